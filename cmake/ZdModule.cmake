@@ -1,0 +1,33 @@
+# One folder = one library target zd_<folder>, built from every source file in it.
+# zd_module(<folder> DEPS <targets...> [INCLUDES <dirs...>])
+function(zd_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS;INCLUDES" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  set(cpps ${srcs})
+  list(FILTER cpps INCLUDE REGEX "\\.cpp$")
+  if(cpps)
+    add_library(zd_${name} STATIC ${srcs})
+    target_include_directories(zd_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${ARG_INCLUDES})
+    target_link_libraries(zd_${name} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(zd_${name} INTERFACE)
+    target_include_directories(zd_${name} INTERFACE ${CMAKE_SOURCE_DIR}/src ${ARG_INCLUDES})
+    target_link_libraries(zd_${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# One test program per folder of tests/, from every .cpp in it.
+function(zd_test_folder name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(test_${name} ${srcs})
+  target_link_libraries(test_${name} PRIVATE zd_${name} ${ARG_DEPS} zd_testmain)
+  add_test(NAME ${name} COMMAND test_${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZD_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;LC_ALL=C.UTF-8"
+    TIMEOUT 600)
+endfunction()
