@@ -1,0 +1,46 @@
+#include "platform/uhr.h"
+
+#include <QElapsedTimer>
+#include <atomic>
+
+namespace zd::uhr {
+namespace {
+
+std::atomic<bool> g_fest{false};
+std::atomic<std::int64_t> g_festeZeit{0};
+
+const QElapsedTimer &start()
+{
+    static const QElapsedTimer t = [] {
+        QElapsedTimer e;
+        e.start();
+        return e;
+    }();
+    return t;
+}
+
+} // namespace
+
+std::int64_t jetztMs()
+{
+    if (g_fest)
+        return g_festeZeit;
+    return start().elapsed();
+}
+
+void festhalten(std::int64_t ms)
+{
+    g_festeZeit = ms;
+    g_fest = true;
+}
+
+void vorstellen(std::int64_t ms)
+{
+    if (!g_fest)
+        festhalten(jetztMs());
+    g_festeZeit += ms;
+}
+
+void freigeben() { g_fest = false; }
+
+} // namespace zd::uhr
