@@ -1,0 +1,327 @@
+#pragma once
+// The nine record types of the drawing's objects and the pools that own them.
+// Field widths and signedness are the ones the file and exchange formats copy one by one.
+// Coordinates are stored units (millimetres on paper, y down); colours are 32-bit window-system
+// colour values (red in the low byte); sub-layer and layer are 1..250 (0 reads as 1).
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
+
+// Lines (type 1), wall reference lines (11) and wall outline lines (12).
+struct tliniendaten {
+    double x1 = 0, y1 = 0, z1 = 0;
+    double x2 = 0, y2 = 0, z2 = 0;
+    std::int32_t farbe = 0;
+    std::int16_t linienstil = 0;
+    std::uint8_t stift = 0;        // read as signed by the pen getter
+    std::uint8_t linienanfang = 0; // symbol code at the start point
+    std::uint8_t linienende = 0;   // symbol code at the end point
+    std::uint8_t folie = 0;
+    std::uint8_t planteil = 0;
+    std::int32_t zweitfarbe = 0;
+    std::uint8_t zweifarbig = 0;
+};
+
+// Arcs, circles and ellipses (type 2).
+struct tbogendaten {
+    double mittex = 0, mittey = 0;
+    double radiusx = 0, radiusy = 0; // always absolute
+    float startwinkel = 0;
+    float endwinkel = 0;             // start <= end, end - start <= 360
+    float drehung = 0;
+    std::int16_t linienstil = 0;     // 0 or less on a closed shape: filled
+    std::uint8_t stift = 0;
+    std::int32_t farbe = 0;
+    std::uint8_t folie = 0;
+    std::uint8_t planteil = 0;
+    QString schraffur;               // hatch name, empty = none
+    float schraffurdrehung = 0;
+    std::uint8_t mitrand = 0;
+    std::int32_t randfarbe = 0;      // also the second colour of a two-colour arc
+    std::int16_t texturnummer = 0;
+    std::uint8_t texturmassstab = 0; // percent, 0 reads as 100
+    std::int16_t texturdrehung = 0;
+    std::uint8_t transparenz = 0;    // 255 reads as 0
+    std::uint8_t zweifarbig = 0;
+};
+
+// Bézier curves (type 4): start, first handle, second handle, end.
+struct Tbezierdaten {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
+    std::int16_t linienstil = 0;
+    std::uint8_t stift = 0;
+    std::int32_t farbe = 0;
+    std::uint8_t folie = 0;
+    std::uint8_t planteil = 0;
+    QString schraffur;
+    float schraffurdrehung = 0;
+    std::uint8_t mitrand = 0;
+    std::int32_t randfarbe = 0;
+    std::int16_t texturnummer = 0;
+    std::uint8_t texturmassstab = 0;
+    std::int16_t texturdrehung = 0;
+    std::uint8_t transparenz = 0;
+    std::uint8_t zweifarbig = 0;
+};
+
+// Polygons (type 3), splines (5) and two-colour gradient areas (6).
+// The vertex arrays hold point count + 1 entries, vertices at 1..point count (entry 0 unused).
+struct Tpolygondaten {
+    std::vector<double> x;
+    std::vector<double> y;
+    std::uint16_t punktanzahl = 0;
+    std::uint16_t punktanzahl2 = 0;  // gradient kind 7: points of the first part of the outline
+    std::int32_t farbe = 0;          // also the first colour of a gradient
+    std::int32_t zweitfarbe = 0;     // second colour of a gradient
+    std::uint8_t verlaufsart = 0;
+    std::uint8_t folie = 0;
+    std::uint8_t planteil = 0;
+    std::uint8_t stift = 0;
+    std::int16_t linienstil = 0;     // 0 or less: filled area
+    QString schraffur;
+    float schraffurdrehung = 0;
+    std::uint8_t mitrand = 0;
+    std::int32_t randfarbe = 0;      // also the second colour of a two-colour polygon
+    std::int16_t texturnummer = 0;
+    std::uint8_t texturmassstab = 0;
+    std::int16_t texturdrehung = 0;
+    std::uint8_t transparenz = 0;
+    std::uint8_t splineart = 0;      // 0 control points, 1 through the points
+    std::int32_t hintergrundfarbe = 0;
+    std::uint8_t hintergrund = 0;    // "Mit Hintergrund"
+    std::uint8_t linienanfang = 0;
+    std::uint8_t linienende = 0;
+    std::uint8_t zweifarbig = 0;
+};
+
+// Dimensions and level marks (type 7).
+struct tmessdaten {
+    double x1 = 0, y1 = 0;           // first measured point
+    double x2 = 0, y2 = 0;           // second measured point
+    double x3 = 0, y3 = 0;           // position of the dimension line
+    double x4 = 0, y4 = 0;           // kind 10: a vector, no view offset
+    double x5 = 0, y5 = 0;           // 0, 0 when absent
+    std::uint8_t art = 0;            // 12 and 13 are level marks
+    std::int32_t farbe = 0;
+    std::uint8_t folie = 0;
+    std::uint8_t planteil = 0;
+    QString masstext;                // typed in place of the measured value; empty = measured
+    QString toleranzoben;
+    QString toleranzunten;
+    std::uint8_t begrenzungsart = 0; // 0 arrow, 1 slash, 2 circle, 3 none
+    std::uint8_t textposition = 0;
+    QString fontname;
+    float texthoehe = 0;
+    float toleranztexthoehe = 0;
+    std::uint8_t zahlformat = 0;     // decimals 0..3 or architectural
+    std::uint8_t masslinienstift = 0;
+    std::uint8_t hilfslinienstift = 0;
+    std::uint8_t masslinienstil = 0;
+    float begrenzungsgroesse = 0;
+    std::uint8_t begrenzungsstift = 0;
+    float masslinienueberstand = 0;
+    float hilfslinienueberstand = 0;
+    float hilfslinienlaenge = 0;     // -1 = up to the measured point
+    std::uint8_t platzmangelrechts = 0;
+    std::uint8_t keinenullen = 0;
+    std::uint8_t masslinieausblenden = 0;
+    std::uint8_t darstellungsart = 0;
+    // filled terminators, radius sign, diameter sign "d", sign "m", diameter sign, show unit,
+    // degree sign, tolerance as plus/minus, tolerance not raised, tilde, English decimal point
+    std::uint8_t optionen[11] = {};
+    QString vortext;
+    QString nachtext;
+    double kotenbezug = 0;
+    std::uint8_t textstil = 0;       // 1 bold, 2 italic, 4 underlined, 16 background
+    double kotengroesse = 0;
+    std::uint8_t bezugnichtaddieren = 0;
+    std::int32_t texthintergrundfarbe = 0;
+};
+
+// Group begin markers (type 8); the members lie between the marker and its group end (type 9).
+struct tgruppendaten {
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    std::uint8_t folie = 0;
+    std::uint8_t planteil = 0;
+    QString name;                    // a symbol's name carries its symbol file name
+};
+
+// Bitmaps (type 16) and pixel-fill areas (39).
+struct tbitmapdaten {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0; // three corners of the parallelogram
+    QByteArray bild;                 // PNG-encoded picture
+    QImage bildcache;                // decoded copy kept for drawing
+    std::uint8_t cachegueltig = 0;
+    QByteArray maske;
+    std::uint8_t maskevorhanden = 0;
+    std::uint8_t folie = 0;
+    std::uint8_t planteil = 0;
+    std::uint8_t transparenterhintergrund = 0;
+};
+
+// Metafiles (type 38).
+struct tmetafiledaten {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+    QByteArray bild;                 // the metafile's bytes
+    std::uint8_t folie = 0;
+    std::uint8_t planteil = 0;
+};
+
+// Texts (type 17) and comments (18).
+struct Tfliestextdaten {
+    double x = 0, y = 0;
+    QString zeilen[256];             // 1..zeilenanzahl; entry 0 unused
+    QString stile[256];              // one style character per character of the line
+    std::uint8_t zeilenanzahl = 0;
+    float breite = 0;                // widest line, absolute
+    std::uint8_t ausrichtung = 0;    // 0 left, 1 centred, 2 right
+    QString fontname;
+    float texthoehe = 0;
+    float gemessenebreite = 0;       // as passed at creation, sign kept
+    float winkel = 0;
+    std::int32_t textfarbe = 0;
+    std::int32_t zweitfarbe = 0;
+    std::uint8_t stilbyte1 = 0;
+    std::uint8_t stilbyte2 = 0;
+    std::uint8_t stilbyte3 = 0;
+    std::uint8_t zeilenabstand = 0;  // percent, 0 reads as 100
+    std::uint8_t folie = 0;
+    std::uint8_t planteil = 0;
+};
+
+// A record pool: slots 1..kapazitaet, each empty or holding one record. Slots keep their
+// number for the life of their record. Storage comes in blocks of one growth step, so growing
+// never moves a record and creating one allocates nothing beyond what the record itself owns.
+template <typename T, std::int32_t Schritt>
+class Pool {
+public:
+    static constexpr std::int32_t schritt = Schritt;
+
+    Pool() = default;
+    Pool(const Pool &) = delete;
+    Pool &operator=(const Pool &) = delete;
+    ~Pool() { allesfreigeben(); }
+
+    // Number of usable slots.
+    std::int32_t kapazitaet() const { return kapazitaet_; }
+
+    // True when the slot (1..kapazitaet) holds a record.
+    bool belegt(std::int32_t slot) const
+    {
+        const std::int32_t i = slot - 1;
+        return bloecke_[static_cast<std::size_t>(i / Schritt)].belegt[i % Schritt] != 0;
+    }
+
+    // The record of a slot that holds one.
+    T &operator[](std::int32_t slot) { return *zeiger(slot); }
+    const T &operator[](std::int32_t slot) const { return *zeiger(slot); }
+
+    // The record of the slot, or null for an empty slot or one outside 1..kapazitaet.
+    T *holen(std::int32_t slot)
+    {
+        if (slot < 1 || slot > kapazitaet_ || !belegt(slot))
+            return nullptr;
+        return zeiger(slot);
+    }
+
+    // Puts a new, zeroed record into an empty slot and returns it.
+    T &anlegen(std::int32_t slot)
+    {
+        const std::int32_t i = slot - 1;
+        Block &b = bloecke_[static_cast<std::size_t>(i / Schritt)];
+        T *t = new (&b.daten[i % Schritt]) T();
+        b.belegt[i % Schritt] = 1;
+        return *t;
+    }
+
+    // Releases the record of the slot with everything it owns; an empty slot is left alone.
+    void freigeben(std::int32_t slot)
+    {
+        if (slot < 1 || slot > kapazitaet_ || !belegt(slot))
+            return;
+        const std::int32_t i = slot - 1;
+        Block &b = bloecke_[static_cast<std::size_t>(i / Schritt)];
+        std::launder(reinterpret_cast<T *>(&b.daten[i % Schritt]))->~T();
+        b.belegt[i % Schritt] = 0;
+    }
+
+    // Grows by one step; the new slots are empty. Throws std::bad_alloc when memory runs out.
+    void erweitern()
+    {
+        const std::size_t aktiv = static_cast<std::size_t>(kapazitaet_ / Schritt);
+        if (aktiv >= bloecke_.size())
+            bloecke_.push_back(Block());
+        kapazitaet_ += Schritt;
+    }
+
+    // Capacity 0 for the start-up growth: the first block stays with its records, the others
+    // are released.
+    void kapazitaetnullsetzen()
+    {
+        while (bloecke_.size() > 1) {
+            for (std::int32_t k = 0; k < Schritt; ++k)
+                freigeben(static_cast<std::int32_t>((bloecke_.size() - 1) * Schritt) + k + 1);
+            bloecke_.pop_back();
+        }
+        kapazitaet_ = 0;
+    }
+
+private:
+    struct alignas(T) Rohplatz {
+        unsigned char bytes[sizeof(T)];
+    };
+    struct Block {
+        std::unique_ptr<Rohplatz[]> daten{new Rohplatz[Schritt]};
+        std::unique_ptr<std::uint8_t[]> belegt{new std::uint8_t[Schritt]()};
+    };
+
+    T *zeiger(std::int32_t slot)
+    {
+        const std::int32_t i = slot - 1;
+        return std::launder(reinterpret_cast<T *>(
+            &bloecke_[static_cast<std::size_t>(i / Schritt)].daten[i % Schritt]));
+    }
+    const T *zeiger(std::int32_t slot) const
+    {
+        const std::int32_t i = slot - 1;
+        return std::launder(reinterpret_cast<const T *>(
+            &bloecke_[static_cast<std::size_t>(i / Schritt)].daten[i % Schritt]));
+    }
+    void allesfreigeben()
+    {
+        const std::int32_t alle = static_cast<std::int32_t>(bloecke_.size()) * Schritt;
+        const std::int32_t k = kapazitaet_;
+        kapazitaet_ = alle;
+        for (std::int32_t s = 1; s <= alle; ++s)
+            freigeben(s);
+        kapazitaet_ = k;
+    }
+
+    std::vector<Block> bloecke_;
+    std::int32_t kapazitaet_ = 0;
+};
+
+using Linienpool = Pool<tliniendaten, 32767>;
+using Bogenpool = Pool<tbogendaten, 8191>;
+using Bezierpool = Pool<Tbezierdaten, 2047>;
+using Polygonpool = Pool<Tpolygondaten, 1023>;
+using Bemassungspool = Pool<tmessdaten, 1023>;
+using Gruppenpool = Pool<tgruppendaten, 1023>;
+using Bitmappool = Pool<tbitmapdaten, 1023>;
+using Textpool = Pool<Tfliestextdaten, 1023>;
+using Metafilepool = Pool<tmetafiledaten, 1023>;
+
+extern Linienpool linienpool;
+extern Bogenpool bogenpool;
+extern Bezierpool bezierpool;
+extern Polygonpool polygonpool;
+extern Bemassungspool bemassungspool;
+extern Gruppenpool gruppenpool;
+extern Bitmappool bitmappool;
+extern Textpool textpool;
+extern Metafilepool metafilepool;

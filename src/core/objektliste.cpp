@@ -1,0 +1,382 @@
+#include "core/objektliste.h"
+
+#include "core/globals.h"
+#include "core/undo.h"
+
+#include <QtDebug>
+#include <algorithm>
+#include <exception>
+#include <new>
+
+std::int32_t objektanzahl = 0;
+std::int32_t listenende = 0;
+std::int32_t listenkapazitaet = 0;
+
+std::vector<std::uint8_t> objekttypen(1);
+std::vector<std::int32_t> poolindizes(1);
+std::vector<std::int8_t> erzeugungsschritte(1);
+std::vector<std::int8_t> loeschschritte(1);
+std::vector<std::uint8_t> markierungen(1);
+std::vector<std::uint8_t> markierungensicherung(1);
+std::vector<std::uint8_t> hervorhebungen(1);
+std::vector<std::uint8_t> gruppenauswahlsicherung(1);
+std::vector<std::uint8_t> sperrmarken(1);
+std::vector<std::uint8_t> zeichenmarken(1);
+std::vector<std::uint8_t> fangmarken(1);
+std::vector<std::uint8_t> fangkandidaten(1);
+
+std::uint8_t geaendert = 0;
+std::uint8_t auswahlvorhanden = 0;
+std::uint8_t einfuegezaehler = 0;
+std::int32_t undosicherungswerkzeug = 0;
+std::uint8_t gruppierungaktiv = 0;
+
+std::int32_t bildversatzx = 0;
+std::int32_t bildversatzy = 0;
+std::int32_t bildversatzz = 0;
+
+double punktex[punktpuffergroesse + 1] = {};
+double punktey[punktpuffergroesse + 1] = {};
+std::uint16_t punktanzahl = 0;
+std::uint16_t punktanzahl2 = 0;
+
+Linienpool linienpool;
+Bogenpool bogenpool;
+Bezierpool bezierpool;
+Polygonpool polygonpool;
+Bemassungspool bemassungspool;
+Gruppenpool gruppenpool;
+Bitmappool bitmappool;
+Textpool textpool;
+Metafilepool metafilepool;
+
+std::function<void()> notsicherunghook;
+std::function<void()> ansichtenzuruecksetzenhook;
+std::function<void(const QString &)> kernfehlermeldunghook;
+
+namespace {
+
+void notsicherungaufrufen()
+{
+    if (notsicherunghook)
+        notsicherunghook();
+}
+
+// Resizes keeping the contents; underneath the storage grows geometrically so that a million
+// objects cost a handful of reallocations, not one per 65535-step.
+template <typename V>
+void feldgroesse(V &v, std::size_t n)
+{
+    if (n > v.capacity())
+        v.reserve(std::max(n, v.capacity() * 2));
+    v.resize(n);
+}
+
+template <typename P>
+bool poolerweitern(P &pool)
+{
+    try {
+        pool.erweitern();
+        return true;
+    } catch (const std::bad_alloc &) {
+        notsicherungaufrufen();
+        return false;
+    }
+}
+
+template <typename P>
+std::int32_t slotsuchen(P &pool, std::int32_t start)
+{
+    std::int32_t s = start < 1 ? 1 : start;
+    for (;;) {
+        if (s > pool.kapazitaet()) {
+            if (!poolerweitern(pool))
+                return 0;
+            continue;
+        }
+        if (!pool.belegt(s))
+            return s;
+        ++s;
+    }
+}
+
+// Start slot of the line and arc creators: the slot of the object at N - 1 when it has the type.
+std::int32_t startslot(std::uint8_t typ)
+{
+    if (objektanzahl >= 2 && objekttypen[objektanzahl - 1] == typ)
+        return poolindizes[objektanzahl - 1];
+    return 1;
+}
+
+void schrittgeschuetzt(const char *text, const std::function<void()> &schritt)
+{
+    bool fehler = false;
+    try {
+        schritt();
+    } catch (...) {
+        fehler = true;
+    }
+    if (fehler) {
+        const QString t = QString::fromLatin1(text);
+        if (kernfehlermeldunghook)
+            kernfehlermeldunghook(t);
+        else
+            qWarning().noquote() << t;
+    }
+}
+
+// The growth routines report an allocation failure to the emergency save; during start-up the
+// failure is to surface as the step's own text instead.
+template <typename P>
+void poolerweiternoderwerfen(P &pool)
+{
+    pool.erweitern();
+}
+
+void listeerweiternoderwerfen()
+{
+    const std::int32_t neu = listenkapazitaet + listenschritt;
+    const std::size_t n = static_cast<std::size_t>(neu) + 1;
+    feldgroesse(poolindizes, n);
+    feldgroesse(objekttypen, n);
+    feldgroesse(erzeugungsschritte, n);
+    feldgroesse(loeschschritte, n);
+    feldgroesse(markierungen, n);
+    feldgroesse(markierungensicherung, n);
+    feldgroesse(hervorhebungen, n);
+    feldgroesse(gruppenauswahlsicherung, n);
+    feldgroesse(sperrmarken, n);
+    feldgroesse(zeichenmarken, n);
+    feldgroesse(fangmarken, n);
+    feldgroesse(fangkandidaten, n);
+    const auto von = static_cast<std::ptrdiff_t>(listenkapazitaet) + 1;
+    const auto bis = static_cast<std::ptrdiff_t>(n);
+    for (auto *v : {&markierungen, &markierungensicherung, &hervorhebungen,
+                    &gruppenauswahlsicherung, &sperrmarken, &zeichenmarken, &fangmarken,
+                    &objekttypen})
+        std::fill(v->begin() + von, v->begin() + bis, std::uint8_t{0});
+    listenkapazitaet = neu;
+}
+
+} // namespace
+
+bool punktimrahmen(double x, double y)
+{
+    return auswahlrahmenxmin < x && x < auswahlrahmenxmax && auswahlrahmenymin < y &&
+           y < auswahlrahmenymax;
+}
+
+bool istmarkerpunkt(std::int32_t p)
+{
+    if (objekttypen[p] != otLinie)
+        return false;
+    const std::uint8_t code = linienpool[poolindizes[p]].linienanfang;
+    return code >= 21 && code <= 29;
+}
+
+bool gruppenstrukturpruefen()
+{
+    int tiefe = 0;
+    bool anfangmarkiert = false;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+        const std::int8_t s = erzeugungsschritte[p];
+        if (s < 1 || s > aktuellerundoschritt)
+            continue;
+        const std::uint8_t t = objekttypen[p];
+        if (t == otGruppenanfang) {
+            if (tiefe == 0)
+                anfangmarkiert = markierungen[p] == 1;
+            ++tiefe;
+        } else if (t == otGruppenende) {
+            if (tiefe > 0)
+                --tiefe;
+        } else if (tiefe > 0 && markierungen[p] == 1 && !anfangmarkiert) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::int32_t linienslotsuchen() { return slotsuchen(linienpool, startslot(otLinie)); }
+std::int32_t bogenslotsuchen() { return slotsuchen(bogenpool, startslot(otBogen)); }
+std::int32_t polygonslotsuchen() { return slotsuchen(polygonpool, 1); }
+std::int32_t bezierslotsuchen() { return slotsuchen(bezierpool, 1); }
+std::int32_t bemassungsslotsuchen() { return slotsuchen(bemassungspool, 1); }
+std::int32_t gruppenslotsuchen() { return slotsuchen(gruppenpool, 1); }
+std::int32_t bitmapslotsuchen() { return slotsuchen(bitmappool, 1); }
+std::int32_t textslotsuchen() { return slotsuchen(textpool, 1); }
+std::int32_t metafileslotsuchen() { return slotsuchen(metafilepool, 1); }
+
+bool listeneinfuegen(bool mitsicherung)
+{
+    if (objektanzahl == listenende) {
+        ++objektanzahl;
+        listenende = objektanzahl;
+        if (listenende >= listenkapazitaet) {
+            objektlisteerweitern();
+            if (listenende >= listenkapazitaet) {
+                --objektanzahl;
+                listenende = objektanzahl;
+                return false;
+            }
+        }
+        return true;
+    }
+    ++listenende;
+    if (listenende >= listenkapazitaet) {
+        objektlisteerweitern();
+        if (listenende >= listenkapazitaet) {
+            --listenende;
+            return false;
+        }
+    }
+    ++objektanzahl;
+    // Entries N .. M - 1 move to N + 1 .. M: one move per array for the whole tail.
+    const auto n = static_cast<std::ptrdiff_t>(objektanzahl);
+    const auto m = static_cast<std::ptrdiff_t>(listenende);
+    auto schieben = [n, m](auto &v) {
+        std::copy_backward(v.begin() + n, v.begin() + m, v.begin() + m + 1);
+    };
+    schieben(objekttypen);
+    schieben(poolindizes);
+    schieben(sperrmarken);
+    schieben(erzeugungsschritte);
+    schieben(loeschschritte);
+    schieben(markierungen);
+    if (mitsicherung)
+        schieben(markierungensicherung);
+    return true;
+}
+
+void liniereservieren()
+{
+    const std::int32_t slot = linienslotsuchen();
+    if (slot == 0 || !listeneinfuegen(true))
+        return;
+    linienpool.anlegen(slot);
+    objekttypen[objektanzahl] = otLinie;
+    poolindizes[objektanzahl] = slot;
+}
+
+void bogenreservieren()
+{
+    const std::int32_t slot = bogenslotsuchen();
+    if (slot == 0 || !listeneinfuegen(true))
+        return;
+    bogenpool.anlegen(slot);
+    objekttypen[objektanzahl] = otBogen;
+    poolindizes[objektanzahl] = slot;
+}
+
+void objektdatenfreigeben(std::int32_t p)
+{
+    const std::int32_t s = poolindizes[p];
+    switch (objekttypen[p]) {
+    case otLinie:
+    case otWandachse:
+    case otWandlinie:
+        linienpool.freigeben(s);
+        break;
+    case otBogen:
+        bogenpool.freigeben(s);
+        break;
+    case otPolygon:
+    case otSpline:
+    case otVerlauf:
+        polygonpool.freigeben(s);
+        break;
+    case otBezier:
+        bezierpool.freigeben(s);
+        break;
+    case otBemassung:
+        bemassungspool.freigeben(s);
+        break;
+    case otGruppenanfang:
+        gruppenpool.freigeben(s);
+        break;
+    case otBitmap:
+    case otPixelflaeche:
+        bitmappool.freigeben(s);
+        break;
+    case otText:
+    case otKommentar:
+        textpool.freigeben(s);
+        break;
+    case otMetafile:
+        metafilepool.freigeben(s);
+        break;
+    default:
+        break; // group ends have no record
+    }
+}
+
+void zeichnungloeschen()
+{
+    for (std::int32_t p = 1; p <= listenende; ++p) {
+        objektdatenfreigeben(p);
+        markierungen[p] = 0;
+        markierungensicherung[p] = 0;
+        hervorhebungen[p] = 0;
+        sperrmarken[p] = 0;
+    }
+    objektanzahl = 0;
+    listenende = 0;
+    auswahlvorhanden = 0;
+    einfuegezaehler = 0;
+}
+
+void objektlisteerweitern()
+{
+    try {
+        listeerweiternoderwerfen();
+    } catch (const std::bad_alloc &) {
+        notsicherungaufrufen();
+    }
+}
+
+void linienpoolerweitern() { poolerweitern(linienpool); }
+void bogenpoolerweitern() { poolerweitern(bogenpool); }
+void bezierpoolerweitern() { poolerweitern(bezierpool); }
+void polygonpoolerweitern() { poolerweitern(polygonpool); }
+void bemassungspoolerweitern() { poolerweitern(bemassungspool); }
+void gruppenpoolerweitern() { poolerweitern(gruppenpool); }
+void bitmappoolerweitern() { poolerweitern(bitmappool); }
+void textpoolerweitern() { poolerweitern(textpool); }
+void metafilepoolerweitern() { poolerweitern(metafilepool); }
+
+void kerninitialisieren()
+{
+    schrittgeschuetzt("Kernelfehler 1", [] {
+        gruppierungaktiv = 0;
+        listenkapazitaet = 0;
+        linienpool.kapazitaetnullsetzen();
+        bogenpool.kapazitaetnullsetzen();
+        bezierpool.kapazitaetnullsetzen();
+        polygonpool.kapazitaetnullsetzen();
+        bemassungspool.kapazitaetnullsetzen();
+        gruppenpool.kapazitaetnullsetzen();
+        bitmappool.kapazitaetnullsetzen();
+        textpool.kapazitaetnullsetzen();
+        metafilepool.kapazitaetnullsetzen();
+    });
+    // Failures here must show the step's text, not end in the emergency save.
+    schrittgeschuetzt("Kernelfehler 2", [] { listeerweiternoderwerfen(); });
+    schrittgeschuetzt("Kernelfehler 3", [] { poolerweiternoderwerfen(linienpool); });
+    schrittgeschuetzt("Kernelfehler 4", [] { poolerweiternoderwerfen(bogenpool); });
+    schrittgeschuetzt("Kernelfehler 5", [] { poolerweiternoderwerfen(bezierpool); });
+    schrittgeschuetzt("Kernelfehler 6", [] { poolerweiternoderwerfen(polygonpool); });
+    schrittgeschuetzt("Kernelfehler 8", [] { poolerweiternoderwerfen(bemassungspool); });
+    schrittgeschuetzt("Kernelfehler 9", [] { poolerweiternoderwerfen(gruppenpool); });
+    schrittgeschuetzt("Kernelfehler 10", [] { poolerweiternoderwerfen(bitmappool); });
+    schrittgeschuetzt("Kernelfehler 11", [] { poolerweiternoderwerfen(textpool); });
+    schrittgeschuetzt("Kernelfehler 12", [] { poolerweiternoderwerfen(metafilepool); });
+    objektanzahl = 0;
+    listenende = 0;
+    aktuellerundoschritt = 0;
+    schrittgeschuetzt("Kernelfehler 13", [] {
+        if (ansichtenzuruecksetzenhook)
+            ansichtenzuruecksetzenhook();
+    });
+    for (int s = 101; s <= 199; ++s)
+        stiftbreiten[s] = 0.0;
+}

@@ -1,0 +1,149 @@
+#pragma once
+// The object list of the one open drawing: per 1-based position the type code, the pool slot of
+// the record and the mark bytes; slot search, insertion with the kept tail, growth, clearing
+// and the start-up of the store. Positions are not checked: callers pass 1..listenende.
+#include "core/elemente.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// ---- Type codes ----
+inline constexpr std::uint8_t otLinie = 1;
+inline constexpr std::uint8_t otBogen = 2;
+inline constexpr std::uint8_t otPolygon = 3;
+inline constexpr std::uint8_t otBezier = 4;
+inline constexpr std::uint8_t otSpline = 5;
+inline constexpr std::uint8_t otVerlauf = 6;
+inline constexpr std::uint8_t otBemassung = 7;
+inline constexpr std::uint8_t otGruppenanfang = 8;
+inline constexpr std::uint8_t otGruppenende = 9;
+inline constexpr std::uint8_t otWandachse = 11;
+inline constexpr std::uint8_t otWandlinie = 12;
+inline constexpr std::uint8_t otBitmap = 16;
+inline constexpr std::uint8_t otText = 17;
+inline constexpr std::uint8_t otKommentar = 18;
+inline constexpr std::uint8_t otMetafile = 38;
+inline constexpr std::uint8_t otPixelflaeche = 39;
+
+// Growth step and start capacity of the list.
+inline constexpr std::int32_t listenschritt = 65535;
+
+// ---- List counters ----
+/// objects in front of the insertion cursor; a new object goes to objektanzahl + 1
+extern std::int32_t objektanzahl;
+/// real end of the list; objektanzahl + 1 .. listenende is the kept tail
+extern std::int32_t listenende;
+/// capacity; every per-position array has entries 0..listenkapazitaet
+extern std::int32_t listenkapazitaet;
+
+// ---- Per-position arrays (index = list position; entry 0 unused) ----
+extern std::vector<std::uint8_t> objekttypen;
+extern std::vector<std::int32_t> poolindizes;          // 0 for a group end
+extern std::vector<std::int8_t> erzeugungsschritte;    // creation undo stamp
+extern std::vector<std::int8_t> loeschschritte;        // second undo stamp
+extern std::vector<std::uint8_t> markierungen;         // 1 = selected
+extern std::vector<std::uint8_t> markierungensicherung;
+extern std::vector<std::uint8_t> hervorhebungen;       // partly selected by the window selection
+extern std::vector<std::uint8_t> gruppenauswahlsicherung;
+extern std::vector<std::uint8_t> sperrmarken;          // lock byte, kept in drawing files
+extern std::vector<std::uint8_t> zeichenmarken;        // painted on a screen canvas
+extern std::vector<std::uint8_t> fangmarken;           // visited by the snap-point search
+extern std::vector<std::uint8_t> fangkandidaten;       // intersection snap search only
+
+// ---- Other store variables ----
+extern std::uint8_t geaendert;
+extern std::uint8_t auswahlvorhanden;
+extern std::uint8_t einfuegezaehler;
+extern std::int32_t undosicherungswerkzeug;
+extern std::uint8_t gruppierungaktiv;
+
+// ---- View conversion of the creators (stored = pixel × zoomfaktor + offset) ----
+extern std::int32_t bildversatzx;
+extern std::int32_t bildversatzy;
+extern std::int32_t bildversatzz;
+
+// ---- Shared point buffers (1-based, 32768 points) ----
+inline constexpr int punktpuffergroesse = 32768;
+extern double punktex[punktpuffergroesse + 1];
+extern double punktey[punktpuffergroesse + 1];
+extern std::uint16_t punktanzahl;
+extern std::uint16_t punktanzahl2;
+
+// ---- Calls into higher modules, installed at start-up ----
+/// the emergency save; runs when growing the list or a pool fails (default: nothing)
+extern std::function<void()> notsicherunghook;
+/// resets the named views (default: nothing)
+extern std::function<void()> ansichtenzuruecksetzenhook;
+/// modal error box with OK for a start-up failure text such as "Kernelfehler 2"
+/// (default: a warning on the log)
+extern std::function<void(const QString &)> kernfehlermeldunghook;
+
+// ---- Per-position accessors ----
+inline std::uint8_t getobjekttyp(std::int32_t p) { return objekttypen[static_cast<std::size_t>(p)]; }
+inline void setobjekttyp(std::int32_t p, std::uint8_t code) { objekttypen[static_cast<std::size_t>(p)] = code; }
+inline std::int8_t geterzeugungsschritt(std::int32_t p) { return erzeugungsschritte[static_cast<std::size_t>(p)]; }
+inline void seterzeugungsschritt(std::int32_t p, std::int8_t schritt) { erzeugungsschritte[static_cast<std::size_t>(p)] = schritt; }
+inline std::int8_t getloeschschritt(std::int32_t p) { return loeschschritte[static_cast<std::size_t>(p)]; }
+inline void setloeschschritt(std::int32_t p, std::int8_t schritt) { loeschschritte[static_cast<std::size_t>(p)] = schritt; }
+inline std::uint8_t getmarkiert(std::int32_t p) { return markierungen[static_cast<std::size_t>(p)]; }
+inline void setmarkiert(std::int32_t p, std::uint8_t flag)
+{
+    markierungen[static_cast<std::size_t>(p)] = flag;
+    undosicherungswerkzeug = -1;
+}
+inline std::uint8_t getgesperrt(std::int32_t p) { return sperrmarken[static_cast<std::size_t>(p)]; }
+inline void setgesperrt(std::int32_t p, std::uint8_t sperre) { sperrmarken[static_cast<std::size_t>(p)] = sperre; }
+inline std::uint8_t getteilmarkiert(std::int32_t p) { return hervorhebungen[static_cast<std::size_t>(p)]; }
+inline void setteilmarkiert(std::int32_t p, std::uint8_t mark) { hervorhebungen[static_cast<std::size_t>(p)] = mark; }
+inline void setgezeichnet(std::int32_t p, std::uint8_t mark) { zeichenmarken[static_cast<std::size_t>(p)] = mark; }
+inline std::uint8_t getfangmarke(std::int32_t p) { return fangmarken[static_cast<std::size_t>(p)]; }
+inline void setfangmarke(std::int32_t p, std::uint8_t mark) { fangmarken[static_cast<std::size_t>(p)] = mark; }
+
+// ---- Queries ----
+// Strictly inside the last dragged selection frame (stored coordinates).
+bool punktimrahmen(double x, double y);
+// A line whose start code is 21..29: a point drawn as a marker symbol.
+bool istmarkerpunkt(std::int32_t p);
+// True when a present, selected object that is no group marker lies inside a top-level group
+// whose begin marker is not selected.
+bool gruppenstrukturpruefen();
+
+// ---- Slot search and insertion (the creators' common start) ----
+// First empty slot of the pool from the start slot on, growing the pool as the search passes
+// its capacity. Returns 0 when growing failed (the emergency save has run).
+std::int32_t linienslotsuchen();  // start rule of the line creators
+std::int32_t bogenslotsuchen();   // start rule of the arc creators
+std::int32_t polygonslotsuchen();
+std::int32_t bezierslotsuchen();
+std::int32_t bemassungsslotsuchen();
+std::int32_t gruppenslotsuchen();
+std::int32_t bitmapslotsuchen();
+std::int32_t textslotsuchen();
+std::int32_t metafileslotsuchen();
+// Makes room for a new object at objektanzahl + 1, moving the kept tail up by one (with the
+// saved selection too when mitsicherung). Returns false when growing the list failed.
+bool listeneinfuegen(bool mitsicherung);
+
+// A line or an arc with a fresh, unfilled record; the undo snapshot fills it. geaendert stays.
+void liniereservieren();
+void bogenreservieren();
+
+// ---- Store management ----
+void zeichnungloeschen();
+void objektlisteerweitern();
+void linienpoolerweitern();
+void bogenpoolerweitern();
+void bezierpoolerweitern();
+void polygonpoolerweitern();
+void bemassungspoolerweitern();
+void gruppenpoolerweitern();
+void bitmappoolerweitern();
+void textpoolerweitern();
+void metafilepoolerweitern();
+void kerninitialisieren();
+
+// Releases the record of the object at p and empties its pool slot; the list entry stays.
+// Group ends and empty slots are left alone.
+void objektdatenfreigeben(std::int32_t p);

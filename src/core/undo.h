@@ -1,0 +1,38 @@
+#pragma once
+// Undo and redo by step stamps on the object list itself. An object is part of the drawing
+// exactly while 1 <= creation stamp <= aktuellerundoschritt; undo and redo exchange the two
+// stamps of the objects marked with the step concerned.
+#include <cstdint>
+#include <functional>
+
+/// the step counter: the current undo step; 0 in a new drawing
+extern std::int8_t aktuellerundoschritt;
+/// highest step reached; steps above the counter up to it can be redone
+extern std::int8_t undohoechsterschritt;
+/// 1 while snapshots belong to the step already open (wall intersection)
+extern std::uint8_t ohneundoschritt;
+
+/// enabled state of the undo controls ("Schritt zurück", "&Undo") and the redo controls
+/// ("Schritt vor", "&Redo"); the main window shows them through undoschalterhook
+extern std::uint8_t undoaktiv;
+extern std::uint8_t redoaktiv;
+/// called after undoaktiv or redoaktiv was set (default: nothing)
+extern std::function<void()> undoschalterhook;
+/// wait cursor on (true) and normal cursor (false) around the snapshot (default: nothing)
+extern std::function<void(bool)> wartecursorhook;
+
+// Objects present at the current step.
+inline bool objektvorhanden(std::int8_t erzeugungsschritt, std::int8_t schritt)
+{
+    return erzeugungsschritt >= 1 && erzeugungsschritt <= schritt;
+}
+
+void undoruecksetzen();
+void undoschritt();
+void undoverlaufkuerzen();
+void rueckgaengig();
+void wiederherstellen();
+void auswahlloeschenundo();
+void undosicherung();
+void redoverwerfen();
+void undobereinigen();

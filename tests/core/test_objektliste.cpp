@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/undo.h"
+
+#include <stdexcept>
+
+namespace {
+
+class Objektliste : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        zeichnungloeschen();
+        kerninitialisieren();
+    }
+    void TearDown() override
+    {
+        zeichnungloeschen();
+        kerninitialisieren();
+    }
+    // A line at the insertion cursor whose start code tells it apart.
+    static std::int32_t linie(std::uint8_t kennung)
+    {
+        liniereservieren();
+        linienpool[poolindizes[objektanzahl]].linienanfang = kennung;
+        return objektanzahl;
+    }
+    static std::uint8_t kennung(std::int32_t p) { return linienpool[poolindizes[p]].linienanfang; }
+};
+
+TEST_F(Objektliste, StartCapacitiesAreTheGrowthSteps)
+{
+    EXPECT_EQ(listenkapazitaet, 65535);
+    EXPECT_EQ(linienpool.kapazitaet(), 32767);
+    EXPECT_EQ(bogenpool.kapazitaet(), 8191);
+    EXPECT_EQ(bezierpool.kapazitaet(), 2047);
+    EXPECT_EQ(polygonpool.kapazitaet(), 1023);
+    EXPECT_EQ(bemassungspool.kapazitaet(), 1023);
+    EXPECT_EQ(gruppenpool.kapazitaet(), 1023);
+    EXPECT_EQ(bitmappool.kapazitaet(), 1023);
+    EXPECT_EQ(textpool.kapazitaet(), 1023);
+    EXPECT_EQ(metafilepool.kapazitaet(), 1023);
+    EXPECT_EQ(objektanzahl, 0);
+    EXPECT_EQ(listenende, 0);
+    EXPECT_EQ(aktuellerundoschritt, 0);
+}
+
+TEST_F(Objektliste, ReachingTheCapacityGrowsTheListWithClearedEntries)
+{
+    for (int i = 1; i < 65535; ++i)
+        liniereservieren();
+    EXPECT_EQ(listenkapazitaet, 65535);
+    liniereservieren(); // the 65535th reaches the capacity
+    EXPECT_EQ(objektanzahl, 65535);
+    EXPECT_EQ(listenkapazitaet, 2 * 65535);
+    EXPECT_EQ(objekttypen.size(), static_cast<std::size_t>(2 * 65535 + 1));
+    for (std::int32_t p : {65536, 100000, 2 * 65535}) {
+        EXPECT_EQ(getobjekttyp(p), 0) << p;
+        EXPECT_EQ(getmarkiert(p), 0) << p;
+        EXPECT_EQ(getgesperrt(p), 0) << p;
+        EXPECT_EQ(getteilmarkiert(p), 0) << p;
+        EXPECT_EQ(getfangmarke(p), 0) << p;
+    }
+    // The 65536th line took the first slot of the grown line pool.
+    EXPECT_EQ(linienpool.kapazitaet(), 3 * 32767);
+}
+
+TEST_F(Objektliste, FullPoolGrowsAndTheNewRecordTakesTheFirstNewSlot)
+{
+    for (int i = 0; i < 32767; ++i)
+        liniereservieren();
+    EXPECT_EQ(linienpool.kapazitaet(), 32767);
+    EXPECT_EQ(poolindizes[objektanzahl], 32767);
+    liniereservieren();
+    EXPECT_EQ(linienpool.kapazitaet(), 2 * 32767);
+    EXPECT_EQ(poolindizes[objektanzahl], 32768);
+}
+
+TEST_F(Objektliste, InsertionIntoTheKeptTailShiftsItUp)
+{
+    for (std::uint8_t k = 1; k <= 4; ++k)
+        linie(k);
+    setgesperrt(3, 1);
+    setmarkiert(3, 1);
+    seterzeugungsschritt(3, 7);
+    setloeschschritt(3, -2);
+    setteilmarkiert(3, 1);
+    const std::int32_t slot3 = poolindizes[3];
+
+    objektanzahl = 2; // insert after the second object
+    linie(9);
+    EXPECT_EQ(objektanzahl, 3);
+    EXPECT_EQ(listenende, 5);
+    EXPECT_EQ(kennung(3), 9);
+    const std::uint8_t erwartet[] = {1, 2, 9, 3, 4};
+    for (std::int32_t p = 1; p <= 5; ++p)
+        EXPECT_EQ(kennung(p), erwartet[p - 1]) << p;
+    // The former third object moved with its slot, lock, selection and stamps ...
+    EXPECT_EQ(poolindizes[4], slot3);
+    EXPECT_EQ(getgesperrt(4), 1);
+    EXPECT_EQ(getmarkiert(4), 1);
+    EXPECT_EQ(geterzeugungsschritt(4), 7);
+    EXPECT_EQ(getloeschschritt(4), -2);
+    // ... but not with its partly-selected mark, which stays at its position.
+    EXPECT_EQ(getteilmarkiert(4), 0);
+    EXPECT_EQ(getteilmarkiert(3), 1);
+    // The new object shows what was shifted up from its position.
+    EXPECT_EQ(getgesperrt(3), 1);
+    EXPECT_EQ(getmarkiert(3), 1);
+    EXPECT_EQ(geterzeugungsschritt(3), 7);
+}
+
+TEST_F(Objektliste, ClearingEmptiesEverySlotAndCreationReusesSlotOne)
+{
+    for (std::uint8_t k = 1; k <= 5; ++k)
+        linie(k);
+    bogenreservieren();
+    setmarkiert(2, 1);
+    zeichnungloeschen();
+    EXPECT_EQ(objektanzahl, 0);
+    EXPECT_EQ(listenende, 0);
+    for (std::int32_t s = 1; s <= 5; ++s)
+        EXPECT_FALSE(linienpool.belegt(s)) << s;
+    EXPECT_FALSE(bogenpool.belegt(1));
+    EXPECT_EQ(getmarkiert(2), 0);
+    liniereservieren();
+    EXPECT_EQ(poolindizes[1], 1);
+}
+
+TEST_F(Objektliste, LineSlotSearchStartsAtThePreviousLinesSlot)
+{
+    // Slot 1 freed behind two lines: the next line does not go back to it.
+    linie(1);
+    linie(2);
+    linie(3);
+    objektdatenfreigeben(1);
+    EXPECT_FALSE(linienpool.belegt(1));
+    linie(4);
+    EXPECT_EQ(poolindizes[4], 4);
+    // After an object of another kind the search starts at 1 again.
+    bogenreservieren();
+    bogenreservieren();
+    linie(5);
+    EXPECT_EQ(poolindizes[objektanzahl], 1);
+}
+
+TEST_F(Objektliste, PointInFrameIsStrict)
+{
+    auswahlrahmenxmin = 0;
+    auswahlrahmenymin = 0;
+    auswahlrahmenxmax = 10;
+    auswahlrahmenymax = 20;
+    struct Fall { double x, y; bool innen; };
+    const Fall faelle[] = {{5, 5, true},  {0, 5, false}, {10, 5, false}, {5, 0, false},
+                           {5, 20, false}, {0.001, 19.999, true}, {-1, 5, false}};
+    for (const Fall &f : faelle)
+        EXPECT_EQ(punktimrahmen(f.x, f.y), f.innen) << f.x << "," << f.y;
+}
+
+TEST_F(Objektliste, MarkerPointIsALineWithStartCode21To29)
+{
+    struct Fall { std::uint8_t code; bool marker; };
+    const Fall faelle[] = {{20, false}, {21, true}, {25, true}, {29, true}, {30, false}, {0, false}};
+    for (const Fall &f : faelle) {
+        const std::int32_t p = linie(f.code);
+        EXPECT_EQ(istmarkerpunkt(p), f.marker) << int(f.code);
+    }
+    const std::int32_t p = linie(21);
+    setobjekttyp(p, otWandlinie);
+    EXPECT_FALSE(istmarkerpunkt(p));
+}
+
+TEST_F(Objektliste, SetmarkiertForgetsTheSnapshotTool)
+{
+    linie(1);
+    undosicherungswerkzeug = 119;
+    setmarkiert(1, 0);
+    EXPECT_EQ(undosicherungswerkzeug, -1);
+}
+
+TEST_F(Objektliste, GroupStructureCheckFindsAMemberSelectedWithoutItsGroup)
+{
+    // 1 group begin, 2 line, 3 inner begin, 4 line, 5 inner end, 6 end, 7 line outside
+    const std::uint8_t typen[] = {otGruppenanfang, otLinie, otGruppenanfang, otLinie,
+                                  otGruppenende, otGruppenende, otLinie};
+    for (std::uint8_t t : typen) {
+        liniereservieren();
+        setobjekttyp(objektanzahl, t);
+        seterzeugungsschritt(objektanzahl, 1);
+    }
+    aktuellerundoschritt = 1;
+    EXPECT_FALSE(gruppenstrukturpruefen());
+    setmarkiert(7, 1);
+    EXPECT_FALSE(gruppenstrukturpruefen()) << "outside any group";
+    setmarkiert(4, 1);
+    EXPECT_TRUE(gruppenstrukturpruefen()) << "inside a group whose begin is not selected";
+    setmarkiert(3, 1);
+    EXPECT_TRUE(gruppenstrukturpruefen()) << "only the top-level begin counts";
+    setmarkiert(1, 1);
+    EXPECT_FALSE(gruppenstrukturpruefen());
+    setmarkiert(1, 0);
+    seterzeugungsschritt(4, 2); // not present at step 1
+    EXPECT_FALSE(gruppenstrukturpruefen());
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        setobjekttyp(p, otLinie); // so that clearing releases the line records
+}
+
+TEST_F(Objektliste, StartUpResetsWallPenWidthsAndViews)
+{
+    stiftbreiten[100] = 0.5;
+    stiftbreiten[101] = 0.5;
+    stiftbreiten[199] = 0.5;
+    int ansichten = 0;
+    ansichtenzuruecksetzenhook = [&ansichten] { ++ansichten; };
+    kerninitialisieren();
+    ansichtenzuruecksetzenhook = nullptr;
+    EXPECT_EQ(ansichten, 1);
+    EXPECT_EQ(stiftbreiten[100], 0.5);
+    EXPECT_EQ(stiftbreiten[101], 0.0);
+    EXPECT_EQ(stiftbreiten[199], 0.0);
+    stiftbreiten[100] = 0;
+}
+
+TEST_F(Objektliste, StartUpFailureOfTheViewsResetShowsKernelfehler13AndGoesOn)
+{
+    QString gemeldet;
+    ansichtenzuruecksetzenhook = [] { throw std::runtime_error("views"); };
+    kernfehlermeldunghook = [&gemeldet](const QString &t) { gemeldet = t; };
+    stiftbreiten[150] = 1.0;
+    kerninitialisieren();
+    ansichtenzuruecksetzenhook = nullptr;
+    kernfehlermeldunghook = nullptr;
+    EXPECT_EQ(gemeldet, QStringLiteral("Kernelfehler 13"));
+    EXPECT_EQ(stiftbreiten[150], 0.0);
+}
+
+TEST_F(Objektliste, ReinitialisingShrinksGrownCapacitiesBack)
+{
+    for (int i = 0; i < 70000; ++i)
+        liniereservieren();
+    EXPECT_GT(listenkapazitaet, 65535);
+    zeichnungloeschen();
+    kerninitialisieren();
+    EXPECT_EQ(listenkapazitaet, 65535);
+    EXPECT_EQ(linienpool.kapazitaet(), 32767);
+    liniereservieren();
+    EXPECT_EQ(poolindizes[1], 1);
+}
+
+} // namespace
