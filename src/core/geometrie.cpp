@@ -1,0 +1,220 @@
+#include "core/geometrie.h"
+
+#include "core/globals.h"
+
+#include <cmath>
+#include <numbers>
+
+std::int32_t splineknotenvektor[splinetabellengroesse];
+long double splinebasiswerte[splinetabellengroesse];
+
+double sinusgrad(float a) { return std::sin(static_cast<double>(a) * std::numbers::pi / 180.0); }
+double cosinusgrad(float a) { return std::cos(static_cast<double>(a) * std::numbers::pi / 180.0); }
+
+namespace {
+
+// Steps 1 to 6 of the direction angle; `dehnen` says whether the ellipse stretch applies.
+float richtungswinkel(double x1, double y1, double x2, double y2, bool dehnen)
+{
+    if (x1 == x2 && y1 == y2)
+        return 0;
+    const float dx = static_cast<float>(std::fabs(x2 - x1));
+    float dy = static_cast<float>(std::fabs(y2 - y1));
+    if (dehnen && radiusy != 0 && radiusx != 0)
+        dy = static_cast<float>(dy * radiusx / radiusy);
+    float a;
+    if (dx != 0)
+        a = static_cast<float>(std::atan(static_cast<double>(dy) / dx) * 180.0 / std::numbers::pi);
+    else
+        a = y1 <= y2 ? 270.0f : 90.0f;
+    if (x2 < x1 && y2 < y1)
+        a = 180 - a;
+    else if (x2 < x1 && y2 > y1)
+        a = a + 180;
+    else if (x2 > x1 && y2 > y1)
+        a = 360 - a;
+    if (dy == 0 && x2 < x1)
+        a = 180;
+    return a;
+}
+
+bool ellipsenwerkzeug(bool auchAnsicht)
+{
+    switch (werkzeug) {
+    case 6: case 12: case 21: case 22: return true;
+    case 105: case 106: return auchAnsicht;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void winkelberechnen(double x1, double y1, double x2, double y2, float &winkel)
+{
+    const float a = richtungswinkel(x1, y1, x2, y2, ellipsenwerkzeug(false));
+    winkel = std::isfinite(a) ? a : 0.0f;
+}
+
+void winkelansicht(double x1, double y1, double x2, double y2, float &winkel)
+{
+    if (drehwinkel != 0) {
+        const double cx = nullpunktx / zoomfaktor;
+        const double cy = nullpunkty / zoomfaktor;
+        const double c = cosinusgrad(-drehwinkel);
+        const double s = sinusgrad(-drehwinkel);
+        auto drehen = [&](double &x, double &y) {
+            const double nx = cx + (x - cx) * c - (y - cy) * s;
+            const double ny = cy + (x - cx) * s + (y - cy) * c;
+            x = nx;
+            y = ny;
+        };
+        drehen(x1, y1);
+        drehen(x2, y2);
+    }
+    winkel = richtungswinkel(x1, y1, x2, y2, ellipsenwerkzeug(true));
+}
+
+bool schnittpunkt(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                  double y4, double &X, double &Y)
+{
+    constexpr double eps = 1e-7;
+    auto gleich = [](double ax, double ay, double bx, double by) {
+        return std::fabs(ax - bx) < eps && std::fabs(ay - by) < eps;
+    };
+    auto keiner = [&X, &Y]() {
+        X = 0;
+        Y = 0;
+        return false;
+    };
+    if (gleich(x2, y2, x3, y3)) { X = x2; Y = y2; return true; }
+    if (gleich(x1, y1, x3, y3)) { X = x1; Y = y1; return true; }
+    if (gleich(x1, y1, x4, y4)) { X = x1; Y = y1; return true; }
+    if (gleich(x2, y2, x4, y4)) { X = x2; Y = y2; return true; }
+    if (std::fabs(x1 - x2) < eps && std::fabs(y3 - y4) < eps) { X = x1; Y = y3; return true; }
+    if (std::fabs(x3 - x4) < eps && std::fabs(y1 - y2) < eps) { X = x3; Y = y1; return true; }
+    double mA = 0, bA = 0, mB = 0, bB = 0;
+    if (std::fabs(x1 - x2) > eps) {
+        mA = (y2 - y1) / (x2 - x1);
+        bA = y1 - mA * x1;
+    }
+    if (std::fabs(x3 - x4) > eps) {
+        mB = (y4 - y3) / (x4 - x3);
+        bB = y3 - mB * x3;
+    }
+    if (mA == mB)
+        return keiner();
+    double sx, sy;
+    if (std::fabs(x4 - x3) < eps || std::fabs(x2 - x1) < eps) {
+        if (std::fabs(x2 - x1) < eps) {
+            sx = x1;
+            sy = mB * sx + bB;
+        } else {
+            sx = x3;
+            sy = mA * sx + bA;
+        }
+    } else {
+        sx = (bA - bB) / (mB - mA);
+        sy = mA * sx + bA;
+    }
+    if (!std::isfinite(sx) || !std::isfinite(sy))
+        return keiner();
+    if (sx < -1e8 || sx > 1e8 || sy < -1e8 || sy > 1e8)
+        return keiner();
+    X = sx;
+    Y = sy;
+    return true;
+}
+
+namespace {
+
+int ausgangscode(double x, double y, double xmin, double ymin, double xmax, double ymax)
+{
+    int c = 0;
+    if (y > ymax)
+        c = 8;
+    else if (y < ymin)
+        c = 4;
+    if (x > xmax)
+        c += 2;
+    else if (x < xmin)
+        c += 1;
+    return c;
+}
+
+} // namespace
+
+bool linieclippen(double xmin, double ymin, double xmax, double ymax, double &x1, double &y1,
+                  double &x2, double &y2)
+{
+    int c1 = ausgangscode(x1, y1, xmin, ymin, xmax, ymax);
+    int c2 = ausgangscode(x2, y2, xmin, ymin, xmax, ymax);
+    for (;;) {
+        if (c1 == 0 && c2 == 0)
+            return true;
+        if ((c1 & c2) != 0)
+            return false;
+        const int c = c1 != 0 ? c1 : c2;
+        double x, y;
+        if (c & 8) {
+            y = ymax;
+            x = x1 + (x2 - x1) * (ymax - y1) / (y2 - y1);
+        } else if (c & 4) {
+            y = ymin;
+            x = x1 + (x2 - x1) * (ymin - y1) / (y2 - y1);
+        } else if (c & 2) {
+            x = xmax;
+            y = y1 + (y2 - y1) * (xmax - x1) / (x2 - x1);
+        } else {
+            x = xmin;
+            y = y1 + (y2 - y1) * (xmin - x1) / (x2 - x1);
+        }
+        if (c == c1) {
+            x1 = x;
+            y1 = y;
+            c1 = ausgangscode(x1, y1, xmin, ymin, xmax, ymax);
+        } else {
+            x2 = x;
+            y2 = y;
+            c2 = ausgangscode(x2, y2, xmin, ymin, xmax, ymax);
+        }
+    }
+}
+
+void linieanrechteckschneiden(double xmin, double ymin, double xmax, double ymax, double &x1,
+                              double &y1, double &x2, double &y2)
+{
+    struct Kante {
+        double ax, ay, bx, by;
+        bool waagerecht;
+    };
+    const Kante kanten[4] = {
+        {xmin, ymin, xmax, ymin, true},
+        {xmin, ymax, xmax, ymax, true},
+        {xmin, ymin, xmin, ymax, false},
+        {xmax, ymin, xmax, ymax, false},
+    };
+    bool erster = true;
+    for (const Kante &k : kanten) {
+        double X, Y;
+        // A missing crossing never counts, also where (0, 0) lies inside the edge's span.
+        if (!schnittpunkt(x1, y1, x2, y2, k.ax, k.ay, k.bx, k.by, X, Y))
+            continue;
+        const bool zaehlt = k.waagerecht ? (xmin < X && X < xmax) : (ymin < Y && Y < ymax);
+        if (!zaehlt)
+            continue;
+        if (erster) {
+            x1 = X;
+            y1 = Y;
+            erster = false;
+        } else {
+            x2 = X;
+            y2 = Y;
+        }
+    }
+}
+
+bool gdibereichpruefen(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d)
+{
+    auto ok = [](std::int32_t v) { return v > -32768 && v < 32767; };
+    return ok(a) && ok(b) && ok(c) && ok(d);
+}
