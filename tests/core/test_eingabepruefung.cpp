@@ -42,8 +42,9 @@ TEST(Zahlformat, PlainNumberReading)
     for (const Fall &f : faelle) {
         double w = -99;
         EXPECT_EQ(zd::textzudouble(QString::fromLatin1(f.text), QLatin1Char(f.trenner), w), f.gut) << f.text;
-        if (f.gut)
+        if (f.gut) {
             EXPECT_EQ(w, f.wert) << f.text;
+        }
     }
 }
 
