@@ -1,7 +1,9 @@
 #include "core/geometrie.h"
 
 #include "core/globals.h"
+#include "core/objektliste.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -217,4 +219,141 @@ bool gdibereichpruefen(std::int32_t a, std::int32_t b, std::int32_t c, std::int3
 {
     auto ok = [](std::int32_t v) { return v > -32768 && v < 32767; };
     return ok(a) && ok(b) && ok(c) && ok(d);
+}
+
+void splineknoten(int n, int k, long double t)
+{
+    if (k < 1 || k > splinehoechstordnung)
+        return;
+    const int T = static_cast<int>(t);
+    const int lim = std::min(2 * k, n - T);
+    int v = t > k ? T - k + 1 : 1;
+    for (int i = 0; i < 2 * k; ++i) {
+        if (i < k - T) {
+            splineknotenvektor[i] = 0;
+        } else {
+            splineknotenvektor[i] = v;
+            if (i <= lim)
+                ++v;
+        }
+    }
+}
+
+void splinebasis(int n, int k, double t)
+{
+    if (k < 1 || k > splinehoechstordnung)
+        return;
+    const std::int32_t *K = splineknotenvektor;
+    long double *N = splinebasiswerte;
+    const int T = static_cast<int>(t);
+    for (int i = 0; i <= k; ++i)
+        N[i] = 0;
+    int j0 = std::min(k - 1, n - T);
+    if (j0 < 0)
+        return; // t lies beyond the last span: no basis function is non-zero
+    N[j0] = 1;
+    const long double tt = t;
+    for (int d = 2; d <= k; ++d) {
+        if (j0 > 0)
+            --j0;
+        for (int i = j0; i <= k - 2; ++i) {
+            const std::int32_t links = K[i + d - 1] - K[i];
+            N[i] = links != 0 ? (tt - K[i]) / links * N[i] : 0;
+            const std::int32_t rechts = K[i + d] - K[i + 1];
+            if (rechts != 0)
+                N[i] += (K[i + d] - tt) / rechts * N[i + 1];
+        }
+        const std::int32_t letzte = K[k + d - 2] - K[k - 1];
+        N[k - 1] = letzte != 0 ? (tt - K[k - 1]) / letzte * N[k - 1] : 0;
+    }
+}
+
+void splinepunkt(int n, int k, double t, double &x, double &y)
+{
+    const int T = static_cast<int>(t);
+    const int letzter = std::min(n, T + k - 1);
+    long double sx = 0;
+    long double sy = 0;
+    for (int i = T; i <= letzter; ++i) {
+        if (i - T < 0 || i - T >= splinetabellengroesse || i + 1 < 1 || i + 1 > punktpuffergroesse)
+            continue;
+        sx += splinebasiswerte[i - T] * punktex[i + 1];
+        sy += splinebasiswerte[i - T] * punktey[i + 1];
+    }
+    x = static_cast<double>(sx);
+    y = static_cast<double>(sy);
+}
+
+int polygonclippen(int n, double xmin, double ymin, double xmax, double ymax)
+{
+    constexpr double unendlich = 17523.6;
+    static double ausx[polygonclipgrenze];
+    static double ausy[polygonclipgrenze];
+    int m = 0;
+    auto ausgeben = [&m](double x, double y) {
+        if (m >= polygonclipgrenze)
+            return; // the cap: further points are dropped
+        ausx[m] = x;
+        ausy[m] = y;
+        ++m;
+    };
+    n = std::min(n, punktpuffergroesse);
+    for (int i = 1; i < n; ++i) {
+        const double xi = punktex[i];
+        const double yi = punktey[i];
+        const double dx = punktex[i + 1] - xi;
+        const double dy = punktey[i + 1] - yi;
+        double xIn, xOut, yIn, yOut;
+        if (dx > 0 || (dx == 0 && xi > xmax)) { xIn = xmin; xOut = xmax; } else { xIn = xmax; xOut = xmin; }
+        if (dy > 0 || (dy == 0 && yi > ymax)) { yIn = ymin; yOut = ymax; } else { yIn = ymax; yOut = ymin; }
+        double tOutX, tOutY;
+        if (dx != 0)
+            tOutX = (xOut - xi) / dx;
+        else
+            tOutX = (xmin <= xi && xi <= xmax) ? unendlich : -unendlich;
+        if (dy != 0)
+            tOutY = (yOut - yi) / dy;
+        else
+            tOutY = (ymin <= yi && yi <= ymax) ? unendlich : -unendlich;
+        double tOut1, tOut2;
+        if (tOutX < tOutY) { tOut1 = tOutX; tOut2 = tOutY; } else { tOut1 = tOutY; tOut2 = tOutX; }
+        if (!(tOut2 > 0))
+            continue;
+        const double tInX = dx != 0 ? (xIn - xi) / dx : -unendlich;
+        const double tInY = dy != 0 ? (yIn - yi) / dy : -unendlich;
+        const double tIn2 = tInX < tInY ? tInY : tInX;
+        if (tOut1 < tIn2) {
+            if (0 < tOut1 && tOut1 <= 1) {
+                if (tInX < tInY)
+                    ausgeben(xOut, yIn);
+                else
+                    ausgeben(xIn, yOut);
+            }
+        } else if (0 < tOut1 && tIn2 <= 1) {
+            if (0 < tIn2) {
+                if (tInX > tInY)
+                    ausgeben(xIn, yi + tInX * dy);
+                else
+                    ausgeben(xi + tInY * dx, yIn);
+            }
+            if (tOut1 < 1) {
+                if (tOutX < tOutY)
+                    ausgeben(xOut, yi + tOutX * dy);
+                else
+                    ausgeben(xi + tOutY * dx, yOut);
+            } else {
+                ausgeben(punktex[i + 1], punktey[i + 1]);
+            }
+        }
+        if (0 < tOut2 && tOut2 <= 1)
+            ausgeben(xOut, yOut);
+    }
+    for (int j = 0; j < m; ++j) {
+        punktex[j + 1] = ausx[j];
+        punktey[j + 1] = ausy[j];
+    }
+    punktex[m + 1] = punktex[1];
+    punktey[m + 1] = punktey[1];
+    punktanzahl = static_cast<decltype(punktanzahl)>(m + 1);
+    return m;
 }
