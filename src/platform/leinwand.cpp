@@ -1,0 +1,816 @@
+#include "platform/leinwand.h"
+
+#include <QPainter>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace zd {
+namespace {
+
+QImage::Format qtFormat(Pixelformat f)
+{
+    return f == Pixelformat::Bit24 ? QImage::Format_BGR888 : QImage::Format_RGB32;
+}
+
+// 0xRRGGBB of a pixel, for the formats canvases use; others through QImage.
+inline std::uint32_t lesen(const QImage &b, int x, int y)
+{
+    switch (b.format()) {
+    case QImage::Format_BGR888: {
+        const uchar *p = b.constScanLine(y) + 3 * x;
+        return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16);
+    }
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return reinterpret_cast<const QRgb *>(b.constScanLine(y))[x] & 0xFFFFFF;
+    default:
+        return b.pixel(x, y) & 0xFFFFFF;
+    }
+}
+
+inline void schreiben(QImage &b, int x, int y, std::uint32_t rgb)
+{
+    switch (b.format()) {
+    case QImage::Format_BGR888: {
+        uchar *p = b.scanLine(y) + 3 * x;
+        p[0] = uchar(rgb);
+        p[1] = uchar(rgb >> 8);
+        p[2] = uchar(rgb >> 16);
+        break;
+    }
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        reinterpret_cast<QRgb *>(b.scanLine(y))[x] = 0xFF000000u | rgb;
+        break;
+    default:
+        b.setPixel(x, y, 0xFF000000u | rgb);
+    }
+}
+
+inline Farbe rgbAlsFarbe(std::uint32_t rgb) { return rgbFarbe(int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb) & 0xFF); }
+inline std::uint32_t farbeAlsRgb(Farbe f)
+{
+    return (std::uint32_t(rotAnteil(f)) << 16) | (std::uint32_t(gruenAnteil(f)) << 8) | std::uint32_t(blauAnteil(f));
+}
+
+// Binary raster mode: bit (2 * pen + dest) of (code - 1) is the result.
+inline std::uint32_t rop2(int code, std::uint32_t p, std::uint32_t d)
+{
+    const int t = code - 1;
+    std::uint32_t r = 0;
+    if (t & 1) r |= ~p & ~d;
+    if (t & 2) r |= ~p & d;
+    if (t & 4) r |= p & ~d;
+    if (t & 8) r |= p & d;
+    return r & 0xFFFFFF;
+}
+
+// Ternary raster operation: bit (4 * pattern + 2 * source + dest) of the code's third byte.
+inline std::uint32_t rop3(std::uint32_t code, std::uint32_t p, std::uint32_t s, std::uint32_t d)
+{
+    const unsigned t = (code >> 16) & 0xFF;
+    std::uint32_t r = 0;
+    for (unsigned i = 0; i < 8; ++i)
+        if (t & (1u << i))
+            r |= ((i & 4) ? p : ~p) & ((i & 2) ? s : ~s) & ((i & 1) ? d : ~d);
+    return r & 0xFFFFFF;
+}
+
+QPainter::CompositionMode qtModus(StiftModus m)
+{
+    switch (m) {
+    case StiftModus::Black: return QPainter::RasterOp_ClearDestination;
+    case StiftModus::NotMerge: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case StiftModus::MaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
+    case StiftModus::NotCopy: return QPainter::RasterOp_NotSource;
+    case StiftModus::MaskPenNot: return QPainter::RasterOp_SourceAndNotDestination;
+    case StiftModus::Not: return QPainter::RasterOp_NotDestination;
+    case StiftModus::Xor: return QPainter::RasterOp_SourceXorDestination;
+    case StiftModus::NotMask: return QPainter::RasterOp_NotSourceOrNotDestination;
+    case StiftModus::Mask: return QPainter::RasterOp_SourceAndDestination;
+    case StiftModus::NotXor: return QPainter::RasterOp_NotSourceXorDestination;
+    case StiftModus::MergeNotPen: return QPainter::RasterOp_NotSourceOrDestination;
+    case StiftModus::MergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
+    case StiftModus::Merge: return QPainter::RasterOp_SourceOrDestination;
+    case StiftModus::White: return QPainter::RasterOp_SetDestination;
+    default: return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+Qt::BrushStyle qtPinselStil(PinselStil s)
+{
+    switch (s) {
+    case PinselStil::Solid: return Qt::SolidPattern;
+    case PinselStil::Horizontal: return Qt::HorPattern;
+    case PinselStil::Vertical: return Qt::VerPattern;
+    case PinselStil::FDiagonal: return Qt::FDiagPattern;
+    case PinselStil::BDiagonal: return Qt::BDiagPattern;
+    case PinselStil::Cross: return Qt::CrossPattern;
+    case PinselStil::DiagCross: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+    }
+}
+
+bool schraffur(PinselStil s) { return s != PinselStil::Solid && s != PinselStil::Clear && s != PinselStil::Bild; }
+
+QRect normiert(int l, int t, int r, int b) { return QRect(QPoint(std::min(l, r), std::min(t, b)), QPoint(std::max(l, r) - 1, std::max(t, b) - 1)); }
+
+} // namespace
+
+// ---- construction and the own image
+
+Leinwand::Leinwand(QSize groesse, Pixelformat format) : m_format(format) { neuesBild(groesse); }
+
+Leinwand::Leinwand(QPainter *painter, QSize groesse) : m_eigen(false), m_groesse(groesse), m_fremd(painter) {}
+
+Leinwand::~Leinwand() { fertig(); }
+
+void Leinwand::neuesBild(QSize groesse)
+{
+    fertig();
+    m_groesse = groesse.expandedTo(QSize(0, 0));
+    m_bild = QImage(m_groesse, qtFormat(m_format));
+    m_bild.fill(Qt::white);
+}
+
+void Leinwand::setGroesse(QSize groesse)
+{
+    if (!m_eigen) {
+        m_groesse = groesse;
+        return;
+    }
+    if (groesse == m_groesse)
+        return;
+    fertig();
+    QImage alt = m_bild;
+    neuesBild(groesse);
+    if (!alt.isNull()) {
+        QPainter p(&m_bild);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, alt);
+    }
+}
+
+void Leinwand::setFormat(Pixelformat format)
+{
+    if (format == m_format || !m_eigen)
+        return;
+    fertig();
+    m_format = format;
+    m_bild = m_bild.convertToFormat(qtFormat(format));
+}
+
+const QImage &Leinwand::bild()
+{
+    fertig();
+    return m_bild;
+}
+
+QImage &Leinwand::bildZumAendern()
+{
+    fertig();
+    m_bild.detach();
+    return m_bild;
+}
+
+void Leinwand::setBild(const QImage &bild)
+{
+    if (!m_eigen)
+        return;
+    fertig();
+    m_format = bild.depth() == 24 ? Pixelformat::Bit24 : Pixelformat::Bit32;
+    m_bild = bild.convertToFormat(qtFormat(m_format));
+    m_groesse = m_bild.size();
+}
+
+uchar *Leinwand::scanLine(int y)
+{
+    if (!m_eigen || y < 0 || y >= m_bild.height())
+        return nullptr;
+    fertig();
+    return m_bild.scanLine(y);
+}
+
+int Leinwand::bytesProZeile() const { return m_eigen ? int(m_bild.bytesPerLine()) : 0; }
+
+Farbe Leinwand::pixel(int x, int y)
+{
+    if (!m_eigen || !m_bild.rect().contains(x, y))
+        return kKeineFarbe;
+    fertig();
+    return rgbAlsFarbe(lesen(m_bild, x, y));
+}
+
+void Leinwand::setPixel(int x, int y, Farbe f)
+{
+    if (m_eigen) {
+        if (!m_bild.rect().contains(x, y) || (m_clip && !m_clip->contains(QPoint(x, y))))
+            return;
+        fertig();
+        schreiben(m_bild, x, y, farbeAlsRgb(f));
+        return;
+    }
+    QPainter *p = painter();
+    anwenden(*p);
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p->fillRect(QRect(x, y, 1, 1), alsQColor(f));
+}
+
+QPainter *Leinwand::painter()
+{
+    if (!m_eigen)
+        return m_fremd;
+    if (!m_painter) {
+        if (m_bild.isNull())
+            return nullptr;
+        m_painter = std::make_unique<QPainter>(&m_bild);
+    }
+    return m_painter.get();
+}
+
+void Leinwand::fertig()
+{
+    if (m_painter) {
+        m_painter->end();
+        m_painter.reset();
+    }
+}
+
+// ---- state
+
+void Leinwand::setPinsel(const Pinsel &p)
+{
+    m_pinsel = p;
+    m_bkModus = p.stil == PinselStil::Solid ? HintergrundModus::Opaque : HintergrundModus::Transparent;
+    if (p.stil == PinselStil::Solid)
+        m_bkFarbe = p.farbe;
+}
+
+void Leinwand::setPinselFarbe(Farbe f)
+{
+    Pinsel p = m_pinsel;
+    p.farbe = f;
+    setPinsel(p);
+}
+
+void Leinwand::setPinselStil(PinselStil s)
+{
+    Pinsel p = m_pinsel;
+    p.stil = s;
+    setPinsel(p);
+}
+
+// Clip and the fixed hints; the pen, brush and mode are set by each figure.
+void Leinwand::anwenden(QPainter &p) const
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.resetTransform();
+    p.setBackgroundMode(Qt::TransparentMode);
+    if (m_clip)
+        p.setClipRegion(*m_clip);
+    else
+        p.setClipping(false);
+    if (m_clipPfad)
+        p.setClipPath(*m_clipPfad, m_clip ? Qt::IntersectClip : Qt::ReplaceClip);
+}
+
+QRect Leinwand::stiftGrenze(const QRect &r) const
+{
+    const int w = std::max(1, m_stift.breite) + 2;
+    return r.normalized().adjusted(-w, -w, w, w);
+}
+
+void Leinwand::zeichnen(const QRect &grenze, const Figur &figur)
+{
+    if (m_clip && m_clip->isEmpty())
+        return;
+    const StiftModus modus = m_stift.modus;
+    if (modus == StiftModus::Nop)
+        return;
+    if (modus != StiftModus::Copy && m_eigen) {
+        zeichnenMitModus(grenze, figur, modus);
+        return;
+    }
+    QPainter *p = painter();
+    if (!p)
+        return;
+    anwenden(*p);
+    p->setCompositionMode(modus == StiftModus::Copy ? QPainter::CompositionMode_SourceOver : qtModus(modus));
+    figur(*p);
+    if (modus != StiftModus::Copy)
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// The figure goes into a transparent scratch image first; each pixel it covers is then
+// combined with the canvas once, so overlapping parts of one figure cannot cancel out.
+void Leinwand::zeichnenMitModus(const QRect &grenze, const Figur &figur, StiftModus modus)
+{
+    QRect r = grenze.normalized() & m_bild.rect();
+    if (m_clip)
+        r &= m_clip->boundingRect();
+    if (m_clipPfad)
+        r &= m_clipPfad->boundingRect().toAlignedRect();
+    if (r.isEmpty())
+        return;
+    fertig();
+    QImage maske(r.size(), QImage::Format_ARGB32_Premultiplied);
+    maske.fill(0);
+    {
+        QPainter p(&maske);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        if (m_clip)
+            p.setClipRegion(m_clip->translated(-r.topLeft()));
+        if (m_clipPfad)
+            p.setClipPath(m_clipPfad->translated(-r.topLeft()), m_clip ? Qt::IntersectClip : Qt::ReplaceClip);
+        p.translate(-r.topLeft());
+        figur(p);
+    }
+    const int code = int(modus);
+    for (int y = 0; y < r.height(); ++y) {
+        const QRgb *m = reinterpret_cast<const QRgb *>(maske.constScanLine(y));
+        for (int x = 0; x < r.width(); ++x) {
+            if (qAlpha(m[x]) < 128)
+                continue;
+            const int bx = r.x() + x, by = r.y() + y;
+            schreiben(m_bild, bx, by, rop2(code, m[x] & 0xFFFFFF, lesen(m_bild, bx, by)));
+        }
+    }
+}
+
+namespace {
+
+struct Stifte {
+    QPen stift;
+    QPen hintergrund; // fills the gaps of a styled pen on an opaque background
+    bool luecken = false;
+};
+
+QPen stiftFuer(const Stift &s, Farbe farbe)
+{
+    const bool duenn = s.breite <= 1;
+    QPen p(alsQColor(farbe), duenn ? 0 : s.breite);
+    p.setCapStyle(duenn ? Qt::FlatCap : Qt::RoundCap);
+    p.setJoinStyle(duenn ? Qt::MiterJoin : Qt::RoundJoin);
+    // Styled pens exist only one pixel wide; wider ones draw solid.
+    if (duenn) {
+        switch (s.stil) {
+        case StiftStil::Dash: p.setDashPattern({18, 6}); break;
+        case StiftStil::Dot: p.setDashPattern({3, 3}); break;
+        case StiftStil::DashDot: p.setDashPattern({9, 6, 3, 6}); break;
+        case StiftStil::DashDotDot: p.setDashPattern({9, 3, 3, 3, 3, 3}); break;
+        default: break;
+        }
+    }
+    return p;
+}
+
+} // namespace
+
+// Fills with the brush (hatches on an opaque background get the background first), then
+// outlines with the pen.
+static void form(QPainter &p, const Stift &stift, const Pinsel &pinsel, HintergrundModus bk, Farbe bkFarbe,
+                 const std::function<void(QPainter &)> &flaeche, const std::function<void(QPainter &)> &umriss)
+{
+    if (flaeche && pinsel.stil != PinselStil::Clear) {
+        p.setPen(Qt::NoPen);
+        if (schraffur(pinsel.stil) && bk == HintergrundModus::Opaque) {
+            p.setBrush(alsQColor(bkFarbe));
+            flaeche(p);
+        }
+        if (pinsel.stil == PinselStil::Bild)
+            p.setBrush(QBrush(pinsel.bild));
+        else
+            p.setBrush(QBrush(alsQColor(pinsel.farbe), qtPinselStil(pinsel.stil)));
+        flaeche(p);
+    }
+    if (umriss && stift.stil != StiftStil::Clear) {
+        p.setBrush(Qt::NoBrush);
+        const bool gestrichelt = stift.breite <= 1 && stift.stil != StiftStil::Solid && stift.stil != StiftStil::InsideFrame;
+        if (gestrichelt && bk == HintergrundModus::Opaque) {
+            Stift voll = stift;
+            voll.stil = StiftStil::Solid;
+            p.setPen(stiftFuer(voll, bkFarbe));
+            umriss(p);
+        }
+        p.setPen(stiftFuer(stift, stift.farbe));
+        umriss(p);
+    }
+}
+
+// ---- lines
+
+void Leinwand::lineTo(int x, int y)
+{
+    const QPoint von = m_pos, bis(x, y);
+    m_pos = bis;
+    if (von == bis)
+        return;
+    zeichnen(stiftGrenze(QRect(von, bis)), [&](QPainter &p) {
+        form(p, m_stift, m_pinsel, m_bkModus, m_bkFarbe, nullptr, [&](QPainter &q) { q.drawLine(von, bis); });
+    });
+}
+
+void Leinwand::polyline(const QPolygon &punkte)
+{
+    if (punkte.size() < 2)
+        return;
+    zeichnen(stiftGrenze(punkte.boundingRect()), [&](QPainter &p) {
+        form(p, m_stift, m_pinsel, m_bkModus, m_bkFarbe, nullptr, [&](QPainter &q) { q.drawPolyline(punkte); });
+    });
+}
+
+void Leinwand::polyPolyline(const std::vector<QPolygon> &linien)
+{
+    QRect grenze;
+    for (const QPolygon &l : linien)
+        grenze |= l.boundingRect();
+    if (grenze.isNull())
+        return;
+    zeichnen(stiftGrenze(grenze), [&](QPainter &p) {
+        form(p, m_stift, m_pinsel, m_bkModus, m_bkFarbe, nullptr, [&](QPainter &q) {
+            for (const QPolygon &l : linien)
+                if (l.size() >= 2)
+                    q.drawPolyline(l);
+        });
+    });
+}
+
+// ---- shapes
+
+void Leinwand::polygon(const QPolygon &punkte)
+{
+    if (punkte.size() < 2)
+        return;
+    const Qt::FillRule regel = m_fuellModus == FuellModus::Winding ? Qt::WindingFill : Qt::OddEvenFill;
+    zeichnen(stiftGrenze(punkte.boundingRect()), [&](QPainter &p) {
+        form(p, m_stift, m_pinsel, m_bkModus, m_bkFarbe, [&](QPainter &q) { q.drawPolygon(punkte, regel); },
+             [&](QPainter &q) { q.drawPolygon(punkte, regel); });
+    });
+}
+
+void Leinwand::polyPolygon(const std::vector<QPolygon> &flaechen)
+{
+    QPainterPath pfad;
+    pfad.setFillRule(m_fuellModus == FuellModus::Winding ? Qt::WindingFill : Qt::OddEvenFill);
+    for (const QPolygon &f : flaechen)
+        if (f.size() >= 2) {
+            pfad.addPolygon(QPolygonF(f));
+            pfad.closeSubpath();
+        }
+    if (pfad.isEmpty())
+        return;
+    zeichnen(stiftGrenze(pfad.boundingRect().toAlignedRect()), [&](QPainter &p) {
+        form(p, m_stift, m_pinsel, m_bkModus, m_bkFarbe, [&](QPainter &q) { q.drawPath(pfad); },
+             [&](QPainter &q) {
+                 for (const QPolygon &f : flaechen)
+                     if (f.size() >= 2)
+                         q.drawPolygon(f);
+             });
+    });
+}
+
+void Leinwand::rectangle(int l, int t, int r, int b)
+{
+    QRect box = normiert(l, t, r, b);
+    if (m_stift.stil == StiftStil::InsideFrame && m_stift.breite > 1)
+        box.adjust(m_stift.breite / 2, m_stift.breite / 2, -(m_stift.breite - 1) / 2, -(m_stift.breite - 1) / 2);
+    if (box.width() < 1 || box.height() < 1)
+        return;
+    // The brush covers all but the right and bottom edge, where the one-pixel pen lies.
+    const QRect innen(box.topLeft(), QSize(box.width() - 1, box.height() - 1));
+    zeichnen(stiftGrenze(box), [&](QPainter &p) {
+        form(p, m_stift, m_pinsel, m_bkModus, m_bkFarbe, [&](QPainter &q) { q.drawRect(innen); },
+             [&](QPainter &q) {
+                 if (m_stift.breite <= 1)
+                     q.drawRect(innen); // a cosmetic pen covers innen plus one pixel right and below
+                 else
+                     q.drawRect(QRectF(box).adjusted(0, 0, -1, -1));
+             });
+    });
+}
+
+void Leinwand::ellipse(int l, int t, int r, int b)
+{
+    QRect box = normiert(l, t, r, b);
+    if (m_stift.stil == StiftStil::InsideFrame && m_stift.breite > 1)
+        box.adjust(m_stift.breite / 2, m_stift.breite / 2, -(m_stift.breite - 1) / 2, -(m_stift.breite - 1) / 2);
+    if (box.width() < 1 || box.height() < 1)
+        return;
+    const QRectF e = QRectF(box).adjusted(0, 0, -1, -1);
+    zeichnen(stiftGrenze(box), [&](QPainter &p) {
+        form(p, m_stift, m_pinsel, m_bkModus, m_bkFarbe, [&](QPainter &q) { q.drawEllipse(e); },
+             [&](QPainter &q) { q.drawEllipse(e); });
+    });
+}
+
+void Leinwand::roundRect(int l, int t, int r, int b, int eckenBreite, int eckenHoehe)
+{
+    const QRect box = normiert(l, t, r, b);
+    if (box.width() < 1 || box.height() < 1)
+        return;
+    const QRectF e = QRectF(box).adjusted(0, 0, -1, -1);
+    const double rx = std::abs(eckenBreite) / 2.0, ry = std::abs(eckenHoehe) / 2.0;
+    zeichnen(stiftGrenze(box), [&](QPainter &p) {
+        form(p, m_stift, m_pinsel, m_bkModus, m_bkFarbe, [&](QPainter &q) { q.drawRoundedRect(e, rx, ry); },
+             [&](QPainter &q) { q.drawRoundedRect(e, rx, ry); });
+    });
+}
+
+// art 0 arc, 1 pie, 2 chord
+void Leinwand::kurve(int l, int t, int r, int b, int x3, int y3, int x4, int y4, int art)
+{
+    const QRect box = normiert(l, t, r, b);
+    if (box.width() < 1 || box.height() < 1)
+        return;
+    const QRectF e = QRectF(box).adjusted(0, 0, -1, -1);
+    const QPointF m = e.center();
+    const double rx = std::max(e.width() / 2, 1e-9), ry = std::max(e.height() / 2, 1e-9);
+    // Qt measures the angle on the circle the ellipse is stretched from; a radial towards a
+    // point meets the ellipse at that parameter.
+    auto winkel = [&](int x, int y) {
+        return std::atan2(-(y - m.y()) / ry, (x - m.x()) / rx) * 180.0 / M_PI;
+    };
+    const double start = winkel(x3, y3);
+    double spanne = winkel(x4, y4) - start;
+    while (spanne <= 0)
+        spanne += 360.0;
+    if (x3 == x4 && y3 == y4)
+        spanne = 360.0;
+    QPainterPath pfad;
+    if (art == 1) {
+        pfad.moveTo(m);
+        pfad.arcTo(e, start, spanne);
+        pfad.closeSubpath();
+    } else {
+        pfad.arcMoveTo(e, start);
+        pfad.arcTo(e, start, spanne);
+        if (art == 2)
+            pfad.closeSubpath();
+    }
+    zeichnen(stiftGrenze(box), [&](QPainter &p) {
+        form(p, m_stift, m_pinsel, m_bkModus, m_bkFarbe,
+             art == 0 ? std::function<void(QPainter &)>() : [&](QPainter &q) { q.drawPath(pfad); },
+             [&](QPainter &q) { q.drawPath(pfad); });
+    });
+}
+
+void Leinwand::arc(int l, int t, int r, int b, int x3, int y3, int x4, int y4) { kurve(l, t, r, b, x3, y3, x4, y4, 0); }
+void Leinwand::pie(int l, int t, int r, int b, int x3, int y3, int x4, int y4) { kurve(l, t, r, b, x3, y3, x4, y4, 1); }
+void Leinwand::chord(int l, int t, int r, int b, int x3, int y3, int x4, int y4) { kurve(l, t, r, b, x3, y3, x4, y4, 2); }
+
+// Brush fills copy whatever the pen mode is, as the window system's do.
+void Leinwand::fillRegion(const QRegion &region)
+{
+    if (region.isEmpty() || m_pinsel.stil == PinselStil::Clear || (m_clip && m_clip->isEmpty()))
+        return;
+    QPainter *p = painter();
+    if (!p)
+        return;
+    anwenden(*p);
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QPainterPath pfad;
+    pfad.addRegion(region);
+    form(*p, m_stift, m_pinsel, m_bkModus, m_bkFarbe, [&](QPainter &q) { q.drawPath(pfad); }, nullptr);
+}
+
+void Leinwand::fillRect(const QRect &r) { fillRegion(QRegion(r.normalized())); }
+
+void Leinwand::frameRect(const QRect &r)
+{
+    const QRect n = r.normalized();
+    if (n.isEmpty())
+        return;
+    fillRegion(QRegion(n).subtracted(QRegion(n.adjusted(1, 1, -1, -1))));
+}
+
+void Leinwand::fuellen(const QRect &r, Farbe f)
+{
+    const Pinsel alt = m_pinsel;
+    const HintergrundModus bk = m_bkModus;
+    const Farbe bkFarbe = m_bkFarbe;
+    m_pinsel = Pinsel{f, PinselStil::Solid, {}};
+    fillRect(r);
+    m_pinsel = alt;
+    m_bkModus = bk;
+    m_bkFarbe = bkFarbe;
+}
+
+// ---- text
+
+int Leinwand::textHoehe(const QString &) const { return textmetrik::hoehe(m_schrift); }
+
+void Leinwand::textOut(int x, int y, const QString &text)
+{
+    const int w = textmetrik::breite(m_schrift, text);
+    m_pos = QPoint(x + w, y);
+    if (text.isEmpty() || (m_clip && m_clip->isEmpty()))
+        return;
+    QPainter *p = painter();
+    if (!p)
+        return;
+    const int a = textmetrik::ascent(m_schrift), h = textmetrik::hoehe(m_schrift);
+    const int horizontal = m_textAusrichtung & 6, vertikal = m_textAusrichtung & 24;
+    const int dx = horizontal == textausrichtung::Center ? -w / 2 : horizontal == textausrichtung::Right ? -w : 0;
+    const int grundlinie = vertikal == textausrichtung::Baseline ? 0 : vertikal == textausrichtung::Bottom ? a - h : a;
+    // Text ignores the pen mode, as on the window system.
+    anwenden(*p);
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p->translate(x, y);
+    if (m_schrift.winkel != 0)
+        p->rotate(-m_schrift.winkel / 10.0);
+    if (m_bkModus == HintergrundModus::Opaque)
+        p->fillRect(QRect(dx, grundlinie - a, w, h), alsQColor(m_bkFarbe));
+    p->setFont(textmetrik::qtFont(m_schrift));
+    p->setPen(alsQColor(m_schrift.farbe));
+    p->drawText(QPoint(dx, grundlinie), text);
+    p->resetTransform();
+}
+
+// ---- clipping
+
+void Leinwand::setClipRect(const QRect &r) { m_clip = QRegion(r.normalized()); }
+void Leinwand::setClipRegion(const QRegion &r) { m_clip = r; }
+
+void Leinwand::combineClip(const QRegion &r, RegionVerknuepfung art)
+{
+    const QRegion basis = m_clip ? *m_clip : QRegion(QRect(QPoint(0, 0), m_groesse));
+    switch (art) {
+    case RegionVerknuepfung::And: m_clip = basis.intersected(r); break;
+    case RegionVerknuepfung::Or: m_clip = basis.united(r); break;
+    case RegionVerknuepfung::Xor: m_clip = basis.xored(r); break;
+    case RegionVerknuepfung::Diff: m_clip = basis.subtracted(r); break;
+    case RegionVerknuepfung::Copy: m_clip = r; break;
+    }
+}
+
+void Leinwand::resetClip()
+{
+    m_clip.reset();
+    m_clipPfad.reset();
+}
+
+void Leinwand::setClipPfad(const QPainterPath &pfad) { m_clipPfad = pfad; }
+
+void Leinwand::setClipTextPfad(int x, int y, const QString &text)
+{
+    const int w = textmetrik::breite(m_schrift, text);
+    const int a = textmetrik::ascent(m_schrift), h = textmetrik::hoehe(m_schrift);
+    const int horizontal = m_textAusrichtung & 6, vertikal = m_textAusrichtung & 24;
+    const int dx = horizontal == textausrichtung::Center ? -w / 2 : horizontal == textausrichtung::Right ? -w : 0;
+    const int grundlinie = vertikal == textausrichtung::Baseline ? 0 : vertikal == textausrichtung::Bottom ? a - h : a;
+    QPainterPath pfad;
+    pfad.addText(QPointF(dx, grundlinie), textmetrik::qtFont(m_schrift), text);
+    QTransform t;
+    t.translate(x, y);
+    t.rotate(-m_schrift.winkel / 10.0);
+    m_clipPfad = t.map(pfad);
+}
+
+QRegion Leinwand::polygonRegion(const QPolygon &punkte, FuellModus modus)
+{
+    return QRegion(punkte, modus == FuellModus::Winding ? Qt::WindingFill : Qt::OddEvenFill);
+}
+
+// ---- block copies
+
+namespace {
+
+// Copies quelle's rect q onto ziel at z with a ternary operation, inside the clip.
+void blockKopie(QImage &ziel, QPoint z, const QImage &quelle, QRect q, std::uint32_t code, std::uint32_t muster,
+                const std::optional<QRegion> &clip)
+{
+    // Parts of the source outside its image are left out, and so are the matching targets.
+    const QRect innen = q & quelle.rect();
+    z += innen.topLeft() - q.topLeft();
+    q = innen;
+    QRegion bereich(QRect(z, q.size()) & ziel.rect());
+    if (clip)
+        bereich &= *clip;
+    if (bereich.isEmpty())
+        return;
+    const QPoint versatz = q.topLeft() - z;
+    const bool kopie = code == rop::SrcCopy && quelle.format() == ziel.format() && (quelle.depth() == 24 || quelle.depth() == 32);
+    for (const QRect &r : bereich) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            if (kopie) {
+                const int bpp = ziel.depth() / 8;
+                std::memmove(ziel.scanLine(y) + r.left() * bpp,
+                             quelle.constScanLine(y + versatz.y()) + (r.left() + versatz.x()) * bpp,
+                             size_t(r.width()) * bpp);
+                continue;
+            }
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const std::uint32_t s = lesen(quelle, x + versatz.x(), y + versatz.y());
+                schreiben(ziel, x, y, rop3(code, muster, s, lesen(ziel, x, y)));
+            }
+        }
+    }
+}
+
+QPainter::CompositionMode qtRop3(std::uint32_t code)
+{
+    switch (code) {
+    case rop::SrcAnd: return QPainter::RasterOp_SourceAndDestination;
+    case rop::SrcPaint: return QPainter::RasterOp_SourceOrDestination;
+    case rop::SrcInvert: return QPainter::RasterOp_SourceXorDestination;
+    case rop::NotSrcCopy: return QPainter::RasterOp_NotSource;
+    case rop::DstInvert: return QPainter::RasterOp_NotDestination;
+    case rop::Blackness: return QPainter::RasterOp_ClearDestination;
+    case rop::Whiteness: return QPainter::RasterOp_SetDestination;
+    default: return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+} // namespace
+
+void Leinwand::bitBlt(int x, int y, int w, int h, Leinwand &quelle, int qx, int qy, std::uint32_t ropCode)
+{
+    if (w <= 0 || h <= 0 || (m_clip && m_clip->isEmpty()))
+        return;
+    if (!quelle.m_eigen)
+        return; // a printer or picture cannot be read back
+    if (m_eigen) {
+        fertig();
+        quelle.fertig();
+        if (&quelle == this) {
+            const QImage kopie = m_bild.copy(QRect(qx, qy, w, h));
+            blockKopie(m_bild, QPoint(x, y), kopie, QRect(0, 0, w, h), ropCode, farbeAlsRgb(m_pinsel.farbe), m_clip);
+        } else {
+            blockKopie(m_bild, QPoint(x, y), quelle.m_bild, QRect(qx, qy, w, h), ropCode, farbeAlsRgb(m_pinsel.farbe), m_clip);
+        }
+        return;
+    }
+    QPainter *p = painter();
+    anwenden(*p);
+    p->setCompositionMode(qtRop3(ropCode));
+    p->drawImage(QRect(x, y, w, h), quelle.bild(), QRect(qx, qy, w, h));
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void Leinwand::stretchBlt(int x, int y, int w, int h, Leinwand &quelle, int qx, int qy, int qw, int qh, std::uint32_t ropCode)
+{
+    if (w == qw && h == qh) {
+        bitBlt(x, y, w, h, quelle, qx, qy, ropCode);
+        return;
+    }
+    if (w == 0 || h == 0 || qw == 0 || qh == 0 || !quelle.m_eigen)
+        return;
+    // Negative extents mirror, as on the window system.
+    QImage teil = quelle.bild().copy(QRect(qw < 0 ? qx + qw + 1 : qx, qh < 0 ? qy + qh + 1 : qy, std::abs(qw), std::abs(qh)));
+    teil = teil.mirrored((w < 0) != (qw < 0), (h < 0) != (qh < 0));
+    // A negative extent runs left (up) from x (y), that pixel included.
+    const QRect ziel(w < 0 ? x + w + 1 : x, h < 0 ? y + h + 1 : y, std::abs(w), std::abs(h));
+    teil = teil.scaled(ziel.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (m_eigen) {
+        fertig();
+        teil = teil.convertToFormat(m_bild.format());
+        blockKopie(m_bild, ziel.topLeft(), teil, teil.rect(), ropCode, farbeAlsRgb(m_pinsel.farbe), m_clip);
+        return;
+    }
+    QPainter *p = painter();
+    anwenden(*p);
+    p->setCompositionMode(qtRop3(ropCode));
+    p->drawImage(ziel.topLeft(), teil);
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void Leinwand::bildZeichnen(const QRect &ziel, const QImage &quelle, const QRect &quellRect)
+{
+    if (quelle.isNull() || ziel.isEmpty() || (m_clip && m_clip->isEmpty()))
+        return;
+    QPainter *p = painter();
+    if (!p)
+        return;
+    anwenden(*p);
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p->drawImage(ziel, quelle, quellRect.isNull() ? quelle.rect() : quellRect);
+}
+
+void Leinwand::plgBlt(const QPoint ecken[3], const QImage &quelle, const QRect &quellRect)
+{
+    const QRect q = quellRect.isNull() ? quelle.rect() : quellRect;
+    if (quelle.isNull() || q.isEmpty() || (m_clip && m_clip->isEmpty()))
+        return;
+    QPainter *p = painter();
+    if (!p)
+        return;
+    const QPointF a(ecken[0]), b(ecken[1]), c(ecken[2]);
+    QTransform t;
+    // Source unit square onto the parallelogram a (top left), b (top right), c (bottom left).
+    t.setMatrix((b.x() - a.x()) / q.width(), (b.y() - a.y()) / q.width(), 0,
+                (c.x() - a.x()) / q.height(), (c.y() - a.y()) / q.height(), 0, a.x(), a.y(), 1);
+    anwenden(*p);
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p->setTransform(t);
+    p->drawImage(QPointF(0, 0), quelle, q);
+    p->resetTransform();
+}
+
+} // namespace zd

@@ -1,0 +1,229 @@
+#pragma once
+// The drawing canvas in place of a GDI device context: pen, brush and font state, the
+// current position, raster modes, clip regions and copies between canvases, with GDI's pixel
+// rules (a line leaves out its end pixel, a rectangle or ellipse its right and bottom edge,
+// filled shapes are outlined with the pen). A canvas either owns a QImage (screen buffers,
+// bitmaps; pixels and scan lines readable) or draws through a QPainter on another device
+// (printer, PDF, picture). Callers tell canvases apart by their address.
+//
+// On an image every pen mode other than copy touches each pixel of a figure exactly once,
+// so drawing the same figure twice in XOR or NOT mode restores the picture.
+#include "platform/farbe.h"
+#include "platform/textmetrik.h"
+
+#include <QImage>
+#include <QPainterPath>
+#include <QPoint>
+#include <QPolygon>
+#include <QRect>
+#include <QRegion>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace zd {
+
+enum class StiftStil { Solid, Dash, Dot, DashDot, DashDotDot, Clear, InsideFrame };
+
+// The sixteen binary raster modes, numbered as GDI numbers them (1 black .. 16 white).
+enum class StiftModus {
+    Black = 1, NotMerge, MaskNotPen, NotCopy, MaskPenNot, Not, Xor, NotMask,
+    Mask, NotXor, Nop, MergeNotPen, Copy, MergePenNot, Merge, White
+};
+
+enum class PinselStil { Solid, Clear, Horizontal, Vertical, FDiagonal, BDiagonal, Cross, DiagCross, Bild };
+
+enum class FuellModus { Alternate, Winding };
+
+enum class HintergrundModus { Transparent, Opaque };
+
+enum class RegionVerknuepfung { And, Or, Xor, Diff, Copy };
+
+// Ternary raster operations of the block copies (GDI's codes, so any code works).
+namespace rop {
+constexpr std::uint32_t SrcCopy = 0x00CC0020, SrcPaint = 0x00EE0086, SrcAnd = 0x008800C6,
+                        SrcInvert = 0x00660046, SrcErase = 0x00440328, NotSrcCopy = 0x00330008,
+                        NotSrcErase = 0x001100A6, MergeCopy = 0x00C000CA, MergePaint = 0x00BB0226,
+                        PatCopy = 0x00F00021, PatPaint = 0x00FB0A09, PatInvert = 0x005A0049,
+                        DstInvert = 0x00550009, Blackness = 0x00000042, Whiteness = 0x00FF0062;
+}
+
+// Text alignment flags (combine one horizontal with one vertical).
+namespace textausrichtung {
+constexpr int Left = 0, Right = 2, Center = 6, Top = 0, Bottom = 8, Baseline = 24;
+}
+
+struct Stift {
+    Farbe farbe = 0;
+    int breite = 1; // 0 and 1 both draw one pixel
+    StiftStil stil = StiftStil::Solid;
+    StiftModus modus = StiftModus::Copy;
+};
+
+struct Pinsel {
+    Farbe farbe = 0xFFFFFF;
+    PinselStil stil = PinselStil::Solid;
+    QImage bild; // tile for PinselStil::Bild
+};
+
+enum class Pixelformat {
+    Bit24, // scan lines B, G, R per pixel, as 24-bit device-independent bitmaps hold them
+    Bit32  // B, G, R, unused per pixel; fastest to draw on
+};
+
+class Leinwand {
+public:
+    // A canvas with its own image, filled white.
+    explicit Leinwand(QSize groesse = QSize(0, 0), Pixelformat format = Pixelformat::Bit24);
+    // A canvas that draws through painter on another device of the given size in device
+    // pixels; the painter stays the caller's and must outlive the canvas.
+    Leinwand(QPainter *painter, QSize groesse);
+    ~Leinwand();
+    Leinwand(const Leinwand &) = delete;
+    Leinwand &operator=(const Leinwand &) = delete;
+
+    bool hatBild() const { return m_eigen; }
+    int breite() const { return m_groesse.width(); }
+    int hoehe() const { return m_groesse.height(); }
+    QSize groesse() const { return m_groesse; }
+    // Resizes the own image (contents kept at the top left, new parts white).
+    void setGroesse(QSize groesse);
+    void setFormat(Pixelformat format);
+    Pixelformat format() const { return m_format; }
+
+    // The own image, all drawing finished. bildZumAendern() hands out the image for direct
+    // changes (and drops any implicit sharing so the changes stay on this canvas).
+    const QImage &bild();
+    QImage &bildZumAendern();
+    // Replaces the own image (size and format follow it).
+    void setBild(const QImage &bild);
+    // Row y of the own image; nullptr for a canvas without an image or y outside.
+    uchar *scanLine(int y);
+    int bytesProZeile() const;
+
+    Farbe pixel(int x, int y);
+    void setPixel(int x, int y, Farbe f);
+
+    // Held around a render; the canvas only counts.
+    void sperren() { ++m_sperren; }
+    void entsperren() { if (m_sperren > 0) --m_sperren; }
+    bool gesperrt() const { return m_sperren > 0; }
+
+    // ---- drawing state
+    const Stift &stift() const { return m_stift; }
+    void setStift(const Stift &s) { m_stift = s; }
+    void setStiftFarbe(Farbe f) { m_stift.farbe = f; }
+    void setStiftBreite(int b) { m_stift.breite = b; }
+    void setStiftStil(StiftStil s) { m_stift.stil = s; }
+    void setStiftModus(StiftModus m) { m_stift.modus = m; }
+
+    const Pinsel &pinsel() const { return m_pinsel; }
+    // As the window system's canvas does, a solid brush makes the background opaque in the
+    // brush colour and any other brush makes it transparent; setHintergrund* can follow.
+    void setPinsel(const Pinsel &p);
+    void setPinselFarbe(Farbe f);
+    void setPinselStil(PinselStil s);
+
+    HintergrundModus hintergrundModus() const { return m_bkModus; }
+    Farbe hintergrundFarbe() const { return m_bkFarbe; }
+    void setHintergrundModus(HintergrundModus m) { m_bkModus = m; }
+    void setHintergrundFarbe(Farbe f) { m_bkFarbe = f; }
+
+    const Schrift &schrift() const { return m_schrift; }
+    void setSchrift(const Schrift &s) { m_schrift = s; }
+    int textAusrichtung() const { return m_textAusrichtung; }
+    void setTextAusrichtung(int flags) { m_textAusrichtung = flags; }
+
+    FuellModus fuellModus() const { return m_fuellModus; }
+    void setFuellModus(FuellModus m) { m_fuellModus = m; }
+
+    // ---- lines and shapes (device pixels)
+    QPoint position() const { return m_pos; }
+    void moveTo(int x, int y) { m_pos = QPoint(x, y); }
+    // From the current position to (x, y), leaving out (x, y), which becomes the position.
+    void lineTo(int x, int y);
+    void polyline(const QPolygon &punkte);
+    // Several open polylines in one figure (dash patterns).
+    void polyPolyline(const std::vector<QPolygon> &linien);
+    void polygon(const QPolygon &punkte);
+    void polyPolygon(const std::vector<QPolygon> &flaechen);
+    // Bounds exclude the right and bottom edge.
+    void rectangle(int l, int t, int r, int b);
+    void ellipse(int l, int t, int r, int b);
+    void roundRect(int l, int t, int r, int b, int eckenBreite, int eckenHoehe);
+    // Counter-clockwise from the ray towards (x3, y3) to the ray towards (x4, y4) on the
+    // ellipse in the bounds; pie adds the two radii, chord the closing chord.
+    void arc(int l, int t, int r, int b, int x3, int y3, int x4, int y4);
+    void pie(int l, int t, int r, int b, int x3, int y3, int x4, int y4);
+    void chord(int l, int t, int r, int b, int x3, int y3, int x4, int y4);
+    // The brush alone, no outline; the right and bottom edge stay out.
+    void fillRect(const QRect &r);
+    void frameRect(const QRect &r);
+    void fillRegion(const QRegion &r);
+    // Fills with a brush of colour f in copy mode, keeping the brush.
+    void fuellen(const QRect &r, Farbe f);
+
+    // ---- text (font colour, current alignment and background mode)
+    void textOut(int x, int y, const QString &text);
+    int textBreite(const QString &text) const { return textmetrik::breite(m_schrift, text); }
+    int textHoehe(const QString &text) const;
+
+    // ---- clipping (device pixels); no clip means the whole canvas
+    void setClipRect(const QRect &r);
+    void setClipRegion(const QRegion &r);
+    void combineClip(const QRegion &r, RegionVerknuepfung art);
+    void resetClip();
+    std::optional<QRegion> clip() const { return m_clip; }
+    // Clips further drawing to the outline of text at (x, y), as a clip path does.
+    void setClipTextPfad(int x, int y, const QString &text);
+    void setClipPfad(const QPainterPath &pfad);
+    static QRegion polygonRegion(const QPolygon &punkte, FuellModus modus);
+
+    // ---- block copies. ropCode is one of rop::*; the pattern is the brush colour.
+    void bitBlt(int x, int y, int w, int h, Leinwand &quelle, int qx, int qy, std::uint32_t ropCode = rop::SrcCopy);
+    void stretchBlt(int x, int y, int w, int h, Leinwand &quelle, int qx, int qy, int qw, int qh,
+                    std::uint32_t ropCode = rop::SrcCopy);
+    // Draws an image into the rectangle (scaled), or into the parallelogram whose corners
+    // are top-left, top-right and bottom-left of the source.
+    void bildZeichnen(const QRect &ziel, const QImage &quelle, const QRect &quellRect = QRect());
+    void plgBlt(const QPoint ecken[3], const QImage &quelle, const QRect &quellRect = QRect());
+
+    // The painter of a canvas that wraps another device, and of an own image between calls;
+    // for callers that need Qt drawing the GDI model does not offer.
+    QPainter *painter();
+    // Finishes pending painter work on the own image.
+    void fertig();
+
+private:
+    using Figur = std::function<void(QPainter &)>;
+    void zeichnen(const QRect &grenze, const Figur &figur);
+    void zeichnenMitModus(const QRect &grenze, const Figur &figur, StiftModus modus);
+    QRect stiftGrenze(const QRect &r) const;
+    void kurve(int l, int t, int r, int b, int x3, int y3, int x4, int y4, int art);
+    void anwenden(QPainter &p) const;
+    void neuesBild(QSize groesse);
+
+    bool m_eigen = true;
+    QImage m_bild;
+    QSize m_groesse;
+    Pixelformat m_format = Pixelformat::Bit24;
+    QPainter *m_fremd = nullptr;
+    std::unique_ptr<QPainter> m_painter; // open painter on m_bild
+    int m_sperren = 0;
+
+    Stift m_stift;
+    Pinsel m_pinsel;
+    HintergrundModus m_bkModus = HintergrundModus::Opaque;
+    Farbe m_bkFarbe = 0xFFFFFF;
+    Schrift m_schrift;
+    int m_textAusrichtung = 0;
+    FuellModus m_fuellModus = FuellModus::Alternate;
+    QPoint m_pos;
+    std::optional<QRegion> m_clip;
+    std::optional<QPainterPath> m_clipPfad;
+};
+
+} // namespace zd

@@ -1,0 +1,132 @@
+#include "platform/textmetrik.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <cmath>
+#include <memory>
+
+namespace zd::textmetrik {
+namespace {
+
+const QString kSans = QStringLiteral("Liberation Sans");
+const QString kSerif = QStringLiteral("Liberation Serif");
+const QString kMono = QStringLiteral("Liberation Mono");
+
+// The paint device all metrics come from: 96 pixels per inch whatever the screen says.
+const QImage &referenz()
+{
+    static const QImage bild = [] {
+        QImage b(1, 1, QImage::Format_RGB32);
+        const int dpm = int(std::lround(kLogischeDpi / 0.0254));
+        b.setDotsPerMeterX(dpm);
+        b.setDotsPerMeterY(dpm);
+        return b;
+    }();
+    return bild;
+}
+
+QString ersatz(const QString &name)
+{
+    static const QHash<QString, QString> tabelle = [] {
+        QHash<QString, QString> t;
+        for (const char *n : {"arial", "helvetica", "ms sans serif", "microsoft sans serif", "tahoma",
+                              "verdana", "segoe ui", "calibri", "arial narrow", "small fonts", "system",
+                              "ms shell dlg", "ms shell dlg 2", "sans serif", "sans-serif", "sans"})
+            t.insert(QString::fromLatin1(n), kSans);
+        for (const char *n : {"times new roman", "times", "ms serif", "georgia", "cambria",
+                              "book antiqua", "garamond", "serif"})
+            t.insert(QString::fromLatin1(n), kSerif);
+        for (const char *n : {"courier new", "courier", "consolas", "lucida console", "fixedsys",
+                              "terminal", "monospace"})
+            t.insert(QString::fromLatin1(n), kMono);
+        return t;
+    }();
+    return tabelle.value(name.trimmed().toLower());
+}
+
+struct Masse {
+    int ascent, descent;
+};
+
+// Em pixel size for the record: a positive height is the cell, which the face's own
+// ascent + descent ratio turns into an em size.
+double emPixel(const Schrift &s, const QFont &basis)
+{
+    if (s.hoehe < 0)
+        return -s.hoehe;
+    if (s.hoehe == 0)
+        return 11;
+    QFont probe = basis;
+    probe.setPixelSize(1000);
+    const QFontMetricsF m(probe, &referenz());
+    const double zelle = m.ascent() + m.descent();
+    return zelle > 0 ? s.hoehe * 1000.0 / zelle : s.hoehe;
+}
+
+} // namespace
+
+QString familieFuer(const QString &name)
+{
+    const QString e = ersatz(name);
+    if (!e.isEmpty())
+        return e;
+    static QHash<QString, QString> bekannt;
+    auto it = bekannt.constFind(name);
+    if (it != bekannt.constEnd())
+        return *it;
+    // A face the machine has is used as it is; any other becomes the sans face, never
+    // whatever the font matcher would guess.
+    const QString familie = QFontDatabase::hasFamily(name) ? name : kSans;
+    bekannt.insert(name, familie);
+    return familie;
+}
+
+QFont qtFont(const Schrift &s)
+{
+    QFont f(familieFuer(s.name));
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    const int gewicht = s.gewicht > 0 ? s.gewicht : (s.fett ? 700 : 400);
+    f.setWeight(QFont::Weight(std::clamp(gewicht, 1, 1000)));
+    f.setItalic(s.kursiv);
+    f.setUnderline(s.unterstrichen);
+    f.setStrikeOut(s.durchgestrichen);
+    f.setPixelSize(std::max(1, int(std::lround(emPixel(s, f)))));
+    return f;
+}
+
+namespace {
+
+const QFontMetricsF &metrik(const Schrift &s)
+{
+    struct Eintrag {
+        Schrift schrift;
+        std::unique_ptr<QFontMetricsF> m;
+    };
+    // Renders ask for the same few fonts over and over.
+    static std::vector<Eintrag> cache;
+    for (auto &e : cache)
+        if (e.schrift.name == s.name && e.schrift.hoehe == s.hoehe && e.schrift.fett == s.fett &&
+            e.schrift.kursiv == s.kursiv && e.schrift.gewicht == s.gewicht)
+            return *e.m;
+    if (cache.size() > 64)
+        cache.erase(cache.begin());
+    cache.push_back({s, std::make_unique<QFontMetricsF>(qtFont(s), &referenz())});
+    return *cache.back().m;
+}
+
+} // namespace
+
+int breite(const Schrift &s, const QString &text)
+{
+    return int(std::lround(metrik(s).horizontalAdvance(text)));
+}
+
+int ascent(const Schrift &s) { return int(std::lround(metrik(s).ascent())); }
+int descent(const Schrift &s) { return int(std::lround(metrik(s).descent())); }
+int hoehe(const Schrift &s) { return ascent(s) + descent(s); }
+
+} // namespace zd::textmetrik

@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include "platform/leinwand.h"
+
+#include <QPainter>
+#include <functional>
+
+using namespace zd;
+
+namespace {
+
+// '#' for every pixel that is not white, row by row.
+QStringList muster(Leinwand &l, const QRect &r)
+{
+    QStringList zeilen;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        QString z;
+        for (int x = r.left(); x <= r.right(); ++x)
+            z += l.pixel(x, y) == 0xFFFFFF ? QLatin1Char('.') : QLatin1Char('#');
+        zeilen << z;
+    }
+    return zeilen;
+}
+
+// A background where every pixel differs from its neighbours, so a cancelled pixel shows.
+void bunt(Leinwand &l)
+{
+    for (int y = 0; y < l.hoehe(); ++y)
+        for (int x = 0; x < l.breite(); ++x)
+            l.setPixel(x, y, rgbFarbe(x * 7, y * 11, (x * y) & 0xFF));
+}
+
+constexpr Farbe kRot = rgbFarbe(255, 0, 0), kBlau = rgbFarbe(0, 0, 255), kSchwarz = 0, kWeiss = 0xFFFFFF;
+
+} // namespace
+
+TEST(Leinwand, LineToLeavesOutTheEndPixelAndMovesThePositionForWidthZeroAndOne)
+{
+    for (int breite : {0, 1}) {
+        Leinwand l(QSize(8, 4));
+        l.setStiftBreite(breite);
+        l.moveTo(1, 1);
+        l.lineTo(5, 1);
+        l.lineTo(5, 3);
+        EXPECT_EQ(l.position(), QPoint(5, 3));
+        EXPECT_EQ(muster(l, QRect(0, 0, 8, 4)), QStringList({"........", ".#####..", ".....#..", "........"}))
+            << breite;
+    }
+}
+
+TEST(Leinwand, RectangleAndEllipseLeaveOutTheRightAndBottomEdgeAndAreOutlinedByThePen)
+{
+    Leinwand l(QSize(8, 7));
+    l.setStiftFarbe(kBlau);
+    l.setPinselFarbe(kRot);
+    l.rectangle(1, 1, 6, 5);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool rand = (x == 1 || x == 5) && y >= 1 && y <= 4 ? true : (y == 1 || y == 4) && x >= 1 && x <= 5;
+            const bool innen = x >= 2 && x <= 4 && y >= 2 && y <= 3;
+            EXPECT_EQ(l.pixel(x, y), rand ? kBlau : innen ? kRot : kWeiss) << x << "," << y;
+        }
+
+    Leinwand e(QSize(12, 12));
+    e.setPinselStil(PinselStil::Clear);
+    e.ellipse(0, 0, 10, 10);
+    const QStringList m = muster(e, QRect(0, 0, 12, 12));
+    EXPECT_EQ(m[10], "............");
+    EXPECT_EQ(m[11], "............");
+    for (const QString &z : m)
+        EXPECT_EQ(z.mid(10), "..");
+    EXPECT_TRUE(m[0].contains('#'));
+    EXPECT_EQ(m[4][0], QLatin1Char('#'));
+    EXPECT_EQ(m[4][9], QLatin1Char('#'));
+    EXPECT_EQ(m[4][5], QLatin1Char('.'));
+}
+
+TEST(Leinwand, PolygonFillsByTheChosenRule)
+{
+    // A five-pointed star: its centre lies inside twice.
+    const QPolygon stern({QPoint(20, 2), QPoint(32, 37), QPoint(2, 15), QPoint(38, 15), QPoint(8, 37)});
+    for (const auto modus : {FuellModus::Alternate, FuellModus::Winding}) {
+        Leinwand l(QSize(40, 40));
+        l.setStiftStil(StiftStil::Clear);
+        l.setPinselFarbe(kRot);
+        l.setFuellModus(modus);
+        l.polygon(stern);
+        EXPECT_EQ(l.pixel(20, 22), modus == FuellModus::Winding ? kRot : kWeiss);
+        EXPECT_EQ(l.pixel(20, 8), kRot); // a point of the star
+        EXPECT_EQ(l.pixel(2, 30), kWeiss);
+    }
+}
+
+TEST(Leinwand, XorDrawnTwiceRestoresThePictureAndTouchesEachPixelOnce)
+{
+    const struct { const char *name; std::function<void(Leinwand &)> figur; } figuren[] = {
+        {"Linie", [](Leinwand &l) { l.moveTo(2, 3); l.lineTo(30, 20); }},
+        {"Polylinie", [](Leinwand &l) { l.polyline(QPolygon({QPoint(2, 2), QPoint(20, 2), QPoint(20, 20), QPoint(2, 2)})); }},
+        {"Rechteck gefüllt", [](Leinwand &l) { l.setPinselFarbe(kRot); l.rectangle(3, 3, 25, 18); }},
+        {"Ellipse", [](Leinwand &l) { l.setPinselStil(PinselStil::Clear); l.ellipse(1, 1, 30, 22); }},
+        {"Kreisausschnitt", [](Leinwand &l) { l.setPinselFarbe(kBlau); l.pie(0, 0, 30, 30, 30, 15, 15, 0); }},
+        {"Polygon", [](Leinwand &l) { l.polygon(QPolygon({QPoint(1, 1), QPoint(30, 5), QPoint(12, 25)})); }},
+        {"gestrichelt", [](Leinwand &l) { l.setStiftStil(StiftStil::DashDot); l.moveTo(0, 10); l.lineTo(31, 10); }},
+        {"breit", [](Leinwand &l) { l.setStiftBreite(5); l.polyline(QPolygon({QPoint(3, 3), QPoint(25, 8), QPoint(5, 20)})); }},
+    };
+    for (const auto format : {Pixelformat::Bit24, Pixelformat::Bit32}) {
+        for (const auto &f : figuren) {
+            SCOPED_TRACE(f.name);
+            Leinwand l(QSize(32, 26), format);
+            bunt(l);
+            const QImage vorher = l.bild();
+            l.setStiftModus(StiftModus::Xor);
+            l.setStiftFarbe(kWeiss);
+            f.figur(l);
+            EXPECT_NE(l.bild(), vorher);
+            l.setStiftStil(StiftStil::Solid);
+            l.setStiftBreite(1);
+            l.setPinsel(Pinsel{});
+            f.figur(l);
+            EXPECT_EQ(l.bild(), vorher);
+        }
+    }
+    // The shared corners of a polyline are inverted, not inverted twice.
+    Leinwand l(QSize(10, 10));
+    l.setStiftModus(StiftModus::Xor);
+    l.setStiftFarbe(kWeiss);
+    l.polyline(QPolygon({QPoint(1, 1), QPoint(6, 1), QPoint(6, 6), QPoint(1, 6), QPoint(1, 1)}));
+    EXPECT_EQ(muster(l, QRect(0, 0, 8, 8)),
+              QStringList({"........", ".######.", ".#....#.", ".#....#.", ".#....#.", ".#....#.", ".######.", "........"}));
+}
+
+TEST(Leinwand, PenModesCombinePenAndPixelAsTheirTruthTables)
+{
+    const Farbe d = rgbFarbe(0x0F, 0xF0, 0x55), p = rgbFarbe(0x33, 0x3C, 0xA5);
+    const struct { StiftModus modus; Farbe erwartet; } faelle[] = {
+        {StiftModus::Copy, p}, {StiftModus::Xor, p ^ d}, {StiftModus::Not, ~d & 0xFFFFFF},
+        {StiftModus::Black, 0}, {StiftModus::White, 0xFFFFFF}, {StiftModus::Nop, d},
+        {StiftModus::Merge, p | d}, {StiftModus::Mask, p & d}, {StiftModus::NotCopy, ~p & 0xFFFFFF},
+        {StiftModus::NotXor, ~(p ^ d) & 0xFFFFFF}, {StiftModus::MaskPenNot, p & ~d},
+        {StiftModus::MaskNotPen, ~p & d}, {StiftModus::MergePenNot, (p | ~d) & 0xFFFFFF},
+        {StiftModus::MergeNotPen, (~p | d) & 0xFFFFFF}, {StiftModus::NotMerge, ~(p | d) & 0xFFFFFF},
+        {StiftModus::NotMask, ~(p & d) & 0xFFFFFF},
+    };
+    for (const auto &f : faelle) {
+        for (const auto format : {Pixelformat::Bit24, Pixelformat::Bit32}) {
+            Leinwand l(QSize(4, 1), format);
+            l.fuellen(QRect(0, 0, 4, 1), d);
+            l.setStiftFarbe(p);
+            l.setStiftModus(f.modus);
+            l.moveTo(1, 0);
+            l.lineTo(2, 0);
+            EXPECT_EQ(l.pixel(1, 0), f.erwartet) << int(f.modus);
+            EXPECT_EQ(l.pixel(2, 0), d) << int(f.modus);
+        }
+    }
+}
+
+TEST(Leinwand, BitBltCombinesSourcePatternAndDestination)
+{
+    const Farbe s = rgbFarbe(0x0F, 0xF0, 0x55), d = rgbFarbe(0x33, 0x3C, 0xA5), p = rgbFarbe(0x81, 0x42, 0x18);
+    const struct { std::uint32_t rop; Farbe erwartet; } faelle[] = {
+        {rop::SrcCopy, s}, {rop::SrcAnd, s & d}, {rop::SrcPaint, s | d}, {rop::SrcInvert, s ^ d},
+        {rop::NotSrcCopy, ~s & 0xFFFFFF}, {rop::DstInvert, ~d & 0xFFFFFF}, {rop::Blackness, 0},
+        {rop::Whiteness, 0xFFFFFF}, {rop::PatCopy, p}, {rop::SrcErase, s & ~d},
+        {rop::MergePaint, (~s | d) & 0xFFFFFF}, {rop::PatInvert, p ^ d}, {rop::MergeCopy, p & s},
+    };
+    Leinwand quelle(QSize(3, 3), Pixelformat::Bit32);
+    quelle.fuellen(QRect(0, 0, 3, 3), s);
+    for (const auto &f : faelle) {
+        Leinwand ziel(QSize(3, 3));
+        ziel.fuellen(QRect(0, 0, 3, 3), d);
+        ziel.setPinselFarbe(p);
+        ziel.bitBlt(1, 1, 1, 1, quelle, 0, 0, f.rop);
+        EXPECT_EQ(ziel.pixel(1, 1), f.erwartet) << std::hex << f.rop;
+        EXPECT_EQ(ziel.pixel(0, 0), d);
+        EXPECT_EQ(ziel.pixel(2, 2), d);
+    }
+}
+
+TEST(Leinwand, BlockCopiesScrollInPlaceStretchMirrorAndKeepToTheClip)
+{
+    Leinwand l(QSize(6, 1));
+    for (int x = 0; x < 6; ++x)
+        l.setPixel(x, 0, rgbFarbe(x, 0, 0));
+    l.bitBlt(1, 0, 5, 1, l, 0, 0); // overlapping: scrolls right by one
+    for (int x = 1; x < 6; ++x)
+        EXPECT_EQ(l.pixel(x, 0), rgbFarbe(x - 1, 0, 0));
+
+    Leinwand schach(QSize(2, 2));
+    schach.setPixel(0, 0, kSchwarz);
+    schach.setPixel(1, 1, kSchwarz);
+    Leinwand gross(QSize(4, 4));
+    gross.stretchBlt(0, 0, 4, 4, schach, 0, 0, 2, 2);
+    EXPECT_EQ(muster(gross, QRect(0, 0, 4, 4)), QStringList({"##..", "##..", "..##", "..##"}));
+    Leinwand gespiegelt(QSize(4, 4));
+    gespiegelt.stretchBlt(3, 0, -4, 4, schach, 0, 0, 2, 2);
+    EXPECT_EQ(muster(gespiegelt, QRect(0, 0, 4, 4)), QStringList({"..##", "..##", "##..", "##.."}));
+
+    Leinwand schwarz(QSize(4, 4));
+    schwarz.fuellen(QRect(0, 0, 4, 4), kSchwarz);
+    Leinwand geklippt(QSize(4, 4));
+    geklippt.setClipRect(QRect(1, 1, 2, 2));
+    geklippt.bitBlt(0, 0, 4, 4, schwarz, 0, 0);
+    EXPECT_EQ(muster(geklippt, QRect(0, 0, 4, 4)), QStringList({"....", ".##.", ".##.", "...."}));
+}
+
+TEST(Leinwand, ClipRectanglesAndPolygonRegionsCombineAndReset)
+{
+    Leinwand l(QSize(8, 8));
+    l.setPinselFarbe(kSchwarz);
+    l.setClipRect(QRect(1, 1, 6, 6));
+    l.combineClip(QRegion(QRect(3, 3, 2, 2)), RegionVerknuepfung::Diff);
+    l.fillRect(QRect(0, 0, 8, 8));
+    EXPECT_EQ(muster(l, QRect(0, 0, 8, 8)), QStringList({"........", ".######.", ".######.", ".##..##.", ".##..##.",
+                                                          ".######.", ".######.", "........"}));
+    Leinwand d(QSize(8, 8));
+    d.setPinselFarbe(kSchwarz);
+    d.setClipRegion(Leinwand::polygonRegion(QPolygon({QPoint(0, 0), QPoint(8, 0), QPoint(0, 8)}), FuellModus::Alternate));
+    d.rectangle(0, 0, 8, 8);
+    EXPECT_EQ(d.pixel(1, 1), kSchwarz);
+    EXPECT_EQ(d.pixel(6, 6), kWeiss);
+    d.resetClip();
+    d.rectangle(0, 0, 8, 8);
+    EXPECT_EQ(d.pixel(6, 6), kSchwarz);
+    Leinwand leer(QSize(4, 4));
+    leer.setClipRegion(QRegion());
+    leer.rectangle(0, 0, 4, 4);
+    EXPECT_EQ(leer.pixel(0, 0), kWeiss);
+}
+
+TEST(Leinwand, ColoursKeepRedInTheLowByteAndScanLinesHoldBlueGreenRed)
+{
+    Leinwand l(QSize(3, 2));
+    l.setPixel(1, 1, rgbFarbe(1, 2, 3));
+    EXPECT_EQ(l.pixel(1, 1), 0x030201u);
+    const uchar *zeile = l.scanLine(1);
+    ASSERT_NE(zeile, nullptr);
+    EXPECT_EQ(zeile[3], 3);
+    EXPECT_EQ(zeile[4], 2);
+    EXPECT_EQ(zeile[5], 1);
+    l.scanLine(0)[0] = 0xFF; // blue of pixel 0
+    l.scanLine(0)[1] = 0;
+    l.scanLine(0)[2] = 0;
+    EXPECT_EQ(l.pixel(0, 0), kBlau);
+    EXPECT_EQ(l.pixel(3, 0), kKeineFarbe);
+    EXPECT_EQ(l.pixel(-1, 0), kKeineFarbe);
+    EXPECT_EQ(l.scanLine(2), nullptr);
+    l.setStiftFarbe(kRot);
+    l.moveTo(0, 1);
+    l.lineTo(1, 1);
+    EXPECT_EQ(l.bild().pixelColor(0, 1), QColor(255, 0, 0));
+}
+
+TEST(Leinwand, TextSitsInItsCellAndFillsTheBackgroundOnlyWhenOpaque)
+{
+    Leinwand l(QSize(200, 40));
+    Schrift s;
+    s.hoehe = -20;
+    s.farbe = kSchwarz;
+    l.setSchrift(s);
+    l.setPinselStil(PinselStil::Clear);
+    const int w = l.textBreite("Mauer"), h = l.textHoehe("Mauer");
+    ASSERT_GT(w, 20);
+    ASSERT_GE(h, 20);
+    l.textOut(10, 5, "Mauer");
+    EXPECT_EQ(l.position(), QPoint(10 + w, 5));
+    int innen = 0, aussen = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (l.pixel(x, y) != kWeiss)
+                ++(QRect(10, 5, w, h).contains(x, y) ? innen : aussen);
+    EXPECT_GT(innen, 0);
+    EXPECT_EQ(aussen, 0);
+    EXPECT_EQ(l.pixel(10, 5), kWeiss);
+
+    l.setPinsel(Pinsel{rgbFarbe(255, 255, 0), PinselStil::Solid, {}});
+    l.setTextAusrichtung(textausrichtung::Right | textausrichtung::Top);
+    l.textOut(190, 5, "Mauer");
+    EXPECT_EQ(l.pixel(190 - w, 5), rgbFarbe(255, 255, 0));
+    EXPECT_EQ(l.pixel(189, 5 + h - 1), rgbFarbe(255, 255, 0));
+    EXPECT_EQ(l.pixel(190, 5), kWeiss);
+}
+
+TEST(Leinwand, HatchesLeaveOrFillTheGapsByTheBackgroundMode)
+{
+    for (const auto bk : {HintergrundModus::Transparent, HintergrundModus::Opaque}) {
+        Leinwand l(QSize(16, 16));
+        l.setStiftStil(StiftStil::Clear);
+        l.setPinsel(Pinsel{kSchwarz, PinselStil::Horizontal, {}});
+        l.setHintergrundModus(bk);
+        l.setHintergrundFarbe(kRot);
+        l.fillRect(QRect(0, 0, 16, 16));
+        int schwarz = 0, luecken = 0;
+        for (int y = 0; y < 16; ++y) {
+            const Farbe f = l.pixel(5, y);
+            schwarz += f == kSchwarz;
+            luecken += f == (bk == HintergrundModus::Opaque ? kRot : kWeiss);
+        }
+        EXPECT_GE(schwarz, 2);
+        EXPECT_EQ(schwarz + luecken, 16);
+        // Horizontal lines: a whole row is one colour.
+        for (int x = 0; x < 16; ++x)
+            EXPECT_EQ(l.pixel(x, 0), l.pixel(0, 0));
+    }
+}
+
+TEST(Leinwand, ACanvasOverAnotherDeviceDrawsThroughItsPainter)
+{
+    QImage geraet(10, 10, QImage::Format_RGB32);
+    geraet.fill(Qt::white);
+    {
+        QPainter p(&geraet);
+        Leinwand l(&p, geraet.size());
+        EXPECT_FALSE(l.hatBild());
+        EXPECT_EQ(l.pixel(1, 1), kKeineFarbe);
+        l.setStiftFarbe(kRot);
+        l.setPinselFarbe(kBlau);
+        l.rectangle(1, 1, 6, 6);
+        l.setStiftModus(StiftModus::Xor);
+        l.setStiftFarbe(kWeiss);
+        l.moveTo(0, 8);
+        l.lineTo(9, 8);
+        l.moveTo(0, 8);
+        l.lineTo(9, 8);
+    }
+    EXPECT_EQ(geraet.pixelColor(1, 1), QColor(255, 0, 0));
+    EXPECT_EQ(geraet.pixelColor(3, 3), QColor(0, 0, 255));
+    EXPECT_EQ(geraet.pixelColor(6, 6), QColor(255, 255, 255));
+    EXPECT_EQ(geraet.pixelColor(4, 8), QColor(255, 255, 255));
+}
+
+TEST(Leinwand, ArcsRunCounterClockwiseFromTheStartRayToTheEndRay)
+{
+    auto quadranten = [](Leinwand &l) {
+        // upper right, upper left, lower left, lower right of the circle in 0..20
+        int q[4] = {0, 0, 0, 0};
+        for (int y = 0; y < 21; ++y)
+            for (int x = 0; x < 21; ++x)
+                if (l.pixel(x, y) != kWeiss && x != 10 && y != 10)
+                    ++q[y < 10 ? (x > 10 ? 0 : 1) : (x < 10 ? 2 : 3)];
+        return std::vector<bool>{q[0] > 0, q[1] > 0, q[2] > 0, q[3] > 0};
+    };
+    Leinwand viertel(QSize(22, 22));
+    viertel.arc(0, 0, 21, 21, 30, 10, 10, -5); // from the right to the top
+    EXPECT_EQ(quadranten(viertel), std::vector<bool>({true, false, false, false}));
+    Leinwand dreiviertel(QSize(22, 22));
+    dreiviertel.arc(0, 0, 21, 21, 10, -5, 30, 10); // from the top round the left to the right
+    EXPECT_EQ(quadranten(dreiviertel), std::vector<bool>({false, true, true, true}));
+    Leinwand kuchen(QSize(22, 22));
+    kuchen.setPinselFarbe(kRot);
+    kuchen.pie(0, 0, 21, 21, 30, 10, 10, -5);
+    EXPECT_EQ(kuchen.pixel(14, 6), kRot);
+    EXPECT_EQ(kuchen.pixel(6, 14), kWeiss);
+    EXPECT_EQ(kuchen.pixel(10, 10), kSchwarz); // the radii meet in the centre
+}

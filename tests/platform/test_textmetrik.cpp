@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "platform/textmetrik.h"
+
+#include <QFontInfo>
+
+using namespace zd;
+
+TEST(Textmetrik, WindowsFaceNamesResolveToTheMetricCompatibleFaces)
+{
+    const struct { const char *name; const char *familie; } faelle[] = {
+        {"Arial", "Liberation Sans"}, {"arial", "Liberation Sans"}, {"MS Sans Serif", "Liberation Sans"},
+        {"Tahoma", "Liberation Sans"}, {"Verdana", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"}, {"Gibt es nicht 42", "Liberation Sans"},
+    };
+    for (const auto &f : faelle) {
+        Schrift s;
+        s.name = QString::fromLatin1(f.name);
+        EXPECT_EQ(textmetrik::familieFuer(s.name), f.familie) << f.name;
+        EXPECT_EQ(QFontInfo(textmetrik::qtFont(s)).family(), f.familie) << f.name;
+    }
+}
+
+TEST(Textmetrik, WidthsAreTheDesignAdvancesAtAnyResolution)
+{
+    // At an em of 2048 pixels every advance is its design value in font units.
+    Schrift s;
+    s.hoehe = -2048;
+    EXPECT_EQ(textmetrik::breite(s, QStringLiteral("Hallo Welt")), 1479 + 1139 + 455 + 455 + 1139 + 569 + 1933 + 1139 + 455 + 569);
+    s.name = QStringLiteral("Courier New");
+    EXPECT_EQ(textmetrik::breite(s, QStringLiteral("iiiii")), 5 * 1229);
+    EXPECT_EQ(textmetrik::breite(s, QStringLiteral("WWWWW")), 5 * 1229);
+}
+
+TEST(Textmetrik, HeightsFollowTheSignOfTheRecordHeight)
+{
+    Schrift zeichen;
+    zeichen.hoehe = -20;
+    EXPECT_EQ(textmetrik::qtFont(zeichen).pixelSize(), 20);
+    EXPECT_GT(textmetrik::hoehe(zeichen), 20);
+    EXPECT_EQ(textmetrik::hoehe(zeichen), textmetrik::ascent(zeichen) + textmetrik::descent(zeichen));
+    Schrift zelle;
+    zelle.hoehe = 40;
+    EXPECT_NEAR(textmetrik::hoehe(zelle), 40, 1);
+    EXPECT_LT(textmetrik::qtFont(zelle).pixelSize(), 40);
+    Schrift fett = zeichen;
+    fett.fett = true;
+    EXPECT_GT(textmetrik::breite(fett, QStringLiteral("Wand")), textmetrik::breite(zeichen, QStringLiteral("Wand")));
+}
