@@ -1,0 +1,111 @@
+#pragma once
+// Attributes of one object by list position, whatever its kind, the colours objects are
+// painted with on screen (getzeichenfarbe) and on every other target (getanzeigefarbe), and
+// the setters that apply one attribute to the whole selection.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// ---- Outputs of the colour getters and scans ----
+/// 1 when the colour returned last by getanzeigefarbe/getzeichenfarbe is the computed grey
+extern std::uint8_t objektgegraut;
+
+// ---- State kept outside the windows that show it ----
+/// hatch names used in the drawing, one per entry (the main window's list shows it)
+extern QStringList bildschraffurnamen;
+/// 1 while the finite-element slab dialog is visible
+extern std::uint8_t fedialogsichtbar;
+/// colour of the text-background sample of the dimension settings dialog
+extern std::int32_t vermassungmusterfarbe;
+
+// ---- Calls into higher modules; each has a harmless default until its owner installs it ----
+// Takes the undo snapshot of the selection before a change (undo module).
+extern void (*undosicherunghook)();
+// Erases the crosshair drawn at a surface position (main window; XOR, so a second call erases).
+extern void (*fadenkreuzzeichnenhook)(double x, double y);
+// Full redraw of the drawing surface (main window).
+extern void (*figurzeichnenhook)();
+// The draw filter: does object p belong into the picture on this canvas? The canvas is only
+// compared by identity. Default: every object.
+extern bool (*objektdarstellbarhook)(std::int32_t p, const void* canvas, std::uint8_t& planteil);
+// Turns a hatch name into its file form; the default does the documented replacements.
+extern void (*schraffurbezeichnunghook)(QString& name);
+// State of the hatch dialog: its "Mit Schraffur" box and the pattern chosen there.
+struct Schraffurdialogzustand {
+    bool kastensichtbar = false;
+    bool kastenunbestimmt = false;
+    bool kastengesetzt = false;
+    bool musterda = false;   // a pattern is chosen
+    QString mustername;
+};
+extern Schraffurdialogzustand (*schraffurdialoghook)();
+// Resolves a window-system colour constant (high byte 0x80) to RGB; plain colours pass.
+extern std::int32_t (*systemfarbehook)(std::int32_t farbe);
+
+// The replacements the hatch file names need: "/", "\" and "?" to "-", "." to "_", "*" to "x",
+// then "_TSC" back to ".TSC".
+void schraffurbezeichnungbereinigen(QString& name);
+
+// ---- Per-object accessors ----
+std::uint8_t getfolie(std::int32_t p);
+std::uint8_t getplanteil(std::int32_t p);
+void setplanteil(std::int32_t p, std::uint8_t planteil);
+std::int16_t getlinienstil(std::int32_t p);
+std::int16_t gethilfslinienstil(std::int32_t p);
+std::uint8_t getstift(std::int32_t p);
+void setfarbe(std::int32_t p, std::int32_t farbe);
+void setzweifarbig(std::int32_t p, std::uint8_t flag, std::int32_t farbe);
+void getzweifarben(std::int32_t p, std::int32_t& farbe1, std::int32_t& farbe2);
+void setzweifarben(std::int32_t p, std::int32_t farbe1, std::int32_t farbe2);
+void getverlaufsart(std::int32_t p, std::uint8_t& art, std::uint8_t& option1,
+                    std::uint8_t& option2);
+void setverlaufsart(std::int32_t p, std::uint8_t art, std::uint8_t option1, std::uint8_t option2);
+void setschraffur(std::int32_t p, const QString& name);
+void getschraffur(std::int32_t p, QString& name);
+void setschraffurdrehung(std::int32_t p, float grad);
+void getschraffurdrehung(std::int32_t p, float& grad);
+void setmitrand(std::int32_t p, std::uint8_t flag);
+std::uint8_t getmitrand(std::int32_t p);
+void setrandfarbe(std::int32_t p, std::int32_t farbe);
+std::int32_t getrandfarbe(std::int32_t p);
+void settextur(std::int32_t p, std::int16_t nummer, std::uint8_t massstab, std::int16_t drehung);
+void gettextur(std::int32_t p, std::int16_t& nummer, std::uint8_t& massstab,
+               std::int16_t& drehung);
+void settransparenz(std::int32_t p, std::uint8_t wert);
+std::uint8_t gettransparenz(std::int32_t p);
+
+// ---- Display colours ----
+// Kinds without a colour leave farbe as the caller set it.
+void getanzeigefarbe(std::int32_t p, std::int32_t& farbe);
+void getzeichenfarbe(std::int32_t p, std::int32_t& farbe);
+inline std::int32_t getanzeigefarbe(std::int32_t p)
+{
+    std::int32_t f = 0;
+    getanzeigefarbe(p, f);
+    return f;
+}
+inline std::int32_t getzeichenfarbe(std::int32_t p)
+{
+    std::int32_t f = 0;
+    getzeichenfarbe(p, f);
+    return f;
+}
+std::int32_t getrandanzeigefarbe(std::int32_t p);
+void getzweifarbenanzeige(std::int32_t p, std::int32_t& farbe1, std::int32_t& farbe2);
+
+// ---- Selection-wide setters ----
+void stiftsetzenauswahl();
+void schraffursetzenauswahl();
+void transparenzsetzenauswahl(std::uint8_t wert);
+void zweifarbensetzenauswahl(std::int32_t farbe1, std::int32_t farbe2);
+void textursetzenauswahl(std::int16_t nummer, std::uint8_t massstab, std::uint8_t erzwingen);
+void zweifarbigsetzenauswahl();
+void kotenbezugsetzenauswahl();
+void kotensymbolsetzenauswahl();
+void bemassungschriftsetzenauswahl(std::uint8_t fett, std::uint8_t kursiv,
+                                   std::uint8_t unterstrichen, std::uint8_t hintergrund);
+bool istzweifarbigauswahl();
+
+// ---- Transparency scans (transparenzvorhanden) for the screen and for printing ----
+void transparenzpruefen(const void* canvas);
+void transparenzpruefendruck(const void* canvas);
