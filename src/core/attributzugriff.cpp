@@ -1,0 +1,947 @@
+#include "attributzugriff.h"
+
+#include "bitmapobjekte.h"
+#include "elemente.h"
+#include "globals.h"
+#include "objektliste.h"
+#include "rounding.h"
+
+#include <cstdlib>
+
+std::uint8_t objektgegraut = 0;
+QStringList bildschraffurnamen;
+std::uint8_t fedialogsichtbar = 0;
+std::int32_t vermassungmusterfarbe = 0xFFFFFF;
+
+namespace {
+
+void keineundosicherung() {}
+void keinfadenkreuz(double, double) {}
+void keinefigur() {}
+bool allesdarstellbar(std::int32_t, const void*, std::uint8_t&) { return true; }
+Schraffurdialogzustand keinschraffurdialog() { return {}; }
+std::int32_t systemfarbeohnetabelle(std::int32_t farbe) { return farbe & 0xFFFFFF; }
+
+} // namespace
+
+void (*undosicherunghook)() = keineundosicherung;
+void (*fadenkreuzzeichnenhook)(double, double) = keinfadenkreuz;
+void (*figurzeichnenhook)() = keinefigur;
+bool (*objektdarstellbarhook)(std::int32_t, const void*, std::uint8_t&) = allesdarstellbar;
+void (*schraffurbezeichnunghook)(QString&) = schraffurbezeichnungbereinigen;
+Schraffurdialogzustand (*schraffurdialoghook)() = keinschraffurdialog;
+std::int32_t (*systemfarbehook)(std::int32_t) = systemfarbeohnetabelle;
+
+void schraffurbezeichnungbereinigen(QString& name)
+{
+    for (QChar& c : name) {
+        if (c == u'/' || c == u'\\' || c == u'?')
+            c = u'-';
+        else if (c == u'.')
+            c = u'_';
+        else if (c == u'*')
+            c = u'x';
+    }
+    name.replace(QStringLiteral("_TSC"), QStringLiteral(".TSC"));
+}
+
+namespace {
+
+constexpr std::int32_t kRot = 0x0000FF;
+constexpr std::int32_t kSilber = 0xC0C0C0;
+
+inline tliniendaten& linie(std::int32_t p) { return linienpool[poolindizes[p]]; }
+inline tbogendaten& bogen(std::int32_t p) { return bogenpool[poolindizes[p]]; }
+inline Tbezierdaten& bezier(std::int32_t p) { return bezierpool[poolindizes[p]]; }
+inline Tpolygondaten& polygon(std::int32_t p) { return polygonpool[poolindizes[p]]; }
+inline tmessdaten& mass(std::int32_t p) { return bemassungspool[poolindizes[p]]; }
+inline tgruppendaten& gruppe(std::int32_t p) { return gruppenpool[poolindizes[p]]; }
+inline tbitmapdaten& bitmap(std::int32_t p) { return bitmappool[poolindizes[p]]; }
+inline Tfliestextdaten& text(std::int32_t p) { return textpool[poolindizes[p]]; }
+inline tmetafiledaten& metafile(std::int32_t p) { return metafilepool[poolindizes[p]]; }
+
+inline bool istlinie(std::uint8_t t) { return t == 1 || t == 11 || t == 12; }
+inline bool istpolygonfamilie(std::uint8_t t) { return t == 3 || t == 5 || t == 6; }
+// Kinds that carry hatch, border and texture: polygons, splines, arcs, Bézier curves.
+inline bool istflaechenart(std::uint8_t t) { return t == 3 || t == 5 || t == 2 || t == 4; }
+// Kinds with a transparency byte.
+inline bool isttransparenzart(std::uint8_t t) { return istflaechenart(t) || t == 6; }
+// Kinds with a two-colour flag that the selection setters change.
+inline bool istzweifarbigart(std::uint8_t t)
+{
+    return t == 1 || t == 12 || t == 3 || t == 5 || t == 2 || t == 4;
+}
+
+// Shared attributes of the four area kinds, one place to find them.
+template <typename F>
+void flaechenattribut(std::int32_t p, F&& f)
+{
+    switch (objekttypen[p]) {
+    case 2:
+        f(bogen(p));
+        break;
+    case 3:
+    case 5:
+        f(polygon(p));
+        break;
+    case 4:
+        f(bezier(p));
+        break;
+    default:
+        break;
+    }
+}
+
+template <typename F>
+void transparenzattribut(std::int32_t p, F&& f)
+{
+    if (objekttypen[p] == 6)
+        f(polygon(p));
+    else
+        flaechenattribut(p, f);
+}
+
+// Sub-layer and layer fields of whichever record the object owns; nullptr for a group end.
+struct Ebenenfelder {
+    std::uint8_t* folie = nullptr;
+    std::uint8_t* planteil = nullptr;
+};
+
+inline Ebenenfelder ebenenfelder(std::int32_t p)
+{
+    if (poolindizes[p] == 0)
+        return {};
+    switch (objekttypen[p]) {
+    case 1:
+    case 11:
+    case 12: {
+        auto& d = linie(p);
+        return {&d.folie, &d.planteil};
+    }
+    case 2: {
+        auto& d = bogen(p);
+        return {&d.folie, &d.planteil};
+    }
+    case 3:
+    case 5:
+    case 6: {
+        auto& d = polygon(p);
+        return {&d.folie, &d.planteil};
+    }
+    case 4: {
+        auto& d = bezier(p);
+        return {&d.folie, &d.planteil};
+    }
+    case 7: {
+        auto& d = mass(p);
+        return {&d.folie, &d.planteil};
+    }
+    case 8: {
+        auto& d = gruppe(p);
+        return {&d.folie, &d.planteil};
+    }
+    case 16:
+    case 39: {
+        auto& d = bitmap(p);
+        return {&d.folie, &d.planteil};
+    }
+    case 17:
+    case 18: {
+        auto& d = text(p);
+        return {&d.folie, &d.planteil};
+    }
+    case 38: {
+        auto& d = metafile(p);
+        return {&d.folie, &d.planteil};
+    }
+    default:
+        return {};
+    }
+}
+
+inline std::int16_t rohlinienstil(std::int32_t p)
+{
+    switch (objekttypen[p]) {
+    case 1:
+    case 11:
+    case 12:
+        return linie(p).linienstil;
+    case 2:
+        return bogen(p).linienstil;
+    case 4:
+        return bezier(p).linienstil;
+    case 3:
+    case 5:
+        return polygon(p).linienstil;
+    default:
+        return 1;
+    }
+}
+
+// Construction and guide lines keep their colour and pen.
+inline bool isthilfslinie(std::int32_t p)
+{
+    const std::int16_t s = getlinienstil(p);
+    return s >= 50 && s <= 69;
+}
+
+inline std::uint8_t betrag(std::uint8_t stift)
+{
+    const auto s = static_cast<std::int8_t>(stift);
+    return static_cast<std::uint8_t>(s < 0 ? -s : s);
+}
+
+inline std::int32_t rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+std::int32_t berechnetesgrau(std::int32_t farbe)
+{
+    const std::int32_t c = systemfarbehook(farbe);
+    const int s = (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF);
+    const double q = zd::roundHalfEven(s / 3.0);
+    const int g = zd::roundToInt(q / 4.0);
+    const int v = 191 + g;
+    return rgb(v, v, v);
+}
+
+// The greying of objects on inactive layers and sub-layers.
+std::int32_t grauregel(std::int32_t p, std::int32_t farbe, std::int32_t grau)
+{
+    const std::uint8_t l = getplanteil(p);
+    const std::uint8_t f = getfolie(p);
+    if (l != aktivesplanteil && graueplanteile != 0)
+        farbe = grau;
+    if (!foliennamen[l][2].isEmpty()) {
+        if (l != aktivesplanteil) {
+            if (f != planteilfolien[l - 1] && grauefolien == 1)
+                farbe = grau;
+        } else if (f != aktivefolie && grauefolien != 0) {
+            farbe = grau;
+        }
+    }
+    return farbe;
+}
+
+inline bool istausgewaehltoderteil(std::int32_t p)
+{
+    return markierungen[p] == 1 || (hervorhebungen[p] == 1 && rahmenanzeige != 0);
+}
+
+// The selection colour of the current mode, or -1 when the object is not shown selected.
+inline std::int32_t auswahlfarbe(std::int32_t p)
+{
+    if (!istausgewaehltoderteil(p) || keinemarkierungsfarbe != 0 || dwgexportaktiv != 0
+        || keineauswahlfarbe != 0)
+        return -1;
+    switch (markierungsfarbmodus) {
+    case 0:
+        return rgb(255, 0, 0);
+    case 1:
+        return rgb(0, 128, 0);
+    case 2:
+        return rgb(0, 0, 255);
+    default:
+        return -1;
+    }
+}
+
+// Record colour and, where the kind has them, second colour and two-colour flag.
+void datenfarbe(std::int32_t p, std::int32_t& farbe)
+{
+    switch (objekttypen[p]) {
+    case 1:
+    case 11:
+    case 12: {
+        const auto& d = linie(p);
+        farbe = d.farbe;
+        objektzweitfarbe = d.zweitfarbe;
+        objektzweifarbig = d.zweifarbig;
+        break;
+    }
+    case 2: {
+        const auto& d = bogen(p);
+        farbe = d.farbe;
+        objektzweitfarbe = d.randfarbe;
+        objektzweifarbig = d.zweifarbig;
+        break;
+    }
+    case 3:
+    case 5:
+    case 6: {
+        const auto& d = polygon(p);
+        farbe = d.farbe;
+        objektzweitfarbe = d.randfarbe;
+        objektzweifarbig = d.zweifarbig;
+        break;
+    }
+    case 4: {
+        const auto& d = bezier(p);
+        farbe = d.farbe;
+        objektzweitfarbe = d.randfarbe;
+        objektzweifarbig = d.zweifarbig;
+        break;
+    }
+    case 17:
+    case 18:
+        farbe = text(p).textfarbe;
+        break;
+    case 7:
+        farbe = mass(p).farbe;
+        break;
+    default:
+        break;
+    }
+}
+
+bool nameinliste(const QString& name, const char16_t* const* namen, int anzahl)
+{
+    for (int i = 0; i < anzahl; ++i)
+        if (name == QStringView(namen[i]))
+            return true;
+    return false;
+}
+
+// Objects on the analysis modules' own sub-layers keep their colours while the module runs.
+bool aufmodulfolie(std::int32_t p)
+{
+    if (fedialogsichtbar == 0 && hlmodulaktiv != 1 && dsmodulaktiv != 1)
+        return false;
+    static const char16_t* const fe[] = {u"FE-Platte",     u"FE-Aussparungen", u"FE-Linienlager",
+                                         u"FE-Punktlager", u"FE-Netz",         u"FE-Lastpunkte",
+                                         u"FE-Dickenbereiche", u"FE-Bettungsbereiche"};
+    static const char16_t* const hl[] = {u"HL-Grundriss", u"HL-Waende"};
+    static const char16_t* const ds[] = {u"DS-Platte", u"DS-Waende"};
+    const QString& name = foliennamen[getplanteil(p)][getfolie(p)];
+    if (fedialogsichtbar != 0 && nameinliste(name, fe, 8))
+        return true;
+    if (hlmodulaktiv == 1 && nameinliste(name, hl, 2))
+        return true;
+    if (dsmodulaktiv == 1 && nameinliste(name, ds, 2))
+        return true;
+    return false;
+}
+
+inline bool graubedingungbildschirm()
+{
+    return (graueplanteile == 1 && (ansichtendruck == 0 || grauplanteildruck == 1))
+        || (grauefolien == 1 && (ansichtendruck == 0 || graufoliedruck == 1));
+}
+
+void rahmenneuzeichnen()
+{
+    if (altepositionx >= 0 || altepositiony >= 0) {
+        fadenkreuzzeichnenhook(zd::roundHalfEven(altepositionx), zd::roundHalfEven(altepositiony));
+        altepositionx = -1;
+        altepositiony = -1;
+    }
+    rahmenlinks = zd::roundToInt(bereichxmin / zoomfaktor) - 10;
+    rahmenoben = zd::roundToInt(bereichymin / zoomfaktor) - 10;
+    rahmenrechts = zd::roundToInt(bereichxmax / zoomfaktor) + 10;
+    rahmenunten = zd::roundToInt(bereichymax / zoomfaktor) + 10;
+    bereichsrefresh = 1;
+}
+
+template <typename F>
+void fuerausgewaehlte(F&& f)
+{
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        if (markierungen[p] == 1)
+            f(p);
+}
+
+} // namespace
+
+std::uint8_t getfolie(std::int32_t p)
+{
+    const Ebenenfelder e = ebenenfelder(p);
+    if (!e.folie)
+        return aktivefolie;
+    return *e.folie == 0 ? 1 : *e.folie;
+}
+
+std::uint8_t getplanteil(std::int32_t p)
+{
+    const Ebenenfelder e = ebenenfelder(p);
+    if (!e.planteil)
+        return aktivesplanteil;
+    return *e.planteil == 0 ? 1 : *e.planteil;
+}
+
+void setplanteil(std::int32_t p, std::uint8_t planteil)
+{
+    const Ebenenfelder e = ebenenfelder(p);
+    if (e.planteil)
+        *e.planteil = planteil;
+}
+
+std::int16_t getlinienstil(std::int32_t p)
+{
+    int s = rohlinienstil(p);
+    if (zusatzinformationen == 1 && stiftumrechnung == 0) {
+        if (std::abs(s) < 100) {
+            if (s > 69)
+                s -= 39;
+            if (s < -69)
+                s += 39;
+        } else {
+            if (s > 169)
+                s -= 39;
+            if (s < -169)
+                s += 39;
+        }
+    }
+    return static_cast<std::int16_t>(s);
+}
+
+std::int16_t gethilfslinienstil(std::int32_t p)
+{
+    const std::int16_t s = rohlinienstil(p);
+    if (linienstilesichtbar != 0)
+        return s;
+    if (s < 0)
+        return -1;
+    if (s < 50 || s > 69)
+        return 1;
+    return s;
+}
+
+std::uint8_t getstift(std::int32_t p)
+{
+    switch (objekttypen[p]) {
+    case 1:
+    case 11:
+    case 12:
+        return betrag(linie(p).stift);
+    case 2:
+        return betrag(bogen(p).stift);
+    case 4:
+        return betrag(bezier(p).stift);
+    case 3:
+    case 5:
+        return betrag(polygon(p).stift);
+    case 7:
+        return betrag(mass(p).masslinienstift);
+    default:
+        return 1;
+    }
+}
+
+void setfarbe(std::int32_t p, std::int32_t farbe)
+{
+    switch (objekttypen[p]) {
+    case 1:
+    case 11:
+    case 12:
+        if (!isthilfslinie(p))
+            linie(p).farbe = farbe;
+        break;
+    case 2:
+        bogen(p).farbe = farbe;
+        break;
+    case 3:
+    case 5:
+        polygon(p).farbe = farbe;
+        break;
+    case 4:
+        bezier(p).farbe = farbe;
+        break;
+    case 17:
+    case 18:
+        text(p).textfarbe = farbe;
+        break;
+    case 7:
+        mass(p).farbe = farbe;
+        break;
+    case 39: {
+        QImage bild;
+        double x1, y1, x2, y2, x3, y3;
+        std::uint8_t transparent;
+        getbitmap(p, bild, x1, y1, x2, y2, x3, y3, transparent);
+        const std::int32_t c = systemfarbehook(farbe);
+        const uchar r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+        for (int y = 0; y < bild.height(); ++y) {
+            uchar* z = bild.scanLine(y);
+            for (int x = 0; x < bild.width(); ++x, z += 3) {
+                if (z[0] == 255 && z[1] == 255 && z[2] == 255)
+                    continue;
+                z[0] = r;
+                z[1] = g;
+                z[2] = b;
+            }
+        }
+        setbitmap(p, std::move(bild));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void setzweifarbig(std::int32_t p, std::uint8_t flag, std::int32_t farbe)
+{
+    switch (objekttypen[p]) {
+    case 1:
+    case 12: {
+        auto& d = linie(p);
+        d.zweifarbig = flag;
+        d.zweitfarbe = farbe;
+        break;
+    }
+    default:
+        flaechenattribut(p, [&](auto& d) {
+            d.zweifarbig = flag;
+            d.randfarbe = farbe;
+        });
+        break;
+    }
+}
+
+void getzweifarben(std::int32_t p, std::int32_t& farbe1, std::int32_t& farbe2)
+{
+    switch (objekttypen[p]) {
+    case 6: {
+        const auto& d = polygon(p);
+        farbe1 = d.farbe;
+        farbe2 = d.zweitfarbe;
+        break;
+    }
+    case 17:
+    case 18: {
+        const auto& d = text(p);
+        farbe1 = d.textfarbe;
+        farbe2 = d.zweitfarbe;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void setzweifarben(std::int32_t p, std::int32_t farbe1, std::int32_t farbe2)
+{
+    switch (objekttypen[p]) {
+    case 6: {
+        auto& d = polygon(p);
+        d.farbe = farbe1;
+        d.zweitfarbe = farbe2;
+        break;
+    }
+    case 17: {
+        auto& d = text(p);
+        d.textfarbe = farbe1;
+        if (farbe2 != farbe1)
+            d.zweitfarbe = farbe2;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void getverlaufsart(std::int32_t p, std::uint8_t& art, std::uint8_t& option1,
+                    std::uint8_t& option2)
+{
+    if (objekttypen[p] != 6)
+        return;
+    const std::uint8_t b = polygon(p).verlaufsart;
+    if (b > 150) {
+        art = b - 150;
+        option1 = 1;
+        option2 = 1;
+    } else if (b > 50) {
+        art = b - 50;
+        option1 = 1;
+        option2 = 0;
+    } else {
+        art = b;
+        option1 = 0;
+        option2 = 0;
+    }
+}
+
+void setverlaufsart(std::int32_t p, std::uint8_t art, std::uint8_t option1, std::uint8_t option2)
+{
+    if (objekttypen[p] != 6)
+        return;
+    int b = art;
+    if (option1 == 1) {
+        b += 50;
+        if (option2 == 1)
+            b += 100;
+    }
+    polygon(p).verlaufsart = static_cast<std::uint8_t>(b);
+}
+
+void setschraffur(std::int32_t p, const QString& name)
+{
+    if (!istflaechenart(objekttypen[p]))
+        return;
+    QString sauber = name;
+    schraffurbezeichnunghook(sauber);
+    flaechenattribut(p, [&](auto& d) { d.schraffur = sauber; });
+    if (!bildschraffurnamen.contains(sauber))
+        bildschraffurnamen.append(sauber);
+}
+
+void getschraffur(std::int32_t p, QString& name)
+{
+    flaechenattribut(p, [&](auto& d) {
+        name = d.schraffur;
+        if (mbaexportaktiv == 1 && name.indexOf(u'(', 1) >= 1)
+            name.chop(10);
+    });
+}
+
+void setschraffurdrehung(std::int32_t p, float grad)
+{
+    flaechenattribut(p, [&](auto& d) { d.schraffurdrehung = grad; });
+}
+
+void getschraffurdrehung(std::int32_t p, float& grad)
+{
+    flaechenattribut(p, [&](auto& d) { grad = d.schraffurdrehung; });
+}
+
+void setmitrand(std::int32_t p, std::uint8_t flag)
+{
+    flaechenattribut(p, [&](auto& d) { d.mitrand = flag; });
+}
+
+std::uint8_t getmitrand(std::int32_t p)
+{
+    std::uint8_t f = 0;
+    flaechenattribut(p, [&](auto& d) { f = d.mitrand; });
+    return f;
+}
+
+void setrandfarbe(std::int32_t p, std::int32_t farbe)
+{
+    flaechenattribut(p, [&](auto& d) { d.randfarbe = farbe; });
+}
+
+std::int32_t getrandfarbe(std::int32_t p)
+{
+    std::int32_t f = 0;
+    flaechenattribut(p, [&](auto& d) { f = d.randfarbe; });
+    return f;
+}
+
+void settextur(std::int32_t p, std::int16_t nummer, std::uint8_t massstab_, std::int16_t drehung)
+{
+    flaechenattribut(p, [&](auto& d) {
+        if (nummer >= 0)
+            d.texturnummer = nummer;
+        if (massstab_ != 0)
+            d.texturmassstab = massstab_;
+        d.texturdrehung = drehung;
+    });
+}
+
+void gettextur(std::int32_t p, std::int16_t& nummer, std::uint8_t& massstab_,
+               std::int16_t& drehung)
+{
+    flaechenattribut(p, [&](auto& d) {
+        nummer = d.texturnummer;
+        massstab_ = d.texturmassstab == 0 ? 100 : d.texturmassstab;
+        drehung = d.texturdrehung;
+    });
+}
+
+void settransparenz(std::int32_t p, std::uint8_t wert)
+{
+    transparenzattribut(p, [&](auto& d) { d.transparenz = wert; });
+}
+
+std::uint8_t gettransparenz(std::int32_t p)
+{
+    std::uint8_t t = 0;
+    transparenzattribut(p, [&](auto& d) { t = d.transparenz == 255 ? 0 : d.transparenz; });
+    return t;
+}
+
+void getanzeigefarbe(std::int32_t p, std::int32_t& farbe)
+{
+    objektzweifarbig = 0;
+    objektgegraut = 0;
+    if (lemodulaktiv == 1 && markierungen[p] == 1) {
+        farbe = kRot;
+        return;
+    }
+    editiertemasszahl = 0;
+    datenfarbe(p, farbe);
+    if (ansichtendruck == 1
+        && ((graueplanteile == 1 && grauplanteildruck == 1)
+            || (grauefolien == 1 && graufoliedruck == 1))) {
+        const std::int32_t grau = berechnetesgrau(farbe);
+        farbe = grauregel(p, farbe, grau);
+        if (farbe == grau)
+            objektgegraut = 1;
+    }
+}
+
+void getzeichenfarbe(std::int32_t p, std::int32_t& farbe)
+{
+    objektzweifarbig = 0;
+    objektgegraut = 0;
+    if (fedialogsichtbar != 0 && markierungen[p] == 1) {
+        farbe = kRot;
+        return;
+    }
+    const std::int32_t auswahl = auswahlfarbe(p);
+    if (auswahl >= 0) {
+        farbe = auswahl;
+        editiertemasszahl = 1;
+    } else {
+        editiertemasszahl = 0;
+        if (stiftbreitenanzeigen == 1 || (werkzeug == 120 && objektgezeichnet == 0)
+            || fedialogsichtbar != 0 || hlmodulaktiv == 1 || dsmodulaktiv == 1
+            || akmodulaktiv == 1 || dqmodulaktiv == 1 || swmodulaktiv == 1 || fkmodulaktiv == 1
+            || bqmodulaktiv == 1)
+            datenfarbe(p, farbe);
+        else
+            farbe = stiftfarben[getstift(p)];
+        if (aufmodulfolie(p))
+            return;
+        if (graubedingungbildschirm() && dwgexportaktiv == 0) {
+            const std::int32_t grau = berechnetesgrau(farbe);
+            farbe = grauregel(p, farbe, grau);
+            if (farbe == grau)
+                objektgegraut = 1;
+        }
+    }
+    if (blinkphase == 1)
+        farbe = blinkfarbe;
+}
+
+std::int32_t getrandanzeigefarbe(std::int32_t p)
+{
+    const std::int32_t auswahl = auswahlfarbe(p);
+    if (auswahl >= 0)
+        return auswahl;
+    std::int32_t farbe = 0;
+    if (stiftbreitenanzeigen == 1 || (werkzeug == 120 && objektgezeichnet == 0)) {
+        farbe = getrandfarbe(p);
+    } else {
+        objektstift = getstift(p);
+        farbe = stiftfarben[objektstift];
+    }
+    if (aufmodulfolie(p))
+        return farbe;
+    if (graubedingungbildschirm())
+        farbe = grauregel(p, farbe, kSilber);
+    return farbe;
+}
+
+void getzweifarbenanzeige(std::int32_t p, std::int32_t& farbe1, std::int32_t& farbe2)
+{
+    if (aktivefolie == 251) {
+        farbe1 = kSilber;
+        farbe2 = kSilber;
+    }
+    if (istausgewaehltoderteil(p) && keinemarkierungsfarbe == 0 && markierungsfarbmodus < 3) {
+        static constexpr std::int32_t modusfarben[3] = {0x0000FF, 0x008000, 0xFF0000};
+        farbe1 = farbe2 = modusfarben[markierungsfarbmodus];
+        return;
+    }
+    getzweifarben(p, farbe1, farbe2);
+    if (graubedingungbildschirm() && grauregel(p, 0, kSilber) == kSilber) {
+        farbe1 = kSilber;
+        farbe2 = kSilber;
+    }
+}
+
+void stiftsetzenauswahl()
+{
+    if (zusatzinformationen == 0)
+        undosicherunghook();
+    fuerausgewaehlte([](std::int32_t p) {
+        const std::uint8_t t = objekttypen[p];
+        if (istlinie(t)) {
+            if (!isthilfslinie(p))
+                linie(p).stift = aktuellerstift;
+        } else if (t == 2) {
+            auto& d = bogen(p);
+            if (!isthilfslinie(p) && static_cast<std::int8_t>(d.stift) >= 0)
+                d.stift = aktuellerstift;
+        } else if (t == 3 || t == 5 || t == 4) {
+            flaechenattribut(p, [](auto& d) {
+                if (static_cast<std::int8_t>(d.stift) >= 0)
+                    d.stift = aktuellerstift;
+            });
+        }
+    });
+    rahmenneuzeichnen();
+}
+
+void schraffursetzenauswahl()
+{
+    if (zusatzinformationen == 0)
+        undosicherunghook();
+    const Schraffurdialogzustand dlg = schraffurdialoghook();
+    const QString muster = dlg.musterda ? dlg.mustername : QString();
+    fuerausgewaehlte([&](std::int32_t p) {
+        if (!istflaechenart(objekttypen[p]))
+            return;
+        if (dlg.kastensichtbar && !dlg.kastenunbestimmt) {
+            setschraffur(p, dlg.kastengesetzt ? muster : QString());
+        } else {
+            QString bisher;
+            getschraffur(p, bisher);
+            if (!bisher.isEmpty() && dlg.musterda)
+                setschraffur(p, muster);
+        }
+    });
+    rahmenneuzeichnen();
+    figurzeichnenhook();
+}
+
+void transparenzsetzenauswahl(std::uint8_t wert)
+{
+    undosicherunghook();
+    fuerausgewaehlte([&](std::int32_t p) { settransparenz(p, wert); });
+    rahmenneuzeichnen();
+}
+
+void zweifarbensetzenauswahl(std::int32_t farbe1, std::int32_t farbe2)
+{
+    if (zusatzinformationen == 0)
+        undosicherunghook();
+    fuerausgewaehlte([&](std::int32_t p) {
+        const std::uint8_t t = objekttypen[p];
+        if (t == 6) {
+            auto& d = polygon(p);
+            if (farbe1 >= 0)
+                d.farbe = farbe1;
+            if (farbe2 >= 0)
+                d.zweitfarbe = farbe2;
+        } else if (t == 17) {
+            auto& d = text(p);
+            if (farbe1 >= 0)
+                d.textfarbe = farbe1;
+            if (farbe2 >= 0)
+                d.zweitfarbe = farbe2;
+        }
+    });
+}
+
+void textursetzenauswahl(std::int16_t nummer, std::uint8_t massstab_, std::uint8_t erzwingen)
+{
+    if (zusatzinformationen == 0)
+        undosicherunghook();
+    fuerausgewaehlte([&](std::int32_t p) {
+        flaechenattribut(p, [&](auto& d) {
+            if (d.texturnummer == 0 && erzwingen != 1)
+                return;
+            if (nummer >= 0)
+                d.texturnummer = nummer;
+            if (massstab_ != 0)
+                d.texturmassstab = massstab_;
+        });
+    });
+}
+
+void zweifarbigsetzenauswahl()
+{
+    objektzweifarbig = 0;
+    fuerausgewaehlte([](std::int32_t p) {
+        const std::uint8_t t = objekttypen[p];
+        if (t == 1 || t == 12)
+            linie(p).zweifarbig = aktuellzweifarbig;
+        else
+            flaechenattribut(p, [](auto& d) { d.zweifarbig = aktuellzweifarbig; });
+    });
+}
+
+void kotenbezugsetzenauswahl()
+{
+    fuerausgewaehlte([](std::int32_t p) {
+        if (objekttypen[p] != 7)
+            return;
+        auto& d = mass(p);
+        if (d.art == 12 || d.art == 13)
+            d.kotenbezug = kotenbezug;
+    });
+}
+
+void kotensymbolsetzenauswahl()
+{
+    fuerausgewaehlte([](std::int32_t p) {
+        if (objekttypen[p] != 7)
+            return;
+        auto& d = mass(p);
+        if (d.art == 12 || d.art == 13)
+            d.kotengroesse = kotengroesse;
+    });
+}
+
+void bemassungschriftsetzenauswahl(std::uint8_t fett, std::uint8_t kursiv,
+                                   std::uint8_t unterstrichen, std::uint8_t hintergrund_)
+{
+    fuerausgewaehlte([&](std::int32_t p) {
+        if (objekttypen[p] != 7)
+            return;
+        auto& d = mass(p);
+        const std::uint8_t t = d.textstil, m = masstextstil;
+        std::uint8_t neu = 0;
+        neu |= (fett == 1 ? m : t) & 1;
+        neu |= (kursiv == 1 ? m : t) & 2;
+        neu |= (unterstrichen == 1 ? m : t) & 4;
+        if (hintergrund_ == 1) {
+            d.texthintergrundfarbe = vermassungmusterfarbe;
+            neu |= m & 16;
+        }
+        d.textstil = neu;
+    });
+}
+
+bool istzweifarbigauswahl()
+{
+    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+        if (markierungen[p] != 1)
+            continue;
+        const std::uint8_t t = objekttypen[p];
+        if (!istzweifarbigart(t))
+            continue;
+        std::uint8_t f = 0;
+        if (t == 1 || t == 12)
+            f = linie(p).zweifarbig;
+        else
+            flaechenattribut(p, [&](auto& d) { f = d.zweifarbig; });
+        if (f == 1)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+void transparenzsuchen(const void* canvas, bool bildschirm)
+{
+    if (transparenzanzeigen != 1) {
+        transparenzvorhanden = 0;
+        return;
+    }
+    int b = 0;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+        const std::uint8_t t = objekttypen[p];
+        if (poolindizes[p] == 0)
+            continue;
+        std::uint8_t planteil = 0;
+        if (!objektdarstellbarhook(p, canvas, planteil))
+            continue;
+        if (isttransparenzart(t)) {
+            transparenzattribut(p, [&](auto& d) { b = d.transparenz; });
+        } else if (t == 16 || t == 39) {
+            if (hatbitmapmaske(p) || (bildschirm && bitmap(p).transparenterhintergrund == 1))
+                b = 1;
+        }
+        if (b >= 1 && b <= 254)
+            break;
+    }
+    transparenzvorhanden = (b != 0 && b != 255) ? 1 : 0;
+}
+
+} // namespace
+
+void transparenzpruefen(const void* canvas) { transparenzsuchen(canvas, true); }
+
+void transparenzpruefendruck(const void* canvas) { transparenzsuchen(canvas, false); }

@@ -1,0 +1,542 @@
+#include "textzugriff.h"
+
+#include "attributzugriff.h"
+#include "elemente.h"
+#include "geometrie.h"
+#include "globals.h"
+#include "objektliste.h"
+#include "rounding.h"
+#include "zahlentext.h"
+#include "zahlformat.h"
+
+#include <QDate>
+#include <algorithm>
+#include <iterator>
+#include <numbers>
+#include <cmath>
+
+QString textzeilen[256];
+QString textzeilenstile[256];
+QString textzeilenpuffer[256];
+QString textstilpuffer[256];
+
+QString masseingabetext;
+QString objektmasstext;
+std::uint8_t objektmasstextvorhanden = 0;
+QString objekttoleranzoben;
+QString objekttoleranzunten;
+QString objektmassfont;
+QString vortextvorgabe;
+QString nachtextvorgabe;
+QString masswerteingabe;
+QString toleranzoben;
+QString toleranzunten;
+std::uint8_t ebeneneinheitaktiv = 0;
+Bemassungsstil bemassungsstilpuffer;
+
+namespace {
+
+QString keineprojektdaten(int, int) { return QString(); }
+
+inline Tfliestextdaten& text(std::int32_t p) { return textpool[poolindizes[p]]; }
+inline tmessdaten& mass(std::int32_t p) { return bemassungspool[poolindizes[p]]; }
+inline bool isttext(std::int32_t p) { return objekttypen[p] == 17 || objekttypen[p] == 18; }
+inline bool istmass(std::int32_t p) { return objekttypen[p] == 7; }
+
+void textkopieren(std::int32_t p, double& x, double& y, std::uint8_t& n, QString* zeilen,
+                  QString* stile)
+{
+    const Tfliestextdaten& d = text(p);
+    x = d.x;
+    y = d.y;
+    n = d.zeilenanzahl;
+    for (int i = 1; i <= n; ++i) {
+        zeilen[i] = d.zeilen[i];
+        stile[i] = d.stile[i];
+    }
+}
+
+// The drawing scale and the keep-edited switch are replaced while one dimension is read.
+class Massstabwechsel {
+public:
+    explicit Massstabwechsel(std::int32_t p)
+        : massstab_(massstab), editiert_(editiertevermassung)
+    {
+        const double s = planteilmassstaebe[getplanteil(p)];
+        if (s != 0.0)
+            massstab = s;
+    }
+    ~Massstabwechsel()
+    {
+        massstab = massstab_;
+        editiertevermassung = editiert_;
+    }
+    Massstabwechsel(const Massstabwechsel&) = delete;
+    Massstabwechsel& operator=(const Massstabwechsel&) = delete;
+
+private:
+    double massstab_;
+    std::uint8_t editiert_;
+};
+
+inline double aufteil(double v, double teile) { return zd::roundHalfEven(v * teile) / teile; }
+
+inline QString zahlalstext(double v)
+{
+    return zd::allgemeinformat(static_cast<long double>(v), zd::systemdezimaltrennzeichen());
+}
+
+// A value text that is not a number (a typed note such as "ca.") stays a text.
+bool zahllesen(const QString& t, double& v)
+{
+    try {
+        v = zahltextlesen(t);
+        return true;
+    } catch (const Konvertierungsfehler&) {
+        return false;
+    }
+}
+
+inline double abstand(double x1, double y1, double x2, double y2)
+{
+    return std::hypot(x2 - x1, y2 - y1);
+}
+
+// The measured value in metres of the architectural format.
+double architekturmesswert(const tmessdaten& d)
+{
+    double v;
+    if (d.art == 11) {
+        double cx, cy;
+        if (schnittpunkt(d.x1, d.y1, d.x2, d.y2, d.x3, d.y3, d.x4, d.y4, cx, cy)) {
+            const double r = abstand(cx, cy, d.x1, d.y1);
+            float a1 = 0, a2 = 0;
+            winkelberechnen(cx, cy, d.x1, d.y1, a1);
+            // The arc runs to the record's own third point, as the renderer draws it.
+            winkelberechnen(cx, cy, d.x3, d.y3, a2);
+            double b1 = a1, b2 = a2;
+            if (b2 < b1)
+                b2 += 360.0;
+            v = (b2 - b1) * 2.0 * std::numbers::pi * r / 360.0;
+        } else {
+            // Parallel radii: the arc has degenerated to its chord.
+            v = abstand(d.x1, d.y1, d.x2, d.y2);
+        }
+    } else if (d.art >= 7) {
+        v = abstand(d.x1, d.y1, d.x2, d.y2);
+    } else {
+        const double d1 = abstand(d.x3, d.y3, d.x4, d.y4);
+        const double d2 = abstand(d.x1, d.y1, d.x2, d.y2);
+        v = d1 * 0.999 > d2 ? d2 : d1;
+    }
+    return v * massstab * 0.001;
+}
+
+// Metres with two decimals, the half centimetre as a raised five.
+QString architekturtext(const tmessdaten& d)
+{
+    objekttoleranztexthoehe = objektmasstexthoehe / 4.0f * 3.0f;
+    double v = 0.0;
+    bool gelesen = false;
+    if (!masseingabetext.isEmpty() && editiertevermassung != 0) {
+        if (!zahllesen(masseingabetext, v))
+            return masseingabetext;
+        v = v * massstab * 0.001;
+        v = std::clamp(v, -1000000.0, 1000000.0);
+        v = aufteil(v, 1000.0);
+        gelesen = true;
+    }
+    if (!gelesen)
+        v = aufteil(architekturmesswert(d), 1000.0);
+
+    const bool kote = d.art > 11;
+    QString t;
+    double c;
+    if (std::fabs(v) >= 1.0 || kote) {
+        if (kote && (masseingabetext.isEmpty() || d.bezugnichtaddieren == 0)) {
+            if (d.y2 > d.y1)
+                v = d.kotenbezug * 0.001 - v;
+            else
+                v = v + d.kotenbezug * 0.001;
+        }
+        c = v * 100.0;
+        const QChar trenner = zd::systemdezimaltrennzeichen();
+        double f;
+        if (c >= 0.0) {
+            f = c - std::trunc(c);
+            double m = zd::roundHalfEven(std::trunc(c) * 10.0) / 1000.0;
+            if (f >= 0.75 && f < 1.0)
+                m += 0.01;
+            t = zahlalstext(m);
+        } else {
+            // Below zero the same rule on the magnitude, so -2.515 reads -2.51 with the five.
+            const double a = aufteil(-c, 100.0);
+            const double w = std::trunc(a);
+            f = a - w;
+            double betrag = w / 100.0;
+            if (f >= 0.75 && f < 1.0)
+                betrag = (w + 1.0) / 100.0;
+            t = QStringLiteral("-") + zahlalstext(betrag);
+        }
+        objekttoleranzoben = (f >= 0.25 && f < 0.75) ? QStringLiteral("5") : QString();
+        const int stelle = t.indexOf(trenner);
+        if (stelle < 0)
+            t += trenner + QStringLiteral("00");
+        else if (t.size() - stelle - 1 == 1)
+            t += u'0';
+    } else {
+        c = v * 100.0;
+        const double ganz = std::trunc(c);
+        const double f = c - ganz;
+        objekttoleranzoben = (f >= 0.25 && f < 0.75) ? QStringLiteral("5") : QString();
+        t = QString::number(static_cast<qint64>(f >= 0.75 && f < 1.0 ? ganz + 1.0 : ganz));
+    }
+    if (kote && c >= 0.0)
+        t.prepend(u'+');
+    return t;
+}
+
+} // namespace
+
+QString (*projektdatenhook)(int, int) = keineprojektdaten;
+
+std::uint8_t stilcode(QChar z)
+{
+    const int u = z.unicode();
+    if (u >= '0' && u <= '9')
+        return static_cast<std::uint8_t>(u - '0');
+    const int n = u - 55;
+    return (n >= 10 && n <= 128) ? static_cast<std::uint8_t>(n) : 0;
+}
+
+std::uint8_t stilcode(const QString& zeichen)
+{
+    return zeichen.isEmpty() ? 0 : stilcode(zeichen.at(0));
+}
+
+QChar stilzeichen(std::uint8_t nummer)
+{
+    if (nummer <= 9)
+        return QChar(u'0' + nummer);
+    return QChar(static_cast<char16_t>(nummer + 55));
+}
+
+void gettext(std::int32_t p, double& x, double& y, std::uint8_t& zeilenanzahl)
+{
+    textkopieren(p, x, y, zeilenanzahl, textzeilen, textzeilenstile);
+}
+
+void gettext2(std::int32_t p, double& x, double& y, std::uint8_t& zeilenanzahl)
+{
+    textkopieren(p, x, y, zeilenanzahl, textzeilenpuffer, textstilpuffer);
+}
+
+void gettextattribute(std::int32_t p, QString& fontname, float& texthoehe, float& breite,
+                      float& winkel, std::uint8_t& ausrichtung, std::uint8_t& stilbyte1,
+                      std::uint8_t& stilbyte2, std::uint8_t& stilbyte3,
+                      std::uint8_t& zeilenabstand)
+{
+    if (!isttext(p))
+        return;
+    const Tfliestextdaten& d = text(p);
+    fontname = d.fontname;
+    texthoehe = d.texthoehe;
+    breite = d.breite;
+    winkel = d.winkel;
+    ausrichtung = d.ausrichtung;
+    stilbyte1 = d.stilbyte1;
+    stilbyte2 = d.stilbyte2;
+    stilbyte3 = d.stilbyte3;
+    zeilenabstand = d.zeilenabstand == 0 ? 100 : d.zeilenabstand;
+}
+
+void settextattribute(std::int32_t p, const QString& fontname, float texthoehe, float breite,
+                      float winkel, std::uint8_t ausrichtung, std::uint8_t stilbyte1,
+                      std::uint8_t stilbyte2, std::uint8_t stilbyte3, std::uint8_t zeilenabstand)
+{
+    if (!isttext(p))
+        return;
+    Tfliestextdaten& d = text(p);
+    d.fontname = fontname;
+    d.texthoehe = texthoehe;
+    d.breite = breite;
+    d.winkel = winkel;
+    d.ausrichtung = ausrichtung;
+    d.stilbyte1 = stilbyte1;
+    d.stilbyte2 = stilbyte2;
+    d.stilbyte3 = stilbyte3;
+    d.zeilenabstand = zeilenabstand;
+}
+
+void settextbreite(std::int32_t p, float breite) { text(p).breite = breite; }
+
+void textrahmenberechnen(std::int32_t p, double& x1, double& y1, double& x2, double& y2,
+                         double& x3, double& y3, double& x4, double& y4)
+{
+    QString font;
+    float h = 0, w = 0, winkel = 0;
+    std::uint8_t ausrichtung = 0, s1 = 0, s2 = 0, s3 = 0, abstand = 100;
+    gettextattribute(p, font, h, w, winkel, ausrichtung, s1, s2, s3, abstand);
+    double x = 0, y = 0;
+    std::uint8_t n = 0;
+    gettext(p, x, y, n);
+
+    const double t = h * 1.38 * 20.0;
+    double breite = w;
+    if (n >= 1 && !textzeilen[1].isEmpty()) {
+        for (int zeile = 0; zeile <= 48; ++zeile) {
+            if (textzeilen[1] != projektdatenhook(zeile, 0))
+                continue;
+            QString wert;
+            if (projektdatenanzeigen == 1)
+                wert = zeile == 34 ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))
+                                   : projektdatenhook(zeile, 1);
+            else
+                wert = textzeilen[1];
+            breite = wert.size() * t * 0.6 / 20.0;
+            break;
+        }
+    }
+    const double hoehe = t * 1.1 * n / 100.0 * abstand / 20.0;
+    const double sq = sinusgrad(winkel + 90.0f), cq = cosinusgrad(winkel + 90.0f);
+    const double s = sinusgrad(winkel), c = cosinusgrad(winkel);
+    x1 = x;
+    y1 = y;
+    x2 = x + breite * sq;
+    y2 = y + breite * cq;
+    x3 = x2 + hoehe * s;
+    y3 = y2 + hoehe * c;
+    x4 = x + hoehe * s;
+    y4 = y + hoehe * c;
+}
+
+void texthintergrundsetzen(std::int32_t p, std::uint8_t ein, std::int32_t farbe)
+{
+    if (!isttext(p))
+        return;
+    Tfliestextdaten& d = text(p);
+    for (int i = 1; i <= d.zeilenanzahl; ++i) {
+        QString& stil = d.stile[i];
+        for (qsizetype k = 0; k < stil.size(); ++k) {
+            const std::uint8_t alt = stilcode(stil.at(k));
+            std::uint8_t neu = alt;
+            if (ein == 1)
+                neu |= 16;
+            else
+                neu &= static_cast<std::uint8_t>(~16);
+            if (neu != alt)
+                stil[k] = stilzeichen(neu);
+        }
+    }
+    d.zweitfarbe = farbe;
+}
+
+std::uint8_t getbemassungsart(std::int32_t p) { return mass(p).art; }
+
+void getbemassung(std::int32_t p, double versatzx, double versatzy, double& x1, double& y1,
+                  double& x2, double& y2, double& x3, double& y3, double& x4, double& y4,
+                  std::uint8_t& art)
+{
+    const Massstabwechsel wechsel(p);
+    const tmessdaten& d = mass(p);
+    x1 = d.x1;
+    y1 = d.y1;
+    x2 = d.x2;
+    y2 = d.y2;
+    x3 = d.x3;
+    y3 = d.y3;
+    x4 = d.x4;
+    y4 = d.y4;
+    art = d.art;
+    masszahlwert = 0.0;
+
+    bemassungspunkt5x = d.x5;
+    bemassungspunkt5y = d.y5;
+    if (d.x5 != 0.0 || d.y5 != 0.0) {
+        bemassungspunkt5x -= versatzx;
+        bemassungspunkt5y -= versatzy;
+    }
+
+    objektmassdarstellungsart = d.darstellungsart;
+    if (d.art == 2 && d.darstellungsart == 1)
+        editiertevermassung = 1;
+    masseingabetext = d.masstext;
+    objektmasstext = d.masstext;
+    if (objektinfoaktiv == 0 && editiertevermassung == 0)
+        masseingabetext.clear();
+    objektmasstextvorhanden = masseingabetext.isEmpty() ? 0 : 1;
+    objekttoleranzoben = d.toleranzoben;
+    objekttoleranzunten = d.toleranzunten;
+    objektmasslinienende = d.begrenzungsart;
+    objektmasstextposition = d.textposition;
+    objektmassfont = d.fontname;
+    objektmasstexthoehe = d.texthoehe;
+    objekttoleranztexthoehe = d.toleranztexthoehe;
+    if (ebeneneinheitaktiv == 0)
+        objektmassdarstellung = d.zahlformat;
+    objektmassbegrenzungsgroesse = d.begrenzungsgroesse;
+    objektmassbegrenzungsstift = d.begrenzungsstift;
+    objektmassstift = d.masslinienstift;
+    objektmasshilfslinienstift = d.hilfslinienstift;
+    objektmasslinienstil = d.masslinienstil < 1 ? 1 : d.masslinienstil;
+    objektmasslinienueberstand = d.masslinienueberstand;
+    objektmasshilfslinienueberstand = d.hilfslinienueberstand;
+    objektmasshilfslinienlaenge = d.hilfslinienlaenge;
+    objektmassgefuellt = d.optionen[0];
+    objektzeichenradius = d.optionen[1];
+    objektzeichendurchmesserd = d.optionen[2];
+    objektzeichenm = d.optionen[3];
+    objektzeichendurchmesser = d.optionen[4];
+    if (ebeneneinheitaktiv == 0)
+        objektmasseinheitanzeigen = d.optionen[5];
+    objektgradzeichen = d.optionen[6];
+    objekttoleranzplusminus = d.optionen[7];
+    objekttoleranznichthoch = d.optionen[8];
+    objektzeichentilde = d.optionen[9];
+    objektdezimalenglisch = d.optionen[10];
+    objektplatzmangelrechts = d.platzmangelrechts;
+    objektkeinenullen = d.keinenullen;
+    masslinieausblenden = d.masslinieausblenden;
+    objektmasstextstil = d.textstil;
+    vortextvorgabe = d.vortext;
+    nachtextvorgabe = d.nachtext;
+    objektkotengroesse = d.kotenbezug;
+    kotenbreite = d.kotengroesse;
+
+    masswerteingabe.clear();
+    if (!masseingabetext.isEmpty()) {
+        double v;
+        if (zahllesen(masseingabetext, v))
+            masswerteingabe = zahlalstext(aufteil(v * einheitenfaktor * massstab, 10000.0));
+        else
+            masswerteingabe = masseingabetext;
+    }
+    masseditiert = (!masseingabetext.isEmpty() && editiertevermassung == 1) ? 1 : 0;
+
+    if ((d.art == 10 || d.art == 14) && objektmassdarstellung == 4)
+        objektmassdarstellung = 2;
+    if (objektmassdarstellung == 4 && objektinfoaktiv == 0)
+        masseingabetext = architekturtext(d);
+}
+
+void setbemassungstexte(std::int32_t p, const QString& vortext, const QString& nachtext,
+                        std::uint8_t vorflag, std::uint8_t nachflag)
+{
+    if (!istmass(p))
+        return;
+    tmessdaten& d = mass(p);
+    d.vortext = vorflag != 0 ? vortext : QString();
+    d.nachtext = nachflag != 0 ? nachtext : QString();
+}
+
+void setbemassunghintergrundfarbe(std::int32_t p, std::int32_t farbe)
+{
+    if (istmass(p))
+        mass(p).texthintergrundfarbe = farbe;
+}
+
+std::int32_t getbemassunghintergrundfarbe(std::int32_t p)
+{
+    return istmass(p) ? mass(p).texthintergrundfarbe : 0;
+}
+
+void setkoteohnebezug(std::int32_t p, std::uint8_t flag)
+{
+    if (istmass(p))
+        mass(p).bezugnichtaddieren = flag;
+}
+
+std::uint8_t getkoteohnebezug(std::int32_t p) { return istmass(p) ? mass(p).bezugnichtaddieren : 0; }
+
+void setmasslinieausblenden(std::int32_t p, std::uint8_t flag)
+{
+    if (istmass(p))
+        mass(p).masslinieausblenden = flag;
+}
+
+void setbemassungschriftstil(std::int32_t p, std::uint8_t bits)
+{
+    if (istmass(p))
+        mass(p).textstil = bits;
+}
+
+void setkotenbezug(std::int32_t p, double wert)
+{
+    if (istmass(p))
+        mass(p).kotenbezug = wert;
+}
+
+void setkotensymbolgroesse(std::int32_t p, double wert)
+{
+    if (istmass(p))
+        mass(p).kotengroesse = wert;
+}
+
+void getbemassungsstil(std::int32_t p)
+{
+    if (!istmass(p))
+        return;
+    const tmessdaten& d = mass(p);
+    Bemassungsstil& s = bemassungsstilpuffer;
+    s.toleranzoben = d.toleranzoben;
+    s.toleranzunten = d.toleranzunten;
+    s.begrenzungsart = d.begrenzungsart;
+    s.textposition = d.textposition;
+    s.masslinienstift = d.masslinienstift;
+    s.hilfslinienstift = d.hilfslinienstift;
+    s.fontname = d.fontname;
+    s.texthoehe = d.texthoehe;
+    s.toleranztexthoehe = d.toleranztexthoehe;
+    s.zahlformat = d.zahlformat;
+    s.begrenzungsgroesse = d.begrenzungsgroesse;
+    s.begrenzungsstift = d.begrenzungsstift;
+    s.masslinienueberstand = d.masslinienueberstand;
+    s.hilfslinienueberstand = d.hilfslinienueberstand;
+    s.hilfslinienlaenge = d.hilfslinienlaenge;
+    std::copy(std::begin(d.optionen), std::end(d.optionen), std::begin(s.optionen));
+    s.platzmangelrechts = d.platzmangelrechts;
+}
+
+void setbemassungsstil(std::int32_t p)
+{
+    if (!istmass(p))
+        return;
+    tmessdaten& d = mass(p);
+    const Bemassungsstil& s = bemassungsstilpuffer;
+    d.toleranzoben = s.toleranzoben;
+    d.toleranzunten = s.toleranzunten;
+    d.begrenzungsart = s.begrenzungsart;
+    d.textposition = s.textposition;
+    d.masslinienstift = s.masslinienstift;
+    d.hilfslinienstift = s.hilfslinienstift;
+    d.fontname = s.fontname;
+    d.texthoehe = s.texthoehe;
+    d.toleranztexthoehe = s.toleranztexthoehe;
+    d.zahlformat = s.zahlformat;
+    d.begrenzungsgroesse = s.begrenzungsgroesse;
+    d.begrenzungsstift = s.begrenzungsstift;
+    d.masslinienueberstand = s.masslinienueberstand;
+    d.hilfslinienueberstand = s.hilfslinienueberstand;
+    d.hilfslinienlaenge = s.hilfslinienlaenge;
+    std::copy(std::begin(s.optionen), std::end(s.optionen), std::begin(d.optionen));
+    d.platzmangelrechts = s.platzmangelrechts;
+}
+
+void bemassungwerteuebernehmen(std::int32_t p)
+{
+    if (!istmass(p))
+        return;
+    const Massstabwechsel wechsel(p);
+    tmessdaten& d = mass(p);
+    d.x5 = bemassungspunkt5x;
+    d.y5 = bemassungspunkt5y;
+    double v;
+    if (masswerteingabe.isEmpty() || masswerteingabe == QStringLiteral("0"))
+        d.masstext.clear();
+    else if (zahllesen(masswerteingabe, v))
+        d.masstext = zahlalstext(v / einheitenfaktor / massstab);
+    else
+        d.masstext = masswerteingabe;
+    d.toleranzoben = toleranzoben;
+    d.toleranzunten = toleranzunten;
+}
