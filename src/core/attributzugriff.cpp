@@ -1,10 +1,10 @@
-#include "attributzugriff.h"
+#include "core/attributzugriff.h"
 
-#include "bitmapobjekte.h"
-#include "elemente.h"
-#include "globals.h"
-#include "objektliste.h"
-#include "rounding.h"
+#include "core/bitmapobjekte.h"
+#include "core/elemente.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/rounding.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
-#include "bitmapobjekte.h"
+#include "core/bitmapobjekte.h"
 
-#include "elemente.h"
-#include "objektliste.h"
+#include "core/elemente.h"
+#include "core/objektliste.h"
 
 #include <QBuffer>
 #include <QImageWriter>

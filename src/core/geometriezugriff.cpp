@@ -1,8 +1,8 @@
-#include "geometriezugriff.h"
+#include "core/geometriezugriff.h"
 
-#include "elemente.h"
-#include "globals.h"
-#include "objektliste.h"
+#include "core/elemente.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
-#include "textzugriff.h"
+#include "core/textzugriff.h"
 
-#include "attributzugriff.h"
-#include "elemente.h"
-#include "geometrie.h"
-#include "globals.h"
-#include "objektliste.h"
-#include "rounding.h"
-#include "zahlentext.h"
-#include "zahlformat.h"
+#include "core/attributzugriff.h"
+#include "core/elemente.h"
+#include "core/geometrie.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/rounding.h"
+#include "core/zahlentext.h"
+#include "core/zahlformat.h"
 
 #include <QDate>
 #include <algorithm>

@@ -1,0 +1,109 @@
+#pragma once
+// A clean store and the drawing switches the accessors read, plus objects placed straight
+// into the pools (the records as a stored drawing holds them).
+#include <gtest/gtest.h>
+
+#include "core/attributzugriff.h"
+#include "core/elemente.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+
+#include <cstdint>
+
+namespace zdtest {
+
+inline void zugriffzustandruecksetzen()
+{
+    zeichnungloeschen();
+    kerninitialisieren();
+    aktivesplanteil = 1;
+    aktivefolie = 1;
+    graueplanteile = grauefolien = grauplanteildruck = graufoliedruck = 0;
+    ansichtendruck = dwgexportaktiv = 0;
+    markierungsfarbmodus = 0;
+    keinemarkierungsfarbe = keineauswahlfarbe = 0;
+    rahmenanzeige = 0;
+    stiftbreitenanzeigen = 0;
+    werkzeug = 0;
+    objektgezeichnet = 0;
+    blinkphase = 0;
+    lemodulaktiv = hlmodulaktiv = dsmodulaktiv = akmodulaktiv = dqmodulaktiv = 0;
+    swmodulaktiv = fkmodulaktiv = bqmodulaktiv = 0;
+    fedialogsichtbar = 0;
+    zusatzinformationen = stiftumrechnung = 0;
+    linienstilesichtbar = 0;
+    mbaexportaktiv = 0;
+    transparenzanzeigen = 0;
+    massstab = 1.0;
+    einheitenfaktor = 0.001;
+    zoomfaktor = 1.0;
+    for (double& s : planteilmassstaebe)
+        s = 0.0;
+    for (auto& zeile : foliennamen)
+        for (QString& n : zeile)
+            n.clear();
+    for (std::int32_t& f : stiftfarben)
+        f = 0;
+    for (std::uint8_t& f : planteilfolien)
+        f = 0;
+    bildschraffurnamen.clear();
+    altepositionx = altepositiony = -1;
+}
+
+class Zugriff : public ::testing::Test {
+protected:
+    void SetUp() override { zugriffzustandruecksetzen(); }
+    void TearDown() override { zugriffzustandruecksetzen(); }
+
+    // Appends an object of the type with a zeroed record and returns its position.
+    static std::int32_t neu(std::uint8_t typ)
+    {
+        std::int32_t slot = 0;
+        switch (typ) {
+        case 1: case 11: case 12: slot = linienslotsuchen(); linienpool.anlegen(slot); break;
+        case 2: slot = bogenslotsuchen(); bogenpool.anlegen(slot); break;
+        case 3: case 5: case 6: slot = polygonslotsuchen(); polygonpool.anlegen(slot); break;
+        case 4: slot = bezierslotsuchen(); bezierpool.anlegen(slot); break;
+        case 7: slot = bemassungsslotsuchen(); bemassungspool.anlegen(slot); break;
+        case 8: slot = gruppenslotsuchen(); gruppenpool.anlegen(slot); break;
+        case 16: case 39: slot = bitmapslotsuchen(); bitmappool.anlegen(slot); break;
+        case 17: case 18: slot = textslotsuchen(); textpool.anlegen(slot); break;
+        case 38: slot = metafileslotsuchen(); metafilepool.anlegen(slot); break;
+        default: break; // group end: no record
+        }
+        EXPECT_TRUE(listeneinfuegen(false));
+        objekttypen[objektanzahl] = typ;
+        poolindizes[objektanzahl] = slot;
+        markierungen[objektanzahl] = 0;
+        hervorhebungen[objektanzahl] = 0;
+        return objektanzahl;
+    }
+    // A polygon-family object with the given vertices.
+    static std::int32_t polygonneu(std::uint8_t typ, std::initializer_list<std::pair<double, double>> punkte)
+    {
+        const std::int32_t p = neu(typ);
+        Tpolygondaten& d = polygon(p);
+        d.x.assign(punkte.size() + 1, 0.0);
+        d.y.assign(punkte.size() + 1, 0.0);
+        int i = 1;
+        for (const auto& [x, y] : punkte) {
+            d.x[i] = x;
+            d.y[i] = y;
+            ++i;
+        }
+        d.punktanzahl = static_cast<std::uint16_t>(punkte.size());
+        return p;
+    }
+
+    static tliniendaten& linie(std::int32_t p) { return linienpool[poolindizes[p]]; }
+    static tbogendaten& bogen(std::int32_t p) { return bogenpool[poolindizes[p]]; }
+    static Tbezierdaten& bezier(std::int32_t p) { return bezierpool[poolindizes[p]]; }
+    static Tpolygondaten& polygon(std::int32_t p) { return polygonpool[poolindizes[p]]; }
+    static tmessdaten& mass(std::int32_t p) { return bemassungspool[poolindizes[p]]; }
+    static tgruppendaten& gruppe(std::int32_t p) { return gruppenpool[poolindizes[p]]; }
+    static tbitmapdaten& bitmap(std::int32_t p) { return bitmappool[poolindizes[p]]; }
+    static Tfliestextdaten& text(std::int32_t p) { return textpool[poolindizes[p]]; }
+    static tmetafiledaten& metafile(std::int32_t p) { return metafilepool[poolindizes[p]]; }
+};
+
+} // namespace zdtest
