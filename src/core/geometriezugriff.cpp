@@ -28,9 +28,13 @@ inline double hoehelesen(double z)
     return z;
 }
 
+// The buffers hold 32768 points; a record with more (the count field allows 65535) gives
+// its first 32768 rather than writing past them.
 std::uint16_t punktekopieren(const Tpolygondaten& d, double* zielx, double* ziely)
 {
-    const std::uint16_t n = d.punktanzahl;
+    const std::uint16_t n = d.punktanzahl > punktpuffergroesse
+        ? static_cast<std::uint16_t>(punktpuffergroesse)
+        : d.punktanzahl;
     for (int i = 1; i <= n; ++i) {
         zielx[i] = d.x[i];
         ziely[i] = d.y[i];
@@ -261,6 +265,8 @@ void polygonersetzen(std::int32_t p, std::uint16_t anzahl)
 {
     if (poolindizes[p] == 0)
         return;
+    if (anzahl > punktpuffergroesse)
+        anzahl = static_cast<std::uint16_t>(punktpuffergroesse);
     Tpolygondaten& d = polygon(p);
     d.x.assign(punktex, punktex + anzahl + 1);
     d.y.assign(punktey, punktey + anzahl + 1);

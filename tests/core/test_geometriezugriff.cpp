@@ -162,6 +162,20 @@ TEST_F(Geometriezugriff, PolygonersetzenLeavesExactlyTheGivenVertices)
     EXPECT_EQ(polygonpunkteholen(p), 3);
 }
 
+TEST_F(Geometriezugriff, MoreVerticesThanTheBuffersHoldAreCutAtTheirSize)
+{
+    const std::int32_t p = neu(3);
+    Tpolygondaten& d = polygon(p);
+    d.x.assign(40001, 1.0);
+    d.y.assign(40001, 2.0);
+    d.punktanzahl = 40000;
+    EXPECT_EQ(polygonholen(p), punktpuffergroesse);
+    EXPECT_EQ(polygonholen2(p), punktpuffergroesse);
+    polygonersetzen(p, 40000);
+    EXPECT_EQ(polygon(p).punktanzahl, punktpuffergroesse);
+    EXPECT_EQ(polygon(p).x.size(), static_cast<std::size_t>(punktpuffergroesse + 1));
+}
+
 TEST_F(Geometriezugriff, SplineKindAndLineCodesOnlyOnTheirKinds)
 {
     const std::int32_t s = polygonneu(5, {{0, 0}, {1, 1}});
