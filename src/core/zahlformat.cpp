@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -94,12 +95,13 @@ bool textzudouble(const QString &text, QChar trenner, double &wert)
     return true;
 }
 
-QString allgemeinformat(long double wert, QChar trenner)
+QString allgemeinformat(long double wert, QChar trenner, int stellen)
 {
+    stellen = std::clamp(stellen, 1, 18);
     if (!std::isfinite(wert) || wert == 0)
         return QStringLiteral("0");
     char puffer[64];
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::scientific, 14);
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::scientific, stellen - 1);
     const std::string s(puffer, r.ptr);
     // s = [-]d.ddddddddddddddde[+-]x...
     const bool negativ = s[0] == '-';
@@ -115,7 +117,7 @@ QString allgemeinformat(long double wert, QChar trenner)
     QString t;
     if (negativ)
         t += QLatin1Char('-');
-    if (exponent >= -5 && exponent < 15) {
+    if (exponent >= -5 && exponent < stellen) {
         if (exponent >= 0) {
             const size_t ganz = static_cast<size_t>(exponent) + 1;
             if (ziffern.size() <= ganz) {

@@ -16,10 +16,10 @@ void systemdezimaltrennzeichenfestlegen(QChar trenner);
 // else, and for a value beyond the range of a double.
 bool textzudouble(const QString &text, QChar trenner, double &wert);
 
-// The general number format: the shortest text of at most 15 significant digits, fixed
-// notation while the integer part has at most 15 digits and the magnitude is at least
-// 0.00001, otherwise a mantissa, "E", the exponent's minus sign and at least two digits.
-QString allgemeinformat(long double wert, QChar trenner);
+// The general number format: the shortest text of at most `stellen` significant digits,
+// fixed notation while the integer part has at most that many digits and the magnitude is at
+// least 0.00001, otherwise a mantissa, "E", the exponent's minus sign and at least two digits.
+QString allgemeinformat(long double wert, QChar trenner, int stellen = 15);
 
 // Fixed notation with the given number of decimals and a decimal point.
 QString festformat(double wert, int dezimalen);
