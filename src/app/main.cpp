@@ -1,12 +1,16 @@
+#include "app/fenster.h"
+#include "core/meldungen.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QMainWindow fenster;
-    fenster.setWindowTitle(QStringLiteral("Zendrix 14.0"));
-    fenster.resize(1024, 768);
+    QApplication::setApplicationName(QStringLiteral("Zendrix"));
+    systemtexteladen();
+    TFenster fenster(QApplication::arguments());
+    if (fenster.programmbeenden())
+        return 0;
     fenster.show();
     return app.exec();
 }

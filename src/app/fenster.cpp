@@ -1,0 +1,637 @@
+#include "app/fenster.h"
+
+#include "app/fensterdienste.h"
+#include "app/formverwaltung.h"
+#include "app/meldung.h"
+#include "app/startlogik.h"
+#include "core/globals.h"
+#include "core/hauptfensterzustand.h"
+#include "core/meldungen.h"
+#include "platform/tempordner.h"
+#include "platform/uhr.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <stdexcept>
+
+TFenster *Fenster = nullptr;
+
+namespace {
+
+// Help topics of the help menu.
+constexpr int kThemaHilfethemen = 1;
+constexpr int kThemaTasten = 2;
+constexpr int kThemaNeues = 8;
+constexpr int kThemaInfo = 10904;
+constexpr int kThemaEinbinden = 10905;
+constexpr int kThemaSpeichernfrage = 1001;
+
+qint64 tick() { return std::abs(zd::uhr::jetztMs()); }
+
+// A registry text that must be a number: raises inside the calling step.
+int registryzahl(const QString &text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw std::runtime_error("registry value is not a number");
+    return v;
+}
+
+} // namespace
+
+TFenster::TFenster(const QStringList &argumente, QWidget *parent)
+    : QMainWindow(parent), m_argumente(argumente)
+{
+    Fenster = this;
+    setObjectName(QStringLiteral("Fenster"));
+    setWindowTitle(QStringLiteral("Zendrix 14.0"));
+    menueserstellen();
+    FormCreate();
+}
+
+TFenster::~TFenster()
+{
+    if (Fenster == this)
+        Fenster = nullptr;
+}
+
+QString TFenster::updateadresse()
+{
+    return qEnvironmentVariable("ZENDRIX_UPDATE_URL", QStringLiteral("https://updates.zendrix.invalid/version.txt"));
+}
+
+QString TFenster::supportseite()
+{
+    return qEnvironmentVariable("ZENDRIX_SUPPORT_URL", QStringLiteral("https://support.zendrix.invalid/"));
+}
+
+void TFenster::menueserstellen()
+{
+    struct Menue { const char *name; const char *titel; };
+    const Menue menues[] = {
+        {"Datei1", "&Datei"},   {"Bearbeiten1", "&Bearbeiten"}, {"Ebenen1", "&Ebenen"},
+        {"Unterebenen1", "&Unterebenen"}, {"Symbole1", "&Symbole"}, {"Auswahl1", "Auswahl"},
+        {"Ansicht1", "A&nsicht"}, {"Bitmaps1", "B&itmaps"}, {"Optionen1", "&Optionen"},
+        {"Test1", "Test"},      {"Hilfe1", "&Hilfe"},
+    };
+    for (const Menue &m : menues) {
+        QMenu *menue = menuBar()->addMenu(QString::fromUtf8(m.titel));
+        menue->setObjectName(QString::fromLatin1(m.name));
+    }
+    auto eintrag = [this](const char *menue, const char *name, const char *titel, auto slot) {
+        QAction *a = hauptmenue(QString::fromLatin1(menue))->addAction(QString::fromUtf8(titel));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    eintrag("Test1", "Reset1", "Reset", [this] { Reset1Click(); });
+    eintrag("Hilfe1", "Hilfethemen1", "&Hilfethemen...", [this] { hilfezeigen(kThemaHilfethemen); });
+    eintrag("Hilfe1", "Tastenbelegung1", "&Tastenbelegung...", [this] { hilfezeigen(kThemaTasten); });
+    eintrag("Hilfe1", "NeuesindieserVersion1", "&Neues in dieser Version...", [this] { hilfezeigen(kThemaNeues); });
+    eintrag("Hilfe1", "Info1", "&Info...", [this] {
+        if (kontexthilfeaktiv()) {
+            hilfezeigen(kThemaInfo);
+            kontexthilfebeenden();
+            return;
+        }
+        if (formerzeugen(QStringLiteral("info")))
+            if (QWidget *f = formslot())
+                f->show();
+    });
+    eintrag("Hilfe1", "InHalvoeinbinden1", "In Halvo einbinden", [this] {
+        if (kontexthilfeaktiv()) {
+            hilfezeigen(kThemaEinbinden);
+            kontexthilfebeenden();
+        }
+    });
+    eintrag("Hilfe1", "Kontexthilfe1", "Kontexthilfe", [this] { hilfezeigen(hilfekontext); });
+
+    QToolBar *leiste = addToolBar(QStringLiteral("Werkzeuge"));
+    leiste->setObjectName(QStringLiteral("ToolBar1"));
+    m_hilfeknopf = new QToolButton(leiste);
+    m_hilfeknopf->setObjectName(QStringLiteral("ToolButton50"));
+    m_hilfeknopf->setText(QStringLiteral("?"));
+    m_hilfeknopf->setToolTip(QStringLiteral("Kontextsensitive Hilfe"));
+    m_hilfeknopf->setCheckable(true);
+    leiste->addWidget(m_hilfeknopf);
+    connect(m_hilfeknopf, &QToolButton::toggled, this, [this](bool unten) {
+        setCursor(unten ? Qt::WhatsThisCursor : Qt::ArrowCursor);
+    });
+    statusBar();
+}
+
+QAction *TFenster::aktion(const QString &objektname) const
+{
+    return findChild<QAction *>(objektname);
+}
+
+QMenu *TFenster::hauptmenue(const QString &objektname) const
+{
+    return menuBar()->findChild<QMenu *>(objektname);
+}
+
+void TFenster::schritt(int nummer, const char *art, const std::function<void()> &block)
+{
+    try {
+        block();
+    } catch (...) {
+        meldung::fehler(QString::fromLatin1(art) + QString::number(nummer));
+    }
+}
+
+// ---------------------------------------------------------------- start-up
+
+void TFenster::startwerte()
+{
+    hauptfensterzustandzuruecksetzen();
+    masstexthintergrund = 1;
+    undotiefe = 50;
+    zoomfaktor = 1.0;
+    aktuellesblatt = 1;
+    blattanzahl = 1;
+    transparenzanzeigen = 1;
+    altepositionx = -1.0;
+    altepositiony = -1.0;
+}
+
+void TFenster::registrierung()
+{
+    startlogik::Registrierung r;
+    r.typ = meldung::registrylesen(QStringLiteral("PlumaxeIng"), QStringLiteral("Programm"), QStringLiteral("Typ"), QString());
+    r.version = meldung::registrylesen(QStringLiteral("PlumaxeIng"), QStringLiteral("Programm"), QStringLiteral("Version"), QStringLiteral("0"));
+    r.datei = meldung::registrylesen(QStringLiteral("PlumaxeIng"), QStringLiteral("Programm"), QStringLiteral("Datei"), QString());
+    if (!startlogik::registrierungschreiben(r, !r.datei.isEmpty() && QFileInfo::exists(r.datei)))
+        return;
+    meldung::registryschreiben(QStringLiteral("PlumaxeIng"), QStringLiteral("Programm"), QStringLiteral("Typ"), startlogik::kEigeneArt);
+    meldung::registryschreiben(QStringLiteral("PlumaxeIng"), QStringLiteral("Programm"), QStringLiteral("version"), startlogik::kVersionstext);
+    meldung::registryschreiben(QStringLiteral("PlumaxeIng"), QStringLiteral("Programm"), QStringLiteral("Datei"),
+                               QCoreApplication::applicationFilePath());
+}
+
+void TFenster::ordnerundinstallationsnummer()
+{
+    programmpfad = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    dwgkonverterpfad = programmpfad + QStringLiteral("dwgexport/mba2dwg");
+    dwgexportverfuegbar = QFileInfo::exists(dwgkonverterpfad) || QFileInfo::exists(dwgkonverterpfad + QStringLiteral(".exe"));
+    symbolname = programmpfad + QStringLiteral("Symbolinformationen/");
+    werkzeugpfad = meldung::registrylesen(QStringLiteral("Zendrix"), QStringLiteral("ING"), QStringLiteral("Pfad"), QString());
+    if (werkzeugpfad.isEmpty()) {
+        for (const QString &wurzel : meldung::suchordner()) {
+            const QString install = QDir(wurzel).filePath(QStringLiteral("tavrik-Statik"));
+            if (QFileInfo::exists(install + QStringLiteral("/tavrik-statik")) || QFileInfo::exists(install + QStringLiteral("/tavrik-statik.exe"))) {
+                werkzeugpfad = install + QStringLiteral("/ing/");
+                break;
+            }
+        }
+    }
+    partnerprogrammgefunden = false;
+    if (!werkzeugpfad.isEmpty()) {
+        const QString basis = werkzeugpfad.left(werkzeugpfad.size() - 4);
+        partnerprogrammgefunden = QFileInfo::exists(basis + QStringLiteral("a11")) || QFileInfo::exists(basis + QStringLiteral("a11.exe"));
+    }
+    mehrfachlinienpfad = programmpfad + QStringLiteral("Mehrfachlinien/");
+    schraffurpfad = programmpfad + QStringLiteral("Schraffuren/Standard/");
+    schraffurdatei = programmpfad + QStringLiteral("Schraffuren/Zeichnung/");
+
+    const QString kennzahl = meldung::registrylesen(QStringLiteral("Zendrix"), QStringLiteral("Schraffur"), QStringLiteral("Kennzahl"), QStringLiteral("999999"));
+    schraffurnamenzusatz = kennzahl;
+    const auto nummer = startlogik::installationsnummerpruefen(kennzahl, QRandomGenerator::securelySeeded().bounded(88888888u));
+    if (!nummer)
+        throw std::runtime_error("installation number is not a number");
+    schraffurnamenzusatz = nummer->text;
+    if (nummer->neu)
+        meldung::registryschreiben(QStringLiteral("Zendrix"), QStringLiteral("Schraffur"), QStringLiteral("Kennzahl"), nummer->text);
+}
+
+void TFenster::standarddateien()
+{
+    texturenpfad = programmpfad + QStringLiteral("Texturen/");
+    symbolpfad = programmpfad + QStringLiteral("Symbole/Architektur/Bad/");
+    symbolwurzel = programmpfad + QStringLiteral("Symbole/");
+    benutzermenuedatei = programmpfad + QStringLiteral("standard.zdm");
+    menueergaenzungsdatei = programmpfad + QStringLiteral("standard.tme");
+    stiftmakrodatei = programmpfad + QStringLiteral("standard.tsm");
+    standardbemassungsprofil = programmpfad + QStringLiteral("standard.zdb");
+    linienmusterdatei = programmpfad + QStringLiteral("standard.tlm");
+    QFont f = font();
+    f.setPixelSize(10);
+    setFont(f);
+}
+
+void TFenster::temporaeredateien()
+{
+    temppfad = zd::privaterTempOrdner();
+    tempclipdatei = zd::tempDateiPfad(QStringLiteral("zdclip.tmp"));
+    tempqxclipdatei = zd::tempDateiPfad(QStringLiteral("QXclip.TMP"));
+    tempzeichnungdatei = zd::tempDateiPfad(QStringLiteral("temp.zdz"));
+    temppngdatei = zd::tempDateiPfad(QStringLiteral("temp.png"));
+    tempbmpdatei = zd::tempDateiPfad(QStringLiteral("temp.bmp"));
+}
+
+void TFenster::updatenotiz()
+{
+    try {
+        const QString key = QStringLiteral("ZendrixXI)");
+        const QString jahr = meldung::registrylesen(key, QStringLiteral("Update"), QStringLiteral("Jahr"), QStringLiteral("0"));
+        const QString monat = meldung::registrylesen(key, QStringLiteral("Update"), QStringLiteral("Monat"), QStringLiteral("0"));
+        const QString tag = meldung::registrylesen(key, QStringLiteral("Update"), QStringLiteral("Tag"), QStringLiteral("0"));
+        const QDate heute = QDate::currentDate();
+        updatefaelligflag = startlogik::updatefaellig(jahr, monat, tag, heute);
+        if (updatefaelligflag) {
+            meldung::registryschreiben(key, QStringLiteral("Update"), QStringLiteral("Jahr"), QString::number(heute.year()));
+            meldung::registryschreiben(key, QStringLiteral("Update"), QStringLiteral("Monat"), QString::number(heute.month()));
+            meldung::registryschreiben(key, QStringLiteral("Update"), QStringLiteral("Tag"), QString::number(heute.day()));
+        }
+    } catch (...) {
+        updatefaelligflag = false;
+    }
+}
+
+void TFenster::FormCreate()
+{
+    startwerte();
+    registrierung();
+    schritt(1, "Startfehler ", [] {
+        aktuellesblatt = 1;
+        blattanzahl = 1;
+    });
+    schritt(2, "Startfehler ", [] {
+        transparenzanzeigen = 1;
+        hilfedatei = programmpfad + QStringLiteral("help/index.html");
+    });
+    schritt(3, "Startfehler ", [this] { ordnerundinstallationsnummer(); });
+    schritt(4, "Startfehler ", [this] { standarddateien(); });
+    schritt(6, "Startfehler ", [this] {
+        formerzeugen(QString()); // the on-demand slot starts empty
+        m_zeichenpuffer = QImage(1, 1, QImage::Format_RGB888);
+        m_zweitespuffer = QImage(1, 1, QImage::Format_RGB888);
+        const QSize desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1600, 1000);
+        m_zeichenpuffer = QImage(desktop, QImage::Format_RGB888);
+        m_zeichenpuffer.fill(Qt::white);
+    });
+    zoomfaktor = 1.0;
+    schritt(7, "Startfehler ", [] {
+        pruefzeit = tick();
+        undotiefe = 50;
+        autosavezeit = tick();
+    });
+    schritt(8, "Startfehler ", [this] {
+        temporaeredateien();
+        const QRect frei = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 1600, 1000);
+        setGeometry(0, 0, frei.width(), frei.height() - 5);
+        qApp->disconnect(this);
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+            if (s == Qt::ApplicationActive)
+                ApplicationActivate();
+            else
+                AppDeactivate();
+        });
+    });
+    schritt(9, "Startfehler ", [this] { einstellungenladen(); });
+    anwendungaktiv = 1;
+    schritt(10, "Startfehler ", [this] { initialisieren(); });
+    schritt(11, "Startfehler ", [] {
+        altepositionx = -1.0;
+        altepositiony = -1.0;
+    });
+    updatenotiz();
+}
+
+void TFenster::einstellungenladen()
+{
+    fensterdienste().einstellungenladen();
+}
+
+void TFenster::initialisieren()
+{
+    fensterdienste().kerninitialisieren();
+}
+
+void TFenster::architektureinstellungenspeichern() {}
+
+// ---------------------------------------------------------------- first show and activation
+
+void TFenster::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    FormShow();
+}
+
+void TFenster::FormShow()
+{
+    if (!m_ersteanzeige) {
+        m_ersteanzeige = true;
+        fensterdienste().neuezeichnung();
+        undotiefe = 100;
+        try {
+            fenstergrenzenladen();
+            managersichtbarkeitladen();
+        } catch (...) {
+            // a registry value that is not a number ends the once-only part here
+        }
+    }
+    if (updatefaelligflag) {
+        updatefaelligflag = false;
+        try {
+            checkupdate();
+        } catch (...) {
+        }
+    }
+}
+
+void TFenster::fenstergrenzenladen()
+{
+    const QString key = QStringLiteral("Zendrix");
+    const QString s = QStringLiteral("Fenster");
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect ganz = screen ? screen->geometry() : QRect(0, 0, 1600, 1000);
+    const QRect frei = screen ? screen->availableGeometry() : ganz;
+    const int taskleiste = ganz.height() - frei.height();
+    startlogik::Fenstergrenzen g;
+    g.left = registryzahl(meldung::registrylesen(key, s, QStringLiteral("Left"), QStringLiteral("0")));
+    g.top = registryzahl(meldung::registrylesen(key, s, QStringLiteral("Top"), QStringLiteral("0")));
+    g.width = registryzahl(meldung::registrylesen(key, s, QStringLiteral("Width"), QString::number(ganz.width())));
+    g.height = registryzahl(meldung::registrylesen(key, s, QStringLiteral("Height"), QString::number(ganz.height() - taskleiste)));
+    g = startlogik::fenstergrenzenbegrenzen(g, ganz.width(), ganz.height(), taskleiste);
+    const bool maximal = meldung::registrybool(key, s, QStringLiteral("Maximal"), false);
+    setGeometry(g.left, g.top, g.width, g.height);
+    if (maximal)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+}
+
+void TFenster::managersichtbarkeitladen()
+{
+    // The layer and views managers remember their visibility; they show themselves once built.
+    meldung::registrybool(QStringLiteral("Zendrix"), QStringLiteral("Ebenenmanager"), QStringLiteral("Visible"), false);
+    meldung::registrybool(QStringLiteral("Zendrix"), QStringLiteral("projektmanager"), QStringLiteral("Visible"), false);
+}
+
+void TFenster::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            FormActivate();
+        else
+            FormDeactivate();
+    }
+}
+
+void TFenster::FormActivate()
+{
+    anwendungaktiv = 1;
+    m_ringspeichergesperrt = false;
+    ++m_aktivierungen;
+    if (m_aktivierungen != 1)
+        return;
+    if (m_argumente.size() > 1)
+        kommandozeile();
+}
+
+int TFenster::IsInCommandLine(const QString &s) const
+{
+    return startlogik::istinkommandozeile(m_argumente, s);
+}
+
+void TFenster::kommandozeile()
+{
+    using startlogik::Kommando;
+    const Kommando k = startlogik::kommandozeileauswerten(
+        m_argumente, [](const QString &p) { return QFileInfo(p).isFile(); },
+        [](const QString &p) { return QFileInfo(p).isDir(); });
+    switch (k.art) {
+    case Kommando::Nichts:
+    case Kommando::Schriftfeld:
+    case Kommando::MBAImport:
+        break;
+    case Kommando::Zuletzt:
+        break;
+    case Kommando::Oeffnen:
+        fensterdienste().zeichnungladen(k.datei);
+        break;
+    case Kommando::VorlageOeffnen:
+        m_ringspeichergesperrt = true;
+        fensterdienste().zeichnungladen(k.vorlage);
+        setWindowTitle(QStringLiteral("Zendrix 14.0 - ") + k.datei);
+        break;
+    case Kommando::FehlerBeenden:
+        meldung::fehler(startlogik::kommandofehlertext(k));
+        beenden();
+        break;
+    }
+}
+
+void TFenster::beenden()
+{
+    m_beenden = true;
+    m_schliessenfreigegeben = true;
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+}
+
+// ---------------------------------------------------------------- shutdown
+
+void TFenster::sichernohnefrage()
+{
+    if (fensterdienste().sicherneingeschaltet())
+        fensterdienste().sichern();
+    else if (!fensterdienste().sichernunter())
+        m_speichernabgebrochen = true;
+}
+
+bool TFenster::FormCloseQuery()
+{
+    m_speichernabgebrochen = false;
+    fensterdienste().toolboxcursor();
+    bool schliessen = true;
+    const bool geaendert = fensterdienste().geaendert();
+    const int option = fensterdienste().speicheroptionprogrammende();
+    if (!geaendert || option == 2) {
+        schliessen = true;
+    } else if (option == 1) {
+        for (;;) {
+            const meldung::Antwort a = meldung::frageJaNeinAbbrechenHilfe(textzeichnungspeichern);
+            if (a == meldung::Antwort::Hilfe) {
+                hilfezeigen(kThemaSpeichernfrage);
+                continue;
+            }
+            if (a == meldung::Antwort::Ja)
+                sichernohnefrage();
+            schliessen = a != meldung::Antwort::Abbrechen;
+            break;
+        }
+    } else {
+        sichernohnefrage();
+    }
+    if (m_speichernabgebrochen)
+        schliessen = false;
+    if (schliessen) {
+        if (fensterdienste().autosaveloeschen() && !abbruchangefordert && !notsicherungaktiv)
+            for (const QString &d : fensterdienste().autosavedateien())
+                if (!d.isEmpty() && QFileInfo::exists(d))
+                    QFile::remove(d);
+        try {
+            Aufraeumen();
+        } catch (...) {
+        }
+    }
+    return schliessen;
+}
+
+void TFenster::closeEvent(QCloseEvent *e)
+{
+    if (!m_schliessenfreigegeben && !FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
+    FormClose();
+    e->accept();
+}
+
+void TFenster::FormClose()
+{
+    const QString key = QStringLiteral("Zendrix");
+    const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
+    meldung::registryschreiben(key, QStringLiteral("Fenster"), QStringLiteral("Left"), QString::number(g.left()));
+    meldung::registryschreiben(key, QStringLiteral("Fenster"), QStringLiteral("Top"), QString::number(g.top()));
+    meldung::registryschreiben(key, QStringLiteral("Fenster"), QStringLiteral("Width"), QString::number(g.width()));
+    meldung::registryschreiben(key, QStringLiteral("Fenster"), QStringLiteral("Height"), QString::number(g.height()));
+    meldung::registryschreibenbool(key, QStringLiteral("Fenster"), QStringLiteral("Maximal"), isMaximized());
+}
+
+void TFenster::Aufraeumen()
+{
+    if (!einstellungenschreibbar)
+        return;
+    fensterdienste().einstellungenspeichern();
+    architektureinstellungenspeichern();
+}
+
+void TFenster::Reset1Click()
+{
+    if (gespeichertflag)
+        return;
+    statusBar()->showMessage(QStringLiteral("Das Programm wird neu gestartet..."));
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    if (fensterdienste().geaendert())
+        sichernohnefrage();
+    try {
+        Aufraeumen();
+    } catch (...) {
+    }
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("RESET")});
+    beenden();
+}
+
+void TFenster::FormDeactivate()
+{
+    fensterdienste().toolboxcursor();
+    anwendungaktiv = 0;
+    mausbewegungsperre = 1;
+    m_timerpausiert = true;
+}
+
+void TFenster::AppDeactivate()
+{
+    fensterdienste().toolboxcursor();
+    fensterdienste().clr();
+    altepositionx = -1.0;
+    altepositiony = -1.0;
+    anwendungaktiv = 0;
+    mausbewegungsperre = 1;
+}
+
+void TFenster::ApplicationActivate()
+{
+    anwendungaktiv = 1;
+    altepositionx = -1.0;
+    altepositiony = -1.0;
+    mausbewegungsperre = 1;
+}
+
+// ---------------------------------------------------------------- context help
+
+bool TFenster::kontexthilfeaktiv() const
+{
+    return m_hilfeknopf && m_hilfeknopf->isChecked();
+}
+
+void TFenster::kontexthilfebeenden()
+{
+    if (m_hilfeknopf)
+        m_hilfeknopf->setChecked(false);
+    setCursor(Qt::ArrowCursor);
+}
+
+void TFenster::Helprefresh(QToolButton *knopf)
+{
+    if (knopf)
+        knopf->setChecked(false);
+}
+
+void TFenster::hilfezeigen(int thema)
+{
+    meldung::hilfethema(thema);
+}
+
+// ---------------------------------------------------------------- background duties
+
+void TFenster::autosave()
+{
+    startlogik::Autosavezustand z;
+    z.automatisch = fensterdienste().automatischspeichern();
+    z.intervall = fensterdienste().autosaveintervall();
+    z.autosavezeit = autosavezeit;
+    z.jetzt = tick();
+    z.geaendert = fensterdienste().geaendert();
+    z.ersterpunkt = fensterdienste().ersterpunkt();
+    z.dateiziehen = dateiziehen != 0;
+    if (!startlogik::autosavefaellig(z))
+        return;
+    beschaeftigt = 1;
+    fensterdienste().setautosavemodus(true);
+    if (fensterdienste().sicherneingeschaltet()) {
+        setEnabled(false);
+        fensterdienste().sichern();
+        setEnabled(true);
+    } else {
+        fensterdienste().toolboxcursor();
+        fensterdienste().sichernunter();
+    }
+    fensterdienste().setgeaendert(z.geaendert);
+    beschaeftigt = 0;
+    fensterdienste().setautosavemodus(false);
+    autosavezeit = tick();
+}
+
+void TFenster::checkupdate()
+{
+    if (!fensterdienste().updatesautomatisch())
+        return;
+    const QString url = updateadresse() + QStringLiteral("?timestamp=")
+                        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+    const QString text = updateladen ? updateladen(url) : QString();
+    const QString frage = startlogik::updatemeldung(text);
+    if (frage.isEmpty())
+        return;
+    if (meldung::frageJaNein(frage) == meldung::Antwort::Ja)
+        QDesktopServices::openUrl(QUrl(supportseite()));
+}

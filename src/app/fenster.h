@@ -1,0 +1,102 @@
+#pragma once
+// The main window: start-up in guarded steps, first show and activation, shutdown and restart,
+// context-help mode and the background duties (autosave, update check).
+#include <QImage>
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QToolButton;
+
+class TFenster : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFenster(const QStringList &argumente, QWidget *parent = nullptr);
+    ~TFenster() override;
+
+    // Start-up, first show, first activation.
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    int IsInCommandLine(const QString &s) const;
+
+    // Shutdown and restart.
+    bool FormCloseQuery();
+    void FormClose();
+    void Aufraeumen();
+    void Reset1Click();
+    void FormDeactivate();
+    void ApplicationActivate();
+    void AppDeactivate();
+
+    // Context help.
+    bool kontexthilfeaktiv() const;
+    void kontexthilfebeenden();
+    void Helprefresh(QToolButton *knopf);
+    void hilfezeigen(int thema);
+
+    // Background duties.
+    void autosave();
+    void checkupdate();
+
+    // Start-up settings.
+    void einstellungenladen();
+    void initialisieren();
+    void architektureinstellungenspeichern();
+
+    // State others read.
+    bool ersteanzeigeerfolgt() const { return m_ersteanzeige; }
+    int aktivierungen() const { return m_aktivierungen; }
+    bool ringspeichergesperrt() const { return m_ringspeichergesperrt; }
+    void setRingspeichergesperrt(bool b) { m_ringspeichergesperrt = b; }
+    bool speichernabgebrochen() const { return m_speichernabgebrochen; }
+    void setSpeichernabgebrochen(bool b) { m_speichernabgebrochen = b; }
+    QImage &zeichenpuffer() { return m_zeichenpuffer; }
+    QAction *aktion(const QString &objektname) const;
+    QMenu *hauptmenue(const QString &objektname) const;
+    QToolButton *hilfeknopf() const { return m_hilfeknopf; }
+    bool programmbeenden() const { return m_beenden; }
+
+    // Where the update text comes from and the page Yes opens; settings of the installation.
+    static QString updateadresse();
+    static QString supportseite();
+    // How the update text is fetched: returns the text, empty when the download failed.
+    std::function<QString(const QString &url)> updateladen;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
+
+private:
+    void menueserstellen();
+    void schritt(int nummer, const char *art, const std::function<void()> &block);
+    void startwerte();
+    void registrierung();
+    void ordnerundinstallationsnummer();
+    void standarddateien();
+    void temporaeredateien();
+    void updatenotiz();
+    void fenstergrenzenladen();
+    void managersichtbarkeitladen();
+    void kommandozeile();
+    void sichernohnefrage();
+    void beenden();
+
+    QStringList m_argumente;
+    bool m_ersteanzeige = false;
+    int m_aktivierungen = 0;
+    bool m_ringspeichergesperrt = false;
+    bool m_speichernabgebrochen = false;
+    bool m_timerpausiert = false;
+    bool m_beenden = false;
+    bool m_schliessenfreigegeben = false;
+    QImage m_zeichenpuffer;
+    QImage m_zweitespuffer;
+    QToolButton *m_hilfeknopf = nullptr;
+};
+
+// The one main window of the run.
+extern TFenster *Fenster;

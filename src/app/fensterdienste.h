@@ -1,0 +1,35 @@
+#pragma once
+// Routines the main window's start-up and shutdown call whose modules have not installed
+// themselves yet. Each has the least body the start-up needs; the module that builds the
+// routine installs it (or the call is replaced by a direct one).
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct Fensterdienste {
+    std::function<void()> neuezeichnung;                 // the first empty drawing
+    std::function<bool(const QString &)> zeichnungladen; // open a drawing by path
+    std::function<bool()> sichern;                       // plain save; false when it failed
+    std::function<bool()> sichernunter;                  // save as; false when cancelled or failed
+    std::function<bool()> sicherneingeschaltet;          // the drawing has a native file name
+    std::function<void()> toolboxcursor;                 // reset the cursor area, abort the tool
+    std::function<void()> clr;                           // clear rubber band and pending points
+    std::function<void()> einstellungenladen;            // the settings groups
+    std::function<void()> einstellungenspeichern;        // the clean-up's settings groups
+    std::function<void()> kerninitialisieren;            // the object store
+    std::function<void()> notsicherung;                  // the emergency save
+    std::function<bool()> geaendert;                     // the drawing is modified
+    std::function<void(bool)> setgeaendert;
+    std::function<bool()> ersterpunkt;                   // the tool waits for its first point
+    // Save options and update setting.
+    std::function<int()> speicheroptionprogrammende;     // 0 save, 1 ask, 2 never
+    std::function<bool()> autosaveloeschen;
+    std::function<QStringList()> autosavedateien;
+    std::function<bool()> automatischspeichern;
+    std::function<qint64()> autosaveintervall;
+    std::function<void(bool)> setautosavemodus;
+    std::function<bool()> updatesautomatisch;
+};
+
+// The one instance the main window calls through.
+Fensterdienste &fensterdienste();

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "app/fenster.h"
+#include "app/fensterdienste.h"
+#include "app/meldung.h"
+#include "core/globals.h"
+#include "core/hauptfensterzustand.h"
+#include "core/meldungen.h"
+#include "platform/uhr.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QAction>
+
+namespace {
+
+struct Fensterprobe : ::testing::Test {
+    QTemporaryDir ordner;
+    QStringList gefragt;
+    QList<meldung::Antwort> antworten;
+    Fensterdienste gesichert;
+    int gesichertaufrufe = 0;
+    bool modifiziert = false;
+
+    void SetUp() override
+    {
+        systemtexteladen();
+        gesichert = fensterdienste();
+        meldung::registrydateisetzen(ordner.filePath("registry.ini"));
+        meldung::antwortgeber = [this](const QString &t) {
+            gefragt << t;
+            if (antworten.isEmpty()) {
+                ADD_FAILURE() << "unexpected box: " << t.toStdString();
+                return meldung::Antwort::Abbrechen;
+            }
+            return antworten.takeFirst();
+        };
+        fensterdienste().geaendert = [this] { return modifiziert; };
+        fensterdienste().sichernunter = [this] { ++gesichertaufrufe; return true; };
+        fensterdienste().sicherneingeschaltet = [] { return false; };
+    }
+    void TearDown() override
+    {
+        fensterdienste() = gesichert;
+        meldung::antwortgeber = nullptr;
+    }
+    QString reg(const char *key, const char *abschnitt, const char *name)
+    {
+        return meldung::registrylesen(key, abschnitt, name, "-");
+    }
+};
+
+} // namespace
+
+TEST_F(Fensterprobe, FirstStartRegistersAndNotesTheUpdate)
+{
+    TFenster f({"/opt/zendrix"});
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Zendrix 14.0"));
+    EXPECT_EQ(reg("PlumaxeIng", "Programm", "Typ"), QStringLiteral("ZDRX"));
+    EXPECT_EQ(reg("PlumaxeIng", "Programm", "Version"), QStringLiteral("14.04"));
+    const QString nummer = reg("Zendrix", "Schraffur", "Kennzahl");
+    EXPECT_EQ(nummer.size(), 8);
+    EXPECT_GE(nummer.toLongLong(), 10000000);
+    EXPECT_EQ(schraffurnamenzusatz, nummer);
+    EXPECT_TRUE(updatefaelligflag);
+    EXPECT_EQ(reg("ZendrixXI)", "Update", "Jahr"), QString::number(QDate::currentDate().year()));
+    EXPECT_EQ(gespeicherteswerkzeug, 1);
+    EXPECT_EQ(werkzeugvorspeicher7, 802);
+    EXPECT_EQ(undotiefe, 50);
+    EXPECT_DOUBLE_EQ(zoomfaktor, 1.0);
+    EXPECT_EQ(altepositionx, -1.0);
+    EXPECT_TRUE(standardbemassungsprofil.endsWith("standard.zdb"));
+    EXPECT_TRUE(gefragt.isEmpty());
+
+    // the second start keeps the number and checks no update today
+    TFenster zweite({"/opt/zendrix"});
+    EXPECT_EQ(reg("Zendrix", "Schraffur", "Kennzahl"), nummer);
+    EXPECT_FALSE(updatefaelligflag);
+}
+
+TEST_F(Fensterprobe, ABadInstallationNumberReportsStepThree)
+{
+    meldung::registryschreiben("Zendrix", "Schraffur", "Kennzahl", "abc");
+    antworten << meldung::Antwort::Ok;
+    TFenster f({"/opt/zendrix"});
+    ASSERT_EQ(gefragt.size(), 1);
+    EXPECT_EQ(gefragt.first(), QStringLiteral("Startfehler 3"));
+    EXPECT_EQ(reg("Zendrix", "Schraffur", "Kennzahl"), QStringLiteral("abc"));
+    EXPECT_TRUE(schraffurpfad.endsWith("Schraffuren/Standard/")); // set before the failure
+    EXPECT_TRUE(linienmusterdatei.endsWith("standard.tlm"));     // step 4 still ran
+}
+
+TEST_F(Fensterprobe, CloseQueryFollowsTheSaveOption)
+{
+    TFenster f({"/opt/zendrix"});
+    modifiziert = true;
+    fensterdienste().speicheroptionprogrammende = [] { return 2; };
+    EXPECT_TRUE(f.FormCloseQuery());
+    EXPECT_TRUE(gefragt.isEmpty());
+    EXPECT_EQ(gesichertaufrufe, 0);
+
+    fensterdienste().speicheroptionprogrammende = [] { return 1; };
+    antworten << meldung::Antwort::Abbrechen;
+    EXPECT_FALSE(f.FormCloseQuery());
+    EXPECT_EQ(gefragt.last(), textzeichnungspeichern);
+    antworten << meldung::Antwort::Nein;
+    EXPECT_TRUE(f.FormCloseQuery());
+    EXPECT_EQ(gesichertaufrufe, 0);
+    antworten << meldung::Antwort::Ja;
+    EXPECT_TRUE(f.FormCloseQuery());
+    EXPECT_EQ(gesichertaufrufe, 1);
+
+    // option 0 with an unnamed drawing: save as; cancelling it keeps the program open
+    fensterdienste().speicheroptionprogrammende = [] { return 0; };
+    fensterdienste().sichernunter = [this] { ++gesichertaufrufe; return false; };
+    EXPECT_FALSE(f.FormCloseQuery());
+    EXPECT_EQ(gesichertaufrufe, 2);
+}
+
+TEST_F(Fensterprobe, ClosingStoresTheBoundsAndTheNextShowRestoresThem)
+{
+    {
+        TFenster f({"/opt/zendrix"});
+        f.setGeometry(30, 40, 700, 500);
+        f.FormClose();
+    }
+    EXPECT_EQ(reg("Zendrix", "Fenster", "Width"), QStringLiteral("700"));
+    EXPECT_EQ(reg("Zendrix", "Fenster", "Maximal"), QStringLiteral("0"));
+    meldung::registryschreiben("Zendrix", "Fenster", "Left", "-8");
+    TFenster g({"/opt/zendrix"});
+    g.FormShow();
+    EXPECT_EQ(g.geometry().width(), 700);
+    EXPECT_EQ(g.geometry().left(), 0);
+    EXPECT_EQ(undotiefe, 100);
+}
+
+TEST_F(Fensterprobe, CommandLineRunsOnTheFirstActivationOnly)
+{
+    QString geladen;
+    int ladungen = 0;
+    fensterdienste().zeichnungladen = [&](const QString &p) { geladen = p; ++ladungen; return true; };
+    QFile datei(ordner.filePath("plan.zdz"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    TFenster f({"/opt/zendrix", ordner.filePath("plan.zdz")});
+    f.FormActivate();
+    f.FormActivate();
+    EXPECT_EQ(ladungen, 1);
+    EXPECT_EQ(geladen, ordner.filePath("plan.zdz"));
+    EXPECT_FALSE(f.programmbeenden());
+
+    antworten << meldung::Antwort::Ok;
+    TFenster g({"/opt/zendrix", ordner.filePath("fehlt.zdz")});
+    g.FormActivate();
+    EXPECT_TRUE(g.programmbeenden());
+    ASSERT_EQ(gefragt.size(), 1);
+    EXPECT_TRUE(gefragt.first().startsWith("Eine angegebene Datei existiert nicht"));
+}
+
+TEST_F(Fensterprobe, AutosaveAfterTheIntervalKeepsTheDrawingModified)
+{
+    TFenster f({"/opt/zendrix"});
+    bool zustand = true;
+    modifiziert = true;
+    fensterdienste().setgeaendert = [&](bool b) { zustand = b; };
+    zd::uhr::festhalten(autosavezeit + 9 * 60000);
+    f.autosave();
+    EXPECT_EQ(gesichertaufrufe, 0);
+    zd::uhr::festhalten(autosavezeit + 600001);
+    f.autosave();
+    EXPECT_EQ(gesichertaufrufe, 1);
+    EXPECT_TRUE(zustand);
+    EXPECT_EQ(autosavezeit, 0 + zd::uhr::jetztMs()); // the interval starts again
+    zd::uhr::vorstellen(600001);
+    fensterdienste().ersterpunkt = [] { return false; };
+    f.autosave();
+    EXPECT_EQ(gesichertaufrufe, 1);
+    zd::uhr::freigeben();
+}
+
+TEST_F(Fensterprobe, UpdateCheckOffersThePage)
+{
+    TFenster f({"/opt/zendrix"});
+    QString gefragteadresse;
+    f.updateladen = [&](const QString &url) { gefragteadresse = url; return QStringLiteral("A40:14050 AXA:14050"); };
+    antworten << meldung::Antwort::Nein;
+    f.checkupdate();
+    EXPECT_TRUE(gefragteadresse.contains("?timestamp="));
+    ASSERT_EQ(gefragt.size(), 1);
+    EXPECT_TRUE(gefragt.first().contains("Version 14.05"));
+    fensterdienste().updatesautomatisch = [] { return false; };
+    f.checkupdate();
+    EXPECT_EQ(gefragt.size(), 1);
+}
+
+TEST_F(Fensterprobe, ContextHelpMode)
+{
+    TFenster f({"/opt/zendrix"});
+    EXPECT_FALSE(f.kontexthilfeaktiv());
+    f.hilfeknopf()->click();
+    EXPECT_TRUE(f.kontexthilfeaktiv());
+    f.aktion("Info1")->trigger(); // in help mode: shows the topic and ends help mode
+    EXPECT_FALSE(f.kontexthilfeaktiv());
+}
