@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "core/meldungen.h"
+#include "core/objektliste.h"
 #include "platform/tempordner.h"
 #include "platform/uhr.h"
 
@@ -321,7 +322,8 @@ void TFenster::einstellungenladen()
 
 void TFenster::initialisieren()
 {
-    fensterdienste().kerninitialisieren();
+    kernfehlermeldunghook = [](const QString &text) { meldung::fehler(text); };
+    kerninitialisieren();
 }
 
 void TFenster::architektureinstellungenspeichern() {}
@@ -462,9 +464,9 @@ bool TFenster::FormCloseQuery()
     m_speichernabgebrochen = false;
     fensterdienste().toolboxcursor();
     bool schliessen = true;
-    const bool geaendert = fensterdienste().geaendert();
+    const bool modifiziert = geaendert != 0;
     const int option = fensterdienste().speicheroptionprogrammende();
-    if (!geaendert || option == 2) {
+    if (!modifiziert || option == 2) {
         schliessen = true;
     } else if (option == 1) {
         for (;;) {
@@ -531,7 +533,7 @@ void TFenster::Reset1Click()
         return;
     statusBar()->showMessage(QStringLiteral("Das Programm wird neu gestartet..."));
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    if (fensterdienste().geaendert())
+    if (geaendert != 0)
         sichernohnefrage();
     try {
         Aufraeumen();
@@ -601,7 +603,7 @@ void TFenster::autosave()
     z.intervall = fensterdienste().autosaveintervall();
     z.autosavezeit = autosavezeit;
     z.jetzt = tick();
-    z.geaendert = fensterdienste().geaendert();
+    z.geaendert = geaendert != 0;
     z.ersterpunkt = fensterdienste().ersterpunkt();
     z.dateiziehen = dateiziehen != 0;
     if (!startlogik::autosavefaellig(z))
@@ -616,7 +618,7 @@ void TFenster::autosave()
         fensterdienste().toolboxcursor();
         fensterdienste().sichernunter();
     }
-    fensterdienste().setgeaendert(z.geaendert);
+    geaendert = z.geaendert ? 1 : 0;
     beschaeftigt = 0;
     fensterdienste().setautosavemodus(false);
     autosavezeit = tick();

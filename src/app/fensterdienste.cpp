@@ -13,10 +13,7 @@ Fensterdienste &fensterdienste()
         s.clr = [] {};
         s.einstellungenladen = [] {};
         s.einstellungenspeichern = [] {};
-        s.kerninitialisieren = [] {};
         s.notsicherung = [] {};
-        s.geaendert = [] { return false; };
-        s.setgeaendert = [](bool) {};
         s.ersterpunkt = [] { return true; };
         s.speicheroptionprogrammende = [] { return 1; };
         s.autosaveloeschen = [] { return false; };

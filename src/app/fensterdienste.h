@@ -16,10 +16,7 @@ struct Fensterdienste {
     std::function<void()> clr;                           // clear rubber band and pending points
     std::function<void()> einstellungenladen;            // the settings groups
     std::function<void()> einstellungenspeichern;        // the clean-up's settings groups
-    std::function<void()> kerninitialisieren;            // the object store
     std::function<void()> notsicherung;                  // the emergency save
-    std::function<bool()> geaendert;                     // the drawing is modified
-    std::function<void(bool)> setgeaendert;
     std::function<bool()> ersterpunkt;                   // the tool waits for its first point
     // Save options and update setting.
     std::function<int()> speicheroptionprogrammende;     // 0 save, 1 ask, 2 never

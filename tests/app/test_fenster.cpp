@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "core/meldungen.h"
+#include "core/objektliste.h"
 #include "platform/uhr.h"
 
 #include <QCloseEvent>
@@ -24,7 +25,6 @@ struct Fensterprobe : ::testing::Test {
     QList<meldung::Antwort> antworten;
     Fensterdienste gesichert;
     int gesichertaufrufe = 0;
-    bool modifiziert = false;
 
     void SetUp() override
     {
@@ -39,7 +39,7 @@ struct Fensterprobe : ::testing::Test {
             }
             return antworten.takeFirst();
         };
-        fensterdienste().geaendert = [this] { return modifiziert; };
+        geaendert = 0;
         fensterdienste().sichernunter = [this] { ++gesichertaufrufe; return true; };
         fensterdienste().sicherneingeschaltet = [] { return false; };
     }
@@ -97,7 +97,7 @@ TEST_F(Fensterprobe, ABadInstallationNumberReportsStepThree)
 TEST_F(Fensterprobe, CloseQueryFollowsTheSaveOption)
 {
     TFenster f({"/opt/zendrix"});
-    modifiziert = true;
+    geaendert = 1;
     fensterdienste().speicheroptionprogrammende = [] { return 2; };
     EXPECT_TRUE(f.FormCloseQuery());
     EXPECT_TRUE(gefragt.isEmpty());
@@ -164,16 +164,14 @@ TEST_F(Fensterprobe, CommandLineRunsOnTheFirstActivationOnly)
 TEST_F(Fensterprobe, AutosaveAfterTheIntervalKeepsTheDrawingModified)
 {
     TFenster f({"/opt/zendrix"});
-    bool zustand = true;
-    modifiziert = true;
-    fensterdienste().setgeaendert = [&](bool b) { zustand = b; };
+    geaendert = 1;
     zd::uhr::festhalten(autosavezeit + 9 * 60000);
     f.autosave();
     EXPECT_EQ(gesichertaufrufe, 0);
     zd::uhr::festhalten(autosavezeit + 600001);
     f.autosave();
     EXPECT_EQ(gesichertaufrufe, 1);
-    EXPECT_TRUE(zustand);
+    EXPECT_EQ(geaendert, 1);
     EXPECT_EQ(autosavezeit, 0 + zd::uhr::jetztMs()); // the interval starts again
     zd::uhr::vorstellen(600001);
     fensterdienste().ersterpunkt = [] { return false; };
