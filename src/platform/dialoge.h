@@ -1,0 +1,111 @@
+#pragma once
+// Modal questions to the user in place of the window system's message boxes and common
+// dialogs: message boxes with German buttons, a text prompt, file open/save and folder
+// choice, colour, font and printer dialogs. All go through one service, so a test installs
+// the scripted responder of testdialoge.h and nothing modal ever waits for a hand.
+//
+// Under the offscreen platform (the tests) the service starts as a responder without a
+// script, which refuses every question loudly instead of showing a window.
+#include "platform/farbe.h"
+#include "platform/textmetrik.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace zd {
+
+enum class Knopf { Ok, Abbrechen, Ja, Nein, Hilfe };
+enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen };
+enum class Symbol { Keins, Warnung, Fehler, Info, Frage };
+
+struct Meldung {
+    QString text;
+    // Empty: "Warnung", "Fehler", "Information", "Bestätigen" by symbol, else the program name.
+    QString titel;
+    Symbol symbol = Symbol::Info;
+    Knoepfe knoepfe = Knoepfe::Ok;
+    bool mitHilfe = false; // adds "Hilfe"; pressing it closes the box with Knopf::Hilfe
+    std::optional<Knopf> vorgabe; // the default button; empty: the first
+};
+
+struct DateiAnfrage {
+    QString titel;
+    // As the window system's dialogs take it: "Zeichnungen (*.zdz)|*.zdz|Alle Dateien|*.*";
+    // patterns match without regard to case.
+    QString filter;
+    int filterIndex = 1; // 1-based
+    QString ordner;
+    QString dateiname;
+    QString standardEndung; // appended (with ".") to a name typed without one, e.g. "zdz"
+    bool mehrfach = false;  // open: several files
+    bool ueberschreibenFragen = true; // save: ask before replacing a file
+};
+
+struct DateiAntwort {
+    QStringList dateien; // full paths; one unless mehrfach
+    int filterIndex = 1;
+    QString datei() const { return dateien.value(0); }
+};
+
+struct DruckerWahl {
+    QString drucker; // empty keeps the current printer
+    int kopien = 1;
+    bool quer = false;
+};
+
+class Dialogdienst {
+public:
+    virtual ~Dialogdienst() = default;
+    virtual Knopf meldung(const Meldung &m) = 0;
+    // The text entered, or nothing when cancelled.
+    virtual std::optional<QString> eingabe(const QString &titel, const QString &frage, const QString &vorgabe) = 0;
+    virtual std::optional<DateiAntwort> dateiOeffnen(const DateiAnfrage &a) = 0;
+    virtual std::optional<DateiAntwort> dateiSpeichern(const DateiAnfrage &a) = 0;
+    virtual std::optional<QString> ordnerWaehlen(const QString &titel, const QString &ordner) = 0;
+    virtual std::optional<Farbe> farbe(Farbe start) = 0;
+    virtual std::optional<Schrift> schrift(const Schrift &start) = 0;
+    // Sets up printer from the user's choice; false when cancelled.
+    virtual bool drucker(QPrinter &printer) = 0;
+};
+
+// The service in use, and the one that replaces it (nullptr restores the default; the
+// caller keeps ownership).
+Dialogdienst &dialoge();
+void setDialoge(Dialogdienst *dienst);
+
+// The window dialogs are centred on; nullptr for the active window.
+void setDialogEltern(QWidget *eltern);
+QWidget *dialogEltern();
+
+// Shortcuts for the common message boxes.
+Knopf meldung(const QString &text, Symbol symbol = Symbol::Info, Knoepfe knoepfe = Knoepfe::Ok,
+              bool mitHilfe = false, const QString &titel = {});
+void fehlermeldung(const QString &text, const QString &titel = {});
+// Ja/Nein question; true for Ja.
+bool frage(const QString &text, const QString &titel = {});
+
+// The caption a message box gets when none is given.
+QString meldungsTitel(const Meldung &m);
+// "Text|*.a;*.b|..." to Qt's filter list ("Text (*.a *.A *.b *.B)", ...).
+QStringList qtFilter(const QString &filter);
+// The name with the default extension added when it has none.
+QString mitStandardEndung(const QString &datei, const QString &endung);
+
+// The dialogs on Qt widgets.
+class QtDialoge : public Dialogdienst {
+public:
+    Knopf meldung(const Meldung &m) override;
+    std::optional<QString> eingabe(const QString &titel, const QString &frage, const QString &vorgabe) override;
+    std::optional<DateiAntwort> dateiOeffnen(const DateiAnfrage &a) override;
+    std::optional<DateiAntwort> dateiSpeichern(const DateiAnfrage &a) override;
+    std::optional<QString> ordnerWaehlen(const QString &titel, const QString &ordner) override;
+    std::optional<Farbe> farbe(Farbe start) override;
+    std::optional<Schrift> schrift(const Schrift &start) override;
+    bool drucker(QPrinter &printer) override;
+};
+
+} // namespace zd

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "platform/testdialoge.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QTimer>
+
+using namespace zd;
+
+TEST(Dialoge, TheScriptAnswersInOrderAndRecordsWhatWasAsked)
+{
+    TestDialoge dlg;
+    dlg.knopf(Knopf::Ja).datei(QStringLiteral("/tmp/plan")).text(QStringLiteral("Erdgeschoss")).farbe(std::nullopt);
+    EXPECT_TRUE(frage(QStringLiteral("Zeichnung speichern?")));
+    DateiAnfrage a;
+    a.titel = QStringLiteral("Speichern unter");
+    a.standardEndung = QStringLiteral("zdz");
+    const auto w = dialoge().dateiSpeichern(a);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->datei(), QStringLiteral("/tmp/plan.zdz"));
+    EXPECT_EQ(dialoge().eingabe(QStringLiteral("Blatt"), QStringLiteral("Name:"), {}), QStringLiteral("Erdgeschoss"));
+    EXPECT_EQ(dialoge().farbe(0xFF), std::nullopt);
+    EXPECT_EQ(dlg.offen(), 0);
+    EXPECT_EQ(dlg.meldungen(), QStringList({QStringLiteral("Zeichnung speichern?")}));
+    ASSERT_EQ(dlg.fragen().size(), 4u);
+    EXPECT_EQ(dlg.fragen()[0].titel, QStringLiteral("Bestätigen"));
+    EXPECT_EQ(dlg.fragen()[0].meldung.knoepfe, Knoepfe::JaNein);
+    EXPECT_EQ(dlg.fragen()[1].art, TestDialoge::Art::Speichern);
+    EXPECT_EQ(dlg.fragen()[1].datei.titel, QStringLiteral("Speichern unter"));
+    EXPECT_TRUE(dlg.fehler().isEmpty());
+}
+
+TEST(Dialoge, AQuestionTheScriptDoesNotAnswerFailsLoudly)
+{
+    TestDialoge dlg;
+    EXPECT_THROW(fehlermeldung(QStringLiteral("Datei fehlt")), UnbeantworteteFrage);
+    dlg.datei(QStringLiteral("/tmp/x"));
+    EXPECT_THROW(meldung(QStringLiteral("falsche Art")), UnbeantworteteFrage);
+    TestDialoge dlg2;
+    dlg2.knopf(Knopf::Ja);
+    EXPECT_THROW(meldung(QStringLiteral("nur OK"), Symbol::Info, Knoepfe::Ok), UnbeantworteteFrage);
+    EXPECT_EQ(dlg.fehler().size(), 2);
+    EXPECT_EQ(dlg2.fehler().size(), 1);
+    EXPECT_TRUE(dlg.fehler()[0].contains(QStringLiteral("Datei fehlt")));
+}
+
+TEST(Dialoge, WithoutAScriptTheOffscreenServiceRefusesAndAResponderRestoresTheOneBefore)
+{
+    EXPECT_THROW(dialoge().ordnerWaehlen(QStringLiteral("Ordner"), {}), UnbeantworteteFrage);
+    {
+        TestDialoge aussen;
+        aussen.knopf(Knopf::Ok);
+        {
+            TestDialoge innen;
+            innen.knopf(Knopf::Abbrechen);
+            EXPECT_EQ(meldung(QStringLiteral("a"), Symbol::Warnung, Knoepfe::OkAbbrechen), Knopf::Abbrechen);
+        }
+        EXPECT_EQ(meldung(QStringLiteral("b")), Knopf::Ok);
+        EXPECT_EQ(aussen.meldungen(), QStringList({QStringLiteral("b")}));
+    }
+    EXPECT_THROW(meldung(QStringLiteral("c")), UnbeantworteteFrage);
+}
+
+TEST(Dialoge, PrinterAnswersSetUpThePrinter)
+{
+    TestDialoge dlg;
+    dlg.drucker(DruckerWahl{{}, 3, true}).drucker(std::nullopt);
+    QPrinter p(QPrinter::HighResolution);
+    p.setOutputFormat(QPrinter::PdfFormat);
+    EXPECT_TRUE(dialoge().drucker(p));
+    EXPECT_EQ(p.copyCount(), 3);
+    EXPECT_EQ(p.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_FALSE(dialoge().drucker(p));
+}
+
+TEST(Dialoge, FiltersAndDefaultExtensions)
+{
+    EXPECT_EQ(qtFilter(QStringLiteral("Zeichnungen (*.zdz)|*.ZDZ;*.zei|Alle Dateien|*.*")),
+              QStringList({QStringLiteral("Zeichnungen (*.zdz) (*.ZDZ *.zdz *.zei *.ZEI)"), QStringLiteral("Alle Dateien (*)")}));
+    EXPECT_TRUE(qtFilter(QString()).isEmpty());
+    const struct { const char *datei, *endung, *ergebnis; } faelle[] = {
+        {"/a/plan", "zdz", "/a/plan.zdz"}, {"/a/plan.bak", "zdz", "/a/plan.bak"},
+        {"/a.b/plan", "zdz", "/a.b/plan.zdz"}, {"/a/plan", "", "/a/plan"}, {"", "zdz", ""},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(mitStandardEndung(QString::fromLatin1(f.datei), QString::fromLatin1(f.endung)), f.ergebnis) << f.datei;
+}
+
+TEST(Dialoge, TheQtMessageBoxShowsGermanButtonsAndReportsTheOnePressed)
+{
+    QStringList gesehen;
+    QString titel;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        titel = box->windowTitle();
+        for (QAbstractButton *b : box->buttons())
+            gesehen << b->text();
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == QStringLiteral("&Nein"))
+                b->click();
+    });
+    QtDialoge qt;
+    Meldung m;
+    m.text = QStringLiteral("Änderungen speichern?");
+    m.symbol = Symbol::Frage;
+    m.knoepfe = Knoepfe::JaNeinAbbrechen;
+    m.mitHilfe = true;
+    EXPECT_EQ(qt.meldung(m), Knopf::Nein);
+    gesehen.sort();
+    EXPECT_EQ(gesehen, QStringList({"&Hilfe", "&Ja", "&Nein", "Abbrechen"}));
+    EXPECT_EQ(titel, QStringLiteral("Bestätigen"));
+
+    QTimer::singleShot(0, [] {
+        auto *d = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->setTextValue(QStringLiteral("Obergeschoss"));
+        d->accept();
+    });
+    EXPECT_EQ(qt.eingabe(QStringLiteral("Blatt"), QStringLiteral("Name:"), QStringLiteral("x")), QStringLiteral("Obergeschoss"));
+}
