@@ -24,6 +24,7 @@ struct TProjektopt {
     QString einheitenname;
     double einheitenfaktor = 0;
     double massstab = 0;
+    bool operator==(const TProjektopt &) const = default;
 };
 
 // Dimension style (section "Vermassung").
@@ -54,6 +55,7 @@ struct TVermassOpt {
     double zweitlinienabstand = 0;
     std::uint8_t masslinienende = 0;
     double kotengroesse = 0;
+    bool operator==(const TVermassOpt &) const = default;
 };
 
 // Fillet, chamfer and blinking (section "Werkzeugeinstellungen").
@@ -63,6 +65,7 @@ struct twerkzeugopt {
     bool blinkmodus = false;
     std::int32_t blinkfarbe = 0;
     bool nuraktiveebene = false;
+    bool operator==(const twerkzeugopt &) const = default;
 };
 
 // Drawing aids (section "Zeichenhilfen").
@@ -95,6 +98,7 @@ struct tzeichenhilfenopt {
     std::int32_t primaerfarbe = 0;
     std::int32_t sekundaerfarbe = 0;
     bool referenzpunktsichtbar = false;
+    bool operator==(const tzeichenhilfenopt &) const = default;
 };
 
 // Guide lines (section "Hilfslinien").
@@ -104,6 +108,7 @@ struct thilfslinienopt {
     std::int32_t farbe = 0;
     double teilung = 0;
     double winkel = 0;
+    bool operator==(const thilfslinienopt &) const = default;
 };
 
 // Save options (section "Speichern").
@@ -120,6 +125,7 @@ struct TSpeicherOptionen {
     bool autosaveverzeichnis = false;
     QString autosavepfad;
     bool bogen360 = false;
+    bool operator==(const TSpeicherOptionen &) const = default;
 };
 
 // Freehand lines (section "FreihandLinien").
@@ -130,6 +136,7 @@ struct tfreihandopt {
     double faktor = 0;
     bool relativerueberstand = false;
     bool beschleunigt = false;
+    bool operator==(const tfreihandopt &) const = default;
 };
 
 // Picture export (section "BitmapSpeichern").
@@ -142,12 +149,14 @@ struct tbildexportopt {
     std::uint8_t qualitaet = 0;
     bool alsblatt = false;
     std::uint8_t dpi = 0;
+    bool operator==(const tbildexportopt &) const = default;
 };
 
 // Import scale (section "Skalierungs-Maßstab oder Blattformat einstellen").
 struct timportformatopt {
     std::int32_t einheitindex = 0;
     double einheitfaktor = 0;
+    bool operator==(const timportformatopt &) const = default;
 };
 
 inline constexpr int kStiftfarbenanzahl = 25;   // colour entries 0..24
