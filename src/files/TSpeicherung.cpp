@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "core/rounding.h"
-#include "core/spineingabe.h"
+#include "core/eingabepruefung.h"
 #include "files/einstellungsgruppen.h"
 #include "platform/uhr.h"
 
@@ -202,7 +202,12 @@ void TSpeicherung::Edit2Change()
 
 void TSpeicherung::Edit1Exit()
 {
-    edit1->setText(zahlalseinstellung(spineingabepruefentext(edit1->text(), 1, 60)));
+    const Spineingabeergebnis e = spineingabepruefentext(edit1->text(), 1, 60);
+    // The field's value is kept within its own bounds 1 to 60 as well.
+    if (e.wert)
+        edit1->setText(zahlalseinstellung(eingabebegrenzen(*e.wert, 1, 60)));
+    else if (e.text)
+        edit1->setText(*e.text);
 }
 
 void TSpeicherung::Button1Click()
@@ -210,8 +215,11 @@ void TSpeicherung::Button1Click()
     Edit1Exit();
     automatischspeichern = CheckBox1->isChecked() ? 1 : 0;
     double minuten = 0;
-    if (!einstellungszahl(edit1->text(), minuten))
+    try {
+        minuten = zahltextlesen(edit1->text());
+    } catch (const Konvertierungsfehler &) {
         minuten = 0;
+    }
     autosaveintervall = zd::roundToInt(minuten * 60000.0);
     autosavezeit = std::abs(zd::uhr::jetztMs());
     sicherheitskopie = CheckBox2->isChecked() ? 1 : 0;

@@ -2,7 +2,7 @@
 // the line-style library beside the program.
 #include "files/einstellungsgruppen.h"
 
-#include "core/iniliste.h"
+#include "core/listenhilfen.h"
 #include "core/rounding.h"
 #include "platform/inidatei.h"
 #include "platform/uhr.h"
@@ -102,13 +102,6 @@ std::vector<Einstellung> importformattabelle(timportformatopt &r)
 }
 
 const QString kMehrfachlinien = Q("Mehrfachlinien");
-
-// A list value that does not convert ends the reading like a strict key.
-void listepruefen(bool ok, const char *schluessel, const QString &text)
-{
-    if (!ok)
-        throw Konvertierungsfehler(kMehrfachlinien, Q(schluessel), text);
-}
 
 } // namespace
 
@@ -270,20 +263,19 @@ bool mehrfachlinienladen()
 {
     return einstellungsgruppelesen([](const zd::IniDatei &ini) {
         const QString M = kMehrfachlinien;
-        QString t = ini.readString(M, Q("darstellen"), Q("1;1;1;1;1;1;"));
         bool darstellen[6];
         std::copy(mehrfachlinienstile, mehrfachlinienstile + 6, darstellen);
-        const bool ok = textzuboolfeld(t, darstellen, 6);
+        try {
+            textzuboolfeld(ini.readString(M, Q("darstellen"), Q("1;1;1;1;1;1;")), darstellen);
+        } catch (const Konvertierungsfehler &) {
+            std::copy(darstellen, darstellen + 6, mehrfachlinienstile);
+            throw;
+        }
         std::copy(darstellen, darstellen + 6, mehrfachlinienstile);
-        listepruefen(ok, "darstellen", t);
-        t = ini.readString(M, Q("Abstand"), Q("0;50;100;150,200;250;300;"));
-        listepruefen(textzufloatfeld(t, mehrfachlinienabstaende, 6), "Abstand", t);
-        t = ini.readString(M, Q("Stift"), Q("1;1;1;1;1;1;"));
-        listepruefen(textzubytefeld(t, mehrfachlinienstifte, 6), "Stift", t);
-        t = ini.readString(M, Q("Stil"), Q("1;1;2;3;4;5;"));
-        listepruefen(textzubytefeld(t, mehrfachlinienstilnr, 6), "Stil", t);
-        t = ini.readString(M, Q("Farbe"), Q("0;0;0;0;0;0;"));
-        listepruefen(textzuintfeld(t, mehrfachlinienfarben, 6), "Farbe", t);
+        textzufloatfeld(ini.readString(M, Q("Abstand"), Q("0;50;100;150,200;250;300;")), mehrfachlinienabstaende);
+        textzubytefeld(ini.readString(M, Q("Stift"), Q("1;1;1;1;1;1;")), mehrfachlinienstifte);
+        textzubytefeld(ini.readString(M, Q("Stil"), Q("1;1;2;3;4;5;")), mehrfachlinienstilnr);
+        textzuintfeld(ini.readString(M, Q("Farbe"), Q("0;0;0;0;0;0;")), mehrfachlinienfarben);
         mehrfachlinienflag = ini.readBool(M, Q("Flag"), false) ? 1 : 0;
     });
 }
@@ -295,12 +287,15 @@ bool mehrfachlinienspeichern()
         bool darstellen[6];
         for (int i = 0; i < 6; ++i)
             darstellen[i] = mehrfachlinienstile[i] != 0;
-        return ini.writeString(M, Q("darstellen"), boolfeldzutext(darstellen, 6))
-            && ini.writeString(M, Q("Abstand"), floatfeldzutext(mehrfachlinienabstaende, 6, systemdezimaltrenner()))
-            && ini.writeString(M, Q("Stift"), bytefeldzutext(mehrfachlinienstifte, 6))
-            && ini.writeString(M, Q("Stil"), bytefeldzutext(mehrfachlinienstilnr, 6))
-            && ini.writeString(M, Q("Farbe"), intfeldzutext(mehrfachlinienfarben, 6))
-            && ini.writeString(M, Q("Flag"), mehrfachlinienflag ? Q("1") : Q("0"));
+        QString t[5];
+        boolfeldzutext(t[0], darstellen, 6);
+        floatfeldzutext(t[1], mehrfachlinienabstaende, 6);
+        bytefeldzutext(t[2], mehrfachlinienstifte, 6);
+        bytefeldzutext(t[3], mehrfachlinienstilnr, 6);
+        intfeldzutext(t[4], mehrfachlinienfarben, 6);
+        return ini.writeString(M, Q("darstellen"), t[0]) && ini.writeString(M, Q("Abstand"), t[1])
+            && ini.writeString(M, Q("Stift"), t[2]) && ini.writeString(M, Q("Stil"), t[3])
+            && ini.writeString(M, Q("Farbe"), t[4]) && ini.writeString(M, Q("Flag"), mehrfachlinienflag ? Q("1") : Q("0"));
     });
 }
 
@@ -326,8 +321,7 @@ bool linienbibliothekladen()
         linienstildateinamen[i] = name;
         const QString abstand = ini.readString(name, Q("Abstand"), Q("2,00;3,00;4,00;5,00;6,00;7,00;"));
         double werte[6] = {0, 0, 0, 0, 0, 0};
-        if (!textzufloatfeld(abstand, werte, 6))
-            throw Konvertierungsfehler(name, Q("Abstand"), abstand);
+        textzufloatfeld(abstand, werte);
         double laengen[6];
         double summe = 0;
         for (int k = 0; k < 6; ++k) {
@@ -335,11 +329,7 @@ bool linienbibliothekladen()
             summe += laengen[k];
         }
         zd::linienstil::setzedash(i + 11, summe, 6, laengen, 6);
-        const QString dxf = ini.readString(name, Q("DXF"), Q("0"));
-        int stift = 0;
-        if (!zd::IniDatei::textAlsInteger(dxf, stift))
-            throw Konvertierungsfehler(name, Q("DXF"), dxf);
-        linienstilstifte[i] = static_cast<std::uint8_t>(stift);
+        linienstilstifte[i] = static_cast<std::uint8_t>(textalsganzzahl(ini.readString(name, Q("DXF"), Q("0"))));
     }
     return true;
 }

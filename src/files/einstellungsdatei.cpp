@@ -1,5 +1,6 @@
 #include "files/einstellungsdatei.h"
 
+#include "core/zahlformat.h"
 #include "platform/inidatei.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,6 @@ bool einstellungsordnergesetzt = false;
 namespace {
 
 bool argumentegelesen = false;
-std::optional<QChar> festertrenner;
 
 QString benutzername()
 {
@@ -93,37 +93,9 @@ QString inidateiname()
 
 // ---- Values ----
 
-Konvertierungsfehler::Konvertierungsfehler(const QString &a, const QString &s, const QString &t)
-    : std::runtime_error(QStringLiteral("'%1' ist kein gültiger Wert für %2 in [%3]").arg(t, s, a).toStdString()),
-      abschnitt(a), schluessel(s), text(t)
-{
-}
-
-QChar systemdezimaltrenner()
-{
-    if (festertrenner)
-        return *festertrenner;
-    const QString p = QLocale::system().decimalPoint();
-    return p.isEmpty() ? QLatin1Char('.') : p.at(0);
-}
-
-void systemdezimaltrennerfestlegen(std::optional<QChar> trenner)
-{
-    festertrenner = trenner;
-}
-
-bool einstellungszahl(const QString &text, double &wert)
-{
-    if (text.isEmpty()) {
-        wert = 0;
-        return true;
-    }
-    return zd::IniDatei::textAlsFloat(text, wert);
-}
-
 QString zahlalseinstellung(double v)
 {
-    return zd::IniDatei::floatAlsText(v, systemdezimaltrenner());
+    return zd::allgemeinformat(v, zd::systemdezimaltrennzeichen());
 }
 
 namespace {
@@ -185,24 +157,24 @@ void lesen(const zd::IniDatei &ini, const Einstellung &e)
         break;
     case Wertart::GanzzahlStreng: {
         const QString t = ini.readString(e.abschnitt, e.schluessel, e.vorgabe);
-        int v = 0;
-        if (zd::IniDatei::textAlsInteger(t, v))
-            zuweisen(e.ziel, v);
-        else if (e.ersatz)
+        try {
+            zuweisen(e.ziel, textalsganzzahl(t));
+        } catch (const Konvertierungsfehler &) {
+            if (!e.ersatz)
+                throw;
             zuweisen(e.ziel, static_cast<int>(*e.ersatz));
-        else
-            throw Konvertierungsfehler(e.abschnitt, e.schluessel, t);
+        }
         break;
     }
     case Wertart::Zahl: {
         const QString t = ini.readString(e.abschnitt, e.schluessel, e.vorgabe);
-        double v = 0;
-        if (einstellungszahl(t, v))
-            zuweisen(e.ziel, v);
-        else if (e.ersatz)
+        try {
+            zuweisen(e.ziel, zahltextlesen(t));
+        } catch (const Konvertierungsfehler &) {
+            if (!e.ersatz)
+                throw;
             zuweisen(e.ziel, *e.ersatz);
-        else
-            throw Konvertierungsfehler(e.abschnitt, e.schluessel, t);
+        }
         break;
     }
     }
@@ -249,7 +221,7 @@ bool einstellungsgruppeschreiben(const std::function<bool(zd::IniDatei &)> &schr
     if (name.isEmpty())
         return false;
     zd::IniDatei ini(name);
-    ini.setDezimaltrenner(systemdezimaltrenner());
+    ini.setDezimaltrenner(zd::systemdezimaltrennzeichen());
     if (schreibenfn(ini))
         return true;
     if (einstellungsfehlermelden)

@@ -2,6 +2,8 @@
 // The per-user settings file: where it lives, how a settings group reads and writes its keys,
 // and how values are spelt in it. Every group opens the file by name, moves its keys and
 // closes it again within the call.
+#include "core/zahlentext.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -41,21 +43,11 @@ void inidateinamezuruecksetzen();
 
 // ---- Values ----
 
-// A strict integer or a number whose text does not convert. The group's reading routine
-// stops at that key; the keys after it keep their values.
-class Konvertierungsfehler : public std::runtime_error {
-public:
-    Konvertierungsfehler(const QString &abschnitt, const QString &schluessel, const QString &text);
-    QString abschnitt, schluessel, text;
-};
+// A strict integer or a number whose text does not convert raises Konvertierungsfehler
+// (core/zahlentext.h): the group's reading routine stops at that key and the keys after it
+// keep their values.
 
-// The decimal separator numbers are written with: the system's, unless a test pins one.
-QChar systemdezimaltrenner();
-void systemdezimaltrennerfestlegen(std::optional<QChar> trenner);
-
-// Number text with "." or "," as separator; an empty text is 0. False for anything else.
-bool einstellungszahl(const QString &text, double &wert);
-// The shortest decimal form of v with the system's separator.
+// The shortest decimal form of v with the system's separator (zd::systemdezimaltrennzeichen).
 QString zahlalseinstellung(double v);
 
 enum class Wertart {
@@ -82,7 +74,7 @@ struct Einstellung {
     std::function<void()> danach {}; // runs after the key is read
 };
 
-// Reads the keys in order; throws Konvertierungsfehler at the first strict key that does not
+// Reads the keys in order; raises Konvertierungsfehler at the first strict key that does not
 // convert (the keys read before it keep their new values).
 void tabellelesen(const zd::IniDatei &ini, std::span<const Einstellung> tabelle);
 // Writes the keys in order and stops at the first write that fails; false then.

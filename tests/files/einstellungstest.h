@@ -4,6 +4,7 @@
 // write is recorded instead of shown.
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
+#include "core/zahlformat.h"
 #include "platform/cp1252.h"
 
 #include <QFile>
@@ -22,13 +23,13 @@ protected:
         inidateiname(); // the command line is scanned once; the folder below replaces it
         einstellungsordner = ordner.path() + QLatin1Char('/');
         einstellungsordnergesetzt = true;
-        systemdezimaltrennerfestlegen(QLatin1Char(','));
+        zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
         meldungen.clear();
         einstellungsfehlermelden = [this](const QString &m) { meldungen << m; };
     }
     void TearDown() override
     {
-        systemdezimaltrennerfestlegen(std::nullopt);
+        zd::systemdezimaltrennzeichenfestlegen(QChar());
         inidateinamezuruecksetzen();
     }
     // Puts text (UTF-8 here, cp1252 on disk, lines joined by CR LF) into the settings file.
