@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "platform/registrierung.h"
+#include "platform/shell.h"
+#include "platform/zwischenablage.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace zd;
+
+TEST(Registrierung, KeyPathsAndNamesAreFoundInAnyCaseAndKeptAcrossInstances)
+{
+    QTemporaryDir dir;
+    Registrierung::setStandardDatei(dir.filePath(QStringLiteral("reg.ini")));
+    {
+        Registrierung r;
+        ASSERT_TRUE(r.writeInteger(QStringLiteral("Zendrix\\Fenster"), QStringLiteral("Left"), 120));
+        ASSERT_TRUE(r.writeBool(QStringLiteral("Zendrix\\Fenster"), QStringLiteral("Maximal"), true));
+        ASSERT_TRUE(r.writeString(QStringLiteral("Zendrix\\ING"), QStringLiteral("Pfad"), QStringLiteral("/opt/ing wert")));
+        ASSERT_TRUE(r.writeString(QStringLiteral("zendrix\\fenster"), QStringLiteral("TOP"), QStringLiteral("abc")));
+    }
+    Registrierung r;
+    EXPECT_EQ(r.readInteger(QStringLiteral("ZENDRIX\\fenster"), QStringLiteral("left"), -1), 120);
+    EXPECT_TRUE(r.readBool(QStringLiteral("Zendrix\\Fenster"), QStringLiteral("Maximal"), false));
+    EXPECT_EQ(r.readString(QStringLiteral("Zendrix\\ING"), QStringLiteral("Pfad")), QStringLiteral("/opt/ing wert"));
+    EXPECT_EQ(r.readInteger(QStringLiteral("Zendrix\\Fenster"), QStringLiteral("Top"), -1), -1); // not an integer
+    EXPECT_EQ(r.readString(QStringLiteral("Zendrix\\Fenster"), QStringLiteral("Top")), QStringLiteral("abc"));
+    EXPECT_EQ(r.readInteger(QStringLiteral("Zendrix\\Fehlt"), QStringLiteral("Left"), 7), 7);
+    EXPECT_EQ(r.keyNames(QStringLiteral("Zendrix")), QStringList({"Fenster", "ING"}));
+    EXPECT_EQ(r.valueNames(QStringLiteral("Zendrix\\Fenster")), QStringList({"Left", "Maximal", "TOP"}));
+    EXPECT_TRUE(r.keyExists(QStringLiteral("zendrix\\ing")));
+    ASSERT_TRUE(r.deleteValue(QStringLiteral("Zendrix\\Fenster"), QStringLiteral("top")));
+    EXPECT_FALSE(r.valueExists(QStringLiteral("Zendrix\\Fenster"), QStringLiteral("Top")));
+    ASSERT_TRUE(r.deleteKey(QStringLiteral("ZENDRIX\\ING")));
+    EXPECT_FALSE(r.keyExists(QStringLiteral("Zendrix\\ING")));
+    EXPECT_TRUE(r.keyExists(QStringLiteral("Zendrix\\Fenster")));
+    EXPECT_FALSE(r.deleteKey(QStringLiteral("\\")));
+    Registrierung::setStandardDatei({});
+}
+
+TEST(Registrierung, AStoreThatCannotBeWrittenSaysSo)
+{
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("datei"));
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    Registrierung r(datei + QStringLiteral("/unter/reg.ini")); // below a file: no folder there
+    EXPECT_FALSE(r.writeString(QStringLiteral("Zendrix"), QStringLiteral("x"), QStringLiteral("y")));
+}
+
+TEST(Shell, ArgumentsReachTheProgramLiterallyAndItsExitCodeComesBack)
+{
+    QTemporaryDir dir;
+    const QString aus = dir.filePath(QStringLiteral("args.txt"));
+    const QStringList args = {QStringLiteral("a b"), QStringLiteral("; rm -rf x"), QStringLiteral("$HOME"), QStringLiteral("\"q\"")};
+    const auto e = shell::ausfuehrenUndWarten(QStringLiteral("/bin/sh"),
+                                              QStringList({"-c", "printf '%s\\n' \"$@\" > \"$0\"; exit 3", aus}) + args);
+    EXPECT_TRUE(e.gestartet);
+    EXPECT_TRUE(e.beendet);
+    EXPECT_EQ(e.exitCode, 3);
+    QFile f(aus);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), args.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+
+    const auto fehlt = shell::ausfuehrenUndWarten(dir.filePath(QStringLiteral("gibtsnicht")), {});
+    EXPECT_FALSE(fehlt.gestartet);
+
+    QElapsedTimer t;
+    t.start();
+    const auto lang = shell::ausfuehrenUndWarten(QStringLiteral("/bin/sleep"), {QStringLiteral("5")}, {}, 100);
+    EXPECT_TRUE(lang.gestartet);
+    EXPECT_FALSE(lang.beendet);
+    EXPECT_LT(t.elapsed(), 4000);
+}
+
+TEST(Shell, ProgramsNamedWithExeAreFoundBesideTheProgramInAnyCase)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("dwgexport"));
+    for (const char *n : {"Export", "dwgexport/mba2dwg.exe"}) {
+        QFile f(dir.filePath(QString::fromLatin1(n)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(shell::programmFinden(dir.path(), QStringLiteral("export.exe")), dir.filePath(QStringLiteral("Export")));
+    EXPECT_EQ(shell::programmFinden(dir.path(), QStringLiteral("EXPORT")), dir.filePath(QStringLiteral("Export")));
+    EXPECT_EQ(shell::programmFinden(dir.path(), QStringLiteral("dwgexport\\mba2dwg.exe")),
+              dir.filePath(QStringLiteral("dwgexport/mba2dwg.exe")));
+    EXPECT_EQ(shell::programmFinden(dir.path(), QStringLiteral("pmr.exe")), QString());
+}
+
+TEST(Shell, DocumentsOpenThroughTheHookInTests)
+{
+    QList<QUrl> geoeffnet;
+    shell::setOeffnenHook([&](const QUrl &u) { geoeffnet << u; return true; });
+    EXPECT_TRUE(shell::dokumentOeffnen(QStringLiteral("/tmp/hilfe/index.html")));
+    EXPECT_TRUE(shell::oeffnen(QUrl(QStringLiteral("https://example.org/support"))));
+    shell::setOeffnenHook(nullptr);
+    ASSERT_EQ(geoeffnet.size(), 2);
+    EXPECT_EQ(geoeffnet[0], QUrl::fromLocalFile(QStringLiteral("/tmp/hilfe/index.html")));
+    EXPECT_FALSE(shell::benutzername().isEmpty());
+}
+
+TEST(Zwischenablage, PrivateBytesAndImagesComeBackUnchanged)
+{
+    const QString typ = QStringLiteral("application/x-zendrix-objekte");
+    const QByteArray bytes("ZEI\0\x01\xE4\xFF", 7);
+    QImage bild(3, 2, QImage::Format_RGB32);
+    bild.fill(QColor(10, 20, 30));
+    zwischenablage::setzen({{typ, bytes}}, bild, QStringLiteral("Text"));
+    EXPECT_TRUE(zwischenablage::hat(typ));
+    EXPECT_EQ(zwischenablage::daten(typ), bytes);
+    EXPECT_TRUE(zwischenablage::hatBild());
+    EXPECT_EQ(zwischenablage::bild().convertToFormat(QImage::Format_RGB32), bild);
+    EXPECT_EQ(zwischenablage::text(), QStringLiteral("Text"));
+    zwischenablage::setText(QStringLiteral("nur Text"));
+    EXPECT_FALSE(zwischenablage::hat(typ));
+    EXPECT_TRUE(zwischenablage::daten(typ).isEmpty());
+    zwischenablage::leeren();
+    EXPECT_FALSE(zwischenablage::hatBild());
+}
