@@ -4,6 +4,7 @@
 // name; a writing routine also returns false (and tells the user) when the file could not be
 // written. A reading routine throws Konvertierungsfehler at a strict key whose text does not
 // convert; the keys after it keep their values and the caller's guard decides what follows.
+#include "core/zeichenhilfen.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "files/einstellungsdatei.h"
@@ -197,9 +198,6 @@ extern std::uint8_t updatesautomatisch;
 // ======================================================================================
 
 // ---- drawing aids and display colours, owned by layers (snap, grid and display dialogs) ----
-extern double rasterabstand;
-extern double yrasterabstand;
-extern double rasterwinkel;
 extern std::uint8_t rastermassstabsabhaengig;
 extern double schrittweite;
 extern std::uint8_t immerbenutzen;

@@ -1,0 +1,39 @@
+#pragma once
+// State of the main window's picture: the redraw mode, the surface size of the last redraw,
+// the printer margins drawn on the sheet and the ruler steps.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+/// 1 = buffered redraw through the back buffer ("Schneller Refresh"), 0 = direct
+extern std::uint8_t schnellerrefresh;
+/// 1 while the surface's paint handler runs the redraw
+extern std::uint8_t paintaufruf;
+/// show the duration of a redraw in the status panel
+extern std::uint8_t zeitmessungaktiv;
+/// unprintable margins of the printer page inside the sheet, drawing units (0 when it fits)
+extern std::int32_t druckrandoben, druckrandunten, druckrandlinks, druckrandrechts;
+/// 1 in layout view when the whole sheet is printable
+extern std::uint8_t blattdruckbar;
+/// surface size at the end of the last redraw; a larger surface needs a full redraw
+extern std::int32_t letzteflaechenbreite, letzteflaechenhoehe;
+/// ruler steps in pixels, recomputed by every ruler drawing (the snapping reads the minor one)
+extern double linealschritt, linealmittelschritt, linealhauptschritt;
+
+// What the full redraw draws through other modules. Each has the least body until its module
+// installs itself.
+struct Figurdienste {
+    std::function<QString()> blatttext;          // name of the current sheet
+    std::function<void()> waendeverschneiden;    // wall intersection
+    std::function<void()> refreshpanels;
+    std::function<void()> rahmenzeichnen;        // selection frame
+    std::function<void()> objektpunktezeigen;    // grip points of the picked object
+    std::function<void(double, double)> fadenkreuzzeichnen;
+    std::function<void()> referenzpunktzeichnen;
+    std::function<void()> nullpunktzeichnen;
+    std::function<void()> linealzeichnen;        // the two edge rulers
+    std::function<void(const QString &)> blattanzeige;  // the sheet panel's text
+    std::function<void(const QString &)> statusanzeige; // the status panel's text
+    std::function<void(bool, bool)> blattknoepfe;       // sheet back / forward enabled
+};
+Figurdienste &figurdienste();

@@ -1,0 +1,81 @@
+#include "render/zeichenflaeche.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+Zeichenflaeche *hauptzeichenflaeche = nullptr;
+
+zd::Leinwand &zeichenpufferleinwand()
+{
+    static zd::Leinwand puffer(QSize(1, 1));
+    return puffer;
+}
+
+Zeichenflaeche::Zeichenflaeche(QWidget *parent)
+    : QWidget(parent), m_leinwand(QSize(1, 1))
+{
+    setObjectName(QStringLiteral("Zeichenflaeche"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    m_leinwand.fuellen(QRect(0, 0, 1, 1), 0xFFFFFF);
+}
+
+void Zeichenflaeche::paintEvent(QPaintEvent *e)
+{
+    QPainter p(this);
+    m_leinwand.fertig();
+    const QImage &bild = m_leinwand.bild();
+    p.drawImage(e->rect().topLeft(), bild, e->rect());
+}
+
+void Zeichenflaeche::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    const QSize neu = size().expandedTo(QSize(1, 1));
+    if (m_leinwand.bild().size() != neu) {
+        QImage alt = m_leinwand.bild();
+        QImage bild(neu, alt.format());
+        bild.fill(Qt::white);
+        {
+            QPainter p(&bild);
+            p.drawImage(0, 0, alt);
+        }
+        m_leinwand.setBild(bild);
+    }
+    if (neuzeichnenangefordert)
+        neuzeichnenangefordert();
+}
+
+void Zeichenflaeche::mousePressEvent(QMouseEvent *e)
+{
+    if (mausgedrueckt)
+        mausgedrueckt(e);
+}
+
+void Zeichenflaeche::mouseMoveEvent(QMouseEvent *e)
+{
+    if (mausbewegt)
+        mausbewegt(e);
+}
+
+void Zeichenflaeche::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (mauslosgelassen)
+        mauslosgelassen(e);
+}
+
+void Zeichenflaeche::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    if (doppelklick)
+        doppelklick(e);
+    else
+        mousePressEvent(e);
+}
+
+void Zeichenflaeche::wheelEvent(QWheelEvent *e)
+{
+    if (mausrad)
+        mausrad(e);
+}
