@@ -18,7 +18,7 @@ namespace {
 void keineundosicherung() {}
 void keinfadenkreuz(double, double) {}
 void keinefigur() {}
-bool allesdarstellbar(std::int32_t, const void*, std::uint8_t&) { return true; }
+bool allesdarstellbar(std::int32_t, zd::Leinwand*, std::uint8_t&) { return true; }
 Schraffurdialogzustand keinschraffurdialog() { return {}; }
 std::int32_t systemfarbeohnetabelle(std::int32_t farbe) { return farbe & 0xFFFFFF; }
 
@@ -27,7 +27,7 @@ std::int32_t systemfarbeohnetabelle(std::int32_t farbe) { return farbe & 0xFFFFF
 void (*undosicherunghook)() = keineundosicherung;
 void (*fadenkreuzzeichnenhook)(double, double) = keinfadenkreuz;
 void (*figurzeichnenhook)() = keinefigur;
-bool (*objektdarstellbarhook)(std::int32_t, const void*, std::uint8_t&) = allesdarstellbar;
+bool (*objektdarstellbarhook)(std::int32_t, zd::Leinwand*, std::uint8_t&) = allesdarstellbar;
 void (*schraffurbezeichnunghook)(QString&) = schraffurbezeichnungbereinigen;
 Schraffurdialogzustand (*schraffurdialoghook)() = keinschraffurdialog;
 std::int32_t (*systemfarbehook)(std::int32_t) = systemfarbeohnetabelle;
@@ -914,7 +914,7 @@ bool istzweifarbigauswahl()
 
 namespace {
 
-void transparenzsuchen(const void* canvas, bool bildschirm)
+void transparenzsuchen(zd::Leinwand* canvas, bool bildschirm)
 {
     if (transparenzanzeigen != 1) {
         transparenzvorhanden = 0;
@@ -942,6 +942,6 @@ void transparenzsuchen(const void* canvas, bool bildschirm)
 
 } // namespace
 
-void transparenzpruefen(const void* canvas) { transparenzsuchen(canvas, true); }
+void transparenzpruefen(zd::Leinwand* canvas) { transparenzsuchen(canvas, true); }
 
-void transparenzpruefendruck(const void* canvas) { transparenzsuchen(canvas, false); }
+void transparenzpruefendruck(zd::Leinwand* canvas) { transparenzsuchen(canvas, false); }

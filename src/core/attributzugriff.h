@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <cstdint>
 
+namespace zd {
+class Leinwand;
+}
+
 // ---- Outputs of the colour getters and scans ----
 /// 1 when the colour returned last by getanzeigefarbe/getzeichenfarbe is the computed grey
 extern std::uint8_t objektgegraut;
@@ -25,9 +29,9 @@ extern void (*undosicherunghook)();
 extern void (*fadenkreuzzeichnenhook)(double x, double y);
 // Full redraw of the drawing surface (main window).
 extern void (*figurzeichnenhook)();
-// The draw filter: does object p belong into the picture on this canvas? The canvas is only
-// compared by identity. Default: every object.
-extern bool (*objektdarstellbarhook)(std::int32_t p, const void* canvas, std::uint8_t& planteil);
+// The draw filter: does object p belong into the picture on this canvas? Canvases are told
+// apart by identity (screen canvases versus all others). Default: every object.
+extern bool (*objektdarstellbarhook)(std::int32_t p, zd::Leinwand* canvas, std::uint8_t& planteil);
 // Turns a hatch name into its file form; the default does the documented replacements.
 extern void (*schraffurbezeichnunghook)(QString& name);
 // State of the hatch dialog: its "Mit Schraffur" box and the pattern chosen there.
@@ -107,5 +111,5 @@ void bemassungschriftsetzenauswahl(std::uint8_t fett, std::uint8_t kursiv,
 bool istzweifarbigauswahl();
 
 // ---- Transparency scans (transparenzvorhanden) for the screen and for printing ----
-void transparenzpruefen(const void* canvas);
-void transparenzpruefendruck(const void* canvas);
+void transparenzpruefen(zd::Leinwand* canvas);
+void transparenzpruefendruck(zd::Leinwand* canvas);

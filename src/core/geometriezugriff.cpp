@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 
+#include <algorithm>
 #include <cmath>
 
 QString objektname;
@@ -49,18 +50,23 @@ void bogenwinkelnormalisieren(float& s, float& e)
     if (s == e) {
         s = 0.0f;
         e = 360.0f;
+        return;
     }
-    // NaN would never leave the loops below.
     if (!std::isfinite(s) || !std::isfinite(e))
         return;
-    while (s > e)
-        e += 360.0f;
-    while (s >= 360.0f && e >= 360.0f) {
-        s -= 360.0f;
-        e -= 360.0f;
+    // Whole turns at once: a corrupt angle of 1e10 degrees must not loop for ever.
+    double a = s, b = e;
+    if (a > b)
+        b += std::ceil((a - b) / 360.0) * 360.0;
+    if (a >= 360.0 && b >= 360.0) {
+        const double k = std::floor(std::min(a, b) / 360.0);
+        a -= k * 360.0;
+        b -= k * 360.0;
     }
-    while (e - s > 360.0f)
-        e -= 360.0f;
+    if (b - a > 360.0)
+        b -= std::ceil((b - a - 360.0) / 360.0) * 360.0;
+    s = static_cast<float>(a);
+    e = static_cast<float>(b);
 }
 
 void getlinie(std::int32_t p, double& x1, double& y1, double& x2, double& y2)

@@ -3,6 +3,8 @@
 #include "core/attributzugriff.h"
 #include "core/bitmapobjekte.h"
 
+#include "platform/leinwand.h"
+
 #include <QImage>
 
 namespace {
@@ -587,10 +589,11 @@ TEST_F(Attributzugriff, HatchSetterFollowsTheDialogBox)
     figurzeichnenhook = [] {};
 }
 
-const void* const kBildschirm = &kBildschirm;
 
 TEST_F(Attributzugriff, TransparencyScansTellScreenFromPrint)
 {
+    zd::Leinwand leinwand(QSize(1, 1));
+    zd::Leinwand* const kBildschirm = &leinwand;
     transparenzanzeigen = 1;
     const std::int32_t b = neu(16);
     bitmap(b).transparenterhintergrund = 1;
@@ -612,12 +615,12 @@ TEST_F(Attributzugriff, TransparencyScansTellScreenFromPrint)
     bogen(r).transparenz = 100;
     transparenzpruefen(kBildschirm);
     EXPECT_EQ(transparenzvorhanden, 1);
-    objektdarstellbarhook = [](std::int32_t p, const void*, std::uint8_t&) {
+    objektdarstellbarhook = [](std::int32_t p, zd::Leinwand*, std::uint8_t&) {
         return objekttypen[p] != 2;
     };
     transparenzpruefen(kBildschirm);
     EXPECT_EQ(transparenzvorhanden, 0) << "objects the filter leaves out do not count";
-    objektdarstellbarhook = [](std::int32_t, const void*, std::uint8_t&) { return true; };
+    objektdarstellbarhook = [](std::int32_t, zd::Leinwand*, std::uint8_t&) { return true; };
     transparenzanzeigen = 0;
     transparenzpruefen(kBildschirm);
     EXPECT_EQ(transparenzvorhanden, 0);

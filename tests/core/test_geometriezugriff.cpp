@@ -61,6 +61,10 @@ TEST_F(Geometriezugriff, SetbogenStoresAbsoluteRadiiAndNormalisedAngles)
         {1, 1, 400, 410, 40, 50},
         {1, 1, 0, 720, 0, 360},
         {1, 1, 90, 45, 90, 405},
+        {1, 1, 720, 0, 0, 0},
+        {1, 1, -30, -10, -30, -10},
+        {1, 1, 10, 731, 10, 11},
+        {1, 1, 1e10f, 0, 280, 360}, // a corrupt angle is brought back in whole turns
     };
     const std::int32_t p = neu(2);
     for (const Fall& f : faelle) {
