@@ -4,8 +4,6 @@
 
 #include "platform/inidatei.h"
 
-#include <QPrinterInfo>
-
 using W = Wertart;
 
 namespace {
@@ -54,7 +52,7 @@ void druckerwaehlen(const QString &name)
         return;
     const QString vorher = aktuellerdrucker;
     try {
-        for (const QString &drucker : QPrinterInfo::availablePrinterNames())
+        for (const QString &drucker : installiertedrucker ? installiertedrucker() : QStringList())
             if (drucker == name)
                 aktuellerdrucker = drucker;
     } catch (...) {

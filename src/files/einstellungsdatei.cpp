@@ -222,7 +222,8 @@ bool einstellungsgruppeschreiben(const std::function<bool(zd::IniDatei &)> &schr
         return false;
     zd::IniDatei ini(name);
     ini.setDezimaltrenner(zd::systemdezimaltrennzeichen());
-    if (schreibenfn(ini))
+    // A file that exists but cannot be read is not written over with this group's keys alone.
+    if (ini.gelesen() && schreibenfn(ini))
         return true;
     if (einstellungsfehlermelden)
         einstellungsfehlermelden(einstellungsfehlertext(name));

@@ -10,6 +10,7 @@
 #include "files/einstellungsdatei.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -257,6 +258,7 @@ extern std::int32_t druckmethode;
 extern std::uint8_t pdfoptimieren;
 extern std::uint8_t druckstretch0, druckstretch1;
 extern QString aktuellerdrucker;           // name of the current printer, empty for the default
+extern std::function<QStringList()> installiertedrucker; // names of the installed printers
 extern std::uint8_t dxfschraffur, dxfhilfslinien, dxfunsichtbar;
 extern std::uint8_t bogen360;
 extern std::int32_t grafikimportfilter;    // filter index of the "Grafik importieren" dialog

@@ -1,6 +1,8 @@
 // Definitions of the program values the settings groups fill.
 #include "files/einstellungsgruppen.h"
 
+#include <QPrinterInfo>
+
 std::uint8_t automatischspeichern;
 std::int32_t autosaveintervall;
 std::uint8_t sicherheitskopie;
@@ -100,3 +102,4 @@ std::uint8_t planexportsichtbar;
 std::function<void()> markergroessegeaendert;
 std::function<void()> hilfsmarkergroessegeaendert;
 std::function<void()> katalogbefehl = [] { katalogsichtbar = katalogsichtbar ? 0 : 1; };
+std::function<QStringList()> installiertedrucker = [] { return QPrinterInfo::availablePrinterNames(); };

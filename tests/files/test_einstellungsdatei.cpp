@@ -156,3 +156,15 @@ TEST_F(Einstellungstest, SchreibgeschuetzteDateiVerliertNichtsStillschweigend)
     EXPECT_EQ(meldungen.size(), 1);
     QFile::setPermissions(ordner.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
+
+TEST_F(Einstellungstest, EineUnlesbareDateiWirdNichtUeberschrieben)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    dateischreiben(QStringLiteral("[Speichern]\nAlle=120000\n[Fremd]\nwert=1\n"));
+    QFile::setPermissions(inidateiname(), QFileDevice::WriteOwner);
+    EXPECT_FALSE(darstellungspeichern());
+    EXPECT_EQ(meldungen.size(), 1);
+    QFile::setPermissions(inidateiname(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_TRUE(dateibytes().contains("[Fremd]\r\nwert=1\r\n"));
+}

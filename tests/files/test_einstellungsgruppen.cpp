@@ -282,3 +282,29 @@ TEST_F(Linienbibliothektest, AndereVersionOderZuVieleNamenLassenDieStileStehen)
     EXPECT_FALSE(linienbibliothekladen());
     EXPECT_EQ(linienbibliothekvorhanden, 0);
 }
+
+TEST_F(Einstellungstest, DerAktiveDruckerWirdNurGewaehltWennErInstalliertIst)
+{
+    const auto vorher = installiertedrucker;
+    installiertedrucker = [] { return QStringList{QStringLiteral("Büro (A3)"), QStringLiteral("PDF")}; };
+    struct Fall {
+        const char *datei;
+        const char *erwartet;
+    };
+    const Fall faelle[] = {
+        // the closing parenthesis belongs to the key
+        {"[Druckereinstellungen]\nAktiver Drucker)=Büro (A3)\n", "Büro (A3)"},
+        {"[Druckereinstellungen]\nAktiver Drucker=PDF\n", "vorher"},
+        {"[Druckereinstellungen]\nAktiver Drucker)=Keller\n", "vorher"},
+        {"[Druckereinstellungen]\nAktiver Drucker)=pdf\n", "vorher"}, // names compare exactly
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.datei);
+        aktuellerdrucker = QStringLiteral("vorher");
+        dateischreiben(Q(f.datei));
+        TProjektopt p;
+        ASSERT_TRUE(projektoptionenladen(p));
+        EXPECT_EQ(aktuellerdrucker, Q(f.erwartet));
+    }
+    installiertedrucker = vorher;
+}
