@@ -8,6 +8,7 @@
 #include "core/hauptfensterzustand.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
+#include "platform/shell.h"
 #include "platform/tempordner.h"
 #include "platform/uhr.h"
 
@@ -15,12 +16,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStatusBar>
@@ -280,6 +279,8 @@ void TFenster::FormCreate()
     schritt(3, "Startfehler ", [this] { ordnerundinstallationsnummer(); });
     schritt(4, "Startfehler ", [this] { standarddateien(); });
     schritt(6, "Startfehler ", [this] {
+        formfehlermelden = [](const QString &text) { meldung::information(text); };
+        formnotsicherung = [] { fensterdienste().notsicherung(); };
         formerzeugen(QString()); // the on-demand slot starts empty
         m_zeichenpuffer = QImage(1, 1, QImage::Format_RGB888);
         m_zweitespuffer = QImage(1, 1, QImage::Format_RGB888);
@@ -539,7 +540,7 @@ void TFenster::Reset1Click()
         Aufraeumen();
     } catch (...) {
     }
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("RESET")});
+    zd::shell::starten(QCoreApplication::applicationFilePath(), {QStringLiteral("RESET")});
     beenden();
 }
 
@@ -635,5 +636,5 @@ void TFenster::checkupdate()
     if (frage.isEmpty())
         return;
     if (meldung::frageJaNein(frage) == meldung::Antwort::Ja)
-        QDesktopServices::openUrl(QUrl(supportseite()));
+        zd::shell::oeffnen(QUrl(supportseite()));
 }

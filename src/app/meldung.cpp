@@ -1,95 +1,66 @@
 #include "app/meldung.h"
 
 #include "core/hauptfensterzustand.h"
+#include "platform/dialoge.h"
+#include "platform/registrierung.h"
+#include "platform/shell.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QUrl>
-
-#include <memory>
 
 namespace meldung {
-
-std::function<Antwort(const QString &text)> antwortgeber;
-
 namespace {
 
-std::unique_ptr<QSettings> &registryzeiger()
+Antwort antwort(zd::Knopf k)
 {
-    static std::unique_ptr<QSettings> s;
-    return s;
-}
-
-QSettings &registry()
-{
-    auto &s = registryzeiger();
-    if (!s)
-        s = std::make_unique<QSettings>(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-                                            + QStringLiteral("/registry.ini"),
-                                        QSettings::IniFormat);
-    return *s;
-}
-
-QString pfad(const QString &key, const QString &abschnitt, const QString &name)
-{
-    // QSettings groups by "/", so the parts keep their own names, ")" included.
-    return key + QLatin1Char('/') + abschnitt + QLatin1Char('/') + name.toLower();
-}
-
-Antwort box(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons knoepfe)
-{
-    if (antwortgeber)
-        return antwortgeber(text);
-    QMessageBox b(icon, QStringLiteral("Zendrix"), text, knoepfe);
-    switch (b.exec()) {
-    case QMessageBox::Yes: return Antwort::Ja;
-    case QMessageBox::No: return Antwort::Nein;
-    case QMessageBox::Cancel: return Antwort::Abbrechen;
-    case QMessageBox::Help: return Antwort::Hilfe;
-    default: return Antwort::Ok;
+    switch (k) {
+    case zd::Knopf::Ja: return Antwort::Ja;
+    case zd::Knopf::Nein: return Antwort::Nein;
+    case zd::Knopf::Abbrechen: return Antwort::Abbrechen;
+    case zd::Knopf::Hilfe: return Antwort::Hilfe;
+    case zd::Knopf::Ok: break;
     }
+    return Antwort::Ok;
+}
+
+QString schluessel(const QString &key, const QString &abschnitt)
+{
+    return key + QLatin1Char('\\') + abschnitt;
 }
 
 } // namespace
 
-void fehler(const QString &text) { box(QMessageBox::Critical, text, QMessageBox::Ok); }
-void information(const QString &text) { box(QMessageBox::Information, text, QMessageBox::Ok); }
-Antwort frageJaNein(const QString &text) { return box(QMessageBox::Information, text, QMessageBox::Yes | QMessageBox::No); }
+void fehler(const QString &text) { zd::meldung(text, zd::Symbol::Fehler, zd::Knoepfe::Ok); }
+void information(const QString &text) { zd::meldung(text, zd::Symbol::Info, zd::Knoepfe::Ok); }
+
+Antwort frageJaNein(const QString &text)
+{
+    return antwort(zd::meldung(text, zd::Symbol::Info, zd::Knoepfe::JaNein));
+}
+
 Antwort frageJaNeinAbbrechenHilfe(const QString &text)
 {
-    return box(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::Help);
+    return antwort(zd::meldung(text, zd::Symbol::Frage, zd::Knoepfe::JaNeinAbbrechen, true));
 }
 
 QString registrylesen(const QString &key, const QString &abschnitt, const QString &name, const QString &vorgabe)
 {
-    return registry().value(pfad(key, abschnitt, name), vorgabe).toString();
+    return zd::Registrierung().readString(schluessel(key, abschnitt), name, vorgabe);
 }
 
 void registryschreiben(const QString &key, const QString &abschnitt, const QString &name, const QString &wert)
 {
-    registry().setValue(pfad(key, abschnitt, name), wert);
+    zd::Registrierung().writeString(schluessel(key, abschnitt), name, wert);
 }
 
 bool registrybool(const QString &key, const QString &abschnitt, const QString &name, bool vorgabe)
 {
-    const QString t = registrylesen(key, abschnitt, name, vorgabe ? QStringLiteral("1") : QStringLiteral("0"));
-    bool ok = false;
-    const int v = t.toInt(&ok);
-    return ok ? v != 0 : t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return zd::Registrierung().readBool(schluessel(key, abschnitt), name, vorgabe);
 }
 
 void registryschreibenbool(const QString &key, const QString &abschnitt, const QString &name, bool wert)
 {
-    registryschreiben(key, abschnitt, name, wert ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-void registrydateisetzen(const QString &pfad)
-{
-    registryzeiger() = std::make_unique<QSettings>(pfad, QSettings::IniFormat);
+    zd::Registrierung().writeBool(schluessel(key, abschnitt), name, wert);
 }
 
 QStringList suchordner()
@@ -103,7 +74,7 @@ void hilfethema(int thema)
     const QString index = programmpfad + QStringLiteral("help/index.html");
     const QString ziel = QFileInfo::exists(seite) ? seite : index;
     if (QFileInfo::exists(ziel))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(ziel));
+        zd::shell::dokumentOeffnen(ziel);
 }
 
 } // namespace meldung

@@ -2,7 +2,6 @@
 // The main window's short way to the message, registry and help services of the platform.
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 namespace meldung {
 
@@ -24,10 +23,5 @@ QStringList suchordner();
 
 // Opens the help page of a context id.
 void hilfethema(int thema);
-
-// Tests answer the boxes from here instead of showing them; the text of each box is passed.
-extern std::function<Antwort(const QString &text)> antwortgeber;
-// Tests keep the registry in a folder of their own.
-void registrydateisetzen(const QString &pfad);
 
 } // namespace meldung

@@ -7,6 +7,8 @@
 #include "core/hauptfensterzustand.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
+#include "platform/registrierung.h"
+#include "platform/testdialoge.h"
 #include "platform/uhr.h"
 
 #include <QCloseEvent>
@@ -21,8 +23,7 @@ namespace {
 
 struct Fensterprobe : ::testing::Test {
     QTemporaryDir ordner;
-    QStringList gefragt;
-    QList<meldung::Antwort> antworten;
+    zd::TestDialoge dialoge;
     Fensterdienste gesichert;
     int gesichertaufrufe = 0;
 
@@ -30,15 +31,7 @@ struct Fensterprobe : ::testing::Test {
     {
         systemtexteladen();
         gesichert = fensterdienste();
-        meldung::registrydateisetzen(ordner.filePath("registry.ini"));
-        meldung::antwortgeber = [this](const QString &t) {
-            gefragt << t;
-            if (antworten.isEmpty()) {
-                ADD_FAILURE() << "unexpected box: " << t.toStdString();
-                return meldung::Antwort::Abbrechen;
-            }
-            return antworten.takeFirst();
-        };
+        zd::Registrierung::setStandardDatei(ordner.filePath("registry.ini"));
         geaendert = 0;
         fensterdienste().sichernunter = [this] { ++gesichertaufrufe; return true; };
         fensterdienste().sicherneingeschaltet = [] { return false; };
@@ -46,7 +39,8 @@ struct Fensterprobe : ::testing::Test {
     void TearDown() override
     {
         fensterdienste() = gesichert;
-        meldung::antwortgeber = nullptr;
+        EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
+        EXPECT_EQ(dialoge.offen(), 0);
     }
     QString reg(const char *key, const char *abschnitt, const char *name)
     {
@@ -74,7 +68,7 @@ TEST_F(Fensterprobe, FirstStartRegistersAndNotesTheUpdate)
     EXPECT_DOUBLE_EQ(zoomfaktor, 1.0);
     EXPECT_EQ(altepositionx, -1.0);
     EXPECT_TRUE(standardbemassungsprofil.endsWith("standard.zdb"));
-    EXPECT_TRUE(gefragt.isEmpty());
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
 
     // the second start keeps the number and checks no update today
     TFenster zweite({"/opt/zendrix"});
@@ -85,10 +79,10 @@ TEST_F(Fensterprobe, FirstStartRegistersAndNotesTheUpdate)
 TEST_F(Fensterprobe, ABadInstallationNumberReportsStepThree)
 {
     meldung::registryschreiben("Zendrix", "Schraffur", "Kennzahl", "abc");
-    antworten << meldung::Antwort::Ok;
+    dialoge.knopf(zd::Knopf::Ok);
     TFenster f({"/opt/zendrix"});
-    ASSERT_EQ(gefragt.size(), 1);
-    EXPECT_EQ(gefragt.first(), QStringLiteral("Startfehler 3"));
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_EQ(dialoge.meldungen().first(), QStringLiteral("Startfehler 3"));
     EXPECT_EQ(reg("Zendrix", "Schraffur", "Kennzahl"), QStringLiteral("abc"));
     EXPECT_TRUE(schraffurpfad.endsWith("Schraffuren/Standard/")); // set before the failure
     EXPECT_TRUE(linienmusterdatei.endsWith("standard.tlm"));     // step 4 still ran
@@ -100,17 +94,17 @@ TEST_F(Fensterprobe, CloseQueryFollowsTheSaveOption)
     geaendert = 1;
     fensterdienste().speicheroptionprogrammende = [] { return 2; };
     EXPECT_TRUE(f.FormCloseQuery());
-    EXPECT_TRUE(gefragt.isEmpty());
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
     EXPECT_EQ(gesichertaufrufe, 0);
 
     fensterdienste().speicheroptionprogrammende = [] { return 1; };
-    antworten << meldung::Antwort::Abbrechen;
+    dialoge.knopf(zd::Knopf::Abbrechen);
     EXPECT_FALSE(f.FormCloseQuery());
-    EXPECT_EQ(gefragt.last(), textzeichnungspeichern);
-    antworten << meldung::Antwort::Nein;
+    EXPECT_EQ(dialoge.meldungen().last(), textzeichnungspeichern);
+    dialoge.knopf(zd::Knopf::Nein);
     EXPECT_TRUE(f.FormCloseQuery());
     EXPECT_EQ(gesichertaufrufe, 0);
-    antworten << meldung::Antwort::Ja;
+    dialoge.knopf(zd::Knopf::Ja);
     EXPECT_TRUE(f.FormCloseQuery());
     EXPECT_EQ(gesichertaufrufe, 1);
 
@@ -153,12 +147,12 @@ TEST_F(Fensterprobe, CommandLineRunsOnTheFirstActivationOnly)
     EXPECT_EQ(geladen, ordner.filePath("plan.zdz"));
     EXPECT_FALSE(f.programmbeenden());
 
-    antworten << meldung::Antwort::Ok;
+    dialoge.knopf(zd::Knopf::Ok);
     TFenster g({"/opt/zendrix", ordner.filePath("fehlt.zdz")});
     g.FormActivate();
     EXPECT_TRUE(g.programmbeenden());
-    ASSERT_EQ(gefragt.size(), 1);
-    EXPECT_TRUE(gefragt.first().startsWith("Eine angegebene Datei existiert nicht"));
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_TRUE(dialoge.meldungen().first().startsWith("Eine angegebene Datei existiert nicht"));
 }
 
 TEST_F(Fensterprobe, AutosaveAfterTheIntervalKeepsTheDrawingModified)
@@ -185,14 +179,14 @@ TEST_F(Fensterprobe, UpdateCheckOffersThePage)
     TFenster f({"/opt/zendrix"});
     QString gefragteadresse;
     f.updateladen = [&](const QString &url) { gefragteadresse = url; return QStringLiteral("A40:14050 AXA:14050"); };
-    antworten << meldung::Antwort::Nein;
+    dialoge.knopf(zd::Knopf::Nein);
     f.checkupdate();
     EXPECT_TRUE(gefragteadresse.contains("?timestamp="));
-    ASSERT_EQ(gefragt.size(), 1);
-    EXPECT_TRUE(gefragt.first().contains("Version 14.05"));
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_TRUE(dialoge.meldungen().first().contains("Version 14.05"));
     fensterdienste().updatesautomatisch = [] { return false; };
     f.checkupdate();
-    EXPECT_EQ(gefragt.size(), 1);
+    EXPECT_EQ(dialoge.meldungen().size(), 1);
 }
 
 TEST_F(Fensterprobe, ContextHelpMode)
