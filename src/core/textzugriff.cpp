@@ -268,7 +268,11 @@ void settextattribute(std::int32_t p, const QString& fontname, float texthoehe, 
     d.zeilenabstand = zeilenabstand;
 }
 
-void settextbreite(std::int32_t p, float breite) { text(p).breite = breite; }
+void settextbreite(std::int32_t p, float breite)
+{
+    if (isttext(p))
+        text(p).breite = breite;
+}
 
 void textrahmenberechnen(std::int32_t p, double& x1, double& y1, double& x2, double& y2,
                          double& x3, double& y3, double& x4, double& y4)
