@@ -1,0 +1,123 @@
+#include "edit/auswahlaufheben.h"
+
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/rounding.h"
+#include "edit/auswahlhaken.h"
+#include "edit/auswahlzustand.h"
+#include "edit/bereich.h"
+#include "edit/nachbarzustand.h"
+
+#include <algorithm>
+
+namespace {
+
+// Marks behind the object count (left by removed objects) are cleared too.
+void markierungenloeschen()
+{
+    for (std::int32_t i = 1; i <= listenkapazitaet; ++i) {
+        setmarkiert(i, 0);
+        setteilmarkiert(i, 0);
+    }
+}
+
+struct Pixelrahmen {
+    int links, oben, rechts, unten;
+};
+
+Pixelrahmen rahmenaus(double xmin, double ymin, double xmax, double ymax)
+{
+    return {zd::roundToInt(xmin / zoomfaktor) - 10, zd::roundToInt(ymin / zoomfaktor) - 10,
+            zd::roundToInt(xmax / zoomfaktor) + 10, zd::roundToInt(ymax / zoomfaktor) + 10};
+}
+
+void rahmenerweitern(const Pixelrahmen& r)
+{
+    rahmenlinks = std::min(rahmenlinks, r.links);
+    rahmenoben = std::min(rahmenoben, r.oben);
+    rahmenrechts = std::max(rahmenrechts, r.rechts);
+    rahmenunten = std::max(rahmenunten, r.unten);
+}
+
+// Steps shared by both forms: grips, the object worked on, the marks, the enablement and the
+// preview switches.
+void gemeinsamaufheben(bool werkzeugobjektbehalten)
+{
+    if (kopierenaktiv == 1) {
+        if (auswahlhaken.objektpunkteloeschen)
+            auswahlhaken.objektpunkteloeschen();
+        verschiebenaktiv = 0;
+        kopierenaktiv = 0;
+    }
+    objektposition = 0;
+    if (!werkzeugobjektbehalten)
+        werkzeugobjekt1 = 0;
+    markierungenloeschen();
+    auswahlvorhanden = 0;
+    teilauswahlvorhanden = 0;
+}
+
+void befehleabschalten()
+{
+    if (beschaeftigt == 0 && folienimportaktiv == 0 && importlaeuft == 0 &&
+        gruppenbereichlaeuft == 0) {
+        if (auswahlhaken.bereichsfunktioneninaktiv)
+            auswahlhaken.bereichsfunktioneninaktiv();
+        if (auswahlhaken.bitmapfunktioneninaktiv)
+            auswahlhaken.bitmapfunktioneninaktiv();
+    }
+}
+
+void vorschauschalterloeschen()
+{
+    kopierenaktiv = 0;
+    verschiebenaktiv = 0;
+    markierteanzahl = 0;
+    bereichgross = 0;
+    drehvorschaurahmen = 0;
+    verschiebenwiederholen = 0;
+    letztersicherungswerkzeug = -1;
+}
+
+} // namespace
+
+void auswahlaufheben()
+{
+    const bool warauswahl = auswahlvorhanden == 1;
+    if (warauswahl) {
+        bereichberechnen();
+        if (gruppenbereichlaeuft == 0) {
+            const Pixelrahmen r = rahmenaus(bereichxmin, bereichymin, bereichxmax, bereichymax);
+            rahmenlinks = r.links;
+            rahmenoben = r.oben;
+            rahmenrechts = r.rechts;
+            rahmenunten = r.unten;
+            if (rahmenanzeige == 1 && planteilverschieben == 1) {
+                rahmenerweitern(rahmenaus(rahmengrenzexmin, rahmengrenzeymin, rahmengrenzexmax,
+                                          rahmengrenzeymax));
+                rahmenerweitern(rahmenaus(auswahlrahmenxmin, auswahlrahmenymin,
+                                          auswahlrahmenxmax, auswahlrahmenymax));
+            }
+        }
+        bereichsrefresh = 1;
+    }
+    gemeinsamaufheben(false);
+    const bool kettenwerkzeug = werkzeug == 1 || werkzeug == 3 || werkzeug == 8 ||
+                                werkzeug == 36 || (werkzeug >= 700 && werkzeug <= 750);
+    if (warauswahl && wandverschneidungaktiv == 0 && folienimportaktiv == 0 &&
+        gruppenbereichlaeuft == 0 && markierungsfarbmodus < 3 && !kettenwerkzeug &&
+        auswahlhaken.figurzeichnen)
+        auswahlhaken.figurzeichnen();
+    befehleabschalten();
+    vorschauschalterloeschen();
+    bearbeitungsmodus = 0;
+    primaerfarbegewaehlt = 0;
+    sekundaerfarbegewaehlt = 0;
+}
+
+void auswahlstillaufheben()
+{
+    gemeinsamaufheben(werkzeug == 101);
+    befehleabschalten();
+    vorschauschalterloeschen();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Calls from the hit tests and the extents passes up into the main window, the surface and the
+// arrow tool. The main window installs them at start-up; each one left empty does nothing, so
+// the selection logic runs headless in tests.
+#include <cstdint>
+#include <functional>
+
+struct Auswahlhaken {
+    /// TFenster.objektzeichnen(position, mode): redraws one object
+    std::function<void(std::int32_t, int)> objektzeichnen;
+    /// TFenster.clr: the running tool erases its rubber band
+    std::function<void()> clr;
+    /// TFenster.rahmenzeichnen / rahmenloeschen: the selection frame
+    std::function<void()> rahmenzeichnen;
+    std::function<void()> rahmenloeschen;
+    /// TFenster.Figurzeichnen: full redraw
+    std::function<void()> figurzeichnen;
+    /// TFenster.pfeilaktiv: selects the arrow tool
+    std::function<void()> pfeilaktiv;
+    /// the coordinate-entry panel: visible, and its refresh
+    std::function<bool()> koordinatenpanelsichtbar;
+    std::function<void()> koordinatenpanelinit;
+    /// TFenster.Planteilaktivierenklick(layer), TFenster.folieaktivierenKlick(sub-layer)
+    std::function<void(std::uint8_t)> planteilaktivieren;
+    std::function<void(std::uint8_t)> folieaktivieren;
+    /// TFenster.pause(ms): lets pending window messages through
+    std::function<void(int)> pause;
+    /// command enablement of the selection and the bitmap commands
+    std::function<void()> bereichsfunktionenaktiv;
+    std::function<void()> bereichsfunktioneninaktiv;
+    std::function<void()> bitmapfunktionenaktiv;
+    std::function<void()> bitmapfunktioneninaktiv;
+    /// hides the grip squares of the point-edit mode
+    std::function<void()> objektpunkteloeschen;
+    /// gives the Edit menu's delete item the Delete-key shortcut
+    std::function<void()> loeschenkurzbefehl;
+    /// one run of the selection preview in timing mode; returns the milliseconds it took
+    std::function<std::int64_t()> auswahltransformvorschau;
+    /// the guide-line extension of the surface (x1 .. y2 stored coordinates, in/out)
+    std::function<void(std::int32_t, double&, double&, double&, double&)> hilfslinieausdehnen;
+};
+
+extern Auswahlhaken auswahlhaken;
+
+// The guide-line extension through the installed service, or the plain rule of the drawing
+// surface (infinite guide lines cut to the surface rectangle) when none is installed.
+void hilfslinieausdehnen(std::int32_t p, double& x1, double& y1, double& x2, double& y2);

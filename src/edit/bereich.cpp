@@ -1,0 +1,549 @@
+#include "edit/bereich.h"
+
+#include "core/attributzugriff.h"
+#include "core/bitmapobjekte.h"
+#include "core/elemente.h"
+#include "core/geometrie.h"
+#include "core/geometriezugriff.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/rounding.h"
+#include "core/textzugriff.h"
+#include "edit/auswahlhaken.h"
+#include "edit/auswahlzustand.h"
+#include "edit/bogenpunkte.h"
+#include "edit/kurvenpunkte.h"
+#include "edit/lebend.h"
+#include "edit/masstextrahmen.h"
+#include "edit/nachbarzustand.h"
+
+#include <QString>
+#include <cmath>
+
+namespace {
+
+constexpr double kStartmin = 1e9;
+constexpr double kStartmax = -1e9;
+
+void bereichstart()
+{
+    bereichxmin = kStartmin;
+    bereichymin = kStartmin;
+    bereichxmax = kStartmax;
+    bereichymax = kStartmax;
+}
+
+void rahmengrenzestart()
+{
+    rahmengrenzexmin = kStartmin;
+    rahmengrenzeymin = kStartmin;
+    rahmengrenzexmax = kStartmax;
+    rahmengrenzeymax = kStartmax;
+}
+
+using Erweitern = void (*)(double, double);
+
+enum class Bogenweise {
+    Fest37,       // 37 angles in 36 equal steps
+    Angepasst,    // the step follows the size, at least one walk point
+    AngepasstUeber1Grad, // the step follows the size, walk points only for a span above 1°
+};
+
+void bogenabtasten(std::int32_t p, Bogenweise weise, Erweitern dazu, bool& gefuellt)
+{
+    double cx, cy, rx, ry;
+    float a0, a1, r;
+    getbogen(p, cx, cy, rx, ry, a0, a1, r);
+    gefuellt = getlinienstil(p) < 0;
+    const auto punkt = [&](double a) {
+        const Bogenpunkt q = bogenpunkt(cx, cy, rx, ry, a, r);
+        dazu(q.x, q.y);
+    };
+    punkt(a0);
+    const double schritt =
+        weise == Bogenweise::Fest37 ? (double(a1) - a0) / 36.0 : bogenschritt(rx, ry);
+    if (weise != Bogenweise::AngepasstUeber1Grad || std::fabs(double(a1) - a0) > 1) {
+        double a = a0;
+        do {
+            a += schritt;
+            punkt(a);
+        } while (a1 - schritt > a);
+    }
+    punkt(a1);
+    if (gefuellt)
+        dazu(cx, cy);
+}
+
+void kurvenpunktedazu(std::int32_t n, Erweitern dazu)
+{
+    for (std::int32_t i = 1; i <= n; ++i)
+        dazu(punktexkopie[i], punkteykopie[i]);
+}
+
+void bezierpunkte(std::int32_t p, Erweitern dazu)
+{
+    getbezier(p, punktex[1], punktey[1], punktex[2], punktey[2], punktex[3], punktey[3],
+              punktex[4], punktey[4]);
+    kurvenpunktedazu(kurveberechnen(4, 0), dazu);
+}
+
+void splinekurvenpunkte(std::int32_t p, Erweitern dazu)
+{
+    const std::int32_t n = polygonpunkteholen(p);
+    std::uint8_t art = 0;
+    getsplineart(p, art);
+    kurvenpunktedazu(kurveberechnen(n, art), dazu);
+}
+
+void eckpunkte(std::int32_t p, std::uint8_t typ, Erweitern dazu)
+{
+    double x1, y1, x2, y2, x3, y3;
+    if (typ == otMetafile)
+        getmetafileeckpunkte(p, x1, y1, x2, y2, x3, y3);
+    else
+        getbitmapeckpunkte(p, x1, y1, x2, y2, x3, y3);
+    dazu(x1, y1);
+    dazu(x2, y2);
+    dazu(x3, y3);
+    dazu(x3 + x2 - x1, y3 + y2 - y1);
+}
+
+void textrahmenpunkte(std::int32_t p, Erweitern dazu)
+{
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    textrahmenberechnen(p, x1, y1, x2, y2, x3, y3, x4, y4);
+    dazu(x1, y1);
+    dazu(x2, y2);
+    dazu(x3, y3);
+    dazu(x4, y4);
+}
+
+void eckpunktealle(std::int32_t n, Erweitern dazu)
+{
+    for (std::int32_t i = 1; i <= n; ++i)
+        dazu(punktex[i], punktey[i]);
+}
+
+// The arc of an angle dimension in whole degrees (a = s + 1, s + 2, ... while e - 1 > a).
+void massbogenpunkte(double mx, double my, double rho, float s, float e)
+{
+    double ende = e;
+    if (ende < s)
+        ende += 360;
+    double a = s;
+    do {
+        a += 1;
+        bereicherweitern(mx + rho * cosinusgrad(static_cast<float>(a)),
+                         my - rho * sinusgrad(static_cast<float>(a)));
+    } while (ende - 1 > a);
+}
+
+void bogenmasspunkte(double x1, double y1, double x2, double y2, double x3, double y3,
+                     double x4, double y4)
+{
+    double sx = 0, sy = 0;
+    schnittpunkt(x1, y1, x2, y2, x3, y3, x4, y4, sx, sy);
+    schnittpunktx = sx;
+    schnittpunkty = sy;
+    float s = 0, e = 0;
+    winkelansicht(sx, sy, x1, y1, s);
+    winkelansicht(sx, sy, x3, y3, e);
+    massbogenpunkte(sx, sy, std::hypot(x4 - sx, y4 - sy), s, e);
+    bereicherweitern(x1, y1);
+    bereicherweitern(x2, y2);
+    bereicherweitern(x3, y3);
+    bereicherweitern(x4, y4);
+}
+
+enum class Bemassungsweise { Auswahl, Genau, Einzeln };
+
+void bemassungpunkte(std::int32_t p, Bemassungsweise weise)
+{
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    std::uint8_t art = 0;
+    getbemassung(p, bildversatzx, bildversatzy, x1, y1, x2, y2, x3, y3, x4, y4, art);
+    switch (art) {
+    case 7:
+        bereicherweitern((x1 + x2) / 2, (y1 + y2) / 2);
+        bereicherweitern(x3, y3);
+        bereicherweitern(x4, y4);
+        return;
+    case 8:
+    case 9:
+        bereicherweitern(x2, y2);
+        bereicherweitern(x3, y3);
+        bereicherweitern(x4, y4);
+        return;
+    case 10: winkelbemassungbereichberechnen(art, x1, y1, x2, y2, x3, y3, x4, y4); return;
+    case 11: bogenmasspunkte(x1, y1, x2, y2, x3, y3, x4, y4); return;
+    case 12:
+    case 13:
+        if (weise == Bemassungsweise::Auswahl) {
+            bereicherweitern(x1, y1);
+            kotenbereichberechnen(x1, y1, x2, y2, x3, y3, x4, y4);
+            return;
+        }
+        if (weise == Bemassungsweise::Genau) {
+            bereicherweitern(x1, y1);
+            bereicherweitern(x3, y3);
+            bereicherweitern(x4, y3);
+            return;
+        }
+        break;
+    case 14:
+        if (weise == Bemassungsweise::Auswahl) {
+            float s = 0, e = 0;
+            winkelansicht(x1, y1, x2, y2, s);
+            winkelansicht(x1, y1, x3, y3, e);
+            massbogenpunkte(x1, y1, std::hypot(x4 - x1, y4 - y1), s, e);
+            bereicherweitern(x1, y1);
+            return;
+        }
+        break;
+    default: break;
+    }
+    bemassungbereichberechnen(art, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+// Both end points of a line after the guide-line extension.
+void linienpunkte(std::int32_t p, Erweitern dazu)
+{
+    double x1, y1, x2, y2;
+    getlinie(p, x1, y1, x2, y2);
+    hilfslinieausdehnen(p, x1, y1, x2, y2);
+    dazu(x1, y1);
+    dazu(x2, y2);
+}
+
+// Points of an unselected, partly selected entry for the frame bounds.
+void teilpunkte(std::int32_t p, std::uint8_t typ, Bogenweise bogen)
+{
+    bool gefuellt = false;
+    switch (typ) {
+    case otLinie:
+    case otWandachse:
+    case otWandlinie: linienpunkte(p, rahmengrenzeerweitern); break;
+    case otPolygon:
+    case otVerlauf: eckpunktealle(polygonholen(p), rahmengrenzeerweitern); break;
+    case otBezier: bezierpunkte(p, rahmengrenzeerweitern); break;
+    case otSpline: splinekurvenpunkte(p, rahmengrenzeerweitern); break;
+    case otBogen: bogenabtasten(p, bogen, rahmengrenzeerweitern, gefuellt); break;
+    default: break;
+    }
+}
+
+void auswahlschalten(std::int32_t anzahl, bool bild)
+{
+    if (beschaeftigt == 1 || folienimportaktiv == 1 || importlaeuft == 1 ||
+        gruppenbereichlaeuft == 1 || einzelsuche == 1)
+        return;
+    if (auswahlvorhanden == 1 && bearbeitungsmodus == 0 && auswahlhaken.bereichsfunktionenaktiv)
+        auswahlhaken.bereichsfunktionenaktiv();
+    if (anzahl == 1 && bild) {
+        if (auswahlhaken.bitmapfunktionenaktiv)
+            auswahlhaken.bitmapfunktionenaktiv();
+    } else if (auswahlhaken.bitmapfunktioneninaktiv) {
+        auswahlhaken.bitmapfunktioneninaktiv();
+    }
+}
+
+} // namespace
+
+void bereicherweitern(double x, double y)
+{
+    if (!(x > -1e10 && x < 1e10 && y > -1e10 && y < 1e10))
+        return;
+    if (x < bereichxmin)
+        bereichxmin = x;
+    if (y < bereichymin)
+        bereichymin = y;
+    if (x > bereichxmax)
+        bereichxmax = x;
+    if (y > bereichymax)
+        bereichymax = y;
+}
+
+void rahmengrenzeerweitern(double x, double y)
+{
+    if (x < rahmengrenzexmin)
+        rahmengrenzexmin = x;
+    if (y < rahmengrenzeymin)
+        rahmengrenzeymin = y;
+    if (x > rahmengrenzexmax)
+        rahmengrenzexmax = x;
+    if (y > rahmengrenzeymax)
+        rahmengrenzeymax = y;
+}
+
+void bereichberechnen()
+{
+    metafileausgewaehlt = 0;
+    gruppeninfoaktiv = 0;
+    bereichsmodus = 0;
+    fuellungausgewaehlt = 0;
+    schraffurausgewaehlt = 0;
+    verlaufausgewaehlt = 0;
+    vorschauzeitmessung = 0;
+    auswahlvorhanden = 0;
+    teilauswahlvorhanden = 0;
+    auswahlgruppenanzahl = 0;
+    markierungsrahmenaktiv = 1;
+    bereichstart();
+    rahmengrenzestart();
+    std::int32_t n = 0, m = 0, tiefe = 0, erste = 0;
+    bool bild = false;
+
+    for (std::int32_t i = 1; i <= objektanzahl; ++i) {
+        const std::uint8_t typ = getobjekttyp(i);
+        if (getmarkiert(i) == 1) {
+            if (erste == 0)
+                erste = i;
+            ++n;
+            if (tiefe == 0)
+                ++m;
+            auswahlvorhanden = 1;
+            bool gefuellt = false;
+            switch (typ) {
+            case otLinie:
+            case otWandachse:
+            case otWandlinie: linienpunkte(i, bereicherweitern); break;
+            case otBogen:
+                bogenabtasten(i, Bogenweise::Fest37, bereicherweitern, gefuellt);
+                if (gefuellt)
+                    fuellungausgewaehlt = 1;
+                break;
+            case otPolygon:
+            case otVerlauf: {
+                eckpunktealle(polygonholen(i), bereicherweitern);
+                if (typ == otVerlauf) {
+                    verlaufausgewaehlt = 1;
+                } else if (getlinienstil(i) < 0) {
+                    fuellungausgewaehlt = 1;
+                    QString schraffur;
+                    getschraffur(i, schraffur);
+                    if (!schraffur.isEmpty())
+                        schraffurausgewaehlt = 1;
+                }
+                break;
+            }
+            case otBezier:
+                bezierpunkte(i, bereicherweitern);
+                if (getlinienstil(i) < 0)
+                    fuellungausgewaehlt = 1;
+                break;
+            case otSpline:
+                eckpunktealle(polygonpunkteholen(i), bereicherweitern);
+                if (getlinienstil(i) < 0)
+                    fuellungausgewaehlt = 1;
+                break;
+            case otBemassung: bemassungpunkte(i, Bemassungsweise::Auswahl); break;
+            case otGruppenanfang:
+                if (tiefe == 0)
+                    ++auswahlgruppenanzahl;
+                ++tiefe;
+                break;
+            case otGruppenende: --tiefe; break;
+            case otBitmap:
+            case otPixelflaeche:
+            case otMetafile:
+                eckpunkte(i, typ, bereicherweitern);
+                bild = true;
+                bitmapposition = i;
+                break;
+            case otText:
+            case otKommentar:
+                textrahmenpunkte(i, bereicherweitern);
+                gruppeninfoaktiv = 1;
+                break;
+            default: break;
+            }
+        } else if (getteilmarkiert(i) == 1) {
+            teilauswahlvorhanden = 1;
+            teilpunkte(i, typ, Bogenweise::Angepasst);
+        }
+    }
+    auswahlelementanzahl = m;
+    objektposition = erste;
+    markierungsrahmenaktiv = 0;
+
+    auswahlschalten(n, bild);
+    if (auswahlvorhanden == 1 && auswahlhaken.loeschenkurzbefehl)
+        auswahlhaken.loeschenkurzbefehl();
+
+    bereichgross = 0;
+    drehvorschaurahmen = 0;
+    verschiebenwiederholen = 0;
+    if (gruppenbereichlaeuft != 1) {
+        std::int64_t dauer = 0;
+        if (n < 5000) {
+            vorschauzeitmessung = 1;
+            if (auswahlhaken.auswahltransformvorschau)
+                dauer = auswahlhaken.auswahltransformvorschau();
+            vorschauzeitmessung = 0;
+        }
+        if (dauer > 100 || n >= 5000) {
+            bereichgross = 1;
+            drehvorschaurahmen = 1;
+            verschiebenwiederholen = 1;
+        }
+    }
+    if (teilauswahlvorhanden == 1 && planteilverschieben == 1) {
+        auswahlvorhanden = 1;
+        if (auswahlhaken.bereichsfunktionenaktiv)
+            auswahlhaken.bereichsfunktionenaktiv();
+    }
+}
+
+namespace {
+
+// Points of a live object for the exact and the group extents.
+void genaupunkte(std::int32_t p, std::uint8_t typ)
+{
+    bool gefuellt = false;
+    switch (typ) {
+    case otPolygon:
+    case otVerlauf: eckpunktealle(polygonholen(p), bereicherweitern); break;
+    case otBogen: bogenabtasten(p, Bogenweise::AngepasstUeber1Grad, bereicherweitern, gefuellt); break;
+    case otBezier: bezierpunkte(p, bereicherweitern); break;
+    case otSpline: splinekurvenpunkte(p, bereicherweitern); break;
+    case otBitmap:
+    case otPixelflaeche:
+    case otMetafile: eckpunkte(p, typ, bereicherweitern); break;
+    case otText:
+    case otKommentar: textrahmenpunkte(p, bereicherweitern); break;
+    case otBemassung: bemassungpunkte(p, Bemassungsweise::Genau); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void bereichgenauberechnen()
+{
+    metafileausgewaehlt = 0;
+    markierungsrahmenaktiv = 1;
+    bereichstart();
+    rahmengrenzestart();
+    auswahlvorhanden = 0;
+    for (std::int32_t i = 1; i <= objektanzahl; ++i) {
+        const std::uint8_t typ = getobjekttyp(i);
+        if (getmarkiert(i) == 1) {
+            auswahlvorhanden = 1;
+            if (typ == otLinie || typ == otWandachse || typ == otWandlinie) {
+                double x1, y1, x2, y2;
+                getlinie(i, x1, y1, x2, y2);
+                hilfslinieausdehnen(i, x1, y1, x2, y2);
+                if (hilfslinienkennung == 0) {
+                    bereicherweitern(x1, y1);
+                    bereicherweitern(x2, y2);
+                }
+                continue;
+            }
+            genaupunkte(i, typ);
+            if (typ == otBitmap || typ == otPixelflaeche || typ == otMetafile)
+                bitmapposition = i;
+            if (typ == otMetafile)
+                metafileausgewaehlt = 1;
+        } else if (getteilmarkiert(i) == 1) {
+            teilauswahlvorhanden = 1;
+            teilpunkte(i, typ, Bogenweise::Angepasst);
+        }
+    }
+    markierungsrahmenaktiv = 0;
+}
+
+void gruppenbereichberechnen(std::int32_t position)
+{
+    vorschauzeitmessung = 0;
+    fuellungausgewaehlt = 0;
+    metafileausgewaehlt = 0;
+    gruppeninfoaktiv = 0;
+    bereichsmodus = 0;
+    verlaufausgewaehlt = 0;
+    hilfslinieverlaengert = 0;
+    markierungsrahmenaktiv = 1;
+    const double alt[4] = {bereichxmin, bereichymin, bereichxmax, bereichymax};
+    bereichstart();
+    std::int32_t tiefe = 0;
+    bool fehler = false;
+    try {
+        for (std::int32_t i = position; i <= objektanzahl; ++i) {
+            if (!lebt(i))
+                continue;
+            const std::uint8_t typ = getobjekttyp(i);
+            if (typ == otGruppenanfang) {
+                ++tiefe;
+            } else if (typ == otGruppenende) {
+                --tiefe;
+            } else if (typ == otLinie || typ == otWandachse || typ == otWandlinie) {
+                double x1, y1, x2, y2;
+                getlinie(i, x1, y1, x2, y2);
+                if (typ == otLinie)
+                    hilfslinieausdehnen(i, x1, y1, x2, y2);
+                bereicherweitern(x1, y1);
+                bereicherweitern(x2, y2);
+            } else {
+                genaupunkte(i, typ);
+                if (typ == otVerlauf)
+                    verlaufausgewaehlt = 1;
+                if (typ == otPolygon ||
+                    ((typ == otBezier || typ == otSpline || typ == otBogen) &&
+                     getlinienstil(i) < 0))
+                    fuellungausgewaehlt = 1;
+            }
+            if (tiefe == 0)
+                break;
+        }
+    } catch (const std::exception&) {
+        fehler = true;
+    }
+    if (!fehler && tiefe == 0 && getobjekttyp(position) == otGruppenanfang) {
+        tgruppendaten& g = gruppenpool[poolindizes[static_cast<std::size_t>(position)]];
+        g.xmin = bereichxmin;
+        g.ymin = bereichymin;
+        g.xmax = bereichxmax;
+        g.ymax = bereichymax;
+    }
+    bereichxmin = alt[0];
+    bereichymin = alt[1];
+    bereichxmax = alt[2];
+    bereichymax = alt[3];
+    markierungsrahmenaktiv = 0;
+}
+
+void einzelbereichberechnen()
+{
+    bereichxmin = 1e6;
+    bereichymin = 1e6;
+    bereichxmax = -1e6;
+    bereichymax = -1e6;
+    verlaufausgewaehlt = 0;
+    fuellungausgewaehlt = 0;
+    for (std::int32_t k = 1; k <= markierteanzahl; ++k)
+        bereicherweitern(kopiepunktex[k] * zoomfaktor, kopiepunktey[k] * zoomfaktor);
+    const std::int32_t p = objektposition;
+    if (p < 1 || p > objektanzahl)
+        return;
+    switch (getobjekttyp(p)) {
+    case otBitmap: bitmapposition = p; break;
+    case otVerlauf: verlaufausgewaehlt = 1; break;
+    case otPolygon: fuellungausgewaehlt = 1; break;
+    case otBezier:
+    case otSpline:
+        if (getlinienstil(p) < 0)
+            fuellungausgewaehlt = 1;
+        break;
+    case otLinie: {
+        double x1, y1, x2, y2;
+        getlinie(p, x1, y1, x2, y2);
+        hilfslinieausdehnen(p, x1, y1, x2, y2);
+        if (endloshilfslinie == 1) {
+            bereicherweitern(x1, y1);
+            bereicherweitern(x2, y2);
+        }
+        break;
+    }
+    case otBemassung: bemassungpunkte(p, Bemassungsweise::Einzeln); break;
+    default: break;
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// State that the hit tests read but that belongs to the surface, the tool engines, the layer
+// tables and the guide-line service. It lives here until its owners move it below, where every
+// module reaches it; the names and meanings are theirs.
+#include <cstdint>
+
+/// pick and snap radius in screen pixels ("Fangradius", 1 to 20, default 5)
+extern std::int8_t fangradiusbasis;
+/// 1 while Shift is held for the current click
+extern std::uint8_t umschalttaste;
+/// 1 = clicking a group member selects the member alone
+extern std::uint8_t gruppenauswahlaus;
+/// second click phase of the current tool
+extern std::uint8_t eingabeschritt2;
+/// tool codes remembered by the tool buttons
+extern std::int32_t letzteswerkzeug;
+extern std::int32_t werkzeugvorspeicher4;
+/// check box "Hilfslinien auf Ebenen": construction lines belong to their layer
+extern std::uint8_t hilfslinienaufebenen;
+/// partial-move mode
+extern std::uint8_t planteilverschieben;
+/// the wall intersection runs
+extern std::uint8_t wandverschneidungaktiv;
+/// an import runs
+extern std::uint8_t importlaeuft;
+/// grip points of the picked object (drawing coordinates ÷ zoom), 1 .. markierteanzahl
+extern double kopiepunktex[32769];
+extern double kopiepunktey[32769];
+/// flags of the last guide-line extension
+extern std::uint8_t hilfslinienkennung;
+extern std::uint8_t endloshilfslinie;
+extern std::uint8_t hilfslinieverlaengert;
+/// width and height in pixels of the drawing surface
+extern std::int32_t zeichenflaechebreite;
+extern std::int32_t zeichenflaechehoehe;
+/// layer and sub-layer protection (1-based by layer and sub-layer)
+extern std::uint8_t planteilgeschuetzt[251];
+extern std::uint8_t folienschutz[251][251];

@@ -1,0 +1,800 @@
+#include "edit/objektsuche.h"
+
+#include "core/attributzugriff.h"
+#include "core/bitmapobjekte.h"
+#include "core/geometrie.h"
+#include "core/geometriezugriff.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/rounding.h"
+#include "core/textzugriff.h"
+#include "edit/auswahlaufheben.h"
+#include "edit/auswahlhaken.h"
+#include "edit/auswahlzustand.h"
+#include "edit/bereich.h"
+#include "edit/bildpunkte.h"
+#include "edit/bogenpunkte.h"
+#include "edit/gruppen.h"
+#include "edit/kurvenpunkte.h"
+#include "edit/lebend.h"
+#include "edit/masstextrahmen.h"
+#include "edit/nachbarzustand.h"
+#include "edit/suchroutinen.h"
+#include "edit/waehlbarkeit.h"
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+struct Pixel {
+    double x, y;
+};
+
+Pixel pixel(double v, double w) { return {bildpunktx(v), bildpunkty(w)}; }
+Pixel pixelgerundet(double v, double w)
+{
+    return {double(bildpixelx(v)), double(bildpixely(w))};
+}
+
+// One run of the general hit test: the best hit so far and the object being tested.
+struct Suchlauf {
+    std::int32_t x = 0, y = 0;
+    double best = 0;
+    std::int32_t treffer = 0;
+    std::int32_t tiefeambest = 0;
+    std::int32_t position = 0;
+    std::int32_t tiefe = 0;
+    std::int32_t tiefeallen = 0;
+    bool textgriff = false;
+
+    bool istergebnis() const { return treffer == position; }
+
+    void rang(double abstand)
+    {
+        if (abstand < best) {
+            best = abstand;
+            treffer = position;
+            tiefeambest = tiefe;
+            treffergruppentiefe = tiefeallen;
+        }
+    }
+
+    void kandidat()
+    {
+        if (tiefe == 0 && klickanzahl < kTrefferlistengroesse)
+            trefferliste[klickanzahl++] = position;
+    }
+
+    enum class Eintrag { Strecke, Linie, OhneKandidat };
+
+    bool strecke(Pixel a, Pixel b, Eintrag eintrag = Eintrag::Strecke)
+    {
+        if (!punktaufstrecke(x, y, a.x, a.y, b.x, b.y))
+            return false;
+        const double d = trefferabstand;
+        rang(d);
+        const double r = fangradiusbasis;
+        if (eintrag == Eintrag::Linie ? d <= r : (eintrag == Eintrag::Strecke && d < r))
+            kandidat();
+        return true;
+    }
+
+    bool innen(std::int32_t n, bool mitkandidat = true)
+    {
+        if (bildpunktinpolygon(n, x, y) != 1)
+            return false;
+        rang(fangradiusbasis / 2.0);
+        if (mitkandidat)
+            kandidat();
+        return true;
+    }
+};
+
+bool ebenenregel(std::int32_t p)
+{
+    const std::uint8_t l = getplanteil(p);
+    const std::uint8_t s = getfolie(p);
+    return (l == aktivesplanteil && s == aktivefolie) ||
+           (l == aktivesplanteil && zeichenhilfea2 == 1) || zeichenhilfea3 == 1 ||
+           isthilfslinie(p);
+}
+
+void rahmenausbereich()
+{
+    rahmenlinks = zd::roundToInt(bereichxmin / zoomfaktor) - 10;
+    rahmenoben = zd::roundToInt(bereichymin / zoomfaktor) - 10;
+    rahmenrechts = zd::roundToInt(bereichxmax / zoomfaktor) + 10;
+    rahmenunten = zd::roundToInt(bereichymax / zoomfaktor) + 10;
+}
+
+void punkteindenpuffer(std::int32_t i, double x, double y)
+{
+    punktex[i] = x;
+    punktey[i] = y;
+}
+
+// The value text of a dimension under the point: either its frame becomes the object of a
+// text drag, or the dimension only enters the candidate list.
+void masstextgriff(Suchlauf& s, std::uint8_t art, double x1, double y1, double x2, double y2,
+                   double x3, double y3, double x4, double y4)
+{
+    masstextrahmenberechnen(art, x1, y1, x2, y2, x3, y3, x4, y4);
+    if (bildpunktinpolygon(5, s.x, s.y) != 1)
+        return;
+    if (!ebenenregel(s.position)) {
+        if (klickanzahl < kTrefferlistengroesse)
+            trefferliste[klickanzahl++] = s.position;
+        return;
+    }
+    for (int i = 1; i <= 5; ++i) {
+        masstextrahmenx[i] = punktex[i];
+        masstextrahmeny[i] = punktey[i];
+    }
+    if (auswahlhaken.clr)
+        auswahlhaken.clr();
+    altepositionx = -1;
+    altepositiony = -1;
+    auswahlaufheben();
+    objektposition = s.position;
+    bereichxmin = 1000000;
+    bereichymin = 1000000;
+    bereichxmax = -1000000;
+    bereichymax = -1000000;
+    for (int i = 1; i <= 4; ++i)
+        bereicherweitern(masstextrahmenx[i], masstextrahmeny[i]);
+    auswahlvorhanden = 1;
+    setmarkiert(s.position, 0);
+    rahmenausbereich();
+    bereichsrefresh = 1;
+    bearbeitungsmodus = 1;
+    keinemarkierungsfarbe = 1;
+    if (art <= 6 && auswahlhaken.figurzeichnen)
+        auswahlhaken.figurzeichnen();
+    if (auswahlhaken.rahmenzeichnen)
+        auswahlhaken.rahmenzeichnen();
+    s.textgriff = true;
+}
+
+void liniepruefen(Suchlauf& s, std::int32_t p)
+{
+    double x1, y1, x2, y2;
+    getlinie(p, x1, y1, x2, y2);
+    hilfslinieausdehnen(p, x1, y1, x2, y2);
+    s.strecke(pixel(x1, y1), pixel(x2, y2), Suchlauf::Eintrag::Linie);
+}
+
+void polygonpruefen(Suchlauf& s, std::int32_t p)
+{
+    const std::int32_t n = polygonholen(p);
+    if (getlinienstil(p) < 0) {
+        s.innen(n);
+        return;
+    }
+    for (std::int32_t i = 1; i < n; ++i)
+        s.strecke(pixel(punktex[i], punktey[i]), pixel(punktex[i + 1], punktey[i + 1]));
+}
+
+void verlaufpruefen(Suchlauf& s, std::int32_t p)
+{
+    const std::int32_t n = polygonholen(p);
+    s.innen(n);
+    std::uint8_t art = 0, option1 = 0, option2 = 0;
+    getverlaufsart(p, art, option1, option2);
+    if (art == 6) {
+        const std::int32_t k = zd::roundToInt(n / 2.0);
+        for (std::int32_t i = 1; i <= k && k + i <= n; ++i)
+            punkteindenpuffer(i, punktex[k + i], punktey[k + i]);
+        s.innen(k);
+    } else if (art >= 3 && art <= 5) {
+        s.innen(n - 1);
+    } else if (art == 2) {
+        s.innen(4);
+        for (std::int32_t i = 1; i <= 4; ++i)
+            punkteindenpuffer(i, punktex[i + 4], punktey[i + 4]);
+        s.innen(4, false);
+    }
+}
+
+void bogenpruefen(Suchlauf& s, std::int32_t p)
+{
+    double cx, cy, rx, ry;
+    float a0, a1, r;
+    getbogen(p, cx, cy, rx, ry, a0, a1, r);
+    const double schritt = (double(a1) - a0) / 36.0;
+    const auto punkt = [&](double a) { return bogenpunkt(cx, cy, rx, ry, a, r); };
+    if (getlinienstil(p) >= 0) {
+        Bogenpunkt vorher = punkt(a0);
+        double a = a0;
+        do {
+            a += schritt;
+            const Bogenpunkt jetzt = punkt(a);
+            s.strecke(pixel(vorher.x, vorher.y), pixel(jetzt.x, jetzt.y));
+            vorher = jetzt;
+        } while (a1 - schritt > a && !s.istergebnis());
+        if (!s.istergebnis()) {
+            const Bogenpunkt ende = punkt(a1);
+            s.strecke(pixel(vorher.x, vorher.y), pixel(ende.x, ende.y));
+        }
+        return;
+    }
+    const bool sektor = double(a1) - a0 != 360;
+    std::int32_t n = 0;
+    const auto dazu = [&n](double x, double y) {
+        if (n < punktpuffergroesse - 1)
+            punkteindenpuffer(++n, x, y);
+    };
+    if (sektor)
+        dazu(cx, cy);
+    Bogenpunkt q = punkt(a0);
+    dazu(q.x, q.y);
+    double a = a0;
+    while (a1 - schritt > a) {
+        a += schritt;
+        q = punkt(a);
+        dazu(q.x, q.y);
+    }
+    q = punkt(a1);
+    dazu(q.x, q.y);
+    if (sektor)
+        dazu(cx, cy);
+    punktanzahl = static_cast<std::uint16_t>(n);
+    s.innen(n);
+}
+
+void bildpruefen(Suchlauf& s, std::int32_t p, std::uint8_t typ)
+{
+    double x1, y1, x2, y2, x3, y3;
+    if (typ == otMetafile)
+        getmetafileeckpunkte(p, x1, y1, x2, y2, x3, y3);
+    else
+        getbitmapeckpunkte(p, x1, y1, x2, y2, x3, y3);
+    punkteindenpuffer(1, x1, y1);
+    punkteindenpuffer(2, x2, y2);
+    punkteindenpuffer(3, x2 + x3 - x1, y2 + y3 - y1);
+    punkteindenpuffer(4, x3, y3);
+    punktanzahl = 4;
+    s.innen(4);
+}
+
+void textrahmenindenpuffer(std::int32_t p)
+{
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    textrahmenberechnen(p, x1, y1, x2, y2, x3, y3, x4, y4);
+    punkteindenpuffer(1, x1, y1);
+    punkteindenpuffer(2, x2, y2);
+    punkteindenpuffer(3, x3, y3);
+    punkteindenpuffer(4, x4, y4);
+    punkteindenpuffer(5, x1, y1);
+    punktanzahl = 5;
+}
+
+// Curve points (from punktexkopie) back into the point buffers, closed by the first.
+std::int32_t kurveschliessen(std::int32_t n, bool auspixeln)
+{
+    for (std::int32_t i = 1; i <= n; ++i) {
+        if (auspixeln)
+            punkteindenpuffer(i, punktexkopie[i] * zoomfaktor + bildversatzx,
+                              punkteykopie[i] * zoomfaktor + bildversatzy);
+        else
+            punkteindenpuffer(i, punktexkopie[i], punkteykopie[i]);
+    }
+    punkteindenpuffer(n + 1, punktex[1], punktey[1]);
+    return n + 1;
+}
+
+void bezierpruefen(Suchlauf& s, std::int32_t p)
+{
+    double x[5], y[5];
+    getbezier(p, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4]);
+    for (int i = 1; i <= 4; ++i)
+        punkteindenpuffer(i, bildpunktx(x[i]), bildpunkty(y[i]));
+    const std::int32_t n = kurveberechnen(4, 0);
+    if (n <= 3)
+        return;
+    if (getlinienstil(p) < 0) {
+        s.innen(kurveschliessen(n, true));
+        return;
+    }
+    for (std::int32_t j = 1; j < n; ++j)
+        s.strecke({punktexkopie[j], punkteykopie[j]}, {punktexkopie[j + 1], punkteykopie[j + 1]});
+}
+
+void splinepruefen(Suchlauf& s, std::int32_t p)
+{
+    const std::int32_t m = polygonpunkteholen(p);
+    std::uint8_t art = 0;
+    getsplineart(p, art);
+    const std::int32_t n = kurveberechnen(m, art);
+    if (getlinienstil(p) < 0) {
+        if (n > 0)
+            s.innen(kurveschliessen(n, false));
+        return;
+    }
+    if (n <= 3)
+        return;
+    for (std::int32_t j = 1; j < n; ++j)
+        s.strecke(pixel(punktexkopie[j], punkteykopie[j]),
+                  pixel(punktexkopie[j + 1], punkteykopie[j + 1]));
+}
+
+// The arc of an angle dimension in whole degrees about (mx, my), stored coordinates; the
+// chords are measured unrounded. anhalten: stop after the first chord.
+void massbogen(Suchlauf& s, double mx, double my, double rho, double anfang, double ende,
+               bool anhalten)
+{
+    const auto punkt = [&](double a) {
+        return pixel(mx + rho * cosinusgrad(static_cast<float>(a)),
+                     my - rho * sinusgrad(static_cast<float>(a)));
+    };
+    Pixel vorher = punkt(anfang);
+    double a = anfang;
+    bool abgebrochen = false;
+    do {
+        a += 1;
+        const Pixel jetzt = punkt(a);
+        s.strecke(vorher, jetzt);
+        vorher = jetzt;
+        if (anhalten) {
+            abgebrochen = true;
+            break;
+        }
+    } while (ende - 1 > a);
+    if (!abgebrochen)
+        s.strecke(vorher, punkt(ende));
+}
+
+void bemassungpruefen(Suchlauf& s, std::int32_t p)
+{
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    std::uint8_t art = 0;
+    getbemassung(p, bildversatzx, bildversatzy, x1, y1, x2, y2, x3, y3, x4, y4, art);
+    if (werkzeug == 316 && art == 2 && objektmassdarstellungsart == 1)
+        return;
+    const Pixel p1 = pixelgerundet(x1, y1), p2 = pixelgerundet(x2, y2),
+                p3 = pixelgerundet(x3, y3), p4 = pixelgerundet(x4, y4);
+    switch (art) {
+    case 0: case 1: case 2: case 3: case 4: case 5: case 6:
+        s.strecke(p1, p2);
+        if (umschalttaste == 0 && werkzeug != 316)
+            masstextgriff(s, art, x1, y1, x2, y2, x3, y3, x4, y4);
+        break;
+    case 7:
+        s.strecke(p3, p4);
+        s.strecke(p3, pixelgerundet((x1 + x2) / 2, (y1 + y2) / 2));
+        break;
+    case 8:
+    case 9:
+        s.strecke(p3, p4);
+        s.strecke(p3, p2);
+        break;
+    case 10: {
+        const Pixel m{zd::roundHalfEven(bemassungspunkt5x / zoomfaktor),
+                      zd::roundHalfEven(bemassungspunkt5y / zoomfaktor)};
+        float anfang = 0, ende = 0;
+        winkelberechnen(x1, y1, x2, y2, anfang);
+        winkelberechnen(x1, y1, x3, y3, ende);
+        const double rho = x4 / zoomfaktor;
+        const auto schenkel = [&](float a) {
+            return Pixel{zd::roundHalfEven(m.x + rho * cosinusgrad(a)),
+                         zd::roundHalfEven(m.y - rho * sinusgrad(a))};
+        };
+        s.strecke(m, schenkel(anfang));
+        s.strecke(m, schenkel(ende), Suchlauf::Eintrag::OhneKandidat);
+        break;
+    }
+    case 11: {
+        double sx = 0, sy = 0;
+        schnittpunkt(x1, y1, x2, y2, x3, y3, x4, y4, sx, sy);
+        schnittpunktx = sx;
+        schnittpunkty = sy;
+        float anfang = 0, ende = 0;
+        winkelansicht(sx, sy, x1, y1, anfang);
+        winkelansicht(sx, sy, x3, y3, ende);
+        laenge = std::hypot(x4 - sx, y4 - sy);
+        double e = ende;
+        if (e < anfang)
+            e += 360;
+        massbogen(s, sx, sy, laenge, anfang, e, getmarkiert(p) == 1 && werkzeug != 316);
+        s.strecke(p1, p2);
+        s.strecke(p3, p4, Suchlauf::Eintrag::OhneKandidat);
+        break;
+    }
+    case 12:
+    case 13: {
+        const Pixel spitze = pixelgerundet(x4, y3);
+        if (!s.strecke(p3, spitze)) {
+            const double kb = kotenbreite;
+            const double hoehe = y4 > y3 ? kb * std::sqrt(3.0) / 2 : -kb * std::sqrt(3.0) / 2;
+            punkteindenpuffer(1, x4, y3);
+            punkteindenpuffer(2, x4 - kb / 2, y3 + hoehe);
+            punkteindenpuffer(3, x4 + kb / 2, y3 + hoehe);
+            punktanzahl = 3;
+            s.innen(3);
+        }
+        if (umschalttaste == 0)
+            masstextgriff(s, art, x1, y1, x2, y2, x3, y3, x4, y4);
+        break;
+    }
+    case 14: {
+        float anfang = 0, ende = 0;
+        winkelansicht(x1, y1, x2, y2, anfang);
+        winkelansicht(x1, y1, x3, y3, ende);
+        const double rho = std::hypot(x4 - x1, y4 - y1);
+        double e = ende;
+        if (e < anfang)
+            e += 360;
+        massbogen(s, x1, y1, rho, anfang, e, false);
+        break;
+    }
+    default: break;
+    }
+}
+
+void formpruefen(Suchlauf& s, std::int32_t p, std::uint8_t typ)
+{
+    switch (typ) {
+    case otLinie:
+    case otWandlinie: liniepruefen(s, p); break;
+    case otPolygon: polygonpruefen(s, p); break;
+    case otVerlauf: verlaufpruefen(s, p); break;
+    case otBogen: bogenpruefen(s, p); break;
+    case otBitmap:
+    case otPixelflaeche:
+    case otMetafile: bildpruefen(s, p, typ); break;
+    case otBezier: bezierpruefen(s, p); break;
+    case otSpline: splinepruefen(s, p); break;
+    case otText:
+    case otKommentar:
+        textrahmenindenpuffer(p);
+        s.innen(5);
+        break;
+    case otBemassung: bemassungpruefen(s, p); break;
+    default: break;
+    }
+}
+
+void pause1()
+{
+    if (auswahlhaken.pause)
+        auswahlhaken.pause(1);
+}
+
+void aufraeumen()
+{
+    markierungsrahmenaktiv = 0;
+    pfeilsuche = 0;
+    pfeilklickaktiv = 0;
+}
+
+} // namespace
+
+void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
+{
+    treffer = 0;
+    treffergruppentiefe = 0;
+    klickanzahl = 1;
+    letztesuchex = x;
+    letztesuchey = y;
+    const bool rahmenmodus = bearbeitungsmodus != 0;
+    bearbeitungsmodus = 0;
+    keinemarkierungsfarbe = 0;
+    if (objektanzahl == 0) {
+        aufraeumen();
+        return;
+    }
+    markierungsrahmenaktiv = 1;
+    pfeilsuche = werkzeug == 100 ? 1 : 0;
+    pfeilklickaktiv = pfeilsuche;
+
+    Suchlauf s;
+    s.x = x;
+    s.y = y;
+    s.best = fangradiusbasis;
+    const bool tiefenzaehlen = einzelsuche == 0 && werkzeug != 130 && werkzeug != 316;
+    for (std::int32_t p = objektanzahl; p >= 1; --p) {
+        const std::uint8_t typ = getobjekttyp(p);
+        if (tiefenzaehlen && (typ == otGruppenende || typ == otGruppenanfang) && lebt(p)) {
+            const int schritt = typ == otGruppenende ? 1 : -1;
+            s.tiefeallen += schritt;
+            if (gruppenauswahlaus == 0)
+                s.tiefe += schritt;
+        }
+        if (werkzeug == 316 && typ != otBemassung)
+            continue;
+        // Markers are asked too: the test remembers the names of the groups it passes.
+        if (!objektwaehlbar(p, s.tiefe))
+            continue;
+        if (typ == otGruppenanfang || typ == otGruppenende || typ == otWandachse)
+            continue;
+        s.position = p;
+        try {
+            formpruefen(s, p, typ);
+        } catch (const std::exception&) {
+            pause1();
+            if (typ == otLinie || typ == otWandlinie)
+                continue;
+            break;
+        }
+        if (s.textgriff) {
+            treffer = s.treffer;
+            aufraeumen();
+            return;
+        }
+    }
+    treffer = s.treffer;
+
+    if (treffer != 0 && (werkzeug != 140 || eingabeschritt2 == 1)) {
+        const std::uint8_t l = getplanteil(treffer);
+        const std::uint8_t f = getfolie(treffer);
+        if (ebenenregel(treffer)) {
+            const std::uint8_t neu = getmarkiert(treffer) == 1 ? 0 : 1;
+            setmarkiert(treffer, neu);
+            markierungsrahmenaktiv = 0;
+            if (einzelsuche == 0 && werkzeug != 130 && markierungsfarbmodus < 3 &&
+                auswahlhaken.objektzeichnen)
+                auswahlhaken.objektzeichnen(treffer, 1);
+            if (s.tiefeambest > 0)
+                gruppemarkieren(treffer, s.tiefeambest, neu, treffer);
+        } else if (!rahmenmodus) {
+            if (zeichenhilfea4 == 1 && umschalttaste == 0) {
+                ohneneuzeichnen = static_cast<std::uint8_t>(1 - graueplanteile);
+                planteilfolien[l] = f;
+                if (auswahlhaken.planteilaktivieren)
+                    auswahlhaken.planteilaktivieren(l);
+                if (auswahlhaken.folieaktivieren)
+                    auswahlhaken.folieaktivieren(f);
+                ohneneuzeichnen = 0;
+            }
+            treffer = 0;
+        } else {
+            altepositionx = -1;
+            altepositiony = -1;
+            ebenemarkieren(l, false);
+            bereichberechnen();
+            if (auswahlvorhanden == 1) {
+                rahmenausbereich();
+                bereichsrefresh = 1;
+                bearbeitungsmodus = 1;
+                if (auswahlhaken.figurzeichnen)
+                    auswahlhaken.figurzeichnen();
+                if (auswahlhaken.rahmenzeichnen)
+                    auswahlhaken.rahmenzeichnen();
+            }
+            if (einzelsuche == 0 && werkzeug != 130) {
+                if (auswahlhaken.pfeilaktiv)
+                    auswahlhaken.pfeilaktiv();
+                if (auswahlhaken.koordinatenpanelsichtbar &&
+                    auswahlhaken.koordinatenpanelsichtbar() && auswahlhaken.koordinatenpanelinit)
+                    auswahlhaken.koordinatenpanelinit();
+            }
+        }
+    }
+    aufraeumen();
+}
+
+namespace {
+
+// The single-object test: plane pixels, no ranking; a part counts below R, or not above R
+// where the kind says so.
+struct Einzeltest {
+    std::int32_t x = 0, y = 0;
+
+    bool strecke(Pixel a, Pixel b, bool bisradius = false) const
+    {
+        if (!punktaufstrecke(x, y, a.x, a.y, b.x, b.y))
+            return false;
+        return bisradius ? trefferabstand <= fangradiusbasis : trefferabstand < fangradiusbasis;
+    }
+
+    bool innen(std::int32_t n) const
+    {
+        return bildpunktinpolygon(n, zd::roundToInt(x - bildversatzx / zoomfaktor),
+                                  zd::roundToInt(y - bildversatzy / zoomfaktor)) == 1;
+    }
+};
+
+Pixel ebene(double v, double w) { return {v / zoomfaktor, w / zoomfaktor}; }
+Pixel ebenegerundet(double v, double w)
+{
+    return {zd::roundHalfEven(v / zoomfaktor), zd::roundHalfEven(w / zoomfaktor)};
+}
+
+bool kurvenzuegetreffen(const Einzeltest& t, std::int32_t n)
+{
+    for (std::int32_t j = 1; j < n; ++j)
+        if (t.strecke({punktexkopie[j], punkteykopie[j]}, {punktexkopie[j + 1], punkteykopie[j + 1]}))
+            return true;
+    return false;
+}
+
+bool kurvegetroffen(const Einzeltest& t, std::int32_t p, std::int32_t n)
+{
+    if (n <= 3)
+        return false;
+    if (getlinienstil(p) < 0) {
+        for (std::int32_t i = 1; i <= n; ++i)
+            punkteindenpuffer(i, punktexkopie[i] * zoomfaktor, punkteykopie[i] * zoomfaktor);
+        punkteindenpuffer(n + 1, punktex[1], punktey[1]);
+        return t.innen(n + 1);
+    }
+    return kurvenzuegetreffen(t, n);
+}
+
+bool bogengetroffen(const Einzeltest& t, std::int32_t p)
+{
+    double cx, cy, rx, ry;
+    float a0, a1, r;
+    getbogen(p, cx, cy, rx, ry, a0, a1, r);
+    const double schritt = bogenschritt(rx, ry);
+    const auto punkt = [&](double a) { return bogenpunkt(cx, cy, rx, ry, a, r); };
+    if (getlinienstil(p) < 0) {
+        const bool sektor = double(a1) - a0 != 360;
+        std::int32_t n = 0;
+        const auto dazu = [&n](Bogenpunkt q) {
+            if (n < punktpuffergroesse - 1)
+                punkteindenpuffer(++n, q.x, q.y);
+        };
+        if (sektor)
+            dazu({cx, cy});
+        dazu(punkt(a0));
+        double a = a0;
+        while (a1 - schritt > a) {
+            a += schritt;
+            dazu(punkt(a));
+        }
+        dazu(punkt(a1));
+        if (sektor)
+            dazu({cx, cy});
+        punktanzahl = static_cast<std::uint16_t>(n);
+        return t.innen(n);
+    }
+    const bool markiert = getmarkiert(p) == 1;
+    double a = a0;
+    Bogenpunkt vorher = punkt(a);
+    for (;;) {
+        const Bogenpunkt jetzt = punkt(a + schritt);
+        if (t.strecke(ebene(vorher.x, vorher.y), ebene(jetzt.x, jetzt.y)))
+            return true;
+        a += schritt;
+        vorher = jetzt;
+        if (markiert)
+            return false;
+        if (!(a1 - schritt > a))
+            break;
+    }
+    const Bogenpunkt ende = punkt(a1);
+    return t.strecke(ebene(vorher.x, vorher.y), ebene(ende.x, ende.y));
+}
+
+// The arc of an angle dimension about (mx, my), whole degrees, plane pixels.
+bool massbogengetroffen(const Einzeltest& t, double mx, double my, double rho, double anfang,
+                        double ende, bool markiert)
+{
+    const auto punkt = [&](double a) {
+        return ebene(mx + rho * cosinusgrad(static_cast<float>(a)),
+                     my - rho * sinusgrad(static_cast<float>(a)));
+    };
+    double a = anfang;
+    Pixel vorher = punkt(a);
+    for (;;) {
+        const Pixel jetzt = punkt(a + 1);
+        if (t.strecke(vorher, jetzt))
+            return true;
+        a += 1;
+        vorher = jetzt;
+        if (markiert)
+            return false;
+        if (!(ende - 1 > a))
+            break;
+    }
+    return t.strecke(vorher, punkt(ende));
+}
+
+bool bemassunggetroffen(const Einzeltest& t, std::int32_t p)
+{
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    std::uint8_t art = 0;
+    getbemassung(p, bildversatzx, bildversatzy, x1, y1, x2, y2, x3, y3, x4, y4, art);
+    const Pixel p1 = ebenegerundet(x1, y1), p2 = ebenegerundet(x2, y2),
+                p3 = ebenegerundet(x3, y3), p4 = ebenegerundet(x4, y4);
+    const bool markiert = getmarkiert(p) == 1;
+    switch (art) {
+    case 0: case 1: case 2: case 3: case 4: case 5: case 6: return t.strecke(p1, p2);
+    case 7:
+        return t.strecke(p3, p4, true) ||
+               t.strecke(p3, ebenegerundet((x1 + x2) / 2, (y1 + y2) / 2), true);
+    case 8:
+    case 9: return t.strecke(p3, p4, true) || t.strecke(p3, p2);
+    case 10: {
+        float anfang = 0, ende = 0;
+        winkelansicht(x1, y1, x2, y2, anfang);
+        winkelansicht(x1, y1, x3, y3, ende);
+        laenge = std::hypot(x4 - x1, y4 - y1);
+        double e = ende;
+        if (e < anfang)
+            e += 360;
+        return massbogengetroffen(t, x1, y1, laenge, anfang, e, markiert);
+    }
+    case 11: {
+        double sx = 0, sy = 0;
+        schnittpunkt(x1, y1, x2, y2, x3, y3, x4, y4, sx, sy);
+        float anfang = 0, ende = 0;
+        winkelansicht(sx, sy, x1, y1, anfang);
+        winkelansicht(sx, sy, x3, y3, ende);
+        laenge = std::hypot(x4 - sx, y4 - sy);
+        double e = ende;
+        if (e < anfang)
+            e += 360;
+        return massbogengetroffen(t, sx, sy, laenge, anfang, e, markiert) ||
+               t.strecke(p1, p2, true) || t.strecke(p3, p4, true);
+    }
+    default: return false;
+    }
+}
+
+} // namespace
+
+std::int32_t objekttreffer(std::int32_t x, std::int32_t y, std::int32_t position)
+{
+    if (objektanzahl == 0 || position < 1 || position > objektanzahl)
+        return 0;
+    markierungsrahmenaktiv = 1;
+    const Einzeltest t{x, y};
+    bool getroffen = false;
+    switch (getobjekttyp(position)) {
+    case otLinie:
+    case otWandlinie: {
+        double x1, y1, x2, y2;
+        getlinie(position, x1, y1, x2, y2);
+        hilfslinieausdehnen(position, x1, y1, x2, y2);
+        getroffen = t.strecke(ebenegerundet(x1, y1), ebenegerundet(x2, y2));
+        break;
+    }
+    case otPolygon:
+    case otVerlauf: getroffen = t.innen(polygonholen(position)); break;
+    case otBitmap:
+    case otPixelflaeche:
+    case otMetafile: {
+        double x1, y1, x2, y2, x3, y3;
+        if (getobjekttyp(position) == otMetafile)
+            getmetafileeckpunkte(position, x1, y1, x2, y2, x3, y3);
+        else
+            getbitmapeckpunkte(position, x1, y1, x2, y2, x3, y3);
+        punkteindenpuffer(1, x1, y1);
+        punkteindenpuffer(2, x2, y2);
+        punkteindenpuffer(3, x2 + x3 - x1, y2 + y3 - y1);
+        punkteindenpuffer(4, x3, y3);
+        getroffen = t.innen(4);
+        break;
+    }
+    case otText:
+    case otKommentar:
+        textrahmenindenpuffer(position);
+        getroffen = t.innen(5);
+        break;
+    case otBezier: {
+        double bx[5], by[5];
+        getbezier(position, bx[1], by[1], bx[2], by[2], bx[3], by[3], bx[4], by[4]);
+        for (int i = 1; i <= 4; ++i)
+            punkteindenpuffer(i, bx[i] / zoomfaktor, by[i] / zoomfaktor);
+        getroffen = kurvegetroffen(t, position, kurveberechnen(4, 0));
+        break;
+    }
+    case otSpline: {
+        const std::int32_t m = polygonpunkteholen(position);
+        std::uint8_t art = 0;
+        getsplineart(position, art);
+        for (std::int32_t i = 1; i <= m; ++i)
+            punkteindenpuffer(i, punktex[i] / zoomfaktor, punktey[i] / zoomfaktor);
+        getroffen = kurvegetroffen(t, position, kurveberechnen(m, art));
+        break;
+    }
+    case otBogen: getroffen = bogengetroffen(t, position); break;
+    case otBemassung: getroffen = bemassunggetroffen(t, position); break;
+    default: break;
+    }
+    markierungsrahmenaktiv = 0;
+    pfeilsuche = 0;
+    return getroffen ? 1 : 0;
+}
