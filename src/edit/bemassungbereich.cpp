@@ -1,6 +1,7 @@
 // Extents of one dimension laid out as it is drawn, its value text included.
 #include "core/geometrie.h"
 #include "core/globals.h"
+#include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/textzugriff.h"
 #include "core/zahlentext.h"
@@ -311,7 +312,7 @@ void kotenbereichberechnen(double x1, double y1, double x2, double y2, double x3
                    tw, th);
     Pkt anfang = y3 < y4 ? Pkt{kminus.x, kminus.y + 1.1 * th} : Pkt{kplus.x, kplus.y - 1.1 * th};
     if (p5gesetzt())
-        anfang = {bemassungspunkt5x + bildversatzx, bemassungspunkt5y + bildversatzy};
+        anfang = Pkt{bemassungspunkt5x + bildversatzx, bemassungspunkt5y + bildversatzy};
     dazu(anfang.x, anfang.y);
     dazu(anfang.x + tw, anfang.y);
     masszahlwert = 0;

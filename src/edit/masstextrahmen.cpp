@@ -2,11 +2,14 @@
 
 #include "core/geometrie.h"
 #include "core/globals.h"
+#include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/textzugriff.h"
 #include "core/zahlentext.h"
 #include "edit/auswahlzustand.h"
 #include "edit/nachbarzustand.h"
+
+#include "platform/textmetrik.h"
 
 #include <QLocale>
 #include <cmath>
@@ -58,7 +61,7 @@ void rahmenablegen(const Punkt ecken[4])
     }
     punktex[5] = punktex[1];
     punktey[5] = punktey[1];
-    punktanzahl = 5;
+    punktanzahl = static_cast<std::uint16_t>(5);
 }
 
 bool eigenertextpunkt() { return bemassungspunkt5x != 0 || bemassungspunkt5y != 0; }
@@ -103,7 +106,9 @@ void linearrahmen(std::uint8_t art, double x1, double y1, double x2, double y2)
         text += QStringLiteral(" ") + einheitenname;
     text += QStringLiteral(" ") + nachtextvorgabe;
 
-    const float theta = std::trunc(winkelberechnen(x1, y1, x2, y2));
+    float roh = 0;
+    winkelberechnen(x1, y1, x2, y2, roh);
+    const float theta = std::trunc(roh);
     achsenwinkel = theta;
     const double textwinkel = (theta > 90 && theta < 271) ? theta + 180 : theta;
     text += objekttoleranzoben;
@@ -209,7 +214,8 @@ void koterahmen(double x1, double y1, double x2, double y2, double x3, double y3
     text += QStringLiteral(" ") + nachtextvorgabe;
 
     const Punkt s{p4.x, p3.y};
-    const float w = winkelberechnen(s.x, s.y, p4.x, p4.y);
+    float w = 0;
+    winkelberechnen(s.x, s.y, p4.x, p4.y, w);
     const double omega = (w < 0 || w > 180) ? 270 : 90;
     const double kb = kotenbreite;
     const double h = std::sqrt(kb * kb - (kb / 2) * (kb / 2)) / zoomfaktor;
@@ -236,7 +242,7 @@ void koterahmen(double x1, double y1, double x2, double y2, double x3, double y3
     }
     punktex[5] = punktex[1];
     punktey[5] = punktey[1];
-    punktanzahl = 5;
+    punktanzahl = static_cast<std::uint16_t>(5);
     masszahlwert = 0;
 }
 
@@ -259,4 +265,14 @@ void masstextrahmenberechnen(std::uint8_t art, double x1, double y1, double x2, 
         linearrahmen(art, x1, y1, x2, y2);
     else
         koterahmen(x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void masstextmessen(const QString& schrift, int hoehe, const QString& text, int& breite,
+                    int& texthoehe)
+{
+    zd::Schrift s;
+    s.name = schrift;
+    s.hoehe = -hoehe;
+    breite = zd::textmetrik::breite(s, text);
+    texthoehe = zd::textmetrik::hoehe(s);
 }

@@ -2,6 +2,7 @@
 // State that the hit tests read but that belongs to the surface, the tool engines, the layer
 // tables and the guide-line service. It lives here until its owners move it below, where every
 // module reaches it; the names and meanings are theirs.
+#include <QString>
 #include <cstdint>
 
 /// pick and snap radius in screen pixels ("Fangradius", 1 to 20, default 5)
@@ -36,3 +37,7 @@ extern std::int32_t zeichenflaechehoehe;
 /// layer and sub-layer protection (1-based by layer and sub-layer)
 extern std::uint8_t planteilgeschuetzt[251];
 extern std::uint8_t folienschutz[251][251];
+/// name of the drawing unit ("mm", "cm", "m", ...)
+extern QString einheitenname;
+/// 1 while a hit test or extents pass runs: the curve routine then only computes
+extern std::uint8_t markierungsrahmenaktiv;

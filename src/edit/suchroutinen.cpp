@@ -3,6 +3,7 @@
 #include "core/attributzugriff.h"
 #include "core/bitmapobjekte.h"
 #include "core/geometrie.h"
+#include "core/konstruktion.h"
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/objektliste.h"

@@ -79,6 +79,8 @@ bool elementklassegezeigt(std::int32_t p, std::uint8_t typ)
             return false;
         }
     }
+    if (typ == 1)
+        return true;
     if (stil < 0) {
         QString schraffur;
         getschraffur(p, schraffur);

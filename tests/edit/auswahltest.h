@@ -1,0 +1,203 @@
+#pragma once
+// A clean drawing for the hit tests: every element class shown, layer 1 / sub-layer 1 active,
+// zoom 1 without scrolling, pick radius 5, and objects placed straight into the pools.
+#include <gtest/gtest.h>
+
+#include "core/elemente.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/textzugriff.h"
+#include "core/undo.h"
+#include "edit/auswahlhaken.h"
+#include "edit/auswahlzustand.h"
+#include "edit/nachbarzustand.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+namespace zdtest {
+
+inline void auswahlumgebungruecksetzen()
+{
+    zeichnungloeschen();
+    kerninitialisieren();
+    auswahlzustandzuruecksetzen();
+    auswahlhaken = Auswahlhaken{};
+    aktuellerundoschritt = 1;
+    aktivesplanteil = 1;
+    aktivefolie = 1;
+    for (auto& f : planteilfolien)
+        f = 1;
+    for (auto& f : folienanzeige)
+        f = 0;
+    for (auto& f : planteilsichtbar)
+        f = 0;
+    for (auto& f : planteilgeschuetzt)
+        f = 0;
+    for (auto& zeile : folienschutz)
+        for (auto& f : zeile)
+            f = 0;
+    for (auto& zeile : foliensichtbar)
+        for (auto& f : zeile)
+            f = 0;
+    planteilanzeige = 1;
+    allesichtbar = 0;
+    graueplanteile = 0;
+    bemassungensichtbar = flaechensichtbar = bitmapssichtbar = beschriftungensichtbar = 1;
+    farbverlaeufesichtbar = kommentaresichtbar = liniensichtbar = hilfsliniensichtbar = 1;
+    markerpunktesichtbar = schraffurensichtbar = randsichtbar = gruppenmodus = 1;
+    zusatzinformationen = stiftumrechnung = 0;
+    fangradiusbasis = 5;
+    zoomfaktor = 1.0;
+    bildversatzx = bildversatzy = 0;
+    werkzeug = 0;
+    letzteswerkzeug = werkzeugvorspeicher4 = -1;
+    umschalttaste = gruppenauswahlaus = eingabeschritt2 = hilfslinienaufebenen = 0;
+    planteilverschieben = wandverschneidungaktiv = importlaeuft = 0;
+    beschaeftigt = folienimportaktiv = 0;
+    markierungsfarbmodus = 0;
+    rahmenanzeige = 0;
+    kopierenaktiv = verschiebenaktiv = 0;
+    objektposition = werkzeugobjekt1 = 0;
+    zeichenflaechebreite = 800;
+    zeichenflaechehoehe = 600;
+    massstab = 1.0;
+    einheitenfaktor = 0.001;
+    einheit = 3;
+    einheitenname = QStringLiteral("m");
+    for (double& s : planteilmassstaebe)
+        s = 0.0;
+    drehwinkel = 0;
+}
+
+class Auswahltest : public ::testing::Test {
+protected:
+    void SetUp() override { auswahlumgebungruecksetzen(); }
+    void TearDown() override { auswahlumgebungruecksetzen(); }
+
+public:
+    // Appends a live object of the type with a zeroed record and returns its position.
+    static std::int32_t neu(std::uint8_t typ)
+    {
+        std::int32_t slot = 0;
+        switch (typ) {
+        case 1: case 11: case 12: slot = linienslotsuchen(); linienpool.anlegen(slot); break;
+        case 2: slot = bogenslotsuchen(); bogenpool.anlegen(slot); break;
+        case 3: case 5: case 6: slot = polygonslotsuchen(); polygonpool.anlegen(slot); break;
+        case 4: slot = bezierslotsuchen(); bezierpool.anlegen(slot); break;
+        case 7: slot = bemassungsslotsuchen(); bemassungspool.anlegen(slot); break;
+        case 8: slot = gruppenslotsuchen(); gruppenpool.anlegen(slot); break;
+        case 16: case 39: slot = bitmapslotsuchen(); bitmappool.anlegen(slot); break;
+        case 17: case 18: slot = textslotsuchen(); textpool.anlegen(slot); break;
+        case 38: slot = metafileslotsuchen(); metafilepool.anlegen(slot); break;
+        default: break;
+        }
+        EXPECT_TRUE(listeneinfuegen(false));
+        const std::int32_t p = objektanzahl;
+        objekttypen[p] = typ;
+        poolindizes[p] = slot;
+        markierungen[p] = 0;
+        hervorhebungen[p] = 0;
+        sperrmarken[p] = 0;
+        erzeugungsschritte[p] = 1;
+        return p;
+    }
+
+    static std::int32_t linieneu(double x1, double y1, double x2, double y2, std::int16_t stil = 1,
+                                 std::uint8_t ebene = 1, std::uint8_t folie = 1)
+    {
+        const std::int32_t p = neu(1);
+        tliniendaten& d = linie(p);
+        d.x1 = x1;
+        d.y1 = y1;
+        d.x2 = x2;
+        d.y2 = y2;
+        d.linienstil = stil;
+        d.planteil = ebene;
+        d.folie = folie;
+        return p;
+    }
+
+    static std::int32_t bogenneu(double cx, double cy, double rx, double ry, float a0, float a1,
+                                 std::int16_t stil = 1)
+    {
+        const std::int32_t p = neu(2);
+        tbogendaten& d = bogen(p);
+        d.mittex = cx;
+        d.mittey = cy;
+        d.radiusx = rx;
+        d.radiusy = ry;
+        d.startwinkel = a0;
+        d.endwinkel = a1;
+        d.linienstil = stil;
+        return p;
+    }
+
+    static std::int32_t polygonneu(std::initializer_list<std::pair<double, double>> punkte,
+                                   std::int16_t stil = 1, std::uint8_t typ = 3)
+    {
+        const std::int32_t p = neu(typ);
+        Tpolygondaten& d = polygon(p);
+        d.x.assign(punkte.size() + 1, 0.0);
+        d.y.assign(punkte.size() + 1, 0.0);
+        int i = 1;
+        for (const auto& [x, y] : punkte) {
+            d.x[i] = x;
+            d.y[i] = y;
+            ++i;
+        }
+        d.punktanzahl = static_cast<std::uint16_t>(punkte.size());
+        d.linienstil = stil;
+        return p;
+    }
+
+    static std::int32_t gruppenanfangneu(const QString& name = QStringLiteral("g"))
+    {
+        const std::int32_t p = neu(8);
+        gruppe(p).name = name;
+        return p;
+    }
+    static std::int32_t gruppenendeneu() { return neu(9); }
+
+    static std::int32_t bitmapneu(std::uint8_t typ, double x1, double y1, double x2, double y2,
+                                  double x3, double y3)
+    {
+        const std::int32_t p = neu(typ);
+        if (typ == 38) {
+            tmetafiledaten& d = metafile(p);
+            d.x1 = x1; d.y1 = y1; d.x2 = x2; d.y2 = y2; d.x3 = x3; d.y3 = y3;
+        } else {
+            tbitmapdaten& d = bitmap(p);
+            d.x1 = x1; d.y1 = y1; d.x2 = x2; d.y2 = y2; d.x3 = x3; d.y3 = y3;
+        }
+        return p;
+    }
+
+    // A dimension with Arial 3.5, text above the line, no terminator room rule.
+    static std::int32_t massneu(std::uint8_t art, std::initializer_list<double> punkte)
+    {
+        const std::int32_t p = neu(7);
+        tmessdaten& d = mass(p);
+        const double* v = punkte.begin();
+        d.x1 = v[0]; d.y1 = v[1]; d.x2 = v[2]; d.y2 = v[3];
+        d.x3 = v[4]; d.y3 = v[5]; d.x4 = v[6]; d.y4 = v[7];
+        d.art = art;
+        d.fontname = QStringLiteral("Arial");
+        d.texthoehe = 3.5f;
+        d.zahlformat = 2;
+        d.begrenzungsgroesse = 1.414f;
+        return p;
+    }
+
+    static tliniendaten& linie(std::int32_t p) { return linienpool[poolindizes[p]]; }
+    static tbogendaten& bogen(std::int32_t p) { return bogenpool[poolindizes[p]]; }
+    static Tpolygondaten& polygon(std::int32_t p) { return polygonpool[poolindizes[p]]; }
+    static tmessdaten& mass(std::int32_t p) { return bemassungspool[poolindizes[p]]; }
+    static tgruppendaten& gruppe(std::int32_t p) { return gruppenpool[poolindizes[p]]; }
+    static tbitmapdaten& bitmap(std::int32_t p) { return bitmappool[poolindizes[p]]; }
+    static Tfliestextdaten& text(std::int32_t p) { return textpool[poolindizes[p]]; }
+    static tmetafiledaten& metafile(std::int32_t p) { return metafilepool[poolindizes[p]]; }
+};
+
+} // namespace zdtest
