@@ -210,7 +210,8 @@ std::int32_t grauregel(std::int32_t p, std::int32_t farbe, std::int32_t grau)
     const std::uint8_t f = getfolie(p);
     if (l != aktivesplanteil && graueplanteile != 0)
         farbe = grau;
-    if (!foliennamen[l][2].isEmpty()) {
+    // A damaged record may carry a layer byte beyond the 250 tables.
+    if (l <= 250 && !foliennamen[l][2].isEmpty()) {
         if (l != aktivesplanteil) {
             if (f != planteilfolien[l - 1] && grauefolien == 1)
                 farbe = grau;
@@ -310,7 +311,10 @@ bool aufmodulfolie(std::int32_t p)
                                          u"FE-Dickenbereiche", u"FE-Bettungsbereiche"};
     static const char16_t* const hl[] = {u"HL-Grundriss", u"HL-Waende"};
     static const char16_t* const ds[] = {u"DS-Platte", u"DS-Waende"};
-    const QString& name = foliennamen[getplanteil(p)][getfolie(p)];
+    const std::uint8_t l = getplanteil(p), f = getfolie(p);
+    if (l > 250 || f > 250)
+        return false;
+    const QString& name = foliennamen[l][f];
     if (fedialogsichtbar != 0 && nameinliste(name, fe, 8))
         return true;
     if (hlmodulaktiv == 1 && nameinliste(name, hl, 2))

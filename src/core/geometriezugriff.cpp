@@ -299,6 +299,8 @@ bool punktinpolygon(std::int32_t anzahl, double x, double y)
 {
     if (anzahl <= 0)
         return false;
+    if (anzahl > punktpuffergroesse)
+        anzahl = punktpuffergroesse;
     bool innen = false;
     int j = anzahl;
     for (int i = 1; i <= anzahl; ++i) {

@@ -62,7 +62,8 @@ public:
     explicit Massstabwechsel(std::int32_t p)
         : massstab_(massstab), editiert_(editiertevermassung)
     {
-        const double s = planteilmassstaebe[getplanteil(p)];
+        const std::uint8_t l = getplanteil(p);
+        const double s = l <= 250 ? planteilmassstaebe[l] : 0.0;
         if (s != 0.0)
             massstab = s;
     }

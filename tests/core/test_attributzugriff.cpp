@@ -396,6 +396,19 @@ TEST_F(Attributzugriff, SubLayerGreyingNeedsASecondSubLayer)
     EXPECT_EQ(getzeichenfarbe(p), rgb(212, 212, 212));
 }
 
+TEST_F(Attributzugriff, ALayerByteBeyondTheTablesIsGreyedWithoutReadingThem)
+{
+    graueplanteile = 1;
+    grauefolien = 1;
+    fedialogsichtbar = 1;
+    stiftbreitenanzeigen = 1;
+    const std::int32_t p = neu(1);
+    linie(p).farbe = rgb(255, 0, 0);
+    linie(p).planteil = 255;
+    linie(p).folie = 255;
+    EXPECT_EQ(getzeichenfarbe(p), rgb(212, 212, 212));
+}
+
 TEST_F(Attributzugriff, BorderColourGreysToSilverAndTwoColourDisplay)
 {
     stiftfarben[4] = rgb(1, 1, 1);
