@@ -1,0 +1,293 @@
+#include "render/boegen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/geometrie.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/rounding.h"
+#include "render/flaechen.h"
+#include "render/freihand.h"
+#include "render/linienstile.h"
+#include "render/linienstiltabelle.h"
+#include "render/rendercontext.h"
+#include "render/renderzustand.h"
+
+using zd::roundToInt;
+namespace ls = zd::linienstil;
+
+namespace {
+
+struct Ellipse {
+    double cx, cy, rx, ry, ca, sa;
+    void punkt(double t, double &x, double &y) const
+    {
+        const double u = rx * cosinusgrad(static_cast<float>(t));
+        const double v = -ry * sinusgrad(static_cast<float>(t));
+        x = cx + u * ca + v * sa;
+        y = cy - u * sa + v * ca;
+    }
+    QPoint pixel(double t) const
+    {
+        double x, y;
+        punkt(t, x, y);
+        return QPoint(roundToInt(x), roundToInt(y));
+    }
+};
+
+// Angular step for chords of length c on a curve of approximate length l.
+double winkelschritt(double l, double c) { return l < 1 ? 360.0 : 360.0 / (l / c); }
+
+void mittelpunktmarke(Leinwand &c, double cx, double cy, std::int32_t farbe)
+{
+    if (abbruchflag != 0 || kreismittelpunkte < 1 || kreismittelpunkte > 3)
+        return;
+    zd::zeichnen::stiftfarbe(c, farbe);
+    c.setPinselStil(zd::PinselStil::Clear);
+    c.setStiftBreite(1);
+    c.setStiftStil(zd::StiftStil::Solid);
+    const auto s = [&](double ax, double ay, double bx, double by) {
+        c.moveTo(roundToInt(cx + ax), roundToInt(cy + ay));
+        c.lineTo(roundToInt(cx + bx), roundToInt(cy + by));
+    };
+    switch (kreismittelpunkte) {
+    case 1: s(0, 0, 1, 1); break;
+    case 2: s(-3, 0, 4, 0); s(0, 3, 0, -4); break;
+    default: s(-3, -3, 4, 4); s(-3, 3, 4, -4); break;
+    }
+}
+
+// Solid chords of 3 pixels; skips chords that reach no new pixel.
+void sehnenzug(Leinwand &c, const Ellipse &e, double start, double ende, double l)
+{
+    double d = winkelschritt(l, 3.0);
+    d = std::max(d, makrozeichnen ? 1.0 : 0.1);
+    d = std::min(d, 20.0);
+    QPoint letzt = e.pixel(start);
+    c.moveTo(letzt.x(), letzt.y());
+    if (std::fabs(start - ende) > 1) {
+        double t = start;
+        do {
+            t += d;
+            const QPoint p = e.pixel(t);
+            if (p != letzt) {
+                c.lineTo(p.x(), p.y());
+                letzt = p;
+            }
+        } while (ende - d > t);
+    }
+    const QPoint p = e.pixel(ende);
+    c.lineTo(p.x(), p.y());
+}
+
+void strichbogen(Leinwand &c, const Ellipse &e, double start, double ende, double l, int w,
+                 std::int16_t stil, std::int32_t farbe)
+{
+    const int r = ls::dashzeile(stil);
+    double chord = w == 0 ? 1 : w;
+    if (objektzweifarbig == 1) {
+        zd::zeichnen::stiftfarbe(c, objektzweitfarbe);
+        sehnenzug(c, e, start, ende, l);
+        zd::zeichnen::stiftfarbe(c, farbe);
+        objektzweifarbig = 0;
+        chord = 3;
+    }
+    const double d = std::max(winkelschritt(l, chord), 0.01);
+    const int n = ls::dashanzahl(r);
+    const auto elementlaenge = [&](int k) {
+        const double v = ls::dashlaenge(r, k);
+        return stil <= 9 ? w * v : v / (bildaufbauzoom != 0 ? bildaufbauzoom : zoomfaktor);
+    };
+    bool unten = true;
+    int index = 1;
+    double laenge = 0;
+    double vx, vy;
+    e.punkt(start, vx, vy);
+    c.moveTo(roundToInt(vx), roundToInt(vy));
+    double t = start;
+    int schritte = 0;
+    do {
+        t += d;
+        double x, y;
+        e.punkt(t, x, y);
+        laenge += std::hypot(x - vx, y - vy);
+        if (unten)
+            c.lineTo(roundToInt(x), roundToInt(y));
+        else
+            c.moveTo(roundToInt(x), roundToInt(y));
+        if (laenge > elementlaenge(index)) {
+            ++index;
+            laenge = 0;
+            unten = !unten;
+            if (index > n) {
+                index = 1;
+                unten = true;
+            }
+        }
+        vx = x;
+        vy = y;
+    } while (ende - d > t && ++schritte < zd::symbol::kSchrittgrenze * 4);
+    const QPoint p = e.pixel(ende);
+    c.lineTo(p.x(), p.y());
+}
+
+void symbolbogen(Leinwand &c, const Ellipse &e, double start, double ende, double l, int w,
+                 std::int16_t stil, std::int32_t farbe)
+{
+    float s;
+    if (ls::istbenutzersymbol(stil) && ls::benutzermuster(stil) != 0) {
+        const double z = zeichenzoom != 0 ? zeichenzoom : zoomfaktor;
+        s = static_cast<float>(ls::benutzerabstand(stil) * 0.5 / z);
+    } else {
+        s = static_cast<float>(2 * w);
+    }
+    if (!(s != 0.0f) || !std::isfinite(s))
+        s = 1.0f;
+    const double d = l < 1 ? 360.0 : 360.0 / ((l / s) * 0.5);
+    const QPoint p0 = e.pixel(start);
+    c.moveTo(p0.x(), p0.y());
+    int wi = 1;
+    std::uint16_t vorher = 0;
+    double t = start;
+    zd::symbol::Versaetze v;
+    // The walk stops at a step limit: a station size of a few millionths of a pixel from a
+    // file, or a far zoom, would otherwise never reach the end of the arc.
+    for (int schritt = 0; schritt < zd::symbol::kSchrittgrenze; ++schritt) {
+        double px, py, qx, qy;
+        e.punkt(t, px, py);
+        e.punkt(t + d, qx, qy);
+        float a = 0;
+        winkelberechnen(px, py, qx, qy, a);
+        const double fx = cosinusgrad(a), fy = -sinusgrad(a);
+        zd::symbol::versaetzeberechnen(a, s, stil, v);
+        int x = roundToInt(px + s * fx), y = roundToInt(py + s * fy);
+        zd::symbol::stationsversatz(stil, v, x, y);
+        const std::uint16_t code = ls::elementcode(stil, wi);
+        if (code & 0x8000) {
+            wi = 1;
+        } else {
+            zd::symbol::elementzeichnen(c, x, y, v, s, code, vorher,
+                                        zd::symbol::naechstercode(stil, wi), farbe);
+            vorher = code;
+            t += d;
+            wi = wi % 12 + 1;
+        }
+        if (!(t < ende))
+            break;
+    }
+}
+
+// Outline of a filled arc into the point buffers; returns the point count.
+int fuellumriss(const Ellipse &e, double start, double ende, double l)
+{
+    int n = 0;
+    const bool voll = ende - start == 360.0;
+    const auto setze = [&](double x, double y) {
+        if (n + 1 < punktpuffergroesse) {
+            ++n;
+            punktex[n] = x;
+            punktey[n] = y;
+        }
+    };
+    if (!voll)
+        setze(e.cx, e.cy);
+    double x, y;
+    e.punkt(start, x, y);
+    setze(x, y);
+    const double d = std::clamp(winkelschritt(l, 1.0), 1.0, 20.0);
+    if (std::fabs(start - ende) > 1) {
+        double t = start;
+        do {
+            t += d;
+            e.punkt(t, x, y);
+            setze(x, y);
+        } while (ende - d > t);
+    }
+    e.punkt(ende, x, y);
+    setze(x, y);
+    if (voll)
+        setze(punktex[1], punktey[1]);
+    else
+        setze(e.cx, e.cy);
+    return n;
+}
+
+} // namespace
+
+void bogenzeichnen(Leinwand &c, std::int16_t stift, double cx, double cy, double rx, double ry,
+                   float start, float ende, float achse, std::int16_t stil, std::int32_t farbe,
+                   const QString &schraffur, std::uint8_t rand, std::int32_t randfarbe,
+                   std::uint8_t transparenz)
+{
+    mittelpunktmarke(c, cx, cy, farbe);
+    int w = 1;
+    if (abbruchflag == 1) {
+        stil = 1;
+    } else {
+        if (stift < 0 || stift > 33)
+            stift = 0;
+        w = (stiftbreitenanzeigen == 1 && !ls::isthilfsstil(stil)) ? stiftpixelbreiten[stift] : 1;
+        if (w < 1)
+            w = 1;
+        zd::zeichnen::stiftfarbe(c, farbe);
+        c.setPinselStil(zd::PinselStil::Clear);
+        c.setStiftBreite(w);
+    }
+    const Ellipse e{cx, cy, rx, ry, cosinusgrad(achse), sinusgrad(achse)};
+    const double l = (std::fabs(rx) + std::fabs(ry)) * M_PI;
+
+    if (stil == 1 || ls::isthilfsstil(stil)) {
+        const bool hilf = ls::isthilfsstil(stil);
+        if (hilf) {
+            if (const auto ps = zd::zeichnen::hilfslinienstil(stil))
+                c.setStiftStil(*ps);
+            c.setPinselStil(zd::PinselStil::Clear);
+            c.setStiftModus(zd::StiftModus::Copy);
+        }
+        if (makrozeichnen && achse == 0 && stil == 1 && start == 0 && ende == 360
+            && renderkontext().flaechenbreite() < 16384) {
+            zd::zeichnen::stiftfarbe(c, farbe);
+            c.setPinselStil(zd::PinselStil::Clear);
+            c.setStiftModus(zd::StiftModus::Copy);
+            c.setStiftStil(zd::StiftStil::Solid);
+            c.ellipse(roundToInt(cx - rx + 0.5), roundToInt(cy - ry + 0.5), roundToInt(cx + rx + 0.5),
+                      roundToInt(cy + ry + 0.5));
+        } else {
+            sehnenzug(c, e, start, ende, l);
+        }
+        if (hilf) {
+            c.setPinselStil(zd::PinselStil::Solid);
+            c.setStiftStil(zd::StiftStil::Solid);
+        }
+    } else if (ls::istdashstil(stil)) {
+        strichbogen(c, e, start, ende, l, w, stil, farbe);
+    } else if (ls::istfreihandstil(stil)) {
+        freihandbogenzeichnen(c, static_cast<std::uint8_t>(stift), farbe, static_cast<std::uint8_t>(stil),
+                              cx, cy, rx, ry, start, ende, achse);
+    } else if (stil == 11) {
+        bogenkreiskettezeichnen(c, w, cx, cy, rx, ry, start, ende, achse);
+    } else if (ls::istsymbolstil(stil)) {
+        symbolbogen(c, e, start, ende, l, w, stil, farbe);
+    } else if (stil < 0) {
+        if (!schraffur.isEmpty() || rand == 1 || transparenz != 0 || objekttextur > 0) {
+            const int n = fuellumriss(e, start, ende, l);
+            flaechefuellen(c, static_cast<std::uint16_t>(n), stift, stil, farbe, schraffur, rand,
+                           randfarbe, transparenz);
+        } else {
+            zd::zeichnen::stiftfarbe(c, farbe);
+            zd::zeichnen::pinselfarbe(c, farbe);
+            c.setPinselStil(zd::PinselStil::Solid);
+            c.setStiftBreite(1);
+            if (achse == 0 && start == 0 && ende == 360) {
+                c.ellipse(roundToInt(cx - rx), roundToInt(cy - ry), roundToInt(cx + rx), roundToInt(cy + ry));
+            } else {
+                const int n = fuellumriss(e, start, ende, l);
+                static QPoint pts[punktpuffergroesse];
+                for (int i = 1; i <= n; ++i)
+                    pts[i - 1] = QPoint(roundToInt(punktex[i]), roundToInt(punktey[i]));
+                zd::zeichnen::flaeche(c, pts, n);
+            }
+        }
+    }
+}

@@ -1,0 +1,87 @@
+#include "render/fenstertests.h"
+
+#include <QPolygon>
+#include <QRect>
+#include <QRegion>
+#include <algorithm>
+#include <cmath>
+
+#include "core/globals.h"
+#include "core/rounding.h"
+
+bool liniesichtbar(double l, double o, double r, double u, double x1, double y1, double x2,
+                   double y2)
+{
+    if (x1 < l && x2 < l)
+        return false;
+    if (x1 > r && x2 > r)
+        return false;
+    if (y1 < o && y2 < o)
+        return false;
+    if (y1 > u && y2 > u)
+        return false;
+    return true;
+}
+
+bool kreissichtbar(double l, double o, double r, double u, double cx, double cy, double rx,
+                   double ry)
+{
+    const double rad = std::max(std::fabs(rx), std::fabs(ry));
+    if (!std::isfinite(rad) || !std::isfinite(cx) || !std::isfinite(cy))
+        return false;
+    if (cy + rad < o || cy - rad > u || cx + rad < l || cx - rad > r)
+        return false;
+    return true;
+}
+
+bool polygonsichtbar(double l, double o, double r, double u, const double *px, const double *py,
+                     int n)
+{
+    bool ueber = false, unter = false, links = false, rechts = false;
+    for (int i = 1; i <= n; ++i) {
+        const double x = px[i], y = py[i];
+        if (x >= l && x <= r && y >= o && y <= u)
+            return true;
+        ueber |= y < o;
+        unter |= y > u;
+        links |= x < l;
+        rechts |= x > r;
+    }
+    return (ueber && unter) || (links && rechts);
+}
+
+bool beziersichtbar(double l, double o, double r, double u, const double x[4], const double y[4])
+{
+    const auto alle = [&](auto pruef) {
+        for (int i = 0; i < 4; ++i)
+            if (!pruef(x[i], y[i]))
+                return false;
+        return true;
+    };
+    if (alle([&](double px, double) { return px < l; }) || alle([&](double px, double) { return px > r; })
+        || alle([&](double, double py) { return py < o; }) || alle([&](double, double py) { return py > u; }))
+        return false;
+    return true;
+}
+
+bool viereckausserhalb(int modus, double l, double o, double r, double u, const double x[4],
+                       const double y[4])
+{
+    if (modus == 1)
+        return !beziersichtbar(l, o, r, u, x, y);
+    const QRect fenster(QPoint(zd::roundToInt(l), zd::roundToInt(o)),
+                        QPoint(zd::roundToInt(r), zd::roundToInt(u)));
+    QPolygon ecken;
+    for (int i = 0; i < 4; ++i)
+        ecken << QPoint(zd::roundToInt(x[i]), zd::roundToInt(y[i]));
+    return QRegion(fenster).intersected(QRegion(ecken)).isEmpty();
+}
+
+bool fuellungsichtbar(std::int16_t stil, const QString &schraffur)
+{
+    if (stil >= 0)
+        return true;
+    if (schraffur.isEmpty())
+        return flaechensichtbar != 0;
+    return schraffurensichtbar != 0;
+}

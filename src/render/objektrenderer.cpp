@@ -1,0 +1,781 @@
+#include "render/objektrenderer.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/attributzugriff.h"
+#include "core/bitmapobjekte.h"
+#include "core/elemente.h"
+#include "core/geometrie.h"
+#include "core/geometriezugriff.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/rounding.h"
+#include "core/textzugriff.h"
+#include "render/bemassungrender.h"
+#include "render/bildrender.h"
+#include "render/boegen.h"
+#include "render/darstellfilter.h"
+#include "render/fenstertests.h"
+#include "render/flaechen.h"
+#include "render/kurven.h"
+#include "render/linienenden.h"
+#include "render/linienstile.h"
+#include "render/rendercontext.h"
+#include "render/renderzustand.h"
+#include "render/textrender.h"
+#include "render/verlaufrender.h"
+
+using zd::roundToInt;
+
+namespace {
+
+struct Einheit {
+    const char *name;
+    std::uint8_t code;
+    double faktor;
+};
+// Stored to these digits exactly; "Yard" takes code 7 and "Feet" 6.
+constexpr Einheit kEinheiten[8] = {
+    {"mm", 1, 1.0},          {"cm", 2, 0.1},        {"m", 3, 0.001},
+    {"km", 4, 0.000001},     {"Inch", 5, 0.03937},  {"Yard", 7, 0.001094},
+    {"Feet", 6, 0.0032786},  {"Miles", 8, 0.0000005399568},
+};
+
+// Everything one render needs besides the program-wide state.
+struct Lauf {
+    Leinwand *c;
+    double vx, vy, zoom;
+    double links, oben, rechts, unten;
+    int breite, hoehe;
+    double massstab;
+    bool bildschirm, drucker, wmf;
+
+    double px(double x) const { return (x - vx) / zoom; }
+    double py(double y) const { return (y - vy) / zoom; }
+};
+
+// The work picture lives across renders, so a redraw allocates only when the target size
+// changes.
+Leinwand &arbeitsbild()
+{
+    static Leinwand bild(QSize(1, 1), zd::Pixelformat::Bit24);
+    return bild;
+}
+
+bool gueltig(std::int32_t i)
+{
+    return i >= 1 && static_cast<std::size_t>(i) < objekttypen.size()
+           && static_cast<std::size_t>(i) < poolindizes.size() && i <= listenende;
+}
+
+int transparenzregel(const Lauf &l, std::int32_t i, int t)
+{
+    if (l.bildschirm && ((getmarkiert(i) == 1 && markierungsfarbmodus < 3) || transparenzanzeigen == 0))
+        return 0;
+    if (l.wmf)
+        return 0;
+    return t;
+}
+
+void texturregel(std::int32_t i)
+{
+    const bool mark = (getmarkiert(i) == 1 && markierungsfarbmodus != 3)
+                      || (getteilmarkiert(i) == 1 && rahmenanzeige == 1 && markierungsfarbmodus != 3);
+    if (mark && !(keinemarkierungsfarbe || dwgexportaktiv || dwgexportflag || keineauswahlfarbe)) {
+        objekttextur = 0;
+    } else if (texturensichtbar == 1) {
+        std::int16_t n = 0, d = 0;
+        std::uint8_t g = 0;
+        gettextur(i, n, g, d);
+        objekttextur = static_cast<std::uint16_t>(n);
+        objekttexturgroesse = g;
+        objekttexturdrehung = d;
+    } else {
+        objekttextur = 0;
+    }
+}
+
+struct Anzeige {
+    std::int16_t stil;
+    std::int32_t farbe;
+    std::uint8_t stift;
+};
+
+Anzeige anzeige(const Lauf &l, std::int32_t i)
+{
+    Anzeige a{};
+    if (l.bildschirm) {
+        a.stil = gethilfslinienstil(i);
+        a.farbe = getzeichenfarbe(i);
+    } else {
+        a.stil = getlinienstil(i);
+        a.farbe = getanzeigefarbe(i);
+    }
+    a.stift = getstift(i);
+    return a;
+}
+
+struct Flaeche {
+    QString schraffur;
+    std::uint8_t rand = 0;
+    std::int32_t randfarbe = 0;
+    std::uint8_t transparenz = 0;
+};
+
+// Fill and border of an arc, spline or Bézier area; R draws one call.
+template <class R>
+void flaechenregel(const Anzeige &a, const Flaeche &f, R zeichne, bool neuholen = false,
+                   const std::function<void()> &vorrand = {})
+{
+    if (a.stil >= 0) {
+        zeichne(a.stil, a.farbe, QString(), 0, 0, std::uint8_t(0));
+        return;
+    }
+    if (fuellungsichtbar(a.stil, f.schraffur))
+        zeichne(a.stil, a.farbe, f.schraffur, 0, f.randfarbe, f.transparenz);
+    if (f.rand == 1) {
+        if (neuholen && vorrand)
+            vorrand();
+        zeichne(static_cast<std::int16_t>(-a.stil), f.randfarbe, QString(), 0, f.randfarbe, f.transparenz);
+    }
+}
+
+// Edges drawn there and back (the joint between an outline and its hole).
+struct Kante {
+    double x1, y1, x2, y2;
+    int j;
+    bool operator<(const Kante &o) const
+    {
+        if (x1 != o.x1) return x1 < o.x1;
+        if (y1 != o.y1) return y1 < o.y1;
+        if (x2 != o.x2) return x2 < o.x2;
+        if (y2 != o.y2) return y2 < o.y2;
+        return j < o.j;
+    }
+};
+
+void ankerkanten(int n, std::vector<std::uint8_t> &anker)
+{
+    anker.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
+    if (n < 3)
+        return;
+    static std::vector<Kante> kanten;
+    kanten.clear();
+    for (int j = 1; j < n; ++j)
+        kanten.push_back({punktex[j], punktey[j], punktex[j + 1], punktey[j + 1], j});
+    std::sort(kanten.begin(), kanten.end());
+    for (int j = 1; j < n; ++j) {
+        const Kante gesucht{punktex[j + 1], punktey[j + 1], punktex[j], punktey[j], 0};
+        auto it = std::lower_bound(kanten.begin(), kanten.end(), gesucht);
+        for (; it != kanten.end() && it->x1 == gesucht.x1 && it->y1 == gesucht.y1 && it->x2 == gesucht.x2
+               && it->y2 == gesucht.y2;
+             ++it)
+            if (it->j != j) {
+                anker[static_cast<std::size_t>(j)] = 1;
+                break;
+            }
+    }
+}
+
+void punkteumrechnen(const Lauf &l, int n)
+{
+    for (int k = 1; k <= n; ++k) {
+        punktex[k] = l.px(punktex[k]);
+        punktey[k] = l.py(punktey[k]);
+    }
+}
+
+// Counts from the store are checked against the point buffers, so a damaged record ends
+// its object instead of writing past them.
+bool anzahlok(int n) { return n >= 0 && n <= punktpuffergroesse - 2; }
+
+void linien(const Lauf &l, std::int32_t i)
+{
+    Leinwand &c = *l.c;
+    double x1, y1, x2, y2;
+    getlinie(i, x1, y1, x2, y2);
+    x1 = l.px(x1);
+    y1 = l.py(y1);
+    x2 = l.px(x2);
+    y2 = l.py(y2);
+    std::int16_t stil = gethilfslinienstil(i);
+    const bool leitlinie = stil >= 60 && stil <= 69;
+    if (!l.drucker && !leitlinie && !liniesichtbar(l.links, l.oben, l.rechts, l.unten, x1, y1, x2, y2))
+        return;
+    std::int32_t farbe;
+    if (l.bildschirm) {
+        farbe = getzeichenfarbe(i);
+        if (markerpunkteanzeige == 1)
+            farbe = 0xFFFFFF;
+    } else {
+        stil = getlinienstil(i);
+        farbe = getanzeigefarbe(i);
+    }
+    const std::uint8_t stift = getstift(i);
+    if (stil >= 60 && stil <= 69) {
+        linieanrechteckschneiden(0, 0, l.breite, l.hoehe, x1, y1, x2, y2);
+        liniezeichnen(c, 0, x1, y1, x2, y2, stil, farbe);
+        return;
+    }
+    liniezeichnen(c, stift, x1, y1, x2, y2, stil, farbe);
+    const std::uint8_t a = objektlinienanfang, e = objektlinienende;
+    if ((a != 0 || e != 0) && !(a >= 20 && a <= 30))
+        linienendenzeichnen(c, stift, x1, y1, x2, y2, a, e, farbe);
+}
+
+void boegen(const Lauf &l, std::int32_t i)
+{
+    Leinwand &c = *l.c;
+    double cx, cy;
+    getbogen(i, cx, cy, radiusx, radiusy, startwinkel, endwinkel, achsenwinkel);
+    cx = l.px(cx);
+    cy = l.py(cy);
+    radiusx /= l.zoom;
+    radiusy /= l.zoom;
+    if (!kreissichtbar(l.links, l.oben, l.rechts, l.unten, cx, cy, radiusx, radiusy))
+        return;
+    const Anzeige a = anzeige(l, i);
+    Flaeche f;
+    if (a.stil < 0) {
+        getschraffur(i, f.schraffur);
+        getschraffurdrehung(i, objektschraffurdrehung);
+        f.rand = getmitrand(i);
+        f.randfarbe = getrandanzeigefarbe(i);
+        f.transparenz = static_cast<std::uint8_t>(transparenzregel(l, i, gettransparenz(i)));
+        texturregel(i);
+    }
+    const float s = startwinkel, e = endwinkel, d = achsenwinkel;
+    const double rx = radiusx, ry = radiusy;
+    flaechenregel(a, f, [&](std::int16_t stil, std::int32_t farbe, const QString &h, std::uint8_t r,
+                            std::int32_t rf, std::uint8_t t) {
+        bogenzeichnen(c, a.stift, cx, cy, rx, ry, s, e, d, stil, farbe, h, r, rf, t);
+    });
+}
+
+void bemassungen(const Lauf &l, std::int32_t i)
+{
+    Leinwand &c = *l.c;
+    const std::uint8_t ebene = getplanteil(i);
+    const std::uint8_t alteinheit = einheit;
+    const QString altname = einheitenname;
+    const double altfaktor = einheitenfaktor;
+    const std::uint8_t altdarstellung = objektmassdarstellung;
+    const std::uint8_t altanzeigen = objektmasseinheitanzeigen;
+    int u = ebene <= 250 ? planteileinheiten[ebene] : 0;
+    ebeneneinheitaktiv = 0;
+    if (u > 0) {
+        ebeneneinheitaktiv = 1;
+        if (u > 128) {
+            objektmasseinheitanzeigen = 1;
+            u -= 128;
+        } else {
+            objektmasseinheitanzeigen = 0;
+        }
+        if (u > 64) { objektmassdarstellung = 3; u -= 64; }
+        else if (u > 32) { objektmassdarstellung = 2; u -= 32; }
+        else if (u > 16) { objektmassdarstellung = 1; u -= 16; }
+        else objektmassdarstellung = 0;
+        u -= 1;
+        if (u >= 0 && u <= 7) {
+            einheit = kEinheiten[u].code;
+            einheitenfaktor = kEinheiten[u].faktor;
+            einheitenname = QString::fromLatin1(kEinheiten[u].name);
+        }
+    }
+    const auto zurueck = [&] {
+        einheit = alteinheit;
+        einheitenname = altname;
+        einheitenfaktor = altfaktor;
+        objektmassdarstellung = altdarstellung;
+        objektmasseinheitanzeigen = altanzeigen;
+    };
+    try {
+        double x1, y1, x2, y2;
+        std::uint8_t art = 0;
+        getbemassung(i, l.vx, l.vy, x1, y1, x2, y2, punkt3x, punkt3y, punkt4x, punkt4y, art);
+        masstexthintergrund = getbemassunghintergrundfarbe(i);
+        ebeneneinheitaktiv = 0;
+        double massstab = ebene <= 250 ? planteilmassstaebe[ebene] : 0.0;
+        if (massstab == 0.0)
+            massstab = l.massstab;
+        objektmassstab = massstab;
+        const std::int32_t farbe = l.bildschirm ? getzeichenfarbe(i) : getanzeigefarbe(i);
+        const std::uint8_t stift = getstift(i);
+        massparameter1 = stiftbreiten[static_cast<std::uint8_t>(static_cast<std::int8_t>(stift))];
+        massparameter2 = objektmasshilfslinienstift;
+        x1 = l.px(x1);
+        y1 = l.py(y1);
+        x2 = l.px(x2);
+        y2 = l.py(y2);
+        punkt3x = l.px(punkt3x);
+        punkt3y = l.py(punkt3y);
+        if (art == 10) {
+            punkt4x /= l.zoom;
+            punkt4y /= l.zoom;
+        } else {
+            punkt4x = l.px(punkt4x);
+            punkt4y = l.py(punkt4y);
+        }
+        bemassungspunkt5x /= l.zoom;
+        bemassungspunkt5y /= l.zoom;
+        if (!l.drucker && makrozeichnen != 1
+            && !liniesichtbar(l.links, l.oben, l.rechts, l.unten, x1, y1, x2, y2)
+            && !liniesichtbar(l.links, l.oben, l.rechts, l.unten, punkt3x, punkt3y, punkt3x, punkt3y)) {
+            zurueck();
+            return;
+        }
+        const auto rufe = [&](auto routine) {
+            routine(c, art, x1, y1, x2, y2, punkt3x, punkt3y, punkt4x, punkt4y, stift, farbe, massstab, l.zoom);
+        };
+        if (art <= 6)
+            rufe(streckenbemassungzeichnen);
+        else if (art <= 9)
+            rufe(masspfeilbemassungzeichnen);
+        else if (art == 10)
+            rufe(winkelsymbolzeichnen);
+        else if (art == 11)
+            rufe(bogenlaengezeichnen);
+        else if (art == 12 || art == 13) {
+            kotenobjekt = getkoteohnebezug(i);
+            rufe(kotezeichnen);
+        } else if (art == 14)
+            rufe(winkelbogenzeichnen);
+    } catch (...) {
+    }
+    zurueck();
+}
+
+void polygone(const Lauf &l, std::int32_t i)
+{
+    Leinwand &c = *l.c;
+    int n = polygonholen(i);
+    if (!anzahlok(n))
+        return;
+    punkteumrechnen(l, n);
+    if (makrozeichnen != 1 && !polygonsichtbar(l.links, l.oben, l.rechts, l.unten, punktex, punktey, n))
+        return;
+    const std::uint8_t anfang = objektlinienanfang, ende = objektlinienende;
+    const Anzeige a = anzeige(l, i);
+    Flaeche f;
+    getschraffur(i, f.schraffur);
+    f.rand = getmitrand(i);
+    f.randfarbe = getrandanzeigefarbe(i);
+    std::uint8_t t = gettransparenz(i);
+    getschraffurdrehung(i, objektschraffurdrehung);
+    const Renderkontext &k = renderkontext();
+    const bool lochwerkzeug = werkzeug == 144 && k.ankerlinienanzeigen();
+    if (lochwerkzeug)
+        f.rand = 1;
+    t = static_cast<std::uint8_t>(transparenzregel(l, i, t));
+    texturregel(i);
+
+    static std::vector<std::uint8_t> anker;
+    if (a.stil >= 0) {
+        ankerkanten(n, anker);
+        const bool ankerzeigen = k.fkankerlinien() || lochwerkzeug;
+        for (int j = 1; j < n; ++j) {
+            if (anker[static_cast<std::size_t>(j)] && !ankerzeigen)
+                continue;
+            const std::uint8_t zweifarbig = objektzweifarbig;
+            liniezeichnen(c, a.stift, punktex[j], punktey[j], punktex[j + 1], punktey[j + 1], a.stil, a.farbe);
+            objektzweifarbig = zweifarbig;
+        }
+        if ((anfang != 0 || ende != 0) && !(anfang >= 20 && anfang <= 30) && n >= 2) {
+            linienendenzeichnen(c, a.stift, punktex[1], punktey[1], punktex[2], punktey[2], anfang, 0, a.farbe);
+            linienendenzeichnen(c, a.stift, punktex[n - 1], punktey[n - 1], punktex[n], punktey[n], 0, ende,
+                                a.farbe);
+        }
+        objektzweifarbig = 0;
+        return;
+    }
+    if (fuellungsichtbar(a.stil, f.schraffur)) {
+        punktanzahl = static_cast<std::uint16_t>(n);
+        flaechefuellen(c, static_cast<std::uint16_t>(n), a.stift, a.stil, a.farbe, f.schraffur, 0, f.randfarbe, t);
+        // The fill may have clipped the outline; the border follows the clipped one.
+        if (anzahlok(punktanzahl))
+            n = punktanzahl;
+    }
+    if (f.rand == 1) {
+        ankerkanten(n, anker);
+        const std::int16_t randstil = static_cast<std::int16_t>(-a.stil);
+        for (int j = 1; j < n; ++j) {
+            if (anker[static_cast<std::size_t>(j)] && !lochwerkzeug)
+                continue;
+            liniezeichnen(c, a.stift, punktex[j], punktey[j], punktex[j + 1], punktey[j + 1], randstil,
+                          f.randfarbe);
+        }
+    }
+}
+
+void bilder(const Lauf &l, std::int32_t i)
+{
+    if (bildschirmrefresh != 0)
+        return;
+    double x[4], y[4];
+    getbitmapeckpunkte(i, x[0], y[0], x[1], y[1], x[2], y[2]);
+    for (int k = 0; k < 3; ++k) {
+        x[k] = l.px(x[k]);
+        y[k] = l.py(y[k]);
+    }
+    x[3] = x[2] + (x[1] - x[0]);
+    y[3] = y[2] + (y[1] - y[0]);
+    punkt3x = x[2];
+    punkt3y = y[2];
+    punkt4x = x[3];
+    punkt4y = y[3];
+    if (viereckausserhalb(1, l.links, l.oben, l.rechts, l.unten, x, y))
+        return;
+    QImage bild;
+    std::uint8_t transparent = 0;
+    bitmapzeichnenholen(i, bild, transparent);
+    if (bild.isNull())
+        return;
+    bild = bild.convertToFormat(QImage::Format_RGB888);
+    // Automatic transparency takes the bottom-left pixel.
+    const std::int32_t schluessel = static_cast<std::int32_t>(zd::ausQColor(bild.pixelColor(0, bild.height() - 1)));
+    bitmapzeichnen(*l.c, i, x[0], y[0], x[1], y[1], x[2], y[2], bild, transparent, schluessel);
+}
+
+void metafiles(const Lauf &l, std::int32_t i)
+{
+    Leinwand &c = *l.c;
+    QByteArray daten;
+    double x[4], y[4];
+    getmetafile(i, daten, x[0], y[0], x[1], y[1], x[2], y[2]);
+    for (int k = 0; k < 3; ++k) {
+        x[k] = l.px(x[k]);
+        y[k] = l.py(y[k]);
+    }
+    x[3] = x[2] + (x[1] - x[0]);
+    y[3] = y[2] + (y[1] - y[0]);
+    punkt3x = x[2];
+    punkt3y = y[2];
+    punkt4x = x[3];
+    punkt4y = y[3];
+    if (viereckausserhalb(1, l.links, l.oben, l.rechts, l.unten, x, y))
+        return;
+    if (roundToInt(y[0]) == roundToInt(y[1]) && roundToInt(x[0]) == roundToInt(x[2])) {
+        const QRect ziel(QPoint(roundToInt(x[0]), roundToInt(y[0])), QPoint(roundToInt(x[1]), roundToInt(y[2])));
+        if (l.bildschirm && getmarkiert(i) == 1) {
+            const Renderkontext &k = renderkontext();
+            Leinwand zwischen(QSize(std::max(1, k.flaechenbreite()), std::max(1, k.flaechenhoehe())),
+                              zd::Pixelformat::Bit24);
+            metafileabspielen(zwischen, daten, ziel);
+            QImage bild = zwischen.bild();
+            if (markierungsfarbmodus < 3 && bitmapmarkierenhook)
+                bitmapmarkierenhook(bild);
+            // White stays transparent.
+            QImage maske = bild.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskOutColor)
+                               .convertToFormat(QImage::Format_Mono);
+            QImage mitalpha = bild.convertToFormat(QImage::Format_ARGB32);
+            mitalpha.setAlphaChannel(maske.convertToFormat(QImage::Format_Grayscale8));
+            c.bildZeichnen(QRect(0, 0, bild.width(), bild.height()), mitalpha);
+        } else {
+            metafileabspielen(c, daten, ziel);
+        }
+        return;
+    }
+    try {
+        const int w = std::min(roundToInt(std::hypot(x[1] - x[0], y[1] - y[0])), 3200);
+        const int h = std::min(roundToInt(std::hypot(x[2] - x[0], y[2] - y[0])), 3200);
+        if (w < 1 || h < 1)
+            return;
+        Leinwand zwischen(QSize(w, h), zd::Pixelformat::Bit24);
+        zwischen.fuellen(QRect(0, 0, w, h), zd::rgbFarbe(255, 255, 255));
+        metafileabspielen(zwischen, daten, QRect(0, 0, w, h));
+        QImage bild = zwischen.bild();
+        bitmapzeichnen(c, i, x[0], y[0], x[1], y[1], x[2], y[2], bild, 1, 0xFFFFFF);
+    } catch (...) {
+    }
+}
+
+void verlaeufe(const Lauf &l, std::int32_t i)
+{
+    Leinwand &c = *l.c;
+    const int n = polygonholen(i);
+    if (!anzahlok(n))
+        return;
+    punkteumrechnen(l, n);
+    objekttextur = 0;
+    if (!polygonsichtbar(l.links, l.oben, l.rechts, l.unten, punktex, punktey, n))
+        return;
+    std::int32_t f1 = 0, f2 = 0;
+    if (l.bildschirm)
+        getzweifarbenanzeige(i, f1, f2);
+    else
+        getzweifarben(i, f1, f2);
+    std::uint8_t art = 0;
+    getverlaufsart(i, art, objektzusatzflag, objektzusatzwert);
+    const int t = transparenzregel(l, i, gettransparenz(i));
+    if (t == 0) {
+        switch (art) {
+        case 1: linearverlaufzeichnen(c, n, f1, f2); break;
+        case 2: rechteckverlaufzeichnen(c, n, f1, f2); break;
+        case 3: case 5: polygonverlaufzeichnen(c, n, f1, f2); break;
+        case 4: splineverlaufzeichnen(c, n, f1, f2); break;
+        case 6: radialverlaufzeichnen(c, n, f1, f2); break;
+        case 7:
+            punktanzahl2 = getpolygonteilung(i);
+            zweipolygonverlaufzeichnen(c, n, punktanzahl2, f1, f2);
+            break;
+        default: break;
+        }
+    } else {
+        punktanzahl2 = art == 7 ? getpolygonteilung(i) : 0;
+        transparenzverlaufzeichnen(c, art, n, punktanzahl2, f1, f2, static_cast<std::uint8_t>(t));
+    }
+}
+
+void splines(const Lauf &l, std::int32_t i)
+{
+    Leinwand &c = *l.c;
+    int n = polygonpunkteholen(i);
+    getsplineart(i, polygonmerkmal);
+    if (!anzahlok(n))
+        return;
+    punkteumrechnen(l, n);
+    if (!polygonsichtbar(l.links, l.oben, l.rechts, l.unten, punktex, punktey, n))
+        return;
+    const Anzeige a = anzeige(l, i);
+    Flaeche f;
+    if (a.stil < 0) {
+        getschraffur(i, f.schraffur);
+        getschraffurdrehung(i, objektschraffurdrehung);
+        f.rand = getmitrand(i);
+        texturregel(i);
+        f.randfarbe = getrandanzeigefarbe(i);
+    }
+    f.transparenz = static_cast<std::uint8_t>(transparenzregel(l, i, gettransparenz(i)));
+    const auto neu = [&] {
+        n = polygonpunkteholen(i);
+        getsplineart(i, polygonmerkmal);
+        if (!anzahlok(n))
+            n = 0;
+        punkteumrechnen(l, n);
+    };
+    flaechenregel(
+        a, f,
+        [&](std::int16_t stil, std::int32_t farbe, const QString &h, std::uint8_t r, std::int32_t rf,
+            std::uint8_t t) { splinezeichnen(c, n, 3, a.stift, stil, farbe, h, r, rf, t, polygonmerkmal); },
+        true, neu);
+}
+
+void beziers(const Lauf &l, std::int32_t i)
+{
+    Leinwand &c = *l.c;
+    double x[4], y[4];
+    // Record order: start, first handle, second handle, end.
+    getbezier(i, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
+    for (int k = 0; k < 4; ++k) {
+        x[k] = l.px(x[k]);
+        y[k] = l.py(y[k]);
+    }
+    punkt3x = x[1];
+    punkt3y = y[1];
+    punkt4x = x[2];
+    punkt4y = y[2];
+    if (!beziersichtbar(l.links, l.oben, l.rechts, l.unten, x, y))
+        return;
+    const Anzeige a = anzeige(l, i);
+    Flaeche f;
+    if (a.stil < 0) {
+        getschraffur(i, f.schraffur);
+        getschraffurdrehung(i, objektschraffurdrehung);
+        f.rand = getmitrand(i);
+        texturregel(i);
+        f.randfarbe = getrandanzeigefarbe(i);
+    }
+    f.transparenz = static_cast<std::uint8_t>(transparenzregel(l, i, gettransparenz(i)));
+    flaechenregel(a, f, [&](std::int16_t stil, std::int32_t farbe, const QString &h, std::uint8_t r,
+                            std::int32_t rf, std::uint8_t t) {
+        bezierzeichnen(c, a.stift, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3], stil, farbe, h, r, rf, t);
+    });
+}
+
+void texte(const Lauf &l, std::int32_t i)
+{
+    textplanteil = getplanteil(i);
+    textfolie = getfolie(i);
+    std::int32_t farbe = 0, hintergrund = 0;
+    if (l.bildschirm)
+        getzweifarbenanzeige(i, farbe, hintergrund);
+    else
+        getzweifarben(i, farbe, hintergrund);
+    QString font;
+    float hoehe = 0, breite = 0, winkel = 0;
+    std::uint8_t ausrichtung = 0;
+    gettextattribute(i, font, hoehe, breite, winkel, ausrichtung, textstilbyte1, textstilbyte2, textstilbyte3,
+                     textstilbyte4);
+    double x = 0, y = 0;
+    std::uint8_t zeilen = 0;
+    gettext(i, x, y, zeilen);
+    textpositionx = x;
+    textpositiony = y;
+    double ex[4], ey[4];
+    textrahmenberechnen(i, ex[0], ey[0], ex[1], ey[1], ex[2], ey[2], ex[3], ey[3]);
+    x = l.px(x);
+    y = l.py(y);
+    for (int k = 0; k < 4; ++k) {
+        punktex[k + 1] = l.px(ex[k]);
+        punktey[k + 1] = l.py(ey[k]);
+    }
+    const double w = breite / l.zoom, h = hoehe / l.zoom;
+    if (!l.drucker && makrozeichnen != 1
+        && !polygonsichtbar(l.links, l.oben, l.rechts, l.unten, punktex, punktey, 4))
+        return;
+    textzeichnen(*l.c, zeilen, x, y, punktex[1], punktey[1], punktex[2], punktey[2], punktex[3], punktey[3],
+                 punktex[4], punktey[4], w, ausrichtung, font, h, winkel, farbe, hintergrund, textstilbyte1);
+}
+
+bool modulblockiert()
+{
+    return fedialogsichtbar || hlmodulaktiv == 1 || dsmodulaktiv == 1 || akmodulaktiv == 1 || dqmodulaktiv == 1
+           || swmodulaktiv == 1 || fkmodulaktiv == 1 || bqmodulaktiv == 1;
+}
+
+QSize arbeitsbildgroesse(const Leinwand &c)
+{
+    const Renderkontext &k = renderkontext();
+    if (&c == k.zeichenpuffer || &c == k.zeichenflaeche || &c == k.vorschauimage || &c == k.symbolimage
+        || &c == k.pmultiimage1 || &c == k.uebersichtpuffer)
+        return QSize(std::max(1, c.breite()), std::max(1, c.hoehe()));
+    if (&c == k.drucker) {
+        transparenzvorhanden = 0;
+        return QSize(2, 2);
+    }
+    if (&c == k.exportmetafile)
+        return QSize(2, 2);
+    return QSize(1, 1);
+}
+
+} // namespace
+
+void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, std::int32_t versatzx,
+                       std::int32_t versatzy, std::int32_t breite, std::int32_t hoehe,
+                       std::int32_t links, std::int32_t oben, std::int32_t rechts,
+                       std::int32_t unten, double zoom, double massstabargument)
+{
+    Renderkontext &k = renderkontext();
+    if (&c == k.zeichenpuffer && modulblockiert())
+        return;
+    if (!(zoom > 0) || !std::isfinite(zoom))
+        return;
+    zeichenzoom = zoom;
+    stiftumrechnung = 1;
+    c.sperren();
+    if (makrozeichenstart > 1)
+        erster = makrozeichenstart;
+
+    const bool einzeln = erster == letzter;
+    const bool arbeit = !(einzeln && gueltig(erster) && gettransparenz(erster) == 0);
+    if (arbeit) {
+        Leinwand &a = arbeitsbild();
+        const QSize g = arbeitsbildgroesse(c);
+        if (a.groesse() != g)
+            a.setGroesse(g);
+        a.setStiftStil(zd::StiftStil::Solid);
+        transparenzbitmap = &a;
+    }
+
+    stiftpixelbreiten[0] = druckgross == 1 ? 3 : 1;
+    for (int p = 1; p <= 24; ++p)
+        stiftpixelbreiten[p] = roundToInt(stiftbreiten[p] / zoom);
+    for (int p = 101; p <= 199; ++p)
+        stiftpixelbreiten[p] = roundToInt(stiftbreiten[p] / massstab / zoom);
+    if (druckgross == 1)
+        for (int p = 0; p < 200; ++p)
+            if ((p <= 24 || p >= 101) && stiftpixelbreiten[p] < 3)
+                stiftpixelbreiten[p] = 3;
+
+    bildaufbauzoom = zoom;
+    bildaufbaubreite = breite;
+    bildaufbauhoehe = hoehe;
+    gruppentiefe = 0;
+    gruppesichtbar = 0;
+    markierungsrahmenaktiv = 0;
+
+    const bool bildschirm = istbildschirm(&c);
+    const Lauf lauf{&c, double(versatzx), double(versatzy), zoom, double(links), double(oben),
+                    double(rechts), double(unten), breite, hoehe, massstabargument, bildschirm,
+                    &c == k.drucker, &c == k.exportmetafile};
+
+    const int schritt = roundToInt((double(letzter) - erster) / 5.0);
+    int gezeichnet = 0;
+    int angezeigt = 0;
+    bool balken = false;
+    // Positions past the end of the list hold no object.
+    const std::int32_t ende = std::min<std::int64_t>(letzter, listenende);
+    for (std::int32_t i = erster; i <= ende; ++i) {
+        if (!einzeln && makrozeichnen == 0 && letzter != 0) {
+            const int p = roundToInt(double(i) / letzter * 100);
+            if (p != angezeigt) {
+                if (!balken) {
+                    k.fortschrittsichtbar(true);
+                    k.fortschrittsetzen(0);
+                    balken = true;
+                }
+                k.fortschrittsetzen(p);
+                angezeigt = p;
+            }
+        }
+        if (!gueltig(i) || !objektsatzvorhanden(i))
+            continue;
+        bool fehler = false;
+        try {
+            std::uint8_t ebene = 0;
+            if (objektdarstellbar(i, &c, ebene)) {
+                ++gezeichnet;
+                if (bildschirm)
+                    setgezeichnet(i, 1);
+                switch (getobjekttyp(i)) {
+                case 1: case 12: linien(lauf, i); break;
+                case 2: boegen(lauf, i); break;
+                case 7: bemassungen(lauf, i); break;
+                case 3: polygone(lauf, i); break;
+                case 16: case 39: bilder(lauf, i); break;
+                case 38: metafiles(lauf, i); break;
+                case 6: verlaeufe(lauf, i); break;
+                case 5: splines(lauf, i); break;
+                case 4: beziers(lauf, i); break;
+                case 17: case 18: texte(lauf, i); break;
+                default: break;
+                }
+            }
+        } catch (...) {
+            fehler = true;
+        }
+        if (!fehler && !einzeln && gezeichnet > schritt) {
+            if (&c == k.zeichenpuffer && k.zeichenflaeche)
+                k.zeichenflaeche->bitBlt(0, 0, k.flaechenbreite(), k.flaechenhoehe(), c, 0, 0);
+            gezeichnet = 0;
+        }
+    }
+
+    transparenzbitmap = nullptr;
+    if (&c == k.zeichenpuffer) {
+        c.setStift(zd::Stift{0, 1, zd::StiftStil::Solid, zd::StiftModus::Copy});
+        c.setPinsel(zd::Pinsel{zd::rgbFarbe(255, 255, 255), zd::PinselStil::Clear, QImage()});
+        c.rectangle(0, 0, k.flaechenbreite(), k.flaechenhoehe());
+    }
+    if (!einzeln) {
+        k.statusleeren();
+        k.fortschrittsichtbar(false);
+        k.fortschrittsetzen(0);
+    }
+    c.entsperren();
+    stiftumrechnung = 0;
+    zeichenzoom = 0;
+}
+
+namespace {
+bool filterhook(std::int32_t p, const void *canvas, std::uint8_t &planteil)
+{
+    return objektdarstellbar(p, static_cast<const Leinwand *>(canvas), planteil);
+}
+} // namespace
+
+void renderhooksinstallieren() { objektdarstellbarhook = &filterhook; }

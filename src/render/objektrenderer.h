@@ -1,0 +1,17 @@
+#pragma once
+// The one routine through which every picture of the drawing is produced.
+#include <cstdint>
+
+#include "render/leinwand.h"
+
+// Draws list positions erster..letzter (both inclusive) onto the canvas: drawing point (x, y)
+// lies at ((x − versatzx) ÷ zoom, (y − versatzy) ÷ zoom) pixels. Objects wholly outside the
+// window (links..unten, pixels) are skipped; guide lines are cut to the surface
+// (0, 0, breite, hoehe). massstab is the scale of layers without one of their own.
+void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, std::int32_t versatzx,
+                       std::int32_t versatzy, std::int32_t breite, std::int32_t hoehe,
+                       std::int32_t links, std::int32_t oben, std::int32_t rechts,
+                       std::int32_t unten, double zoom, double massstab);
+
+// Installs the draw filter into the store's transparency scans.
+void renderhooksinstallieren();

@@ -1,0 +1,7 @@
+#include "render/rendercontext.h"
+
+Renderkontext &renderkontext()
+{
+    static Renderkontext k;
+    return k;
+}

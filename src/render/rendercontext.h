@@ -1,0 +1,60 @@
+#pragma once
+// What the renderer reads of the main window, its dialogs and the module dialogs. There is no
+// main window in this layer: the window installs its canvases and answers at start-up, and
+// until then every canvas is unknown (null) and every answer the neutral one.
+#include <QImage>
+#include <QString>
+#include <functional>
+
+#include "render/leinwand.h"
+
+struct Renderkontext {
+    // Canvases the renderer tells apart by identity.
+    Leinwand *zeichenpuffer = nullptr;      // back buffer
+    Leinwand *zeichenflaeche = nullptr;     // drawing surface
+    Leinwand *drucker = nullptr;            // printer page
+    Leinwand *vorschauimage = nullptr;      // drawing preview picture
+    Leinwand *symbolimage = nullptr;        // symbol preview picture
+    Leinwand *pmultiimage1 = nullptr;       // export picture
+    Leinwand *uebersichtpuffer = nullptr;   // overview buffer
+    Leinwand *exportmetafile = nullptr;     // WMF export
+    Leinwand *schraffurvorschau = nullptr;  // hatch dialog's pattern preview (shown 1:1)
+    Leinwand *schraffurlistbox = nullptr;   // main window's hatch list
+
+    // Surface size (the arc shortcut and the closing frame read it).
+    std::function<int()> flaechenbreite = [] { return 0; };
+    std::function<int()> flaechenhoehe = [] { return 0; };
+
+    // Progress bar and status panel of the main window.
+    std::function<void(bool)> fortschrittsichtbar = [](bool) {};
+    std::function<void(int)> fortschrittsetzen = [](int) {};
+    std::function<void()> statusleeren = [] {};
+
+    // Dialog states.
+    std::function<bool()> fedialogsichtbar = [] { return false; };
+    std::function<bool()> fedickenbereiche = [] { return false; };   // "Dickenbereiche" chosen
+    std::function<bool()> febettungsbereiche = [] { return false; }; // "Bettungsbereiche" chosen
+    std::function<bool()> fkankerlinien = [] { return false; };     // FK dialog visible and ticked
+    std::function<bool()> ankerlinienanzeigen = [] { return false; }; // main window "Ankerlinien anzeigen"
+    std::function<bool()> hilfslinienaufebenen = [] { return false; }; // "Hilfslinien auf Ebenen"
+
+    // Freehand options (dialog "Freihandlinien").
+    std::function<double()> auslenkungsfaktor = [] { return 3.0; };
+    std::function<double()> auslenkungen = [] { return 10.0; };
+    std::function<bool()> ueberstandrelativ = [] { return false; };
+    std::function<double()> ueberstand = [] { return 5.0; };
+
+    // Texture pictures, numbered from 1; a null image when there is none.
+    std::function<QImage(int)> textur = [](int) { return QImage(); };
+
+    // Waits while window messages are processed.
+    std::function<void(int)> pause = [](int) {};
+};
+
+Renderkontext &renderkontext();
+
+inline bool istbildschirm(const Leinwand *c)
+{
+    const Renderkontext &k = renderkontext();
+    return c && (c == k.zeichenpuffer || c == k.zeichenflaeche);
+}
