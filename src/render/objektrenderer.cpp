@@ -772,9 +772,9 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
 }
 
 namespace {
-bool filterhook(std::int32_t p, const void *canvas, std::uint8_t &planteil)
+bool filterhook(std::int32_t p, zd::Leinwand *canvas, std::uint8_t &planteil)
 {
-    return objektdarstellbar(p, static_cast<const Leinwand *>(canvas), planteil);
+    return objektdarstellbar(p, canvas, planteil);
 }
 } // namespace
 
