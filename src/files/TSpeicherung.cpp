@@ -5,12 +5,13 @@
 #include "core/rounding.h"
 #include "core/eingabepruefung.h"
 #include "files/einstellungsgruppen.h"
+#include "files/einstellungstabellen.h"
+#include "platform/dialoge.h"
 #include "platform/uhr.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -92,14 +93,6 @@ TSpeicherung::TSpeicherung(QWidget *parent) : QDialog(parent)
     connect(CheckBox5, &QCheckBox::clicked, this, &TSpeicherung::CheckBox5Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TSpeicherung::SpeedButton1Click);
     connect(Edit2, &QLineEdit::textChanged, this, &TSpeicherung::Edit2Change);
-
-    PathDialog1 = [this](const QString &titel, QString &ordner) {
-        const QString wahl = QFileDialog::getExistingDirectory(this, titel, ordner);
-        if (wahl.isNull())
-            return false;
-        ordner = wahl;
-        return true;
-    };
 }
 
 int TSpeicherung::radioGroup1ItemIndex() const
@@ -175,14 +168,15 @@ void TSpeicherung::SpeedButton1Click()
 {
     if (autosavepfad.isEmpty())
         autosavepfad = zeichnungspfad;
-    QString ordner = autosavepfad;
-    if (!PathDialog1 || !PathDialog1(kOrdnertitel, ordner))
+    // the folder dialog PathDialog1
+    const std::optional<QString> ordner = zd::dialoge().ordnerWaehlen(kOrdnertitel, autosavepfad);
+    if (!ordner)
         return;
-    if (ordner.isEmpty()) {
+    if (ordner->isEmpty()) {
         autosavepfad.clear();
         return;
     }
-    autosavepfad = ordner;
+    autosavepfad = *ordner;
     Edit2->setText(autosavepfad);
 }
 

@@ -52,10 +52,6 @@ public:
     void SpeedButton1Click();
     void Edit2Change();
 
-    // The folder dialog ("Verzeichnis für automatisches  Speichern"): true when the user
-    // confirms; ordner holds the start folder and receives the choice.
-    std::function<bool(const QString &titel, QString &ordner)> PathDialog1;
-
 protected:
     void showEvent(QShowEvent *e) override;
     void done(int r) override;

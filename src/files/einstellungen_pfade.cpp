@@ -1,9 +1,11 @@
 // Settings groups of the folders, recent files, save options, tool and export settings, and
 // the line-style library beside the program.
 #include "files/einstellungsgruppen.h"
+#include "files/einstellungstabellen.h"
 
 #include "core/listenhilfen.h"
 #include "core/rounding.h"
+#include "platform/dialoge.h"
 #include "platform/inidatei.h"
 #include "platform/uhr.h"
 #include "render/linienstiltabelle.h"
@@ -12,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include <cstdlib>
 
@@ -336,11 +337,7 @@ bool linienbibliothekladen()
 
 // ---- Autosave switch ----
 
-std::function<void()> programmbeenden = [] {
-    QMessageBox::critical(nullptr, QStringLiteral("Fehler"),
-                          Q("Ein interner Fehler ist aufgetreten: INI-Datei-Name nicht gesetzt!"));
-    std::exit(EXIT_FAILURE);
-};
+std::function<void()> programmbeenden = [] { std::exit(EXIT_FAILURE); };
 
 void autosavestarten()
 {
@@ -354,6 +351,7 @@ void autosavestarten()
         return;
     }
     if (!gelesen) {
+        zd::fehlermeldung(Q("Ein interner Fehler ist aufgetreten: INI-Datei-Name nicht gesetzt!"));
         if (programmbeenden)
             programmbeenden();
         return;

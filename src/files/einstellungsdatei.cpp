@@ -1,17 +1,17 @@
 #include "files/einstellungsdatei.h"
+#include "files/einstellungstabellen.h"
 
 #include "core/zahlformat.h"
+#include "platform/dialoge.h"
 #include "platform/inidatei.h"
+#include "platform/shell.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QStandardPaths>
 
-#include <pwd.h>
-#include <unistd.h>
 
 QString einstellungsordner;
 bool einstellungsordnergesetzt = false;
@@ -19,13 +19,6 @@ bool einstellungsordnergesetzt = false;
 namespace {
 
 bool argumentegelesen = false;
-
-QString benutzername()
-{
-    if (const passwd *pw = getpwuid(geteuid()); pw && pw->pw_name)
-        return QString::fromLocal8Bit(pw->pw_name);
-    return qEnvironmentVariable("USER");
-}
 
 QString ausweichordner()
 {
@@ -81,11 +74,11 @@ QString inidateiname()
     std::optional<QString> ordner;
     if (einstellungsordnergesetzt)
         ordner = einstellungsordner;
-    const QString nebenprogramm = inidateinamebilden(programm, benutzername(), std::nullopt, true, {});
+    const QString nebenprogramm = inidateinamebilden(programm, zd::shell::benutzername(), std::nullopt, true, {});
     const QFileInfo datei(nebenprogramm);
     const bool beschreibbar = datei.exists() ? datei.isWritable() : QFileInfo(datei.absolutePath()).isWritable();
     const QString ausweich = beschreibbar ? QString() : ausweichordner();
-    const QString name = inidateinamebilden(programm, benutzername(), ordner, beschreibbar, ausweich);
+    const QString name = inidateinamebilden(programm, zd::shell::benutzername(), ordner, beschreibbar, ausweich);
     if (!ordner && !beschreibbar && !ausweich.isEmpty())
         QDir().mkpath(ausweich);
     return name;
@@ -225,8 +218,7 @@ bool einstellungsgruppeschreiben(const std::function<bool(zd::IniDatei &)> &schr
     // A file that exists but cannot be read is not written over with this group's keys alone.
     if (ini.gelesen() && schreibenfn(ini))
         return true;
-    if (einstellungsfehlermelden)
-        einstellungsfehlermelden(einstellungsfehlertext(name));
+    zd::meldung(einstellungsfehlertext(name), zd::Symbol::Warnung);
     return false;
 }
 
@@ -237,9 +229,6 @@ QString einstellungsfehlertext(const QString &dateiname)
         .arg(QDir::toNativeSeparators(dateiname));
 }
 
-std::function<void(const QString &)> einstellungsfehlermelden = [](const QString &meldung) {
-    QMessageBox::warning(nullptr, QStringLiteral("Einstellungen"), meldung);
-};
 
 std::vector<Einstellung> einstellungenauswahl(const std::vector<Einstellung> &tabelle,
                                               const std::vector<std::pair<QString, QString>> &namen)

@@ -87,23 +87,8 @@ bool eintragschreiben(zd::IniDatei &ini, const Einstellung &e);
 // Opens the settings file, runs lesen and closes it; false when there is no file name.
 bool einstellungsgruppelesen(const std::function<void(const zd::IniDatei &)> &lesen);
 // Opens the settings file, runs schreiben and closes it. False when there is no file name or a
-// write failed; a failed write is also shown to the user through einstellungsfehlermelden.
+// write failed; a failed write is also shown to the user in a warning box.
 bool einstellungsgruppeschreiben(const std::function<bool(zd::IniDatei &)> &schreiben);
 
-// Tells the user that the settings could not be written (the main window installs its message
-// box; the default shows a warning box).
-extern std::function<void(const QString &meldung)> einstellungsfehlermelden;
 // "Die Einstellungen konnten nicht in die Datei ... geschrieben werden."
 QString einstellungsfehlertext(const QString &dateiname);
-
-// Short forms for the group tables.
-inline QString Q(const char *utf8) { return QString::fromUtf8(utf8); }
-inline Einstellung einst(const QString &abschnitt, const char *schluessel, Wertart art, const QString &vorgabe,
-                         Wertziel ziel)
-{
-    return Einstellung{abschnitt, Q(schluessel), art, vorgabe, ziel};
-}
-// The entries of tabelle whose keys are named, in the order named (for writers whose order
-// differs from the reading order); a name may appear twice.
-std::vector<Einstellung> einstellungenauswahl(const std::vector<Einstellung> &tabelle,
-                                              const std::vector<std::pair<QString, QString>> &namen);

@@ -374,6 +374,7 @@ void standardpfadeholen(QString *pfade);
 void standardpfadesetzen(const QString *pfade);
 
 // Re-reads the autosave switch and interval and restarts the autosave clock. Without a settings
-// file name the program cannot go on: it shows the internal error and ends.
+// file name the program cannot go on: it shows the internal error and ends the program.
 void autosavestarten();
+// Ends the program after a fatal error; the main window installs its orderly shutdown.
 extern std::function<void()> programmbeenden;

@@ -1,14 +1,17 @@
 #pragma once
 // Fixture of the settings tests: the settings file lives in a fresh temporary folder (given
-// as the "-i" folder), numbers are written with a pinned decimal separator, and a failed
-// write is recorded instead of shown.
+// as the "-i" folder), numbers are written with a pinned decimal separator, and the dialogs
+// answer from a script.
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
 #include "core/zahlformat.h"
 #include "platform/cp1252.h"
+#include "files/einstellungstabellen.h"
+#include "platform/testdialoge.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <memory>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -24,8 +27,7 @@ protected:
         einstellungsordner = ordner.path() + QLatin1Char('/');
         einstellungsordnergesetzt = true;
         zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
-        meldungen.clear();
-        einstellungsfehlermelden = [this](const QString &m) { meldungen << m; };
+        dialoge = std::make_unique<zd::TestDialoge>();
     }
     void TearDown() override
     {
@@ -48,5 +50,5 @@ protected:
     }
 
     QTemporaryDir ordner;
-    QStringList meldungen;
+    std::unique_ptr<zd::TestDialoge> dialoge;
 };

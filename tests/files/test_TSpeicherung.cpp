@@ -144,15 +144,6 @@ TEST_F(Speicherungtest, AbbrechenAendertNichts)
 TEST_F(Speicherungtest, AbweichendesVerzeichnis)
 {
     TSpeicherung d;
-    QString gefragt;
-    QString antwort;
-    bool bestaetigt = true;
-    d.PathDialog1 = [&](const QString &titel, QString &ordner) {
-        EXPECT_EQ(titel, QString::fromUtf8("Verzeichnis für automatisches  Speichern"));
-        gefragt = ordner;
-        ordner = antwort;
-        return bestaetigt;
-    };
     d.FormShow();
     // no folder yet: the drawing folder becomes the autosave folder
     QTest::mouseClick(d.CheckBox5, Qt::LeftButton);
@@ -160,27 +151,25 @@ TEST_F(Speicherungtest, AbweichendesVerzeichnis)
     EXPECT_EQ(d.Edit2->text(), zeichnungspfad);
     EXPECT_TRUE(d.SpeedButton1->isEnabled());
 
-    antwort = QStringLiteral("/daten/auto/");
+    dialoge->ordner(QStringLiteral("/daten/auto/"));
     QTest::mouseClick(d.SpeedButton1, Qt::LeftButton);
-    EXPECT_EQ(gefragt, zeichnungspfad);
-    EXPECT_EQ(autosavepfad, antwort);
-    EXPECT_EQ(d.Edit2->text(), antwort);
+    ASSERT_EQ(dialoge->fragen().size(), 1u);
+    EXPECT_EQ(dialoge->fragen().at(0).text, QString::fromUtf8("Verzeichnis für automatisches  Speichern"));
+    EXPECT_EQ(autosavepfad, QStringLiteral("/daten/auto/"));
+    EXPECT_EQ(d.Edit2->text(), autosavepfad);
 
     // a cancelled choice changes nothing; an empty confirmed one empties the folder
-    bestaetigt = false;
-    antwort = QStringLiteral("/anders/");
+    dialoge->ordner(std::nullopt).ordner(QString());
     d.SpeedButton1Click();
     EXPECT_EQ(autosavepfad, QStringLiteral("/daten/auto/"));
-    bestaetigt = true;
-    antwort.clear();
     d.SpeedButton1Click();
     EXPECT_TRUE(autosavepfad.isEmpty());
 
     // the folder choice holds even when the dialog is cancelled
-    antwort = QStringLiteral("/bleibt/");
+    dialoge->ordner(QStringLiteral("/bleibt/"));
     d.SpeedButton1Click();
     d.Button2Click();
-    EXPECT_EQ(autosavepfad, antwort);
+    EXPECT_EQ(autosavepfad, QStringLiteral("/bleibt/"));
     EXPECT_EQ(autosaveverzeichnisaktiv, 0);
 }
 

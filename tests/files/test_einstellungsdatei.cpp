@@ -131,12 +131,15 @@ TEST_F(Einstellungstest, EinFehlgeschlagenesSchreibenWirdGemeldet)
     // A folder that cannot be created: every writer says so, and the user is told once per call.
     einstellungsordner = ordner.path() + QStringLiteral("/fehlt/noch/");
     const QString datei = inidateiname();
+    dialoge->knopf(zd::Knopf::Ok).knopf(zd::Knopf::Ok).knopf(zd::Knopf::Ok);
     EXPECT_FALSE(speicheroptionenspeichern(TSpeicherOptionen{}));
-    ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen.at(0).contains(QDir::toNativeSeparators(datei))) << qPrintable(meldungen.at(0));
+    ASSERT_EQ(dialoge->meldungen().size(), 1);
+    EXPECT_EQ(dialoge->meldungen().at(0), einstellungsfehlertext(datei));
+    EXPECT_TRUE(einstellungsfehlertext(datei).contains(datei));
+    EXPECT_EQ(dialoge->fragen().at(0).meldung.symbol, zd::Symbol::Warnung);
     EXPECT_FALSE(darstellungspeichern());
     EXPECT_FALSE(undoschrittespeichern(100));
-    EXPECT_EQ(meldungen.size(), 3);
+    EXPECT_EQ(dialoge->meldungen().size(), 3);
 
     // reading from there still works and gives the defaults
     thilfslinienopt r;
@@ -152,8 +155,9 @@ TEST_F(Einstellungstest, SchreibgeschuetzteDateiVerliertNichtsStillschweigend)
     QFile::setPermissions(inidateiname(), QFileDevice::ReadOwner);
     QFile::setPermissions(ordner.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     clipboardexport = 2;
+    dialoge->knopf(zd::Knopf::Ok);
     EXPECT_FALSE(clipboardoptionenspeichern());
-    EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(dialoge->meldungen().size(), 1);
     QFile::setPermissions(ordner.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
@@ -163,8 +167,9 @@ TEST_F(Einstellungstest, EineUnlesbareDateiWirdNichtUeberschrieben)
         GTEST_SKIP() << "root reads every file";
     dateischreiben(QStringLiteral("[Speichern]\nAlle=120000\n[Fremd]\nwert=1\n"));
     QFile::setPermissions(inidateiname(), QFileDevice::WriteOwner);
+    dialoge->knopf(zd::Knopf::Ok);
     EXPECT_FALSE(darstellungspeichern());
-    EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(dialoge->meldungen().size(), 1);
     QFile::setPermissions(inidateiname(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_TRUE(dateibytes().contains("[Fremd]\r\nwert=1\r\n"));
 }

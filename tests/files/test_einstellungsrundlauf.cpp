@@ -446,7 +446,7 @@ TEST_F(Einstellungstest, JederSchluesselWirdGeschriebenUndZurueckgelesen)
     Werte w;
     setzen(w, 1);
     allesschreiben(w);
-    ASSERT_TRUE(meldungen.isEmpty());
+    ASSERT_TRUE(dialoge->meldungen().isEmpty());
 
     const zd::IniDatei ini(inidateiname());
     for (const Zeile &z : kErwartet)
