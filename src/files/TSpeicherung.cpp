@@ -5,7 +5,6 @@
 #include "core/rounding.h"
 #include "core/eingabepruefung.h"
 #include "files/einstellungsgruppen.h"
-#include "files/einstellungstabellen.h"
 #include "platform/dialoge.h"
 #include "platform/uhr.h"
 

@@ -89,13 +89,15 @@ const QString kVermassung = Q("Vermassung");
 std::vector<Einstellung> hilfslinientabelle(thilfslinienopt &r)
 {
     const QString H = kHilfslinien;
-    return {
+    std::vector<Einstellung> t{
         einst(H, "Art", W::Ganzzahl, Q("5"), &r.art),
         einst(H, "verschiebbar", W::Schalter, Q("1"), &r.verschiebbar),
         einst(H, "Farbe", W::GanzzahlStreng, Q("0"), &r.farbe),
         einst(H, "Teilung", W::Zahl, Q("50.0"), &r.teilung),
         einst(H, "Winkel", W::Zahl, Q("45.0"), &r.winkel),
     };
+    t[2].farbe = true;
+    return t;
 }
 
 std::vector<Einstellung> konstruktionstabelle()

@@ -143,6 +143,7 @@ std::vector<Einstellung> vermassungstabelle(TVermassOpt &r)
         einst(V, "ende", W::GanzzahlStreng, Q("0"), &r.masslinienende),
         einst(V, "kotengroesse", W::Zahl, Q("4"), &r.kotengroesse),
     };
+    t[14].farbe = true; // "EditFarbe"
     t[17].ersatz = 10.0;
     return t;
 }

@@ -1,6 +1,7 @@
 #include "files/einstellungsdatei.h"
 #include "files/einstellungstabellen.h"
 
+#include "core/attributzugriff.h"
 #include "core/zahlformat.h"
 #include "platform/dialoge.h"
 #include "platform/inidatei.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStandardPaths>
 
 
@@ -125,6 +125,8 @@ QString alstext(const Einstellung &e)
                 return *p != 0 ? QStringLiteral("1") : QStringLiteral("0");
             else if (e.art == Wertart::Zahl)
                 return zahlalseinstellung(static_cast<double>(*p));
+            else if ((e.art == Wertart::Farbe || e.farbe) && systemfarbehook)
+                return QString::number(systemfarbehook(static_cast<std::int32_t>(*p)));
             else
                 return QString::number(static_cast<qint64>(*p));
         },

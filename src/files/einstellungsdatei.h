@@ -71,6 +71,7 @@ struct Einstellung {
     Wertziel ziel;
     std::optional<double> ersatz {}; // value taken when the text does not convert
     bool leeralsvorgabe = false;     // an empty text reads as the default
+    bool farbe = false;              // written as RGB, a window-system colour resolved first
     std::function<void()> danach {}; // runs after the key is read
 };
 

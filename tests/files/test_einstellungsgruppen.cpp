@@ -2,6 +2,7 @@
 #include "einstellungstest.h"
 
 #include "core/globals.h"
+#include "core/attributzugriff.h"
 #include "styles/linienmuster.h"
 
 #include <QDir>
@@ -307,4 +308,24 @@ TEST_F(Einstellungstest, DerAktiveDruckerWirdNurGewaehltWennErInstalliertIst)
         EXPECT_EQ(aktuellerdrucker, Q(f.erwartet));
     }
     installiertedrucker = vorher;
+}
+
+TEST_F(Einstellungstest, SystemfarbenWerdenAlsRgbGeschrieben)
+{
+    const auto vorher = systemfarbehook;
+    systemfarbehook = [](std::int32_t c) { return c == std::int32_t(0x8000000F) ? std::int32_t(0xC0C0C0) : c; };
+    TVermassOpt v;
+    v.editfarbe = std::int32_t(0x8000000F);
+    thilfslinienopt h;
+    h.farbe = std::int32_t(0x8000000F);
+    hintergrundfarbe = std::int32_t(0x8000000F);
+    std::uint8_t k[1] = {1};
+    ASSERT_TRUE(vermassungsoptionenspeichern(v));
+    ASSERT_TRUE(hilfslinienspeichern(h));
+    ASSERT_TRUE(stiftespeichern(QStringLiteral("SichtbarButtons"), k, 1));
+    systemfarbehook = vorher;
+    const QByteArray roh = dateibytes();
+    EXPECT_TRUE(roh.contains("\r\nEditFarbe=12632256\r\n"));
+    EXPECT_TRUE(roh.contains("[Hilfslinien]\r\nArt=0\r\nverschiebbar=0\r\nFarbe=12632256\r\n"));
+    EXPECT_TRUE(roh.contains("\r\nHintergrundfarbe=12632256\r\n"));
 }
