@@ -45,7 +45,13 @@ void IniDatei::Abschnitt::indexNeu()
             index.insert(zeilen[i].schluessel, i);
 }
 
-IniDatei::IniDatei(const QString &dateiname) : m_dateiname(dateiname)
+IniDatei::~IniDatei()
+{
+    if (m_offen && !speichern())
+        qWarning("Einstellungsdatei %s konnte nicht geschrieben werden", qPrintable(m_dateiname));
+}
+
+IniDatei::IniDatei(const QString &dateiname, bool sofortSchreiben) : m_dateiname(dateiname), m_sofort(sofortSchreiben)
 {
     QFile f(dateiname);
     if (!f.exists())
@@ -271,7 +277,7 @@ bool IniDatei::writeString(const QString &section, const QString &key, const QSt
         a->zeilen.insert(a->zeilen.begin() + nach, std::move(z));
         a->indexNeu();
     }
-    return speichern();
+    return geaendert();
 }
 
 bool IniDatei::writeInteger(const QString &section, const QString &key, int wert)
@@ -339,7 +345,7 @@ bool IniDatei::eraseSection(const QString &section)
     for (int i = 0; i < int(m_abschnitte.size()); ++i)
         if (!m_abschnitte[i].kopf.isEmpty() && !m_index.contains(m_abschnitte[i].name))
             m_index.insert(m_abschnitte[i].name, i);
-    return speichern();
+    return geaendert();
 }
 
 bool IniDatei::deleteKey(const QString &section, const QString &key)
@@ -353,7 +359,13 @@ bool IniDatei::deleteKey(const QString &section, const QString &key)
     if (a->zeilen.size() == vorher)
         return true;
     a->indexNeu();
-    return speichern();
+    return geaendert();
+}
+
+bool IniDatei::geaendert()
+{
+    m_offen = true;
+    return m_sofort ? speichern() : true;
 }
 
 bool IniDatei::speichern()
@@ -370,6 +382,8 @@ bool IniDatei::speichern()
     const bool ok = f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size() && f.commit();
     if (!ok)
         m_schreibfehler = true;
+    else
+        m_offen = false;
     return ok;
 }
 

@@ -16,8 +16,14 @@ enum class WahrForm { Eins, MinusEins };
 
 class IniDatei {
 public:
-    // Reads the file when it exists; a missing or unreadable file reads as empty.
-    explicit IniDatei(const QString &dateiname);
+    // Reads the file when it exists; a missing or unreadable file reads as empty. With
+    // sofortSchreiben each write goes to disk at once, as the window system does; without it
+    // writes collect in memory until speichern() (for groups that write many keys).
+    explicit IniDatei(const QString &dateiname, bool sofortSchreiben = true);
+    // Writes changes not yet on disk (a failure here is only logged: call speichern()).
+    ~IniDatei();
+    IniDatei(const IniDatei &) = delete;
+    IniDatei &operator=(const IniDatei &) = delete;
 
     const QString &dateiname() const { return m_dateiname; }
     // False when the file existed but could not be read.
@@ -32,8 +38,8 @@ public:
     // "." or "," as decimal separator; anything else (also empty, inf, nan) gives vorgabe.
     double readFloat(const QString &section, const QString &key, double vorgabe) const;
 
-    // Each write goes to disk at once (as the window system does) and says whether it got
-    // there; a failure also stays visible in schreibfehler() until the object is gone.
+    // Each write says whether it got to disk (collecting: always true until speichern());
+    // a failure also stays visible in schreibfehler() until the object is gone.
     bool writeString(const QString &section, const QString &key, const QString &wert);
     bool writeInteger(const QString &section, const QString &key, int wert);
     bool writeBool(const QString &section, const QString &key, bool wert, WahrForm form = WahrForm::Eins);
@@ -49,6 +55,9 @@ public:
     QStringList readSectionValues(const QString &section) const;
     bool eraseSection(const QString &section);
     bool deleteKey(const QString &section, const QString &key);
+
+    // Writes the whole file; false (and schreibfehler()) when that failed.
+    bool speichern();
 
     // Separator writeFloat uses; "." unless a caller asks for the system's.
     void setDezimaltrenner(QChar c) { m_trenner = c; }
@@ -77,13 +86,15 @@ private:
     const Abschnitt *finden(const QString &section) const;
     Abschnitt *finden(const QString &section);
     const Zeile *zeileFinden(const QString &section, const QString &key) const;
-    bool speichern();
+    bool geaendert();
 
     QString m_dateiname;
     std::vector<Abschnitt> m_abschnitte;
     QHash<QString, int> m_index; // first section of each name
     QChar m_trenner = QLatin1Char('.');
     bool m_gelesen = true;
+    bool m_sofort = true;
+    bool m_offen = false; // changes not yet on disk
     bool m_schreibfehler = false;
 };
 

@@ -129,6 +129,16 @@ Leinwand::Leinwand(QPainter *painter, QSize groesse) : m_eigen(false), m_groesse
 
 Leinwand::~Leinwand() { fertig(); }
 
+int Leinwand::dpiX() const
+{
+    return m_fremd && m_fremd->device() ? m_fremd->device()->logicalDpiX() : textmetrik::kLogischeDpi;
+}
+
+int Leinwand::dpiY() const
+{
+    return m_fremd && m_fremd->device() ? m_fremd->device()->logicalDpiY() : textmetrik::kLogischeDpi;
+}
+
 void Leinwand::neuesBild(QSize groesse)
 {
     fertig();

@@ -89,6 +89,9 @@ public:
     int breite() const { return m_groesse.width(); }
     int hoehe() const { return m_groesse.height(); }
     QSize groesse() const { return m_groesse; }
+    // Pixels per inch: the logical 96 for own images, the device's own for others (printers).
+    int dpiX() const;
+    int dpiY() const;
     // Resizes the own image (contents kept at the top left, new parts white).
     void setGroesse(QSize groesse);
     void setFormat(Pixelformat format);

@@ -168,3 +168,22 @@ TEST_F(IniTest, AFailedWriteIsReportedAndLeavesTheMemoryReadable)
     EXPECT_EQ(ini.readString("A", "k"), "v");
     EXPECT_FALSE(ini.writeString("", "k", "v"));
 }
+
+TEST_F(IniTest, CollectedWritesReachTheDiskOnSaveOrWhenTheFileIsClosed)
+{
+    {
+        IniDatei ini(pfad, false);
+        for (int i = 0; i < 300; ++i)
+            ASSERT_TRUE(ini.writeInteger("Buttons", QStringLiteral("Button%1").arg(i), i));
+        EXPECT_FALSE(QFile::exists(pfad));
+        ASSERT_TRUE(ini.speichern());
+        EXPECT_EQ(IniDatei(pfad).readInteger("buttons", "button299", -1), 299);
+        ASSERT_TRUE(ini.writeString("Zoom", "Mausradfaktor", "3"));
+    }
+    EXPECT_EQ(IniDatei(pfad).readString("Zoom", "Mausradfaktor"), "3");
+
+    IniDatei kaputt(dir.filePath(QStringLiteral("fehlt/x.ini")), false);
+    EXPECT_TRUE(kaputt.writeString("A", "k", "v"));
+    EXPECT_FALSE(kaputt.speichern());
+    EXPECT_TRUE(kaputt.schreibfehler());
+}

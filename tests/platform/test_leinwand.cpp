@@ -353,3 +353,38 @@ TEST(Leinwand, ArcsRunCounterClockwiseFromTheStartRayToTheEndRay)
     EXPECT_EQ(kuchen.pixel(6, 14), kWeiss);
     EXPECT_EQ(kuchen.pixel(10, 10), kSchwarz); // the radii meet in the centre
 }
+
+TEST(Leinwand, RotatedPicturesAndTextClipPaths)
+{
+    QImage zwei(2, 1, QImage::Format_RGB32);
+    zwei.setPixelColor(0, 0, QColor(255, 0, 0));
+    zwei.setPixelColor(1, 0, QColor(0, 0, 255));
+    Leinwand l(QSize(3, 3));
+    const QPoint ecken[3] = {QPoint(1, 0), QPoint(1, 2), QPoint(0, 0)}; // a quarter turn clockwise
+    l.plgBlt(ecken, zwei);
+    EXPECT_EQ(l.pixel(0, 0), kRot);
+    EXPECT_EQ(l.pixel(0, 1), kBlau);
+    EXPECT_EQ(l.pixel(1, 0), kWeiss);
+    EXPECT_EQ(l.pixel(0, 2), kWeiss);
+
+    Leinwand t(QSize(80, 50));
+    Schrift s;
+    s.hoehe = -30;
+    t.setSchrift(s);
+    const QRect zelle(5, 5, t.textBreite("HH"), t.textHoehe("HH"));
+    t.setClipTextPfad(5, 5, "HH");
+    t.setPinselFarbe(kSchwarz);
+    t.fillRect(QRect(0, 0, 80, 50));
+    int innen = 0, aussen = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 80; ++x)
+            if (t.pixel(x, y) == kSchwarz)
+                ++(zelle.contains(x, y) ? innen : aussen);
+    EXPECT_GT(innen, 50);
+    EXPECT_LT(innen, zelle.width() * zelle.height() / 2);
+    EXPECT_EQ(aussen, 0);
+    t.resetClip();
+    t.fillRect(QRect(0, 0, 80, 50));
+    EXPECT_EQ(t.pixel(79, 49), kSchwarz);
+    EXPECT_EQ(t.dpiX(), 96);
+}
