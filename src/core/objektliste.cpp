@@ -87,17 +87,7 @@ bool poolerweitern(P &pool)
 template <typename P>
 std::int32_t slotsuchen(P &pool, std::int32_t start)
 {
-    std::int32_t s = start < 1 ? 1 : start;
-    for (;;) {
-        if (s > pool.kapazitaet()) {
-            if (!poolerweitern(pool))
-                return 0;
-            continue;
-        }
-        if (!pool.belegt(s))
-            return s;
-        ++s;
-    }
+    return freienslotsuchen(pool, start);
 }
 
 // Start slot of the line and arc creators: the slot of the object at N - 1 when it has the type.

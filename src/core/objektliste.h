@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <vector>
 
 // ---- Type codes ----
@@ -122,6 +123,10 @@ std::int32_t gruppenslotsuchen();
 std::int32_t bitmapslotsuchen();
 std::int32_t textslotsuchen();
 std::int32_t metafileslotsuchen();
+// The same search from a given start slot (callers that fill many slots in a row pass the
+// slot they took last).
+template <typename P>
+std::int32_t freienslotsuchen(P &pool, std::int32_t start);
 // Makes room for a new object at objektanzahl + 1, moving the kept tail up by one (with the
 // saved selection too when mitsicherung). Returns false when growing the list failed.
 bool listeneinfuegen(bool mitsicherung);
@@ -147,3 +152,24 @@ void kerninitialisieren();
 // Releases the record of the object at p and empties its pool slot; the list entry stays.
 // Group ends and empty slots are left alone.
 void objektdatenfreigeben(std::int32_t p);
+
+template <typename P>
+std::int32_t freienslotsuchen(P &pool, std::int32_t start)
+{
+    std::int32_t s = start < 1 ? 1 : start;
+    for (;;) {
+        if (s > pool.kapazitaet()) {
+            try {
+                pool.erweitern();
+            } catch (const std::bad_alloc &) {
+                if (notsicherunghook)
+                    notsicherunghook();
+                return 0;
+            }
+            continue;
+        }
+        if (!pool.belegt(s))
+            return s;
+        ++s;
+    }
+}

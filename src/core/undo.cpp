@@ -1,5 +1,11 @@
 #include "core/undo.h"
 
+#include "core/globals.h"
+#include "core/objektliste.h"
+
+#include <algorithm>
+#include <new>
+
 std::int8_t aktuellerundoschritt = 0;
 std::int8_t undohoechsterschritt = 0;
 std::uint8_t ohneundoschritt = 0;
@@ -7,3 +13,445 @@ std::uint8_t undoaktiv = 0;
 std::uint8_t redoaktiv = 0;
 std::function<void()> undoschalterhook;
 std::function<void(bool)> wartecursorhook;
+
+namespace {
+
+void schalter(int undo, int redo)
+{
+    if (undo >= 0)
+        undoaktiv = static_cast<std::uint8_t>(undo);
+    if (redo >= 0)
+        redoaktiv = static_cast<std::uint8_t>(redo);
+    if (undoschalterhook)
+        undoschalterhook();
+}
+
+void notsicherungaufrufen()
+{
+    if (notsicherunghook)
+        notsicherunghook();
+}
+
+std::int8_t s8(int v) { return static_cast<std::int8_t>(v); }
+
+// Every stamp d steps down. Positive stamps keep a floor of 1 (the base step); a negative
+// creation stamp whose step leaves the window marks the object as dropped (-1, freed by the
+// next purge); a negative second stamp whose step leaves the window becomes 0, as nothing of
+// that step can be undone any more: 0 never equals -s and is below every step the discard of
+// redo steps compares with, so that discard never frees a present object for it.
+void umnummerieren(int d)
+{
+    for (std::int32_t p = 1; p <= listenende; ++p) {
+        int e = erzeugungsschritte[p];
+        if (e > 0)
+            e = std::max(e - d, 1);
+        else if (e < 0) {
+            e += d;
+            if (e >= 0)
+                e = -1;
+        }
+        erzeugungsschritte[p] = s8(e);
+        int l = loeschschritte[p];
+        if (l > 0)
+            l = std::max(l - d, 1);
+        else if (l < 0) {
+            l += d;
+            if (l >= 0)
+                l = 0;
+        }
+        loeschschritte[p] = s8(l);
+    }
+}
+
+// Frees the records of positions i .. i + n - 1 and moves the entries behind them down.
+void laufentfernen(std::int32_t i, std::int32_t n)
+{
+    for (std::int32_t k = i; k < i + n; ++k)
+        objektdatenfreigeben(k);
+    const auto von = static_cast<std::ptrdiff_t>(i + n);
+    const auto bis = static_cast<std::ptrdiff_t>(listenende) + 1;
+    const auto ziel = static_cast<std::ptrdiff_t>(i);
+    auto ziehen = [=](auto &v) { std::copy(v.begin() + von, v.begin() + bis, v.begin() + ziel); };
+    ziehen(objekttypen);
+    ziehen(poolindizes);
+    ziehen(markierungen);
+    ziehen(markierungensicherung);
+    ziehen(hervorhebungen);
+    ziehen(sperrmarken);
+    ziehen(zeichenmarken);
+    ziehen(fangmarken);
+    ziehen(erzeugungsschritte);
+    ziehen(loeschschritte);
+    objektanzahl -= n;
+    listenende -= n;
+}
+
+// Runs of consecutive positions from i on that meet the condition.
+template <typename F>
+std::int32_t lauflaenge(std::int32_t i, F bedingung)
+{
+    std::int32_t n = 0;
+    while (i + n <= listenende && bedingung(i + n))
+        ++n;
+    return n;
+}
+
+// The record of position k copied into a free slot of its pool; 0 for a group end or when the
+// pool could not grow. `hinweis` holds the slot taken last per pool, so that copying many
+// objects in a row does not search from slot 1 each time.
+struct Slothinweise {
+    std::int32_t linie = 1, bogen = 1, bezier = 1, polygon = 1, bemassung = 1, gruppe = 1,
+                 bitmap = 1, text = 1, metafile = 1;
+};
+
+template <typename P>
+std::int32_t kopieren(P &pool, std::int32_t quelle, std::int32_t &hinweis)
+{
+    const std::int32_t s = freienslotsuchen(pool, hinweis);
+    if (s == 0)
+        return 0;
+    hinweis = s;
+    pool.anlegen(s) = pool[quelle];
+    return s;
+}
+
+std::int32_t datenkopieren(std::int32_t k, Slothinweise &h)
+{
+    const std::int32_t q = poolindizes[k];
+    switch (objekttypen[k]) {
+    case otLinie:
+    case otWandachse:
+    case otWandlinie:
+        return kopieren(linienpool, q, h.linie);
+    case otBogen:
+        return kopieren(bogenpool, q, h.bogen);
+    case otPolygon:
+    case otSpline:
+    case otVerlauf:
+        return kopieren(polygonpool, q, h.polygon);
+    case otBezier:
+        return kopieren(bezierpool, q, h.bezier);
+    case otBemassung:
+        return kopieren(bemassungspool, q, h.bemassung);
+    case otGruppenanfang:
+        return kopieren(gruppenpool, q, h.gruppe);
+    case otBitmap:
+    case otPixelflaeche:
+        return kopieren(bitmappool, q, h.bitmap);
+    case otText:
+    case otKommentar:
+        return kopieren(textpool, q, h.text);
+    case otMetafile:
+        return kopieren(metafilepool, q, h.metafile);
+    default:
+        return 0;
+    }
+}
+
+std::uint8_t planteilvon(std::int32_t p)
+{
+    const std::uint8_t t = objekttypen[p];
+    if (t != otLinie && t != otWandachse && t != otWandlinie)
+        return 1;
+    const std::uint8_t e = linienpool[poolindizes[p]].planteil;
+    return e == 0 ? 1 : e;
+}
+
+// The next position behind p that is present at the current step, or 0.
+std::int32_t naechstesvorhandenes(std::int32_t p)
+{
+    for (std::int32_t i = p + 1; i <= listenende; ++i)
+        if (objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt))
+            return i;
+    return 0;
+}
+
+void entfernen(std::int32_t p)
+{
+    loeschschritte[p] = erzeugungsschritte[p];
+    erzeugungsschritte[p] = s8(-aktuellerundoschritt);
+}
+
+void positionenneusetzen()
+{
+    std::int32_t erste = 0, zweite = 0;
+    for (std::int32_t p = 1; p <= listenende && zweite == 0; ++p) {
+        if (markierungen[p] == 1) {
+            if (erste == 0)
+                erste = p;
+            else
+                zweite = p;
+        }
+    }
+    std::int32_t &a = objektposition;
+    std::int32_t &b = werkzeugobjekt1;
+    if (a != 0 || b != 0) {
+        std::int32_t &zuerst = (a < b || b == 0) ? a : b;
+        std::int32_t &danach = (&zuerst == &a) ? b : a;
+        if (erste != 0)
+            zuerst = erste;
+        if (zweite != 0)
+            danach = zweite;
+    }
+    if (bitmapposition != 0 && erste != 0)
+        bitmapposition = erste;
+    if (textobjektposition != 0 && erste != 0)
+        textobjektposition = erste;
+}
+
+// Copies every run of selected objects; each copy lands directly behind its run.
+void schnappschussanlegen()
+{
+    const std::int32_t farbe = primaerfarbe;
+    const std::int16_t stil = aktuellerlinienstil;
+    const std::uint8_t stift = aktuellerstift;
+    if (!ohneundoschritt)
+        undoschritt();
+    const std::int8_t s = aktuellerundoschritt;
+    Slothinweise hinweise;
+    std::int32_t p = 1;
+    while (p <= objektanzahl) {
+        if (markierungen[p] != 1) {
+            ++p;
+            continue;
+        }
+        std::int32_t q = p;
+        while (q + 1 <= objektanzahl && markierungen[q + 1] != 0)
+            ++q;
+        const std::int32_t r = q - p + 1;
+        const std::int32_t altesende = listenende;
+        listenende += r;
+        while (listenende >= listenkapazitaet) {
+            const std::int32_t vorher = listenkapazitaet;
+            objektlisteerweitern();
+            if (listenkapazitaet == vorher) {
+                listenende = altesende;
+                throw std::bad_alloc();
+            }
+        }
+        const auto von = static_cast<std::ptrdiff_t>(q) + 1;
+        const auto bis = static_cast<std::ptrdiff_t>(altesende) + 1;
+        auto schieben = [=](auto &v) {
+            std::copy_backward(v.begin() + von, v.begin() + bis, v.begin() + bis + r);
+        };
+        schieben(objekttypen);
+        schieben(poolindizes);
+        schieben(sperrmarken);
+        schieben(erzeugungsschritte);
+        schieben(loeschschritte);
+        schieben(markierungen);
+        schieben(markierungensicherung);
+        schieben(hervorhebungen);
+        schieben(zeichenmarken);
+        schieben(fangmarken);
+        for (std::int32_t k = p; k <= q; ++k) {
+            const std::int32_t c = k + r;
+            objekttypen[c] = objekttypen[k];
+            poolindizes[c] = datenkopieren(k, hinweise);
+            if (poolindizes[c] == 0 && objekttypen[k] != otGruppenende)
+                throw std::bad_alloc();
+            sperrmarken[c] = sperrmarken[k];
+            loeschschritte[c] = erzeugungsschritte[k];
+            erzeugungsschritte[c] = s8(-s);
+            erzeugungsschritte[k] = s;
+            loeschschritte[k] = s8(-s);
+            markierungen[c] = 0;
+            markierungensicherung[c] = 0;
+            hervorhebungen[c] = 0;
+            zeichenmarken[c] = 0;
+            fangmarken[c] = 0;
+        }
+        objektanzahl += r;
+        p = q + r + 2; // the unselected object that ended the run is not examined again
+    }
+    primaerfarbe = farbe;
+    aktuellerlinienstil = stil;
+    aktuellerstift = stift;
+}
+
+} // namespace
+
+void undoruecksetzen()
+{
+    const auto n = static_cast<std::size_t>(listenkapazitaet) + 1;
+    std::fill_n(erzeugungsschritte.begin(), std::min(n, erzeugungsschritte.size()), std::int8_t{0});
+    std::fill_n(loeschschritte.begin(), std::min(n, loeschschritte.size()), std::int8_t{0});
+    aktuellerundoschritt = 0;
+    undohoechsterschritt = 0;
+    schalter(0, 0);
+}
+
+void undoschritt()
+{
+    aktuellerundoschritt = s8(aktuellerundoschritt + 1);
+    if (aktuellerundoschritt <= undohoechsterschritt)
+        redoverwerfen();
+    undohoechsterschritt = aktuellerundoschritt;
+    if (aktuellerundoschritt > undotiefe + 10) {
+        umnummerieren(10);
+        aktuellerundoschritt = s8(aktuellerundoschritt - 10);
+        undohoechsterschritt = s8(undohoechsterschritt - 10);
+    }
+    undobereinigen();
+    schalter(1, 0);
+}
+
+void undoverlaufkuerzen()
+{
+    const int s = aktuellerundoschritt;
+    if (s <= 10)
+        return;
+    if (aktuellerundoschritt <= undohoechsterschritt)
+        redoverwerfen();
+    undohoechsterschritt = aktuellerundoschritt;
+    umnummerieren(s - 10);
+    aktuellerundoschritt = 11;
+    undohoechsterschritt = 11;
+    undobereinigen();
+    aktuellerundoschritt = 10;
+    undohoechsterschritt = 10;
+    schalter(1, 0);
+}
+
+void redoverwerfen()
+{
+    beschaeftigt = 1;
+    const int n = aktuellerundoschritt;
+    std::int32_t i = 1;
+    while (i <= listenende) {
+        if (loeschschritte[i] <= -n)
+            loeschschritte[i] = 0;
+        if (objektanzahl == 1 && listenende == 1 && undohoechsterschritt == 1) {
+            objektdatenfreigeben(1);
+            objektanzahl = 0;
+            listenende = 0;
+            break;
+        }
+        if (loeschschritte[i] >= n) {
+            laufentfernen(i, lauflaenge(i, [n](std::int32_t k) { return loeschschritte[k] >= n; }));
+            continue;
+        }
+        ++i;
+    }
+    if (objektanzahl > listenende)
+        objektanzahl = listenende;
+    beschaeftigt = 0;
+}
+
+void undobereinigen()
+{
+    if (listenende < 2)
+        return;
+    beschaeftigt = 1;
+    const int hoechster = undohoechsterschritt;
+    auto verworfen = [hoechster](std::int32_t k) {
+        const int e = erzeugungsschritte[k];
+        return e == -1 || e >= hoechster;
+    };
+    std::int32_t letzterlauf = 0;
+    std::int32_t i = 1;
+    while (i <= listenende) {
+        if (verworfen(i)) {
+            letzterlauf = lauflaenge(i, verworfen);
+            laufentfernen(i, letzterlauf);
+            continue;
+        }
+        ++i;
+    }
+    if (objektanzahl > listenende)
+        objektanzahl = listenende;
+    const std::int32_t n = std::max<std::int32_t>(letzterlauf, 1);
+    for (std::int32_t k = listenende + 1; k <= listenende + n && k <= listenkapazitaet; ++k) {
+        markierungen[k] = 0;
+        hervorhebungen[k] = 0;
+    }
+    beschaeftigt = 0;
+}
+
+void rueckgaengig()
+{
+    try {
+        const int s = aktuellerundoschritt;
+        if (s > 0) {
+            aktuellerundoschritt = s8(s - 1);
+            const std::int8_t m = s8(-s);
+            for (std::int32_t p = 1; p <= listenende; ++p)
+                if (erzeugungsschritte[p] == m || loeschschritte[p] == m)
+                    std::swap(erzeugungsschritte[p], loeschschritte[p]);
+        }
+        const bool aus = aktuellerundoschritt == 0 ||
+                         (aktuellerundoschritt == 1 && undohoechsterschritt > 1);
+        schalter(aus ? 0 : -1, 1);
+    } catch (...) {
+        notsicherungaufrufen();
+    }
+}
+
+void wiederherstellen()
+{
+    try {
+        if (aktuellerundoschritt < undohoechsterschritt) {
+            const int s = aktuellerundoschritt + 1;
+            aktuellerundoschritt = s8(s);
+            const std::int8_t m = s8(-s);
+            for (std::int32_t p = 1; p <= listenende; ++p)
+                if (loeschschritte[p] == m || erzeugungsschritte[p] == m)
+                    std::swap(erzeugungsschritte[p], loeschschritte[p]);
+            schalter(1, -1);
+        }
+        if (aktuellerundoschritt == undohoechsterschritt)
+            schalter(-1, 0);
+    } catch (...) {
+        notsicherungaufrufen();
+    }
+}
+
+void auswahlloeschenundo()
+{
+    if (!netzgeloescht)
+        undoschritt();
+    for (std::int32_t p = 1; p <= listenende; ++p) {
+        if (markierungen[p] == 0)
+            continue;
+        if (objekttypen[p] == otWandachse) {
+            waendegeaendert = 1;
+            waendeplanteile[planteilvon(p)] = 1;
+        }
+        entfernen(p);
+        setmarkiert(p, 0);
+    }
+    // Groups left without present members lose their markers too. Walking from the end lets
+    // an outer group see that its inner groups have just gone.
+    for (std::int32_t p = listenende; p >= 1; --p) {
+        if (objekttypen[p] != otGruppenanfang ||
+            !objektvorhanden(erzeugungsschritte[p], aktuellerundoschritt))
+            continue;
+        const std::int32_t n = naechstesvorhandenes(p);
+        if (n != 0 && objekttypen[n] == otGruppenende) {
+            entfernen(p);
+            entfernen(n);
+        }
+    }
+    geaendert = 1;
+}
+
+void undosicherung()
+{
+    if (wartecursorhook)
+        wartecursorhook(true);
+    try {
+        const bool auslassen =
+            undosicherungswerkzeug == werkzeug && strgtaste != 1 && werkzeug == 119;
+        if (!auslassen) {
+            if (objektanzahl > 0)
+                schnappschussanlegen();
+            positionenneusetzen();
+        }
+        undosicherungswerkzeug = werkzeug;
+    } catch (...) {
+        notsicherungaufrufen();
+    }
+    if (wartecursorhook)
+        wartecursorhook(false);
+    geaendert = 1;
+}

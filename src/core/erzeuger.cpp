@@ -1,0 +1,651 @@
+#include "core/erzeuger.h"
+
+#include "core/globals.h"
+#include "core/objektliste.h"
+
+#include <QBuffer>
+#include <cmath>
+#include <type_traits>
+#include <utility>
+
+QString gruppenname;
+QString massfont;
+std::int32_t kettenmasszaehler = 0;
+
+namespace {
+
+// Surface pixels to stored units, or stored units taken as they are.
+struct Umrechnung {
+    bool direkt;
+    double x(double v) const { return direkt ? v : v * zoomfaktor + bildversatzx; }
+    double y(double v) const { return direkt ? v : v * zoomfaktor + bildversatzy; }
+    double z(double v) const { return direkt ? v : v * zoomfaktor + bildversatzz; }
+    double laenge(double v) const { return direkt ? v : v * zoomfaktor; }
+};
+constexpr Umrechnung ausansicht{false};
+constexpr Umrechnung unveraendert{true};
+
+// Slot search, then the insertion, then the type code and slot at the new position.
+template <typename P>
+typename std::remove_reference_t<decltype(std::declval<P &>()[1])> *
+anlegen(P &pool, std::int32_t slot, std::uint8_t typ, bool mitsicherung)
+{
+    if (slot == 0 || !listeneinfuegen(mitsicherung))
+        return nullptr;
+    auto &r = pool.anlegen(slot);
+    objekttypen[objektanzahl] = typ;
+    poolindizes[objektanzahl] = slot;
+    return &r;
+}
+
+std::int32_t linieanlegen(const Umrechnung &u, std::int32_t farbe, std::int32_t zweitfarbe,
+                          double x1, double y1, double x2, double y2, std::uint8_t zweifarbig,
+                          std::uint8_t typ)
+{
+    tliniendaten *r = anlegen(linienpool, linienslotsuchen(), typ, true);
+    geaendert = 1;
+    if (!r)
+        return 0;
+    r->x1 = u.x(x1);
+    r->y1 = u.y(y1);
+    r->x2 = u.x(x2);
+    r->y2 = u.y(y2);
+    r->farbe = farbe;
+    r->zweitfarbe = zweitfarbe;
+    r->zweifarbig = zweifarbig;
+    if (aktuellerlinienstil < 1)
+        aktuellerlinienstil = 1;
+    r->linienstil = aktuellerlinienstil;
+    r->stift = aktuellerstift;
+    r->folie = aktivefolie;
+    r->planteil = aktivesplanteil;
+    return objektanzahl;
+}
+
+std::int32_t linie3danlegen(const Umrechnung &u, std::int32_t farbe, double x1, double y1,
+                            double z1, double x2, double y2, double z2)
+{
+    tliniendaten *r = anlegen(linienpool, linienslotsuchen(), otLinie, true);
+    geaendert = 1;
+    if (!r)
+        return 0;
+    r->x1 = u.x(x1);
+    r->y1 = u.y(y1);
+    r->z1 = u.z(z1);
+    r->x2 = u.x(x2);
+    r->y2 = u.y(y2);
+    r->z2 = u.z(z2);
+    r->farbe = farbe;
+    if (aktuellerlinienstil <= 0)
+        aktuellerlinienstil = 1;
+    r->linienstil = aktuellerlinienstil;
+    r->linienanfang = linienanfang;
+    r->linienende = linienende;
+    r->stift = aktuellerstift;
+    r->folie = aktivefolie;
+    r->planteil = aktivesplanteil;
+    return objektanzahl;
+}
+
+void winkelnormalisieren(float &s, float &e)
+{
+    if (s == e) {
+        s = 0;
+        e = 360;
+    }
+    while (s > e)
+        e += 360;
+    while (s >= 360 && e >= 360) {
+        s -= 360;
+        e -= 360;
+    }
+    while (e - s > 360)
+        e -= 360;
+}
+
+tbogendaten *boganlegen(const Umrechnung &u, std::int32_t farbe, double mx, double my,
+                        double rx, double ry, float s, float e, float drehung)
+{
+    winkelnormalisieren(s, e);
+    geaendert = 1;
+    if (rx == 0 || ry == 0)
+        return nullptr;
+    tbogendaten *r = anlegen(bogenpool, bogenslotsuchen(), otBogen, false);
+    if (!r)
+        return nullptr;
+    r->mittex = u.x(mx);
+    r->mittey = u.y(my);
+    r->radiusx = std::fabs(u.laenge(rx));
+    r->radiusy = std::fabs(u.laenge(ry));
+    r->startwinkel = s;
+    r->endwinkel = e;
+    r->drehung = drehung;
+    r->farbe = farbe;
+    r->linienstil = aktuellerlinienstil;
+    r->stift = aktuellerstift;
+    r->folie = aktivefolie;
+    r->planteil = aktivesplanteil;
+    return r;
+}
+
+std::int32_t bogenvollanlegen(const Umrechnung &u, std::int32_t farbe, std::uint8_t mitrand,
+                              double mx, double my, double rx, double ry, float s, float e,
+                              float drehung, std::int32_t randfarbe, std::int16_t texturnummer,
+                              std::uint8_t texturmassstab, std::int16_t texturdrehung,
+                              const QString &schraffur, float schraffurdrehung,
+                              std::uint8_t transparenz, std::uint8_t zweifarbig)
+{
+    tbogendaten *r = boganlegen(u, farbe, mx, my, rx, ry, s, e, drehung);
+    if (!r)
+        return 0;
+    r->mitrand = mitrand;
+    r->randfarbe = randfarbe;
+    if (texturnummer >= 0)
+        r->texturnummer = texturnummer;
+    if (texturmassstab != 0)
+        r->texturmassstab = texturmassstab;
+    r->texturdrehung = texturdrehung;
+    r->schraffur = schraffur;
+    r->schraffurdrehung = schraffurdrehung;
+    r->transparenz = transparenz;
+    r->zweifarbig = zweifarbig;
+    return objektanzahl;
+}
+
+std::int32_t bezieranlegen(const Umrechnung &u, std::int32_t farbe, std::int32_t randfarbe,
+                           double x1, double y1, double x2, double y2, double x3, double y3,
+                           double x4, double y4, std::uint8_t zweifarbig)
+{
+    Tbezierdaten *r = anlegen(bezierpool, bezierslotsuchen(), otBezier, false);
+    geaendert = 1;
+    if (!r)
+        return 0;
+    r->x1 = u.x(x1);
+    r->y1 = u.y(y1);
+    r->x2 = u.x(x2);
+    r->y2 = u.y(y2);
+    r->x3 = u.x(x3);
+    r->y3 = u.y(y3);
+    r->x4 = u.x(x4);
+    r->y4 = u.y(y4);
+    r->farbe = farbe;
+    r->randfarbe = randfarbe;
+    r->zweifarbig = zweifarbig;
+    r->linienstil = aktuellerlinienstil;
+    r->stift = aktuellerstift;
+    r->folie = aktivefolie;
+    r->planteil = aktivesplanteil;
+    return objektanzahl;
+}
+
+// Points 1..n of the buffers, never more than they hold.
+std::uint16_t pufferanzahl(std::uint32_t n)
+{
+    return static_cast<std::uint16_t>(n > punktpuffergroesse ? punktpuffergroesse : n);
+}
+
+// Vertex arrays of `eintraege` entries with points 1..n of the buffers converted.
+void punkteuebernehmen(Tpolygondaten &r, const Umrechnung &u, std::uint16_t n,
+                       std::size_t eintraege)
+{
+    r.x.assign(eintraege, 0.0);
+    r.y.assign(eintraege, 0.0);
+    for (std::uint16_t i = 1; i <= n; ++i) {
+        r.x[i] = u.x(punktex[i]);
+        r.y[i] = u.y(punktey[i]);
+    }
+}
+
+constexpr std::int32_t werkzeughintergrundfarbe = 223 | (123 << 8) | (8 << 16); // RGB(223, 123, 8)
+
+std::int32_t polygonanlegen(const Umrechnung &u, std::int32_t farbe, std::uint8_t zweifarbig)
+{
+    Tpolygondaten *r = anlegen(polygonpool, polygonslotsuchen(), otPolygon, false);
+    geaendert = 1;
+    if (!r)
+        return 0;
+    const std::uint16_t n = pufferanzahl(punktanzahl);
+    const bool schliessen = n >= 1 && aktuellerlinienstil <= 0 &&
+                            (punktex[n] != punktex[1] || punktey[n] != punktey[1]);
+    // The closing point needs its own entry: n + 1 points in 1-based arrays of n + 2 entries.
+    const std::uint16_t anzahl = static_cast<std::uint16_t>(schliessen ? n + 1 : n);
+    punkteuebernehmen(*r, u, n, static_cast<std::size_t>(anzahl) + 1);
+    if (schliessen) {
+        r->x[anzahl] = u.x(punktex[1]);
+        r->y[anzahl] = u.y(punktey[1]);
+    }
+    r->punktanzahl = anzahl;
+    r->farbe = farbe;
+    r->linienstil = aktuellerlinienstil;
+    r->stift = aktuellerstift;
+    r->folie = aktivefolie;
+    r->planteil = aktivesplanteil;
+    r->zweifarbig = zweifarbig;
+    if (werkzeug == 701 || werkzeug == 702 || gespeichertflag == 1) {
+        r->hintergrund = hintergrund;
+        r->hintergrundfarbe = hintergrundfarbe;
+    } else if (werkzeug == 40 || werkzeug == 41) {
+        r->hintergrundfarbe = werkzeughintergrundfarbe;
+    }
+    punktanzahl = 0;
+    return objektanzahl;
+}
+
+Tpolygondaten *splineanlegen(const Umrechnung &u, std::int32_t farbe)
+{
+    Tpolygondaten *r = anlegen(polygonpool, polygonslotsuchen(), otSpline, false);
+    geaendert = 1;
+    if (!r)
+        return nullptr;
+    const std::uint16_t n = pufferanzahl(punktanzahl);
+    punkteuebernehmen(*r, u, n, static_cast<std::size_t>(n) + 1);
+    if (n >= 2 && punktex[n - 1] == punktex[n] && punktey[n - 1] == punktey[n])
+        punktanzahl = static_cast<std::uint16_t>(n - 1);
+    r->punktanzahl = pufferanzahl(punktanzahl);
+    r->farbe = farbe;
+    r->linienstil = aktuellerlinienstil;
+    r->stift = aktuellerstift;
+    r->folie = aktivefolie;
+    r->planteil = aktivesplanteil;
+    if (gespeichertflag == 1) {
+        r->hintergrund = hintergrund;
+        r->hintergrundfarbe = hintergrundfarbe;
+    } else if (werkzeug == 40 || werkzeug == 41) {
+        r->hintergrundfarbe = werkzeughintergrundfarbe;
+    }
+    return r;
+}
+
+std::int32_t splinevollanlegen(const Umrechnung &u, std::int32_t farbe, std::uint8_t splineart,
+                               std::uint8_t mitrand, std::int32_t randfarbe,
+                               std::int16_t texturnummer, std::uint8_t texturmassstab,
+                               std::int16_t texturdrehung, const QString &schraffur,
+                               float schraffurdrehung, std::uint8_t transparenz,
+                               std::uint8_t zweifarbig)
+{
+    Tpolygondaten *r = splineanlegen(u, farbe);
+    if (!r)
+        return 0;
+    r->splineart = splineart;
+    r->mitrand = mitrand;
+    r->randfarbe = randfarbe;
+    if (texturnummer >= 0)
+        r->texturnummer = texturnummer;
+    if (texturmassstab != 0)
+        r->texturmassstab = texturmassstab;
+    r->texturdrehung = texturdrehung;
+    r->schraffur = schraffur;
+    r->schraffurdrehung = schraffurdrehung;
+    r->transparenz = transparenz;
+    r->zweifarbig = zweifarbig;
+    return objektanzahl;
+}
+
+std::int32_t verlaufanlegen(const Umrechnung &u, std::uint8_t art, std::int32_t farbe1,
+                            std::int32_t farbe2, std::uint8_t option1, std::uint8_t option2)
+{
+    Tpolygondaten *r = anlegen(polygonpool, polygonslotsuchen(), otVerlauf, false);
+    geaendert = 1;
+    if (!r)
+        return 0;
+    std::uint16_t n = pufferanzahl(punktanzahl);
+    if (art == 7 || art == 57 || art == 107) {
+        r->punktanzahl2 = punktanzahl;
+        n = pufferanzahl(punktanzahl2);
+    }
+    punkteuebernehmen(*r, u, n, static_cast<std::size_t>(n) + 1);
+    r->punktanzahl = n;
+    r->farbe = farbe1;
+    r->zweitfarbe = farbe2;
+    unsigned k = art;
+    if (option1 == 1) {
+        k += 50;
+        if (option2 == 1)
+            k += 100;
+    }
+    r->verlaufsart = static_cast<std::uint8_t>(k);
+    r->folie = aktivefolie;
+    r->planteil = aktivesplanteil;
+    punktanzahl = 0;
+    return objektanzahl;
+}
+
+// Picture corners are stored as pixel × zoomfaktor, without the view offset.
+template <typename R>
+void eckenuebernehmen(R &r, bool direkt, double x1, double y1, double x2, double y2, double x3,
+                      double y3)
+{
+    const double f = direkt ? 1.0 : zoomfaktor;
+    r.x1 = direkt ? x1 : x1 * f;
+    r.y1 = direkt ? y1 : y1 * f;
+    r.x2 = direkt ? x2 : x2 * f;
+    r.y2 = direkt ? y2 : y2 * f;
+    r.x3 = direkt ? x3 : x3 * f;
+    r.y3 = direkt ? y3 : y3 * f;
+}
+
+std::int32_t bitmapanlegen(bool direkt, QByteArray png, double x1, double y1, double x2,
+                           double y2, double x3, double y3, std::uint8_t transparent,
+                           std::uint8_t typ)
+{
+    tbitmapdaten *r = anlegen(bitmappool, bitmapslotsuchen(), typ, false);
+    geaendert = 1;
+    if (!r)
+        return 0;
+    eckenuebernehmen(*r, direkt, x1, y1, x2, y2, x3, y3);
+    r->bild = std::move(png);
+    r->transparenterhintergrund = transparent;
+    r->folie = aktivefolie;
+    r->planteil = aktivesplanteil;
+    return objektanzahl;
+}
+
+QByteArray alspng(const QImage &bild)
+{
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    // Qt maps quality q to zlib level (100 - q) * 9 / 91: 85 gives level 1, the fast one.
+    bild.save(&puffer, "PNG", 85);
+    return daten;
+}
+
+std::uint8_t bitmaptyp()
+{
+    const bool pixelflaeche = werkzeug == 141 || makrobitmapmodus == 1;
+    makrobitmapmodus = 0;
+    return pixelflaeche ? otPixelflaeche : otBitmap;
+}
+
+std::int32_t metafileanlegen(bool direkt, const QByteArray &bild, double x1, double y1,
+                             double x2, double y2, double x3, double y3)
+{
+    tmetafiledaten *r = anlegen(metafilepool, metafileslotsuchen(), otMetafile, false);
+    geaendert = 1;
+    if (!r)
+        return 0;
+    eckenuebernehmen(*r, direkt, x1, y1, x2, y2, x3, y3);
+    r->bild = bild;
+    r->folie = aktivefolie;
+    r->planteil = aktivesplanteil;
+    return objektanzahl;
+}
+
+} // namespace
+
+std::int32_t linieerzeugen(std::int32_t farbe, std::int32_t zweitfarbe, double x1, double y1,
+                           double x2, double y2, std::uint8_t zweifarbig)
+{
+    return linieanlegen(ausansicht, farbe, zweitfarbe, x1, y1, x2, y2, zweifarbig, otLinie);
+}
+
+std::int32_t linieerzeugen(Zeichnungskoordinaten, std::int32_t farbe, std::int32_t zweitfarbe,
+                           double x1, double y1, double x2, double y2, std::uint8_t zweifarbig)
+{
+    return linieanlegen(unveraendert, farbe, zweitfarbe, x1, y1, x2, y2, zweifarbig, otLinie);
+}
+
+std::int32_t linie3derzeugen(std::int32_t farbe, double x1, double y1, double z1, double x2,
+                             double y2, double z2)
+{
+    return linie3danlegen(ausansicht, farbe, x1, y1, z1, x2, y2, z2);
+}
+
+std::int32_t linie3derzeugen(Zeichnungskoordinaten, std::int32_t farbe, double x1, double y1,
+                             double z1, double x2, double y2, double z2)
+{
+    return linie3danlegen(unveraendert, farbe, x1, y1, z1, x2, y2, z2);
+}
+
+std::int32_t wandachseerzeugen(std::int32_t farbe, double x1, double y1, double x2, double y2)
+{
+    return linieanlegen(ausansicht, farbe, 0, x1, y1, x2, y2, 0, otWandachse);
+}
+
+std::int32_t wandachseerzeugen(Zeichnungskoordinaten, std::int32_t farbe, double x1, double y1,
+                               double x2, double y2)
+{
+    return linieanlegen(unveraendert, farbe, 0, x1, y1, x2, y2, 0, otWandachse);
+}
+
+std::int32_t wandlinieerzeugen(std::int32_t farbe, double x1, double y1, double x2, double y2)
+{
+    return linieanlegen(ausansicht, farbe, 0, x1, y1, x2, y2, 0, otWandlinie);
+}
+
+std::int32_t wandlinieerzeugen(Zeichnungskoordinaten, std::int32_t farbe, double x1, double y1,
+                               double x2, double y2)
+{
+    return linieanlegen(unveraendert, farbe, 0, x1, y1, x2, y2, 0, otWandlinie);
+}
+
+static std::int32_t bogeneinfach(const Umrechnung &u, std::int32_t farbe, std::int32_t randfarbe,
+                                 double mx, double my, double rx, double ry, float s, float e,
+                                 float drehung, std::uint8_t zweifarbig)
+{
+    tbogendaten *r = boganlegen(u, farbe, mx, my, rx, ry, s, e, drehung);
+    if (!r)
+        return 0;
+    r->randfarbe = randfarbe;
+    r->zweifarbig = zweifarbig;
+    return objektanzahl;
+}
+
+std::int32_t bogenerzeugen(std::int32_t farbe, std::int32_t randfarbe, double mittex,
+                           double mittey, double radiusx, double radiusy, float startwinkel,
+                           float endwinkel, float drehung, std::uint8_t zweifarbig)
+{
+    return bogeneinfach(ausansicht, farbe, randfarbe, mittex, mittey, radiusx, radiusy,
+                        startwinkel, endwinkel, drehung, zweifarbig);
+}
+
+std::int32_t bogenerzeugen(Zeichnungskoordinaten, std::int32_t farbe, std::int32_t randfarbe,
+                           double mittex, double mittey, double radiusx, double radiusy,
+                           float startwinkel, float endwinkel, float drehung,
+                           std::uint8_t zweifarbig)
+{
+    return bogeneinfach(unveraendert, farbe, randfarbe, mittex, mittey, radiusx, radiusy,
+                        startwinkel, endwinkel, drehung, zweifarbig);
+}
+
+std::int32_t bogenvollerzeugen(std::int32_t farbe, std::uint8_t mitrand, double mittex,
+                               double mittey, double radiusx, double radiusy, float startwinkel,
+                               float endwinkel, float drehung, std::int32_t randfarbe,
+                               std::int16_t texturnummer, std::uint8_t texturmassstab,
+                               std::int16_t texturdrehung, const QString &schraffur,
+                               float schraffurdrehung, std::uint8_t transparenz,
+                               std::uint8_t zweifarbig)
+{
+    return bogenvollanlegen(ausansicht, farbe, mitrand, mittex, mittey, radiusx, radiusy,
+                            startwinkel, endwinkel, drehung, randfarbe, texturnummer,
+                            texturmassstab, texturdrehung, schraffur, schraffurdrehung,
+                            transparenz, zweifarbig);
+}
+
+std::int32_t bogenvollerzeugen(Zeichnungskoordinaten, std::int32_t farbe, std::uint8_t mitrand,
+                               double mittex, double mittey, double radiusx, double radiusy,
+                               float startwinkel, float endwinkel, float drehung,
+                               std::int32_t randfarbe, std::int16_t texturnummer,
+                               std::uint8_t texturmassstab, std::int16_t texturdrehung,
+                               const QString &schraffur, float schraffurdrehung,
+                               std::uint8_t transparenz, std::uint8_t zweifarbig)
+{
+    return bogenvollanlegen(unveraendert, farbe, mitrand, mittex, mittey, radiusx, radiusy,
+                            startwinkel, endwinkel, drehung, randfarbe, texturnummer,
+                            texturmassstab, texturdrehung, schraffur, schraffurdrehung,
+                            transparenz, zweifarbig);
+}
+
+std::int32_t beziererzeugen(std::int32_t farbe, std::int32_t randfarbe, double x1, double y1,
+                            double x2, double y2, double x3, double y3, double x4, double y4,
+                            std::uint8_t zweifarbig)
+{
+    return bezieranlegen(ausansicht, farbe, randfarbe, x1, y1, x2, y2, x3, y3, x4, y4,
+                         zweifarbig);
+}
+
+std::int32_t beziererzeugen(Zeichnungskoordinaten, std::int32_t farbe, std::int32_t randfarbe,
+                            double x1, double y1, double x2, double y2, double x3, double y3,
+                            double x4, double y4, std::uint8_t zweifarbig)
+{
+    return bezieranlegen(unveraendert, farbe, randfarbe, x1, y1, x2, y2, x3, y3, x4, y4,
+                         zweifarbig);
+}
+
+std::int32_t polygonerzeugen(std::int32_t farbe, std::uint8_t zweifarbig)
+{
+    return polygonanlegen(ausansicht, farbe, zweifarbig);
+}
+
+std::int32_t polygonerzeugen(Zeichnungskoordinaten, std::int32_t farbe, std::uint8_t zweifarbig)
+{
+    return polygonanlegen(unveraendert, farbe, zweifarbig);
+}
+
+std::int32_t splineerzeugen(std::int32_t farbe, std::uint8_t zweifarbig)
+{
+    Tpolygondaten *r = splineanlegen(ausansicht, farbe);
+    if (!r)
+        return 0;
+    r->zweifarbig = zweifarbig;
+    return objektanzahl;
+}
+
+std::int32_t splineerzeugen(Zeichnungskoordinaten, std::int32_t farbe, std::uint8_t zweifarbig)
+{
+    Tpolygondaten *r = splineanlegen(unveraendert, farbe);
+    if (!r)
+        return 0;
+    r->zweifarbig = zweifarbig;
+    return objektanzahl;
+}
+
+std::int32_t splinevollerzeugen(std::int32_t farbe, std::uint8_t splineart, std::uint8_t mitrand,
+                                std::int32_t randfarbe, std::int16_t texturnummer,
+                                std::uint8_t texturmassstab, std::int16_t texturdrehung,
+                                const QString &schraffur, float schraffurdrehung,
+                                std::uint8_t transparenz, std::uint8_t zweifarbig)
+{
+    return splinevollanlegen(ausansicht, farbe, splineart, mitrand, randfarbe, texturnummer,
+                             texturmassstab, texturdrehung, schraffur, schraffurdrehung,
+                             transparenz, zweifarbig);
+}
+
+std::int32_t splinevollerzeugen(Zeichnungskoordinaten, std::int32_t farbe,
+                                std::uint8_t splineart, std::uint8_t mitrand,
+                                std::int32_t randfarbe, std::int16_t texturnummer,
+                                std::uint8_t texturmassstab, std::int16_t texturdrehung,
+                                const QString &schraffur, float schraffurdrehung,
+                                std::uint8_t transparenz, std::uint8_t zweifarbig)
+{
+    return splinevollanlegen(unveraendert, farbe, splineart, mitrand, randfarbe, texturnummer,
+                             texturmassstab, texturdrehung, schraffur, schraffurdrehung,
+                             transparenz, zweifarbig);
+}
+
+std::int32_t splinekopieerzeugen(std::int32_t farbe, std::uint8_t splineart,
+                                 const QString &schraffur, float schraffurdrehung,
+                                 std::uint8_t mitrand, std::int32_t randfarbe,
+                                 std::uint8_t zweifarbig)
+{
+    Tpolygondaten *r = splineanlegen(unveraendert, farbe);
+    if (!r)
+        return 0;
+    r->splineart = splineart;
+    r->schraffur = schraffur;
+    r->schraffurdrehung = schraffurdrehung;
+    r->mitrand = mitrand;
+    r->randfarbe = randfarbe;
+    r->zweifarbig = zweifarbig;
+    return objektanzahl;
+}
+
+std::int32_t verlaufserzeugen(std::uint8_t art, std::int32_t farbe1, std::int32_t farbe2,
+                              std::uint8_t option1, std::uint8_t option2)
+{
+    return verlaufanlegen(ausansicht, art, farbe1, farbe2, option1, option2);
+}
+
+std::int32_t verlaufserzeugen(Zeichnungskoordinaten, std::uint8_t art, std::int32_t farbe1,
+                              std::int32_t farbe2, std::uint8_t option1, std::uint8_t option2)
+{
+    return verlaufanlegen(unveraendert, art, farbe1, farbe2, option1, option2);
+}
+
+std::int32_t gruppenanfangerzeugen()
+{
+    tgruppendaten *r = anlegen(gruppenpool, gruppenslotsuchen(), otGruppenanfang, false);
+    geaendert = 1;
+    if (!r)
+        return 0;
+    r->xmin = bereichxmin;
+    r->ymin = bereichymin;
+    r->xmax = bereichxmax;
+    r->ymax = bereichymax;
+    r->folie = aktivefolie;
+    r->planteil = aktivesplanteil;
+    r->name = gruppenname;
+    return objektanzahl;
+}
+
+std::int32_t gruppenendeerzeugen()
+{
+    if (!listeneinfuegen(false))
+        return 0;
+    objekttypen[objektanzahl] = otGruppenende;
+    poolindizes[objektanzahl] = 0;
+    return objektanzahl;
+}
+
+std::int32_t bitmaperzeugen(const QImage &bild, double x1, double y1, double x2, double y2,
+                            double x3, double y3, std::uint8_t transparenterhintergrund)
+{
+    const std::uint8_t typ = bitmaptyp();
+    return bitmapanlegen(false, alspng(bild), x1, y1, x2, y2, x3, y3, transparenterhintergrund,
+                         typ);
+}
+
+std::int32_t bitmaperzeugen(Zeichnungskoordinaten, const QImage &bild, double x1, double y1,
+                            double x2, double y2, double x3, double y3,
+                            std::uint8_t transparenterhintergrund)
+{
+    const std::uint8_t typ = bitmaptyp();
+    return bitmapanlegen(true, alspng(bild), x1, y1, x2, y2, x3, y3, transparenterhintergrund,
+                         typ);
+}
+
+std::int32_t bitmapausstromerzeugen(const QByteArray &png, double x1, double y1, double x2,
+                                    double y2, double x3, double y3,
+                                    std::uint8_t transparenterhintergrund)
+{
+    return bitmapanlegen(false, png, x1, y1, x2, y2, x3, y3, transparenterhintergrund,
+                         makrobitmapmodus != 0 ? otPixelflaeche : otBitmap);
+}
+
+std::int32_t bitmapausstromerzeugen(Zeichnungskoordinaten, const QByteArray &png, double x1,
+                                    double y1, double x2, double y2, double x3, double y3,
+                                    std::uint8_t transparenterhintergrund)
+{
+    return bitmapanlegen(true, png, x1, y1, x2, y2, x3, y3, transparenterhintergrund,
+                         makrobitmapmodus != 0 ? otPixelflaeche : otBitmap);
+}
+
+std::int32_t metafileerzeugen(const QByteArray &metafile, double x1, double y1, double x2,
+                              double y2, double x3, double y3)
+{
+    return metafileanlegen(false, metafile, x1, y1, x2, y2, x3, y3);
+}
+
+std::int32_t metafileerzeugen(Zeichnungskoordinaten, const QByteArray &metafile, double x1,
+                              double y1, double x2, double y2, double x3, double y3)
+{
+    return metafileanlegen(true, metafile, x1, y1, x2, y2, x3, y3);
+}
+
+std::int32_t metafileduplizieren(std::int32_t p)
+{
+    // Records never move when a pool grows, so the source may be read while creating.
+    const tmetafiledaten &quelle = metafilepool[poolindizes[p]];
+    return metafileanlegen(true, quelle.bild, quelle.x1, quelle.y1, quelle.x2, quelle.y2,
+                           quelle.x3, quelle.y3);
+}

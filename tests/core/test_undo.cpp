@@ -1,0 +1,493 @@
+#include <gtest/gtest.h>
+
+#include "core/erzeuger.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/undo.h"
+
+#include <vector>
+
+namespace {
+
+class Undo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        zeichnungloeschen();
+        kerninitialisieren();
+        undoruecksetzen();
+        undotiefe = 50;
+        werkzeug = 0;
+        strgtaste = 0;
+        ohneundoschritt = 0;
+        netzgeloescht = 0;
+        undosicherungswerkzeug = 0;
+        objektposition = werkzeugobjekt1 = bitmapposition = textobjektposition = 0;
+        aktuellerlinienstil = 1;
+    }
+    void TearDown() override
+    {
+        zeichnungloeschen();
+        kerninitialisieren();
+        undoruecksetzen();
+        undotiefe = 0;
+        werkzeug = 0;
+        aktuellerlinienstil = 0;
+        objektposition = werkzeugobjekt1 = bitmapposition = textobjektposition = 0;
+    }
+
+    // A line told apart by its colour, stamped with the current step.
+    static std::int32_t linie(std::int32_t farbe)
+    {
+        const std::int32_t p = linieerzeugen(inzeichnung, farbe, 0, farbe, 0, farbe, 1, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        setloeschschritt(p, 0);
+        return p;
+    }
+    // A command that adds lines in a step of its own.
+    static void neuerschritt(std::initializer_list<std::int32_t> farben)
+    {
+        undoschritt();
+        for (std::int32_t f : farben)
+            linie(f);
+    }
+    static std::int32_t farbe(std::int32_t p)
+    {
+        const std::uint8_t t = getobjekttyp(p);
+        if (t == otLinie || t == otWandachse)
+            return linienpool[poolindizes[p]].farbe;
+        return -t; // group markers
+    }
+    // Colours of the present objects in list order.
+    static std::vector<std::int32_t> sichtbar()
+    {
+        std::vector<std::int32_t> v;
+        for (std::int32_t p = 1; p <= listenende; ++p)
+            if (objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt))
+                v.push_back(farbe(p));
+        return v;
+    }
+    static void alleabwaehlen()
+    {
+        for (std::int32_t p = 1; p <= listenende; ++p)
+            setmarkiert(p, 0);
+    }
+    // Changes the colour of every selected line after a snapshot.
+    static void markierteumfaerben(std::int32_t neu)
+    {
+        undosicherung();
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (getmarkiert(p) == 1)
+                linienpool[poolindizes[p]].farbe = neu;
+    }
+    using V = std::vector<std::int32_t>;
+};
+
+TEST_F(Undo, UndoAtStepZeroChangesNothingAndTurnsRedoOn)
+{
+    linie(1);
+    rueckgaengig();
+    EXPECT_EQ(aktuellerundoschritt, 0);
+    EXPECT_EQ(geterzeugungsschritt(1), 0);
+    EXPECT_EQ(undoaktiv, 0);
+    EXPECT_EQ(redoaktiv, 1);
+}
+
+TEST_F(Undo, RedoAtTheHighestStepChangesNothingAndTurnsRedoOff)
+{
+    neuerschritt({1});
+    redoaktiv = 1;
+    wiederherstellen();
+    EXPECT_EQ(aktuellerundoschritt, 1);
+    EXPECT_EQ(redoaktiv, 0);
+    EXPECT_EQ(sichtbar(), V({1}));
+}
+
+TEST_F(Undo, StepsOfCreatedObjectsUndoAndRedoInOrder)
+{
+    int schaltungen = 0;
+    undoschalterhook = [&schaltungen] { ++schaltungen; };
+    neuerschritt({1});
+    neuerschritt({2, 3});
+    neuerschritt({4});
+    EXPECT_EQ(undoaktiv, 1);
+    EXPECT_EQ(redoaktiv, 0);
+    rueckgaengig();
+    EXPECT_EQ(sichtbar(), V({1, 2, 3}));
+    rueckgaengig();
+    EXPECT_EQ(sichtbar(), V({1}));
+    EXPECT_EQ(undoaktiv, 0) << "step 1 is the base while higher steps exist";
+    EXPECT_EQ(redoaktiv, 1);
+    wiederherstellen();
+    EXPECT_EQ(sichtbar(), V({1, 2, 3}));
+    EXPECT_EQ(undoaktiv, 1);
+    EXPECT_EQ(redoaktiv, 1);
+    wiederherstellen();
+    EXPECT_EQ(sichtbar(), V({1, 2, 3, 4}));
+    EXPECT_EQ(redoaktiv, 0);
+    EXPECT_GT(schaltungen, 0);
+    undoschalterhook = nullptr;
+}
+
+TEST_F(Undo, BaseStepAloneCanBeUndoneToZero)
+{
+    neuerschritt({1, 2});
+    rueckgaengig();
+    EXPECT_EQ(aktuellerundoschritt, 0);
+    EXPECT_TRUE(sichtbar().empty());
+    EXPECT_EQ(undoaktiv, 0);
+}
+
+TEST_F(Undo, NewStepAfterUndoDiscardsTheUndoneObjects)
+{
+    neuerschritt({1});
+    neuerschritt({2});
+    neuerschritt({3});
+    rueckgaengig();
+    rueckgaengig();
+    neuerschritt({9});
+    EXPECT_EQ(aktuellerundoschritt, 2);
+    EXPECT_EQ(undohoechsterschritt, 2);
+    EXPECT_EQ(listenende, 2) << "the lines of the undone steps are freed";
+    EXPECT_EQ(objektanzahl, 2);
+    EXPECT_EQ(sichtbar(), V({1, 9}));
+    wiederherstellen();
+    EXPECT_EQ(sichtbar(), V({1, 9}));
+}
+
+TEST_F(Undo, SnapshotKeepsTheOldStateDirectlyBehindEachRun)
+{
+    neuerschritt({1, 2, 3, 4, 5});
+    setmarkiert(2, 1);
+    setmarkiert(4, 1);
+    setmarkiert(5, 1);
+    markierteumfaerben(70);
+    EXPECT_EQ(aktuellerundoschritt, 2);
+    EXPECT_EQ(objektanzahl, 8);
+    // Copies of 2 behind 2; the run 4, 5 at the end gets its copies appended.
+    const V liste = {1, 70, 2, 3, 70, 70, 4, 5};
+    for (std::int32_t p = 1; p <= 8; ++p)
+        EXPECT_EQ(farbe(p), liste[p - 1]) << p;
+    EXPECT_EQ(sichtbar(), V({1, 70, 3, 70, 70}));
+    EXPECT_EQ(geterzeugungsschritt(3), -2);
+    EXPECT_EQ(getloeschschritt(3), 1);
+    EXPECT_EQ(geterzeugungsschritt(2), 2);
+    EXPECT_EQ(getloeschschritt(2), -2);
+    EXPECT_EQ(getmarkiert(3), 0);
+    EXPECT_EQ(getmarkiert(2), 1);
+    EXPECT_NE(poolindizes[2], poolindizes[3]);
+
+    alleabwaehlen();
+    rueckgaengig();
+    EXPECT_EQ(sichtbar(), V({1, 2, 3, 4, 5}));
+    wiederherstellen();
+    EXPECT_EQ(sichtbar(), V({1, 70, 3, 70, 70}));
+}
+
+TEST_F(Undo, UndoneSnapshotShowsTheFormerAttributesOfEveryKind)
+{
+    undoschritt();
+    aktivesplanteil = 7;
+    aktuellerstift = 5;
+    const std::int32_t b = bogenvollerzeugen(inzeichnung, 3, 1, 1, 2, 3, 4, 10, 20, 5, 6, 2, 50,
+                                             9, QStringLiteral("Stahl"), 30, 100, 1);
+    punktanzahl = 3;
+    punktex[1] = 1; punktey[1] = 2; punktex[2] = 3; punktey[2] = 4; punktex[3] = 5; punktey[3] = 6;
+    const std::int32_t q = polygonerzeugen(inzeichnung, 8, 0);
+    for (std::int32_t p : {b, q}) {
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        setloeschschritt(p, 0);
+        setmarkiert(p, 1);
+    }
+    undosicherung();
+    // The command changes the objects in place.
+    bogenpool[poolindizes[1]].schraffur = QStringLiteral("Holz");
+    bogenpool[poolindizes[1]].radiusx = 99;
+    polygonpool[poolindizes[2]].x[2] = -1;
+    polygonpool[poolindizes[2]].farbe = 1;
+    alleabwaehlen();
+    rueckgaengig();
+    // The run of both objects got its copies behind it: arc copy at 3, polygon copy at 4.
+    ASSERT_TRUE(objektvorhanden(geterzeugungsschritt(3), aktuellerundoschritt));
+    ASSERT_TRUE(objektvorhanden(geterzeugungsschritt(4), aktuellerundoschritt));
+    EXPECT_FALSE(objektvorhanden(geterzeugungsschritt(1), aktuellerundoschritt));
+    EXPECT_FALSE(objektvorhanden(geterzeugungsschritt(2), aktuellerundoschritt));
+    const tbogendaten &a = bogenpool[poolindizes[3]];
+    EXPECT_EQ(a.schraffur, QStringLiteral("Stahl"));
+    EXPECT_EQ(a.radiusx, 3);
+    EXPECT_EQ(a.stift, 5);
+    EXPECT_EQ(a.planteil, 7);
+    EXPECT_EQ(a.texturmassstab, 50);
+    EXPECT_EQ(a.transparenz, 100);
+    const Tpolygondaten &g = polygonpool[poolindizes[4]];
+    EXPECT_EQ(g.punktanzahl, 3);
+    EXPECT_EQ(g.x[2], 3);
+    EXPECT_EQ(g.farbe, 8);
+    aktivesplanteil = 0;
+    aktuellerstift = 0;
+}
+
+TEST_F(Undo, RepeatedSnapshotUnderTool119IsSkippedUntilTheSelectionOrCtrlChanges)
+{
+    neuerschritt({1, 2});
+    werkzeug = 119;
+    setmarkiert(1, 1);
+    undosicherung();
+    EXPECT_EQ(aktuellerundoschritt, 2);
+    EXPECT_EQ(objektanzahl, 3);
+    undosicherung();
+    EXPECT_EQ(aktuellerundoschritt, 2) << "skipped";
+    EXPECT_EQ(objektanzahl, 3);
+    strgtaste = 1;
+    undosicherung();
+    EXPECT_EQ(aktuellerundoschritt, 3);
+    EXPECT_EQ(objektanzahl, 4);
+    strgtaste = 0;
+    undosicherung();
+    EXPECT_EQ(aktuellerundoschritt, 3) << "skipped again";
+    setmarkiert(1, 1);
+    undosicherung();
+    EXPECT_EQ(aktuellerundoschritt, 4);
+    werkzeug = 120;
+    undosicherung();
+    EXPECT_EQ(aktuellerundoschritt, 5) << "other tools never skip";
+}
+
+TEST_F(Undo, SnapshotOfAnEmptyDrawingOpensNoStepButRepointsAndMarks)
+{
+    objektposition = 5;
+    werkzeugobjekt1 = 3;
+    geaendert = 0;
+    werkzeug = 42;
+    undosicherung();
+    EXPECT_EQ(aktuellerundoschritt, 0);
+    EXPECT_EQ(objektposition, 5) << "nothing selected: the positions keep their values";
+    EXPECT_EQ(werkzeugobjekt1, 3);
+    EXPECT_EQ(undosicherungswerkzeug, 42);
+    EXPECT_EQ(geaendert, 1);
+}
+
+TEST_F(Undo, SnapshotRepointsTheRememberedPositionsToTheMovedObjects)
+{
+    neuerschritt({1, 2, 3, 4});
+    setmarkiert(2, 1);
+    setmarkiert(4, 1);
+    // A before B: A becomes the first selected position, B the second.
+    objektposition = 2;
+    werkzeugobjekt1 = 4;
+    bitmapposition = 9;
+    undosicherung();
+    EXPECT_EQ(objektposition, 2);
+    EXPECT_EQ(werkzeugobjekt1, 5);
+    EXPECT_EQ(bitmapposition, 2);
+    // B before A: B takes the first.
+    objektposition = 5;
+    werkzeugobjekt1 = 2;
+    undosicherung();
+    EXPECT_EQ(werkzeugobjekt1, 2);
+    EXPECT_EQ(objektposition, 6);
+}
+
+TEST_F(Undo, RemovingAllMembersRemovesTheGroupMarkersInTheSameStep)
+{
+    undoschritt();
+    for (auto erzeugen : {+[] { return gruppenanfangerzeugen(); }, +[] { return linieerzeugen(inzeichnung, 1, 0, 0, 0, 1, 1, 0); },
+                          +[] { return gruppenanfangerzeugen(); }, +[] { return linieerzeugen(inzeichnung, 2, 0, 0, 0, 1, 1, 0); },
+                          +[] { return gruppenendeerzeugen(); }, +[] { return gruppenendeerzeugen(); },
+                          +[] { return linieerzeugen(inzeichnung, 3, 0, 0, 0, 1, 1, 0); }}) {
+        const std::int32_t p = erzeugen();
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        setloeschschritt(p, 0);
+    }
+    setmarkiert(2, 1);
+    setmarkiert(4, 1);
+    auswahlloeschenundo();
+    EXPECT_EQ(aktuellerundoschritt, 2);
+    EXPECT_EQ(sichtbar(), V({3})) << "the nested groups went with their members";
+    EXPECT_EQ(getmarkiert(2), 0);
+    rueckgaengig();
+    EXPECT_EQ(sichtbar(), V({-otGruppenanfang, 1, -otGruppenanfang, 2, -otGruppenende,
+                             -otGruppenende, 3}));
+}
+
+TEST_F(Undo, RemovingAWallReferenceLineRequestsTheWallRecomputation)
+{
+    undoschritt();
+    aktivesplanteil = 12;
+    const std::int32_t p = wandachseerzeugen(inzeichnung, 1, 0, 0, 5, 0);
+    seterzeugungsschritt(p, 1);
+    waendegeaendert = 0;
+    waendeplanteile[12] = 0;
+    setmarkiert(p, 1);
+    auswahlloeschenundo();
+    EXPECT_EQ(waendegeaendert, 1);
+    EXPECT_EQ(waendeplanteile[12], 1);
+    EXPECT_TRUE(sichtbar().empty());
+    aktivesplanteil = 0;
+    waendegeaendert = 0;
+    waendeplanteile[12] = 0;
+}
+
+TEST_F(Undo, RemovalJoinsTheOpenStepWhileNetzgeloeschtIsSet)
+{
+    neuerschritt({1, 2});
+    neuerschritt({3});
+    netzgeloescht = 1;
+    setmarkiert(1, 1);
+    auswahlloeschenundo();
+    netzgeloescht = 0;
+    EXPECT_EQ(aktuellerundoschritt, 2);
+    EXPECT_EQ(geterzeugungsschritt(1), -2);
+    EXPECT_EQ(getloeschschritt(1), 1);
+}
+
+TEST_F(Undo, TwentyFirstStepAtDepthTenRenumbersToEleven)
+{
+    undotiefe = 10;
+    // Steps 1..4 plain, step 5 creates A, step 6 removes B (created in 1), steps 7..15,
+    // step 15 removes C (created in 2), steps 16..20, then the 21st step.
+    neuerschritt({100}); // B, step 1
+    neuerschritt({200}); // C, step 2
+    neuerschritt({});
+    neuerschritt({});
+    neuerschritt({5});   // A, step 5
+    setmarkiert(1, 1);
+    auswahlloeschenundo(); // step 6 removes B
+    for (int s = 7; s <= 14; ++s)
+        neuerschritt({});
+    setmarkiert(2, 1);
+    auswahlloeschenundo(); // step 15 removes C
+    ASSERT_EQ(aktuellerundoschritt, 15);
+    for (int s = 16; s <= 20; ++s)
+        neuerschritt({});
+    EXPECT_EQ(geterzeugungsschritt(3), 5);
+    undoschritt(); // the 21st
+    EXPECT_EQ(aktuellerundoschritt, 11);
+    EXPECT_EQ(undohoechsterschritt, 11);
+    // B's removal (step 6) dropped out: B was freed; C's removal is now step 5.
+    ASSERT_EQ(listenende, 2);
+    EXPECT_EQ(farbe(1), 200);
+    EXPECT_EQ(geterzeugungsschritt(1), -5);
+    EXPECT_EQ(getloeschschritt(1), 1);
+    EXPECT_EQ(farbe(2), 5);
+    EXPECT_EQ(geterzeugungsschritt(2), 1) << "created in step 5, now collapsed onto 1";
+    for (int i = 0; i < 6; ++i)
+        rueckgaengig();
+    EXPECT_EQ(aktuellerundoschritt, 5);
+    EXPECT_EQ(sichtbar(), V({5}));
+    rueckgaengig();
+    EXPECT_EQ(aktuellerundoschritt, 4);
+    EXPECT_EQ(sichtbar(), V({200, 5})) << "the removal of C is still undoable";
+}
+
+TEST_F(Undo, RenumberingMakesChangedObjectsOfDroppedStepsPermanent)
+{
+    undotiefe = 10;
+    neuerschritt({1});
+    setmarkiert(1, 1);
+    markierteumfaerben(2); // step 2 changes the line: copy hidden, original present
+    alleabwaehlen();
+    for (int s = 3; s <= 21; ++s)
+        neuerschritt({});
+    ASSERT_EQ(aktuellerundoschritt, 11);
+    ASSERT_EQ(listenende, 1) << "the hidden copy dropped out and was freed";
+    EXPECT_EQ(farbe(1), 2);
+    EXPECT_EQ(geterzeugungsschritt(1), 1);
+    EXPECT_EQ(getloeschschritt(1), 0);
+    // Opening steps after undoing never frees it.
+    for (int i = 0; i < 10; ++i)
+        rueckgaengig();
+    neuerschritt({3});
+    EXPECT_EQ(sichtbar(), V({2, 3}));
+}
+
+TEST_F(Undo, ShorteningKeepsTheLastTenSteps)
+{
+    undotiefe = 100;
+    for (int s = 1; s <= 30; ++s)
+        neuerschritt({s});
+    rueckgaengig(); // step 30 can be redone before the shortening ...
+    undoverlaufkuerzen();
+    EXPECT_EQ(aktuellerundoschritt, 10);
+    EXPECT_EQ(undohoechsterschritt, 10);
+    EXPECT_EQ(redoaktiv, 0);
+    EXPECT_EQ(listenende, 29) << "... and is discarded by it";
+    EXPECT_EQ(sichtbar().size(), 29u);
+    for (int i = 0; i < 9; ++i)
+        rueckgaengig();
+    EXPECT_EQ(aktuellerundoschritt, 1);
+    EXPECT_EQ(sichtbar().size(), 20u) << "steps 1..20 collapsed onto 1";
+}
+
+TEST_F(Undo, ShorteningDoesNothingUpToTenSteps)
+{
+    for (int s = 1; s <= 10; ++s)
+        neuerschritt({s});
+    undoverlaufkuerzen();
+    EXPECT_EQ(aktuellerundoschritt, 10);
+    EXPECT_EQ(geterzeugungsschritt(3), 3);
+}
+
+TEST_F(Undo, PurgeLeavesAOneEntryListAlone)
+{
+    linie(1);
+    seterzeugungsschritt(1, -1);
+    undohoechsterschritt = 1;
+    undobereinigen();
+    EXPECT_EQ(listenende, 1);
+}
+
+TEST_F(Undo, DiscardWithASingleObjectAndHighestStepOneEmptiesTheList)
+{
+    neuerschritt({1});
+    rueckgaengig();
+    neuerschritt({});
+    EXPECT_EQ(listenende, 0);
+    EXPECT_EQ(objektanzahl, 0);
+    EXPECT_FALSE(linienpool.belegt(1));
+    EXPECT_EQ(beschaeftigt, 0);
+}
+
+TEST_F(Undo, PurgeClearsTheMarksBehindTheNewEnd)
+{
+    neuerschritt({1});
+    neuerschritt({2, 3});
+    rueckgaengig();
+    setteilmarkiert(2, 1);
+    setmarkiert(3, 1);
+    neuerschritt({});
+    EXPECT_EQ(listenende, 1);
+    EXPECT_EQ(getmarkiert(3), 0);
+    EXPECT_EQ(getteilmarkiert(2), 0);
+    EXPECT_EQ(getmarkiert(2), 0);
+}
+
+TEST_F(Undo, ResetClearsEveryStampAndBothControls)
+{
+    neuerschritt({1, 2});
+    rueckgaengig();
+    undoruecksetzen();
+    EXPECT_EQ(aktuellerundoschritt, 0);
+    EXPECT_EQ(undohoechsterschritt, 0);
+    EXPECT_EQ(geterzeugungsschritt(1), 0);
+    EXPECT_EQ(geterzeugungsschritt(listenkapazitaet), 0);
+    EXPECT_EQ(undoaktiv, 0);
+    EXPECT_EQ(redoaktiv, 0);
+}
+
+TEST_F(Undo, SnapshotWithManySelectedObjectsGrowsTheList)
+{
+    undoschritt();
+    for (int i = 0; i < 40000; ++i) {
+        const std::int32_t p = linie(i);
+        setmarkiert(p, 1);
+    }
+    undosicherung();
+    EXPECT_EQ(objektanzahl, 80000);
+    EXPECT_GT(listenkapazitaet, 80000);
+    EXPECT_EQ(farbe(40001), 0);
+    EXPECT_EQ(geterzeugungsschritt(80000), -2);
+    EXPECT_EQ(getloeschschritt(80000), 1);
+}
+
+} // namespace
