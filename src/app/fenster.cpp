@@ -8,6 +8,7 @@
 #include "core/hauptfensterzustand.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
+#include "files/einstellungsgruppen.h"
 #include "platform/shell.h"
 #include "platform/tempordner.h"
 #include "platform/uhr.h"
@@ -316,18 +317,8 @@ void TFenster::FormCreate()
     updatenotiz();
 }
 
-void TFenster::einstellungenladen()
-{
-    fensterdienste().einstellungenladen();
-}
 
-void TFenster::initialisieren()
-{
-    kernfehlermeldunghook = [](const QString &text) { meldung::fehler(text); };
-    kerninitialisieren();
-}
 
-void TFenster::architektureinstellungenspeichern() {}
 
 // ---------------------------------------------------------------- first show and activation
 
@@ -466,7 +457,7 @@ bool TFenster::FormCloseQuery()
     fensterdienste().toolboxcursor();
     bool schliessen = true;
     const bool modifiziert = geaendert != 0;
-    const int option = fensterdienste().speicheroptionprogrammende();
+    const int option = speichernbeiprogrammende;
     if (!modifiziert || option == 2) {
         schliessen = true;
     } else if (option == 1) {
@@ -487,7 +478,7 @@ bool TFenster::FormCloseQuery()
     if (m_speichernabgebrochen)
         schliessen = false;
     if (schliessen) {
-        if (fensterdienste().autosaveloeschen() && !abbruchangefordert && !notsicherungaktiv)
+        if (autosaveaktiviert && !abbruchangefordert && !notsicherungaktiv)
             for (const QString &d : fensterdienste().autosavedateien())
                 if (!d.isEmpty() && QFileInfo::exists(d))
                     QFile::remove(d);
@@ -520,13 +511,6 @@ void TFenster::FormClose()
     meldung::registryschreibenbool(key, QStringLiteral("Fenster"), QStringLiteral("Maximal"), isMaximized());
 }
 
-void TFenster::Aufraeumen()
-{
-    if (!einstellungenschreibbar)
-        return;
-    fensterdienste().einstellungenspeichern();
-    architektureinstellungenspeichern();
-}
 
 void TFenster::Reset1Click()
 {
@@ -600,8 +584,8 @@ void TFenster::hilfezeigen(int thema)
 void TFenster::autosave()
 {
     startlogik::Autosavezustand z;
-    z.automatisch = fensterdienste().automatischspeichern();
-    z.intervall = fensterdienste().autosaveintervall();
+    z.automatisch = automatischspeichern != 0;
+    z.intervall = autosaveintervall;
     z.autosavezeit = autosavezeit;
     z.jetzt = tick();
     z.geaendert = geaendert != 0;
@@ -627,7 +611,7 @@ void TFenster::autosave()
 
 void TFenster::checkupdate()
 {
-    if (!fensterdienste().updatesautomatisch())
+    if (!updatesautomatisch)
         return;
     const QString url = updateadresse() + QStringLiteral("?timestamp=")
                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));

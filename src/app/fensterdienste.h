@@ -14,18 +14,11 @@ struct Fensterdienste {
     std::function<bool()> sicherneingeschaltet;          // the drawing has a native file name
     std::function<void()> toolboxcursor;                 // reset the cursor area, abort the tool
     std::function<void()> clr;                           // clear rubber band and pending points
-    std::function<void()> einstellungenladen;            // the settings groups
-    std::function<void()> einstellungenspeichern;        // the clean-up's settings groups
+    std::function<void()> einstellungenspeichern;        // groups of the palettes and tools at exit
     std::function<void()> notsicherung;                  // the emergency save
     std::function<bool()> ersterpunkt;                   // the tool waits for its first point
-    // Save options and update setting.
-    std::function<int()> speicheroptionprogrammende;     // 0 save, 1 ask, 2 never
-    std::function<bool()> autosaveloeschen;
     std::function<QStringList()> autosavedateien;
-    std::function<bool()> automatischspeichern;
-    std::function<qint64()> autosaveintervall;
     std::function<void(bool)> setautosavemodus;
-    std::function<bool()> updatesautomatisch;
 };
 
 // The one instance the main window calls through.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // Drawing-aid values that the settings groups fill and the view, the snapping and the tools
 // read: the grid and its anchor, the reference point.
 
@@ -7,6 +8,11 @@ extern double rasterabstand;
 extern double yrasterabstand;
 /// grid angle in degrees (ini Zeichenhilfen "Rasterwinkel")
 extern double rasterwinkel;
+/// selection scope switches a1..a6 of the drawing aids (ini Zeichenhilfen "a1".."a6")
+extern std::uint8_t zeichenhilfea1, zeichenhilfea2, zeichenhilfea3, zeichenhilfea4, zeichenhilfea5,
+    zeichenhilfea6;
+/// snap and pick radius in pixels (ini Zeichenhilfen "Fangradius", default 5)
+extern std::uint8_t fangradiusbasis;
 /// the reference point in drawing coordinates: the last entered point and the grid's anchor
 extern double referenzpunktx;
 extern double referenzpunkty;

@@ -1,12 +1,6 @@
 #include "edit/auswahlzustand.h"
 
 std::uint8_t fixierungdeaktiviert = 0;
-std::uint8_t zeichenhilfea1 = 1;
-std::uint8_t zeichenhilfea2 = 1;
-std::uint8_t zeichenhilfea3 = 0;
-std::uint8_t zeichenhilfea4 = 1;
-std::uint8_t zeichenhilfea5 = 0;
-std::uint8_t zeichenhilfea6 = 0;
 std::uint8_t pfeilklickaktiv = 0;
 QString letztergruppenname;
 std::uint8_t hilfslinienausnehmen = 0;

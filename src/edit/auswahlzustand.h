@@ -1,4 +1,5 @@
 #pragma once
+#include "core/zeichenhilfen.h"
 // Program-wide state of the hit tests, the selectability test and the extents passes.
 // Everything starts as zero or empty except where a comment gives a start value.
 #include <QString>
@@ -8,18 +9,6 @@
 /// 1 while "Fixierung temporär deaktivieren" is checked: fixed objects and protected layers
 /// and sub-layers become selectable
 extern std::uint8_t fixierungdeaktiviert;
-/// selection scope: the active sub-layer of the active layer (start 1)
-extern std::uint8_t zeichenhilfea1;
-/// selection scope: also the visible sub-layers of the active layer (start 1)
-extern std::uint8_t zeichenhilfea2;
-/// selection scope: all visible layers (start 0)
-extern std::uint8_t zeichenhilfea3;
-/// clicking an object of another layer makes its layer and sub-layer active (start 1)
-extern std::uint8_t zeichenhilfea4;
-/// the category and property selections ignore the scope (start 0)
-extern std::uint8_t zeichenhilfea5;
-/// a frame drawn from right to left leaves infinite guide lines unselected (start 0)
-extern std::uint8_t zeichenhilfea6;
 /// 1 while the arrow tool's hit test runs
 extern std::uint8_t pfeilklickaktiv;
 /// name of the last group begin that passed the layer stage at depth 0 or 1; kept between calls

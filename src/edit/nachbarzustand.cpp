@@ -1,11 +1,8 @@
 #include "edit/nachbarzustand.h"
 
-std::int8_t fangradiusbasis = 5;
 std::uint8_t umschalttaste = 0;
 std::uint8_t gruppenauswahlaus = 0;
 std::uint8_t eingabeschritt2 = 0;
-std::int32_t letzteswerkzeug = 0;
-std::int32_t werkzeugvorspeicher4 = 0;
 std::uint8_t hilfslinienaufebenen = 0;
 std::uint8_t planteilverschieben = 0;
 std::uint8_t wandverschneidungaktiv = 0;

@@ -2,20 +2,18 @@
 // State that the hit tests read but that belongs to the surface, the tool engines, the layer
 // tables and the guide-line service. It lives here until its owners move it below, where every
 // module reaches it; the names and meanings are theirs.
+#include "core/hauptfensterzustand.h"
+#include "core/zeichenhilfen.h"
+
 #include <QString>
 #include <cstdint>
 
-/// pick and snap radius in screen pixels ("Fangradius", 1 to 20, default 5)
-extern std::int8_t fangradiusbasis;
 /// 1 while Shift is held for the current click
 extern std::uint8_t umschalttaste;
 /// 1 = clicking a group member selects the member alone
 extern std::uint8_t gruppenauswahlaus;
 /// second click phase of the current tool
 extern std::uint8_t eingabeschritt2;
-/// tool codes remembered by the tool buttons
-extern std::int32_t letzteswerkzeug;
-extern std::int32_t werkzeugvorspeicher4;
 /// check box "Hilfslinien auf Ebenen": construction lines belong to their layer
 extern std::uint8_t hilfslinienaufebenen;
 /// partial-move mode

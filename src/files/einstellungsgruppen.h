@@ -204,9 +204,6 @@ extern double schrittweite;
 extern std::uint8_t immerbenutzen;
 extern std::uint8_t orthogonal;
 extern std::uint8_t laengenraster;
-extern std::uint8_t fangradiusbasis;
-extern std::uint8_t zeichenhilfea1, zeichenhilfea2, zeichenhilfea3, zeichenhilfea4, zeichenhilfea5,
-    zeichenhilfea6;
 extern std::int32_t sekundaerfarbe;
 extern std::uint8_t referenzpunktsichtbar;
 extern std::uint8_t fadenkreuzfarbe;

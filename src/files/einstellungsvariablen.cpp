@@ -24,8 +24,6 @@ double schrittweite;
 std::uint8_t immerbenutzen;
 std::uint8_t orthogonal;
 std::uint8_t laengenraster;
-std::uint8_t fangradiusbasis;
-std::uint8_t zeichenhilfea1, zeichenhilfea2, zeichenhilfea3, zeichenhilfea4, zeichenhilfea5, zeichenhilfea6;
 std::int32_t sekundaerfarbe;
 std::uint8_t referenzpunktsichtbar;
 std::uint8_t fadenkreuzfarbe;

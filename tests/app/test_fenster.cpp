@@ -7,6 +7,12 @@
 #include "core/hauptfensterzustand.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
+#include "files/einstellungsdatei.h"
+#include "files/einstellungsgruppen.h"
+#include "app/starteinstellungen.h"
+#include "core/rounding.h"
+#include "core/zeichenhilfen.h"
+#include "platform/inidatei.h"
 #include "platform/registrierung.h"
 #include "platform/testdialoge.h"
 #include "platform/uhr.h"
@@ -32,6 +38,9 @@ struct Fensterprobe : ::testing::Test {
         systemtexteladen();
         gesichert = fensterdienste();
         zd::Registrierung::setStandardDatei(ordner.filePath("registry.ini"));
+        inidateinamezuruecksetzen();
+        einstellungsordner = ordner.path() + QStringLiteral("/");
+        einstellungsordnergesetzt = true;
         geaendert = 0;
         fensterdienste().sichernunter = [this] { ++gesichertaufrufe; return true; };
         fensterdienste().sicherneingeschaltet = [] { return false; };
@@ -92,12 +101,12 @@ TEST_F(Fensterprobe, CloseQueryFollowsTheSaveOption)
 {
     TFenster f({"/opt/zendrix"});
     geaendert = 1;
-    fensterdienste().speicheroptionprogrammende = [] { return 2; };
+    speichernbeiprogrammende = 2;
     EXPECT_TRUE(f.FormCloseQuery());
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
     EXPECT_EQ(gesichertaufrufe, 0);
 
-    fensterdienste().speicheroptionprogrammende = [] { return 1; };
+    speichernbeiprogrammende = 1;
     dialoge.knopf(zd::Knopf::Abbrechen);
     EXPECT_FALSE(f.FormCloseQuery());
     EXPECT_EQ(dialoge.meldungen().last(), textzeichnungspeichern);
@@ -109,7 +118,7 @@ TEST_F(Fensterprobe, CloseQueryFollowsTheSaveOption)
     EXPECT_EQ(gesichertaufrufe, 1);
 
     // option 0 with an unnamed drawing: save as; cancelling it keeps the program open
-    fensterdienste().speicheroptionprogrammende = [] { return 0; };
+    speichernbeiprogrammende = 0;
     fensterdienste().sichernunter = [this] { ++gesichertaufrufe; return false; };
     EXPECT_FALSE(f.FormCloseQuery());
     EXPECT_EQ(gesichertaufrufe, 2);
@@ -177,6 +186,7 @@ TEST_F(Fensterprobe, AutosaveAfterTheIntervalKeepsTheDrawingModified)
 TEST_F(Fensterprobe, UpdateCheckOffersThePage)
 {
     TFenster f({"/opt/zendrix"});
+    updatesautomatisch = 1;
     QString gefragteadresse;
     f.updateladen = [&](const QString &url) { gefragteadresse = url; return QStringLiteral("A40:14050 AXA:14050"); };
     dialoge.knopf(zd::Knopf::Nein);
@@ -184,7 +194,7 @@ TEST_F(Fensterprobe, UpdateCheckOffersThePage)
     EXPECT_TRUE(gefragteadresse.contains("?timestamp="));
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_TRUE(dialoge.meldungen().first().contains("Version 14.05"));
-    fensterdienste().updatesautomatisch = [] { return false; };
+    updatesautomatisch = 0;
     f.checkupdate();
     EXPECT_EQ(dialoge.meldungen().size(), 1);
 }
@@ -197,4 +207,37 @@ TEST_F(Fensterprobe, ContextHelpMode)
     EXPECT_TRUE(f.kontexthilfeaktiv());
     f.aktion("Info1")->trigger(); // in help mode: shows the topic and ends help mode
     EXPECT_FALSE(f.kontexthilfeaktiv());
+}
+
+TEST_F(Fensterprobe, StartSettingsFromTheSettingsFile)
+{
+    {
+        zd::IniDatei ini(inidateiname());
+        ASSERT_TRUE(ini.writeString("Architektur", "Wand", "24"));
+        ASSERT_TRUE(ini.writeString("Projektoptionen", "Massstab", "0"));
+    }
+    TFenster f({"/opt/zendrix"});
+    EXPECT_DOUBLE_EQ(wanddicke, 240.0);
+    EXPECT_DOUBLE_EQ(tuerbreite, 1010.0);
+    EXPECT_DOUBLE_EQ(massstab, 100.0); // a scale of 0 becomes 100
+    EXPECT_EQ(blattbreite, 390); // the drawing options default
+    EXPECT_EQ(flaechenbreite, 10000);
+    EXPECT_EQ(blattlinks, zd::roundToInt(5000 - blattbreite / 2.0));
+    EXPECT_DOUBLE_EQ(nullpunktx, blattlinks + 20);
+    EXPECT_DOUBLE_EQ(referenzpunkty, nullpunkty);
+    einstellungenschreibbar = 1;
+    wanddicke = 300;
+    f.Aufraeumen();
+    einstellungenschreibbar = 0;
+    EXPECT_EQ(zd::IniDatei(inidateiname()).readString("Architektur", "Wand"), QStringLiteral("30"));
+}
+
+TEST(Letztedateien, MissingFilesLeaveNoGap)
+{
+    const QString liste[6] = {"a", "b", "c", "d", "e", "f"};
+    QString ergebnis[6];
+    letztedateienfiltern(liste, ergebnis, 6, [](const QString &p) { return p != "b" && p != "d"; });
+    const QString erwartet[6] = {"a", "c", "e", "f", "", ""};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(ergebnis[i], erwartet[i]) << i;
 }

@@ -1,0 +1,22 @@
+#pragma once
+// Values the start-up settings give the program, and the helpers of reading them.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+// Architecture settings, entered in centimetres and kept in millimetres.
+extern double wanddicke;
+extern double tuerbreite;
+extern double fensterbreite;
+extern bool wandschraffiert;
+
+// The text heights of the text-height list in ten-thousandths of a millimetre, and the default.
+extern const std::int64_t texthoehenliste[8];
+extern const std::int64_t standardtexthoehewert;
+// The 45 colours of the area palette.
+extern const std::int32_t flaechenfarben[45];
+
+// Keeps the recent files that still exist, in their order, without gaps.
+void letztedateienfiltern(const QString *liste, QString *ergebnis, int anzahl,
+                          const std::function<bool(const QString &)> &existiert);
+void architektureinstellungenladen();
