@@ -16,6 +16,7 @@
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
 #include "platform/inidatei.h"
+#include "render/renderzustand.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -194,6 +195,7 @@ void TFenster::einstellungenladen()
         vermassungsoptionenuebernehmen(v);
 
     einheit = 3;
+    einheitenname = QStringLiteral("m");
     einheitenfaktor = 0.001;
     massparameter1 = 0.35;
     massparameter2 = 0.35;
@@ -291,6 +293,7 @@ void TFenster::initialisieren()
             blattbreite = p.blattbreite;
             blatthoehe = p.blatthoehe;
             einheit = p.einheit;
+            einheitenname = p.einheitenname;
             einheitenfaktor = p.einheitenfaktor;
             massstab = p.massstab;
         }
@@ -308,6 +311,7 @@ void TFenster::initialisieren()
         blatthoehe = 210;
     if (einheitenfaktor == 0) {
         einheit = 3;
+        einheitenname = QStringLiteral("m");
         einheitenfaktor = 0.001;
     }
     try {

@@ -16,5 +16,3 @@ std::int32_t zeichenflaechebreite = 0;
 std::int32_t zeichenflaechehoehe = 0;
 std::uint8_t planteilgeschuetzt[251] = {};
 std::uint8_t folienschutz[251][251] = {};
-QString einheitenname = QStringLiteral("m");
-std::uint8_t markierungsrahmenaktiv = 0;

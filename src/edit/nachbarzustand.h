@@ -4,6 +4,7 @@
 // module reaches it; the names and meanings are theirs.
 #include "core/hauptfensterzustand.h"
 #include "core/zeichenhilfen.h"
+#include "render/renderzustand.h"
 
 #include <QString>
 #include <cstdint>
@@ -35,7 +36,3 @@ extern std::int32_t zeichenflaechehoehe;
 /// layer and sub-layer protection (1-based by layer and sub-layer)
 extern std::uint8_t planteilgeschuetzt[251];
 extern std::uint8_t folienschutz[251][251];
-/// name of the drawing unit ("mm", "cm", "m", ...)
-extern QString einheitenname;
-/// 1 while a hit test or extents pass runs: the curve routine then only computes
-extern std::uint8_t markierungsrahmenaktiv;
