@@ -217,6 +217,8 @@ void kurvezeichnen(Leinwand &c, std::int32_t n, std::int32_t ordnung, std::int16
                 if (!(t < n - 1))
                     continue;
                 double x = 0, y = 0;
+                splineknoten(n, ordnung, t);
+                splinebasis(n, ordnung, t);
                 splinepunkt(n, ordnung, t, x, y);
                 if (x == 0 && y == 0)
                     continue;

@@ -1,0 +1,170 @@
+#include "renderfixture.h"
+
+#include <QElapsedTimer>
+
+#include "core/objektliste.h"
+#include "render/boegen.h"
+#include "render/flaechen.h"
+
+using namespace zdtest;
+
+namespace {
+class Boegen : public Render {
+protected:
+    void SetUp() override
+    {
+        Render::SetUp();
+        bildaufbaubreite = bildaufbauhoehe = 200;
+    }
+    void bogen(Leinwand &c, std::int16_t stift, double r, float s, float e, std::int16_t stil,
+               std::int32_t farbe = 0, std::uint8_t rand = 0, std::int32_t randfarbe = 0, std::uint8_t t = 0)
+    {
+        bogenzeichnen(c, stift, 100, 100, r, r, s, e, 0, stil, farbe, QString(), rand, randfarbe, t);
+    }
+};
+} // namespace
+
+TEST_F(Boegen, CircleOutlineWithThePenWidth)
+{
+    auto c = leinwand();
+    c = std::make_unique<Leinwand>(QSize(200, 200));
+    bogen(*c, 3, 50, 0, 360, 1);
+    // The ring crosses the horizontal through the centre 3 pixels thick at x = 150 and 50.
+    EXPECT_EQ(zeile(*c, 100, 146, 154), QStringLiteral("...###..."));
+    EXPECT_EQ(zeile(*c, 100, 46, 54), QStringLiteral("...###..."));
+    EXPECT_EQ(c->pixel(100, 100), kWeiss);
+    const QRect b = belegt(*c);
+    EXPECT_NEAR(b.top(), 49, 1);
+    EXPECT_NEAR(b.bottom(), 151, 1);
+}
+
+TEST_F(Boegen, WallPensOnArcsDrawAsTheHairline)
+{
+    stiftpixelbreiten[101] = 9;
+    stiftpixelbreiten[0] = 1;
+    auto c = std::make_unique<Leinwand>(QSize(200, 200));
+    bogen(*c, 101, 50, 0, 360, 1);
+    EXPECT_EQ(zeile(*c, 100, 146, 154), QStringLiteral("....#...."));
+}
+
+TEST_F(Boegen, FilledShapes)
+{
+    // A full unrotated filled circle is one ellipse; an arc 0..90 a sector from the centre.
+    auto c = std::make_unique<Leinwand>(QSize(200, 200));
+    bogen(*c, 1, 50, 0, 360, -1, static_cast<std::int32_t>(kGruen));
+    EXPECT_EQ(c->pixel(100, 100), kGruen);
+    EXPECT_EQ(c->pixel(60, 100), kGruen);
+    EXPECT_EQ(c->pixel(100, 140), kGruen);
+    EXPECT_EQ(c->pixel(140, 140), kWeiss);
+
+    auto s = std::make_unique<Leinwand>(QSize(200, 200));
+    bogen(*s, 1, 50, 0, 90, -1, static_cast<std::int32_t>(kGruen));
+    EXPECT_EQ(s->pixel(120, 80), kGruen);  // up and right of the centre
+    EXPECT_EQ(s->pixel(80, 80), kWeiss);
+    EXPECT_EQ(s->pixel(120, 120), kWeiss);
+    EXPECT_EQ(s->pixel(80, 120), kWeiss);
+    // Start 90, end 450: a closed polygon without the centre, the whole disc.
+    auto v = std::make_unique<Leinwand>(QSize(200, 200));
+    bogen(*v, 1, 50, 90, 450, -1, static_cast<std::int32_t>(kGruen));
+    EXPECT_EQ(v->pixel(80, 120), kGruen);
+    EXPECT_EQ(v->pixel(100, 100), kGruen);
+}
+
+TEST_F(Boegen, TransparentSectorThroughTheAreaFill)
+{
+    auto c = std::make_unique<Leinwand>(QSize(200, 200));
+    c->fuellen(QRect(0, 0, 200, 200), kSchwarz);
+    Leinwand arbeit(QSize(200, 200));
+    transparenzbitmap = &arbeit;
+    bogen(*c, 1, 50, 0, 90, -1, static_cast<std::int32_t>(kWeiss), 0, 0, 128);
+    EXPECT_EQ(c->pixel(120, 80), zd::rgbFarbe(128, 128, 128));
+    EXPECT_EQ(c->pixel(80, 120), kSchwarz);
+    transparenzbitmap = nullptr;
+}
+
+TEST_F(Boegen, DashedArcs)
+{
+    // Style 2 with pen 1 (1 pixel): dashes of 8 and gaps of 6 pixels along the arc.
+    stiftpixelbreiten[1] = 1;
+    auto c = std::make_unique<Leinwand>(QSize(200, 200));
+    bogen(*c, 1, 50, 0, 360, 2);
+    const int gesetzt = anzahl(*c, kSchwarz);
+    auto d = std::make_unique<Leinwand>(QSize(200, 200));
+    bogen(*d, 1, 50, 0, 360, 1);
+    const int voll = anzahl(*d, kSchwarz);
+    EXPECT_GT(gesetzt, voll * 4 / 10);
+    EXPECT_LT(gesetzt, voll * 8 / 10);
+
+    // Two colours: first the whole arc in the second colour, then the dashes; the flag clears.
+    auto z = std::make_unique<Leinwand>(QSize(200, 200));
+    objektzweifarbig = 1;
+    objektzweitfarbe = static_cast<std::int32_t>(kRot);
+    bogen(*z, 1, 50, 0, 90, 2);
+    EXPECT_GT(anzahl(*z, kRot), 0);
+    EXPECT_GT(anzahl(*z, kSchwarz), 0);
+    EXPECT_EQ(objektzweifarbig, 0);
+    // No chord joins the end back to the start.
+    EXPECT_EQ(z->pixel(125, 75), kWeiss);
+}
+
+TEST_F(Boegen, ShortAndReversedArcs)
+{
+    // 10 to 10.5 degrees: one chord from the start point to the end point.
+    auto c = std::make_unique<Leinwand>(QSize(200, 200));
+    bogen(*c, 1, 50, 10, 10.5f, 1);
+    EXPECT_LE(anzahl(*c, kSchwarz), 2);
+    // A circle of 0.1 pixel still draws, within a pixel of its centre.
+    auto k = std::make_unique<Leinwand>(QSize(200, 200));
+    bogen(*k, 1, 0.1, 0, 360, 1);
+    EXPECT_LE(anzahl(*k, kSchwarz), 1);
+}
+
+TEST_F(Boegen, RubberBandKeepsTheCallersPen)
+{
+    // While a tool draws its rubber band, style 60 draws as a plain line with the pen as set.
+    abbruchflag = 1;
+    kreismittelpunkte = 2;
+    auto c = std::make_unique<Leinwand>(QSize(200, 200));
+    c->setStift(zd::Stift{kBlau, 1, zd::StiftStil::Solid, zd::StiftModus::Copy});
+    bogen(*c, 5, 50, 0, 360, 60, static_cast<std::int32_t>(kRot));
+    EXPECT_EQ(c->pixel(150, 100), kBlau);
+    EXPECT_EQ(anzahl(*c, kRot), 0);
+    EXPECT_EQ(c->pixel(100, 100), kWeiss); // no centre mark
+}
+
+TEST_F(Boegen, CentreMarks)
+{
+    struct Fall { std::uint8_t art; QRect box; };
+    for (const Fall &f : {Fall{2, QRect(QPoint(97, 97), QPoint(103, 103))},
+                          Fall{3, QRect(QPoint(97, 97), QPoint(103, 103))}}) {
+        kreismittelpunkte = f.art;
+        auto c = std::make_unique<Leinwand>(QSize(200, 200));
+        bogen(*c, 1, 50, 0, 360, 0); // style 0: only the mark
+        const QRect b = belegt(*c);
+        // Within one pixel: a stroke leaves out one of its end pixels.
+        EXPECT_NEAR(b.left(), f.box.left(), 1) << int(f.art);
+        EXPECT_NEAR(b.right(), f.box.right(), 1) << int(f.art);
+        EXPECT_NEAR(b.top(), f.box.top(), 1) << int(f.art);
+        EXPECT_NEAR(b.bottom(), f.box.bottom(), 1) << int(f.art);
+    }
+}
+
+TEST_F(Boegen, SymbolPatternWalkStops)
+{
+    linienstilmuster[0] = 1;
+    linienstilabstand[0] = 1e-30f;
+    zeichenzoom = 1;
+    auto c = std::make_unique<Leinwand>(QSize(200, 200));
+    QElapsedTimer uhr;
+    uhr.start();
+    bogen(*c, 1, 50, 0, 360, 12);
+    EXPECT_LT(uhr.elapsed(), 5000);
+    // A real pattern places its stations along the circle.
+    linienstilmuster[0] = 0;
+    linienstilcodes[0] = 1;
+    auto d = std::make_unique<Leinwand>(QSize(200, 200));
+    bogen(*d, 1, 50, 0, 360, 12);
+    const QRect b = belegt(*d);
+    EXPECT_NEAR(b.left(), 50, 2);
+    EXPECT_NEAR(b.right(), 150, 2);
+}
