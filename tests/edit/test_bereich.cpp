@@ -1,0 +1,380 @@
+#include "auswahltest.h"
+
+#include "edit/auswahlaufheben.h"
+#include "edit/bereich.h"
+
+#include "platform/textmetrik.h"
+
+#include <QLocale>
+
+using zdtest::Auswahltest;
+
+namespace {
+
+class Bereich : public Auswahltest {
+public:
+    static void erwarteStartwerte(const char* wo)
+    {
+        EXPECT_EQ(bereichxmin, 1e9) << wo;
+        EXPECT_EQ(bereichymin, 1e9) << wo;
+        EXPECT_EQ(bereichxmax, -1e9) << wo;
+        EXPECT_EQ(bereichymax, -1e9) << wo;
+    }
+};
+
+} // namespace
+
+TEST_F(Bereich, NothingSelected)
+{
+    linieneu(0, 0, 10, 10);
+    int gemessen = 0;
+    auswahlhaken.auswahltransformvorschau = [&] { ++gemessen; return std::int64_t{0}; };
+    bereichberechnen();
+    erwarteStartwerte("empty selection");
+    EXPECT_EQ(auswahlvorhanden, 0);
+    EXPECT_EQ(auswahlelementanzahl, 0);
+    EXPECT_EQ(auswahlgruppenanzahl, 0);
+    EXPECT_EQ(objektposition, 0);
+    EXPECT_EQ(bereichgross + drehvorschaurahmen + verschiebenwiederholen, 0);
+}
+
+TEST_F(Bereich, GroupOfThreeLinesCountsOnceAtTheTop)
+{
+    const std::int32_t vor = linieneu(-50, -50, -40, -40);
+    const std::int32_t a = gruppenanfangneu();
+    for (int i = 0; i < 3; ++i)
+        linieneu(i * 10, 0, i * 10 + 5, 20);
+    const std::int32_t e = gruppenendeneu();
+    for (std::int32_t p = a; p <= e; ++p)
+        markierungen[p] = 1;
+    (void)vor;
+    bereichberechnen();
+    EXPECT_EQ(auswahlvorhanden, 1);
+    EXPECT_EQ(auswahlelementanzahl, 1);
+    EXPECT_EQ(auswahlgruppenanzahl, 1);
+    EXPECT_EQ(objektposition, a);
+    EXPECT_EQ(bereichxmin, 0);
+    EXPECT_EQ(bereichymin, 0);
+    EXPECT_EQ(bereichxmax, 25);
+    EXPECT_EQ(bereichymax, 20);
+}
+
+TEST_F(Bereich, PointsOfTheSelectedKinds)
+{
+    struct Fall {
+        const char* name;
+        std::int32_t (*aufbau)();
+        double xmin, ymin, xmax, ymax;
+    };
+    const Fall faelle[] = {
+        {"unfilled quarter arc", [] { return bogenneu(0, 0, 10, 10, 0, 90); }, 0, -10, 10, 0},
+        {"filled sector includes its centre", [] { return bogenneu(100, 100, 10, 10, 0, 45, -1); },
+         100, 100 - 10 * std::sin(M_PI / 4), 110, 100},
+        {"unfilled arc leaves out its centre", [] { return bogenneu(100, 100, 10, 10, 0, 45); },
+         100 + 10 * std::cos(M_PI / 4), 100 - 10 * std::sin(M_PI / 4), 110, 100},
+        {"polygon vertices", [] { return polygonneu({{1, 2}, {7, -3}, {4, 9}}); }, 1, -3, 7, 9},
+        {"bitmap: three corners and the fourth",
+         [] { return bitmapneu(16, 0, 0, 10, 5, -3, 8); }, -3, 0, 10, 13},
+        {"dimension kind 8 leaves out P1",
+         [] { return massneu(8, {-100, -100, 10, 10, 20, 20, 30, 30}); }, 10, 10, 30, 30},
+        {"dimension kind 7: midpoint of P1 and P2",
+         [] { return massneu(7, {0, 0, 40, 0, 50, 5, 60, 10}); }, 20, 0, 60, 10},
+    };
+    for (const Fall& f : faelle) {
+        zdtest::auswahlumgebungruecksetzen();
+        markierungen[f.aufbau()] = 1;
+        bereichberechnen();
+        EXPECT_NEAR(bereichxmin, f.xmin, 1e-9) << f.name;
+        EXPECT_NEAR(bereichymin, f.ymin, 1e-9) << f.name;
+        EXPECT_NEAR(bereichxmax, f.xmax, 1e-9) << f.name;
+        EXPECT_NEAR(bereichymax, f.ymax, 1e-9) << f.name;
+    }
+}
+
+TEST_F(Bereich, KindFlags)
+{
+    const std::int32_t flaeche = polygonneu({{0, 0}, {1, 1}}, -1);
+    polygon(flaeche).schraffur = QStringLiteral("ANSI31");
+    const std::int32_t verlauf = polygonneu({{0, 0}, {1, 1}}, 1, 6);
+    const std::int32_t text = neu(17);
+    markierungen[flaeche] = markierungen[verlauf] = markierungen[text] = 1;
+    bereichberechnen();
+    EXPECT_EQ(fuellungausgewaehlt, 1);
+    EXPECT_EQ(schraffurausgewaehlt, 1);
+    EXPECT_EQ(verlaufausgewaehlt, 1);
+    EXPECT_EQ(gruppeninfoaktiv, 1);
+    markierungen[flaeche] = markierungen[verlauf] = markierungen[text] = 0;
+    bereichberechnen();
+    EXPECT_EQ(fuellungausgewaehlt + schraffurausgewaehlt + verlaufausgewaehlt + gruppeninfoaktiv, 0);
+}
+
+TEST_F(Bereich, BitmapCommandsOnlyForASingleBitmap)
+{
+    std::vector<char> schaltungen;
+    auswahlhaken.bitmapfunktionenaktiv = [&] { schaltungen.push_back('+'); };
+    auswahlhaken.bitmapfunktioneninaktiv = [&] { schaltungen.push_back('-'); };
+    const std::int32_t a = gruppenanfangneu();
+    const std::int32_t b = bitmapneu(16, 0, 0, 10, 0, 0, 10);
+    const std::int32_t e = gruppenendeneu();
+    markierungen[b] = 1;
+    bereichberechnen();
+    EXPECT_EQ(bitmapposition, b);
+    markierungen[a] = markierungen[e] = 1;
+    bereichberechnen();
+    EXPECT_EQ(schaltungen, (std::vector<char>{'+', '-'}));
+}
+
+TEST_F(Bereich, FrameOnlyPreviewsFromFiveThousandEntries)
+{
+    int gemessen = 0;
+    std::int64_t dauer = 0;
+    auswahlhaken.auswahltransformvorschau = [&] { ++gemessen; return dauer; };
+    for (int i = 0; i < 5000; ++i)
+        markierungen[linieneu(i, 0, i, 1)] = 1;
+    bereichberechnen();
+    EXPECT_EQ(gemessen, 0) << "no timing run";
+    EXPECT_EQ(bereichgross, 1);
+    EXPECT_EQ(drehvorschaurahmen, 1);
+    EXPECT_EQ(verschiebenwiederholen, 1);
+
+    markierungen[5000] = 0;
+    bereichberechnen();
+    EXPECT_EQ(gemessen, 1);
+    EXPECT_EQ(bereichgross, 0);
+    dauer = 101;
+    bereichberechnen();
+    EXPECT_EQ(bereichgross, 1) << "a preview slower than 100 ms";
+    dauer = 100;
+    bereichberechnen();
+    EXPECT_EQ(bereichgross, 0);
+}
+
+TEST_F(Bereich, InfiniteGuideLineFollowsTheView)
+{
+    const std::int32_t g = linieneu(10, 100, 20, 100, 61);
+    markierungen[g] = 1;
+    bereichberechnen();
+    EXPECT_NEAR(bereichxmin, 0, 1e-9);
+    EXPECT_NEAR(bereichxmax, 800, 1e-9);
+    bildversatzx = 300;
+    bereichberechnen();
+    EXPECT_NEAR(bereichxmin, 300, 1e-9);
+    EXPECT_NEAR(bereichxmax, 1100, 1e-9);
+}
+
+TEST_F(Bereich, FarPointsNeverReachTheExtents)
+{
+    struct {
+        double x, y;
+        bool zaehlt;
+    } faelle[] = {{1e10, 0, false}, {0, -1e10, false}, {9.9e9, 0, true}, {0, -9.9e9, true}};
+    for (const auto& f : faelle) {
+        bereichxmin = bereichymin = 1e12;
+        bereichxmax = bereichymax = -1e12;
+        bereicherweitern(f.x, f.y);
+        EXPECT_EQ(bereichxmin == f.x, f.zaehlt) << f.x << "," << f.y;
+    }
+}
+
+TEST_F(Bereich, PartlySelectedEntriesWidenOnlyTheFrameBounds)
+{
+    const std::int32_t b = bogenneu(0, 0, 10, 10, 0, 360);
+    hervorhebungen[b] = 1;
+    bereichberechnen();
+    erwarteStartwerte("partly selected arc");
+    EXPECT_EQ(teilauswahlvorhanden, 1);
+    EXPECT_NEAR(rahmengrenzexmin, -10, 1e-9);
+    EXPECT_NEAR(rahmengrenzeymax, 10, 1e-9);
+    hervorhebungen[b] = 0;
+    bereichberechnen();
+    EXPECT_EQ(teilauswahlvorhanden, 0);
+}
+
+TEST_F(Bereich, ExactExtentsLeaveConstructionLinesOut)
+{
+    const std::int32_t h = linieneu(0, 0, 100, 100, 55);
+    markierungen[h] = 1;
+    bereichgenauberechnen();
+    erwarteStartwerte("construction line");
+    EXPECT_EQ(auswahlvorhanden, 1);
+    const std::int32_t l = linieneu(5, 6, 7, 8);
+    markierungen[l] = 1;
+    const std::int32_t m = bitmapneu(38, 0, 0, 1, 0, 0, 1);
+    markierungen[m] = 1;
+    bereichgenauberechnen();
+    EXPECT_EQ(bereichxmin, 0);
+    EXPECT_EQ(bereichymax, 8);
+    EXPECT_EQ(metafileausgewaehlt, 1);
+    EXPECT_EQ(bitmapposition, m);
+}
+
+TEST_F(Bereich, ExactArcSampling)
+{
+    // An arc of at most 1°: its two end points (and the centre when filled) only.
+    const std::int32_t b = bogenneu(0, 0, 100, 100, 0, 1, -1);
+    markierungen[b] = 1;
+    bereichgenauberechnen();
+    EXPECT_NEAR(bereichxmin, 0, 1e-9) << "the centre";
+    EXPECT_NEAR(bereichxmax, 100, 1e-9);
+    EXPECT_NEAR(bereichymin, -100 * std::sin(M_PI / 180), 1e-9);
+    // A half circle sampled in steps of at most 18° reaches its top at 90°.
+    zdtest::auswahlumgebungruecksetzen();
+    markierungen[bogenneu(0, 0, 10, 10, 0, 180)] = 1;
+    bereichgenauberechnen();
+    EXPECT_NEAR(bereichymin, -10, 1e-9);
+}
+
+TEST_F(Bereich, GroupExtentsGoIntoTheRecord)
+{
+    const std::int32_t aussen = gruppenanfangneu();
+    const std::int32_t innen = gruppenanfangneu();
+    linieneu(0, 0, 10, 10);
+    gruppenendeneu();
+    polygonneu({{-5, 3}, {20, 4}});
+    gruppenendeneu();
+    linieneu(500, 500, 600, 600); // behind the group
+    gruppe(innen).xmin = 77;
+    bereichxmin = 1;
+    bereichymin = 2;
+    bereichxmax = 3;
+    bereichymax = 4;
+    gruppenbereichberechnen(aussen);
+    EXPECT_EQ(gruppe(aussen).xmin, -5);
+    EXPECT_EQ(gruppe(aussen).ymin, 0);
+    EXPECT_EQ(gruppe(aussen).xmax, 20);
+    EXPECT_EQ(gruppe(aussen).ymax, 10);
+    EXPECT_EQ(gruppe(innen).xmin, 77) << "the inner record is not updated";
+    EXPECT_EQ(fuellungausgewaehlt, 1) << "an outline polygon counts as filled here";
+    EXPECT_EQ(bereichxmin, 1);
+    EXPECT_EQ(bereichymax, 4);
+}
+
+TEST_F(Bereich, GroupWithoutEndKeepsItsExtentsEmptyGroupGetsStartValues)
+{
+    const std::int32_t offen = gruppenanfangneu();
+    linieneu(0, 0, 10, 10);
+    gruppe(offen).xmin = 42;
+    gruppenbereichberechnen(offen);
+    EXPECT_EQ(gruppe(offen).xmin, 42);
+
+    zdtest::auswahlumgebungruecksetzen();
+    const std::int32_t leer = gruppenanfangneu();
+    const std::int32_t tot = linieneu(0, 0, 10, 10);
+    erzeugungsschritte[tot] = 5;
+    gruppenendeneu();
+    gruppenbereichberechnen(leer);
+    EXPECT_EQ(gruppe(leer).xmin, 1e9);
+    EXPECT_EQ(gruppe(leer).xmax, -1e9);
+}
+
+TEST_F(Bereich, SingleObjectExtents)
+{
+    objektposition = polygonneu({{0, 0}, {1, 1}});
+    markierteanzahl = 0;
+    einzelbereichberechnen();
+    EXPECT_EQ(bereichxmin, 1e6);
+    EXPECT_EQ(bereichxmax, -1e6);
+    EXPECT_EQ(fuellungausgewaehlt, 1) << "a picked polygon, whatever its style";
+
+    zoomfaktor = 2;
+    markierteanzahl = 2;
+    kopiepunktex[1] = 5;
+    kopiepunktey[1] = 6;
+    kopiepunktex[2] = 1;
+    kopiepunktey[2] = 3;
+    objektposition = linieneu(10, 100, 20, 100, 61);
+    einzelbereichberechnen();
+    EXPECT_NEAR(bereichxmin, 0, 1e-9) << "the visible stretch of the guide line";
+    EXPECT_NEAR(bereichxmax, 1600, 1e-9);
+    EXPECT_NEAR(bereichymin, 6, 1e-9) << "grip points times the zoom";
+    EXPECT_EQ(fuellungausgewaehlt, 0);
+}
+
+TEST_F(Bereich, LevelMarkExtentsKeepTheSymbolSize)
+{
+    QLocale::setDefault(QLocale::c());
+    const std::int32_t p = massneu(12, {0, 100, 0, 80, 0, 100, 50, 150});
+    mass(p).kotengroesse = 6;
+    mass(p).darstellungsart = 1;
+    markierungen[p] = 1;
+    bereichberechnen();
+    EXPECT_DOUBLE_EQ(kotenbreite, 6);
+    EXPECT_LT(bereichxmin, bereichxmax);
+}
+
+TEST_F(Bereich, DimensionExtentsCoverTheValueText)
+{
+    const std::int32_t p = massneu(0, {0, 0, 1000, 0, 0, 0, 1000, 0});
+    markierungen[p] = 1;
+    zoomfaktor = 0.1;
+    bereichberechnen();
+    zd::Schrift s;
+    s.name = QStringLiteral("Arial");
+    s.hoehe = -48;
+    EXPECT_NEAR(-bereichymin, 1.1 * zd::textmetrik::hoehe(s) * zoomfaktor, 0.1)
+        << "the text stands above the line";
+    // A text placed by the user is covered where it was placed.
+    mass(p).x5 = 400;
+    mass(p).y5 = 3000;
+    bereichberechnen();
+    EXPECT_GE(bereichymax, 3000);
+    EXPECT_NEAR(masstextankerx, 400, 0.1);
+}
+
+TEST_F(Bereich, DeselectingClearsTheStateAndTheMarksBehindTheList)
+{
+    const std::int32_t l = linieneu(0, 0, 100, 100);
+    markierungen[l] = 1;
+    auswahlvorhanden = 1;
+    markierungen[objektanzahl + 10] = 1;
+    hervorhebungen[objektanzahl + 11] = 1;
+    kopierenaktiv = 1;
+    bereichgross = 1;
+    bearbeitungsmodus = 1;
+    werkzeugobjekt1 = 4;
+    int neugezeichnet = 0, punkteweg = 0, aus = 0;
+    auswahlhaken.figurzeichnen = [&] { ++neugezeichnet; };
+    auswahlhaken.objektpunkteloeschen = [&] { ++punkteweg; };
+    auswahlhaken.bereichsfunktioneninaktiv = [&] { ++aus; };
+    auswahlaufheben();
+    EXPECT_EQ(markierungen[l], 0);
+    EXPECT_EQ(markierungen[objektanzahl + 10], 0);
+    EXPECT_EQ(hervorhebungen[objektanzahl + 11], 0);
+    EXPECT_EQ(rahmenlinks, -10);
+    EXPECT_EQ(rahmenunten, 110);
+    EXPECT_EQ(bereichsrefresh, 1);
+    EXPECT_EQ(neugezeichnet, 1);
+    EXPECT_EQ(punkteweg, 1);
+    EXPECT_EQ(aus, 1);
+    EXPECT_EQ(kopierenaktiv + bereichgross + bearbeitungsmodus, 0);
+    EXPECT_EQ(werkzeugobjekt1, 0);
+    EXPECT_EQ(letztersicherungswerkzeug, -1);
+
+    // Nothing selected: no repaint, but the commands are still disabled.
+    auswahlaufheben();
+    EXPECT_EQ(neugezeichnet, 1);
+    EXPECT_EQ(aus, 2);
+
+    // Under the line tool the rubber band stays: no repaint.
+    markierungen[l] = 1;
+    auswahlvorhanden = 1;
+    werkzeug = 1;
+    auswahlaufheben();
+    EXPECT_EQ(neugezeichnet, 1);
+}
+
+TEST_F(Bereich, QuietDeselectKeepsTheTrimToolsFirstObject)
+{
+    werkzeug = 101;
+    werkzeugobjekt1 = 7;
+    bearbeitungsmodus = 1;
+    auswahlstillaufheben();
+    EXPECT_EQ(werkzeugobjekt1, 7);
+    EXPECT_EQ(bearbeitungsmodus, 1);
+    auswahlaufheben();
+    EXPECT_EQ(werkzeugobjekt1, 0);
+    werkzeug = 1;
+    werkzeugobjekt1 = 7;
+    auswahlstillaufheben();
+    EXPECT_EQ(werkzeugobjekt1, 0);
+}
