@@ -3,15 +3,31 @@
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "render/kurven.h"
+#include "render/renderzustand.h"
 
-std::int32_t kurveberechnen(std::int32_t n, std::uint8_t /*art*/)
+#include <QSize>
+
+namespace {
+
+// The curve routine needs a canvas even when it only computes; one small one serves every call.
+Leinwand& rechenleinwand()
+{
+    static Leinwand leinwand(QSize(1, 1));
+    return leinwand;
+}
+
+} // namespace
+
+std::int32_t kurveberechnen(std::int32_t n, std::uint8_t art)
 {
     polygonpunktanzahl = 0;
-    for (std::int32_t i = 1; i <= n && i <= 2048; ++i) {
-        punktexkopie[i] = punktex[i];
-        punkteykopie[i] = punktey[i];
-        polygonpunktanzahl = i;
-    }
+    if (n < 1)
+        return 0;
+    const std::uint8_t vorher = markierungsrahmenaktiv;
+    markierungsrahmenaktiv = 1;
+    kurvezeichnen(rechenleinwand(), n, 3, 0, 0, 0, QString(), 0, 0, 0, art);
+    markierungsrahmenaktiv = vorher;
     return polygonpunktanzahl;
 }
 
