@@ -1,0 +1,3 @@
+#include "edit/skalieren_wartend.h"
+
+void aufebenenmassstabskalieren(double) {}

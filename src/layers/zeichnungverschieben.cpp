@@ -1,0 +1,24 @@
+#include "layers/zeichnungverschieben.h"
+
+#include "core/objektliste.h"
+#include "edit/auswahlzustand.h"
+#include "edit/duplizieren_wartend.h"
+#include "edit/verschieben_wartend.h"
+
+#include <cstddef>
+
+void zeichnungverschieben(double dx, double dy)
+{
+    auswahlmerken();
+    for (std::int32_t p = 1; p <= listenende; ++p)
+        markierungen[static_cast<std::size_t>(p)] = 1;
+    // Every entry is selected: the whole-layer choice of the move must not add anything.
+    const std::uint8_t modus = bearbeitungsmodus;
+    bearbeitungsmodus = 0;
+    const std::int32_t anzahl = objektanzahl;
+    objektanzahl = listenende;
+    markierteverschieben(dx, dy);
+    objektanzahl = anzahl;
+    bearbeitungsmodus = modus;
+    auswahlwiederherstellen();
+}
