@@ -2,9 +2,9 @@
 
 #include "core/globals.h"
 #include "core/meldungen.h"
+#include "core/zahlformat.h"
 #include "layers/projektdaten.h"
 
-#include <QLocale>
 #include <cmath>
 #include <cstring>
 
@@ -211,11 +211,7 @@ void ebenenneuanlegen()
 
 QString allgemeinezahltext(double wert)
 {
-    QString text = QString::number(wert, 'g', 15);
-    const QString trenner = QLocale::system().decimalPoint();
-    if (trenner != QLatin1String("."))
-        text.replace(QLatin1Char('.'), trenner);
-    return text;
+    return zd::allgemeinformat(wert, zd::systemdezimaltrennzeichen());
 }
 
 QString planteileintragtext(int planteil)

@@ -1,6 +1,9 @@
 #include "layers/projektdaten.h"
 
 #include "core/globals.h"
+#include "core/rounding.h"
+#include "core/zahlentext.h"
+#include "core/zahlformat.h"
 #include "layers/blaetter.h"
 #include "layers/ebenen.h"
 
@@ -92,6 +95,34 @@ QStringList zeilenteilen(const QString &wert)
     QString text = wert;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text.split(QLatin1Char('\n'));
+}
+
+// A coordinate as the text variables show it: the decimals of the number format for new
+// dimensions (the architectural format counts as 2), or whole number and fraction for the
+// imperial units unless their decimal display is chosen.
+QString koordinatentext(double wert)
+{
+    if (einheit >= 5 && einheit <= 8 && !dezimalenglisch)
+        return bruchformatieren(zd::roundToInt64(wert * 10000.0));
+    const int dezimalen = massdarstellung <= 3 ? massdarstellung : 2;
+    QString text = zd::festformat(wert, dezimalen);
+    const QChar trenner = zd::systemdezimaltrennzeichen();
+    if (trenner != QLatin1Char('.'))
+        text.replace(QLatin1Char('.'), trenner);
+    return text;
+}
+
+QString projektdatenkoordinaten(int zeile, double x, double y)
+{
+    double ax = 0, ay = 0;
+    weltzuanzeige(x, y, ax, ay);
+    const QString xtext = QStringLiteral("x ") + koordinatentext(ax);
+    const QString ytext = QStringLiteral("y ") + koordinatentext(ay);
+    if (zeile == kZeileXKoor)
+        return xtext;
+    if (zeile == kZeileYKoor)
+        return ytext;
+    return xtext + QStringLiteral("\r\n") + ytext;
 }
 
 } // namespace
