@@ -7,8 +7,6 @@
 
 QString blattnamen[kMaxBlaetter];
 Blattrechteck blattrechtecke[kMaxBlaetter + 1];
-double referenzpunktx = 0;
-double referenzpunkty = 0;
 std::uint8_t blattoptionenmodus = 0;
 Blattmenueeintrag blattmenueeintraege[kMaxBlaetter];
 Blattpanelzustand blattpanel;

@@ -4,6 +4,8 @@
 // every object, the zero and reference points, the named views' scroll origins and all sheet
 // rectangles by the same amount. The working copy `blattlinks`, `blattoben`, `blattbreite`,
 // `blatthoehe` (core/globals.h) always describes the current sheet.
+#include "core/zeichenhilfen.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -21,9 +23,6 @@ struct Blattrechteck {
 extern QString blattnamen[kMaxBlaetter];
 /// sheet rectangles, entry k for sheet k (1-based)
 extern Blattrechteck blattrechtecke[kMaxBlaetter + 1];
-/// reference point on the plane (mm); moves with the sheets
-extern double referenzpunktx;
-extern double referenzpunkty;
 /// 1 while the drawing-options dialog is opened by a sheet command
 extern std::uint8_t blattoptionenmodus;
 
