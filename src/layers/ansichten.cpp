@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/rounding.h"
+#include "core/objektliste.h"
 #include "edit/nachbarzustand.h"
 #include "layers/blaetter.h"
 #include "layers/ebenen.h"

@@ -1,4 +1,5 @@
 #include "ebenentest.h"
+#include "edit/auswahlzustand.h"
 
 #include <gtest/gtest.h>
 
@@ -395,6 +396,39 @@ TEST_F(Ebenenoperationen, AnzeigemodiImKreis)
     AllesichtbarClick();
     EXPECT_EQ(allesichtbar, 0);
     EXPECT_TRUE(sichtbareebenenbefehleaktiv);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Ebenenoperationen, EbeneVerschiebenMarkiertDieLebendenObjekteDerEbene)
+{
+    planteilanlegen(QStringLiteral("Zwei"));
+    folieanlegen(1, QStringLiteral("zwei"));
+    const std::int32_t a = linie(1, 1, 100);
+    const std::int32_t b = linie(1, 2, 200);
+    const std::int32_t fremd = linie(2, 1, 300);
+    const std::int32_t zurueck = linie(1, 1, 400, 9);
+    zoomfaktor = 0.5;
+    int gerahmt = 0;
+    auswahlhaken.rahmenzeichnen = [&] { ++gerahmt; };
+    AktuellenPlanteilverschieben1Click();
+    EXPECT_EQ(markierungen[static_cast<std::size_t>(a)], 1);
+    EXPECT_EQ(markierungen[static_cast<std::size_t>(b)], 1);
+    EXPECT_EQ(markierungen[static_cast<std::size_t>(fremd)], 0);
+    EXPECT_EQ(markierungen[static_cast<std::size_t>(zurueck)], 0);
+    EXPECT_EQ(unterebeneverschieben, 0);
+    EXPECT_EQ(bearbeitungsmodus, 1);
+    EXPECT_EQ(rahmenlinks, 190);
+    EXPECT_EQ(rahmenrechts, 430);
+    EXPECT_EQ(gerahmt, 1);
+    aktivefolie = 2;
+    N52Click();
+    EXPECT_EQ(markierungen[static_cast<std::size_t>(a)], 0);
+    EXPECT_EQ(markierungen[static_cast<std::size_t>(b)], 1);
+    EXPECT_EQ(unterebeneverschieben, 1);
+    EXPECT_EQ(rahmenlinks, 390);
 }
 
 } // namespace
