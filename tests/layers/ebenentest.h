@@ -104,12 +104,15 @@ inline std::int32_t linie(int l, int s, double x, std::int8_t schritt = 1)
 
 inline tliniendaten &liniendaten(std::int32_t p) { return linienpool[poolindizes[static_cast<std::size_t>(p)]]; }
 
-// The x of every line in list order, with its layer and sub-layer ("x@l.s").
-inline QStringList linien()
+// The x of every line in list order (or of the present ones), with its layer and sub-layer ("x@l.s").
+inline QStringList linien(bool nurlebende = false)
 {
     QStringList l;
     for (std::int32_t p = 1; p <= listenende; ++p) {
         if (objekttypen[static_cast<std::size_t>(p)] != 1)
+            continue;
+        const int schritt = erzeugungsschritte[static_cast<std::size_t>(p)];
+        if (nurlebende && !(schritt >= 1 && schritt <= aktuellerundoschritt))
             continue;
         const tliniendaten &r = liniendaten(p);
         l << QStringLiteral("%1@%2.%3").arg(r.x1).arg(r.planteil).arg(r.folie);

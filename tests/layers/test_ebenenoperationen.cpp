@@ -307,7 +307,7 @@ TEST_P(Aktivierung, MitAuswahl)
     ebenenbefehlsanzeige.aktivierungsdialog = [&] { return Planteilaktivierungsantwort{f.modus, f.duplizieren, false}; };
     Planteilaktivierenklick(2);
     EXPECT_EQ(markierungen[static_cast<std::size_t>(p)] == 1, f.auswahlbleibt) << f.fall;
-    EXPECT_EQ(linien(), QStringList{QString::fromLatin1(f.linieerwartet)}) << f.fall;
+    EXPECT_EQ(linien(true), QStringList{QString::fromLatin1(f.linieerwartet)}) << f.fall;
     EXPECT_EQ(aktivesplanteil, f.erwarteteebene) << f.fall;
     EXPECT_EQ(objekttransfermodus, f.modus) << f.fall;
 }
@@ -327,12 +327,12 @@ TEST_F(Ebenenoperationen, UnterebeneAktivierenUebertraegtNachFrage)
     folieaktivierenKlick(2);
     ASSERT_EQ(fragen.size(), 1);
     EXPECT_EQ(fragen[0], QStringLiteral("Sollen die markierten Objekte auf die neu gewählte Unterebene verschoben werden?"));
-    EXPECT_EQ(linien(), QStringList{"10@1.2"});
+    EXPECT_EQ(linien(true), QStringList{"10@1.2"});
     EXPECT_EQ(markierungen[static_cast<std::size_t>(p)], 1);
     EXPECT_EQ(planteilfolien[1], 2);
     antwort = false;
     folieaktivierenKlick(1);
-    EXPECT_EQ(linien(), QStringList{"10@1.2"});
+    EXPECT_EQ(linien(true), QStringList{"10@1.2"});
     EXPECT_EQ(markierungen[static_cast<std::size_t>(p)], 0);
 }
 
