@@ -4,6 +4,7 @@
 // name; a writing routine also returns false (and tells the user) when the file could not be
 // written. A reading routine throws Konvertierungsfehler at a strict key whose text does not
 // convert; the keys after it keep their values and the caller's guard decides what follows.
+#include "core/ansichtszustand.h"
 #include "core/zeichenhilfen.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
@@ -281,7 +282,6 @@ extern std::int32_t markergroesse;             // slider "Größe der Markerpunk
 extern std::int32_t markertyp;                 // picture of the marker button
 extern std::int32_t hilfsmarkergroesse;        // slider "Größe der Hilfsmarkerpunkte"
 extern std::int32_t hilfsmarkertyp;            // picture of the auxiliary-marker button
-extern std::uint8_t bildausschnittbeibehalten; // "Bildauschnitt beibehalten"
 extern std::uint8_t eigenschaftenuebernehmen;  // tool panel "Eigenschaften übernehmen"
 extern double putzstaerke;                     // measuring panel "Putzstärke in cm"
 extern std::uint8_t umfangangeben;             // measuring panel "Umfang angeben"

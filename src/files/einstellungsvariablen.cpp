@@ -82,7 +82,6 @@ std::int32_t markergroesse;
 std::int32_t markertyp;
 std::int32_t hilfsmarkergroesse;
 std::int32_t hilfsmarkertyp;
-std::uint8_t bildausschnittbeibehalten;
 std::uint8_t eigenschaftenuebernehmen;
 double putzstaerke;
 std::uint8_t umfangangeben;

@@ -17,7 +17,6 @@ std::uint8_t ansichtwirdgezeigt = 0;
 std::uint8_t ansichtenmanagergezeigt = 0;
 std::uint8_t ansichtendruckaktiv = 0;
 Ansichtsreiter ansichtsreiter;
-bool bildausschnittbeibehalten = false;
 Ansichtenanzeige ansichtenanzeige;
 
 namespace {

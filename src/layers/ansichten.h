@@ -2,6 +2,8 @@
 // Named views: 60 views and the scratch view 0 "Originalansicht". A view keeps the scroll
 // origin and zoom, the element switches, the layer and sub-layer visibility and display modes,
 // the remembered sub-layer of every layer, the active layer and sub-layer and the sheet.
+#include "core/ansichtszustand.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -86,8 +88,6 @@ struct Ansichtsreiter {
     bool druckenaktiv = false;     // "Ansichten dru&cken..."
 };
 extern Ansichtsreiter ansichtsreiter;
-/// SpeedButton95 "Bildauschnitt beibehalten" is down: zoom and scroll origin stay
-extern bool bildausschnittbeibehalten;
 
 // Installed by the main window; each may stay empty.
 struct Ansichtenanzeige {

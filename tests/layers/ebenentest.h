@@ -42,7 +42,7 @@ inline void zeichnungneu()
     }
     ansichtsreiter = {};
     ansichtenanzeige = {};
-    bildausschnittbeibehalten = false;
+    bildausschnittbeibehalten = 0;
     ebenenanzeige = {};
     ebenenbefehlsanzeige = {};
     auswahlhaken = {};

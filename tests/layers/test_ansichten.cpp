@@ -210,7 +210,7 @@ TEST_F(Ansichten, BildausschnittBeibehaltenFolgtDerBlattverschiebung)
     ansichten[1].zoomfaktor = 5;
     ansichten[1].aktuellesblatt = 2;
     ansichten[1].bildversatzx = 1;
-    bildausschnittbeibehalten = true;
+    bildausschnittbeibehalten = 1;
     zoomfaktor = 2;
     bildversatzx = 300;
     bildversatzy = 400;
@@ -234,7 +234,7 @@ TEST_F(Ansichten, ZentriertesBlattVerschiebtNichts)
     ansichtsnamen[1] = QStringLiteral("A3");
     ansichten[1].zoomfaktor = 5;
     ansichten[1].aktuellesblatt = 2;
-    bildausschnittbeibehalten = true;
+    bildausschnittbeibehalten = 1;
     bildversatzx = 300;
     bildversatzy = 400;
     const double nx = nullpunktx;

@@ -1,0 +1,3 @@
+#include "core/ansichtszustand.h"
+
+std::uint8_t bildausschnittbeibehalten = 0;
