@@ -1,0 +1,287 @@
+#include "renderfixture.h"
+
+#include "render/objektrenderer.h"
+
+using namespace zdtest;
+
+namespace {
+class Objektrenderer : public Render {
+protected:
+    // The whole list at the zoom and offset onto a canvas of the given size.
+    void alles(Leinwand &c, double zoom = 1.0, int vx = 0, int vy = 0)
+    {
+        zeichnungzeichnen(c, 0, objektanzahl, vx, vy, c.breite(), c.hoehe(), 0, 0, c.breite(), c.hoehe(), zoom,
+                          massstab);
+    }
+};
+} // namespace
+
+TEST_F(Objektrenderer, ZoomAndOffsetPlaceTheDrawing)
+{
+    linieneu(110, 60, 290, 60);
+    auto c = leinwand(100, 20);
+    alles(*c, 2.0, 100, 50);
+    EXPECT_EQ(zeile(*c, 5, 0, 99), QString(5, QLatin1Char('.')) + QString(90, QLatin1Char('#')) + "....."
+                                       );
+    EXPECT_EQ(zeichenzoom, 0.0);
+    EXPECT_EQ(bildaufbauzoom, 2.0);
+    EXPECT_EQ(stiftumrechnung, 0);
+}
+
+TEST_F(Objektrenderer, PenPixelWidthsPerRender)
+{
+    // Pens in millimetres over the zoom; wall pens also over the drawing scale.
+    stiftbreiten[3] = 3.0;
+    stiftbreiten[101] = 50.0;
+    massstab = 10;
+    linieneu(10, 20, 90, 20, 1, 3);
+    auto c = leinwand(200, 80);
+    alles(*c, 0.5);
+    EXPECT_EQ(stiftpixelbreiten[3], 6);
+    EXPECT_EQ(stiftpixelbreiten[101], 10);
+    EXPECT_EQ(stiftpixelbreiten[0], 1);
+    EXPECT_EQ(dicke(*c, 60), 6);
+
+    // Printing large: no pen below 3 pixels, the hairline included.
+    druckgross = 1;
+    stiftbreiten[3] = 0.2;
+    auto d = leinwand(100, 40);
+    alles(*d, 1.0);
+    EXPECT_EQ(stiftpixelbreiten[0], 3);
+    EXPECT_EQ(stiftpixelbreiten[3], 3);
+    EXPECT_EQ(dicke(*d, 30), 3);
+}
+
+TEST_F(Objektrenderer, ScreenAndOutputColours)
+{
+    // With pen widths off the screen shows the pen's colour; every other canvas the object's.
+    stiftbreitenanzeigen = 0;
+    stiftfarben[1] = static_cast<std::int32_t>(kBlau);
+    const std::int32_t p = linieneu(10, 10, 90, 10, 1, 1, static_cast<std::int32_t>(kRot));
+    auto puffer = leinwand(100, 20);
+    auto ausgabe = leinwand(100, 20);
+    renderkontext().zeichenpuffer = puffer.get();
+    alles(*puffer);
+    alles(*ausgabe);
+    EXPECT_EQ(puffer->pixel(50, 10), kBlau);
+    EXPECT_EQ(ausgabe->pixel(50, 10), kRot);
+    EXPECT_EQ(zeichenmarken[static_cast<std::size_t>(p)], 1);
+
+    // Selected: the screen shows the selection colour, the output keeps the object's.
+    markierungen[static_cast<std::size_t>(p)] = 1;
+    auswahlvorhanden = 1;
+    auto puffer2 = leinwand(100, 20);
+    renderkontext().zeichenpuffer = puffer2.get();
+    alles(*puffer2);
+    const zd::Farbe auswahl = puffer2->pixel(50, 10);
+    EXPECT_NE(auswahl, kBlau);
+    EXPECT_NE(auswahl, kWeiss);
+    EXPECT_EQ(auswahl, static_cast<zd::Farbe>(getzeichenfarbe(p)));
+    auto ausgabe2 = leinwand(100, 20);
+    alles(*ausgabe2);
+    EXPECT_EQ(ausgabe2->pixel(50, 10), kRot);
+}
+
+TEST_F(Objektrenderer, GuideLinesReachAcrossTheSurface)
+{
+    // Style 61 lying wholly outside the window is still drawn, cut to the surface, 1 pixel.
+    stiftbreiten[5] = 5;
+    linieneu(300, 50, 320, 50, 61, 5);
+    auto c = leinwand(100, 100);
+    zeichnungzeichnen(*c, 0, objektanzahl, 0, 0, 100, 100, 0, 0, 50, 50, 1.0, 1.0);
+    EXPECT_EQ(zeile(*c, 50, 0, 98), QString(99, QLatin1Char('#')));
+    EXPECT_EQ(dicke(*c, 40), 1);
+    // A plain line in the same place is skipped by the window test.
+    renderzustandruecksetzen();
+    linieneu(300, 50, 320, 50, 1, 1);
+    auto d = leinwand(400, 100);
+    zeichnungzeichnen(*d, 0, objektanzahl, 0, 0, 400, 100, 0, 0, 100, 100, 1.0, 1.0);
+    EXPECT_EQ(anzahlnicht(*d, kWeiss), 0);
+}
+
+TEST_F(Objektrenderer, LineEndsUnlessMarkerCodes)
+{
+    // Symbols take their size from the pen (s = 4) and draw with a 1-pixel outline here.
+    stiftbreitenanzeigen = 0;
+    stiftbreiten[2] = 2;
+    const std::int32_t p = linieneu(20, 20, 80, 20, 1, 2);
+    linie(p).linienanfang = 2;
+    linie(p).linienende = 2;
+    auto c = leinwand(100, 40);
+    alles(*c);
+    EXPECT_EQ(belegt(*c).top(), 16); // arrowheads 4 pixels either side of the line
+
+    linie(p).linienanfang = 25; // 20..30: no symbols at all
+    auto d = leinwand(100, 40);
+    alles(*d);
+    EXPECT_EQ(belegt(*d).top(), 20);
+}
+
+TEST_F(Objektrenderer, TransparentAreaBlendsOnKnownPictures)
+{
+    const std::int32_t p = polygonneu(3, {{10, 10}, {60, 10}, {60, 40}, {10, 40}, {10, 10}}, -1,
+                                      static_cast<std::int32_t>(kWeiss));
+    polygonpool[poolindizes[p]].transparenz = 128;
+    auto bild = leinwand(100, 50);
+    bild->fuellen(QRect(0, 0, 100, 50), kSchwarz);
+    renderkontext().vorschauimage = bild.get();
+    alles(*bild);
+    EXPECT_EQ(bild->pixel(30, 25), zd::rgbFarbe(128, 128, 128));
+    EXPECT_EQ(bild->pixel(80, 25), kSchwarz);
+
+    // Any other canvas has a work picture of one pixel: nothing inside the area changes.
+    auto andere = leinwand(100, 50);
+    andere->fuellen(QRect(0, 0, 100, 50), kSchwarz);
+    alles(*andere);
+    EXPECT_EQ(andere->pixel(30, 25), kSchwarz);
+
+    // The screen shows no transparency while it is switched off: the fill is opaque.
+    transparenzanzeigen = 0;
+    auto puffer = leinwand(100, 50);
+    puffer->fuellen(QRect(0, 0, 100, 50), kSchwarz);
+    renderkontext().zeichenpuffer = puffer.get();
+    alles(*puffer);
+    EXPECT_EQ(puffer->pixel(30, 25), kWeiss);
+}
+
+TEST_F(Objektrenderer, AreaWithBorder)
+{
+    // Style -1 with its border flag: filled, then bordered in line style 1 in the border colour.
+    const std::int32_t p = polygonneu(3, {{10, 10}, {60, 10}, {60, 40}, {10, 40}, {10, 10}}, -1,
+                                      static_cast<std::int32_t>(kGruen));
+    polygonpool[poolindizes[p]].mitrand = 1;
+    polygonpool[poolindizes[p]].randfarbe = static_cast<std::int32_t>(kRot);
+    auto c = leinwand(100, 50);
+    alles(*c);
+    EXPECT_EQ(c->pixel(30, 25), kGruen);
+    EXPECT_EQ(c->pixel(10, 25), kRot);
+    EXPECT_EQ(c->pixel(30, 10), kRot);
+}
+
+TEST_F(Objektrenderer, AnchorEdgesOfHolesStayHidden)
+{
+    // An outline with a hole joined by an edge drawn there and back (y = 50, x 70..90).
+    polygonneu(3, {{10, 10}, {90, 10}, {90, 50}, {70, 50}, {70, 30}, {30, 30}, {30, 70}, {70, 70},
+                   {70, 50}, {90, 50}, {90, 90}, {10, 90}, {10, 10}},
+               1);
+    stiftbreitenanzeigen = 0;
+    auto c = leinwand(100, 100);
+    alles(*c);
+    EXPECT_EQ(zeile(*c, 50, 72, 88), QString(17, QLatin1Char('.')));
+    EXPECT_EQ(c->pixel(90, 30), kSchwarz);
+    EXPECT_EQ(c->pixel(50, 30), kSchwarz);
+
+    renderkontext().fkankerlinien = [] { return true; };
+    auto d = leinwand(100, 100);
+    alles(*d);
+    EXPECT_EQ(zeile(*d, 50, 72, 88), QString(17, QLatin1Char('#')));
+}
+
+TEST_F(Objektrenderer, CirclesWithFillAndBorder)
+{
+    const std::int32_t p = neu(2);
+    tbogendaten &b = bogen(p);
+    b.mittex = 50;
+    b.mittey = 50;
+    b.radiusx = b.radiusy = 30;
+    b.startwinkel = 0;
+    b.endwinkel = 360;
+    b.linienstil = -1;
+    b.farbe = static_cast<std::int32_t>(kGruen);
+    b.mitrand = 1;
+    b.randfarbe = static_cast<std::int32_t>(kRot);
+    b.stift = 1;
+    b.planteil = b.folie = 1;
+    auto c = leinwand(100, 100);
+    alles(*c);
+    EXPECT_EQ(c->pixel(50, 50), kGruen);
+    EXPECT_EQ(c->pixel(80, 50), kRot);
+    EXPECT_EQ(c->pixel(90, 50), kWeiss);
+    // Outside the window the arc is skipped.
+    auto d = leinwand(100, 100);
+    zeichnungzeichnen(*d, 0, objektanzahl, 200, 0, 100, 100, 0, 0, 100, 100, 1.0, 1.0);
+    EXPECT_EQ(anzahlnicht(*d, kWeiss), 0);
+}
+
+TEST_F(Objektrenderer, DamagedRecordEndsOnlyItsObject)
+{
+    const std::int32_t kaputt = linieneu(10, 10, 90, 10);
+    linieneu(10, 30, 90, 30);
+    poolindizes[static_cast<std::size_t>(kaputt)] = 30000; // no record there
+    auto c = leinwand(100, 40);
+    alles(*c);
+    EXPECT_EQ(c->pixel(50, 10), kWeiss);
+    EXPECT_EQ(c->pixel(50, 30), kSchwarz);
+    // A range past the end of the list draws what exists.
+    auto d = leinwand(100, 40);
+    zeichnungzeichnen(*d, 0, objektanzahl + 1000, 0, 0, 100, 40, 0, 0, 100, 40, 1.0, 1.0);
+    EXPECT_EQ(d->pixel(50, 30), kSchwarz);
+}
+
+TEST_F(Objektrenderer, BackBufferFrameProgressAndCopies)
+{
+    for (int i = 0; i < 10; ++i)
+        linieneu(10, 10 + 5 * i, 90, 10 + 5 * i);
+    auto puffer = leinwand(100, 80);
+    auto flaeche = leinwand(100, 80);
+    Renderkontext &k = renderkontext();
+    k.zeichenpuffer = puffer.get();
+    k.zeichenflaeche = flaeche.get();
+    k.flaechenbreite = [] { return 100; };
+    k.flaechenhoehe = [] { return 80; };
+    int gezeigt = 0, verborgen = 0, geleert = 0, hoechst = 0;
+    k.fortschrittsichtbar = [&](bool s) { s ? ++gezeigt : ++verborgen; };
+    k.fortschrittsetzen = [&](int p) { hoechst = std::max(hoechst, p); };
+    k.statusleeren = [&] { ++geleert; };
+    alles(*puffer);
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(verborgen, 1);
+    EXPECT_EQ(geleert, 1);
+    EXPECT_EQ(hoechst, 100);
+    // The closing frame, and the copies to the surface during the render.
+    EXPECT_EQ(puffer->pixel(0, 40), kSchwarz);
+    EXPECT_EQ(puffer->pixel(99, 40), kSchwarz);
+    EXPECT_EQ(flaeche->pixel(50, 10), kSchwarz);
+
+    // A single position: no progress bar and no status change.
+    gezeigt = verborgen = geleert = 0;
+    zeichnungzeichnen(*puffer, 3, 3, 0, 0, 100, 80, 0, 0, 100, 80, 1.0, 1.0);
+    EXPECT_EQ(gezeigt + verborgen + geleert, 0);
+
+    // Last below first: nothing drawn, but the frame and the status are done.
+    auto leer = leinwand(100, 80);
+    k.zeichenpuffer = leer.get();
+    zeichnungzeichnen(*leer, 5, 4, 0, 0, 100, 80, 0, 0, 100, 80, 1.0, 1.0);
+    EXPECT_EQ(geleert, 1);
+    EXPECT_EQ(leer->pixel(50, 10), kWeiss);
+    EXPECT_EQ(leer->pixel(0, 40), kSchwarz);
+}
+
+TEST_F(Objektrenderer, ModuleDialogsStopBackBufferRenders)
+{
+    linieneu(10, 10, 90, 10);
+    auto puffer = leinwand(100, 20);
+    renderkontext().zeichenpuffer = puffer.get();
+    swmodulaktiv = 1;
+    bildaufbauzoom = 7;
+    alles(*puffer);
+    EXPECT_EQ(anzahlnicht(*puffer, kWeiss), 0);
+    EXPECT_EQ(bildaufbauzoom, 7.0);
+    EXPECT_EQ(zeichenzoom, 0.0);
+    // The LE module does not stop it, and other canvases draw anyway.
+    swmodulaktiv = 0;
+    lemodulaktiv = 1;
+    alles(*puffer);
+    EXPECT_EQ(puffer->pixel(50, 10), kSchwarz);
+}
+
+TEST_F(Objektrenderer, ScreenLinesWhiteWhileMarkersShow)
+{
+    linieneu(10, 10, 90, 10);
+    auto c = leinwand(100, 20);
+    c->fuellen(QRect(0, 0, 100, 20), kSchwarz);
+    renderkontext().zeichenpuffer = c.get();
+    markerpunkteanzeige = 1;
+    alles(*c);
+    EXPECT_EQ(c->pixel(50, 10), kWeiss);
+}
