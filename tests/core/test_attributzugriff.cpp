@@ -53,6 +53,55 @@ TEST_F(Attributzugriff, LayerAndSubLayerOfEveryKindZeroReadingAsOne)
     EXPECT_EQ(getplanteil(ende), 8);
 }
 
+// Every record field that exists gets the same marker value; the getters show which kinds
+// they read and which give their default.
+template <typename T>
+void flaechenwerte(T& d)
+{
+    d.linienstil = 7;
+    d.stift = 5;
+    d.transparenz = 9;
+    d.mitrand = 1;
+    d.randfarbe = 0x42;
+    d.texturnummer = 3;
+}
+
+TEST_F(Attributzugriff, WhichKindsCarryStylePenTransparencyBorderAndTexture)
+{
+    struct Fall { std::uint8_t typ; std::int16_t stil; std::uint8_t stift, transparenz, rand;
+                  std::int32_t randfarbe; std::int16_t textur; };
+    const Fall faelle[] = {
+        {1, 7, 5, 0, 0, 0, -1},  {11, 7, 5, 0, 0, 0, -1}, {12, 7, 5, 0, 0, 0, -1},
+        {2, 7, 5, 9, 1, 0x42, 3}, {3, 7, 5, 9, 1, 0x42, 3}, {4, 7, 5, 9, 1, 0x42, 3},
+        {5, 7, 5, 9, 1, 0x42, 3}, {6, 1, 1, 9, 0, 0, -1},   {7, 1, 5, 0, 0, 0, -1},
+        {8, 1, 1, 0, 0, 0, -1},  {16, 1, 1, 0, 0, 0, -1},  {17, 1, 1, 0, 0, 0, -1},
+        {18, 1, 1, 0, 0, 0, -1}, {38, 1, 1, 0, 0, 0, -1},  {39, 1, 1, 0, 0, 0, -1},
+    };
+    for (const Fall& f : faelle) {
+        const std::int32_t p = neu(f.typ);
+        switch (f.typ) {
+        case 1: case 11: case 12:
+            linie(p).linienstil = 7;
+            linie(p).stift = 5;
+            break;
+        case 2: flaechenwerte(bogen(p)); break;
+        case 3: case 5: case 6: flaechenwerte(polygon(p)); break;
+        case 4: flaechenwerte(bezier(p)); break;
+        case 7: mass(p).masslinienstift = 5; break;
+        default: break;
+        }
+        EXPECT_EQ(getlinienstil(p), f.stil) << int(f.typ);
+        EXPECT_EQ(getstift(p), f.stift) << int(f.typ);
+        EXPECT_EQ(gettransparenz(p), f.transparenz) << int(f.typ);
+        EXPECT_EQ(getmitrand(p), f.rand) << int(f.typ);
+        EXPECT_EQ(getrandfarbe(p), f.randfarbe) << int(f.typ);
+        std::int16_t n = -1, r = 0;
+        std::uint8_t m = 0;
+        gettextur(p, n, m, r);
+        EXPECT_EQ(n, f.textur) << int(f.typ);
+    }
+}
+
 TEST_F(Attributzugriff, PenIsTheAbsoluteValueOfTheSignedByte)
 {
     const std::int32_t l = neu(1);
