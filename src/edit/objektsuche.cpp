@@ -17,6 +17,7 @@
 #include "edit/gruppen.h"
 #include "edit/kurvenpunkte.h"
 #include "edit/lebend.h"
+#include "edit/linienvorfilter.h"
 #include "edit/masstextrahmen.h"
 #include "edit/nachbarzustand.h"
 #include "edit/suchroutinen.h"
@@ -501,6 +502,8 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
                 s.tiefe += schritt;
         }
         if (werkzeug == 316 && typ != otBemassung)
+            continue;
+        if ((typ == otLinie || typ == otWandlinie) && linieweitab(p, x, y, fangradiusbasis))
             continue;
         // Markers are asked too: the test remembers the names of the groups it passes.
         if (!objektwaehlbar(p, s.tiefe))

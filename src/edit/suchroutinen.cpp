@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "edit/lebend.h"
+#include "edit/linienvorfilter.h"
 #include "core/textzugriff.h"
 #include "edit/auswahlhaken.h"
 #include "edit/auswahlzustand.h"
@@ -162,6 +163,8 @@ void liniesuchen(std::int32_t x, std::int32_t y, std::uint8_t referenz, std::int
         tiefefuehren(p, typ, tiefe);
         if (typ != 1 && typ != 12 && !(typ == 3 && referenz == 1))
             continue;
+        if (typ != 3 && suchzoomaktiv == 0 && linieweitab(p, x, y, fangradiusbasis))
+            continue;
         if (!objektwaehlbar(p, tiefe))
             continue;
         if (typ == 3) {
@@ -196,7 +199,8 @@ void andereliniesuchen(std::int32_t x, std::int32_t y, std::int32_t ausgeschloss
     for (std::int32_t p = objektanzahl; p >= 1; --p) {
         const std::uint8_t typ = getobjekttyp(p);
         tiefefuehren(p, typ, tiefe);
-        if (typ != 1 || p == ausgeschlossen || !objektwaehlbar(p, tiefe))
+        if (typ != 1 || p == ausgeschlossen || linieweitab(p, x, y, fangradiusbasis) ||
+            !objektwaehlbar(p, tiefe))
             continue;
         double x1, y1, x2, y2;
         getlinie(p, x1, y1, x2, y2);

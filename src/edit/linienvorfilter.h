@@ -1,0 +1,31 @@
+#pragma once
+// A cheap test that lets the hit tests skip lines far from the pick point before asking the
+// selectability test and the segment test, which would reject them anyway.
+#include "core/attributzugriff.h"
+#include "core/elemente.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+
+#include <algorithm>
+
+// True when the line or wall outline at p cannot come within the pick radius of the surface
+// pixel (x, y): the segment test needs the foot of the perpendicular within one pixel of the
+// segment's extent and the point within the radius of the foot. Infinite guide lines and the
+// object being point-edited are stretched before they are measured, so they always pass.
+inline bool linieweitab(std::int32_t p, std::int32_t x, std::int32_t y, double radius)
+{
+    if (p == objektposition)
+        return false;
+    const tliniendaten& d = linienpool[poolindizes[static_cast<std::size_t>(p)]];
+    const double rand = (radius + 1) * zoomfaktor * (1 + 1e-9) + 1e-9;
+    const double sx = x * zoomfaktor + bildversatzx;
+    const double sy = y * zoomfaktor + bildversatzy;
+    if (sx >= std::min(d.x1, d.x2) - rand && sx <= std::max(d.x1, d.x2) + rand &&
+        sy >= std::min(d.y1, d.y2) - rand && sy <= std::max(d.y1, d.y2) + rand)
+        return false;
+    // Only styles that read as 60..69 can be infinite; the cheap raw test spares the call.
+    if (d.linienstil < 50 && zusatzinformationen == 0)
+        return true;
+    const std::int16_t stil = getlinienstil(p);
+    return !(stil >= 60 && stil <= 69);
+}
