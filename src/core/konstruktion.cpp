@@ -1,6 +1,7 @@
 #include "core/konstruktion.h"
 
 #include "core/attributzugriff.h"
+#include "core/erzeuger.h"
 #include "core/geometrie.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
@@ -213,4 +214,27 @@ void stiftbreitezuordnen(double breite, std::uint8_t &stift)
             beste = abstand;
         }
     }
+}
+
+void dreipunktbogenerzeugen(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    if (!dreipunktbogenmittelpunkt(x1, y1, x2, y2, x3, y3))
+        return;
+    const double X = ergebnispunktx;
+    const double Y = ergebnispunkty;
+    laenge = werkzeug == 102 ? abrundungsradius : std::hypot(x1 - X, y1 - Y);
+    dreipunktbogenwinkel(x1, y1, x2, y2, x3, y3);
+    if (startwinkel > achsenwinkel)
+        achsenwinkel += 360;
+    const bool negativ = werkzeug == 102 && negativabrundenhaken && negativabrundenhaken();
+    // Stored coordinates go straight into the record: no round trip through surface pixels.
+    if (!negativ) {
+        bogenerzeugen(Zeichnungskoordinaten{}, primaerfarbe, 0, X, Y, laenge, laenge, startwinkel, achsenwinkel, 0, 0);
+        return;
+    }
+    bogenerzeugen(Zeichnungskoordinaten{}, primaerfarbe, 0, X, Y, laenge, laenge, achsenwinkel, startwinkel, 0, 0);
+    setmarkiert(objektanzahl, 1);
+    if (markiertespiegelnhaken)
+        markiertespiegelnhaken(x1, y1, x3, y3);
+    setmarkiert(objektanzahl, 0);
 }

@@ -24,6 +24,11 @@ void dreipunktbogenwinkel(double x1, double y1, double x2, double y2, double x3,
 // Three points on one oblique line give a distant centre.
 bool dreipunktbogenmittelpunkt(double x1, double y1, double x2, double y2, double x3, double y3);
 
+// Creates the arc through the three points (stored coordinates) with primaerfarbe; the fillet
+// tool (werkzeug 102) gives it abrundungsradius, and with "Negativ abrunden" the complementary
+// arc mirrored about the line from the first to the third point.
+void dreipunktbogenerzeugen(double x1, double y1, double x2, double y2, double x3, double y3);
+
 // Area and length of the polygon in punktex/punktey 1 .. n, in the unit at the scale of the
 // layer of the object at pos (0: the active layer).
 double polygonflaeche(std::int32_t pos, std::int32_t n);
