@@ -7,6 +7,7 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -147,25 +148,33 @@ std::int32_t schliessen(std::int32_t n)
 
 } // namespace
 
+// Calls kante(xa, ya, xb, yb) for the edges 1 -> 2 .. n - 1 -> n, and for the closing edge
+// n -> 1 when the full buffers leave no entry to repeat the first point in.
+template <typename F>
+void kantenablaufen(std::int32_t n, bool schliessen, F kante)
+{
+    for (std::int32_t i = 1; i < n; ++i)
+        kante(punktex[i], punktey[i], punktex[i + 1], punktey[i + 1]);
+    if (schliessen && n == punktpuffergroesse && (punktex[n] != punktex[1] || punktey[n] != punktey[1]))
+        kante(punktex[n], punktey[n], punktex[1], punktey[1]);
+}
+
 double polygonflaeche(std::int32_t pos, std::int32_t n)
 {
-    if (n > punktpuffergroesse)
-        n = punktpuffergroesse;
+    n = std::min<std::int32_t>(n, punktpuffergroesse);
     n = schliessen(n);
     const double s = planteilmassstab(pos);
     // The load-catchment module measures in metres; the drawing's factor stays as it is.
     const double f = lemodulaktiv == 1 ? 0.001 : einheitenfaktor;
     double flaeche = 0;
-    for (std::int32_t i = 1; i < n; ++i) {
-        const double dx = punktex[i + 1] - punktex[i];
-        const double yi = punktey[i];
-        const double term = std::fabs(dx) * s * f * yi * s * f
-                            + std::fabs(dx) * s * f * (punktey[i + 1] - yi) * s * f / 2;
-        if (punktex[i] > punktex[i + 1])
+    kantenablaufen(n, true, [&](double xa, double ya, double xb, double yb) {
+        const double dx = xb - xa;
+        const double term = std::fabs(dx) * s * f * ya * s * f + std::fabs(dx) * s * f * (yb - ya) * s * f / 2;
+        if (xa > xb)
             flaeche += term;
-        else if (punktex[i] < punktex[i + 1])
+        else if (xa < xb)
             flaeche -= term;
-    }
+    });
     if (lemodulaktiv == 1)
         return std::fabs(zd::roundHalfEven(flaeche * 100) / 100);
     if (flaecheungerundet == 1)
@@ -175,14 +184,14 @@ double polygonflaeche(std::int32_t pos, std::int32_t n)
 
 double polygonumfang(std::int32_t pos, std::int32_t n, std::uint8_t schliessenflag)
 {
-    if (n > punktpuffergroesse)
-        n = punktpuffergroesse;
+    n = std::min<std::int32_t>(n, punktpuffergroesse);
     const double s = planteilmassstab(pos);
     if (schliessenflag == 1)
         n = schliessen(n);
     double l = 0;
-    for (std::int32_t i = 1; i < n; ++i)
-        l += std::hypot(punktex[i + 1] - punktex[i], punktey[i + 1] - punktey[i]);
+    kantenablaufen(n, schliessenflag == 1, [&l](double xa, double ya, double xb, double yb) {
+        l += std::hypot(xb - xa, yb - ya);
+    });
     return std::fabs(zd::roundHalfEven(l * einheitenfaktor * s * 1000) / 1000);
 }
 

@@ -223,3 +223,22 @@ TEST_F(Konstruktion, NearestStandardPen)
         EXPECT_EQ(s, f.stift) << f.breite;
     }
 }
+
+TEST_F(Konstruktion, FullBuffersStillCloseThePolygon)
+{
+    // 32768 points on the outline of a 10 x 10 square, the first not repeated: no entry is
+    // left for the closing point, yet the closing edge counts.
+    const int n = punktpuffergroesse;
+    const int seite = n / 4;
+    for (int i = 0; i < n; ++i) {
+        const int k = i / seite;
+        const double t = 10.0 * (i % seite) / seite;
+        const double xs[4] = {t, 10, 10 - t, 0};
+        const double ys[4] = {0, t, 10, 10 - t};
+        punktex[i + 1] = xs[k];
+        punktey[i + 1] = ys[k];
+    }
+    EXPECT_EQ(polygonflaeche(0, n), 100);
+    EXPECT_EQ(polygonumfang(0, n, 1), 40);
+    EXPECT_NEAR(polygonumfang(0, n, 0), 40 - 10.0 / seite, 1e-3);
+}
