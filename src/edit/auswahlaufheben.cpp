@@ -15,10 +15,13 @@ namespace {
 // Marks behind the object count (left by removed objects) are cleared too.
 void markierungenloeschen()
 {
-    for (std::int32_t i = 1; i <= listenkapazitaet; ++i) {
-        setmarkiert(i, 0);
-        setteilmarkiert(i, 0);
-    }
+    const auto ende = static_cast<std::size_t>(std::max(listenkapazitaet, 0)) + 1;
+    for (auto* marken : {&markierungen, &hervorhebungen})
+        if (marken->size() > 1)
+            std::fill(marken->begin() + 1,
+                      marken->begin() + static_cast<std::ptrdiff_t>(std::min(ende, marken->size())),
+                      std::uint8_t{0});
+    undosicherungswerkzeug = -1;
 }
 
 struct Pixelrahmen {

@@ -316,3 +316,15 @@ TEST_F(Objektsuche, SelectedAngleDimensionTestsOnlyTheFirstDegree)
     objektsuchen(50, -1, t); // first degree
     EXPECT_EQ(t, m);
 }
+
+TEST_F(Objektsuche, InfiniteGuideLineIsPickedFarFromItsStoredPoints)
+{
+    const std::int32_t g = linieneu(10, 300, 20, 300, 61);
+    const std::int32_t kurz = linieneu(10, 400, 20, 400);
+    std::int32_t t = 0;
+    objektsuchen(700, 302, t);
+    EXPECT_EQ(t, g);
+    objektsuchen(700, 402, t);
+    EXPECT_EQ(t, 0) << "an ordinary line ends at its points";
+    (void)kurz;
+}
