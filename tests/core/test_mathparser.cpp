@@ -103,6 +103,9 @@ TEST(MathParser, ExtendedRange)
     EXPECT_NEAR(static_cast<double>(gross.ergebnis / 1e800L), 1.0, 1e-15);
     EXPECT_FALSE(auswerten("exp(11356)").fehlgeschlagen);
     EXPECT_FALSE(auswerten("sqr(1e2466)").fehlgeschlagen);
+    // 80 characters are still a number (81 fail, see the failure table).
+    EXPECT_FALSE(auswerten(QString(80, QLatin1Char('1'))).fehlgeschlagen);
+    EXPECT_FALSE(auswerten(QLatin1Char('.') + QString(78, QLatin1Char('5'))).fehlgeschlagen); // "0" put in front
     // An overflow of the extended range raises; the evaluation routine catches it.
     TMathParser p;
     p.ParseString = "1e4000*1e4000";
