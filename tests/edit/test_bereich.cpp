@@ -378,3 +378,52 @@ TEST_F(Bereich, QuietDeselectKeepsTheTrimToolsFirstObject)
     auswahlstillaufheben();
     EXPECT_EQ(werkzeugobjekt1, 0);
 }
+
+TEST_F(Bereich, DimensionLinesOvershootAndExtensionLines)
+{
+    QLocale::setDefault(QLocale::c());
+    const std::int32_t p = massneu(0, {0, 0, 100, 0, 0, 50, 100, 50});
+    mass(p).masslinienueberstand = 4;
+    mass(p).hilfslinienueberstand = 3;
+    mass(p).hilfslinienlaenge = 7;
+    markierungen[p] = 1;
+    bereichberechnen();
+    EXPECT_NEAR(bereichxmin, -4, 1e-9) << "the overshoot before the first point";
+    EXPECT_GE(bereichxmax, 104);
+    EXPECT_NEAR(bereichymax, 7, 1e-9) << "the extension line towards the measured point";
+}
+
+TEST_F(Bereich, AngleAndArcDimensionsAreSampledAlongTheirArc)
+{
+    QLocale::setDefault(QLocale::c());
+    struct Fall {
+        const char* name;
+        std::uint8_t art;
+        std::initializer_list<double> punkte;
+        double xmax, ymin;
+    };
+    const double r = 50 * std::cos(M_PI / 180);
+    const Fall faelle[] = {
+        // Legs of 10 from the centre (0, 0); the arc of radius 50 reaches far beyond them.
+        {"arc length, kind 11", 11, {10, 0, 0, 0, 0, -10, 0, -50}, r, -50},
+        {"kind 14 about its first point", 14, {0, 0, 10, 0, 0, -10, 50, 0}, r, -r},
+    };
+    for (const Fall& f : faelle) {
+        zdtest::auswahlumgebungruecksetzen();
+        markierungen[massneu(f.art, f.punkte)] = 1;
+        bereichberechnen();
+        EXPECT_NEAR(bereichxmax, f.xmax, 1e-9) << f.name;
+        EXPECT_NEAR(bereichymin, f.ymin, 1e-9) << f.name;
+    }
+
+    // Kind 10: the vertex is the fifth point, the radius the fourth point's x.
+    zdtest::auswahlumgebungruecksetzen();
+    const std::int32_t w = massneu(10, {100, 100, 200, 100, 100, 0, 50, 0});
+    mass(w).x5 = 100;
+    mass(w).y5 = 100;
+    markierungen[w] = 1;
+    bereichberechnen();
+    EXPECT_NEAR(bereichxmin, 100, 1e-9);
+    EXPECT_NEAR(bereichymin, 50, 1e-9) << "the arc at 90°";
+    EXPECT_GE(bereichxmax, 150);
+}
