@@ -58,27 +58,35 @@ void mittelpunktmarke(Leinwand &c, double cx, double cy, std::int32_t farbe)
     }
 }
 
-// Solid chords of 3 pixels; skips chords that reach no new pixel.
+// Solid chords of 3 pixels; skips chords that reach no new pixel. The chords go to the
+// canvas as one polyline, which draws what the chain of single chords would.
 void sehnenzug(Leinwand &c, const Ellipse &e, double start, double ende, double l)
 {
     double d = winkelschritt(l, 3.0);
     d = std::max(d, makrozeichnen ? 1.0 : 0.1);
     d = std::min(d, 20.0);
+    static QPoint zug[3700];
+    int n = 0;
     QPoint letzt = e.pixel(start);
-    c.moveTo(letzt.x(), letzt.y());
+    zug[n++] = letzt;
     if (std::fabs(start - ende) > 1) {
         double t = start;
         do {
             t += d;
             const QPoint p = e.pixel(t);
-            if (p != letzt) {
-                c.lineTo(p.x(), p.y());
+            if (p != letzt && n < 3699) {
+                zug[n++] = p;
                 letzt = p;
             }
         } while (ende - d > t);
     }
-    const QPoint p = e.pixel(ende);
-    c.lineTo(p.x(), p.y());
+    zug[n++] = e.pixel(ende);
+    if (n == 2 && zug[0] == zug[1]) {
+        c.moveTo(zug[1].x(), zug[1].y());
+        return;
+    }
+    zd::zeichnen::zug(c, zug, n);
+    c.moveTo(zug[n - 1].x(), zug[n - 1].y());
 }
 
 void strichbogen(Leinwand &c, const Ellipse &e, double start, double ende, double l, int w,

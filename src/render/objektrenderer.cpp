@@ -631,6 +631,19 @@ void texte(const Lauf &l, std::int32_t i)
                  punktex[4], punktey[4], w, ausrichtung, font, h, winkel, farbe, hintergrund, textstilbyte1);
 }
 
+// round(i ÷ last × 100) in integers, halves to even: no floating division per object.
+int prozent(std::int64_t i, std::int64_t letzter)
+{
+    const std::int64_t zaehler = i * 100;
+    std::int64_t q = zaehler / letzter;
+    const std::int64_t rest = zaehler % letzter;
+    if (rest < 0)
+        return static_cast<int>(q);
+    if (2 * rest > letzter || (2 * rest == letzter && (q & 1)))
+        ++q;
+    return static_cast<int>(q);
+}
+
 bool modulblockiert()
 {
     return fedialogsichtbar || hlmodulaktiv == 1 || dsmodulaktiv == 1 || akmodulaktiv == 1 || dqmodulaktiv == 1
@@ -710,8 +723,8 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
     // Positions past the end of the list hold no object.
     const std::int32_t ende = std::min<std::int64_t>(letzter, listenende);
     for (std::int32_t i = erster; i <= ende; ++i) {
-        if (!einzeln && makrozeichnen == 0 && letzter != 0) {
-            const int p = roundToInt(double(i) / letzter * 100);
+        if (!einzeln && makrozeichnen == 0 && letzter > 0) {
+            const int p = prozent(i, letzter);
             if (p != angezeigt) {
                 if (!balken) {
                     k.fortschrittsichtbar(true);

@@ -1,0 +1,109 @@
+// Full renders of generated drawings onto an image canvas: lines at zoom 1, and a million
+// lines and a hundred thousand arcs at the zoom that fits them into 1920 × 1080.
+#include "core/erzeuger.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/undo.h"
+#include "render/objektrenderer.h"
+#include "render/renderzustand.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+
+namespace {
+
+void zeichnungaufbauen(int linien, int boegen, double breite, double hoehe)
+{
+    zeichnungloeschen();
+    kerninitialisieren();
+    aktuellerundoschritt = 1;
+    aktivesplanteil = aktivefolie = 1;
+    planteilfolien[1] = 1;
+    aktuellerlinienstil = 1;
+    aktuellerstift = 1;
+    stiftbreiten[1] = 0.35;
+    liniensichtbar = 1;
+    stiftbreitenanzeigen = 1;
+    // A deterministic scatter of short segments and circles over the area.
+    unsigned z = 12345;
+    const auto zufall = [&z](double max) {
+        z = z * 1103515245u + 12345u;
+        return (z >> 8) % 100000 / 100000.0 * max;
+    };
+    for (int i = 0; i < linien; ++i) {
+        const double x = zufall(breite), y = zufall(hoehe);
+        linieerzeugen(inzeichnung, 0, 0, x, y, x + zufall(40), y + zufall(40), 0);
+        seterzeugungsschritt(objektanzahl, 1);
+    }
+    for (int i = 0; i < boegen; ++i) {
+        bogenerzeugen(inzeichnung, 0, 0, zufall(breite), zufall(hoehe), 5 + zufall(30), 5 + zufall(30), 0, 360, 0, 0);
+        seterzeugungsschritt(objektanzahl, 1);
+    }
+}
+
+void rendern(benchmark::State &state, double zoom, double breite, double hoehe)
+{
+    Leinwand bild(QSize(1920, 1080), zd::Pixelformat::Bit32);
+    for (auto _ : state) {
+        zeichnungzeichnen(bild, 0, objektanzahl, 0, 0, 1920, 1080, 0, 0, 1920, 1080, zoom, 1.0);
+        benchmark::DoNotOptimize(bild.bild().constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * objektanzahl);
+    state.counters["ns/Objekt"] = benchmark::Counter(
+        static_cast<double>(objektanzahl), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    (void)breite;
+    (void)hoehe;
+}
+
+void LinienZoom1(benchmark::State &state)
+{
+    zeichnungaufbauen(static_cast<int>(state.range(0)), 0, 1920, 1080);
+    rendern(state, 1.0, 1920, 1080);
+}
+
+void EingepasstLinienUndBoegen(benchmark::State &state)
+{
+    // A drawing 20 × the surface, fitted: zoom 20.
+    zeichnungaufbauen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 1920 * 20.0, 1080 * 20.0);
+    rendern(state, 20.0, 1920 * 20.0, 1080 * 20.0);
+}
+
+// The same number of two-point polylines straight onto the canvas: the part of a render that
+// the canvas itself costs.
+void NurLeinwand(benchmark::State &state)
+{
+    Leinwand bild(QSize(1920, 1080), zd::Pixelformat::Bit32);
+    bild.setStift(zd::Stift{0, 1, zd::StiftStil::Solid, zd::StiftModus::Copy});
+    const int n = static_cast<int>(state.range(0));
+    QPolygon zug(2);
+    for (auto _ : state) {
+        unsigned z = 12345;
+        for (int i = 0; i < n; ++i) {
+            z = z * 1103515245u + 12345u;
+            const int x = int((z >> 8) % 1920), y = int((z >> 4) % 1080);
+            zug[0] = QPoint(x, y);
+            zug[1] = QPoint(x + 2, y + 1);
+            bild.polyline(zug);
+        }
+        benchmark::DoNotOptimize(bild.bild().constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+} // namespace
+
+BENCHMARK(NurLeinwand)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LinienZoom1)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(EingepasstLinienUndBoegen)->Args({1000000, 0})->Args({0, 100000})->Args({1000000, 100000})
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
