@@ -264,6 +264,8 @@ void Leinwand::setPinselFarbe(Farbe f)
 {
     Pinsel p = m_pinsel;
     p.farbe = f;
+    if (p.stil == PinselStil::Clear)
+        p.stil = PinselStil::Solid; // a colour given to a clear brush means a solid one
     setPinsel(p);
 }
 
@@ -454,6 +456,18 @@ void Leinwand::polyPolyline(const std::vector<QPolygon> &linien)
 
 // ---- shapes
 
+void Leinwand::polyBezier(const QPolygon &punkte)
+{
+    if (punkte.size() < 4)
+        return;
+    QPainterPath pfad(punkte[0]);
+    for (qsizetype i = 1; i + 2 < punkte.size(); i += 3)
+        pfad.cubicTo(punkte[i], punkte[i + 1], punkte[i + 2]);
+    zeichnen(stiftGrenze(punkte.boundingRect()), [&](QPainter &p) {
+        form(p, m_stift, m_pinsel, m_bkModus, m_bkFarbe, nullptr, [&](QPainter &q) { q.drawPath(pfad); });
+    });
+}
+
 void Leinwand::polygon(const QPolygon &punkte)
 {
     if (punkte.size() < 2)
@@ -612,7 +626,60 @@ void Leinwand::fuellen(const QRect &r, Farbe f)
     m_bkFarbe = bkFarbe;
 }
 
+void Leinwand::floodFill(int x, int y, Farbe f, FlutArt art)
+{
+    if (!m_eigen || !m_bild.rect().contains(x, y) || m_pinsel.stil == PinselStil::Clear)
+        return;
+    if (m_clip && !m_clip->contains(QPoint(x, y)))
+        return;
+    fertig();
+    const std::uint32_t ziel = farbeAlsRgb(f), neu = farbeAlsRgb(m_pinsel.farbe);
+    const int w = m_bild.width(), h = m_bild.height();
+    auto gehoert = [&](int px, int py) {
+        const std::uint32_t c = lesen(m_bild, px, py);
+        return art == FlutArt::Flaeche ? c == ziel : c != ziel;
+    };
+    if (!gehoert(x, y))
+        return;
+    // Marks the filled pixels first, so a fill colour equal to the area's cannot loop.
+    std::vector<std::uint8_t> besucht(size_t(w) * size_t(h), 0);
+    std::vector<QPoint> stapel{QPoint(x, y)};
+    while (!stapel.empty()) {
+        const QPoint p = stapel.back();
+        stapel.pop_back();
+        int l = p.x(), r = p.x();
+        const int py = p.y();
+        auto frei = [&](int px) { return !besucht[size_t(py) * w + px] && gehoert(px, py); };
+        if (!frei(l))
+            continue;
+        while (l > 0 && frei(l - 1))
+            --l;
+        while (r < w - 1 && frei(r + 1))
+            ++r;
+        for (int px = l; px <= r; ++px) {
+            besucht[size_t(py) * w + px] = 1;
+            for (int ny : {py - 1, py + 1})
+                if (ny >= 0 && ny < h && !besucht[size_t(ny) * w + px] && gehoert(px, ny))
+                    stapel.emplace_back(px, ny);
+        }
+    }
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px)
+            if (besucht[size_t(py) * w + px] && (!m_clip || m_clip->contains(QPoint(px, py))))
+                schreiben(m_bild, px, py, neu);
+}
+
 // ---- text
+
+void Leinwand::textRect(const QRect &r, int x, int y, const QString &text)
+{
+    const std::optional<QRegion> alt = m_clip;
+    if (m_bkModus == HintergrundModus::Opaque)
+        fuellen(r, m_bkFarbe);
+    combineClip(QRegion(r.normalized()), RegionVerknuepfung::And);
+    textOut(x, y, text);
+    m_clip = alt;
+}
 
 int Leinwand::textHoehe(const QString &) const { return textmetrik::hoehe(m_schrift); }
 
@@ -714,6 +781,11 @@ void blockKopie(QImage &ziel, QPoint z, const QImage &quelle, QRect q, std::uint
                 std::memmove(ziel.scanLine(y) + r.left() * bpp,
                              quelle.constScanLine(y + versatz.y()) + (r.left() + versatz.x()) * bpp,
                              size_t(r.width()) * bpp);
+                continue;
+            }
+            if (code == rop::SrcCopy) {
+                for (int x = r.left(); x <= r.right(); ++x)
+                    schreiben(ziel, x, y, lesen(quelle, x + versatz.x(), y + versatz.y()));
                 continue;
             }
             for (int x = r.left(); x <= r.right(); ++x) {

@@ -42,6 +42,9 @@ enum class HintergrundModus { Transparent, Opaque };
 
 enum class RegionVerknuepfung { And, Or, Xor, Diff, Copy };
 
+// Flood fill: over the area of one colour, or up to a border colour.
+enum class FlutArt { Flaeche, Rand };
+
 // Ternary raster operations of the block copies (GDI's codes, so any code works).
 namespace rop {
 constexpr std::uint32_t SrcCopy = 0x00CC0020, SrcPaint = 0x00EE0086, SrcAnd = 0x008800C6,
@@ -127,6 +130,7 @@ public:
     // As the window system's canvas does, a solid brush makes the background opaque in the
     // brush colour and any other brush makes it transparent; setHintergrund* can follow.
     void setPinsel(const Pinsel &p);
+    // Makes a clear brush solid, as the window system's canvas does.
     void setPinselFarbe(Farbe f);
     void setPinselStil(PinselStil s);
 
@@ -151,6 +155,8 @@ public:
     void polyline(const QPolygon &punkte);
     // Several open polylines in one figure (dash patterns).
     void polyPolyline(const std::vector<QPolygon> &linien);
+    // Cubic Bézier segments: start point, then three points (two controls, end) per segment.
+    void polyBezier(const QPolygon &punkte);
     void polygon(const QPolygon &punkte);
     void polyPolygon(const std::vector<QPolygon> &flaechen);
     // Bounds exclude the right and bottom edge.
@@ -168,9 +174,14 @@ public:
     void fillRegion(const QRegion &r);
     // Fills with a brush of colour f in copy mode, keeping the brush.
     void fuellen(const QRect &r, Farbe f);
+    // Fills the 4-connected pixels from (x, y) with the brush colour: those of colour f
+    // (Flaeche), or all up to pixels of colour f (Rand). Own images only.
+    void floodFill(int x, int y, Farbe f, FlutArt art);
 
     // ---- text (font colour, current alignment and background mode)
     void textOut(int x, int y, const QString &text);
+    // Text clipped to r; an opaque background fills all of r first.
+    void textRect(const QRect &r, int x, int y, const QString &text);
     int textBreite(const QString &text) const { return textmetrik::breite(m_schrift, text); }
     int textHoehe(const QString &text) const;
 

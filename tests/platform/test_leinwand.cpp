@@ -101,6 +101,7 @@ TEST(Leinwand, XorDrawnTwiceRestoresThePictureAndTouchesEachPixelOnce)
         {"Kreisausschnitt", [](Leinwand &l) { l.setPinselFarbe(kBlau); l.pie(0, 0, 30, 30, 30, 15, 15, 0); }},
         {"Polygon", [](Leinwand &l) { l.polygon(QPolygon({QPoint(1, 1), QPoint(30, 5), QPoint(12, 25)})); }},
         {"gestrichelt", [](Leinwand &l) { l.setStiftStil(StiftStil::DashDot); l.moveTo(0, 10); l.lineTo(31, 10); }},
+        {"Bézier", [](Leinwand &l) { l.polyBezier(QPolygon({QPoint(1, 20), QPoint(5, 0), QPoint(25, 0), QPoint(30, 24)})); }},
         {"breit", [](Leinwand &l) { l.setStiftBreite(5); l.polyline(QPolygon({QPoint(3, 3), QPoint(25, 8), QPoint(5, 20)})); }},
     };
     for (const auto format : {Pixelformat::Bit24, Pixelformat::Bit32}) {
@@ -387,4 +388,47 @@ TEST(Leinwand, RotatedPicturesAndTextClipPaths)
     t.fillRect(QRect(0, 0, 80, 50));
     EXPECT_EQ(t.pixel(79, 49), kSchwarz);
     EXPECT_EQ(t.dpiX(), 96);
+}
+
+TEST(Leinwand, FloodFillCoversTheAreaOfOneColourOrRunsUpToTheBorder)
+{
+    for (const auto art : {FlutArt::Flaeche, FlutArt::Rand}) {
+        Leinwand l(QSize(9, 7));
+        l.setPinselStil(PinselStil::Clear);
+        l.setStiftFarbe(kBlau);
+        l.rectangle(1, 1, 8, 6);
+        l.setPixel(4, 3, kRot); // an island inside
+        l.setPinselFarbe(kSchwarz);
+        if (art == FlutArt::Flaeche)
+            l.floodFill(2, 2, kWeiss, art);
+        else
+            l.floodFill(2, 2, kBlau, art);
+        EXPECT_EQ(l.pixel(2, 2), kSchwarz);
+        EXPECT_EQ(l.pixel(6, 4), kSchwarz);
+        EXPECT_EQ(l.pixel(1, 1), kBlau);
+        EXPECT_EQ(l.pixel(0, 0), kWeiss);
+        EXPECT_EQ(l.pixel(8, 6), kWeiss);
+        EXPECT_EQ(l.pixel(4, 3), art == FlutArt::Flaeche ? kRot : kSchwarz);
+    }
+    // The fill colour may be the area's own: nothing changes and nothing hangs.
+    Leinwand weiss(QSize(5, 5));
+    weiss.setPinselFarbe(kWeiss);
+    weiss.floodFill(2, 2, kWeiss, FlutArt::Flaeche);
+    EXPECT_EQ(weiss.pixel(4, 4), kWeiss);
+}
+
+TEST(Leinwand, TextRectKeepsTheTextInsideItsRectangle)
+{
+    Leinwand l(QSize(120, 30));
+    Schrift s;
+    s.hoehe = -20;
+    l.setSchrift(s);
+    l.setPinsel(Pinsel{rgbFarbe(0, 255, 0), PinselStil::Solid, {}});
+    l.textRect(QRect(10, 5, 20, 20), 10, 5, "Bemaßung");
+    EXPECT_EQ(l.pixel(10, 5), rgbFarbe(0, 255, 0));
+    EXPECT_EQ(l.pixel(29, 24), rgbFarbe(0, 255, 0));
+    for (int y = 0; y < 30; ++y)
+        for (int x = 30; x < 120; ++x)
+            ASSERT_EQ(l.pixel(x, y), kWeiss) << x << "," << y;
+    EXPECT_FALSE(l.clip());
 }
