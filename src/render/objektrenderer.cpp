@@ -265,27 +265,7 @@ void bemassungen(const Lauf &l, std::int32_t i)
     const double altfaktor = einheitenfaktor;
     const std::uint8_t altdarstellung = objektmassdarstellung;
     const std::uint8_t altanzeigen = objektmasseinheitanzeigen;
-    int u = ebene <= 250 ? planteileinheiten[ebene] : 0;
-    ebeneneinheitaktiv = 0;
-    if (u > 0) {
-        ebeneneinheitaktiv = 1;
-        if (u > 128) {
-            objektmasseinheitanzeigen = 1;
-            u -= 128;
-        } else {
-            objektmasseinheitanzeigen = 0;
-        }
-        if (u > 64) { objektmassdarstellung = 3; u -= 64; }
-        else if (u > 32) { objektmassdarstellung = 2; u -= 32; }
-        else if (u > 16) { objektmassdarstellung = 1; u -= 16; }
-        else objektmassdarstellung = 0;
-        u -= 1;
-        if (u >= 0 && u <= 7) {
-            einheit = kEinheiten[u].code;
-            einheitenfaktor = kEinheiten[u].faktor;
-            einheitenname = QString::fromLatin1(kEinheiten[u].name);
-        }
-    }
+    ebeneneinheitsetzen(ebene <= 250 ? planteileinheiten[ebene] : 0);
     const auto zurueck = [&] {
         einheit = alteinheit;
         einheitenname = altname;
@@ -666,6 +646,31 @@ QSize arbeitsbildgroesse(const Leinwand &c)
 }
 
 } // namespace
+
+void ebeneneinheitsetzen(std::uint8_t einheitsbyte)
+{
+    int u = einheitsbyte;
+    ebeneneinheitaktiv = 0;
+    if (u <= 0)
+        return;
+    ebeneneinheitaktiv = 1;
+    if (u > 128) {
+        objektmasseinheitanzeigen = 1;
+        u -= 128;
+    } else {
+        objektmasseinheitanzeigen = 0;
+    }
+    if (u > 64) { objektmassdarstellung = 3; u -= 64; }
+    else if (u > 32) { objektmassdarstellung = 2; u -= 32; }
+    else if (u > 16) { objektmassdarstellung = 1; u -= 16; }
+    else objektmassdarstellung = 0;
+    u -= 1;
+    if (u >= 0 && u <= 7) {
+        einheit = kEinheiten[u].code;
+        einheitenfaktor = kEinheiten[u].faktor;
+        einheitenname = QString::fromLatin1(kEinheiten[u].name);
+    }
+}
 
 void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, std::int32_t versatzx,
                        std::int32_t versatzy, std::int32_t breite, std::int32_t hoehe,

@@ -173,6 +173,32 @@ TEST_F(Flaechen, TextureFillsWithItsTiles)
     objekttextur = 0;
 }
 
+TEST_F(Flaechen, TextureRotationInQuarterTurns)
+{
+    // The 256 × 128 tile red | blue. One quarter turn (45 or 90) puts red on top of a
+    // 128 × 256 tile; -90 counts as 270, three turns, which puts red at the bottom; 180
+    // turns the tile over, blue now on the left.
+    QImage t(2, 1, QImage::Format_RGB32);
+    t.setPixel(0, 0, qRgb(255, 0, 0));
+    t.setPixel(1, 0, qRgb(0, 0, 255));
+    renderkontext().textur = [t](int) { return t; };
+    bildaufbauzoom = 0.25;
+    objekttextur = 1;
+    objekttexturgroesse = 100;
+    bildaufbaubreite = bildaufbauhoehe = 400;
+    struct Fall { std::int16_t drehung; zd::Farbe oben, unten; };
+    for (const Fall &f : {Fall{45, kRot, kBlau}, Fall{90, kRot, kBlau}, Fall{-90, kBlau, kRot},
+                          Fall{180, kBlau, kBlau}}) {
+        objekttexturdrehung = f.drehung;
+        auto c = leinwand(120, 250);
+        const auto n = rechteck(0, 0, 119, 249);
+        flaechefuellen(*c, n, 1, -1, 0, QString(), 0, 0, 0);
+        EXPECT_EQ(c->pixel(60, 10), f.oben) << f.drehung;
+        EXPECT_EQ(c->pixel(60, 240), f.unten) << f.drehung;
+    }
+    objekttextur = 0;
+}
+
 TEST(Vierteldrehung, TurnsClockwise)
 {
     // 3 × 2, rows "abc" / "def" become 2 × 3 rows "da" / "eb" / "fc".

@@ -1,5 +1,6 @@
 #include "renderfixture.h"
 
+#include "core/textzugriff.h"
 #include "render/objektrenderer.h"
 
 using namespace zdtest;
@@ -284,4 +285,56 @@ TEST_F(Objektrenderer, ScreenLinesWhiteWhileMarkersShow)
     markerpunkteanzeige = 1;
     alles(*c);
     EXPECT_EQ(c->pixel(50, 10), kWeiss);
+}
+
+TEST_F(Objektrenderer, LayerUnitBytes)
+{
+    struct Fall { std::uint8_t byte; std::uint8_t einheit; const char *name; double faktor; int format; int anzeigen; };
+    const Fall faelle[] = {
+        {131, 3, "m", 0.001, 0, 1},        // 128 + 3: metres with the unit, format 0
+        {34, 2, "cm", 0.1, 2, 0},          // 32 + 2: centimetres, two decimals, no unit
+        {6, 7, "Yard", 0.001094, 0, 0},    // Yard takes unit code 7
+        {7, 6, "Feet", 0.0032786, 0, 0},   // and Feet 6
+        {8 + 64, 8, "Miles", 0.0000005399568, 3, 0},
+    };
+    for (const Fall &f : faelle) {
+        einheit = 99;
+        ebeneneinheitsetzen(f.byte);
+        EXPECT_EQ(ebeneneinheitaktiv, 1);
+        EXPECT_EQ(einheit, f.einheit) << int(f.byte);
+        EXPECT_EQ(einheitenname, QString::fromLatin1(f.name)) << int(f.byte);
+        EXPECT_EQ(einheitenfaktor, f.faktor) << int(f.byte);
+        EXPECT_EQ(objektmassdarstellung, f.format) << int(f.byte);
+        EXPECT_EQ(objektmasseinheitanzeigen, f.anzeigen) << int(f.byte);
+    }
+    // 0 keeps the drawing's unit; a unit number beyond the table leaves the unit too.
+    einheit = 3;
+    einheitenname = QStringLiteral("m");
+    ebeneneinheitsetzen(0);
+    EXPECT_EQ(ebeneneinheitaktiv, 0);
+    EXPECT_EQ(einheit, 3);
+    ebeneneinheitsetzen(12);
+    EXPECT_EQ(einheit, 3);
+
+    // After a dimension is drawn the drawing's values are back.
+    const std::int32_t p = neu(7);
+    bemassungspool[poolindizes[p]].planteil = 1;
+    bemassungspool[poolindizes[p]].folie = 1;
+    planteileinheiten[1] = 131;
+    einheit = 1;
+    einheitenname = QStringLiteral("mm");
+    einheitenfaktor = 1.0;
+    objektmassdarstellung = 2;
+    objektmasseinheitanzeigen = 0;
+    auto c = leinwand(100, 100);
+    alles(*c);
+    EXPECT_EQ(einheit, 1);
+    EXPECT_EQ(einheitenname, QStringLiteral("mm"));
+    EXPECT_EQ(einheitenfaktor, 1.0);
+    EXPECT_EQ(objektmassdarstellung, 2);
+    EXPECT_EQ(objektmasseinheitanzeigen, 0);
+    EXPECT_EQ(ebeneneinheitaktiv, 0);
+    // A layer without a scale of its own takes the argument.
+    EXPECT_EQ(objektmassstab, massstab);
+    planteileinheiten[1] = 0;
 }
