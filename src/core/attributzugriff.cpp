@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
+#include "core/undo.h"
 
 #include <cstdlib>
 
@@ -15,7 +16,6 @@ std::int32_t vermassungmusterfarbe = 0xFFFFFF;
 
 namespace {
 
-void keineundosicherung() {}
 void keinfadenkreuz(double, double) {}
 void keinefigur() {}
 bool allesdarstellbar(std::int32_t, zd::Leinwand*, std::uint8_t&) { return true; }
@@ -24,7 +24,6 @@ std::int32_t systemfarbeohnetabelle(std::int32_t farbe) { return farbe & 0xFFFFF
 
 } // namespace
 
-void (*undosicherunghook)() = keineundosicherung;
 void (*fadenkreuzzeichnenhook)(double, double) = keinfadenkreuz;
 void (*figurzeichnenhook)() = keinefigur;
 bool (*objektdarstellbarhook)(std::int32_t, zd::Leinwand*, std::uint8_t&) = allesdarstellbar;
@@ -756,7 +755,7 @@ void getzweifarbenanzeige(std::int32_t p, std::int32_t& farbe1, std::int32_t& fa
 void stiftsetzenauswahl()
 {
     if (zusatzinformationen == 0)
-        undosicherunghook();
+        undosicherung();
     fuerausgewaehlte([](std::int32_t p) {
         const std::uint8_t t = objekttypen[p];
         if (istlinie(t)) {
@@ -779,7 +778,7 @@ void stiftsetzenauswahl()
 void schraffursetzenauswahl()
 {
     if (zusatzinformationen == 0)
-        undosicherunghook();
+        undosicherung();
     const Schraffurdialogzustand dlg = schraffurdialoghook();
     const QString muster = dlg.musterda ? dlg.mustername : QString();
     fuerausgewaehlte([&](std::int32_t p) {
@@ -800,7 +799,7 @@ void schraffursetzenauswahl()
 
 void transparenzsetzenauswahl(std::uint8_t wert)
 {
-    undosicherunghook();
+    undosicherung();
     fuerausgewaehlte([&](std::int32_t p) { settransparenz(p, wert); });
     rahmenneuzeichnen();
 }
@@ -808,7 +807,7 @@ void transparenzsetzenauswahl(std::uint8_t wert)
 void zweifarbensetzenauswahl(std::int32_t farbe1, std::int32_t farbe2)
 {
     if (zusatzinformationen == 0)
-        undosicherunghook();
+        undosicherung();
     fuerausgewaehlte([&](std::int32_t p) {
         const std::uint8_t t = objekttypen[p];
         if (t == 6) {
@@ -830,7 +829,7 @@ void zweifarbensetzenauswahl(std::int32_t farbe1, std::int32_t farbe2)
 void textursetzenauswahl(std::int16_t nummer, std::uint8_t massstab_, std::uint8_t erzwingen)
 {
     if (zusatzinformationen == 0)
-        undosicherunghook();
+        undosicherung();
     fuerausgewaehlte([&](std::int32_t p) {
         flaechenattribut(p, [&](auto& d) {
             if (d.texturnummer == 0 && erzwingen != 1)

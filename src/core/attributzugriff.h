@@ -23,8 +23,6 @@ extern std::uint8_t fedialogsichtbar;
 extern std::int32_t vermassungmusterfarbe;
 
 // ---- Calls into higher modules; each has a harmless default until its owner installs it ----
-// Takes the undo snapshot of the selection before a change (undo module).
-extern void (*undosicherunghook)();
 // Erases the crosshair drawn at a surface position (main window; XOR, so a second call erases).
 extern void (*fadenkreuzzeichnenhook)(double x, double y);
 // Full redraw of the drawing surface (main window).

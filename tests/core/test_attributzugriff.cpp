@@ -5,7 +5,10 @@
 
 #include "platform/leinwand.h"
 
+#include "core/undo.h"
+
 #include <QImage>
+#include <vector>
 
 namespace {
 
@@ -491,32 +494,75 @@ TEST_F(Attributzugriff, BorderColourGreysToSilverAndTwoColourDisplay)
 
 // ---- Selection-wide setters ----
 
-int undoaufrufe = 0;
-void undozaehlen() { ++undoaufrufe; }
-
-TEST_F(Attributzugriff, PenSetterSkipsNegativePensAndConstructionLines)
+// The drawing's objects present at the current undo step.
+std::vector<std::int32_t> vorhandene()
 {
-    undoaufrufe = 0;
-    undosicherunghook = undozaehlen;
+    std::vector<std::int32_t> v;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        if (objektvorhanden(erzeugungsschritte[p], aktuellerundoschritt))
+            v.push_back(p);
+    return v;
+}
+
+TEST_F(Attributzugriff, PenSetterSkipsNegativePensAndConstructionLinesAndCanBeUndone)
+{
+    undoschritt();
     aktuellerstift = 9;
     const std::int32_t l = neu(1), h = neu(1), b = neu(2), q = neu(3), m = neu(7), x = neu(1);
+    for (std::int32_t p : {l, h, b, q, m, x}) {
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        setloeschschritt(p, 0);
+    }
+    linie(l).stift = 2;
     linie(h).linienstil = 60;
     bogen(b).stift = 0xFE; // -2
     polygon(q).stift = 2;
     for (std::int32_t p : {l, h, b, q, m})
         markierungen[p] = 1;
     stiftsetzenauswahl();
-    EXPECT_EQ(linie(l).stift, 9);
-    EXPECT_EQ(linie(h).stift, 0);
-    EXPECT_EQ(bogen(b).stift, 0xFE);
-    EXPECT_EQ(polygon(q).stift, 9);
-    EXPECT_EQ(mass(m).masslinienstift, 0);
-    EXPECT_EQ(linie(x).stift, 0) << "not selected";
-    EXPECT_EQ(undoaufrufe, 1);
+    const std::vector<std::int32_t> nachher = vorhandene();
+    ASSERT_EQ(nachher.size(), 6u);
+    int neunen = 0;
+    for (std::int32_t p : nachher) {
+        switch (objekttypen[p]) {
+        case 1:
+            if (linie(p).linienstil == 60)
+                EXPECT_EQ(linie(p).stift, 0) << "construction lines keep their pen";
+            else if (linie(p).stift == 9)
+                ++neunen;
+            break;
+        case 2: EXPECT_EQ(bogen(p).stift, 0xFE) << "a negative pen stays"; break;
+        case 3: EXPECT_EQ(polygon(p).stift, 9); break;
+        case 7: EXPECT_EQ(mass(p).masslinienstift, 0) << "dimensions keep their pens"; break;
+        default: break;
+        }
+    }
+    EXPECT_EQ(neunen, 1) << "the selected line only";
+
+    rueckgaengig();
+    const std::vector<std::int32_t> vorher = vorhandene();
+    ASSERT_EQ(vorher.size(), 6u);
+    for (std::int32_t p : vorher) {
+        if (objekttypen[p] == 1) {
+            EXPECT_NE(linie(p).stift, 9) << "undo brings the old pen back";
+        } else if (objekttypen[p] == 3) {
+            EXPECT_EQ(polygon(p).stift, 2);
+        }
+    }
+}
+
+TEST_F(Attributzugriff, NoUndoSnapshotInTheAdditionalInformationMode)
+{
+    undoschritt();
+    const std::int32_t l = neu(1);
+    seterzeugungsschritt(l, aktuellerundoschritt);
+    setloeschschritt(l, 0);
+    markierungen[l] = 1;
     zusatzinformationen = 1;
+    aktuellerstift = 4;
     stiftsetzenauswahl();
-    EXPECT_EQ(undoaufrufe, 1) << "no snapshot in the additional-information mode";
-    undosicherunghook = [] {};
+    EXPECT_EQ(objektanzahl, 1) << "no copy taken";
+    EXPECT_EQ(linie(l).stift, 4);
 }
 
 int fadenkreuzx = 0, fadenkreuzy = 0;
@@ -549,6 +595,7 @@ TEST_F(Attributzugriff, FrameRepaintErasesTheCrosshairAndSetsThePartialFrame)
 
 TEST_F(Attributzugriff, TextureAndTwoColourSettersOnTheSelection)
 {
+    zusatzinformationen = 1; // no undo copies: the positions below stay
     const std::int32_t ohne = neu(3), mit = neu(4), v = polygonneu(6, {{0, 0}}), t = neu(17);
     bezier(mit).texturnummer = 2;
     for (std::int32_t p : {ohne, mit, v, t})
@@ -624,6 +671,7 @@ Schraffurdialogzustand dialogzustand;
 
 TEST_F(Attributzugriff, HatchSetterFollowsTheDialogBox)
 {
+    zusatzinformationen = 1; // no undo copies: the positions below stay
     schraffurdialoghook = [] { return dialogzustand; };
     int redraws = 0;
     static int* zaehler = nullptr;
