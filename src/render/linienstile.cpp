@@ -184,11 +184,19 @@ void markerpunkt(Leinwand &c, int k, std::int16_t stil, int x, int y)
     default: break;
     }
     switch (objektlinienende) {
-    case 21:
-        if (c.stift().breite < 2)
-            c.setStiftBreite(2);
-        strich(c, x, y, x, y);
+    case 21: {
+        // A zero-length stroke of a wide pen is its round cap: a dot of the pen's width.
+        const int w = std::max(2, c.stift().breite);
+        const zd::Pinsel alt = c.pinsel();
+        const zd::Stift altstift = c.stift();
+        c.setPinsel(zd::Pinsel{altstift.farbe, zd::PinselStil::Solid, QImage()});
+        c.setStiftBreite(1);
+        c.ellipse(x - w / 2, y - w / 2, x - w / 2 + w, y - w / 2 + w);
+        c.setPinsel(alt);
+        c.setStift(altstift);
+        c.setStiftBreite(w);
         break;
+    }
     case 22: quadrat(c, x, y, s); break;
     case 23: kreis(c, x, y, s); break;
     case 24: diagonalkreuz(c, k, x, y, s); break;
@@ -244,7 +252,7 @@ void symbolstationen(Leinwand &c, std::uint8_t stift, int k, double x1, double y
     }
 }
 
-void dashlinie(Leinwand &c, std::uint8_t stift, int k, double x1, double y1, double x2, double y2,
+void dashlinie(Leinwand &c, std::uint8_t stift, double x1, double y1, double x2, double y2,
                int X1, int Y1, int X2, int Y2, std::int16_t stil, std::int32_t farbe)
 {
     double w = stiftbreiten[stift];
@@ -321,9 +329,6 @@ void dashlinie(Leinwand &c, std::uint8_t stift, int k, double x1, double y1, dou
     }
     if (anzahl >= 2)
         zd::zeichnen::striche(c, punkte, anzahl / 2);
-    (void)x2;
-    (void)y2;
-    (void)k;
 }
 
 } // namespace
@@ -664,6 +669,6 @@ void liniezeichnen(Leinwand &c, std::uint8_t stift, double x1, double y1, double
     } else if (ls::istsymbolstil(stil)) {
         symbolstationen(c, stift, k, x1, y1, x2, y2, X1, Y1, X2, Y2, stil, farbe);
     } else if (ls::istdashstil(stil)) {
-        dashlinie(c, stift, k, x1, y1, x2, y2, X1, Y1, X2, Y2, stil, farbe);
+        dashlinie(c, stift, x1, y1, x2, y2, X1, Y1, X2, Y2, stil, farbe);
     }
 }

@@ -147,6 +147,8 @@ TEST_F(Linienstile, ZeroLengthSegments)
         {5, 22, 23, QRect()},
         // A square of half-side 2 (start code 21 keeps s).
         {1, 21, 22, QRect(QPoint(48, 18), QPoint(52, 22))},
+        // A dot of at least 2 pixels.
+        {1, 21, 21, QRect(QPoint(49, 19), QPoint(50, 20))},
     };
     for (const Fall &f : faelle) {
         auto c = leinwand(100, 40);
