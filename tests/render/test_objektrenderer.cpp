@@ -338,3 +338,32 @@ TEST_F(Objektrenderer, LayerUnitBytes)
     EXPECT_EQ(objektmassstab, massstab);
     planteileinheiten[1] = 0;
 }
+
+TEST_F(Objektrenderer, PrinterAndExportCanvases)
+{
+    // On the printer a line outside the window is drawn; an arc there is still skipped.
+    linieneu(10, 10, 90, 10);
+    const std::int32_t b = neu(2);
+    bogen(b).mittex = 50;
+    bogen(b).mittey = 30;
+    bogen(b).radiusx = bogen(b).radiusy = 5;
+    bogen(b).endwinkel = 360;
+    bogen(b).linienstil = 1;
+    bogen(b).planteil = bogen(b).folie = 1;
+    auto drucker = leinwand(100, 40);
+    renderkontext().drucker = drucker.get();
+    zeichnungzeichnen(*drucker, 0, objektanzahl, 0, 0, 100, 40, 0, 36, 100, 40, 1.0, 1.0);
+    EXPECT_EQ(drucker->pixel(50, 10), kSchwarz);
+    EXPECT_EQ(drucker->pixel(45, 30), kWeiss);
+
+    // The WMF export shows no transparency: the area is opaque.
+    renderzustandruecksetzen();
+    const std::int32_t p = polygonneu(3, {{10, 10}, {60, 10}, {60, 30}, {10, 30}, {10, 10}}, -1,
+                                      static_cast<std::int32_t>(kWeiss));
+    polygon(p).transparenz = 100;
+    auto wmf = leinwand(100, 40);
+    wmf->fuellen(QRect(0, 0, 100, 40), kSchwarz);
+    renderkontext().exportmetafile = wmf.get();
+    zeichnungzeichnen(*wmf, 0, objektanzahl, 0, 0, 100, 40, 0, 0, 100, 40, 1.0, 1.0);
+    EXPECT_EQ(wmf->pixel(30, 20), kWeiss);
+}
