@@ -647,6 +647,9 @@ void liniezeichnen(Leinwand &c, std::uint8_t stift, double x1, double y1, double
             markerpunkt(c, k, stil, X1, Y1);
             return;
         }
+        // A 1-pixel stroke without length sets no pixel; far zooms meet many of them.
+        if (k == 1)
+            return;
     }
     if (stil == 1 || ls::isthilfsstil(stil)) {
         const bool hilf = ls::isthilfsstil(stil);

@@ -127,9 +127,12 @@ struct Flaeche {
 };
 
 // Fill and border of an arc, spline or Bézier area; R draws one call.
-template <class R>
-void flaechenregel(const Anzeige &a, const Flaeche &f, R zeichne, bool neuholen = false,
-                   const std::function<void()> &vorrand = {})
+struct Nichts {
+    void operator()() const {}
+};
+
+template <class R, class V = Nichts>
+void flaechenregel(const Anzeige &a, const Flaeche &f, R zeichne, bool neuholen = false, V vorrand = {})
 {
     if (a.stil >= 0) {
         zeichne(a.stil, a.farbe, QString(), 0, 0, std::uint8_t(0));
@@ -138,7 +141,7 @@ void flaechenregel(const Anzeige &a, const Flaeche &f, R zeichne, bool neuholen 
     if (fuellungsichtbar(a.stil, f.schraffur))
         zeichne(a.stil, a.farbe, f.schraffur, 0, f.randfarbe, f.transparenz);
     if (f.rand == 1) {
-        if (neuholen && vorrand)
+        if (neuholen)
             vorrand();
         zeichne(static_cast<std::int16_t>(-a.stil), f.randfarbe, QString(), 0, f.randfarbe, f.transparenz);
     }

@@ -367,3 +367,45 @@ TEST_F(Objektrenderer, PrinterAndExportCanvases)
     zeichnungzeichnen(*wmf, 0, objektanzahl, 0, 0, 100, 40, 0, 0, 100, 40, 1.0, 1.0);
     EXPECT_EQ(wmf->pixel(30, 20), kWeiss);
 }
+
+TEST_F(Objektrenderer, EllipsesAndSplines)
+{
+    // An ellipse 40 × 10 turned by 90 degrees stands upright.
+    const std::int32_t e = neu(2);
+    tbogendaten &b = bogen(e);
+    b.mittex = 50;
+    b.mittey = 50;
+    b.radiusx = 40;
+    b.radiusy = 10;
+    b.endwinkel = 360;
+    b.drehung = 90;
+    b.linienstil = 1;
+    b.stift = 1;
+    b.planteil = b.folie = 1;
+    auto c = leinwand(100, 100);
+    alles(*c);
+    const QRect r = belegt(*c);
+    EXPECT_NEAR(r.top(), 10, 1);
+    EXPECT_NEAR(r.bottom(), 90, 1);
+    EXPECT_NEAR(r.left(), 40, 1);
+    EXPECT_NEAR(r.right(), 60, 1);
+
+    // A filled spline through its points, bordered in its border colour.
+    renderzustandruecksetzen();
+    const std::int32_t s = polygonneu(5, {{10, 50}, {50, 10}, {90, 50}, {50, 90}, {10, 50}}, -1,
+                                      static_cast<std::int32_t>(kGruen));
+    polygon(s).splineart = 1;
+    polygon(s).mitrand = 1;
+    polygon(s).randfarbe = static_cast<std::int32_t>(kRot);
+    auto d = leinwand(100, 100);
+    alles(*d);
+    EXPECT_EQ(d->pixel(50, 50), kGruen);
+    EXPECT_GT(anzahl(*d, kRot), 100);
+    EXPECT_EQ(d->pixel(5, 5), kWeiss);
+    // Open, with a line style: only the curve.
+    polygon(s).linienstil = 1;
+    auto o = leinwand(100, 100);
+    alles(*o);
+    EXPECT_EQ(o->pixel(50, 50), kWeiss);
+    EXPECT_EQ(belegt(*o).top(), 10);
+}
