@@ -339,7 +339,7 @@ void TFenster::initialisieren()
 
 void TFenster::Aufraeumen()
 {
-    if (!einstellungenschreibbar)
+    if (!einstellungenschreiben)
         return;
     QString liste[kLetztedateienanzahl];
     for (int i = 0; i < kLetztedateienanzahl; ++i)

@@ -45,7 +45,6 @@ std::int64_t autosavezeit = 0;
 std::uint8_t anwendungaktiv = 0;
 std::int32_t hilfekontext = 0;
 bool updatefaelligflag = false;
-std::uint8_t einstellungenschreibbar = 0;
 std::uint8_t druckerblatt = 0;
 bool importdialogsichtbar = true;
 
@@ -65,7 +64,6 @@ void hauptfensterzustandzuruecksetzen()
     anwendungaktiv = 0;
     hilfekontext = 0;
     updatefaelligflag = false;
-    einstellungenschreibbar = 0;
     druckerblatt = 0;
     importdialogsichtbar = true;
 }

@@ -55,7 +55,6 @@ extern std::int64_t autosavezeit;  // when the autosave interval last started
 extern std::uint8_t anwendungaktiv;
 extern std::int32_t hilfekontext;  // help context of the last tool-button command
 extern bool updatefaelligflag;     // today's update check is due
-extern std::uint8_t einstellungenschreibbar; // settings are written at exit only while set
 extern std::uint8_t druckerblatt;  // the printer's page equals the sheet
 extern bool importdialogsichtbar;
 

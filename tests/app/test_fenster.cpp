@@ -225,10 +225,10 @@ TEST_F(Fensterprobe, StartSettingsFromTheSettingsFile)
     EXPECT_EQ(blattlinks, zd::roundToInt(5000 - blattbreite / 2.0));
     EXPECT_DOUBLE_EQ(nullpunktx, blattlinks + 20);
     EXPECT_DOUBLE_EQ(referenzpunkty, nullpunkty);
-    einstellungenschreibbar = 1;
+    einstellungenschreiben = 1;
     wanddicke = 300;
     f.Aufraeumen();
-    einstellungenschreibbar = 0;
+    einstellungenschreiben = 0;
     EXPECT_EQ(zd::IniDatei(inidateiname()).readString("Architektur", "Wand"), QStringLiteral("30"));
 }
 
