@@ -12,6 +12,7 @@
 #include "platform/shell.h"
 #include "platform/tempordner.h"
 #include "platform/uhr.h"
+#include "render/zeichenflaeche.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -64,7 +65,9 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     setObjectName(QStringLiteral("Fenster"));
     setWindowTitle(QStringLiteral("Zendrix 14.0"));
     menueserstellen();
+    arbeitsbereicherstellen();
     FormCreate();
+    ansichtanbinden();
 }
 
 TFenster::~TFenster()
@@ -283,11 +286,9 @@ void TFenster::FormCreate()
         formfehlermelden = [](const QString &text) { meldung::information(text); };
         formnotsicherung = [] { fensterdienste().notsicherung(); };
         formerzeugen(QString()); // the on-demand slot starts empty
-        m_zeichenpuffer = QImage(1, 1, QImage::Format_RGB888);
         m_zweitespuffer = QImage(1, 1, QImage::Format_RGB888);
         const QSize desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1600, 1000);
-        m_zeichenpuffer = QImage(desktop, QImage::Format_RGB888);
-        m_zeichenpuffer.fill(Qt::white);
+        zeichenpufferleinwand().setGroesse(desktop);
     });
     zoomfaktor = 1.0;
     schritt(7, "Startfehler ", [] {
@@ -334,6 +335,7 @@ void TFenster::FormShow()
         m_ersteanzeige = true;
         fensterdienste().neuezeichnung();
         undotiefe = 100;
+        arbeitsbereicheinblenden();
         try {
             fenstergrenzenladen();
             managersichtbarkeitladen();

@@ -7,8 +7,13 @@
 #include <functional>
 
 class QAction;
+class QLabel;
 class QMenu;
+class QScrollBar;
+class QTabBar;
 class QToolButton;
+class Lineal;
+class Zeichenflaeche;
 
 class TFenster : public QMainWindow {
     Q_OBJECT
@@ -37,6 +42,18 @@ public:
     void Helprefresh(QToolButton *knopf);
     void hilfezeigen(int thema);
 
+    // The picture of the drawing surface.
+    void Figurzeichnen();
+    void FormResize();
+    void arbeitsbereicheinblenden();
+    void pause(int ms);
+    void wartecursor(int modus);
+    Zeichenflaeche *zeichenflaeche() const { return m_flaeche; }
+    QScrollBar *hscrollbar() const { return m_hscroll; }
+    QScrollBar *vscrollbar() const { return m_vscroll; }
+    QLabel *statusanzeige() const { return m_statusanzeige; }
+    QLabel *blattpanel() const { return m_panel24; }
+
     // Background duties.
     void autosave();
     void checkupdate();
@@ -53,7 +70,6 @@ public:
     void setRingspeichergesperrt(bool b) { m_ringspeichergesperrt = b; }
     bool speichernabgebrochen() const { return m_speichernabgebrochen; }
     void setSpeichernabgebrochen(bool b) { m_speichernabgebrochen = b; }
-    QImage &zeichenpuffer() { return m_zeichenpuffer; }
     QAction *aktion(const QString &objektname) const;
     QMenu *hauptmenue(const QString &objektname) const;
     QToolButton *hilfeknopf() const { return m_hilfeknopf; }
@@ -66,12 +82,16 @@ public:
     std::function<QString(const QString &url)> updateladen;
 
 protected:
+    void resizeEvent(QResizeEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
 
 private:
     void menueserstellen();
+    void arbeitsbereicherstellen();
+    void ansichtanbinden();
+    void bildverschieben(int dx, int dy);
     void schritt(int nummer, const char *art, const std::function<void()> &block);
     void startwerte();
     void registrierung();
@@ -93,9 +113,18 @@ private:
     bool m_timerpausiert = false;
     bool m_beenden = false;
     bool m_schliessenfreigegeben = false;
-    QImage m_zeichenpuffer;
     QImage m_zweitespuffer;
     QToolButton *m_hilfeknopf = nullptr;
+    Zeichenflaeche *m_flaeche = nullptr;
+    Lineal *m_linealoben = nullptr;
+    Lineal *m_lineallinks = nullptr;
+    QWidget *m_eckpanel = nullptr;
+    QScrollBar *m_hscroll = nullptr;
+    QScrollBar *m_vscroll = nullptr;
+    QTabBar *m_ansichten = nullptr;
+    QLabel *m_statusanzeige = nullptr;
+    QLabel *m_panel24 = nullptr;
+    QWidget *m_linealecke = nullptr;
 };
 
 // The one main window of the run.

@@ -44,7 +44,6 @@ std::uint8_t bereichsmodus = 0;
 std::uint8_t vorschauzeitmessung = 0;
 std::uint8_t gruppenbereichlaeuft = 0;
 
-std::int32_t markierteanzahl = 0;
 std::int32_t letztersicherungswerkzeug = -1;
 std::uint8_t primaerfarbegewaehlt = 0;
 std::uint8_t sekundaerfarbegewaehlt = 0;

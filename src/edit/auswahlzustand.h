@@ -1,4 +1,5 @@
 #pragma once
+#include "core/werkzeugzustand.h"
 #include "core/zeichenhilfen.h"
 // Program-wide state of the hit tests, the selectability test and the extents passes.
 // Everything starts as zero or empty except where a comment gives a start value.
@@ -91,8 +92,6 @@ extern std::uint8_t vorschauzeitmessung;
 extern std::uint8_t gruppenbereichlaeuft;
 
 // ---- Deselecting ----
-/// number of edit points of the point-edit mode
-extern std::int32_t markierteanzahl;
 /// tool code at the last undo snapshot of the selection; -1 forces the next snapshot
 extern std::int32_t letztersicherungswerkzeug;
 /// a palette colour was applied to the selection

@@ -4,6 +4,7 @@
 // module reaches it; the names and meanings are theirs.
 #include "core/hauptfensterzustand.h"
 #include "core/zeichenhilfen.h"
+#include "core/werkzeugzustand.h"
 #include "render/renderzustand.h"
 
 #include <QString>
@@ -23,9 +24,6 @@ extern std::uint8_t planteilverschieben;
 extern std::uint8_t wandverschneidungaktiv;
 /// an import runs
 extern std::uint8_t importlaeuft;
-/// grip points of the picked object (drawing coordinates ÷ zoom), 1 .. markierteanzahl
-extern double kopiepunktex[32769];
-extern double kopiepunktey[32769];
 /// flags of the last guide-line extension
 extern std::uint8_t hilfslinienkennung;
 extern std::uint8_t endloshilfslinie;

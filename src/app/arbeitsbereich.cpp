@@ -1,0 +1,209 @@
+// The main window's working area: the drawing surface with its rulers, scroll bars and views
+// tab row, the status line, and how the view routines reach them.
+#include "app/fenster.h"
+
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/rounding.h"
+#include "files/einstellungsgruppen.h"
+#include "platform/uhr.h"
+#include "render/ansicht.h"
+#include "render/ansichtzustand.h"
+#include "render/figurzeichnen.h"
+#include "render/lineal.h"
+#include "render/rendercontext.h"
+#include "render/zeichenflaeche.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QWheelEvent>
+
+void TFenster::arbeitsbereicherstellen()
+{
+    auto *bereich = new QWidget(this);
+    bereich->setObjectName(QStringLiteral("Arbeitsbereich"));
+    auto *gitter = new QGridLayout(bereich);
+    gitter->setContentsMargins(0, 0, 0, 0);
+    gitter->setSpacing(0);
+
+    m_flaeche = new Zeichenflaeche(bereich);
+    m_linealoben = new Lineal(true, bereich);
+    m_lineallinks = new Lineal(false, bereich);
+    m_linealoben->setFlaeche(m_flaeche);
+    m_lineallinks->setFlaeche(m_flaeche);
+    m_linealecke = new QWidget(bereich);
+    m_linealecke->setFixedSize(27, 27);
+    m_hscroll = new QScrollBar(Qt::Horizontal, bereich);
+    m_hscroll->setObjectName(QStringLiteral("hscrollbar"));
+    m_vscroll = new QScrollBar(Qt::Vertical, bereich);
+    m_vscroll->setObjectName(QStringLiteral("vscrollbar"));
+    for (QScrollBar *b : {m_hscroll, m_vscroll})
+        b->setRange(0, 10000);
+    m_eckpanel = new QWidget(bereich);
+    m_eckpanel->setObjectName(QStringLiteral("Eckpanel"));
+    m_eckpanel->setFixedSize(m_vscroll->sizeHint().width(), m_hscroll->sizeHint().height());
+    m_ansichten = new QTabBar(bereich);
+    m_ansichten->setObjectName(QStringLiteral("ansichtencontrol"));
+    m_ansichten->addTab(QStringLiteral("Freie Ansicht"));
+    m_ansichten->hide();
+
+    gitter->addWidget(m_linealecke, 0, 0);
+    gitter->addWidget(m_linealoben, 0, 1, 1, 2);
+    gitter->addWidget(m_lineallinks, 1, 0, 2, 1);
+    gitter->addWidget(m_flaeche, 1, 1);
+    gitter->addWidget(m_vscroll, 1, 2);
+    gitter->addWidget(m_hscroll, 2, 1);
+    gitter->addWidget(m_eckpanel, 2, 2);
+    gitter->addWidget(m_ansichten, 3, 0, 1, 3);
+    gitter->setRowStretch(1, 1);
+    gitter->setColumnStretch(1, 1);
+    setCentralWidget(bereich);
+
+    m_statusanzeige = new QLabel(this);
+    m_statusanzeige->setObjectName(QStringLiteral("statusanzeige"));
+    m_panel24 = new QLabel(this);
+    m_panel24->setObjectName(QStringLiteral("Panel24"));
+    m_panel24->setToolTip(QStringLiteral("Aktuelles Blatt"));
+    statusBar()->addWidget(m_statusanzeige, 1);
+    statusBar()->addPermanentWidget(m_panel24);
+    setMinimumSize(640, 453);
+
+    hauptzeichenflaeche = m_flaeche;
+    Renderkontext &k = renderkontext();
+    k.zeichenflaeche = &m_flaeche->leinwand();
+    k.zeichenpuffer = &zeichenpufferleinwand();
+    k.flaechenbreite = [this] { return m_flaeche->width(); };
+    k.flaechenhoehe = [this] { return m_flaeche->height(); };
+    k.pause = [this](int ms) { pause(ms); };
+}
+
+void TFenster::ansichtanbinden()
+{
+    Figurdienste &f = figurdienste();
+    f.blattanzeige = [this](const QString &t) { m_panel24->setText(t); };
+    f.statusanzeige = [this](const QString &t) { m_statusanzeige->setText(t); };
+    f.nullpunktzeichnen = [] { nullpunktzeichnen(); };
+    f.linealzeichnen = [this] {
+        m_linealoben->neuzeichnen();
+        m_lineallinks->neuzeichnen();
+    };
+
+    Ansichtdienste &a = ansichtdienste();
+    a.breite = [this] { return m_flaeche->width(); };
+    a.hoehe = [this] { return m_flaeche->height(); };
+    a.hscrollbarsetzen = [this](int pos, int seite, int gross, int klein) {
+        m_hscroll->setPageStep(seite);
+        m_hscroll->setSingleStep(klein);
+        Q_UNUSED(gross);
+        m_hscroll->setValue(pos);
+    };
+    a.vscrollbarsetzen = [this](int pos, int seite, int gross, int klein) {
+        m_vscroll->setPageStep(seite);
+        m_vscroll->setSingleStep(klein);
+        Q_UNUSED(gross);
+        m_vscroll->setValue(pos);
+    };
+    a.neuzeichnen = [this] { Figurzeichnen(); };
+    a.freieansicht = [this] { m_ansichten->setCurrentIndex(0); };
+    a.cursoraufflaeche = [this](int &x, int &y) {
+        const QPoint p = m_flaeche->mapFromGlobal(QCursor::pos());
+        x = p.x();
+        y = p.y();
+        return m_flaeche->rect().contains(p);
+    };
+    a.cursorsetzen = [this](int x, int y) { QCursor::setPos(m_flaeche->mapToGlobal(QPoint(x, y))); };
+    a.verschiebeschnell = [] { return transparenzvorhanden == 0 && !(uebersichtoffen == 1 && schnellerrefresh == 0); };
+    a.bildverschieben = [this](int d) { bildverschieben(d, 0); };
+    a.bildverschiebeny = [this](int d) { bildverschieben(0, d); };
+
+    connect(m_hscroll, &QScrollBar::valueChanged, this, [](int v) { hscrollbarchange(v); });
+    connect(m_vscroll, &QScrollBar::valueChanged, this, [](int v) { vscrollbarchange(v); });
+    m_flaeche->neuzeichnenangefordert = [this] {
+        // A surface that grew beyond the last redraw needs one; a smaller one shows its image.
+        if (m_ersteanzeige && (m_flaeche->width() > letzteflaechenbreite || m_flaeche->height() > letzteflaechenhoehe))
+            QTimer::singleShot(0, this, [this] { Figurzeichnen(); });
+    };
+    m_flaeche->mausrad = [this](QWheelEvent *e) {
+        const int delta = e->angleDelta().y();
+        if (pantimeraktiv || delta == 0 || zd::uhr::jetztMs() - mausradzeit <= 5)
+            return;
+        static constexpr double faktoren[6] = {0, 1.05, 1.2, 1.414, 1.6, 1.8};
+        if (mauszoom == 0 || mauszoom > 5) {
+            const int schritt = zd::roundToInt(m_flaeche->height() * zoomfaktor / 8);
+            m_vscroll->setValue(m_vscroll->value() + (delta > 0 ? schritt : -schritt));
+        } else {
+            scrollbarsperre = 1;
+            mausradzoomaktiv = 1;
+            mausbewegungsperre = 1;
+            if (delta > 0)
+                mausvergroessern(faktoren[mauszoom]);
+            else
+                mausverkleinern(faktoren[mauszoom]);
+            scrollbarsperre = 0;
+            mausradzoomaktiv = 0;
+        }
+        pause(1);
+        mausbewegungsperre = 1;
+        mausradzeit = zd::uhr::jetztMs();
+    };
+}
+
+void TFenster::bildverschieben(int dx, int dy)
+{
+    zd::Leinwand &ziel = schnellerrefresh == 1 ? zeichenpufferleinwand() : m_flaeche->leinwand();
+    ziel.fertig();
+    const QImage alt = ziel.bild().copy();
+    QImage &neu = ziel.bildZumAendern();
+    QPainter p(&neu);
+    p.drawImage(-dx, -dy, alt);
+}
+
+void TFenster::Figurzeichnen()
+{
+    figurzeichnen();
+    einstellungenschreiben = 1; // every redraw allows the settings to be written at exit
+    m_linealoben->neuzeichnen();
+    m_lineallinks->neuzeichnen();
+}
+
+void TFenster::resizeEvent(QResizeEvent *e)
+{
+    QMainWindow::resizeEvent(e);
+    FormResize();
+}
+
+void TFenster::FormResize()
+{
+    const bool lineale = linealsichtbar == 1;
+    m_linealoben->setVisible(lineale);
+    m_lineallinks->setVisible(lineale);
+    m_linealecke->setVisible(lineale);
+}
+
+void TFenster::arbeitsbereicheinblenden()
+{
+    centralWidget()->show();
+    FormResize();
+    blatteinpassen();
+}
+
+void TFenster::pause(int ms)
+{
+    const std::int64_t start = zd::uhr::jetztMs();
+    do
+        QCoreApplication::processEvents();
+    while (zd::uhr::jetztMs() - start < ms);
+}
+
+void TFenster::wartecursor(int modus)
+{
+    setCursor(modus == 1 ? Qt::WaitCursor : Qt::ArrowCursor);
+    QCursor::setPos(QCursor::pos());
+}
