@@ -2,8 +2,11 @@
 
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/textzugriff.h"
 
 #include <QBuffer>
+#include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <type_traits>
 #include <utility>
@@ -371,6 +374,147 @@ std::int32_t metafileanlegen(bool direkt, const QByteArray &bild, double x1, dou
     return objektanzahl;
 }
 
+// Line j of the text buffers as the creators store it: one carriage return removed (a last
+// one with the style string's last character, or else the first one found with the style
+// character at its place), the style string cut or padded with "0" to the
+// line's length. The buffers are changed in place.
+void textzeilebereinigen(int j)
+{
+    QString &zeile = textzeilen[j];
+    QString &stil = textzeilenstile[j];
+    if (zeile.endsWith(QLatin1Char('\r'))) {
+        zeile.chop(1);
+        stil.chop(1);
+    } else if (const qsizetype cr = zeile.indexOf(QLatin1Char('\r')); cr >= 0) {
+        zeile.remove(cr, 1);
+        if (cr < stil.size())
+            stil.remove(cr, 1);
+    }
+    if (stil.size() > zeile.size())
+        stil.truncate(zeile.size());
+    else if (stil.size() < zeile.size())
+        stil.append(QString(zeile.size() - stil.size(), QLatin1Char('0')));
+}
+
+std::int32_t textanlegen(const Umrechnung &u, std::uint8_t typ, const QString &fontname,
+                         std::uint8_t zeilenanzahl, double x, double y, float breite,
+                         float texthoehe, float winkel, std::uint8_t ausrichtung,
+                         std::int32_t textfarbe, std::int32_t zweitfarbe, std::uint8_t stil1,
+                         std::uint8_t stil2, std::uint8_t stil3, std::uint8_t zeilenabstand)
+{
+    Tfliestextdaten *r = anlegen(textpool, textslotsuchen(), typ, false);
+    geaendert = 1;
+    if (!r)
+        return 0;
+    r->x = u.x(x);
+    r->y = u.y(y);
+    for (int j = 1; j <= zeilenanzahl; ++j) {
+        textzeilebereinigen(j);
+        r->zeilen[j] = textzeilen[j];
+        r->stile[j] = textzeilenstile[j];
+    }
+    r->zeilenanzahl = zeilenanzahl;
+    r->breite = std::fabs(breite);
+    r->gemessenebreite = breite;
+    r->ausrichtung = ausrichtung;
+    r->fontname = fontname;
+    r->texthoehe = texthoehe;
+    r->winkel = winkel;
+    r->textfarbe = textfarbe;
+    r->zweitfarbe = zweitfarbe;
+    r->stilbyte1 = stil1;
+    r->stilbyte2 = stil2;
+    r->stilbyte3 = stil3;
+    r->zeilenabstand = zeilenabstand;
+    r->folie = aktivefolie;
+    r->planteil = aktivesplanteil;
+    return objektanzahl;
+}
+
+std::uint8_t massstift(std::uint8_t &stift)
+{
+    if (stift > 24)
+        stift = 3;
+    return stift;
+}
+
+std::int32_t bemassunganlegen(const Umrechnung &u, std::uint8_t art, std::int32_t farbe,
+                              double x1, double y1, double x2, double y2, double x3, double y3,
+                              double x4, double y4, double x5, double y5)
+{
+    const bool kote = art == 12 || art == 13;
+    if (x1 == x2 && y1 == y2 && !(kote && x1 != x4))
+        return 0;
+    tmessdaten *r = anlegen(bemassungspool, bemassungsslotsuchen(), otBemassung, false);
+    geaendert = 1;
+    if (!r)
+        return 0;
+    r->x1 = u.x(x1);
+    r->y1 = u.y(y1);
+    r->x2 = u.x(x2);
+    r->y2 = u.y(y2);
+    r->x3 = u.x(x3);
+    r->y3 = u.y(y3);
+    if (art == 10) { // a vector
+        r->x4 = u.laenge(x4);
+        r->y4 = u.laenge(y4);
+    } else {
+        r->x4 = u.x(x4);
+        r->y4 = u.y(y4);
+    }
+    if (x5 != 0 && y5 != 0) {
+        r->x5 = u.x(x5);
+        r->y5 = u.y(y5);
+    }
+    r->art = art;
+    r->farbe = farbe;
+    r->folie = aktivefolie;
+    r->planteil = aktivesplanteil;
+    r->masstext = masseingabetext;
+    r->toleranzoben = toleranzoben;
+    r->toleranzunten = toleranzunten;
+    r->begrenzungsart = masslinienende;
+    r->textposition = masstextposition;
+    r->fontname = massfont;
+    r->texthoehe = masstexthoehe;
+    r->toleranztexthoehe = toleranztexthoehe;
+    r->zahlformat = massdarstellung;
+    r->begrenzungsgroesse = massbegrenzungsgroesse;
+    r->masslinienueberstand = masslinienueberstand;
+    r->hilfslinienueberstand = masshilfslinienueberstand;
+    r->masslinienstil = masslinienstil;
+    const std::uint8_t optionen[11] = {massgefuellt,       zeichenradius, zeichendurchmesserd,
+                                       zeichenm,           zeichendurchmesser,
+                                       masseinheitanzeigen, gradzeichen,  toleranzplusminus,
+                                       toleranznichthoch,  zeichentilde,  dezimalenglisch};
+    std::copy(std::begin(optionen), std::end(optionen), r->optionen);
+    r->platzmangelrechts = platzmangelrechts;
+    r->keinenullen = keinenullen;
+    r->masslinieausblenden = bemassungautomatik;
+    r->bezugnichtaddieren = 0;
+    r->textstil = masstextstil;
+    r->begrenzungsstift = massstift(massbegrenzungsstift);
+    r->masslinienstift = massstift(masslinienstift);
+    r->hilfslinienstift = massstift(masshilfslinienstift);
+    if (art <= 11)
+        r->darstellungsart = kotendarstellung == 1 ? 1 : 0;
+    else if (kote)
+        r->darstellungsart = massdarstellungsart;
+    if (werkzeug == 312) {
+        r->hilfslinienlaenge = static_cast<float>(kettenmasszaehler * masslinienabstand +
+                                                  masshilfslinienlaenge);
+        ++kettenmasszaehler;
+    } else {
+        r->hilfslinienlaenge = masshilfslinienlaenge;
+    }
+    if (kote) {
+        r->kotenbezug = kotenbezug;
+        r->kotengroesse = kotengroesse;
+    }
+    masszahlwert = 0;
+    return objektanzahl;
+}
+
 } // namespace
 
 std::int32_t linieerzeugen(std::int32_t farbe, std::int32_t zweitfarbe, double x1, double y1,
@@ -648,4 +792,91 @@ std::int32_t metafileduplizieren(std::int32_t p)
     const tmetafiledaten &quelle = metafilepool[poolindizes[p]];
     return metafileanlegen(true, quelle.bild, quelle.x1, quelle.y1, quelle.x2, quelle.y2,
                            quelle.x3, quelle.y3);
+}
+
+std::int32_t bemassungerzeugen(std::uint8_t art, std::int32_t farbe, double x1, double y1,
+                               double x2, double y2, double x3, double y3, double x4, double y4,
+                               double x5, double y5)
+{
+    return bemassunganlegen(ausansicht, art, farbe, x1, y1, x2, y2, x3, y3, x4, y4, x5, y5);
+}
+
+std::int32_t bemassungerzeugen(Zeichnungskoordinaten, std::uint8_t art, std::int32_t farbe,
+                               double x1, double y1, double x2, double y2, double x3, double y3,
+                               double x4, double y4, double x5, double y5)
+{
+    return bemassunganlegen(unveraendert, art, farbe, x1, y1, x2, y2, x3, y3, x4, y4, x5, y5);
+}
+
+std::int32_t texterzeugen(const QString &fontname, std::uint8_t zeilenanzahl, double x, double y,
+                          float breite, float texthoehe, float winkel, std::uint8_t ausrichtung,
+                          std::int32_t textfarbe, std::int32_t zweitfarbe, std::uint8_t stil1,
+                          std::uint8_t stil2, std::uint8_t stil3, std::uint8_t zeilenabstand)
+{
+    return textanlegen(ausansicht, otText, fontname, zeilenanzahl, x, y, breite, texthoehe,
+                       winkel, ausrichtung, textfarbe, zweitfarbe, stil1, stil2, stil3,
+                       zeilenabstand);
+}
+
+std::int32_t texterzeugen(Zeichnungskoordinaten, const QString &fontname,
+                          std::uint8_t zeilenanzahl, double x, double y, float breite,
+                          float texthoehe, float winkel, std::uint8_t ausrichtung,
+                          std::int32_t textfarbe, std::int32_t zweitfarbe, std::uint8_t stil1,
+                          std::uint8_t stil2, std::uint8_t stil3, std::uint8_t zeilenabstand)
+{
+    return textanlegen(unveraendert, otText, fontname, zeilenanzahl, x, y, breite, texthoehe,
+                       winkel, ausrichtung, textfarbe, zweitfarbe, stil1, stil2, stil3,
+                       zeilenabstand);
+}
+
+std::int32_t kommentarerzeugen(const QString &fontname, std::uint8_t zeilenanzahl, double x,
+                               double y, float breite, float texthoehe, float winkel,
+                               std::uint8_t ausrichtung, std::int32_t textfarbe,
+                               std::int32_t zweitfarbe, std::uint8_t stil1, std::uint8_t stil2,
+                               std::uint8_t stil3, std::uint8_t zeilenabstand)
+{
+    return textanlegen(ausansicht, otKommentar, fontname, zeilenanzahl, x, y, breite, texthoehe,
+                       winkel, ausrichtung, textfarbe, zweitfarbe, stil1, stil2, stil3,
+                       zeilenabstand);
+}
+
+std::int32_t kommentarerzeugen(Zeichnungskoordinaten, const QString &fontname,
+                               std::uint8_t zeilenanzahl, double x, double y, float breite,
+                               float texthoehe, float winkel, std::uint8_t ausrichtung,
+                               std::int32_t textfarbe, std::int32_t zweitfarbe,
+                               std::uint8_t stil1, std::uint8_t stil2, std::uint8_t stil3,
+                               std::uint8_t zeilenabstand)
+{
+    return textanlegen(unveraendert, otKommentar, fontname, zeilenanzahl, x, y, breite,
+                       texthoehe, winkel, ausrichtung, textfarbe, zweitfarbe, stil1, stil2, stil3,
+                       zeilenabstand);
+}
+
+void textersetzen(std::int32_t p, const QString &fontname, double x, double y, float breite,
+                  float texthoehe, float winkel, std::uint8_t zeilenanzahl,
+                  std::uint8_t ausrichtung, std::int32_t textfarbe, std::int32_t zweitfarbe,
+                  std::uint8_t stil1, std::uint8_t stil2, std::uint8_t stil3,
+                  std::uint8_t zeilenabstand)
+{
+    Tfliestextdaten &r = textpool[poolindizes[p]];
+    r.x = x * zoomfaktor;
+    r.y = y * zoomfaktor;
+    for (int j = 1; j <= zeilenanzahl; ++j) {
+        r.zeilen[j] = textzeilen[j];
+        r.stile[j] = textzeilenstile[j];
+    }
+    r.zeilenanzahl = zeilenanzahl;
+    r.breite = std::fabs(breite);
+    r.gemessenebreite = breite;
+    r.ausrichtung = ausrichtung;
+    r.fontname = fontname;
+    r.texthoehe = texthoehe;
+    r.winkel = winkel;
+    r.textfarbe = textfarbe;
+    r.zweitfarbe = zweitfarbe;
+    r.stilbyte1 = stil1;
+    r.stilbyte2 = stil2;
+    r.stilbyte3 = stil3;
+    r.zeilenabstand = zeilenabstand;
+    geaendert = 1;
 }

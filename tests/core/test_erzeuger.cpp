@@ -3,6 +3,7 @@
 #include "core/erzeuger.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/textzugriff.h"
 #include "core/undo.h"
 
 #include <QBuffer>
@@ -371,6 +372,189 @@ TEST_F(Erzeuger, MetafileDuplicateKeepsBytesAndStoredCornersExactly)
     EXPECT_TRUE(bitgleich(b.y2, a.y2));
     EXPECT_TRUE(bitgleich(b.x3, a.x3));
     EXPECT_NE(poolindizes[p], poolindizes[q]);
+}
+
+TEST_F(Erzeuger, TextLinesLoseOneCarriageReturnAndStylesFitTheirLine)
+{
+    struct Fall { const char *zeile, *stil, *gespeichert, *gespeichertstil; };
+    const Fall faelle[] = {{"AB\r", "123", "AB", "12"},  {"ABC", "1", "ABC", "100"},
+                           {"A\rB", "xyz", "AB", "xz"},  {"AB", "12345", "AB", "12"},
+                           {"\r", "", "", ""},           {"A\rB\r", "1234", "A\rB", "123"},
+                           {"", "9", "", ""},           {"AB\r", "1", "AB", "00"}};
+    std::uint8_t n = 0;
+    for (const Fall &f : faelle) {
+        ++n;
+        textzeilen[n] = QString::fromLatin1(f.zeile);
+        textzeilenstile[n] = QString::fromLatin1(f.stil);
+    }
+    const std::int32_t p = texterzeugen(QStringLiteral("Arial"), n, 10, 20, -33.5f, 3.5f, 45, 1,
+                                        0xFF, 0xFF00, 1, 2, 3, 120);
+    ASSERT_EQ(getobjekttyp(p), otText);
+    const Tfliestextdaten &t = textpool[poolindizes[p]];
+    for (std::uint8_t j = 1; j <= n; ++j) {
+        const Fall &f = faelle[j - 1];
+        EXPECT_EQ(t.zeilen[j], QString::fromLatin1(f.gespeichert)) << int(j);
+        EXPECT_EQ(t.stile[j], QString::fromLatin1(f.gespeichertstil)) << int(j);
+        EXPECT_EQ(textzeilen[j], t.zeilen[j]) << "buffers changed in place";
+        EXPECT_EQ(textzeilenstile[j], t.stile[j]);
+    }
+    EXPECT_EQ(t.zeilenanzahl, n);
+    EXPECT_EQ(t.x, 105);
+    EXPECT_EQ(t.y, 210);
+    EXPECT_EQ(t.breite, 33.5f);
+    EXPECT_EQ(t.gemessenebreite, -33.5f);
+    EXPECT_EQ(t.fontname, QStringLiteral("Arial"));
+    EXPECT_EQ(t.winkel, 45);
+    EXPECT_EQ(t.stilbyte3, 3);
+    EXPECT_EQ(t.zeilenabstand, 120);
+    EXPECT_EQ(t.planteil, 5);
+    for (std::uint8_t j = 1; j <= n; ++j)
+        textzeilen[j].clear(), textzeilenstile[j].clear();
+}
+
+TEST_F(Erzeuger, CommentIsATextOfItsOwnTypeAndReplacingKeepsTheLayer)
+{
+    textzeilen[1] = QStringLiteral("alt");
+    textzeilenstile[1] = QStringLiteral("000");
+    const std::int32_t p = kommentarerzeugen(QStringLiteral("Arial"), 1, 0, 0, 5, 2, 0, 0, 0, 0,
+                                             0, 0, 0, 0);
+    EXPECT_EQ(getobjekttyp(p), otKommentar);
+    aktivesplanteil = 9;
+    textzeilen[1] = QStringLiteral("neu\r");
+    textzeilenstile[1] = QStringLiteral("1");
+    textzeilen[2] = QStringLiteral("zwei");
+    textzeilenstile[2] = QStringLiteral("2222");
+    geaendert = 0;
+    textersetzen(p, QStringLiteral("Courier New"), 40, 60, -7, 4, 90, 2, 2, 1, 2, 0, 0, 0, 0);
+    const Tfliestextdaten &t = textpool[poolindizes[p]];
+    EXPECT_EQ(t.zeilen[1], QStringLiteral("neu\r")) << "copied unchanged";
+    EXPECT_EQ(t.stile[1], QStringLiteral("1"));
+    EXPECT_EQ(t.zeilen[2], QStringLiteral("zwei"));
+    EXPECT_EQ(t.zeilenanzahl, 2);
+    EXPECT_EQ(t.x, 20) << "× zoom only";
+    EXPECT_EQ(t.y, 30);
+    EXPECT_EQ(t.breite, 7);
+    EXPECT_EQ(t.gemessenebreite, -7);
+    EXPECT_EQ(t.planteil, 5);
+    EXPECT_EQ(t.fontname, QStringLiteral("Courier New"));
+    EXPECT_EQ(geaendert, 1);
+    for (int j = 1; j <= 2; ++j)
+        textzeilen[j].clear(), textzeilenstile[j].clear();
+}
+
+class Bemassung : public Erzeuger {
+protected:
+    void SetUp() override
+    {
+        Erzeuger::SetUp();
+        masslinienstift = masshilfslinienstift = massbegrenzungsstift = 2;
+        masshilfslinienlaenge = 2.5f;
+        masslinienabstand = 10;
+        kettenmasszaehler = 0;
+        kotendarstellung = 0;
+        massdarstellungsart = 0;
+    }
+    void TearDown() override
+    {
+        Erzeuger::TearDown();
+        masslinienstift = masshilfslinienstift = massbegrenzungsstift = 0;
+        masshilfslinienlaenge = 0;
+        masslinienabstand = 0;
+        masseingabetext.clear();
+        toleranzoben.clear();
+        massfont.clear();
+        kotenbezug = kotengroesse = 0;
+        massgefuellt = dezimalenglisch = zeichenm = 0;
+        masszahlwert = 0;
+    }
+    static const tmessdaten &mass(std::int32_t p) { return bemassungspool[poolindizes[p]]; }
+};
+
+TEST_F(Bemassung, CoincidingPointsCreateNothingExceptALevelMarkWithItsOwnX4)
+{
+    struct Fall { std::uint8_t art; double x4; bool erzeugt; };
+    const Fall faelle[] = {{1, 5, false}, {10, 5, false}, {12, 5, true}, {13, 5, true},
+                           {12, 3, false}};
+    for (const Fall &f : faelle) {
+        const std::int32_t vorher = objektanzahl;
+        geaendert = 0;
+        const std::int32_t p = bemassungerzeugen(f.art, 0, 3, 4, 3, 4, 0, 0, f.x4, 0, 0, 0);
+        EXPECT_EQ(p != 0, f.erzeugt) << int(f.art);
+        EXPECT_EQ(objektanzahl, vorher + (f.erzeugt ? 1 : 0)) << int(f.art);
+        EXPECT_EQ(geaendert, f.erzeugt ? 1 : 0) << int(f.art);
+    }
+}
+
+TEST_F(Bemassung, PointsAreConvertedTheVectorOfKindTenOnlyScaled)
+{
+    const std::int32_t p = bemassungerzeugen(1, 7, 0, 0, 10, 0, 0, 4, 2, 2, 6, 8);
+    EXPECT_EQ(mass(p).x2, 105);
+    EXPECT_EQ(mass(p).y3, 202);
+    EXPECT_EQ(mass(p).x4, 101);
+    EXPECT_EQ(mass(p).x5, 103);
+    EXPECT_EQ(mass(p).y5, 204);
+    EXPECT_EQ(mass(p).farbe, 7);
+    const std::int32_t q = bemassungerzeugen(10, 0, 0, 0, 10, 0, 0, 4, 2, -6, 6, 0);
+    EXPECT_EQ(mass(q).x4, 1);
+    EXPECT_EQ(mass(q).y4, -3);
+    EXPECT_EQ(mass(q).x5, 0) << "point 5 needs both coordinates";
+    EXPECT_EQ(mass(q).y5, 0);
+}
+
+TEST_F(Bemassung, PensOutsideTheRangeBecomeThreeAlsoInTheSettings)
+{
+    masslinienstift = 30;
+    masshilfslinienstift = 25;
+    massbegrenzungsstift = 24;
+    const std::int32_t p = bemassungerzeugen(1, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(mass(p).masslinienstift, 3);
+    EXPECT_EQ(mass(p).hilfslinienstift, 3);
+    EXPECT_EQ(mass(p).begrenzungsstift, 24);
+    EXPECT_EQ(masslinienstift, 3);
+    EXPECT_EQ(masshilfslinienstift, 3);
+    EXPECT_EQ(massbegrenzungsstift, 24);
+}
+
+TEST_F(Bemassung, SettingsAreTakenOverAndTheValueIsReset)
+{
+    masseingabetext = QStringLiteral("2,50");
+    toleranzoben = QStringLiteral("+0.1");
+    massfont = QStringLiteral("Arial");
+    massgefuellt = 1;
+    zeichenm = 1;
+    dezimalenglisch = 1;
+    masszahlwert = 12.5;
+    kotenbezug = 3.25;
+    kotengroesse = 4;
+    kotendarstellung = 1;
+    massdarstellungsart = 2;
+    const std::int32_t p = bemassungerzeugen(2, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(mass(p).masstext, QStringLiteral("2,50"));
+    EXPECT_EQ(mass(p).toleranzoben, QStringLiteral("+0.1"));
+    EXPECT_EQ(mass(p).fontname, QStringLiteral("Arial"));
+    const std::uint8_t optionen[11] = {1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1};
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(mass(p).optionen[i], optionen[i]) << i;
+    EXPECT_EQ(mass(p).darstellungsart, 1);
+    EXPECT_EQ(mass(p).kotenbezug, 0) << "only level marks";
+    EXPECT_EQ(mass(p).hilfslinienlaenge, 2.5f);
+    EXPECT_EQ(mass(p).vortext, QString());
+    EXPECT_EQ(masszahlwert, 0);
+    const std::int32_t k = bemassungerzeugen(12, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0);
+    EXPECT_EQ(mass(k).darstellungsart, 2);
+    EXPECT_EQ(mass(k).kotenbezug, 3.25);
+    EXPECT_EQ(mass(k).kotengroesse, 4);
+}
+
+TEST_F(Bemassung, ChainToolSpacesItsExtensionLines)
+{
+    werkzeug = 312;
+    const float laengen[] = {2.5f, 12.5f, 22.5f};
+    for (float l : laengen) {
+        const std::int32_t p = bemassungerzeugen(3, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0);
+        EXPECT_EQ(mass(p).hilfslinienlaenge, l);
+    }
+    EXPECT_EQ(kettenmasszaehler, 3);
 }
 
 } // namespace
