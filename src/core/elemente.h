@@ -236,7 +236,17 @@ public:
         Block &b = bloecke_[static_cast<std::size_t>(i / Schritt)];
         T *t = new (&b.daten[i % Schritt]) T();
         b.belegt[i % Schritt] = 1;
+        if (slot == ersterfreier_)
+            ++ersterfreier_;
         return *t;
+    }
+
+    // Where a search for the first empty slot from `start` on may begin: every slot below
+    // the returned one is taken, so the search finds the same slot, without walking a long
+    // taken prefix again for each new record.
+    std::int32_t suchbeginn(std::int32_t start) const
+    {
+        return start > ersterfreier_ ? start : ersterfreier_;
     }
 
     // Releases the record of the slot with everything it owns; an empty slot is left alone.
@@ -248,6 +258,8 @@ public:
         Block &b = bloecke_[static_cast<std::size_t>(i / Schritt)];
         std::launder(reinterpret_cast<T *>(&b.daten[i % Schritt]))->~T();
         b.belegt[i % Schritt] = 0;
+        if (slot < ersterfreier_)
+            ersterfreier_ = slot;
     }
 
     // Grows by one step; the new slots are empty. Throws std::bad_alloc when memory runs out.
@@ -304,6 +316,7 @@ private:
 
     std::vector<Block> bloecke_;
     std::int32_t kapazitaet_ = 0;
+    std::int32_t ersterfreier_ = 1; // every slot below it holds a record
 };
 
 using Linienpool = Pool<tliniendaten, 32767>;

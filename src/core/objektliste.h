@@ -156,7 +156,7 @@ void objektdatenfreigeben(std::int32_t p);
 template <typename P>
 std::int32_t freienslotsuchen(P &pool, std::int32_t start)
 {
-    std::int32_t s = start < 1 ? 1 : start;
+    std::int32_t s = pool.suchbeginn(start < 1 ? 1 : start);
     for (;;) {
         if (s > pool.kapazitaet()) {
             try {

@@ -442,6 +442,24 @@ TEST_F(Erzeuger, CommentIsATextOfItsOwnTypeAndReplacingKeepsTheLayer)
         textzeilen[j].clear(), textzeilenstile[j].clear();
 }
 
+TEST_F(Erzeuger, PolygonSlotSearchFromOneFindsTheLowestFreedSlot)
+{
+    for (int i = 0; i < 5; ++i) {
+        punkte({{0, 0}, {1, 1}});
+        polygonerzeugen(0, 0);
+    }
+    objektdatenfreigeben(4);
+    objektdatenfreigeben(2);
+    punkte({{0, 0}, {1, 1}});
+    EXPECT_EQ(poolindizes[polygonerzeugen(0, 0)], 2);
+    punkte({{0, 0}, {1, 1}});
+    EXPECT_EQ(poolindizes[polygonerzeugen(0, 0)], 4);
+    punkte({{0, 0}, {1, 1}});
+    EXPECT_EQ(poolindizes[polygonerzeugen(0, 0)], 6);
+    for (std::int32_t p : {2, 4}) // entries whose records went to the new objects
+        setobjekttyp(p, 0);
+}
+
 class Bemassung : public Erzeuger {
 protected:
     void SetUp() override

@@ -1,0 +1,135 @@
+// Creating a large drawing through the creators and walking it through the getters.
+// The "pro_Objekt" counter is the time per object.
+#include "core/erzeuger.h"
+#include "core/geometriezugriff.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/undo.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void leeren()
+{
+    zeichnungloeschen();
+    kerninitialisieren();
+    undoruecksetzen();
+    zoomfaktor = 0.25;
+    bildversatzx = 1000;
+    bildversatzy = 2000;
+    aktuellerlinienstil = 1;
+    aktuellerstift = 2;
+    aktivefolie = 1;
+    aktivesplanteil = 1;
+}
+
+void linienanlegen(int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const std::int32_t p = linieerzeugen(0, 0, i, i % 977, i + 10.0, 5.0, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        setloeschschritt(p, 0);
+    }
+}
+
+void polygoneanlegen(int n)
+{
+    for (int i = 0; i < n; ++i) {
+        punktanzahl = 8;
+        for (int k = 1; k <= 8; ++k) {
+            punktex[k] = i + k;
+            punktey[k] = k * 3.0;
+        }
+        const std::int32_t p = polygonerzeugen(0, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        setloeschschritt(p, 0);
+    }
+}
+
+void proobjekt(benchmark::State &state, std::int64_t n)
+{
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["pro_Objekt"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
+                                    benchmark::Counter::kInvert);
+}
+
+void LinienErzeugen(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        leeren();
+        undoschritt();
+        state.ResumeTiming();
+        linienanlegen(n);
+        benchmark::DoNotOptimize(objektanzahl);
+    }
+    proobjekt(state, n);
+    leeren();
+}
+BENCHMARK(LinienErzeugen)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void PolygoneErzeugen(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        leeren();
+        undoschritt();
+        state.ResumeTiming();
+        polygoneanlegen(n);
+        benchmark::DoNotOptimize(objektanzahl);
+    }
+    proobjekt(state, n);
+    leeren();
+}
+BENCHMARK(PolygoneErzeugen)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void ZeichnungDurchlaufen(benchmark::State &state)
+{
+    leeren();
+    undoschritt();
+    linienanlegen(static_cast<int>(state.range(0)));
+    polygoneanlegen(static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        double summe = 0;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+            if (!objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt))
+                continue;
+            if (getobjekttyp(p) == otLinie) {
+                double x1, y1, x2, y2;
+                getlinie(p, x1, y1, x2, y2);
+                summe += x1 + y2;
+            } else {
+                summe += polygonholen(p) + punktex[8];
+            }
+        }
+        benchmark::DoNotOptimize(summe);
+    }
+    proobjekt(state, objektanzahl);
+    leeren();
+}
+BENCHMARK(ZeichnungDurchlaufen)->Args({1000000, 100000})->Unit(benchmark::kMillisecond);
+
+// Undo and redo of the step that created the whole drawing: one pass over the list each.
+void UndoRedo(benchmark::State &state)
+{
+    leeren();
+    undoschritt();
+    linienanlegen(static_cast<int>(state.range(0)));
+    polygoneanlegen(static_cast<int>(state.range(1)));
+    undoschritt();
+    for (auto _ : state) {
+        rueckgaengig();
+        wiederherstellen();
+    }
+    proobjekt(state, 2 * static_cast<std::int64_t>(objektanzahl));
+    leeren();
+}
+BENCHMARK(UndoRedo)->Args({1000000, 100000})->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
