@@ -418,12 +418,65 @@ static void form(QPainter &p, const Stift &stift, const Pinsel &pinsel, Hintergr
 
 // ---- lines
 
+// Thin solid lines on an own image are set pixel by pixel: far faster than the painter on
+// 24-bit images, and each pixel is touched once whatever the mode.
+bool Leinwand::direkteLinien() const
+{
+    return m_eigen && !m_bild.isNull() && m_stift.breite <= 1 &&
+           (m_stift.stil == StiftStil::Solid || m_stift.stil == StiftStil::InsideFrame) && !m_clipPfad &&
+           (!m_clip || m_clip->rectCount() <= 1);
+}
+
+void Leinwand::linieDirekt(QPoint von, QPoint bis)
+{
+    const StiftModus modus = m_stift.modus;
+    if (modus == StiftModus::Nop || von == bis)
+        return;
+    QRect r = m_bild.rect();
+    if (m_clip)
+        r &= m_clip->boundingRect();
+    if (r.isEmpty())
+        return;
+    fertig();
+    const std::uint32_t farbe = farbeAlsRgb(m_stift.farbe);
+    const int code = int(modus);
+    auto setzen = [&](std::int64_t x, std::int64_t y) {
+        if (y < r.top() || y > r.bottom() || x < r.left() || x > r.right())
+            return;
+        const int px = int(x), py = int(y);
+        schreiben(m_bild, px, py, modus == StiftModus::Copy ? farbe : rop2(code, farbe, lesen(m_bild, px, py)));
+    };
+    const std::int64_t dx = std::int64_t(bis.x()) - von.x(), dy = std::int64_t(bis.y()) - von.y();
+    const std::int64_t adx = std::abs(dx), ady = std::abs(dy);
+    const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+    // Steps 0 .. n-1 along the major axis (the end point is left out); only the steps
+    // inside the clip's extent on that axis are visited, so far-off lines cost nothing.
+    auto schritte = [](std::int64_t start, int richtung, std::int64_t n, int lo, int hi) {
+        std::int64_t a = richtung > 0 ? lo - start : start - hi;
+        std::int64_t b = richtung > 0 ? hi - start : start - lo;
+        return std::pair<std::int64_t, std::int64_t>(std::max<std::int64_t>(a, 0), std::min<std::int64_t>(b, n - 1));
+    };
+    if (adx >= ady) {
+        const auto [i0, i1] = schritte(von.x(), sx, adx, r.left(), r.right());
+        for (std::int64_t i = i0; i <= i1; ++i)
+            setzen(von.x() + sx * i, von.y() + sy * ((2 * i * ady + adx) / (2 * adx)));
+    } else {
+        const auto [i0, i1] = schritte(von.y(), sy, ady, r.top(), r.bottom());
+        for (std::int64_t i = i0; i <= i1; ++i)
+            setzen(von.x() + sx * ((2 * i * adx + ady) / (2 * ady)), von.y() + sy * i);
+    }
+}
+
 void Leinwand::lineTo(int x, int y)
 {
     const QPoint von = m_pos, bis(x, y);
     m_pos = bis;
     if (von == bis)
         return;
+    if (direkteLinien()) {
+        linieDirekt(von, bis);
+        return;
+    }
     zeichnen(stiftGrenze(QRect(von, bis)), [&](QPainter &p) {
         form(p, m_stift, m_pinsel, m_bkModus, m_bkFarbe, nullptr, [&](QPainter &q) { q.drawLine(von, bis); });
     });
@@ -433,6 +486,11 @@ void Leinwand::polyline(const QPolygon &punkte)
 {
     if (punkte.size() < 2)
         return;
+    if (direkteLinien()) {
+        for (qsizetype i = 0; i + 1 < punkte.size(); ++i)
+            linieDirekt(punkte[i], punkte[i + 1]);
+        return;
+    }
     zeichnen(stiftGrenze(punkte.boundingRect()), [&](QPainter &p) {
         form(p, m_stift, m_pinsel, m_bkModus, m_bkFarbe, nullptr, [&](QPainter &q) { q.drawPolyline(punkte); });
     });
@@ -445,6 +503,12 @@ void Leinwand::polyPolyline(const std::vector<QPolygon> &linien)
         grenze |= l.boundingRect();
     if (grenze.isNull())
         return;
+    if (direkteLinien()) {
+        for (const QPolygon &l : linien)
+            for (qsizetype i = 0; i + 1 < l.size(); ++i)
+                linieDirekt(l[i], l[i + 1]);
+        return;
+    }
     zeichnen(stiftGrenze(grenze), [&](QPainter &p) {
         form(p, m_stift, m_pinsel, m_bkModus, m_bkFarbe, nullptr, [&](QPainter &q) {
             for (const QPolygon &l : linien)

@@ -217,6 +217,8 @@ private:
     void zeichnenMitModus(const QRect &grenze, const Figur &figur, StiftModus modus);
     QRect stiftGrenze(const QRect &r) const;
     void kurve(int l, int t, int r, int b, int x3, int y3, int x4, int y4, int art);
+    bool direkteLinien() const;
+    void linieDirekt(QPoint von, QPoint bis);
     void anwenden(QPainter &p) const;
     void neuesBild(QSize groesse);
 

@@ -432,3 +432,24 @@ TEST(Leinwand, TextRectKeepsTheTextInsideItsRectangle)
             ASSERT_EQ(l.pixel(x, y), kWeiss) << x << "," << y;
     EXPECT_FALSE(l.clip());
 }
+
+TEST(Leinwand, LinesFarOutsideAreClippedToTheCanvasAndTheClipRectangle)
+{
+    Leinwand l(QSize(10, 10));
+    l.moveTo(-2'000'000'000, 5);
+    l.lineTo(2'000'000'000, 5);
+    l.moveTo(-1'000'000'000, -1'000'000'000);
+    l.lineTo(1'000'000'000, 1'000'000'000);
+    for (int x = 0; x < 10; ++x)
+        EXPECT_EQ(l.pixel(x, 5), kSchwarz) << x;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(l.pixel(i, i), kSchwarz) << i;
+    EXPECT_EQ(l.pixel(3, 4), kWeiss);
+
+    Leinwand k(QSize(10, 10));
+    k.setClipRect(QRect(2, 2, 3, 3));
+    k.polyline(QPolygon({QPoint(0, 3), QPoint(9, 3), QPoint(9, 9), QPoint(3, 9), QPoint(3, 0)}));
+    EXPECT_EQ(muster(k, QRect(0, 0, 10, 10)),
+              QStringList({"..........", "..........", "...#......", "..###.....", "...#......", "..........",
+                           "..........", "..........", "..........", ".........."}));
+}
