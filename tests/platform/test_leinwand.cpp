@@ -48,6 +48,27 @@ TEST(Leinwand, LineToLeavesOutTheEndPixelAndMovesThePositionForWidthZeroAndOne)
     }
 }
 
+TEST(Leinwand, ALineLeavesOutItsEndWhicheverWayItRuns)
+{
+    const struct { QPoint von, bis; const char *zeile; } faelle[] = {
+        {{1, 0}, {5, 0}, ".####..."}, {{5, 0}, {1, 0}, "..####.."}, {{6, 0}, {6, 0}, "........"},
+    };
+    for (const auto &f : faelle) {
+        Leinwand l(QSize(8, 1));
+        l.moveTo(f.von.x(), f.von.y());
+        l.lineTo(f.bis.x(), f.bis.y());
+        EXPECT_EQ(muster(l, QRect(0, 0, 8, 1)), QStringList({f.zeile})) << f.von.x() << "->" << f.bis.x();
+    }
+    Leinwand hoch(QSize(1, 6));
+    hoch.moveTo(0, 5);
+    hoch.lineTo(0, 1);
+    EXPECT_EQ(muster(hoch, QRect(0, 0, 1, 6)), QStringList({".", ".", "#", "#", "#", "#"}));
+    Leinwand schraeg(QSize(4, 4));
+    schraeg.moveTo(3, 3);
+    schraeg.lineTo(0, 0);
+    EXPECT_EQ(muster(schraeg, QRect(0, 0, 4, 4)), QStringList({"....", ".#..", "..#.", "...#"}));
+}
+
 TEST(Leinwand, RectangleAndEllipseLeaveOutTheRightAndBottomEdgeAndAreOutlinedByThePen)
 {
     Leinwand l(QSize(8, 7));

@@ -195,11 +195,12 @@ TEST_F(Linienstile, WallPensDrawTheBandOutline)
 TEST_F(Linienstile, SymbolPatternRestartsAfterItsEnd)
 {
     // Style 93: 3 3 1 1 8000. Pen 1: Q = 2, stations every 4 pixels from V = 2; code 3 is a
-    // short stroke over pos − 1 .. pos, code 1 a dot at pos; 8000 takes no space.
+    // short stroke from pos + 1 back towards pos − 1 (the end pixel left out: pos + 1 .. pos),
+    // code 1 a dot at pos; 8000 takes no space.
     stiftpixelbreiten[1] = 1;
     auto c = leinwand(60, 20);
     liniezeichnen(*c, 1, 0, 10, 40, 10, 93, 0);
-    EXPECT_EQ(zeile(*c, 10, 0, 39), QStringLiteral(".##..##...#...#..##..##...#...#..##..##."));
+    EXPECT_EQ(zeile(*c, 10, 0, 39), QStringLiteral("..##..##..#...#...##..##..#...#...##..##"));
     EXPECT_EQ(zeile(*c, 9, 0, 39), QString(40, QLatin1Char('.')));
 }
 
