@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstring>
 
-std::uint8_t planteileinheit[251];
 std::uint8_t planteilmerkmal[251];
 std::uint8_t planteileingeklappt[251];
 

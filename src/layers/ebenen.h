@@ -1,10 +1,10 @@
 #pragma once
 // The layer and sub-layer tables: names, scales, units, protection, and the rules by which
-// they decide what is shown. The names, scales, visibility tables, display modes and the
-// active layer and sub-layer live with the program-wide state (core/globals.h); the rest of
-// the tables lives here; the protection tables `planteilgeschuetzt` and `folienschutz` are kept
-// where the selectability test reaches them (edit/nachbarzustand.h). Layers and sub-layers are numbered from 1 without gaps; a slot with
-// an empty name is free.
+// they decide what is shown. Layers and sub-layers are numbered from 1 without gaps; a slot
+// with an empty name is free. Most tables live with the program-wide state (core/globals.h);
+// protection (`planteilgeschuetzt`, `folienschutz`) where the selectability test reaches it
+// (edit/nachbarzustand.h), the unit byte where the renderer does (core/ebenentabellen.h).
+#include "core/ebenentabellen.h"
 #include "edit/nachbarzustand.h"
 
 #include <QColor>
@@ -17,8 +17,6 @@ inline constexpr int kMaxPlanteile = 250;
 inline constexpr int kMaxFolien = 250;
 
 // ---- Tables of the layers and sub-layers (1-based; entry 0 unused) ----
-/// dimension unit of the layer: 0 follows the drawing; else unit 1..8 in the low bits, 0x10/0x20/0x40 one/two/three decimals, 0x80 unit shown
-extern std::uint8_t planteileinheit[251];
 /// 1 = title-block layer
 extern std::uint8_t planteilmerkmal[251];
 /// 1 = the layer's sub-layer rows are collapsed in the layer manager

@@ -268,7 +268,7 @@ void bemassungen(const Lauf &l, std::int32_t i)
     const double altfaktor = einheitenfaktor;
     const std::uint8_t altdarstellung = objektmassdarstellung;
     const std::uint8_t altanzeigen = objektmasseinheitanzeigen;
-    ebeneneinheitsetzen(ebene <= 250 ? planteileinheiten[ebene] : 0);
+    ebeneneinheitsetzen(ebene <= 250 ? planteileinheit[ebene] : 0);
     const auto zurueck = [&] {
         einheit = alteinheit;
         einheitenname = altname;

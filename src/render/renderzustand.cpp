@@ -25,6 +25,5 @@ std::uint8_t listenmusteraktiv = 0;
 
 std::uint8_t metafileexport = 0;
 std::uint8_t auswahldrucken = 0;
-std::uint8_t planteileinheiten[251];
 QString einheitenname = QStringLiteral("m");
 std::int32_t makrozeichenstart = 0;

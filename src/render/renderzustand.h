@@ -1,6 +1,8 @@
 #pragma once
 // State of the render in progress. The renderer sets these just before the drawing routine
 // that reads them; one render runs at a time. What outlives a render is said per variable.
+#include "core/ebenentabellen.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -49,8 +51,6 @@ extern std::uint8_t listenmusteraktiv;
 /// export and print states (export, printing and exchange modules)
 extern std::uint8_t metafileexport;
 extern std::uint8_t auswahldrucken;
-/// per layer its unit byte (layer dialog), 1-based
-extern std::uint8_t planteileinheiten[251];
 /// first list position of the objects a macro draws into a picture, 0 otherwise (macro module)
 extern std::int32_t makrozeichenstart;
 /// name of the drawing's unit (drawing options)

@@ -320,7 +320,7 @@ TEST_F(Objektrenderer, LayerUnitBytes)
     const std::int32_t p = neu(7);
     bemassungspool[poolindizes[p]].planteil = 1;
     bemassungspool[poolindizes[p]].folie = 1;
-    planteileinheiten[1] = 131;
+    planteileinheit[1] = 131;
     einheit = 1;
     einheitenname = QStringLiteral("mm");
     einheitenfaktor = 1.0;
@@ -336,7 +336,7 @@ TEST_F(Objektrenderer, LayerUnitBytes)
     EXPECT_EQ(ebeneneinheitaktiv, 0);
     // A layer without a scale of its own takes the argument.
     EXPECT_EQ(objektmassstab, massstab);
-    planteileinheiten[1] = 0;
+    planteileinheit[1] = 0;
 }
 
 TEST_F(Objektrenderer, PrinterAndExportCanvases)

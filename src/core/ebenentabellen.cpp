@@ -1,0 +1,3 @@
+#include "core/ebenentabellen.h"
+
+std::uint8_t planteileinheit[251]{};
