@@ -339,6 +339,10 @@ TEST_F(Erzeuger, BitmapIsStoredAsPngWithCornersTimesZoomAndItsTypeByToolAndMacro
     EXPECT_EQ(b.maskevorhanden, 0);
     EXPECT_EQ(b.cachegueltig, 0);
     EXPECT_TRUE(b.bild.startsWith("\x89PNG"));
+    // The fast zlib level: the FLEVEL bits of the picture data's zlib header read 0.
+    const qsizetype idat = b.bild.indexOf("IDAT");
+    ASSERT_GT(idat, 0);
+    EXPECT_EQ(static_cast<unsigned char>(b.bild[idat + 5]) >> 6, 0);
     const QImage zurueck = QImage::fromData(b.bild, "PNG");
     EXPECT_EQ(zurueck.convertToFormat(QImage::Format_RGB32), bild);
 
