@@ -126,9 +126,8 @@ void TFenster::ansichtanbinden()
     connect(m_hscroll, &QScrollBar::valueChanged, this, [](int v) { hscrollbarchange(v); });
     connect(m_vscroll, &QScrollBar::valueChanged, this, [](int v) { vscrollbarchange(v); });
     m_flaeche->neuzeichnenangefordert = [this] {
-        // A surface that grew beyond the last redraw needs one; a smaller one shows its image.
-        if (m_ersteanzeige && (m_flaeche->width() > letzteflaechenbreite || m_flaeche->height() > letzteflaechenhoehe))
-            QTimer::singleShot(0, this, [this] { Figurzeichnen(); });
+        if (m_ersteanzeige)
+            ZeichenflaechePaint();
     };
     m_flaeche->mausrad = [this](QWheelEvent *e) {
         const int delta = e->angleDelta().y();

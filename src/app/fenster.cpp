@@ -66,6 +66,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     setWindowTitle(QStringLiteral("Zendrix 14.0"));
     menueserstellen();
     arbeitsbereicherstellen();
+    ansichtsmenueerstellen();
     FormCreate();
     ansichtanbinden();
 }
@@ -578,6 +579,7 @@ void TFenster::Helprefresh(QToolButton *knopf)
 
 void TFenster::hilfezeigen(int thema)
 {
+    m_letzteshilfethema = thema;
     meldung::hilfethema(thema);
 }
 

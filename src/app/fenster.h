@@ -2,8 +2,10 @@
 // The main window: start-up in guarded steps, first show and activation, shutdown and restart,
 // context-help mode and the background duties (autosave, update check).
 #include <QImage>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 
 class QAction;
@@ -41,6 +43,7 @@ public:
     void kontexthilfebeenden();
     void Helprefresh(QToolButton *knopf);
     void hilfezeigen(int thema);
+    int letzteshilfethema() const { return m_letzteshilfethema; }
 
     // The picture of the drawing surface.
     void Figurzeichnen();
@@ -53,6 +56,23 @@ public:
     QScrollBar *vscrollbar() const { return m_vscroll; }
     QLabel *statusanzeige() const { return m_statusanzeige; }
     QLabel *blattpanel() const { return m_panel24; }
+
+    // View switches and display commands.
+    void Raster3Click(bool vomknopf = false);
+    void ToolButton185Click();
+    void Lineal1Click(bool vomknopf = false);
+    void Layoutansicht1Click();
+    void Normalansicht1Click();
+    void Blattrand1Click();
+    void InitFangenButtons();
+    void InitSichtbarButtons();
+    void sichtbarbuttonsspeichern();
+    void menuehakensetzen();
+    void ZeichenflaechePaint();
+    void repainttimerTimer();
+    // A menu command in help mode shows its topic, ends help mode and says it did.
+    bool hilfeimmenue(int thema);
+    void sichtschalter(int index, bool vomknopf = false);
 
     // Background duties.
     void autosave();
@@ -90,6 +110,12 @@ protected:
 private:
     void menueserstellen();
     void arbeitsbereicherstellen();
+    void ansichtsmenueerstellen();
+    void knopfsetzen(const char *name, bool unten);
+    void hakensetzen(const char *name, bool haken);
+    void koordinatenhaken();
+    void blattanzeigeumschalten();
+    void overlayswiederherstellen();
     void ansichtanbinden();
     void bildverschieben(int dx, int dy);
     void schritt(int nummer, const char *art, const std::function<void()> &block);
@@ -112,6 +138,7 @@ private:
     bool m_speichernabgebrochen = false;
     bool m_timerpausiert = false;
     bool m_beenden = false;
+    int m_letzteshilfethema = 0;
     bool m_schliessenfreigegeben = false;
     QImage m_zweitespuffer;
     QToolButton *m_hilfeknopf = nullptr;
@@ -125,7 +152,12 @@ private:
     QLabel *m_statusanzeige = nullptr;
     QLabel *m_panel24 = nullptr;
     QWidget *m_linealecke = nullptr;
+    class QTimer *m_repainttimer = nullptr;
+    QKeySequence m_blattkurztaste;
 };
+
+// 1 while a zoom tool button switches to the zoom tool (the selection stays).
+extern std::uint8_t auswahlbehalten;
 
 // The one main window of the run.
 extern TFenster *Fenster;

@@ -16,7 +16,11 @@
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
 #include "platform/inidatei.h"
+#include "render/objektrenderer.h"
 #include "render/renderzustand.h"
+#include "styles/linienmuster.h"
+#include "app/formverwaltung.h"
+#include "files/TSpeicherung.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -281,9 +285,17 @@ void TFenster::initialisieren()
 {
     auto block = [this](int n, const std::function<void()> &f) { schritt(n, "Initialisierungsfehler ", f); };
     dateiziehen = 0;
+    block(1, [this] {
+        InitFangenButtons();
+        InitSichtbarButtons();
+    });
 
     kernfehlermeldunghook = [](const QString &text) { meldung::fehler(text); };
     kerninitialisieren();
+    renderhooksinstallieren();
+    linienbibliothekladenhook = +[] { linienbibliothekladen(); };
+    formfabriksetzen(QStringLiteral("speicherung"), [] { return new TSpeicherung(Fenster); });
+    block(3, [] { linienstiletabelleladen(); });
 
     TProjektopt p;
     bool gelesen = false;
@@ -335,12 +347,14 @@ void TFenster::initialisieren()
         blattposition();
         zoomfaktor = 1.0;
     });
+    block(5, [this] { menuehakensetzen(); });
 }
 
 void TFenster::Aufraeumen()
 {
     if (!einstellungenschreiben)
         return;
+    sichtbarbuttonsspeichern();
     QString liste[kLetztedateienanzahl];
     for (int i = 0; i < kLetztedateienanzahl; ++i)
         liste[i] = letztedateien[i];
