@@ -418,53 +418,90 @@ static void form(QPainter &p, const Stift &stift, const Pinsel &pinsel, Hintergr
 
 // ---- lines
 
-// Thin solid lines on an own image are set pixel by pixel: far faster than the painter on
-// 24-bit images, and each pixel is touched once whatever the mode.
+// Thin lines on an own image are set pixel by pixel: far faster than the painter on 24-bit
+// images, each pixel is touched once whatever the mode, and the end pixel stays out in
+// every direction (the painter leaves out the right-hand end instead).
 bool Leinwand::direkteLinien() const
 {
-    return m_eigen && !m_bild.isNull() && m_stift.breite <= 1 &&
-           (m_stift.stil == StiftStil::Solid || m_stift.stil == StiftStil::InsideFrame) && !m_clipPfad &&
-           (!m_clip || m_clip->rectCount() <= 1);
+    return m_eigen && !m_bild.isNull() && m_stift.breite <= 1 && m_stift.stil != StiftStil::Clear &&
+           !m_clipPfad && (!m_clip || m_clip->rectCount() <= 1);
 }
 
-void Leinwand::linieDirekt(QPoint von, QPoint bis)
+namespace {
+
+// Cosmetic dash patterns in pixels: on, off, on, off, ...
+std::vector<int> strichmuster(StiftStil s)
+{
+    switch (s) {
+    case StiftStil::Dash: return {18, 6};
+    case StiftStil::Dot: return {3, 3};
+    case StiftStil::DashDot: return {9, 6, 3, 6};
+    case StiftStil::DashDotDot: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+    }
+}
+
+} // namespace
+
+std::int64_t Leinwand::linieDirekt(QPoint von, QPoint bis, std::int64_t musterPos)
 {
     const StiftModus modus = m_stift.modus;
-    if (modus == StiftModus::Nop || von == bis)
-        return;
+    const std::int64_t dx = std::int64_t(bis.x()) - von.x(), dy = std::int64_t(bis.y()) - von.y();
+    const std::int64_t adx = std::abs(dx), ady = std::abs(dy);
+    const std::int64_t n = std::max(adx, ady);
+    if (modus == StiftModus::Nop || n == 0)
+        return musterPos + n;
     QRect r = m_bild.rect();
     if (m_clip)
         r &= m_clip->boundingRect();
     if (r.isEmpty())
-        return;
+        return musterPos + n;
     fertig();
-    const std::uint32_t farbe = farbeAlsRgb(m_stift.farbe);
+    const std::vector<int> muster = strichmuster(m_stift.stil);
+    std::int64_t periode = 0;
+    for (int m : muster)
+        periode += m;
+    const bool luecken = m_bkModus == HintergrundModus::Opaque;
+    const std::uint32_t farbe = farbeAlsRgb(m_stift.farbe), bkFarbe = farbeAlsRgb(m_bkFarbe);
     const int code = int(modus);
-    auto setzen = [&](std::int64_t x, std::int64_t y) {
+    auto setzen = [&](std::int64_t i, std::int64_t x, std::int64_t y) {
         if (y < r.top() || y > r.bottom() || x < r.left() || x > r.right())
             return;
+        std::uint32_t f = farbe;
+        if (periode > 0) {
+            std::int64_t p = (musterPos + i) % periode;
+            size_t k = 0;
+            while (p >= muster[k]) {
+                p -= muster[k];
+                ++k;
+            }
+            if (k % 2 == 1) {
+                if (!luecken)
+                    return;
+                f = bkFarbe;
+            }
+        }
         const int px = int(x), py = int(y);
-        schreiben(m_bild, px, py, modus == StiftModus::Copy ? farbe : rop2(code, farbe, lesen(m_bild, px, py)));
+        schreiben(m_bild, px, py, modus == StiftModus::Copy ? f : rop2(code, f, lesen(m_bild, px, py)));
     };
-    const std::int64_t dx = std::int64_t(bis.x()) - von.x(), dy = std::int64_t(bis.y()) - von.y();
-    const std::int64_t adx = std::abs(dx), ady = std::abs(dy);
     const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
-    // Steps 0 .. n-1 along the major axis (the end point is left out); only the steps
-    // inside the clip's extent on that axis are visited, so far-off lines cost nothing.
-    auto schritte = [](std::int64_t start, int richtung, std::int64_t n, int lo, int hi) {
-        std::int64_t a = richtung > 0 ? lo - start : start - hi;
-        std::int64_t b = richtung > 0 ? hi - start : start - lo;
+    // Steps 0 .. n-1 along the major axis; only the steps inside the clip's extent on that
+    // axis are visited, so far-off lines cost nothing.
+    auto schritte = [n](std::int64_t start, int richtung, int lo, int hi) {
+        const std::int64_t a = richtung > 0 ? lo - start : start - hi;
+        const std::int64_t b = richtung > 0 ? hi - start : start - lo;
         return std::pair<std::int64_t, std::int64_t>(std::max<std::int64_t>(a, 0), std::min<std::int64_t>(b, n - 1));
     };
     if (adx >= ady) {
-        const auto [i0, i1] = schritte(von.x(), sx, adx, r.left(), r.right());
+        const auto [i0, i1] = schritte(von.x(), sx, r.left(), r.right());
         for (std::int64_t i = i0; i <= i1; ++i)
-            setzen(von.x() + sx * i, von.y() + sy * ((2 * i * ady + adx) / (2 * adx)));
+            setzen(i, von.x() + sx * i, von.y() + sy * ((2 * i * ady + adx) / (2 * adx)));
     } else {
-        const auto [i0, i1] = schritte(von.y(), sy, ady, r.top(), r.bottom());
+        const auto [i0, i1] = schritte(von.y(), sy, r.top(), r.bottom());
         for (std::int64_t i = i0; i <= i1; ++i)
-            setzen(von.x() + sx * ((2 * i * adx + ady) / (2 * ady)), von.y() + sy * i);
+            setzen(i, von.x() + sx * ((2 * i * adx + ady) / (2 * ady)), von.y() + sy * i);
     }
+    return musterPos + n;
 }
 
 void Leinwand::lineTo(int x, int y)
@@ -487,8 +524,9 @@ void Leinwand::polyline(const QPolygon &punkte)
     if (punkte.size() < 2)
         return;
     if (direkteLinien()) {
+        std::int64_t pos = 0;
         for (qsizetype i = 0; i + 1 < punkte.size(); ++i)
-            linieDirekt(punkte[i], punkte[i + 1]);
+            pos = linieDirekt(punkte[i], punkte[i + 1], pos);
         return;
     }
     zeichnen(stiftGrenze(punkte.boundingRect()), [&](QPainter &p) {
@@ -504,9 +542,11 @@ void Leinwand::polyPolyline(const std::vector<QPolygon> &linien)
     if (grenze.isNull())
         return;
     if (direkteLinien()) {
-        for (const QPolygon &l : linien)
+        for (const QPolygon &l : linien) {
+            std::int64_t pos = 0;
             for (qsizetype i = 0; i + 1 < l.size(); ++i)
-                linieDirekt(l[i], l[i + 1]);
+                pos = linieDirekt(l[i], l[i + 1], pos);
+        }
         return;
     }
     zeichnen(stiftGrenze(grenze), [&](QPainter &p) {

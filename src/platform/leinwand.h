@@ -218,7 +218,8 @@ private:
     QRect stiftGrenze(const QRect &r) const;
     void kurve(int l, int t, int r, int b, int x3, int y3, int x4, int y4, int art);
     bool direkteLinien() const;
-    void linieDirekt(QPoint von, QPoint bis);
+    // Returns the dash position after the line, where a polyline's next segment goes on.
+    std::int64_t linieDirekt(QPoint von, QPoint bis, std::int64_t musterPos = 0);
     void anwenden(QPainter &p) const;
     void neuesBild(QSize groesse);
 

@@ -474,3 +474,30 @@ TEST(Leinwand, LinesFarOutsideAreClippedToTheCanvasAndTheClipRectangle)
               QStringList({"..........", "..........", "...#......", "..###.....", "...#......", "..........",
                            "..........", "..........", "..........", ".........."}));
 }
+
+TEST(Leinwand, StyledThinPensRepeatTheirDashesAcrossAPolylineAndFillGapsWhenOpaque)
+{
+    const struct { StiftStil stil; const char *anfang; } faelle[] = {
+        {StiftStil::Dot, "###...###...###..."},
+        {StiftStil::Dash, "##################......######"},
+        {StiftStil::DashDot, "#########......###......#########"},
+        {StiftStil::DashDotDot, "#########...###...###...#########"},
+    };
+    for (const auto &f : faelle) {
+        const QString erwartet = QString::fromLatin1(f.anfang);
+        Leinwand l(QSize(40, 3));
+        l.setPinselStil(PinselStil::Clear);
+        l.setStiftStil(f.stil);
+        // Two segments: the pattern goes on where the first one stopped.
+        l.polyline(QPolygon({QPoint(0, 1), QPoint(10, 1), QPoint(40, 1)}));
+        EXPECT_EQ(muster(l, QRect(0, 1, int(erwartet.size()), 1)), QStringList({erwartet})) << int(f.stil);
+    }
+    Leinwand opak(QSize(12, 1));
+    opak.setPinsel(Pinsel{kRot, PinselStil::Solid, {}});
+    opak.setStiftStil(StiftStil::Dot);
+    opak.moveTo(0, 0);
+    opak.lineTo(12, 0);
+    EXPECT_EQ(opak.pixel(0, 0), kSchwarz);
+    EXPECT_EQ(opak.pixel(4, 0), kRot);
+    EXPECT_EQ(opak.pixel(6, 0), kSchwarz);
+}
