@@ -1,0 +1,70 @@
+#pragma once
+// The native drawing file (".ZDZ"; also read as ".ZEI", ".A11", ".BAK" and the plan files
+// ".PLA"): one writer and one reader over bytes in memory, used by saving, autosave, the
+// emergency copy, the clipboard's drawing carrier and the exports. No dialog is shown inside:
+// the caller names the file.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+// ---- Outcome and mode of a reading ----
+/// 1 when the last reading was refused or failed (nothing of the file was taken)
+extern std::uint8_t ladefehler;
+/// 1 when the user chose "Alles verwerfen" or the file was refused
+extern std::uint8_t ladenabgebrochen;
+/// 1 when the user chose "Alles Folgende verwerfen"
+extern std::uint8_t ladenuebersprungen;
+/// set by the caller: 1 reads into the open drawing (paste, import), 0 opens a file
+extern std::uint8_t einfuegenaktiv;
+/// 1 while the MBA import or a drawing reading runs
+extern std::uint8_t mbaimportaktiv;
+/// kernel debugger's "Laden im Fehlerfall abbrechen": a damaged record ends the reading
+extern std::uint8_t ladenimfehlerfallabbrechen;
+
+// The file's first nine bytes carry one of the identifiers the reader knows.
+bool zeichnungskennungbekannt(const QByteArray &kopf);
+
+// ---- Writer ----
+// The whole file for a target of that name (".A11" adds the macro-variable record). The
+// modes are the program-wide flags notsicherungaktiv, systemexport and folienexport. nicht-
+// gespeichert receives the number of objects that could not be written.
+QByteArray zeichnungsdateibytes(const QString &zielname, std::int32_t *nichtgespeichert = nullptr);
+// Writes the file: into a temporary file beside the target, renamed over it only when
+// everything was written, so a failed save leaves the old file. Reports failures with the
+// messages of the writer; true on success.
+bool zeichnungsdateischreiben(const QString &ziel);
+// The same to the current drawing's file name (speicherdateiname).
+bool zeichnungsdateischreiben();
+
+// ---- Reader ----
+// Reads the file (opening, or into the open drawing while einfuegenaktiv is 1). A file that
+// is refused or fails leaves the drawing and the tables as they were. true on success.
+bool zeichnungsdateilesen(const QString &dateiname);
+// The same from bytes already in memory; dateiname decides by its extension (".A11").
+bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname);
+
+// ---- What the reader and writer ask of the main window; each may stay empty ----
+struct Zeichnungsdateidienste {
+    // The progress percentage changed. Answer 0 go on, 1 "Alles Folgende verwerfen",
+    // 2 "Alles verwerfen" (the load-cancel dialog after Esc).
+    std::function<int(int)> ladefortschritt;
+    // The status line and the gauge (text, percentage; an empty text hides them).
+    std::function<void(const QString &, int)> fortschritt;
+    // The 168 × 168 preview of the sheet; a null image writes none.
+    std::function<QImage()> vorschau;
+    // The name of the selected printer; selecting a printer by name after reading.
+    std::function<QString()> druckername;
+    std::function<void(const QString &)> druckerwaehlen;
+    // After a reading: the views, the sheets, the layers and the hatch list changed.
+    std::function<void()> tabellengeaendert;
+    // Missing hatch definitions after reading (names without their suffix).
+    std::function<void(const QStringList &)> schraffurenfehlen;
+};
+Zeichnungsdateidienste &zeichnungsdateidienste();
+
+// Installs the emergency save's writer into the store (the store's hook and the integrity
+// check's services). The main window calls it once at start-up.
+void zeichnungsdateiinstallieren();

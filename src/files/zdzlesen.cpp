@@ -1,0 +1,1863 @@
+// The reader of the native drawing file. A file is read twice: first without touching
+// anything, to learn whether it is a drawing at all and whether its group structure holds;
+// only then is the drawing emptied (when opening) and the file read into it. So a file that
+// is refused or fails leaves everything in memory as it was.
+#include "files/zdzdatei.h"
+#include "files/zdzintern.h"
+
+#include "core/attributzugriff.h"
+#include "core/bitmapobjekte.h"
+#include "core/elemente.h"
+#include "core/erzeuger.h"
+#include "core/globals.h"
+#include "core/hauptfensterzustand.h"
+#include "core/konstruktion.h"
+#include "core/objektliste.h"
+#include "core/textzugriff.h"
+#include "core/undo.h"
+#include "core/zeichenhilfen.h"
+#include "core/zeichnungstabellen.h"
+#include "edit/bereich.h"
+#include "edit/nachbarzustand.h"
+#include "edit/verschieben_wartend.h"
+#include "layers/ansichten.h"
+#include "layers/blaetter.h"
+#include "layers/ebenen.h"
+#include "layers/projektdaten.h"
+#include "platform/binaerdaten.h"
+#include "platform/cp1252.h"
+#include "platform/dialoge.h"
+#include "render/linienstiltabelle.h"
+#include "render/renderzustand.h"
+#include "styles/linienmuster.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+std::uint8_t ladefehler = 0;
+std::uint8_t ladenabgebrochen = 0;
+std::uint8_t ladenuebersprungen = 0;
+std::uint8_t einfuegenaktiv = 0;
+std::uint8_t mbaimportaktiv = 0;
+std::uint8_t ladenimfehlerfallabbrechen = 0;
+
+namespace {
+
+const char *const kennungen[] = {"Wexora", "wExora", "wX1.01", "wX1.02", "QX1.00", "ZEI.01"};
+enum Kennung { kWexora, kwExora, kwX101, kwX102, kQX100, kZEI01 };
+
+int kennungvon(const QByteArray &kopf)
+{
+    if (kopf.size() < 9 || static_cast<unsigned char>(kopf[0]) != 6)
+        return -1;
+    const QByteArray k = kopf.mid(1, 6);
+    for (int i = 0; i < 6; ++i)
+        if (k == kennungen[i])
+            return i;
+    return -1;
+}
+
+void fehlermeldung(const QString &text)
+{
+    zd::Meldung m;
+    m.text = text;
+    m.symbol = zd::Symbol::Fehler;
+    zd::dialoge().meldung(m);
+}
+
+// What the dry pass learns and the applying pass needs.
+struct Vorpruefung {
+    bool kennungok = false;
+    std::int32_t gruppenzaehler = 0;
+};
+
+class Leser {
+public:
+    Leser(const QByteArray &daten, const QString &dateiname, bool anwenden)
+        : l(daten), A(anwenden), name(dateiname)
+    {
+        a11 = QFileInfo(dateiname).suffix().compare(QLatin1String("A11"), Qt::CaseInsensitive) == 0;
+        einfuegen = einfuegenaktiv == 1;
+    }
+    Vorpruefung lesen();
+
+    // State of a reading.
+    zd::BinaerLeser l;
+    bool A;
+    QString name;
+    bool a11 = false;
+    bool einfuegen = false;
+    int kennung = -1;
+    int v = 0;
+    bool plan = false;
+    bool closers = false;
+    bool schaden = false;
+    qint64 satzbeginn = 0;
+    std::int32_t gruppenzaehler = 0;
+    int tiefe = 0;
+    std::vector<std::int32_t> gruppenanfaenge;
+    std::uint8_t sperre = 0;
+    std::uint8_t linienanfang = 0, linienende = 0, polyanfang = 0, polyende = 0;
+    float schraffurwinkel = 0;
+    std::int16_t texturwinkel = 0;
+    std::int32_t textzweitfarbe = 0;
+    std::uint8_t textstil[4] = {};
+    QString vorsatz, nachsatz;
+    std::uint8_t kotenbezugsmerker = 0;
+    std::int32_t masshintergrundfarbe = 16777215;
+    std::int32_t letztesbitmap = 0;
+    int ansichtszaehler = 0;
+    bool hatchlisteneu = false;
+    int planteilversatz = 0;
+    std::uint8_t stiftzuordnung[zdz::penanzahl + 1] = {};
+    bool stiftproblem = false;
+    std::int32_t zweitfarbe = 16777215;
+    std::uint8_t zweifarbig = 0;
+    bool endeerreicht = false;
+    int gezeigt = -1;
+
+private:
+    bool closerlesen();
+    void pruefecloser() { if (closers && !closerlesen()) schaden = true; }
+    void bisclosersuchen(qint64 ab);
+    void kopf();
+    void freihand();
+    void ebenen();
+    void einheiten();
+    bool satz(std::uint8_t t);
+    void nachobjekt(std::int32_t p);
+    void stilkorrektur();
+    void ansicht(bool voll);
+    void linie(std::uint8_t t);
+    void bogen(bool flaeche);
+    void polygon(bool flaeche, bool spline);
+    void bezier(bool flaeche);
+    void verlauf();
+    void bemassung(bool alt);
+    void text(std::uint8_t t);
+    void bild(std::uint8_t t);
+    void metafile(bool aufrecht);
+    void eingebettetedatei(const QString &ordner, const QString &dateiname, std::uint32_t groesse);
+    struct Flaeche {
+        QString schraffur;
+        std::uint8_t mitrand = 0;
+        std::int32_t randfarbe = 0;
+        std::uint16_t texturnummer = 0;
+        std::uint8_t texturmassstab = 0;
+        std::uint8_t transparenz = 0;
+    };
+    Flaeche flaechenende();
+    QString schraffurname(QString n);
+    bool punktelesen(std::uint16_t n);
+};
+
+bool Leser::closerlesen()
+{
+    const QByteArray c = l.bytes(3);
+    return l.ok() && c == QByteArray(zdz::closer, 3);
+}
+
+void Leser::bisclosersuchen(qint64 ab)
+{
+    const QByteArray c(zdz::closer, 3);
+    // search in the raw bytes: the reader's own data
+    l.springen(std::min(ab, l.groesse()));
+    while (l.rest() >= 3) {
+        const qint64 p = l.position();
+        const QByteArray b = l.bytes(3);
+        if (b == c)
+            return;
+        l.springen(p + 1);
+    }
+    l.springen(l.groesse());
+}
+
+void Leser::kopf()
+{
+    l.bytes(9);
+    if (kennung >= kwX102)
+        v = l.uint16();
+    if (kennung == kQX100 && v == 2) {
+        v = 1;
+        plan = true;
+    }
+    closers = kennung == kQX100 || kennung == kZEI01;
+    if (kennung != kWexora) {
+        const std::uint8_t lm = l.uint8();
+        if (A && !einfuegen)
+            layoutmodus = lm;
+    }
+    const std::uint16_t bb = l.uint16();
+    const std::uint16_t bh = l.uint16();
+    if (A) {
+        if (!einfuegen) {
+            blattbreite = bb;
+            blatthoehe = bh;
+            blattlinks = static_cast<std::int32_t>(std::nearbyint(flaechenbreite / 2.0 - blattbreite / 2.0));
+            blattoben = static_cast<std::int32_t>(std::nearbyint(flaechenhoehe / 2.0 - blatthoehe / 2.0));
+            nullpunktx = blattlinks + 20;
+            nullpunkty = blattoben + blatthoehe - 20;
+            referenzpunktx = nullpunktx;
+            referenzpunkty = nullpunkty;
+        }
+        bildversatzx = 0;
+        bildversatzy = 0;
+    }
+    const int n = l.uint8();
+    for (int i = 1; i <= n; ++i) {
+        double b = l.float64();
+        if (i > zdz::penanzahl)
+            continue;
+        if (!(b >= 0.0 && b <= 10.0)) {
+            b = 1.0;
+            stiftproblem = true;
+        }
+        if (!A)
+            continue;
+        if (einfuegen)
+            stiftbreitezuordnen(b, stiftzuordnung[i]);
+        else
+            stiftbreiten[i] = b;
+    }
+    if (kennung == kWexora || kennung == kQX100 || kennung == kZEI01) {
+        const qint64 p = l.position();
+        if (!closerlesen()) {
+            l.springen(p);
+            const std::uint32_t g = l.uint32();
+            l.ueberspringen(g);
+            l.bytes(3);
+        }
+    }
+}
+
+void Leser::freihand()
+{
+    if (v == 0)
+        return;
+    if (v <= 2) {
+        for (int i = 0; i < 12; ++i)
+            l.int32();
+        l.uint8();
+    }
+    const std::uint8_t art = l.uint8();
+    const std::int32_t faktor = l.int32();
+    const std::int32_t ausl = l.int32();
+    const double ueb = l.float64();
+    const std::uint8_t beschl = l.uint8();
+    if (A && l.ok()) {
+        freihandueberstandart = art == 1 ? 1 : 0;
+        freihandfaktor = faktor;
+        freihandauslenkungen = ausl;
+        freihandueberstand = ueb;
+        beschleunigteanzeige = beschl;
+    }
+    if (v <= 2) {
+        for (int s = 1; s <= 31; ++s) {
+            l.float64();
+            l.float64();
+            if (A) {
+                linienstilfaktoren[2 * s - 2] = 1.0;
+                linienstilfaktoren[2 * s - 1] = 1.0;
+            }
+            for (int i = 0; i < 6; ++i) {
+                const double d = l.float64();
+                if (A && l.ok() && d >= 0.001 && d <= 99)
+                    linienstilabstaende[12 * (s - 1) + i] = d;
+            }
+        }
+        if (closers)
+            l.bytes(3);
+        for (int i = 1; i <= 20; ++i) {
+            const QString n = l.shortString();
+            if (A && l.ok())
+                linienstildateinamen[i] = n;
+        }
+    }
+    if (closers)
+        l.bytes(3);
+}
+
+void Leser::ebenen()
+{
+    const std::uint8_t anzeige = l.uint8();
+    if (A && !einfuegen) {
+        for (int p = 1; p <= kMaxPlanteile; ++p) {
+            planteilnamen[p].clear();
+            for (int f = 1; f <= kMaxFolien; ++f)
+                foliennamen[p][f].clear();
+        }
+        planteilanzeige = anzeige;
+    }
+    int nr = 0;
+    for (;;) {
+        const QString pn = l.shortString();
+        if (!l.ok() || pn.isEmpty())
+            break;
+        ++nr;
+        const std::uint8_t sichtbar = l.uint8();
+        double mst = l.float64();
+        const std::uint8_t fa = l.uint8();
+        const std::uint8_t pf = l.uint8();
+        if (mst != 0 && !(mst >= 1e-6 && mst <= 1e12))
+            mst = 0;
+        const int ziel = nr + planteilversatz;
+        const bool nehmen = A && nr <= kMaxPlanteile && ziel <= kMaxPlanteile;
+        if (nehmen) {
+            planteilnamen[ziel] = pn;
+            planteilsichtbar[ziel] = sichtbar;
+            planteilmassstaebe[ziel] = mst;
+            folienanzeige[ziel] = fa;
+            planteilfolien[ziel] = pf;
+            for (int f = 1; f <= kMaxFolien; ++f)
+                foliennamen[ziel][f].clear();
+        }
+        int fn = 0;
+        for (;;) {
+            QString f = l.shortString();
+            if (!l.ok() || f.isEmpty())
+                break;
+            ++fn;
+            const std::uint8_t fs = l.uint8();
+            if (f == QLatin1String("LE-Bewehrungspunkte"))
+                f = QStringLiteral("LE-Lager");
+            if (nehmen && fn <= kMaxFolien) {
+                foliennamen[ziel][fn] = f;
+                foliensichtbar[ziel][fn] = fs;
+            }
+        }
+    }
+    int ap = l.uint8();
+    int af = l.uint8();
+    if (A && l.ok()) {
+        ap = std::min(ap + planteilversatz, kMaxPlanteile);
+        if (ap < 1 || planteilnamen[ap].isEmpty())
+            ap = 1;
+        if (af < 1 || af > kMaxFolien || foliennamen[ap][af].isEmpty())
+            af = 1;
+        aktivesplanteil = static_cast<std::uint8_t>(ap);
+        aktivefolie = static_cast<std::uint8_t>(af);
+    }
+    if (closers)
+        l.bytes(3);
+}
+
+void Leser::einheiten()
+{
+    if (v == 1 || v == 2)
+        for (int i = 0; i < 18; ++i)
+            l.int32();
+    const std::uint8_t e = l.uint8();
+    const double faktor = l.float64();
+    const std::uint8_t tpm = l.uint8(), tnh = l.uint8(), tilde = l.uint8();
+    double mst = l.float64();
+    l.uint8();
+    l.uint8();
+    const std::uint8_t mea = l.uint8(), dez = l.uint8(), rad = l.uint8(), dmd = l.uint8(),
+                       dm = l.uint8(), grad = l.uint8();
+    if (!(mst >= 0.0001 && mst <= 1e11))
+        mst = 100;
+    if (A && l.ok()) {
+        static const char *const namen[] = {"mm", "cm", "m", "km", "in", "ft", "yd", "mls"};
+        if (!einfuegen) {
+            einheit = e;
+            einheitenfaktor = faktor;
+            if (e >= 1 && e <= 8)
+                einheitenname = QString::fromLatin1(namen[e - 1]);
+            massstab = mst;
+        } else if (mst != massstab) {
+            for (int p = planteilversatz + 1; p <= kMaxPlanteile; ++p)
+                if (planteilmassstaebe[p] == 0)
+                    planteilmassstaebe[p] = mst;
+        }
+        toleranzplusminus = tpm;
+        toleranznichthoch = tnh;
+        zeichentilde = tilde;
+        masseinheitanzeigen = mea;
+        dezimalenglisch = dez;
+        zeichenradius = rad;
+        zeichendurchmesserd = dmd;
+        zeichendurchmesser = dm;
+        gradzeichen = grad;
+    }
+    if (kennung >= kwX101) {
+        const std::uint8_t bst = l.uint8();
+        const float mlu = l.float32(), mhl = l.float32(), mhu = l.float32(), mbg = l.float32();
+        const double wsg = l.float64();
+        const std::uint8_t mls = l.uint8();
+        const float mth = l.float32();
+        const QString font = l.shortString();
+        if (A && l.ok()) {
+            massbegrenzungsstift = bst;
+            masslinienueberstand = mlu;
+            masshilfslinienlaenge = mhl;
+            masshilfslinienueberstand = mhu;
+            massbegrenzungsgroesse = mbg;
+            winkelsymbolgroesse = wsg;
+            masslinienstift = mls;
+            masstexthoehe = mth;
+            if (!font.isEmpty())
+                massfont = font;
+        }
+        if (v >= 8) {
+            const std::uint8_t wm = l.uint8();
+            if (A && l.ok())
+                waagerechtemasszahl = wm;
+        }
+    }
+    if (closers)
+        l.bytes(3);
+}
+
+void Leser::stilkorrektur()
+{
+    std::int16_t &s = aktuellerlinienstil;
+    if (v < 6) {
+        if (s >= 12 && s <= 32)
+            s = static_cast<std::int16_t>(s + 59);
+        else if (s >= -32 && s <= -12)
+            s = static_cast<std::int16_t>(s - 59);
+    }
+    if (v < 9 && s == 99) {
+        s = 127;
+        return;
+    }
+    if (v < 9 && !plan && s > 90)
+        s = static_cast<std::int16_t>(s - 100);
+}
+
+// Stamp and lock of an object this reading created.
+void Leser::nachobjekt(std::int32_t p)
+{
+    if (p <= 0)
+        return;
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    setloeschschritt(p, 0);
+    setgesperrt(p, sperre);
+}
+
+QString Leser::schraffurname(QString n)
+{
+    if (n.isEmpty())
+        return n;
+    schraffurbezeichnungbereinigen(n);
+    if (!n.contains(QStringLiteral("()")))
+        n += QStringLiteral("()") + schraffurnamenzusatz;
+    return n;
+}
+
+Leser::Flaeche Leser::flaechenende()
+{
+    Flaeche f;
+    f.schraffur = l.shortString();
+    f.mitrand = l.uint8();
+    f.randfarbe = l.int32();
+    if (kennung == kZEI01) {
+        f.texturnummer = l.uint16();
+        f.texturmassstab = l.uint8();
+    }
+    if (v > 3 || plan)
+        f.transparenz = l.uint8();
+    return f;
+}
+
+bool Leser::punktelesen(std::uint16_t n)
+{
+    if (n > punktpuffergroesse) {
+        schaden = true;
+        return false;
+    }
+    for (std::uint16_t i = 1; i <= n; ++i) {
+        const double x = l.float64();
+        const double y = l.float64();
+        if (A) {
+            punktex[i] = x;
+            punktey[i] = y;
+        }
+    }
+    return l.ok();
+}
+
+void Leser::linie(std::uint8_t t)
+{
+    const bool hoehen = t == '3';
+    const double x1 = l.float64(), y1 = l.float64(), z1 = hoehen ? l.float64() : 0.0;
+    const double x2 = l.float64(), y2 = l.float64(), z2 = hoehen ? l.float64() : 0.0;
+    pruefecloser();
+    if (!A || schaden || !l.ok())
+        return;
+    auto drin = [](double x, double y) {
+        const double xz = x / zoomfaktor, yz = y / zoomfaktor;
+        return xz > -1e8 && xz < 1e8 && yz > -1e7 && yz < 1e7;
+    };
+    if (!drin(x1, y1) || !drin(x2, y2))
+        return;
+    std::int32_t p = 0;
+    if (hoehen) {
+        p = linie3derzeugen(inzeichnung, primaerfarbe, x1, y1, z1, x2, y2, z2);
+        if (p > 0) {
+            tliniendaten &r = linienpool[poolindizes[static_cast<std::size_t>(p)]];
+            r.zweitfarbe = zweitfarbe;
+            r.zweifarbig = zweifarbig;
+        }
+    } else {
+        p = linieerzeugen(inzeichnung, primaerfarbe, zweitfarbe, x1, y1, x2, y2, zweifarbig);
+    }
+    if (p <= 0)
+        return;
+    tliniendaten &r = linienpool[poolindizes[static_cast<std::size_t>(p)]];
+    r.linienanfang = linienanfang;
+    r.linienende = linienende;
+    if (t == 'W')
+        setobjekttyp(p, otWandlinie);
+    else if (t == 'O')
+        setobjekttyp(p, otWandachse);
+    nachobjekt(p);
+}
+
+void Leser::bogen(bool flaeche)
+{
+    const double mx = l.float64(), my = l.float64(), rx = l.float64(), ry = l.float64();
+    const float s = l.float32(), e = l.float32(), d = l.float32();
+    Flaeche f;
+    if (flaeche)
+        f = flaechenende();
+    else if (v > 3 || plan)
+        f.transparenz = l.uint8();
+    pruefecloser();
+    if (!A || schaden || !l.ok())
+        return;
+    const std::int32_t rand = (!flaeche || zweifarbig) ? zweitfarbe : f.randfarbe;
+    const std::int16_t tn = static_cast<std::int16_t>(f.texturnummer > texturanzahl ? 0 : f.texturnummer);
+    const std::int32_t p = bogenvollerzeugen(inzeichnung, primaerfarbe, f.mitrand, mx, my, rx, ry,
+                                             s, e, d, rand, tn, f.texturmassstab, texturwinkel,
+                                             schraffurname(f.schraffur), schraffurwinkel,
+                                             f.transparenz, zweifarbig);
+    if (p > 0) {
+        tbogendaten &r = bogenpool[poolindizes[static_cast<std::size_t>(p)]];
+        // The creator keeps its start values for 0; the file's values are exact.
+        r.texturnummer = tn;
+        r.texturmassstab = f.texturmassstab;
+        r.startwinkel = s;
+        r.endwinkel = e;
+    }
+    nachobjekt(p);
+}
+
+void Leser::polygon(bool flaeche, bool spline)
+{
+    const std::uint16_t n = l.uint16();
+    if (!punktelesen(n))
+        return;
+    Flaeche f;
+    if (flaeche)
+        f = flaechenende();
+    else if (v > 3 || plan)
+        f.transparenz = l.uint8();
+    std::uint8_t art = 0;
+    if (spline && v >= 7)
+        art = l.uint8();
+    pruefecloser();
+    if (!A || schaden || !l.ok())
+        return;
+    const std::int16_t tn = static_cast<std::int16_t>(f.texturnummer > texturanzahl ? 0 : f.texturnummer);
+    const QString schraffur = schraffurname(f.schraffur);
+    std::int32_t p = 0;
+    punktanzahl = n;
+    if (spline) {
+        if (n < 3)
+            return;
+        const std::int32_t rand = zweifarbig ? zweitfarbe : flaeche ? f.randfarbe : 0;
+        p = splinevollerzeugen(inzeichnung, primaerfarbe, art, flaeche ? f.mitrand : 0, rand,
+                               flaeche ? tn : 0, flaeche ? f.texturmassstab : 0,
+                               texturwinkel, flaeche ? schraffur : QString(),
+                               schraffurwinkel, f.transparenz, zweifarbig);
+        if (p > 0) {
+            Tpolygondaten &r = polygonpool[poolindizes[static_cast<std::size_t>(p)]];
+            r.texturnummer = flaeche ? tn : 0;
+            r.texturmassstab = flaeche ? f.texturmassstab : 0;
+        }
+    } else {
+        p = polygonerzeugen(inzeichnung, primaerfarbe, zweifarbig);
+        if (p > 0) {
+            Tpolygondaten &r = polygonpool[poolindizes[static_cast<std::size_t>(p)]];
+            r.randfarbe = zweifarbig ? zweitfarbe : flaeche ? f.randfarbe : 0;
+            r.schraffur = flaeche ? schraffur : QString();
+            r.schraffurdrehung = schraffurwinkel;
+            r.mitrand = flaeche ? f.mitrand : 0;
+            r.texturnummer = flaeche ? tn : 0;
+            r.texturmassstab = flaeche ? f.texturmassstab : 0;
+            r.texturdrehung = texturwinkel;
+            r.transparenz = f.transparenz;
+            r.linienanfang = polyanfang;
+            r.linienende = polyende;
+        }
+    }
+    nachobjekt(p);
+}
+
+void Leser::bezier(bool flaeche)
+{
+    double k[8];
+    for (double &d : k)
+        d = l.float64();
+    Flaeche f;
+    if (flaeche)
+        f = flaechenende();
+    else if (v > 3 || plan)
+        f.transparenz = l.uint8();
+    pruefecloser();
+    if (!A || schaden || !l.ok())
+        return;
+    const std::int32_t p = beziererzeugen(inzeichnung, primaerfarbe, zweitfarbe, k[0], k[1], k[2],
+                                          k[3], k[4], k[5], k[6], k[7], zweifarbig);
+    if (p > 0) {
+        const std::int16_t tn = static_cast<std::int16_t>(f.texturnummer > texturanzahl ? 0 : f.texturnummer);
+        Tbezierdaten &r = bezierpool[poolindizes[static_cast<std::size_t>(p)]];
+        r.schraffur = flaeche ? schraffurname(f.schraffur) : QString();
+        r.schraffurdrehung = schraffurwinkel;
+        r.mitrand = flaeche ? f.mitrand : 0;
+        // A two-colour curve keeps its second colour also without area attributes.
+        r.randfarbe = flaeche ? f.randfarbe : zweifarbig ? zweitfarbe : 0;
+        r.transparenz = f.transparenz;
+        r.texturnummer = flaeche ? tn : 0;
+        r.texturmassstab = flaeche ? f.texturmassstab : 0;
+        r.texturdrehung = texturwinkel;
+    }
+    nachobjekt(p);
+}
+
+void Leser::verlauf()
+{
+    const std::uint16_t n = l.uint16();
+    const std::uint8_t art = l.uint8();
+    std::uint16_t n2 = 0;
+    const bool zweiteilig = art == 7 || art == 57 || art == 107;
+    if (zweiteilig)
+        n2 = l.uint16();
+    const std::int32_t f1 = l.int32(), f2 = l.int32();
+    if (!punktelesen(n))
+        return;
+    std::uint8_t transparenz = 0;
+    if (v >= 4)
+        transparenz = l.uint8();
+    pruefecloser();
+    if (!A || schaden || !l.ok())
+        return;
+    // The creator takes the outline's first part in punktanzahl and all points in punktanzahl2.
+    punktanzahl = zweiteilig ? n2 : n;
+    punktanzahl2 = zweiteilig ? n : 0;
+    const std::int32_t p = verlaufserzeugen(inzeichnung, art, f1, f2, 0, 0);
+    if (p > 0)
+        polygonpool[poolindizes[static_cast<std::size_t>(p)]].transparenz = transparenz;
+    nachobjekt(p);
+}
+
+void Leser::bemassung(bool alt)
+{
+    double pk[8];
+    for (double &d : pk)
+        d = l.float64();
+    const std::uint8_t art = l.uint8();
+    const double y5 = l.float64(), x5 = l.float64();
+    const QString text = l.shortString();
+    const std::uint8_t ende = l.uint8(), tpos = l.uint8();
+    QString font = l.shortString();
+    const float th = l.float32();
+    const std::uint8_t df = l.uint8();
+    const float bg = l.float32();
+    const std::uint8_t bst = l.uint8();
+    const float mlu = l.float32(), mhu = l.float32(), mhl = l.float32();
+    QString tolo, tolu;
+    float tth = 0;
+    std::uint8_t o[10] = {};
+    std::uint8_t kn = 0, ausbl = 0, dart = 0;
+    if (!alt) {
+        tolo = l.shortString();
+        tolu = l.shortString();
+        tth = l.float32();
+        for (std::uint8_t &b : o)
+            b = l.uint8();
+        if (v >= 8) {
+            kn = l.uint8();
+            ausbl = l.uint8();
+            dart = l.uint8();
+        }
+    }
+    pruefecloser();
+    if (!A || schaden || !l.ok())
+        return;
+    if (font.isEmpty())
+        font = QStringLiteral("Arial");
+    masseingabetext = text;
+    masslinienende = ende;
+    masstextposition = tpos;
+    massfont = font;
+    masstexthoehe = th;
+    massdarstellung = df;
+    massbegrenzungsgroesse = bg;
+    massbegrenzungsstift = bst;
+    masslinienueberstand = mlu;
+    masshilfslinienueberstand = mhu;
+    masshilfslinienlaenge = mhl;
+    if (!alt) {
+        toleranzoben = tolo;
+        toleranzunten = tolu;
+        toleranztexthoehe = tth;
+        massgefuellt = o[0];
+        zeichenradius = o[1];
+        zeichendurchmesserd = o[2];
+        zeichendurchmesser = o[3];
+        masseinheitanzeigen = o[4];
+        gradzeichen = o[5];
+        toleranzplusminus = o[6];
+        toleranznichthoch = o[7];
+        zeichentilde = o[8];
+        dezimalenglisch = o[9];
+        keinenullen = kn;
+        bemassungautomatik = ausbl;
+        massdarstellungsart = dart;
+    }
+    const bool kote = art == 12 || art == 13;
+    kotendarstellung = (!kote && massdarstellungsart == 1 && art == 2) ? 1 : 0;
+    const std::int32_t p = bemassungerzeugen(inzeichnung, art, primaerfarbe, pk[0], pk[1], pk[2],
+                                             pk[3], pk[4], pk[5], pk[6], pk[7], x5, y5);
+    if (p > 0) {
+        tmessdaten &r = bemassungspool[poolindizes[static_cast<std::size_t>(p)]];
+        r.vortext = vorsatz;
+        r.nachtext = nachsatz;
+        r.texthintergrundfarbe = masshintergrundfarbe;
+        r.hilfslinienlaenge = mhl;
+        r.x5 = x5;
+        r.y5 = y5;
+        if (kote)
+            r.bezugnichtaddieren = kotenbezugsmerker;
+    }
+    vorsatz.clear();
+    nachsatz.clear();
+    nachobjekt(p);
+}
+
+void Leser::text(std::uint8_t t)
+{
+    const double x = l.float64(), y = l.float64();
+    std::uint8_t n = 0;
+    float breite = 0, hoehe = 0, winkel = 0;
+    std::uint8_t layout = 4;
+    QString font;
+    std::vector<QString> zeilen, stile;
+    if (t == 'T') {
+        breite = l.float32();
+        hoehe = l.float32();
+        winkel = l.float32();
+        l.bytes(6);
+        const QString z = l.shortString();
+        font = l.shortString();
+        n = 1;
+        zeilen.push_back(z);
+        stile.push_back(QString(z.size(), QLatin1Char('0')));
+    } else {
+        breite = l.float32();
+        hoehe = l.float32();
+        winkel = l.float32();
+        layout = l.uint8();
+        if (v <= 4 && layout == 0)
+            layout = 4;
+        n = l.uint8();
+        font = l.shortString();
+        for (int j = 0; j < n && l.ok(); ++j) {
+            zeilen.push_back(l.shortString());
+            stile.push_back(l.shortString());
+        }
+    }
+    pruefecloser();
+    if (!A || schaden || !l.ok())
+        return;
+    for (int j = 1; j <= n; ++j) {
+        textzeilen[j] = zeilen[static_cast<std::size_t>(j - 1)];
+        textzeilenstile[j] = stile[static_cast<std::size_t>(j - 1)];
+    }
+    const std::uint8_t abstand = textstil[3];
+    const std::int32_t p = t == 'o'
+        ? kommentarerzeugen(inzeichnung, font, n, x, y, breite, hoehe, winkel, layout, primaerfarbe,
+                            textzweitfarbe, textstil[0], textstil[1], textstil[2], abstand)
+        : texterzeugen(inzeichnung, font, n, x, y, breite, hoehe, winkel, layout, primaerfarbe,
+                       textzweitfarbe, textstil[0], textstil[1], textstil[2], abstand);
+    nachobjekt(p);
+}
+
+void Leser::bild(std::uint8_t t)
+{
+    const bool sechs = t == zdz::tagOe || t == zdz::tagoe;
+    double k[6];
+    k[0] = l.float64();
+    k[1] = l.float64();
+    k[2] = l.float64();
+    if (sechs) {
+        k[3] = l.float64();
+        k[4] = l.float64();
+        k[5] = l.float64();
+    } else {
+        k[5] = l.float64();
+        k[3] = k[1];
+        k[4] = k[0];
+    }
+    QByteArray png;
+    QImage roh;
+    std::uint8_t transparent = 0;
+    bool pixelflaeche = false;
+    bool neu = t == 'I' || t == zdz::tagOe;
+    if (neu && !closers) {
+        // Old form: the name of a PNG file beside the drawing.
+        const QString datei = l.shortString();
+        if (closers)
+            pruefecloser();
+        if (!A || !l.ok())
+            return;
+        if (!zdz::einfachername(datei))
+            return;
+        const QString pfad = QFileInfo(name).absolutePath() + QLatin1Char('/') + datei;
+        QFile f(pfad);
+        if (!f.exists() || f.size() > 256 * 1024 * 1024 || !f.open(QIODevice::ReadOnly))
+            return;
+        png = f.readAll();
+    } else if (neu) {
+        const std::uint32_t g = l.uint32();
+        if (g > l.rest()) {
+            schaden = true;
+            return;
+        }
+        png = l.bytes(g);
+        if (v >= 3)
+            transparent = l.uint8();
+        pruefecloser();
+        if (v >= 6) {
+            pixelflaeche = l.uint8() == 1;
+            pruefecloser();
+        }
+    } else {
+        const std::uint16_t bw = l.uint16(), bh = l.uint16();
+        const qint64 groesse = qint64(bw) * bh * 3;
+        if (groesse > l.rest()) {
+            schaden = true;
+            return;
+        }
+        const QByteArray pixel = l.bytes(groesse);
+        pruefecloser();
+        if (A && l.ok() && !schaden && bw > 0 && bh > 0) {
+            roh = QImage(bw, bh, QImage::Format_RGB888);
+            for (int zeile = 0; zeile < bh; ++zeile) {
+                const char *q = pixel.constData() + qint64(bh - 1 - zeile) * bw * 3;
+                uchar *z = roh.scanLine(zeile);
+                for (int s = 0; s < bw; ++s) {
+                    z[3 * s] = static_cast<uchar>(q[3 * s + 2]);
+                    z[3 * s + 1] = static_cast<uchar>(q[3 * s + 1]);
+                    z[3 * s + 2] = static_cast<uchar>(q[3 * s]);
+                }
+            }
+        }
+    }
+    if (!A || schaden || !l.ok())
+        return;
+    makrobitmapmodus = pixelflaeche ? 1 : 0;
+    std::int32_t p = 0;
+    if (!roh.isNull())
+        p = bitmaperzeugen(inzeichnung, roh, k[0], k[1], k[2], k[3], k[4], k[5], transparent);
+    else if (!png.isEmpty() || neu)
+        p = bitmapausstromerzeugen(inzeichnung, png, k[0], k[1], k[2], k[3], k[4], k[5], transparent);
+    makrobitmapmodus = 0;
+    if (p > 0)
+        letztesbitmap = p;
+    nachobjekt(p);
+}
+
+void Leser::metafile(bool aufrecht)
+{
+    double k[6];
+    k[0] = l.float64();
+    k[1] = l.float64();
+    k[2] = l.float64();
+    if (!aufrecht) {
+        k[3] = l.float64();
+        k[4] = l.float64();
+        k[5] = l.float64();
+    } else {
+        k[5] = l.float64();
+        k[3] = k[1];
+        k[4] = k[0];
+    }
+    const std::uint32_t g = l.uint32();
+    if (g > l.rest()) {
+        schaden = true;
+        return;
+    }
+    const QByteArray daten = l.bytes(g);
+    pruefecloser();
+    if (!A || schaden || !l.ok())
+        return;
+    // The bytes stay in memory; no side file is written.
+    undoschritt();
+    nachobjekt(metafileerzeugen(inzeichnung, daten, k[0], k[1], k[2], k[3], k[4], k[5]));
+}
+
+// A file embedded in the drawing goes into the folder only as a plain name that does not exist
+// there yet, and only up to a size.
+void Leser::eingebettetedatei(const QString &ordner, const QString &dateiname, std::uint32_t groesse)
+{
+    if (groesse > l.rest()) {
+        schaden = true;
+        return;
+    }
+    const QByteArray d = l.bytes(groesse);
+    pruefecloser();
+    if (!A || schaden || !l.ok() || groesse == 0 || groesse > zdz::eingebettetgrenze ||
+        ordner.isEmpty() || !zdz::einfachername(dateiname))
+        return;
+    QDir().mkpath(ordner);
+    const QString pfad = QDir(ordner).filePath(dateiname);
+    QFile f(pfad);
+    if (f.exists() || !f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return;
+    f.write(d);
+}
+
+void Leser::ansicht(bool voll)
+{
+    const QString n = l.shortString();
+    const std::uint32_t g = l.uint32();
+    if (g != zdz::kompaktansichtgroesse && g != static_cast<std::uint32_t>(kAnsichtsdatengroesse)) {
+        schaden = true;
+        return;
+    }
+    const QByteArray d = l.bytes(g);
+    pruefecloser();
+    (void)voll;
+    if (!A || schaden || !l.ok() || einfuegen)
+        return;
+    if (ansichtszaehler >= kMaxAnsichten)
+        return;
+    const int nr = ++ansichtszaehler;
+    if (!n.isEmpty())
+        ansichtsnamen[nr] = n;
+    QByteArray bytes = ansichtbytes(ansichten[nr]);
+    if (g == static_cast<std::uint32_t>(kAnsichtsdatengroesse)) {
+        bytes = d;
+    } else {
+        zdz::kompaktansichtuebernehmen(d, bytes);
+        bytes[63283] = 1;
+    }
+    ansichtausbytes(bytes, ansichten[nr]);
+    if (ansichten[nr].zoomfaktor == 0)
+        ansichtsnamen[nr].clear();
+    if (ansichten[nr].aktuellesblatt >= 1)
+        aktuellesblatt = ansichten[nr].aktuellesblatt;
+}
+
+bool Leser::satz(std::uint8_t t)
+{
+    satzbeginn = l.position();
+    schaden = false;
+    const bool anwendbar = !einfuegen;
+    switch (t) {
+    case '{':
+        l.bytes(2);
+        return true;
+    case 'Z':
+        endeerreicht = true;
+        return true;
+    case 'N': {
+        const std::uint8_t b = l.uint8();
+        if (b == 0 || b == 1)
+            sperre = b;
+        else
+            l.springen(l.position() - 1);
+        return true;
+    }
+    case 'C': {
+        const std::int32_t c = l.int32();
+        if (A && l.ok())
+            primaerfarbe = c;
+        return true;
+    }
+    case '-': {
+        const std::int32_t c = l.int32();
+        const std::uint8_t f = l.uint8();
+        if (closers)
+            l.bytes(3);
+        if (l.ok()) {
+            zweitfarbe = c;
+            zweifarbig = f;
+        }
+        return true;
+    }
+    case 'H': {
+        int p = l.uint8();
+        if (A && l.ok()) {
+            if (einfuegen)
+                p = std::min(p + planteilversatz, kMaxPlanteile);
+            if (p < 1 || p > kMaxPlanteile || planteilnamen[p].isEmpty())
+                p = 1;
+            aktivesplanteil = static_cast<std::uint8_t>(p);
+        }
+        return true;
+    }
+    case 'E': {
+        int f = l.uint8();
+        if (A && l.ok()) {
+            if (f < 1 || f > kMaxFolien || foliennamen[aktivesplanteil][f].isEmpty())
+                f = 1;
+            aktivefolie = static_cast<std::uint8_t>(f);
+        }
+        return true;
+    }
+    case 'P': {
+        std::uint8_t s = l.uint8();
+        if (A && l.ok()) {
+            if (einfuegen && s >= 1 && s <= zdz::penanzahl)
+                s = stiftzuordnung[s];
+            aktuellerstift = s;
+        }
+        return true;
+    }
+    case 'S':
+    case 's': {
+        const std::int16_t s = t == 'S' ? l.int8() : l.int16();
+        if (A && l.ok()) {
+            aktuellerlinienstil = s;
+            stilkorrektur();
+        }
+        return true;
+    }
+    case 'm':
+        l.uint8();
+        return true;
+    case 'q':
+    case '9': {
+        const std::uint8_t a = l.uint8(), e = l.uint8();
+        if (t == 'q') {
+            linienanfang = a;
+            linienende = e;
+        } else {
+            polyanfang = a;
+            polyende = e;
+        }
+        return true;
+    }
+    case '%': {
+        const std::int32_t c = l.int32();
+        const std::uint8_t f = l.uint8();
+        if (A && l.ok()) {
+            hintergrundfarbe = c;
+            hintergrund = f;
+        }
+        return true;
+    }
+    case 'w':
+        schraffurwinkel = l.float32();
+        return true;
+    case 'y':
+        texturwinkel = l.int16();
+        return true;
+    case 'd': {
+        const std::int32_t c = l.int32();
+        std::uint8_t s[4];
+        for (std::uint8_t &b : s)
+            b = l.uint8();
+        pruefecloser();
+        if (!schaden && l.ok()) {
+            textzweitfarbe = c;
+            std::copy(s, s + 4, textstil);
+        }
+        return true;
+    }
+    case '#': {
+        const std::int32_t c = l.int32();
+        if (!closerlesen())
+            schaden = true;
+        if (!schaden)
+            masshintergrundfarbe = c;
+        return true;
+    }
+    case '8':
+        kotenbezugsmerker = l.uint8();
+        return true;
+    case '7': {
+        const std::uint8_t s = l.uint8();
+        if (A && l.ok())
+            masslinienstil = s;
+        return true;
+    }
+    case '6': {
+        const double bezug = l.float64();
+        const std::uint8_t stil = l.uint8();
+        const qint64 p = l.position();
+        double breite = l.float64();
+        if (!(breite >= 0.01 && breite <= 100)) {
+            breite = 4.0;
+            l.springen(p);
+        }
+        if (A && l.ok()) {
+            kotenbezug = bezug;
+            masstextstil = stil;
+            kotengroesse = breite;
+        }
+        return true;
+    }
+    case zdz::tague:
+        vorsatz = l.shortString();
+        nachsatz = l.shortString();
+        return true;
+    case zdz::tagae: {
+        const std::uint8_t b = l.uint8();
+        pruefecloser();
+        if (A && !schaden && l.ok())
+            zeichenm = b;
+        return true;
+    }
+    case zdz::tagAe: {
+        const std::uint8_t b = l.uint8();
+        if (A && l.ok())
+            platzmangelrechts = b;
+        return true;
+    }
+    case 'l': {
+        const std::uint8_t a = l.uint8(), b = l.uint8();
+        pruefecloser();
+        if (A && !schaden && l.ok()) {
+            masslinienstift = a;
+            masshilfslinienstift = b;
+        }
+        return true;
+    }
+    case '&': {
+        const std::int32_t c = l.int32();
+        const std::uint8_t h = l.uint8();
+        const double k = l.float64();
+        pruefecloser();
+        if (A && !schaden && l.ok()) {
+            masseditfarbe = c;
+            heftrandlinks = h;
+            kotengroesse = k;
+        }
+        return true;
+    }
+    case '4':
+    case 'Q':
+        if (!anwendbar)
+            return false;
+        ansicht(t == '4');
+        return true;
+    case '5': {
+        const std::uint8_t b = l.uint8();
+        pruefecloser();
+        if (A && !schaden && l.ok() && ansichtszaehler >= 1 && !einfuegen)
+            ansichten[ansichtszaehler].linienstilesichtbar = b;
+        return true;
+    }
+    case 'u': {
+        if (!anwendbar)
+            return false;
+        const std::int32_t n = l.int32();
+        if (n < 0 || n > 100000) {
+            schaden = true;
+            return true;
+        }
+        std::vector<std::pair<QString, Blattrechteck>> b;
+        for (std::int32_t k = 0; k < n && l.ok(); ++k) {
+            const QString name = l.shortString();
+            Blattrechteck r;
+            r.links = l.int32();
+            r.oben = l.int32();
+            r.breite = l.int32();
+            r.hoehe = l.int32();
+            b.emplace_back(name, r);
+        }
+        const std::int32_t akt = l.int32();
+        pruefecloser();
+        if (!A || schaden || !l.ok())
+            return true;
+        blattanzahl = std::min<std::int32_t>(n, kMaxBlaetter);
+        for (int k = 1; k <= kMaxBlaetter; ++k) {
+            blattmenueeintraege[k - 1] = {};
+            if (k <= blattanzahl) {
+                blattnamen[k - 1] = b[static_cast<std::size_t>(k - 1)].first;
+                blattrechtecke[k] = b[static_cast<std::size_t>(k - 1)].second;
+                blattmenueeintraege[k - 1].beschriftung =
+                    blattmenuetext(blattnamen[k - 1], blattrechtecke[k].breite, blattrechtecke[k].hoehe);
+                blattmenueeintraege[k - 1].sichtbar = blattanzahl > 1;
+            } else {
+                blattnamen[k - 1].clear();
+                blattrechtecke[k] = {};
+            }
+        }
+        aktuellesblatt = akt <= 0 ? 1 : std::min(akt, std::max(blattanzahl, 1));
+        if (aktuellesblatt >= 1 && aktuellesblatt <= kMaxBlaetter)
+            blattmenueeintraege[aktuellesblatt - 1].haken = true;
+        blattbefehleaktiv = blattanzahl > 1;
+        return true;
+    }
+    case 'p': {
+        if (!anwendbar)
+            return false;
+        const int n = (kennung == kZEI01 && v >= 2) ? 47 : 35;
+        QStringList werte;
+        for (int r = 0; r < n && l.ok(); ++r) {
+            const std::uint16_t len = l.uint16();
+            werte << zd::cp1252ToString(l.bytes(len));
+        }
+        pruefecloser();
+        if (A && !schaden && l.ok())
+            for (int r = 0; r < n; ++r)
+                projektdaten[r][1] = werte[r];
+        return true;
+    }
+    case 'U':
+    case 'r': {
+        const int g = t == 'U' ? 64 : 250;
+        const QByteArray d = l.bytes(qint64(g) * (g + 1));
+        pruefecloser();
+        if (!A || schaden || !l.ok())
+            return true;
+        for (int pl = 1; pl <= g; ++pl) {
+            const int ziel = pl + (einfuegen ? planteilversatz : 0);
+            if (ziel > g)
+                continue;
+            const char *q = d.constData() + qint64(pl - 1) * (g + 1);
+            planteilgeschuetzt[ziel] = static_cast<std::uint8_t>(q[0]);
+            for (int f = 1; f <= g; ++f)
+                folienschutz[ziel][f] = static_cast<std::uint8_t>(q[f]);
+        }
+        return true;
+    }
+    case 'c': {
+        const int n = l.uint8();
+        for (int i = 0; i < n; ++i)
+            l.int32();
+        pruefecloser();
+        // The palette's fill colours are fixed in this program: read and dropped.
+        return true;
+    }
+    case 'X':
+    case 'x': {
+        QString n = l.shortString();
+        const std::uint32_t g = l.uint32();
+        if (g > l.rest()) {
+            schaden = true;
+            return true;
+        }
+        const QByteArray d = l.bytes(g);
+        pruefecloser();
+        if (!A || schaden || !l.ok())
+            return true;
+        QImage bild;
+        bild.loadFromData(d, t == 'x' ? "JPEG" : "PNG");
+        if (t == 'X' && n.size() >= 4)
+            n = n.left(n.size() - 4) + QStringLiteral(".PNG");
+        bildtexturnamen << n;
+        texturbilder << bild;
+        ++texturanzahl;
+        return true;
+    }
+    case '=': {
+        QString n = l.shortString();
+        const std::uint32_t g = l.uint32();
+        if (!l.ok())
+            return true;
+        if (A) {
+            schraffurbezeichnungbereinigen(n);
+            if (!n.contains(QStringLiteral("()")))
+                n += QStringLiteral("()") + schraffurnamenzusatz;
+            if (!bildschraffurnamen.contains(n))
+                bildschraffurnamen << n;
+            hatchlisteneu = true;
+        }
+        if (g == 0 || g >= 32000) {
+            bisclosersuchen(l.position());
+            return true;
+        }
+        const QFileInfo ziel(zdz::schraffurdateiname(n));
+        eingebettetedatei(ziel.path(), ziel.fileName(), g);
+        return true;
+    }
+    case 'n': {
+        if (!anwendbar)
+            return false;
+        const double a = l.float64(), b = l.float64(), c = l.float64(), d = l.float64();
+        const float rw = l.float32(), dw = l.float32();
+        pruefecloser();
+        if (A && !schaden && l.ok()) {
+            nullpunktx = a;
+            nullpunkty = b;
+            referenzpunktx = c;
+            referenzpunkty = d;
+            rasterwinkel = rw;
+            drehwinkel = dw;
+        }
+        return true;
+    }
+    case 'g': {
+        struct G {
+            QString name;
+            std::uint8_t art;
+            float abstand;
+            std::uint8_t codes[12];
+        } g[20];
+        for (G &e : g) {
+            e.name = l.shortString();
+            e.art = l.uint8();
+            e.abstand = l.float32();
+            for (std::uint8_t &c : e.codes)
+                c = l.uint8();
+        }
+        pruefecloser();
+        if (!A || schaden || !l.ok())
+            return true;
+        for (int k = 1; k <= 20; ++k) {
+            const G &e = g[k - 1];
+            if (!e.name.isEmpty())
+                linienstilnamen[k] = e.name;
+            linienstilmuster[k - 1] = e.art;
+            linienstilabstand[k - 1] = e.abstand;
+            for (int i = 1; i <= 12; ++i)
+                zd::linienstil::setzebenutzercode(k + 11, i, e.codes[i - 1]);
+        }
+        return true;
+    }
+    case 'h': {
+        struct H {
+            QString name;
+            double w[14];
+        } h[20];
+        for (H &e : h) {
+            e.name = l.shortString();
+            for (double &d : e.w)
+                d = l.float64();
+        }
+        std::uint8_t stifte[20] = {};
+        for (std::uint8_t &s : stifte)
+            s = l.uint8();
+        pruefecloser();
+        if (!A || schaden || !l.ok())
+            return true;
+        for (int k = 1; k <= 20; ++k) {
+            const int r = 11 + k;
+            const H &e = h[k - 1];
+            if (!e.name.isEmpty())
+                linienstilnamen[20 + k] = e.name;
+            linienstilfaktoren[2 * r - 2] = e.w[0];
+            linienstilfaktoren[2 * r - 1] = e.w[1];
+            for (int i = 0; i < 12; ++i)
+                linienstilabstaende[12 * (r - 1) + i] = e.w[2 + i];
+            if (v >= 11)
+                linienstilstifte[k] = stifte[k - 1];
+        }
+        return true;
+    }
+    case '0': {
+        double a[10], b[10];
+        for (double &d : a)
+            d = l.float64();
+        for (double &d : b)
+            d = l.float64();
+        const std::int16_t z1 = l.int16();
+        const std::uint16_t z2 = l.uint16();
+        const double tol = l.float64(), wert = l.float64();
+        pruefecloser();
+        if (A && !schaden && l.ok()) {
+            std::copy(a, a + 10, feknotenwert);
+            std::copy(b, b + 10, fewerte2);
+            fezustand = z1;
+            fezustand2 = z2;
+            fetoleranz = tol;
+            fewert = wert;
+        }
+        return true;
+    }
+    case '>': {
+        l.uint8();
+        double b[99];
+        for (double &d : b)
+            d = l.float64();
+        pruefecloser();
+        if (A && !schaden && l.ok() && !einfuegen)
+            std::copy(b, b + 99, stiftbreiten + 101);
+        return true;
+    }
+    case zdz::tagPar: {
+        double b[5];
+        for (double &d : b)
+            d = l.float64();
+        pruefecloser();
+        if (A && !schaden && l.ok())
+            std::copy(b, b + 5, bqeingabewerte + 1);
+        return true;
+    }
+    case '<':
+    case '+': {
+        const QByteArray d = l.bytes(255);
+        pruefecloser();
+        if (A && !schaden && l.ok())
+            for (int i = 1; i <= 250; ++i)
+                (t == '<' ? planteileingeklappt : planteilmerkmal)[i] = static_cast<std::uint8_t>(d[i - 1]);
+        return true;
+    }
+    case ']': {
+        const double a = l.float64(), b = l.float64(), c = l.float64();
+        pruefecloser();
+        if (A && !schaden && l.ok()) {
+            lewert3 = a;
+            lewert1 = b;
+            lewert2 = c;
+        }
+        return true;
+    }
+    case '[': {
+        for (int i = 0; i < 60; ++i)
+            l.shortString();
+        pruefecloser();
+        // The macro editor's variable grid is not part of this program's state yet.
+        return true;
+    }
+    case '1': {
+        const QByteArray d = l.bytes(250);
+        pruefecloser();
+        if (A && !schaden && l.ok())
+            for (int i = 1; i <= 250; ++i)
+                planteileinheit[i] = static_cast<std::uint8_t>(d[i - 1]);
+        return true;
+    }
+    case '2': {
+        QString z[20][3];
+        for (auto &reihe : z)
+            for (QString &s : reihe)
+                s = l.shortString();
+        pruefecloser();
+        if (A && !schaden && l.ok())
+            for (int r = 1; r <= 20; ++r)
+                for (int c = 0; c < 3; ++c)
+                    kommentarautoren[r][c] = z[r - 1][c];
+        return true;
+    }
+    case 'L':
+    case '3':
+    case 'W':
+    case 'O':
+    case 'R':
+        linie(t);
+        return true;
+    case 'B':
+    case 'b':
+        bogen(t == 'b');
+        return true;
+    case 'F':
+    case 'f':
+        polygon(t == 'f', false);
+        return true;
+    case 'A':
+    case 'a':
+        polygon(t == 'a', true);
+        return true;
+    case 'K':
+    case 'k':
+        bezier(t == 'k');
+        return true;
+    case 'V':
+        verlauf();
+        return true;
+    case 'e':
+    case 'M':
+        bemassung(t == 'M');
+        return true;
+    case 'D':
+    case 'o':
+    case 'T':
+        text(t);
+        return true;
+    case 'G': {
+        if (a11)
+            return false;
+        const double x1 = l.float64(), y1 = l.float64(), x2 = l.float64(), y2 = l.float64();
+        const QString n = l.shortString();
+        pruefecloser();
+        if (schaden || !l.ok())
+            return true;
+        ++gruppenzaehler;
+        ++tiefe;
+        if (!A)
+            return true;
+        const double b[4] = {bereichxmin, bereichymin, bereichxmax, bereichymax};
+        bereichxmin = x1;
+        bereichymin = y1;
+        bereichxmax = x2;
+        bereichymax = y2;
+        gruppenname = n;
+        const std::int32_t p = gruppenanfangerzeugen();
+        bereichxmin = b[0];
+        bereichymin = b[1];
+        bereichxmax = b[2];
+        bereichymax = b[3];
+        gruppenanfaenge.push_back(p);
+        nachobjekt(p);
+        return true;
+    }
+    case 'Y': {
+        if (a11 || tiefe <= 0)
+            return false;
+        pruefecloser();
+        if (schaden || !l.ok()) {
+            gruppenzaehler = 0;
+            return true;
+        }
+        --gruppenzaehler;
+        --tiefe;
+        if (!A)
+            return true;
+        const std::int32_t p = gruppenendeerzeugen();
+        nachobjekt(p);
+        if (!gruppenanfaenge.empty()) {
+            if (gruppenanfaenge.back() > 0)
+                gruppenbereichberechnen(gruppenanfaenge.back());
+            gruppenanfaenge.pop_back();
+        }
+        return true;
+    }
+    case 't':
+    case 'v': {
+        const QString n = l.shortString();
+        const std::uint32_t g = l.uint32();
+        if (!l.ok())
+            return true;
+        const QString datei = t == 't' ? n + QStringLiteral(".ini") : n;
+        eingebettetedatei(symbolname, datei, g);
+        return true;
+    }
+    case 'I':
+    case 'i':
+    case zdz::tagOe:
+    case zdz::tagoe:
+        bild(t);
+        return true;
+    case zdz::tagUe: {
+        const std::uint32_t g = l.uint32();
+        if (g > l.rest()) {
+            schaden = true;
+            return true;
+        }
+        const QByteArray d = l.bytes(g);
+        pruefecloser();
+        if (A && !schaden && l.ok() && letztesbitmap > 0 && letztesbitmap <= objektanzahl) {
+            const std::uint8_t typ = getobjekttyp(letztesbitmap);
+            if (typ == otBitmap || typ == otPixelflaeche) {
+                tbitmapdaten &r = bitmappool[poolindizes[static_cast<std::size_t>(letztesbitmap)]];
+                r.maske = d;
+                r.maskevorhanden = 1;
+                r.transparenterhintergrund = 1;
+            }
+        }
+        return true;
+    }
+    case 'J':
+    case 'j':
+        metafile(t == 'J');
+        return true;
+    default:
+        schaden = true;
+        return true;
+    }
+}
+
+Vorpruefung Leser::lesen()
+{
+    Vorpruefung e;
+    kennung = kennungvon(l.bytes(9));
+    l.springen(0);
+    if (kennung < 0)
+        return e;
+    e.kennungok = true;
+    if (A && einfuegen) {
+        planteilversatz = 0;
+        while (planteilversatz < kMaxPlanteile && !planteilnamen[planteilversatz + 1].isEmpty())
+            ++planteilversatz;
+    }
+    kopf();
+    freihand();
+    ebenen();
+    einheiten();
+    if (A) {
+        if (einfuegen) {
+            aktivesplanteil = static_cast<std::uint8_t>(std::min(planteilversatz + 1, kMaxPlanteile));
+        } else {
+            aktuellerundoschritt = 0;
+            undohoechsterschritt = 0;
+        }
+        undoschritt();
+        ladenuebersprungen = 0;
+        ladenabgebrochen = 0;
+    }
+    while (!l.amEnde() && l.ok()) {
+        if (A && zeichnungsdateidienste().ladefortschritt && l.groesse() > 0) {
+            const int p = static_cast<int>(std::nearbyint(100.0 * l.position() / l.groesse()));
+            if (p != gezeigt && !ladenuebersprungen && !ladenabgebrochen) {
+                gezeigt = p;
+                const int antwort = zeichnungsdateidienste().ladefortschritt(p);
+                if (antwort == 1)
+                    ladenuebersprungen = 1;
+                else if (antwort == 2)
+                    ladenabgebrochen = 1;
+            }
+        }
+        if ((ladenuebersprungen || ladenabgebrochen) && tiefe <= 0)
+            break;
+        const std::uint8_t t = l.uint8();
+        if (!l.ok())
+            break;
+        const bool angewandt = satz(t);
+        if (!angewandt) {
+            bisclosersuchen(l.position());
+            continue;
+        }
+        if (!l.ok())
+            break; // cut off inside a record: reading ends there
+        if (schaden) {
+            if (ladenimfehlerfallabbrechen)
+                break;
+            bisclosersuchen(satzbeginn);
+            continue;
+        }
+        if (endeerreicht)
+            break;
+    }
+    if (A && endeerreicht && !einfuegen && l.rest() > 0) {
+        const QString drucker = l.shortString();
+        if (l.ok() && !drucker.isEmpty() && zeichnungsdateidienste().druckerwaehlen)
+            zeichnungsdateidienste().druckerwaehlen(drucker);
+    }
+    e.gruppenzaehler = gruppenzaehler;
+    return e;
+}
+
+// Removes the entries from..objektanzahl that a cancelled reading created; the kept tail moves
+// down behind the rest.
+void objekteentfernen(std::int32_t von)
+{
+    const std::int32_t n = objektanzahl - von + 1;
+    if (n <= 0)
+        return;
+    for (std::int32_t p = von; p <= objektanzahl; ++p)
+        objektdatenfreigeben(p);
+    auto schieben = [&](auto &v) {
+        for (std::int32_t p = objektanzahl + 1; p <= listenende; ++p)
+            v[static_cast<std::size_t>(p - n)] = v[static_cast<std::size_t>(p)];
+    };
+    schieben(objekttypen);
+    schieben(poolindizes);
+    schieben(erzeugungsschritte);
+    schieben(loeschschritte);
+    schieben(markierungen);
+    schieben(markierungensicherung);
+    schieben(hervorhebungen);
+    schieben(gruppenauswahlsicherung);
+    schieben(sperrmarken);
+    schieben(zeichenmarken);
+    schieben(fangmarken);
+    schieben(fangkandidaten);
+    listenende -= n;
+    objektanzahl = von - 1;
+}
+
+} // namespace
+
+bool zeichnungskennungbekannt(const QByteArray &kopf) { return kennungvon(kopf) >= 0; }
+
+bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
+{
+    ladefehler = 0;
+    ladenabgebrochen = 0;
+    ladenuebersprungen = 0;
+    // Dry pass: nothing is changed.
+    Leser probe(daten, dateiname, false);
+    const Vorpruefung vp = probe.lesen();
+    if (!vp.kennungok) {
+        fehlermeldung(QStringLiteral("Datei enthält keine gültige Zeichnung oder ist defekt!"));
+        ladefehler = 1;
+        ladenabgebrochen = 1;
+        return false;
+    }
+    if (vp.gruppenzaehler < 0) {
+        ladefehler = 1;
+        ladenabgebrochen = 1;
+        return false;
+    }
+
+    const bool einfuegen = einfuegenaktiv == 1;
+    if (!einfuegen) {
+        zeichnungloeschen();
+        undoruecksetzen();
+        ansichtenzuruecksetzen();
+        blaetterzuruecksetzen();
+        projektdatenclear();
+        texturenleeren();
+        bildschraffurnamen.clear();
+        for (auto &z : planteileinheit)
+            z = 0;
+    }
+    const std::int32_t startanzahl = objektanzahl;
+
+    // Values reading changes and gives back at the end.
+    const std::uint8_t k_keinenullen = keinenullen, k_automatik = bemassungautomatik,
+                       k_darstellungsart = massdarstellungsart, k_masslinienstil = masslinienstil,
+                       k_masstextstil = masstextstil, k_hintergrund = hintergrund,
+                       k_stift = aktuellerstift, k_ende = masslinienende,
+                       k_textpos = masstextposition, k_darst = massdarstellung,
+                       k_bstift = massbegrenzungsstift;
+    const double k_kotenbezug = kotenbezug;
+    const std::int32_t k_hintergrundfarbe = hintergrundfarbe, k_farbe = primaerfarbe;
+    const std::int16_t k_stil = aktuellerlinienstil;
+    const QString k_font = massfont;
+    const float k_th = masstexthoehe, k_mlu = masslinienueberstand,
+                k_mhu = masshilfslinienueberstand, k_mhl = masshilfslinienlaenge,
+                k_bg = massbegrenzungsgroesse;
+    const std::int32_t k_bildversatzx = bildversatzx, k_bildversatzy = bildversatzy;
+    const std::uint16_t k_werkzeug = werkzeug;
+
+    masstextstil = 0;
+    hintergrund = 0;
+    hintergrundfarbe = 0;
+    masslinienstil = 0;
+    kotengroesse = 4.0;
+    werkzeug = 0;
+    gespeichertflag = 1;
+    mbaimportaktiv = 1;
+    if (zeichnungsdateidienste().fortschritt)
+        zeichnungsdateidienste().fortschritt(QStringLiteral("  Zeichnung öffnen... "), 0);
+
+    Leser leser(daten, dateiname, true);
+    leser.lesen();
+    const double kotengroessedatei = kotengroesse;
+
+    if (leser.stiftproblem)
+        fehlermeldung(QStringLiteral("Es gab Probleme beim Laden der Stiftbreiten.\r"
+                                     "Bitte Überprüfen Sie diese unter Optionen/Stiftbreiten."));
+    if (ladenabgebrochen) {
+        objekteentfernen(startanzahl + 1);
+        ladefehler = 1;
+    } else if (leser.gruppenzaehler > 0 && !ladenuebersprungen) {
+        fehlermeldung(QStringLiteral("Es sind defekte Gruppen enthalten!\rAnzahl: ") +
+                      QString::number(leser.gruppenzaehler));
+        fehlermeldung(QStringLiteral("Es wird versucht, die Zeichnung zu reparieren!"));
+    }
+    if (!ladenabgebrochen) {
+        // Close every group still open, also after "Alles Folgende verwerfen".
+        while (!leser.gruppenanfaenge.empty()) {
+            const std::int32_t p = gruppenendeerzeugen();
+            if (p > 0) {
+                seterzeugungsschritt(p, aktuellerundoschritt);
+                setloeschschritt(p, 0);
+            }
+            if (leser.gruppenanfaenge.back() > 0)
+                gruppenbereichberechnen(leser.gruppenanfaenge.back());
+            leser.gruppenanfaenge.pop_back();
+        }
+    }
+
+    // Files before the plan-file and current identifiers keep objects relative to the sheet.
+    if (!ladenabgebrochen && leser.kennung < kQX100 && leser.kennung >= 0) {
+        for (std::int32_t p = startanzahl + 1; p <= objektanzahl; ++p)
+            setmarkiert(p, 1);
+        markierteverschieben(blattlinks, blattoben);
+        for (std::int32_t p = startanzahl + 1; p <= objektanzahl; ++p)
+            setmarkiert(p, 0);
+    }
+
+    primaerfarbe = k_farbe;
+    aktuellerlinienstil = k_stil;
+    aktuellerstift = k_stift;
+    kotengroesse = kotengroessedatei;
+    masslinienende = k_ende;
+    masstextposition = k_textpos;
+    massfont = k_font;
+    masstexthoehe = k_th;
+    massdarstellung = k_darst;
+    masslinienueberstand = k_mlu;
+    masshilfslinienueberstand = k_mhu;
+    masshilfslinienlaenge = k_mhl;
+    massbegrenzungsgroesse = k_bg;
+    massbegrenzungsstift = k_bstift;
+    masslinienstil = k_masslinienstil;
+    hintergrundfarbe = k_hintergrundfarbe;
+    hintergrund = k_hintergrund;
+    keinenullen = k_keinenullen;
+    bemassungautomatik = k_automatik;
+    massdarstellungsart = k_darstellungsart;
+    kotenbezug = k_kotenbezug;
+    masstextstil = k_masstextstil;
+    werkzeug = k_werkzeug;
+    if (einfuegen) {
+        bildversatzx = k_bildversatzx;
+        bildversatzy = k_bildversatzy;
+    }
+    if (aktuellesblatt == 0)
+        aktuellesblatt = 1;
+    auswahlvorhanden = 0;
+    mbaimportaktiv = 0;
+    gespeichertflag = 0;
+    if (zeichnungsdateidienste().fortschritt)
+        zeichnungsdateidienste().fortschritt(QString(), 0);
+
+    // Hatch names that no object carries leave the list; missing hatch files are reported.
+    QStringList fehlend;
+    QStringList bleiben;
+    for (const QString &n : bildschraffurnamen) {
+        if (n.isEmpty())
+            continue;
+        bool benutzt = false;
+        for (std::int32_t p = 1; p <= objektanzahl && !benutzt; ++p) {
+            QString s;
+            const std::uint8_t typ = getobjekttyp(p);
+            if (typ == otBogen || typ == otPolygon || typ == otSpline || typ == otBezier) {
+                getschraffur(p, s);
+                benutzt = s == n;
+            }
+        }
+        if (!benutzt)
+            continue;
+        QString name = n;
+        if (!QFile::exists(zdz::schraffurdateiname(name))) {
+            if (name.contains(QStringLiteral("()")) && !name.contains(schraffurnamenzusatz)) {
+                const QString anders = name.left(name.size() - 10) + QStringLiteral("()") + schraffurnamenzusatz;
+                if (QFile::exists(zdz::schraffurdateiname(anders)))
+                    name = anders;
+                else
+                    fehlend << (name.contains(QStringLiteral("()")) ? name.left(name.size() - 10) : name);
+            } else {
+                fehlend << (name.contains(QStringLiteral("()")) ? name.left(name.size() - 10) : name);
+            }
+        }
+        bleiben << name;
+    }
+    bildschraffurnamen = bleiben;
+    if (!fehlend.isEmpty() && zeichnungsdateidienste().schraffurenfehlen)
+        zeichnungsdateidienste().schraffurenfehlen(fehlend);
+    if (zeichnungsdateidienste().tabellengeaendert)
+        zeichnungsdateidienste().tabellengeaendert();
+    if (ladenabgebrochen)
+        ladefehler = 1;
+    return ladefehler == 0;
+}
+
+bool zeichnungsdateilesen(const QString &dateiname)
+{
+    QFile f(dateiname);
+    if (!f.open(QIODevice::ReadOnly)) {
+        fehlermeldung(QStringLiteral("Datei enthält keine gültige Zeichnung oder ist defekt!"));
+        ladefehler = 1;
+        ladenabgebrochen = 1;
+        return false;
+    }
+    return zeichnungsdateilesen(f.readAll(), dateiname);
+}
