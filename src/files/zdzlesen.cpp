@@ -120,6 +120,7 @@ public:
     std::int32_t zweitfarbe = 16777215;
     std::uint8_t zweifarbig = 0;
     bool endeerreicht = false;
+    std::uint8_t blockplanteil = 1, blockfolie = 1;
     int gezeigt = -1;
 
 private:
@@ -1588,6 +1589,8 @@ Vorpruefung Leser::lesen()
     freihand();
     ebenen();
     einheiten();
+    blockplanteil = aktivesplanteil;
+    blockfolie = aktivefolie;
     if (A) {
         if (einfuegen) {
             aktivesplanteil = static_cast<std::uint8_t>(std::min(planteilversatz + 1, kMaxPlanteile));
@@ -1774,6 +1777,8 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
             setmarkiert(p, 0);
     }
 
+    aktivesplanteil = leser.blockplanteil;
+    aktivefolie = leser.blockfolie;
     primaerfarbe = k_farbe;
     aktuellerlinienstil = k_stil;
     aktuellerstift = k_stift;

@@ -729,7 +729,9 @@ void Schreiber::objekt(std::int32_t p)
             tag(w, '6');
             w.float64(r.kotenbezug);
             w.uint8(r.textstil);
-            w.float64(r.kotengroesse);
+            // The width is optional: a value the reader would not take is left out.
+            if (r.kotengroesse >= 0.01 && r.kotengroesse <= 100)
+                w.float64(r.kotengroesse);
             closer(w);
         }
         if (!r.vortext.isEmpty() || !r.nachtext.isEmpty()) {
