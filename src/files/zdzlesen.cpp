@@ -121,6 +121,12 @@ public:
     std::uint8_t zweifarbig = 0;
     bool endeerreicht = false;
     std::uint8_t blockplanteil = 1, blockfolie = 1;
+    // The dimension values as the unit block left them; given back at the end.
+    struct {
+        std::uint8_t ende, textpos, darst, bstift;
+        QString font;
+        float th, mlu, mhu, mhl, bg;
+    } massvorgaben{};
     int gezeigt = -1;
 
 private:
@@ -1590,6 +1596,9 @@ Vorpruefung Leser::lesen()
     ebenen();
     einheiten();
     blockplanteil = aktivesplanteil;
+    massvorgaben = {masslinienende, masstextposition, massdarstellung, massbegrenzungsstift, massfont,
+                    masstexthoehe, masslinienueberstand, masshilfslinienueberstand,
+                    masshilfslinienlaenge, massbegrenzungsgroesse};
     blockfolie = aktivefolie;
     if (A) {
         if (einfuegen) {
@@ -1715,16 +1724,10 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
     const std::uint8_t k_keinenullen = keinenullen, k_automatik = bemassungautomatik,
                        k_darstellungsart = massdarstellungsart, k_masslinienstil = masslinienstil,
                        k_masstextstil = masstextstil, k_hintergrund = hintergrund,
-                       k_stift = aktuellerstift, k_ende = masslinienende,
-                       k_textpos = masstextposition, k_darst = massdarstellung,
-                       k_bstift = massbegrenzungsstift;
+                       k_stift = aktuellerstift;
     const double k_kotenbezug = kotenbezug;
     const std::int32_t k_hintergrundfarbe = hintergrundfarbe, k_farbe = primaerfarbe;
     const std::int16_t k_stil = aktuellerlinienstil;
-    const QString k_font = massfont;
-    const float k_th = masstexthoehe, k_mlu = masslinienueberstand,
-                k_mhu = masshilfslinienueberstand, k_mhl = masshilfslinienlaenge,
-                k_bg = massbegrenzungsgroesse;
     const std::int32_t k_bildversatzx = bildversatzx, k_bildversatzy = bildversatzy;
     const std::uint16_t k_werkzeug = werkzeug;
 
@@ -1783,16 +1786,19 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
     aktuellerlinienstil = k_stil;
     aktuellerstift = k_stift;
     kotengroesse = kotengroessedatei;
-    masslinienende = k_ende;
-    masstextposition = k_textpos;
-    massfont = k_font;
-    masstexthoehe = k_th;
-    massdarstellung = k_darst;
-    masslinienueberstand = k_mlu;
-    masshilfslinienueberstand = k_mhu;
-    masshilfslinienlaenge = k_mhl;
-    massbegrenzungsgroesse = k_bg;
-    massbegrenzungsstift = k_bstift;
+    if (leser.kennung >= 0) {
+        const auto &m = leser.massvorgaben;
+        masslinienende = m.ende;
+        masstextposition = m.textpos;
+        massfont = m.font;
+        masstexthoehe = m.th;
+        massdarstellung = m.darst;
+        masslinienueberstand = m.mlu;
+        masshilfslinienueberstand = m.mhu;
+        masshilfslinienlaenge = m.mhl;
+        massbegrenzungsgroesse = m.bg;
+        massbegrenzungsstift = m.bstift;
+    }
     masslinienstil = k_masslinienstil;
     hintergrundfarbe = k_hintergrundfarbe;
     hintergrund = k_hintergrund;

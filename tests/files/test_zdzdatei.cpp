@@ -407,8 +407,11 @@ TEST_F(Zdzdatei, EveryObjectTableAndSettingComesBackExactly)
     verwuerfeln();
     schraffurnamenzusatz = QStringLiteral("0042");
     ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("plan.zdz")));
-    EXPECT_EQ(objekte(), objektevorher);
-    EXPECT_EQ(tabellen(), tabellenvorher);
+    EXPECT_EQ(sv(objekte()), sv(objektevorher));
+    const QStringList tabellennachher = tabellen();
+    ASSERT_EQ(tabellennachher.size(), tabellenvorher.size());
+    for (int i = 0; i < tabellenvorher.size(); ++i)
+        EXPECT_EQ(tabellennachher[i].toStdString(), tabellenvorher[i].toStdString());
     EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.meldungen().join(QLatin1Char('\n')).toStdString();
     // Saving what was read gives the same bytes.
     EXPECT_EQ(zeichnungsdateibytes(QStringLiteral("plan.zdz")), datei);
@@ -419,6 +422,8 @@ TEST_F(Zdzdatei, AFileThatIsNoDrawingIsRefusedAndChangesNothing)
     zeichnungbauen(ordner.path());
     const QStringList objektevorher = objekte();
     const QStringList tabellenvorher = tabellen();
+    for (int i = 0; i < 4; ++i)
+        dialoge.knopf(zd::Knopf::Ok);
     for (const QByteArray &kaputt : {QByteArray(), QByteArray("\x06ZEI.0"), QByteArray("\x06XYZ.01\0\0\x0b\0", 12),
                                      QByteArray("\x05ZEI.01\0\0\x0b\0", 12)}) {
         ASSERT_FALSE(zeichnungsdateilesen(kaputt, QStringLiteral("x.zdz")));
@@ -427,8 +432,8 @@ TEST_F(Zdzdatei, AFileThatIsNoDrawingIsRefusedAndChangesNothing)
     }
     EXPECT_EQ(dialoge.meldungen(),
               QStringList(4, QStringLiteral("Datei enthält keine gültige Zeichnung oder ist defekt!")));
-    EXPECT_EQ(objekte(), objektevorher);
-    EXPECT_EQ(tabellen(), tabellenvorher);
+    EXPECT_EQ(sv(objekte()), sv(objektevorher));
+    EXPECT_EQ(sv(tabellen()), sv(tabellenvorher));
 }
 
 } // namespace

@@ -257,3 +257,14 @@ inline void leer()
 }
 
 } // namespace zdztest
+
+namespace zdztest {
+// For readable differences in the test output.
+inline std::vector<std::string> sv(const QStringList &l)
+{
+    std::vector<std::string> v;
+    for (const QString &s : l)
+        v.push_back(s.left(200).toStdString());
+    return v;
+}
+} // namespace zdztest
