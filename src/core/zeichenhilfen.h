@@ -8,6 +8,8 @@ extern double rasterabstand;
 extern double yrasterabstand;
 /// grid angle in degrees (ini Zeichenhilfen "Rasterwinkel")
 extern double rasterwinkel;
+/// 1 = the grid spacing follows the active layer's scale (ini Zeichenhilfen "RasterMasstabsabhaengig"); 0 keeps its real size across layer scales
+extern std::uint8_t rastermassstabsabhaengig;
 /// selection scope switches a1..a6 of the drawing aids (ini Zeichenhilfen "a1".."a6")
 extern std::uint8_t zeichenhilfea1, zeichenhilfea2, zeichenhilfea3, zeichenhilfea4, zeichenhilfea5,
     zeichenhilfea6;

@@ -200,7 +200,6 @@ extern std::uint8_t updatesautomatisch;
 // ======================================================================================
 
 // ---- drawing aids and display colours, owned by layers (snap, grid and display dialogs) ----
-extern std::uint8_t rastermassstabsabhaengig;
 extern double schrittweite;
 extern std::uint8_t immerbenutzen;
 extern std::uint8_t orthogonal;

@@ -19,7 +19,6 @@ QString makroquellpfad;
 QString autostartmakro;
 QString letztedateien[kLetztedateienanzahl];
 std::uint8_t updatesautomatisch;
-std::uint8_t rastermassstabsabhaengig;
 double schrittweite;
 std::uint8_t immerbenutzen;
 std::uint8_t orthogonal;

@@ -6,6 +6,7 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/undo.h"
+#include "core/zeichenhilfen.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/auswahlhaken.h"
 #include "edit/auswahlzustand.h"
@@ -221,6 +222,10 @@ void Planteilaktivierenklick(int n)
         planteilauswahlaktualisieren();
     } else {
         const double s0 = planteilmassstab(aktivesplanteil);
+        // The grid keeps its real size unless it follows the scale; its Y spacing is
+        // converted like the X spacing so that a grid that is not square stays so.
+        const double rasterx = rasterabstand * s0;
+        const double rastery = yrasterabstand * s0;
         const int alt = aktivesplanteil;
         if (alt >= 1 && alt <= kMaxPlanteile)
             planteilfolien[alt] = aktivefolie;
@@ -244,6 +249,10 @@ void Planteilaktivierenklick(int n)
         if (!antwort.duplizieren && (verschiebenaktiv || auswahlvorhanden))
             auswahlverwerfen();
         bereichsrefresh = 0;
+        if (!rastermassstabsabhaengig) {
+            rasterabstand = rasterx / s1;
+            yrasterabstand = rastery / s1;
+        }
         // The walls of the layer left and of the layer entered are intersected again.
         std::memset(waendeplanteile, 0, sizeof waendeplanteile);
         if (alt >= 1 && alt <= kMaxPlanteile)

@@ -51,8 +51,8 @@ struct Ebenenbefehlsanzeige {
     std::function<void(int, const QString &)> neuefoliedialog;
     std::function<void(int, int)> fadenkreuzzeichnen;     // XOR crosshair at a surface pixel
     std::function<void()> waendeverschneiden;
-    // Tool values kept at their real size when the active scale changes from s0 to s1 (grid
-    // spacing unless it follows the scale, construction distances, the option panels).
+    // Tool values kept at their real size when the active scale changes from s0 to s1 (the
+    // construction distances and the scale factor of the tools; the visible option panels).
     std::function<void(double s0, double s1)> massstabgewechselt;
     std::function<void()> anzeigeknoepfe;                 // the display buttons follow the modes
     std::function<void()> teilverschiebenaus;             // partial move off, plain move glyph

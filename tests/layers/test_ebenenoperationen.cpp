@@ -258,6 +258,9 @@ TEST_F(Ebenenoperationen, AktivierenMitAnderemMassstabHaeltEchteGroessen)
     planteilanlegen(QStringLiteral("Zwei"), 100);
     abrundungsradius = 5;
     fasenlaenge = 3;
+    rastermassstabsabhaengig = 0;
+    rasterabstand = 10;
+    yrasterabstand = 4;
     double s0 = 0, s1 = 0;
     ebenenbefehlsanzeige.massstabgewechselt = [&](double a, double b) {
         s0 = a;
@@ -273,6 +276,8 @@ TEST_F(Ebenenoperationen, AktivierenMitAnderemMassstabHaeltEchteGroessen)
     EXPECT_EQ(planteilfolien[1], 1);
     EXPECT_DOUBLE_EQ(abrundungsradius, 2.5);
     EXPECT_DOUBLE_EQ(fasenlaenge, 1.5);
+    EXPECT_DOUBLE_EQ(rasterabstand, 5);
+    EXPECT_DOUBLE_EQ(yrasterabstand, 2);
     EXPECT_EQ(s0, 50);
     EXPECT_EQ(s1, 100);
     EXPECT_EQ(neugezeichnet, 1);
@@ -284,6 +289,13 @@ TEST_F(Ebenenoperationen, AktivierenMitAnderemMassstabHaeltEchteGroessen)
     Planteilaktivierenklick(1);
     EXPECT_DOUBLE_EQ(abrundungsradius, 2.5);
     EXPECT_EQ(s0, 0);
+    // A grid that follows the scale stays as it is.
+    rastermassstabsabhaengig = 1;
+    planteilmassstaebe[1] = 20;
+    Planteilaktivierenklick(2);
+    EXPECT_DOUBLE_EQ(rasterabstand, 5);
+    EXPECT_DOUBLE_EQ(abrundungsradius, 0.5);
+    rastermassstabsabhaengig = 0;
 }
 
 struct Aktivierungsfall {
