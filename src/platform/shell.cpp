@@ -43,8 +43,11 @@ Ergebnis ausfuehrenUndWarten(const QString &programm, const QStringList &argumen
         if (p.state() == QProcess::NotRunning)
             break;
         QCoreApplication::processEvents();
-        if (warteMs >= 0 && uhr.elapsed() >= warteMs)
+        if (warteMs >= 0 && uhr.elapsed() >= warteMs) {
+            p.kill();
+            p.waitForFinished(1000);
             return e;
+        }
     }
     e.beendet = true;
     e.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;

@@ -85,6 +85,12 @@ QString familieFuer(const QString &name)
 
 QFont qtFont(const Schrift &s)
 {
+    // Texts come in runs of one font.
+    static Schrift letzte;
+    static QFont letzterFont;
+    static bool gueltig = false;
+    if (gueltig && letzte == s)
+        return letzterFont;
     QFont f(familieFuer(s.name));
     f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch));
     f.setHintingPreference(QFont::PreferNoHinting);
@@ -95,6 +101,9 @@ QFont qtFont(const Schrift &s)
     f.setUnderline(s.unterstrichen);
     f.setStrikeOut(s.durchgestrichen);
     f.setPixelSize(std::max(1, int(std::lround(emPixel(s, f)))));
+    letzte = s;
+    letzterFont = f;
+    gueltig = true;
     return f;
 }
 
