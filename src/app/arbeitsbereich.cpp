@@ -7,7 +7,11 @@
 #include "core/rounding.h"
 #include "files/einstellungsgruppen.h"
 #include "platform/uhr.h"
+#include "core/attributzugriff.h"
+#include "core/undo.h"
+#include "layers/ansichten.h"
 #include "render/ansicht.h"
+#include "render/overlays.h"
 #include "render/ansichtzustand.h"
 #include "render/figurzeichnen.h"
 #include "render/lineal.h"
@@ -87,6 +91,13 @@ void TFenster::arbeitsbereicherstellen()
 void TFenster::ansichtanbinden()
 {
     Figurdienste &f = figurdienste();
+    f.vollbild = [this] { Figurzeichnen(); };
+    fadenkreuzzeichnenhook = &fadenkreuzzeichnen;
+    static TFenster *fenster = this;
+    figurzeichnenhook = +[] { fenster->Figurzeichnen(); };
+    wartecursorhook = [this](bool an) { wartecursor(an ? 1 : 0); };
+    ansichtenzuruecksetzenhook = [] { ansichtenzuruecksetzen(); };
+    transparenzpruefenhook = [] { return transparenzvorhanden != 0; };
     f.blattanzeige = [this](const QString &t) { m_panel24->setText(t); };
     f.statusanzeige = [this](const QString &t) { m_statusanzeige->setText(t); };
     f.nullpunktzeichnen = [] { nullpunktzeichnen(); };

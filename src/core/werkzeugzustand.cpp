@@ -8,3 +8,5 @@ double abstand = 0;
 double kopiepunktex[32769];
 double kopiepunktey[32769];
 std::int32_t markierteanzahl = 0;
+std::uint8_t bearbeitungsmodus = 0;
+std::uint8_t gruppeninfoaktiv = 0;

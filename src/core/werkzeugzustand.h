@@ -15,3 +15,7 @@ extern double abstand;
 extern double kopiepunktex[32769];
 extern double kopiepunktey[32769];
 extern std::int32_t markierteanzahl;
+/// 1 while the selection's edit functions or the thick-frame editing panel are active
+extern std::uint8_t bearbeitungsmodus;
+/// 1 while group information is shown (the frame has no mid-edge handles)
+extern std::uint8_t gruppeninfoaktiv;

@@ -9,3 +9,7 @@ double referenzpunkty = 0;
 std::uint8_t zeichenhilfea1 = 1, zeichenhilfea2 = 1, zeichenhilfea3 = 0, zeichenhilfea4 = 1, zeichenhilfea5 = 0,
              zeichenhilfea6 = 0;
 std::uint8_t fangradiusbasis = 5;
+std::uint8_t referenzpunktsichtbar = 0;
+std::uint8_t fadenkreuzfarbe = 0;
+std::uint8_t referenzpunktfarbe = 0;
+std::uint8_t zeichenfarbmodus = 0;

@@ -15,6 +15,12 @@ extern std::uint8_t zeichenhilfea1, zeichenhilfea2, zeichenhilfea3, zeichenhilfe
     zeichenhilfea6;
 /// snap and pick radius in pixels (ini Zeichenhilfen "Fangradius", default 5)
 extern std::uint8_t fangradiusbasis;
+/// show the reference point; colour schemes of the crosshair, the reference point and the
+/// rubber bands (0 aqua, 1 fuchsia, 2 yellow, other white)
+extern std::uint8_t referenzpunktsichtbar;
+extern std::uint8_t fadenkreuzfarbe;
+extern std::uint8_t referenzpunktfarbe;
+extern std::uint8_t zeichenfarbmodus;
 /// the reference point in drawing coordinates: the last entered point and the grid's anchor
 extern double referenzpunktx;
 extern double referenzpunkty;

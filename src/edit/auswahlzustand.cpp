@@ -23,7 +23,6 @@ std::uint8_t einzelsuche = 0;
 double masstextrahmenx[6] = {};
 double masstextrahmeny[6] = {};
 std::uint8_t ohneneuzeichnen = 0;
-std::uint8_t bearbeitungsmodus = 0;
 
 double rahmengrenzexmin = 1e9;
 double rahmengrenzeymin = 1e9;
@@ -34,7 +33,6 @@ std::int16_t auswahlgruppenanzahl = 0;
 std::uint8_t fuellungausgewaehlt = 0;
 std::uint8_t schraffurausgewaehlt = 0;
 std::uint8_t verlaufausgewaehlt = 0;
-std::uint8_t gruppeninfoaktiv = 0;
 std::uint8_t teilauswahlvorhanden = 0;
 std::uint8_t bereichgross = 0;
 std::uint8_t drehvorschaurahmen = 0;

@@ -53,9 +53,6 @@ extern double masstextrahmenx[6];
 extern double masstextrahmeny[6];
 /// 1 tells the layer activation to skip its full redraw
 extern std::uint8_t ohneneuzeichnen;
-/// frame mode: a selection frame is up for dragging (also the thick-frame panel and layer-move
-/// mode by context)
-extern std::uint8_t bearbeitungsmodus;
 
 // ---- Selection extents ----
 /// frame bounds of the partly selected objects (stored coordinates)
@@ -73,8 +70,6 @@ extern std::uint8_t fuellungausgewaehlt;
 extern std::uint8_t schraffurausgewaehlt;
 /// a gradient or texture area is selected
 extern std::uint8_t verlaufausgewaehlt;
-/// a text or comment is selected
-extern std::uint8_t gruppeninfoaktiv;
 /// some unselected entry carries the partly-selected mark
 extern std::uint8_t teilauswahlvorhanden;
 /// the move and scale previews show only the frame of the selection

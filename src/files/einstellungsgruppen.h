@@ -205,10 +205,6 @@ extern std::uint8_t immerbenutzen;
 extern std::uint8_t orthogonal;
 extern std::uint8_t laengenraster;
 extern std::int32_t sekundaerfarbe;
-extern std::uint8_t referenzpunktsichtbar;
-extern std::uint8_t fadenkreuzfarbe;
-extern std::uint8_t referenzpunktfarbe;
-extern std::uint8_t zeichenfarbmodus;
 
 // ---- wall, door, window and insulation pens, owned by architecture ----
 extern std::uint8_t wandstift, tuerstift, fensterstift, nischenstift;

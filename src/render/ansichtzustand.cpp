@@ -1,5 +1,7 @@
 #include "render/ansichtzustand.h"
 
+#include "render/overlays.h"
+
 std::uint8_t schnellerrefresh = 1;
 std::uint8_t paintaufruf = 0;
 std::uint8_t zeitmessungaktiv = 0;
@@ -13,12 +15,13 @@ Figurdienste &figurdienste()
     static Figurdienste d = [] {
         Figurdienste s;
         s.blatttext = [] { return QStringLiteral("Blatt 1"); };
+        s.vollbild = [] {};
         s.waendeverschneiden = [] {};
         s.refreshpanels = [] {};
-        s.rahmenzeichnen = [] {};
-        s.objektpunktezeigen = [] {};
-        s.fadenkreuzzeichnen = [](double, double) {};
-        s.referenzpunktzeichnen = [] {};
+        s.rahmenzeichnen = [] { auswahlrahmenzeichnen(); };
+        s.objektpunktezeigen = [] { objektpunktezeigen(); };
+        s.fadenkreuzzeichnen = [](double x, double y) { fadenkreuzzeichnen(x, y); };
+        s.referenzpunktzeichnen = [] { referenzpunktzeichnen(); };
         s.nullpunktzeichnen = [] {};
         s.linealzeichnen = [] {};
         s.blattanzeige = [](const QString &) {};

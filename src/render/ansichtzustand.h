@@ -24,6 +24,7 @@ extern double linealschritt, linealmittelschritt, linealhauptschritt;
 // installs itself.
 struct Figurdienste {
     std::function<QString()> blatttext;          // name of the current sheet
+    std::function<void()> vollbild;              // the main window's full redraw
     std::function<void()> waendeverschneiden;    // wall intersection
     std::function<void()> refreshpanels;
     std::function<void()> rahmenzeichnen;        // selection frame
