@@ -444,3 +444,25 @@ TEST_F(Ebenenoperationen, EbeneVerschiebenMarkiertDieLebendenObjekteDerEbene)
 }
 
 } // namespace
+
+#include "layers/ebenendienste.h"
+#include "render/ansichtzustand.h"
+
+namespace {
+
+TEST_F(Ebenenoperationen, UntereModuleErreichenDieEbenen)
+{
+    ebenendiensteanbinden();
+    planteilanlegen(QStringLiteral("Zwei"));
+    auswahlhaken.planteilaktivieren(2);
+    EXPECT_EQ(aktivesplanteil, 2);
+    blattnamen[0] = QStringLiteral("Grundriss");
+    EXPECT_EQ(figurdienste().blatttext(), QStringLiteral("Grundriss"));
+    ansichtsnamen[4] = QStringLiteral("V");
+    ansichten[4].zoomfaktor = 1;
+    kerninitialisieren();
+    EXPECT_TRUE(ansichtsnamen[4].isEmpty());
+    ansichtenzuruecksetzenhook = nullptr;
+}
+
+} // namespace

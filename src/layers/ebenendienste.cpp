@@ -1,0 +1,20 @@
+#include "layers/ebenendienste.h"
+
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "edit/auswahlhaken.h"
+#include "layers/ansichten.h"
+#include "layers/blaetter.h"
+#include "layers/ebenenoperationen.h"
+#include "render/ansichtzustand.h"
+
+void ebenendiensteanbinden()
+{
+    ansichtenzuruecksetzenhook = [] { ansichtenzuruecksetzen(); };
+    auswahlhaken.planteilaktivieren = [](std::uint8_t l) { Planteilaktivierenklick(l); };
+    auswahlhaken.folieaktivieren = [](std::uint8_t s) { folieaktivierenKlick(s); };
+    figurdienste().blatttext = [] {
+        return (aktuellesblatt >= 1 && aktuellesblatt <= kMaxBlaetter) ? blattnamen[aktuellesblatt - 1]
+                                                                      : QString();
+    };
+}
