@@ -127,7 +127,26 @@ Leinwand::Leinwand(QSize groesse, Pixelformat format) : m_format(format) { neues
 
 Leinwand::Leinwand(QPainter *painter, QSize groesse) : m_eigen(false), m_groesse(groesse), m_fremd(painter) {}
 
-Leinwand::~Leinwand() { fertig(); }
+Leinwand::Leinwand(QPaintDevice *geraet)
+    : m_eigen(false), m_groesse(geraet ? QSize(geraet->width(), geraet->height()) : QSize()),
+      m_eigenerFremd(geraet ? std::make_unique<QPainter>(geraet) : nullptr)
+{
+    m_fremd = m_eigenerFremd && m_eigenerFremd->isActive() ? m_eigenerFremd.get() : nullptr;
+}
+
+void Leinwand::beenden()
+{
+    if (m_eigenerFremd && m_eigenerFremd->isActive())
+        m_eigenerFremd->end();
+    m_fremd = nullptr;
+}
+
+Leinwand::~Leinwand()
+{
+    fertig();
+    if (m_eigenerFremd)
+        beenden();
+}
 
 int Leinwand::dpiX() const
 {
@@ -225,6 +244,8 @@ void Leinwand::setPixel(int x, int y, Farbe f)
         return;
     }
     QPainter *p = painter();
+    if (!p)
+        return;
     anwenden(*p);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     p->fillRect(QRect(x, y, 1, 1), alsQColor(f));
@@ -934,6 +955,8 @@ void Leinwand::bitBlt(int x, int y, int w, int h, Leinwand &quelle, int qx, int 
         return;
     }
     QPainter *p = painter();
+    if (!p)
+        return;
     anwenden(*p);
     p->setCompositionMode(qtRop3(ropCode));
     p->drawImage(QRect(x, y, w, h), quelle.bild(), QRect(qx, qy, w, h));
@@ -961,6 +984,8 @@ void Leinwand::stretchBlt(int x, int y, int w, int h, Leinwand &quelle, int qx, 
         return;
     }
     QPainter *p = painter();
+    if (!p)
+        return;
     anwenden(*p);
     p->setCompositionMode(qtRop3(ropCode));
     p->drawImage(ziel.topLeft(), teil);

@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+class QPaintDevice;
 class QPainter;
 
 namespace zd {
@@ -84,6 +85,10 @@ public:
     // A canvas that draws through painter on another device of the given size in device
     // pixels; the painter stays the caller's and must outlive the canvas.
     Leinwand(QPainter *painter, QSize groesse);
+    // A canvas with a painter of its own on geraet (printer, PDF writer, picture); the
+    // painter ends with the canvas or with beenden(), which finishes the page or file.
+    explicit Leinwand(QPaintDevice *geraet);
+    void beenden();
     ~Leinwand();
     Leinwand(const Leinwand &) = delete;
     Leinwand &operator=(const Leinwand &) = delete;
@@ -229,6 +234,7 @@ private:
     Pixelformat m_format = Pixelformat::Bit24;
     QPainter *m_fremd = nullptr;
     std::unique_ptr<QPainter> m_painter; // open painter on m_bild
+    std::unique_ptr<QPainter> m_eigenerFremd; // painter on another device, owned here
     int m_sperren = 0;
 
     Stift m_stift;

@@ -3,6 +3,7 @@
 #include "platform/leinwand.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <functional>
 
 using namespace zd;
@@ -500,4 +501,29 @@ TEST(Leinwand, StyledThinPensRepeatTheirDashesAcrossAPolylineAndFillGapsWhenOpaq
     EXPECT_EQ(opak.pixel(0, 0), kSchwarz);
     EXPECT_EQ(opak.pixel(4, 0), kRot);
     EXPECT_EQ(opak.pixel(6, 0), kSchwarz);
+}
+
+TEST(Leinwand, ACanvasWithItsOwnPainterRecordsOntoAPicture)
+{
+    QPicture bild;
+    {
+        Leinwand l(&bild);
+        EXPECT_FALSE(l.hatBild());
+        l.setStiftFarbe(kRot);
+        l.setPinselFarbe(kBlau);
+        l.rectangle(2, 2, 8, 8);
+        l.beenden();
+        l.rectangle(0, 0, 10, 10); // after the end: nothing, and no crash
+        l.setPixel(0, 0, kRot);
+    }
+    QImage ziel(12, 12, QImage::Format_RGB32);
+    ziel.fill(Qt::white);
+    {
+        QPainter p(&ziel);
+        bild.play(&p);
+    }
+    EXPECT_EQ(ziel.pixelColor(2, 2), QColor(255, 0, 0));
+    EXPECT_EQ(ziel.pixelColor(4, 4), QColor(0, 0, 255));
+    EXPECT_EQ(ziel.pixelColor(0, 0), QColor(255, 255, 255));
+    EXPECT_EQ(ziel.pixelColor(8, 8), QColor(255, 255, 255));
 }
