@@ -276,13 +276,16 @@ void flaechefuellen(Leinwand &c, std::uint16_t anzahlein, std::int16_t stift, st
                         const int dreh = (objektschraffurdrehung != 0 && &c != k.schraffurvorschau && !liste)
                                              ? roundToInt(objektschraffurdrehung)
                                              : 0;
-                        for (auto &f : m.familien)
-                            f.richtung += dreh;
+                        // The kept pattern gets its own directions back also when the hatch fails.
+                        struct Drehung {
+                            TMBSchraffur &m;
+                            int d;
+                            Drehung(TMBSchraffur &mm, int dd) : m(mm), d(dd) { for (auto &f : m.familien) f.richtung += d; }
+                            ~Drehung() { for (auto &f : m.familien) f.richtung -= d; }
+                        } drehung(m, dreh);
                         if (schraffurensichtbar || drucker || symbol || exportvorbereitet || metafileexport
                             || dwg || liste)
                             schraffurzeichnen(c, m, l, o, r, u, n, farbe);
-                        for (auto &f : m.familien)
-                            f.richtung -= dreh;
                         if (rand == 1) {
                             zd::zeichnen::stiftfarbe(c, randfarbe);
                             c.setStiftBreite(w);
@@ -291,8 +294,6 @@ void flaechefuellen(Leinwand &c, std::uint16_t anzahlein, std::int16_t stift, st
                         }
                     }
                 }
-                aktuellerstift = altstift;
-                aktuellerlinienstil = altstil;
             }
         } else if (n >= 2) {
             if (pixelfuellungaktiv == 1 && w < 2)
@@ -315,5 +316,8 @@ void flaechefuellen(Leinwand &c, std::uint16_t anzahlein, std::int16_t stift, st
         }
     } catch (...) {
     }
+    // Put back also when the fill failed half-way.
+    aktuellerstift = altstift;
+    aktuellerlinienstil = altstil;
     c.setStiftStil(zd::StiftStil::Solid);
 }
