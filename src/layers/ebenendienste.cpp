@@ -2,15 +2,22 @@
 
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/textzugriff.h"
 #include "edit/auswahlhaken.h"
 #include "layers/ansichten.h"
 #include "layers/blaetter.h"
 #include "layers/ebenenoperationen.h"
+#include "layers/projektdaten.h"
 #include "render/ansichtzustand.h"
 
 void ebenendiensteanbinden()
 {
     ansichtenzuruecksetzenhook = [] { ansichtenzuruecksetzen(); };
+    projektdatenhook = [](int zeile, int spalte) {
+        return (zeile >= 0 && zeile < kProjektdatenzeilen && spalte >= 0 && spalte <= 2)
+            ? projektdaten[zeile][spalte]
+            : QString();
+    };
     auswahlhaken.planteilaktivieren = [](std::uint8_t l) { Planteilaktivierenklick(l); };
     auswahlhaken.folieaktivieren = [](std::uint8_t s) { folieaktivierenKlick(s); };
     figurdienste().blatttext = [] {

@@ -445,7 +445,9 @@ TEST_F(Ebenenoperationen, EbeneVerschiebenMarkiertDieLebendenObjekteDerEbene)
 
 } // namespace
 
+#include "core/textzugriff.h"
 #include "layers/ebenendienste.h"
+#include "layers/projektdaten.h"
 #include "render/ansichtzustand.h"
 
 namespace {
@@ -463,6 +465,10 @@ TEST_F(Ebenenoperationen, UntereModuleErreichenDieEbenen)
     kerninitialisieren();
     EXPECT_TRUE(ansichtsnamen[4].isEmpty());
     ansichtenzuruecksetzenhook = nullptr;
+    projektdateninit();
+    EXPECT_EQ(projektdatenhook(9, 0), QStringLiteral("$ProjName"));
+    EXPECT_EQ(projektdatenhook(58, 0), QString());
+    EXPECT_EQ(projektdatenhook(9, 3), QString());
 }
 
 } // namespace
