@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/hilfslinien.h"
+
 struct Auswahlhaken {
     /// TFenster.objektzeichnen(position, mode): redraws one object
     std::function<void(std::int32_t, int)> objektzeichnen;
@@ -36,12 +38,6 @@ struct Auswahlhaken {
     std::function<void()> loeschenkurzbefehl;
     /// one run of the selection preview in timing mode; returns the milliseconds it took
     std::function<std::int64_t()> auswahltransformvorschau;
-    /// the guide-line extension of the surface (x1 .. y2 stored coordinates, in/out)
-    std::function<void(std::int32_t, double&, double&, double&, double&)> hilfslinieausdehnen;
 };
 
 extern Auswahlhaken auswahlhaken;
-
-// The guide-line extension through the installed service, or the plain rule of the drawing
-// surface (infinite guide lines cut to the surface rectangle) when none is installed.
-void hilfslinieausdehnen(std::int32_t p, double& x1, double& y1, double& x2, double& y2);

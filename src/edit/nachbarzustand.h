@@ -2,7 +2,9 @@
 // State that the hit tests read but that belongs to the surface, the tool engines, the layer
 // tables and the guide-line service. It lives here until its owners move it below, where every
 // module reaches it; the names and meanings are theirs.
+#include "core/eingabezustand.h"
 #include "core/hauptfensterzustand.h"
+#include "core/hilfslinien.h"
 #include "core/zeichenhilfen.h"
 #include "core/werkzeugzustand.h"
 #include "render/renderzustand.h"
@@ -14,8 +16,6 @@
 extern std::uint8_t umschalttaste;
 /// 1 = clicking a group member selects the member alone
 extern std::uint8_t gruppenauswahlaus;
-/// second click phase of the current tool
-extern std::uint8_t eingabeschritt2;
 /// check box "Hilfslinien auf Ebenen": construction lines belong to their layer
 extern std::uint8_t hilfslinienaufebenen;
 /// partial-move mode
@@ -24,13 +24,6 @@ extern std::uint8_t planteilverschieben;
 extern std::uint8_t wandverschneidungaktiv;
 /// an import runs
 extern std::uint8_t importlaeuft;
-/// flags of the last guide-line extension
-extern std::uint8_t hilfslinienkennung;
-extern std::uint8_t endloshilfslinie;
-extern std::uint8_t hilfslinieverlaengert;
-/// width and height in pixels of the drawing surface
-extern std::int32_t zeichenflaechebreite;
-extern std::int32_t zeichenflaechehoehe;
 /// layer and sub-layer protection (1-based by layer and sub-layer)
 extern std::uint8_t planteilgeschuetzt[251];
 extern std::uint8_t folienschutz[251][251];
