@@ -23,7 +23,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
+#include <QAction>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -195,6 +197,45 @@ void TFenster::FormResize()
     m_linealoben->setVisible(lineale);
     m_lineallinks->setVisible(lineale);
     m_linealecke->setVisible(lineale);
+    // The extra tool rows only fit a window at least 800 pixels high.
+    for (const char *n : {"Panel2", "Panel4", "Panel14"})
+        if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(n)))
+            w->setVisible(height() >= 800);
+    m_flaeche->update();
+}
+
+void TFenster::setdummyfocus()
+{
+    // The surface itself takes the keys, so no hidden edit is needed to catch them.
+    m_flaeche->setFocus();
+}
+
+void TFenster::menuaus()
+{
+    for (const char *n : {"MarkiertenBereich1", "Tastatur1", "GesamtesBlatt1", "GesamteZeichnung2"})
+        if (QAction *a = aktion(QString::fromLatin1(n)))
+            a->setShortcut(QKeySequence());
+}
+
+void TFenster::shortcutsaus()
+{
+    if (QAction *a = aktion(QStringLiteral("MarkiertenBereich1")))
+        a->setShortcut(QKeySequence());
+}
+
+void TFenster::shortcutsein()
+{
+    if (QAction *a = aktion(QStringLiteral("MarkiertenBereich1")))
+        a->setShortcut(QKeySequence(Qt::Key_Delete));
+}
+
+int TFenster::GetTaskbarHeight() const
+{
+    QScreen *s = screen();
+    if (!s)
+        return -1;
+    const int h = s->geometry().height() - s->availableGeometry().height();
+    return h > 0 ? h : -1;
 }
 
 void TFenster::arbeitsbereicheinblenden()

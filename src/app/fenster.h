@@ -51,6 +51,11 @@ public:
     void arbeitsbereicheinblenden();
     void pause(int ms);
     void wartecursor(int modus);
+    void setdummyfocus();
+    void menuaus();
+    void shortcutsaus();
+    void shortcutsein();
+    int GetTaskbarHeight() const;
     Zeichenflaeche *zeichenflaeche() const { return m_flaeche; }
     QScrollBar *hscrollbar() const { return m_hscroll; }
     QScrollBar *vscrollbar() const { return m_vscroll; }

@@ -354,6 +354,7 @@ void TFenster::Aufraeumen()
 {
     if (!einstellungenschreiben)
         return;
+    temporaeredateienloeschen(QCoreApplication::applicationFilePath());
     sichtbarbuttonsspeichern();
     QString liste[kLetztedateienanzahl];
     for (int i = 0; i < kLetztedateienanzahl; ++i)

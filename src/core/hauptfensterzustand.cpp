@@ -1,5 +1,10 @@
 #include "core/hauptfensterzustand.h"
 
+#include "core/globals.h"
+
+#include <QFile>
+#include <QFileInfo>
+
 QString programmpfad;
 QString dwgkonverterpfad;
 bool dwgexportverfuegbar = false;
@@ -66,4 +71,28 @@ void hauptfensterzustandzuruecksetzen()
     updatefaelligflag = false;
     druckerblatt = 0;
     importdialogsichtbar = true;
+}
+
+std::int64_t dateigroesse(const QString &pfad)
+{
+    const QFileInfo info(pfad);
+    return info.exists() && !info.isDir() ? info.size() : -1;
+}
+
+void ebenennamenloeschen()
+{
+    for (QString &n : planteilnamen)
+        n.clear();
+    for (auto &zeile : foliennamen)
+        for (QString &n : zeile)
+            n.clear();
+}
+
+void temporaeredateienloeschen(const QString &programmdatei)
+{
+    const QFileInfo info(programmdatei);
+    const QString ohneendung = info.path() + QLatin1Char('/') + info.completeBaseName();
+    for (const QString &d : {programmdatei + QStringLiteral(".bkp"), ohneendung + QStringLiteral("_1.png")})
+        if (QFileInfo::exists(d))
+            QFile::remove(d);
 }

@@ -60,3 +60,12 @@ extern bool importdialogsichtbar;
 
 // Gives every value above its start value (the remembered tools their defaults).
 void hauptfensterzustandzuruecksetzen();
+
+// Small services of the main window that the file readers and the shutdown use.
+// The 64-bit size of a file, -1 when there is none.
+std::int64_t dateigroesse(const QString &pfad);
+// Empties the names of all layers and sub-layers (the file readers call it before reading).
+void ebenennamenloeschen();
+// Deletes the program's temporary files beside the executable at exit: the program path with
+// ".bkp", and the program path without extension followed by "_1.png".
+void temporaeredateienloeschen(const QString &programmdatei);
