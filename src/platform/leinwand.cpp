@@ -125,7 +125,11 @@ QRect normiert(int l, int t, int r, int b) { return QRect(QPoint(std::min(l, r),
 
 Leinwand::Leinwand(QSize groesse, Pixelformat format) : m_format(format) { neuesBild(groesse); }
 
-Leinwand::Leinwand(QPainter *painter, QSize groesse) : m_eigen(false), m_groesse(groesse), m_fremd(painter) {}
+Leinwand::Leinwand(QPainter *painter, QSize groesse) : m_eigen(false), m_groesse(groesse), m_fremd(painter)
+{
+    if (painter && painter->isActive())
+        m_basis = painter->worldTransform();
+}
 
 Leinwand::Leinwand(QPaintDevice *geraet)
     : m_eigen(false), m_groesse(geraet ? QSize(geraet->width(), geraet->height()) : QSize()),
@@ -303,7 +307,7 @@ void Leinwand::anwenden(QPainter &p) const
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.resetTransform();
+    p.setWorldTransform(m_eigen ? QTransform() : m_basis);
     p.setBackgroundMode(Qt::TransparentMode);
     if (m_clip)
         p.setClipRegion(*m_clip);
@@ -832,7 +836,7 @@ void Leinwand::textOut(int x, int y, const QString &text)
     p->setFont(textmetrik::qtFont(m_schrift));
     p->setPen(alsQColor(m_schrift.farbe));
     p->drawText(QPoint(dx, grundlinie), text);
-    p->resetTransform();
+    p->setWorldTransform(m_eigen ? QTransform() : m_basis);
 }
 
 // ---- clipping
@@ -1019,9 +1023,9 @@ void Leinwand::plgBlt(const QPoint ecken[3], const QImage &quelle, const QRect &
                 (c.x() - a.x()) / q.height(), (c.y() - a.y()) / q.height(), 0, a.x(), a.y(), 1);
     anwenden(*p);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p->setTransform(t);
+    p->setWorldTransform(t * (m_eigen ? QTransform() : m_basis));
     p->drawImage(QPointF(0, 0), quelle, q);
-    p->resetTransform();
+    p->setWorldTransform(m_eigen ? QTransform() : m_basis);
 }
 
 } // namespace zd

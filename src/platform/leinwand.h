@@ -17,6 +17,7 @@
 #include <QPolygon>
 #include <QRect>
 #include <QRegion>
+#include <QTransform>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -83,7 +84,8 @@ public:
     // A canvas with its own image, filled white.
     explicit Leinwand(QSize groesse = QSize(0, 0), Pixelformat format = Pixelformat::Bit24);
     // A canvas that draws through painter on another device of the given size in device
-    // pixels; the painter stays the caller's and must outlive the canvas.
+    // pixels; the painter stays the caller's and must outlive the canvas. The painter's
+    // transform at this moment stays in force; clipping is the canvas's own.
     Leinwand(QPainter *painter, QSize groesse);
     // A canvas with a painter of its own on geraet (printer, PDF writer, picture); the
     // painter ends with the canvas or with beenden(), which finishes the page or file.
@@ -233,6 +235,7 @@ private:
     QSize m_groesse;
     Pixelformat m_format = Pixelformat::Bit24;
     QPainter *m_fremd = nullptr;
+    QTransform m_basis; // the wrapped painter's transform
     std::unique_ptr<QPainter> m_painter; // open painter on m_bild
     std::unique_ptr<QPainter> m_eigenerFremd; // painter on another device, owned here
     int m_sperren = 0;

@@ -527,3 +527,28 @@ TEST(Leinwand, ACanvasWithItsOwnPainterRecordsOntoAPicture)
     EXPECT_EQ(ziel.pixelColor(0, 0), QColor(255, 255, 255));
     EXPECT_EQ(ziel.pixelColor(8, 8), QColor(255, 255, 255));
 }
+
+TEST(Leinwand, AWrappedPainterKeepsItsTransform)
+{
+    QImage geraet(20, 20, QImage::Format_RGB32);
+    geraet.fill(Qt::white);
+    {
+        QPainter p(&geraet);
+        p.scale(2, 2); // a printer page drawn in screen pixels
+        Leinwand l(&p, QSize(10, 10));
+        l.setPinselFarbe(kBlau);
+        l.fillRect(QRect(1, 1, 2, 2));
+        Schrift s;
+        s.hoehe = -4;
+        l.setSchrift(s);
+        l.setPinsel(Pinsel{kRot, PinselStil::Solid, {}});
+        l.textOut(6, 6, "x");
+        l.fillRect(QRect(0, 9, 1, 1));
+    }
+    EXPECT_EQ(geraet.pixelColor(2, 2), QColor(0, 0, 255));
+    EXPECT_EQ(geraet.pixelColor(5, 5), QColor(0, 0, 255));
+    EXPECT_EQ(geraet.pixelColor(6, 6), QColor(255, 255, 255));
+    EXPECT_EQ(geraet.pixelColor(1, 1), QColor(255, 255, 255));
+    EXPECT_EQ(geraet.pixelColor(12, 12), QColor(255, 0, 0)); // the text background, scaled too
+    EXPECT_EQ(geraet.pixelColor(1, 19), QColor(255, 0, 0));  // and after the text
+}
