@@ -1,0 +1,260 @@
+// Damaged, cut and hostile drawing files: the reader recovers as far as the file allows,
+// never reads past its data and changes nothing when it refuses a file.
+#include "zdztest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+using namespace zdztest;
+
+namespace {
+
+QByteArray closer() { return QByteArray("{|}", 3); }
+
+// Three lines of like attributes; the file and the bytes before its objects.
+struct Dreilinien {
+    QByteArray datei;
+    qsizetype objektanfang = 0;
+};
+
+Dreilinien dreilinien()
+{
+    leer();
+    Dreilinien d;
+    const QByteArray ohne = zeichnungsdateibytes(QStringLiteral("a.zdz"));
+    d.objektanfang = ohne.size() - 2; // "Z" and the empty printer name
+    for (int i = 0; i < 3; ++i) {
+        const std::int32_t p = linieerzeugen(inzeichnung, 5, 6, i, 0, i + 10, 0, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        setloeschschritt(p, 0);
+    }
+    d.datei = zeichnungsdateibytes(QStringLiteral("a.zdz"));
+    return d;
+}
+
+// Start of the k-th of the last n line records (36 bytes each) before "Z".
+qsizetype linienrecord(const QByteArray &datei, int k, int n = 3)
+{
+    return datei.size() - 2 - (n - k) * 36;
+}
+
+std::vector<double> linienanfaenge()
+{
+    std::vector<double> x;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        if (getobjekttyp(p) == otLinie)
+            x.push_back(linienpool[poolindizes[static_cast<std::size_t>(p)]].x1);
+    return x;
+}
+
+bool gruppenausgeglichen()
+{
+    int tiefe = 0;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+        if (getobjekttyp(p) == otGruppenanfang)
+            ++tiefe;
+        else if (getobjekttyp(p) == otGruppenende && --tiefe < 0)
+            return false;
+    }
+    return tiefe == 0;
+}
+
+class Zdzschaden : public ::testing::Test {
+protected:
+    void SetUp() override { leer(); }
+    zd::TestDialoge dialoge;
+};
+
+TEST_F(Zdzschaden, ADamagedRecordLosesOnlyWhatItHolds)
+{
+    const Dreilinien d = dreilinien();
+    ASSERT_EQ(d.datei[linienrecord(d.datei, 0)], 'L');
+    struct Fall {
+        const char *was;
+        QByteArray datei;
+        std::vector<double> linien;
+    };
+    QByteArray einbytefehlt = d.datei;
+    einbytefehlt.remove(linienrecord(d.datei, 1) + 5, 1);
+    QByteArray unbekannt = d.datei;
+    unbekannt.insert(linienrecord(d.datei, 1), QByteArray("!abc") + closer());
+    QByteArray zuvielepunkte = d.datei;
+    // A polygon announcing more points than the buffers hold, then its closer.
+    zuvielepunkte.insert(linienrecord(d.datei, 1), QByteArray("F\x40\x9c", 3) + QByteArray(40, '\1') + closer());
+    QByteArray ohnecloser = d.datei;
+    ohnecloser.remove(linienrecord(d.datei, 1) + 33, 3);
+    const Fall faelle[] = {
+        {"one byte missing", einbytefehlt, {0, 2}},
+        {"unknown tag", unbekannt, {0, 1, 2}},
+        {"point count past the buffers", zuvielepunkte, {0, 1, 2}},
+        // the next closer is the third line's: it goes too
+        {"closer missing", ohnecloser, {0}},
+    };
+    for (const Fall &f : faelle) {
+        leer();
+        EXPECT_TRUE(zeichnungsdateilesen(f.datei, QStringLiteral("a.zdz"))) << f.was;
+        EXPECT_EQ(linienanfaenge(), f.linien) << f.was;
+    }
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
+}
+
+TEST_F(Zdzschaden, ACutFileKeepsWhatCameBeforeTheCut)
+{
+    const Dreilinien d = dreilinien();
+    leer();
+    ASSERT_TRUE(zeichnungsdateilesen(d.datei.left(linienrecord(d.datei, 2) + 20), QStringLiteral("a.zdz")));
+    EXPECT_EQ(linienanfaenge(), (std::vector<double>{0, 1}));
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
+
+    // Every cut reads without a crash: refused inside the identifier, otherwise read.
+    for (qsizetype n = 0; n < d.datei.size(); n += 37) {
+        leer();
+        if (n < 9)
+            dialoge.knopf(zd::Knopf::Ok);
+        EXPECT_EQ(zeichnungsdateilesen(d.datei.left(n), QStringLiteral("a.zdz")), n >= 9) << n;
+        EXPECT_LE(linienanfaenge().size(), 3u);
+    }
+}
+
+TEST_F(Zdzschaden, LayerNumbersOutsideTheTableFallBackToLayerOne)
+{
+    const Dreilinien d = dreilinien();
+    for (const char h : {'\0', '\xFB', '\x07'}) {
+        QByteArray datei = d.datei;
+        datei.insert(linienrecord(d.datei, 1), QByteArray("H", 1) + QByteArray(1, h) + QByteArray("E\xF0", 2));
+        leer();
+        ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("a.zdz")));
+        for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+            EXPECT_EQ(getplanteil(p), 1);
+            EXPECT_EQ(getfolie(p), 1);
+        }
+    }
+}
+
+TEST_F(Zdzschaden, OpenGroupsAreClosedAndTooManyEndsRefuseTheFile)
+{
+    leer();
+    for (int i = 0; i < 3; ++i)
+        seterzeugungsschritt(gruppenanfangerzeugen(), aktuellerundoschritt);
+    for (int i = 0; i < 2; ++i)
+        seterzeugungsschritt(gruppenendeerzeugen(), aktuellerundoschritt);
+    const QByteArray offen = zeichnungsdateibytes(QStringLiteral("g.zdz"));
+    leer();
+    dialoge.knopf(zd::Knopf::Ok).knopf(zd::Knopf::Ok);
+    ASSERT_TRUE(zeichnungsdateilesen(offen, QStringLiteral("g.zdz")));
+    EXPECT_EQ(dialoge.meldungen(), (QStringList{QStringLiteral("Es sind defekte Gruppen enthalten!\rAnzahl: 1"),
+                                                QStringLiteral("Es wird versucht, die Zeichnung zu reparieren!")}));
+    EXPECT_EQ(objektanzahl, 6);
+    EXPECT_EQ(getobjekttyp(6), otGruppenende);
+    EXPECT_TRUE(gruppenausgeglichen());
+
+    // A group end whose closer is damaged resets the count; the next end drives it below 0.
+    leer();
+    seterzeugungsschritt(gruppenanfangerzeugen(), aktuellerundoschritt);
+    seterzeugungsschritt(gruppenendeerzeugen(), aktuellerundoschritt);
+    seterzeugungsschritt(linieerzeugen(inzeichnung, 1, 2, 3, 4, 5, 6, 0), aktuellerundoschritt);
+    seterzeugungsschritt(gruppenendeerzeugen(), aktuellerundoschritt);
+    QByteArray zuviel = zeichnungsdateibytes(QStringLiteral("g.zdz"));
+    const qsizetype y = zuviel.indexOf(QByteArray("Y{|}", 4));
+    ASSERT_GT(y, 0);
+    zuviel[y + 2] = 'X';
+    // Something in memory that must stay.
+    leer();
+    const std::int32_t p = linieerzeugen(inzeichnung, 1, 2, 3, 4, 5, 6, 0);
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    planteilnamen[1] = QStringLiteral("bleibt");
+    const QStringList vorher = objekte() + tabellen();
+    EXPECT_FALSE(zeichnungsdateilesen(zuviel, QStringLiteral("g.zdz")));
+    EXPECT_EQ(ladefehler, 1);
+    EXPECT_EQ(sv(objekte() + tabellen()), sv(vorher));
+}
+
+TEST_F(Zdzschaden, RandomDamageNeverBreaksTheStore)
+{
+    const Dreilinien d = dreilinien();
+    leer();
+    seterzeugungsschritt(gruppenanfangerzeugen(), aktuellerundoschritt);
+    for (int i = 0; i < 4; ++i) {
+        punktex[1] = i;
+        punktey[1] = 0;
+        punktex[2] = i + 1;
+        punktey[2] = 2;
+        punktex[3] = i;
+        punktey[3] = 5;
+        punktanzahl = 3;
+        seterzeugungsschritt(polygonerzeugen(inzeichnung, 7, 0), aktuellerundoschritt);
+        textzeilen[1] = QStringLiteral("T");
+        textzeilenstile[1] = QStringLiteral("0");
+        seterzeugungsschritt(texterzeugen(inzeichnung, QStringLiteral("Arial"), 1, i, i, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0),
+                             aktuellerundoschritt);
+    }
+    seterzeugungsschritt(gruppenendeerzeugen(), aktuellerundoschritt);
+    const QByteArray gut = zeichnungsdateibytes(QStringLiteral("r.zdz"));
+    const qsizetype objekte = d.objektanfang;
+    QRandomGenerator zufall(20261227);
+    for (int runde = 0; runde < 300; ++runde) {
+        QByteArray datei = gut;
+        const int n = 1 + zufall.bounded(6);
+        for (int i = 0; i < n; ++i) {
+            const qsizetype pos = objekte + zufall.bounded(static_cast<int>(datei.size() - objekte));
+            switch (zufall.bounded(3)) {
+            case 0: datei[pos] = static_cast<char>(zufall.bounded(256)); break;
+            case 1: datei.remove(pos, 1 + zufall.bounded(8)); break;
+            default: datei.insert(pos, QByteArray(1 + zufall.bounded(4), static_cast<char>(zufall.bounded(256)))); break;
+            }
+        }
+        leer();
+        zd::TestDialoge antworten;
+        for (int i = 0; i < 4; ++i)
+            antworten.knopf(zd::Knopf::Ok);
+        zeichnungsdateilesen(datei, QStringLiteral("r.zdz"));
+        ASSERT_TRUE(gruppenausgeglichen()) << runde;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            ASSERT_TRUE(getobjekttyp(p) == otGruppenende || poolindizes[static_cast<std::size_t>(p)] > 0) << runde;
+    }
+}
+
+TEST_F(Zdzschaden, NamesTakenFromADrawingStayInsideTheirFolder)
+{
+    QTemporaryDir ordner;
+    symbolname = ordner.path() + QStringLiteral("/symbole/");
+    schraffurpfad = ordner.path() + QStringLiteral("/schraffur/");
+    schraffurdatei = schraffurpfad;
+    schraffurnamenzusatz = QStringLiteral("0042");
+    QDir().mkpath(symbolname);
+    QDir().mkpath(schraffurpfad);
+    QFile vorhanden(symbolname + QStringLiteral("Da.ini"));
+    ASSERT_TRUE(vorhanden.open(QIODevice::WriteOnly));
+    vorhanden.write("alt");
+    vorhanden.close();
+
+    const Dreilinien d = dreilinien();
+    auto eingebettet = [](char tag, const QByteArray &name, const QByteArray &inhalt) {
+        QByteArray r(1, tag);
+        r += static_cast<char>(name.size());
+        r += name;
+        const std::uint32_t n = static_cast<std::uint32_t>(inhalt.size());
+        r += QByteArray(reinterpret_cast<const char *>(&n), 4);
+        r += inhalt + closer();
+        return r;
+    };
+    QByteArray datei = d.datei;
+    datei.insert(d.objektanfang, eingebettet('t', "../../boese", "x") + eingebettet('t', "Da", "neu") +
+                                     eingebettet('v', "Mask_Neu.ini", "maske") +
+                                     eingebettet('=', "../Hatch", "muster"));
+    leer();
+    ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("a.zdz")));
+    EXPECT_FALSE(QFile::exists(ordner.path() + QStringLiteral("/boese.ini")));
+    EXPECT_FALSE(QFile::exists(QDir(symbolname).absoluteFilePath(QStringLiteral("../../boese.ini"))));
+    QFile da(symbolname + QStringLiteral("Da.ini"));
+    ASSERT_TRUE(da.open(QIODevice::ReadOnly));
+    EXPECT_EQ(da.readAll(), QByteArray("alt"));
+    EXPECT_TRUE(QFile::exists(symbolname + QStringLiteral("Mask_Neu.ini")));
+    // "/" and "." of a hatch name become "-" and "_": the file lands in the hatch folder.
+    EXPECT_TRUE(QFile::exists(schraffurpfad + QStringLiteral("__-Hatch()0042.TSC")));
+    EXPECT_EQ(linienanfaenge(), (std::vector<double>{0, 1, 2}));
+}
+
+} // namespace
