@@ -400,9 +400,16 @@ protected:
 TEST_F(Zdzdatei, EveryObjectTableAndSettingComesBackExactly)
 {
     zeichnungbauen(ordner.path());
+    const auto vorschau = [] {
+        QImage i(168, 168, QImage::Format_RGB888);
+        i.fill(Qt::white);
+        return i;
+    };
+    zeichnungsdateidienste().vorschau = vorschau;
     const QStringList objektevorher = objekte();
     const QStringList tabellenvorher = tabellen();
     const QByteArray datei = zeichnungsdateibytes(QStringLiteral("plan.zdz"));
+    ASSERT_NE(datei.mid(17 + 8 * 24, 3), QByteArray("{|}")); // the preview is there, and skipped
 
     verwuerfeln();
     schraffurnamenzusatz = QStringLiteral("0042");
@@ -414,7 +421,116 @@ TEST_F(Zdzdatei, EveryObjectTableAndSettingComesBackExactly)
         EXPECT_EQ(tabellennachher[i].toStdString(), tabellenvorher[i].toStdString());
     EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.meldungen().join(QLatin1Char('\n')).toStdString();
     // Saving what was read gives the same bytes.
+    zeichnungsdateidienste().vorschau = vorschau;
     EXPECT_EQ(zeichnungsdateibytes(QStringLiteral("plan.zdz")), datei);
+}
+
+TEST_F(Zdzdatei, ViewsTakeTheCompactFormUnlessALayerAbove64HasAName)
+{
+    struct Fall {
+        int planteil;
+        char tag;
+    };
+    for (const Fall f : {Fall{64, 'Q'}, Fall{65, '4'}}) {
+        leer();
+        for (int l = 2; l <= f.planteil; ++l) {
+            planteilnamen[l] = QStringLiteral("E%1").arg(l);
+            foliennamen[l][1] = QStringLiteral("U");
+        }
+        ansichtsnamen[3] = QStringLiteral("Mit Zoom");
+        ansichten[3].zoomfaktor = 1.5;
+        ansichten[3].planteilsichtbar[f.planteil] = 1;
+        ansichten[3].foliensichtbar[f.planteil][1] = 1;
+        ansichten[3].linienstilesichtbar = 0;
+        ansichtsnamen[7] = QStringLiteral("Ohne Zoom");
+        const QByteArray voll = ansichtbytes(ansichten[3]);
+        const QByteArray datei = zeichnungsdateibytes(QStringLiteral("v.zdz"));
+        const QByteArray mitname = QByteArray(1, f.tag) + char(8) + QByteArray("Mit Zoom");
+        EXPECT_GE(datei.indexOf(mitname), 0) << f.tag;
+        leer();
+        ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("v.zdz")));
+        EXPECT_EQ(ansichtsnamen[1], QStringLiteral("Mit Zoom"));
+        EXPECT_EQ(ansichtbytes(ansichten[1]), voll) << f.tag;
+        // written with a name and zoom 0: read back without its name
+        EXPECT_TRUE(ansichtsnamen[2].isEmpty());
+    }
+}
+
+TEST_F(Zdzdatei, TheSubLayerExportHoldsTheActiveSubLayerAlone)
+{
+    planteilnamen[2] = QStringLiteral("Zwei");
+    foliennamen[2][1] = QStringLiteral("A");
+    foliennamen[2][2] = QStringLiteral("B");
+    struct Ort {
+        std::uint8_t planteil, folie;
+        double x;
+    };
+    for (const Ort o : {Ort{1, 1, 1}, Ort{2, 1, 2}, Ort{2, 2, 3}, Ort{2, 2, 4}}) {
+        aktivesplanteil = o.planteil;
+        aktivefolie = o.folie;
+        seterzeugungsschritt(linieerzeugen(inzeichnung, 1, 2, o.x, 0, 9, 9, 0), aktuellerundoschritt);
+    }
+    aktivesplanteil = 2;
+    aktivefolie = 2;
+    folienexport = 1;
+    const QByteArray datei = zeichnungsdateibytes(QStringLiteral("f.zdz"));
+    folienexport = 0;
+    EXPECT_GE(datei.indexOf(QByteArray("H\0E\0", 4)), 0);
+    EXPECT_LT(datei.indexOf(QByteArray(1, 'u') + QByteArray(4, '\0')), 0);
+    leer();
+    ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("f.zdz")));
+    EXPECT_EQ(planteilnamen[1], QStringLiteral("Zwei"));
+    EXPECT_TRUE(planteilnamen[2].isEmpty());
+    EXPECT_EQ(foliennamen[1][1], QStringLiteral("B"));
+    EXPECT_TRUE(foliennamen[1][2].isEmpty());
+    ASSERT_EQ(objektanzahl, 2);
+    for (std::int32_t p = 1; p <= 2; ++p) {
+        EXPECT_EQ(linienpool[poolindizes[static_cast<std::size_t>(p)]].x1, p + 2.0);
+        EXPECT_EQ(getplanteil(p), 1);
+        EXPECT_EQ(getfolie(p), 1);
+    }
+}
+
+TEST_F(Zdzdatei, PastingAddsTheFileLayersBehindTheDrawingsAndMapsPens)
+{
+    planteilnamen[2] = QStringLiteral("Zwei");
+    foliennamen[2][1] = QStringLiteral("A");
+    for (int i = 1; i <= 24; ++i)
+        stiftbreiten[i] = 0.1 * i;
+    stiftbreiten[3] = 0.5;
+    aktivesplanteil = 1;
+    aktuellerstift = 3;
+    seterzeugungsschritt(linieerzeugen(inzeichnung, 1, 2, 10, 0, 9, 9, 0), aktuellerundoschritt);
+    aktivesplanteil = 2;
+    seterzeugungsschritt(linieerzeugen(inzeichnung, 1, 2, 20, 0, 9, 9, 0), aktuellerundoschritt);
+    const QByteArray datei = zeichnungsdateibytes(QStringLiteral("k.zdz"));
+
+    leer();
+    for (int i = 1; i <= 24; ++i)
+        stiftbreiten[i] = 0.2 * i; // 0.4 and 0.6 lie nearest to 0.5: pen 2 or 3
+    planteilnamen[2] = QStringLiteral("Zwei");
+    planteilnamen[3] = QStringLiteral("Drei");
+    foliennamen[2][1] = foliennamen[3][1] = QStringLiteral("U");
+    blattbreite = 420;
+    ansichtsnamen[1] = QStringLiteral("Bleibt");
+    ansichten[1].zoomfaktor = 1;
+    seterzeugungsschritt(linieerzeugen(inzeichnung, 1, 2, 99, 0, 9, 9, 0), aktuellerundoschritt);
+    einfuegenaktiv = 1;
+    ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("k.zdz")));
+    einfuegenaktiv = 0;
+    const QString erste = planteilnamen[1];
+    EXPECT_EQ(planteilnamen[4], QStringLiteral("Ebene 1"));
+    EXPECT_EQ(planteilnamen[5], QStringLiteral("Zwei"));
+    ASSERT_EQ(objektanzahl, 3);
+    EXPECT_EQ(getplanteil(2), 4);
+    EXPECT_EQ(getplanteil(3), 5);
+    std::uint8_t erwartet = 0;
+    stiftbreitezuordnen(0.5, erwartet);
+    EXPECT_EQ(getstift(2), erwartet);
+    EXPECT_EQ(blattbreite, 420);
+    EXPECT_EQ(ansichtsnamen[1], QStringLiteral("Bleibt"));
+    EXPECT_EQ(stiftbreiten[3], 0.2 * 3);
+    EXPECT_EQ(planteilnamen[1], erste);
 }
 
 TEST_F(Zdzdatei, AFileThatIsNoDrawingIsRefusedAndChangesNothing)

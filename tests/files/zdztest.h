@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "core/integritaet.h"
+#include "core/konstruktion.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
 #include "core/zeichenhilfen.h"
