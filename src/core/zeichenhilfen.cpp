@@ -4,6 +4,7 @@ double rasterabstand = 0;
 double yrasterabstand = 0;
 double rasterwinkel = 0;
 std::uint8_t rastermassstabsabhaengig = 0;
+std::uint8_t hilfslinienverschiebbar = 0;
 double referenzpunktx = 0;
 double referenzpunkty = 0;
 std::uint8_t zeichenhilfea1 = 1, zeichenhilfea2 = 1, zeichenhilfea3 = 0, zeichenhilfea4 = 1, zeichenhilfea5 = 0,

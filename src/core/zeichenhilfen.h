@@ -10,6 +10,8 @@ extern double yrasterabstand;
 extern double rasterwinkel;
 /// 1 = the grid spacing follows the active layer's scale (ini Zeichenhilfen "RasterMasstabsabhaengig"); 0 keeps its real size across layer scales
 extern std::uint8_t rastermassstabsabhaengig;
+/// 1 = construction lines move with the selection (guide-line settings "verschiebbar")
+extern std::uint8_t hilfslinienverschiebbar;
 /// selection scope switches a1..a6 of the drawing aids (ini Zeichenhilfen "a1".."a6")
 extern std::uint8_t zeichenhilfea1, zeichenhilfea2, zeichenhilfea3, zeichenhilfea4, zeichenhilfea5,
     zeichenhilfea6;

@@ -228,7 +228,6 @@ extern std::int32_t textfarbe, textzweitfarbe;
 extern std::uint8_t freihandstift;
 extern std::uint8_t blinkmodus;
 extern std::int32_t hilfslinienart;
-extern std::uint8_t hilfslinienverschiebbar;
 extern std::int32_t hilfslinienfarbe;
 extern double hilfslinienteilung;
 extern double hilfslinienwinkel;

@@ -41,7 +41,6 @@ std::int32_t textfarbe, textzweitfarbe;
 std::uint8_t freihandstift;
 std::uint8_t blinkmodus;
 std::int32_t hilfslinienart;
-std::uint8_t hilfslinienverschiebbar;
 std::int32_t hilfslinienfarbe;
 double hilfslinienteilung;
 double hilfslinienwinkel;

@@ -214,7 +214,10 @@ TEST_F(Ansichten, BildausschnittBeibehaltenFolgtDerBlattverschiebung)
     zoomfaktor = 2;
     bildversatzx = 300;
     bildversatzy = 400;
+    const std::int32_t zurueckgenommen = linie(1, 1, 500, 8);
     ansichtzeigen(1);
+    EXPECT_EQ(liniendaten(zurueckgenommen).x1, 400);
+    EXPECT_EQ(liniendaten(zurueckgenommen).y1, 40);
     EXPECT_EQ(aktuellesblatt, 2);
     EXPECT_EQ(zoomfaktor, 2);
     EXPECT_EQ(bildversatzx, 200);
