@@ -151,6 +151,7 @@ TEST_F(Ebenenoperationen, UnterebeneLoeschenRueckt)
     folienschutz[1][3] = 1;
     linie(1, 1, 10);
     linie(1, 2, 20);
+    linie(1, 2, 21, 7); // undone, kept for redo on the deleted sub-layer
     linie(1, 3, 30);
     linie(1, 3, 31, 7);
     ansichtsnamen[2] = QStringLiteral("A");
