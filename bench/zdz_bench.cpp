@@ -1,0 +1,104 @@
+// Writing and reading the native drawing file: 1,000,000 lines, 100,000 polygons and 10,000
+// texts; beside it a plain copy of the same bytes as the floor.
+#include "core/erzeuger.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/textzugriff.h"
+#include "core/undo.h"
+#include "files/zdzdatei.h"
+#include "layers/ebenen.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+namespace {
+
+void leer()
+{
+    zeichnungloeschen();
+    kerninitialisieren();
+    undoruecksetzen();
+    ebenenneuanlegen();
+    zoomfaktor = 1;
+    aktuellerundoschritt = 1;
+    einfuegenaktiv = 0;
+}
+
+void aufbauen(int linien, int polygone, int texte)
+{
+    leer();
+    aktuellerlinienstil = 1;
+    for (int i = 0; i < linien; ++i) {
+        const std::int32_t p = linieerzeugen(inzeichnung, i % 7, 0, i * 0.5, 1.25, i * 0.5 + 3, 7.5, 0);
+        seterzeugungsschritt(p, 1);
+    }
+    for (int i = 0; i < polygone; ++i) {
+        for (int k = 1; k <= 8; ++k) {
+            punktex[k] = i + k * 0.25;
+            punktey[k] = k * 1.5;
+        }
+        punktanzahl = 8;
+        seterzeugungsschritt(polygonerzeugen(inzeichnung, 3, 0), 1);
+    }
+    for (int i = 0; i < texte; ++i) {
+        textzeilen[1] = QStringLiteral("Raum %1").arg(i);
+        textzeilenstile[1] = QString(textzeilen[1].size(), QLatin1Char('0'));
+        seterzeugungsschritt(texterzeugen(inzeichnung, QStringLiteral("Arial"), 1, i, i, 20, 3.5, 0, 0, 0, 0, 0, 0, 0, 0), 1);
+    }
+}
+
+QByteArray &datei()
+{
+    static QByteArray d;
+    if (d.isEmpty()) {
+        aufbauen(1000000, 100000, 10000);
+        d = zeichnungsdateibytes(QStringLiteral("bench.zdz"));
+    }
+    return d;
+}
+
+void Schreiben(benchmark::State &state)
+{
+    aufbauen(1000000, 100000, 10000);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const QByteArray d = zeichnungsdateibytes(QStringLiteral("bench.zdz"));
+        bytes = d.size();
+        benchmark::DoNotOptimize(d.constData());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(Schreiben)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void Lesen(benchmark::State &state)
+{
+    const QByteArray &d = datei();
+    for (auto _ : state) {
+        state.PauseTiming();
+        leer();
+        state.ResumeTiming();
+        zeichnungsdateilesen(d, QStringLiteral("bench.zdz"));
+        benchmark::DoNotOptimize(objektanzahl);
+    }
+    state.SetBytesProcessed(state.iterations() * d.size());
+    state.counters["objekte"] = objektanzahl;
+}
+BENCHMARK(Lesen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The floor: one copy of the same bytes.
+void Kopieren(benchmark::State &state)
+{
+    const QByteArray &d = datei();
+    QByteArray ziel(d.size(), '\0');
+    for (auto _ : state) {
+        std::memcpy(ziel.data(), d.constData(), static_cast<std::size_t>(d.size()));
+        benchmark::DoNotOptimize(ziel.data());
+    }
+    state.SetBytesProcessed(state.iterations() * d.size());
+}
+BENCHMARK(Kopieren)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
