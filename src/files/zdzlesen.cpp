@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 std::uint8_t ladefehler = 0;
@@ -166,19 +167,18 @@ private:
 
 bool Leser::closerlesen()
 {
-    const QByteArray c = l.bytes(3);
-    return l.ok() && c == QByteArray(zdz::closer, 3);
+    char c[3];
+    return l.bytes(c, 3) && std::memcmp(c, zdz::closer, 3) == 0;
 }
 
 void Leser::bisclosersuchen(qint64 ab)
 {
-    const QByteArray c(zdz::closer, 3);
-    // search in the raw bytes: the reader's own data
     l.springen(std::min(ab, l.groesse()));
     while (l.rest() >= 3) {
         const qint64 p = l.position();
-        const QByteArray b = l.bytes(3);
-        if (b == c)
+        char b[3];
+        l.bytes(b, 3);
+        if (std::memcmp(b, zdz::closer, 3) == 0)
             return;
         l.springen(p + 1);
     }
@@ -972,7 +972,7 @@ bool Leser::satz(std::uint8_t t)
     const bool anwendbar = !einfuegen;
     switch (t) {
     case '{':
-        l.bytes(2);
+        l.ueberspringen(2);
         return true;
     case 'Z':
         endeerreicht = true;

@@ -258,3 +258,35 @@ TEST_F(Zdzschaden, NamesTakenFromADrawingStayInsideTheirFolder)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Zdzfixtures, DamagedFilesOnDiskAreRefusedAndChangeNothing)
+{
+    struct Fall {
+        const char *datei;
+        bool meldung; // "Datei enthält keine gültige Zeichnung oder ist defekt!"
+    };
+    const Fall faelle[] = {
+        {"keinezeichnung.zdz", true},
+        {"abgeschnitten.zdz", true},
+        {"gibtesnicht.zdz", true},
+        // a damaged group end, then one more end than beginnings
+        {"gruppenenden.zdz", false},
+    };
+    for (const Fall &f : faelle) {
+        zd::TestDialoge dialoge;
+        dialoge.knopf(zd::Knopf::Ok);
+        leer();
+        seterzeugungsschritt(linieerzeugen(inzeichnung, 1, 2, 3, 4, 5, 6, 0), aktuellerundoschritt);
+        planteilnamen[2] = QStringLiteral("Zwei");
+        blattbreite = 594;
+        const QStringList vorher = objekte() + tabellen();
+        EXPECT_FALSE(zeichnungsdateilesen(zdtest::fixturePath(QString::fromLatin1(f.datei)))) << f.datei;
+        EXPECT_EQ(ladefehler, 1) << f.datei;
+        EXPECT_EQ(sv(objekte() + tabellen()), sv(vorher)) << f.datei;
+        EXPECT_EQ(dialoge.meldungen().size(), f.meldung ? 1 : 0) << f.datei;
+    }
+}
+
+} // namespace

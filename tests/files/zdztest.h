@@ -26,6 +26,8 @@
 #include "render/renderzustand.h"
 #include "styles/linienmuster.h"
 
+#include "common/testutil.h"
+
 #include <QStringList>
 #include <QTemporaryDir>
 #include <bit>
