@@ -8,6 +8,8 @@
 #include "core/hauptfensterzustand.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
+#include "core/werkzeugereignisse.h"
+#include "interaction/werkzeugstart.h"
 #include "files/einstellungsgruppen.h"
 #include "platform/shell.h"
 #include "platform/tempordner.h"
@@ -69,6 +71,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     ansichtsmenueerstellen();
     FormCreate();
     ansichtanbinden();
+    werkzeugeeinrichten();
 }
 
 TFenster::~TFenster()
@@ -457,7 +460,7 @@ void TFenster::sichernohnefrage()
 bool TFenster::FormCloseQuery()
 {
     m_speichernabgebrochen = false;
-    fensterdienste().toolboxcursor();
+    ::toolboxcursor();
     bool schliessen = true;
     const bool modifiziert = geaendert != 0;
     const int option = speichernbeiprogrammende;
@@ -533,7 +536,7 @@ void TFenster::Reset1Click()
 
 void TFenster::FormDeactivate()
 {
-    fensterdienste().toolboxcursor();
+    ::toolboxcursor();
     anwendungaktiv = 0;
     mausbewegungsperre = 1;
     m_timerpausiert = true;
@@ -541,8 +544,8 @@ void TFenster::FormDeactivate()
 
 void TFenster::AppDeactivate()
 {
-    fensterdienste().toolboxcursor();
-    fensterdienste().clr();
+    ::toolboxcursor();
+    ::clr();
     altepositionx = -1.0;
     altepositiony = -1.0;
     anwendungaktiv = 0;
@@ -593,7 +596,7 @@ void TFenster::autosave()
     z.autosavezeit = autosavezeit;
     z.jetzt = tick();
     z.geaendert = geaendert != 0;
-    z.ersterpunkt = fensterdienste().ersterpunkt();
+    z.ersterpunkt = eingabeschritt1 == 1;
     z.dateiziehen = dateiziehen != 0;
     if (!startlogik::autosavefaellig(z))
         return;
@@ -604,7 +607,7 @@ void TFenster::autosave()
         fensterdienste().sichern();
         setEnabled(true);
     } else {
-        fensterdienste().toolboxcursor();
+        ::toolboxcursor();
         fensterdienste().sichernunter();
     }
     geaendert = z.geaendert ? 1 : 0;

@@ -9,6 +9,8 @@
 #include <functional>
 
 class QAction;
+class QLineEdit;
+class QTimer;
 class QLabel;
 class QMenu;
 class QScrollBar;
@@ -79,6 +81,19 @@ public:
     bool hilfeimmenue(int thema);
     void sichtschalter(int index, bool vomknopf = false);
 
+    // The current tool: its buttons and commands, start, clear and abort, the hidden edit that
+    // takes the keys while the mouse is over the surface.
+    void startparameter();
+    void clr();
+    void funktionsabbruch();
+    void toolboxcursor();
+    void cursorclip(bool eintreten);
+    void pfeilaktiv();
+    void funktionaus();
+    void setdummyfocus();
+    QToolButton *werkzeugknopf(const QString &name) const;
+    QLineEdit *dummy() const { return m_dummy; }
+
     // Background duties.
     void autosave();
     void checkupdate();
@@ -107,6 +122,7 @@ public:
     std::function<QString(const QString &url)> updateladen;
 
 protected:
+    bool eventFilter(QObject *objekt, QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
@@ -123,6 +139,11 @@ private:
     void overlayswiederherstellen();
     void ansichtanbinden();
     void bildverschieben(int dx, int dy);
+    void werkzeugeeinrichten();
+    void werkzeugleistenerstellen();
+    void werkzeugknopf(int nummer, QObject *sender);
+    void palettewaehlen(const QString &panel, std::int32_t code);
+    void palettesichtbar(const QString &panel);
     void schritt(int nummer, const char *art, const std::function<void()> &block);
     void startwerte();
     void registrierung();
@@ -159,6 +180,14 @@ private:
     QWidget *m_linealecke = nullptr;
     class QTimer *m_repainttimer = nullptr;
     QKeySequence m_blattkurztaste;
+
+    QLineEdit *m_dummy = nullptr;
+    QTimer *m_timer6 = nullptr;
+    QTimer *m_pantimer = nullptr;
+    QTimer *m_timer5 = nullptr;
+    QTimer *m_doppelklicktimer = nullptr;
+    QMenu *m_kontextmenu = nullptr;
+    QMenu *m_kontextmenu2 = nullptr;
 };
 
 // 1 while a zoom tool button switches to the zoom tool (the selection stays).

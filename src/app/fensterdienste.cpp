@@ -9,11 +9,8 @@ Fensterdienste &fensterdienste()
         s.sichern = [] { return false; };
         s.sichernunter = [] { return false; };
         s.sicherneingeschaltet = [] { return false; };
-        s.toolboxcursor = [] {};
-        s.clr = [] {};
         s.einstellungenspeichern = [] {};
         s.notsicherung = [] {};
-        s.ersterpunkt = [] { return true; };
         s.autosavedateien = [] { return QStringList(); };
         s.setautosavemodus = [](bool) {};
         return s;

@@ -12,11 +12,8 @@ struct Fensterdienste {
     std::function<bool()> sichern;                       // plain save; false when it failed
     std::function<bool()> sichernunter;                  // save as; false when cancelled or failed
     std::function<bool()> sicherneingeschaltet;          // the drawing has a native file name
-    std::function<void()> toolboxcursor;                 // reset the cursor area, abort the tool
-    std::function<void()> clr;                           // clear rubber band and pending points
     std::function<void()> einstellungenspeichern;        // groups of the palettes and tools at exit
     std::function<void()> notsicherung;                  // the emergency save
-    std::function<bool()> ersterpunkt;                   // the tool waits for its first point
     std::function<QStringList()> autosavedateien;
     std::function<void(bool)> setautosavemodus;
 };

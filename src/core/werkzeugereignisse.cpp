@@ -15,7 +15,7 @@ std::int32_t panstartx = 0, panstarty = 0, panletztex = 0, panletztey = 0, panx 
 std::uint8_t messenaktiv = 0;
 std::uint8_t duplizierenaktiv = 0;
 std::uint8_t uebersichtklick = 0;
-std::uint8_t panelmauswarten = 0;
+
 std::uint8_t gruppenmarkergesperrt = 0;
 std::uint8_t eingabesperre1 = 0, eingabesperre2 = 0, eingabesperre3 = 0, eingabesperre4 = 0, eingabesperre5 = 0;
 std::uint8_t feldeingabeaktiv = 0;
@@ -66,7 +66,7 @@ void werkzeugzustandzuruecksetzen()
     alttaste = tastegedrueckt = mausradwarten = griffwechsel = 0;
     fangsperre = freihandaufnahme = 0;
     panstartx = panstarty = panletztex = panletztey = panx = pany = 0;
-    messenaktiv = duplizierenaktiv = uebersichtklick = panelmauswarten = gruppenmarkergesperrt = 0;
+    messenaktiv = duplizierenaktiv = uebersichtklick = gruppenmarkergesperrt = 0;
     eingabesperre1 = eingabesperre2 = eingabesperre3 = eingabesperre4 = eingabesperre5 = 0;
     feldeingabeaktiv = koordinateneingabeaktiv = 0;
     symboldateiname.clear();

@@ -30,7 +30,6 @@ extern std::int32_t panstartx, panstarty, panletztex, panletztey, panx, pany;
 extern std::uint8_t messenaktiv;
 extern std::uint8_t duplizierenaktiv; // a context menu was opened: the next left click is swallowed
 extern std::uint8_t uebersichtklick;  // the overview lost the focus: the next left click is swallowed
-extern std::uint8_t panelmauswarten;
 extern std::uint8_t gruppenmarkergesperrt; // group markers are not picked by the next click
 extern std::uint8_t eingabesperre1, eingabesperre2, eingabesperre3, eingabesperre4, eingabesperre5;
 extern std::uint8_t feldeingabeaktiv;      // an option field of the palettes has the focus

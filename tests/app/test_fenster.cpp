@@ -7,6 +7,7 @@
 #include "core/hauptfensterzustand.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
+#include "core/eingabezustand.h"
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
 #include "app/starteinstellungen.h"
@@ -177,9 +178,12 @@ TEST_F(Fensterprobe, AutosaveAfterTheIntervalKeepsTheDrawingModified)
     EXPECT_EQ(geaendert, 1);
     EXPECT_EQ(autosavezeit, 0 + zd::uhr::jetztMs()); // the interval starts again
     zd::uhr::vorstellen(600001);
-    fensterdienste().ersterpunkt = [] { return false; };
+    eingabeschritt2 = 1; // points pending: no autosave
+    eingabeschritt1 = 0;
     f.autosave();
     EXPECT_EQ(gesichertaufrufe, 1);
+    eingabeschritt1 = 1;
+    eingabeschritt2 = 0;
     zd::uhr::freigeben();
 }
 

@@ -1,0 +1,662 @@
+// The tool buttons and tool commands of the main window, the palette selectors, the
+// snap-mode buttons, and the wiring of the drawing surface's mouse events and the window's
+// keys to the tool dispatch.
+#include "app/fenster.h"
+
+#include "core/globals.h"
+#include "core/hauptfensterzustand.h"
+#include "core/objektliste.h"
+#include "core/werkzeugereignisse.h"
+#include "edit/auswahlaufheben.h"
+#include "edit/auswahlhaken.h"
+#include "interaction/flaechenereignisse.h"
+#include "interaction/oberflaechendienste.h"
+#include "interaction/tastatur.h"
+#include "interaction/varianten.h"
+#include "interaction/werkzeugstart.h"
+#include "render/ansicht.h"
+#include "render/zeichenflaeche.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// Palettes: panel name, tool bar name, the memory of its last tool.
+struct Palette {
+    const char *panel;
+    const char *leiste;
+    std::int32_t *speicher;
+};
+
+const Palette kPaletten[] = {
+    {"Linienpanel", "ToolBar3_Linien", &gespeicherteswerkzeug},
+    {"Flaechen1panel", "ToolBar7_flaechen", &werkzeugvorspeicher6},
+    {"Hilfslinienpanel", "ToolBar6_Hilfslinien", &werkzeugvorspeicher7},
+    {"Konstruieren1panel", "ToolBar8_konstruieren", &werkzeugvorspeicher4},
+    {"werkzeug1panel", "ToolBar9_werkzeug", &letzteswerkzeug},
+    {"Messen1panel", "ToolBar10_messen", &vorigeswerkzeug},
+    {"Textpanel", "ToolBar4_text", &werkzeugvorspeicher3},
+    {"Verlaufpanel", "ToolBar16_verlaeufe", &werkzeugvorspeicher},
+    {"Bitmappanel", "ToolBar17_bitmap", &werkzeugvorspeicher2},
+    {"Architekturpanel", "ToolBar3", &werkzeugvorspeicher5},
+    {"Nullpunktpanel", "ToolBar11_nullpunkt", &nullpunktwerkzeug},
+    {"Lupenpanel", "ToolBar19_lupenfunktion", nullptr},
+    {"pfeilpanel", "ToolBar_pfeil", nullptr},
+};
+
+const Palette *palettevon(const char *panel)
+{
+    for (const Palette &p : kPaletten)
+        if (qstrcmp(p.panel, panel) == 0)
+            return &p;
+    return nullptr;
+}
+
+// How a button runs.
+enum Art : unsigned {
+    ClrVorher = 1,      // clears while the previous code is current
+    NurSelbst = 2,      // a variant change (sender not the button) sets the code without a start
+    OhneStart = 4,      // sets the code without the start
+    Transformende = 8,  // ends a pending rotate, move, scale or mirror first
+    Punktleeren = 16,   // empties the point buffer
+    VorherStarten = 32, // restarts the previous code first, then sets its own code without a start
+    PunkteditBehalten = 64, // ... with the single-element point edit kept
+};
+
+struct Knopf {
+    const char *name;
+    const char *hinweis;
+    const char *panel;
+    int code;                        // the code, or the default of a variant group
+    const char *gruppe;              // variant group that chooses the code, or null
+    std::function<int(int)> varianten; // item index -> code; -1 keeps the current code
+    unsigned art;
+    std::function<void()> auch;      // the button's mode variables
+};
+
+std::function<int(int)> liste(std::initializer_list<int> codes, int sonst)
+{
+    std::vector<int> v(codes);
+    return [v, sonst](int i) { return i >= 0 && i < int(v.size()) ? v[std::size_t(i)] : sonst; };
+}
+
+void dreivarianten0()
+{
+    messenzweipunkte = messenpunktgerade = messenhoehenangabe = 0;
+    bemassungautomatik = 0;
+}
+
+std::vector<Knopf> knoepfe()
+{
+    const unsigned L = ClrVorher; // the line palette clears first
+    std::vector<Knopf> k = {
+        // line palette
+        {"ToolButton119", "Linie ", "Linienpanel", 1, "RadioGroup12", liste({1, 7}, 42), L | NurSelbst, [] { mehrfachpolygon = 0; }},
+        {"ToolButton20", "Mehrfachlinie", "Linienpanel", 1, nullptr, nullptr, L, [] { mehrfachpolygon = 1; }},
+        {"ToolButton122", "Polygonzug ", "Linienpanel", 8, nullptr, nullptr, L, [] { mehrfachpolygon = 0; mehrfachpolygonaktiv = 0; }},
+        {"ToolButton49", "Mehrfachpolygonzug ", "Linienpanel", 8, "RadioGroup10", liste({8, 8}, 8), L | NurSelbst,
+         [] { mehrfachpolygon = 1; mehrfachpolygonaktiv = std::uint8_t(variantenindex("RadioGroup10") == 1); }},
+        {"ToolButton125", "Rechteck", "Linienpanel", 3, "RadioGroup11", liste({3, 47}, -1), L | NurSelbst, nullptr},
+        {"ToolButton28", "Kreis ", "Linienpanel", 2, "RadioGroup5", liste({2, 26, 15}, 55), L | NurSelbst, nullptr},
+        {"ToolButton33", "Kreisbogen ", "Linienpanel", 5, "RadioGroup6", liste({5, 11}, 14), L | NurSelbst, nullptr},
+        {"ToolButton52", "Ellipse ", "Linienpanel", 4, "RadioGroup8", liste({4, 28}, 28), L | NurSelbst, nullptr},
+        {"ToolButton81", "Ellipsenbogen ", "Linienpanel", 6, "RadioGroup7", liste({6, 12}, 12), NurSelbst, nullptr},
+        {"ToolButton82", "Bézierkurve", "Linienpanel", 10, nullptr, nullptr, Punktleeren, nullptr},
+        {"ToolButton85", "Spline", "Linienpanel", 25, "RadioGroup9", liste({25, 25}, 25), NurSelbst | Punktleeren,
+         [] { mehrfachpolygon = 0; linienspline = std::uint8_t(std::max(0, variantenindex("RadioGroup9"))); }},
+        {"ToolButton48", "Vieleck mit n Ecken ", "Linienpanel", 36, "RadioGroup3", liste({36, 36, 36}, 36), L | NurSelbst, nullptr},
+        {"ToolButton204", "Linienkreuz", "Linienpanel", 43, "RadioGroup19", liste({43}, 53), L | NurSelbst, [] { mehrfachpolygon = 0; }},
+        {"ToolButton205", "Parallelogramm", "Linienpanel", 44, nullptr, nullptr, L, nullptr},
+        {"ToolButton206", "Konus", "Linienpanel", 45, nullptr, nullptr, L, nullptr},
+        {"ToolButton207", "Stern", "Linienpanel", 46, nullptr, nullptr, L, nullptr},
+        {"ToolButton37", "Markerpunkt", "Linienpanel", 54, nullptr, nullptr, L, nullptr},
+        {"ToolButton184", "Freihandlinie", "Linienpanel", 40, nullptr, nullptr, L, nullptr},
+        // area palette
+        {"ToolButton62", "Polygon", "Flaechen1panel", 9, nullptr, nullptr, Punktleeren, nullptr},
+        {"ToolButton63", "Rechteck", "Flaechen1panel", 16, "RadioGroup13", liste({16, 51}, 51), NurSelbst, nullptr},
+        {"ToolButton64", "Vollkreis", "Flaechen1panel", 17, "RadioGroup14", liste({17, 52, 30}, 56), NurSelbst, nullptr},
+        {"ToolButton65", "Kreisbogen", "Flaechen1panel", 19, "RadioGroup15", liste({19, 20}, 31), NurSelbst, nullptr},
+        {"ToolButton68", "Ellipse", "Flaechen1panel", 18, "RadioGroup16", liste({18}, 32), 0, nullptr},
+        {"ToolButton79", "Ellipsenbogen", "Flaechen1panel", 21, "RadioGroup17", liste({21, 21}, 21), NurSelbst, nullptr},
+        {"ToolButton113", "Ring", "Flaechen1panel", 23, nullptr, nullptr, 0, nullptr},
+        {"ToolButton115", "Ringsegment", "Flaechen1panel", 24, nullptr, nullptr, 0, nullptr},
+        {"ToolButton126", "Bézierkurve", "Flaechen1panel", 34, nullptr, nullptr, Punktleeren, nullptr},
+        {"ToolButton127", "Spline ", "Flaechen1panel", 35, "RadioGroup18", liste({35, 35}, 35), NurSelbst | Punktleeren,
+         [] { flaechenspline = std::uint8_t(std::max(0, variantenindex("RadioGroup18"))); }},
+        {"ToolButton112", "Vieleck", "Flaechen1panel", 37, "RadioGroup4", liste({37, 37, 37}, 37), NurSelbst, nullptr},
+        {"ToolButton114", "Kreissegment durch drei Punkte", "Flaechen1panel", 38, nullptr, nullptr, 0, nullptr},
+        {"ToolButton31", "Stern", "Flaechen1panel", 48, nullptr, nullptr, Punktleeren, nullptr},
+        {"ToolButton29", "Parallelogramm", "Flaechen1panel", 49, nullptr, nullptr, Punktleeren, nullptr},
+        {"ToolButton30", "Konus", "Flaechen1panel", 50, nullptr, nullptr, Punktleeren, nullptr},
+        {"ToolButton212", "Freihandfläche", "Flaechen1panel", 41, nullptr, nullptr, ClrVorher, nullptr},
+        // guide-line palette
+        {"ToolButton39", "Horizontale Hilfslinie ziehen", "Hilfslinienpanel", 800, nullptr, nullptr, L, nullptr},
+        {"ToolButton38", "Vertikale Hilfslinie ziehen", "Hilfslinienpanel", 801, nullptr, nullptr, L, nullptr},
+        {"ToolButton40", "Beliebige Hilfslinie ziehen", "Hilfslinienpanel", 802, nullptr, nullptr, L, nullptr},
+        {"ToolButton43", "Senkrechte Hilfslinie ziehen", "Hilfslinienpanel", 803, nullptr, nullptr, L, nullptr},
+        {"ToolButton51", "Winklige Hilfslinie ziehen", "Hilfslinienpanel", 804, nullptr, nullptr, L, nullptr},
+        {"ToolButton41", "Parallele Hilfslinie ziehen", "Hilfslinienpanel", 805, nullptr, nullptr, L, nullptr},
+        {"ToolButton78", "Mittige Hilfslinie ziehen", "Hilfslinienpanel", 806, nullptr, nullptr, L, nullptr},
+        {"ToolButton42", "Parallele Hilfslinie ziehen (Abstand fest)", "Hilfslinienpanel", 807, nullptr, nullptr, L, nullptr},
+        {"ToolButton179", "Winkelhalbierende Hilfslinie", "Hilfslinienpanel", 809, nullptr, nullptr, L, nullptr},
+        {"ToolButton180", "Runde Hilfslinie", "Hilfslinienpanel", 810, "RadioGroup20", liste({810, 813, 814}, 814), L, nullptr},
+        {"ToolButton181", "Konzentrische  Hilfslinie", "Hilfslinienpanel", 811, nullptr, nullptr, L, nullptr},
+        {"ToolButton182", "Konzentrische Hilfslinie (Abstand fest)", "Hilfslinienpanel", 812, nullptr, nullptr, L, nullptr},
+        {"ToolButton66", "Hilfslinienkreuz", "Hilfslinienpanel", 815, "RadioGroup21", liste({815}, 816), L, nullptr},
+        {"ToolButton67", "Hilfsmarker", "Hilfslinienpanel", 817, nullptr, nullptr, L, nullptr},
+        // construction palette
+        {"ToolButton53", "Lot fällen", "Konstruieren1panel", 200, nullptr, nullptr, 0, nullptr},
+        {"ToolButton54", "Parallele zu einer Linie", "Konstruieren1panel", 201, nullptr, nullptr, 0, nullptr},
+        {"ToolButton57", "Tangente an einen Kreis", "Konstruieren1panel", 202, nullptr, nullptr, 0, nullptr},
+        {"ToolButton58", "Tangente an zwei Kreise", "Konstruieren1panel", 203, nullptr, nullptr, 0, nullptr},
+        {"ToolButton56", "Linie zum Parallelogramm erweitern", "Konstruieren1panel", 204, nullptr, nullptr, 0, nullptr},
+        {"ToolButton59", "Tangentialer Bogen an zwei Kreise", "Konstruieren1panel", 205, nullptr, nullptr, 0, nullptr},
+        {"ToolButton61", "Konzentrischer Kreis/Bogen", "Konstruieren1panel", 206, nullptr, nullptr, 0, nullptr},
+        {"ToolButton55", "Parallele zu einer Linie (Abstand fest)", "Konstruieren1panel", 208, nullptr, nullptr, 0, nullptr},
+        {"ToolButton121", "Winkel konstruieren", "Konstruieren1panel", 209, nullptr, nullptr, 0, nullptr},
+        {"ToolButton120", "Mittige Linie konstruieren", "Konstruieren1panel", 210, nullptr, nullptr, 0, nullptr},
+        {"ToolButton116", "Winkelhalbierende konstruieren", "Konstruieren1panel", 212, nullptr, nullptr, 0, nullptr},
+        {"ToolButton183", "Konzentrischer Bogen (Abstand fest)", "Konstruieren1panel", 213, nullptr, nullptr, 0, nullptr},
+        {"ToolButton60", "Bogen zum Vollkreis erweitern", "Konstruieren1panel", 125, nullptr, nullptr, 0, nullptr},
+        // tool palette
+        {"ToolButton88", "Linien trimmen (erste)", "werkzeug1panel", 101, nullptr, nullptr, 0, [] { trimmenmodus = 0; trimmenmehrfach = 0; }},
+        {"ToolButton89", "Linien trimmen (beide)", "werkzeug1panel", 101, nullptr, nullptr, 0, [] { trimmenmodus = 1; trimmenmehrfach = 0; }},
+        {"ToolButton172", "Mehrere Linien trimmen", "werkzeug1panel", 101, nullptr, nullptr, 0, [] { trimmenmodus = 0; trimmenmehrfach = 1; werkzeugzaehler = 0; }},
+        {"ToolButton95", "Abrunden, keine Linie trimmen", "werkzeug1panel", 102, nullptr, nullptr, 0, [] { eckenmodus = 0; }},
+        {"ToolButton96", "Abrunden, erste Linie trimmen", "werkzeug1panel", 102, nullptr, nullptr, 0, [] { eckenmodus = 1; }},
+        {"ToolButton97", "Abrunden, beide Linien trimmen", "werkzeug1panel", 102, nullptr, nullptr, 0, [] { eckenmodus = 2; }},
+        {"ToolButton90", "Befasen, keine Linie trimmen", "werkzeug1panel", 103, nullptr, nullptr, 0, [] { bogenmodus = 0; }},
+        {"ToolButton93", "Befasen, erste Linie trimmen", "werkzeug1panel", 103, nullptr, nullptr, 0, [] { bogenmodus = 1; }},
+        {"ToolButton94", "Befasen, beide Linien trimmen", "werkzeug1panel", 103, nullptr, nullptr, 0, [] { bogenmodus = 2; }},
+        {"ToolButton128", "Linie an Kreis/Ellipse trimmen", "werkzeug1panel", 104, nullptr, nullptr, 0, nullptr},
+        {"ToolButton129", "Kreise trimmen (ersten)", "werkzeug1panel", 105, nullptr, nullptr, 0, [] { kreisbogenmodus = 0; }},
+        {"ToolButton130", "Kreise trimmen (beide)", "werkzeug1panel", 105, nullptr, nullptr, 0, [] { kreisbogenmodus = 1; }},
+        {"ToolButton5", "Kreis / Ellipse / Bogen an Linie trimmen", "werkzeug1panel", 106, nullptr, nullptr, 0, nullptr},
+        {"ToolButton132", "Linie in gleiche Segmente teilen", "werkzeug1panel", 123, nullptr, nullptr, 0, nullptr},
+        {"ToolButton131", "Teilstück aus einer Linie bearbeiten", "werkzeug1panel", 126, nullptr, nullptr, 0, nullptr},
+        {"ToolButton133", "Kreisausschnitt bearbeiten", "werkzeug1panel", 127, nullptr, nullptr, 0, nullptr},
+        {"ToolButton173", "Linie an Kurve trimmen", "werkzeug1panel", 137, nullptr, nullptr, 0, nullptr},
+        {"ToolButton211", "Loch in Polygon schneiden", "werkzeug1panel", 144, nullptr, nullptr, 0, nullptr},
+        // dimension palette
+        {"ToolButton92", "Strecken messen", "Messen1panel", 301, nullptr, nullptr, 0, dreivarianten0},
+        {"ToolButton196", "Strecken messen ohne Maßlinie", "Messen1panel", 301, nullptr, nullptr, 0,
+         [] { messenzweipunkte = messenpunktgerade = messenhoehenangabe = 0; bemassungautomatik = 1; }},
+        {"ToolButton186", "Strecken messen mit manueller  Höhenangabe", "Messen1panel", 301, nullptr, nullptr, 0,
+         [] { dreivarianten0(); messenhoehenangabe = 1; editiertevermassung = 1; }},
+        {"ToolButton187", "Abstand zwischen zwei Punkten messen", "Messen1panel", 301, nullptr, nullptr, 0,
+         [] { messenpunktgerade = messenhoehenangabe = 0; messenzweipunkte = 1; }},
+        {"ToolButton188", "Abstand zwischen einer Geraden und einem  Punkt messen", "Messen1panel", 301, nullptr, nullptr, 0,
+         [] { messenzweipunkte = messenhoehenangabe = 0; messenpunktgerade = 1; }},
+        {"ToolButton102", "Durchmesserbemaßung", "Messen1panel", 304, nullptr, nullptr, 0, [] { bemassungautomatik = 0; }},
+        {"ToolButton101", "Radiusbemaßung", "Messen1panel", 305, nullptr, nullptr, 0, [] { bemassungautomatik = 0; }},
+        {"ToolButton69", "Bogenlänge messen", "Messen1panel", 306, nullptr, nullptr, 0, nullptr},
+        {"ToolButton70", "Maßpfeil für Länge", "Messen1panel", 307, nullptr, nullptr, 0, nullptr},
+        {"ToolButton71", "Maßpfeil für Radius", "Messen1panel", 308, nullptr, nullptr, 0, nullptr},
+        {"ToolButton80", "Maßpfeil für Durchmesser", "Messen1panel", 309, nullptr, nullptr, 0, nullptr},
+        {"ToolButton103", "Winkelbemaßung mit Symbol", "Messen1panel", 310, nullptr, nullptr, 0, nullptr},
+        {"ToolButton98", "Maßkette horizontal", "Messen1panel", 311, nullptr, nullptr, 0,
+         [] { masskettehorizontal = 1; masskettevertikal = 0; bemassungautomatik = 0; }},
+        {"ToolButton99", "Maßkette vertikal", "Messen1panel", 311, nullptr, nullptr, 0,
+         [] { masskettehorizontal = 0; masskettevertikal = 1; bemassungautomatik = 0; }},
+        {"ToolButton100", "Maßkette diagonal", "Messen1panel", 311, nullptr, nullptr, 0,
+         [] { masskettehorizontal = 0; masskettevertikal = 0; bemassungautomatik = 0; }},
+        {"ToolButton32", "Mehrfachbemaßung", "Messen1panel", 312, nullptr, nullptr, 0, [] { bemassungautomatik = 0; }},
+        {"ToolButton156", "Flächenbemaßung", "Messen1panel", 313, nullptr, nullptr, 0, nullptr},
+        {"ToolButton190", "Flächen messen", "Messen1panel", 313, nullptr, nullptr, 0, nullptr},
+        {"ToolButton170", "Höhe bemaßen (Fertigkonstruktion)", "Messen1panel", 314, nullptr, nullptr, 0, nullptr},
+        {"ToolButton171", "Höhe bemaßen (Rohbau)", "Messen1panel", 315, nullptr, nullptr, 0, nullptr},
+        {"ToolButton198", "Maße addieren", "Messen1panel", 316, nullptr, nullptr, 0, dreivarianten0},
+        {"ToolButton201", "Automatische Maßkette", "Messen1panel", 317, nullptr, nullptr, 0, dreivarianten0},
+        {"ToolButton202", "Maßkette senkrecht zur Referenzlinie", "Messen1panel", 318, nullptr, nullptr, 0,
+         [] { messenzweipunkte = messenpunktgerade = messenhoehenangabe = 0; }},
+        {"ToolButton203", "Winkelbemaßung mit Bogen", "Messen1panel", 319, nullptr, nullptr, 0, nullptr},
+        // text palette
+        {"ToolButton27", "Fließtext", "Textpanel", 500, nullptr, nullptr, ClrVorher, nullptr},
+        {"ToolButton192", "Fliestext oben ausgerichtet", "Textpanel", 502, nullptr, nullptr, ClrVorher, nullptr},
+        {"ToolButton193", "Fliestext links ausgerichtet", "Textpanel", 503, nullptr, nullptr, ClrVorher, nullptr},
+        {"ToolButton199", "Hinweistext", "Textpanel", 504, nullptr, nullptr, ClrVorher, nullptr},
+        {"ToolButton123", "Text mit Farbe hinterlegen", "Textpanel", 505, nullptr, nullptr, ClrVorher, nullptr},
+        {"textwiederholen", "Text wiederholen", "Textpanel", 506, nullptr, nullptr, ClrVorher, nullptr},
+        {"ToolButton208", "Hinweistext mit Koordinaten", "Textpanel", 507, nullptr, nullptr, ClrVorher, nullptr},
+        {"Kommentar", "Kommentar einfügen", "Textpanel", 508, nullptr, nullptr, ClrVorher, nullptr},
+    };
+    const char *verlaeufe[][2] = {{"ToolButton86", "Linearer Farbverlauf"}, {"ToolButton117", "Rechteckiger Farbverlauf"},
+                                  {"ToolButton141", "Polygonförmiger Farbverlauf"}, {"ToolButton151", "Splineförmiger Farbverlauf"},
+                                  {"ToolButton149", "Kreisförmiger Farbverlauf"}, {"ToolButton150", "Radialer Farbverlauf"},
+                                  {"ToolButton13", "Verlauf mit n Ecken"}, {"ToolButton197", "Farbverlauf über zwei Polygone"}};
+    for (int i = 0; i < 8; ++i)
+        k.push_back({verlaeufe[i][0], verlaeufe[i][1], "Verlaufpanel", 400 + i, nullptr, nullptr, Punktleeren, nullptr});
+    const char *bitmaps[][2] = {{"ToolButton154", "Bitmap einpassen"}, {"ToolButton155", "Bitmap beschneiden"},
+                                {"ToolButton174", "Bitmapinhalt horizontal spiegeln"}, {"ToolButton175", "Bitmapinhalt vertikal spiegeln"},
+                                {"ToolButton176", "Bitmapinhalt drehen"}, {"ToolButton177", "Bitmapinhalt maskieren"},
+                                {"ToolButton200", "Bitmap polygonal beschneiden"}, {"ToolButton191", "Bitmap rund beschneiden"}};
+    for (int i = 0; i < 8; ++i)
+        k.push_back({bitmaps[i][0], bitmaps[i][1], "Bitmappanel", 450 + i, nullptr, nullptr, Punktleeren, nullptr});
+    const std::vector<Knopf> weitere = {
+        // architecture palette
+        {"ToolButton135", "Einzelne Wand", "Architekturpanel", 701, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; }},
+        {"ToolButton145", "Wandzug", "Architekturpanel", 702, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; }},
+        {"ToolButton147", "Wandnische", "Architekturpanel", 703, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; nischenmodus = 1; }},
+        {"ToolButton148", "Wandschlitz", "Architekturpanel", 703, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; nischenmodus = 0; }},
+        {"ToolButton153", "Tür rechts angeschlagen", "Architekturpanel", 704, nullptr, nullptr, ClrVorher, [] { tuerlinks = 0; }},
+        {"ToolButton157", "Tür links angeschlagen", "Architekturpanel", 704, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; tuerlinks = 1; }},
+        {"ToolButton168", "Fenster", "Architekturpanel", 705, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; }},
+        {"ToolButton210", "Dämmung", "Architekturpanel", 706, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; nischenmodus = 0; }},
+        // origin palette
+        {"ToolButton105", "Ursprung setzen", "Nullpunktpanel", 132, nullptr, nullptr, 0,
+         [] { koordinateneingabeflag2 = 1; koordinateneingabeflag1 = 0; }},
+        {"ToolButton106", "Rasterursprung setzen", "Nullpunktpanel", 132, nullptr, nullptr, VorherStarten | PunkteditBehalten,
+         [] { koordinateneingabeflag1 = 1; koordinateneingabeflag2 = 0; }},
+        {"ToolButton108", "Koordinaten- und Rasterursprung setzen", "Nullpunktpanel", 132, nullptr, nullptr,
+         VorherStarten | PunkteditBehalten, [] { koordinateneingabeflag1 = 1; koordinateneingabeflag2 = 1; }},
+        {"ToolButton109", "Referenzpunkt setzen", "Nullpunktpanel", 134, nullptr, nullptr, VorherStarten | PunkteditBehalten,
+         [] { koordinateneingabeflag1 = 0; koordinateneingabeflag2 = 0; }},
+        {"ToolButton107", "Koordinatensystem drehen", "Nullpunktpanel", 135, nullptr, nullptr, 0, [] { rasterwinkelmitdrehen = 0; }},
+        {"ToolButton111", "Raster und Koordinatensystem drehen", "Nullpunktpanel", 135, nullptr, nullptr, VorherStarten,
+         [] { rasterwinkelmitdrehen = 1; }},
+        // zoom palette: the selection survives
+        {"ToolButton7", "Auschnitt vergrößern", "Lupenpanel", 107, nullptr, nullptr, ClrVorher, [] { koordinateneingabemodus = 0; }},
+        {"ToolButton87", "Ausschnitt zentriert vergrößern", "Lupenpanel", 107, nullptr, nullptr, ClrVorher, [] { koordinateneingabemodus = 1; }},
+        {"ToolButton91", "Vergrößern", "Lupenpanel", 107, nullptr, nullptr, ClrVorher, [] { koordinateneingabemodus = 2; }},
+        {"ToolButton104", "Verkleinern", "Lupenpanel", 107, nullptr, nullptr, ClrVorher, [] { koordinateneingabemodus = 3; }},
+        {"ToolButton189", "Markieren", "Lupenpanel", 100, nullptr, nullptr, ClrVorher, nullptr},
+        // editing palette
+        {"Toolbutton9", "Markieren", "pfeilpanel", 100, nullptr, nullptr, ClrVorher | Transformende, nullptr},
+        {"SpeedButton44", "Polygonförmig markieren", "pfeilpanel", 139, nullptr, nullptr, ClrVorher | Transformende, [] { texturmodus = 0; }},
+        {"SpeedButton57", "Auswahl polygonförmig erweitern", "pfeilpanel", 139, nullptr, nullptr, ClrVorher | Transformende, [] { texturmodus = 1; }},
+        {"SpeedButton45", "Eigenschaften übertragen", "pfeilpanel", 140, nullptr, nullptr, ClrVorher | Transformende, [] { auswahlaufheben(); }},
+        {"SpeedButton58", "Flächen füllen (pixelbasiert)", "pfeilpanel", 141, nullptr, nullptr, ClrVorher | Transformende, [] { auswahlaufheben(); }},
+        {"SpeedButton61", "Paralleldrehen zu Referenzlinie", "pfeilpanel", 142, nullptr, nullptr, OhneStart | Transformende, nullptr},
+        {"Toolbutton77", "Drehen", "pfeilpanel", 600, nullptr, nullptr, ClrVorher | OhneStart | Transformende, nullptr},
+        {"Toolbutton36", "Verschieben", "pfeilpanel", 608, nullptr, nullptr, OhneStart | Transformende, nullptr},
+        {"Toolbutton72", "Skalieren", "pfeilpanel", 609, nullptr, nullptr, OhneStart | Transformende, nullptr},
+        {"Toolbutton146", "Spiegeln", "pfeilpanel", 610, nullptr, nullptr, OhneStart | Transformende, nullptr},
+    };
+    k.insert(k.end(), weitere.begin(), weitere.end());
+    return k;
+}
+
+Mausereignis mausereignis(QObject *sender, QMouseEvent *e)
+{
+    Mausereignis m;
+    m.sender = sender;
+    m.knopf = e->button();
+    m.knoepfe = e->buttons();
+    m.tasten = e->modifiers();
+    const QPoint p = e->position().toPoint();
+    m.x = p.x();
+    m.y = p.y();
+    m.zeit = static_cast<std::int64_t>(e->timestamp());
+    return m;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the tool buttons
+
+void TFenster::werkzeugknopf(int nummer, QObject *sender)
+{
+    static const std::vector<Knopf> alle = knoepfe();
+    const Knopf &k = alle[std::size_t(nummer)];
+    QToolButton *knopf = findChild<QToolButton *>(QString::fromLatin1(k.name));
+    if (kontexthilfeaktiv()) {
+        hilfezeigen(knopf ? knopf->property("tag").toInt() : 0);
+        return;
+    }
+    if ((k.art & Transformende) && (werkzeug == 600 || werkzeug == 608 || werkzeug == 609 || werkzeug == 610))
+        oberflaechendienste().transformabbrechen();
+    if (k.art & ClrVorher)
+        ::clr();
+    if (k.art & VorherStarten) {
+        // The previous code ends its pending input before the new code takes over.
+        if (k.art & PunkteditBehalten)
+            punkteditbehalten = 1;
+        ::startparameter();
+        punkteditbehalten = 0;
+    }
+    if (k.gruppe) {
+        const int code = k.varianten(variantenindex(QString::fromLatin1(k.gruppe)));
+        if (code >= 0)
+            werkzeug = static_cast<std::uint16_t>(code);
+    } else {
+        werkzeug = static_cast<std::uint16_t>(k.code);
+    }
+    if (k.art & Punktleeren)
+        punktanzahl = 0;
+    if (k.auch)
+        k.auch();
+    const bool variantenwechsel = (k.art & NurSelbst) && sender != knopf;
+    const bool lupe = qstrcmp(k.panel, "Lupenpanel") == 0 && k.code == 107;
+    if (!(k.art & (OhneStart | VorherStarten)) && !variantenwechsel) {
+        if (lupe)
+            auswahlbehalten = 1;
+        ::startparameter();
+        auswahlbehalten = 0;
+    }
+    if (qstrcmp(k.panel, "Nullpunktpanel") == 0 && oberflaechendienste().koordinatenpanelsichtbar())
+        oberflaechendienste().koordinatenpanelinit();
+    if (const Palette *p = palettevon(k.panel); p && p->speicher)
+        *p->speicher = werkzeug;
+    // The button's own variant group shows, the other groups of its palette hide.
+    for (Variantengruppe &g : variantengruppen())
+        if (g.palette == QString::fromLatin1(k.panel))
+            g.sichtbar = k.gruppe && g.name == QString::fromLatin1(k.gruppe);
+    if (knopf && !variantenwechsel)
+        knopf->setChecked(true);
+}
+
+void TFenster::palettewaehlen(const QString &panel, std::int32_t code)
+{
+    sichtbarepalette = panel;
+    for (const Palette &p : kPaletten)
+        if (QToolBar *t = findChild<QToolBar *>(QString::fromLatin1(p.leiste)))
+            t->setVisible(panel == QString::fromLatin1(p.panel));
+    ::clr();
+    werkzeug = static_cast<std::uint16_t>(code);
+    ::startparameter();
+}
+
+QToolButton *TFenster::werkzeugknopf(const QString &name) const
+{
+    return findChild<QToolButton *>(name);
+}
+
+void TFenster::werkzeugleistenerstellen()
+{
+    // Palette selectors.
+    QToolBar *auswahl = addToolBar(QStringLiteral("Paletten"));
+    auswahl->setObjectName(QStringLiteral("Panel21"));
+    struct Waehler { const char *name, *hinweis, *text, *panel; std::int32_t *speicher; int fest; };
+    const Waehler waehler[] = {
+        {"Toolbutton161", "Zeichenfunktionen", "Lin", "Linienpanel", &gespeicherteswerkzeug, 0},
+        {"Toolbutton163", "Flächenfunktionen", "Fl", "Flaechen1panel", &werkzeugvorspeicher6, 0},
+        {"Toolbutton160", "Hilfslinienfunktionen", "Hl", "Hilfslinienpanel", &werkzeugvorspeicher7, 0},
+        {"Toolbutton165", "Konstruktionsfunktionen", "Ko", "Konstruieren1panel", &werkzeugvorspeicher4, 0},
+        {"Toolbutton166", "Werkzeugfunktionen", "Wz", "werkzeug1panel", &letzteswerkzeug, 0},
+        {"Toolbutton167", "Bemaßungsfunktionen", "Bm", "Messen1panel", &vorigeswerkzeug, 0},
+        {"Toolbutton162", "Textfunktionen", "Tx", "Textpanel", &werkzeugvorspeicher3, 0},
+        {"Toolbutton164", "Farbverlaufsfunktionen", "Fv", "Verlaufpanel", &werkzeugvorspeicher, 0},
+        {"Toolbutton35", "Bitmapfunktionen", "Bmp", "Bitmappanel", &werkzeugvorspeicher2, 0},
+        {"Toolbutton76", "Architekturfunktionen", "Ar", "Architekturpanel", &werkzeugvorspeicher5, 0},
+        {"Toolbutton159", "Nullpunktfunktionen", "Np", "Nullpunktpanel", &nullpunktwerkzeug, 0},
+        {"Toolbutton23", "Zoomfunktionen", "Zm", "Lupenpanel", nullptr, 107},
+        {"Toolbutton158", "Bearbeitungsfunktionen", "Pf", "pfeilpanel", nullptr, 100},
+        {"SpeedButton96", "Ingenieur-Funktionen", "Ing", "Ing1panel", nullptr, 0},
+    };
+    for (const Waehler &w : waehler) {
+        auto *b = new QToolButton(auswahl);
+        b->setObjectName(QString::fromLatin1(w.name));
+        b->setToolTip(QString::fromUtf8(w.hinweis));
+        b->setText(QString::fromLatin1(w.text));
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        auswahl->addWidget(b);
+        const QString panel = QString::fromLatin1(w.panel);
+        std::int32_t *speicher = w.speicher;
+        const int fest = w.fest;
+        connect(b, &QToolButton::clicked, this, [this, b, panel, speicher, fest] {
+            if (kontexthilfeaktiv()) {
+                hilfezeigen(b->property("tag").toInt());
+                return;
+            }
+            b->setChecked(true);
+            palettewaehlen(panel, speicher ? *speicher : fest);
+        });
+    }
+
+    // The palettes, one tool bar each; only the chosen one shows.
+    addToolBarBreak();
+    const std::vector<Knopf> alle = knoepfe();
+    for (const Palette &p : kPaletten) {
+        QToolBar *t = addToolBar(QString::fromLatin1(p.panel));
+        t->setObjectName(QString::fromLatin1(p.leiste));
+        t->setVisible(false);
+    }
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        const Knopf &k = alle[i];
+        const Palette *p = palettevon(k.panel);
+        QToolBar *t = findChild<QToolBar *>(QString::fromLatin1(p->leiste));
+        auto *b = new QToolButton(t);
+        b->setObjectName(QString::fromLatin1(k.name));
+        b->setToolTip(QString::fromUtf8(k.hinweis));
+        b->setText(QString::fromUtf8(k.hinweis).trimmed().left(3));
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        b->setProperty("tag", 2000 + k.code);
+        t->addWidget(b);
+        const int nummer = int(i);
+        connect(b, &QToolButton::clicked, this, [this, nummer, b] { werkzeugknopf(nummer, b); });
+        // A change of the button's variant runs the button with the window as sender.
+        if (k.gruppe)
+            if (Variantengruppe *g = variantengruppe(QString::fromLatin1(k.gruppe)))
+                g->klick = [this, nummer] { werkzeugknopf(nummer, this); };
+    }
+
+    // Snap-mode buttons: each toggles one flag of the snapping.
+    QToolBar *fangen = addToolBar(QStringLiteral("Fangen"));
+    fangen->setObjectName(QStringLiteral("ToolBar_fangen"));
+    struct Fang { const char *name, *hinweis, *text; std::uint8_t *flag; };
+    const Fang fang[] = {
+        {"ToolButton24", "Fangen auf Endpunkten", "E", &fangendpunkte},
+        {"ToolButton25", "Fangen auf Mittelpunkten", "M", &fangmittelpunkte},
+        {"ToolButton26", "Fangen auf Quadrantenpunkten", "Q", &fangquadrantenpunkte},
+        {"ToolButton44", "Fangen auf Schnittpunkten zwischen Linien", "LL", &fangschnittll},
+        {"ToolButton45", "Fangen auf Schnittpunkten zwischen Linien und Kreisen", "LK", &fangschnittlk},
+        {"ToolButton46", "Fangen auf Schnittpunkten zwischen Kreisen", "KK", &fangschnittkk},
+        {"ToolButton47", "Fangen auf Kanten", "K", &fangkanten},
+    };
+    for (const Fang &f : fang) {
+        auto *b = new QToolButton(fangen);
+        b->setObjectName(QString::fromLatin1(f.name));
+        b->setToolTip(QString::fromUtf8(f.hinweis));
+        b->setText(QString::fromLatin1(f.text));
+        b->setCheckable(true);
+        b->setChecked(*f.flag != 0);
+        fangen->addWidget(b);
+        std::uint8_t *flag = f.flag;
+        connect(b, &QToolButton::clicked, this, [this, b, flag] {
+            if (kontexthilfeaktiv()) {
+                hilfezeigen(b->property("tag").toInt());
+                b->setChecked(*flag != 0);
+                return;
+            }
+            *flag = *flag ? 0 : 1;
+            b->setChecked(*flag != 0);
+        });
+    }
+
+    // Menu commands that start a tool.
+    auto befehl = [this](const char *menue, const char *name, const char *titel, std::function<void()> tun) {
+        QAction *a = hauptmenue(QString::fromLatin1(menue))->addAction(QString::fromUtf8(titel));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, tun] {
+            if (kontexthilfeaktiv()) {
+                hilfezeigen(hilfekontext);
+                kontexthilfebeenden();
+                return;
+            }
+            tun();
+        });
+    };
+    befehl("Bearbeiten1", "OhneKopie1", "&Ohne Kopie", [] { werkzeug = 601; ::startparameter(); });
+    befehl("Bearbeiten1", "MitKopie1", "&Mit Kopie", [] { werkzeug = 602; ::startparameter(); });
+    befehl("Bearbeiten1", "Radial1", "&Radial...", [] { werkzeug = 604; werkzeug = 100; });
+    befehl("Bearbeiten1", "Rotieren2", "R&otation...", [] { werkzeug = 605; werkzeug = 100; });
+    befehl("Auswahl1", "Farbesuchen1", "Farbe aus&wählen", [] { werkzeug = 0; werkzeug = 130; ::startparameter(); });
+    befehl("Auswahl1", "Eigenschaftsuchen1", "&Eigenschaften auswählen ", [this] {
+        werkzeug = 0;
+        werkzeug = 131;
+        ::startparameter();
+        if (zeichenflaeche())
+            zeichenflaeche()->setCursor(Qt::PointingHandCursor);
+    });
+}
+
+// ---------------------------------------------------------------- the surface and the keys
+
+void TFenster::werkzeugeeinrichten()
+{
+    m_dummy = new QLineEdit(this);
+    m_dummy->setObjectName(QStringLiteral("dummy"));
+    m_dummy->setFixedSize(0, 0);
+    m_dummy->move(-10, -10);
+
+    m_timer6 = new QTimer(this);
+    m_timer6->setObjectName(QStringLiteral("Timer6"));
+    m_timer6->setInterval(100);
+    m_pantimer = new QTimer(this);
+    m_pantimer->setObjectName(QStringLiteral("pantimer"));
+    m_pantimer->setInterval(10);
+    connect(m_pantimer, &QTimer::timeout, this, [this] {
+        // The pan ends as soon as the cursor leaves the surface.
+        if (!m_flaeche->rect().contains(m_flaeche->mapFromGlobal(QCursor::pos()))) {
+            pantimeraktiv = 0;
+            m_pantimer->stop();
+        }
+    });
+    m_timer5 = new QTimer(this);
+    m_timer5->setObjectName(QStringLiteral("Timer5"));
+    m_timer5->setInterval(25);
+    connect(m_timer5, &QTimer::timeout, this, [] { Timer5Timer(); });
+    m_doppelklicktimer = new QTimer(this);
+    m_doppelklicktimer->setSingleShot(true);
+    connect(m_doppelklicktimer, &QTimer::timeout, this, [] { doppelklickfristabgelaufen(); });
+
+    m_kontextmenu = new QMenu(this);
+    m_kontextmenu->setObjectName(QStringLiteral("Kontextmenu"));
+    m_kontextmenu2 = new QMenu(this);
+    m_kontextmenu2->setObjectName(QStringLiteral("Kontextmenu2"));
+    for (QMenu *m : {m_kontextmenu, m_kontextmenu2})
+        connect(m, &QMenu::aboutToHide, this, [] {
+            if (fadenkreuz)
+                ::cursorclip(true);
+        });
+
+    werkzeugleistenerstellen();
+
+    Oberflaechendienste &d = oberflaechendienste();
+    d.timer6 = [this](bool an) { an ? m_timer6->start() : m_timer6->stop(); };
+    d.pantimer = [this](bool an) { an ? m_pantimer->start() : m_pantimer->stop(); };
+    d.setdummyfocus = [this] { setdummyfocus(); };
+    d.dummyhatfokus = [this] { return focusWidget() == m_dummy; };
+    d.hscrollposition = [this] { return m_hscroll->value(); };
+    d.vscrollposition = [this] { return m_vscroll->value(); };
+    d.hscrollsetzen = [this](int v) { m_hscroll->setValue(v); };
+    d.vscrollsetzen = [this](int v) { m_vscroll->setValue(v); };
+    d.flaechenbreite = [this] { return m_flaeche->width(); };
+    d.flaechenhoehe = [this] { return m_flaeche->height(); };
+    d.cursorsetzen = [this](Flaechencursor c) {
+        Qt::CursorShape form = Qt::ArrowCursor;
+        switch (c) {
+        case Flaechencursor::Pfeil: form = Qt::ArrowCursor; break;
+        case Flaechencursor::Hilfe: form = Qt::WhatsThisCursor; break;
+        case Flaechencursor::Sanduhr: form = Qt::WaitCursor; break;
+        case Flaechencursor::Verboten: form = Qt::ForbiddenCursor; break;
+        case Flaechencursor::Lupe: form = Qt::CrossCursor; break;
+        case Flaechencursor::Blattkante: form = Qt::SizeAllCursor; break;
+        case Flaechencursor::Unsichtbar: form = Qt::BlankCursor; break;
+        }
+        if (m_flaeche->cursor().shape() != form)
+            m_flaeche->setCursor(form);
+    };
+    d.kontextmenue = [this](bool objektmenue, int x, int y) {
+        (objektmenue ? m_kontextmenu : m_kontextmenu2)->popup(m_flaeche->mapToGlobal(QPoint(x, y)));
+    };
+    d.editierpalette = [this] {
+        palettesichtbar(QStringLiteral("pfeilpanel"));
+        for (const char *name : {"Toolbutton9", "Toolbutton158"})
+            if (QToolButton *b = findChild<QToolButton *>(QString::fromLatin1(name)))
+                b->setChecked(true);
+    };
+    d.neuzeichnen = [this] { Figurzeichnen(); };
+    d.autosave = [this] { autosave(); };
+    d.hilfemodus = [this] { return kontexthilfeaktiv(); };
+    d.wartecursor = [this] { return cursor().shape() == Qt::WaitCursor; };
+    d.statustext = [this](const QString &t) { statusanzeige()->setText(t); };
+    d.timer5 = [this](int ms) { ms > 0 ? m_timer5->start(ms) : m_timer5->stop(); };
+    d.timer5an = [this] { return m_timer5->isActive(); };
+    d.alleszeigen = [] { blatteinpassen(); };
+
+    auswahlhaken.clr = [] { ::clr(); };
+    auswahlhaken.pfeilaktiv = [] { ::pfeilaktiv(); };
+
+    auto nachereignis = [this] {
+        if (doppelklickwartet())
+            m_doppelklicktimer->start(int(doppelklickfrist()));
+        else
+            m_doppelklicktimer->stop();
+    };
+    m_flaeche->mausgedrueckt = [this, nachereignis](QMouseEvent *e) {
+        ZeichenflaecheMouseDown(mausereignis(m_flaeche, e));
+        nachereignis();
+    };
+    m_flaeche->doppelklick = m_flaeche->mausgedrueckt;
+    m_flaeche->mausbewegt = [this, nachereignis](QMouseEvent *e) {
+        ZeichenflaecheMouseMove(mausereignis(m_flaeche, e));
+        nachereignis();
+    };
+    m_flaeche->mauslosgelassen = [this, nachereignis](QMouseEvent *e) {
+        ZeichenflaecheMouseUp(mausereignis(m_flaeche, e));
+        nachereignis();
+    };
+    m_flaeche->setMouseTracking(true);
+    qApp->installEventFilter(this);
+    tastegedrueckt = 0;
+}
+
+void TFenster::palettesichtbar(const QString &panel)
+{
+    sichtbarepalette = panel;
+    for (const Palette &p : kPaletten)
+        if (QToolBar *t = findChild<QToolBar *>(QString::fromLatin1(p.leiste)))
+            t->setVisible(panel == QString::fromLatin1(p.panel));
+}
+
+void TFenster::setdummyfocus()
+{
+    if (m_dummy)
+        m_dummy->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFenster::eventFilter(QObject *objekt, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+        return QMainWindow::eventFilter(objekt, e);
+    // The window previews every key once, at the control that has the focus, and consumes none.
+    QWidget *ziel = focusWidget() ? focusWidget() : this;
+    if (objekt != ziel)
+        return false;
+    auto *k = static_cast<QKeyEvent *>(e);
+    Tastenereignis t;
+    t.taste = k->key();
+    t.tasten = k->modifiers();
+    t.wiederholung = k->isAutoRepeat();
+    if (e->type() == QEvent::KeyPress) {
+        FormKeyDown(t);
+        if (!k->text().isEmpty())
+            FormKeyPress(t);
+    } else {
+        FormKeyUp(t);
+    }
+    return false;
+}
+
+void TFenster::startparameter() { ::startparameter(); }
+void TFenster::clr() { ::clr(); }
+void TFenster::funktionsabbruch() { ::funktionsabbruch(); }
+void TFenster::toolboxcursor() { ::toolboxcursor(); }
+void TFenster::cursorclip(bool eintreten) { ::cursorclip(eintreten); }
+void TFenster::pfeilaktiv() { ::pfeilaktiv(); }
+void TFenster::funktionaus() { ::funktionaus(); }
