@@ -2,6 +2,8 @@
 // flips its display flag, keeps the check mark and the button in step and redraws.
 #include "app/fenster.h"
 
+#include "interaction/werkzeugstart.h"
+
 #include "app/fensterdienste.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
@@ -20,7 +22,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-std::uint8_t auswahlbehalten = 0;
 
 namespace {
 
@@ -239,7 +240,7 @@ void TFenster::sichtschalter(int index, bool vomknopf)
     if (!vomknopf && s.hilfe >= 0 && hilfeimmenue(s.hilfe))
         return;
     if (std::string(s.aktion) == "Fadenkreuz1")
-        fensterdienste().clr();
+        ::clr();
     *s.flag = std::uint8_t(1 - *s.flag);
     if (std::string(s.aktion) == "Hilfslinien2") {
         if (auto *b = findChild<QToolButton *>(QStringLiteral("Toolbutton160")); b && b->isChecked())

@@ -1,6 +1,8 @@
 #pragma once
 // The main window: start-up in guarded steps, first show and activation, shutdown and restart,
 // context-help mode and the background duties (autosave, update check).
+#include "core/werkzeugereignisse.h"
+
 #include <QImage>
 #include <QKeySequence>
 #include <QMainWindow>
@@ -9,7 +11,6 @@
 #include <functional>
 
 class QAction;
-class QLineEdit;
 class QTimer;
 class QLabel;
 class QMenu;
@@ -81,8 +82,7 @@ public:
     bool hilfeimmenue(int thema);
     void sichtschalter(int index, bool vomknopf = false);
 
-    // The current tool: its buttons and commands, start, clear and abort, the hidden edit that
-    // takes the keys while the mouse is over the surface.
+    // The current tool: its buttons and commands, start, clear and abort.
     void startparameter();
     void clr();
     void funktionsabbruch();
@@ -90,9 +90,7 @@ public:
     void cursorclip(bool eintreten);
     void pfeilaktiv();
     void funktionaus();
-    void setdummyfocus();
     QToolButton *werkzeugknopf(const QString &name) const;
-    QLineEdit *dummy() const { return m_dummy; }
 
     // Background duties.
     void autosave();
@@ -181,7 +179,6 @@ private:
     class QTimer *m_repainttimer = nullptr;
     QKeySequence m_blattkurztaste;
 
-    QLineEdit *m_dummy = nullptr;
     QTimer *m_timer6 = nullptr;
     QTimer *m_pantimer = nullptr;
     QTimer *m_timer5 = nullptr;
@@ -190,8 +187,6 @@ private:
     QMenu *m_kontextmenu2 = nullptr;
 };
 
-// 1 while a zoom tool button switches to the zoom tool (the selection stays).
-extern std::uint8_t auswahlbehalten;
 
 // The one main window of the run.
 extern TFenster *Fenster;

@@ -22,7 +22,6 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -508,11 +507,6 @@ void TFenster::werkzeugleistenerstellen()
 
 void TFenster::werkzeugeeinrichten()
 {
-    m_dummy = new QLineEdit(this);
-    m_dummy->setObjectName(QStringLiteral("dummy"));
-    m_dummy->setFixedSize(0, 0);
-    m_dummy->move(-10, -10);
-
     m_timer6 = new QTimer(this);
     m_timer6->setObjectName(QStringLiteral("Timer6"));
     m_timer6->setInterval(100);
@@ -550,7 +544,8 @@ void TFenster::werkzeugeeinrichten()
     d.timer6 = [this](bool an) { an ? m_timer6->start() : m_timer6->stop(); };
     d.pantimer = [this](bool an) { an ? m_pantimer->start() : m_pantimer->stop(); };
     d.setdummyfocus = [this] { setdummyfocus(); };
-    d.dummyhatfokus = [this] { return focusWidget() == m_dummy; };
+    // The surface itself takes the keys where the parked focus would be.
+    d.dummyhatfokus = [this] { return focusWidget() == m_flaeche; };
     d.hscrollposition = [this] { return m_hscroll->value(); };
     d.vscrollposition = [this] { return m_vscroll->value(); };
     d.hscrollsetzen = [this](int v) { m_hscroll->setValue(v); };
@@ -622,12 +617,6 @@ void TFenster::palettesichtbar(const QString &panel)
     for (const Palette &p : kPaletten)
         if (QToolBar *t = findChild<QToolBar *>(QString::fromLatin1(p.leiste)))
             t->setVisible(panel == QString::fromLatin1(p.panel));
-}
-
-void TFenster::setdummyfocus()
-{
-    if (m_dummy)
-        m_dummy->setFocus(Qt::OtherFocusReason);
 }
 
 bool TFenster::eventFilter(QObject *objekt, QEvent *e)

@@ -51,7 +51,6 @@ std::uint8_t kettenmassaktiv = 0;
 
 std::uint8_t makromausabfrage = 0;
 std::int32_t makrorueckgabe = 0;
-std::uint8_t makrowerkzeug = 0;
 
 void ersterschritt()
 {
@@ -79,5 +78,4 @@ void werkzeugzustandzuruecksetzen()
     kettenmassaktiv = 0;
     makromausabfrage = 0;
     makrorueckgabe = 0;
-    makrowerkzeug = 0;
 }

@@ -66,10 +66,9 @@ extern std::uint8_t rasterwinkelmitdrehen;
 // ---- Read by the surface, set by the measuring engine ----
 extern std::uint8_t kettenmassaktiv; // chained dimensions are being entered (code 316)
 
-// ---- Macro point wait (code 39) ----
+// ---- Macro point wait (code 39); its input kind makrowerkzeug is in render/overlays.h ----
 extern std::uint8_t makromausabfrage;
 extern std::int32_t makrorueckgabe;
-extern std::uint8_t makrowerkzeug; // requested input kind 0..5
 
 // Every value above back to its start value.
 void werkzeugzustandzuruecksetzen();

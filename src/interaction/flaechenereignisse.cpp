@@ -16,6 +16,7 @@
 #include "edit/nachbarzustand.h"
 #include "edit/objektsuche.h"
 #include "files/einstellungsgruppen.h"
+#include "interaction/fangen.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/werkzeugstart.h"
 #include "interaction/werkzeugtabelle.h"
@@ -144,8 +145,8 @@ void linksklick(const Mausereignis &e)
     phasenpunkt(n, px, py);
     if ((n <= 4 || messen) && !fangsperre) {
         fangsperre = 1;
-        double x = zd::roundHalfEven(*px), y = zd::roundHalfEven(*py);
-        d().fangpunktsuchen(x, y);
+        double x = 0, y = 0;
+        fangpunktsuchen(zd::roundToInt(*px), zd::roundToInt(*py), x, y);
         *px = x;
         *py = y;
         fangsperre = 0;

@@ -40,7 +40,6 @@ Oberflaechendienste standard()
     d.wartecursor = [] { return false; };
     d.statustext = [](const QString &) {};
 
-    d.fangpunktsuchen = [](double &, double &) {};
     d.rahmenloeschen = [] {};
     d.objektpunkteloeschen = [] {};
     d.objektpunkteberechnen = [] {};

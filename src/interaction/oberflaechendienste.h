@@ -38,7 +38,6 @@ struct Oberflaechendienste {
     std::function<void(const QString &)> statustext;
 
     // ---- modules not built yet ----
-    std::function<void(double &x, double &y)> fangpunktsuchen; // snapping: pixel in, snapped out
     std::function<void()> rahmenloeschen;         // erase the selection frame
     std::function<void()> objektpunkteloeschen;   // hide the grip squares
     std::function<void()> objektpunkteberechnen;  // grip points of the single picked object

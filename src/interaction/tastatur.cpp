@@ -10,6 +10,7 @@
 #include "interaction/werkzeugstart.h"
 #include "interaction/werkzeugtabelle.h"
 #include "render/ansicht.h"
+#include "render/overlays.h"
 #include "render/rendercontext.h"
 #include "render/zeichenflaeche.h"
 
@@ -83,7 +84,7 @@ bool istmodifikatortaste(int taste)
 void f8()
 {
     if (werkzeug == 39 && makroeingabe && makrowerkzeug != 5) {
-        makrowerkzeug = makrowerkzeug >= 4 ? 0 : makrowerkzeug + 1;
+        makrowerkzeug = static_cast<std::int16_t>(makrowerkzeug >= 4 ? 0 : makrowerkzeug + 1);
         d().neuzeichnen();
     } else if (werkzeug == 119) {
         d().pfeilgummiband2();
