@@ -16,6 +16,7 @@
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
 #include "platform/inidatei.h"
+#include "layers/ebenendienste.h"
 #include "render/objektrenderer.h"
 #include "render/renderzustand.h"
 #include "styles/linienmuster.h"
@@ -293,6 +294,7 @@ void TFenster::initialisieren()
     kernfehlermeldunghook = [](const QString &text) { meldung::fehler(text); };
     kerninitialisieren();
     renderhooksinstallieren();
+    ebenendiensteanbinden();
     linienbibliothekladenhook = +[] { linienbibliothekladen(); };
     formfabriksetzen(QStringLiteral("speicherung"), [] { return new TSpeicherung(Fenster); });
     block(3, [] { linienstiletabelleladen(); });
