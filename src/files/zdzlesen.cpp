@@ -1730,6 +1730,7 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
     const std::int16_t k_stil = aktuellerlinienstil;
     const std::int32_t k_bildversatzx = bildversatzx, k_bildversatzy = bildversatzy;
     const std::uint16_t k_werkzeug = werkzeug;
+    const std::uint8_t k_kotendarstellung = kotendarstellung;
 
     masstextstil = 0;
     hintergrund = 0;
@@ -1808,6 +1809,7 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
     kotenbezug = k_kotenbezug;
     masstextstil = k_masstextstil;
     werkzeug = k_werkzeug;
+    kotendarstellung = k_kotendarstellung;
     if (einfuegen) {
         bildversatzx = k_bildversatzx;
         bildversatzy = k_bildversatzy;

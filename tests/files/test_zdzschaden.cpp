@@ -290,3 +290,81 @@ TEST(Zdzfixtures, DamagedFilesOnDiskAreRefusedAndChangeNothing)
 }
 
 } // namespace
+
+namespace {
+
+// One polygon of the given style, written now and then marked as an older version.
+QByteArray linieinversion(std::int16_t stil, std::uint16_t version)
+{
+    leer();
+    aktuellerlinienstil = stil;
+    for (int i = 1; i <= 3; ++i) {
+        punktex[i] = i;
+        punktey[i] = i * i;
+    }
+    punktex[4] = punktex[1];
+    punktey[4] = punktey[1];
+    punktanzahl = 4;
+    seterzeugungsschritt(polygonerzeugen(inzeichnung, 1, 0), aktuellerundoschritt);
+    QByteArray d = zeichnungsdateibytes(QStringLiteral("s.zdz"));
+    d[9] = static_cast<char>(version & 0xFF);
+    d[10] = static_cast<char>(version >> 8);
+    if (version < 8) {
+        // no horizontal-value flag at the end of the unit block
+        const qsizetype ende = d.indexOf(QByteArray("{|}&", 4));
+        d.remove(ende - 1, 1);
+    }
+    return d;
+}
+
+TEST(Zdzversionen, LineStylesOfOlderFilesAreMovedToTheirPresentNumbers)
+{
+    struct Fall {
+        std::uint16_t version;
+        std::int16_t stil, erwartet;
+    };
+    const Fall faelle[] = {
+        {5, 20, 79}, {5, -20, -79}, {5, 11, 11}, {8, 99, 127}, {8, 95, -5}, {8, 150, 50},
+        {8, 20, 20}, {9, 95, 95}, {11, 150, 150},
+    };
+    for (const Fall &f : faelle) {
+        const QByteArray d = linieinversion(f.stil, f.version);
+        leer();
+        aktuellerlinienstil = 33;
+        ASSERT_TRUE(zeichnungsdateilesen(d, QStringLiteral("s.zdz"))) << f.version << " " << f.stil;
+        ASSERT_EQ(objektanzahl, 1);
+        EXPECT_EQ(getlinienstil(1), f.erwartet) << f.version << " " << f.stil;
+        EXPECT_EQ(aktuellerlinienstil, 33); // the current style comes back
+    }
+}
+
+TEST(Zdzversionen, CancellingTheReadingKeepsOrDropsWhatWasRead)
+{
+    leer();
+    for (int i = 0; i < 500; ++i)
+        seterzeugungsschritt(linieerzeugen(inzeichnung, 1, 2, i, 0, i + 1, 0, 0), aktuellerundoschritt);
+    const QByteArray d = zeichnungsdateibytes(QStringLiteral("c.zdz"));
+    struct Fall {
+        int antwort; // of the load-cancel dialog once 100 lines are read
+        bool gelingt;
+    };
+    for (const Fall f : {Fall{1, true}, Fall{2, false}}) {
+        leer();
+        einfuegenaktiv = 1;
+        seterzeugungsschritt(linieerzeugen(inzeichnung, 1, 2, 100, 0, 101, 0, 0), aktuellerundoschritt);
+        zeichnungsdateidienste().ladefortschritt = [&](int) { return objektanzahl > 100 ? f.antwort : 0; };
+        EXPECT_EQ(zeichnungsdateilesen(d, QStringLiteral("c.zdz")), f.gelingt);
+        einfuegenaktiv = 0;
+        zeichnungsdateidienste() = {};
+        if (f.gelingt) {
+            EXPECT_GT(objektanzahl, 1);
+            EXPECT_LT(objektanzahl, 501);
+        } else {
+            EXPECT_EQ(ladefehler, 1);
+            ASSERT_EQ(objektanzahl, 1); // only what the drawing held before
+            EXPECT_EQ(linienpool[poolindizes[1]].x1, 100);
+        }
+    }
+}
+
+} // namespace
