@@ -16,6 +16,7 @@
 #include "core/undo.h"
 #include "core/zeichenhilfen.h"
 #include "interaction/schnittfangen.h"
+#include "platform/uhr.h"
 #include "render/ansichtzustand.h"
 
 #include <QCursor>
@@ -28,6 +29,7 @@ double fangabstand = 0;
 double fangradiuswelt = 0;
 std::int32_t fangstartmausx = 0;
 std::int32_t fangstartmausy = 0;
+std::int64_t fangstartzeit = 0;
 double fangkantex1 = 0, fangkantey1 = 0, fangkantex2 = 0, fangkantey2 = 0;
 double fangkantefussx = 0, fangkantefussy = 0;
 std::uint8_t fanggefunden = 0;
@@ -526,25 +528,25 @@ std::uint8_t objektfangbar(std::int32_t i)
                         bqmodulaktiv == 1 || lemodulaktiv == 1;
     if (module) {
         const QString &name = foliennamen[L][S];
-        auto ist = [&name](const char *t) { return name == QLatin1String(t); };
+        auto ist = [&name](const char16_t *t) { return name == QStringView(t); };
         if (fe) {
-            if (ist("FE-Platte") || ist("FE-Aussparungen"))
+            if (ist(u"FE-Platte") || ist(u"FE-Aussparungen"))
                 antwort = true;
-            else if (ist("FE-Dickenbereiche"))
+            else if (ist(u"FE-Dickenbereiche"))
                 antwort = fanghaken.fedickenbereiche && fanghaken.fedickenbereiche();
-            else if (ist("FE-Bettungsbereiche"))
+            else if (ist(u"FE-Bettungsbereiche"))
                 antwort = fanghaken.febettungsbereiche && fanghaken.febettungsbereiche();
         }
-        if (hlmodulaktiv == 1 && (ist("HL-Grundriss") || ist("HL-Waende")))
+        if (hlmodulaktiv == 1 && (ist(u"HL-Grundriss") || ist(u"HL-Waende")))
             antwort = true;
-        if (dsmodulaktiv == 1 && (ist("DS-Platte") || ist("DS-Waende")))
+        if (dsmodulaktiv == 1 && (ist(u"DS-Platte") || ist(u"DS-Waende")))
             antwort = true;
-        if (swmodulaktiv == 1 && (ist("SW-Stäbe") || ist("SW-Auflager")))
+        if (swmodulaktiv == 1 && (ist(u"SW-Stäbe") || ist(u"SW-Auflager")))
             antwort = true;
-        if (bqmodulaktiv == 1 && (ist("BQ-Querschnitt") || ist("BQ-Bewehrungspunkte")))
+        if (bqmodulaktiv == 1 && (ist(u"BQ-Querschnitt") || ist(u"BQ-Bewehrungspunkte")))
             antwort = true;
-        if (lemodulaktiv == 1 && (ist("LE-Platte") || ist("LE-Bewehrungspunkte") ||
-                                  ist("LE-Aussparungen") || ist("LE-Lasteinzug")))
+        if (lemodulaktiv == 1 && (ist(u"LE-Platte") || ist(u"LE-Bewehrungspunkte") ||
+                                  ist(u"LE-Aussparungen") || ist(u"LE-Lasteinzug")))
             antwort = true;
     }
     if (!antwort)
@@ -596,6 +598,7 @@ std::uint8_t objektfangbar(std::int32_t i)
 void fangpunktsuchen(std::int32_t X, std::int32_t Y, double &x, double &y)
 {
     fanggefunden = 0;
+    fangstartzeit = zd::uhr::jetztMs();
     const QPoint maus = fangmausposition();
     fangstartmausx = maus.x();
     fangstartmausy = maus.y();

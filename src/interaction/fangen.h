@@ -14,6 +14,9 @@ extern double fangradiuswelt;
 /// screen position of the mouse cursor when the call began
 extern std::int32_t fangstartmausx;
 extern std::int32_t fangstartmausy;
+/// clock reading (milliseconds) when the call began; the intersection searches' early stop
+/// measures from it
+extern std::int64_t fangstartzeit;
 /// surface end points of the last straight edge whose foot was accepted, and that foot
 extern double fangkantex1, fangkantey1, fangkantex2, fangkantey2;
 extern double fangkantefussx, fangkantefussy;

@@ -62,7 +62,7 @@ bool imbereich(double px, double py, double x1, double y1, double x2, double y2,
 // it has left the snap radius.
 struct Abbruch {
     std::int64_t grenze;
-    std::int64_t start = zd::uhr::jetztMs();
+    std::int64_t start = fangstartzeit;
     bool beendet = false;
 
     bool pruefen()
@@ -77,7 +77,7 @@ struct Abbruch {
                 beendet = true;
                 return true;
             }
-            start = zd::uhr::jetztMs();
+            start = jetzt;
         }
         return false;
     }
@@ -266,8 +266,10 @@ void schnittfangenkurven(double &x, double &y, double xw, double yw)
                     const double x2 = kurvenpunktex[j + 1], y2 = kurvenpunktey[j + 1];
                     if (!sehnetrifftsuchbox(x1, y1, x2, y2))
                         continue;
+                    // The line first: an axis-parallel line then gives its own exact
+                    // coordinate, which its range test needs.
                     double px, py;
-                    if (schnittpunkt(x1, y1, x2, y2, ix1, iy1, ix2, iy2, px, py) &&
+                    if (schnittpunkt(ix1, iy1, ix2, iy2, x1, y1, x2, y2, px, py) &&
                         imbereich(px, py, ix1, iy1, ix2, iy2) && imbereich(px, py, x1, y1, x2, y2))
                         annahme.pruefen(px, py);
                 }
@@ -376,7 +378,7 @@ void schnittfangenpolygone(double &x, double &y, double xw, double yw)
                 for (int j = 1; j < m; ++j) {
                     const double x1 = kx[j], y1 = ky[j], x2 = kx[j + 1], y2 = ky[j + 1];
                     double px, py;
-                    if (!schnittpunkt(x1, y1, x2, y2, lx1, ly1, lx2, ly2, px, py))
+                    if (!schnittpunkt(lx1, ly1, lx2, ly2, x1, y1, x2, y2, px, py))
                         continue;
                     if (!imbereich(px, py, lx1, ly1, lx2, ly2))
                         continue;
