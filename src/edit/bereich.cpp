@@ -547,3 +547,32 @@ void einzelbereichberechnen()
     default: break;
     }
 }
+
+void objektbereicherweitern(std::int32_t p)
+{
+    const std::uint8_t typ = getobjekttyp(p);
+    bool gefuellt = false;
+    switch (typ) {
+    case otLinie:
+    case otWandachse:
+    case otWandlinie: linienpunkte(p, bereicherweitern); break;
+    case otBogen: bogenabtasten(p, Bogenweise::Fest37, bereicherweitern, gefuellt); break;
+    case otPolygon:
+    case otSpline:
+    case otVerlauf: {
+        const Tpolygondaten* d = polygonpool.holen(poolindizes[p]);
+        if (d)
+            for (std::uint16_t k = 1; k <= d->punktanzahl && k < d->x.size(); ++k)
+                bereicherweitern(d->x[k], d->y[k]);
+        break;
+    }
+    case otBezier: bezierpunkte(p, bereicherweitern); break;
+    case otBemassung: bemassungpunkte(p, Bemassungsweise::Auswahl); break;
+    case otBitmap:
+    case otPixelflaeche:
+    case otMetafile: eckpunkte(p, typ, bereicherweitern); break;
+    case otText:
+    case otKommentar: textrahmenpunkte(p, bereicherweitern); break;
+    default: break;
+    }
+}

@@ -22,3 +22,7 @@ void winkelbemassungbereichberechnen(std::uint8_t art, double x1, double y1, dou
                                      double y2, double x3, double y3, double x4, double y4);
 void kotenbereichberechnen(double x1, double y1, double x2, double y2, double x3, double y3,
                            double x4, double y4);
+
+// Widens the extents by the points the selection extents take of the entry at p (no other
+// state changes; a group marker adds nothing).
+void objektbereicherweitern(std::int32_t p);

@@ -101,3 +101,25 @@ void aufaktiveunterebeneverschieben()
         if (gewaehlt(p))
             objektunterebenesetzen(p, aktivefolie);
 }
+
+void ebenennummernaufruecken(std::uint8_t n)
+{
+    for (std::int32_t p = 1; p <= listenende; ++p) {
+        if (objekttypen[static_cast<std::size_t>(p)] == 9)
+            continue;
+        const std::uint8_t l = getplanteil(p);
+        if (l > n)
+            setplanteil(p, static_cast<std::uint8_t>(l - 1));
+    }
+}
+
+void unterebenennummernaufruecken(std::uint8_t n)
+{
+    for (std::int32_t p = 1; p <= listenende; ++p) {
+        if (objekttypen[static_cast<std::size_t>(p)] == 9 || getplanteil(p) != aktivesplanteil)
+            continue;
+        const std::uint8_t s = getfolie(p);
+        if (s > n)
+            objektunterebenesetzen(p, static_cast<std::uint8_t>(s - 1));
+    }
+}

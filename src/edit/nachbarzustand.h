@@ -16,6 +16,18 @@
 extern std::uint8_t umschalttaste;
 /// 1 = clicking a group member selects the member alone
 extern std::uint8_t gruppenauswahlaus;
+/// grip point being edited by the polygon point-edit tool (606), 1 .. markierteanzahl
+extern std::int32_t aktuellergriffpunkt;
+/// a symbol file was loaded for placing (the removal clears it)
+extern std::uint8_t symbolgeladen;
+/// a symbol or exchange-text import runs
+extern std::uint8_t mbaimportaktiv;
+/// a macro groups: the new group begin is marked drawn instead of selected
+extern std::uint8_t makrogruppieren;
+/// alignment of texts, 0 left, 1 centred, 2 right (text properties)
+extern std::uint8_t textausrichtung;
+/// a duplication is in progress (cleared by the context delete)
+extern std::uint8_t duplizierenaktiv;
 /// check box "Hilfslinien auf Ebenen": construction lines belong to their layer
 extern std::uint8_t hilfslinienaufebenen;
 /// partial-move mode

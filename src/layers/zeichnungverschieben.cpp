@@ -3,8 +3,8 @@
 #include "core/objektliste.h"
 #include "core/zeichenhilfen.h"
 #include "edit/auswahlzustand.h"
-#include "edit/duplizieren_wartend.h"
-#include "edit/verschieben_wartend.h"
+#include "edit/duplizieren.h"
+#include "edit/verschieben.h"
 
 #include <cstddef>
 

@@ -101,6 +101,7 @@ public:
         hervorhebungen[p] = 0;
         sperrmarken[p] = 0;
         erzeugungsschritte[p] = 1;
+        loeschschritte[p] = 0;
         return p;
     }
 

@@ -1,0 +1,3 @@
+#include "edit/bearbeitungshaken.h"
+
+Bearbeitungshaken bearbeitungshaken;

@@ -1,0 +1,58 @@
+#pragma once
+// Closing the gaps of entries taken out of the object list, in one pass over every per-position
+// array (the kept tail behind objektanzahl included), so that removing many entries stays
+// linear in the length of the list.
+#include "core/objektliste.h"
+
+#include <cstdint>
+
+// weg(i) is asked for i = 1 .. objektanzahl in order and may return false for every later
+// entry once it decides to stop. The records of the entries taken out are released.
+// Returns the number of entries taken out.
+template <typename F>
+std::int32_t listeverdichten(F weg)
+{
+    const std::int32_t n = objektanzahl;
+    const std::int32_t ende = listenende;
+    std::int32_t z = 0;
+    std::int32_t entfernt = 0;
+    for (std::int32_t i = 1; i <= ende; ++i) {
+        if (i <= n && weg(i)) {
+            objektdatenfreigeben(i);
+            ++entfernt;
+            continue;
+        }
+        ++z;
+        if (z == i)
+            continue;
+        objekttypen[z] = objekttypen[i];
+        poolindizes[z] = poolindizes[i];
+        erzeugungsschritte[z] = erzeugungsschritte[i];
+        loeschschritte[z] = loeschschritte[i];
+        markierungen[z] = markierungen[i];
+        markierungensicherung[z] = markierungensicherung[i];
+        hervorhebungen[z] = hervorhebungen[i];
+        gruppenauswahlsicherung[z] = gruppenauswahlsicherung[i];
+        sperrmarken[z] = sperrmarken[i];
+        zeichenmarken[z] = zeichenmarken[i];
+        fangmarken[z] = fangmarken[i];
+        fangkandidaten[z] = fangkandidaten[i];
+    }
+    for (std::int32_t i = z + 1; i <= ende; ++i) {
+        objekttypen[i] = 0;
+        poolindizes[i] = 0;
+        erzeugungsschritte[i] = 0;
+        loeschschritte[i] = 0;
+        markierungen[i] = 0;
+        markierungensicherung[i] = 0;
+        hervorhebungen[i] = 0;
+        gruppenauswahlsicherung[i] = 0;
+        sperrmarken[i] = 0;
+        zeichenmarken[i] = 0;
+        fangmarken[i] = 0;
+        fangkandidaten[i] = 0;
+    }
+    objektanzahl = n - entfernt;
+    listenende = z;
+    return entfernt;
+}

@@ -1,3 +1,0 @@
-#include "edit/skalieren_wartend.h"
-
-void aufebenenmassstabskalieren(double) {}
