@@ -19,7 +19,7 @@
 #include "core/zeichnungstabellen.h"
 #include "edit/bereich.h"
 #include "edit/nachbarzustand.h"
-#include "edit/verschieben_wartend.h"
+#include "edit/verschieben.h"
 #include "layers/ansichten.h"
 #include "layers/blaetter.h"
 #include "layers/ebenen.h"
@@ -45,7 +45,6 @@ std::uint8_t ladefehler = 0;
 std::uint8_t ladenabgebrochen = 0;
 std::uint8_t ladenuebersprungen = 0;
 std::uint8_t einfuegenaktiv = 0;
-std::uint8_t mbaimportaktiv = 0;
 std::uint8_t ladenimfehlerfallabbrechen = 0;
 
 namespace {
