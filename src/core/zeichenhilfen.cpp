@@ -14,4 +14,3 @@ std::uint8_t referenzpunktsichtbar = 0;
 std::uint8_t fadenkreuzfarbe = 0;
 std::uint8_t referenzpunktfarbe = 0;
 std::uint8_t zeichenfarbmodus = 0;
-std::uint8_t hilfslinienverschiebbar = 1;

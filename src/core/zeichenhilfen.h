@@ -23,8 +23,6 @@ extern std::uint8_t referenzpunktsichtbar;
 extern std::uint8_t fadenkreuzfarbe;
 extern std::uint8_t referenzpunktfarbe;
 extern std::uint8_t zeichenfarbmodus;
-/// construction lines may be moved (ini Hilfslinien "verschiebbar", default 1)
-extern std::uint8_t hilfslinienverschiebbar;
 /// the reference point in drawing coordinates: the last entered point and the grid's anchor
 extern double referenzpunktx;
 extern double referenzpunkty;
