@@ -7,7 +7,6 @@ std::uint8_t symbolgeladen = 0;
 std::uint8_t mbaimportaktiv = 0;
 std::uint8_t makrogruppieren = 0;
 std::uint8_t textausrichtung = 0;
-std::uint8_t duplizierenaktiv = 0;
 std::uint8_t hilfslinienaufebenen = 0;
 std::uint8_t planteilverschieben = 0;
 std::uint8_t wandverschneidungaktiv = 0;

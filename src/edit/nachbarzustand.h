@@ -26,8 +26,6 @@ extern std::uint8_t mbaimportaktiv;
 extern std::uint8_t makrogruppieren;
 /// alignment of texts, 0 left, 1 centred, 2 right (text properties)
 extern std::uint8_t textausrichtung;
-/// a duplication is in progress (cleared by the context delete)
-extern std::uint8_t duplizierenaktiv;
 /// check box "Hilfslinien auf Ebenen": construction lines belong to their layer
 extern std::uint8_t hilfslinienaufebenen;
 /// partial-move mode
