@@ -2,6 +2,7 @@
 // What the renderer reads of the main window, its dialogs and the module dialogs. There is no
 // main window in this layer: the window installs its canvases and answers at start-up, and
 // until then every canvas is unknown (null) and every answer the neutral one.
+#include <QDate>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -49,6 +50,19 @@ struct Renderkontext {
 
     // Waits while window messages are processed.
     std::function<void(int)> pause = [](int) {};
+
+    // Short status and error texts of the main window's hint label.
+    std::function<void(const QString &)> hinweistext = [](const QString &) {};
+
+    // What text placeholders show beyond the drawing-information table: the current
+    // drawing's file path, the current sheet's name (empty: "Blatt " and its number), whether
+    // the sheet placeholder stays as typed, today's date, and whether the command "Umwandeln
+    // in Graustufen" is enabled (pictures then keep their selection colours).
+    std::function<QString()> zeichnungsdatei = [] { return QString(); };
+    std::function<QString()> blattname = [] { return QString(); };
+    std::function<bool()> blattplatzhalteraus = [] { return false; };
+    std::function<QDate()> heute = [] { return QDate::currentDate(); };
+    std::function<bool()> graustufenumwandeln = [] { return false; };
 };
 
 Renderkontext &renderkontext();
