@@ -368,3 +368,39 @@ TEST(Zdzversionen, CancellingTheReadingKeepsOrDropsWhatWasRead)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Zdzkopf, ValuesOutOfRangeAreReplacedAndReportedOnce)
+{
+    zd::TestDialoge dialoge;
+    leer();
+    stiftbreiten[3] = 12.5;
+    stiftbreiten[4] = -1;
+    stiftbreiten[5] = 10.0;
+    planteilnamen[2] = QStringLiteral("Riesig");
+    planteilmassstaebe[2] = 1e13;
+    massstab = 0;
+    einheit = 9;
+    QByteArray d = zeichnungsdateibytes(QStringLiteral("k.zdz"));
+    // two more pen widths than the program keeps
+    d[16] = 26;
+    d.insert(17 + 8 * 24, QByteArray(16, '\x11'));
+
+    leer();
+    einheitenname = QStringLiteral("unverändert");
+    dialoge.knopf(zd::Knopf::Ok);
+    ASSERT_TRUE(zeichnungsdateilesen(d, QStringLiteral("k.zdz")));
+    EXPECT_EQ(dialoge.meldungen(), QStringList{QStringLiteral("Es gab Probleme beim Laden der Stiftbreiten.\r"
+                                                              "Bitte Überprüfen Sie diese unter Optionen/Stiftbreiten.")});
+    EXPECT_EQ(stiftbreiten[3], 1.0);
+    EXPECT_EQ(stiftbreiten[4], 1.0);
+    EXPECT_EQ(stiftbreiten[5], 10.0);
+    EXPECT_EQ(planteilmassstaebe[2], 0.0);
+    EXPECT_EQ(massstab, 100.0);
+    EXPECT_EQ(einheit, 9);
+    EXPECT_EQ(einheitenname, QStringLiteral("unverändert"));
+    EXPECT_EQ(planteilnamen[2], QStringLiteral("Riesig")); // the blocks after the widths still fit
+}
+
+} // namespace
