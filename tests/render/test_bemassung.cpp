@@ -7,6 +7,7 @@
 #include "core/zahlentext.h"
 #include "core/zahlformat.h"
 #include "render/bemassungrender.h"
+#include "render/objektrenderer.h"
 
 using namespace zdtest;
 
@@ -780,4 +781,51 @@ TEST_F(Bemassung, EditedArcLengthHasNoPrefixesOrUnit)
     const double x = 150 - textbreite(w, 14) / 2.0;
     EXPECT_TRUE(textstimmt(*d, w, 14, x, 200 - 100 - 1.1 * th, 0));
     EXPECT_TRUE(textstimmt(*d, QStringLiteral(" mm "), 14, x + textbreite(w, 14), 200 - 100 - 1.1 * th, 0));
+}
+
+// ---- Through the object renderer ----
+
+class Gespeichert : public Bemassung {
+protected:
+    static tmessdaten &massneu(double y, const QString &masstext);
+};
+
+tmessdaten &Gespeichert::massneu(double y, const QString &masstext)
+{
+    const std::int32_t p = neu(7);
+    tmessdaten &d = bemassungspool[poolindizes[p]];
+    d.art = 3;
+    d.x1 = 120; d.y1 = y; d.x2 = 280; d.y2 = y;
+    d.x3 = 120; d.y3 = y + 30; d.x4 = 280; d.y4 = y + 30;
+    d.masstext = masstext;
+    d.zahlformat = 2;
+    d.fontname = QStringLiteral("Arial");
+    d.texthoehe = 10;
+    d.begrenzungsart = 1;
+    d.begrenzungsgroesse = 8;
+    d.masslinienstift = d.hilfslinienstift = d.begrenzungsstift = 1;
+    d.masslinienstil = 1;
+    d.hilfslinienlaenge = -1;
+    d.planteil = 1;
+    d.folie = 1;
+    return d;
+}
+
+TEST_F(Gespeichert, DimensionsThroughTheRenderer)
+{
+    // An edited value that is no number ends its dimension; the next one is drawn, the
+    // manual text position shifted by the view offset like the other points.
+    editiertevermassung = 1;
+    massneu(40, QStringLiteral("abc"));
+    tmessdaten &zweite = massneu(140, QStringLiteral("12,5"));
+    zweite.x5 = 150;
+    zweite.y5 = 100;
+    auto c = leinwand(200, 200);
+    zeichnungzeichnen(*c, 0, objektanzahl, 100, 0, 200, 200, 0, 0, 200, 200, 1.0, 1.0);
+    for (int y = 0; y < 90; ++y)
+        EXPECT_EQ(zeile(*c, y, 0, 199), QString(200, QLatin1Char('.'))) << y;
+    EXPECT_EQ(zeile(*c, 140, 21, 179), QString(159, QLatin1Char('#')));
+    EXPECT_TRUE(textstimmt(*c, QStringLiteral("12.50"), 14, 50, 100, 0, true));
+    EXPECT_GT(roetlich(*c), 0); // edited values in the edit colour on an unknown canvas
+    editiertevermassung = 0;
 }
