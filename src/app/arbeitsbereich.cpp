@@ -12,6 +12,8 @@
 #include "layers/ansichten.h"
 #include "render/ansicht.h"
 #include "render/overlays.h"
+#include "render/statusanzeige.h"
+#include "interaction/oberflaechendienste.h"
 #include "render/ansichtzustand.h"
 #include "render/figurzeichnen.h"
 #include "render/lineal.h"
@@ -100,6 +102,11 @@ void TFenster::ansichtanbinden()
     wartecursorhook = [this](bool an) { wartecursor(an ? 1 : 0); };
     ansichtenzuruecksetzenhook = [] { ansichtenzuruecksetzen(); };
     transparenzpruefenhook = [] { return transparenzvorhanden != 0; };
+    statusdienste().text = [this](const QString &t) {
+        m_statusanzeige->setText(t);
+        m_statusanzeige->repaint();
+    };
+    oberflaechendienste().koordinaten = [] { statusanzeigeaktualisieren(); };
     f.blattanzeige = [this](const QString &t) { m_panel24->setText(t); };
     f.statusanzeige = [this](const QString &t) { m_statusanzeige->setText(t); };
     f.nullpunktzeichnen = [] { nullpunktzeichnen(); };

@@ -1,0 +1,307 @@
+#include "render/statusanzeige.h"
+
+#include "core/eingabezustand.h"
+#include "core/geometrie.h"
+#include "core/globals.h"
+#include "core/meldungen.h"
+#include "core/objektliste.h"
+#include "core/werkzeugereignisse.h"
+#include "core/werkzeugzustand.h"
+#include "core/zahlentext.h"
+#include "render/renderzustand.h"
+
+#include <QLocale>
+#include <cmath>
+
+QString koordinatetextx;
+QString koordinatetexty;
+QString groessentext1;
+QString groessentext2;
+QString groessentext3;
+std::uint8_t rechtecktyp = 1;
+std::uint8_t winkelfeldsperre = 0;
+
+namespace {
+
+double skala()
+{
+    const double s = (aktivesplanteil >= 1 && aktivesplanteil <= 250) ? planteilmassstaebe[aktivesplanteil] : 0;
+    return s == 0 ? massstab : s;
+}
+
+int dezimalen()
+{
+    const int d = objektmassdarstellung == 4 ? 2 : objektmassdarstellung;
+    return std::clamp(d, 0, 3);
+}
+
+QString zahl(double v)
+{
+    if (einheit < 5 || objektdezimalenglisch)
+        return QString::number(v, 'f', dezimalen());
+    return bruchformatieren(std::llround(v * 10000));
+}
+
+QString kurz(const QString &t) { return t.left(20); }
+
+QString laengenfeld(const QString &label, double wert) { return kurz(label + zahl(wert) + QLatin1Char(' ') + einheitenname); }
+QString ohneeinheit(const QString &label, double wert) { return kurz(label + zahl(wert)); }
+QString winkel(const QString &label, double grad)
+{
+    return kurz(label + QString::number(grad, 'f', dezimalen()) + QChar(0x00B0));
+}
+
+const QString &text(int id) { return systemtext(id); }
+
+// The current point of the readouts, in surface pixels, by tool and phase.
+void aktuellerpunkt(double &x, double &y)
+{
+    const bool messen = werkzeug >= 300 && werkzeug <= 399;
+    if (eingabeschritt1) { x = messen ? hilfspunkt1x : punkt1x; y = messen ? hilfspunkt1y : punkt1y; }
+    else if (eingabeschritt2) { x = messen ? hilfspunkt2x : punkt2x; y = messen ? hilfspunkt2y : punkt2y; }
+    else if (eingabeschritt3) { x = messen ? hilfspunkt4x : punkt3x; y = messen ? hilfspunkt4y : punkt3y; }
+    else if (eingabeschritt4) { x = messen ? hilfspunkt3x : punkt4x; y = messen ? hilfspunkt3y : punkt4y; }
+    else if (eingabeschritt5 && messen) { x = hilfspunkt5x; y = hilfspunkt5y; }
+    else { x = 0; y = 0; }
+}
+
+double abstandpixel(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+
+float richtung(double x1, double y1, double x2, double y2)
+{
+    float w = 0;
+    winkelansicht(x1, y1, x2, y2, w);
+    return w;
+}
+
+bool in(int code, std::initializer_list<int> codes)
+{
+    for (int c : codes)
+        if (c == code)
+            return true;
+    return false;
+}
+
+} // namespace
+
+Statusdienste &statusdienste()
+{
+    static Statusdienste d = [] {
+        Statusdienste s;
+        s.text = [](const QString &) {};
+        s.koordinatenpanelsichtbar = [] { return false; };
+        s.koordinatenpanelaktualisieren = [] {};
+        s.drehwinkelfeld = [](double) {};
+        return s;
+    }();
+    return d;
+}
+
+QString statuslaenge(double gespeichert) { return zahl(gespeichert * skala() * einheitenfaktor); }
+QString statuslaengepixel(double pixel) { return zahl(pixel * zoomfaktor * skala() * einheitenfaktor); }
+QString statuswinkel(double grad) { return QString::number(grad, 'f', dezimalen()); }
+
+void statusabsolut()
+{
+    double px = 0, py = 0;
+    aktuellerpunkt(px, py);
+    double x = px * zoomfaktor + bildversatzx, y = py * zoomfaktor + bildversatzy;
+    if (drehwinkel != 0) {
+        const double dx = x - nullpunktx, dy = y - nullpunkty;
+        const double a = -double(drehwinkel);
+        x = nullpunktx + dx * cosinusgrad(a) + dy * sinusgrad(a);
+        y = nullpunkty + dy * cosinusgrad(a) - dx * sinusgrad(a);
+    }
+    const double f = skala() * einheitenfaktor;
+    koordinatetextx = laengenfeld(QStringLiteral("X: "), (x - nullpunktx) * f);
+    koordinatetexty = laengenfeld(QStringLiteral("Y: "), -(y - nullpunkty) * f);
+}
+
+void statuspolar()
+{
+    double px = 0, py = 0;
+    aktuellerpunkt(px, py);
+    const double x = px * zoomfaktor + bildversatzx, y = py * zoomfaktor + bildversatzy;
+    koordinatetextx = laengenfeld(text(60052), std::hypot(x - nullpunktx, y - nullpunkty) * skala() * einheitenfaktor);
+    koordinatetexty = winkel(text(60049), richtung(nullpunktx, nullpunkty, x, y));
+}
+
+void statusdrehwinkel()
+{
+    if (werkzeug != 600)
+        return;
+    const double cx = (bereichxmin + bereichxmax) / 2, cy = (bereichymin + bereichymax) / 2;
+    groessentext1 = winkel(text(60049), richtung(cx, cy, punkt1x * zoomfaktor + bildversatzx, punkt1y * zoomfaktor + bildversatzy));
+}
+
+void statuswerte2()
+{
+    const int w = werkzeug;
+    const double L = abstandpixel(punkt1x, punkt1y, punkt2x, punkt2y);
+    const QString &laengetext = text(60048), &winkeltext = text(60049);
+    auto breitehoehe = [&](double &b, double &h) {
+        if (drehwinkel == 0) {
+            b = std::fabs(punkt2x - punkt1x);
+            h = std::fabs(punkt2y - punkt1y);
+        } else {
+            b = abstandpixel(punkt2x, punkt2y, punkt3x, punkt3y);
+            h = abstandpixel(punkt2x, punkt2y, punkt4x, punkt4y);
+        }
+    };
+    auto px = [](double v) { return (v - bildversatzx) / zoomfaktor; };
+    auto py = [](double v) { return (v - bildversatzy) / zoomfaktor; };
+    if (w == 306) {
+        koordinatetextx.clear();
+        koordinatetexty.clear();
+        groessentext1 = kurz(text(60052) + zahl(laenge) + QStringLiteral(" mm"));
+    } else if (in(w, {1, 7, 8, 9, 42, 44, 45, 49, 50, 209, 210, 701, 800, 801, 802, 803, 804})) {
+        groessentext1 = laengenfeld(laengetext, (w == 42 ? 2 * L : L) * zoomfaktor * skala() * einheitenfaktor);
+        groessentext2 = winkel(winkeltext, richtung(punkt1x, punkt1y, punkt2x, punkt2y));
+    } else if (in(w, {29, 33})) {
+        groessentext1 = ohneeinheit(QStringLiteral("R1: "), L * zoomfaktor * skala() * einheitenfaktor);
+        groessentext2 = winkel(winkeltext, richtung(punkt1x, punkt1y, punkt2x, punkt2y));
+    } else if (w == 135) {
+        double a = richtung(punkt1x, punkt1y, punkt2x, punkt2y);
+        groessentext2 = winkel(winkeltext, a);
+        if (a > 180)
+            a -= 360;
+        winkelfeldsperre = 1;
+        statusdienste().drehwinkelfeld(a);
+        winkelfeldsperre = 0;
+    } else if (in(w, {301, 317, 318})) {
+        groessentext1 = laengenfeld(laengetext, std::hypot(hilfspunkt2x - hilfspunkt1x * zoomfaktor - bildversatzx,
+                                                     hilfspunkt2y - hilfspunkt1y * zoomfaktor - bildversatzy)
+                                               * skala() * einheitenfaktor);
+        double a = richtung(hilfspunkt1x * zoomfaktor + bildversatzx, hilfspunkt1y * zoomfaktor + bildversatzy,
+                            hilfspunkt2x, hilfspunkt2y);
+        if (a > 180 && a < 360)
+            a -= 360;
+        groessentext2 = winkel(winkeltext, a);
+    } else if (in(w, {3, 16, 43, 47, 51, 700})) {
+        double b = 0, h = 0;
+        breitehoehe(b, h);
+        if (in(w, {43, 47, 51})) {
+            b *= 2;
+            h *= 2;
+        }
+        const double f = zoomfaktor * skala() * einheitenfaktor;
+        if (w == 700) {
+            groessentext1 = ohneeinheit(QStringLiteral("L: "), b * f);
+            groessentext2 = ohneeinheit(QStringLiteral("B: "), h * f);
+        } else {
+            groessentext1 = laengenfeld(text(60050), b * f);
+            groessentext2 = laengenfeld(text(60051), h * f);
+        }
+    } else if (w == 119) {
+        const double f = zoomfaktor * skala() * einheitenfaktor;
+        groessentext1 = laengenfeld(QStringLiteral("dx: "), (punkt3x - punkt1x) * f);
+        groessentext2 = laengenfeld(QStringLiteral("dy: "), -(punkt3y - punkt1y) * f);
+    } else if (in(w, {110, 111, 112, 114, 115, 116, 117, 118})) {
+        const double f = zoomfaktor * skala() * einheitenfaktor;
+        groessentext1 = laengenfeld(text(60050), std::fabs(punkt3x - punkt1x) * f);
+        groessentext2 = laengenfeld(text(60051), std::fabs(punkt3y - punkt1y) * f);
+        const double L2 = px(bereichxmin), R2 = px(bereichxmax), T2 = py(bereichymin), B2 = py(bereichymax);
+        double anteil = 0;
+        if (in(w, {110, 111, 117}))
+            anteil = R2 - L2 != 0 ? (R2 - punkt2x) / (R2 - L2) : 0;
+        else if (in(w, {112, 114, 118}))
+            anteil = R2 - L2 != 0 ? (punkt2x - L2) / (R2 - L2) : 0;
+        else if (w == 115)
+            anteil = B2 - T2 != 0 ? (B2 - punkt2y) / (B2 - T2) : 0;
+        else
+            anteil = B2 - T2 != 0 ? (punkt2y - T2) / (B2 - T2) : 0;
+        groessentext3 = kurz(QString::fromUtf8("Größe: ") + QString::number(anteil * 100, 'f', dezimalen()) + QLatin1Char('%'));
+    } else if (in(w, {2, 5, 11, 17, 19, 20, 23, 24, 36, 37, 46, 48, 206, 404, 810})) {
+        const double r = w == 206 ? laenge / zoomfaktor : laenge;
+        groessentext1 = laengenfeld(text(60054), r * zoomfaktor * skala() * einheitenfaktor);
+    } else if (in(w, {26, 52})) {
+        groessentext1 = laengenfeld(QStringLiteral("Durchmesser: "), 2 * laenge * zoomfaktor * skala() * einheitenfaktor);
+    } else if (in(w, {4, 6, 12, 18, 21, 22, 28, 32})) {
+        const double f = zoomfaktor * skala() * einheitenfaktor;
+        groessentext1 = laengenfeld(QStringLiteral("X-") + text(60054), radiusx * f);
+        groessentext2 = laengenfeld(QStringLiteral("Y-") + text(60054), radiusy * f);
+    } else if (in(w, {200, 211, 808, 201, 204, 805, 202})) {
+        const double sxp = px(schnittpunktx), syp = py(schnittpunkty);
+        const double d = abstandpixel(punkt2x, punkt2y, sxp, syp) * zoomfaktor * skala() * einheitenfaktor;
+        groessentext1 = laengenfeld(in(w, {201, 204, 805}) ? text(60052) : laengetext, d);
+        if (w == 202)
+            groessentext2 = winkel(winkeltext, richtung(sxp, syp, punkt2x, punkt2y));
+    } else if (in(w, {300, 304})) {
+        groessentext1 = laengenfeld(text(60052), laenge * skala() * einheitenfaktor);
+    }
+    if (in(w, {209, 803, 804}))
+        groessentext2.clear();
+    if (in(w, {802, 803, 804}) && rechtecktyp == 1)
+        groessentext1.clear();
+}
+
+void statuswerte3()
+{
+    const int w = werkzeug;
+    const double f = zoomfaktor * skala() * einheitenfaktor;
+    if (in(w, {5, 6, 11, 12, 19, 20, 21, 22})) {
+        groessentext1 = winkel(text(60055), startwinkel);
+    } else if (in(w, {44, 45, 49, 50})) {
+        groessentext1 = laengenfeld(text(60048), abstandpixel(punkt2x, punkt2y, punkt3x, punkt3y) * f);
+        groessentext2 = winkel(text(60049), richtung(punkt2x, punkt2y, punkt3x, punkt3y));
+    } else if (in(w, {805, 807})) {
+        groessentext1 = laengenfeld(text(60048), abstandpixel(punkt3x, punkt3y, punkt4x, punkt4y) * f);
+        groessentext2.clear();
+    } else if (in(w, {301, 311, 312, 317, 318})) {
+        koordinatetextx.clear();
+        koordinatetexty.clear();
+        groessentext1 = kurz(text(60052) + zahl(laenge) + QStringLiteral(" mm"));
+    } else if (in(w, {23, 24, 29, 33, 46, 48})) {
+        groessentext1 = laengenfeld(QStringLiteral(" Radius 1: "), laenge * f);
+        groessentext2 = laengenfeld(QStringLiteral(" Radius 2: "), abstand * f);
+        if (w == 24)
+            groessentext3 = winkel(text(60055), startwinkel);
+    }
+}
+
+void statuswerte4()
+{
+    const int w = werkzeug;
+    if (in(w, {5, 6, 11, 12, 19, 20, 21, 22, 24})) {
+        groessentext1 = winkel(text(60055), startwinkel);
+        double e = endwinkel;
+        if (e < 0)
+            e += 360;
+        else if (e > 360)
+            e -= 360;
+        groessentext2 = winkel(text(60056), e);
+    } else if (w == 212) {
+        groessentext1 = laengenfeld(text(60048), abstandpixel(punkt3x, punkt3y, punkt4x, punkt4y) * zoomfaktor * skala() * einheitenfaktor);
+        groessentext2.clear();
+    }
+}
+
+void statusanzeigeaktualisieren()
+{
+    if (koordinatenin != 0 || groessenangaben == 1) {
+        koordinatetextx.clear();
+        koordinatetexty.clear();
+        groessentext1.clear();
+        groessentext2.clear();
+        groessentext3.clear();
+        if (koordinatenin == 1)
+            statusabsolut();
+        else if (koordinatenin == 2)
+            statuspolar();
+        if (groessenangaben == 1) {
+            if (eingabeschritt1)
+                statusdrehwinkel();
+            else if (eingabeschritt2)
+                statuswerte2();
+            else if (eingabeschritt3)
+                statuswerte3();
+            else if (eingabeschritt4)
+                statuswerte4();
+        }
+        const QString drei = QStringLiteral("   ");
+        statusdienste().text(QStringLiteral("  ") + koordinatetextx + drei + koordinatetexty + drei + groessentext1 + drei
+                             + groessentext2 + drei + groessentext3);
+    }
+    if (statusdienste().koordinatenpanelsichtbar())
+        statusdienste().koordinatenpanelaktualisieren();
+}

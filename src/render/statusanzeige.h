@@ -1,0 +1,38 @@
+#pragma once
+// The live readouts of the status panel: the current point and the sizes of the figure under
+// construction, in the display unit, filled by tool code and click phase.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+// The five fields, each at most 20 characters.
+extern QString koordinatetextx;
+extern QString koordinatetexty;
+extern QString groessentext1;
+extern QString groessentext2;
+extern QString groessentext3;
+/// 1 = infinite guide lines, 0 finite guide lines (also the area border option)
+extern std::uint8_t rechtecktyp;
+/// 1 while the readout writes the rotation field, whose change handler then does nothing
+extern std::uint8_t winkelfeldsperre;
+
+struct Statusdienste {
+    std::function<void(const QString &)> text;          // the panel's text, repainted at once
+    std::function<bool()> koordinatenpanelsichtbar;     // the coordinate-entry panel is shown
+    std::function<void()> koordinatenpanelaktualisieren;
+    std::function<void(double)> drehwinkelfeld;         // the rotation field of the grid panel
+};
+Statusdienste &statusdienste();
+
+void statusanzeigeaktualisieren();
+void statusabsolut();
+void statuspolar();
+void statusdrehwinkel();
+void statuswerte2();
+void statuswerte3();
+void statuswerte4();
+
+// A length in stored units, and one in surface pixels, as the readouts write them.
+QString statuslaenge(double gespeichert);
+QString statuslaengepixel(double pixel);
+QString statuswinkel(double grad);

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "core/eingabezustand.h"
+#include "core/globals.h"
+#include "core/meldungen.h"
+#include "core/objektliste.h"
+#include "core/zahlformat.h"
+#include "render/renderzustand.h"
+#include "render/statusanzeige.h"
+
+namespace {
+
+struct Readouts : ::testing::Test {
+    QString panel;
+    Statusdienste gesichert;
+    void SetUp() override
+    {
+        systemtexteladen();
+        gesichert = statusdienste();
+        statusdienste().text = [this](const QString &t) { panel = t; };
+        zoomfaktor = 1.0;
+        bildversatzx = 0;
+        bildversatzy = 0;
+        nullpunktx = 100;
+        nullpunkty = 200;
+        drehwinkel = 0;
+        aktivesplanteil = 1;
+        planteilmassstaebe[1] = 0;
+        massstab = 100;
+        einheit = 3;
+        einheitenfaktor = 0.001;
+        einheitenname = QStringLiteral("m");
+        objektmassdarstellung = 2;
+        objektdezimalenglisch = 0;
+        koordinatenin = 1;
+        groessenangaben = 1;
+        eingabeschritt1 = 0;
+        eingabeschritt2 = 1;
+        eingabeschritt3 = eingabeschritt4 = eingabeschritt5 = 0;
+    }
+    void TearDown() override { statusdienste() = gesichert; }
+};
+
+} // namespace
+
+TEST_F(Readouts, LineToolShowsPointLengthAndAngle)
+{
+    werkzeug = 1;
+    punkt1x = 100; punkt1y = 200;
+    punkt2x = 130; punkt2y = 160; // 30 right, 40 up: 50 pixels = 5 m at scale 100
+    statusanzeigeaktualisieren();
+    EXPECT_EQ(koordinatetextx, QStringLiteral("X: 3.00 m"));
+    EXPECT_EQ(koordinatetexty, QStringLiteral("Y: 4.00 m"));
+    EXPECT_EQ(groessentext1, QString::fromUtf8("Länge: 5.00 m"));
+    EXPECT_TRUE(groessentext2.startsWith(QString::fromUtf8("Winkel: 53.13")));
+    EXPECT_EQ(panel, QStringLiteral("  ") + koordinatetextx + "   " + koordinatetexty + "   " + groessentext1 + "   "
+                         + groessentext2 + "   ");
+}
+
+TEST_F(Readouts, PointSeparatorWhateverTheRegion)
+{
+    zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
+    werkzeug = 3;
+    punkt1x = 0; punkt1y = 0;
+    punkt2x = 125; punkt2y = 50;
+    statusanzeigeaktualisieren();
+    EXPECT_EQ(groessentext1, QString::fromUtf8("Breite: 12.50 m"));
+    EXPECT_EQ(groessentext2, QString::fromUtf8("Höhe: 5.00 m"));
+    zd::systemdezimaltrennzeichenfestlegen(QLatin1Char('.'));
+}
+
+TEST_F(Readouts, FieldsAreCutAtTwentyCharacters)
+{
+    werkzeug = 5;
+    eingabeschritt2 = 0;
+    eingabeschritt3 = 1;
+    startwinkel = 123.45f;
+    statusanzeigeaktualisieren();
+    EXPECT_EQ(groessentext1, QStringLiteral("Anfangswinkel: 123.4"));
+}
+
+TEST_F(Readouts, NothingShownKeepsThePanel)
+{
+    koordinatenin = 0;
+    groessenangaben = 0;
+    panel = QStringLiteral("alt");
+    bool aufgefrischt = false;
+    statusdienste().koordinatenpanelsichtbar = [] { return true; };
+    statusdienste().koordinatenpanelaktualisieren = [&] { aufgefrischt = true; };
+    statusanzeigeaktualisieren();
+    EXPECT_EQ(panel, QStringLiteral("alt"));
+    EXPECT_TRUE(aufgefrischt);
+}
+
+TEST_F(Readouts, StretchWithoutWidthShowsZeroPercent)
+{
+    werkzeug = 110;
+    bereichxmin = bereichxmax = 50;
+    bereichymin = 0;
+    bereichymax = 10;
+    statusanzeigeaktualisieren();
+    EXPECT_EQ(groessentext3, QString::fromUtf8("Größe: 0.00%"));
+}
