@@ -161,6 +161,7 @@ private:
     };
     Flaeche flaechenende();
     QString schraffurname(QString n);
+    void altefuellung(QString &schraffur);
     bool punktelesen(std::uint16_t n);
 };
 
@@ -457,6 +458,18 @@ QString Leser::schraffurname(QString n)
     return n;
 }
 
+// Files before version 9 kept fills in the line style: -99..-1 carries no hatch, and a style
+// below -100 is 100 too low for this one object (the caller restores the style).
+void Leser::altefuellung(QString &schraffur)
+{
+    if (v >= 9 || plan)
+        return;
+    if (aktuellerlinienstil >= -99 && aktuellerlinienstil <= -1)
+        schraffur.clear();
+    else if (aktuellerlinienstil < -100)
+        aktuellerlinienstil = static_cast<std::int16_t>(aktuellerlinienstil + 100);
+}
+
 Leser::Flaeche Leser::flaechenende()
 {
     Flaeche f;
@@ -540,10 +553,14 @@ void Leser::bogen(bool flaeche)
         return;
     const std::int32_t rand = (!flaeche || zweifarbig) ? zweitfarbe : f.randfarbe;
     const std::int16_t tn = static_cast<std::int16_t>(f.texturnummer > texturanzahl ? 0 : f.texturnummer);
+    const std::int16_t stil = aktuellerlinienstil;
+    QString schraffur = schraffurname(f.schraffur);
+    if (flaeche)
+        altefuellung(schraffur);
     const std::int32_t p = bogenvollerzeugen(inzeichnung, primaerfarbe, f.mitrand, mx, my, rx, ry,
                                              s, e, d, rand, tn, f.texturmassstab, texturwinkel,
-                                             schraffurname(f.schraffur), schraffurwinkel,
-                                             f.transparenz, zweifarbig);
+                                             schraffur, schraffurwinkel, f.transparenz, zweifarbig);
+    aktuellerlinienstil = stil;
     if (p > 0) {
         tbogendaten &r = bogenpool[poolindizes[static_cast<std::size_t>(p)]];
         // The creator keeps its start values for 0; the file's values are exact.
@@ -572,12 +589,17 @@ void Leser::polygon(bool flaeche, bool spline)
     if (!A || schaden || !l.ok())
         return;
     const std::int16_t tn = static_cast<std::int16_t>(f.texturnummer > texturanzahl ? 0 : f.texturnummer);
-    const QString schraffur = schraffurname(f.schraffur);
+    QString schraffur = schraffurname(f.schraffur);
+    const std::int16_t stil = aktuellerlinienstil;
+    if (flaeche)
+        altefuellung(schraffur);
     std::int32_t p = 0;
     punktanzahl = n;
     if (spline) {
-        if (n < 3)
+        if (n < 3) {
+            aktuellerlinienstil = stil;
             return;
+        }
         const std::int32_t rand = zweifarbig ? zweitfarbe : flaeche ? f.randfarbe : 0;
         p = splinevollerzeugen(inzeichnung, primaerfarbe, art, flaeche ? f.mitrand : 0, rand,
                                flaeche ? tn : 0, flaeche ? f.texturmassstab : 0,
@@ -604,6 +626,7 @@ void Leser::polygon(bool flaeche, bool spline)
             r.linienende = polyende;
         }
     }
+    aktuellerlinienstil = stil;
     nachobjekt(p);
 }
 
@@ -620,12 +643,17 @@ void Leser::bezier(bool flaeche)
     pruefecloser();
     if (!A || schaden || !l.ok())
         return;
+    const std::int16_t stil = aktuellerlinienstil;
+    QString schraffur = flaeche ? schraffurname(f.schraffur) : QString();
+    if (flaeche)
+        altefuellung(schraffur);
     const std::int32_t p = beziererzeugen(inzeichnung, primaerfarbe, zweitfarbe, k[0], k[1], k[2],
                                           k[3], k[4], k[5], k[6], k[7], zweifarbig);
+    aktuellerlinienstil = stil;
     if (p > 0) {
         const std::int16_t tn = static_cast<std::int16_t>(f.texturnummer > texturanzahl ? 0 : f.texturnummer);
         Tbezierdaten &r = bezierpool[poolindizes[static_cast<std::size_t>(p)]];
-        r.schraffur = flaeche ? schraffurname(f.schraffur) : QString();
+        r.schraffur = schraffur;
         r.schraffurdrehung = schraffurwinkel;
         r.mitrand = flaeche ? f.mitrand : 0;
         // A two-colour curve keeps its second colour also without area attributes.

@@ -338,6 +338,41 @@ TEST(Zdzversionen, LineStylesOfOlderFilesAreMovedToTheirPresentNumbers)
     }
 }
 
+TEST(Zdzversionen, OlderFilesKeptFillsInTheLineStyle)
+{
+    struct Fall {
+        std::uint16_t version;
+        std::int16_t stil, erwartet;
+        bool schraffur;
+    };
+    const Fall faelle[] = {{8, -5, -5, false}, {8, -150, -50, true}, {9, -5, -5, true}};
+    for (const Fall &f : faelle) {
+        leer();
+        aktuellerlinienstil = f.stil;
+        for (int i = 1; i <= 3; ++i) {
+            punktex[i] = i;
+            punktey[i] = i * i;
+        }
+        punktex[4] = punktex[1];
+        punktey[4] = punktey[1];
+        punktanzahl = 4;
+        const std::int32_t p = polygonerzeugen(inzeichnung, 1, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        setschraffur(p, QStringLiteral("Beton()0042"));
+        QByteArray d = zeichnungsdateibytes(QStringLiteral("s.zdz"));
+        d[9] = static_cast<char>(f.version);
+        leer();
+        aktuellerlinienstil = 2;
+        ASSERT_TRUE(zeichnungsdateilesen(d, QStringLiteral("s.zdz")));
+        ASSERT_EQ(objektanzahl, 1);
+        QString name;
+        getschraffur(1, name);
+        EXPECT_EQ(!name.isEmpty(), f.schraffur) << f.version << " " << f.stil;
+        EXPECT_EQ(getlinienstil(1), f.erwartet) << f.version << " " << f.stil;
+        EXPECT_EQ(aktuellerlinienstil, 2);
+    }
+}
+
 TEST(Zdzversionen, CancellingTheReadingKeepsOrDropsWhatWasRead)
 {
     leer();
