@@ -109,6 +109,7 @@ void getlinie3d(std::int32_t p, double& x1, double& y1, double& z1, double& x2, 
 
 void setlinie(std::int32_t p, double x1, double y1, double x2, double y2)
 {
+    ++geometriestand;
     tliniendaten& d = linie(p);
     d.x1 = x1;
     d.y1 = y1;

@@ -11,6 +11,7 @@
 std::int32_t objektanzahl = 0;
 std::int32_t listenende = 0;
 std::int32_t listenkapazitaet = 0;
+std::uint32_t geometriestand = 0;
 
 std::vector<std::uint8_t> objekttypen(1);
 std::vector<std::int32_t> poolindizes(1);
@@ -302,6 +303,7 @@ void objektdatenfreigeben(std::int32_t p)
 
 void zeichnungloeschen()
 {
+    ++geometriestand;
     for (std::int32_t p = 1; p <= listenende; ++p) {
         objektdatenfreigeben(p);
         markierungen[p] = 0;

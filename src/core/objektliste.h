@@ -38,6 +38,9 @@ extern std::int32_t objektanzahl;
 extern std::int32_t listenende;
 /// capacity; every per-position array has entries 0..listenkapazitaet
 extern std::int32_t listenkapazitaet;
+/// counts in-place changes of the list's geometry and type codes (setlinie, setobjekttyp, a
+/// cleared drawing); with the counters above it tells caches over the list when to rebuild
+extern std::uint32_t geometriestand;
 
 // ---- Per-position arrays (index = list position; entry 0 unused) ----
 extern std::vector<std::uint8_t> objekttypen;
@@ -83,7 +86,11 @@ extern std::function<void(const QString &)> kernfehlermeldunghook;
 
 // ---- Per-position accessors ----
 inline std::uint8_t getobjekttyp(std::int32_t p) { return objekttypen[static_cast<std::size_t>(p)]; }
-inline void setobjekttyp(std::int32_t p, std::uint8_t code) { objekttypen[static_cast<std::size_t>(p)] = code; }
+inline void setobjekttyp(std::int32_t p, std::uint8_t code)
+{
+    objekttypen[static_cast<std::size_t>(p)] = code;
+    ++geometriestand;
+}
 inline std::int8_t geterzeugungsschritt(std::int32_t p) { return erzeugungsschritte[static_cast<std::size_t>(p)]; }
 inline void seterzeugungsschritt(std::int32_t p, std::int8_t schritt) { erzeugungsschritte[static_cast<std::size_t>(p)] = schritt; }
 inline std::int8_t getloeschschritt(std::int32_t p) { return loeschschritte[static_cast<std::size_t>(p)]; }

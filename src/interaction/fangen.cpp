@@ -15,6 +15,7 @@
 #include "core/textzugriff.h"
 #include "core/undo.h"
 #include "core/zeichenhilfen.h"
+#include "interaction/fangindex.h"
 #include "interaction/schnittfangen.h"
 #include "platform/uhr.h"
 #include "render/ansichtzustand.h"
@@ -50,6 +51,8 @@ constexpr double keiner = 1e7;
 // Positions marked by the last candidate pass, in list order; kept between calls so that a
 // search allocates nothing once the list has grown.
 std::vector<std::int32_t> kandidaten;
+std::vector<std::int32_t> schnittkandidaten;
+std::vector<std::int32_t> pruefliste;
 
 bool istlinie(std::uint8_t typ) { return typ == otLinie || typ == otWandlinie; }
 
@@ -177,46 +180,63 @@ void liniensegment(std::int32_t i, double &x1, double &y1, double &x2, double &y
     hilfslinieausdehnen(i, x1, y1, x2, y2);
 }
 
-// The candidate pass, and with it the marks of the polygon intersection search.
+// The candidate pass for one position, and with it the mark of the polygon intersection search.
+void kandidatpruefen(std::int32_t i, bool schnittmarken)
+{
+    const std::size_t k = static_cast<std::size_t>(i);
+    const std::uint8_t typ = objekttypen[k];
+    std::uint8_t marke = 0, schnittmarke = 0;
+    if (istlinie(typ)) {
+        double x1, y1, x2, y2;
+        liniensegment(i, x1, y1, x2, y2);
+        if (strecketrifftfangbox(x1, y1, x2, y2)) {
+            marke = schnittmarke = objektfangbar(i);
+            if (werkzeug == 119 && markierungen[k] == 1)
+                marke = 0;
+        }
+    } else if (typ != otGruppenanfang && typ != otGruppenende) {
+        const std::uint8_t f = objektfangbar(i);
+        marke = f;
+        if ((werkzeug == 119 && markierungen[k] == 1) || typ == otText)
+            marke = 0;
+        if (schnittmarken && typ == otPolygon && f == 1) {
+            const Tpolygondaten &d = polygonpool[poolindizes[k]];
+            double xmin = 1e9, ymin = 1e9, xmax = -1e9, ymax = -1e9;
+            const int n = std::min<int>(d.punktanzahl, punktpuffergroesse);
+            for (int j = 1; j <= n; ++j) {
+                xmin = std::min(xmin, d.x[j]);
+                xmax = std::max(xmax, d.x[j]);
+                ymin = std::min(ymin, d.y[j]);
+                ymax = std::max(ymax, d.y[j]);
+            }
+            // The extent's corners as a segment: beyond one side exactly when the extent is.
+            schnittmarke = strecketrifftfangbox(xmin, ymin, xmax, ymax) ? 1 : 0;
+        }
+    }
+    fangmarken[k] = marke;
+    fangkandidaten[k] = schnittmarke;
+    if (marke == 1)
+        kandidaten.push_back(i);
+    if (schnittmarke == 1)
+        schnittkandidaten.push_back(i);
+}
+
 void kandidatenlauf(bool schnittmarken)
 {
     kandidaten.clear();
-    for (std::int32_t i = 1; i <= objektanzahl; ++i) {
-        const std::size_t k = static_cast<std::size_t>(i);
-        const std::uint8_t typ = objekttypen[k];
-        std::uint8_t marke = 0, schnittmarke = 0;
-        if (istlinie(typ)) {
-            double x1, y1, x2, y2;
-            liniensegment(i, x1, y1, x2, y2);
-            if (strecketrifftfangbox(x1, y1, x2, y2)) {
-                marke = schnittmarke = objektfangbar(i);
-                if (werkzeug == 119 && markierungen[k] == 1)
-                    marke = 0;
-            }
-        } else if (typ != otGruppenanfang && typ != otGruppenende) {
-            const std::uint8_t f = objektfangbar(i);
-            marke = f;
-            if ((werkzeug == 119 && markierungen[k] == 1) || typ == otText)
-                marke = 0;
-            if (schnittmarken && typ == otPolygon && f == 1) {
-                const Tpolygondaten &d = polygonpool[poolindizes[k]];
-                double xmin = 1e9, ymin = 1e9, xmax = -1e9, ymax = -1e9;
-                const int n = std::min<int>(d.punktanzahl, punktpuffergroesse);
-                for (int j = 1; j <= n; ++j) {
-                    xmin = std::min(xmin, d.x[j]);
-                    xmax = std::max(xmax, d.x[j]);
-                    ymin = std::min(ymin, d.y[j]);
-                    ymax = std::max(ymax, d.y[j]);
-                }
-                // The extent's corners as a segment: beyond one side exactly when the extent is.
-                schnittmarke = strecketrifftfangbox(xmin, ymin, xmax, ymax) ? 1 : 0;
-            }
-        }
-        fangmarken[k] = marke;
-        fangkandidaten[k] = schnittmarke;
-        if (marke == 1)
-            kandidaten.push_back(i);
+    schnittkandidaten.clear();
+    if (fangindexabfragen(fangboxxmin, fangboxymin, fangboxxmax, fangboxymax, pruefliste)) {
+        // Lines the grid leaves out lie beyond the box: their marks are 0, as the full pass
+        // would leave them.
+        const std::size_t n = static_cast<std::size_t>(objektanzahl);
+        std::fill(fangmarken.begin() + 1, fangmarken.begin() + 1 + n, 0);
+        std::fill(fangkandidaten.begin() + 1, fangkandidaten.begin() + 1 + n, 0);
+        for (const std::int32_t i : pruefliste)
+            kandidatpruefen(i, schnittmarken);
+        return;
     }
+    for (std::int32_t i = 1; i <= objektanzahl; ++i)
+        kandidatpruefen(i, schnittmarken);
 }
 
 void punktederbemassung(const Suche &s, std::int32_t i)
@@ -460,6 +480,12 @@ const std::int32_t *fangkandidatenliste(std::int32_t &anzahl)
 {
     anzahl = static_cast<std::int32_t>(kandidaten.size());
     return kandidaten.data();
+}
+
+const std::int32_t *schnittkandidatenliste(std::int32_t &anzahl)
+{
+    anzahl = static_cast<std::int32_t>(schnittkandidaten.size());
+    return schnittkandidaten.data();
 }
 
 bool strecketrifftfangbox(double x1, double y1, double x2, double y2)

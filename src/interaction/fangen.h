@@ -63,3 +63,6 @@ double aufschrittrunden(double v, double s);
 // Positions whose snap mark the last candidate pass set, in list order (the object and
 // intersection searches walk these instead of the whole list).
 const std::int32_t *fangkandidatenliste(std::int32_t &anzahl);
+// Positions whose mark of the polygon intersection search (fangkandidaten) the last candidate
+// pass set, in list order.
+const std::int32_t *schnittkandidatenliste(std::int32_t &anzahl);

@@ -321,16 +321,15 @@ void schnittfangenkurven(double &x, double &y, double xw, double yw)
 void schnittfangenpolygone(double &x, double &y, double xw, double yw)
 {
     suchboxsetzen(xw, yw);
-    // The marks were set by the candidate pass from the same box (fangkandidaten).
-    polygonkandidaten.clear();
+    // The candidate pass set the marks (fangkandidaten) from the same box, with the candidate
+    // test itself rather than the snap marks.
+    std::int32_t marken = 0;
+    const std::int32_t *liste = schnittkandidatenliste(marken);
+    polygonkandidaten.assign(liste, liste + marken);
     bool polygon = false;
-    for (std::int32_t s = 1; s <= objektanzahl; ++s) {
-        if (fangkandidaten[static_cast<std::size_t>(s)] != 1)
-            continue;
-        polygonkandidaten.push_back(s);
+    for (const std::int32_t s : polygonkandidaten)
         if (getobjekttyp(s) == otPolygon)
             polygon = true;
-    }
     if (!polygon || objektanzahl < 2)
         return;
     const bool ll = fangschnittll == 1, lp = fangschnittlp == 1, pp = fangschnittpp == 1;

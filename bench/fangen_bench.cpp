@@ -1,0 +1,91 @@
+// The snap-point search on drawings of many short lines, with the usual modes on.
+#include "core/elemente.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/undo.h"
+#include "core/werkzeugzustand.h"
+#include "core/zeichenhilfen.h"
+#include "interaction/fangen.h"
+#include "interaction/fangindex.h"
+
+#include <benchmark/benchmark.h>
+
+#include <climits>
+#include <random>
+
+namespace {
+
+void linienzeichnung(int anzahl)
+{
+    static int gebaut = -1;
+    if (gebaut == anzahl)
+        return;
+    zeichnungloeschen();
+    kerninitialisieren();
+    std::mt19937 zufall(5);
+    std::uniform_real_distribution<double> ort(0, 10000), richtung(-20, 20);
+    for (int i = 0; i < anzahl; ++i) {
+        liniereservieren();
+        tliniendaten &d = linienpool[poolindizes[objektanzahl]];
+        d.x1 = ort(zufall);
+        d.y1 = ort(zufall);
+        d.x2 = d.x1 + richtung(zufall);
+        d.y2 = d.y1 + richtung(zufall);
+        d.linienstil = 1;
+        d.planteil = 1;
+        d.folie = 1;
+        erzeugungsschritte[objektanzahl] = 1;
+        markierungen[objektanzahl] = 0;
+    }
+    aktuellerundoschritt = 1;
+    aktivesplanteil = 1;
+    aktivefolie = 1;
+    planteilfolien[1] = 1;
+    planteilanzeige = 1;
+    liniensichtbar = hilfsliniensichtbar = 1;
+    fangenafap = 1;
+    fangaktiv = 1;
+    fangradiusbasis = 5;
+    // A typical zoom: the 10000-unit square spans about 4000 pixels.
+    zoomfaktor = 2.5;
+    werkzeug = 1;
+    drehpunktx = drehpunkty = -1e6;
+    nullpunktx = nullpunkty = -1e6;
+    fanghaken.mausposition = [] { return QPoint(0, 0); };
+    gebaut = anzahl;
+}
+
+void modi(bool schnitt)
+{
+    fangendpunkte = fangmittelpunkte = fangkanten = 1;
+    fangschnittll = fangschnittlk = fangschnittlp = schnitt ? 1 : 0;
+}
+
+void Fangpunktsuchen(benchmark::State &state)
+{
+    linienzeichnung(static_cast<int>(state.range(0)));
+    modi(state.range(1) != 0);
+    // 0: the whole list every call; 1: through the grid; 2: the grid rebuilt every call (the
+    // first search after a change of the drawing).
+    const auto gitter = state.range(2);
+    fangindexschwelle = gitter == 0 ? INT_MAX : 0;
+    int i = 0;
+    double x = 0, y = 0;
+    for (auto _ : state) {
+        if (gitter == 2)
+            fangindexverwerfen();
+        fangpunktsuchen(400 + (i % 3000), 300 + (i % 2000), x, y);
+        ++i;
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(y);
+    }
+    state.SetItemsProcessed(state.iterations() * objektanzahl);
+}
+
+} // namespace
+
+BENCHMARK(Fangpunktsuchen)
+    ->ArgsProduct({{100000, 1000000}, {0, 1}, {0, 1, 2}})
+    ->ArgNames({"linien", "schnitt", "gitter"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
