@@ -829,3 +829,62 @@ TEST_F(Gespeichert, DimensionsThroughTheRenderer)
     EXPECT_GT(roetlich(*c), 0); // edited values in the edit colour on an unknown canvas
     editiertevermassung = 0;
 }
+
+TEST_F(Bemassung, RaisedTolerancesBesideTheValue)
+{
+    // Upper and lower text: two lines after the value, above the line (position 0).
+    objekttoleranzoben = QStringLiteral("+1");
+    objekttoleranzunten = QStringLiteral("-2");
+    objekttoleranztexthoehe = 5; // 7 pixels
+    masslinieausblenden = 1;
+    nachtextvorgabe = QStringLiteral("x");
+    auto c = leinwand(200, 100);
+    streckenbemassungzeichnen(*c, 3, 20, 70, 180, 70, 20, 90, 180, 90, 1, 0, 1.0, 1.0);
+    const int th = texthoehe(14), tth = texthoehe(7);
+    const int tw = textbreite(QStringLiteral("160"), 14);
+    const double x0 = 100 + tw / 2.0;
+    EXPECT_TRUE(textstimmt(*c, QStringLiteral("+1"), 7, x0, 70 - (0.7 * th + 0.75 * tth)));
+    EXPECT_TRUE(textstimmt(*c, QStringLiteral("-2"), 7, x0, 70 - 0.6 * th));
+    // The suffix starts after the wider tolerance, on the value's line.
+    const int ttw = std::max(zd::textmetrik::breite(schrift(7), QStringLiteral("+1")),
+                             zd::textmetrik::breite(schrift(7), QStringLiteral("-2")));
+    EXPECT_TRUE(textstimmt(*c, QStringLiteral(" x"), 14, 100 - tw / 2.0 + tw + ttw, 70 - 1.1 * th));
+}
+
+TEST_F(Bemassung, OpaqueTextBackground)
+{
+    objektmasstextstil = 16;
+    masstexthintergrund = 0xFF0000;
+    masslinieausblenden = 1;
+    auto c = leinwand(200, 100);
+    streckenbemassungzeichnen(*c, 3, 20, 60, 180, 60, 20, 90, 180, 90, 1, 0, 1.0, 1.0);
+    const int tw = textbreite(QStringLiteral("160"), 14), th = texthoehe(14);
+    // The value's cell is filled in the background colour.
+    EXPECT_GT(anzahl(*c, kBlau), tw * th / 2);
+    const QRect b = belegt(*c);
+    EXPECT_EQ(b.width(), tw);
+    EXPECT_EQ(b.height(), th);
+    // Without the bit nothing but the glyphs.
+    objektmasstextstil = 0;
+    auto d = leinwand(200, 100);
+    streckenbemassungzeichnen(*d, 3, 20, 60, 180, 60, 20, 90, 180, 90, 1, 0, 1.0, 1.0);
+    EXPECT_EQ(anzahl(*d, kBlau), 0);
+}
+
+TEST_F(Bemassung, ArcTextBelowTheCentreIsTurned)
+{
+    // Angle with arc, legs at 180° and 360°: bisector 270°, the text reads left to right and
+    // lies on the centre's side of the arc ("above" in reading direction).
+    masseingabetext = QStringLiteral("45");
+    masseditiert = 1;
+    objektmasslinienende = 3;
+    objektzeichentilde = 1;
+    auto c = leinwand(300, 300);
+    winkelbogenzeichnen(*c, 14, 150, 100, 50, 100, 250, 100, 150, 200, 1, 0, 1.0, 1.0);
+    const QString t = QStringLiteral("~45 ");
+    const int th = texthoehe(14);
+    EXPECT_TRUE(textstimmt(*c, t, 14, 150 - textbreite(t, 14) / 2.0, 100 + 100 - 1.1 * th, 0, true));
+    // The arc runs through the bottom, not the top.
+    EXPECT_TRUE(spalte(*c, 150, 198, 201).contains(QLatin1Char('#')));
+    EXPECT_EQ(spalte(*c, 150, 0, 20), QString(21, QLatin1Char('.')));
+}
