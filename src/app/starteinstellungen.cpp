@@ -1,6 +1,7 @@
 // Start-up settings of the main window: the settings groups read into the current values, the
 // numbered initialisation blocks, and the groups written back by the clean-up at exit.
 #include "app/fenster.h"
+#include "app/bearbeitungsdienste.h"
 
 #include "app/fensterdienste.h"
 #include "app/meldung.h"
@@ -295,6 +296,7 @@ void TFenster::initialisieren()
     kerninitialisieren();
     renderhooksinstallieren();
     ebenendiensteanbinden();
+    bearbeitungsdiensteanbinden();
     linienbibliothekladenhook = +[] { linienbibliothekladen(); };
     formfabriksetzen(QStringLiteral("speicherung"), [] { return new TSpeicherung(Fenster); });
     block(3, [] { linienstiletabelleladen(); });

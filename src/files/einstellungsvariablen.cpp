@@ -82,7 +82,6 @@ std::uint8_t umfangangeben;
 std::uint8_t putzabzug;
 QString standardfontname, standardtexthoehe, standardzeilenbreite, standardzeilenabstand, standardabsatzformat;
 std::uint8_t katalogsichtbar;
-std::uint8_t gruppenmitnamen;
 double hilfslinienabstandfeld;
 double konstruktionsabstand;
 double konstruktionswinkel;

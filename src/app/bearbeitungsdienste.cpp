@@ -1,0 +1,38 @@
+#include "app/bearbeitungsdienste.h"
+
+#include "app/fenster.h"
+#include "app/formverwaltung.h"
+#include "app/meldung.h"
+#include "core/konstruktion.h"
+#include "edit/TGruppendialog.h"
+#include "edit/Tgruppenauswahl.h"
+#include "edit/drehen.h"
+#include "edit/reihenfolge.h"
+
+#include <QLineEdit>
+
+void bearbeitungsdiensteanbinden()
+{
+    formfabriksetzen(QStringLiteral("gruppendialog"), [] { return new TGruppendialog(Fenster); });
+    formfabriksetzen(QStringLiteral("gruppenauswahl"), [] { return new Tgruppenauswahl(Fenster); });
+    ordnungshaken.gruppendialog = [](bool leerername) {
+        if (!formerzeugen(QStringLiteral("gruppendialog")))
+            return;
+        if (auto* d = erzeugteform<TGruppendialog>()) {
+            if (leerername)
+                d->Edit1->clear();
+            d->exec();
+        }
+    };
+    ordnungshaken.gruppenauswahldialog = [] {
+        if (!formerzeugen(QStringLiteral("gruppenauswahl")))
+            return;
+        if (auto* d = erzeugteform<Tgruppenauswahl>())
+            d->exec();
+    };
+    ordnungshaken.frage = [](const QString& text) {
+        return meldung::frageJaNein(text) == meldung::Antwort::Ja;
+    };
+    ordnungshaken.hilfe = [](int thema) { meldung::hilfethema(thema); };
+    markiertespiegelnhaken = &markiertespiegeln;
+}

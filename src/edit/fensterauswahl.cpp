@@ -1,0 +1,515 @@
+#include "edit/fensterauswahl.h"
+
+#include "core/attributzugriff.h"
+#include "core/bitmapobjekte.h"
+#include "core/elemente.h"
+#include "core/geometrie.h"
+#include "core/geometriezugriff.h"
+#include "core/globals.h"
+#include "core/hilfslinien.h"
+#include "core/objektliste.h"
+#include "core/rounding.h"
+#include "core/textzugriff.h"
+#include "core/zeichenhilfen.h"
+#include "edit/auswahlzustand.h"
+#include "edit/bearbeitungshaken.h"
+#include "edit/bereich.h"
+#include "edit/bogenpunkte.h"
+#include "edit/gruppen.h"
+#include "edit/kurvenpunkte.h"
+#include "edit/lebend.h"
+#include "edit/nachbarzustand.h"
+#include "edit/waehlbarkeit.h"
+#include "render/renderzustand.h"
+
+#include <QPolygon>
+#include <QRegion>
+#include <cmath>
+
+std::uint8_t kreuzendrahmen = 0;
+
+namespace {
+
+struct Rahmen {
+    double links, oben, rechts, unten;
+    bool innen(double x, double y) const
+    {
+        return links < x && x < rechts && oben < y && y < unten;
+    }
+    // Wholly inside by the extents gathered in bereichxmin .. bereichymax.
+    bool bereichinnen() const
+    {
+        return links < bereichxmin && bereichxmax < rechts && oben < bereichymin &&
+               bereichymax < unten;
+    }
+    bool strecketrifft(double x1, double y1, double x2, double y2) const
+    {
+        if (innen(x1, y1) || innen(x2, y2))
+            return true;
+        return linieclippen(links, oben, rechts, unten, x1, y1, x2, y2);
+    }
+};
+
+Rahmen rahmenaus(double x1, double y1, double x2, double y2)
+{
+    return {std::min(x1, x2) * zoomfaktor + bildversatzx, std::min(y1, y2) * zoomfaktor + bildversatzy,
+            std::max(x1, x2) * zoomfaktor + bildversatzx, std::max(y1, y2) * zoomfaktor + bildversatzy};
+}
+
+void bereichstart()
+{
+    bereichxmin = bereichymin = 1e7;
+    bereichxmax = bereichymax = -1e7;
+}
+
+// Outline samples of an arc: start, the adaptive steps (only for a span above 1°), end.
+template <typename F>
+void bogenproben(std::int32_t p, F f)
+{
+    double cx, cy, rx, ry;
+    float a0, a1, r;
+    getbogen(p, cx, cy, rx, ry, a0, a1, r);
+    auto punkt = [&](double a) {
+        const Bogenpunkt q = bogenpunkt(cx, cy, rx, ry, a, r);
+        return f(q.x, q.y);
+    };
+    if (punkt(a0))
+        return;
+    if (std::fabs(double(a1) - a0) > 1) {
+        const double schritt = bogenschritt(rx, ry);
+        double a = a0;
+        do {
+            a += schritt;
+            if (punkt(a))
+                return;
+        } while (a1 - schritt > a);
+    }
+    punkt(a1);
+}
+
+std::int16_t rohstil(std::int32_t p)
+{
+    return getlinienstil(p);
+}
+
+// The dimension points the window pass takes, into the extents.
+void bemassungspunkte(std::int32_t p)
+{
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    std::uint8_t art = 0;
+    getbemassung(p, bildversatzx, bildversatzy, x1, y1, x2, y2, x3, y3, x4, y4, art);
+    switch (art) {
+    case 7:
+        bereicherweitern((x1 + x2) / 2, (y1 + y2) / 2);
+        bereicherweitern(x3, y3);
+        bereicherweitern(x4, y4);
+        break;
+    case 8:
+    case 9:
+        bereicherweitern(x2, y2);
+        bereicherweitern(x3, y3);
+        bereicherweitern(x4, y4);
+        break;
+    case 10: winkelbemassungbereichberechnen(art, x1, y1, x2, y2, x3, y3, x4, y4); break;
+    case 11:
+    case 14: {
+        // The dimension arc in whole degrees, then the defining points.
+        double mx = x1, my = y1, rho;
+        float s = 0, e = 0;
+        if (art == 11) {
+            schnittpunkt(x1, y1, x2, y2, x3, y3, x4, y4, mx, my);
+            winkelansicht(mx, my, x1, y1, s);
+            winkelansicht(mx, my, x3, y3, e);
+        } else {
+            winkelansicht(x1, y1, x2, y2, s);
+            winkelansicht(x1, y1, x3, y3, e);
+        }
+        rho = std::hypot(x4 - mx, y4 - my);
+        double ende = e < s ? e + 360.0 : e;
+        double a = s;
+        do {
+            a += 1;
+            bereicherweitern(mx + rho * cosinusgrad(static_cast<float>(a)),
+                             my - rho * sinusgrad(static_cast<float>(a)));
+        } while (ende - 1 > a);
+        bereicherweitern(x1, y1);
+        if (art == 11) {
+            bereicherweitern(x2, y2);
+            bereicherweitern(x3, y3);
+            bereicherweitern(x4, y4);
+        }
+        break;
+    }
+    case 12:
+    case 13:
+        bereicherweitern(x3, y3);
+        bereicherweitern(x4, y3);
+        break;
+    default:
+        bereicherweitern(x1, y1);
+        bereicherweitern(x2, y2);
+        break;
+    }
+}
+
+bool lininnen(std::int32_t p, const Rahmen& r, bool& unendlich)
+{
+    double x1, y1, x2, y2;
+    getlinie(p, x1, y1, x2, y2);
+    hilfslinieausdehnen(p, x1, y1, x2, y2);
+    unendlich = endloshilfslinie == 1;
+    bereicherweitern(x1, y1);
+    bereicherweitern(x2, y2);
+    if (r.bereichinnen())
+        return true;
+    if (r.strecketrifft(x1, y1, x2, y2))
+        setteilmarkiert(p, 1);
+    return false;
+}
+
+// Group rule of the window pass from the begin marker g; returns the matching group end.
+std::int32_t gruppepruefen(std::int32_t g, const Rahmen& r)
+{
+    std::int32_t ende = g;
+    {
+        std::int32_t t = 1;
+        while (ende < objektanzahl && t > 0) {
+            ++ende;
+            if (!lebt(ende))
+                continue;
+            if (objekttypen[ende] == otGruppenanfang)
+                ++t;
+            else if (objekttypen[ende] == otGruppenende)
+                --t;
+        }
+    }
+    double xmin, ymin, xmax, ymax;
+    getgruppe(g, xmin, ymin, xmax, ymax);
+    bereicherweitern(xmin, ymin);
+    bereicherweitern(xmax, ymax);
+    bool erlaubt = !(istsymbolname(getgruppenname(g)) && gruppenmodus == 0);
+    if (erlaubt && r.bereichinnen()) {
+        erlaubt = false;
+        for (std::int32_t k = g + 1; k < ende && !erlaubt; ++k) {
+            const std::uint8_t t = objekttypen[k];
+            if (t != otGruppenanfang && t != otGruppenende && objektwaehlbar(k, 0))
+                erlaubt = true;
+        }
+        if (erlaubt)
+            for (std::int32_t k = g; k <= ende; ++k)
+                if (lebt(k))
+                    setmarkiert(k, 1);
+    }
+    return ende;
+}
+
+void fensterpass(const Rahmen& r)
+{
+    for (std::int32_t i = 1; i <= objektanzahl; ++i) {
+        bereichstart();
+        const std::uint8_t typ = objekttypen[i];
+        bool geeignet = objektwaehlbar(i, 0);
+        if (!geeignet && typ == otGruppenanfang)
+            geeignet = (getgesperrt(i) == 0 || fixierungdeaktiviert == 1) && lebt(i);
+        if (!geeignet)
+            continue;
+        bool innen = false;
+        switch (typ) {
+        case otLinie:
+        case otWandachse:
+        case otWandlinie: {
+            bool unendlich = false;
+            innen = lininnen(i, r, unendlich);
+            if (innen)
+                setmarkiert(i, 1);
+            if (kreuzendrahmen == 1 && zeichenhilfea6 == 1 && unendlich)
+                setmarkiert(i, 0);
+            continue;
+        }
+        case otBitmap:
+        case otPixelflaeche:
+        case otMetafile: {
+            double x1, y1, x2, y2, x3, y3;
+            if (typ == otMetafile)
+                getmetafileeckpunkte(i, x1, y1, x2, y2, x3, y3);
+            else
+                getbitmapeckpunkte(i, x1, y1, x2, y2, x3, y3);
+            bereicherweitern(x1, y1);
+            bereicherweitern(x2, y2);
+            bereicherweitern(x3, y3);
+            bereicherweitern(x3 + x2 - x1, y3 + y2 - y1);
+            innen = r.bereichinnen();
+            break;
+        }
+        case otText:
+        case otKommentar: {
+            double x1, y1, x2, y2, x3, y3, x4, y4;
+            textrahmenberechnen(i, x1, y1, x2, y2, x3, y3, x4, y4);
+            bereicherweitern(x1, y1);
+            bereicherweitern(x2, y2);
+            bereicherweitern(x3, y3);
+            bereicherweitern(x4, y4);
+            innen = r.bereichinnen();
+            break;
+        }
+        case otPolygon:
+        case otVerlauf: {
+            const Tpolygondaten& d = polygonpool[poolindizes[i]];
+            bool teil = false;
+            for (std::uint16_t k = 1; k <= d.punktanzahl && k < d.x.size(); ++k) {
+                bereicherweitern(d.x[k], d.y[k]);
+                teil = teil || r.innen(d.x[k], d.y[k]);
+            }
+            if (teil)
+                setteilmarkiert(i, 1);
+            innen = r.bereichinnen();
+            break;
+        }
+        case otBezier:
+        case otSpline: {
+            const std::int32_t n = kurvenpolylinie(i);
+            for (std::int32_t k = 1; k <= n; ++k)
+                bereicherweitern(punktexkopie[k], punkteykopie[k]);
+            bool teil = false;
+            if (typ == otBezier) {
+                const Tbezierdaten& d = bezierpool[poolindizes[i]];
+                teil = r.innen(d.x1, d.y1) || r.innen(d.x2, d.y2) || r.innen(d.x3, d.y3) ||
+                       r.innen(d.x4, d.y4);
+            } else {
+                const Tpolygondaten& d = polygonpool[poolindizes[i]];
+                for (std::uint16_t k = 1; k <= d.punktanzahl && k < d.x.size() && !teil; ++k)
+                    teil = r.innen(d.x[k], d.y[k]);
+            }
+            if (teil)
+                setteilmarkiert(i, 1);
+            innen = r.bereichinnen();
+            break;
+        }
+        case otBogen: {
+            bogenproben(i, [](double x, double y) {
+                bereicherweitern(x, y);
+                return false;
+            });
+            if (rohstil(i) < 0) {
+                const tbogendaten& d = bogenpool[poolindizes[i]];
+                bereicherweitern(d.mittex, d.mittey);
+            }
+            innen = r.bereichinnen();
+            break;
+        }
+        case otBemassung:
+            bemassungspunkte(i);
+            innen = r.bereichinnen();
+            break;
+        case otGruppenanfang:
+            if (rahmenanzeige == 1)
+                continue;
+            i = gruppepruefen(i, r);
+            continue;
+        default: continue;
+        }
+        if (innen)
+            setmarkiert(i, 1);
+    }
+}
+
+// The region of the outline (rounded to whole units, winding rule) meets the frame region.
+bool regiontrifft(const QPolygon& umriss, const QRect& rahmen)
+{
+    if (umriss.size() < 3)
+        return false;
+    const QRegion r(umriss, Qt::WindingFill);
+    return !r.intersected(rahmen).isEmpty();
+}
+
+QPoint gerundet(double x, double y) { return {zd::roundToInt(x), zd::roundToInt(y)}; }
+
+bool kreuzendtrifft(std::int32_t i, std::uint8_t typ, const Rahmen& r, const QRect& rahmen)
+{
+    switch (typ) {
+    case otLinie:
+    case otWandachse:
+    case otWandlinie: {
+        double x1, y1, x2, y2;
+        getlinie(i, x1, y1, x2, y2);
+        hilfslinieausdehnen(i, x1, y1, x2, y2);
+        const bool unendlich = endloshilfslinie == 1;
+        const bool trifft = r.strecketrifft(x1, y1, x2, y2);
+        return trifft && !(unendlich && zeichenhilfea6 == 1);
+    }
+    case otBitmap:
+    case otPixelflaeche:
+    case otMetafile: {
+        double x1, y1, x2, y2, x3, y3;
+        if (typ == otMetafile)
+            getmetafileeckpunkte(i, x1, y1, x2, y2, x3, y3);
+        else
+            getbitmapeckpunkte(i, x1, y1, x2, y2, x3, y3);
+        QPolygon q{gerundet(x1, y1), gerundet(x2, y2), gerundet(x3 + x2 - x1, y3 + y2 - y1),
+                   gerundet(x3, y3)};
+        return regiontrifft(q, rahmen);
+    }
+    case otText:
+    case otKommentar: {
+        double x1, y1, x2, y2, x3, y3, x4, y4;
+        textrahmenberechnen(i, x1, y1, x2, y2, x3, y3, x4, y4);
+        QPolygon q{gerundet(x1, y1), gerundet(x2, y2), gerundet(x3, y3), gerundet(x4, y4)};
+        return regiontrifft(q, rahmen);
+    }
+    case otPolygon:
+    case otVerlauf: {
+        const Tpolygondaten& d = polygonpool[poolindizes[i]];
+        const std::uint16_t n = d.punktanzahl;
+        const bool gefuellt = typ == otVerlauf || d.linienstil < 0;
+        if (gefuellt) {
+            for (std::uint16_t k = 1; k <= n && k < d.x.size(); ++k)
+                if (r.innen(d.x[k], d.y[k]))
+                    return true;
+            QPolygon q;
+            q.reserve(n);
+            for (std::uint16_t k = 1; k <= n && k < d.x.size(); ++k)
+                q << gerundet(d.x[k], d.y[k]);
+            return regiontrifft(q, rahmen);
+        }
+        for (std::size_t k = 1; k < n && k + 1 < d.x.size(); ++k)
+            if (r.strecketrifft(d.x[k], d.y[k], d.x[k + 1], d.y[k + 1]))
+                return true;
+        return false;
+    }
+    case otBezier:
+    case otSpline: {
+        const std::int32_t n = kurvenpolylinie(i);
+        for (std::int32_t k = 1; k <= n; ++k)
+            if (r.innen(punktexkopie[k], punkteykopie[k]))
+                return true;
+        if (getlinienstil(i) >= 0)
+            return false;
+        QPolygon q;
+        q.reserve(n);
+        for (std::int32_t k = 1; k <= n; ++k)
+            q << gerundet(punktexkopie[k], punkteykopie[k]);
+        return regiontrifft(q, rahmen);
+    }
+    case otBogen: {
+        bool trifft = false;
+        QPolygon q;
+        bogenproben(i, [&](double x, double y) {
+            q << gerundet(x, y);
+            trifft = r.innen(x, y);
+            return trifft;
+        });
+        if (trifft)
+            return true;
+        if (getlinienstil(i) >= 0)
+            return false;
+        const tbogendaten& d = bogenpool[poolindizes[i]];
+        q << gerundet(d.mittex, d.mittey);
+        return regiontrifft(q, rahmen);
+    }
+    case otBemassung: {
+        double x1, y1, x2, y2, x3, y3, x4, y4;
+        std::uint8_t art = 0;
+        getbemassung(i, bildversatzx, bildversatzy, x1, y1, x2, y2, x3, y3, x4, y4, art);
+        if (art >= 7 && art <= 11) {
+            bereichstart();
+            bemassungspunkte(i);
+            const QPoint a = gerundet(bereichxmin, bereichymin);
+            const QPoint b = gerundet(bereichxmax, bereichymax);
+            return regiontrifft(QPolygon{a, QPoint(b.x(), a.y()), b, QPoint(a.x(), b.y())},
+                                rahmen);
+        }
+        if (art == 12 || art == 13)
+            return r.strecketrifft(x3, y2, x4, y2);
+        return r.strecketrifft(x1, y1, x2, y2);
+    }
+    default: return false;
+    }
+}
+
+void kreuzendpass(const Rahmen& r)
+{
+    const QPoint lo = gerundet(r.links, r.oben), ru = gerundet(r.rechts, r.unten);
+    const QRect rahmen(lo, QPoint(ru.x() - 1, ru.y() - 1));
+    std::int32_t e = 0;
+    for (std::int32_t i = objektanzahl; i >= 1; --i) {
+        bereichstart();
+        const std::uint8_t typ = objekttypen[i];
+        const bool lebendig = lebt(i);
+        if (lebendig && typ == otGruppenanfang)
+            --e;
+        else if (lebendig && typ == otGruppenende)
+            ++e;
+        if (lebendig && markierungen[i] != 1 && objektwaehlbar(i, 0) &&
+            (getgesperrt(i) == 0 || fixierungdeaktiviert == 1) &&
+            kreuzendtrifft(i, typ, r, rahmen))
+            setmarkiert(i, 1);
+        if (typ != otGruppenanfang && typ != otGruppenende && markierungen[i] == 1 && e > 0) {
+            std::int32_t anfang = i;
+            gruppemarkieren(i, e, 1, anfang);
+            i = anfang;
+            e = 0;
+        }
+    }
+}
+
+template <typename F>
+void geschuetzt(F pass)
+{
+    try {
+        pass();
+        markierungsrahmenaktiv = 0;
+    } catch (...) {
+        if (bearbeitungshaken.datenstrukturpruefen)
+            bearbeitungshaken.datenstrukturpruefen();
+    }
+}
+
+} // namespace
+
+void fenstermarkieren(double x1, double y1, double x2, double y2)
+{
+    objektposition = 0;
+    if (objektanzahl < 1)
+        return;
+    const Rahmen r = rahmenaus(x1, y1, x2, y2);
+    markierungsrahmenaktiv = 1;
+    geschuetzt([&] { fensterpass(r); });
+}
+
+void kreuzendmarkieren(double x1, double y1, double x2, double y2)
+{
+    objektposition = 0;
+    if (objektanzahl < 1)
+        return;
+    const Rahmen r = rahmenaus(x1, y1, x2, y2);
+    markierungsrahmenaktiv = 1;
+    geschuetzt([&] { kreuzendpass(r); });
+}
+
+void rahmenauswahl(double x1, double y1, double x2, double y2)
+{
+    if (umschalttaste != 1) {
+        for (std::int32_t p = 1; p <= listenkapazitaet && p < static_cast<std::int32_t>(markierungen.size()); ++p) {
+            markierungen[p] = 0;
+            hervorhebungen[p] = 0;
+        }
+        undosicherungswerkzeug = -1;
+    }
+    const Rahmen r = rahmenaus(x1, y1, x2, y2);
+    auswahlrahmenxmin = r.links;
+    auswahlrahmenymin = r.oben;
+    auswahlrahmenxmax = r.rechts;
+    auswahlrahmenymax = r.unten;
+    if (x2 > x1) {
+        fenstermarkieren(x1, y1, x2, y2);
+    } else {
+        kreuzendrahmen = 1;
+        try {
+            fenstermarkieren(x1, y1, x2, y2);
+            kreuzendmarkieren(x1, y1, x2, y2);
+        } catch (...) {
+        }
+        kreuzendrahmen = 0;
+    }
+    bereichberechnen();
+}
