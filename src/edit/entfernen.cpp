@@ -86,7 +86,9 @@ void markiertenbereichloeschen()
     if (werkzeug == 606) {
         const std::int32_t p = objektposition;
         const std::uint8_t typ = p >= 1 && p <= objektanzahl ? objekttypen[p] : 0;
-        if ((typ == otPolygon || typ == otSpline || typ == otVerlauf) && markierteanzahl > 3 &&
+        // The grip list repeats the first point at its end: four grips are a triangle, which
+        // must not shrink to a line.
+        if ((typ == otPolygon || typ == otSpline || typ == otVerlauf) && markierteanzahl > 4 &&
             aktuellergriffpunkt >= 1 && aktuellergriffpunkt <= markierteanzahl) {
             if (auswahlhaken.clr)
                 auswahlhaken.clr();
