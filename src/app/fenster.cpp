@@ -69,6 +69,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     menueserstellen();
     arbeitsbereicherstellen();
     ansichtsmenueerstellen();
+    hauptbefehleerstellen();
     FormCreate();
     ansichtanbinden();
     werkzeugeeinrichten();

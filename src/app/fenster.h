@@ -92,6 +92,21 @@ public:
     void funktionaus();
     QToolButton *werkzeugknopf(const QString &name) const;
 
+    // Commands beside the view switches (hauptbefehle.cpp).
+    void Undo1Click();
+    void Redo1Click();
+    void ToolButton21Click(QObject *sender);
+    void ToolButton22Click(QObject *sender);
+    void Fangen2Click();
+    void Raster2Click();
+    void Vermaung2Click();
+    void Ansichtmerken1Click();
+    void Panel24Click();
+    void Panel1Click();
+    void StatuszeileMouseMove();
+    void KoordinateneingabeExit();
+    void undoschalteraktualisieren();
+
     // Background duties.
     void autosave();
     void checkupdate();
@@ -130,6 +145,8 @@ private:
     void menueserstellen();
     void arbeitsbereicherstellen();
     void ansichtsmenueerstellen();
+    void hauptbefehleerstellen();
+    void schrittbefehl(QObject *sender, bool vor);
     void knopfsetzen(const char *name, bool unten);
     void hakensetzen(const char *name, bool haken);
     void koordinatenhaken();

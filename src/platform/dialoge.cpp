@@ -42,6 +42,10 @@ Dialogdienst &dialoge()
 
 void setDialoge(Dialogdienst *dienst) { g_dienst = dienst; }
 
+int formzeigen(QDialog &f) { return dialoge().form(f); }
+
+int QtDialoge::form(QDialog &f) { return f.exec(); }
+
 void setDialogEltern(QWidget *eltern) { g_eltern = eltern; }
 
 QWidget *dialogEltern() { return g_eltern ? g_eltern.data() : QApplication::activeWindow(); }

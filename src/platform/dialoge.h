@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <optional>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -70,6 +71,8 @@ public:
     virtual std::optional<Schrift> schrift(const Schrift &start) = 0;
     // Sets up printer from the user's choice; false when cancelled.
     virtual bool drucker(QPrinter &printer) = 0;
+    // Shows one of our own forms modally and returns its result (QDialog::Accepted, ...).
+    virtual int form(QDialog &f) = 0;
 };
 
 // The service in use, and the one that replaces it (nullptr restores the default; the
@@ -106,6 +109,10 @@ public:
     std::optional<Farbe> farbe(Farbe start) override;
     std::optional<Schrift> schrift(const Schrift &start) override;
     bool drucker(QPrinter &printer) override;
+    int form(QDialog &f) override;
 };
+
+// Shows a form modally through the service in use.
+int formzeigen(QDialog &f);
 
 } // namespace zd

@@ -1,5 +1,6 @@
 #include "platform/testdialoge.h"
 
+#include <QDialog>
 #include <QPageLayout>
 #include <QPrinter>
 
@@ -42,6 +43,7 @@ TestDialoge &TestDialoge::ordner(std::optional<QString> pfad) { m_antworten.empl
 TestDialoge &TestDialoge::farbe(std::optional<Farbe> f) { m_antworten.emplace_back(FarbWahl{f}); return *this; }
 TestDialoge &TestDialoge::schrift(std::optional<Schrift> s) { m_antworten.emplace_back(SchriftWahl{std::move(s)}); return *this; }
 TestDialoge &TestDialoge::drucker(std::optional<DruckerWahl> w) { m_antworten.emplace_back(DruckerAntwort{std::move(w)}); return *this; }
+TestDialoge &TestDialoge::form(std::function<void(QDialog &)> handeln) { m_antworten.emplace_back(FormAntwort{std::move(handeln)}); return *this; }
 
 QStringList TestDialoge::meldungen() const
 {
@@ -131,6 +133,18 @@ bool TestDialoge::drucker(QPrinter &printer)
     printer.setCopyCount(w->kopien);
     printer.setPageOrientation(w->quer ? QPageLayout::Landscape : QPageLayout::Portrait);
     return true;
+}
+
+int TestDialoge::form(QDialog &f)
+{
+    const auto a = naechste<FormAntwort>(Frage{Art::Form, f.windowTitle(), f.windowTitle(), {}, {}}, "Form");
+    f.setResult(QDialog::Rejected);
+    f.show();
+    if (a.handeln)
+        a.handeln(f);
+    if (f.isVisible())
+        f.reject();
+    return f.result();
 }
 
 } // namespace zd

@@ -4,6 +4,7 @@
 // UnbeantworteteFrage (and stays listed in fehler()), so a test never hangs on a dialog.
 #include "platform/dialoge.h"
 
+#include <functional>
 #include <stdexcept>
 #include <variant>
 #include <vector>
@@ -17,7 +18,7 @@ public:
 
 class TestDialoge : public Dialogdienst {
 public:
-    enum class Art { Meldung, Eingabe, Oeffnen, Speichern, Ordner, Farbe, Schrift, Drucker };
+    enum class Art { Meldung, Eingabe, Oeffnen, Speichern, Ordner, Farbe, Schrift, Drucker, Form };
     struct Frage {
         Art art;
         QString text;  // message text, prompt, dialog title
@@ -39,6 +40,10 @@ public:
     TestDialoge &farbe(std::optional<Farbe> f);
     TestDialoge &schrift(std::optional<Schrift> s);
     TestDialoge &drucker(std::optional<DruckerWahl> w);
+    // A form is shown (not modally) and handed to `handeln`, which works it as a user would
+    // (fills fields, clicks buttons); a form still open afterwards is closed by its close box.
+    // Without a handler the form is only closed. The result is the form's.
+    TestDialoge &form(std::function<void(QDialog &)> handeln = {});
 
     // ---- what was asked
     const std::vector<Frage> &fragen() const { return m_fragen; }
@@ -56,6 +61,7 @@ public:
     std::optional<Farbe> farbe(Farbe start) override;
     std::optional<Schrift> schrift(const Schrift &start) override;
     bool drucker(QPrinter &printer) override;
+    int form(QDialog &f) override;
 
 private:
     struct TextAntwort { std::optional<QString> wert; };
@@ -64,7 +70,8 @@ private:
     struct FarbWahl { std::optional<Farbe> wert; };
     struct SchriftWahl { std::optional<Schrift> wert; };
     struct DruckerAntwort { std::optional<DruckerWahl> wert; };
-    using Antwort = std::variant<Knopf, TextAntwort, DateiWahl, OrdnerWahl, FarbWahl, SchriftWahl, DruckerAntwort>;
+    struct FormAntwort { std::function<void(QDialog &)> handeln; };
+    using Antwort = std::variant<Knopf, TextAntwort, DateiWahl, OrdnerWahl, FarbWahl, SchriftWahl, DruckerAntwort, FormAntwort>;
 
     template <typename T> T naechste(const Frage &f, const char *erwartet);
     [[noreturn]] void scheitern(const QString &grund);

@@ -1,4 +1,4 @@
-#include "app/eingabewidgets.h"
+#include "render/eingabewidgets.h"
 
 #include <QComboBox>
 #include <QLineEdit>

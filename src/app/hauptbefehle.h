@@ -1,0 +1,24 @@
+#pragma once
+// What the main window's commands beside the view switches call in modules that have not
+// installed themselves yet; each may stay empty (then the command does nothing there).
+#include <functional>
+
+class QWidget;
+
+struct Hauptbefehlsdienste {
+    std::function<void()> ebenebearbeiten;        // edit the active layer
+    std::function<void()> projektoptionen;        // the drawing options with the drawing scale
+    std::function<void()> sichtbareebenen;        // the visible-layers dialog
+    std::function<void()> sichtbareunterebenen;   // the visible-sub-layers dialog
+    std::function<bool()> projektmanagersichtbar; // the views manager window
+    std::function<void(bool)> projektmanagerzeigen;
+    std::function<void()> befehlsstatus;          // refresh of the commands' enabled states
+    std::function<void()> drehungabbrechen;       // cancel a pending rotation
+    std::function<void()> waendeberechnen;        // recompute the walls of every layer
+    // The dimension settings form before it shows: defaults mode and the angle group.
+    std::function<void(QWidget *form)> bemassungsvorgaben;
+};
+Hauptbefehlsdienste &hauptbefehlsdienste();
+
+// The status text the status line shows while the mouse rests on it.
+extern const char *const kStatusruhetext;
