@@ -69,10 +69,10 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     menueserstellen();
     arbeitsbereicherstellen();
     ansichtsmenueerstellen();
-    hauptbefehleerstellen();
     FormCreate();
     ansichtanbinden();
     werkzeugeeinrichten();
+    hauptbefehleerstellen();
 }
 
 TFenster::~TFenster()

@@ -13,6 +13,7 @@
 #include "core/undo.h"
 #include "edit/auswahlaufheben.h"
 #include "files/zdzdatei.h"
+#include "interaction/werkzeugstart.h"
 #include "layers/blaetter.h"
 #include "platform/dialoge.h"
 #include "render/TEingabefenster.h"
@@ -127,15 +128,17 @@ void TFenster::hauptbefehleerstellen()
         detail->setMouseTracking(true);
     qApp->installEventFilter(new Mauskurzbefehle(this));
 
-    if (!findChild<QTimer *>(QStringLiteral("Timer6"))) {
-        auto *t = new QTimer(this);
-        t->setObjectName(QStringLiteral("Timer6"));
-        t->setInterval(100);
-        connect(t, &QTimer::timeout, this, [] {
-            panelmauswarten = 0;
-            aufrufen(hauptbefehlsdienste().befehlsstatus);
-        });
+    // The status line's rest ends with Timer6's next tick.
+    auto *timer6 = findChild<QTimer *>(QStringLiteral("Timer6"));
+    if (!timer6) {
+        timer6 = new QTimer(this);
+        timer6->setObjectName(QStringLiteral("Timer6"));
+        timer6->setInterval(100);
     }
+    connect(timer6, &QTimer::timeout, this, [] {
+        panelmauswarten = 0;
+        aufrufen(hauptbefehlsdienste().befehlsstatus);
+    });
 
     QPointer<TFenster> fenster(this);
     undoschalterhook = [fenster] {
@@ -143,7 +146,7 @@ void TFenster::hauptbefehleerstellen()
             fenster->undoschalteraktualisieren();
     };
     undoschalteraktualisieren();
-    eingabefenstercursorhook = [] { aufrufen(fensterdienste().toolboxcursor); };
+    eingabefenstercursorhook = [] { ::toolboxcursor(); };
     ladenabbruchanmelden();
     if (!zeichnungsdateidienste().schraffurenfehlen)
         zeichnungsdateidienste().schraffurenfehlen = [](const QStringList &namen) { schraffurfehlerzeigen(namen); };
@@ -291,7 +294,7 @@ void TFenster::KoordinateneingabeExit()
 {
     if (altepositionx == -1 && altepositiony == -1)
         return;
-    aufrufen(fensterdienste().clr);
+    ::clr();
     altepositionx = -1;
     altepositiony = -1;
 }

@@ -105,12 +105,15 @@ bool TPathDialog::Browse()
     m_dialog = &dialog;
     m_initialisiert = false;
     dialog.installEventFilter(new Anzeigefilter(&dialog, [this] { ersteanzeige(); }));
-    connect(&dialog, &QFileDialog::currentChanged, this, [this](const QString &pfad) {
-        if (!OnSelChanged)
+    // Entering a folder selects it as much as picking it in the list.
+    auto gewechselt = [this](const QString &pfad) {
+        if (!OnSelChanged || pfad.isEmpty() || pfad == m_pathname)
             return;
         m_pathname = pfad;
         OnSelChanged(this);
-    });
+    };
+    connect(&dialog, &QFileDialog::currentChanged, this, gewechselt);
+    connect(&dialog, &QFileDialog::directoryEntered, this, gewechselt);
     const QString vorher = m_pathname;
     const int ergebnis = zd::formzeigen(dialog);
     const QStringList gewaehlt = dialog.selectedFiles();
