@@ -397,6 +397,8 @@ void streckenbemassungzeichnen(Leinwand &c, std::uint8_t art, double x1, double 
                                double y2, double x3, double y3, double x4, double y4, std::uint8_t,
                                std::int32_t farbe, double massstab, double zoom)
 {
+    if (art < 1 || art > 6)
+        return;
     Einheitwaechter waechter;
     try {
         farbe = startfarbe(c, farbe);
@@ -576,6 +578,8 @@ void masspfeilbemassungzeichnen(Leinwand &c, std::uint8_t art, double x1, double
                                 double y2, double x3, double y3, double x4, double y4,
                                 std::uint8_t, std::int32_t farbe, double massstab, double zoom)
 {
+    if (art < 7 || art > 9)
+        return;
     Einheitwaechter waechter;
     farbe = startfarbe(c, farbe);
     const int wp = millimeterbreite(zoom);
@@ -686,6 +690,8 @@ void kotezeichnen(Leinwand &c, std::uint8_t art, double x1, double y1, double x2
                   double x3, double y3, double x4, double y4, std::uint8_t, std::int32_t farbe,
                   double massstab, double zoom)
 {
+    if (art != 12 && art != 13)
+        return;
     Einheitwaechter waechter;
     try {
         farbe = startfarbe(c, farbe);
@@ -967,12 +973,14 @@ void winkelsymbolzeichnen(Leinwand &c, std::uint8_t, double x1, double y1, doubl
     const Pkt p1{x1, y1};
     double a1 = richtung(p1, {x2, y2}), a2 = richtung(p1, {x3, y3});
     winkelspanne(a1, a2);
-    const Pkt cs = p5();
+    // Without a stored symbol position the symbol sits at the vertex.
+    const bool mitp5 = p5gesetzt();
+    const Pkt cs = mitp5 ? p5() : gerundet(p1);
     const double r = roundHalfEven(x4);
     const Pkt l1 = gerundet(weg(cs, r, a1)), l2 = gerundet(weg(cs, r, a2));
     liniezeichnen(c, objektmassstift, cs.x, cs.y, l1.x, l1.y, linienstil(), farbe);
     liniezeichnen(c, objektmassstift, cs.x, cs.y, l2.x, l2.y, linienstil(), farbe);
-    bogenzeichnen(c, objektmassstift, bemassungspunkt5x, bemassungspunkt5y, r / 2, r / 2,
+    bogenzeichnen(c, objektmassstift, mitp5 ? bemassungspunkt5x : x1, mitp5 ? bemassungspunkt5y : y1, r / 2, r / 2,
                   static_cast<float>(a1), static_cast<float>(a2), 0.0f, linienstil(), farbe,
                   QString(), 0, 0, 0);
 

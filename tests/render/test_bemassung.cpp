@@ -888,3 +888,37 @@ TEST_F(Bemassung, ArcTextBelowTheCentreIsTurned)
     EXPECT_TRUE(spalte(*c, 150, 198, 201).contains(QLatin1Char('#')));
     EXPECT_EQ(spalte(*c, 150, 0, 20), QString(21, QLatin1Char('.')));
 }
+
+TEST_F(Bemassung, AngleSymbolAtTheSymbolPositionOrTheVertex)
+{
+    objektmasstexthoehe = 1; // 1 pixel: the text stays out of the way
+    struct Fall { double p5x, p5y; int cx, cy; };
+    for (const Fall f : {Fall{200, 60, 200, 60}, Fall{0, 0, 100, 100}}) {
+        bemassungspunkt5x = f.p5x;
+        bemassungspunkt5y = f.p5y;
+        auto c = leinwand(300, 200);
+        // Legs to the right and up, symbol size 40.
+        winkelsymbolzeichnen(*c, 10, 100, 100, 150, 100, 100, 50, 40, 0, 1, 0, 1.0, 1.0);
+        EXPECT_EQ(c->pixel(f.cx + 30, f.cy), kSchwarz) << f.p5x;
+        EXPECT_EQ(c->pixel(f.cx, f.cy - 30), kSchwarz) << f.p5x;
+        EXPECT_EQ(c->pixel(f.cx + 41, f.cy), kWeiss) << f.p5x;
+        // The arc of half the size between the legs.
+        const int d = int(std::nearbyint(20 / std::sqrt(2.0)));
+        bool bogen = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                bogen |= c->pixel(f.cx + d + dx, f.cy - d + dy) == kSchwarz;
+        EXPECT_TRUE(bogen) << f.p5x;
+    }
+}
+
+TEST_F(Gespeichert, UnknownKindsDrawNothing)
+{
+    for (std::uint8_t art : {0, 15, 200}) {
+        zeichnungloeschen();
+        massneu(40, QString()).art = art;
+        auto c = leinwand(200, 100);
+        zeichnungzeichnen(*c, 0, objektanzahl, 100, 0, 200, 100, 0, 0, 200, 100, 1.0, 1.0);
+        EXPECT_TRUE(belegt(*c).isEmpty()) << int(art);
+    }
+}
