@@ -11,6 +11,9 @@
 #include "core/werkzeugereignisse.h"
 #include "interaction/werkzeugstart.h"
 #include "files/einstellungsgruppen.h"
+#include "files/einstellungsdatei.h"
+#include "platform/cp1252.h"
+#include "platform/inidatei.h"
 #include "platform/shell.h"
 #include "platform/tempordner.h"
 #include "platform/uhr.h"
@@ -30,6 +33,10 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QUrl>
 
 #include <stdexcept>
@@ -79,16 +86,6 @@ TFenster::~TFenster()
 {
     if (Fenster == this)
         Fenster = nullptr;
-}
-
-QString TFenster::updateadresse()
-{
-    return qEnvironmentVariable("ZENDRIX_UPDATE_URL", QStringLiteral("https://updates.zendrix.invalid/version.txt"));
-}
-
-QString TFenster::supportseite()
-{
-    return qEnvironmentVariable("ZENDRIX_SUPPORT_URL", QStringLiteral("https://support.zendrix.invalid/"));
 }
 
 void TFenster::menueserstellen()
@@ -524,14 +521,23 @@ void TFenster::Reset1Click()
     if (gespeichertflag)
         return;
     statusBar()->showMessage(QStringLiteral("Das Programm wird neu gestartet..."));
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    if (geaendert != 0)
+    pause(1);
+    if (geaendert != 0) {
+        m_speichernabgebrochen = false;
         sichernohnefrage();
+        // A drawing that could not be saved keeps the program running; the settings stay
+        // unwritten so that a later close cannot overwrite a restored or reset configuration.
+        if (m_speichernabgebrochen || geaendert != 0)
+            return;
+    }
     try {
         Aufraeumen();
     } catch (...) {
     }
-    zd::shell::starten(QCoreApplication::applicationFilePath(), {QStringLiteral("RESET")});
+    if (!zd::shell::starten(QCoreApplication::applicationFilePath(), {QStringLiteral("RESET")})) {
+        meldung::fehler(QStringLiteral("Das Programm konnte nicht neu gestartet werden."));
+        return;
+    }
     beenden();
 }
 
@@ -617,16 +623,50 @@ void TFenster::autosave()
     autosavezeit = tick();
 }
 
+QString TFenster::updateadresse()
+{
+    return zd::IniDatei(inidateiname()).readString(QStringLiteral("Updates"), QStringLiteral("Adresse"));
+}
+
+QString TFenster::supportseite()
+{
+    return zd::IniDatei(inidateiname()).readString(QStringLiteral("Updates"), QStringLiteral("Supportseite"));
+}
+
 void TFenster::checkupdate()
 {
     if (!updatesautomatisch)
         return;
-    const QString url = updateadresse() + QStringLiteral("?timestamp=")
+    const QString adresse = updateadresse();
+    if (adresse.isEmpty())
+        return;
+    const QString url = adresse + QStringLiteral("?timestamp=")
                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
-    const QString text = updateladen ? updateladen(url) : QString();
+    const QString text = updateladen ? updateladen(url) : updatetextladen(url);
     const QString frage = startlogik::updatemeldung(text);
     if (frage.isEmpty())
         return;
-    if (meldung::frageJaNein(frage) == meldung::Antwort::Ja)
-        zd::shell::oeffnen(QUrl(supportseite()));
+    const QString seite = supportseite();
+    if (meldung::frageJaNein(frage) == meldung::Antwort::Ja && !seite.isEmpty())
+        zd::shell::oeffnen(QUrl(seite));
+}
+
+QString TFenster::updatetextladen(const QString &url)
+{
+    // The download blocks the window as the check always has, but no longer than ten seconds.
+    QNetworkAccessManager netz;
+    QNetworkReply *antwort = netz.get(QNetworkRequest(QUrl(url)));
+    QEventLoop warten;
+    QTimer frist;
+    frist.setSingleShot(true);
+    connect(&frist, &QTimer::timeout, &warten, &QEventLoop::quit);
+    connect(antwort, &QNetworkReply::finished, &warten, &QEventLoop::quit);
+    frist.start(10000);
+    warten.exec();
+    QString text;
+    if (antwort->isFinished() && antwort->error() == QNetworkReply::NoError)
+        text = zd::cp1252ToString(antwort->readAll());
+    antwort->abort();
+    antwort->deleteLater();
+    return text;
 }

@@ -128,11 +128,14 @@ public:
     QToolButton *hilfeknopf() const { return m_hilfeknopf; }
     bool programmbeenden() const { return m_beenden; }
 
-    // Where the update text comes from and the page Yes opens; settings of the installation.
+    // Where the update text comes from and the page Yes opens (settings file, section "Updates",
+    // keys "Adresse" and "Supportseite"; no address: no check).
     static QString updateadresse();
     static QString supportseite();
     // How the update text is fetched: returns the text, empty when the download failed.
+    // Unset: downloaded with Qt Network.
     std::function<QString(const QString &url)> updateladen;
+    static QString updatetextladen(const QString &url);
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *e) override;

@@ -1,3 +1,4 @@
+#include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "core/meldungen.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Zendrix"));
     systemtexteladen();
     TFenster fenster(QApplication::arguments());
+    dauerformenerzeugen(&fenster);
     if (fenster.programmbeenden())
         return 0;
     fenster.show();

@@ -1,0 +1,102 @@
+// The forms that live for the whole run, created by the main block after the main window in a
+// fixed order. A form whose module has not installed its class yet exists as an empty window
+// with its caption, so callers reach every form by its class name.
+#include "app/dauerformen.h"
+
+#include "layers/TProjektdaten.h"
+
+#include <QDialog>
+#include <QHash>
+
+namespace {
+
+struct Dauerform {
+    const char *klasse;
+    const char *titel; // empty where the form sets its caption itself
+};
+
+constexpr Dauerform kDauerformen[] = {
+    {"TProjektmanager", "Ansichtenmanager"},
+    {"TProjektdaten", "Zeichnungsinformationen"},
+    {"TPlanteilaktivieren", "Ebene aktivieren"},
+    {"Tplanteil_name", "Ebenen zusammenfassen"},
+    {"TFolienimport", "Halvo - Folien importieren"},
+    {"TEingabefenster", ""},
+    {"Tfreihand_form", "Freihandlinien"},
+    {"TMakroeditor", "Makroeditor"},
+    {"TDateneingabe", "Dateneingabe"},
+    {"Tschraffur_dlg", "Schraffuren"},
+    {"TDWG2007Dialog", "DWG/DXF-Importieren"},
+    {"TSymbolinfo", "Symbolinformationen"},
+    {"TAuswahldialog", "Auswahl"},
+    {"TBitmapstatus", "Bitmapstatus"},
+    {"TfTextEditor", "Texteditor"},
+    {"TTexturendialog", "Texturen"},
+    {"Tschraffur_name", "Neue Schraffur"},
+    {"TStueckliste", "Stückliste"},
+    {"TAnsichtendrucken", "Ansichten drucken"},
+    {"Tsysdebugger", "Systemkern-Debugger"},
+    {"Timportformat", "Import anpassen"},
+    {"TTextEigenschaften", "Texteigenschaften"},
+    {"Tschraffurfehler", "Fehlende Schraffuren"},
+    {"TSchnellzugriff", "Schnellzugriff"},
+    {"TEbenenmanager", "Ebenenmanager"},
+    {"TVerlaufinformation", "Verlaufinformation"},
+    {"Tlinien_form", "Linienstile"},
+    {"TFEDialog", ""},
+    {"TGEDialog", "Grundrisseingabe"},
+    {"TAKDialog", "Dateneingabe Aussteiffungskern"},
+    {"TDQDialog", "Dateneingabe Dünnwandige Querschnitte"},
+    {"TSWDialog", "Dateneingabe  Ebenes Stabwerk"},
+    {"TFKDialog", "Dateneingabe Flächenkennwerte"},
+    {"TBQDialog", "Dateineingabe polygonale Betonquerschnitte"},
+    {"TBSimport", ""},
+    {"TLEDialog", "Lasteinzugsfläche"},
+    {"Tinfo", ""},
+    {"Tpdfexport", "Speichern als PDF"},
+    {"TFormatliste", "Formatliste"},
+    {"TMarkerpunkte", "Markerpunkte"},
+    {"Tdxfoptionen", "Im- und Export"},
+    {"Tpdfimport", "PDF-Datei importieren"},
+    {"TTavrikinfo", ""},
+    {"TTavrikdaten", "Projektdaten"},
+};
+
+QHash<QString, QWidget *> &formen()
+{
+    static QHash<QString, QWidget *> f;
+    return f;
+}
+
+} // namespace
+
+void dauerformenerzeugen(QWidget *eltern)
+{
+    formen().clear();
+    for (const Dauerform &d : kDauerformen) {
+        const QString klasse = QString::fromLatin1(d.klasse);
+        QWidget *form = nullptr;
+        if (klasse == QLatin1String("TProjektdaten"))
+            form = new TProjektdaten(eltern);
+        else
+            form = new QDialog(eltern);
+        form->setObjectName(klasse.mid(1));
+        if (*d.titel)
+            form->setWindowTitle(QString::fromUtf8(d.titel));
+        form->hide();
+        formen().insert(klasse, form);
+    }
+}
+
+QStringList dauerformenklassen()
+{
+    QStringList k;
+    for (const Dauerform &d : kDauerformen)
+        k << QString::fromLatin1(d.klasse);
+    return k;
+}
+
+QWidget *dauerform(const QString &klasse)
+{
+    return formen().value(klasse, nullptr);
+}
