@@ -265,3 +265,13 @@ void TFenster::wartecursor(int modus)
     setCursor(modus == 1 ? Qt::WaitCursor : Qt::ArrowCursor);
     QCursor::setPos(QCursor::pos());
 }
+
+void TFenster::eckpanelsetzen(bool rot, const QString &hinweis)
+{
+    // The corner between the scroll bars shows the state of the store.
+    m_eckpanel->setAutoFillBackground(rot);
+    QPalette p = m_eckpanel->palette();
+    p.setColor(QPalette::Window, rot ? QColor(Qt::red) : palette().color(QPalette::Window));
+    m_eckpanel->setPalette(p);
+    m_eckpanel->setToolTip(hinweis);
+}

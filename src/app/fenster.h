@@ -53,6 +53,7 @@ public:
     void FormResize();
     void arbeitsbereicheinblenden();
     void pause(int ms);
+    void eckpanelsetzen(bool rot, const QString &hinweis);
     void wartecursor(int modus);
     void setdummyfocus();
     void menuaus();

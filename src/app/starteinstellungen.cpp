@@ -17,6 +17,8 @@
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
 #include "platform/inidatei.h"
+#include "core/integritaet.h"
+#include "files/zdzdatei.h"
 #include "layers/ebenendienste.h"
 #include "render/objektrenderer.h"
 #include "render/renderzustand.h"
@@ -25,7 +27,9 @@
 #include "files/TSpeicherung.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 double wanddicke = 0;
 double tuerbreite = 0;
@@ -297,6 +301,12 @@ void TFenster::initialisieren()
     renderhooksinstallieren();
     ebenendiensteanbinden();
     bearbeitungsdiensteanbinden();
+    zeichnungsdateiinstallieren();
+    fensterdienste().notsicherung = [] { notsicherung(); };
+    Integritaetsdienste &integ = integritaetsdienste();
+    integ.hauptfensterschliessen = [this] { QTimer::singleShot(0, this, [this] { close(); }); };
+    integ.heimordner = [] { return QDir::homePath(); };
+    integ.eckpanel = [this](bool rot, const QString &hinweis) { eckpanelsetzen(rot, hinweis); };
     linienbibliothekladenhook = +[] { linienbibliothekladen(); };
     formfabriksetzen(QStringLiteral("speicherung"), [] { return new TSpeicherung(Fenster); });
     block(3, [] { linienstiletabelleladen(); });

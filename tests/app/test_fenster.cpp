@@ -193,6 +193,10 @@ TEST_F(Fensterprobe, UpdateCheckOffersThePage)
     updatesautomatisch = 1;
     QString gefragteadresse;
     f.updateladen = [&](const QString &url) { gefragteadresse = url; return QStringLiteral("A40:14050 AXA:14050"); };
+    f.checkupdate(); // no address in the settings: no check
+    EXPECT_TRUE(gefragteadresse.isEmpty());
+    ASSERT_TRUE(zd::IniDatei(inidateiname()).writeString("Updates", "Adresse", "https://updates.example.invalid/v.txt"));
+    f.updateladen = [&](const QString &url) { gefragteadresse = url; return QStringLiteral("A40:14050 AXA:14050"); };
     dialoge.knopf(zd::Knopf::Nein);
     f.checkupdate();
     EXPECT_TRUE(gefragteadresse.contains("?timestamp="));
