@@ -8,11 +8,20 @@
 #include "render/leinwand.h"
 
 // Maps the picture onto the parallelogram P1 (top left), P2 (top right), P3 (bottom left).
+// position: the object (selection, layer and mask are looked up by it), 0 for a page picture.
 void bitmapzeichnen(Leinwand &c, std::int32_t position, double x1, double y1, double x2, double y2,
                     double x3, double y3, QImage &bild, std::uint8_t transparent,
                     std::int32_t transparentfarbe);
-// Plays the stored metafile bytes into the rectangle.
-void metafileabspielen(Leinwand &c, const QByteArray &metafile, const QRect &ziel);
+// The picture stretched onto the printer page into the rectangle (printer pixels).
+void bitmapdrucken(Leinwand &c, const QImage &bild, int links, int oben, int rechts, int unten);
+// Blends the picture at (x, y) by the red channel of the mask (m/256 of the picture).
+void alphablenden(Leinwand &c, int x, int y, const QImage &bild, const QImage &maske);
 
-// Tints a picture in the selection colour (the raster-image module installs it).
+// Plays the stored metafile bytes (WMF or EMF) into the rectangle; false when they are no
+// metafile this player reads (nothing is drawn then).
+bool metafileabspielen(Leinwand &c, const QByteArray &metafile, const QRect &ziel);
+
+// Tint a picture in the selection colour and turn it pale grey (the raster-image module
+// installs them; unset, pictures keep their colours).
 extern void (*bitmapmarkierenhook)(QImage &bild);
+extern void (*bitmapausgrauenhook)(QImage &bild);

@@ -21,6 +21,7 @@ struct Renderkontext {
     Leinwand *exportmetafile = nullptr;     // WMF export
     Leinwand *schraffurvorschau = nullptr;  // hatch dialog's pattern preview (shown 1:1)
     Leinwand *schraffurlistbox = nullptr;   // main window's hatch list
+    Leinwand *bitmapinformation = nullptr;  // picture preview of the bitmap information dialog
 
     // Surface size (the arc shortcut and the closing frame read it).
     std::function<int()> flaechenbreite = [] { return 0; };
