@@ -140,6 +140,19 @@ TEST_F(Fangtest, SnappedEdgePointSlidesAlongTheEdgeToTheRoundedDirection)
     EXPECT_NEAR(p.y, 0, 1e-4);
 }
 
+TEST_F(Fangtest, EdgePointSlidesOntoTheEdgeAlsoAtTheOrigin)
+{
+    // From (-50, -50) the rounded direction of 315 degrees meets the edge y = 0 at (0, 0): a
+    // real point of the edge, not "no intersection".
+    zweiterpunkt();
+    drehpunktx = drehpunkty = -50;
+    fangkanten = immerbenutzen = 1;
+    linieneu(0, 0, 300, 0);
+    const Punkt p = fangen(1, 1);
+    EXPECT_NEAR(p.x, 0, 1e-6);
+    EXPECT_NEAR(p.y, 0, 1e-6);
+}
+
 TEST_F(Fangtest, ArcToolsMeasureTheAngleAboutTheFirstPoint)
 {
     werkzeug = 5;

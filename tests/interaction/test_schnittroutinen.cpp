@@ -117,3 +117,19 @@ TEST_F(Fangtest, CirclesWhoseBoxesDoNotMeetLeaveThePointsAlone)
     EXPECT_EQ(grenzwert3, 7);
     EXPECT_EQ(grenzwert1, 7);
 }
+
+TEST_F(Fangtest, LineAndSplineTrimPoints)
+{
+    const std::int32_t l = linieneu(-10, 50, 110, 50);
+    for (const std::uint8_t art : {std::uint8_t{0}, std::uint8_t{1}}) {
+        SCOPED_TRACE(int(art));
+        const std::int32_t s = polygonneu({{0, 0}, {20, 100}, {50, 100}, {80, 100}, {100, 0}}, 1, 5);
+        polygonpool[poolindizes[s]].splineart = art;
+        schnittliniepolygon(l, s);
+        ASSERT_EQ(schnittpunktanzahl, 2);
+        EXPECT_NEAR(grenzwert4, 50, 1e-9);
+        EXPECT_NEAR(grenzwert2, 50, 1e-9);
+        EXPECT_LT(std::min(grenzwert3, grenzwert1), 50);
+        EXPECT_GT(std::max(grenzwert3, grenzwert1), 50);
+    }
+}
