@@ -621,3 +621,76 @@ TEST_F(Transform, UnequalScaleOfATextKeepsTheFontAndWidensTheFrame)
     EXPECT_EQ(text(t).zeilen[1], QStringLiteral("ab cd"));
     EXPECT_EQ(text(t).x, 20);
 }
+
+TEST_F(Transform, BitmapCopyCarriesPictureAndMask)
+{
+    QImage bild(2, 2, QImage::Format_RGB888);
+    bild.fill(Qt::blue);
+    const std::int32_t bm = bitmapneu(39, 1, 2, 3, 2, 1, 4);
+    setbitmap(bm, bild);
+    QImage maske(2, 2, QImage::Format_RGB888);
+    maske.fill(Qt::black);
+    setbitmapmaske(bm, maske);
+    const std::int32_t c = bitmapduplizieren(bm);
+    ASSERT_EQ(c, objektanzahl);
+    EXPECT_EQ(objekttypen[c], 39);
+    EXPECT_EQ(markierungen[c], 0);
+    EXPECT_EQ(erzeugungsschritte[c], 0) << "the caller stamps it";
+    EXPECT_NE(poolindizes[c], poolindizes[bm]);
+    EXPECT_EQ(bitmap(c).bild, bitmap(bm).bild);
+    EXPECT_EQ(bitmap(c).maske, bitmap(bm).maske);
+    EXPECT_EQ(bitmap(c).cachegueltig, 0);
+    EXPECT_EQ(bitmap(c).x3, 1);
+    EXPECT_EQ(bitmap(c).y3, 4);
+}
+
+TEST_F(Transform, OpenSplineCopyCarriesNoFill)
+{
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        markierungen[p] = 0;
+    const std::int32_t s = polygonneu({{0, 0}, {1, 1}, {2, 0}}, 1, 5);
+    polygon(s).schraffur = QStringLiteral("ANSI31");
+    polygon(s).mitrand = 1;
+    const std::int32_t v = polygonneu({{0, 0}, {1, 1}, {2, 0}}, -1, 5);
+    polygon(v).schraffur = QStringLiteral("ANSI31");
+    markierungen[s] = markierungen[v] = 1;
+    markierteduplizieren();
+    EXPECT_TRUE(polygon(objektanzahl - 1).schraffur.isEmpty());
+    EXPECT_EQ(polygon(objektanzahl - 1).mitrand, 0);
+    EXPECT_EQ(polygon(objektanzahl).schraffur, QStringLiteral("ANSI31"));
+    EXPECT_EQ(polygon(objektanzahl).x[3], 2);
+}
+
+TEST_F(Transform, GroupExtentsForAnImporterLeaveTheGroupSelected)
+{
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        markierungen[p] = 0;
+    markierungen[frei] = 1;
+    gruppe(g).xmin = -1;
+    importlaeuft = 1;
+    gruppenbereichnachtragen(e);
+    EXPECT_EQ(importlaeuft, 0);
+    EXPECT_EQ(gruppe(g).xmin, -1) << "the record keeps its extents";
+    for (std::int32_t p : {g, a, b})
+        EXPECT_EQ(markierungen[p], 1);
+    EXPECT_EQ(markierungen[frei], 0);
+}
+
+TEST_F(Transform, ParallelTurnOfParallelLinesDoesNothing)
+{
+    const std::int32_t r = linieneu(0, 50, 40, 50);
+    werkzeugobjekt1 = a;
+    objektposition = r;
+    const std::int8_t schritt = aktuellerundoschritt;
+    ausrichtendrehen(20, 50);
+    EXPECT_EQ(aktuellerundoschritt, schritt) << "no undo step";
+    erwartePunkte(a, 10, 10, 30, 10);
+    // A reference line at 90 degrees turns the selection upright about the crossing.
+    const std::int32_t senk = linieneu(50, 0, 50, 40);
+    objektposition = senk;
+    ausrichtendrehen(50, 30);
+    EXPECT_EQ(aktuellerundoschritt, schritt + 1);
+    const tliniendaten& neu_a = linie(a);
+    EXPECT_NEAR(neu_a.x1, 50, 1e-4);
+    EXPECT_NEAR(neu_a.x2, 50, 1e-4);
+}
