@@ -214,7 +214,8 @@ struct Texte {
     int tw = 0, th = 0, sw = 0;       // value width and height, suffix width
     int ttw = 0, tth = 0;             // tolerance width, upper tolerance height
     bool toleranzen = false, hochgestellt = false;
-    std::int32_t textfarbe = 0;       // value and tolerances
+    std::int32_t textfarbe = 0;       // value
+    std::int32_t toleranzfarbe = 0;
     std::int32_t farbe = 0;           // suffix
 
     void messen(double w)
@@ -233,8 +234,8 @@ struct Texte {
     }
     bool suffixzeichnen() const { return suffix != QStringLiteral(" ") && !suffix.isEmpty(); }
     void wertzeichnen(Leinwand &c, Pkt p) const { textausgeben(c, p, wert, hoehe, winkel, textfarbe); }
-    void obenzeichnen(Leinwand &c, Pkt p) const { textausgeben(c, p, oben, toleranzhoehe, winkel, textfarbe); }
-    void untenzeichnen(Leinwand &c, Pkt p) const { textausgeben(c, p, unten, toleranzhoehe, winkel, textfarbe); }
+    void obenzeichnen(Leinwand &c, Pkt p) const { textausgeben(c, p, oben, toleranzhoehe, winkel, toleranzfarbe); }
+    void untenzeichnen(Leinwand &c, Pkt p) const { textausgeben(c, p, unten, toleranzhoehe, winkel, toleranzfarbe); }
     void suffixausgeben(Leinwand &c, Pkt p) const
     {
         if (suffixzeichnen() && hoehe > 3)
@@ -255,7 +256,7 @@ void toleranzenvorbereiten(Texte &t, double zoom)
     t.hochgestellt = !t.unten.isEmpty() || objekttoleranznichthoch == 0;
 }
 
-// The edit colour for hand-edited values; the linear kinds add their own conditions.
+// The edit colour for hand-edited values and their tolerances.
 bool editfarbe(Leinwand &c)
 {
     if (masseditiert != 1 || masseditfarbe == kWeiss || editiertemasszahl != 0)
@@ -264,13 +265,15 @@ bool editfarbe(Leinwand &c)
     return masseditdrucken == 1 || (&c != k.drucker && &c != k.pmultiimage1);
 }
 
-void textfarbesetzen(Texte &t, Leinwand &c, std::int32_t farbe, bool zusatz)
+// linear: the value text of the linear kinds also keeps the object colour when greyed on an
+// inactive layer and for an aligned dimension with display choice 1.
+void textfarbesetzen(Texte &t, Leinwand &c, std::int32_t farbe, bool linear, std::uint8_t art = 0)
 {
-    t.farbe = farbe;
-    t.textfarbe = farbe;
-    if (markerpunkteanzeige == 1)
+    t.farbe = t.textfarbe = t.toleranzfarbe = farbe;
+    if (markerpunkteanzeige == 1 || !editfarbe(c))
         return;
-    if (editfarbe(c) && (!zusatz || objektgegraut == 0))
+    t.toleranzfarbe = masseditfarbe;
+    if (!linear || (objektgegraut == 0 && !(art == 2 && objektmassdarstellungsart == 1)))
         t.textfarbe = masseditfarbe;
 }
 
@@ -463,9 +466,7 @@ void streckenbemassungzeichnen(Leinwand &c, std::uint8_t art, double x1, double 
         t.wert = vorsaetze(trennzeichenanpassen(t.wert), art, true, true);
         t.suffix = suffixtext(format);
         toleranzenvorbereiten(t, zoom);
-        textfarbesetzen(t, c, farbe, true);
-        if (art == 2 && objektmassdarstellungsart == 1)
-            t.textfarbe = farbe;
+        textfarbesetzen(t, c, farbe, true, art);
         t.messen(tt);
 
         const bool pfeile = objektmasslinienende == 0;

@@ -922,3 +922,21 @@ TEST_F(Gespeichert, UnknownKindsDrawNothing)
         EXPECT_TRUE(belegt(*c).isEmpty()) << int(art);
     }
 }
+
+TEST_F(Bemassung, GreyedLinearValueKeepsItsColourButNotItsTolerance)
+{
+    masseditiert = 1;
+    objektgegraut = 1;
+    masslinieausblenden = 1;
+    objektmasstexthoehe = 2; // the value is not drawn: what is red is the tolerance
+    objekttoleranzoben = QStringLiteral("5");
+    auto c = leinwand(200, 100);
+    streckenbemassungzeichnen(*c, 3, 20, 60, 180, 60, 20, 90, 180, 90, 1, 0, 1.0, 1.0);
+    EXPECT_GT(roetlich(*c), 0);
+    objektmasstexthoehe = 10;
+    objekttoleranzoben.clear();
+    auto d = leinwand(200, 100);
+    streckenbemassungzeichnen(*d, 3, 20, 60, 180, 60, 20, 90, 180, 90, 1, 0, 1.0, 1.0);
+    EXPECT_EQ(roetlich(*d), 0);
+    EXPECT_FALSE(belegt(*d).isEmpty());
+}
