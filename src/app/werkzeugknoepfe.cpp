@@ -15,6 +15,7 @@
 #include "interaction/varianten.h"
 #include "interaction/werkzeugstart.h"
 #include "render/ansicht.h"
+#include "render/lineal.h"
 #include "render/zeichenflaeche.h"
 
 #include <QAction>
@@ -607,6 +608,10 @@ void TFenster::werkzeugeeinrichten()
         nachereignis();
     };
     m_flaeche->setMouseTracking(true);
+    // A move over a ruler or a ruler-corner panel starts the command-enablement timer again.
+    for (QWidget *w : {static_cast<QWidget *>(m_linealoben), static_cast<QWidget *>(m_lineallinks), m_linealecke, m_eckpanel})
+        if (w)
+            w->setMouseTracking(true);
     qApp->installEventFilter(this);
     tastegedrueckt = 0;
 }
@@ -621,6 +626,12 @@ void TFenster::palettesichtbar(const QString &panel)
 
 bool TFenster::eventFilter(QObject *objekt, QEvent *e)
 {
+    if (e->type() == QEvent::MouseMove
+        && (objekt == m_linealoben || objekt == m_lineallinks || objekt == m_linealecke || objekt == m_eckpanel)) {
+        m_timer6->start();
+        panelmauswarten = 1;
+        return false;
+    }
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
         return QMainWindow::eventFilter(objekt, e);
     // The window previews every key once, at the control that has the focus, and consumes none.

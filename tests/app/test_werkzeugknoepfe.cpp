@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -306,6 +307,32 @@ TEST_F(Werkzeugprobe, CursorKeysScrollOncePerPress)
     QApplication::sendEvent(flaeche(), &druck);
     EXPECT_EQ(h->value(), 5000 + 2 * schritt);
     QApplication::sendEvent(flaeche(), &los);
+}
+
+TEST_F(Werkzeugprobe, CommandTimerStartsOverARulerAndStopsOverTheSurface)
+{
+    QTimer *timer6 = f->findChild<QTimer *>(QStringLiteral("Timer6"));
+    ASSERT_NE(timer6, nullptr);
+    timer6->stop();
+    panelmauswarten = 0;
+    // Any of the two rulers will do.
+    QWidget *ecke = nullptr;
+    for (QWidget *w : f->centralWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (QString::fromLatin1(w->metaObject()->className()) == QLatin1String("Lineal"))
+            ecke = w;
+    ASSERT_NE(ecke, nullptr);
+    QMouseEvent ueberlineal(QEvent::MouseMove, QPointF(5, 5), ecke->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                            Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(ecke, &ueberlineal);
+    EXPECT_TRUE(timer6->isActive());
+    EXPECT_EQ(panelmauswarten, 1);
+    // Over the surface the timer runs on while a tick is still wanted ...
+    maus(QEvent::MouseMove, Qt::NoButton, {40, 40}, 0);
+    EXPECT_TRUE(timer6->isActive());
+    // ... and stops once the last tick ended early.
+    panelmauswarten = 0;
+    maus(QEvent::MouseMove, Qt::NoButton, {41, 40}, 0);
+    EXPECT_FALSE(timer6->isActive());
 }
 
 } // namespace

@@ -249,6 +249,30 @@ TEST_F(Ereignisprobe, FreehandStopsAtThePointBuffer)
     EXPECT_EQ(freihandaufnahme, 1);
 }
 
+TEST_F(Ereignisprobe, MiddleButtonPansTheScrollBars)
+{
+    int h = 500, v = 500;
+    oberflaechendienste().hscrollposition = [&] { return h; };
+    oberflaechendienste().vscrollposition = [&] { return v; };
+    oberflaechendienste().hscrollsetzen = [&](int p) { h = p; };
+    oberflaechendienste().vscrollsetzen = [&](int p) { v = p; };
+    zoomfaktor = 2.0;
+    werkzeug = 1;
+    druecken(100, 100, 0, Qt::MiddleButton);
+    EXPECT_TRUE(aufrufe.empty()); // the middle button does nothing else
+    bewegen(110, 95, Qt::MiddleButton);
+    EXPECT_EQ(h, 480);
+    EXPECT_EQ(v, 510);
+    EXPECT_EQ(mausbewegungsperre, 1);
+    bewegen(110, 95, Qt::MiddleButton); // no movement, no change
+    EXPECT_EQ(h, 480);
+    loslassen(110, 95, 10, Qt::MiddleButton);
+    EXPECT_EQ(pantimeraktiv, 0);
+    mausbewegungsperre = 0;
+    bewegen(150, 150, Qt::NoButton);
+    EXPECT_EQ(h, 480);
+}
+
 TEST_F(Ereignisprobe, ProtectedLayerIgnoresClicks)
 {
     werkzeug = 1;
