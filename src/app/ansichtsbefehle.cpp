@@ -10,6 +10,10 @@
 #include "core/rounding.h"
 #include "files/einstellungsgruppen.h"
 #include "layers/blaetter.h"
+#include "edit/auswahlattribute.h"
+#include "edit/bereich.h"
+#include "edit/duplizieren.h"
+#include "edit/waehlbarkeit.h"
 #include "render/ansicht.h"
 #include "render/ansichtzustand.h"
 #include "render/figurzeichnen.h"
@@ -105,9 +109,12 @@ void TFenster::ansichtsmenueerstellen()
     m_blattkurztaste = blatt->shortcut();
     QAction *alles = neu(ansicht, "GesamteZeichnung2", QStringLiteral("Gesamte Zeichnung"), [this] {
         if (hilfeimmenue(1)) return;
-        // Without objects the sheet; fitting all objects needs the selection extents.
-        blatteinpassen();
-        Figurzeichnen();
+        if (objektanzahl <= 0) {
+            blatteinpassen();
+            Figurzeichnen();
+            return;
+        }
+        alleseinpassen(false);
     });
     alles->setVisible(false);
     ansicht->addSeparator();
@@ -470,4 +477,25 @@ void TFenster::overlayswiederherstellen()
     kopierenaktiv = 0;
     if (verschiebenaktiv == 1)
         d.objektpunktezeigen();
+}
+
+void TFenster::alleseinpassen(bool nuraktiveebene)
+{
+    zeichnungeinpassen([nuraktiveebene](double &x1, double &y1, double &x2, double &y2) {
+        auswahlmerken();
+        if (nuraktiveebene)
+            ebenemarkieren(aktivesplanteil, true);
+        else
+            allesmarkieren();
+        bereichberechnen();
+        const bool etwas = auswahlvorhanden == 1;
+        x1 = bereichxmin;
+        y1 = bereichymin;
+        x2 = bereichxmax;
+        y2 = bereichymax;
+        auswahlwiederherstellen();
+        if (kopierenaktiv == 0)
+            bereichberechnen();
+        return etwas;
+    });
 }

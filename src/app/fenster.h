@@ -82,6 +82,8 @@ public:
     // A menu command in help mode shows its topic, ends help mode and says it did.
     bool hilfeimmenue(int thema);
     void sichtschalter(int index, bool vomknopf = false);
+    // Fits all objects, or those of the active layer, into the surface.
+    void alleseinpassen(bool nuraktiveebene);
 
     // The current tool: its buttons and commands, start, clear and abort.
     void startparameter();

@@ -193,13 +193,13 @@ void ansichtverkleinern() { zoomschritt(false, kSchritt, false); }
 void mausvergroessern(double f) { zoomschritt(true, f, true); }
 void mausverkleinern(double f) { zoomschritt(false, f, true); }
 
-void fensterzoomen(double x1, double y1, double x2, double y2)
+namespace {
+
+void zoomenaufrechteck(double x1, double y1, double x2, double y2, Mitnahme *m)
 {
     const float alt = float(zoomfaktor);
-    Mitnahme m;
-    m.punkte12 = false;
-    m.laengemit = false;
-    m.hinaus();
+    if (m)
+        m->hinaus();
     if (std::fabs(x2 - x1) > 2 && std::fabs(y2 - y1) > 2) {
         if (x1 > x2)
             std::swap(x1, x2);
@@ -225,8 +225,46 @@ void fensterzoomen(double x1, double y1, double x2, double y2)
     if (verschiebenaktiv == 1)
         verschiebepunkteskalieren(rv);
     scrollbarsaktualisieren();
-    m.herein();
+    if (m)
+        m->herein();
     ansichtdienste().freieansicht();
+}
+
+void fensterzoomenohnemitnahme(double x1, double y1, double x2, double y2)
+{
+    zoomenaufrechteck(x1, y1, x2, y2, nullptr);
+}
+
+} // namespace
+
+void fensterzoomen(double x1, double y1, double x2, double y2)
+{
+    Mitnahme m;
+    m.punkte12 = false;
+    m.laengemit = false;
+    zoomenaufrechteck(x1, y1, x2, y2, &m);
+}
+
+void zeichnungeinpassen(const std::function<bool(double &, double &, double &, double &)> &ausdehnung)
+{
+    Mitnahme m;
+    m.hinaus();
+    const std::uint8_t verschieben = verschiebenaktiv, kopieren = kopierenaktiv;
+    const std::int32_t markiert = markierteanzahl, position = objektposition;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!ausdehnung(x1, y1, x2, y2)) {
+        x1 = blattlinks;
+        y1 = blattoben;
+        x2 = double(blattlinks) + blattbreite;
+        y2 = double(blattoben) + blatthoehe;
+    }
+    verschiebenaktiv = verschieben;
+    kopierenaktiv = kopieren;
+    markierteanzahl = markiert;
+    objektposition = position;
+    // The pending input is already in drawing units: zoom without carrying it a second time.
+    fensterzoomenohnemitnahme(x1 - 10, y1 - 10, x2 + 10, y2 + 10);
+    m.herein();
 }
 
 void zentriere(double x, double y)

@@ -37,6 +37,10 @@ void ansichtverkleinern();
 void mausvergroessern(double faktor);
 void mausverkleinern(double faktor);
 void fensterzoomen(double x1, double y1, double x2, double y2);
+// Fits the rectangle that ausdehnung gives (the extents of what is to be shown, false when
+// nothing is) widened by 10 units; the sheet widened by 10 when nothing is. Pending tool input
+// keeps its place.
+void zeichnungeinpassen(const std::function<bool(double &, double &, double &, double &)> &ausdehnung);
 void zentriere(double x, double y);
 void scrollbarsaktualisieren();
 void verschiebepunkteskalieren(float faktor);

@@ -118,3 +118,22 @@ TEST_F(Sicht, ScrollingShiftsAndRedrawsTheStripOnly)
     hscrollbarchange(200);
     EXPECT_EQ(frame, -2); // hatches or transparency: everything again
 }
+
+TEST_F(Sicht, FittingTheDrawingWidensItsExtentsByTen)
+{
+    punkt1x = 10;
+    punkt1y = 20;
+    const double dx = punkt1x * zoomfaktor + bildversatzx;
+    zeichnungeinpassen([](double &x1, double &y1, double &x2, double &y2) {
+        x1 = 1000; y1 = 1000; x2 = 1100; y2 = 1050; // 100 x 50 of objects
+        return true;
+    });
+    EXPECT_NEAR(zoomfaktor, 0.14, 1e-12); // 120 x 70, decided by the height
+    EXPECT_EQ(bildversatzy, 990);
+    EXPECT_NEAR(punkt1x * zoomfaktor + bildversatzx, dx, 1e-9); // the pending point stays put
+
+    blattlinks = 4000; blattoben = 4000; blattbreite = 480; blatthoehe = 230;
+    zeichnungeinpassen([](double &, double &, double &, double &) { return false; });
+    EXPECT_NEAR(zoomfaktor, 0.5, 1e-12); // the sheet and 10 on every side: 500 x 250
+    EXPECT_EQ(bildversatzx, 3990);
+}
