@@ -289,11 +289,12 @@ void objektfangen(const Suche &s, std::int32_t i)
             }
         } else if (typ == otBogen) {
             if (fangringtest(cx, cy, rx, ry, s.xw, s.yw)) {
-                for (double w = wa;; w += 1) {
+                // Counted steps: a sweep never exceeds a full turn, whatever the stored angles.
+                for (int k = 0; k <= 360; ++k) {
                     double px, py;
-                    bogenpunkt(cx, cy, rx, ry, w, rho, px, py);
+                    bogenpunkt(cx, cy, rx, ry, wa + k, rho, px, py);
                     regell(s, sx(px), sy(py));
-                    if (!(w + 1 < wb))
+                    if (!(wa + k + 1 < wb))
                         break;
                 }
             }
@@ -341,10 +342,10 @@ void objektfangen(const Suche &s, std::int32_t i)
             if (fangmittelpunkte == 1)
                 regelp(s, sx(cx), sy(cy));
             if (fangquadrantenpunkte == 1) {
-                for (double w = wa;; w += 90) {
-                    bogenpunkt(cx, cy, rx, ry, w, rho, px, py);
+                for (int k = 0; k <= 4; ++k) {
+                    bogenpunkt(cx, cy, rx, ry, wa + 90.0 * k, rho, px, py);
                     regelp(s, sx(px), sy(py));
-                    if (!(w + 90 < wb))
+                    if (!(wa + 90.0 * (k + 1) < wb))
                         break;
                 }
             }
@@ -521,6 +522,8 @@ std::uint8_t objektfangbar(std::int32_t i)
         return 0;
     const std::uint8_t L = getplanteil(i);
     const std::uint8_t S = getfolie(i);
+    // Layer and sub-layer numbers beyond the tables (damaged records) read as not shown.
+    const bool intabelle = L <= 250 && S <= 250;
     const std::int16_t stil = getlinienstil(i);
     const bool hilfslinie = stil >= 50 && stil <= 69;
     const bool afap = fangenafap == 1, sfap = fangensfap == 1, sfsp = fangensfsp == 1;
@@ -537,23 +540,26 @@ std::uint8_t objektfangbar(std::int32_t i)
                        (L == bqplanteil && bqmodulaktiv == 1) ||
                        (L == leplanteil && lemodulaktiv == 1) || (allesichtbar == 1 && sfsp) ||
                        (!aktiv && planteilanzeige == 1 && sfsp) ||
-                       (planteilanzeige == 2 && planteilsichtbar[L] == 1 && sfsp);
+                       (planteilanzeige == 2 && intabelle && planteilsichtbar[L] == 1 && sfsp);
     if (!ebene)
         return 0;
 
     bool antwort = (((S == aktivefolie && aktiv) || hilfslinie) && afap) ||
                    (allesichtbar == 1 && !aktiv && sfsp) || (allesichtbar == 1 && aktiv && sfap) ||
-                   (((foliensichtbar[L][S] == 1 && folienanzeige[L] == 2) ||
-                     folienanzeige[L] == 1) &&
-                    aktiv && sfap) ||
-                   ((planteilfolien[L] == S || foliensichtbar[L][S] == 1 ||
-                     folienanzeige[L] == 1) &&
-                    !aktiv && sfsp);
+                   (intabelle &&
+                    (((foliensichtbar[L][S] == 1 && folienanzeige[L] == 2) ||
+                      folienanzeige[L] == 1) &&
+                     aktiv && sfap)) ||
+                   (intabelle &&
+                    ((planteilfolien[L] == S || foliensichtbar[L][S] == 1 ||
+                      folienanzeige[L] == 1) &&
+                     !aktiv && sfsp));
 
     const bool module = fe || hlmodulaktiv == 1 || dsmodulaktiv == 1 || swmodulaktiv == 1 ||
                         bqmodulaktiv == 1 || lemodulaktiv == 1;
     if (module) {
-        const QString &name = foliennamen[L][S];
+        static const QString leer;
+        const QString &name = intabelle ? foliennamen[L][S] : leer;
         auto ist = [&name](const char16_t *t) { return name == QStringView(t); };
         if (fe) {
             if (ist(u"FE-Platte") || ist(u"FE-Aussparungen"))

@@ -132,7 +132,9 @@ int bogenabtasten(double cx, double cy, double rx, double ry, float a0, float a1
 {
     const double cr = cosinusgrad(rho), sr = sinusgrad(rho);
     const double teilung = 1 / schritt;
-    const std::size_t hoechstens = static_cast<std::size_t>(std::max(0.0, (a1 - a0) * teilung)) + 3;
+    // A sweep is at most a full turn; the bound also keeps damaged angles from asking for more.
+    const double spanne = std::clamp(static_cast<double>(a1) - a0, 0.0, 360.0);
+    const std::size_t hoechstens = static_cast<std::size_t>(spanne * teilung) + 3;
     platzfuer(xs, ys, hoechstens);
     int n = 0;
     for (long k = 0;; ++k) {
@@ -237,7 +239,7 @@ void schnittfangenkurven(double &x, double &y, double xw, double yw)
                     continue;
                 const double cr = cosinusgrad(rho), sr = sinusgrad(rho);
                 double vx = 0, vy = 0;
-                for (long k = 0;; ++k) {
+                for (long k = 0; k <= 3601; ++k) {
                     const double w = a0 + k / 10.0;
                     const double cw = cosinusgrad(static_cast<float>(w));
                     const double sw = sinusgrad(static_cast<float>(w));
