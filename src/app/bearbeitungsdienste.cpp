@@ -5,10 +5,13 @@
 #include "app/meldung.h"
 #include "core/konstruktion.h"
 #include "edit/TGruppendialog.h"
+#include "edit/bearbeitungshaken.h"
 #include "edit/Tgruppenauswahl.h"
 #include "edit/drehen.h"
 #include "edit/reihenfolge.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 void bearbeitungsdiensteanbinden()
@@ -35,4 +38,10 @@ void bearbeitungsdiensteanbinden()
     };
     ordnungshaken.hilfe = [](int thema) { meldung::hilfethema(thema); };
     markiertespiegelnhaken = &markiertespiegeln;
+    bearbeitungshaken.statustext = [](const QString& text) {
+        if (Fenster && Fenster->statusanzeige())
+            Fenster->statusanzeige()->setText(text);
+    };
+    bearbeitungshaken.nachrichtenverarbeiten = [] { QCoreApplication::processEvents(); };
+    bearbeitungshaken.fehlermeldung = [](const QString& text) { meldung::information(text); };
 }
