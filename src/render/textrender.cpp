@@ -176,7 +176,8 @@ void mehrzeilig(const QString &wert, int &zeilenanzahl)
 
 void textplatzhalterersetzen(int &zeilenanzahl, bool werte)
 {
-    if (zeilenanzahl < 1)
+    // Every variable name starts with "$": other texts skip the table.
+    if (zeilenanzahl < 1 || !textzeilen[1].startsWith(QLatin1Char('$')))
         return;
     const Renderkontext &k = renderkontext();
     const int letzte = werte ? 57 : 46;

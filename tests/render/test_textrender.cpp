@@ -1,5 +1,7 @@
 // Texts: layout, runs, backgrounds, shadows, gradient letters, placeholders, substitutes.
+#include "core/erzeuger.h"
 #include "core/rounding.h"
+#include "render/objektrenderer.h"
 #include "core/textzugriff.h"
 #include "platform/textmetrik.h"
 #include "render/textrender.h"
@@ -283,6 +285,26 @@ TEST_F(Text, BackBufferShowsMeaningsUnlessValuesAreSwitchedOn)
     zeilen({{QStringLiteral("$ProjName"), QString()}});
     zeichnen(*druck, 1, 10, 10, 12);
     EXPECT_EQ(textzeilen[1], QStringLiteral("Neubau"));
+}
+
+TEST_F(Text, StoredTextDrawnThroughTheRenderer)
+{
+    // A stored text at zoom 0.5 is drawn at twice its size, where the same text drawn directly lies.
+    zeilen({{QStringLiteral("Zeile"), QStringLiteral("00000")}});
+    const std::int32_t p = texterzeugen(Zeichnungskoordinaten{}, QStringLiteral("Arial"), 1, 10, 10, 30,
+                                        20 / 1.38f / 2.0f, 0, 0, static_cast<std::int32_t>(kBlau), 0xFFFFFF, 0, 0, 0,
+                                        100);
+    ASSERT_GT(p, 0);
+    seterzeugungsschritt(p, 1);
+    auto a = leinwand(200, 100);
+    zeichnungzeichnen(*a, 0, objektanzahl, 0, 0, 200, 100, 0, 0, 200, 100, 0.5, 1.0);
+    auto b = leinwand(200, 100);
+    zeilen({{QStringLiteral("Zeile"), QStringLiteral("00000")}});
+    zeichnen(*b, 1, 20, 20, 20 / 1.38, 0, static_cast<std::int32_t>(kBlau));
+    const QRect direkt = belegt(*b);
+    ASSERT_FALSE(direkt.isEmpty());
+    EXPECT_EQ(belegt(*a), direkt);
+    EXPECT_GT(anzahl(*a, kBlau), 10);
 }
 
 } // namespace
