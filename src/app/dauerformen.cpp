@@ -4,9 +4,13 @@
 #include "app/dauerformen.h"
 
 #include "layers/TProjektdaten.h"
+#include "render/TDateneingabe.h"
+#include "render/TEingabefenster.h"
+#include "render/Tschraffurfehler.h"
 
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 
 namespace {
 
@@ -62,9 +66,10 @@ constexpr Dauerform kDauerformen[] = {
     {"TTavrikdaten", "Projektdaten"},
 };
 
-QHash<QString, QWidget *> &formen()
+// Guarded: a form destroyed with its main window is no longer handed out.
+QHash<QString, QPointer<QWidget>> &formen()
 {
-    static QHash<QString, QWidget *> f;
+    static QHash<QString, QPointer<QWidget>> f;
     return f;
 }
 
@@ -78,6 +83,12 @@ void dauerformenerzeugen(QWidget *eltern)
         QWidget *form = nullptr;
         if (klasse == QLatin1String("TProjektdaten"))
             form = new TProjektdaten(eltern);
+        else if (klasse == QLatin1String("TEingabefenster"))
+            setEingabefenster(static_cast<TEingabefenster *>(form = new TEingabefenster(eltern)));
+        else if (klasse == QLatin1String("TDateneingabe"))
+            setDateneingabe(static_cast<TDateneingabe *>(form = new TDateneingabe(eltern)));
+        else if (klasse == QLatin1String("Tschraffurfehler"))
+            setSchraffurfehler(static_cast<Tschraffurfehler *>(form = new Tschraffurfehler(eltern)));
         else
             form = new QDialog(eltern);
         form->setObjectName(klasse.mid(1));
@@ -98,5 +109,5 @@ QStringList dauerformenklassen()
 
 QWidget *dauerform(const QString &klasse)
 {
-    return formen().value(klasse, nullptr);
+    return formen().value(klasse).data();
 }

@@ -4,6 +4,7 @@
 #include "app/hauptbefehle.h"
 
 #include "app/TLadenabbruch.h"
+#include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
 #include "app/formverwaltung.h"
@@ -256,11 +257,16 @@ void TFenster::Ansichtmerken1Click()
 {
     if (hilfeimmenue(kThemaAnsichtenmanager))
         return;
-    const Hauptbefehlsdienste &d = hauptbefehlsdienste();
-    const bool sichtbar = d.projektmanagersichtbar && d.projektmanagersichtbar();
-    if (d.projektmanagerzeigen)
-        d.projektmanagerzeigen(!sichtbar);
-    hakensetzen("Ansichtmerken1", !sichtbar);
+    QWidget *manager = dauerform(QStringLiteral("TProjektmanager"));
+    if (!manager)
+        return;
+    if (manager->isVisible()) {
+        manager->close();
+        hakensetzen("Ansichtmerken1", false);
+    } else {
+        manager->show();
+        hakensetzen("Ansichtmerken1", true);
+    }
 }
 
 // ---------------------------------------------------------------- status bar

@@ -10,8 +10,6 @@ struct Hauptbefehlsdienste {
     std::function<void()> projektoptionen;        // the drawing options with the drawing scale
     std::function<void()> sichtbareebenen;        // the visible-layers dialog
     std::function<void()> sichtbareunterebenen;   // the visible-sub-layers dialog
-    std::function<bool()> projektmanagersichtbar; // the views manager window
-    std::function<void(bool)> projektmanagerzeigen;
     std::function<void()> befehlsstatus;          // refresh of the commands' enabled states
     std::function<void()> drehungabbrechen;       // cancel a pending rotation
     std::function<void()> waendeberechnen;        // recompute the walls of every layer

@@ -40,9 +40,22 @@ void TDateneingabe::Button1Click()
     accept();
 }
 
-TDateneingabe *Dateneingabe()
+namespace {
+QPointer<TDateneingabe> &dateneingabeslot()
 {
     static QPointer<TDateneingabe> form;
+    return form;
+}
+} // namespace
+
+void setDateneingabe(TDateneingabe *form)
+{
+    dateneingabeslot() = form;
+}
+
+TDateneingabe *Dateneingabe()
+{
+    QPointer<TDateneingabe> &form = dateneingabeslot();
     if (!form)
         form = new TDateneingabe;
     return form;

@@ -24,5 +24,6 @@ protected:
     void showEvent(QShowEvent *e) override;
 };
 
-// The form of the whole run (created on first use).
+// The form of the whole run: the one the main block registered, else one created on first use.
 TDateneingabe *Dateneingabe();
+void setDateneingabe(TDateneingabe *form);

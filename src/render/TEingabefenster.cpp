@@ -110,9 +110,22 @@ void TEingabefenster::FormClose()
     mausbewegungsperre = 1;
 }
 
-TEingabefenster *Eingabefenster()
+namespace {
+QPointer<TEingabefenster> &eingabefensterslot()
 {
     static QPointer<TEingabefenster> form;
+    return form;
+}
+} // namespace
+
+void setEingabefenster(TEingabefenster *form)
+{
+    eingabefensterslot() = form;
+}
+
+TEingabefenster *Eingabefenster()
+{
+    QPointer<TEingabefenster> &form = eingabefensterslot();
     if (!form)
         form = new TEingabefenster;
     return form;

@@ -42,8 +42,9 @@ protected:
     void done(int r) override;
 };
 
-// The form of the whole run (created on first use).
+// The form of the whole run: the one the main block registered, else one created on first use.
 TEingabefenster *Eingabefenster();
+void setEingabefenster(TEingabefenster *form);
 
 // Restores the main window's tool cursor when the window shows; installed by the main window.
 extern std::function<void()> eingabefenstercursorhook;

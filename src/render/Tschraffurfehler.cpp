@@ -61,9 +61,22 @@ void Tschraffurfehler::Button1Click()
     accept();
 }
 
-Tschraffurfehler *schraffurfehler()
+namespace {
+QPointer<Tschraffurfehler> &schraffurfehlerslot()
 {
     static QPointer<Tschraffurfehler> form;
+    return form;
+}
+} // namespace
+
+void setSchraffurfehler(Tschraffurfehler *form)
+{
+    schraffurfehlerslot() = form;
+}
+
+Tschraffurfehler *schraffurfehler()
+{
+    QPointer<Tschraffurfehler> &form = schraffurfehlerslot();
     if (!form)
         form = new Tschraffurfehler;
     return form;

@@ -24,8 +24,9 @@ public:
     void Button1Click();
 };
 
-// The form of the whole run (created on first use).
+// The form of the whole run: the one the main block registered, else one created on first use.
 Tschraffurfehler *schraffurfehler();
+void setSchraffurfehler(Tschraffurfehler *form);
 
 // Fills the form with the missing names and their count and shows it.
 void schraffurfehlerzeigen(const QStringList &namen);

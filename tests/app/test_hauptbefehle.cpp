@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/TLadenabbruch.h"
+#include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
 #include "app/hauptbefehle.h"
@@ -14,10 +15,14 @@
 #include "layers/blaetter.h"
 #include "platform/registrierung.h"
 #include "platform/testdialoge.h"
+#include "render/TDateneingabe.h"
+#include "render/TEingabefenster.h"
+#include "render/Tschraffurfehler.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -47,6 +52,7 @@ struct Hauptbefehle : ::testing::Test {
         blattgesichert = blattanzeige;
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         f->resize(800, 600);
+        dauerformenerzeugen(f.get());
         Hauptbefehlsdienste &d = hauptbefehlsdienste();
         d.ebenebearbeiten = [this] { gerufen << "ebene"; };
         d.projektoptionen = [this] { gerufen << "optionen"; };
@@ -244,20 +250,20 @@ TEST_F(Hauptbefehle, StatusLineRestTextAndTimer)
 
 TEST_F(Hauptbefehle, ViewsManagerTogglesWithItsCheckMark)
 {
-    bool sichtbar = false;
-    hauptbefehlsdienste().projektmanagersichtbar = [&sichtbar] { return sichtbar; };
-    hauptbefehlsdienste().projektmanagerzeigen = [&sichtbar](bool b) { sichtbar = b; };
+    QWidget *manager = dauerform(QStringLiteral("TProjektmanager"));
+    ASSERT_NE(manager, nullptr);
+    ASSERT_FALSE(manager->isVisible());
     QAction *a = aktion("Ansichtmerken1");
     EXPECT_EQ(a->shortcut(), QKeySequence(Qt::Key_F4));
     a->trigger();
-    EXPECT_TRUE(sichtbar);
+    EXPECT_TRUE(manager->isVisible());
     EXPECT_TRUE(a->isChecked());
     hilfemodus();
     a->trigger();
     EXPECT_EQ(f->letzteshilfethema(), 525);
-    EXPECT_TRUE(sichtbar);
+    EXPECT_TRUE(manager->isVisible());
     a->trigger();
-    EXPECT_FALSE(sichtbar);
+    EXPECT_FALSE(manager->isVisible());
     EXPECT_FALSE(a->isChecked());
 }
 
@@ -308,4 +314,24 @@ TEST_F(Hauptbefehle, TheReaderShowsMissingHatchesThroughTheMainWindow)
     zeichnungsdateidienste().schraffurenfehlen({"Kies"});
     ASSERT_EQ(dialoge.fragen().size(), 1u);
     EXPECT_EQ(dialoge.fragen()[0].titel, QStringLiteral("Fehlende Schraffuren"));
+}
+
+TEST_F(Hauptbefehle, PromptsAreTheMainBlocksFormsWhileTheWindowLives)
+{
+    EXPECT_EQ(Eingabefenster(), dauerform(QStringLiteral("TEingabefenster")));
+    EXPECT_EQ(Dateneingabe(), dauerform(QStringLiteral("TDateneingabe")));
+    EXPECT_EQ(schraffurfehler(), dauerform(QStringLiteral("Tschraffurfehler")));
+    f.reset();
+    // gone with the window: nothing dangles, the prompts still work on their own
+    EXPECT_EQ(dauerform(QStringLiteral("TEingabefenster")), nullptr);
+    TEingabefenster *e = Eingabefenster();
+    ASSERT_NE(e, nullptr);
+    e->suchwertvon = 0;
+    e->suchwertbis = 10;
+    dialoge.form([e](QDialog &) {
+        e->Edit1->setText(QStringLiteral("4"));
+        e->Button1->click();
+    });
+    zd::formzeigen(*e);
+    EXPECT_DOUBLE_EQ(e->eingabewert, 4);
 }
