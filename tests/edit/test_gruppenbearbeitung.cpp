@@ -7,7 +7,10 @@
 #include "edit/gruppenbearbeitung.h"
 #include "edit/reihenfolge.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
 #include <QPushButton>
 
 using zdtest::Auswahltest;
@@ -282,4 +285,38 @@ TEST_F(Gruppen, SelectionListNamesEachTopLevelGroupOnce)
     EXPECT_EQ(Tgruppenauswahl::gruppennamen(),
               (QStringList{QStringLiteral("Wand"), QStringLiteral("Fenster"),
                            QStringLiteral("aussen")}));
+}
+
+TEST_F(Gruppen, GroupCommandMapsWandBackToTheWallGroups)
+{
+    gruppe1(QStringLiteral("Fenster"));
+    const std::int32_t w1 = gruppe1(QStringLiteral("Mauerlinien"));
+    const std::int32_t w2 = gruppe1(QStringLiteral("Mauerlinien"));
+    // The dialog as the user leaves it: "Wand" chosen, only one of equal groups.
+    ordnungshaken.gruppenauswahldialog = [] {
+        Tgruppenauswahl d;
+        d.fuellen();
+        const auto treffer = d.Liste->findItems(QStringLiteral("Wand"), Qt::MatchExactly);
+        ASSERT_EQ(treffer.size(), 1);
+        d.Liste->setCurrentItem(treffer.front());
+        QTest::mouseClick(d.NurEine, Qt::LeftButton);
+        QTest::mouseClick(d.OKButton, Qt::LeftButton);
+    };
+    gruppenachnamebefehl();
+    ordnungshaken = Ordnungshaken{};
+    EXPECT_EQ(gewaehltegruppe, QStringLiteral("Wand"));
+    EXPECT_EQ(markierte(), (V{w2, w2 + 1, w2 + 2}));
+    EXPECT_EQ(markierungen[w1], 0);
+    EXPECT_EQ(nureinegruppemarkieren, 0) << "cleared after use";
+}
+
+TEST_F(Gruppen, GroupSelectionCancelChoosesNothing)
+{
+    gruppe1(QStringLiteral("Fenster"));
+    Tgruppenauswahl d;
+    d.fuellen();
+    d.Liste->setCurrentRow(0);
+    gewaehltegruppe = QStringLiteral("alt");
+    QTest::mouseClick(d.Abbrechen, Qt::LeftButton);
+    EXPECT_TRUE(gewaehltegruppe.isEmpty());
 }
