@@ -23,6 +23,13 @@ struct Stand {
 // A line reaching over more cells than this is kept on the long list instead.
 constexpr std::int64_t hoechstzellen = 16;
 
+// A line's cells, noted while counting.
+struct Vormerk {
+    std::int32_t position;
+    std::uint16_t x0, y0;
+    std::uint8_t dx, dy;
+};
+
 struct Gitter {
     Stand stand;
     bool gueltig = false;
@@ -33,6 +40,7 @@ struct Gitter {
     std::vector<std::int32_t> lange;   // positions of lines spanning many cells
     std::vector<std::int32_t> rest;    // every object that is not a plain line, in list order
     std::vector<std::int32_t> treffer; // scratch of a query
+    std::vector<Vormerk> vormerk;      // scratch of a rebuild
 };
 
 Gitter gitter;
@@ -109,43 +117,41 @@ void aufbauen()
     const std::size_t n = static_cast<std::size_t>(g.nx) * static_cast<std::size_t>(g.ny);
     g.beginn.assign(n + 1, 0);
 
-    // Two passes: count per cell, then fill.
-    for (int durchgang = 0; durchgang < 2; ++durchgang) {
-        if (durchgang == 1) {
-            for (std::size_t c = 0; c < n; ++c)
-                g.beginn[c + 1] += g.beginn[c];
-            g.eintraege.resize(static_cast<std::size_t>(g.beginn[n]));
+    // Count per cell while noting each line's cells, then fill from the notes.
+    g.vormerk.clear();
+    for (std::int32_t i = 1; i <= objektanzahl; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        if (!schlicht(objekttypen[k], k))
+            continue;
+        const tliniendaten &d = linienpool[poolindizes[k]];
+        if (!(std::isfinite(d.x1) && std::isfinite(d.y1) && std::isfinite(d.x2) &&
+              std::isfinite(d.y2)))
+            continue;
+        std::int32_t x0, y0, x1, y1;
+        zellen(d, x0, y0, x1, y1);
+        const std::int64_t anzahl =
+            static_cast<std::int64_t>(x1 - x0 + 1) * static_cast<std::int64_t>(y1 - y0 + 1);
+        if (anzahl > hoechstzellen) {
+            g.lange.push_back(i);
+            continue;
         }
-        std::vector<std::int32_t> &fuellung = g.treffer;
-        if (durchgang == 1)
-            fuellung.assign(g.beginn.begin(), g.beginn.end() - 1);
-        for (std::int32_t i = 1; i <= objektanzahl; ++i) {
-            const std::size_t k = static_cast<std::size_t>(i);
-            if (!schlicht(objekttypen[k], k))
-                continue;
-            const tliniendaten &d = linienpool[poolindizes[k]];
-            if (!(std::isfinite(d.x1) && std::isfinite(d.y1) && std::isfinite(d.x2) &&
-                  std::isfinite(d.y2)))
-                continue;
-            std::int32_t x0, y0, x1, y1;
-            zellen(d, x0, y0, x1, y1);
-            const std::int64_t anzahl =
-                static_cast<std::int64_t>(x1 - x0 + 1) * static_cast<std::int64_t>(y1 - y0 + 1);
-            if (anzahl > hoechstzellen) {
-                if (durchgang == 0)
-                    g.lange.push_back(i);
-                continue;
-            }
-            for (std::int32_t y = y0; y <= y1; ++y)
-                for (std::int32_t x = x0; x <= x1; ++x) {
-                    const std::size_t c = static_cast<std::size_t>(y) * g.nx + x;
-                    if (durchgang == 0)
-                        ++g.beginn[c + 1];
-                    else
-                        g.eintraege[static_cast<std::size_t>(fuellung[c]++)] = i;
-                }
-        }
+        g.vormerk.push_back({i, static_cast<std::uint16_t>(x0), static_cast<std::uint16_t>(y0),
+                             static_cast<std::uint8_t>(x1 - x0), static_cast<std::uint8_t>(y1 - y0)});
+        for (std::int32_t y = y0; y <= y1; ++y)
+            for (std::int32_t x = x0; x <= x1; ++x)
+                ++g.beginn[static_cast<std::size_t>(y) * g.nx + x + 1];
     }
+    for (std::size_t c = 0; c < n; ++c)
+        g.beginn[c + 1] += g.beginn[c];
+    g.eintraege.resize(static_cast<std::size_t>(g.beginn[n]));
+    std::vector<std::int32_t> &fuellung = g.treffer;
+    fuellung.assign(g.beginn.begin(), g.beginn.end() - 1);
+    for (const Vormerk &v : g.vormerk)
+        for (std::int32_t y = v.y0; y <= v.y0 + v.dy; ++y)
+            for (std::int32_t x = v.x0; x <= v.x0 + v.dx; ++x) {
+                const std::size_t c = static_cast<std::size_t>(y) * g.nx + x;
+                g.eintraege[static_cast<std::size_t>(fuellung[c]++)] = v.position;
+            }
     g.stand = jetzt();
     g.gueltig = true;
 }
