@@ -158,6 +158,32 @@ TEST_F(Bild, SelectionTintAndGreyingOnTheScreenOnly)
     EXPECT_EQ(schirm->pixel(35, 35), kRot);
 }
 
+TEST_F(Bild, StoredMaskIsBlendedWhenTransparencyIsShown)
+{
+    const std::int32_t p = neu(16);
+    QImage maske(4, 4, QImage::Format_RGB888);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            maske.setPixel(x, y, x < 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 0));
+    setbitmapmaske(p, maske);
+    ASSERT_TRUE(hatbitmapmaske(p));
+    for (int anzeigen : {1, 0}) {
+        transparenzanzeigen = static_cast<std::uint8_t>(anzeigen);
+        auto c = leinwand(40, 40);
+        QImage b = einfarbig(4, 4, qRgb(0, 0, 255));
+        bitmapzeichnen(*c, p, 11, 10, 19, 10, 11, 18, b, 1, schluessel(b));
+        if (anzeigen == 1) {
+            // Opaque half: 255/256 of blue; clear half: 1/256 off the white beneath.
+            EXPECT_EQ(c->pixel(11, 12), zd::rgbFarbe(0, 0, 254));
+            EXPECT_EQ(c->pixel(16, 12), zd::rgbFarbe(254, 254, 254));
+        } else {
+            // Without the mask the key colour rules: a one-coloured picture leaves nothing.
+            EXPECT_TRUE(belegt(*c).isEmpty());
+        }
+    }
+    transparenzanzeigen = 1;
+}
+
 // ---- metafiles ----
 
 struct Bytes {
