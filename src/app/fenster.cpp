@@ -84,6 +84,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
 
 TFenster::~TFenster()
 {
+    werkzeugeabmelden();
     if (Fenster == this)
         Fenster = nullptr;
 }

@@ -93,6 +93,7 @@ public:
     void cursorclip(bool eintreten);
     void pfeilaktiv();
     void funktionaus();
+    void ToolButton110Click(); // starts the dimension palette's remembered tool again
     QToolButton *werkzeugknopf(const QString &name) const;
 
     // Commands beside the view switches (hauptbefehle.cpp).
@@ -161,6 +162,7 @@ private:
     void ansichtanbinden();
     void bildverschieben(int dx, int dy);
     void werkzeugeeinrichten();
+    void werkzeugeabmelden();
     void werkzeugleistenerstellen();
     void werkzeugknopf(int nummer, QObject *sender);
     void palettewaehlen(const QString &panel, std::int32_t code);

@@ -9,6 +9,7 @@
 #include "core/werkzeugereignisse.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/auswahlhaken.h"
+#include "edit/bereich.h"
 #include "interaction/flaechenereignisse.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/tastatur.h"
@@ -278,7 +279,8 @@ std::vector<Knopf> knoepfe()
         {"SpeedButton57", "Auswahl polygonförmig erweitern", "pfeilpanel", 139, nullptr, nullptr, ClrVorher | Transformende, [] { texturmodus = 1; }},
         {"SpeedButton45", "Eigenschaften übertragen", "pfeilpanel", 140, nullptr, nullptr, ClrVorher | Transformende, [] { auswahlaufheben(); }},
         {"SpeedButton58", "Flächen füllen (pixelbasiert)", "pfeilpanel", 141, nullptr, nullptr, ClrVorher | Transformende, [] { auswahlaufheben(); }},
-        {"SpeedButton61", "Paralleldrehen zu Referenzlinie", "pfeilpanel", 142, nullptr, nullptr, OhneStart | Transformende, nullptr},
+        {"SpeedButton61", "Paralleldrehen zu Referenzlinie", "pfeilpanel", 142, nullptr, nullptr, OhneStart | Transformende,
+         [] { bereichberechnen(); }},
         {"Toolbutton77", "Drehen", "pfeilpanel", 600, nullptr, nullptr, ClrVorher | OhneStart | Transformende, nullptr},
         {"Toolbutton36", "Verschieben", "pfeilpanel", 608, nullptr, nullptr, OhneStart | Transformende, nullptr},
         {"Toolbutton72", "Skalieren", "pfeilpanel", 609, nullptr, nullptr, OhneStart | Transformende, nullptr},
@@ -616,6 +618,17 @@ void TFenster::werkzeugeeinrichten()
     tastegedrueckt = 0;
 }
 
+// The services point into this window: they fall back to their least bodies with it.
+void TFenster::werkzeugeabmelden()
+{
+    oberflaechendienstezuruecksetzen();
+    flaechenereignissezuruecksetzen();
+    auswahlhaken.clr = nullptr;
+    auswahlhaken.pfeilaktiv = nullptr;
+    for (Variantengruppe &g : variantengruppen())
+        g.klick = nullptr;
+}
+
 void TFenster::palettesichtbar(const QString &panel)
 {
     sichtbarepalette = panel;
@@ -651,6 +664,17 @@ bool TFenster::eventFilter(QObject *objekt, QEvent *e)
         FormKeyUp(t);
     }
     return false;
+}
+
+void TFenster::ToolButton110Click()
+{
+    if (kontexthilfeaktiv()) {
+        hilfezeigen(1);
+        return;
+    }
+    ::clr();
+    werkzeug = static_cast<std::uint16_t>(vorigeswerkzeug);
+    ::startparameter();
 }
 
 void TFenster::startparameter() { ::startparameter(); }

@@ -183,6 +183,13 @@ TEST_F(Werkzeugprobe, PaletteSelectorStartsItsRememberedTool)
     QTest::mouseClick(knopf("Toolbutton163"), Qt::LeftButton);
     EXPECT_EQ(werkzeug, 20);
     EXPECT_EQ(sichtbarepalette, QStringLiteral("Flaechen1panel"));
+
+    // The dimension palette's remembered tool starts again from code.
+    QTest::mouseClick(knopf("ToolButton201"), Qt::LeftButton);
+    QTest::mouseClick(knopf("ToolButton62"), Qt::LeftButton);
+    EXPECT_EQ(werkzeug, 9);
+    f->ToolButton110Click();
+    EXPECT_EQ(werkzeug, 317);
 }
 
 TEST_F(Werkzeugprobe, HelpModeShowsTheTopicAndStartsNothing)
