@@ -155,12 +155,18 @@ void TFenster::hauptbefehleerstellen()
 
 void TFenster::undoschalteraktualisieren()
 {
+    // The menu items and the tool bar's "Schritt zurück" and "Schritt vor", as actions or buttons.
+    auto setzen = [this](const char *name, bool an) {
+        const QString n = QString::fromLatin1(name);
+        if (QAction *a = aktion(n))
+            a->setEnabled(an);
+        else if (QWidget *w = findChild<QWidget *>(n))
+            w->setEnabled(an);
+    };
     for (const char *n : {"Undo1", "ToolButton21"})
-        if (QAction *a = aktion(QString::fromLatin1(n)))
-            a->setEnabled(undoaktiv != 0);
+        setzen(n, undoaktiv != 0);
     for (const char *n : {"Redo1", "ToolButton22"})
-        if (QAction *a = aktion(QString::fromLatin1(n)))
-            a->setEnabled(redoaktiv != 0);
+        setzen(n, redoaktiv != 0);
 }
 
 // ---------------------------------------------------------------- undo and redo
