@@ -80,6 +80,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     ansichtanbinden();
     werkzeugeeinrichten();
     hauptbefehleerstellen();
+    dateimenueerstellen();
 }
 
 TFenster::~TFenster()

@@ -111,6 +111,18 @@ public:
     void KoordinateneingabeExit();
     void undoschalteraktualisieren();
 
+    // The drawing file commands of the File menu (dateimenue.cpp).
+    void Neu1Click();
+    void ffnen1Click();
+    void Sichern1Click();
+    void Sichernunter1Click();
+    void toolbutton3Click();
+    void PlanSchlieen1Click();
+    void Beenden1Click();
+    void ringspeicher(const QString &pfad);
+    void DateiClick(int eintrag); // recent entry 0..5
+    void letztedateienanzeigen();
+
     // Background duties.
     void autosave();
     void checkupdate();
@@ -153,6 +165,7 @@ private:
     void arbeitsbereicherstellen();
     void ansichtsmenueerstellen();
     void hauptbefehleerstellen();
+    void dateimenueerstellen();
     void schrittbefehl(QObject *sender, bool vor);
     void knopfsetzen(const char *name, bool unten);
     void hakensetzen(const char *name, bool haken);

@@ -1,29 +1,20 @@
 #include "app/fensterdienste.h"
 
-#include "core/objektliste.h"
-#include "layers/ansichten.h"
-#include "layers/blaetter.h"
-#include "layers/ebenen.h"
+#include "files/dateibefehle.h"
 
 Fensterdienste &fensterdienste()
 {
     static Fensterdienste d = [] {
         Fensterdienste s;
-        s.neuezeichnung = [] {
-            // The empty drawing with its first layer, sub-layer and sheet.
-            ebenenneuanlegen();
-            blaetterzuruecksetzen();
-            ansichtenzuruecksetzen();
-            geaendert = 0;
-        };
-        s.zeichnungladen = [](const QString &) { return false; };
-        s.sichern = [] { return false; };
-        s.sichernunter = [] { return false; };
-        s.sicherneingeschaltet = [] { return false; };
+        s.neuezeichnung = [] { neuezeichnung(); };
+        s.zeichnungladen = [](const QString &pfad) { return zeichnungladen(pfad); };
+        s.sichern = [] { return sichernbefehl(); };
+        s.sichernunter = [] { return sichernunterbefehl(); };
+        s.sicherneingeschaltet = [] { return sichernaktiv != 0; };
         s.einstellungenspeichern = [] {};
         s.notsicherung = [] {};
-        s.autosavedateien = [] { return QStringList(); };
-        s.setautosavemodus = [](bool) {};
+        s.autosavedateien = [] { return QStringList{autosavedatei, autosavedatei2}; };
+        s.setautosavemodus = [](bool an) { autosavemodus = an ? 1 : 0; };
         return s;
     }();
     return d;

@@ -1,0 +1,194 @@
+// The File menu's drawing commands, the recent-file items and the tool buttons "Neue
+// Zeichnung", "Laden" and "Speichern"; the commands themselves live in files/dateibefehle.
+#include "app/fenster.h"
+
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "files/TOpenPLADialog.h"
+#include "files/dateibefehle.h"
+#include "files/einstellungsgruppen.h"
+#include "layers/blaetter.h"
+#include "layers/ebenen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+// Filled by the start-up from the settings: the stored entries whose files exist.
+extern QString letztedateienstart[kLetztedateienanzahl];
+
+namespace {
+
+constexpr int kThemaNeu = 10101;
+constexpr int kThemaOeffnen = 10102;
+constexpr int kThemaSchliessen = 10103;
+constexpr int kThemaSichern = 10104;
+constexpr int kThemaSichernunter = 10105;
+constexpr int kThemaBeenden = 10114;
+constexpr int kThemaLetztedatei = 18000;
+
+QString eintragname(int i) { return QStringLiteral("Datei%11").arg(i + 1); }
+
+} // namespace
+
+void TFenster::dateimenueerstellen()
+{
+    QMenu *m = hauptmenue(QStringLiteral("Datei1"));
+    QAction *vor = m->actions().value(0);
+    auto eintrag = [&](const char *name, const QString &titel, const QKeySequence &taste, auto slot) {
+        auto *a = new QAction(titel, m);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(taste);
+        connect(a, &QAction::triggered, this, slot);
+        m->insertAction(vor, a);
+        return a;
+    };
+    auto trenner = [&](const char *name) {
+        QAction *t = m->insertSeparator(vor);
+        t->setObjectName(QString::fromLatin1(name));
+        return t;
+    };
+    eintrag("Neu1", QStringLiteral("&Neue Zeichnung "), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { Neu1Click(); });
+    eintrag("ffnen1", QString::fromUtf8("Zeichnung &öffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { ffnen1Click(); });
+    eintrag("PlanSchlieen1", QString::fromUtf8("Zeichnung sch&ließen"), {}, [this] { PlanSchlieen1Click(); })->setVisible(false);
+    eintrag("Sichern1", QStringLiteral("Zeichnung &speichern"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Sichern1Click(); })
+        ->setEnabled(false);
+    eintrag("Sichernunter1", QStringLiteral("Zeichnung speichern &unter..."), {}, [this] { Sichernunter1Click(); });
+    trenner("N2")->setVisible(false);
+    for (int i = 0; i < kLetztedateienanzahl; ++i)
+        eintrag(eintragname(i).toLatin1().constData(), QStringLiteral("Datei%1").arg(i + 1), {}, [this, i] { DateiClick(i); })
+            ->setVisible(false);
+    trenner("N14")->setVisible(false);
+    eintrag("Beenden1", QStringLiteral("&Beenden"), QKeySequence(Qt::ALT | Qt::Key_F4), [this] { Beenden1Click(); });
+
+    if (auto *leiste = findChild<QToolBar *>(QStringLiteral("ToolBar1"))) {
+        QAction *hilfe = leiste->actions().value(0);
+        auto knopf = [&](const char *name, const char *hinweis, int thema, auto slot) {
+            auto *k = new QToolButton(leiste);
+            k->setObjectName(QString::fromLatin1(name));
+            k->setText(QString::fromUtf8(hinweis));
+            k->setToolTip(QString::fromUtf8(hinweis));
+            connect(k, &QToolButton::clicked, this, [this, k, thema, slot] {
+                // In help mode the button shows its topic and help mode stays on.
+                if (kontexthilfeaktiv()) {
+                    hilfezeigen(thema);
+                    return;
+                }
+                (this->*slot)();
+                Q_UNUSED(k);
+            });
+            leiste->insertWidget(hilfe, k);
+        };
+        knopf("ToolButton1", "Neue Zeichnung", kThemaNeu, &TFenster::Neu1Click);
+        knopf("ToolButton2", "Laden", kThemaOeffnen, &TFenster::ffnen1Click);
+        knopf("ToolButton3", "Speichern", kThemaSichern, &TFenster::toolbutton3Click);
+    }
+
+    Dateibefehlsdienste &d = dateibefehlsdienste();
+    d.titel = [this](const QString &t) {
+        setWindowTitle(t);
+        QApplication::setApplicationDisplayName(QString());
+    };
+    d.letztedateienanzeigen = [this] { letztedateienanzeigen(); };
+    d.ringspeichergesperrt = [this] { return ringspeichergesperrt(); };
+    d.figurzeichnen = [this] { Figurzeichnen(); };
+    d.pfeilaktiv = [this] { pfeilaktiv(); };
+    d.clr = [this] { clr(); };
+    d.toolboxcursor = [this] { toolboxcursor(); };
+    d.wartecursor = [this](bool an) { wartecursor(an ? 1 : 0); };
+    d.zustandaktualisieren = [this] {
+        if (QAction *a = aktion(QStringLiteral("Sichern1")))
+            a->setEnabled(sichernaktiv != 0);
+        undoschalteraktualisieren();
+        fixstatus();
+        planteilauswahlaktualisieren();
+        folienauswahlaktualisieren();
+    };
+    d.oeffnendialog = [this](const QString &ordner) -> std::optional<zd::DateiAntwort> {
+        TOpenPLADialog dialog(this);
+        dialog.setDirectory(ordner);
+        return dialog.ausfuehren(oeffnenfilterindex);
+    };
+
+    // The stored list comes back in its stored order: oldest first, each put on top.
+    QString gespeichert[kLetztedateienanzahl];
+    for (int i = 0; i < kLetztedateienanzahl; ++i) {
+        gespeichert[i] = letztedateienstart[i];
+        letztedateien[i].clear();
+    }
+    for (int i = kLetztedateienanzahl - 1; i >= 0; --i)
+        if (!gespeichert[i].isEmpty())
+            ringspeicher(gespeichert[i]);
+}
+
+void TFenster::letztedateienanzeigen()
+{
+    // Items of empty entries keep their state: an entry never empties once filled.
+    if (!letztedateien[0].isEmpty())
+        for (const char *n : {"N2", "N14"})
+            if (QAction *t = aktion(QString::fromLatin1(n)))
+                t->setVisible(true);
+    for (int i = 0; i < kLetztedateienanzahl; ++i) {
+        if (letztedateien[i].isEmpty())
+            continue;
+        if (QAction *a = aktion(eintragname(i))) {
+            a->setText(letztedateien[i]);
+            a->setVisible(true);
+        }
+    }
+}
+
+void TFenster::ringspeicher(const QString &pfad) { ::ringspeicher(pfad); }
+
+void TFenster::Neu1Click()
+{
+    if (hilfeimmenue(kThemaNeu))
+        return;
+    neubefehl();
+}
+
+void TFenster::ffnen1Click()
+{
+    if (hilfeimmenue(kThemaOeffnen))
+        return;
+    oeffnenbefehl();
+}
+
+void TFenster::PlanSchlieen1Click()
+{
+    if (hilfeimmenue(kThemaSchliessen))
+        return;
+    zeichnungschliessen();
+}
+
+void TFenster::Sichern1Click()
+{
+    if (hilfeimmenue(kThemaSichern))
+        return;
+    sichernbefehl();
+}
+
+void TFenster::Sichernunter1Click()
+{
+    if (hilfeimmenue(kThemaSichernunter))
+        return;
+    sichernunterbefehl();
+}
+
+void TFenster::toolbutton3Click() { sichernimauftrag(); }
+
+void TFenster::Beenden1Click()
+{
+    if (hilfeimmenue(kThemaBeenden))
+        return;
+    close();
+}
+
+void TFenster::DateiClick(int eintrag)
+{
+    if (hilfeimmenue(kThemaLetztedatei))
+        return;
+    letztedateibefehl(eintrag);
+}
