@@ -8,6 +8,7 @@
 #include "files/einstellungsgruppen.h"
 #include "platform/uhr.h"
 #include "core/attributzugriff.h"
+#include "core/hilfslinien.h"
 #include "core/undo.h"
 #include "layers/ansichten.h"
 #include "render/ansicht.h"
@@ -146,6 +147,8 @@ void TFenster::ansichtanbinden()
     connect(m_hscroll, &QScrollBar::valueChanged, this, [](int v) { hscrollbarchange(v); });
     connect(m_vscroll, &QScrollBar::valueChanged, this, [](int v) { vscrollbarchange(v); });
     m_flaeche->neuzeichnenangefordert = [this] {
+        zeichenflaechebreite = m_flaeche->width();
+        zeichenflaechehoehe = m_flaeche->height();
         if (m_ersteanzeige)
             ZeichenflaechePaint();
     };
