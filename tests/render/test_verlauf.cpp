@@ -1,4 +1,7 @@
 // Gradient areas and the colour models.
+#include <cmath>
+#include <functional>
+
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "render/verlaufrender.h"
@@ -159,6 +162,59 @@ TEST_F(Verlauf, PolygonContractsTowardsItsCentre)
     EXPECT_LE(zd::rotAnteil(c->pixel(10, 10)), 8);
     EXPECT_GE(zd::rotAnteil(c->pixel(60, 60)), 240);
     EXPECT_LT(zd::rotAnteil(c->pixel(30, 60)), zd::rotAnteil(c->pixel(50, 60)));
+}
+
+TEST_F(Verlauf, RectangularRadialAndSplineShrinkInwards)
+{
+    // Outer ring black, inner ring white: the middle is lighter than the rim for every kind.
+    const auto ring = [](int start, int m, double r, double cx, double cy) {
+        for (int j = 0; j < m; ++j) {
+            const double a = 2 * M_PI * j / m;
+            punktex[start + j] = cx + r * std::cos(a);
+            punktey[start + j] = cy + r * std::sin(a);
+        }
+    };
+    struct Fall {
+        const char *name;
+        std::function<void(Leinwand &)> zeichnen;
+        int randy = 20; // a row near the outline, inside it
+    } faelle[] = {
+        {"rechteck",
+         [](Leinwand &c) {
+             punkte({{10, 10}, {110, 10}, {110, 110}, {10, 110}, {50, 50}, {70, 50}, {70, 70}, {50, 70}});
+             rechteckverlaufzeichnen(c, 8, 0, 0xFFFFFF);
+         }},
+        {"radial36",
+         [&](Leinwand &c) {
+             ring(1, 36, 50, 60, 60);
+             ring(37, 36, 5, 60, 60);
+             radialverlaufzeichnen(c, 72, 0, 0xFFFFFF);
+         }},
+        {"radial121",
+         [&](Leinwand &c) {
+             ring(1, 121, 50, 60, 60);
+             ring(122, 121, 5, 60, 60);
+             radialverlaufzeichnen(c, 242, 0, 0xFFFFFF);
+         }},
+        {"spline",
+         [](Leinwand &c) {
+             punkte({{10, 60}, {60, 10}, {110, 60}, {60, 110}, {10, 60}, {60, 60}});
+             splineverlaufzeichnen(c, 6, 0, 0xFFFFFF);
+         },
+         45},
+    };
+    // The spline kind fills through the area fill, which clips to the surface of the render.
+    bildaufbaubreite = bildaufbauhoehe = 120;
+    for (const Fall &f : faelle) {
+        auto c = leinwand(120, 120);
+        c->fuellen(QRect(0, 0, 120, 120), zd::rgbFarbe(255, 0, 0));
+        f.zeichnen(*c);
+        const zd::Farbe mitte = c->pixel(60, 60), rand = c->pixel(60, f.randy);
+        EXPECT_NE(rand, zd::rgbFarbe(255, 0, 0)) << f.name;
+        EXPECT_GT(zd::gruenAnteil(mitte), zd::gruenAnteil(rand) + 100) << f.name;
+        // Outside the outline the canvas stays.
+        EXPECT_EQ(c->pixel(2, 2), zd::rgbFarbe(255, 0, 0)) << f.name;
+    }
 }
 
 TEST_F(Verlauf, TwoOutlinesEndOnTheSecondColour)
