@@ -18,6 +18,7 @@
 #include "render/ansicht.h"
 #include "render/lineal.h"
 #include "render/zeichenflaeche.h"
+#include "tools/linienwerkzeuge.h"
 
 #include <QAction>
 #include <QApplication>
@@ -542,6 +543,7 @@ void TFenster::werkzeugeeinrichten()
         });
 
     werkzeugleistenerstellen();
+    linienwerkzeugeeinsetzen();
 
     Oberflaechendienste &d = oberflaechendienste();
     d.timer6 = [this](bool an) { an ? m_timer6->start() : m_timer6->stop(); };

@@ -45,6 +45,7 @@ namespace {
 std::array<Werkzeugmodul, kModulanzahl> g_module;
 std::array<std::int8_t, Codemenge::kGroesse> g_modulvoncode;
 bool g_eingerichtet = false;
+std::array<Moduleinsetzer, kModulanzahl> g_einsetzer{};
 
 struct Zeile {
     Modul modul;
@@ -125,6 +126,8 @@ void einrichten()
         m.abbruchcodes = menge(m.codes, z.abbruch);
         m.loeschcodes = menge(m.codes, z.loeschen);
         wartendehandlereinsetzen(m);
+        if (Moduleinsetzer e = g_einsetzer[static_cast<std::size_t>(z.modul)])
+            e(m);
         for (int c = 0; c < Codemenge::kGroesse; ++c)
             if (m.codes.enthaelt(static_cast<std::uint16_t>(c)))
                 g_modulvoncode[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(z.modul);
@@ -133,6 +136,13 @@ void einrichten()
 }
 
 } // namespace
+
+void moduleinsetzersetzen(Modul m, Moduleinsetzer einsetzer)
+{
+    g_einsetzer[static_cast<std::size_t>(m)] = einsetzer;
+    if (g_eingerichtet && einsetzer)
+        einsetzer(g_module[static_cast<std::size_t>(m)]);
+}
 
 void werkzeugtabellezuruecksetzen()
 {

@@ -64,3 +64,7 @@ bool werkzeuggummibandloeschen();
 void werkzeugtabellezuruecksetzen();
 // Puts the least handlers into a row; the engines that exist replace them.
 void wartendehandlereinsetzen(Werkzeugmodul &m);
+// An engine that exists registers how it fills its row; every set-up of the table (also a reset)
+// runs it after the least handlers. The engines live above this folder, hence the hook.
+using Moduleinsetzer = void (*)(Werkzeugmodul &);
+void moduleinsetzersetzen(Modul m, Moduleinsetzer einsetzer);

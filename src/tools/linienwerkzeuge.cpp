@@ -1,0 +1,957 @@
+#include "tools/linienwerkzeuge.h"
+
+#include "core/attributzugriff.h"
+#include "core/eingabezustand.h"
+#include "core/erzeuger.h"
+#include "core/geometrie.h"
+#include "core/geometriezugriff.h"
+#include "core/globals.h"
+#include "core/konstruktion.h"
+#include "core/objektliste.h"
+#include "core/rounding.h"
+#include "core/undo.h"
+#include "core/werkzeugereignisse.h"
+#include "edit/auswahlaufheben.h"
+#include "edit/bereich.h"
+#include "edit/drehen.h"
+#include "edit/nachbarzustand.h"
+#include "edit/reihenfolge.h"
+#include "files/einstellungsgruppen.h"
+#include "interaction/fangen.h"
+#include "interaction/oberflaechendienste.h"
+#include "interaction/werkzeugstart.h"
+#include "interaction/werkzeugtabelle.h"
+#include "render/overlays.h"
+#include "render/statusanzeige.h"
+#include "render/zeichenflaeche.h"
+
+#include <QPolygon>
+
+#include <cmath>
+#include <vector>
+
+std::uint8_t stifttransparenz = 0;
+std::uint8_t erzeugenals = 0;
+double eckenfeld = 6;
+std::uint8_t eckenanzahl = 6;
+double kreisradiusfeld = 1;
+double wirksamermassstab = 100;
+
+namespace {
+
+Oberflaechendienste &d() { return oberflaechendienste(); }
+
+zd::Leinwand *lw() { return hauptzeichenflaeche ? &hauptzeichenflaeche->leinwand() : nullptr; }
+
+int r(double v) { return zd::roundToInt(v); }
+
+void xorstift()
+{
+    if (zd::Leinwand *c = lw()) {
+        c->setStiftModus(zd::StiftModus::Xor);
+        c->setPinselStil(zd::PinselStil::Clear);
+        c->setStiftBreite(1);
+        c->setStiftFarbe(zd::rgbFarbe(255, 255, 255));
+    }
+}
+
+void kopierstift()
+{
+    if (zd::Leinwand *c = lw())
+        c->setStiftModus(zd::StiftModus::Copy);
+}
+
+// ---- Preview primitives (XOR, white, one pixel) ----
+
+void strecke(double x1, double y1, double x2, double y2)
+{
+    if (zd::Leinwand *c = lw()) {
+        c->moveTo(r(x1), r(y1));
+        c->lineTo(r(x2), r(y2));
+    }
+}
+
+void zug(const std::vector<QPointF> &p, bool geschlossen)
+{
+    zd::Leinwand *c = lw();
+    if (!c || p.size() < 2)
+        return;
+    QPolygon q;
+    for (const QPointF &e : p)
+        q << QPoint(r(e.x()), r(e.y()));
+    if (geschlossen)
+        q << q.front();
+    c->polyline(q);
+}
+
+// An ellipse turned by `drehung` about (mx, my), from `von` to `bis` (degrees, counter-clockwise
+// on the screen), as a polyline of short chords.
+void bogenlinie(double mx, double my, double rx, double ry, double von, double bis, double drehung)
+{
+    std::vector<QPointF> p;
+    const double spanne = bis - von;
+    const int n = std::max(8, int(std::fabs(spanne) / 5.0) + 1);
+    const double co = cosinusgrad(float(drehung)), si = sinusgrad(float(drehung));
+    for (int i = 0; i <= n; ++i) {
+        const double a = von + spanne * i / n;
+        const double ex = rx * cosinusgrad(float(a)), ey = ry * sinusgrad(float(a));
+        p.emplace_back(mx + ex * co - ey * si, my - (ex * si + ey * co));
+    }
+    zug(p, false);
+}
+
+void kreislinie(double mx, double my, double rx, double ry)
+{
+    if (zd::Leinwand *c = lw())
+        c->ellipse(r(mx - rx), r(my - ry), r(mx + rx), r(my + ry));
+}
+
+double abst(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+
+// ---- Geometry of the figures ----
+
+// The point 100 pixels from (x, y) in the surface direction (sin w, cos w).
+void richtung(double x, double y, double w, double &ax, double &ay)
+{
+    ax = x + 100 * sinusgrad(float(w));
+    ay = y + 100 * cosinusgrad(float(w));
+}
+
+// The corners of a rectangle along the turned axes with the opposite corners 1 and 2.
+void gedrehteecken(double x1, double y1, double x2, double y2, double &p3x, double &p3y, double &p4x,
+                   double &p4y)
+{
+    const double dw = drehwinkel;
+    double ax, ay, bx, by;
+    richtung(x1, y1, dw, ax, ay);
+    richtung(x2, y2, dw - 90, bx, by);
+    schnittpunkt(x1, y1, ax, ay, x2, y2, bx, by, p3x, p3y);
+    richtung(x1, y1, dw + 90, ax, ay);
+    richtung(x2, y2, dw + 180, bx, by);
+    schnittpunkt(x1, y1, ax, ay, x2, y2, bx, by, p4x, p4y);
+}
+
+// The axis direction of the turned coordinate system nearest to the direction from 1 to 2, by
+// 90-degree sectors centred on the axes; a boundary belongs to the higher direction.
+double achsenrichtung(double x1, double y1, double x2, double y2)
+{
+    float a = 0;
+    winkelberechnen(x1, y1, x2, y2, a);
+    const double dw = drehwinkel;
+    double w = a;
+    if (w < dw)
+        w += 360;
+    const double rel = w - dw;
+    double c = dw;
+    if (rel >= 45 && rel < 135)
+        c = dw + 90;
+    else if (rel >= 135 && rel < 225)
+        c = dw + 180;
+    else if (rel >= 225 && rel < 315)
+        c = dw + 270;
+    return c;
+}
+
+// Point 2 projected onto the axis through point 1 chosen by achsenrichtung.
+void achsenfuss(double x1, double y1, double x2, double y2, double &fx, double &fy)
+{
+    const double c = achsenrichtung(x1, y1, x2, y2);
+    const double ax = x1 + 100 * cosinusgrad(float(c)), ay = y1 - 100 * sinusgrad(float(c));
+    lotfusspunkt(x1, y1, ax, ay, x2, y2, fx, fy);
+}
+
+// Without rotation the move handler binds the raw cursor: a tie gives the vertical.
+void achsebinden(double X, double Y, double x1, double y1, double &x2, double &y2)
+{
+    if (drehwinkel != 0)
+        return;
+    if (std::fabs(X - x1) <= std::fabs(Y - y1))
+        x2 = x1;
+    else
+        y2 = y1;
+}
+
+struct Figur {
+    std::vector<QPointF> ecken;
+};
+
+Figur rechteck(double x1, double y1, double x2, double y2)
+{
+    if (drehwinkel == 0)
+        return {{{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}};
+    double p3x, p3y, p4x, p4y;
+    gedrehteecken(x1, y1, x2, y2, p3x, p3y, p4x, p4y);
+    return {{{x1, y1}, {p3x, p3y}, {x2, y2}, {p4x, p4y}}};
+}
+
+Figur mittelrechteck(double x1, double y1, double x2, double y2)
+{
+    const double xs = 2 * x1 - x2, ys = 2 * y1 - y2;
+    if (drehwinkel == 0)
+        return {{{x2, y2}, {x2, ys}, {xs, ys}, {xs, y2}}};
+    double p3x, p3y, p4x, p4y;
+    gedrehteecken(x1, y1, x2, y2, p3x, p3y, p4x, p4y);
+    double n4x = x2, n4y = y2, n3x = x2, n3y = y2;
+    punktspiegeln(n4x, n4y, x1, y1, p4x, p4y);
+    punktspiegeln(n3x, n3y, x1, y1, p3x, p3y);
+    return {{{xs, ys}, {n3x, n3y}, {x2, y2}, {n4x, n4y}}};
+}
+
+Figur vieleck(double x1, double y1, double x2, double y2)
+{
+    const int n = std::max<int>(3, eckenanzahl);
+    const double h = abst(x1, y1, x2, y2);
+    float a0f = 0;
+    winkelberechnen(x1, y1, x2, y2, a0f);
+    const double a0 = a0f, halb = 180.0 / n;
+    double mx = x1, my = y1, radius = h, erster = a0;
+    if (vieleckdefinition == 1) {
+        radius = h / cosinusgrad(float(halb));
+        erster = a0 + halb;
+    } else if (vieleckdefinition == 2) {
+        if (n % 2 == 1) {
+            radius = h / (1 + cosinusgrad(float(halb)));
+            mx = x1 + radius * cosinusgrad(float(a0));
+            my = y1 - radius * sinusgrad(float(a0));
+            erster = a0 + halb;
+        } else {
+            mx = (x1 + x2) / 2;
+            my = (y1 + y2) / 2;
+            radius = h / 2;
+        }
+    }
+    radiusx = radiusy = radius;
+    endwinkel = float(360.0 / n);
+    Figur f;
+    for (int i = 0; i < n; ++i) {
+        const double a = erster + i * 360.0 / n;
+        startwinkel = float(a);
+        f.ecken.emplace_back(mx + radius * cosinusgrad(float(a)), my - radius * sinusgrad(float(a)));
+    }
+    return f;
+}
+
+Figur parallelogramm(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    return {{{x1, y1}, {x2, y2}, {x3, y3}, {x1 - (x2 - x3), y1 - (y2 - y3)}}};
+}
+
+Figur kegel(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    float a = 0;
+    winkelberechnen(x1, y1, x2, y2, a);
+    startwinkel = a;
+    const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+    const double bx = mx + 100 * cosinusgrad(a + 90.0f), by = my - 100 * sinusgrad(a + 90.0f);
+    double x4 = x3, y4 = y3;
+    punktspiegeln(x4, y4, mx, my, bx, by);
+    return {{{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}};
+}
+
+Figur stern(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    const int n = std::max<int>(3, eckenanzahl);
+    laenge = abst(x1, y1, x2, y2);
+    abstand = abst(x1, y1, x3, y3);
+    endwinkel = float(360.0 / n / 2);
+    float a0 = 0;
+    winkelansicht(x1, y1, x2, y2, a0);
+    Figur f;
+    for (int i = 0; i < 2 * n; ++i) {
+        const double a = a0 + i * double(endwinkel);
+        const double rad = i % 2 == 1 ? abstand : laenge;
+        f.ecken.emplace_back(x1 + rad * cosinusgrad(float(a)), y1 - rad * sinusgrad(float(a)));
+    }
+    return f;
+}
+
+// The two arms of the line cross for point 2 at (x, y).
+void kreuzarme(double x, double y, double &a1x, double &a1y, double &a2x, double &a2y, double &b1x, double &b1y,
+               double &b2x, double &b2y)
+{
+    double mx = punkt1x, my = punkt1y;
+    if (werkzeug == 53) {
+        mx = (punkt1x + x) / 2;
+        my = (punkt1y + y) / 2;
+    }
+    if (drehwinkel == 0) {
+        if (werkzeug == 43) {
+            a1x = x, a1y = my, a2x = 2 * mx - x, a2y = my;
+            b1x = mx, b1y = y, b2x = mx, b2y = 2 * my - y;
+        } else {
+            a1x = punkt1x, a1y = my, a2x = x, a2y = my;
+            b1x = mx, b1y = punkt1y, b2x = mx, b2y = y;
+        }
+        return;
+    }
+    double p3x, p3y, p4x, p4y;
+    gedrehteecken(mx, my, x, y, p3x, p3y, p4x, p4y);
+    a1x = p3x, a1y = p3y, a2x = 2 * mx - p3x, a2y = 2 * my - p3y;
+    b1x = p4x, b1y = p4y, b2x = 2 * mx - p4x, b2y = 2 * my - p4y;
+}
+
+// ---- Creation ----
+
+// Stamps and draws the object a creator just appended; false when it appended nothing, so
+// that nothing else in the list is stamped.
+bool fertigstellen(std::int32_t vorher, bool kopie)
+{
+    if (objektanzahl == vorher)
+        return false;
+    const std::int32_t p = objektanzahl;
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    setloeschschritt(p, 0);
+    objektzeichnen(p, kopie);
+    return true;
+}
+
+bool figurlinie(double x1, double y1, double x2, double y2, bool enden, bool kopie, bool markieren = false)
+{
+    const std::int32_t vorher = objektanzahl;
+    linieerzeugen(primaerfarbe, sekundaerfarbe, x1, y1, x2, y2, stifttransparenz);
+    if (objektanzahl == vorher)
+        return false;
+    if (enden)
+        setlinienenden(objektanzahl, linienanfang, linienende);
+    const std::int32_t p = objektanzahl;
+    fertigstellen(vorher, kopie);
+    if (markieren)
+        setmarkiert(p, 1);
+    return true;
+}
+
+void figurerzeugen(const Figur &f)
+{
+    const std::size_t k = f.ecken.size();
+    if (k < 2)
+        return;
+    if (erzeugenals == 1) {
+        if (k + 1 > std::size_t(punktpuffergroesse))
+            return;
+        for (std::size_t i = 0; i < k; ++i) {
+            punktex[i + 1] = f.ecken[i].x();
+            punktey[i + 1] = f.ecken[i].y();
+        }
+        punktex[k + 1] = f.ecken[0].x();
+        punktey[k + 1] = f.ecken[0].y();
+        punktanzahl = std::uint16_t(k + 1);
+        const std::int32_t vorher = objektanzahl;
+        polygonerzeugen(primaerfarbe, stifttransparenz);
+        if (objektanzahl != vorher && stifttransparenz == 1)
+            setrandfarbe(objektanzahl, sekundaerfarbe);
+        fertigstellen(vorher, true);
+        return;
+    }
+    const bool gruppe = erzeugenals == 0;
+    if (gruppe)
+        auswahlaufheben();
+    bool etwas = false;
+    for (std::size_t i = 0; i < k; ++i) {
+        const QPointF &a = f.ecken[i], &b = f.ecken[(i + 1) % k];
+        etwas |= figurlinie(a.x(), a.y(), b.x(), b.y(), false, i + 1 == k, gruppe);
+    }
+    if (gruppe && etwas) {
+        auswahlvorhanden = 1;
+        bereichberechnen();
+        gruppenname.clear();
+        makrogruppieren = 1;
+        markiertegruppieren();
+        auswahlaufheben();
+    }
+}
+
+void bogen(double mx, double my, double rx, double ry, double von, double bis, double drehung)
+{
+    const std::int32_t vorher = objektanzahl;
+    bogenerzeugen(primaerfarbe, sekundaerfarbe, mx, my, std::fabs(rx), std::fabs(ry), float(von), float(bis),
+                  float(drehung), stifttransparenz);
+    fertigstellen(vorher, true);
+}
+
+// ---- Per tool ----
+
+int klickzahl(std::uint16_t w)
+{
+    switch (w) {
+    case 54: case 55: case 817:
+        return 1;
+    case 1: case 2: case 3: case 4: case 7: case 26: case 28: case 36: case 42: case 43: case 47: case 53:
+        return 2;
+    case 14: case 15: case 29: case 44: case 45: case 46:
+        return 3;
+    case 5: case 6: case 11: case 12:
+        return 4;
+    default:
+        return 0; // not built in this engine yet
+    }
+}
+
+bool elliptisch() { return werkzeug == 6 || werkzeug == 12; }
+
+// Radii of the circle or ellipse by centre 1 and point (x, y).
+void radienberechnen(double x, double y)
+{
+    if (werkzeug == 4 || elliptisch()) {
+        if (drehwinkel == 0) {
+            radiusx = std::fabs(x - punkt1x);
+            radiusy = std::fabs(y - punkt1y);
+        } else {
+            double ax, ay, bx, by, p3x, p3y;
+            richtung(punkt1x, punkt1y, drehwinkel, ax, ay);
+            richtung(x, y, drehwinkel - 90, bx, by);
+            schnittpunkt(punkt1x, punkt1y, ax, ay, x, y, bx, by, p3x, p3y);
+            radiusx = abst(x, y, p3x, p3y);
+            radiusy = abst(punkt1x, punkt1y, p3x, p3y);
+        }
+    } else {
+        radiusx = radiusy = laenge = abst(punkt1x, punkt1y, x, y);
+    }
+}
+
+double bogenwinkel(double x, double y)
+{
+    float a = 0;
+    if (elliptisch() && radiusy != 0)
+        winkelansicht(punkt1x, punkt1y, punkt1x + (x - punkt1x), punkt1y + (y - punkt1y) * radiusx / radiusy, a);
+    else
+        winkelansicht(punkt1x, punkt1y, x, y, a);
+    return a;
+}
+
+double typradius()
+{
+    const double m = wirksamermassstab != 0 ? wirksamermassstab : 1;
+    return kreisradiusfeld / einheitenfaktor / m / zoomfaktor;
+}
+
+// The preview of phase n for the phase point (x, y); drawn twice at the same place it vanishes.
+void vorschau(int n, double x, double y)
+{
+    xorstift();
+    const std::uint16_t w = werkzeug;
+    if (n == 1) {
+        if (w == 55) {
+            laenge = typradius();
+            kreislinie(x, y, laenge, laenge);
+        }
+        return;
+    }
+    if (n == 2) {
+        switch (w) {
+        case 1:
+            strecke(punkt1x, punkt1y, x, y);
+            break;
+        case 7: {
+            double fx = x, fy = y;
+            if (drehwinkel != 0)
+                achsenfuss(punkt1x, punkt1y, x, y, fx, fy);
+            strecke(punkt1x, punkt1y, fx, fy);
+            break;
+        }
+        case 42:
+            strecke(x, y, 2 * punkt1x - x, 2 * punkt1y - y);
+            break;
+        case 3:
+            zug(rechteck(punkt1x, punkt1y, x, y).ecken, true);
+            break;
+        case 47:
+            zug(mittelrechteck(punkt1x, punkt1y, x, y).ecken, true);
+            break;
+        case 36:
+            zug(vieleck(punkt1x, punkt1y, x, y).ecken, true);
+            break;
+        case 43: case 53: {
+            double a1x, a1y, a2x, a2y, b1x, b1y, b2x, b2y;
+            kreuzarme(x, y, a1x, a1y, a2x, a2y, b1x, b1y, b2x, b2y);
+            strecke(a1x, a1y, a2x, a2y);
+            strecke(b1x, b1y, b2x, b2y);
+            break;
+        }
+        case 44: case 45:
+            strecke(punkt1x, punkt1y, x, y);
+            break;
+        case 46:
+            laenge = abst(punkt1x, punkt1y, x, y);
+            kreislinie(punkt1x, punkt1y, laenge, laenge);
+            break;
+        case 2: case 5: case 11:
+            radienberechnen(x, y);
+            kreislinie(punkt1x, punkt1y, laenge, laenge);
+            break;
+        case 26:
+            ergebnispunktx = (punkt1x + x) / 2;
+            ergebnispunkty = (punkt1y + y) / 2;
+            laenge = radiusx = radiusy = abst(ergebnispunktx, ergebnispunkty, x, y);
+            kreislinie(ergebnispunktx, ergebnispunkty, laenge, laenge);
+            break;
+        case 4: case 6: case 12:
+            radienberechnen(x, y);
+            if (drehwinkel == 0)
+                kreislinie(punkt1x, punkt1y, radiusx, radiusy);
+            else
+                bogenlinie(punkt1x, punkt1y, radiusx, radiusy, 0, 360, drehwinkel);
+            break;
+        case 28:
+            ergebnispunktx = (punkt1x + x) / 2;
+            ergebnispunkty = (punkt1y + y) / 2;
+            radiusx = std::fabs(x - ergebnispunktx);
+            radiusy = std::fabs(y - ergebnispunkty);
+            kreislinie(ergebnispunktx, ergebnispunkty, radiusx, radiusy);
+            break;
+        case 14: case 15:
+            marker((punkt1x * zoomfaktor), (punkt1y * zoomfaktor));
+            break;
+        case 29: {
+            float a = 0;
+            winkelansicht(punkt1x, punkt1y, x, y, a);
+            startwinkel = a;
+            laenge = abst(punkt1x, punkt1y, x, y);
+            bogenlinie(punkt1x, punkt1y, laenge, laenge / 2, 0, 360, startwinkel);
+            strecke(punkt1x, punkt1y, x, y);
+            break;
+        }
+        default:
+            break;
+        }
+        return;
+    }
+    if (n == 3) {
+        switch (w) {
+        case 44:
+            zug(parallelogramm(punkt1x, punkt1y, punkt2x, punkt2y, x, y).ecken, true);
+            break;
+        case 45:
+            zug(kegel(punkt1x, punkt1y, punkt2x, punkt2y, x, y).ecken, true);
+            break;
+        case 46:
+            zug(stern(punkt1x, punkt1y, punkt2x, punkt2y, x, y).ecken, true);
+            break;
+        case 5: case 6: case 11: case 12:
+            startwinkel = float(bogenwinkel(x, y));
+            abbruchflag = 1;
+            bogenlinie(punkt1x, punkt1y, radiusx, radiusy, 0, 360, drehwinkel);
+            strecke(punkt1x, punkt1y, x, y);
+            break;
+        case 14: case 15:
+            marker(punkt1x * zoomfaktor, punkt1y * zoomfaktor);
+            marker(punkt2x * zoomfaktor, punkt2y * zoomfaktor);
+            xorstift();
+            if (dreipunktbogenvorschau(punkt1x, punkt1y, punkt2x, punkt2y, x, y)) {
+                if (w == 15)
+                    kreislinie(ergebnispunktx, ergebnispunkty, laenge, laenge);
+                else
+                    bogenlinie(ergebnispunktx, ergebnispunkty, laenge, laenge, startwinkel, achsenwinkel, 0);
+            }
+            break;
+        case 29: {
+            double fx, fy;
+            if (punkt1x == punkt2x) {
+                fx = punkt1x;
+                fy = y;
+            } else if (punkt1y == punkt2y) {
+                fx = x;
+                fy = punkt1y;
+            } else {
+                lotfusspunkt(punkt1x, punkt1y, punkt2x, punkt2y, x, y, fx, fy);
+            }
+            abstand = abst(x, y, fx, fy);
+            bogenlinie(punkt1x, punkt1y, laenge, abstand, 0, 360, startwinkel);
+            strecke(punkt2x, punkt2y, punkt1x, punkt1y);
+            strecke(punkt1x, punkt1y, punkt1x + (x - fx), punkt1y + (y - fy));
+            break;
+        }
+        default:
+            break;
+        }
+        return;
+    }
+    if (n == 4 && (w == 5 || w == 6 || w == 11 || w == 12)) {
+        double e = bogenwinkel(x, y);
+        const double s = startwinkel;
+        if (w == 5 || w == 6) {
+            if (e < s)
+                e += 360;
+            bogenlinie(punkt1x, punkt1y, radiusx, radiusy, s, e, drehwinkel);
+        } else {
+            if (e > s)
+                e -= 360;
+            bogenlinie(punkt1x, punkt1y, radiusx, radiusy, e, s, drehwinkel);
+        }
+        endwinkel = float(e);
+        strecke(punkt1x, punkt1y, punkt3x, punkt3y);
+        strecke(punkt1x, punkt1y, x, y);
+    }
+}
+
+double &phasex(int n)
+{
+    static double *const p[4] = {&punkt1x, &punkt2x, &punkt3x, &punkt4x};
+    return *p[n - 1];
+}
+double &phasey(int n)
+{
+    static double *const p[4] = {&punkt1y, &punkt2y, &punkt3y, &punkt4y};
+    return *p[n - 1];
+}
+std::uint8_t &phasenflag(int n)
+{
+    static std::uint8_t *const p[5] = {&eingabeschritt1, &eingabeschritt2, &eingabeschritt3, &eingabeschritt4,
+                                       &eingabeschritt5};
+    return *p[n - 1];
+}
+std::uint8_t &sperre(int n)
+{
+    static std::uint8_t *const p[5] = {&eingabesperre1, &eingabesperre2, &eingabesperre3, &eingabesperre4,
+                                       &eingabesperre5};
+    return *p[n - 1];
+}
+
+void massstabberechnen()
+{
+    const double m = aktivesplanteil >= 1 && aktivesplanteil <= 250 ? planteilmassstaebe[aktivesplanteil] : 0;
+    wirksamermassstab = m != 0 ? m : massstab;
+}
+
+bool vorschauda() { return altepositionx != -1 || altepositiony != -1; }
+
+void zeigen()
+{
+    if (hauptzeichenflaeche)
+        hauptzeichenflaeche->zeigen();
+}
+
+void gummiband(int n)
+{
+    if (altepositionx >= 0 || altepositiony >= 0) {
+        fadenkreuzzeichnen(r(altepositionx), r(altepositiony));
+        vorschau(n, altepositionx, altepositiony);
+        zeigen();
+    }
+}
+
+// The constraint of the tool on the phase point; (X, Y) is the raw cursor.
+void beschraenken(int n, double X, double Y)
+{
+    if (n == 2 && (werkzeug == 7 || werkzeug == 44 || werkzeug == 45))
+        achsebinden(X, Y, punkt1x, punkt1y, punkt2x, punkt2y);
+}
+
+void bewegen(int n, std::int32_t X, std::int32_t Y)
+{
+    if (klickzahl(werkzeug) == 0 || (n > 1 && n > klickzahl(werkzeug)))
+        return;
+    if (n <= 2)
+        massstabberechnen();
+    if (n == 1)
+        d().koordinaten();
+    if (!koordinateneingabeaktiv) {
+        double x = X, y = Y;
+        fangpunktsuchen(X, Y, x, y);
+        phasex(n) = x;
+        phasey(n) = y;
+    }
+    beschraenken(n, X, Y);
+    if (vorschauda())
+        gummiband(n);
+    if (!leerpanelaktiv)
+        cursorclip(true);
+    const QPoint c = fangmausposition();
+    const QRect f = d().flaecheaufbildschirm();
+    if (f.isValid()
+        && (c.x() <= f.left() || c.y() <= f.top() || c.x() >= f.left() + f.width() - 1
+            || c.y() >= f.top() + f.height() - 1)) {
+        cursorclip(false);
+        if (n == 1) {
+            altepositionx = altepositiony = -1;
+            zeigen();
+            return;
+        }
+    }
+    fadenkreuzzeichnen(r(phasex(n)), r(phasey(n)));
+    vorschau(n, phasex(n), phasey(n));
+    if (n >= 2)
+        d().koordinaten();
+    altepositionx = phasex(n);
+    altepositiony = phasey(n);
+    zeigen();
+}
+
+// The object of the tool's last click, in one undo step.
+void erzeugen()
+{
+    const std::uint16_t w = werkzeug;
+    undoschritt();
+    switch (w) {
+    case 1:
+        figurlinie(punkt1x, punkt1y, punkt2x, punkt2y, true, true);
+        break;
+    case 7:
+        if (drehwinkel != 0)
+            achsenfuss(punkt1x, punkt1y, punkt2x, punkt2y, punkt2x, punkt2y);
+        figurlinie(punkt1x, punkt1y, punkt2x, punkt2y, true, true);
+        break;
+    case 42:
+        punkt3x = 2 * punkt1x - punkt2x;
+        punkt3y = 2 * punkt1y - punkt2y;
+        figurlinie(punkt2x, punkt2y, punkt3x, punkt3y, true, true);
+        break;
+    case 3:
+        figurerzeugen(rechteck(punkt1x, punkt1y, punkt2x, punkt2y));
+        break;
+    case 47:
+        figurerzeugen(mittelrechteck(punkt1x, punkt1y, punkt2x, punkt2y));
+        break;
+    case 36:
+        punktanzahl = 0;
+        figurerzeugen(vieleck(punkt1x, punkt1y, punkt2x, punkt2y));
+        break;
+    case 43: case 53: {
+        double a1x, a1y, a2x, a2y, b1x, b1y, b2x, b2y;
+        kreuzarme(punkt2x, punkt2y, a1x, a1y, a2x, a2y, b1x, b1y, b2x, b2y);
+        figurlinie(a1x, a1y, a2x, a2y, true, true);
+        figurlinie(b1x, b1y, b2x, b2y, true, true);
+        break;
+    }
+    case 44:
+        figurerzeugen(parallelogramm(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y));
+        break;
+    case 45:
+        figurerzeugen(kegel(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y));
+        break;
+    case 46:
+        punktanzahl = 0;
+        figurerzeugen(stern(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y));
+        break;
+    case 2:
+        laenge = radiusx = radiusy = abst(punkt1x, punkt1y, punkt2x, punkt2y);
+        bogen(punkt1x, punkt1y, laenge, laenge, 0, 360, drehwinkel);
+        break;
+    case 26:
+        ergebnispunktx = (punkt1x + punkt2x) / 2;
+        ergebnispunkty = (punkt1y + punkt2y) / 2;
+        laenge = abst(ergebnispunktx, ergebnispunkty, punkt2x, punkt2y);
+        bogen(ergebnispunktx, ergebnispunkty, laenge, laenge, 0, 360, 0);
+        punkt1x = ergebnispunktx;
+        punkt1y = ergebnispunkty;
+        radiusx = radiusy = laenge;
+        break;
+    case 14: case 15:
+        // The circle last previewed; without a preview, the one through the clicked point.
+        if (!vorschauda() && !dreipunktbogenvorschau(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y))
+            break;
+        if (w == 15) {
+            bogen(ergebnispunktx, ergebnispunkty, laenge, laenge, 0, 360, 0);
+        } else {
+            bogen(ergebnispunktx, ergebnispunkty, laenge, laenge, startwinkel, achsenwinkel, 0);
+            endwinkel = achsenwinkel;
+        }
+        punkt1x = ergebnispunktx;
+        punkt1y = ergebnispunkty;
+        radiusx = radiusy = laenge;
+        break;
+    case 4:
+        radienberechnen(punkt2x, punkt2y);
+        bogen(punkt1x, punkt1y, radiusx, radiusy, 0, 360, drehwinkel);
+        break;
+    case 28:
+        ergebnispunktx = (punkt1x + punkt2x) / 2;
+        ergebnispunkty = (punkt1y + punkt2y) / 2;
+        radiusx = std::fabs(punkt2x - ergebnispunktx);
+        radiusy = std::fabs(punkt2y - ergebnispunkty);
+        bogen(ergebnispunktx, ergebnispunkty, radiusx, radiusy, 0, 360, 0);
+        break;
+    case 5: case 6: case 11: case 12: {
+        abbruchflag = 0;
+        double e = bogenwinkel(punkt4x, punkt4y);
+        const double s = startwinkel;
+        if (w == 5 || w == 6) {
+            if (e < s)
+                e += 360;
+            endwinkel = float(e);
+            bogen(punkt1x, punkt1y, radiusx, radiusy, s, e, drehwinkel);
+        } else {
+            if (e > s)
+                e -= 360;
+            endwinkel = float(e);
+            bogen(punkt1x, punkt1y, radiusx, radiusy, e, s, drehwinkel);
+        }
+        break;
+    }
+    case 29: {
+        double fx, fy;
+        if (punkt1x == punkt2x) {
+            fx = punkt1x;
+            fy = punkt3y;
+        } else if (punkt1y == punkt2y) {
+            fx = punkt3x;
+            fy = punkt1y;
+        } else {
+            lotfusspunkt(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y, fx, fy);
+        }
+        abstand = abst(punkt3x, punkt3y, fx, fy);
+        bogen(punkt1x, punkt1y, laenge, abstand, 0, 360, startwinkel);
+        break;
+    }
+    case 55:
+        laenge = radiusx = radiusy = typradius();
+        bogen(punkt1x, punkt1y, laenge, laenge, 0, 360, drehwinkel);
+        break;
+    default:
+        break;
+    }
+}
+
+// What a click that goes on to phase n + 1 keeps of its point.
+void weiter(int n)
+{
+    const std::uint16_t w = werkzeug;
+    if (n == 2) {
+        if (w == 44 || w == 45)
+            achsenfuss(punkt1x, punkt1y, punkt2x, punkt2y, punkt2x, punkt2y);
+        else if (w == 5 || w == 6 || w == 11 || w == 12) {
+            radienberechnen(punkt2x, punkt2y);
+            laenge = std::fabs(laenge);
+            radiusx = std::fabs(radiusx);
+            radiusy = std::fabs(radiusy);
+        } else if (w == 46) {
+            laenge = abst(punkt1x, punkt1y, punkt2x, punkt2y);
+        } else if (w == 29) {
+            float a = 0;
+            winkelansicht(punkt1x, punkt1y, punkt2x, punkt2y, a);
+            startwinkel = a;
+            laenge = abst(punkt1x, punkt1y, punkt2x, punkt2y);
+        }
+    } else if (n == 3 && (w == 5 || w == 6 || w == 11 || w == 12)) {
+        startwinkel = float(bogenwinkel(punkt3x, punkt3y));
+        abbruchflag = 1;
+    }
+}
+
+void klick(int n)
+{
+    const int k = klickzahl(werkzeug);
+    if (k == 0 || (n > 1 && n > k))
+        return;
+    if (n <= 3)
+        massstabberechnen();
+    if (n == 2 && punkt1x == punkt2x && punkt1y == punkt2y)
+        return;
+    cursorclip(false);
+    if (d().koordinatenpanelsichtbar() && !koordinateneingabegesperrt && !(n == 2 && werkzeug == 135)) {
+        referenzpunktzeichnen();
+        drehpunktx = phasex(n) + bildversatzx / zoomfaktor;
+        drehpunkty = phasey(n) + bildversatzy / zoomfaktor;
+        referenzpunktzeichnen();
+        statusanzeigeaktualisieren();
+        sperre(n) = 1;
+        d().koordinatenpanelinit();
+    } else {
+        sperre(n) = 0;
+        if (vorschauda())
+            gummiband(n);
+        if (n == 1) {
+            const double e = std::clamp(eckenfeld, 3.0, 99.0);
+            eckenanzahl = std::uint8_t(zd::roundToInt(e));
+            if (k == 1) {
+                erzeugen();
+                cursorclip(false);
+            } else {
+                eingabeschritt2 = 1;
+                eingabeschritt1 = 0;
+                altepositionx = altepositiony = -1;
+                xorstift();
+                cursorclip(true);
+            }
+        } else if (n < k) {
+            weiter(n);
+            phasenflag(n) = 0;
+            phasenflag(n + 1) = 1;
+            xorstift();
+            altepositionx = altepositiony = -1;
+        } else {
+            ersterschritt();
+            kopierstift();
+            erzeugen();
+            xorstift();
+            cursorclip(false);
+        }
+    }
+    if (n <= 2) {
+        erstpunktx = punkt1x;
+        erstpunkty = punkt1y;
+    }
+}
+
+} // namespace
+
+bool dreipunktbogenvorschau(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    if (!dreipunktbogenmittelpunkt(x1, y1, x2, y2, x3, y3))
+        return false;
+    laenge = abst(ergebnispunktx, ergebnispunkty, x1, y1);
+    dreipunktbogenwinkel(x1, y1, x2, y2, x3, y3);
+    if (achsenwinkel <= startwinkel)
+        achsenwinkel += 360;
+    return true;
+}
+
+void linienklick1(QObject *, std::int32_t, std::int32_t) { klick(1); }
+void linienklick2(QObject *, std::int32_t, std::int32_t) { klick(2); }
+void linienklick3(QObject *, std::int32_t, std::int32_t) { klick(3); }
+void linienklick4(QObject *, std::int32_t, std::int32_t) { klick(4); }
+void linienbewegen1(QObject *, std::int32_t X, std::int32_t Y) { bewegen(1, X, Y); }
+void linienbewegen2(QObject *, std::int32_t X, std::int32_t Y) { bewegen(2, X, Y); }
+void linienbewegen3(QObject *, std::int32_t X, std::int32_t Y) { bewegen(3, X, Y); }
+void linienbewegen4(QObject *, std::int32_t X, std::int32_t Y) { bewegen(4, X, Y); }
+void liniengummiband1() { gummiband(1); }
+void liniengummiband2() { gummiband(2); }
+void liniengummiband3() { gummiband(3); }
+void liniengummiband4() { gummiband(4); }
+
+void linienabbruch()
+{
+    for (int n = 1; n <= 4; ++n)
+        if (phasenflag(n) == 1)
+            gummiband(n);
+    abbruchflag = 0;
+    ersterschritt();
+    altepositionx = altepositiony = -1;
+    cursorclip(false);
+    if (d().koordinatenpanelsichtbar()) {
+        for (int n = 1; n <= 5; ++n)
+            sperre(n) = 0;
+        d().koordinatenpanelinit();
+    }
+}
+
+void liniengummibandloeschen()
+{
+    for (int n = 1; n <= 4; ++n)
+        if (phasenflag(n) == 1)
+            gummiband(n);
+    altepositionx = altepositiony = -1;
+}
+
+namespace {
+
+void einsetzen(Werkzeugmodul &m)
+{
+    using K = void (*)(QObject *, std::int32_t, std::int32_t);
+    const K klicks[4] = {linienklick1, linienklick2, linienklick3, linienklick4};
+    const K bewegungen[4] = {linienbewegen1, linienbewegen2, linienbewegen3, linienbewegen4};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const K k = klicks[i], b = bewegungen[i];
+        m.klick[i] = [k](QObject *s, double x, double y) { k(s, zd::roundToInt(x), zd::roundToInt(y)); };
+        m.bewegen[i] = [b](QObject *s, double x, double y) { b(s, zd::roundToInt(x), zd::roundToInt(y)); };
+    }
+    m.abbruch = linienabbruch;
+    m.rechtsabbruch = nullptr;
+    m.gummibandloeschen = liniengummibandloeschen;
+}
+
+} // namespace
+
+void linienwerkzeugeeinsetzen()
+{
+    moduleinsetzersetzen(Modul::linien, einsetzen);
+}

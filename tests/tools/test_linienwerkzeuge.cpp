@@ -1,0 +1,451 @@
+#include <gtest/gtest.h>
+
+#include "app/fenster.h"
+#include "app/fensterdienste.h"
+#include "core/attributzugriff.h"
+#include "core/erzeuger.h"
+#include "core/geometrie.h"
+#include "core/geometriezugriff.h"
+#include "core/globals.h"
+#include "core/hauptfensterzustand.h"
+#include "core/meldungen.h"
+#include "core/objektliste.h"
+#include "core/undo.h"
+#include "core/werkzeugereignisse.h"
+#include "files/einstellungsdatei.h"
+#include "files/einstellungsgruppen.h"
+#include "interaction/flaechenereignisse.h"
+#include "interaction/oberflaechendienste.h"
+#include "interaction/varianten.h"
+#include "interaction/werkzeugstart.h"
+#include "interaction/werkzeugtabelle.h"
+#include "platform/registrierung.h"
+#include "platform/testdialoge.h"
+#include "render/zeichenflaeche.h"
+#include "tools/linienwerkzeuge.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr double kZoom = 2.0, kVersatzX = 100.0, kVersatzY = 50.0;
+
+// The real main window, shown offscreen, with the line engine installed by the window itself.
+struct Linienwerkzeuge : ::testing::Test {
+    QTemporaryDir ordner;
+    zd::TestDialoge dialoge;
+    Fensterdienste gesichert;
+    std::unique_ptr<TFenster> f;
+
+    void SetUp() override
+    {
+        systemtexteladen();
+        gesichert = fensterdienste();
+        zd::Registrierung::setStandardDatei(ordner.filePath("registry.ini"));
+        inidateinamezuruecksetzen();
+        einstellungsordner = ordner.path() + QStringLiteral("/");
+        einstellungsordnergesetzt = true;
+        geaendert = 0;
+        kerninitialisieren();
+        auswahlvorhanden = 0;
+        werkzeugtabellezuruecksetzen();
+        oberflaechendienstezuruecksetzen();
+        flaechenereignissezuruecksetzen();
+        variantenzuruecksetzen();
+        werkzeugzustandzuruecksetzen();
+        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+        f->resize(1200, 900);
+        f->show();
+        QApplication::processEvents();
+        aktivesplanteil = 1;
+        aktivefolie = 1;
+        anwendungaktiv = 1;
+        beschaeftigt = 0;
+        mausbewegungsperre = 0;
+        neu();
+    }
+    // An empty drawing with the view and the attributes the expectations assume.
+    void neu()
+    {
+        kerninitialisieren();
+        aktivesplanteil = 1;
+        aktivefolie = 1;
+        fangaktiv = 0; // clicks land exactly where they are made
+        winkelraster = 0;
+        zoomfaktor = kZoom;
+        bildversatzx = kVersatzX;
+        bildversatzy = kVersatzY;
+        drehwinkel = 0;
+        primaerfarbe = 0x0000FF;
+        sekundaerfarbe = 0x00FF00;
+        stifttransparenz = 0;
+        aktuellerlinienstil = 3;
+        aktuellerstift = 2;
+        linienanfang = 0;
+        linienende = 0;
+        erzeugenals = 0;
+        vieleckdefinition = 0;
+        eckenfeld = 6;
+        kreisradiusfeld = 1;
+        einheitenfaktor = 0.001;
+        massstab = 100;
+        planteilmassstaebe[1] = 0;
+    }
+    void TearDown() override
+    {
+        f.reset();
+        fensterdienste() = gesichert;
+        werkzeugtabellezuruecksetzen();
+        oberflaechendienstezuruecksetzen();
+        flaechenereignissezuruecksetzen();
+        variantenzuruecksetzen();
+        werkzeugzustandzuruecksetzen();
+        werkzeug = 0;
+        drehwinkel = 0;
+        aktivesplanteil = 0;
+        EXPECT_EQ(dialoge.offen(), 0);
+    }
+
+    Zeichenflaeche *flaeche() { return f->zeichenflaeche(); }
+    void starten(std::uint16_t code)
+    {
+        werkzeug = code;
+        startparameter();
+    }
+    // The cursor moves to the point, then the button goes down and up there.
+    void klick(QPoint p, Qt::MouseButton k = Qt::LeftButton)
+    {
+        QTest::mouseMove(flaeche(), p);
+        QTest::mouseClick(flaeche(), k, Qt::NoModifier, p);
+        QApplication::processEvents();
+    }
+    void klicks(std::initializer_list<QPoint> punkte)
+    {
+        for (QPoint p : punkte)
+            klick(p);
+    }
+};
+
+// Stored coordinates of a surface point.
+double sx(double x) { return x * kZoom + kVersatzX; }
+double sy(double y) { return y * kZoom + kVersatzY; }
+
+struct Strecke {
+    double x1, y1, x2, y2;
+};
+
+void erwartelinie(std::int32_t p, Strecke s, const char *fall)
+{
+    ASSERT_EQ(getobjekttyp(p), 1) << fall;
+    double x1, y1, x2, y2;
+    getlinie(p, x1, y1, x2, y2);
+    EXPECT_NEAR(x1, sx(s.x1), 1e-6) << fall;
+    EXPECT_NEAR(y1, sy(s.y1), 1e-6) << fall;
+    EXPECT_NEAR(x2, sx(s.x2), 1e-6) << fall;
+    EXPECT_NEAR(y2, sy(s.y2), 1e-6) << fall;
+}
+
+TEST_F(Linienwerkzeuge, LineToolsCreateOneStampedLineWithItsEndsAndUndoRemovesIt)
+{
+    struct Fall {
+        const char *name;
+        std::uint16_t code;
+        QPoint a, b;
+        Strecke linie;
+    };
+    const Fall faelle[] = {
+        {"two end points", 1, {100, 200}, {300, 260}, {100, 200, 300, 260}},
+        {"axes, mostly vertical", 7, {100, 200}, {130, 400}, {100, 200, 100, 400}},
+        {"axes, a tie gives the vertical", 7, {100, 200}, {150, 250}, {100, 200, 100, 250}},
+        {"axes, far left and slightly up", 7, {400, 200}, {100, 190}, {400, 200, 100, 200}},
+        {"symmetric about the first click", 42, {300, 300}, {350, 280}, {350, 280, 250, 320}},
+    };
+    for (const Fall &c : faelle) {
+        neu();
+        linienanfang = 4;
+        linienende = 7;
+        starten(c.code);
+        const std::int8_t schritt = aktuellerundoschritt;
+        klicks({c.a, c.b});
+        ASSERT_EQ(objektanzahl, 1) << c.name;
+        const std::int32_t p = objektanzahl;
+        erwartelinie(p, c.linie, c.name);
+        EXPECT_EQ(objektlinienanfang, 4) << c.name;
+        EXPECT_EQ(objektlinienende, 7) << c.name;
+        EXPECT_EQ(getanzeigefarbe(p), 0x0000FF) << c.name;
+        EXPECT_EQ(objektzweitfarbe, 0x00FF00) << c.name;
+        EXPECT_EQ(getlinienstil(p), 3) << c.name;
+        EXPECT_EQ(getstift(p), 2) << c.name;
+        EXPECT_EQ(getplanteil(p), 1) << c.name;
+        EXPECT_EQ(aktuellerundoschritt, schritt + 1) << c.name;
+        EXPECT_EQ(erzeugungsschritte[p], aktuellerundoschritt) << c.name;
+        EXPECT_EQ(eingabeschritt1, 1) << c.name;
+        EXPECT_EQ(eingabeschritt2, 0) << c.name;
+        rueckgaengig();
+        EXPECT_FALSE(objektvorhanden(erzeugungsschritte[p], aktuellerundoschritt)) << c.name;
+    }
+}
+
+TEST_F(Linienwerkzeuge, AbortAndARepeatedFirstPointCreateNothing)
+{
+    starten(1);
+    const std::int8_t schritt = aktuellerundoschritt;
+    klick({100, 100});
+    QTest::mouseMove(flaeche(), QPoint(200, 150));
+    EXPECT_EQ(eingabeschritt2, 1);
+    // The second click on the first point is ignored: still waiting for the second point.
+    klick({100, 100});
+    EXPECT_EQ(eingabeschritt2, 1);
+    EXPECT_EQ(objektanzahl, 0);
+    // The right button drops the pending point: no object, no undo step, phase 1 again.
+    QTest::mouseMove(flaeche(), QPoint(200, 150));
+    QTest::mouseClick(flaeche(), Qt::RightButton, Qt::NoModifier, QPoint(200, 150));
+    EXPECT_EQ(objektanzahl, 0);
+    EXPECT_EQ(aktuellerundoschritt, schritt);
+    EXPECT_EQ(eingabeschritt1, 1);
+    EXPECT_EQ(eingabeschritt2, 0);
+    EXPECT_DOUBLE_EQ(altepositionx, -1.0);
+}
+
+TEST_F(Linienwerkzeuge, TheRubberBandIsDrawnWhileMovingAndErasedByTheToolChange)
+{
+    starten(1);
+    klick({100, 100});
+    const QImage leer = flaeche()->leinwand().bild().copy();
+    QTest::mouseMove(flaeche(), QPoint(300, 300));
+    EXPECT_DOUBLE_EQ(altepositionx, 300.0);
+    // On the rubber line and off the crosshair.
+    EXPECT_NE(flaeche()->leinwand().bild().pixel(200, 200), leer.pixel(200, 200));
+    QTest::mouseMove(flaeche(), QPoint(300, 500));
+    EXPECT_EQ(flaeche()->leinwand().bild().pixel(200, 200), leer.pixel(200, 200));
+    EXPECT_NE(flaeche()->leinwand().bild().pixel(200, 300), leer.pixel(200, 300));
+    clr();
+    EXPECT_EQ(flaeche()->leinwand().bild(), leer);
+    EXPECT_DOUBLE_EQ(altepositionx, -1.0);
+}
+
+TEST_F(Linienwerkzeuge, AxisLineOnATurnedCoordinateSystemFollowsTheNearestAxis)
+{
+    // Mouse pixels cannot hit a sector boundary exactly: the points go straight to the handlers.
+    drehwinkel = 30;
+    struct Fall {
+        double cursorwinkel, achse;
+    };
+    for (const Fall &c : {Fall{75.0, 120.0}, Fall{74.9, 30.0}, Fall{200.0, 210.0}, Fall{350.0, 30.0}}) {
+        starten(7);
+        punkt1x = 500;
+        punkt1y = 400;
+        linienklick1(nullptr, 500, 400);
+        punkt2x = 500 + 200 * cosinusgrad(float(c.cursorwinkel));
+        punkt2y = 400 - 200 * sinusgrad(float(c.cursorwinkel));
+        linienklick2(nullptr, 0, 0);
+        ASSERT_EQ(getobjekttyp(objektanzahl), 1) << c.cursorwinkel;
+        double x1, y1, x2, y2;
+        getlinie(objektanzahl, x1, y1, x2, y2);
+        float richtung = 0;
+        winkelberechnen(x1, y1, x2, y2, richtung);
+        EXPECT_NEAR(richtung, std::fmod(c.achse, 360.0), 1e-3) << c.cursorwinkel;
+        EXPECT_NEAR(x1, sx(500), 1e-9);
+        EXPECT_NEAR(y1, sy(400), 1e-9);
+    }
+}
+
+TEST_F(Linienwerkzeuge, RectangleInEachCreationForm)
+{
+    linienanfang = 4; // figure lines carry no line ends
+    const Strecke seiten[] = {{100, 100, 300, 100}, {300, 100, 300, 200}, {300, 200, 100, 200}, {100, 200, 100, 100}};
+
+    erzeugenals = 0; // "Liniengruppe"
+    starten(3);
+    klicks({{100, 100}, {300, 200}});
+    ASSERT_EQ(objektanzahl, 6);
+    EXPECT_EQ(getobjekttyp(1), 8);
+    EXPECT_EQ(getgruppenname(1), QString());
+    for (int i = 0; i < 4; ++i) {
+        erwartelinie(2 + i, seiten[i], "group");
+        EXPECT_EQ(objektlinienanfang, 0);
+        EXPECT_EQ(getmarkiert(2 + i), 0);
+    }
+    EXPECT_EQ(getobjekttyp(6), 9);
+    for (int p = 1; p <= 6; ++p)
+        EXPECT_EQ(erzeugungsschritte[p], aktuellerundoschritt) << p;
+    rueckgaengig();
+    for (int p = 1; p <= 6; ++p)
+        EXPECT_FALSE(objektvorhanden(erzeugungsschritte[p], aktuellerundoschritt)) << p;
+
+    neu();
+    erzeugenals = 1; // "Polygonzug": the first corner repeated at the end
+    starten(3);
+    klicks({{100, 100}, {300, 200}});
+    ASSERT_EQ(objektanzahl, 1);
+    ASSERT_EQ(getobjekttyp(1), 3);
+    ASSERT_EQ(polygonholen(1), 5);
+    const double ecken[5][2] = {{100, 100}, {300, 100}, {300, 200}, {100, 200}, {100, 100}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(punktex[i + 1], sx(ecken[i][0]), 1e-6) << i;
+        EXPECT_NEAR(punktey[i + 1], sy(ecken[i][1]), 1e-6) << i;
+    }
+
+    neu();
+    erzeugenals = 2; // "Linien": neither grouped nor selected
+    starten(3);
+    klicks({{100, 100}, {300, 200}});
+    ASSERT_EQ(objektanzahl, 4);
+    for (int i = 0; i < 4; ++i)
+        erwartelinie(1 + i, seiten[i], "lines");
+}
+
+// The corners of the polygon at p in surface pixels (the closing repeat left off).
+std::vector<QPointF> ecken(std::int32_t p)
+{
+    std::vector<QPointF> e;
+    const int n = polygonholen(p);
+    for (int i = 1; i < n; ++i)
+        e.emplace_back((punktex[i] - kVersatzX) / kZoom, (punktey[i] - kVersatzY) / kZoom);
+    return e;
+}
+
+void erwarteecken(std::int32_t p, const std::vector<QPointF> &soll, const char *fall)
+{
+    ASSERT_EQ(getobjekttyp(p), 3) << fall;
+    const std::vector<QPointF> ist = ecken(p);
+    ASSERT_EQ(ist.size(), soll.size()) << fall;
+    for (std::size_t i = 0; i < ist.size(); ++i) {
+        EXPECT_NEAR(ist[i].x(), soll[i].x(), 1e-6) << fall << " corner " << i;
+        EXPECT_NEAR(ist[i].y(), soll[i].y(), 1e-6) << fall << " corner " << i;
+    }
+}
+
+TEST_F(Linienwerkzeuge, ClosedFiguresHaveTheirCorners)
+{
+    const double w = 100 / std::sqrt(2.0);
+    const double s60 = 100 * std::sin(M_PI / 3);
+    struct Fall {
+        const char *name;
+        std::uint16_t code;
+        std::uint8_t definition;
+        double ecken;
+        std::vector<QPoint> klicks;
+        std::vector<QPointF> soll;
+    };
+    const Fall faelle[] = {
+        {"square on its circumcircle", 36, 0, 4, {{400, 400}, {500, 400}},
+         {{500, 400}, {400, 300}, {300, 400}, {400, 500}}},
+        {"square on its incircle", 36, 1, 4, {{400, 400}, {500, 400}},
+         {{500, 300}, {300, 300}, {300, 500}, {500, 500}}},
+        {"triangle by height: point 1 a corner", 36, 2, 3, {{400, 400}, {400, 250}},
+         {{400 - s60, 250}, {400, 400}, {400 + s60, 250}}},
+        {"square by height: opposite corners", 36, 2, 4, {{400, 400}, {400, 200}},
+         {{400, 200}, {300, 300}, {400, 400}, {500, 300}}},
+        {"rectangle by centre and corner", 47, 0, 6, {{400, 400}, {450, 380}},
+         {{450, 380}, {450, 420}, {350, 420}, {350, 380}}},
+        {"parallelogram, base bound to the horizontal", 44, 0, 6, {{100, 100}, {300, 120}, {350, 200}},
+         {{100, 100}, {300, 100}, {350, 200}, {150, 200}}},
+        {"cone mirrors the top corner", 45, 0, 6, {{100, 300}, {300, 310}, {150, 200}},
+         {{100, 300}, {300, 300}, {150, 200}, {250, 200}}},
+        {"four-spiked star", 46, 0, 4, {{400, 400}, {500, 400}, {400, 350}},
+         {{500, 400}, {400 + w / 2, 400 - w / 2}, {400, 300}, {400 - w / 2, 400 - w / 2}, {300, 400},
+          {400 - w / 2, 400 + w / 2}, {400, 500}, {400 + w / 2, 400 + w / 2}}},
+    };
+    for (const Fall &c : faelle) {
+        neu();
+        erzeugenals = 1;
+        vieleckdefinition = c.definition;
+        eckenfeld = c.ecken;
+        starten(c.code);
+        for (QPoint p : c.klicks)
+            klick(p);
+        ASSERT_EQ(objektanzahl, 1) << c.name;
+        erwarteecken(1, c.soll, c.name);
+        EXPECT_EQ(eingabeschritt1, 1) << c.name;
+    }
+}
+
+TEST_F(Linienwerkzeuge, CrossesAreTwoLinesWithLineEnds)
+{
+    linienanfang = 3;
+    linienende = 5;
+    starten(43);
+    klicks({{400, 400}, {450, 370}});
+    ASSERT_EQ(objektanzahl, 2);
+    erwartelinie(1, {450, 400, 350, 400}, "by centre, horizontal arm");
+    EXPECT_EQ(objektlinienanfang, 3);
+    EXPECT_EQ(objektlinienende, 5);
+    erwartelinie(2, {400, 370, 400, 430}, "by centre, vertical arm");
+    starten(53);
+    klicks({{100, 100}, {300, 200}});
+    ASSERT_EQ(objektanzahl, 4);
+    erwartelinie(3, {100, 150, 300, 150}, "by diagonal, horizontal");
+    erwartelinie(4, {200, 100, 200, 200}, "by diagonal, vertical");
+    EXPECT_EQ(erzeugungsschritte[3], erzeugungsschritte[4]); // one click, one undo step
+}
+
+struct Bogen {
+    double mx, my, rx, ry, start, ende, drehung;
+};
+
+TEST_F(Linienwerkzeuge, CirclesArcsAndEllipses)
+{
+    struct Fall {
+        const char *name;
+        std::uint16_t code;
+        std::vector<QPoint> klicks;
+        Bogen soll; // surface pixels, degrees
+    };
+    const Fall faelle[] = {
+        {"circle by centre", 2, {{400, 400}, {460, 480}}, {400, 400, 100, 100, 0, 360, 0}},
+        {"circle by diameter", 26, {{300, 400}, {500, 400}}, {400, 400, 100, 100, 0, 360, 0}},
+        {"circle through three points", 15, {{300, 400}, {400, 300}, {500, 400}}, {400, 400, 100, 100, 0, 360, 0}},
+        // 1 m at 1:100 is 10 mm on paper: 10 stored units, 5 pixels at this zoom.
+        {"circle with typed radius", 55, {{400, 400}}, {400, 400, 5, 5, 0, 360, 0}},
+        {"ellipse by centre", 4, {{400, 400}, {500, 450}}, {400, 400, 100, 50, 0, 360, 0}},
+        {"ellipse in a rectangle", 28, {{300, 300}, {500, 400}}, {400, 350, 100, 50, 0, 360, 0}},
+        {"arc counter-clockwise", 5, {{400, 400}, {500, 400}, {400, 300}, {300, 400}}, {400, 400, 100, 100, 90, 180, 0}},
+        {"arc clockwise is stored the other way round", 11, {{400, 400}, {500, 400}, {500, 300}, {500, 500}},
+         {400, 400, 100, 100, -45, 45, 0}},
+        {"elliptic arc", 6, {{400, 400}, {500, 450}, {500, 400}, {400, 300}}, {400, 400, 100, 50, 0, 90, 0}},
+        {"arc through three points", 14, {{300, 400}, {400, 300}, {500, 400}}, {400, 400, 100, 100, 0, 180, 0}},
+        {"ellipse by axis and side point", 29, {{400, 400}, {400, 300}, {450, 350}}, {400, 400, 100, 50, 0, 360, 90}},
+    };
+    for (const Fall &c : faelle) {
+        neu();
+        starten(c.code);
+        for (QPoint p : c.klicks)
+            klick(p);
+        ASSERT_EQ(objektanzahl, 1) << c.name;
+        ASSERT_EQ(getobjekttyp(1), 2) << c.name;
+        double mx, my, rx, ry;
+        float s, e, d;
+        getbogen(1, mx, my, rx, ry, s, e, d);
+        EXPECT_NEAR(mx, sx(c.soll.mx), 1e-6) << c.name;
+        EXPECT_NEAR(my, sy(c.soll.my), 1e-6) << c.name;
+        EXPECT_NEAR(rx, c.soll.rx * kZoom, 1e-6) << c.name;
+        EXPECT_NEAR(ry, c.soll.ry * kZoom, 1e-6) << c.name;
+        EXPECT_NEAR(s, c.soll.start, 1e-3) << c.name;
+        EXPECT_NEAR(e, c.soll.ende, 1e-3) << c.name;
+        EXPECT_NEAR(d, c.soll.drehung, 1e-3) << c.name;
+        EXPECT_EQ(erzeugungsschritte[1], aktuellerundoschritt) << c.name;
+        EXPECT_EQ(eingabeschritt1, 1) << c.name;
+    }
+}
+
+TEST_F(Linienwerkzeuge, AnEllipseOfZeroRadiusCreatesAndStampsNothing)
+{
+    linieerzeugen(0, 0, 10, 10, 50, 50, 0);
+    seterzeugungsschritt(1, 1);
+    aktuellerundoschritt = 1;
+    starten(4);
+    klicks({{400, 400}, {500, 400}}); // on the centre's horizontal: the second radius is 0
+    EXPECT_EQ(objektanzahl, 1);
+    EXPECT_EQ(erzeugungsschritte[1], 1);
+    EXPECT_EQ(eingabeschritt1, 1);
+}
+
+} // namespace
