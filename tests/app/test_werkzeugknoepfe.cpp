@@ -10,6 +10,7 @@
 #include "core/objektliste.h"
 #include "core/werkzeugereignisse.h"
 #include "files/einstellungsdatei.h"
+#include "files/einstellungsgruppen.h"
 #include "interaction/flaechenereignisse.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/varianten.h"
@@ -314,6 +315,35 @@ TEST_F(Werkzeugprobe, CursorKeysScrollOncePerPress)
     QApplication::sendEvent(flaeche(), &druck);
     EXPECT_EQ(h->value(), 5000 + 2 * schritt);
     QApplication::sendEvent(flaeche(), &los);
+}
+
+TEST_F(Werkzeugprobe, AFreehandStrokeBecomesAPolygonOrASpline)
+{
+    struct Fall { const char *knopf; std::uint8_t *glatt; std::uint8_t typ; };
+    const Fall faelle[] = {
+        {"ToolButton184", &freihandglaettenlinie, 3},
+        {"ToolButton184", &freihandglaettenlinie, 5},
+        {"ToolButton212", &freihandglaettenflaeche, 5},
+    };
+    for (const Fall &c : faelle) {
+        *c.glatt = c.typ == 5 ? 1 : 0;
+        QTest::mouseClick(knopf(c.knopf), Qt::LeftButton);
+        const std::int32_t vorher = objektanzahl;
+        maus(QEvent::MouseButtonPress, Qt::LeftButton, {100, 100}, 0);
+        maus(QEvent::MouseMove, Qt::LeftButton, {200, 100}, 10);
+        maus(QEvent::MouseMove, Qt::LeftButton, {200, 200}, 10);
+        maus(QEvent::MouseButtonRelease, Qt::LeftButton, {150, 250}, 10);
+        ASSERT_EQ(objektanzahl, vorher + 1) << c.knopf;
+        EXPECT_EQ(getobjekttyp(objektanzahl), c.typ) << c.knopf;
+        EXPECT_EQ(punktanzahl, 0);
+        EXPECT_EQ(freihandaufnahme, 0);
+    }
+    // A stroke of a single point creates nothing.
+    const std::int32_t vorher = objektanzahl;
+    maus(QEvent::MouseButtonPress, Qt::LeftButton, {100, 100}, 0);
+    maus(QEvent::MouseButtonRelease, Qt::LeftButton, {100, 100}, 10);
+    EXPECT_EQ(objektanzahl, vorher);
+    freihandglaettenlinie = freihandglaettenflaeche = 0;
 }
 
 TEST_F(Werkzeugprobe, CommandTimerStartsOverARulerAndStopsOverTheSurface)
