@@ -267,12 +267,18 @@ void flaechefuellen(Leinwand &c, std::uint16_t anzahlein, std::int16_t stift, st
                     }
                     if ((r - l > 2 && u - o > 2) || dwg) {
                         TMBSchraffur &m = fuellmuster();
+                        // A name whose file is missing is not looked for again until the next
+                        // full redraw, so a drawing full of it does not ask the disk per area.
+                        static QString fehlt;
                         if (schraffurneuladen == 1) {
                             schraffurneuladen = 0;
-                            m.laden(schraffur);
+                            fehlt.clear();
+                            if (!m.laden(schraffur))
+                                fehlt = schraffur;
                         }
-                        if (schraffur != QLatin1String(" ") && schraffur != m.name)
-                            m.laden(schraffur);
+                        if (schraffur != QLatin1String(" ") && schraffur != m.name && schraffur != fehlt
+                            && !m.laden(schraffur))
+                            fehlt = schraffur;
                         const int dreh = (objektschraffurdrehung != 0 && &c != k.schraffurvorschau && !liste)
                                              ? roundToInt(objektschraffurdrehung)
                                              : 0;
