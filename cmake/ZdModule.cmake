@@ -27,7 +27,10 @@ function(zd_test_folder name)
   add_executable(test_${name} ${srcs})
   target_link_libraries(test_${name} PRIVATE zd_${name} ${ARG_DEPS} zd_testmain)
   add_test(NAME ${name} COMMAND test_${name})
+  # Each test program gets a home of its own, so nothing reaches the user's configuration.
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/testhome/${name}/run)
+  file(CHMOD ${CMAKE_BINARY_DIR}/testhome/${name}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZD_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;LC_ALL=C.UTF-8"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZD_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;LC_ALL=C.UTF-8;HOME=${CMAKE_BINARY_DIR}/testhome/${name};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testhome/${name}/.config;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/testhome/${name}/run"
     TIMEOUT 600)
 endfunction()

@@ -4,10 +4,13 @@
 #include "app/formverwaltung.h"
 #include "app/meldung.h"
 #include "app/startlogik.h"
+#include "core/rounding.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "core/meldungen.h"
+#include "core/integritaet.h"
 #include "core/objektliste.h"
+#include "styles/linienmuster.h"
 #include "core/werkzeugereignisse.h"
 #include "interaction/werkzeugstart.h"
 #include "files/einstellungsgruppen.h"
@@ -20,6 +23,9 @@
 #include "render/zeichenflaeche.h"
 
 #include <QApplication>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
@@ -403,8 +409,31 @@ void TFenster::FormActivate()
     ++m_aktivierungen;
     if (m_aktivierungen != 1)
         return;
+    druckerblattabgleichen();
+    // The line-style visibility file; without it every style is shown.
+    liniensichtbarkeitlesen(programmpfad + QStringLiteral("Linien1.dat"), linienstilliste);
     if (m_argumente.size() > 1)
         kommandozeile();
+}
+
+bool linienstilliste[kLinienstillistenlaenge];
+
+void TFenster::druckerblattabgleichen()
+{
+    int breite = 0, hoehe = 0;
+    try {
+        if (QPrinterInfo::availablePrinterNames().isEmpty())
+            throw std::runtime_error("no printer");
+        QPrinter drucker;
+        const QRect seite = drucker.pageLayout().fullRectPixels(drucker.resolution());
+        const double dpi = drucker.resolution();
+        // The horizontal resolution serves both directions, as the window system's query did.
+        breite = zd::roundToInt(seite.width() / dpi * 25.4) - 2;
+        hoehe = zd::roundToInt(seite.height() / dpi * 25.4) - 2;
+    } catch (...) {
+        breite = hoehe = 0;
+    }
+    druckerblatt = (breite == blattbreite && hoehe == blatthoehe) ? 1 : 0;
 }
 
 int TFenster::IsInCommandLine(const QString &s) const
@@ -424,13 +453,18 @@ void TFenster::kommandozeile()
     case Kommando::MBAImport:
         break;
     case Kommando::Zuletzt:
+        if (!letztedateien[0].isEmpty())
+            fensterdienste().zeichnungladen(letztedateien[0]);
         break;
     case Kommando::Oeffnen:
+        arbeitsbereicheinblenden();
         fensterdienste().zeichnungladen(k.datei);
         break;
     case Kommando::VorlageOeffnen:
         m_ringspeichergesperrt = true;
+        arbeitsbereicheinblenden();
         fensterdienste().zeichnungladen(k.vorlage);
+        speicherdateiname = k.datei;
         setWindowTitle(QStringLiteral("Zendrix 14.0 - ") + k.datei);
         break;
     case Kommando::FehlerBeenden:

@@ -31,6 +31,8 @@ public:
     void FormShow();
     void FormActivate();
     int IsInCommandLine(const QString &s) const;
+    // Whether the printer's page, in whole millimetres less 2, equals the sheet.
+    void druckerblattabgleichen();
 
     // Shutdown and restart.
     bool FormCloseQuery();
@@ -225,6 +227,9 @@ private:
     QMenu *m_kontextmenu2 = nullptr;
 };
 
+
+// The check list of the line-style form: which line styles the selectors offer.
+extern bool linienstilliste[87];
 
 // The one main window of the run.
 extern TFenster *Fenster;
