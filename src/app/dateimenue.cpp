@@ -7,6 +7,8 @@
 #include "files/TOpenPLADialog.h"
 #include "files/dateibefehle.h"
 #include "files/einstellungsgruppen.h"
+#include "files/zdzdatei.h"
+#include "render/zeichenflaeche.h"
 #include "layers/blaetter.h"
 #include "layers/ebenen.h"
 
@@ -29,7 +31,7 @@ constexpr int kThemaSichernunter = 10105;
 constexpr int kThemaBeenden = 10114;
 constexpr int kThemaLetztedatei = 18000;
 
-QString eintragname(int i) { return QStringLiteral("Datei%11").arg(i + 1); }
+QString eintragname(int i) { return QStringLiteral("Datei") + QString::number(i + 1) + QLatin1Char('1'); }
 
 } // namespace
 
@@ -111,6 +113,14 @@ void TFenster::dateimenueerstellen()
         dialog.setDirectory(ordner);
         return dialog.ausfuehren(oeffnenfilterindex);
     };
+
+    // The preview stored with a saved drawing: the drawing surface as it is shown.
+    if (!zeichnungsdateidienste().vorschau)
+        zeichnungsdateidienste().vorschau = [this]() -> QImage {
+            if (!zeichenflaeche() || zeichenflaeche()->size().isEmpty())
+                return {};
+            return zeichenflaeche()->grab().toImage().scaled(168, 168, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
 
     // The stored list comes back in its stored order: oldest first, each put on top.
     QString gespeichert[kLetztedateienanzahl];

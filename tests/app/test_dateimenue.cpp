@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "app/fenster.h"
+#include "app/fensterdienste.h"
+#include "core/elemente.h"
+#include "core/erzeuger.h"
+#include "core/globals.h"
+#include "core/integritaet.h"
+#include "core/meldungen.h"
+#include "core/objektliste.h"
+#include "core/undo.h"
+#include "files/TOpenPLADialog.h"
+#include "files/dateibefehle.h"
+#include "files/einstellungsdatei.h"
+#include "files/einstellungsgruppen.h"
+#include "files/zdzdatei.h"
+#include "platform/registrierung.h"
+#include "platform/testdialoge.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Dateimenueprobe : ::testing::Test {
+    QTemporaryDir ordner;
+    zd::TestDialoge dialoge;
+
+    void SetUp() override
+    {
+        systemtexteladen();
+        zd::Registrierung::setStandardDatei(ordner.filePath("registry.ini"));
+        inidateinamezuruecksetzen();
+        einstellungsordner = ordner.path() + QStringLiteral("/");
+        einstellungsordnergesetzt = true;
+        geaendert = 0;
+        gespeichertflag = 0;
+        speicherdateiname.clear();
+        sichernaktiv = 0;
+        for (auto &e : letztedateien)
+            e.clear();
+    }
+    void TearDown() override
+    {
+        dateibefehlsdienste() = {};
+        zeichnungsdateidienste().vorschau = {};
+        EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
+        EXPECT_EQ(dialoge.offen(), 0);
+    }
+    static void ausloesen(TFenster &f, const char *name)
+    {
+        QAction *a = f.aktion(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+    }
+    static QStringList linien()
+    {
+        QStringList l;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt) && getobjekttyp(p) == otLinie) {
+                const tliniendaten &r = linienpool[poolindizes[static_cast<std::size_t>(p)]];
+                l << QStringLiteral("%1 %2 %3 %4").arg(r.x1).arg(r.y1).arg(r.x2).arg(r.y2);
+            }
+        return l;
+    }
+    static void zeichnen()
+    {
+        undoschritt();
+        for (int i = 0; i < 3; ++i) {
+            const std::int32_t p = linieerzeugen(inzeichnung, 1, 2, 1000 + i, 2000, 3000, 4000 + 10 * i, 0);
+            seterzeugungsschritt(p, aktuellerundoschritt);
+            setloeschschritt(p, 0);
+        }
+        geaendert = 1;
+    }
+};
+
+} // namespace
+
+TEST_F(Dateimenueprobe, FileMenuCaptionsShortcutsAndTheNewDrawingsTitle)
+{
+    TFenster f({"/opt/zendrix"});
+    f.FormShow();
+    struct Fall { const char *name; const char *titel; QKeySequence taste; bool sichtbar; bool an; };
+    const Fall faelle[] = {
+        {"Neu1", "&Neue Zeichnung ", QKeySequence(Qt::CTRL | Qt::Key_N), true, true},
+        {"ffnen1", "Zeichnung &öffnen...", QKeySequence(Qt::CTRL | Qt::Key_O), true, true},
+        {"PlanSchlieen1", "Zeichnung sch&ließen", {}, false, false},
+        {"Sichern1", "Zeichnung &speichern", QKeySequence(Qt::CTRL | Qt::Key_S), true, false},
+        {"Sichernunter1", "Zeichnung speichern &unter...", {}, true, true},
+        {"Datei11", "Datei1", {}, false, false},
+        {"Datei61", "Datei6", {}, false, false},
+        {"Beenden1", "&Beenden", QKeySequence(Qt::ALT | Qt::Key_F4), true, true},
+    };
+    for (const Fall &c : faelle) {
+        QAction *a = f.aktion(QString::fromLatin1(c.name));
+        ASSERT_NE(a, nullptr) << c.name;
+        EXPECT_EQ(a->text(), QString::fromUtf8(c.titel)) << c.name;
+        EXPECT_EQ(a->shortcut(), c.taste) << c.name;
+        EXPECT_EQ(a->isVisible(), c.sichtbar) << c.name;
+        if (c.sichtbar) {
+            EXPECT_EQ(a->isEnabled(), c.an) << c.name;
+        }
+        EXPECT_TRUE(f.hauptmenue("Datei1")->actions().contains(a)) << c.name;
+    }
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Zendrix 14.0 - <Neue Zeichnung>"));
+    EXPECT_EQ(planteilnamen[1], QStringLiteral("Ebene 1"));
+}
+
+TEST_F(Dateimenueprobe, DrawSaveCloseAndReopenThroughTheMenu)
+{
+    const QString datei = ordner.filePath("Haus.ZDZ");
+    {
+        TFenster f({"/opt/zendrix"});
+        f.FormShow();
+        zeichnen();
+        const QStringList vorher = linien();
+        ASSERT_EQ(vorher.size(), 3);
+
+        dialoge.datei(datei);
+        ausloesen(f, "Sichernunter1");
+        ASSERT_TRUE(QFileInfo::exists(datei));
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Zendrix 14.0 - ") + datei);
+        EXPECT_TRUE(f.aktion("Sichern1")->isEnabled());
+        EXPECT_TRUE(f.aktion("Datei11")->isVisible());
+        EXPECT_EQ(f.aktion("Datei11")->text(), datei);
+        EXPECT_TRUE(f.aktion("N2")->isVisible());
+        EXPECT_FALSE(f.aktion("Datei21")->isVisible());
+        EXPECT_EQ(geaendert, 0);
+        // The saved file carries a preview for the open dialog.
+        EXPECT_TRUE(TOpenPLADialog::vorschaubild(datei).has_value());
+
+        // A modified drawing asks before it is replaced; No discards it.
+        zeichnen();
+        dialoge.knopf(zd::Knopf::Nein);
+        ausloesen(f, "Neu1");
+        EXPECT_TRUE(linien().isEmpty());
+        EXPECT_FALSE(f.aktion("Sichern1")->isEnabled());
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Zendrix 14.0 - <Neue Zeichnung>"));
+
+        ausloesen(f, "Datei11");
+        EXPECT_EQ(linien(), vorher);
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Zendrix 14.0 - ") + datei);
+
+        // Through the open dialog: its preview shows the selected file.
+        ausloesen(f, "Neu1");
+        bool vorschaugezeigt = false;
+        dialoge.form([&](QDialog &d) {
+            auto &o = dynamic_cast<TOpenPLADialog &>(d);
+            o.selectFile(datei);
+            o.DoSelectionChange(datei);
+            vorschaugezeigt = !o.Image->isHidden();
+            d.accept();
+        });
+        ausloesen(f, "ffnen1");
+        EXPECT_TRUE(vorschaugezeigt);
+        EXPECT_EQ(linien(), vorher);
+        EXPECT_TRUE(f.aktion("Sichern1")->isEnabled());
+        EXPECT_EQ(geaendert, 0);
+    }
+    // The next start shows the list again.
+    dateilistespeichern(letztedateien, kLetztedateienanzahl);
+    for (auto &e : letztedateien)
+        e.clear();
+    TFenster g({"/opt/zendrix"});
+    EXPECT_EQ(g.aktion("Datei11")->text(), datei);
+    EXPECT_TRUE(g.aktion("Datei11")->isVisible());
+}
