@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -117,6 +118,12 @@ TOpenPLADialog::TOpenPLADialog(QWidget *parent) : QFileDialog(parent)
 
     connect(PrevievDataButton, &QPushButton::clicked, this, [this] { zeichnungsinformationenzeigen(); });
     connect(this, &QFileDialog::currentChanged, this, [this](const QString &d) { DoSelectionChange(d); });
+    // A name typed into the name field counts as a selection too.
+    if (auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        connect(name, &QLineEdit::textChanged, this, [this](const QString &t) {
+            if (!t.isEmpty())
+                DoSelectionChange(directory().absoluteFilePath(t));
+        });
 }
 
 std::optional<zd::DateiAntwort> TOpenPLADialog::ausfuehren(int filterindex)
