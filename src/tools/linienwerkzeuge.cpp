@@ -100,6 +100,20 @@ void bogenlinie(double mx, double my, double rx, double ry, double von, double b
     zug(p, false);
 }
 
+// The cubic Bézier curve and its control polygon.
+void bezierlinie(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4)
+{
+    std::vector<QPointF> p;
+    constexpr int n = 64;
+    for (int i = 0; i <= n; ++i) {
+        const double t = double(i) / n, u = 1 - t;
+        const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, e = t * t * t;
+        p.emplace_back(a * x1 + b * x2 + c * x3 + e * x4, a * y1 + b * y2 + c * y3 + e * y4);
+    }
+    zug(p, false);
+    zug({{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}, false);
+}
+
 void kreislinie(double mx, double my, double rx, double ry)
 {
     if (zd::Leinwand *c = lw())
@@ -370,16 +384,26 @@ void bogen(double mx, double my, double rx, double ry, double von, double bis, d
 
 // ---- Per tool ----
 
+// Click count of the open chains, which collect points until the abort.
+constexpr int kKette = 99;
+// The most points a chain takes by clicks: the cursor point, or a closed form's repeated first
+// point, still fits the buffers after them.
+constexpr int kKettengrenze = punktpuffergroesse - 1;
+
 int klickzahl(std::uint16_t w)
 {
+    if ((w == 1 || w == 8) && mehrfachpolygon == 1)
+        return 0; // the multiple line and polyline are not built yet
     switch (w) {
+    case 8: case 25:
+        return kKette;
     case 54: case 55: case 817:
         return 1;
     case 1: case 2: case 3: case 4: case 7: case 26: case 28: case 36: case 42: case 43: case 47: case 53:
         return 2;
     case 14: case 15: case 29: case 44: case 45: case 46:
         return 3;
-    case 5: case 6: case 11: case 12:
+    case 5: case 6: case 10: case 11: case 12:
         return 4;
     default:
         return 0; // not built in this engine yet
@@ -438,9 +462,21 @@ void vorschau(int n, double x, double y)
     }
     if (n == 2) {
         switch (w) {
-        case 1:
+        case 1: case 10:
             strecke(punkt1x, punkt1y, x, y);
             break;
+        case 8: case 25: {
+            // The chain so far and the segment to the cursor, which takes the next buffer place
+            // without being counted.
+            const int k = std::min<int>(punktanzahl, kKettengrenze);
+            punktex[k + 1] = x;
+            punktey[k + 1] = y;
+            std::vector<QPointF> p;
+            for (int i = 1; i <= k + 1; ++i)
+                p.emplace_back(punktex[i], punktey[i]);
+            zug(p, false);
+            break;
+        }
         case 7: {
             double fx = x, fy = y;
             if (drehwinkel != 0)
@@ -517,6 +553,14 @@ void vorschau(int n, double x, double y)
     }
     if (n == 3) {
         switch (w) {
+        case 10: {
+            // The symmetric S-curve: the second control point mirrors the first through the middle.
+            const double mx = (punkt1x + punkt2x) / 2, my = (punkt1y + punkt2y) / 2;
+            punkt4x = 2 * mx - x;
+            punkt4y = 2 * my - y;
+            bezierlinie(punkt1x, punkt1y, x, y, punkt4x, punkt4y, punkt2x, punkt2y);
+            break;
+        }
         case 44:
             zug(parallelogramm(punkt1x, punkt1y, punkt2x, punkt2y, x, y).ecken, true);
             break;
@@ -563,6 +607,10 @@ void vorschau(int n, double x, double y)
         default:
             break;
         }
+        return;
+    }
+    if (n == 4 && w == 10) {
+        bezierlinie(punkt1x, punkt1y, punkt3x, punkt3y, x, y, punkt2x, punkt2y);
         return;
     }
     if (n == 4 && (w == 5 || w == 6 || w == 11 || w == 12)) {
@@ -792,6 +840,14 @@ void erzeugen()
         bogen(punkt1x, punkt1y, laenge, abstand, 0, 360, startwinkel);
         break;
     }
+    case 10: {
+        abbruchflag = 0;
+        const std::int32_t vorher = objektanzahl;
+        beziererzeugen(primaerfarbe, sekundaerfarbe, punkt1x, punkt1y, punkt3x, punkt3y, punkt4x, punkt4y, punkt2x,
+                       punkt2y, stifttransparenz);
+        fertigstellen(vorher, true);
+        break;
+    }
     case 55:
         laenge = radiusx = radiusy = typradius();
         bogen(punkt1x, punkt1y, laenge, laenge, 0, 360, drehwinkel);
@@ -820,11 +876,83 @@ void weiter(int n)
             winkelansicht(punkt1x, punkt1y, punkt2x, punkt2y, a);
             startwinkel = a;
             laenge = abst(punkt1x, punkt1y, punkt2x, punkt2y);
+        } else if (w == 10) {
+            abbruchflag = 1;
         }
+    } else if (n == 3 && w == 10) {
+        abbruchflag = 1;
     } else if (n == 3 && (w == 5 || w == 6 || w == 11 || w == 12)) {
         startwinkel = float(bogenwinkel(punkt3x, punkt3y));
         abbruchflag = 1;
     }
+}
+
+// The plain polygon chain in the chosen creation form; the open ends carry the line ends.
+void kettefertig()
+{
+    const int n = punktanzahl;
+    undoschritt();
+    if (erzeugenals == 1) {
+        const std::int32_t vorher = objektanzahl;
+        polygonerzeugen(primaerfarbe, stifttransparenz);
+        if (objektanzahl != vorher) {
+            if (stifttransparenz == 1)
+                setrandfarbe(objektanzahl, sekundaerfarbe);
+            setlinienenden(objektanzahl, linienanfang, linienende);
+        }
+        fertigstellen(vorher, true);
+        return;
+    }
+    const bool gruppe = erzeugenals == 0;
+    if (gruppe)
+        auswahlaufheben();
+    const std::vector<double> xs(punktex + 1, punktex + n + 1), ys(punktey + 1, punktey + n + 1);
+    bool etwas = false;
+    for (int k = 0; k + 1 < n; ++k) {
+        const std::int32_t vorher = objektanzahl;
+        linieerzeugen(primaerfarbe, sekundaerfarbe, xs[k], ys[k], xs[k + 1], ys[k + 1], stifttransparenz);
+        if (objektanzahl == vorher)
+            continue;
+        const std::int32_t p = objektanzahl;
+        // A single segment gets only the end code: the last setting wins.
+        if (k + 2 == n)
+            setlinienenden(p, 0, linienende);
+        else if (k == 0)
+            setlinienenden(p, linienanfang, 0);
+        fertigstellen(vorher, k + 2 == n);
+        if (gruppe)
+            setmarkiert(p, 1);
+        etwas = true;
+    }
+    punktanzahl = 0;
+    if (gruppe && etwas) {
+        auswahlvorhanden = 1;
+        bereichberechnen();
+        gruppenname.clear();
+        makrogruppieren = 1;
+        markiertegruppieren();
+        auswahlaufheben();
+    }
+}
+
+// The spline ends at the last cursor position.
+void splinefertig()
+{
+    if (punktanzahl < punktpuffergroesse) {
+        ++punktanzahl;
+        punktex[punktanzahl] = punkt2x;
+        punktey[punktanzahl] = punkt2y;
+    }
+    abbruchflag = 0;
+    undoschritt();
+    const std::int32_t vorher = objektanzahl;
+    splineerzeugen(primaerfarbe, stifttransparenz);
+    if (objektanzahl != vorher) {
+        if (stifttransparenz == 1)
+            setrandfarbe(objektanzahl, sekundaerfarbe);
+        setsplineart(objektanzahl, linienspline);
+    }
+    fertigstellen(vorher, true);
 }
 
 void klick(int n)
@@ -852,6 +980,11 @@ void klick(int n)
         if (n == 1) {
             const double e = std::clamp(eckenfeld, 3.0, 99.0);
             eckenanzahl = std::uint8_t(zd::roundToInt(e));
+            if (k == kKette) {
+                punktanzahl = 1;
+                punktex[1] = punkt1x;
+                punktey[1] = punkt1y;
+            }
             if (k == 1) {
                 erzeugen();
                 cursorclip(false);
@@ -862,6 +995,16 @@ void klick(int n)
                 xorstift();
                 cursorclip(true);
             }
+        } else if (k == kKette) {
+            if (punktanzahl < kKettengrenze) {
+                ++punktanzahl;
+                punktex[punktanzahl] = punkt2x;
+                punktey[punktanzahl] = punkt2y;
+                punkt1x = punkt2x;
+                punkt1y = punkt2y;
+            }
+            xorstift();
+            altepositionx = altepositiony = -1;
         } else if (n < k) {
             weiter(n);
             phasenflag(n) = 0;
@@ -913,6 +1056,15 @@ void linienabbruch()
     for (int n = 1; n <= 4; ++n)
         if (phasenflag(n) == 1)
             gummiband(n);
+    const bool kette = klickzahl(werkzeug) == kKette && eingabeschritt2 == 1;
+    if (kette && !abbruchlaeuft) {
+        if (werkzeug == 25 && punktanzahl > 1)
+            splinefertig();
+        else if (werkzeug == 8 && punktanzahl >= 2)
+            kettefertig();
+    }
+    if (kette)
+        punktanzahl = 0;
     abbruchflag = 0;
     ersterschritt();
     altepositionx = altepositiony = -1;

@@ -449,3 +449,122 @@ TEST_F(Linienwerkzeuge, AnEllipseOfZeroRadiusCreatesAndStampsNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Linienwerkzeuge, PolygonChainEndsOnTheRightButtonWithoutItsPosition)
+{
+    linienanfang = 3;
+    linienende = 5;
+    starten(8);
+    klicks({{100, 100}, {200, 100}, {200, 200}});
+    EXPECT_EQ(objektanzahl, 0); // nothing before the chain is finished
+    EXPECT_EQ(eingabeschritt2, 1);
+    klick({400, 400}, Qt::RightButton);
+    ASSERT_EQ(objektanzahl, 4); // group of the two segments
+    EXPECT_EQ(getobjekttyp(1), 8);
+    erwartelinie(2, {100, 100, 200, 100}, "first segment");
+    EXPECT_EQ(objektlinienanfang, 3);
+    EXPECT_EQ(objektlinienende, 0);
+    erwartelinie(3, {200, 100, 200, 200}, "last segment");
+    EXPECT_EQ(objektlinienanfang, 0);
+    EXPECT_EQ(objektlinienende, 5);
+    EXPECT_EQ(getobjekttyp(4), 9);
+    EXPECT_EQ(eingabeschritt1, 1);
+    EXPECT_EQ(punktanzahl, 0);
+
+    neu();
+    erzeugenals = 1;
+    linienanfang = 3;
+    linienende = 5;
+    starten(8);
+    klicks({{100, 100}, {200, 100}, {200, 200}});
+    klick({400, 400}, Qt::RightButton);
+    ASSERT_EQ(objektanzahl, 1);
+    ASSERT_EQ(getobjekttyp(1), 3);
+    ASSERT_EQ(polygonholen(1), 3); // open: no repeated first point
+    const double soll[3][2] = {{100, 100}, {200, 100}, {200, 200}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(punktex[i + 1], sx(soll[i][0]), 1e-6) << i;
+        EXPECT_NEAR(punktey[i + 1], sy(soll[i][1]), 1e-6) << i;
+    }
+    EXPECT_EQ(objektlinienanfang, 3);
+    EXPECT_EQ(objektlinienende, 5);
+}
+
+TEST_F(Linienwerkzeuge, AChainDroppedByAnotherCommandOrOfOnePointCreatesNothing)
+{
+    starten(8);
+    klicks({{100, 100}, {200, 100}, {200, 200}});
+    funktionsabbruch();
+    EXPECT_EQ(objektanzahl, 0);
+    EXPECT_EQ(punktanzahl, 0);
+    EXPECT_EQ(eingabeschritt1, 1);
+    starten(8);
+    klick({100, 100});
+    klick({300, 300}, Qt::RightButton);
+    EXPECT_EQ(objektanzahl, 0);
+}
+
+TEST_F(Linienwerkzeuge, AChainStopsTakingPointsWhereTheBuffersWouldOverflow)
+{
+    erzeugenals = 1;
+    starten(8);
+    klick({100, 100});
+    for (int i = 2; i <= 32767; ++i) {
+        punktex[i] = 100 + i % 2;
+        punktey[i] = 100 + i % 3;
+    }
+    punktanzahl = 32767;
+    klick({300, 300}); // full: the point is not taken, and the cursor point still has its place
+    EXPECT_EQ(punktanzahl, 32767);
+    EXPECT_EQ(eingabeschritt2, 1);
+    klick({300, 300}, Qt::RightButton);
+    ASSERT_EQ(objektanzahl, 1);
+    EXPECT_EQ(polygonholen(1), 32767);
+}
+
+TEST_F(Linienwerkzeuge, SplineTakesTheRightClickPositionAsItsLastPoint)
+{
+    linienspline = 1;
+    starten(25);
+    klicks({{100, 100}, {200, 150}});
+    klick({300, 100}, Qt::RightButton);
+    ASSERT_EQ(objektanzahl, 1);
+    ASSERT_EQ(getobjekttyp(1), 5);
+    std::uint8_t art = 9;
+    getsplineart(1, art);
+    EXPECT_EQ(art, 1);
+    ASSERT_EQ(polygonholen(1), 3);
+    EXPECT_NEAR(punktex[3], sx(300), 1e-6);
+    EXPECT_NEAR(punktey[3], sy(100), 1e-6);
+
+    // Without a move after the last click the repeated point is dropped.
+    neu();
+    linienspline = 0;
+    starten(25);
+    klicks({{100, 100}, {200, 150}});
+    QTest::mouseClick(flaeche(), Qt::RightButton, Qt::NoModifier, QPoint(200, 150));
+    ASSERT_EQ(objektanzahl, 1);
+    EXPECT_EQ(polygonholen(1), 2);
+}
+
+TEST_F(Linienwerkzeuge, BezierCurveTakesTheFourthClickAsItsSecondControlPoint)
+{
+    starten(10);
+    klicks({{100, 300}, {500, 300}, {200, 100}});
+    EXPECT_EQ(eingabeschritt4, 1);
+    klick({450, 150});
+    ASSERT_EQ(objektanzahl, 1);
+    ASSERT_EQ(getobjekttyp(1), 4);
+    double x[4], y[4];
+    getbezier(1, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
+    const double soll[4][2] = {{100, 300}, {200, 100}, {450, 150}, {500, 300}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(x[i], sx(soll[i][0]), 1e-6) << i;
+        EXPECT_NEAR(y[i], sy(soll[i][1]), 1e-6) << i;
+    }
+    EXPECT_EQ(abbruchflag, 0);
+}
+
+} // namespace
