@@ -8,6 +8,9 @@
 #include "files/einstellungsgruppen.h"
 #include "platform/uhr.h"
 #include "core/attributzugriff.h"
+#include "core/integritaet.h"
+#include "layers/blaetter.h"
+#include "layers/projektdaten.h"
 #include "core/hilfslinien.h"
 #include "core/undo.h"
 #include "layers/ansichten.h"
@@ -23,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -91,6 +95,12 @@ void TFenster::arbeitsbereicherstellen()
     k.flaechenbreite = [this] { return m_flaeche->width(); };
     k.flaechenhoehe = [this] { return m_flaeche->height(); };
     k.pause = [this](int ms) { pause(ms); };
+    k.zeichnungsdatei = [] { return QFileInfo(speicherdateiname).fileName(); };
+    k.blattname = [] {
+        return aktuellesblatt >= 1 && aktuellesblatt <= kMaxBlaetter ? blattnamen[aktuellesblatt - 1] : QString();
+    };
+    k.blattplatzhalteraus = [] { return blattnamenichtexpandieren; };
+    k.hinweistext = [this](const QString &t) { statusBar()->showMessage(t, 3000); };
 }
 
 void TFenster::ansichtanbinden()

@@ -11,6 +11,8 @@
 #include "core/integritaet.h"
 #include "core/objektliste.h"
 #include "styles/linienmuster.h"
+#include "styles/schraffurdateien.h"
+#include "render/schraffurrender.h"
 #include "core/werkzeugereignisse.h"
 #include "interaction/werkzeugstart.h"
 #include "files/einstellungsgruppen.h"
@@ -343,6 +345,11 @@ void TFenster::FormShow()
 {
     if (!m_ersteanzeige) {
         m_ersteanzeige = true;
+        try {
+            schraffuren_init(schraffurmuster());
+        } catch (...) {
+            meldung::fehler(QStringLiteral("Fehler beim Initialiseren der Schraffuren"));
+        }
         fensterdienste().neuezeichnung();
         undotiefe = 100;
         arbeitsbereicheinblenden();
@@ -417,6 +424,12 @@ void TFenster::FormActivate()
 }
 
 bool linienstilliste[kLinienstillistenlaenge];
+
+TMBSchraffur &schraffurmuster()
+{
+    static TMBSchraffur muster;
+    return muster;
+}
 
 void TFenster::druckerblattabgleichen()
 {

@@ -230,6 +230,9 @@ private:
 
 // The check list of the line-style form: which line styles the selectors offer.
 extern bool linienstilliste[87];
+// The pattern object of the hatch dialog, which the hatch library start-up fills.
+class TMBSchraffur;
+TMBSchraffur &schraffurmuster();
 
 // The one main window of the run.
 extern TFenster *Fenster;
