@@ -89,10 +89,7 @@ void TFenster::dateimenueerstellen()
     }
 
     Dateibefehlsdienste &d = dateibefehlsdienste();
-    d.titel = [this](const QString &t) {
-        setWindowTitle(t);
-        QApplication::setApplicationDisplayName(QString());
-    };
+    d.titel = [this](const QString &t) { setWindowTitle(t); };
     d.letztedateienanzeigen = [this] { letztedateienanzeigen(); };
     d.ringspeichergesperrt = [this] { return ringspeichergesperrt(); };
     d.figurzeichnen = [this] { Figurzeichnen(); };
