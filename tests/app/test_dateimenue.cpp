@@ -5,6 +5,8 @@
 #include "core/elemente.h"
 #include "core/erzeuger.h"
 #include "core/globals.h"
+#include "core/hauptfensterzustand.h"
+#include "core/eingabezustand.h"
 #include "core/integritaet.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
@@ -28,6 +30,9 @@ namespace {
 struct Dateimenueprobe : ::testing::Test {
     QTemporaryDir ordner;
     zd::TestDialoge dialoge;
+    std::uint8_t automatisch = automatischspeichern, schritt1 = eingabeschritt1;
+    std::int32_t intervall = autosaveintervall;
+    std::int64_t zeit = autosavezeit;
 
     void SetUp() override
     {
@@ -45,6 +50,10 @@ struct Dateimenueprobe : ::testing::Test {
     }
     void TearDown() override
     {
+        automatischspeichern = automatisch;
+        eingabeschritt1 = schritt1;
+        autosaveintervall = intervall;
+        autosavezeit = zeit;
         dateibefehlsdienste() = {};
         zeichnungsdateidienste().vorschau = {};
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
@@ -132,6 +141,20 @@ TEST_F(Dateimenueprobe, DrawSaveCloseAndReopenThroughTheMenu)
         EXPECT_EQ(geaendert, 0);
         // The saved file carries a preview for the open dialog.
         EXPECT_TRUE(TOpenPLADialog::vorschaubild(datei).has_value());
+
+        // The main window's autosave writes the copy beside it and leaves the drawing modified.
+        zeichnen();
+        automatischspeichern = 1;
+        autosaveintervall = 0;
+        autosavezeit = 0;
+        eingabeschritt1 = 1;
+        dateiziehen = 0;
+        f.autosave();
+        EXPECT_TRUE(QFileInfo::exists(ordner.filePath("Haus_autosave.ZDZ")));
+        EXPECT_EQ(geaendert, 1);
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Zendrix 14.0 - ") + datei);
+        EXPECT_EQ(f.aktion("Datei11")->text(), datei);
+        EXPECT_FALSE(f.aktion("Datei21")->isVisible());
 
         // A modified drawing asks before it is replaced; No discards it.
         zeichnen();
