@@ -117,7 +117,19 @@ void TFenster::ansichtanbinden()
         m_statusanzeige->setText(t);
         m_statusanzeige->repaint();
     };
-    oberflaechendienste().koordinaten = [] { statusanzeigeaktualisieren(); };
+    Oberflaechendienste &o = oberflaechendienste();
+    o.koordinaten = [] { statusanzeigeaktualisieren(); };
+    o.rahmenloeschen = [] { auswahlrahmenloeschen(); };
+    o.objektpunkteloeschen = [] { objektpunkteloeschen(); };
+    o.datenstrukturpruefen = [] { datenstrukturpruefen(); };
+    o.alleszeigen = [this] {
+        if (objektanzahl <= 0) {
+            blatteinpassen();
+            Figurzeichnen();
+        } else {
+            alleseinpassen(true);
+        }
+    };
     f.blattanzeige = [this](const QString &t) { m_panel24->setText(t); };
     f.statusanzeige = [this](const QString &t) { m_statusanzeige->setText(t); };
     f.nullpunktzeichnen = [] { nullpunktzeichnen(); };
