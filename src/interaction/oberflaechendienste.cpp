@@ -1,5 +1,7 @@
 #include "interaction/oberflaechendienste.h"
 
+#include "interaction/pfeil.h"
+#include "render/overlays.h"
 #include "render/zeichenflaeche.h"
 
 #include <QGuiApplication>
@@ -40,9 +42,9 @@ Oberflaechendienste standard()
     d.wartecursor = [] { return false; };
     d.statustext = [](const QString &) {};
 
-    d.rahmenloeschen = [] {};
-    d.objektpunkteloeschen = [] {};
-    d.objektpunkteberechnen = [] {};
+    d.rahmenloeschen = [] { auswahlrahmenloeschen(); };
+    d.objektpunkteloeschen = [] { objektpunkteloeschen(); };
+    d.objektpunkteberechnen = [] { griffpunkteermitteln(); };
     d.kontextmenuvorbereiten = [] {};
     d.koordinaten = [] {};
     d.koordinatenpanelsichtbar = [] { return false; };
@@ -57,7 +59,7 @@ Oberflaechendienste standard()
     d.makroeditoroffen = [] { return false; };
     d.feldzuruecksetzen = [] { return false; };
     d.transformabbrechen = [] { return false; };
-    d.pfeilgummiband2 = [] {};
+    d.pfeilgummiband2 = [] { pfeilgummiband2(); };
     d.trimmobjekte = [] { return std::vector<std::int32_t>(); };
     d.timer5 = [](int) {};
     d.timer5an = [] { return false; };

@@ -1,4 +1,5 @@
 #include "interaction/werkzeugtabelle.h"
+#include "interaction/pfeil.h"
 
 #include "core/eingabezustand.h"
 #include "core/globals.h"
@@ -126,6 +127,8 @@ void einrichten()
         m.abbruchcodes = menge(m.codes, z.abbruch);
         m.loeschcodes = menge(m.codes, z.loeschen);
         wartendehandlereinsetzen(m);
+        if (z.modul == Modul::pfeil)
+            pfeilhandlereinsetzen(m);
         if (Moduleinsetzer e = g_einsetzer[static_cast<std::size_t>(z.modul)])
             e(m);
         for (int c = 0; c < Codemenge::kGroesse; ++c)

@@ -1,0 +1,1262 @@
+#include "interaction/pfeil.h"
+
+#include "core/attributzugriff.h"
+#include "core/bitmapobjekte.h"
+#include "core/geometriezugriff.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/rounding.h"
+#include "core/textzugriff.h"
+#include "core/undo.h"
+#include "core/werkzeugereignisse.h"
+#include "core/werkzeugzustand.h"
+#include "edit/auswahlaufheben.h"
+#include "edit/auswahlhaken.h"
+#include "edit/auswahlzustand.h"
+#include "edit/bereich.h"
+#include "edit/duplizieren.h"
+#include "edit/entfernen.h"
+#include "edit/fensterauswahl.h"
+#include "edit/nachbarzustand.h"
+#include "edit/objektsuche.h"
+#include "edit/skalieren.h"
+#include "edit/verschieben.h"
+#include "files/einstellungsgruppen.h"
+#include "interaction/fangen.h"
+#include "interaction/oberflaechendienste.h"
+#include "interaction/werkzeugstart.h"
+#include "interaction/werkzeugtabelle.h"
+#include "render/ansicht.h"
+#include "render/ansichtzustand.h"
+#include "render/overlays.h"
+#include "render/zeichenflaeche.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+std::int32_t klickstartx = 0, klickstarty = 0;
+std::uint8_t blattziehen = 0;
+std::int32_t griffpunktindex = 0;
+std::uint16_t trefferindex = 0;
+std::uint16_t zoomvorwerkzeug = 0;
+std::int32_t bezugspunktindex = 0;
+std::int16_t grifflinienstil = 0;
+double bezugspunktaltx = 0, bezugspunktalty = 0;
+std::int32_t altscrollx = 0, altscrolly = 0;
+
+namespace {
+
+Oberflaechendienste &d() { return oberflaechendienste(); }
+
+zd::Leinwand *flaeche() { return hauptzeichenflaeche ? &hauptzeichenflaeche->leinwand() : nullptr; }
+
+void zeigen()
+{
+    if (hauptzeichenflaeche)
+        hauptzeichenflaeche->zeigen();
+}
+
+void xorstift()
+{
+    if (zd::Leinwand *c = flaeche()) {
+        c->setStiftModus(zd::StiftModus::Xor);
+        c->setStiftBreite(1);
+        c->setPinselStil(zd::PinselStil::Clear);
+    }
+}
+
+void kopierstift()
+{
+    if (zd::Leinwand *c = flaeche())
+        c->setStiftModus(zd::StiftModus::Copy);
+}
+
+int rund(double v) { return zd::roundToInt(v); }
+
+void vollneuzeichnen()
+{
+    bereichsrefresh = 0;
+    d().neuzeichnen();
+}
+
+void bereichneuzeichnen()
+{
+    bereichsrefresh = 1;
+    d().neuzeichnen();
+}
+
+void referenzmarke()
+{
+    if (figurdienste().referenzpunktzeichnen)
+        figurdienste().referenzpunktzeichnen();
+}
+
+void kreuz(double x, double y)
+{
+    if (figurdienste().fadenkreuzzeichnen)
+        figurdienste().fadenkreuzzeichnen(x, y);
+}
+
+// The refresh rectangle from the extents, 10 plane pixels round them.
+void rahmenausbereich()
+{
+    rahmenlinks = rund(bereichxmin / zoomfaktor) - 10;
+    rahmenoben = rund(bereichymin / zoomfaktor) - 10;
+    rahmenrechts = rund(bereichxmax / zoomfaktor) + 10;
+    rahmenunten = rund(bereichymax / zoomfaktor) + 10;
+}
+
+void rahmenerweitern(double xmin, double ymin, double xmax, double ymax)
+{
+    rahmenlinks = std::min(rahmenlinks, rund(xmin / zoomfaktor) - 10);
+    rahmenoben = std::min(rahmenoben, rund(ymin / zoomfaktor) - 10);
+    rahmenrechts = std::max(rahmenrechts, rund(xmax / zoomfaktor) + 10);
+    rahmenunten = std::max(rahmenunten, rund(ymax / zoomfaktor) + 10);
+}
+
+void rahmenzusaetze()
+{
+    if (rahmenanzeige) {
+        rahmenerweitern(auswahlrahmenxmin, auswahlrahmenymin, auswahlrahmenxmax, auswahlrahmenymax);
+        if (teilauswahlvorhanden)
+            rahmenerweitern(rahmengrenzexmin, rahmengrenzeymin, rahmengrenzexmax, rahmengrenzeymax);
+    }
+}
+
+// Rule R: the extents and, with the drawn-up frame shown, that frame and the stretch frame.
+void regelr()
+{
+    rahmenausbereich();
+    rahmenzusaetze();
+}
+
+void rechteck(zd::Leinwand &c, double x1, double y1, double x2, double y2)
+{
+    c.moveTo(rund(x1), rund(y1));
+    c.lineTo(rund(x2), rund(y1));
+    c.lineTo(rund(x2), rund(y2));
+    c.lineTo(rund(x1), rund(y2));
+    c.lineTo(rund(x1), rund(y1));
+}
+
+struct Ecken {
+    double l, t, r, b;
+};
+
+Ecken vorschauecken()
+{
+    if (blattziehen)
+        return {(blattlinks - bildversatzx) / zoomfaktor, (blattoben - bildversatzy) / zoomfaktor,
+                (blattlinks + blattbreite - bildversatzx) / zoomfaktor,
+                (blattoben + blatthoehe - bildversatzy) / zoomfaktor};
+    return {(bereichxmin - bildversatzx) / zoomfaktor, (bereichymin - bildversatzy) / zoomfaktor,
+            (bereichxmax - bildversatzx) / zoomfaktor, (bereichymax - bildversatzy) / zoomfaktor};
+}
+
+void einzeleditende()
+{
+    if (kopierenaktiv) {
+        objektpunkteloeschen();
+        kopierenaktiv = 0;
+    }
+    verschiebenaktiv = 0;
+}
+
+bool griffobjekttyp(std::int32_t p)
+{
+    const std::uint8_t typ = getobjekttyp(p);
+    if (typ == 1 || typ == 3 || typ == 5 || typ == 4 || typ == 7 || typ == 16 || typ == 38)
+        return true;
+    if (typ == 6) {
+        std::uint8_t art = 0, o1 = 0, o2 = 0;
+        getverlaufsart(p, art, o1, o2);
+        return art == 3 || art == 4 || art == 5 || art == 7;
+    }
+    return false;
+}
+
+// ---- the press ----
+
+bool blattkantegetroffen(double x, double y)
+{
+    const double l = (blattlinks - bildversatzx) / zoomfaktor, r = (blattlinks + blattbreite - bildversatzx) / zoomfaktor;
+    const double t = (blattoben - bildversatzy) / zoomfaktor, b = (blattoben + blatthoehe - bildversatzy) / zoomfaktor;
+    const bool senkrecht = t - 2 < y && y < b + 2;
+    const bool waagrecht = l - 2 < x && x < r + 2;
+    return (l - 5 < x && x < l + 2 && senkrecht) || (r - 2 < x && x < r + 2 && senkrecht)
+           || (waagrecht && t - 2 < y && y < t + 2) || (waagrecht && b - 2 < y && y < b + 2);
+}
+
+void auswahlklick(double x, double y)
+{
+    hilfspunkt1x = punkt1x;
+    hilfspunkt1y = punkt1y;
+    if (layoutmodus && !(pfeildienste().blattnichtverschieben && pfeildienste().blattnichtverschieben())
+        && blattkantegetroffen(x, y)) {
+        blattziehen = 1;
+        werkzeug = 119;
+        double fx = 0, fy = 0;
+        fangpunktsuchen(rund(x), rund(y), fx, fy);
+        punkt1x = hilfspunkt1x = fx;
+        punkt1y = hilfspunkt1y = fy;
+        return;
+    }
+    if (umschalttaste) {
+        if (kopierenaktiv) {
+            objektpunkteloeschen();
+            kopierenaktiv = 0;
+            verschiebenaktiv = 0;
+            if (auswahlhaken.bereichsfunktioneninaktiv)
+                auswahlhaken.bereichsfunktioneninaktiv();
+        }
+        rahmenloeschen();
+        objektposition = 0;
+        objektsuchen(rund(x), rund(y), objektposition);
+        ersterschritt();
+        if (objektposition > 0) {
+            bereichberechnen();
+            if (auswahlvorhanden)
+                regelr();
+            vollneuzeichnen();
+            rahmenzeichnen();
+        }
+        xorstift();
+        return;
+    }
+    const double hx = hilfspunkt1x, hy = hilfspunkt1y;
+    if (verschiebenaktiv) {
+        griffpunktindex = 0;
+        if (!alttaste) {
+            for (std::int32_t i = 1; i <= markierteanzahl; ++i) {
+                const int gx = rund(kopiepunktex[i] - bildversatzx / zoomfaktor);
+                const int gy = rund(kopiepunktey[i] - bildversatzy / zoomfaktor);
+                if (gx - 4 <= hx && hx <= gx + 4 && gy - 4 <= hy && hy <= gy + 4) {
+                    griffpunktindex = i;
+                    einzelbereichberechnen();
+                    rahmenausbereich();
+                    werkzeug = 606;
+                }
+            }
+        }
+        if (griffpunktindex == 0) {
+            if (alttaste)
+                werkzeug = 119;
+            else if (objektposition > 0
+                     && objekttreffer(rund(hx + bildversatzx / zoomfaktor), rund(hy + bildversatzy / zoomfaktor),
+                                      objektposition))
+                werkzeug = 119;
+        }
+        return;
+    }
+    if (!auswahlvorhanden)
+        return;
+    const bool rahmen = rahmenanzeige == 1;
+    const double xmin = rahmen ? auswahlrahmenxmin : bereichxmin, ymin = rahmen ? auswahlrahmenymin : bereichymin;
+    const double xmax = rahmen ? auswahlrahmenxmax : bereichxmax, ymax = rahmen ? auswahlrahmenymax : bereichymax;
+    const int l = rund((xmin - bildversatzx) / zoomfaktor), t = rund((ymin - bildversatzy) / zoomfaktor);
+    const int r = rund((xmax - bildversatzx) / zoomfaktor), b = rund((ymax - bildversatzy) / zoomfaktor);
+    if (rahmenanzeige && planteilverschieben)
+        rahmenerweitern(rahmengrenzexmin, rahmengrenzeymin, rahmengrenzexmax, rahmengrenzeymax);
+    const bool innen = l - 1 <= hx && hx <= r + 1 && t - 1 <= hy && hy <= b + 1;
+    if (bearbeitungsmodus) {
+        if (alttaste || innen) {
+            werkzeug = 119;
+            return;
+        }
+        rahmenloeschen();
+        if (!keinemarkierungsfarbe)
+            auswahlaufheben();
+        bearbeitungsmodus = 0;
+        keinemarkierungsfarbe = 0;
+        xorstift();
+        cursorclip(false);
+        return;
+    }
+    if (alttaste) {
+        werkzeug = 119;
+        return;
+    }
+    const double c = (l + r) / 2.0, m = (t + b) / 2.0;
+    const bool flach = bereichxmin != bereichxmax && bereichymin != bereichymax;
+    const bool hoch = bereichymin != bereichymax && !gruppeninfoaktiv;
+    const bool breit = bereichxmin != bereichxmax && !gruppeninfoaktiv;
+    auto bei = [&](double px, double py, int unten = 3) {
+        return px - 3 < hx && hx < px + 4 && py - unten < hy && hy < py + 4;
+    };
+    struct Griff {
+        bool erlaubt;
+        bool getroffen;
+        std::uint16_t code;
+    };
+    const Griff griffe[] = {
+        {flach, bei(l, t), 111}, {flach, bei(r, t), 114}, {flach, bei(l, b), 110}, {flach, bei(r, b), 112},
+        {hoch, bei(c, t), 115},  {hoch, bei(c, b, 4), 116}, {breit, bei(l, m), 117}, {breit, bei(r, m), 118},
+        {true, innen, 119},
+    };
+    for (const Griff &g : griffe)
+        if (g.erlaubt && g.getroffen) {
+            werkzeug = g.code;
+            return;
+        }
+    bereichberechnen();
+    auswahlaufheben();
+    rahmenloeschen();
+    xorstift();
+    cursorclip(false);
+    ersterschritt();
+}
+
+void loeschklick(double x, double y)
+{
+    auswahlaufheben();
+    objektposition = 0;
+    objektsuchen(rund(x), rund(y), objektposition);
+    ersterschritt();
+    if (objektposition > 0) {
+        bereichberechnen();
+        undosicherung();
+        markierteentfernen();
+        auswahlaufheben();
+        vollneuzeichnen();
+    }
+}
+
+void ursprungklick()
+{
+    const double dx = punkt1x * zoomfaktor + bildversatzx, dy = punkt1y * zoomfaktor + bildversatzy;
+    if (koordinateneingabeflag2) {
+        nullpunktx = dx;
+        nullpunkty = dy;
+    }
+    if (koordinateneingabeflag1) {
+        referenzpunktx = dx;
+        referenzpunkty = dy;
+    }
+    if (werkzeug == 134) {
+        referenzmarke();
+        drehpunktx = bildversatzx / zoomfaktor + punkt1x;
+        drehpunkty = bildversatzy / zoomfaktor + punkt1y;
+        referenzmarke();
+    }
+    ersterschritt();
+    vollneuzeichnen();
+    punkteditbehalten = 1;
+    startparameter();
+    punkteditbehalten = 0;
+}
+
+void farbklick(double x, double y)
+{
+    objektposition = 0;
+    objektsuchen(rund(x), rund(y), objektposition);
+    if (objektposition > 0) {
+        const std::uint8_t typ = getobjekttyp(objektposition);
+        if (typ == 16 || typ == 39 || typ == 38 || typ == 6) {
+            if (zd::Leinwand *c = flaeche())
+                primaerfarbe = static_cast<std::int32_t>(c->pixel(rund(x), rund(y)));
+        } else {
+            primaerfarbe = getanzeigefarbe(objektposition);
+        }
+        sekundaerfarbe = primaerfarbe;
+        if (figurdienste().refreshpanels)
+            figurdienste().refreshpanels();
+        setmarkiert(objektposition, 0);
+    }
+    objektposition = 0;
+    pfeilaktiv();
+}
+
+void infoklick(double x, double y)
+{
+    textobjektposition = 0;
+    objektposition = 0;
+    objektsuchen(rund(x), rund(y), objektposition);
+    if (objektposition > 0) {
+        setmarkiert(objektposition, 1);
+        bereichberechnen();
+        if (pfeildienste().objektinformation)
+            pfeildienste().objektinformation(objektposition);
+    }
+    ersterschritt();
+}
+
+} // namespace
+
+Pfeildienste &pfeildienste()
+{
+    static Pfeildienste p;
+    return p;
+}
+
+void pfeilklick1(QObject *, double x, double y)
+{
+    if (werkzeug == 600) {
+        if (pfeildienste().drehungabbrechen)
+            pfeildienste().drehungabbrechen();
+        vollneuzeichnen();
+        return;
+    }
+    messenaktiv = 0;
+    pfeilgummiband1();
+    eingabeschritt2 = 1;
+    eingabeschritt1 = 0;
+    altepositionx = altepositiony = -1.0;
+    klickstartx = rund(x);
+    klickstarty = rund(y);
+    xorstift();
+    if (!(werkzeug == 130 || werkzeug == 131 || werkzeug == 132 || werkzeug == 134 || werkzeug == 141))
+        cursorclip(true);
+
+    switch (werkzeug) {
+    case 100:
+        auswahlklick(x, y);
+        break;
+    case 133:
+        loeschklick(x, y);
+        break;
+    case 141:
+        ersterschritt();
+        if (pfeildienste().pixelfuellen)
+            pfeildienste().pixelfuellen(rund(x), rund(y));
+        break;
+    case 132:
+    case 134:
+        ursprungklick();
+        break;
+    case 130:
+        farbklick(x, y);
+        break;
+    case 107:
+        if (koordinateneingabemodus == 2) {
+            mausvergroessern(2.0);
+            ersterschritt();
+        } else if (koordinateneingabemodus == 3) {
+            mausverkleinern(2.0);
+            ersterschritt();
+        }
+        break;
+    case 139:
+        punktanzahl = 1;
+        punktex[1] = punkt1x;
+        punktey[1] = punkt1y;
+        break;
+    case 120:
+        infoklick(x, y);
+        break;
+    case 131:
+    case 140:
+    case 142:
+        // attribute pick, property transfer and the parallel turn wait for their services
+        ersterschritt();
+        break;
+    default:
+        break;
+    }
+
+    if (bearbeitungsmodus || blattziehen)
+        bereichgross = 1;
+    if (d().koordinatenpanelsichtbar())
+        d().koordinatenpanelinit();
+    bezugspunktindex = 0;
+    if (schnellerrefresh) {
+        try {
+            d().neuzeichnen();
+            altepositionx = altepositiony = -1.0;
+            rahmengezeichnet = 0;
+            if (auswahlvorhanden && werkzeug != 120 && !schnellanzeigeaktiv && !panelmodus && !folienimportaktiv)
+                rahmenzeichnen();
+            kopierenaktiv = 0;
+            if (verschiebenaktiv)
+                objektpunktezeigen();
+        } catch (...) {
+        }
+    }
+}
+
+namespace {
+
+void klickauswahl(double x, double y)
+{
+    bereichberechnen();
+    auswahlaufheben();
+    rahmenloeschen();
+    einzeleditende();
+    objektposition = 0;
+    objektsuchen(rund(x), rund(y), objektposition);
+    trefferindex = 1;
+    if (bearbeitungsmodus || objektposition <= 0)
+        return;
+    if (griffobjekttyp(objektposition)) {
+        griffpunkteermitteln();
+        if (getobjekttyp(objektposition) != 6 && auswahlhaken.bitmapfunktionenaktiv)
+            auswahlhaken.bitmapfunktionenaktiv();
+        return;
+    }
+    bereichberechnen();
+    if (auswahlvorhanden)
+        regelr();
+    vollneuzeichnen();
+    rahmenzeichnen();
+}
+
+void rahmenklick()
+{
+    bool vorher = false;
+    if (auswahlvorhanden) {
+        regelr();
+        vorher = true;
+    }
+    if (verschiebenaktiv) {
+        einzelbereichberechnen();
+        rahmenausbereich();
+        auswahlvorhanden = 1;
+        vorher = true;
+        einzeleditende();
+    }
+    const int al = rahmenlinks, ao = rahmenoben, ar = rahmenrechts, au = rahmenunten;
+    const double x1 = punkt1x, y1 = punkt1y, x2 = punkt2x, y2 = punkt2y;
+    rahmenauswahl(x1, y1, x2, y2);
+    punkt1x = x1;
+    punkt1y = y1;
+    punkt2x = x2;
+    punkt2y = y2;
+    if (auswahlvorhanden || vorher) {
+        rahmenausbereich();
+        if (vorher) {
+            rahmenlinks = std::min(rahmenlinks, al);
+            rahmenoben = std::min(rahmenoben, ao);
+            rahmenrechts = std::max(rahmenrechts, ar);
+            rahmenunten = std::max(rahmenunten, au);
+        }
+        rahmenzusaetze();
+        vollneuzeichnen();
+        rahmenzeichnen();
+        if (!auswahlvorhanden) {
+            if (auswahlhaken.bereichsfunktioneninaktiv)
+                auswahlhaken.bereichsfunktioneninaktiv();
+            if (auswahlhaken.bitmapfunktioneninaktiv)
+                auswahlhaken.bitmapfunktioneninaktiv();
+        }
+    }
+    xorstift();
+    cursorclip(false);
+}
+
+void zoomfenster(double x, double y)
+{
+    altzoomfaktor = zoomfaktor;
+    altscrollx = d().hscrollposition();
+    altscrolly = d().vscrollposition();
+    punkt2x = x;
+    punkt2y = y;
+    if (koordinateneingabemodus == 1) {
+        punkt1x -= punkt2x - punkt1x;
+        punkt1y -= punkt2y - punkt1y;
+    }
+    if (punkt2x == punkt1x)
+        punkt2x = punkt1x + 1;
+    if (punkt2y == punkt1y)
+        punkt2y = punkt1y + 1;
+    if (!strgtaste) {
+        fensterzoomen(punkt1x * zoomfaktor + bildversatzx, punkt1y * zoomfaktor + bildversatzy,
+                      punkt2x * zoomfaktor + bildversatzx, punkt2y * zoomfaktor + bildversatzy);
+    } else {
+        const double rx = std::fabs(punkt2x - punkt1x) / std::max(1, d().flaechenbreite());
+        const double ry = std::fabs(punkt2y - punkt1y) / std::max(1, d().flaechenhoehe());
+        zoomfaktor /= rx > ry ? rx : ry;
+        vollneuzeichnen();
+    }
+    cursorclip(false);
+    xorstift();
+    altepositionx = altepositiony = -1.0;
+}
+
+// Brings the anchor's corner or edge of the scaled selection back to where it was; with a
+// negative factor the selection was mirrored over the anchor, so the opposite side goes there.
+void skalieren()
+{
+    rahmenausbereich();
+    rahmenloeschen();
+    const std::uint16_t code = werkzeug;
+    werkzeug = 100;
+    const double xmin = bereichxmin, ymin = bereichymin, xmax = bereichxmax, ymax = bereichymax;
+    const double x2 = punkt2x * zoomfaktor + bildversatzx, y2 = punkt2y * zoomfaktor + bildversatzy;
+    const double bx = xmax - xmin, by = ymax - ymin;
+    double f = 0;
+    bool links = false, oben = false; // the anchor side: left (xmin) or right, top (ymin) or bottom
+    bool inx = true, iny = true;
+    switch (code) {
+    case 110: f = bx != 0 ? (xmax - x2) / bx : 0; links = false; oben = true; break;
+    case 111: f = bx != 0 ? (xmax - x2) / bx : 0; links = false; oben = false; break;
+    case 112: f = bx != 0 ? (x2 - xmin) / bx : 0; links = true; oben = true; break;
+    case 114: f = bx != 0 ? (x2 - xmin) / bx : 0; links = true; oben = false; break;
+    case 115: f = by != 0 ? (ymax - y2) / by : 0; oben = false; inx = false; break;
+    case 116: f = by != 0 ? (y2 - ymin) / by : 0; oben = true; inx = false; break;
+    case 117: f = bx != 0 ? (xmax - x2) / bx : 0; links = false; iny = false; break;
+    case 118: f = bx != 0 ? (x2 - xmin) / bx : 0; links = true; iny = false; break;
+    default: break;
+    }
+    if (f == 0)
+        return;
+    undosicherung();
+    markierteskalieren(inx ? f : 1.0, iny ? f : 1.0);
+    bereichberechnen();
+    const bool spiegel = f < 0;
+    double dx = 0, dy = 0;
+    if (inx) {
+        const double alt = links ? xmin : xmax;
+        const bool seite = links != spiegel; // take the new xmin
+        dx = alt - (seite ? bereichxmin : bereichxmax);
+    }
+    if (iny) {
+        const double alt = oben ? ymin : ymax;
+        const bool seite = oben != spiegel;
+        dy = alt - (seite ? bereichymin : bereichymax);
+    }
+    markierteverschieben(dx, dy);
+    bereichberechnen();
+    rahmenerweitern(bereichxmin, bereichymin, bereichxmax, bereichymax);
+    vollneuzeichnen();
+}
+
+void griffschreiben()
+{
+    undosicherung();
+    einzelbereichberechnen();
+    rahmenerweitern(bereichxmin, bereichymin, bereichxmax, bereichymax);
+    bereichsrefresh = 1;
+    const std::int32_t p = objektposition;
+    const double z = zoomfaktor;
+    auto gx = [&](int i) { return kopiepunktex[i] * z; };
+    auto gy = [&](int i) { return kopiepunktey[i] * z; };
+    werkzeug = 100;
+    if (p <= 0)
+        return;
+    const std::uint8_t typ = getobjekttyp(p);
+    switch (typ) {
+    case 1:
+        if (markierteanzahl == 1)
+            setlinie(p, gx(1), gy(1), gx(1), gy(1));
+        else if (markierteanzahl >= 2)
+            setlinie(p, gx(1), gy(1), gx(2), gy(2));
+        break;
+    case 16:
+        setbitmapeckpunkte(p, gx(1), gy(1), gx(2), gy(2), gx(3), gy(3));
+        break;
+    case 38:
+        setmetafileeckpunkte(p, gx(1), gy(1), gx(2), gy(2), gx(3), gy(3));
+        break;
+    case 4:
+        setbezier(p, gx(1), gy(1), gx(3), gy(3), gx(4), gy(4), gx(2), gy(2));
+        break;
+    case 3:
+    case 5:
+    case 6: {
+        if (typ == 3 && griffpunktindex == markierteanzahl && getlinienstil(p) < 0) {
+            kopiepunktex[1] = kopiepunktex[markierteanzahl];
+            kopiepunktey[1] = kopiepunktey[markierteanzahl];
+        }
+        const std::int32_t n = std::min<std::int32_t>(markierteanzahl, punktpuffergroesse - 2);
+        for (std::int32_t i = 1; i <= n; ++i) {
+            punktex[i] = gx(i);
+            punktey[i] = gy(i);
+        }
+        std::int32_t anzahl = n;
+        if (typ == 6) {
+            punktex[n + 1] = gx(1);
+            punktey[n + 1] = gy(1);
+            ++anzahl;
+        }
+        polygonersetzen(p, static_cast<std::uint16_t>(anzahl));
+        break;
+    }
+    default:
+        // dimensions wait for the grip-drag rules; other types have no grips
+        return;
+    }
+    d().neuzeichnen();
+}
+
+void verschieben()
+{
+    const double dxp = punkt2x - punkt1x, dyp = punkt2y - punkt1y;
+    if (blattziehen) {
+        if (verschiebenaktiv)
+            for (std::int32_t i = 1; i <= markierteanzahl; ++i) {
+                kopiepunktex[i] -= dxp;
+                kopiepunktey[i] -= dyp;
+            }
+        auswahlmerken();
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            setmarkiert(p, 1);
+        markierteverschieben(-dxp * zoomfaktor, -dyp * zoomfaktor);
+        auswahlwiederherstellen();
+        if (pfeildienste().blattverschoben)
+            pfeildienste().blattverschoben(rund(dxp * zoomfaktor), rund(dyp * zoomfaktor));
+        nullpunktx -= dxp * zoomfaktor;
+        nullpunkty -= dyp * zoomfaktor;
+        blattziehen = 0;
+        if (verschiebenaktiv) {
+            auswahlvorhanden = 0;
+            bereichxmin = bereichymin = 1000000;
+            bereichxmax = bereichymax = -1000000;
+        } else {
+            bereichberechnen();
+        }
+        folienimportaktiv = 0;
+        vollneuzeichnen();
+        werkzeug = 100;
+        return;
+    }
+    const bool strecken = rahmenanzeige && planteilverschieben && !symbolgeladen;
+    if (strecken) {
+        auswahlmerken();
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (getteilmarkiert(p))
+                setmarkiert(p, 1);
+    }
+    if (!symbolgeladen)
+        undosicherung();
+    if (strecken)
+        auswahlwiederherstellen();
+    if (strgtaste) {
+        markierteduplizieren();
+        bereichberechnen();
+    }
+    if (verschiebenaktiv)
+        einzelbereichberechnen();
+    if (strecken) {
+        rahmenlinks = rund(rahmengrenzexmin / zoomfaktor) - 10;
+        rahmenoben = rund(rahmengrenzeymin / zoomfaktor) - 10;
+        rahmenrechts = rund(rahmengrenzexmax / zoomfaktor) + 10;
+        rahmenunten = rund(rahmengrenzeymax / zoomfaktor) + 10;
+    } else {
+        rahmenausbereich();
+    }
+    if (rahmenanzeige)
+        rahmenerweitern(auswahlrahmenxmin, auswahlrahmenymin, auswahlrahmenxmax, auswahlrahmenymax);
+    if (verschiebenaktiv) {
+        if (kopierenaktiv) {
+            objektpunkteloeschen();
+            kopierenaktiv = 0;
+        }
+    } else {
+        rahmenloeschen();
+    }
+    werkzeug = 100;
+    if (strecken)
+        teilverschieben(dxp * zoomfaktor, dyp * zoomfaktor);
+    else
+        markierteverschieben(dxp * zoomfaktor, dyp * zoomfaktor);
+    if (verschiebenaktiv) {
+        for (std::int32_t i = 1; i <= markierteanzahl; ++i) {
+            kopiepunktex[i] += dxp;
+            kopiepunktey[i] += dyp;
+        }
+        einzelbereichberechnen();
+    } else {
+        bereichberechnen();
+    }
+    if (symbolgeladen) {
+        rahmenausbereich();
+    } else {
+        if (strecken)
+            rahmenerweitern(rahmengrenzexmin, rahmengrenzeymin, rahmengrenzexmax, rahmengrenzeymax);
+        else
+            rahmenerweitern(bereichxmin, bereichymin, bereichxmax, bereichymax);
+        if (rahmenanzeige)
+            rahmenerweitern(auswahlrahmenxmin, auswahlrahmenymin, auswahlrahmenxmax, auswahlrahmenymax);
+    }
+    symbolgeladen = 0;
+    bereichsrefresh = 1;
+    schnellanzeigeaktiv = 0;
+    if (hilfslinieverlaengert) {
+        bereichsrefresh = 0;
+        hilfslinieverlaengert = 0;
+    }
+    d().neuzeichnen();
+    if (verschiebenaktiv)
+        objektpunktezeigen();
+    else if (auswahlvorhanden)
+        rahmenzeichnen();
+    werkzeug = 100;
+    if (panelmodus) {
+        xorstift();
+        cursorclip(false);
+        toolboxcursor();
+        altepositionx = altepositiony = -1.0;
+        funktionaus();
+        werkzeug = 0;
+        panelmodus = 0;
+    }
+}
+
+} // namespace
+
+void pfeilklick2(QObject *, double x, double y)
+{
+    klickanzahl = 1;
+    if (d().koordinatenpanelsichtbar() && !koordinateneingabegesperrt && (werkzeug == 119 || werkzeug == 606)) {
+        referenzmarke();
+        drehpunktx = bildversatzx / zoomfaktor + punkt2x;
+        drehpunkty = bildversatzy / zoomfaktor + punkt2y;
+        referenzmarke();
+        eingabesperre2 = 1;
+        d().koordinatenpanelinit();
+        return;
+    }
+    eingabesperre2 = 0;
+    pfeilgummiband2();
+    eingabeschritt2 = 0;
+    eingabeschritt1 = 1;
+    kopierstift();
+    switch (werkzeug) {
+    case 100:
+        punkt2x = x;
+        punkt2y = y;
+        if (std::abs(rund(x) - klickstartx) < 2 && std::abs(rund(y) - klickstarty) < 2 && !bearbeitungsmodus
+            && !blattziehen)
+            klickauswahl(x, y);
+        else
+            rahmenklick();
+        break;
+    case 139:
+        eingabeschritt1 = 0;
+        eingabeschritt2 = 1;
+        xorstift();
+        punkt1x = punkt2x;
+        punkt1y = punkt2y;
+        // the shared point buffers hold punktpuffergroesse points; further presses add none
+        if (punktanzahl < punktpuffergroesse - 1) {
+            ++punktanzahl;
+            punktex[punktanzahl] = punkt2x;
+            punktey[punktanzahl] = punkt2y;
+        }
+        altepositionx = altepositiony = -1.0;
+        break;
+    case 107:
+        zoomfenster(x, y);
+        break;
+    case 110: case 111: case 112: case 114: case 115: case 116: case 117: case 118:
+        skalieren();
+        break;
+    case 606:
+        griffschreiben();
+        break;
+    case 119:
+        verschieben();
+        break;
+    default:
+        break;
+    }
+    xorstift();
+    cursorclip(false);
+    altepositionx = altepositiony = -1.0;
+}
+
+namespace {
+
+// The mark of the first phase at (x, y): crosshair, origin mark or reference mark.
+void phase1marke(double x, double y)
+{
+    zd::Leinwand *c = flaeche();
+    if (werkzeug == 132 || werkzeug == 134) {
+        if (!c)
+            return;
+        c->setStiftFarbe(overlayfarbe(zeichenfarbmodus));
+        const int px = rund(x), py = rund(y);
+        const int a = werkzeug == 132 ? 10 : 7, e = werkzeug == 132 ? 6 : 3;
+        c->moveTo(px - a, py);
+        c->lineTo(px + a + 1, py);
+        c->moveTo(px, py - a);
+        c->lineTo(px, py + a + 1);
+        c->ellipse(px - e, py - e, px + e + 1, py + e + 1);
+    } else if (werkzeug != 130) {
+        kreuz(x, y);
+    }
+}
+
+void griffziehen(double x, double y)
+{
+    if (griffpunktindex < 1 || griffpunktindex > markierteanzahl)
+        return;
+    kopiepunktex[griffpunktindex] = x + bildversatzx / zoomfaktor;
+    kopiepunktey[griffpunktindex] = y + bildversatzy / zoomfaktor;
+}
+
+// The segments of the edited object that meet the dragged grip.
+void griffvorschau(zd::Leinwand &c, double x, double y)
+{
+    const std::int32_t i = griffpunktindex, n = markierteanzahl;
+    if (i < 1 || i > n)
+        return;
+    const double ox = bildversatzx / zoomfaktor, oy = bildversatzy / zoomfaktor;
+    auto zu = [&](std::int32_t j) {
+        c.moveTo(rund(kopiepunktex[j] - ox), rund(kopiepunktey[j] - oy));
+        c.lineTo(rund(x), rund(y));
+    };
+    if (i > 1)
+        zu(i - 1);
+    if (i < n)
+        zu(i + 1);
+}
+
+void phase2vorschau(double x, double y)
+{
+    zd::Leinwand *c = flaeche();
+    if (!c)
+        return;
+    const Ecken e = vorschauecken();
+    switch (werkzeug) {
+    case 100:
+        rechteck(*c, punkt1x, punkt1y, x, y);
+        break;
+    case 107:
+        if (koordinateneingabemodus == 1) {
+            punkt3x = 2 * punkt1x - x;
+            punkt3y = 2 * punkt1y - y;
+            rechteck(*c, x, y, punkt3x, punkt3y);
+        } else {
+            rechteck(*c, punkt1x, punkt1y, x, y);
+        }
+        break;
+    case 139:
+        c->moveTo(rund(punktex[1]), rund(punktey[1]));
+        for (int i = 2; i <= punktanzahl; ++i)
+            c->lineTo(rund(punktex[i]), rund(punktey[i]));
+        c->lineTo(rund(x), rund(y));
+        break;
+    case 110: case 111: case 112: case 114: {
+        const double ax = (werkzeug == 112 || werkzeug == 114) ? e.l : e.r;
+        const double ay = (werkzeug == 110 || werkzeug == 112) ? e.t : e.b;
+        punkt1x = ax;
+        punkt1y = ay;
+        double yy;
+        if (x == e.l || e.r == e.l) {
+            yy = werkzeug == 112 ? e.t : e.b;
+        } else {
+            const double q = (x - e.l) / (e.r - e.l);
+            yy = (werkzeug == 110 || werkzeug == 114) ? e.b - (e.b - e.t) * q : e.t + (e.b - e.t) * q;
+        }
+        punkt3y = yy;
+        rechteck(*c, ax, ay, x, yy);
+        break;
+    }
+    case 115: rechteck(*c, e.l, e.b, e.r, y); break;
+    case 116: rechteck(*c, e.l, e.t, e.r, y); break;
+    case 117: rechteck(*c, e.r, e.t, x, e.b); break;
+    case 118: rechteck(*c, e.l, e.t, x, e.b); break;
+    case 119: {
+        const double dx = x - punkt1x, dy = y - punkt1y;
+        if (bereichgross || !auswahlumrissezeichnenhook || verschiebenaktiv)
+            rechteck(*c, e.l + dx, e.t + dy, e.r + dx, e.b + dy);
+        else
+            auswahlumrissezeichnenhook(*c, dx, dy);
+        break;
+    }
+    case 606:
+        griffvorschau(*c, x, y);
+        break;
+    default:
+        break;
+    }
+}
+
+// The next base point of a move drag (F8): the grips of the edited object or the frame's
+// handles and centre, then the press point again.
+void bezugspunktweiter()
+{
+    if (bezugspunktindex == 0) {
+        bezugspunktaltx = punkt1x;
+        bezugspunktalty = punkt1y;
+    }
+    ++bezugspunktindex;
+    if (verschiebenaktiv) {
+        if (bezugspunktindex > markierteanzahl) {
+            bezugspunktindex = 0;
+            punkt1x = bezugspunktaltx;
+            punkt1y = bezugspunktalty;
+            return;
+        }
+        punkt1x = rund(kopiepunktex[bezugspunktindex] - bildversatzx / zoomfaktor);
+        punkt1y = rund(kopiepunktey[bezugspunktindex] - bildversatzy / zoomfaktor);
+        return;
+    }
+    const Ecken e = vorschauecken();
+    const double c = (e.l + e.r) / 2, m = (e.t + e.b) / 2;
+    const double punkte[9][2] = {{e.l, e.t}, {c, e.t}, {e.r, e.t}, {e.r, m}, {e.r, e.b},
+                                 {c, e.b},   {e.l, e.b}, {e.l, m}, {c, m}};
+    if (bezugspunktindex > 9) {
+        bezugspunktindex = 0;
+        punkt1x = bezugspunktaltx;
+        punkt1y = bezugspunktalty;
+        return;
+    }
+    punkt1x = punkte[bezugspunktindex - 1][0];
+    punkt1y = punkte[bezugspunktindex - 1][1];
+}
+
+} // namespace
+
+void pfeilbewegen1(QObject *, double x, double y)
+{
+    if (!koordinateneingabeaktiv) {
+        double fx = 0, fy = 0;
+        fangpunktsuchen(rund(x), rund(y), fx, fy);
+        punkt1x = fx;
+        punkt1y = fy;
+    }
+    pfeilgummiband1();
+    if (!leerpanelaktiv)
+        cursorclip(true);
+    xorstift();
+    const QRect r = d().flaecheaufbildschirm();
+    const int sx = r.left() + rund(x), sy = r.top() + rund(y);
+    if (flaechenlinks < sx && sx < flaechenrechts - 1 && flaechenoben < sy && sy < flaechenunten - 1) {
+        phase1marke(punkt1x, punkt1y);
+        altepositionx = punkt1x;
+        altepositiony = punkt1y;
+    } else {
+        altepositionx = altepositiony = -1.0;
+        cursorclip(false);
+    }
+    d().koordinaten();
+    zeigen();
+}
+
+void pfeilgummiband1()
+{
+    if (altepositionx >= 0 || altepositiony >= 0) {
+        xorstift();
+        phase1marke(altepositionx, altepositiony);
+    }
+}
+
+void pfeilbewegen2(QObject *, double x, double y)
+{
+    messenaktiv = 1;
+    if (!koordinateneingabeaktiv) {
+        double fx = 0, fy = 0;
+        fangpunktsuchen(rund(x), rund(y), fx, fy);
+        punkt2x = fx;
+        punkt2y = fy;
+    }
+    pfeilgummiband2();
+    if (werkzeug == 119 && griffwechsel) {
+        griffwechsel = 0;
+        strgtaste = 0;
+        bezugspunktweiter();
+    }
+    xorstift();
+    kreuz(punkt2x, punkt2y);
+    if (werkzeug == 606)
+        griffziehen(punkt2x, punkt2y);
+    phase2vorschau(punkt2x, punkt2y);
+    d().koordinaten();
+    altepositionx = punkt2x;
+    altepositiony = punkt2y;
+    zeigen();
+}
+
+void pfeilgummiband2()
+{
+    if (altepositionx < 0 && altepositiony < 0)
+        return;
+    xorstift();
+    kreuz(altepositionx, altepositiony);
+    phase2vorschau(altepositionx, altepositiony);
+    zeigen();
+}
+
+void pfeilabbruch()
+{
+    folienimportaktiv = 0;
+    if (eingabeschritt2)
+        pfeilgummiband2();
+    else
+        pfeilgummiband1();
+    altepositionx = altepositiony = -1.0;
+    cursorclip(false);
+    if (werkzeug == 119) {
+        if (schnellanzeigeaktiv) {
+            schnellanzeigeaktiv = 0;
+            markierteentfernen();
+        }
+        if (panelmodus) {
+            xorstift();
+            toolboxcursor();
+            funktionaus();
+            werkzeug = 0;
+            panelmodus = 0;
+            markierteentfernen();
+            bereichberechnen();
+        }
+    }
+    if (werkzeug == 606 && objektposition > 0) {
+        // the aborted drag moved grips in the buffer only: take them from the object again
+        griffpunkteermitteln();
+    }
+    blattziehen = 0;
+    switch (werkzeug) {
+    case 0:
+        break;
+    case 140:
+        ersterschritt();
+        break;
+    case 100:
+        break;
+    case 139: {
+        if (auswahlvorhanden)
+            regelr();
+        if (verschiebenaktiv) {
+            einzelbereichberechnen();
+            rahmenausbereich();
+            auswahlvorhanden = 1;
+            einzeleditende();
+        }
+        if (!texturmodus)
+            for (std::int32_t p = 1; p <= listenkapazitaet && p < static_cast<std::int32_t>(markierungen.size()); ++p) {
+                markierungen[static_cast<std::size_t>(p)] = 0;
+                hervorhebungen[static_cast<std::size_t>(p)] = 0;
+            }
+        auswahlrahmenxmin = std::min(punkt1x, punkt2x) * zoomfaktor + bildversatzx;
+        auswahlrahmenxmax = std::max(punkt1x, punkt2x) * zoomfaktor + bildversatzx;
+        auswahlrahmenymin = std::min(punkt1y, punkt2y) * zoomfaktor + bildversatzy;
+        auswahlrahmenymax = std::max(punkt1y, punkt2y) * zoomfaktor + bildversatzy;
+        if (pfeildienste().polygonmarkieren)
+            pfeildienste().polygonmarkieren();
+        bereichberechnen();
+        rahmenerweitern(bereichxmin, bereichymin, bereichxmax, bereichymax);
+        if (rahmenanzeige)
+            rahmenerweitern(auswahlrahmenxmin, auswahlrahmenymin, auswahlrahmenxmax, auswahlrahmenymax);
+        bereichneuzeichnen();
+        rahmenzeichnen();
+        if (auswahlvorhanden) {
+            pfeilaktiv();
+        } else {
+            if (auswahlhaken.bereichsfunktioneninaktiv)
+                auswahlhaken.bereichsfunktioneninaktiv();
+            if (auswahlhaken.bitmapfunktioneninaktiv)
+                auswahlhaken.bitmapfunktioneninaktiv();
+        }
+        ersterschritt();
+        xorstift();
+        cursorclip(false);
+        break;
+    }
+    case 107:
+        eingabeschritt1 = 1;
+        eingabeschritt2 = eingabeschritt3 = eingabeschritt4 = 0;
+        werkzeug = zoomvorwerkzeug;
+        startparameter();
+        break;
+    default:
+        ersterschritt();
+        pfeilaktiv();
+        break;
+    }
+    if (werkzeug == 132)
+        ersterschritt();
+    if (d().koordinatenpanelsichtbar()) {
+        eingabesperre1 = eingabesperre2 = eingabesperre3 = 0;
+        d().koordinatenpanelinit();
+    }
+}
+
+void pfeilgummibandloeschen()
+{
+    if (eingabeschritt2)
+        pfeilgummiband2();
+    else
+        pfeilgummiband1();
+    altepositionx = altepositiony = -1.0;
+}
+
+void griffpunkteermitteln()
+{
+    const std::int32_t p = objektposition;
+    if (p <= 0 || p > objektanzahl)
+        return;
+    const std::uint8_t typ = getobjekttyp(p);
+    const double z = zoomfaktor;
+    std::int32_t n = 0;
+    auto griff = [&](double x, double y) {
+        ++n;
+        kopiepunktex[n] = x / z;
+        kopiepunktey[n] = y / z;
+    };
+    switch (typ) {
+    case 1: {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        getlinie(p, x1, y1, x2, y2);
+        const std::int16_t stil = getlinienstil(p);
+        if (stil >= 60 && stil <= 69)
+            break;
+        griff(x1, y1);
+        if (!(objektlinienanfang >= 21 && objektlinienanfang <= 29))
+            griff(x2, y2);
+        break;
+    }
+    case 4: {
+        double x[4] = {}, y[4] = {};
+        getbezier(p, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
+        griff(x[0], y[0]);
+        griff(x[3], y[3]);
+        griff(x[1], y[1]);
+        griff(x[2], y[2]);
+        break;
+    }
+    case 16:
+    case 38: {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+        if (typ == 16)
+            getbitmapeckpunkte(p, x1, y1, x2, y2, x3, y3);
+        else
+            getmetafileeckpunkte(p, x1, y1, x2, y2, x3, y3);
+        griff(x1, y1);
+        griff(x2, y2);
+        griff(x3, y3);
+        griff(x2 - x1 + x3, y2 - y1 + y3);
+        break;
+    }
+    case 3:
+    case 5:
+    case 6: {
+        const std::uint16_t k = polygonholen(p);
+        for (std::uint16_t i = 1; i <= k; ++i)
+            griff(punktex[i], punktey[i]);
+        if (typ == 3)
+            grifflinienstil = getlinienstil(p);
+        break;
+    }
+    default:
+        // dimensions wait for their grip rules; other types keep the plain selection
+        bereichberechnen();
+        if (typ == 7) {
+            if (auswahlvorhanden)
+                regelr();
+            bereichneuzeichnen();
+            rahmenzeichnen();
+        }
+        return;
+    }
+    markierteanzahl = n;
+    verschiebenaktiv = 1;
+    einzelbereichberechnen();
+    if (pfeildienste().einzelelementfunktionenaktiv)
+        pfeildienste().einzelelementfunktionenaktiv();
+    objektpunktezeigen();
+    kopierenaktiv = 1;
+    xorstift();
+}
+
+void pfeilhandlereinsetzen(Werkzeugmodul &m)
+{
+    m.klick[0] = pfeilklick1;
+    m.klick[1] = pfeilklick2;
+    m.bewegen[0] = pfeilbewegen1;
+    m.bewegen[1] = pfeilbewegen2;
+    m.abbruch = pfeilabbruch;
+    m.gummibandloeschen = pfeilgummibandloeschen;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The arrow tool: picking, frames, handle and move drags, grip edits, zoom window and the
+// one-press sub-codes, with their XOR previews and the abort.
+#include <QObject>
+#include <cstdint>
+
+/// unsnapped surface position of the press
+extern std::int32_t klickstartx, klickstarty;
+/// 1 when the press hit a sheet border in layout mode
+extern std::uint8_t blattziehen;
+/// grip picked by the press (1-based; 0 none)
+extern std::int32_t griffpunktindex;
+/// where the next-object search starts in trefferliste
+extern std::uint16_t trefferindex;
+/// the tool code an aborted zoom window returns to (set when the zoom starts)
+extern std::uint16_t zoomvorwerkzeug;
+/// the base-point step of a move drag (0 = the press point)
+extern std::int32_t bezugspunktindex;
+extern double bezugspunktaltx, bezugspunktalty;
+/// scroll-bar positions before the last zoom window, for the previous view
+extern std::int32_t altscrollx, altscrolly;
+/// line style of the polygon whose grips were taken
+extern std::int16_t grifflinienstil;
+
+void pfeilklick1(QObject *sender, double x, double y);
+void pfeilklick2(QObject *sender, double x, double y);
+void pfeilbewegen1(QObject *sender, double x, double y);
+void pfeilbewegen2(QObject *sender, double x, double y);
+void pfeilgummiband1();
+void pfeilgummiband2();
+void pfeilabbruch();
+void pfeilgummibandloeschen();
+
+// Takes the grip points of the object at objektposition and enters single-object editing
+// where its type has grips.
+void griffpunkteermitteln();
+
+struct Werkzeugmodul;
+// Puts the arrow tool's handlers into its row of the dispatch.
+void pfeilhandlereinsetzen(Werkzeugmodul &m);
+
+#include <functional>
+
+// What the arrow tool reaches in the main window and in modules above this folder; each entry
+// left empty does nothing.
+struct Pfeildienste {
+    std::function<void(std::int32_t position)> objektinformation; // the information of one object
+    std::function<void(int x, int y)> pixelfuellen;
+    std::function<void()> drehungabbrechen;                       // "Drehung abbrechen"
+    std::function<void()> einzelelementfunktionenaktiv;
+    std::function<void()> polygonmarkieren;                       // select inside punktex/punktey
+    std::function<void(int dx, int dy)> blattverschoben;
+    std::function<bool()> blattnichtverschieben;                  // the option "Blatt nicht verschieben"          // views and other sheets follow
+};
+Pfeildienste &pfeildienste();

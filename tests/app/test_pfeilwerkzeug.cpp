@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include "app/fenster.h"
+#include "core/erzeuger.h"
+#include "core/geometriezugriff.h"
+#include "core/globals.h"
+#include "core/meldungen.h"
+#include "core/objektliste.h"
+#include "core/rounding.h"
+#include "core/undo.h"
+#include "core/werkzeugereignisse.h"
+#include "core/werkzeugzustand.h"
+#include "edit/nachbarzustand.h"
+#include "files/einstellungsdatei.h"
+#include "interaction/flaechenereignisse.h"
+#include "platform/registrierung.h"
+#include "platform/testdialoge.h"
+#include "render/ansichtzustand.h"
+#include "render/zeichenflaeche.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The arrow tool driven through the real main window with mouse events on its surface.
+struct Pfeilprobe : ::testing::Test {
+    QTemporaryDir ordner;
+    zd::TestDialoge dialoge;
+    std::unique_ptr<TFenster> f;
+
+    void SetUp() override
+    {
+        systemtexteladen();
+        zd::Registrierung::setStandardDatei(ordner.filePath("registry.ini"));
+        inidateinamezuruecksetzen();
+        einstellungsordner = ordner.path() + QStringLiteral("/");
+        einstellungsordnergesetzt = true;
+        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+        f->resize(900, 700);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fangaktiv = 0; // the tests place exact pixels
+        // a drawing of its own: nothing picked from the test before
+        auswahlvorhanden = 0;
+        verschiebenaktiv = 0;
+        kopierenaktiv = 0;
+        objektposition = 0;
+        werkzeug = 100;
+        ersterschritt();
+    }
+    void TearDown() override
+    {
+        f.reset();
+        flaechenereignissezuruecksetzen();
+        EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
+    }
+    QWidget *flaeche() { return f->zeichenflaeche(); }
+    // Drawing coordinates of a surface pixel.
+    static double zx(double px) { return px * zoomfaktor + bildversatzx; }
+    static double zy(double py) { return py * zoomfaktor + bildversatzy; }
+    // A circle of radius r pixels about the surface pixel (px, py), in an undo step of its own.
+    std::int32_t kreis(double px, double py, double r)
+    {
+        undoschritt();
+        const std::int32_t p = bogenerzeugen(inzeichnung, 0, 0, zx(px), zy(py), r * zoomfaktor, r * zoomfaktor, 0, 360, 0, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        return objektanzahl;
+    }
+    std::int32_t linie(double x1, double y1, double x2, double y2)
+    {
+        undoschritt();
+        const std::int32_t p = linieerzeugen(inzeichnung, 0, 0, zx(x1), zy(y1), zx(x2), zy(y2), 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        return objektanzahl;
+    }
+    QPointF mitte(std::int32_t p)
+    {
+        double mx = 0, my = 0, rx = 0, ry = 0;
+        float a = 0, e = 0, dr = 0;
+        getbogen(p, mx, my, rx, ry, a, e, dr);
+        return {(mx - bildversatzx) / zoomfaktor, (my - bildversatzy) / zoomfaktor};
+    }
+    double radius(std::int32_t p)
+    {
+        double mx = 0, my = 0, rx = 0, ry = 0;
+        float a = 0, e = 0, dr = 0;
+        getbogen(p, mx, my, rx, ry, a, e, dr);
+        return rx / zoomfaktor;
+    }
+    // Lets the double-click test of a pending press decide.
+    void abwarten()
+    {
+        while (doppelklickwartet())
+            doppelklickfristabgelaufen();
+    }
+    // As a user does: the mouse first moves to where it presses.
+    void druecken(QPoint p, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::mouseMove(flaeche(), p);
+        abwarten();
+        QTest::mousePress(flaeche(), Qt::LeftButton, m, p);
+    }
+    void klick(QPoint p, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        druecken(p, m);
+        QTest::mouseRelease(flaeche(), Qt::LeftButton, m, p);
+        abwarten();
+    }
+    void ziehen(QPoint von, QPoint nach, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        druecken(von, m);
+        abwarten();
+        QTest::mouseMove(flaeche(), (von + nach) / 2);
+        QTest::mouseMove(flaeche(), nach);
+        QTest::mouseRelease(flaeche(), Qt::LeftButton, m, nach);
+        abwarten();
+    }
+    bool gewaehlt(std::int32_t p) { return getmarkiert(p) == 1; }
+    // The live circles (an undo snapshot moves records to other positions) as centre and
+    // radius in surface pixels, in list order, with their selected flag.
+    struct Kreis {
+        double x, y, r;
+        bool gewaehlt;
+    };
+    std::vector<Kreis> kreise()
+    {
+        std::vector<Kreis> k;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (getobjekttyp(p) == 2 && da(p))
+                k.push_back({mitte(p).x(), mitte(p).y(), radius(p), getmarkiert(p) == 1});
+        return k;
+    }
+    std::int32_t lebendelinie()
+    {
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (getobjekttyp(p) == 1 && da(p))
+                return p;
+        return 0;
+    }
+    bool da(std::int32_t p) { return objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt); }
+    void undo() { f->aktion(QStringLiteral("Undo1"))->trigger(); }
+};
+
+} // namespace
+
+TEST_F(Pfeilprobe, ClicksPickToggleAndClear)
+{
+    const std::int32_t a = kreis(200, 200, 30), b = kreis(400, 200, 30);
+    klick({230, 200}); // on the rim of a
+    EXPECT_TRUE(gewaehlt(a));
+    EXPECT_FALSE(gewaehlt(b));
+    EXPECT_EQ(auswahlvorhanden, 1);
+    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(eingabeschritt1, 1);
+
+    klick({430, 200}, Qt::ShiftModifier); // adds b
+    EXPECT_TRUE(gewaehlt(a));
+    EXPECT_TRUE(gewaehlt(b));
+    klick({230, 200}, Qt::ShiftModifier); // takes a away again
+    EXPECT_FALSE(gewaehlt(a));
+    EXPECT_TRUE(gewaehlt(b));
+
+    // a press outside the frame only clears; the next click on paper picks nothing
+    klick({600, 500});
+    EXPECT_FALSE(gewaehlt(b));
+    EXPECT_EQ(auswahlvorhanden, 0);
+    klick({600, 500});
+    EXPECT_EQ(auswahlvorhanden, 0);
+}
+
+TEST_F(Pfeilprobe, FrameDirectionChoosesWindowOrCrossing)
+{
+    const std::int32_t innen = kreis(200, 200, 30), quer = kreis(300, 200, 30);
+    // left to right: only what lies wholly inside
+    ziehen({150, 150}, {310, 260});
+    EXPECT_TRUE(gewaehlt(innen));
+    EXPECT_FALSE(gewaehlt(quer));
+    EXPECT_DOUBLE_EQ(auswahlrahmenxmin, zx(150));
+    EXPECT_DOUBLE_EQ(auswahlrahmenymax, zy(260));
+
+    klick({700, 600}); // clears
+    ASSERT_EQ(auswahlvorhanden, 0);
+    // right to left over the same corners: the crossing one too
+    ziehen({310, 260}, {150, 150});
+    EXPECT_TRUE(gewaehlt(innen));
+    EXPECT_TRUE(gewaehlt(quer));
+    EXPECT_DOUBLE_EQ(auswahlrahmenxmin, zx(150));
+    EXPECT_DOUBLE_EQ(auswahlrahmenymax, zy(260));
+
+    // a release one pixel off the press is a click, not a frame
+    klick({700, 600});
+    druecken({229, 201});
+    QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::NoModifier, {230, 200});
+    abwarten();
+    EXPECT_TRUE(gewaehlt(innen));
+    EXPECT_FALSE(gewaehlt(quer));
+}
+
+// One circle moved, copied or stretched by a drag of the arrow tool, and what undo brings back.
+TEST_F(Pfeilprobe, DragsMoveCopyAndStretchTheSelectionAndUndoRestoresIt)
+{
+    struct Fall {
+        const char *was;
+        QPoint von, nach;
+        Qt::KeyboardModifiers tasten;
+        std::vector<Kreis> danach; // the live circles after the drag, in list order
+    };
+    // the circle about (200, 200) with radius 30 spans 170..230; its right middle handle is at (230, 200)
+    const Fall faelle[] = {
+        {"move from inside", {200, 200}, {240, 260}, Qt::NoModifier, {{240, 260, 30, true}}},
+        {"move with Alt from outside", {500, 400}, {520, 400}, Qt::AltModifier, {{220, 200, 30, true}}},
+        {"copy with Ctrl", {200, 200}, {300, 200}, Qt::ControlModifier, {{200, 200, 30, false}, {300, 200, 30, true}}},
+        {"right middle handle to twice the width", {230, 200}, {290, 200}, Qt::NoModifier, {{230, 200, 60, true}}},
+        {"right middle handle over the left edge", {230, 200}, {110, 200}, Qt::NoModifier, {{140, 200, 30, true}}},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.was);
+        undoruecksetzen();
+        objektanzahl = 0;
+        kreis(200, 200, 30);
+        klick({230, 200});
+        ziehen(c.von, c.nach, c.tasten);
+        EXPECT_EQ(werkzeug, 100);
+        EXPECT_EQ(eingabeschritt1, 1);
+        const std::vector<Kreis> k = kreise();
+        ASSERT_EQ(k.size(), c.danach.size());
+        for (std::size_t i = 0; i < k.size(); ++i) {
+            EXPECT_NEAR(k[i].x, c.danach[i].x, 1e-6) << i;
+            EXPECT_NEAR(k[i].y, c.danach[i].y, 1e-6) << i;
+            EXPECT_NEAR(k[i].r, c.danach[i].r, 1e-6) << i;
+            EXPECT_EQ(k[i].gewaehlt, c.danach[i].gewaehlt) << i;
+        }
+        undo();
+        const std::vector<Kreis> vorher = kreise();
+        ASSERT_EQ(vorher.size(), 1u);
+        EXPECT_NEAR(vorher[0].x, 200, 1e-6);
+        EXPECT_NEAR(vorher[0].y, 200, 1e-6);
+        EXPECT_NEAR(vorher[0].r, 30, 1e-6);
+    }
+}
+
+TEST_F(Pfeilprobe, HandleReleaseWithoutMoveAndRightButtonAbortChangeNothing)
+{
+    kreis(200, 200, 30);
+    klick({230, 200});
+    klick({230, 230}); // the bottom right handle pressed and released in place
+    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(eingabeschritt1, 1);
+
+    // the right button during a move aborts it: the circle stays where it was
+    druecken({200, 200});
+    abwarten();
+    QTest::mouseMove(flaeche(), {260, 240});
+    ASSERT_EQ(werkzeug, 119);
+    QTest::mousePress(flaeche(), Qt::RightButton, Qt::NoModifier, {260, 240});
+    QTest::mouseRelease(flaeche(), Qt::RightButton, Qt::NoModifier, {260, 240});
+    QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::NoModifier, {260, 240});
+    abwarten();
+    EXPECT_EQ(werkzeug, 100);
+    const std::vector<Kreis> k = kreise();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_NEAR(k[0].x, 200, 1e-6);
+    EXPECT_NEAR(k[0].y, 200, 1e-6);
+    EXPECT_NEAR(k[0].r, 30, 1e-6);
+}
+
+TEST_F(Pfeilprobe, ClickOnALineEditsItsGripsAndAGripDragMovesOneEnd)
+{
+    linie(100, 300, 300, 300);
+    klick({200, 300});
+    ASSERT_EQ(verschiebenaktiv, 1);
+    ASSERT_EQ(markierteanzahl, 2);
+    EXPECT_EQ(kopierenaktiv, 1);
+    ziehen({300, 300}, {320, 340});
+    EXPECT_EQ(werkzeug, 100);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    getlinie(lebendelinie(), x1, y1, x2, y2);
+    EXPECT_NEAR(x1, zx(100), 1e-6);
+    EXPECT_NEAR(y1, zy(300), 1e-6);
+    EXPECT_NEAR(x2, zx(320), 1e-6);
+    EXPECT_NEAR(y2, zy(340), 1e-6);
+    undo();
+    getlinie(lebendelinie(), x1, y1, x2, y2);
+    EXPECT_NEAR(x2, zx(300), 1e-6);
+    EXPECT_NEAR(y2, zy(300), 1e-6);
+}
