@@ -587,7 +587,6 @@ void TFenster::werkzeugeeinrichten()
     d.statustext = [this](const QString &t) { statusanzeige()->setText(t); };
     d.timer5 = [this](int ms) { ms > 0 ? m_timer5->start(ms) : m_timer5->stop(); };
     d.timer5an = [this] { return m_timer5->isActive(); };
-    d.alleszeigen = [] { blatteinpassen(); };
 
     auswahlhaken.clr = [] { ::clr(); };
     auswahlhaken.pfeilaktiv = [] { ::pfeilaktiv(); };
