@@ -11,6 +11,7 @@
 #include "core/rounding.h"
 #include "core/undo.h"
 #include "core/werkzeugereignisse.h"
+#include "core/zeichenhilfen.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/bereich.h"
 #include "edit/drehen.h"
@@ -284,12 +285,12 @@ void kreuzarme(double x, double y, double &a1x, double &a1y, double &a2x, double
                double &b2x, double &b2y)
 {
     double mx = punkt1x, my = punkt1y;
-    if (werkzeug == 53) {
+    if (werkzeug == 53 || werkzeug == 816) {
         mx = (punkt1x + x) / 2;
         my = (punkt1y + y) / 2;
     }
     if (drehwinkel == 0) {
-        if (werkzeug == 43) {
+        if (werkzeug == 43 || werkzeug == 815) {
             a1x = x, a1y = my, a2x = 2 * mx - x, a2y = my;
             b1x = mx, b1y = y, b2x = mx, b2y = 2 * my - y;
         } else {
@@ -382,6 +383,65 @@ void bogen(double mx, double my, double rx, double ry, double von, double bis, d
     fertigstellen(vorher, true);
 }
 
+// Guide objects: pen 0 and the guide style while the creator runs, in the guide colour.
+struct Hilfsattribute {
+    std::uint8_t stift = aktuellerstift;
+    std::int16_t stil = aktuellerlinienstil;
+    explicit Hilfsattribute(int neuerstil)
+    {
+        aktuellerstift = 0;
+        aktuellerlinienstil = std::int16_t(neuerstil);
+    }
+    ~Hilfsattribute()
+    {
+        aktuellerstift = stift;
+        aktuellerlinienstil = stil;
+    }
+    Hilfsattribute(const Hilfsattribute &) = delete;
+    Hilfsattribute &operator=(const Hilfsattribute &) = delete;
+};
+
+int hilfsstil(bool gerade) { return int(hilfslinienart) + (gerade ? 60 : 50); }
+
+bool hilfslinie(double x1, double y1, double x2, double y2, int stil, bool enden = false)
+{
+    Hilfsattribute a(stil);
+    const std::int32_t vorher = objektanzahl;
+    linieerzeugen(hilfslinienfarbe, 0, x1, y1, x2, y2, 0);
+    if (objektanzahl == vorher)
+        return false;
+    if (enden)
+        setlinienenden(objektanzahl, linienanfang, linienende);
+    return fertigstellen(vorher, true);
+}
+
+void hilfskreis(double mx, double my, double radius)
+{
+    Hilfsattribute a(hilfsstil(false));
+    const std::int32_t vorher = objektanzahl;
+    bogenerzeugen(hilfslinienfarbe, 0, mx, my, radius, radius, 0, 360, drehwinkel, 0);
+    fertigstellen(vorher, true);
+}
+
+// The direction of the straight guide line of tools 800 and 801 on the surface.
+void hilfsrichtung(double &dx, double &dy)
+{
+    const double c = werkzeug == 801 ? drehwinkel + 90.0 : drehwinkel;
+    dx = cosinusgrad(float(c));
+    dy = -sinusgrad(float(c));
+}
+
+// The point 2 of a finite axis guide line: on the axis through point 1.
+void hilfsachsenfuss(double x, double y, double &fx, double &fy)
+{
+    double dx, dy;
+    hilfsrichtung(dx, dy);
+    lotfusspunkt(punkt1x, punkt1y, punkt1x + 100 * dx, punkt1y + 100 * dy, x, y, fx, fy);
+}
+
+double flaechenbreite() { return hauptzeichenflaeche ? hauptzeichenflaeche->width() : 0; }
+double flaechenhoehe() { return hauptzeichenflaeche ? hauptzeichenflaeche->height() : 0; }
+
 // ---- Per tool ----
 
 // Click count of the open chains, which collect points until the abort.
@@ -397,6 +457,12 @@ int klickzahl(std::uint16_t w)
     switch (w) {
     case 8: case 25:
         return kKette;
+    case 800: case 801: case 815:
+        return rechtecktyp == 1 ? 1 : 2;
+    case 802: case 810: case 813: case 816: case 135:
+        return 2;
+    case 814:
+        return 3;
     case 54: case 55: case 817:
         return 1;
     case 1: case 2: case 3: case 4: case 7: case 26: case 28: case 36: case 42: case 43: case 47: case 53:
@@ -457,13 +523,66 @@ void vorschau(int n, double x, double y)
         if (w == 55) {
             laenge = typradius();
             kreislinie(x, y, laenge, laenge);
+        } else if ((w == 800 || w == 801) && rechtecktyp == 1) {
+            double dx, dy;
+            hilfsrichtung(dx, dy);
+            const double l = 2 * flaechenbreite();
+            strecke(x - l * dx, y - l * dy, x + l * dx, y + l * dy);
         }
         return;
     }
     if (n == 2) {
         switch (w) {
-        case 1: case 10:
+        case 1: case 10: case 135:
             strecke(punkt1x, punkt1y, x, y);
+            break;
+        case 800: case 801: {
+            double fx = x, fy = y;
+            if (drehwinkel != 0)
+                hilfsachsenfuss(x, y, fx, fy);
+            strecke(punkt1x, punkt1y, fx, fy);
+            break;
+        }
+        case 802: {
+            if (rechtecktyp != 1) {
+                strecke(punkt1x, punkt1y, x, y);
+                break;
+            }
+            const double l = abst(punkt1x, punkt1y, x, y);
+            if (l == 0)
+                break;
+            const double dx = (x - punkt1x) / l, dy = (y - punkt1y) / l;
+            double x1 = punkt1x + 2000 * dx, y1 = punkt1y + 2000 * dy;
+            double x2 = punkt1x - 2000 * dx, y2 = punkt1y - 2000 * dy;
+            if (linieclippen(0, 0, flaechenbreite(), flaechenhoehe(), x1, y1, x2, y2))
+                strecke(x1, y1, x2, y2);
+            break;
+        }
+        case 815: case 816: {
+            if (w == 816 && rechtecktyp == 1 && drehwinkel == 0) {
+                const double mx = (punkt1x + x) / 2, my = (punkt1y + y) / 2;
+                strecke(0, my, flaechenbreite(), my);
+                strecke(mx, 0, mx, flaechenhoehe());
+                break;
+            }
+            double a1x, a1y, a2x, a2y, b1x, b1y, b2x, b2y;
+            kreuzarme(x, y, a1x, a1y, a2x, a2y, b1x, b1y, b2x, b2y);
+            strecke(a1x, a1y, a2x, a2y);
+            strecke(b1x, b1y, b2x, b2y);
+            break;
+        }
+        case 810:
+            laenge = radiusx = radiusy = abst(punkt1x, punkt1y, x, y);
+            kreislinie(punkt1x, punkt1y, laenge, laenge);
+            break;
+        case 813:
+            ergebnispunktx = (punkt1x + x) / 2;
+            ergebnispunkty = (punkt1y + y) / 2;
+            laenge = radiusx = radiusy = abst(ergebnispunktx, ergebnispunkty, x, y);
+            kreislinie(ergebnispunktx, ergebnispunkty, laenge, laenge);
+            break;
+        case 814:
+            marker(punkt1x * zoomfaktor, punkt1y * zoomfaktor);
             break;
         case 8: case 25: {
             // The chain so far and the segment to the cursor, which takes the next buffer place
@@ -576,12 +695,12 @@ void vorschau(int n, double x, double y)
             bogenlinie(punkt1x, punkt1y, radiusx, radiusy, 0, 360, drehwinkel);
             strecke(punkt1x, punkt1y, x, y);
             break;
-        case 14: case 15:
+        case 14: case 15: case 814:
             marker(punkt1x * zoomfaktor, punkt1y * zoomfaktor);
             marker(punkt2x * zoomfaktor, punkt2y * zoomfaktor);
             xorstift();
             if (dreipunktbogenvorschau(punkt1x, punkt1y, punkt2x, punkt2y, x, y)) {
-                if (w == 15)
+                if (w != 14)
                     kreislinie(ergebnispunktx, ergebnispunkty, laenge, laenge);
                 else
                     bogenlinie(ergebnispunktx, ergebnispunkty, laenge, laenge, startwinkel, achsenwinkel, 0);
@@ -682,6 +801,10 @@ void beschraenken(int n, double X, double Y)
 {
     if (n == 2 && (werkzeug == 7 || werkzeug == 44 || werkzeug == 45))
         achsebinden(X, Y, punkt1x, punkt1y, punkt2x, punkt2y);
+    if (n == 2 && drehwinkel == 0 && werkzeug == 800)
+        punkt2y = punkt1y;
+    if (n == 2 && drehwinkel == 0 && werkzeug == 801)
+        punkt2x = punkt1x;
 }
 
 void bewegen(int n, std::int32_t X, std::int32_t Y)
@@ -728,8 +851,80 @@ void bewegen(int n, std::int32_t X, std::int32_t Y)
 void erzeugen()
 {
     const std::uint16_t w = werkzeug;
+    if (w == 135) {
+        // Turns the coordinate system; creates nothing and opens no undo step.
+        float a = 0;
+        winkelansicht(punkt1x, punkt1y, punkt2x, punkt2y, a);
+        drehwinkel += a;
+        if (rasterwinkelmitdrehen == 1)
+            rasterwinkel = drehwinkel;
+        d().neuzeichnen();
+        if (d().koordinatenpanelsichtbar())
+            d().koordinatenpanelinit();
+        return;
+    }
     undoschritt();
     switch (w) {
+    case 800: case 801:
+        if (rechtecktyp == 1) {
+            double dx, dy;
+            hilfsrichtung(dx, dy);
+            hilfslinie(punkt1x, punkt1y, punkt1x + 100 * dx, punkt1y + 100 * dy, hilfsstil(true));
+        } else {
+            if (drehwinkel != 0)
+                hilfsachsenfuss(punkt2x, punkt2y, punkt2x, punkt2y);
+            hilfslinie(punkt1x, punkt1y, punkt2x, punkt2y, hilfsstil(false));
+        }
+        break;
+    case 802:
+        hilfslinie(punkt1x, punkt1y, punkt2x, punkt2y, hilfsstil(rechtecktyp == 1));
+        break;
+    case 810:
+        laenge = abst(punkt1x, punkt1y, punkt2x, punkt2y);
+        hilfskreis(punkt1x, punkt1y, laenge);
+        break;
+    case 813:
+        ergebnispunktx = (punkt1x + punkt2x) / 2;
+        ergebnispunkty = (punkt1y + punkt2y) / 2;
+        laenge = abst(ergebnispunktx, ergebnispunkty, punkt2x, punkt2y);
+        hilfskreis(ergebnispunktx, ergebnispunkty, laenge);
+        break;
+    case 814:
+        if (!vorschauda() && !dreipunktbogenvorschau(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y))
+            break;
+        hilfskreis(ergebnispunktx, ergebnispunkty, laenge);
+        break;
+    case 815: case 816:
+        if (w == 815 && rechtecktyp == 1) {
+            const double d0 = drehwinkel, d90 = drehwinkel + 90.0;
+            hilfslinie(punkt1x, punkt1y, punkt1x + 100 * cosinusgrad(float(d0)), punkt1y - 100 * sinusgrad(float(d0)),
+                       hilfsstil(true));
+            hilfslinie(punkt1x, punkt1y, punkt1x + 100 * cosinusgrad(float(d90)),
+                       punkt1y - 100 * sinusgrad(float(d90)), hilfsstil(true));
+        } else {
+            double a1x, a1y, a2x, a2y, b1x, b1y, b2x, b2y;
+            kreuzarme(punkt2x, punkt2y, a1x, a1y, a2x, a2y, b1x, b1y, b2x, b2y);
+            hilfslinie(a1x, a1y, a2x, a2y, hilfsstil(rechtecktyp == 1), true);
+            hilfslinie(b1x, b1y, b2x, b2y, hilfsstil(rechtecktyp == 1), true);
+        }
+        break;
+    case 817: {
+        Hilfsattribute a(51);
+        const std::int32_t vorher = objektanzahl;
+        linieerzeugen(hilfslinienfarbe, 0, punkt1x, punkt1y, punkt1x, punkt1y, 0);
+        if (objektanzahl != vorher)
+            setlinienenden(objektanzahl, std::uint8_t(23 + hilfsmarkergroesse), std::uint8_t(hilfsmarkertyp + 8));
+        fertigstellen(vorher, true);
+        break;
+    }
+    case 54: {
+        const std::int32_t vorher = objektanzahl;
+        linieerzeugen(primaerfarbe, sekundaerfarbe, punkt1x, punkt1y, punkt1x, punkt1y, stifttransparenz);
+        if (objektanzahl != vorher)
+            setlinienenden(objektanzahl, std::uint8_t(23 + markergroesse), std::uint8_t(markertyp - 10));
+        fertigstellen(vorher, true);
+        break;
+    }
     case 1:
         figurlinie(punkt1x, punkt1y, punkt2x, punkt2y, true, true);
         break;
@@ -987,6 +1182,7 @@ void klick(int n)
             }
             if (k == 1) {
                 erzeugen();
+                altepositionx = altepositiony = -1;
                 cursorclip(false);
             } else {
                 eingabeschritt2 = 1;
@@ -1015,6 +1211,7 @@ void klick(int n)
             ersterschritt();
             kopierstift();
             erzeugen();
+            altepositionx = altepositiony = -1;
             xorstift();
             cursorclip(false);
         }

@@ -11,6 +11,7 @@
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/zeichenhilfen.h"
 #include "core/werkzeugereignisse.h"
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
@@ -21,6 +22,7 @@
 #include "interaction/werkzeugtabelle.h"
 #include "platform/registrierung.h"
 #include "platform/testdialoge.h"
+#include "render/statusanzeige.h"
 #include "render/zeichenflaeche.h"
 #include "tools/linienwerkzeuge.h"
 
@@ -565,6 +567,108 @@ TEST_F(Linienwerkzeuge, BezierCurveTakesTheFourthClickAsItsSecondControlPoint)
         EXPECT_NEAR(y[i], sy(soll[i][1]), 1e-6) << i;
     }
     EXPECT_EQ(abbruchflag, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Linienwerkzeuge, GuideLinesAndMarkersGetTheGuideAttributes)
+{
+    hilfslinienart = 2;
+    hilfslinienfarbe = 0x808080;
+    markergroesse = 0;
+    markertyp = 31;
+    hilfsmarkergroesse = 1;
+    hilfsmarkertyp = 13;
+    struct Linie {
+        Strecke s;
+        int stil, stift;
+        std::int32_t farbe;
+        int anfang = 0, ende = 0;
+    };
+    struct Fall {
+        const char *name;
+        std::uint16_t code;
+        std::uint8_t geraden;
+        std::vector<QPoint> klicks;
+        std::vector<Linie> linien;
+    };
+    const std::int32_t g = 0x808080;
+    const Fall faelle[] = {
+        {"horizontal, infinite: one click", 800, 1, {{300, 300}}, {{{300, 300, 400, 300}, 62, 0, g}}},
+        {"vertical, infinite: one click", 801, 1, {{300, 300}}, {{{300, 300, 300, 200}, 62, 0, g}}},
+        {"horizontal segment keeps the first y", 800, 0, {{300, 300}, {450, 380}}, {{{300, 300, 450, 300}, 52, 0, g}}},
+        {"any direction, infinite", 802, 1, {{100, 100}, {200, 150}}, {{{100, 100, 200, 150}, 62, 0, g}}},
+        {"cross by centre, infinite: one click", 815, 1, {{300, 300}},
+         {{{300, 300, 400, 300}, 62, 0, g}, {{300, 300, 300, 200}, 62, 0, g}}},
+        {"cross by diagonal, segments", 816, 0, {{100, 100}, {300, 200}},
+         {{{100, 150, 300, 150}, 52, 0, g}, {{200, 100, 200, 200}, 52, 0, g}}},
+        {"guide marker", 817, 1, {{250, 250}}, {{{250, 250, 250, 250}, 51, 0, g, 24, 21}}},
+        {"marker point", 54, 1, {{250, 250}}, {{{250, 250, 250, 250}, 3, 2, 0x0000FF, 23, 21}}},
+    };
+    for (const Fall &c : faelle) {
+        neu();
+        rechtecktyp = c.geraden;
+        starten(c.code);
+        for (QPoint p : c.klicks)
+            klick(p);
+        ASSERT_EQ(objektanzahl, std::int32_t(c.linien.size())) << c.name;
+        for (std::size_t i = 0; i < c.linien.size(); ++i) {
+            const Linie &l = c.linien[i];
+            const std::int32_t p = std::int32_t(i + 1);
+            erwartelinie(p, l.s, c.name);
+            EXPECT_EQ(objektlinienanfang, l.anfang) << c.name;
+            EXPECT_EQ(objektlinienende, l.ende) << c.name;
+            EXPECT_EQ(getlinienstil(p), l.stil) << c.name;
+            EXPECT_EQ(getstift(p), l.stift) << c.name;
+            EXPECT_EQ(getanzeigefarbe(p), l.farbe) << c.name;
+        }
+        EXPECT_EQ(aktuellerlinienstil, 3) << c.name; // restored
+        EXPECT_EQ(aktuellerstift, 2) << c.name;
+        EXPECT_EQ(eingabeschritt1, 1) << c.name;
+    }
+}
+
+TEST_F(Linienwerkzeuge, RoundGuideLinesIgnoreTheInfiniteOption)
+{
+    hilfslinienart = 3;
+    rechtecktyp = 1;
+    drehwinkel = 15;
+    starten(810);
+    klicks({{400, 400}, {400, 300}});
+    ASSERT_EQ(objektanzahl, 1);
+    ASSERT_EQ(getobjekttyp(1), 2);
+    EXPECT_EQ(getlinienstil(1), 53);
+    double mx, my, rx, ry;
+    float s, e, d;
+    getbogen(1, mx, my, rx, ry, s, e, d);
+    EXPECT_NEAR(mx, sx(400), 1e-6);
+    EXPECT_NEAR(rx, 100 * kZoom, 1e-6);
+    EXPECT_NEAR(d, 15, 1e-4);
+}
+
+TEST_F(Linienwerkzeuge, TwoRotationsOfThirtyDegreesAddUpWithoutAnObject)
+{
+    rasterwinkel = 5;
+    rasterwinkelmitdrehen = 0;
+    const std::int8_t schritt = aktuellerundoschritt;
+    // The angle is measured in the turned system, where the screen's horizontal lies at the
+    // turned angle itself.
+    for (double bildschirmwinkel : {30.0, 0.0}) {
+        starten(135);
+        punkt1x = 400;
+        punkt1y = 400;
+        linienklick1(nullptr, 400, 400);
+        punkt2x = 400 + 200 * cosinusgrad(float(bildschirmwinkel));
+        punkt2y = 400 - 200 * sinusgrad(float(bildschirmwinkel));
+        linienklick2(nullptr, 0, 0);
+    }
+    EXPECT_NEAR(drehwinkel, 60, 1e-3);
+    EXPECT_EQ(rasterwinkel, 5);
+    EXPECT_EQ(objektanzahl, 0);
+    EXPECT_EQ(aktuellerundoschritt, schritt);
+    EXPECT_EQ(eingabeschritt1, 1);
 }
 
 } // namespace
