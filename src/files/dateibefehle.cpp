@@ -431,6 +431,7 @@ void neubefehl()
 bool zeichnungladen(const QString &pfad)
 {
     const Dateizustand vorher;
+    const std::int32_t vorherobjekte = objektanzahl;
     ladefehler = 0;
     ladenabgebrochen = 0;
     oeffnendateiname = pfad;
@@ -466,6 +467,11 @@ bool zeichnungladen(const QString &pfad)
         bereichsrefresh = 0;
         blatteinpassen();
         geaendert = 0;
+    } else if (!ersetzt && vorherobjekte > 0 && objektanzahl == 0) {
+        // The reader had emptied the drawing before it was abandoned: what is left must not
+        // carry the old drawing's name, or a save would write it over that file.
+        geaendert = 0;
+        zeichnungschliessen();
     } else if (!ersetzt) {
         vorher.zurueck();
     }
@@ -498,6 +504,7 @@ bool zeichnungoeffnen()
     bool ok = false;
     if (wahl && !wahl->datei().isEmpty()) {
         const Dateizustand vorher;
+        const std::int32_t vorherobjekte = objektanzahl;
         const QString datei = wahl->datei();
         oeffnendateiname = datei;
         oeffnenfilterindex = wahl->filterIndex;
@@ -528,8 +535,13 @@ bool zeichnungoeffnen()
         } else if (endung == QLatin1String(".BAK")) {
             projektdatenclear();
             ok = nativlesen(datei);
-            if (ok)
+            if (ok) {
                 sichernaktiv = 0;
+            } else if (vorherobjekte > 0 && objektanzahl == 0) {
+                geaendert = 0;
+                zeichnungschliessen();
+                ersetzt = true;
+            }
         } else if (istaustausch(endung)) {
             if (endung != QLatin1String(".MBA"))
                 projektdatenclear();

@@ -395,6 +395,29 @@ TEST_F(Dateibefehle, FilesThatFailToOpen)
     }
 }
 
+TEST_F(Dateibefehle, AbandonedReadNeverLeavesTheOldNameOnAnEmptiedDrawing)
+{
+    const QString zweite = gespeichert("Zweite.ZDZ", 3);
+    neuezeichnung();
+    const QString erste = gespeichert("Erste.ZDZ", 2);
+    const QByteArray ersteinhalt = inhalt(erste);
+    QFile::copy(zweite, pfad("Zweite.BAK"));
+    // The user chooses "Alles verwerfen" while the file is read.
+    for (const QString &datei : {zweite, pfad("Zweite.BAK")}) {
+        ASSERT_TRUE(zeichnungladen(erste));
+        zeichnungsdateidienste().ladefortschritt = [](int) { return 2; };
+        EXPECT_FALSE(zeichnungladen(datei));
+        zeichnungsdateidienste().ladefortschritt = {};
+        EXPECT_EQ(vorhandene(), 0) << datei.toStdString();
+        EXPECT_TRUE(speicherdateiname.isEmpty()) << datei.toStdString();
+        EXPECT_EQ(sichernaktiv, 0);
+        linien(1);
+        dialoge.datei(std::nullopt);
+        sichernimauftrag();
+        EXPECT_EQ(inhalt(erste), ersteinhalt);
+    }
+}
+
 TEST_F(Dateibefehle, AnyFileCommandWaitsWhileAFileIsBeingWritten)
 {
     const QString datei = gespeichert("Haus.ZDZ", 1);
