@@ -346,6 +346,13 @@ void TFenster::FormShow()
     if (!m_ersteanzeige) {
         m_ersteanzeige = true;
         try {
+            // The dimension profiles beside the program, named without their extension.
+            bemassungsprofile.clear();
+            for (const QFileInfo &f : QDir(programmpfad).entryInfoList({QStringLiteral("*.zdb")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+                bemassungsprofile << f.fileName().left(f.fileName().size() - 4);
+        } catch (...) {
+        }
+        try {
             schraffuren_init(schraffurmuster());
         } catch (...) {
             meldung::fehler(QStringLiteral("Fehler beim Initialiseren der Schraffuren"));
@@ -424,6 +431,7 @@ void TFenster::FormActivate()
 }
 
 bool linienstilliste[kLinienstillistenlaenge];
+QStringList bemassungsprofile;
 
 TMBSchraffur &schraffurmuster()
 {

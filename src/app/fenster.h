@@ -230,6 +230,8 @@ private:
 
 // The check list of the line-style form: which line styles the selectors offer.
 extern bool linienstilliste[87];
+// The names of the dimension profiles the profile selector offers ("Bemaßungsprofile").
+extern QStringList bemassungsprofile;
 // The pattern object of the hatch dialog, which the hatch library start-up fills.
 class TMBSchraffur;
 TMBSchraffur &schraffurmuster();
