@@ -442,6 +442,182 @@ void hilfsachsenfuss(double x, double y, double &fx, double &fy)
 double flaechenbreite() { return hauptzeichenflaeche ? hauptzeichenflaeche->width() : 0; }
 double flaechenhoehe() { return hauptzeichenflaeche ? hauptzeichenflaeche->height() : 0; }
 
+// ---- Multiple lines ----
+
+// The offset of line i of the multi-line set for the segment from P to Q (to its left).
+QPointF parallelversatz(int i, QPointF p, QPointF q)
+{
+    float a = 0;
+    winkelansicht(p.x(), p.y(), q.x(), q.y(), a);
+    const double m = wirksamermassstab != 0 ? wirksamermassstab : 1;
+    const double dist = mehrfachlinienabstaende[i] / m / zoomfaktor;
+    return {dist * cosinusgrad(a + 90.0f), -dist * sinusgrad(a + 90.0f)};
+}
+
+// Where the offsets of the segments a→b and b→c meet; b's plain offset where they are parallel
+// (or run back on each other).
+QPointF gehrung(int i, QPointF a, QPointF b, QPointF c)
+{
+    const QPointF o1 = parallelversatz(i, a, b), o2 = parallelversatz(i, b, c);
+    double x = 0, y = 0;
+    const QPointF a1 = a + o1, b1 = b + o1, b2 = b + o2, c2 = c + o2;
+    if (schnittpunkt(a1.x(), a1.y(), b1.x(), b1.y(), b2.x(), b2.y(), c2.x(), c2.y(), x, y))
+        return {x, y};
+    return b1;
+}
+
+// The corners of parallel i of the chain p (at least two points), mitred; a closed chain of
+// more than one segment also gets the corners on its closing segment.
+std::vector<QPointF> parallelecken(int i, const std::vector<QPointF> &p, bool geschlossen)
+{
+    const std::size_t n = p.size();
+    std::vector<QPointF> v(n);
+    const bool zu = geschlossen && n > 2;
+    for (std::size_t j = 0; j < n; ++j) {
+        if (j == 0)
+            v[j] = zu ? gehrung(i, p[n - 1], p[0], p[1]) : p[0] + parallelversatz(i, p[0], p[1]);
+        else if (j + 1 == n)
+            v[j] = zu ? gehrung(i, p[j - 1], p[j], p[0]) : p[j] + parallelversatz(i, p[j - 1], p[j]);
+        else
+            v[j] = gehrung(i, p[j - 1], p[j], p[j + 1]);
+    }
+    return v;
+}
+
+// Line i of the set: pen and line style for the creator; entry 0 takes the current attributes.
+struct Satzattribute {
+    std::uint8_t stift = aktuellerstift;
+    std::int16_t stil = aktuellerlinienstil;
+    Satzattribute()
+    {
+        mehrfachlinienfarben[0] = primaerfarbe;
+        mehrfachlinienstifte[0] = aktuellerstift;
+        mehrfachlinienstilnr[0] = std::uint8_t(std::clamp<int>(aktuellerlinienstil, 0, 255));
+    }
+    void setzen(int i) const
+    {
+        aktuellerstift = mehrfachlinienstifte[i];
+        aktuellerlinienstil = mehrfachlinienstilnr[i];
+    }
+    void zurueck() const
+    {
+        aktuellerstift = stift;
+        aktuellerlinienstil = stil;
+    }
+    ~Satzattribute() { zurueck(); }
+    Satzattribute(const Satzattribute &) = delete;
+    Satzattribute &operator=(const Satzattribute &) = delete;
+};
+
+bool satzlinie(int i, QPointF a, QPointF b, bool gruppe)
+{
+    const std::int32_t vorher = objektanzahl;
+    linieerzeugen(mehrfachlinienfarben[i], 0, a.x(), a.y(), b.x(), b.y(), 0);
+    if (objektanzahl == vorher)
+        return false;
+    const std::int32_t p = objektanzahl;
+    fertigstellen(vorher, false);
+    if (gruppe)
+        setmarkiert(p, 1);
+    return true;
+}
+
+void satzgruppieren()
+{
+    auswahlvorhanden = 1;
+    gruppenname.clear();
+    bereichberechnen();
+    makrogruppieren = 1;
+    markiertegruppieren();
+    auswahlaufheben();
+}
+
+// The preview of the multiple line or polyline over the points p.
+void satzvorschau(const std::vector<QPointF> &p, bool geschlossen)
+{
+    if (p.size() < 2)
+        return;
+    if (mehrfachlinienstile[0])
+        zug(p, geschlossen && p.size() > 2);
+    for (int i = 1; i <= 5; ++i)
+        if (mehrfachlinienstile[i])
+            zug(parallelecken(i, p, geschlossen), geschlossen && p.size() > 2);
+}
+
+// The multiple line: the base line and the parallels that are on, always grouped.
+void mehrfachlinieerzeugen()
+{
+    const Satzattribute attr;
+    auswahlaufheben();
+    const std::vector<QPointF> p = {{punkt1x, punkt1y}, {punkt2x, punkt2y}};
+    std::int32_t letzte = 0;
+    for (int i = 0; i <= 5; ++i) {
+        if (!mehrfachlinienstile[i])
+            continue;
+        attr.setzen(i);
+        const QPointF o = i == 0 ? QPointF() : parallelversatz(i, p[0], p[1]);
+        if (satzlinie(i, p[0] + o, p[1] + o, true))
+            letzte = objektanzahl;
+        attr.zurueck();
+    }
+    if (letzte == 0)
+        return;
+    objektzeichnen(letzte, true);
+    satzgruppieren();
+}
+
+// The multiple polyline from the chain in the buffers (at least one point).
+void mehrfachzugerzeugen()
+{
+    const int n = punktanzahl;
+    const bool zu = mehrfachpolygonaktiv == 1;
+    const bool polygonform = erzeugenals == 1;
+    const bool gruppe = erzeugenals == 0;
+    const Satzattribute attr;
+    auswahlaufheben();
+    undoschritt();
+    std::vector<QPointF> p;
+    for (int k = 1; k <= n; ++k) {
+        modulpunktex[k] = punktex[k];
+        modulpunktey[k] = punktey[k];
+        p.emplace_back(punktex[k], punktey[k]);
+    }
+    bool etwas = false;
+    for (int i = 0; i <= 5; ++i) {
+        if (!mehrfachlinienstile[i])
+            continue;
+        attr.setzen(i);
+        const std::vector<QPointF> v = i == 0 || n < 2 ? p : parallelecken(i, p, zu);
+        if (polygonform) {
+            for (int k = 0; k < n; ++k) {
+                punktex[k + 1] = v[std::size_t(k)].x();
+                punktey[k + 1] = v[std::size_t(k)].y();
+            }
+            punktanzahl = std::uint16_t(n);
+            if (zu) {
+                punktex[n + 1] = punktex[1];
+                punktey[n + 1] = punktey[1];
+                punktanzahl = std::uint16_t(n + 1);
+            }
+            const std::int32_t vorher = objektanzahl;
+            polygonerzeugen(mehrfachlinienfarben[i], 0);
+            fertigstellen(vorher, true);
+        } else {
+            for (int k = 0; k + 1 < n; ++k)
+                etwas |= satzlinie(i, v[std::size_t(k)], v[std::size_t(k + 1)], gruppe);
+            if (zu && n > 2)
+                etwas |= satzlinie(i, v[std::size_t(n - 1)], v[0], gruppe);
+        }
+        attr.zurueck();
+    }
+    punktanzahl = 0;
+    // The lines were drawn without copying; one copy brings them all to the screen.
+    if (etwas)
+        objektzeichnen(objektanzahl, true);
+    if (gruppe && etwas)
+        satzgruppieren();
+}
+
 // ---- Per tool ----
 
 // Click count of the open chains, which collect points until the abort.
@@ -452,8 +628,6 @@ constexpr int kKettengrenze = punktpuffergroesse - 1;
 
 int klickzahl(std::uint16_t w)
 {
-    if ((w == 1 || w == 8) && mehrfachpolygon == 1)
-        return 0; // the multiple line and polyline are not built yet
     switch (w) {
     case 8: case 25:
         return kKette;
@@ -534,7 +708,10 @@ void vorschau(int n, double x, double y)
     if (n == 2) {
         switch (w) {
         case 1: case 10: case 135:
-            strecke(punkt1x, punkt1y, x, y);
+            if (w == 1 && mehrfachpolygon == 1)
+                satzvorschau({{punkt1x, punkt1y}, {x, y}}, false);
+            else
+                strecke(punkt1x, punkt1y, x, y);
             break;
         case 800: case 801: {
             double fx = x, fy = y;
@@ -593,7 +770,10 @@ void vorschau(int n, double x, double y)
             std::vector<QPointF> p;
             for (int i = 1; i <= k + 1; ++i)
                 p.emplace_back(punktex[i], punktey[i]);
-            zug(p, false);
+            if (w == 8 && mehrfachpolygon == 1)
+                satzvorschau(p, mehrfachpolygonaktiv == 1);
+            else
+                zug(p, false);
             break;
         }
         case 7: {
@@ -926,7 +1106,10 @@ void erzeugen()
         break;
     }
     case 1:
-        figurlinie(punkt1x, punkt1y, punkt2x, punkt2y, true, true);
+        if (mehrfachpolygon == 1)
+            mehrfachlinieerzeugen();
+        else
+            figurlinie(punkt1x, punkt1y, punkt2x, punkt2y, true, true);
         break;
     case 7:
         if (drehwinkel != 0)
@@ -1257,7 +1440,9 @@ void linienabbruch()
     if (kette && !abbruchlaeuft) {
         if (werkzeug == 25 && punktanzahl > 1)
             splinefertig();
-        else if (werkzeug == 8 && punktanzahl >= 2)
+        else if (werkzeug == 8 && mehrfachpolygon == 1 && punktanzahl >= 1)
+            mehrfachzugerzeugen();
+        else if (werkzeug == 8 && mehrfachpolygon == 0 && punktanzahl >= 2)
             kettefertig();
     }
     if (kette)

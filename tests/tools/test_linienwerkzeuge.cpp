@@ -672,3 +672,87 @@ TEST_F(Linienwerkzeuge, TwoRotationsOfThirtyDegreesAddUpWithoutAnObject)
 }
 
 } // namespace
+
+namespace {
+
+// A set with the base line and parallels at 50 and 100 pixels (full-size millimetres at 1:1 and
+// zoom 2).
+void satzsetzen(std::initializer_list<int> an)
+{
+    massstab = 1;
+    for (int i = 0; i < 6; ++i) {
+        mehrfachlinienstile[i] = 0;
+        mehrfachlinienabstaende[i] = 100.0 * i;
+        mehrfachlinienfarben[i] = 0x111111 * i;
+        mehrfachlinienstifte[i] = std::uint8_t(3 + i);
+        mehrfachlinienstilnr[i] = std::uint8_t(4 + i);
+    }
+    for (int i : an)
+        mehrfachlinienstile[i] = 1;
+}
+
+TEST_F(Linienwerkzeuge, MultipleLineIsAGroupOfTheLinesOfTheSet)
+{
+    satzsetzen({0, 1, 2});
+    mehrfachpolygon = 1;
+    erzeugenals = 2; // grouped whatever the creation form says
+    starten(1);
+    klicks({{100, 300}, {300, 300}});
+    ASSERT_EQ(objektanzahl, 5);
+    EXPECT_EQ(getobjekttyp(1), 8);
+    EXPECT_EQ(getobjekttyp(5), 9);
+    struct Soll {
+        Strecke s;
+        std::int32_t farbe;
+        int stift, stil;
+    };
+    const Soll soll[] = {{{100, 300, 300, 300}, 0x0000FF, 2, 3},
+                         {{100, 250, 300, 250}, 0x111111, 4, 5},
+                         {{100, 200, 300, 200}, 0x222222, 5, 6}};
+    for (int i = 0; i < 3; ++i) {
+        erwartelinie(2 + i, soll[i].s, "set line");
+        EXPECT_EQ(getanzeigefarbe(2 + i), soll[i].farbe) << i;
+        EXPECT_EQ(getstift(2 + i), soll[i].stift) << i;
+        EXPECT_EQ(getlinienstil(2 + i), soll[i].stil) << i;
+    }
+    EXPECT_EQ(aktuellerstift, 2);
+    EXPECT_EQ(aktuellerlinienstil, 3);
+    mehrfachpolygon = 0;
+}
+
+TEST_F(Linienwerkzeuge, MultiplePolylineParallelsMeetInMitredCorners)
+{
+    satzsetzen({1});
+    mehrfachpolygon = 1;
+    erzeugenals = 2;
+    struct Fall {
+        const char *name;
+        std::uint8_t geschlossen;
+        std::vector<QPoint> klicks;
+        std::vector<Strecke> linien;
+    };
+    const Fall faelle[] = {
+        {"closed square", 1, {{100, 100}, {300, 100}, {300, 300}, {100, 300}},
+         {{50, 50, 350, 50}, {350, 50, 350, 350}, {350, 350, 50, 350}, {50, 350, 50, 50}}},
+        {"collinear segments run straight through", 0, {{100, 100}, {200, 100}, {300, 100}},
+         {{100, 50, 200, 50}, {200, 50, 300, 50}}},
+    };
+    for (const Fall &c : faelle) {
+        neu();
+        satzsetzen({1});
+        mehrfachpolygon = 1;
+        mehrfachpolygonaktiv = c.geschlossen;
+        erzeugenals = 2;
+        starten(8);
+        for (QPoint p : c.klicks)
+            klick(p);
+        klick({600, 600}, Qt::RightButton);
+        ASSERT_EQ(objektanzahl, std::int32_t(c.linien.size())) << c.name;
+        for (std::size_t i = 0; i < c.linien.size(); ++i)
+            erwartelinie(std::int32_t(i + 1), c.linien[i], c.name);
+    }
+    mehrfachpolygon = 0;
+    mehrfachpolygonaktiv = 0;
+}
+
+} // namespace
