@@ -1,4 +1,6 @@
 #include "app/fenster.h"
+#include "app/auswahlleisten.h"
+#include "app/palettenoptionen.h"
 
 #include "app/fensterdienste.h"
 #include "app/formverwaltung.h"
@@ -89,6 +91,8 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     werkzeugeeinrichten();
     hauptbefehleerstellen();
     dateimenueerstellen();
+    auswahlleistenerstellen(this);
+    palettenoptionenerstellen(this);
 }
 
 TFenster::~TFenster()

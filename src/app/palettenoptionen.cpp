@@ -1,0 +1,362 @@
+#include "app/palettenoptionen.h"
+
+#include "app/fenster.h"
+#include "core/eingabezustand.h"
+#include "core/globals.h"
+#include "core/palettenwerte.h"
+#include "core/werkzeugereignisse.h"
+#include "files/einstellungsgruppen.h"
+#include "interaction/oberflaechendienste.h"
+#include "interaction/werkzeugtabelle.h"
+#include "layers/ebenen.h"
+#include "render/eingabewidgets.h"
+#include "render/fspin.h"
+#include "render/renderzustand.h"
+#include "render/statusanzeige.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QSlider>
+#include <QToolBar>
+
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+template <typename T> T *kind(TFenster *f, const char *name)
+{
+    return f->findChild<T *>(QString::fromLatin1(name));
+}
+
+double ebenenmassstab()
+{
+    return planteilmassstab(aktivesplanteil);
+}
+
+struct Feld {
+    const char *name;
+    const char *leiste;
+    const char *panel;
+    const char *label;
+    int slot;            // of eingangswerte, -1 none
+    float min, max;      // the field's own range (equal: none)
+    float start;
+    int dezimalen;
+};
+
+// The field that has the focus now, and the handler Esc uses.
+QPointer<TFSpinEdit> fokusfeld;
+
+std::optional<double> zahl(const TFSpinEdit *s)
+{
+    bool ok = false;
+    const double v = QString(s->text()).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+// Focus in and out of an option field: the saved entry value, the Del shortcut, the flag, and
+// the field's own exit check.
+class Feldfokus : public QObject {
+public:
+    Feldfokus(TFenster *f, int slot, std::function<void()> verlassen, bool eintritt = true)
+        : QObject(f), m_f(f), m_slot(slot), m_eintritt(eintritt), m_verlassen(std::move(verlassen)) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *s = static_cast<TFSpinEdit *>(o);
+        if (e->type() == QEvent::FocusIn && m_eintritt) {
+            winkelfeldsperre = 0;
+            if (m_slot >= 0)
+                eingangswerte[m_slot] = s->GetValue();
+            m_f->shortcutsaus();
+            feldeingabeaktiv = 1;
+            fokusfeld = s;
+            s->setProperty("slot", m_slot);
+        } else if (e->type() == QEvent::FocusOut) {
+            if (m_eintritt)
+                m_f->shortcutsein();
+            if (m_verlassen)
+                m_verlassen();
+        }
+        return false;
+    }
+
+private:
+    TFenster *m_f;
+    int m_slot;
+    bool m_eintritt;
+    std::function<void()> m_verlassen;
+};
+
+TFSpinEdit *feld(TFenster *f, const Feld &d)
+{
+    QToolBar *t = kind<QToolBar>(f, d.leiste);
+    if (!t)
+        return nullptr;
+    auto *panel = new QWidget(t);
+    panel->setObjectName(QString::fromLatin1(d.panel));
+    auto *label = new QLabel(QString::fromUtf8(d.label), t);
+    auto *s = new TFSpinEdit(t);
+    s->setObjectName(QString::fromLatin1(d.name));
+    s->setMinValue(d.min);
+    s->setMaxValue(d.max);
+    s->setPrecision(d.dezimalen);
+    s->setValue(d.start);
+    t->addWidget(panel);
+    t->addWidget(label);
+    t->addWidget(s);
+    return s;
+}
+
+void fokus(TFenster *f, TFSpinEdit *s, int slot, std::function<void()> verlassen)
+{
+    if (s)
+        s->installEventFilter(new Feldfokus(f, slot, std::move(verlassen)));
+}
+
+// A change of the corner field erases the rubber band of the pending phase; the next move
+// draws it with the new count.
+void eckenfeld(TFenster *f, const char *name, Modul modul)
+{
+    TFSpinEdit *s = kind<TFSpinEdit>(f, name);
+    if (!s)
+        return;
+    QObject::connect(s, &QLineEdit::textChanged, f, [s, modul] {
+        const std::optional<double> v = zahl(s);
+        if (!v)
+            return;
+        if (eingabeschritt2 == 1 || eingabeschritt3 == 1) {
+            if (auto &loeschen = werkzeugmodul(modul).gummibandloeschen)
+                loeschen();
+            altepositionx = -1.0;
+            altepositiony = -1.0;
+        }
+        // Held to 3..99 while typing: the engines divide by it and keep it in a byte.
+        eckenanzahl = eckenanzahlbegrenzt(*v);
+    });
+    // The text itself is limited when the field is left.
+    fokus(f, s, std::strcmp(name, "FSpinEdit16") == 0 ? 15 : 16, [s] { s->setValue(s->GetValue()); });
+}
+
+QSlider *groessenleiste(TFenster *f, const char *leiste, const char *name, const char *hinweis)
+{
+    QToolBar *t = kind<QToolBar>(f, leiste);
+    if (!t)
+        return nullptr;
+    auto *b = new QSlider(Qt::Horizontal, t);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setRange(-2, 2);
+    b->setValue(0);
+    const QString text = QString::fromUtf8(hinweis);
+    b->setToolTip(text + QStringLiteral(" 100%"));
+    t->addWidget(b);
+    QObject::connect(b, &QSlider::valueChanged, f, [f, b, text](int p) {
+        b->setToolTip(text + QLatin1Char(' ') + QString::number(groessenprozent(p)) + QLatin1Char('%'));
+        f->pause(1);
+    });
+    return b;
+}
+
+QComboBox *combo(TFenster *f, const char *leiste, const char *name, const char *hinweis, int eintraege)
+{
+    QToolBar *t = kind<QToolBar>(f, leiste);
+    if (!t)
+        return nullptr;
+    auto *c = new QComboBox(t);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setToolTip(QString::fromUtf8(hinweis));
+    for (int i = 0; i < eintraege; ++i)
+        c->addItem(QString::number(i));
+    t->addWidget(c);
+    return c;
+}
+
+void linienenden(TFenster *f)
+{
+    QComboBox *anfang = combo(f, "ToolBar3_Linien", "ComboBox27", "Aktueller Linienanfang", 32);
+    QComboBox *ende = combo(f, "ToolBar3_Linien", "ComboBox28", "Aktuelles Linienende", 32);
+    QSlider *groesse = groessenleiste(f, "ToolBar3_Linien", "TrackBar5", "Größe der Linienenden");
+    if (anfang && ende && groesse) {
+        auto neu = [anfang, ende, groesse] {
+            const int v = linienendenversatz(groesse->value());
+            linienanfang = std::uint8_t(std::max(0, anfang->currentIndex()) + v);
+            linienende = std::uint8_t(std::max(0, ende->currentIndex()) + v);
+        };
+        QObject::connect(anfang, &QComboBox::currentIndexChanged, f, neu);
+        QObject::connect(ende, &QComboBox::currentIndexChanged, f, neu);
+        QObject::connect(groesse, &QSlider::valueChanged, f, neu);
+    }
+
+    QComboBox *stift = combo(f, "ToolBar4_text", "ComboBox29", "Aktueller Zeichenstift", 256);
+    QComboBox *stil = combo(f, "ToolBar4_text", "ComboBox30", "Aktueller Linienstil", 100);
+    QComboBox *pfeil = combo(f, "ToolBar4_text", "ComboBox31", "Aktueller Linienanfang", 32);
+    QSlider *pfeilgroesse = groessenleiste(f, "ToolBar4_text", "TrackBar6", "Größe des Endsymbols");
+    if (stift && stil && pfeil && pfeilgroesse) {
+        for (int i = 0; i < stil->count(); ++i)
+            stil->setItemText(i, QString::number(linienstilvonindex(i)));
+        QObject::connect(stift, &QComboBox::currentIndexChanged, f, [](int i) {
+            if (i >= 0)
+                hinweisstift = std::uint8_t(i);
+        });
+        // The annotation style follows the item alone, as the line-style combos do without list.
+        QObject::connect(stil, &QComboBox::currentIndexChanged, f, [](int i) {
+            if (i >= 0)
+                hinweisstil = std::uint8_t(linienstilvonindex(i));
+        });
+        auto neu = [pfeil, pfeilgroesse] {
+            hinweispfeil = std::uint8_t(std::max(0, pfeil->currentIndex()) + linienendenversatz(pfeilgroesse->value()));
+        };
+        QObject::connect(pfeil, &QComboBox::currentIndexChanged, f, neu);
+        QObject::connect(pfeilgroesse, &QSlider::valueChanged, f, neu);
+    }
+    groessenleiste(f, "ToolBar3_Linien", "TrackBar7", "Größe der Marker");
+    groessenleiste(f, "ToolBar6_Hilfslinien", "TrackBar8", "Größe der Hilfsmarker");
+
+    // "glätten" of the freehand line and area tick each other.
+    QCheckBox *glatt[2] = {};
+    const char *glattnamen[2][2] = {{"ToolBar3_Linien", "CheckBox32"}, {"ToolBar7_flaechen", "CheckBox33"}};
+    for (int i = 0; i < 2; ++i)
+        if (QToolBar *t = kind<QToolBar>(f, glattnamen[i][0])) {
+            glatt[i] = new QCheckBox(QString::fromUtf8("glätten"), t);
+            glatt[i]->setObjectName(QString::fromLatin1(glattnamen[i][1]));
+            t->addWidget(glatt[i]);
+        }
+    if (glatt[0] && glatt[1])
+        for (int i = 0; i < 2; ++i) {
+            QCheckBox *andere = glatt[1 - i];
+            QObject::connect(glatt[i], &QCheckBox::toggled, f, [andere](bool an) { andere->setChecked(an); });
+        }
+}
+
+void felder(TFenster *f)
+{
+    const Feld felder[] = {
+        {"FSpinEdit1", "ToolBar6_Hilfslinien", "winkelpanel", "Winkel zur Referenzlinie:", 0, -360, 360, float(hilfslinienwinkel), 2},
+        {"FSpinEdit2", "ToolBar6_Hilfslinien", "Teilerpanel", "Teilungsverhältnis:", 1, 0, 0, float(hilfslinienteilung), 2},
+        {"FSpinEdit3", "ToolBar6_Hilfslinien", "Abstandpanel", "Abstand zur Referenzlinie:", 2, 0, 0, 0, 2},
+        {"FSpinEdit5", "ToolBar8_konstruieren", "Abstandpanel2", "Abstand zur Referenzlinie:", 4, 0, 0, 0, 2},
+        {"FSpinEdit6", "ToolBar8_konstruieren", "Winkelpanel2", "Winkel zur Referenzlinie:", 5, -360, 360, 45, 2},
+        {"FSpinEdit7", "ToolBar8_konstruieren", "Teilerpanel2", "Teilungsverhältnis:", 6, 0, 0, 50, 2},
+        {"FSpinEdit8", "ToolBar9_werkzeug", "fasenpanel", "", 7, 0.01f, 1000, 1, 2},
+        {"FSpinEdit9", "ToolBar9_werkzeug", "Abrundenpanel", "Radius:", 8, 0.01f, 1000, 1, 2},
+        {"FSpinEdit10", "ToolBar9_werkzeug", "teilerpanel3", "Teilstücke:", 9, 2, 100, 2, 0},
+        {"FSpinEdit16", "ToolBar3_Linien", "Eckenpanel1", "Ecken:", 15, 3, 99, 6, 0},
+        {"FSpinEdit17", "ToolBar7_flaechen", "Eckenpanel2", "Ecken:", 16, 3, 99, 6, 0},
+        {"FSpinEdit18", "ToolBar7_flaechen", "Texturpanel", "Drehen:", -1, -270, 270, float(texturdrehwinkel), 0},
+    };
+    for (const Feld &d : felder)
+        feld(f, d);
+
+    // The chamfer label switches between length and distance; the engine reads the caption.
+    if (QToolBar *t = kind<QToolBar>(f, "ToolBar9_werkzeug")) {
+        auto *l = new QLabel(QStringLiteral("Fasenlänge: "), t);
+        l->setObjectName(QStringLiteral("Label35"));
+        l->setToolTip(QStringLiteral("Umschaltung Länge/Abstand"));
+        t->addWidget(l);
+        struct Klick : QObject {
+            using QObject::QObject;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::MouseButtonPress) {
+                    auto *l = static_cast<QLabel *>(o);
+                    l->setText(l->text() == QStringLiteral("Fasenlänge: ") ? QStringLiteral("Abstand: ")
+                                                                             : QStringLiteral("Fasenlänge: "));
+                }
+                return false;
+            }
+        };
+        l->installEventFilter(new Klick(l));
+    }
+
+    TFSpinEdit *s1 = kind<TFSpinEdit>(f, "FSpinEdit1");
+    fokus(f, s1, 0, [s1] {
+        spineingabepruefen(s1, -360, 360);
+        hilfslinienwinkel = s1->GetValue();
+    });
+    TFSpinEdit *s2 = kind<TFSpinEdit>(f, "FSpinEdit2");
+    if (s2)
+        QObject::connect(s2, &QLineEdit::textChanged, f, [s2] {
+            if (auto v = zahl(s2))
+                hilfslinienteilung = *v;
+        });
+    fokus(f, s2, 1, [s2] {
+        spineingabepruefen(s2, 0, 100000);
+        hilfslinienteilung = s2->GetValue();
+    });
+    TFSpinEdit *s3 = kind<TFSpinEdit>(f, "FSpinEdit3");
+    fokus(f, s3, 2, nullptr);
+    TFSpinEdit *s5 = kind<TFSpinEdit>(f, "FSpinEdit5");
+    if (s5)
+        QObject::connect(s5, &QLineEdit::textChanged, f, [s5] {
+            if (auto v = zahl(s5)) {
+                eingabewert = *v;
+                massstabsfaktor = *v / einheitenfaktor / ebenenmassstab();
+            }
+        });
+    fokus(f, s5, 4, nullptr);
+    TFSpinEdit *s6 = kind<TFSpinEdit>(f, "FSpinEdit6");
+    fokus(f, s6, 5, [s6] {
+        spineingabepruefen(s6, -360, 360);
+        winkelvorgabe = s6->GetValue();
+    });
+    TFSpinEdit *s7 = kind<TFSpinEdit>(f, "FSpinEdit7");
+    if (s7)
+        QObject::connect(s7, &QLineEdit::textChanged, f, [s7] {
+            if (auto v = zahl(s7))
+                teilungsvorgabe = *v;
+        });
+    fokus(f, s7, 6, [s7] {
+        spineingabepruefen(s7, 0, 100);
+        teilungsvorgabe = s7->GetValue();
+    });
+    TFSpinEdit *s8 = kind<TFSpinEdit>(f, "FSpinEdit8");
+    fokus(f, s8, 7, [s8] {
+        spineingabepruefen(s8, 0.01, 10000 * einheitenfaktor * massstab);
+        fasenlaenge = s8->GetValue() / ebenenmassstab() / einheitenfaktor;
+    });
+    TFSpinEdit *s9 = kind<TFSpinEdit>(f, "FSpinEdit9");
+    fokus(f, s9, 8, [s9] {
+        spineingabepruefen(s9, 0.01, 10000 * einheitenfaktor * massstab);
+        abrundungsradius = s9->GetValue() / ebenenmassstab() / einheitenfaktor;
+    });
+    TFSpinEdit *s10 = kind<TFSpinEdit>(f, "FSpinEdit10");
+    fokus(f, s10, 9, [s10] {
+        spineingabepruefen(s10, 2, 100);
+        s10->setValue(float(std::lround(s10->GetValue())));
+    });
+    eckenfeld(f, "FSpinEdit16", Modul::linien);
+    eckenfeld(f, "FSpinEdit17", Modul::flaechen);
+    if (TFSpinEdit *s18 = kind<TFSpinEdit>(f, "FSpinEdit18")) {
+        s18->setIncrement(90);
+        QObject::connect(s18, &QLineEdit::textChanged, f, [s18] {
+            if (auto v = zahl(s18))
+                texturdrehwinkel = texturwinkel(*v);
+        });
+        s18->installEventFilter(new Feldfokus(f, -1, [s18] { s18->setValue(texturdrehwinkel); }, false));
+    }
+
+    // Esc in a focused field puts back the value it had when it got the focus.
+    oberflaechendienste().feldzuruecksetzen = [] {
+        if (!fokusfeld)
+            return false;
+        const int slot = fokusfeld->property("slot").toInt();
+        if (slot >= 0 && slot < 20)
+            fokusfeld->setValue(float(eingangswerte[slot]));
+        return true;
+    };
+    QObject::connect(f, &QObject::destroyed, [] { oberflaechendienste().feldzuruecksetzen = nullptr; });
+}
+
+} // namespace
+
+void palettenoptionenerstellen(TFenster *f)
+{
+    felder(f);
+    linienenden(f);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Values the palettes' option controls and selectors hand to the tool engines, and the rules
+// by which a control's position becomes such a value.
+#include <QStringList>
+#include <cstdint>
+
+/// number of corners (or star points) of the n-gon and star tools, 3..99
+extern std::uint8_t eckenanzahl;
+/// entries of the line-style form's list, one style number as text each, in combo order;
+/// empty until the styles are loaded
+extern QStringList linienstilliste;
+
+// The corner count a typed value stands for: rounded, held to 3..99 (the engines divide by it
+// and keep it in a byte).
+std::uint8_t eckenanzahlbegrenzt(double wert);
+// The line style of a combo item while the style list is empty: 0..30 -> 1..31, 80 -> 41,
+// 81 -> 42, 31..79 -> 71..119, 82 upward -> 120 upward.
+int linienstilvonindex(int index);
+// The style at a combo item: the list entry when the list has one, else the rule above.
+int linienstilanindex(int index);
+// Undo steps kept at a position of the undo track bar (1 -> 100, 2 -> 50, 3 -> 10).
+int undotiefevonposition(int position);
+
+/// the constructions' fixed distance as typed, and converted to drawing units
+extern double eingabewert;
+extern double massstabsfaktor;
+/// texture rotation of new textured areas, a multiple of 90 degrees
+extern std::int16_t texturdrehwinkel;
+/// each option field's value when it got the focus (Esc puts it back)
+extern double eingangswerte[20];
+
+// Offset a size track bar position (-2..2) adds to a line-end symbol number.
+int linienendenversatz(int position);
+// Percent a size track bar position stands for (50, 75, 100, 150, 200).
+int groessenprozent(int position);
+// The texture rotation nearest to a typed angle: 90 x the whole number nearest to wert / 90.
+std::int16_t texturwinkel(double wert);
