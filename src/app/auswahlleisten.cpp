@@ -81,8 +81,8 @@ void stilcombofuellen(QComboBox *c)
 {
     const QSignalBlocker b(c);
     c->clear();
-    if (!linienstilliste.isEmpty()) {
-        c->addItems(linienstilliste);
+    if (!linienstilnummern.isEmpty()) {
+        c->addItems(linienstilnummern);
         return;
     }
     for (int i = 0; i < 100; ++i)
@@ -251,7 +251,7 @@ void auswahlboxen(TFenster *f)
             if (i < 0)
                 return;
             aktuellerlinienstil = std::int16_t(linienstilanindex(i));
-            if (linienstilliste.isEmpty())
+            if (linienstilnummern.isEmpty())
                 return;
             for (const char *n : kStilcombos)
                 setzeindex(kind<QComboBox>(f, n), i);

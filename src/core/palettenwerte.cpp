@@ -6,7 +6,7 @@
 #include <cmath>
 
 std::uint8_t eckenanzahl = 5;
-QStringList linienstilliste;
+QStringList linienstilnummern;
 
 std::uint8_t eckenanzahlbegrenzt(double wert)
 {
@@ -30,8 +30,8 @@ int linienstilvonindex(int index)
 
 int linienstilanindex(int index)
 {
-    if (!linienstilliste.isEmpty() && index >= 0 && index < linienstilliste.size())
-        return linienstilliste.at(index).trimmed().toInt();
+    if (!linienstilnummern.isEmpty() && index >= 0 && index < linienstilnummern.size())
+        return linienstilnummern.at(index).trimmed().toInt();
     return linienstilvonindex(index);
 }
 

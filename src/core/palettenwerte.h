@@ -8,7 +8,7 @@
 extern std::uint8_t eckenanzahl;
 /// entries of the line-style form's list, one style number as text each, in combo order;
 /// empty until the styles are loaded
-extern QStringList linienstilliste;
+extern QStringList linienstilnummern;
 
 // The corner count a typed value stands for: rounded, held to 3..99 (the engines divide by it
 // and keep it in a byte).

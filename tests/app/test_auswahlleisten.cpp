@@ -51,7 +51,7 @@ struct Auswahlprobe : ::testing::Test {
         einstellungsordnergesetzt = true;
         geaendert = 0;
         variantenzuruecksetzen();
-        linienstilliste.clear();
+        linienstilnummern.clear();
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         f->resize(1200, 900);
         f->show();
@@ -60,7 +60,7 @@ struct Auswahlprobe : ::testing::Test {
     void TearDown() override
     {
         f.reset();
-        linienstilliste.clear();
+        linienstilnummern.clear();
         fensterdienste() = gesichert;
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
         EXPECT_EQ(dialoge.offen(), 0);
@@ -89,11 +89,11 @@ TEST_F(Auswahlprobe, PenChosenInAnyCopyIsCurrentAndShownInAllFour)
 
 TEST_F(Auswahlprobe, LineStyleFromTheListKeepsTheCopiesInStep)
 {
-    linienstilliste = {"1", "2", "5", "71", "120"};
+    linienstilnummern = {"1", "2", "5", "71", "120"};
     for (const char *n : {"ComboBox6", "ComboBox20", "ComboBox7", "ComboBox11"}) {
         QComboBox *c = kind<QComboBox>(n);
         c->clear();
-        c->addItems(linienstilliste);
+        c->addItems(linienstilnummern);
     }
     kind<QComboBox>("ComboBox20")->setCurrentIndex(3);
     EXPECT_EQ(aktuellerlinienstil, 71);

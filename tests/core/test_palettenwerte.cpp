@@ -6,7 +6,7 @@
 
 TEST(Palettenwerte, LineStyleOfAnItemWithoutList)
 {
-    linienstilliste.clear();
+    linienstilnummern.clear();
     const std::pair<int, int> faelle[] = {{0, 1}, {30, 31}, {31, 71}, {79, 119}, {80, 41}, {81, 42}, {82, 120}, {85, 123}};
     for (auto [index, stil] : faelle)
         EXPECT_EQ(linienstilanindex(index), stil) << index;
@@ -14,10 +14,10 @@ TEST(Palettenwerte, LineStyleOfAnItemWithoutList)
 
 TEST(Palettenwerte, LineStyleOfAnItemFromTheList)
 {
-    linienstilliste = {"3", " 71", "150"};
+    linienstilnummern = {"3", " 71", "150"};
     EXPECT_EQ(linienstilanindex(1), 71);
     EXPECT_EQ(linienstilanindex(2), 150);
-    linienstilliste.clear();
+    linienstilnummern.clear();
 }
 
 TEST(Palettenwerte, CornerCountIsHeldToThreeTo99)
