@@ -13,6 +13,7 @@
 #include "render/fspin.h"
 #include "render/renderzustand.h"
 #include "render/statusanzeige.h"
+#include "tools/linienwerkzeuge.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -139,6 +140,7 @@ void eckenfeld(TFenster *f, const char *name, Modul modul)
         }
         // Held to 3..99 while typing: the engines divide by it and keep it in a byte.
         eckenanzahl = eckenanzahlbegrenzt(*v);
+        eckenfeld = eckenanzahl;
     });
     // The text itself is limited when the field is left.
     fokus(f, s, std::strcmp(name, "FSpinEdit16") == 0 ? 15 : 16, [s] { s->setValue(s->GetValue()); });

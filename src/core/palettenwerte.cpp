@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-std::uint8_t eckenanzahl = 5;
 QStringList linienstilnummern;
 
 std::uint8_t eckenanzahlbegrenzt(double wert)

@@ -4,13 +4,11 @@
 #include <QStringList>
 #include <cstdint>
 
-/// number of corners (or star points) of the n-gon and star tools, 3..99
-extern std::uint8_t eckenanzahl;
 /// entries of the line-style form's list, one style number as text each, in combo order;
 /// empty until the styles are loaded
 extern QStringList linienstilnummern;
 
-// The corner count a typed value stands for: rounded, held to 3..99 (the engines divide by it
+// The corner count (`eckenanzahl` of the n-gon and star tools) a typed value stands for: rounded, held to 3..99 (the engines divide by it
 // and keep it in a byte).
 std::uint8_t eckenanzahlbegrenzt(double wert);
 // The line style of a combo item while the style list is empty: 0..30 -> 1..31, 80 -> 41,
