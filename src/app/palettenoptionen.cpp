@@ -123,7 +123,7 @@ void fokus(TFenster *f, TFSpinEdit *s, int slot, std::function<void()> verlassen
 
 // A change of the corner field erases the rubber band of the pending phase; the next move
 // draws it with the new count.
-void eckenfeld(TFenster *f, const char *name, Modul modul)
+void eckenfeldanbinden(TFenster *f, const char *name, Modul modul)
 {
     TFSpinEdit *s = kind<TFSpinEdit>(f, name);
     if (!s)
@@ -140,7 +140,7 @@ void eckenfeld(TFenster *f, const char *name, Modul modul)
         }
         // Held to 3..99 while typing: the engines divide by it and keep it in a byte.
         eckenanzahl = eckenanzahlbegrenzt(*v);
-        eckenfeld = eckenanzahl;
+        ::eckenfeld = eckenanzahl;
     });
     // The text itself is limited when the field is left.
     fokus(f, s, std::strcmp(name, "FSpinEdit16") == 0 ? 15 : 16, [s] { s->setValue(s->GetValue()); });
@@ -332,8 +332,8 @@ void felder(TFenster *f)
         spineingabepruefen(s10, 2, 100);
         s10->setValue(float(std::lround(s10->GetValue())));
     });
-    eckenfeld(f, "FSpinEdit16", Modul::linien);
-    eckenfeld(f, "FSpinEdit17", Modul::flaechen);
+    eckenfeldanbinden(f, "FSpinEdit16", Modul::linien);
+    eckenfeldanbinden(f, "FSpinEdit17", Modul::flaechen);
     if (TFSpinEdit *s18 = kind<TFSpinEdit>(f, "FSpinEdit18")) {
         s18->setIncrement(90);
         QObject::connect(s18, &QLineEdit::textChanged, f, [s18] {
