@@ -756,3 +756,127 @@ TEST_F(Linienwerkzeuge, MultiplePolylineParallelsMeetInMitredCorners)
 }
 
 } // namespace
+
+#include "tools/parallelinfos.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+struct Mehrfachliniensaetze : Linienwerkzeuge {
+    void SetUp() override
+    {
+        Linienwerkzeuge::SetUp();
+        QDir(ordner.path()).mkpath(QStringLiteral("Mehrfachlinien"));
+        mehrfachlinienpfad = ordner.path() + QStringLiteral("/Mehrfachlinien/");
+        einheitenfaktor = 0.001; // metres
+    }
+    QByteArray datei(const QString &name)
+    {
+        QFile f(mehrfachlinienpfad + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void schreiben(const QString &name, const QByteArray &inhalt)
+    {
+        QFile f(mehrfachlinienpfad + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+};
+
+TEST_F(Mehrfachliniensaetze, NeighbourDistancesAreStoredFromTheBaseLineAndShownBack)
+{
+    Parallelinfos d;
+    parallelinfoszeigen(d);
+    d.nachbar = true;
+    d.feld = {0, 0.1, 0.1, 0.1, 0, 0};
+    parallelinfosok(d);
+    EXPECT_NEAR(mehrfachlinienabstaende[1], 100, 1e-9);
+    EXPECT_NEAR(mehrfachlinienabstaende[2], 200, 1e-9);
+    EXPECT_NEAR(mehrfachlinienabstaende[3], 300, 1e-9);
+    EXPECT_EQ(mehrfachlinienflag, 1);
+    Parallelinfos wieder;
+    parallelinfoszeigen(wieder);
+    EXPECT_TRUE(wieder.nachbar);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_NEAR(wieder.feld[i], 0.1, 1e-12) << i;
+    // Back to base distances: the running sums.
+    parallelinfosbasisabstaende(wieder);
+    EXPECT_NEAR(wieder.feld[3], 0.3, 1e-12);
+}
+
+TEST_F(Mehrfachliniensaetze, ASavedSetLoadsBackAndItsNumbersUseThePoint)
+{
+    Parallelinfos d;
+    parallelinfoszeigen(d);
+    d.an = {true, false, true, false, false, true};
+    d.nachbar = true;
+    d.feld = {0, 0.25, 0.5, 0, 0, 1.5};
+    d.art = {0, 1, 2, 3, 4, 5};
+    d.stift = {5, 4, 3, 2, 1, 0};
+    d.farbe = {0, 255, 65280, 16711680, 1, 2};
+    d.namen = {QStringLiteral("Wand")};
+    d.name = QStringLiteral("WAND");
+    QString fehler;
+    ASSERT_TRUE(parallelinfosspeichern(d, fehler)) << fehler.toStdString();
+    EXPECT_EQ(d.namen, QStringList{QStringLiteral("Wand")}); // same name but for case: no second entry
+    const QByteArray text = datei(QStringLiteral("WAND.MLK"));
+    EXPECT_EQ(text.count("\r\n"), 30);
+    EXPECT_TRUE(text.startsWith("-1\r\n0\r\n-1\r\n0\r\n0\r\n-1\r\n0\r\n0.25\r\n0.5\r\n0\r\n0\r\n1.5\r\n"));
+
+    Parallelinfos g;
+    parallelinfoszeigen(g);
+    EXPECT_TRUE(g.namen.contains(QStringLiteral("WAND")));
+    parallelinfosladen(g, QStringLiteral("WAND"));
+    EXPECT_EQ(g.an, d.an);
+    EXPECT_TRUE(g.nachbar);
+    EXPECT_EQ(g.feld, d.feld);
+    EXPECT_EQ(g.art, d.art);
+    EXPECT_EQ(g.stift, d.stift);
+    EXPECT_EQ(g.farbe, d.farbe);
+}
+
+TEST_F(Mehrfachliniensaetze, ReadingTakesEitherSeparatorAndStopsAtAShortFile)
+{
+    schreiben(QStringLiteral("Komma.MLK"), "0\r\n-1\r\n0\r\n0\r\n0\r\n0\r\n-1\r\n0,5\r\n1,25\r\n0\r\n0\r\n0\r\n");
+    Parallelinfos d;
+    d.art.fill(7);
+    parallelinfosladen(d, QStringLiteral("Komma"));
+    EXPECT_FALSE(d.an[0]);
+    EXPECT_TRUE(d.an[1]);
+    EXPECT_FALSE(d.nachbar);
+    EXPECT_DOUBLE_EQ(d.feld[1], 0.5);
+    EXPECT_DOUBLE_EQ(d.feld[2], 1.25);
+    EXPECT_EQ(d.art[0], 7); // the file ended before the styles: they keep their values
+
+    schreiben(QStringLiteral("Kaputt.MLK"), "-1\r\n-1\r\n-1\r\n-1\r\n-1\r\n-1\r\n0\r\nabc\r\n");
+    Parallelinfos k;
+    k.feld[1] = 9;
+    parallelinfosladen(k, QStringLiteral("Kaputt"));
+    EXPECT_TRUE(k.an[5]);
+    EXPECT_TRUE(k.nachbar);
+    EXPECT_DOUBLE_EQ(k.feld[1], 9);
+}
+
+TEST_F(Mehrfachliniensaetze, ASetNameIsAPlainFileNameInsideItsFolder)
+{
+    for (const char *name : {"../Ausserhalb", "Unter/Ordner", "Unter\\Ordner", ".versteckt", ""}) {
+        Parallelinfos d;
+        d.name = QString::fromLatin1(name);
+        QString fehler;
+        EXPECT_FALSE(parallelinfosspeichern(d, fehler)) << name;
+        EXPECT_FALSE(fehler.isEmpty()) << name;
+        EXPECT_TRUE(d.namen.isEmpty()) << name;
+    }
+    EXPECT_FALSE(QFile::exists(ordner.path() + QStringLiteral("/Ausserhalb.MLK")));
+    // A missing folder is reported, not hidden.
+    mehrfachlinienpfad = ordner.path() + QStringLiteral("/fehlt/");
+    Parallelinfos d;
+    d.name = QStringLiteral("Satz");
+    QString fehler;
+    EXPECT_FALSE(parallelinfosspeichern(d, fehler));
+    EXPECT_TRUE(d.namen.isEmpty());
+}
+
+} // namespace
