@@ -1,4 +1,5 @@
 #pragma once
+#include "common/leeresobjekt.h"
 // A clean store and the drawing switches the accessors read, plus objects placed straight
 // into the pools (the records as a stored drawing holds them).
 #include <gtest/gtest.h>
@@ -58,25 +59,8 @@ protected:
     // Appends an object of the type with a zeroed record and returns its position.
     static std::int32_t neu(std::uint8_t typ)
     {
-        std::int32_t slot = 0;
-        switch (typ) {
-        case 1: case 11: case 12: slot = linienslotsuchen(); linienpool.anlegen(slot); break;
-        case 2: slot = bogenslotsuchen(); bogenpool.anlegen(slot); break;
-        case 3: case 5: case 6: slot = polygonslotsuchen(); polygonpool.anlegen(slot); break;
-        case 4: slot = bezierslotsuchen(); bezierpool.anlegen(slot); break;
-        case 7: slot = bemassungsslotsuchen(); bemassungspool.anlegen(slot); break;
-        case 8: slot = gruppenslotsuchen(); gruppenpool.anlegen(slot); break;
-        case 16: case 39: slot = bitmapslotsuchen(); bitmappool.anlegen(slot); break;
-        case 17: case 18: slot = textslotsuchen(); textpool.anlegen(slot); break;
-        case 38: slot = metafileslotsuchen(); metafilepool.anlegen(slot); break;
-        default: break; // group end: no record
-        }
-        EXPECT_TRUE(listeneinfuegen(false));
-        objekttypen[objektanzahl] = typ;
-        poolindizes[objektanzahl] = slot;
-        markierungen[objektanzahl] = 0;
-        hervorhebungen[objektanzahl] = 0;
-        return objektanzahl;
+        const std::int32_t p = zdtest::leeresobjekt(typ);
+        return p;
     }
     // A polygon-family object with the given vertices.
     static std::int32_t polygonneu(std::uint8_t typ, std::initializer_list<std::pair<double, double>> punkte)

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/leeresobjekt.h"
 // A clean drawing for the hit tests: every element class shown, layer 1 / sub-layer 1 active,
 // zoom 1 without scrolling, pick radius 5, and objects placed straight into the pools.
 #include <gtest/gtest.h>
@@ -80,28 +81,8 @@ public:
     // Appends a live object of the type with a zeroed record and returns its position.
     static std::int32_t neu(std::uint8_t typ)
     {
-        std::int32_t slot = 0;
-        switch (typ) {
-        case 1: case 11: case 12: slot = linienslotsuchen(); linienpool.anlegen(slot); break;
-        case 2: slot = bogenslotsuchen(); bogenpool.anlegen(slot); break;
-        case 3: case 5: case 6: slot = polygonslotsuchen(); polygonpool.anlegen(slot); break;
-        case 4: slot = bezierslotsuchen(); bezierpool.anlegen(slot); break;
-        case 7: slot = bemassungsslotsuchen(); bemassungspool.anlegen(slot); break;
-        case 8: slot = gruppenslotsuchen(); gruppenpool.anlegen(slot); break;
-        case 16: case 39: slot = bitmapslotsuchen(); bitmappool.anlegen(slot); break;
-        case 17: case 18: slot = textslotsuchen(); textpool.anlegen(slot); break;
-        case 38: slot = metafileslotsuchen(); metafilepool.anlegen(slot); break;
-        default: break;
-        }
-        EXPECT_TRUE(listeneinfuegen(false));
-        const std::int32_t p = objektanzahl;
-        objekttypen[p] = typ;
-        poolindizes[p] = slot;
-        markierungen[p] = 0;
-        hervorhebungen[p] = 0;
-        sperrmarken[p] = 0;
+        const std::int32_t p = zdtest::leeresobjekt(typ);
         erzeugungsschritte[p] = 1;
-        loeschschritte[p] = 0;
         return p;
     }
 

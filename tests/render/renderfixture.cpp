@@ -1,4 +1,5 @@
 #include "renderfixture.h"
+#include "common/leeresobjekt.h"
 
 #include "core/geometrie.h"
 #include "render/flaechen.h"
@@ -98,26 +99,9 @@ std::unique_ptr<Leinwand> Render::leinwand(int w, int h)
 
 std::int32_t Render::neu(std::uint8_t typ)
 {
-    std::int32_t slot = 0;
-    switch (typ) {
-    case 1: case 11: case 12: slot = linienslotsuchen(); linienpool.anlegen(slot); break;
-    case 2: slot = bogenslotsuchen(); bogenpool.anlegen(slot); break;
-    case 3: case 5: case 6: slot = polygonslotsuchen(); polygonpool.anlegen(slot); break;
-    case 4: slot = bezierslotsuchen(); bezierpool.anlegen(slot); break;
-    case 7: slot = bemassungsslotsuchen(); bemassungspool.anlegen(slot); break;
-    case 8: slot = gruppenslotsuchen(); gruppenpool.anlegen(slot); break;
-    case 16: case 39: slot = bitmapslotsuchen(); bitmappool.anlegen(slot); break;
-    case 17: case 18: slot = textslotsuchen(); textpool.anlegen(slot); break;
-    case 38: slot = metafileslotsuchen(); metafilepool.anlegen(slot); break;
-    default: break;
-    }
-    EXPECT_TRUE(listeneinfuegen(false));
-    objekttypen[objektanzahl] = typ;
-    poolindizes[objektanzahl] = slot;
-    markierungen[objektanzahl] = 0;
-    hervorhebungen[objektanzahl] = 0;
-    erzeugungsschritte[objektanzahl] = 1;
-    return objektanzahl;
+    const std::int32_t p = zdtest::leeresobjekt(typ);
+    erzeugungsschritte[p] = 1;
+    return p;
 }
 
 std::int32_t Render::linieneu(double x1, double y1, double x2, double y2, std::int16_t stil,
