@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QSlider>
@@ -100,18 +101,22 @@ TFSpinEdit *feld(TFenster *f, const Feld &d)
     QToolBar *t = kind<QToolBar>(f, d.leiste);
     if (!t)
         return nullptr;
+    // The panel holds label and field, so that the tool start shows or hides both at once.
     auto *panel = new QWidget(t);
     panel->setObjectName(QString::fromLatin1(d.panel));
-    auto *label = new QLabel(QString::fromUtf8(d.label), t);
-    auto *s = new TFSpinEdit(t);
+    auto *reihe = new QHBoxLayout(panel);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    auto *label = new QLabel(QString::fromUtf8(d.label), panel);
+    label->setObjectName(QString::fromLatin1(d.panel) + QStringLiteral("label"));
+    auto *s = new TFSpinEdit(panel);
     s->setObjectName(QString::fromLatin1(d.name));
     s->setMinValue(d.min);
     s->setMaxValue(d.max);
     s->setPrecision(d.dezimalen);
     s->setValue(d.start);
+    reihe->addWidget(label);
+    reihe->addWidget(s);
     t->addWidget(panel);
-    t->addWidget(label);
-    t->addWidget(s);
     return s;
 }
 
@@ -250,6 +255,8 @@ void felder(TFenster *f)
         {"FSpinEdit10", "ToolBar9_werkzeug", "teilerpanel3", "Teilstücke:", 9, 2, 100, 2, 0},
         {"FSpinEdit16", "ToolBar3_Linien", "Eckenpanel1", "Ecken:", 15, 3, 99, 6, 0},
         {"FSpinEdit17", "ToolBar7_flaechen", "Eckenpanel2", "Ecken:", 16, 3, 99, 6, 0},
+        {"FSpinEdit22", "ToolBar3_Linien", "Radiuspanel", "Radius:", -1, 0.0000001f, 1000000000, 1, 2},
+        {"FSpinEdit23", "ToolBar7_flaechen", "fradiuspanel", "Radius:", -1, 0.0000001f, 1000000000, 1, 2},
         {"FSpinEdit18", "ToolBar7_flaechen", "Texturpanel", "Drehen:", -1, -270, 270, float(texturdrehwinkel), 0},
     };
     for (const Feld &d : felder)
@@ -332,6 +339,24 @@ void felder(TFenster *f)
         spineingabepruefen(s10, 2, 100);
         s10->setValue(float(std::lround(s10->GetValue())));
     });
+    // The typed radius of the circle tools; the line engine reads it in drawing units.
+    for (const char *name : {"FSpinEdit22", "FSpinEdit23"}) {
+        TFSpinEdit *r = kind<TFSpinEdit>(f, name);
+        if (!r)
+            continue;
+        const bool linie = std::strcmp(name, "FSpinEdit22") == 0;
+        if (linie)
+            QObject::connect(r, &QLineEdit::textChanged, f, [r] {
+                if (auto v = zahl(r))
+                    kreisradiusfeld = *v / einheitenfaktor / ebenenmassstab();
+            });
+        r->installEventFilter(new Feldfokus(f, -1, [r, linie] {
+            const double grenze = 1000000 * einheitenfaktor * massstab;
+            spineingabepruefen(r, -grenze, grenze);
+            if (linie)
+                kreisradiusfeld = r->GetValue() / einheitenfaktor / ebenenmassstab();
+        }, false));
+    }
     eckenfeldanbinden(f, "FSpinEdit16", Modul::linien);
     eckenfeldanbinden(f, "FSpinEdit17", Modul::flaechen);
     if (TFSpinEdit *s18 = kind<TFSpinEdit>(f, "FSpinEdit18")) {
