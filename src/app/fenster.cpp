@@ -1,6 +1,7 @@
 #include "app/fenster.h"
 #include "app/auswahlleisten.h"
 #include "app/palettenoptionen.h"
+#include "interaction/pfeil.h"
 
 #include "app/fensterdienste.h"
 #include "app/formverwaltung.h"
@@ -122,6 +123,8 @@ void TFenster::menueserstellen()
         return a;
     };
     eintrag("Test1", "Reset1", "Reset", [this] { Reset1Click(); });
+    eintrag("Test1", "NchstesObjektsuchen2", "Nächstes Objekt suchen", [] { naechstesobjektsuchen(); })
+        ->setShortcut(QKeySequence(Qt::Key_F9));
     eintrag("Hilfe1", "Hilfethemen1", "&Hilfethemen...", [this] { hilfezeigen(kThemaHilfethemen); });
     eintrag("Hilfe1", "Tastenbelegung1", "&Tastenbelegung...", [this] { hilfezeigen(kThemaTasten); });
     eintrag("Hilfe1", "NeuesindieserVersion1", "&Neues in dieser Version...", [this] { hilfezeigen(kThemaNeues); });

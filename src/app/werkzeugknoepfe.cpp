@@ -14,7 +14,10 @@
 #include "interaction/oberflaechendienste.h"
 #include "interaction/tastatur.h"
 #include "interaction/varianten.h"
+#include "app/formverwaltung.h"
+#include "interaction/pfeil.h"
 #include "interaction/werkzeugstart.h"
+#include <QDialog>
 #include "render/ansicht.h"
 #include "render/lineal.h"
 #include "render/zeichenflaeche.h"
@@ -587,6 +590,15 @@ void TFenster::werkzeugeeinrichten()
     d.statustext = [this](const QString &t) { statusanzeige()->setText(t); };
     d.timer5 = [this](int ms) { ms > 0 ? m_timer5->start(ms) : m_timer5->stop(); };
     d.timer5an = [this] { return m_timer5->isActive(); };
+
+    // the information forms of the double click: those built so far open, the rest wait
+    pfeildienste().informationsformerzeugen = [](const char *n) { return formerzeugen(QString::fromLatin1(n)); };
+    pfeildienste().informationsformzeigen = [](std::int32_t p) {
+        if (auto *form = qobject_cast<QDialog *>(formslot())) {
+            form->setProperty("objektposition", p);
+            form->exec();
+        }
+    };
 
     auswahlhaken.clr = [] { ::clr(); };
     auswahlhaken.pfeilaktiv = [] { ::pfeilaktiv(); };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/fenster.h"
+#include "app/formverwaltung.h"
 #include "core/erzeuger.h"
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
@@ -10,15 +11,21 @@
 #include "core/undo.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
+#include "edit/auswahlzustand.h"
 #include "edit/nachbarzustand.h"
 #include "files/einstellungsdatei.h"
 #include "interaction/flaechenereignisse.h"
+#include "interaction/pfeil.h"
 #include "platform/registrierung.h"
 #include "platform/testdialoge.h"
 #include "render/ansichtzustand.h"
 #include "render/zeichenflaeche.h"
 
 #include <QAction>
+#include <algorithm>
+#include <QDialog>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +54,9 @@ struct Pfeilprobe : ::testing::Test {
         verschiebenaktiv = 0;
         kopierenaktiv = 0;
         objektposition = 0;
+        duplizierenaktiv = 0;
+        uebersichtklick = 0;
+        gespeichertflag = 0; // left set by a drawing loaded in another test
         werkzeug = 100;
         ersterschritt();
     }
@@ -117,6 +127,24 @@ struct Pfeilprobe : ::testing::Test {
         QTest::mouseRelease(flaeche(), Qt::LeftButton, m, nach);
         abwarten();
     }
+    void doppelklick(QPoint p)
+    {
+        // QTest spaces its clicks 500 ms apart, so the quick second press is sent by hand
+        QTest::mouseMove(flaeche(), p);
+        abwarten();
+        const quint64 t0 = 1000000;
+        const std::pair<QEvent::Type, int> folge[] = {{QEvent::MouseButtonPress, 0},
+                                                      {QEvent::MouseButtonRelease, 40},
+                                                      {QEvent::MouseButtonPress, 120},
+                                                      {QEvent::MouseButtonRelease, 160}};
+        for (const auto &[art, ms] : folge) {
+            QMouseEvent e(art, QPointF(p), flaeche()->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                          art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            e.setTimestamp(t0 + ms);
+            QCoreApplication::sendEvent(flaeche(), &e);
+        }
+        abwarten();
+    }
     bool gewaehlt(std::int32_t p) { return getmarkiert(p) == 1; }
     // The live circles (an undo snapshot moves records to other positions) as centre and
     // radius in surface pixels, in list order, with their selected flag.
@@ -141,6 +169,17 @@ struct Pfeilprobe : ::testing::Test {
     }
     bool da(std::int32_t p) { return objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt); }
     void undo() { f->aktion(QStringLiteral("Undo1"))->trigger(); }
+};
+
+// An information form that notes the object it was shown for and closes at once.
+struct Infoform : QDialog {
+    explicit Infoform(std::vector<std::int32_t> &g) : gezeigt(g) {}
+    void showEvent(QShowEvent *) override
+    {
+        gezeigt.push_back(property("objektposition").toInt());
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
+    std::vector<std::int32_t> &gezeigt;
 };
 
 } // namespace
@@ -285,4 +324,63 @@ TEST_F(Pfeilprobe, ClickOnALineEditsItsGripsAndAGripDragMovesOneEnd)
     getlinie(lebendelinie(), x1, y1, x2, y2);
     EXPECT_NEAR(x2, zx(300), 1e-6);
     EXPECT_NEAR(y2, zy(300), 1e-6);
+}
+
+TEST_F(Pfeilprobe, F9StepsThroughTheObjectsUnderTheClick)
+{
+    // three equal circles on top of each other and one elsewhere
+    kreis(200, 200, 30);
+    kreis(200, 200, 30);
+    kreis(200, 200, 30);
+    const std::int32_t allein = kreis(400, 200, 30);
+    QAction *f9 = f->aktion(QStringLiteral("NchstesObjektsuchen2"));
+    ASSERT_NE(f9, nullptr);
+    EXPECT_EQ(f9->shortcut(), QKeySequence(Qt::Key_F9));
+
+    klick({230, 200});
+    const int n = klickanzahl - 1; // the hit test may list an object more than once
+    ASSERT_GE(n, 3);
+    std::vector<std::int32_t> gewaehlte;
+    for (int i = 0; i <= n; ++i) {
+        f9->trigger();
+        std::vector<std::int32_t> jetzt;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (gewaehlt(p))
+                jetzt.push_back(p);
+        ASSERT_EQ(jetzt.size(), 1u) << i;
+        EXPECT_EQ(jetzt[0], trefferliste[i % n + 1]) << i; // in candidate order, wrapping
+        EXPECT_NE(jetzt[0], allein);
+        gewaehlte.push_back(jetzt[0]);
+    }
+    std::sort(gewaehlte.begin(), gewaehlte.end());
+    gewaehlte.erase(std::unique(gewaehlte.begin(), gewaehlte.end()), gewaehlte.end());
+    EXPECT_EQ(gewaehlte, (std::vector<std::int32_t>{1, 2, 3})); // every stacked circle in turn
+
+    // a click that hits one object only: F9 keeps that pick
+    klick({430, 200}); // outside the frame of the selection: only clears it
+    EXPECT_EQ(auswahlvorhanden, 0);
+    klick({430, 200});
+    ASSERT_TRUE(gewaehlt(allein));
+    f9->trigger();
+    EXPECT_TRUE(gewaehlt(allein));
+}
+
+TEST_F(Pfeilprobe, DoubleClickOpensTheInformationFormThatExists)
+{
+    std::vector<std::int32_t> gezeigt;
+    formfabriksetzen(QStringLiteral("bogeninfo"), [&gezeigt] { return new Infoform(gezeigt); });
+    const std::int32_t k = kreis(200, 200, 30);
+    linie(100, 400, 300, 400);
+    doppelklick({230, 200});
+    formfabriksetzen(QStringLiteral("bogeninfo"), nullptr);
+    ASSERT_EQ(gezeigt.size(), 1u);
+    EXPECT_EQ(gezeigt[0], k);
+    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(auswahlvorhanden, 0); // deselected after the form
+
+    // a line's form is not built yet: nothing opens, the arrow tool stays usable
+    doppelklick({200, 400});
+    EXPECT_EQ(gezeigt.size(), 1u);
+    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(eingabeschritt1, 1);
 }
