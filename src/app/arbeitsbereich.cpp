@@ -32,6 +32,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include "app/koordinatenpanelanbindung.h"
+
 #include <QAction>
 #include <QStatusBar>
 #include <QTabBar>
@@ -75,6 +77,7 @@ void TFenster::arbeitsbereicherstellen()
     gitter->addWidget(m_hscroll, 2, 1);
     gitter->addWidget(m_eckpanel, 2, 2);
     gitter->addWidget(m_ansichten, 3, 0, 1, 3);
+    koordinatenpanelerstellen(this, gitter);
     gitter->setRowStretch(1, 1);
     gitter->setColumnStretch(1, 1);
     setCentralWidget(bereich);

@@ -47,3 +47,36 @@ void koordinatenpaneleingabe(QObject *sender);
 
 // The circle through three points for the three-point tools (installed by the tool engines).
 extern std::function<void(double, double, double, double, double, double)> dreipunktbogenvorschauhook;
+
+// What the panel needs of the main window; installed by the window.
+struct Koordinatenpaneldienste {
+    std::function<bool()> kontexthilfeaktiv;
+    std::function<void(int)> hilfezeigen;      // help topic by context id
+    std::function<void()> kontexthilfebeenden;
+    std::function<void()> shortcutsaus;        // the delete command loses its shortcut
+    std::function<void()> shortcutsein;
+    std::function<void()> formresize;          // lay the window out again
+    std::function<void(bool)> werkzeugknopf;   // "Numerische Eingabe " down or up
+};
+Koordinatenpaneldienste &koordinatenpaneldienste();
+
+// Set-up for the current tool code and click phase; always ends with the panel shown.
+void koordinatenpanelinit();
+bool koordinatenpanelsichtbar();
+void feldfreigeben(QLineEdit *feld);
+void feldsperren(QLineEdit *feld);
+// Shows the panel at the bottom of the window.
+void tastatureingabeeinblenden();
+// The tool button "Numerische Eingabe " (tag 3) and the command "Tastatureingabe an/aus" (F2, tag 0).
+void koordinatenpanelumschalten(int tag);
+void tastatureingabeanaus();
+// OK, Cancel, leaving a field, clicking a box.
+void koordinatenpanelok();
+void koordinatenpanelabbrechen();
+void koordinatenfeldverlassen(QLineEdit *feld);
+void koordinatenboxgeklickt(QCheckBox *box);
+// Enter and "Q" in the first field, and Enter anywhere while the panel is shown: one key press
+// replays once however many of these paths it takes.
+void koordinatenpanelenter();
+// Connects the panel's controls and puts its routines into the dispatch's and readouts' hooks.
+void koordinatenpanelanmelden(Koordinatenpanel *panel);

@@ -89,8 +89,11 @@ struct Eingabeprobe : ::testing::Test {
     std::string namen() const
     {
         std::string s;
-        for (const Aufruf &a : aufrufe)
-            s += (s.empty() ? "" : " ") + a.was;
+        for (const Aufruf &a : aufrufe) {
+            if (!s.empty())
+                s.push_back(' ');
+            s.append(a.was);
+        }
         return s.empty() ? "-" : s;
     }
 };

@@ -1,0 +1,499 @@
+// Set-up, showing and hiding, OK, Cancel and the focus rules of the coordinate-entry panel.
+#include "interaction/koordinateneingabe.h"
+
+#include "core/globals.h"
+#include "core/werkzeugereignisse.h"
+#include "interaction/oberflaechendienste.h"
+#include "interaction/werkzeugstart.h"
+#include "interaction/werkzeugtabelle.h"
+#include "render/eingabewidgets.h"
+#include "render/statusanzeige.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTimer>
+#include <QToolButton>
+
+#include <initializer_list>
+
+namespace {
+
+bool ist(std::uint16_t code, std::initializer_list<int> codes)
+{
+    for (int c : codes)
+        if (code == c)
+            return true;
+    return false;
+}
+
+bool bogenwerkzeug(std::uint16_t c) { return ist(c, {5, 6, 11, 12, 19, 21}); }
+
+// The control's own visibility flag, as the set-up leaves it.
+bool sichtbar(const QWidget *w) { return !w->isHidden(); }
+
+void zeigen(std::initializer_list<QWidget *> ws)
+{
+    for (QWidget *w : ws)
+        w->setVisible(true);
+}
+void verbergen(std::initializer_list<QWidget *> ws)
+{
+    for (QWidget *w : ws)
+        w->setVisible(false);
+}
+
+void beschriften(QLabel *x, QLabel *y, const QCheckBox *relativ, const QCheckBox *polar)
+{
+    const bool r = relativ->isChecked(), p = polar->isChecked();
+    x->setText(!r && !p ? QStringLiteral("x:") : r && !p ? QStringLiteral("dx: ") : !r ? QStringLiteral("D:") : QStringLiteral("d:"));
+    y->setText(!r && !p ? QStringLiteral("y:") : r && !p ? QStringLiteral("dy: ") : !r ? QStringLiteral("Phi:") : QStringLiteral("phi:"));
+}
+
+void fokus(QWidget *feld, const QWidget *zeile)
+{
+    if (sichtbar(feld) && feld->isEnabled() && sichtbar(zeile))
+        feld->setFocus();
+    else if (oberflaechendienste().setdummyfocus)
+        oberflaechendienste().setdummyfocus();
+}
+
+void tu(const std::function<void()> &f)
+{
+    if (f)
+        f();
+}
+
+bool enterlaeuft = false;
+
+class Feldfilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        Koordinatenpanel *k = koordinatenpanel();
+        auto *feld = qobject_cast<QLineEdit *>(o);
+        if (!k || !feld)
+            return false;
+        if (e->type() == QEvent::FocusIn) {
+            tu(koordinatenpaneldienste().shortcutsaus);
+            QPalette p = feld->palette();
+            p.setColor(QPalette::Base, QColor(0, 255, 255));
+            feld->setPalette(p);
+        } else if (e->type() == QEvent::FocusOut) {
+            koordinatenfeldverlassen(feld);
+        } else if (e->type() == QEvent::KeyPress && feld == k->x1eingabe) {
+            auto *t = static_cast<QKeyEvent *>(e);
+            if (t->key() == Qt::Key_Return || t->key() == Qt::Key_Enter || t->text() == QLatin1String("Q"))
+                koordinatenpanelenter();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+Koordinatenpaneldienste &koordinatenpaneldienste()
+{
+    static Koordinatenpaneldienste d;
+    return d;
+}
+
+bool koordinatenpanelsichtbar()
+{
+    const Koordinatenpanel *k = koordinatenpanel();
+    return k && sichtbar(k);
+}
+
+void feldfreigeben(QLineEdit *feld)
+{
+    feld->setEnabled(true);
+    QPalette p = feld->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    feld->setPalette(p);
+}
+
+void feldsperren(QLineEdit *feld)
+{
+    feld->setEnabled(false);
+    QPalette p = feld->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Button));
+    feld->setPalette(p);
+}
+
+void koordinatenpanelinit()
+{
+    Koordinatenpanel *panel = koordinatenpanel();
+    if (!panel)
+        return;
+    Koordinatenpanel &k = *panel;
+    k.hide();
+    zeigen({k.GroupBox1, k.GroupBox2, k.GroupBox3, k.x1eingabe, k.y1eingabe, k.x2eingabe, k.y2eingabe, k.x3eingabe,
+            k.y3eingabe, k.Label17, k.Label18, k.Label19, k.Label20, k.Label21, k.Label22, k.CheckBox1, k.CheckBox3,
+            k.CheckBox4, k.CheckBox5, k.CheckBox6, k.CheckBox7, k.Button2, k.BitBtn2});
+    verbergen({k.Label3, k.Label4, k.Label23});
+    k.Button2->move(496, k.Button2->y());
+    k.BitBtn2->move(496, k.BitBtn2->y());
+    k.Button2->setEnabled(true);
+    beschriften(k.Label17, k.Label18, k.CheckBox1, k.CheckBox3);
+    beschriften(k.Label19, k.Label20, k.CheckBox4, k.CheckBox5);
+    beschriften(k.Label21, k.Label22, k.CheckBox6, k.CheckBox7);
+
+    const std::uint16_t c = werkzeug;
+    auto titel = [](QGroupBox *g, const char *t) { g->setTitle(QString::fromUtf8(t)); };
+    if (ist(c, {1, 8, 9, 701, 702})) {
+        titel(k.GroupBox1, "1.) Startpunkt");
+        titel(k.GroupBox2, "2.) Endpunkt");
+        verbergen({k.GroupBox3});
+    } else if (ist(c, {3, 16, 28})) {
+        titel(k.GroupBox1, "1.) Erster Eckpunkt");
+        titel(k.GroupBox2, "2.) Zweiter Eckpunkt");
+        verbergen({k.GroupBox3});
+    } else if (ist(c, {2, 17, 404, 810})) {
+        titel(k.GroupBox1, "1.) Mittelpunkt");
+        titel(k.GroupBox2, "2.) Radius");
+        k.Label19->setText(QStringLiteral("r:"));
+        verbergen({k.y2eingabe, k.Label20, k.CheckBox4, k.CheckBox5, k.GroupBox3});
+    } else if (c == 206) {
+        titel(k.GroupBox1, "1.) Kreis wählen");
+        titel(k.GroupBox2, "2.) Radius");
+        k.Label19->setText(QStringLiteral("r:"));
+        zeigen({k.Label3});
+        verbergen({k.x1eingabe, k.y1eingabe, k.Label18, k.CheckBox1, k.CheckBox3, k.y2eingabe, k.Label20, k.CheckBox4,
+                   k.CheckBox5, k.GroupBox3});
+    } else if (ist(c, {202, 204})) {
+        titel(k.GroupBox1, c == 202 ? "1.) Kreis wählen" : "1.) Linie wählen");
+        titel(k.GroupBox2, "2.) Punkt setzen");
+        zeigen({k.Label3});
+        verbergen({k.x1eingabe, k.y1eingabe, k.Label18, k.CheckBox1, k.CheckBox3, k.GroupBox3});
+    } else if (ist(c, {200, 209})) {
+        titel(k.GroupBox1, "1.) Linie wählen");
+        titel(k.GroupBox2, "Länge bestimmen");
+        k.Label19->setText(QStringLiteral("L: "));
+        zeigen({k.Label3});
+        verbergen({k.x1eingabe, k.y1eingabe, k.Label18, k.CheckBox1, k.CheckBox3, k.y2eingabe, k.Label20, k.CheckBox4,
+                   k.CheckBox5, k.GroupBox3});
+    } else if (ist(c, {5, 11, 19})) {
+        titel(k.GroupBox1, "1.) Mittelpunkt");
+        titel(k.GroupBox2, "2.) Radius");
+        titel(k.GroupBox3, "3.) Winkel");
+        k.Label19->setText(QStringLiteral("r:"));
+        k.Label21->setText(QStringLiteral("w1:"));
+        k.Label22->setText(QStringLiteral("w2:"));
+        verbergen({k.y2eingabe, k.Label20, k.CheckBox4, k.CheckBox5, k.CheckBox6, k.CheckBox7});
+    } else if (ist(c, {14, 15, 26, 30, 31, 36, 37, 38, 400, 406})) {
+        titel(k.GroupBox1, ist(c, {36, 37, 406}) ? "1.) Mittelpunkt" : "1.) Erster Punkt");
+        titel(k.GroupBox2, "2.) Zweiter Punkt");
+        titel(k.GroupBox3, "3.) Dritter Punkt");
+        if (ist(c, {26, 36, 37, 406}))
+            verbergen({k.GroupBox3});
+    } else if (ist(c, {4, 18})) {
+        titel(k.GroupBox1, "1.) Mittelpunkt");
+        titel(k.GroupBox2, "2.) Radius");
+        k.Label19->setText(QStringLiteral("xr:"));
+        k.Label20->setText(QStringLiteral("yr:"));
+        verbergen({k.CheckBox4, k.CheckBox5, k.GroupBox3});
+    } else if (ist(c, {6, 12, 21})) {
+        titel(k.GroupBox1, "1.) Mittelpunkt");
+        titel(k.GroupBox2, "2.) Radien");
+        titel(k.GroupBox3, "3.) Winkel");
+        k.Label19->setText(QStringLiteral("xr:"));
+        k.Label20->setText(QStringLiteral("yr:"));
+        k.Label21->setText(QStringLiteral("w1:"));
+        k.Label22->setText(QStringLiteral("w2:"));
+        verbergen({k.CheckBox4, k.CheckBox5, k.CheckBox6, k.CheckBox7});
+    } else if (ist(c, {101, 102, 103, 104, 105, 106, 203, 205})) {
+        if (c <= 103) {
+            titel(k.GroupBox1, "1.) Erste Linie wählen");
+            titel(k.GroupBox2, "2.) Zweite Linie wählen");
+        } else if (c == 104) {
+            titel(k.GroupBox1, "1.) Linie wählen");
+            titel(k.GroupBox2, "2.) Kreis wählen");
+        } else if (c == 106) {
+            titel(k.GroupBox1, "1.) Kreis wählen");
+            titel(k.GroupBox2, "2.) Linie wählen");
+        } else {
+            titel(k.GroupBox1, "1.) Ersten Kreis wählen");
+            titel(k.GroupBox2, "2.) Zweiten Kreis wählen");
+        }
+        zeigen({k.Label3, k.Label4});
+        verbergen({k.x1eingabe, k.y1eingabe, k.x2eingabe, k.y2eingabe, k.Label17, k.Label18, k.Label19, k.Label20,
+                   k.CheckBox1, k.CheckBox3, k.CheckBox4, k.CheckBox5, k.GroupBox3});
+    } else if (ist(c, {10, 34})) {
+        titel(k.GroupBox1, "1.) Startpunkt");
+        titel(k.GroupBox2, "2.) Endpunkt");
+        titel(k.GroupBox3, "3. Stützpunkte setzen");
+        zeigen({k.Label23});
+        verbergen({k.x3eingabe, k.y3eingabe, k.Label21, k.Label22, k.CheckBox6, k.CheckBox7});
+    } else if (ist(c, {25, 35})) {
+        titel(k.GroupBox1, "1.) Startpunkt");
+        titel(k.GroupBox2, "2.) Stützpunkt");
+        verbergen({k.GroupBox3});
+    } else if (c == 100) {
+        titel(k.GroupBox1, "Selektieren");
+        zeigen({k.Label3, k.Label4});
+        verbergen({k.GroupBox2, k.GroupBox3, k.x1eingabe, k.y1eingabe, k.Label17, k.Label18, k.CheckBox1, k.CheckBox3});
+    } else if (ist(c, {119, 606})) {
+        titel(k.GroupBox1, "1.) Selektieren");
+        titel(k.GroupBox2, c == 119 ? "2.) Verschieben" : "2.) Punkt Verschieben");
+        zeigen({k.Label3});
+        verbergen({k.x1eingabe, k.y1eingabe, k.Label17, k.Label18, k.CheckBox1, k.CheckBox3, k.GroupBox3});
+    } else if (ist(c, {132, 134})) {
+        const bool raster = koordinateneingabeflag1, koordinaten = koordinateneingabeflag2;
+        titel(k.GroupBox1, raster && koordinaten ? "Nullpunkt"
+                           : raster              ? "Rasternullpunkt"
+                           : koordinaten         ? "Koordinatennullpunkt"
+                                                 : "Referenzpunkt");
+        verbergen({k.GroupBox2, k.GroupBox3});
+    } else {
+        titel(k.GroupBox1, "Funktion ausführen");
+        zeigen({k.Label3, k.Label4});
+        verbergen({k.GroupBox2, k.GroupBox3, k.x1eingabe, k.y1eingabe, k.x2eingabe, k.y2eingabe, k.Label17, k.Label18,
+                   k.CheckBox1, k.CheckBox3});
+    }
+
+    if (!sichtbar(k.GroupBox3)) {
+        k.Button2->move(332, k.Button2->y());
+        k.BitBtn2->move(332, k.BitBtn2->y());
+        if (!sichtbar(k.GroupBox2)) {
+            k.Button2->move(168, k.Button2->y());
+            k.BitBtn2->move(168, k.BitBtn2->y());
+        }
+    }
+
+    if (eingabeschritt1) {
+        feldfreigeben(k.x1eingabe);
+        feldfreigeben(k.y1eingabe);
+        for (QLineEdit *f : {k.x2eingabe, k.y2eingabe, k.x3eingabe, k.y3eingabe})
+            feldsperren(f);
+        koordinateneingabeaktiv = eingabesperre1;
+        if (sichtbar(k.Label3))
+            verbergen({k.Button2, k.BitBtn2});
+    } else if (eingabeschritt2) {
+        for (QLineEdit *f : {k.x1eingabe, k.y1eingabe, k.x3eingabe, k.y3eingabe})
+            feldsperren(f);
+        feldfreigeben(k.x2eingabe);
+        feldfreigeben(k.y2eingabe);
+        koordinateneingabeaktiv = eingabesperre2;
+        if (sichtbar(k.Label4))
+            verbergen({k.Button2, k.BitBtn2});
+    } else if (eingabeschritt3 || eingabeschritt4 || eingabeschritt5) {
+        for (QLineEdit *f : {k.x1eingabe, k.y1eingabe, k.x2eingabe, k.y2eingabe})
+            feldsperren(f);
+        koordinateneingabeaktiv = eingabesperre3;
+        if (sichtbar(k.Label23))
+            k.Button2->setEnabled(false);
+        if (bogenwerkzeug(c)) {
+            if (eingabeschritt3) {
+                feldfreigeben(k.x3eingabe);
+                feldsperren(k.y3eingabe);
+            } else {
+                feldsperren(k.x3eingabe);
+                feldfreigeben(k.y3eingabe);
+                koordinateneingabeaktiv = eingabesperre4;
+            }
+        } else {
+            feldfreigeben(k.x3eingabe);
+            feldfreigeben(k.y3eingabe);
+        }
+    }
+    k.show();
+}
+
+void tastatureingabeeinblenden()
+{
+    Koordinatenpanel *k = koordinatenpanel();
+    if (!k)
+        return;
+    k->show();
+    if (leerpanelaktiv)
+        cursorclip(false);
+    tu(koordinatenpaneldienste().formresize);
+}
+
+void koordinatenpanelumschalten(int tag)
+{
+    Koordinatenpaneldienste &d = koordinatenpaneldienste();
+    if (d.kontexthilfeaktiv && d.kontexthilfeaktiv()) {
+        tu([&] { if (d.hilfezeigen) d.hilfezeigen(tag); });
+        return;
+    }
+    Koordinatenpanel *k = koordinatenpanel();
+    if (!k)
+        return;
+    try {
+        if (!sichtbar(k)) {
+            if (d.werkzeugknopf)
+                d.werkzeugknopf(true);
+            tastatureingabeeinblenden();
+            koordinatenpanelinit();
+        } else {
+            if (d.werkzeugknopf)
+                d.werkzeugknopf(false);
+            k->hide();
+            koordinateneingabeaktiv = 0;
+            tu(d.formresize);
+        }
+        altepositionx = altepositiony = -1.0;
+        mausbewegungsperre = 1;
+        tu(d.shortcutsein);
+    } catch (...) {
+    }
+}
+
+void tastatureingabeanaus()
+{
+    koordinatenpanelumschalten(0);
+    altepositionx = altepositiony = -1.0;
+}
+
+void koordinatenpanelok()
+{
+    Koordinatenpaneldienste &d = koordinatenpaneldienste();
+    // Like the other commands, OK shows its topic only in context-help mode, and then does
+    // nothing else.
+    if (d.kontexthilfeaktiv && d.kontexthilfeaktiv()) {
+        if (d.hilfezeigen)
+            d.hilfezeigen(1001);
+        tu(d.kontexthilfebeenden);
+        return;
+    }
+    Koordinatenpanel *k = koordinatenpanel();
+    if (!k)
+        return;
+    koordinatenuebernehmen(k->Button2);
+    try {
+        if (eingabeschritt1)
+            fokus(k->x1eingabe, k->GroupBox1);
+        else if (eingabeschritt2)
+            fokus(k->x2eingabe, k->GroupBox2);
+        else if (eingabeschritt3)
+            fokus(k->x3eingabe, k->GroupBox3);
+        else if (eingabeschritt4 && bogenwerkzeug(werkzeug))
+            fokus(k->y3eingabe, k->GroupBox3);
+    } catch (...) {
+    }
+    tu(d.shortcutsein);
+}
+
+void koordinatenpanelenter()
+{
+    if (enterlaeuft)
+        return;
+    enterlaeuft = true;
+    // Every path of the same key press runs before the event loop turns again.
+    QTimer::singleShot(0, [] { enterlaeuft = false; });
+    koordinatenpanelok();
+}
+
+void koordinatenpanelabbrechen()
+{
+    static const struct {
+        Codemenge codes;
+        Modul modul;
+    } familien[] = {
+        {Codemenge("1-8, 10-12, 14-15, 25-26, 28-29, 36, 42-47, 53, 135, 800-802, 810, 813-816"), Modul::linien},
+        {Codemenge("9, 16-24, 30-35, 37-38, 48-52"), Modul::flaechen},
+        {Codemenge("101-106, 121-129, 137, 144"), Modul::werkzeug},
+        {Codemenge("107-108, 110-112, 114-119, 142, 600-602, 606"), Modul::pfeil},
+        {Codemenge("200-213, 803-809, 811-812"), Modul::konstruktion},
+        {Codemenge("300-319"), Modul::messen},
+        {Codemenge("400-407"), Modul::verlauf},
+        {Codemenge("450-457"), Modul::bitmap},
+        {Codemenge("500, 502-508"), Modul::text},
+    };
+    for (const auto &f : familien) {
+        if (!f.codes.enthaelt(werkzeug))
+            continue;
+        if (const Handler &h = werkzeugmodul(f.modul).abbruch)
+            h();
+        break;
+    }
+    eingabesperre1 = eingabesperre2 = eingabesperre3 = eingabesperre4 = eingabesperre5 = 0;
+    // Whatever the family's abort does, the surface takes clicks again.
+    koordinateneingabeaktiv = 0;
+    if (koordinatenpanelsichtbar())
+        koordinatenpanelinit();
+    tu(koordinatenpaneldienste().shortcutsein);
+}
+
+void koordinatenfeldverlassen(QLineEdit *feld)
+{
+    Koordinatenpanel *panel = koordinatenpanel();
+    if (!panel || !feld)
+        return;
+    Koordinatenpanel &k = *panel;
+    try {
+        QPalette p = feld->palette();
+        p.setColor(QPalette::Base, QApplication::palette().color(feld->isEnabled() ? QPalette::Base : QPalette::Button));
+        feld->setPalette(p);
+        eingabepruefen(feld, -10000000, 10000000);
+        QWidget *aktiv = QApplication::focusWidget();
+        if (!aktiv || aktiv == k.Button2 || aktiv == k.BitBtn2)
+            return;
+        auto verfuegbar = [](const QWidget *w) { return sichtbar(w) && w->isEnabled(); };
+        if (feld == k.y1eingabe) {
+            if (verfuegbar(k.x1eingabe) && sichtbar(k.GroupBox1))
+                k.x1eingabe->setFocus();
+        } else if (feld == k.y2eingabe) {
+            if (verfuegbar(k.x2eingabe) && sichtbar(k.GroupBox2))
+                k.x2eingabe->setFocus();
+        } else if (feld == k.y3eingabe) {
+            if (verfuegbar(k.x3eingabe) && sichtbar(k.GroupBox3))
+                k.x3eingabe->setFocus();
+            if (!verfuegbar(k.x3eingabe))
+                k.Button2->setFocus();
+        } else if (feld == k.x2eingabe) {
+            if (!verfuegbar(k.y2eingabe))
+                k.Button2->setFocus();
+        } else if (feld == k.x3eingabe) {
+            if (!verfuegbar(k.y3eingabe))
+                k.Button2->setFocus();
+        }
+    } catch (...) {
+    }
+}
+
+void koordinatenboxgeklickt(QCheckBox *box)
+{
+    Koordinatenpanel *panel = koordinatenpanel();
+    if (!panel)
+        return;
+    Koordinatenpanel &k = *panel;
+    koordinatenpanelinit();
+    statusanzeigeaktualisieren();
+    QLineEdit *ziel = box == k.CheckBox1 || box == k.CheckBox3   ? k.x1eingabe
+                      : box == k.CheckBox4 || box == k.CheckBox5 ? k.x2eingabe
+                                                                 : k.x3eingabe;
+    if (sichtbar(ziel) && ziel->isEnabled())
+        ziel->setFocus();
+}
+
+void koordinatenpanelanmelden(Koordinatenpanel *panel)
+{
+    Koordinatenpanel &k = *panel;
+    auto *filter = new Feldfilter(panel);
+    for (QLineEdit *f : {k.x1eingabe, k.y1eingabe, k.x2eingabe, k.y2eingabe, k.x3eingabe, k.y3eingabe}) {
+        f->installEventFilter(filter);
+        QObject::connect(f, &QLineEdit::textChanged, panel, [f] {
+            if (f->hasFocus())
+                koordinatenpaneleingabe(f);
+            f->update();
+        });
+    }
+    for (QCheckBox *b : {k.CheckBox1, k.CheckBox3, k.CheckBox4, k.CheckBox5, k.CheckBox6, k.CheckBox7})
+        QObject::connect(b, &QCheckBox::clicked, panel, [b] { koordinatenboxgeklickt(b); });
+    QObject::connect(k.Button2, &QToolButton::clicked, panel, [] { koordinatenpanelok(); });
+    QObject::connect(k.BitBtn2, &QToolButton::clicked, panel, [] { koordinatenpanelabbrechen(); });
+
+    Oberflaechendienste &o = oberflaechendienste();
+    o.koordinatenpanelsichtbar = [] { return koordinatenpanelsichtbar(); };
+    o.koordinatenpanelinit = [] { koordinatenpanelinit(); };
+    o.koordinatenpanelok = [] { koordinatenpanelenter(); };
+    statusdienste().koordinatenpanelsichtbar = [] { return koordinatenpanelsichtbar(); };
+}
