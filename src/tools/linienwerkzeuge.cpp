@@ -442,6 +442,19 @@ void hilfsachsenfuss(double x, double y, double &fx, double &fy)
 double flaechenbreite() { return hauptzeichenflaeche ? hauptzeichenflaeche->width() : 0; }
 double flaechenhoehe() { return hauptzeichenflaeche ? hauptzeichenflaeche->height() : 0; }
 
+// The circle through three points by the exact circumcentre (the preview and the created arc
+// agree): centre, radius, and the arc's angles from the first through the second to the third.
+bool dreipunktkreis(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    if (!dreipunktbogenmittelpunkt(x1, y1, x2, y2, x3, y3))
+        return false;
+    laenge = abst(ergebnispunktx, ergebnispunkty, x1, y1);
+    dreipunktbogenwinkel(x1, y1, x2, y2, x3, y3);
+    if (achsenwinkel <= startwinkel)
+        achsenwinkel += 360;
+    return true;
+}
+
 // ---- Multiple lines ----
 
 // The offset of line i of the multi-line set for the segment from P to Q (to its left).
@@ -879,12 +892,7 @@ void vorschau(int n, double x, double y)
             marker(punkt1x * zoomfaktor, punkt1y * zoomfaktor);
             marker(punkt2x * zoomfaktor, punkt2y * zoomfaktor);
             xorstift();
-            if (dreipunktbogenvorschau(punkt1x, punkt1y, punkt2x, punkt2y, x, y)) {
-                if (w != 14)
-                    kreislinie(ergebnispunktx, ergebnispunkty, laenge, laenge);
-                else
-                    bogenlinie(ergebnispunktx, ergebnispunkty, laenge, laenge, startwinkel, achsenwinkel, 0);
-            }
+            dreipunktbogenvorschau(punkt1x, punkt1y, punkt2x, punkt2y, x, y);
             break;
         case 29: {
             double fx, fy;
@@ -1070,7 +1078,7 @@ void erzeugen()
         hilfskreis(ergebnispunktx, ergebnispunkty, laenge);
         break;
     case 814:
-        if (!vorschauda() && !dreipunktbogenvorschau(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y))
+        if (!vorschauda() && !dreipunktkreis(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y))
             break;
         hilfskreis(ergebnispunktx, ergebnispunkty, laenge);
         break;
@@ -1163,7 +1171,7 @@ void erzeugen()
         break;
     case 14: case 15:
         // The circle last previewed; without a preview, the one through the clicked point.
-        if (!vorschauda() && !dreipunktbogenvorschau(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y))
+        if (!vorschauda() && !dreipunktkreis(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y))
             break;
         if (w == 15) {
             bogen(ergebnispunktx, ergebnispunkty, laenge, laenge, 0, 360, 0);
@@ -1409,12 +1417,23 @@ void klick(int n)
 
 bool dreipunktbogenvorschau(double x1, double y1, double x2, double y2, double x3, double y3)
 {
-    if (!dreipunktbogenmittelpunkt(x1, y1, x2, y2, x3, y3))
+    if (!dreipunktkreis(x1, y1, x2, y2, x3, y3))
         return false;
-    laenge = abst(ergebnispunktx, ergebnispunkty, x1, y1);
-    dreipunktbogenwinkel(x1, y1, x2, y2, x3, y3);
-    if (achsenwinkel <= startwinkel)
-        achsenwinkel += 360;
+    if (koordinateneingabegesperrt == 1)
+        return true;
+    const std::uint16_t w = werkzeug;
+    if (w == 15 || w == 30 || w == 814) {
+        kreislinie(ergebnispunktx, ergebnispunkty, laenge, laenge);
+        return true;
+    }
+    abbruchflag = 1;
+    bogenlinie(ergebnispunktx, ergebnispunkty, laenge, laenge, startwinkel, achsenwinkel, 0);
+    if (w == 31) {
+        strecke(x1, y1, ergebnispunktx, ergebnispunkty);
+        strecke(ergebnispunktx, ergebnispunkty, x3, y3);
+    } else if (w == 38) {
+        strecke(x1, y1, x3, y3);
+    }
     return true;
 }
 

@@ -43,7 +43,9 @@ void liniengummibandloeschen();
 // Registers the handlers in the dispatch table (start-up).
 void linienwerkzeugeeinsetzen();
 
-// The circle through three points: centre into ergebnispunktx/y, radius into laenge, the start
-// angle into startwinkel and the end angle into achsenwinkel (above the start). False when the
-// points lie on one line.
+// The circle through three points (exact circumcentre): centre into ergebnispunktx/y, radius
+// into laenge, the start angle into startwinkel and the end angle into achsenwinkel (above the
+// start); then, unless koordinateneingabegesperrt is 1, its preview with the surface's current
+// pen: the whole circle for the tools 15, 30 and 814, else the arc (tool 31 with the sector's
+// edges, 38 with the chord). False, drawing nothing, for points on one horizontal or vertical.
 bool dreipunktbogenvorschau(double x1, double y1, double x2, double y2, double x3, double y3);

@@ -880,3 +880,36 @@ TEST_F(Mehrfachliniensaetze, ASetNameIsAPlainFileNameInsideItsFolder)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Linienwerkzeuge, ThreePointCircleUsesTheExactCircumcentre)
+{
+    struct Fall {
+        double p[6];
+        bool da;
+        double mx, my, r;
+    };
+    const Fall faelle[] = {
+        {{0, 0, 10, 10, 20, 0}, true, 10, 0, 10},
+        {{0, 0, 10, 0, 20, 5}, true, 5, 22.5, std::sqrt(5.0 * 5.0 + 22.5 * 22.5)}, // two on one horizontal
+        {{5, 0, 5, 10, 5, 30}, false, 0, 0, 0},
+        {{0, 7, 10, 7, 30, 7}, false, 0, 0, 0},
+    };
+    werkzeug = 15;
+    koordinateneingabegesperrt = 1; // computes only
+    const QImage vorher = flaeche()->leinwand().bild().copy();
+    for (const Fall &c : faelle) {
+        ergebnispunktx = ergebnispunkty = laenge = -1;
+        EXPECT_EQ(dreipunktbogenvorschau(c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], c.p[5]), c.da) << c.p[5];
+        if (!c.da)
+            continue;
+        EXPECT_NEAR(ergebnispunktx, c.mx, 1e-9);
+        EXPECT_NEAR(ergebnispunkty, c.my, 1e-9);
+        EXPECT_NEAR(laenge, c.r, 1e-9);
+    }
+    EXPECT_EQ(flaeche()->leinwand().bild(), vorher);
+    koordinateneingabegesperrt = 0;
+}
+
+} // namespace
