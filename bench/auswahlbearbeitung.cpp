@@ -13,33 +13,15 @@
 
 #include <random>
 
+#include "zufallslinien.h"
+
 namespace {
 
 // Lines and small polygons, all selected.
 void zeichnung(int anzahl)
 {
-    zeichnungloeschen();
-    kerninitialisieren();
+    zufallslinien(anzahl, 7, 1);
     auswahlzustandzuruecksetzen();
-    std::mt19937 zufall(7);
-    std::uniform_real_distribution<double> ort(0, 10000), richtung(-20, 20);
-    for (int i = 0; i < anzahl; ++i) {
-        liniereservieren();
-        tliniendaten& d = linienpool[poolindizes[objektanzahl]];
-        d.x1 = ort(zufall);
-        d.y1 = ort(zufall);
-        d.x2 = d.x1 + richtung(zufall);
-        d.y2 = d.y1 + richtung(zufall);
-        d.linienstil = 1;
-        d.planteil = 1;
-        d.folie = 1;
-        erzeugungsschritte[objektanzahl] = 1;
-        markierungen[objektanzahl] = 1;
-    }
-    aktuellerundoschritt = 1;
-    aktivesplanteil = 1;
-    aktivefolie = 1;
-    planteilfolien[1] = 1;
     planteilanzeige = 1;
     liniensichtbar = 1;
     zoomfaktor = 1;
