@@ -1,6 +1,7 @@
 #include "app/fenster.h"
 #include "app/auswahlleisten.h"
 #include "app/palettenoptionen.h"
+#include "app/variantenwahl.h"
 #include "interaction/pfeil.h"
 
 #include "app/fensterdienste.h"
@@ -94,6 +95,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     dateimenueerstellen();
     auswahlleistenerstellen(this);
     palettenoptionenerstellen(this);
+    variantenwahlerstellen(this);
 }
 
 TFenster::~TFenster()

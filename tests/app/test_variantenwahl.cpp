@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "app/fenster.h"
+#include "app/fensterdienste.h"
+#include "app/meldung.h"
+#include "core/eingabezustand.h"
+#include "core/globals.h"
+#include "core/hauptfensterzustand.h"
+#include "core/meldungen.h"
+#include "core/objektliste.h"
+#include "core/werkzeugereignisse.h"
+#include "files/einstellungsdatei.h"
+#include "interaction/varianten.h"
+#include "platform/registrierung.h"
+#include "platform/testdialoge.h"
+#include "tools/linienwerkzeuge.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+struct Variantenprobe : ::testing::Test {
+    QTemporaryDir ordner;
+    zd::TestDialoge dialoge;
+    Fensterdienste gesichert;
+    std::unique_ptr<TFenster> f;
+
+    void SetUp() override
+    {
+        systemtexteladen();
+        gesichert = fensterdienste();
+        zd::Registrierung::setStandardDatei(ordner.filePath("registry.ini"));
+        inidateinamezuruecksetzen();
+        einstellungsordner = ordner.path() + QStringLiteral("/");
+        einstellungsordnergesetzt = true;
+        geaendert = 0;
+        variantenzuruecksetzen();
+        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+        f->resize(1200, 900);
+        f->show();
+        QApplication::processEvents();
+        eingabeschritt2 = eingabeschritt3 = 0;
+    }
+    void TearDown() override
+    {
+        f.reset();
+        fensterdienste() = gesichert;
+        EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
+        EXPECT_EQ(dialoge.offen(), 0);
+    }
+    template <typename T> T *kind(const QString &name)
+    {
+        T *w = f->findChild<T *>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    // Shown as its tool bar shows it.
+    bool sichtbar(const char *name)
+    {
+        QWidget *w = kind<QWidget>(QString::fromLatin1(name));
+        auto *t = qobject_cast<QToolBar *>(w->parentWidget());
+        for (QAction *a : t->actions())
+            if (t->widgetForAction(a) == w)
+                return a->isVisible();
+        ADD_FAILURE() << name << " is not on a tool bar";
+        return false;
+    }
+    void knopf(const char *name) { kind<QToolButton>(QString::fromLatin1(name))->click(); }
+    void rechts(const char *name)
+    {
+        QToolButton *b = kind<QToolButton>(QString::fromLatin1(name));
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), b->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &e);
+    }
+    void wahl(const char *gruppe, int i) { kind<QRadioButton>(QString::fromLatin1(gruppe) + '_' + QString::number(i))->click(); }
+    int bild(const char *name) { return kind<QToolButton>(QString::fromLatin1(name))->property("bild").toInt(); }
+};
+
+TEST_F(Variantenprobe, CircleGroupChoosesTheCodeAndTheRadiusPanel)
+{
+    knopf("Toolbutton161");
+    knopf("ToolButton28");
+    EXPECT_EQ(werkzeug, 2);
+    EXPECT_TRUE(sichtbar("RadioGroup5"));
+    EXPECT_FALSE(sichtbar("RadioGroup11"));
+    wahl("RadioGroup5", 3);
+    EXPECT_EQ(werkzeug, 55);
+    EXPECT_EQ(gespeicherteswerkzeug, 55);
+    EXPECT_TRUE(sichtbar("Radiuspanel"));
+    EXPECT_EQ(bild("ToolButton28"), 40);
+    EXPECT_TRUE(kind<QToolButton>("ToolButton28")->isChecked());
+    // The right button steps past the last item back to "Mittelpunkt" and hides the panel.
+    rechts("ToolButton28");
+    EXPECT_EQ(variantenindex("RadioGroup5"), 0);
+    EXPECT_EQ(werkzeug, 2);
+    EXPECT_FALSE(sichtbar("Radiuspanel"));
+    EXPECT_TRUE(kind<QRadioButton>("RadioGroup5_0")->isChecked());
+}
+
+TEST_F(Variantenprobe, RightButtonOnAnotherFamilyOnlyChangesItsVariant)
+{
+    knopf("Toolbutton161");
+    knopf("ToolButton125");
+    EXPECT_EQ(werkzeug, 3);
+    rechts("ToolButton28");
+    EXPECT_EQ(variantenindex("RadioGroup5"), 1);
+    EXPECT_EQ(bild("ToolButton28"), 4);
+    EXPECT_EQ(werkzeug, 3);
+    EXPECT_FALSE(kind<QToolButton>("ToolButton28")->isChecked());
+    EXPECT_TRUE(kind<QToolButton>("ToolButton125")->isChecked());
+}
+
+TEST_F(Variantenprobe, AreaCircleByRadiusKeepsTheButtonPressed)
+{
+    knopf("Toolbutton163");
+    knopf("ToolButton64");
+    wahl("RadioGroup14", 3);
+    EXPECT_EQ(werkzeug, 56);
+    EXPECT_TRUE(sichtbar("fradiuspanel"));
+    EXPECT_TRUE(kind<QToolButton>("ToolButton64")->isChecked());
+    // The palette remembers the variant's code across a palette switch.
+    knopf("Toolbutton161");
+    EXPECT_EQ(sichtbarepalette, QStringLiteral("Linienpanel"));
+    knopf("Toolbutton163");
+    EXPECT_EQ(werkzeug, 56);
+}
+
+TEST_F(Variantenprobe, NGonShowsCornersAndCreationChoice)
+{
+    knopf("Toolbutton161");
+    knopf("ToolButton48");
+    EXPECT_EQ(werkzeug, 36);
+    EXPECT_TRUE(sichtbar("Eckenpanel1"));
+    EXPECT_TRUE(sichtbar("RadioGroup2"));
+    EXPECT_EQ(kind<QLabel>("Eckenpanel1label")->text(), QStringLiteral("Ecken:"));
+    wahl("RadioGroup2", 2);
+    EXPECT_EQ(erzeugenals, 2);
+    knopf("ToolButton207");
+    EXPECT_EQ(kind<QLabel>("Eckenpanel1label")->text(), QStringLiteral("Zacken:"));
+    EXPECT_FALSE(sichtbar("RadioGroup3"));
+    knopf("ToolButton82");
+    EXPECT_FALSE(sichtbar("Eckenpanel1"));
+    EXPECT_FALSE(sichtbar("RadioGroup2"));
+}
+
+TEST_F(Variantenprobe, MarkerKindWrapsToThePlainPointAndHidesTheSize)
+{
+    knopf("Toolbutton161");
+    knopf("ToolButton37");
+    EXPECT_EQ(werkzeug, 54);
+    EXPECT_FALSE(sichtbar("TrackBar7"));
+    rechts("ToolButton37");
+    EXPECT_EQ(markersymbol, 32);
+    EXPECT_EQ(bild("ToolButton37"), 32);
+    EXPECT_TRUE(sichtbar("TrackBar7"));
+    for (int i = 0; i < 7; ++i)
+        rechts("ToolButton37");
+    EXPECT_EQ(markersymbol, 39);
+    rechts("ToolButton37");
+    EXPECT_EQ(markersymbol, 31);
+    EXPECT_FALSE(sichtbar("TrackBar7"));
+}
+
+TEST_F(Variantenprobe, GuideCrossRightButtonSwitchesBetweenItsCodes)
+{
+    knopf("Toolbutton160");
+    knopf("ToolButton66");
+    EXPECT_EQ(werkzeug, 815);
+    EXPECT_TRUE(sichtbar("RadioGroup21"));
+    EXPECT_TRUE(kind<QWidget>("RadioButton1")->isEnabled());
+    rechts("ToolButton66");
+    EXPECT_EQ(werkzeug, 816);
+    EXPECT_TRUE(kind<QToolButton>("ToolButton66")->isChecked());
+    rechts("ToolButton66");
+    EXPECT_EQ(werkzeug, 815);
+    knopf("ToolButton67");
+    EXPECT_FALSE(kind<QWidget>("RadioButton1")->isEnabled());
+    EXPECT_FALSE(kind<QWidget>("ComboBox2")->isEnabled());
+    EXPECT_FALSE(sichtbar("RadioGroup21"));
+}
+
+TEST_F(Variantenprobe, NGonVariantWithAPendingPointKeepsTheTool)
+{
+    knopf("Toolbutton161");
+    knopf("ToolButton48");
+    eingabeschritt2 = 1;
+    wahl("RadioGroup3", 1);
+    EXPECT_EQ(variantenindex("RadioGroup3"), 1);
+    EXPECT_EQ(bild("ToolButton48"), 22);
+    EXPECT_EQ(werkzeug, 36);
+    EXPECT_EQ(eingabeschritt2, 1); // no re-run of the button: the pending point stays
+    eingabeschritt2 = 0;
+}
+
+} // namespace
