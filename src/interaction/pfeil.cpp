@@ -1,6 +1,7 @@
 #include "interaction/pfeil.h"
 
 #include "core/attributzugriff.h"
+#include "core/erzeuger.h"
 #include "core/bitmapobjekte.h"
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
@@ -28,6 +29,7 @@
 #include "interaction/werkzeugtabelle.h"
 #include "render/ansicht.h"
 #include "render/ansichtzustand.h"
+#include "render/objektrenderer.h"
 #include "render/overlays.h"
 #include "render/zeichenflaeche.h"
 
@@ -35,6 +37,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+#include <QImage>
 
 std::int32_t klickstartx = 0, klickstarty = 0;
 std::uint8_t blattziehen = 0;
@@ -417,8 +422,7 @@ void pfeilklick1(QObject *, double x, double y)
         break;
     case 141:
         ersterschritt();
-        if (pfeildienste().pixelfuellen)
-            pfeildienste().pixelfuellen(rund(x), rund(y));
+        pixelfuellen(rund(x), rund(y));
         break;
     case 132:
     case 134:
@@ -1351,4 +1355,100 @@ void naechstesobjektsuchen()
     else
         bereichberechnen();
     vollneuzeichnen();
+}
+
+namespace {
+
+QRgb rgbvon(std::int32_t farbe)
+{
+    return qRgb(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF);
+}
+
+} // namespace
+
+// The region is flooded in a mask of its own, so no colour of the drawing can be mistaken for
+// the flood's marker.
+void pixelfuellen(int x, int y)
+{
+    const int f = pfeildienste().doppeltegenauigkeit && pfeildienste().doppeltegenauigkeit() ? 2 : 1;
+    const int breite = f * std::max(1, d().flaechenbreite()), hoehe = f * std::max(1, d().flaechenhoehe());
+    const QRgb fuellfarbe = rgbvon(sekundaerfarbe);
+    const QRgb hintergrund = (fuellfarbe & 0xFFFFFF) == 0xFFFFFF ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+    const int sx = f * x, sy = f * y;
+    try {
+        if (sx < 0 || sy < 0 || sx >= breite || sy >= hoehe)
+            return;
+        bildschirmrefresh = 1;
+        bereichsrefresh = 0;
+        const std::uint8_t transparenz = transparenzanzeigen;
+        transparenzanzeigen = 0;
+        QImage bild;
+        try {
+            zd::Leinwand arbeit(QSize(breite, hoehe));
+            arbeit.bildZumAendern().fill(Qt::white);
+            zeichnungzeichnen(arbeit, 1, objektanzahl, zd::roundToInt(bildversatzx), zd::roundToInt(bildversatzy),
+                              breite, hoehe, 0, 0, breite, hoehe, zoomfaktor / f, massstab);
+            bild = arbeit.bild().convertToFormat(QImage::Format_RGB32);
+        } catch (...) {
+        }
+        transparenzanzeigen = transparenz;
+        bildschirmrefresh = 0;
+        if (bild.isNull())
+            return;
+        const QRgb saat = bild.pixel(sx, sy) & 0xFFFFFF;
+        if (saat == (fuellfarbe & 0xFFFFFF))
+            return;
+        beschaeftigt = 1;
+        std::vector<std::uint8_t> maske(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe), 0);
+        auto index = [breite](int px, int py) {
+            return static_cast<std::size_t>(py) * static_cast<std::size_t>(breite) + static_cast<std::size_t>(px);
+        };
+        int minx = sx, maxx = sx, miny = sy, maxy = sy;
+        std::vector<std::pair<int, int>> stapel{{sx, sy}};
+        while (!stapel.empty()) {
+            const auto [px, py] = stapel.back();
+            stapel.pop_back();
+            if (px < 0 || py < 0 || px >= breite || py >= hoehe)
+                continue;
+            const std::size_t i = index(px, py);
+            if (maske[i] || (bild.pixel(px, py) & 0xFFFFFF) != saat)
+                continue;
+            maske[i] = 1;
+            minx = std::min(minx, px);
+            maxx = std::max(maxx, px);
+            miny = std::min(miny, py);
+            maxy = std::max(maxy, py);
+            stapel.push_back({px + 1, py});
+            stapel.push_back({px - 1, py});
+            stapel.push_back({px, py + 1});
+            stapel.push_back({px, py - 1});
+        }
+        maxy = std::min(maxy + 2, hoehe - 1);
+        maxx = std::min(maxx + 2, breite - 1);
+        miny = std::max(miny - 1, 0);
+        minx = std::max(minx - 1, 0);
+        const int bw = maxx - minx, bh = maxy - miny;
+        if (bw > 0 && bh > 0) {
+            QImage teil(bw, bh, QImage::Format_RGB888);
+            for (int py = 0; py < bh; ++py)
+                for (int px = 0; px < bw; ++px)
+                    teil.setPixel(px, py, maske[index(px + minx, py + miny)] ? fuellfarbe : hintergrund);
+            // the bottom-left pixel names the transparent colour
+            teil.setPixel(0, bh - 1, hintergrund);
+            undoschritt();
+            const double ox = bildversatzx / zoomfaktor, oy = bildversatzy / zoomfaktor;
+            const double x1 = double(minx) / f + ox, y1 = double(miny) / f + oy;
+            const double x2 = double(maxx) / f + ox, y3 = double(maxy) / f + oy;
+            if (bitmaperzeugen(teil, x1, y1, x2, y1, x1, y3, 1) > 0) {
+                seterzeugungsschritt(objektanzahl, aktuellerundoschritt);
+                setloeschschritt(objektanzahl, 0);
+            }
+            schnellerrefresh = 1;
+            vollneuzeichnen();
+        }
+    } catch (...) {
+    }
+    beschaeftigt = 0;
+    schnellerrefresh = 1;
+    bildschirmrefresh = 0;
 }

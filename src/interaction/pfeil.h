@@ -45,7 +45,7 @@ void pfeilhandlereinsetzen(Werkzeugmodul &m);
 // left empty does nothing.
 struct Pfeildienste {
     std::function<void(std::int32_t position)> objektinformation; // the information of one object
-    std::function<void(int x, int y)> pixelfuellen;
+    std::function<bool()> doppeltegenauigkeit;                    // "Füllen mit doppelter Genauigkeit"
     std::function<void()> drehungabbrechen;                       // "Drehung abbrechen"
     std::function<void()> einzelelementfunktionenaktiv;
     std::function<void()> polygonmarkieren;                       // select inside punktex/punktey
@@ -71,3 +71,7 @@ void objektinformationzeigen(std::int32_t position);
 
 // "Nächstes Objekt suchen" (F9): selects the next candidate of the last pick alone.
 void naechstesobjektsuchen();
+
+// Fills the closed region under the surface pixel (x, y), as drawn, with the area colour: a new
+// pixel-fill object over the region, in an undo step of its own.
+void pixelfuellen(int x, int y);

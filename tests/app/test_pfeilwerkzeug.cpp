@@ -2,6 +2,7 @@
 
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
+#include "core/bitmapobjekte.h"
 #include "core/erzeuger.h"
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
@@ -14,6 +15,7 @@
 #include "edit/auswahlzustand.h"
 #include "edit/nachbarzustand.h"
 #include "files/einstellungsdatei.h"
+#include "files/einstellungsgruppen.h"
 #include "interaction/flaechenereignisse.h"
 #include "interaction/pfeil.h"
 #include "platform/registrierung.h"
@@ -383,4 +385,41 @@ TEST_F(Pfeilprobe, DoubleClickOpensTheInformationFormThatExists)
     EXPECT_EQ(gezeigt.size(), 1u);
     EXPECT_EQ(werkzeug, 100);
     EXPECT_EQ(eingabeschritt1, 1);
+}
+
+TEST_F(Pfeilprobe, PixelFillCoversTheClosedRegionAndUndoRemovesIt)
+{
+    // a closed rectangle of four lines from (100, 100) to (200, 160)
+    linie(100, 100, 200, 100);
+    linie(200, 100, 200, 160);
+    linie(200, 160, 100, 160);
+    linie(100, 160, 100, 100);
+    const std::int32_t vorher = objektanzahl;
+    const std::int32_t farbe = sekundaerfarbe;
+
+    // a press on paper of the fill colour itself creates nothing
+    sekundaerfarbe = 0xFFFFFF;
+    werkzeug = 141;
+    klick({150, 130});
+    EXPECT_EQ(objektanzahl, vorher);
+
+    sekundaerfarbe = 0x0000FF;
+    werkzeug = 141;
+    klick({150, 130});
+    sekundaerfarbe = farbe;
+    ASSERT_EQ(objektanzahl, vorher + 1);
+    const std::int32_t p = objektanzahl;
+    EXPECT_EQ(getobjekttyp(p), 39);
+    EXPECT_TRUE(da(p));
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+    getbitmapeckpunkte(p, x1, y1, x2, y2, x3, y3);
+    // the interior with one pixel of margin before and two after, give or take the line pixels
+    EXPECT_NEAR((x1 - bildversatzx) / zoomfaktor, 100, 2.5);
+    EXPECT_NEAR((y1 - bildversatzy) / zoomfaktor, 100, 2.5);
+    EXPECT_NEAR((x2 - bildversatzx) / zoomfaktor, 201, 2.5);
+    EXPECT_NEAR((y3 - bildversatzy) / zoomfaktor, 161, 2.5);
+    EXPECT_DOUBLE_EQ(y2, y1);
+    EXPECT_DOUBLE_EQ(x3, x1);
+    undo();
+    EXPECT_FALSE(da(p));
 }
