@@ -80,3 +80,7 @@ void koordinatenboxgeklickt(QCheckBox *box);
 void koordinatenpanelenter();
 // Connects the panel's controls and puts its routines into the dispatch's and readouts' hooks.
 void koordinatenpanelanmelden(Koordinatenpanel *panel);
+
+// The values of the cursor position in the row of the current phase, unless the user types
+// there; called after every refresh of the readouts while the panel is shown.
+void koordinatenpanelwerte();

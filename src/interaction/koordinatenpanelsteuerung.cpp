@@ -496,4 +496,5 @@ void koordinatenpanelanmelden(Koordinatenpanel *panel)
     o.koordinatenpanelinit = [] { koordinatenpanelinit(); };
     o.koordinatenpanelok = [] { koordinatenpanelenter(); };
     statusdienste().koordinatenpanelsichtbar = [] { return koordinatenpanelsichtbar(); };
+    statusdienste().koordinatenpanelaktualisieren = [] { koordinatenpanelwerte(); };
 }

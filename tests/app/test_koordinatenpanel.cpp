@@ -13,6 +13,7 @@
 #include "interaction/werkzeugtabelle.h"
 #include "platform/registrierung.h"
 #include "platform/testdialoge.h"
+#include "render/statusanzeige.h"
 #include "tools/linienwerkzeuge.h"
 
 #include <QAction>
@@ -322,6 +323,28 @@ TEST_F(Panelprobe, CancelAbortsTheFamilyAndReleasesTheSurface)
         EXPECT_EQ(eingabesperre2 + eingabesperre5, 0) << c.code;
         EXPECT_EQ(koordinateneingabeaktiv, 0) << c.code;
     }
+}
+
+TEST_F(Panelprobe, LiveValuesLeaveARowBeingTypedIn)
+{
+    werkzeugstarten(1);
+    eingabeschritt1 = 0;
+    eingabeschritt2 = 1;
+    koordinatenpanelinit();
+    k->x2eingabe->setText(QStringLiteral("12"));
+    k->y2eingabe->setText(QStringLiteral("3"));
+    k->x2eingabe->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(k->x2eingabe->hasFocus());
+    punkt2x = 200;
+    punkt2y = 100;
+    statusanzeigeaktualisieren();
+    EXPECT_EQ(k->x2eingabe->text(), QStringLiteral("12"));
+    EXPECT_EQ(k->y2eingabe->text(), QStringLiteral("3"));
+    f->setdummyfocus();
+    QApplication::processEvents();
+    statusanzeigeaktualisieren();
+    EXPECT_NE(k->x2eingabe->text(), QStringLiteral("12"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "interaction/koordinateneingabe.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/werkzeugtabelle.h"
+#include "render/renderzustand.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -341,6 +342,126 @@ TEST_F(Eingabeprobe, PreviewStopsAtAnEmptyField)
     EXPECT_EQ(aufrufe[0].x, 40);
     EXPECT_EQ(aufrufe[0].y, 40);
     EXPECT_EQ(panel->y1eingabe->text(), QStringLiteral("abc")); // no validation while typing
+}
+
+struct Livewertprobe : Eingabeprobe {
+    void SetUp() override
+    {
+        Eingabeprobe::SetUp();
+        einheitenname = QStringLiteral("m");
+        einheit = 0;
+        objektdezimalenglisch = 0;
+    }
+};
+
+TEST_F(Livewertprobe, RowOneShowsWhatWouldBeTypedToReachTheCursor)
+{
+    struct Fall {
+        const char *name;
+        bool relativ, polar;
+        float winkel;
+        double rx, ry;        // the previous point
+        double px, py;        // the cursor
+        const char *x, *y;
+    };
+    const Fall faelle[] = {
+        {"absolute", false, false, 0, 0, 0, 80, 60, "5.000", "-2.000"},
+        {"relative from the origin", true, false, 0, 30, 40, 80, 60, "5.000", "-2.000"},
+        {"relative from a point left of it", true, false, 0, 70, 60, 80, 60, "1.000", "0.000"},
+        {"polar straight above the origin", false, true, 0, 0, 0, 30, -60, "10.000", "90.000"},
+        {"turned by 90", false, false, 90, 0, 0, 130, 40, "0.000", "-10.000"},
+        {"polar, turned by 90, straight above the origin", false, true, 90, 0, 0, 30, -60, "10.000", "0.000"},
+    };
+    werkzeug = 1;
+    phase(1);
+    for (const Fall &f : faelle) {
+        panel->CheckBox1->setChecked(f.relativ);
+        panel->CheckBox3->setChecked(f.polar);
+        drehwinkel = f.winkel;
+        drehpunktx = f.rx;
+        drehpunkty = f.ry;
+        punkt1x = f.px;
+        punkt1y = f.py;
+        koordinatenpanelwerte();
+        EXPECT_EQ(panel->x1eingabe->text(), QString::fromLatin1(f.x)) << f.name;
+        EXPECT_EQ(panel->y1eingabe->text(), QString::fromLatin1(f.y)) << f.name;
+    }
+}
+
+TEST_F(Livewertprobe, DecimalsFollowTheUnit)
+{
+    werkzeug = 1;
+    phase(1);
+    punkt1x = 80;
+    punkt1y = 40;
+    const struct {
+        const char *name;
+        const char *x;
+    } faelle[] = {{"mm", "5.0"}, {"cm", "5.00"}, {"in", "5.00"}, {"m", "5.000"}};
+    for (const auto &f : faelle) {
+        einheitenname = QString::fromLatin1(f.name);
+        koordinatenpanelwerte();
+        EXPECT_EQ(panel->x1eingabe->text(), QString::fromLatin1(f.x)) << f.name;
+    }
+}
+
+TEST_F(Livewertprobe, ArcAnglesFillOneFieldAPhase)
+{
+    werkzeug = 5;
+    panel->y3eingabe->setText(QStringLiteral("7"));
+    phase(3);
+    startwinkel = 45;
+    koordinatenpanelwerte();
+    EXPECT_EQ(panel->x3eingabe->text(), QStringLiteral("45.000"));
+    EXPECT_EQ(panel->y3eingabe->text(), QStringLiteral("7"));
+    phase(4);
+    startwinkel = 10;
+    endwinkel = 400;
+    koordinatenpanelwerte();
+    EXPECT_EQ(panel->x3eingabe->text(), QStringLiteral("45.000"));
+    EXPECT_EQ(panel->y3eingabe->text(), QStringLiteral("40.000"));
+}
+
+TEST_F(Livewertprobe, CircleRadiusInTheDisplayUnit)
+{
+    werkzeug = 2;
+    phase(2);
+    zoomfaktor = 0.5;
+    laenge = 40; // pixels
+    koordinatenpanelwerte();
+    EXPECT_EQ(panel->x2eingabe->text(), QStringLiteral("2.000"));
+    werkzeug = 206; // its laenge is a drawing length
+    laenge = 10;
+    koordinatenpanelwerte();
+    EXPECT_EQ(panel->x2eingabe->text(), QStringLiteral("1.000"));
+}
+
+// Read off the panel and confirmed, the values give the cursor position again.
+TEST_F(Livewertprobe, ValuesConfirmedGiveTheCursorPositionBack)
+{
+    const struct {
+        bool relativ, polar;
+        float winkel;
+    } faelle[] = {{false, false, 0}, {true, false, 30}, {false, true, 30}, {true, true, -45}};
+    werkzeug = 1;
+    zoomfaktor = 0.25;
+    bildversatzx = 12;
+    bildversatzy = -8;
+    for (const auto &f : faelle) {
+        phase(1);
+        panel->CheckBox1->setChecked(f.relativ);
+        panel->CheckBox3->setChecked(f.polar);
+        drehwinkel = f.winkel;
+        drehpunktx = 120;
+        drehpunkty = 200;
+        punkt1x = 413;
+        punkt1y = 157;
+        koordinatenpanelwerte();
+        koordinatenuebernehmen(nullptr);
+        // 3 decimals of metres at 1:100 are 0.01 mm, 0.04 pixels at this zoom
+        EXPECT_NEAR(punkt1x, 413, 0.05) << f.relativ << f.polar << f.winkel;
+        EXPECT_NEAR(punkt1y, 157, 0.05) << f.relativ << f.polar << f.winkel;
+    }
 }
 
 } // namespace
