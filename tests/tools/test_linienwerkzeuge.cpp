@@ -913,3 +913,117 @@ TEST_F(Linienwerkzeuge, ThreePointCircleUsesTheExactCircumcentre)
 }
 
 } // namespace
+
+#include "tools/kreistangenten.h"
+
+namespace {
+
+std::int32_t kreis(double x, double y, double r)
+{
+    if (aktuellerundoschritt < 1)
+        undoschritt();
+    bogenerzeugen(inzeichnung, 0, 0, x, y, r, r, 0, 360, 0, 0);
+    seterzeugungsschritt(objektanzahl, aktuellerundoschritt);
+    return objektanzahl;
+}
+
+TEST_F(Linienwerkzeuge, TangentOfTwoCirclesFollowsTheClicks)
+{
+    werkzeug = 203;
+    const double h = std::sqrt(96.0); // the tangent points from the midpoint lie 2 from each centre in x
+    struct Fall {
+        const char *name;
+        double klick1[2], klick2[2];
+        Strecke soll; // drawing coordinates
+    };
+    const Fall faelle[] = {
+        {"both upper sides: the outer tangent along the tops", {100, 90}, {200, 90}, {100, 90, 200, 90}},
+        {"top of the first, bottom of the second: the inner tangent", {102, 90}, {198, 110},
+         {102, 100 - h, 198, 100 + h}},
+    };
+    for (const Fall &c : faelle) {
+        neu();
+        objektposition = kreis(100, 100, 10);
+        werkzeugobjekt1 = kreis(200, 100, 10);
+        hilfspunkt1x = c.klick1[0];
+        hilfspunkt1y = c.klick1[1];
+        hilfspunkt2x = c.klick2[0];
+        hilfspunkt2y = c.klick2[1];
+        tangentezweikreise();
+        ASSERT_EQ(objektanzahl, 3) << c.name;
+        ASSERT_EQ(getobjekttyp(3), 1) << c.name;
+        double x1, y1, x2, y2;
+        getlinie(3, x1, y1, x2, y2);
+        EXPECT_NEAR(x1, c.soll.x1, 1e-3) << c.name;
+        EXPECT_NEAR(y1, c.soll.y1, 1e-3) << c.name;
+        EXPECT_NEAR(x2, c.soll.x2, 1e-3) << c.name;
+        EXPECT_NEAR(y2, c.soll.y2, 1e-3) << c.name;
+        EXPECT_EQ(erzeugungsschritte[3], aktuellerundoschritt) << c.name;
+    }
+
+    // Overlapping circles have no inner tangent: the outer one, never a point that was not found.
+    neu();
+    objektposition = kreis(100, 100, 10);
+    werkzeugobjekt1 = kreis(110, 100, 10);
+    hilfspunkt1x = 100;
+    hilfspunkt1y = 90;
+    hilfspunkt2x = 110;
+    hilfspunkt2y = 90;
+    tangentezweikreise();
+    ASSERT_EQ(objektanzahl, 3);
+    double x1, y1, x2, y2;
+    getlinie(3, x1, y1, x2, y2);
+    EXPECT_NEAR(x1, 100, 1e-3);
+    EXPECT_NEAR(y1, 90, 1e-3);
+    EXPECT_NEAR(x2, 110, 1e-3);
+    EXPECT_NEAR(y2, 90, 1e-3);
+
+    // A circle inside the other has no tangent.
+    neu();
+    objektposition = kreis(100, 100, 50);
+    werkzeugobjekt1 = kreis(105, 100, 5);
+    tangentezweikreise();
+    EXPECT_EQ(objektanzahl, 2);
+}
+
+TEST_F(Linienwerkzeuge, OuterTangentOfUnequalCirclesTouchesAtTheArcsineAngle)
+{
+    werkzeug = 203;
+    objektposition = kreis(0, 0, 1);
+    werkzeugobjekt1 = kreis(10, 0, 3);
+    hilfspunkt1x = 0;
+    hilfspunkt1y = -1;
+    hilfspunkt2x = 10;
+    hilfspunkt2y = -3;
+    tangentezweikreise();
+    ASSERT_EQ(objektanzahl, 3);
+    double x1, y1, x2, y2;
+    getlinie(3, x1, y1, x2, y2);
+    const double psi = (90 + std::asin(0.2) * 180 / M_PI) * M_PI / 180;
+    EXPECT_NEAR(x1, std::cos(psi), 1e-4);
+    EXPECT_NEAR(y1, -std::sin(psi), 1e-4);
+    EXPECT_NEAR(x2, 10 + 3 * std::cos(psi), 1e-4);
+    EXPECT_NEAR(y2, -3 * std::sin(psi), 1e-4);
+}
+
+TEST_F(Linienwerkzeuge, TangentialArcIsTheHalfCircleBelowTheGap)
+{
+    werkzeug = 205;
+    objektposition = kreis(0, 0, 1);
+    werkzeugobjekt1 = kreis(10, 0, 1);
+    ASSERT_TRUE(tangentialbogen());
+    ASSERT_EQ(objektanzahl, 3);
+    double mx, my, rx, ry;
+    float s, e, d;
+    getbogen(3, mx, my, rx, ry, s, e, d);
+    EXPECT_NEAR(mx, 5, 1e-9);
+    EXPECT_NEAR(my, 0, 1e-9);
+    EXPECT_NEAR(rx, 4, 1e-9);
+    EXPECT_NEAR(s, 180, 1e-4);
+    EXPECT_NEAR(e, 360, 1e-4); // through 270: below on the screen
+    bogenerzeugen(inzeichnung, 0, 0, 0, 0, 2, 1, 0, 360, 0, 0); // an ellipse is no circle
+    werkzeugobjekt1 = objektanzahl;
+    EXPECT_FALSE(tangentialbogen());
+}
+
+} // namespace
