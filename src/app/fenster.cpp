@@ -2,6 +2,7 @@
 #include "app/auswahlleisten.h"
 #include "app/palettenoptionen.h"
 #include "app/variantenwahl.h"
+#include "app/palettenwahl.h"
 #include "interaction/pfeil.h"
 
 #include "app/fensterdienste.h"
@@ -96,6 +97,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     auswahlleistenerstellen(this);
     palettenoptionenerstellen(this);
     variantenwahlerstellen(this);
+    palettenwahlerstellen(this);
 }
 
 TFenster::~TFenster()

@@ -76,3 +76,15 @@ std::int16_t texturwinkel(double wert)
         return 0;
     return std::int16_t(90 * zd::roundToInt(std::clamp(wert, -360.0, 360.0) / 90.0));
 }
+
+std::int32_t flaechenfuellart = 0;
+std::uint8_t randmodus = 1;
+
+std::uint8_t randmodusvon(int fuellart, bool rand)
+{
+    switch (fuellart) {
+    case 1: return rand ? 2 : 3;
+    case 2: return rand ? 6 : 5;
+    default: return rand ? 4 : 1;
+    }
+}

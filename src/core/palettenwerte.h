@@ -33,3 +33,10 @@ int linienendenversatz(int position);
 int groessenprozent(int position);
 // The texture rotation nearest to a typed angle: 90 x the whole number nearest to wert / 90.
 std::int16_t texturwinkel(double wert);
+
+/// fill mode of the area palette: 0 "einfarbig gefüllt", 1 "mit Schraffur", 2 "mit Textur", 3 "transparent"
+extern std::int32_t flaechenfuellart;
+/// border code of new areas, from the fill mode and "Rand"
+extern std::uint8_t randmodus;
+// The border code of a fill mode with or without "Rand".
+std::uint8_t randmodusvon(int fuellart, bool rand);

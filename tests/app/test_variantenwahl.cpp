@@ -8,6 +8,7 @@
 #include "core/hauptfensterzustand.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
+#include "core/palettenwerte.h"
 #include "core/werkzeugereignisse.h"
 #include "files/einstellungsdatei.h"
 #include "interaction/varianten.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -202,6 +204,46 @@ TEST_F(Variantenprobe, NGonVariantWithAPendingPointKeepsTheTool)
     EXPECT_EQ(werkzeug, 36);
     EXPECT_EQ(eingabeschritt2, 1); // no re-run of the button: the pending point stays
     eingabeschritt2 = 0;
+}
+
+TEST_F(Variantenprobe, FillModeAndBorderGiveTheBorderCode)
+{
+    knopf("Toolbutton163");
+    QComboBox *modus = kind<QComboBox>(QStringLiteral("ComboBox1"));
+    QCheckBox *rand = kind<QCheckBox>(QStringLiteral("Randcheckbox"));
+    struct Fall { int modus; bool rand; int code; };
+    const Fall faelle[] = {{0, false, 1}, {1, false, 3}, {2, false, 5}, {3, false, 1},
+                           {3, true, 4}, {2, true, 6}, {1, true, 2}, {0, true, 4}};
+    for (const Fall &c : faelle) {
+        if (rand->isChecked() != c.rand)
+            rand->click();
+        modus->setCurrentIndex(c.modus);
+        EXPECT_EQ(flaechenfuellart, c.modus);
+        EXPECT_EQ(randmodus, c.code) << c.modus << " " << c.rand;
+        EXPECT_EQ(sichtbar("Texturpanel"), c.modus == 2);
+        EXPECT_EQ(sichtbar("Schraffurpanel"), c.modus == 1);
+        EXPECT_EQ(sichtbar("transparenzpanel"), c.modus == 3);
+        EXPECT_EQ(sichtbar("ComboBox3"), c.rand);
+        EXPECT_EQ(sichtbar("ComboBox20"), c.rand);
+    }
+    // A hatched fill switches hidden hatches visible.
+    rand->click();
+    modus->setCurrentIndex(0);
+    schraffurensichtbar = 0;
+    modus->setCurrentIndex(1);
+    EXPECT_EQ(schraffurensichtbar, 1);
+}
+
+TEST_F(Variantenprobe, HelpModeOnASelectorShowsItsTopicOnly)
+{
+    knopf("Toolbutton163");
+    const int vorher = werkzeug;
+    f->hilfeknopf()->setChecked(true);
+    knopf("Toolbutton161");
+    EXPECT_EQ(f->letzteshilfethema(), 1300);
+    EXPECT_EQ(werkzeug, vorher);
+    EXPECT_EQ(sichtbarepalette, QStringLiteral("Flaechen1panel"));
+    f->hilfeknopf()->setChecked(false);
 }
 
 } // namespace
