@@ -77,6 +77,11 @@ public:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         Koordinatenpanel *k = koordinatenpanel();
+        if (o == k && e->type() == QEvent::MouseMove) {
+            if (oberflaechendienste().timer6)
+                oberflaechendienste().timer6(true);
+            return false;
+        }
         auto *feld = qobject_cast<QLineEdit *>(o);
         if (!k || !feld)
             return false;
@@ -490,6 +495,16 @@ void koordinatenpanelanmelden(Koordinatenpanel *panel)
         QObject::connect(b, &QCheckBox::clicked, panel, [b] { koordinatenboxgeklickt(b); });
     QObject::connect(k.Button2, &QToolButton::clicked, panel, [] { koordinatenpanelok(); });
     QObject::connect(k.BitBtn2, &QToolButton::clicked, panel, [] { koordinatenpanelabbrechen(); });
+
+    // Leaving the panel clears a rubber band the live preview left on the surface.
+    QObject::connect(qApp, &QApplication::focusChanged, panel, [panel](QWidget *alt, QWidget *neu) {
+        if (alt && panel->isAncestorOf(alt) && !(neu && panel->isAncestorOf(neu)) && altepositionx != -1.0) {
+            clr();
+            altepositionx = altepositiony = -1.0;
+        }
+    });
+    panel->setMouseTracking(true);
+    panel->installEventFilter(filter);
 
     Oberflaechendienste &o = oberflaechendienste();
     o.koordinatenpanelsichtbar = [] { return koordinatenpanelsichtbar(); };

@@ -16,6 +16,7 @@
 #include "interaction/werkzeugtabelle.h"
 #include "render/eingabewidgets.h"
 #include "render/overlays.h"
+#include "render/zeichenflaeche.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -318,6 +319,12 @@ void koordinatenuebernehmen(QObject *sender)
             gedrehteecken(radiusx, radiusy);
             altepositionx = altepositiony = -1.0;
             referenzpunktauf(punkt2x, punkt2y);
+            if (hauptzeichenflaeche) {
+                zd::Leinwand &c = hauptzeichenflaeche->leinwand();
+                c.moveTo(zd::roundToInt(punkt1x), zd::roundToInt(punkt1y));
+                c.lineTo(zd::roundToInt(punkt3x), zd::roundToInt(punkt3y));
+                c.lineTo(zd::roundToInt(punkt2x), zd::roundToInt(punkt2y));
+            }
         } else if (laengenwerkzeug(werkzeug)) {
             laengesetzen(x2 / s);
         } else {

@@ -347,4 +347,23 @@ TEST_F(Panelprobe, LiveValuesLeaveARowBeingTypedIn)
     EXPECT_NE(k->x2eingabe->text(), QStringLiteral("12"));
 }
 
+TEST_F(Panelprobe, TypingPreviewsThroughTheMoveHandler)
+{
+    werkzeugstarten(1);
+    k->CheckBox1->setChecked(false);
+    std::vector<std::pair<double, double>> bewegt;
+    Zeilensicherung sicherung(Modul::linien);
+    werkzeugmodul(Modul::linien).bewegen[0] = [&](QObject *, double x, double y) { bewegt.push_back({x, y}); };
+    k->y1eingabe->setText(QStringLiteral("2"));
+    EXPECT_TRUE(bewegt.empty()); // a write without the focus previews nothing
+    k->x1eingabe->setFocus();
+    QApplication::processEvents();
+    k->x1eingabe->selectAll();
+    QTest::keyClicks(k->x1eingabe, QStringLiteral("1"));
+    ASSERT_EQ(bewegt.size(), 1u);
+    // (40, 20) mm at zoom 0.5 and scroll (10, -6)
+    EXPECT_EQ(bewegt[0].first, 60);
+    EXPECT_EQ(bewegt[0].second, 52);
+}
+
 } // namespace
