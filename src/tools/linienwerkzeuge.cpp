@@ -1477,6 +1477,17 @@ void linienabbruch()
     }
 }
 
+void eckenfeldgeaendert(double wert)
+{
+    eckenfeld = wert;
+    const bool wartend = eingabeschritt2 == 1 || eingabeschritt3 == 1;
+    if (wartend && vorschauda())
+        gummiband(eingabeschritt2 == 1 ? 2 : 3);
+    if (wartend)
+        altepositionx = altepositiony = -1;
+    eckenanzahl = std::uint8_t(zd::roundToInt(std::clamp(eckenfeld, 3.0, 99.0)));
+}
+
 void liniengummibandloeschen()
 {
     for (int n = 1; n <= 4; ++n)

@@ -40,6 +40,10 @@ void liniengummiband4();
 void linienabbruch();
 void liniengummibandloeschen();
 
+// The change handler of "Ecken:": a pending n-gon or star loses its preview, which the next move
+// draws with the new count.
+void eckenfeldgeaendert(double wert);
+
 // Registers the handlers in the dispatch table (start-up).
 void linienwerkzeugeeinsetzen();
 

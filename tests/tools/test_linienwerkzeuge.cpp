@@ -1027,3 +1027,52 @@ TEST_F(Linienwerkzeuge, TangentialArcIsTheHalfCircleBelowTheGap)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Linienwerkzeuge, ChangingTheCornerCountRedrawsThePendingNgonWithoutStaleLines)
+{
+    erzeugenals = 1;
+    eckenfeld = 6;
+    starten(36);
+    klick({400, 400});
+    const QImage leer = flaeche()->leinwand().bild().copy();
+    QTest::mouseMove(flaeche(), QPoint(500, 400));
+    EXPECT_NE(flaeche()->leinwand().bild(), leer);
+    eckenfeldgeaendert(4);
+    EXPECT_EQ(flaeche()->leinwand().bild(), leer); // the old outline is gone
+    EXPECT_DOUBLE_EQ(altepositionx, -1.0);
+    QTest::mouseMove(flaeche(), QPoint(500, 400));
+    clr();
+    EXPECT_EQ(flaeche()->leinwand().bild(), leer); // the new outline erases cleanly
+    starten(36);
+    klicks({{400, 400}, {500, 400}});
+    ASSERT_EQ(objektanzahl, 1);
+    EXPECT_EQ(polygonholen(1), 5); // four corners and the repeat
+}
+
+TEST_F(Linienwerkzeuge, WithTheCoordinatePanelAClickOnlyPreparesTypedEntry)
+{
+    int eingerichtet = 0;
+    oberflaechendienste().koordinatenpanelsichtbar = [] { return true; };
+    oberflaechendienste().koordinatenpanelinit = [&eingerichtet] { ++eingerichtet; };
+    starten(1);
+    eingerichtet = 0;
+    klick({100, 100});
+    EXPECT_EQ(eingabeschritt1, 1); // no phase change
+    EXPECT_EQ(eingabesperre1, 1);
+    EXPECT_EQ(eingerichtet, 1);
+    EXPECT_DOUBLE_EQ(drehpunktx, 100 + kVersatzX / kZoom);
+    // The panel's confirmation replays the typed point on the normal path.
+    koordinateneingabegesperrt = 1;
+    linienklick1(nullptr, 100, 100);
+    punkt2x = 250;
+    punkt2y = 100;
+    linienklick2(nullptr, 250, 100);
+    koordinateneingabegesperrt = 0;
+    ASSERT_EQ(objektanzahl, 1);
+    erwartelinie(1, {100, 100, 250, 100}, "typed");
+    EXPECT_EQ(eingabesperre1, 0);
+}
+
+} // namespace
