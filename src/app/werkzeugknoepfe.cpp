@@ -332,6 +332,9 @@ void TFenster::werkzeugknopf(int nummer, QObject *sender)
         ::startparameter();
         punkteditbehalten = 0;
     }
+    // an aborted zoom window returns to the tool it interrupted
+    if (k.code == 107 && werkzeug != 107)
+        zoomvorwerkzeug = werkzeug;
     if (k.gruppe) {
         const int code = k.varianten(variantenindex(QString::fromLatin1(k.gruppe)));
         if (code >= 0)
