@@ -2,6 +2,7 @@
 
 #include "app/fenster.h"
 #include "interaction/koordinateneingabe.h"
+#include "tools/linienwerkzeuge.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -13,6 +14,9 @@ void koordinatenpanelerstellen(TFenster *fenster, QGridLayout *gitter)
     auto *panel = new Koordinatenpanel(gitter->parentWidget());
     gitter->addWidget(panel, 4, 0, 1, 3);
     koordinatenpanelanmelden(panel);
+    dreipunktbogenvorschauhook = [](double x1, double y1, double x2, double y2, double x3, double y3) {
+        dreipunktbogenvorschau(x1, y1, x2, y2, x3, y3);
+    };
 
     QToolBar *leiste = fenster->findChild<QToolBar *>(QStringLiteral("ToolBar15_tastatur"));
     if (!leiste) {

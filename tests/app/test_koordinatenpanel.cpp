@@ -366,4 +366,25 @@ TEST_F(Panelprobe, TypingPreviewsThroughTheMoveHandler)
     EXPECT_EQ(bewegt[0].second, 52);
 }
 
+TEST_F(Panelprobe, CircleThroughThreeTypedPoints)
+{
+    werkzeugstarten(15);
+    for (QCheckBox *b : {k->CheckBox1, k->CheckBox4, k->CheckBox6})
+        b->setChecked(false);
+    zeile(k->x1eingabe, "2", k->y1eingabe, "0");
+    zeile(k->x2eingabe, "0", k->y2eingabe, "2");
+    zeile(k->x3eingabe, "-2", k->y3eingabe, "0");
+    std::int32_t bogen = 0;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        if (getobjekttyp(p) == 2)
+            bogen = p;
+    ASSERT_NE(bogen, 0);
+    double mx, my, rx, ry;
+    float s, e, d;
+    getbogen(bogen, mx, my, rx, ry, s, e, d);
+    EXPECT_NEAR(mx, 30, 1e-6);
+    EXPECT_NEAR(my, 40, 1e-6);
+    EXPECT_NEAR(rx, 20, 1e-6);
+}
+
 } // namespace
