@@ -3,6 +3,7 @@
 #include "app/palettenoptionen.h"
 #include "app/variantenwahl.h"
 #include "app/palettenwahl.h"
+#include "app/panelmodus.h"
 #include "interaction/pfeil.h"
 
 #include "app/fensterdienste.h"
@@ -98,6 +99,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     palettenoptionenerstellen(this);
     variantenwahlerstellen(this);
     palettenwahlerstellen(this);
+    panelmoduserstellen(this);
 }
 
 TFenster::~TFenster()

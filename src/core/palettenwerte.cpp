@@ -88,3 +88,8 @@ std::uint8_t randmodusvon(int fuellart, bool rand)
     default: return rand ? 4 : 1;
     }
 }
+
+double letzteverschiebungx = 0, letzteverschiebungy = 0;
+double letzteskalierungb = 100, letzteskalierungh = 100;
+double letzterdrehwinkel = 0;
+Panelmodushaken panelmodushaken;

@@ -40,3 +40,18 @@ extern std::int32_t flaechenfuellart;
 extern std::uint8_t randmodus;
 // The border code of a fill mode with or without "Rand".
 std::uint8_t randmodusvon(int fuellart, bool rand);
+
+/// last values of the transform panels, written by their execute buttons
+extern double letzteverschiebungx, letzteverschiebungy;
+extern double letzteskalierungb, letzteskalierungh;
+extern double letzterdrehwinkel;
+
+#include <functional>
+// Panel mode of the main window, for the transform commands and the macro editor below it;
+// `makrolaeuft` tells whether a macro runs (the macro panel shows). Installed by the window.
+struct Panelmodushaken {
+    std::function<void()> ein;
+    std::function<void()> aus;
+    std::function<bool()> makrolaeuft;
+};
+extern Panelmodushaken panelmodushaken;

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -244,6 +245,53 @@ TEST_F(Variantenprobe, HelpModeOnASelectorShowsItsTopicOnly)
     EXPECT_EQ(werkzeug, vorher);
     EXPECT_EQ(sichtbarepalette, QStringLiteral("Flaechen1panel"));
     f->hilfeknopf()->setChecked(false);
+}
+
+} // namespace
+
+namespace {
+
+QAction *menueaktion(TFenster &f, const QString &titel)
+{
+    for (QAction *a : f.menuBar()->actions())
+        if (a->menu() && a->text() == titel)
+            return a;
+    return nullptr;
+}
+
+TEST_F(Variantenprobe, PanelModeDisablesSelectorsBoxesAndMenusUntilLeft)
+{
+    ASSERT_TRUE(panelmodushaken.ein && panelmodushaken.aus);
+    panelmodushaken.makrolaeuft = nullptr;
+    panelmodushaken.ein();
+    for (const char *n : {"Toolbutton161", "Toolbutton76", "ComboBox5", "ComboBox8", "ToolButton1"})
+        EXPECT_FALSE(kind<QWidget>(QString::fromLatin1(n))->isEnabled()) << n;
+    EXPECT_TRUE(kind<QWidget>(QStringLiteral("Toolbutton158"))->isEnabled());
+    EXPECT_FALSE(menueaktion(*f, QStringLiteral("&Datei"))->isEnabled());
+    EXPECT_TRUE(menueaktion(*f, QStringLiteral("Test"))->isEnabled());
+    panelmodushaken.aus();
+    for (const char *n : {"Toolbutton161", "ComboBox5", "ToolButton1"})
+        EXPECT_TRUE(kind<QWidget>(QString::fromLatin1(n))->isEnabled()) << n;
+    EXPECT_TRUE(menueaktion(*f, QStringLiteral("&Datei"))->isEnabled());
+}
+
+TEST_F(Variantenprobe, LeavingAMacroShowsThePaletteOfTheSelectorDown)
+{
+    knopf("Toolbutton163");
+    bool laeuft = true;
+    panelmodushaken.makrolaeuft = [&laeuft] { return laeuft; };
+    panelmodushaken.ein();
+    EXPECT_FALSE(kind<QWidget>(QStringLiteral("Toolbutton158"))->isEnabled());
+    EXPECT_FALSE(kind<QToolBar>(QStringLiteral("ToolBar7_flaechen"))->isVisible());
+    werkzeug = 0;
+    werkzeug = std::uint16_t(werkzeugvorspeicher6);
+    eingabeschritt1 = 0;
+    panelmodushaken.aus();
+    EXPECT_TRUE(kind<QWidget>(QStringLiteral("Toolbutton158"))->isEnabled());
+    EXPECT_TRUE(kind<QToolBar>(QStringLiteral("ToolBar7_flaechen"))->isVisible());
+    EXPECT_EQ(sichtbarepalette, QStringLiteral("Flaechen1panel"));
+    EXPECT_EQ(eingabeschritt1, 1); // the tool was started again
+    panelmodushaken.makrolaeuft = nullptr;
 }
 
 } // namespace
