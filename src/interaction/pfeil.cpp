@@ -15,6 +15,7 @@
 #include "edit/auswahlhaken.h"
 #include "edit/auswahlzustand.h"
 #include "edit/bereich.h"
+#include "edit/drehen.h"
 #include "edit/duplizieren.h"
 #include "edit/entfernen.h"
 #include "edit/fensterauswahl.h"
@@ -682,6 +683,33 @@ void griffschreiben()
     d().neuzeichnen();
 }
 
+void spiegeln()
+{
+    const bool kopie = werkzeug == 602;
+    if (kopierenaktiv)
+        einzelbereichberechnen();
+    rahmenausbereich();
+    const double ax = punkt1x * zoomfaktor + bildversatzx, ay = punkt1y * zoomfaktor + bildversatzy;
+    const double bx = punkt2x * zoomfaktor + bildversatzx, by = punkt2y * zoomfaktor + bildversatzy;
+    if (kopie) {
+        undoschritt();
+        markierteduplizieren();
+    } else {
+        undosicherung();
+    }
+    markiertespiegeln(ax, ay, bx, by);
+    if (verschiebenaktiv)
+        einzelbereichberechnen();
+    else
+        bereichberechnen();
+    rahmenerweitern(bereichxmin, bereichymin, bereichxmax, bereichymax);
+    vollneuzeichnen();
+    werkzeug = 100;
+    ersterschritt();
+    if (kopie && auswahlvorhanden)
+        rahmenzeichnen();
+}
+
 void verschieben()
 {
     const double dxp = punkt2x - punkt1x, dyp = punkt2y - punkt1y;
@@ -851,6 +879,10 @@ void pfeilklick2(QObject *, double x, double y)
     case 119:
         verschieben();
         break;
+    case 601:
+    case 602:
+        spiegeln();
+        break;
     default:
         break;
     }
@@ -962,6 +994,19 @@ void phase2vorschau(double x, double y)
     case 606:
         griffvorschau(*c, x, y);
         break;
+    case 601:
+    case 602: {
+        // the frame's corners mirrored about the axis, then the axis itself
+        double px[4] = {e.l, e.r, e.r, e.l}, py[4] = {e.t, e.t, e.b, e.b};
+        for (int i = 0; i < 4; ++i)
+            punktspiegeln(px[i], py[i], punkt1x, punkt1y, x, y);
+        c->moveTo(rund(px[3]), rund(py[3]));
+        for (int i = 0; i < 4; ++i)
+            c->lineTo(rund(px[i]), rund(py[i]));
+        c->moveTo(rund(punkt1x), rund(punkt1y));
+        c->lineTo(rund(x), rund(y));
+        break;
+    }
     default:
         break;
     }

@@ -423,3 +423,40 @@ TEST_F(Pfeilprobe, PixelFillCoversTheClosedRegionAndUndoRemovesIt)
     undo();
     EXPECT_FALSE(da(p));
 }
+
+TEST_F(Pfeilprobe, MirrorAboutTwoClickedPointsWithAndWithoutCopy)
+{
+    struct Fall {
+        const char *befehl;
+        std::vector<Kreis> danach;
+    };
+    const Fall faelle[] = {
+        {"OhneKopie1", {{400, 200, 30, true}}},
+        {"MitKopie1", {{200, 200, 30, false}, {400, 200, 30, true}}},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.befehl);
+        undoruecksetzen();
+        objektanzahl = 0;
+        kreis(200, 200, 30);
+        klick({230, 200});
+        f->aktion(QString::fromLatin1(c.befehl))->trigger();
+        // the axis runs straight down through x = 300
+        druecken({300, 100});
+        QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::NoModifier, {300, 100});
+        druecken({300, 300});
+        QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::NoModifier, {300, 300});
+        EXPECT_EQ(werkzeug, 100);
+        const std::vector<Kreis> k = kreise();
+        ASSERT_EQ(k.size(), c.danach.size());
+        for (std::size_t i = 0; i < k.size(); ++i) {
+            EXPECT_NEAR(k[i].x, c.danach[i].x, 1e-6) << i;
+            EXPECT_NEAR(k[i].y, c.danach[i].y, 1e-6) << i;
+            EXPECT_EQ(k[i].gewaehlt, c.danach[i].gewaehlt) << i;
+        }
+        undo();
+        const std::vector<Kreis> vorher = kreise();
+        ASSERT_EQ(vorher.size(), 1u);
+        EXPECT_NEAR(vorher[0].x, 200, 1e-6);
+    }
+}
