@@ -28,7 +28,9 @@
 #include "platform/shell.h"
 #include "platform/tempordner.h"
 #include "platform/uhr.h"
+#include "render/statusanzeige.h"
 #include "render/zeichenflaeche.h"
+#include "core/palettenwerte.h"
 
 #include <QApplication>
 #include <QPageLayout>
@@ -334,6 +336,9 @@ void TFenster::FormCreate()
         });
     });
     schritt(9, "Startfehler ", [this] { einstellungenladen(); });
+    // Infinite guide lines and area borders at start.
+    rechtecktyp = 1;
+    randmodus = 1;
     anwendungaktiv = 1;
     schritt(10, "Startfehler ", [this] { initialisieren(); });
     schritt(11, "Startfehler ", [] {
