@@ -77,6 +77,8 @@ struct Panelprobe : ::testing::Test {
         f.reset();
         flaechenereignissezuruecksetzen();
         zd::systemdezimaltrennzeichenfestlegen(QChar());
+        drehwinkel = 0;
+        planteilmassstaebe[aktivesplanteil] = 0;
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
     }
     void f2() { f->findChild<QAction *>(QStringLiteral("Tastatureingabanaus1"))->trigger(); }
@@ -385,6 +387,26 @@ TEST_F(Panelprobe, CircleThroughThreeTypedPoints)
     EXPECT_NEAR(mx, 30, 1e-6);
     EXPECT_NEAR(my, 40, 1e-6);
     EXPECT_NEAR(rx, 20, 1e-6);
+}
+
+TEST_F(Panelprobe, LineInATurnedSystemOnALayerWithItsOwnScale)
+{
+    planteilmassstaebe[aktivesplanteil] = 50; // 1 m is 20 mm on paper
+    drehwinkel = 90;                          // the x axis points up the screen
+    werkzeugstarten(1);
+    k->CheckBox1->setChecked(false);
+    k->CheckBox4->setChecked(true);
+    zeile(k->x1eingabe, "1", k->y1eingabe, "0");
+    zeile(k->x2eingabe, "0", k->y2eingabe, "1");
+    planteilmassstaebe[aktivesplanteil] = 0;
+    const auto l = linien();
+    ASSERT_FALSE(l.empty());
+    double x1, y1, x2, y2;
+    getlinie(l.back(), x1, y1, x2, y2);
+    EXPECT_NEAR(x1, 30, 1e-9);
+    EXPECT_NEAR(y1, 40 - 20, 1e-9);
+    EXPECT_NEAR(x2, 30 - 20, 1e-9); // the y axis points left
+    EXPECT_NEAR(y2, 40 - 20, 1e-9);
 }
 
 } // namespace
