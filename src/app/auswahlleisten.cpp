@@ -14,6 +14,7 @@
 #include "layers/ebenen.h"
 #include "layers/ebenenoperationen.h"
 #include "platform/dialoge.h"
+#include "render/ansichtzustand.h"
 #include "render/fspin.h"
 #include "render/statusanzeige.h"
 
@@ -463,4 +464,48 @@ void auswahlleistenerstellen(TFenster *f)
     auswahlboxen(f);
     hilfslinienschalter(f);
     fangundanzeige(f);
+
+    // Buttons that carry only their help topic, and the anchor-line switch of the hole tool.
+    auto nurhilfe = [f](const char *leiste, const char *name, const char *hinweis) {
+        QToolBar *t = kind<QToolBar>(f, leiste);
+        if (!t)
+            return;
+        auto *b = new QToolButton(t);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(QString::fromUtf8(hinweis));
+        b->setText(QStringLiteral("VH"));
+        t->addWidget(b);
+        QObject::connect(b, &QToolButton::clicked, f, [f, b] {
+            if (f->kontexthilfeaktiv())
+                f->hilfezeigen(b->property("tag").toInt());
+        });
+    };
+    nurhilfe("ToolBar7_flaechen", "SpeedButton62", "In Vorder- oder Hintergrund legen");
+    nurhilfe("ToolBar16_verlaeufe", "SpeedButton72", "In Vorder- oder Hintergrund legen");
+    if (QToolBar *t = kind<QToolBar>(f, "ToolBar9_werkzeug")) {
+        auto *anker = new QCheckBox(QStringLiteral("Ankerlinien anzeigen"), t);
+        anker->setObjectName(QStringLiteral("CheckBox29"));
+        t->addWidget(anker);
+        QObject::connect(anker, &QCheckBox::toggled, f, [f] { f->Figurzeichnen(); });
+    }
+    if (QMenu *auswahl = f->hauptmenue(QStringLiteral("Auswahl1"))) {
+        QMenu *m = auswahl->addMenu(QStringLiteral("Auswahl nach Eigenschaft"));
+        m->setObjectName(QStringLiteral("AuswahlnachEigenschaft1"));
+        QObject::connect(m, &QMenu::aboutToShow, f, [f] {
+            if (f->kontexthilfeaktiv()) {
+                f->hilfezeigen(10609);
+                f->kontexthilfebeenden();
+            }
+        });
+    }
+
+    // The full redraw repaints the palettes.
+    figurdienste().refreshpanels = [f] {
+        for (const char *n : {"ToolBar11_nullpunkt", "ToolBar6_Hilfslinien", "ToolBar3_Linien", "ToolBar7_flaechen",
+                              "ToolBar8_konstruieren", "ToolBar9_werkzeug", "ToolBar10_messen", "ToolBar16_verlaeufe",
+                              "ToolBar17_bitmap", "ToolBar3", "Panel3"})
+            if (QWidget *w = kind<QWidget>(f, n))
+                w->update();
+    };
+    QObject::connect(f, &QObject::destroyed, [] { figurdienste().refreshpanels = [] {}; });
 }
