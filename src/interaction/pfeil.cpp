@@ -21,6 +21,7 @@
 #include "edit/fensterauswahl.h"
 #include "edit/nachbarzustand.h"
 #include "edit/objektsuche.h"
+#include "edit/suchroutinen.h"
 #include "edit/skalieren.h"
 #include "edit/verschieben.h"
 #include "files/einstellungsgruppen.h"
@@ -449,10 +450,19 @@ void pfeilklick1(QObject *, double x, double y)
     case 120:
         infoklick(x, y);
         break;
+    case 142:
+        objektposition = 0;
+        liniesuchen(rund(x), rund(y), 1, objektposition);
+        if (objektposition < 1) {
+            ersterschritt();
+        } else {
+            blinkstopp = 0;
+            d().timer5(350);
+        }
+        break;
     case 131:
     case 140:
-    case 142:
-        // attribute pick, property transfer and the parallel turn wait for their services
+        // the attribute pick and the property transfer wait for the property services
         ersterschritt();
         break;
     default:
@@ -883,6 +893,16 @@ void pfeilklick2(QObject *, double x, double y)
     case 602:
         spiegeln();
         break;
+    case 142: {
+        werkzeugobjekt1 = 0;
+        liniesuchen(rund(x), rund(y), 1, werkzeugobjekt1);
+        blinkstopp = 1;
+        if (objektposition > 0 && objektposition <= objektanzahl)
+            objektzeichnen(objektposition, false);
+        if (werkzeugobjekt1 > 0 && werkzeugobjekt1 != objektposition)
+            ausrichtendrehen(x * zoomfaktor + bildversatzx, y * zoomfaktor + bildversatzy);
+        break;
+    }
     default:
         break;
     }

@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <algorithm>
+#include <cmath>
 #include <QDialog>
 #include <QMouseEvent>
 #include <QTimer>
@@ -459,4 +460,27 @@ TEST_F(Pfeilprobe, MirrorAboutTwoClickedPointsWithAndWithoutCopy)
         ASSERT_EQ(vorher.size(), 1u);
         EXPECT_NEAR(vorher[0].x, 200, 1e-6);
     }
+}
+
+TEST_F(Pfeilprobe, ParallelTurnLaysThePickedLineAlongTheReferenceLine)
+{
+    linie(100, 300, 250, 300);               // to be turned, and selected
+    const std::int32_t b = linie(300, 100, 300, 400); // the reference line
+    klick({200, 300});
+    ASSERT_EQ(getmarkiert(1), 1);
+    werkzeug = 142;
+    ersterschritt();
+    klick({200, 300});
+    EXPECT_EQ(eingabeschritt2, 1); // waits for the reference line
+    klick({300, 200});
+    EXPECT_EQ(eingabeschritt1, 1);
+    std::int32_t a = 0;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        if (p != b && getobjekttyp(p) == 1 && da(p) && getmarkiert(p) == 1)
+            a = p;
+    ASSERT_GT(a, 0);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    getlinie(a, x1, y1, x2, y2);
+    EXPECT_NEAR(x1, x2, 1e-6); // now vertical, as the reference
+    EXPECT_NEAR(std::hypot(x2 - x1, y2 - y1), 150 * zoomfaktor, 1e-6);
 }
