@@ -935,27 +935,55 @@ void phase1marke(double x, double y)
 
 void griffziehen(double x, double y)
 {
-    if (griffpunktindex < 1 || griffpunktindex > markierteanzahl)
+    const std::int32_t i = griffpunktindex;
+    if (i < 1 || i > markierteanzahl)
         return;
-    kopiepunktex[griffpunktindex] = x + bildversatzx / zoomfaktor;
-    kopiepunktey[griffpunktindex] = y + bildversatzy / zoomfaktor;
+    kopiepunktex[i] = x + bildversatzx / zoomfaktor;
+    kopiepunktey[i] = y + bildversatzy / zoomfaktor;
+    const std::uint8_t typ = objektposition > 0 && objektposition <= objektanzahl ? getobjekttyp(objektposition) : 0;
+    if ((typ == 16 || typ == 38) && markierteanzahl == 4) {
+        // the corners stay a parallelogram: G1 + G4 = G2 + G3
+        const int j = i == 4 ? 1 : 4;
+        const int k = i == 4 ? 4 : 1;
+        kopiepunktex[j] = kopiepunktex[2] + kopiepunktex[3] - kopiepunktex[k];
+        kopiepunktey[j] = kopiepunktey[2] + kopiepunktey[3] - kopiepunktey[k];
+    }
 }
 
-// The segments of the edited object that meet the dragged grip.
+// The strokes of the edited object that follow the dragged grip at (x, y).
 void griffvorschau(zd::Leinwand &c, double x, double y)
 {
     const std::int32_t i = griffpunktindex, n = markierteanzahl;
     if (i < 1 || i > n)
         return;
     const double ox = bildversatzx / zoomfaktor, oy = bildversatzy / zoomfaktor;
-    auto zu = [&](std::int32_t j) {
-        c.moveTo(rund(kopiepunktex[j] - ox), rund(kopiepunktey[j] - oy));
-        c.lineTo(rund(x), rund(y));
+    auto gx = [&](std::int32_t j) { return j == i ? x : kopiepunktex[j] - ox; };
+    auto gy = [&](std::int32_t j) { return j == i ? y : kopiepunktey[j] - oy; };
+    auto strecke = [&](std::int32_t a, std::int32_t b) {
+        c.moveTo(rund(gx(a)), rund(gy(a)));
+        c.lineTo(rund(gx(b)), rund(gy(b)));
     };
+    const std::uint8_t typ = objektposition > 0 && objektposition <= objektanzahl ? getobjekttyp(objektposition) : 0;
+    if (typ == 1 && n == 1) {
+        c.rectangle(rund(x) - 3, rund(y) - 3, rund(x) + 4, rund(y) + 4);
+        return;
+    }
+    if ((typ == 16 || typ == 38) && n == 4) {
+        strecke(1, 2);
+        strecke(2, 4);
+        strecke(4, 3);
+        strecke(3, 1);
+        return;
+    }
+    const bool geschlossen = n > 2 && ((typ == 3 && grifflinienstil < 0) || typ == 6);
     if (i > 1)
-        zu(i - 1);
+        strecke(i - 1, i);
+    else if (geschlossen)
+        strecke(n, i);
     if (i < n)
-        zu(i + 1);
+        strecke(i, i + 1);
+    else if (geschlossen)
+        strecke(i, 2);
 }
 
 void phase2vorschau(double x, double y)
@@ -1163,7 +1191,12 @@ void pfeilabbruch()
         }
     }
     if (werkzeug == 606 && objektposition > 0) {
-        // the aborted drag moved grips in the buffer only: take them from the object again
+        // the aborted drag moved grips in the buffer only: take them from the object again, so
+        // that a later drag cannot write the aborted change
+        if (kopierenaktiv) {
+            objektpunkteloeschen();
+            kopierenaktiv = 0;
+        }
         griffpunkteermitteln();
     }
     blattziehen = 0;

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <QDialog>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -483,4 +484,58 @@ TEST_F(Pfeilprobe, ParallelTurnLaysThePickedLineAlongTheReferenceLine)
     getlinie(a, x1, y1, x2, y2);
     EXPECT_NEAR(x1, x2, 1e-6); // now vertical, as the reference
     EXPECT_NEAR(std::hypot(x2 - x1, y2 - y1), 150 * zoomfaktor, 1e-6);
+}
+
+TEST_F(Pfeilprobe, DraggingTheFourthBitmapCornerMovesTheFirst)
+{
+    QImage bild(20, 10, QImage::Format_RGB888);
+    bild.fill(Qt::red);
+    undoschritt();
+    // corners 1 (100, 100), 2 (300, 100), 3 (100, 200); the fourth is (300, 200)
+    const double ox = bildversatzx / zoomfaktor, oy = bildversatzy / zoomfaktor;
+    ASSERT_GT(bitmaperzeugen(bild, 100 + ox, 100 + oy, 300 + ox, 100 + oy, 100 + ox, 200 + oy, 0), 0);
+    seterzeugungsschritt(objektanzahl, aktuellerundoschritt);
+    klick({200, 150});
+    ASSERT_EQ(verschiebenaktiv, 1);
+    ASSERT_EQ(markierteanzahl, 4);
+    ziehen({300, 200}, {320, 230});
+    std::int32_t p = 0;
+    for (std::int32_t q = 1; q <= objektanzahl; ++q)
+        if (getobjekttyp(q) == 16 && da(q))
+            p = q;
+    ASSERT_GT(p, 0);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+    getbitmapeckpunkte(p, x1, y1, x2, y2, x3, y3);
+    EXPECT_NEAR(x1, zx(80), 1e-6); // G1 = G2 + G3 - G4
+    EXPECT_NEAR(y1, zy(70), 1e-6);
+    EXPECT_NEAR(x2, zx(300), 1e-6);
+    EXPECT_NEAR(y2, zy(100), 1e-6);
+    EXPECT_NEAR(x3, zx(100), 1e-6);
+    EXPECT_NEAR(y3, zy(200), 1e-6);
+}
+
+TEST_F(Pfeilprobe, AnAbortedGripDragTakesTheGripsFromTheObjectAgain)
+{
+    linie(100, 300, 300, 300);
+    klick({200, 300});
+    ASSERT_EQ(markierteanzahl, 2);
+    const double gx = kopiepunktex[2], gy = kopiepunktey[2];
+    druecken({300, 300});
+    abwarten();
+    QTest::mouseMove(flaeche(), {340, 350});
+    ASSERT_EQ(werkzeug, 606);
+    QTest::mousePress(flaeche(), Qt::RightButton, Qt::NoModifier, {340, 350});
+    QTest::mouseRelease(flaeche(), Qt::RightButton, Qt::NoModifier, {340, 350});
+    QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::NoModifier, {340, 350});
+    abwarten();
+    EXPECT_EQ(werkzeug, 100);
+    EXPECT_DOUBLE_EQ(kopiepunktex[2], gx);
+    EXPECT_DOUBLE_EQ(kopiepunktey[2], gy);
+    // a later drag of the other end writes only that change
+    ziehen({100, 300}, {100, 320});
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    getlinie(lebendelinie(), x1, y1, x2, y2);
+    EXPECT_NEAR(y1, zy(320), 1e-6);
+    EXPECT_NEAR(x2, zx(300), 1e-6);
+    EXPECT_NEAR(y2, zy(300), 1e-6);
 }
