@@ -62,8 +62,8 @@ void winkelansicht(double x1, double y1, double x2, double y2, float &winkel)
     if (drehwinkel != 0) {
         const double cx = nullpunktx / zoomfaktor;
         const double cy = nullpunkty / zoomfaktor;
-        const double c = cosinusgrad(-drehwinkel);
-        const double s = sinusgrad(-drehwinkel);
+        const double c = cosinusgrad(drehwinkel);
+        const double s = sinusgrad(drehwinkel);
         auto drehen = [&](double &x, double &y) {
             const double nx = cx + (x - cx) * c - (y - cy) * s;
             const double ny = cy + (x - cx) * s + (y - cy) * c;

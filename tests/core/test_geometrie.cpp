@@ -83,10 +83,14 @@ TEST_F(Geometrie, ViewAngleUndoesTheRotation)
     nullpunkty = -70;
     zoomfaktor = 2;
     float w = -1;
+    // Axes turned by 90 degrees: the screen's right is the user's -90, the screen's up their 0.
     winkelansicht(0, 0, 10, 0, w);
-    EXPECT_NEAR(w, 90, 1e-4);
+    EXPECT_NEAR(w, 270, 1e-4);
     winkelansicht(0, 0, 0, -10, w);
-    EXPECT_NEAR(w, 180, 1e-4);
+    EXPECT_NEAR(w, 0, 1e-4);
+    drehwinkel = 30;
+    winkelansicht(0, 0, 10, -10, w); // 45 degrees on the screen
+    EXPECT_NEAR(w, 15, 1e-4);
 }
 
 TEST_F(Geometrie, Intersections)

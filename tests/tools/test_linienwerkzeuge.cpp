@@ -648,13 +648,13 @@ TEST_F(Linienwerkzeuge, RoundGuideLinesIgnoreTheInfiniteOption)
     EXPECT_NEAR(d, 15, 1e-4);
 }
 
-TEST_F(Linienwerkzeuge, TwoRotationsOfThirtyDegreesAddUpWithoutAnObject)
+TEST_F(Linienwerkzeuge, RotationsTurnTheAxesOntoTheClickedLineWithoutAnObject)
 {
     rasterwinkel = 5;
     rasterwinkelmitdrehen = 0;
     const std::int8_t schritt = aktuellerundoschritt;
-    // The angle is measured in the turned system, where the screen's horizontal lies at the
-    // turned angle itself.
+    // The angle is measured in the turned system: after turning onto a line at 30 degrees, a
+    // line along the screen's horizontal lies at -30 there and turns the axes back to 0.
     for (double bildschirmwinkel : {30.0, 0.0}) {
         starten(135);
         punkt1x = 400;
@@ -664,7 +664,7 @@ TEST_F(Linienwerkzeuge, TwoRotationsOfThirtyDegreesAddUpWithoutAnObject)
         punkt2y = 400 - 200 * sinusgrad(float(bildschirmwinkel));
         linienklick2(nullptr, 0, 0);
     }
-    EXPECT_NEAR(drehwinkel, 60, 1e-3);
+    EXPECT_NEAR(std::fmod(drehwinkel + 360.0, 360.0), 0, 1e-3); // a full turn is no turn
     EXPECT_EQ(rasterwinkel, 5);
     EXPECT_EQ(objektanzahl, 0);
     EXPECT_EQ(aktuellerundoschritt, schritt);
