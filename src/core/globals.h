@@ -177,7 +177,7 @@ extern std::uint8_t objektzusatzwert;
 extern std::int16_t objekttexturdrehung;
 /// 1 while the information dialog of an object is open (the dimension getter then keeps edited texts)
 extern std::uint8_t objektinfoaktiv;
-/// set to 1 by the full redraw for its duration (Part 2.120) and by the single-object draw routine; read by the colour getters (Part 1.105)
+/// set to 1 by the full redraw for its duration and by the single-object draw routine; read by the colour getters
 extern std::uint8_t objektgezeichnet;
 /// sub-layer number of an object, written by the sub-layer getter of the object store
 extern std::uint8_t objektfolie;
@@ -427,17 +427,17 @@ extern std::uint8_t makrozeichnen;
 extern std::uint8_t makroeingabe;
 /// 1 while the mouse rests over a panel (timer-driven preview)
 extern std::uint8_t panelmauswarten;
-/// 1 = the next bitmap created becomes a pixel-fill area (type 39) (Part 1.103)
+/// 1 = the next bitmap created becomes a pixel-fill area (type 39)
 extern std::uint8_t makrobitmapmodus;
 /// 1 while the pan timer moves the view
 extern std::uint8_t pantimeraktiv;
-/// 1 while the bitmap information dialog draws its preview: `alphablenden` then blends into that dialog's picture (Part 2.108)
+/// 1 while the bitmap information dialog draws its preview: `alphablenden` then blends into that dialog's picture
 extern std::uint8_t bitmapneuzeichnen;
 /// set by the edit operations when wall lines changed; the next full redraw first runs the wall intersection and clears it
 extern std::uint8_t waendegeaendert;
 /// set to 1 when an object with transparency (byte not 0 or 255) was met while drawing
 extern std::uint8_t transparenzvorhanden;
-/// groups are treated as units when selecting, and symbol and detail groups are shown (Part 2.104); toggled by the view command "S&ymbole " (Part 2.127) (ini Zeichenhilfen "Gruppen", default 1)
+/// groups are treated as units when selecting, and symbol and detail groups are shown; toggled by the view command "S&ymbole " (ini Zeichenhilfen "Gruppen", default 1)
 extern std::uint8_t gruppenmodus;
 /// 1 while the emergency save runs (no questions on close)
 extern std::uint8_t notsicherungaktiv;
@@ -451,7 +451,7 @@ extern std::int32_t zeichenobjektanzahl;
 extern std::uint8_t verschiebenaktiv;
 /// 1 while a copy operation (move with copy) is pending
 extern std::uint8_t kopierenaktiv;
-/// 1 = the next full redraw redraws only the frame rectangle (`rahmenlinks` .. `rahmenunten`) widened by 20 pixels (Part 2.120); cleared at the end of every full redraw
+/// 1 = the next full redraw redraws only the frame rectangle (`rahmenlinks` .. `rahmenunten`) widened by 20 pixels; cleared at the end of every full redraw
 extern std::uint8_t bereichsrefresh;
 /// set to 1 to stop a running repaint of the drawing (cleared when drawing starts)
 extern std::uint8_t abbruchflag;
@@ -471,9 +471,9 @@ extern std::uint8_t beschaeftigt;
 extern std::uint8_t abbruchangefordert;
 /// 1 while a side panel mode is active (repaint timer then skips)
 extern std::uint8_t panelmodus;
-/// undo depth: 100, 50 or 10 (Part 1.110)
+/// undo depth: 100, 50 or 10
 extern std::int8_t undotiefe;
-/// 1 while objects removed by the load-catchment dialog join the undo step already open (Part 1.110)
+/// 1 while objects removed by the load-catchment dialog join the undo step already open
 extern std::uint8_t netzgeloescht;
 
 // ---- Printing and export ----
@@ -557,7 +557,7 @@ extern double kotengroesse;
 extern double kotenbreite;
 /// level-dimension display option stored in dimension records for dimension kinds below 12
 extern std::uint8_t kotendarstellung;
-/// 1 when `getzeichenfarbe` returned a selection colour for the object fetched last, else 0 (Part 1.105); the dimension renderers then keep the object colour for edited values (Part 2.116)
+/// 1 when `getzeichenfarbe` returned a selection colour for the object fetched last, else 0; the dimension renderers then keep the object colour for edited values
 extern std::uint8_t editiertemasszahl;
 /// distance between chained dimension lines (ini Vermassung, default 10)
 extern double masslinienabstand;
