@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/einstellungsordner.h"
+
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
 #include "core/elemente.h"
@@ -37,10 +39,7 @@ struct Dateimenueprobe : ::testing::Test {
     void SetUp() override
     {
         systemtexteladen();
-        zd::Registrierung::setStandardDatei(ordner.filePath("registry.ini"));
-        inidateinamezuruecksetzen();
-        einstellungsordner = ordner.path() + QStringLiteral("/");
-        einstellungsordnergesetzt = true;
+        zdtest::einstellungenimordner(ordner);
         geaendert = 0;
         gespeichertflag = 0;
         speicherdateiname.clear();

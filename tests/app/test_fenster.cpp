@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/einstellungsordner.h"
+
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
 #include "app/meldung.h"
@@ -38,10 +40,7 @@ struct Fensterprobe : ::testing::Test {
     {
         systemtexteladen();
         gesichert = fensterdienste();
-        zd::Registrierung::setStandardDatei(ordner.filePath("registry.ini"));
-        inidateinamezuruecksetzen();
-        einstellungsordner = ordner.path() + QStringLiteral("/");
-        einstellungsordnergesetzt = true;
+        zdtest::einstellungenimordner(ordner);
         geaendert = 0;
         fensterdienste().sichernunter = [this] { ++gesichertaufrufe; return true; };
         fensterdienste().sicherneingeschaltet = [] { return false; };

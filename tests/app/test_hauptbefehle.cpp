@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/einstellungsordner.h"
+
 #include "app/TLadenabbruch.h"
 #include "app/dauerformen.h"
 #include "app/fenster.h"
@@ -44,10 +46,7 @@ struct Hauptbefehle : ::testing::Test {
     void SetUp() override
     {
         systemtexteladen();
-        zd::Registrierung::setStandardDatei(ordner.filePath("registry.ini"));
-        inidateinamezuruecksetzen();
-        einstellungsordner = ordner.path() + QStringLiteral("/");
-        einstellungsordnergesetzt = true;
+        zdtest::einstellungenimordner(ordner);
         gesichert = hauptbefehlsdienste();
         blattgesichert = blattanzeige;
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});

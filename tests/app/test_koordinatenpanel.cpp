@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/einstellungsordner.h"
+
 #include "app/fenster.h"
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
@@ -49,10 +51,7 @@ struct Panelprobe : ::testing::Test {
     void SetUp() override
     {
         systemtexteladen();
-        zd::Registrierung::setStandardDatei(ordner.filePath("registry.ini"));
-        inidateinamezuruecksetzen();
-        einstellungsordner = ordner.path() + QStringLiteral("/");
-        einstellungsordnergesetzt = true;
+        zdtest::einstellungenimordner(ordner);
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         f->resize(900, 700);
         f->show();

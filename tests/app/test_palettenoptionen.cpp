@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/einstellungsordner.h"
+
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
 #include "app/meldung.h"
@@ -44,10 +46,7 @@ struct Optionsprobe : ::testing::Test {
     {
         systemtexteladen();
         gesichert = fensterdienste();
-        zd::Registrierung::setStandardDatei(ordner.filePath("registry.ini"));
-        inidateinamezuruecksetzen();
-        einstellungsordner = ordner.path() + QStringLiteral("/");
-        einstellungsordnergesetzt = true;
+        zdtest::einstellungenimordner(ordner);
         geaendert = 0;
         variantenzuruecksetzen();
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/einstellungsordner.h"
+
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
 #include "core/bitmapobjekte.h"
@@ -44,10 +46,7 @@ struct Pfeilprobe : ::testing::Test {
     void SetUp() override
     {
         systemtexteladen();
-        zd::Registrierung::setStandardDatei(ordner.filePath("registry.ini"));
-        inidateinamezuruecksetzen();
-        einstellungsordner = ordner.path() + QStringLiteral("/");
-        einstellungsordnergesetzt = true;
+        zdtest::einstellungenimordner(ordner);
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         f->resize(900, 700);
         f->show();

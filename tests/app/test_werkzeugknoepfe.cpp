@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/einstellungsordner.h"
+
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
 #include "app/meldung.h"
@@ -48,10 +50,7 @@ struct Werkzeugprobe : ::testing::Test {
     {
         systemtexteladen();
         gesichert = fensterdienste();
-        zd::Registrierung::setStandardDatei(ordner.filePath("registry.ini"));
-        inidateinamezuruecksetzen();
-        einstellungsordner = ordner.path() + QStringLiteral("/");
-        einstellungsordnergesetzt = true;
+        zdtest::einstellungenimordner(ordner);
         geaendert = 0;
         kerninitialisieren();
         auswahlvorhanden = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/einstellungsordner.h"
+
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
 #include "core/attributzugriff.h"
@@ -50,10 +52,7 @@ struct Linienwerkzeuge : ::testing::Test {
     {
         systemtexteladen();
         gesichert = fensterdienste();
-        zd::Registrierung::setStandardDatei(ordner.filePath("registry.ini"));
-        inidateinamezuruecksetzen();
-        einstellungsordner = ordner.path() + QStringLiteral("/");
-        einstellungsordnergesetzt = true;
+        zdtest::einstellungenimordner(ordner);
         geaendert = 0;
         kerninitialisieren();
         auswahlvorhanden = 0;
