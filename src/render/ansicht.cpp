@@ -6,6 +6,7 @@
 #include "core/rounding.h"
 #include "core/werkzeugzustand.h"
 #include "render/ansichtzustand.h"
+#include "render/leinwand.h"
 #include "render/zeichenflaeche.h"
 
 #include <cmath>
@@ -380,15 +381,8 @@ void nullpunktzeichnen()
     zd::Leinwand &c = *ziel;
     const double ox = (nullpunktx - bildversatzx) / zoomfaktor;
     const double oy = (nullpunkty - bildversatzy) / zoomfaktor;
-    zd::Stift s = c.stift();
-    s.farbe = 0;
-    s.breite = 1;
-    s.stil = zd::StiftStil::Solid;
-    s.modus = zd::StiftModus::Copy;
-    c.setStift(s);
-    zd::Pinsel p = c.pinsel();
-    p.stil = zd::PinselStil::Clear;
-    c.setPinsel(p);
+    zd::zeichnen::stiftsetzen(c, 0, zd::StiftModus::Copy);
+    zd::zeichnen::pinselsetzen(c, c.pinsel().farbe, zd::PinselStil::Clear);
     c.moveTo(r(ox - 10), r(oy));
     c.lineTo(r(ox + 11), r(oy));
     c.moveTo(r(ox), r(oy - 10));
@@ -396,8 +390,7 @@ void nullpunktzeichnen()
     c.ellipse(r(ox - 6), r(oy - 6), r(ox + 7), r(oy + 7));
     for (double a : {double(drehwinkel), double(drehwinkel) + 90.0}) {
         const int xe = r(ox + 30 * cosinusgrad(a)), ye = r(oy - 30 * sinusgrad(a));
-        p.stil = zd::PinselStil::Clear;
-        c.setPinsel(p);
+        zd::zeichnen::pinselsetzen(c, c.pinsel().farbe, zd::PinselStil::Clear);
         c.moveTo(r(ox), r(oy));
         c.lineTo(xe, ye);
         const double phi = a - 90;
@@ -405,13 +398,9 @@ void nullpunktzeichnen()
         QPolygon dreieck;
         dreieck << QPoint(bx + r(5 * sinusgrad(phi + 90)), by + r(5 * cosinusgrad(phi + 90))) << QPoint(xe, ye)
                 << QPoint(bx + r(5 * sinusgrad(phi + 270)), by + r(5 * cosinusgrad(phi + 270)));
-        p.stil = zd::PinselStil::Solid;
-        p.farbe = 0;
-        c.setPinsel(p);
+        zd::zeichnen::pinselsetzen(c, 0, zd::PinselStil::Solid);
         c.polygon(dreieck);
     }
-    s.modus = zd::StiftModus::Xor;
-    c.setStift(s);
-    p.stil = zd::PinselStil::Clear;
-    c.setPinsel(p);
+    zd::zeichnen::stiftsetzen(c, 0, zd::StiftModus::Xor);
+    zd::zeichnen::pinselsetzen(c, c.pinsel().farbe, zd::PinselStil::Clear);
 }

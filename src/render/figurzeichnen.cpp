@@ -7,6 +7,7 @@
 #include "core/zeichenhilfen.h"
 #include "platform/uhr.h"
 #include "render/ansichtzustand.h"
+#include "render/leinwand.h"
 #include "render/objektrenderer.h"
 #include "render/renderzustand.h"
 #include "render/zeichenflaeche.h"
@@ -28,20 +29,12 @@ int r(double v) { return zd::roundToInt(v); }
 
 void stift(zd::Leinwand &c, zd::Farbe farbe, int breite, zd::StiftStil stil = zd::StiftStil::Solid)
 {
-    zd::Stift s = c.stift();
-    s.farbe = farbe;
-    s.breite = breite;
-    s.stil = stil;
-    s.modus = zd::StiftModus::Copy;
-    c.setStift(s);
+    zd::zeichnen::stiftsetzen(c, farbe, zd::StiftModus::Copy, breite, stil);
 }
 
 void pinsel(zd::Leinwand &c, zd::Farbe farbe, zd::PinselStil stil = zd::PinselStil::Solid)
 {
-    zd::Pinsel p = c.pinsel();
-    p.farbe = farbe;
-    p.stil = stil;
-    c.setPinsel(p);
+    zd::zeichnen::pinselsetzen(c, farbe, stil);
 }
 
 void hintergrundzeichnen(zd::Leinwand &c, int W, int H)

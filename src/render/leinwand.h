@@ -22,6 +22,24 @@ void striche(Leinwand &c, const QPoint *p, int n);
 inline void stiftfarbe(Leinwand &c, std::int32_t f) { c.setStiftFarbe(farbe(f)); }
 inline void pinselfarbe(Leinwand &c, std::int32_t f) { c.setPinselFarbe(farbe(f)); }
 
+// The whole pen, or the whole brush, in one call.
+inline void stiftsetzen(Leinwand &c, Farbe f, StiftModus modus, int breite = 1, StiftStil stil = StiftStil::Solid)
+{
+    Stift s = c.stift();
+    s.farbe = f;
+    s.modus = modus;
+    s.breite = breite;
+    s.stil = stil;
+    c.setStift(s);
+}
+inline void pinselsetzen(Leinwand &c, Farbe f, PinselStil stil = PinselStil::Solid)
+{
+    Pinsel p = c.pinsel();
+    p.farbe = f;
+    p.stil = stil;
+    c.setPinsel(p);
+}
+
 // Pen style of the construction and guide styles 50..69; none where the pen keeps its own.
 std::optional<StiftStil> hilfslinienstil(int stil);
 

@@ -7,6 +7,7 @@
 #include "core/werkzeugzustand.h"
 #include "core/zeichenhilfen.h"
 #include "render/ansichtzustand.h"
+#include "render/leinwand.h"
 #include "render/zeichenflaeche.h"
 
 #include <cmath>
@@ -40,15 +41,8 @@ void zeigen()
 
 void stift(zd::Leinwand &c, zd::Farbe f, zd::StiftModus m, int breite = 1, zd::StiftStil stil = zd::StiftStil::Solid)
 {
-    zd::Stift s = c.stift();
-    s.farbe = f;
-    s.modus = m;
-    s.breite = breite;
-    s.stil = stil;
-    c.setStift(s);
-    zd::Pinsel p = c.pinsel();
-    p.stil = zd::PinselStil::Clear;
-    c.setPinsel(p);
+    zd::zeichnen::stiftsetzen(c, f, m, breite, stil);
+    zd::zeichnen::pinselsetzen(c, c.pinsel().farbe, zd::PinselStil::Clear);
 }
 
 void quadrat(zd::Leinwand &c, int x, int y) { c.rectangle(x - 3, y - 3, x + 4, y + 4); }
