@@ -8,6 +8,7 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/textzugriff.h"
+#include "core/transformzustand.h"
 #include "core/undo.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
@@ -25,6 +26,7 @@
 #include "edit/skalieren.h"
 #include "edit/verschieben.h"
 #include "files/einstellungsgruppen.h"
+#include "interaction/auswahlvorschau.h"
 #include "interaction/fangen.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/werkzeugstart.h"
@@ -1033,10 +1035,10 @@ void phase2vorschau(double x, double y)
     case 118: rechteck(*c, e.l, e.t, x, e.b); break;
     case 119: {
         const double dx = x - punkt1x, dy = y - punkt1y;
-        if (bereichgross || !auswahlumrissezeichnenhook || verschiebenaktiv)
+        if (bereichgross)
             rechteck(*c, e.l + dx, e.t + dy, e.r + dx, e.b + dy);
         else
-            auswahlumrissezeichnenhook(*c, dx, dy);
+            auswahltransformvorschau(nullptr, dx, dy);
         break;
     }
     case 606:
@@ -1044,13 +1046,22 @@ void phase2vorschau(double x, double y)
         break;
     case 601:
     case 602: {
-        // the frame's corners mirrored about the axis, then the axis itself
-        double px[4] = {e.l, e.r, e.r, e.l}, py[4] = {e.t, e.t, e.b, e.b};
-        for (int i = 0; i < 4; ++i)
-            punktspiegeln(px[i], py[i], punkt1x, punkt1y, x, y);
-        c->moveTo(rund(px[3]), rund(py[3]));
-        for (int i = 0; i < 4; ++i)
-            c->lineTo(rund(px[i]), rund(py[i]));
+        if (verschiebenwiederholen) {
+            // the frame's corners mirrored about the axis
+            double px[4] = {e.l, e.r, e.r, e.l}, py[4] = {e.t, e.t, e.b, e.b};
+            for (int i = 0; i < 4; ++i)
+                punktspiegeln(px[i], py[i], punkt1x, punkt1y, x, y);
+            c->moveTo(rund(px[3]), rund(py[3]));
+            for (int i = 0; i < 4; ++i)
+                c->lineTo(rund(px[i]), rund(py[i]));
+        } else {
+            spiegelachse[0] = punkt1x * zoomfaktor + bildversatzx;
+            spiegelachse[1] = punkt1y * zoomfaktor + bildversatzy;
+            spiegelachse[2] = x * zoomfaktor + bildversatzx;
+            spiegelachse[3] = y * zoomfaktor + bildversatzy;
+            auswahltransformvorschau(nullptr, 0, 0);
+            xorstift();
+        }
         c->moveTo(rund(punkt1x), rund(punkt1y));
         c->lineTo(rund(x), rund(y));
         break;
@@ -1361,6 +1372,7 @@ void pfeilhandlereinsetzen(Werkzeugmodul &m)
     m.bewegen[1] = pfeilbewegen2;
     m.abbruch = pfeilabbruch;
     m.gummibandloeschen = pfeilgummibandloeschen;
+    auswahlvorschauanbinden();
 }
 
 Informationsziel informationsziel(std::int32_t p)
