@@ -4,6 +4,7 @@
 #include "app/variantenwahl.h"
 #include "app/palettenwahl.h"
 #include "app/panelmodus.h"
+#include "app/mehrfachliniendialog.h"
 #include "interaction/pfeil.h"
 
 #include "app/fensterdienste.h"
@@ -102,6 +103,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     variantenwahlerstellen(this);
     palettenwahlerstellen(this);
     panelmoduserstellen(this);
+    mehrfachliniendialogerstellen(this);
 }
 
 TFenster::~TFenster()

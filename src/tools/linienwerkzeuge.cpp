@@ -22,6 +22,8 @@
 #include "interaction/oberflaechendienste.h"
 #include "interaction/werkzeugstart.h"
 #include "interaction/werkzeugtabelle.h"
+#include "render/boegen.h"
+#include "render/kurven.h"
 #include "render/overlays.h"
 #include "render/statusanzeige.h"
 #include "render/zeichenflaeche.h"
@@ -85,34 +87,49 @@ void zug(const std::vector<QPointF> &p, bool geschlossen)
     c->polyline(q);
 }
 
+// Curves preview through the renderer's own routines in its preview mode (thin, plain, coarse,
+// the surface's XOR pen untouched), so the rubber band is the curve the object will show.
+struct Vorschaumodus {
+    std::uint8_t vorher = abbruchflag;
+    Vorschaumodus() { abbruchflag = 1; }
+    ~Vorschaumodus() { abbruchflag = vorher; }
+    Vorschaumodus(const Vorschaumodus &) = delete;
+    Vorschaumodus &operator=(const Vorschaumodus &) = delete;
+};
+
 // An ellipse turned by `drehung` about (mx, my), from `von` to `bis` (degrees, counter-clockwise
-// on the screen), as a polyline of short chords.
+// on the screen).
 void bogenlinie(double mx, double my, double rx, double ry, double von, double bis, double drehung)
 {
-    std::vector<QPointF> p;
-    const double spanne = bis - von;
-    const int n = std::max(8, int(std::fabs(spanne) / 5.0) + 1);
-    const double co = cosinusgrad(float(drehung)), si = sinusgrad(float(drehung));
-    for (int i = 0; i <= n; ++i) {
-        const double a = von + spanne * i / n;
-        const double ex = rx * cosinusgrad(float(a)), ey = ry * sinusgrad(float(a));
-        p.emplace_back(mx + ex * co - ey * si, my - (ex * si + ey * co));
-    }
-    zug(p, false);
+    zd::Leinwand *c = lw();
+    if (!c)
+        return;
+    const Vorschaumodus v;
+    bogenzeichnen(*c, aktuellerstift, mx, my, rx, ry, float(von), float(bis), float(drehung), 1, primaerfarbe,
+                  QString(), 0, 0, 0);
 }
 
 // The cubic Bézier curve and its control polygon.
 void bezierlinie(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4)
 {
-    std::vector<QPointF> p;
-    constexpr int n = 64;
-    for (int i = 0; i <= n; ++i) {
-        const double t = double(i) / n, u = 1 - t;
-        const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, e = t * t * t;
-        p.emplace_back(a * x1 + b * x2 + c * x3 + e * x4, a * y1 + b * y2 + c * y3 + e * y4);
+    zd::Leinwand *c = lw();
+    if (!c)
+        return;
+    {
+        const Vorschaumodus v;
+        bezierzeichnen(*c, aktuellerstift, x1, y1, x2, y2, x3, y3, x4, y4, 1, primaerfarbe, QString(), 0, 0, 0);
     }
-    zug(p, false);
     zug({{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}, false);
+}
+
+// The spline over the first n points of the buffers, of the kind chosen for new splines.
+void splinelinie(int n)
+{
+    zd::Leinwand *c = lw();
+    if (!c)
+        return;
+    const Vorschaumodus v;
+    kurvezeichnen(*c, n, 3, aktuellerstift, 1, primaerfarbe, QString(), 0, 0, 0, linienspline);
 }
 
 void kreislinie(double mx, double my, double rx, double ry)
@@ -785,6 +802,8 @@ void vorschau(int n, double x, double y)
                 p.emplace_back(punktex[i], punktey[i]);
             if (w == 8 && mehrfachpolygon == 1)
                 satzvorschau(p, mehrfachpolygonaktiv == 1);
+            else if (w == 25 && k >= 2)
+                splinelinie(k + 1);
             else
                 zug(p, false);
             break;
@@ -989,6 +1008,11 @@ void beschraenken(int n, double X, double Y)
 {
     if (n == 2 && (werkzeug == 7 || werkzeug == 44 || werkzeug == 45))
         achsebinden(X, Y, punkt1x, punkt1y, punkt2x, punkt2y);
+    // The typed arc angles follow the raw cursor while the coordinate entry is active.
+    if (n >= 3 && koordinateneingabeaktiv && (werkzeug == 5 || werkzeug == 6)) {
+        phasex(n) = X;
+        phasey(n) = Y;
+    }
     if (n == 2 && drehwinkel == 0 && werkzeug == 800)
         punkt2y = punkt1y;
     if (n == 2 && drehwinkel == 0 && werkzeug == 801)

@@ -15,6 +15,19 @@ namespace {
 
 QString dateipfad(const QString &name) { return mehrfachlinienpfad + name + QStringLiteral(".MLK"); }
 
+// File names of sets compare ignoring case, as the folder listing does: the files of the folder
+// that name the set, whatever their case.
+QStringList gleichnamige(const QString &name)
+{
+    QStringList treffer;
+    const QString gesucht = name + QStringLiteral(".MLK");
+    const QDir ordner(mehrfachlinienpfad);
+    for (const QString &f : ordner.entryList({QStringLiteral("*.MLK")}, QDir::Files))
+        if (f.compare(gesucht, Qt::CaseInsensitive) == 0)
+            treffer << ordner.filePath(f);
+    return treffer;
+}
+
 // A set name names one file in the set folder: no separators, no parent folder, nothing hidden.
 bool namegueltig(const QString &name)
 {
@@ -51,8 +64,8 @@ void parallelinfoszeigen(Parallelinfos &d)
         d.namen.clear();
         d.name.clear();
         const QDir ordner(mehrfachlinienpfad);
-        const QStringList dateien = ordner.entryList({QStringLiteral("*.MLK"), QStringLiteral("*.mlk")}, QDir::Files,
-                                                     QDir::Name | QDir::IgnoreCase);
+        // Name filters match ignoring case unless told otherwise.
+        const QStringList dateien = ordner.entryList({QStringLiteral("*.MLK")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
         for (const QString &f : dateien)
             d.namen << f.left(f.size() - 4);
         d.feldmin = -10000 * einheitenfaktor;
@@ -121,12 +134,17 @@ bool parallelinfosspeichern(Parallelinfos &d, QString &fehler)
         zeile(QString::number(d.stift[i]));
     for (int i = 0; i < 6; ++i)
         zeile(QString::number(d.farbe[i]));
-    QFile f(dateipfad(d.name));
+    // One set per name: a file of the same name in other letter case gives way to the new one.
+    const QString pfad = dateipfad(d.name);
+    QFile f(pfad);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size()) {
         fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(f.fileName());
         return false;
     }
     f.close();
+    for (const QString &alt : gleichnamige(d.name))
+        if (QFileInfo(alt).fileName() != QFileInfo(pfad).fileName())
+            QFile::remove(alt);
     const bool bekannt = std::any_of(d.namen.begin(), d.namen.end(), [&](const QString &n) {
         return n.compare(d.name, Qt::CaseInsensitive) == 0;
     });
@@ -139,7 +157,10 @@ void parallelinfosladen(Parallelinfos &d, const QString &name)
 {
     if (!namegueltig(name))
         return;
-    QFile f(dateipfad(name));
+    const QStringList pfade = gleichnamige(name);
+    if (pfade.isEmpty())
+        return;
+    QFile f(pfade.front());
     if (!f.open(QIODevice::ReadOnly))
         return;
     QList<QByteArray> zeilen = f.readAll().split('\n');

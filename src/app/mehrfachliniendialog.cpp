@@ -1,0 +1,63 @@
+#include "app/mehrfachliniendialog.h"
+
+#include "app/fenster.h"
+#include "app/formverwaltung.h"
+#include "platform/dialoge.h"
+#include "tools/TParallelInfos.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kThemaMehrfachlinien = 542;
+
+void dialogmodal()
+{
+    if (!formerzeugen(QStringLiteral("parallelinfos")))
+        return;
+    if (auto *d = qobject_cast<QDialog *>(formslot()))
+        zd::formzeigen(*d);
+}
+
+// A right press on "Mehrfachlinie" opens the dialog instead of choosing the tool.
+class Rechtsklickfilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton) {
+            dialogmodal();
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
+} // namespace
+
+void mehrfachliniendialogerstellen(TFenster *f)
+{
+    formfabriksetzen(QStringLiteral("parallelinfos"), [f] {
+        return new TParallelInfos(f, f->findChild<QComboBox *>(QStringLiteral("ComboBox6")),
+                                  f->findChild<QComboBox *>(QStringLiteral("ComboBox9")));
+    });
+    TParallelInfos::hilfezeigen = [f](int thema) { f->hilfezeigen(thema); };
+    if (QMenu *m = f->hauptmenue(QStringLiteral("Optionen1"))) {
+        QAction *a = m->addAction(QStringLiteral("&Mehrfachlinien..."));
+        a->setObjectName(QStringLiteral("Mehrfachlinien1"));
+        QObject::connect(a, &QAction::triggered, f, [f] { mehrfachliniendialogzeigen(f); });
+    }
+    if (QToolButton *b = f->werkzeugknopf(QStringLiteral("ToolButton20")))
+        b->installEventFilter(new Rechtsklickfilter(f));
+}
+
+void mehrfachliniendialogzeigen(TFenster *f)
+{
+    if (f->hilfeimmenue(kThemaMehrfachlinien))
+        return;
+    dialogmodal();
+}
