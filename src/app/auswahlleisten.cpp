@@ -1,6 +1,8 @@
 #include "app/auswahlleisten.h"
 
+#include "app/farbpalette.h"
 #include "app/fenster.h"
+#include "app/palettenwahl.h"
 #include "app/formverwaltung.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
@@ -241,21 +243,32 @@ void auswahlboxen(TFenster *f)
             }
             aktuellerstift = std::uint8_t(i);
             if (name == 1) {
-                // The area palette's copy only hands its choice to the line palette's.
+                // A change of the area palette's copy only hands it to the line palette's copy.
                 setzeindex(kind<QComboBox>(f, "ComboBox9"), i);
                 return;
             }
             for (const char *n : kStiftcombos)
                 setzeindex(kind<QComboBox>(f, n), i);
+            if (name == 0)
+                resetstifte();
         });
+        // A pen the user picks in the area palette's copy shows in all four.
+        if (k == 1)
+            QObject::connect(stift, &QComboBox::activated, f, [f](int i) {
+                if (i < 0)
+                    return;
+                aktuellerstift = std::uint8_t(i);
+                for (const char *n : kStiftcombos)
+                    setzeindex(kind<QComboBox>(f, n), i);
+            });
         QObject::connect(stil, &QComboBox::currentIndexChanged, f, [f](int i) {
             if (i < 0)
                 return;
             aktuellerlinienstil = std::int16_t(linienstilanindex(i));
-            if (linienstilnummern.isEmpty())
-                return;
-            for (const char *n : kStilcombos)
-                setzeindex(kind<QComboBox>(f, n), i);
+            if (!linienstilnummern.isEmpty())
+                for (const char *n : kStilcombos)
+                    setzeindex(kind<QComboBox>(f, n), i);
+            resetstifte();
         });
     }
     eintrag(f, menue(f, "Optionen1", "&Optionen"), "Zeichenstifte1", "&Stifte...", false, [f] {
@@ -296,15 +309,16 @@ void hilfslinienschalter(TFenster *f)
     auto *farbe = new QPushButton(t);
     farbe->setObjectName(QStringLiteral("hlfarbenpanel"));
     farbe->setToolTip(QStringLiteral("Farbe für Hilfslinien"));
-    farbe->setProperty("farbe", int(hilfslinienfarbe));
+    farbpanelsetzen(farbe, hilfslinienfarbe);
     t->addWidget(farbe);
-    QObject::connect(farbe, &QPushButton::pressed, f, [farbe, stil] {
+    QObject::connect(farbe, &QPushButton::pressed, f, [f, farbe, stil] {
         const auto jetzt = zd::Farbe(farbe->property("farbe").toInt());
         if (const auto neu = zd::dialoge().farbe(jetzt))
-            farbe->setProperty("farbe", int(*neu));
+            farbpanelsetzen(farbe, std::int32_t(*neu));
         // Cancelled as well: the guide lines take what the panel shows.
         hilfslinienfarbe = farbe->property("farbe").toInt();
         stil->update();
+        farbpanelsetzen(f->findChild<QWidget *>(QStringLiteral("Primaerfarbe")), hilfslinienfarbe);
     });
 
     auto *verschiebbar = new QCheckBox(QStringLiteral("verschiebbare Hilfslinien"), t);

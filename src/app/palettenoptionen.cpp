@@ -1,8 +1,11 @@
 #include "app/palettenoptionen.h"
 
+#include "app/farbpalette.h"
 #include "app/fenster.h"
+#include "app/formverwaltung.h"
 #include "core/eingabezustand.h"
 #include "core/globals.h"
+#include "core/hauptfensterzustand.h"
 #include "core/palettenwerte.h"
 #include "core/werkzeugereignisse.h"
 #include "files/einstellungsgruppen.h"
@@ -17,10 +20,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QToolButton>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSlider>
 #include <QToolBar>
 
@@ -151,9 +161,22 @@ void eckenfeldanbinden(TFenster *f, const char *name, Modul modul)
     fokus(f, s, std::strcmp(name, "FSpinEdit16") == 0 ? 15 : 16, [s] { s->setValue(s->GetValue()); });
 }
 
+// Where a control goes: a tool bar, or a panel on one (the panel's row).
+QWidget *ort(TFenster *f, const char *name)
+{
+    return kind<QWidget>(f, name);
+}
+void einsetzen(QWidget *ort, QWidget *w)
+{
+    if (auto *t = qobject_cast<QToolBar *>(ort))
+        t->addWidget(w);
+    else if (ort->layout())
+        ort->layout()->addWidget(w);
+}
+
 QSlider *groessenleiste(TFenster *f, const char *leiste, const char *name, const char *hinweis)
 {
-    QToolBar *t = kind<QToolBar>(f, leiste);
+    QWidget *t = ort(f, leiste);
     if (!t)
         return nullptr;
     auto *b = new QSlider(Qt::Horizontal, t);
@@ -162,7 +185,7 @@ QSlider *groessenleiste(TFenster *f, const char *leiste, const char *name, const
     b->setValue(0);
     const QString text = QString::fromUtf8(hinweis);
     b->setToolTip(text + QStringLiteral(" 100%"));
-    t->addWidget(b);
+    einsetzen(t, b);
     QObject::connect(b, &QSlider::valueChanged, f, [f, b, text](int p) {
         b->setToolTip(text + QLatin1Char(' ') + QString::number(groessenprozent(p)) + QLatin1Char('%'));
         f->pause(1);
@@ -172,7 +195,7 @@ QSlider *groessenleiste(TFenster *f, const char *leiste, const char *name, const
 
 QComboBox *combo(TFenster *f, const char *leiste, const char *name, const char *hinweis, int eintraege)
 {
-    QToolBar *t = kind<QToolBar>(f, leiste);
+    QWidget *t = ort(f, leiste);
     if (!t)
         return nullptr;
     auto *c = new QComboBox(t);
@@ -180,8 +203,30 @@ QComboBox *combo(TFenster *f, const char *leiste, const char *name, const char *
     c->setToolTip(QString::fromUtf8(hinweis));
     for (int i = 0; i < eintraege; ++i)
         c->addItem(QString::number(i));
-    t->addWidget(c);
+    einsetzen(t, c);
     return c;
+}
+
+// The annotation options of the text palette sit on one panel that the text tools show or hide,
+// beside the two insertion-point choices of the repeated text.
+void hinweispanel(TFenster *f)
+{
+    QToolBar *t = kind<QToolBar>(f, "ToolBar4_text");
+    if (!t)
+        return;
+    auto *panel = new QWidget(t);
+    panel->setObjectName(QStringLiteral("Panel25"));
+    auto *reihe = new QHBoxLayout(panel);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    t->addWidget(panel);
+    auto *oben = new QRadioButton(QString::fromUtf8("Einfügepunkt oben"), t);
+    oben->setObjectName(QStringLiteral("RadioButton9"));
+    oben->setChecked(true);
+    auto *unten = new QRadioButton(QString::fromUtf8("Einfügepunkt unten"), t);
+    unten->setObjectName(QStringLiteral("RadioButton10"));
+    for (QRadioButton *r : {oben, unten})
+        for (QAction *a : {t->addWidget(r)})
+            a->setVisible(false);
 }
 
 void linienenden(TFenster *f)
@@ -194,16 +239,18 @@ void linienenden(TFenster *f)
             const int v = linienendenversatz(groesse->value());
             linienanfang = std::uint8_t(std::max(0, anfang->currentIndex()) + v);
             linienende = std::uint8_t(std::max(0, ende->currentIndex()) + v);
+            resetstifte();
         };
         QObject::connect(anfang, &QComboBox::currentIndexChanged, f, neu);
         QObject::connect(ende, &QComboBox::currentIndexChanged, f, neu);
         QObject::connect(groesse, &QSlider::valueChanged, f, neu);
     }
 
-    QComboBox *stift = combo(f, "ToolBar4_text", "ComboBox29", "Aktueller Zeichenstift", 256);
-    QComboBox *stil = combo(f, "ToolBar4_text", "ComboBox30", "Aktueller Linienstil", 100);
-    QComboBox *pfeil = combo(f, "ToolBar4_text", "ComboBox31", "Aktueller Linienanfang", 32);
-    QSlider *pfeilgroesse = groessenleiste(f, "ToolBar4_text", "TrackBar6", "Größe des Endsymbols");
+    hinweispanel(f);
+    QComboBox *stift = combo(f, "Panel25", "ComboBox29", "Aktueller Zeichenstift", 256);
+    QComboBox *stil = combo(f, "Panel25", "ComboBox30", "Aktueller Linienstil", 100);
+    QComboBox *pfeil = combo(f, "Panel25", "ComboBox31", "Aktueller Linienanfang", 32);
+    QSlider *pfeilgroesse = groessenleiste(f, "Panel25", "TrackBar6", "Größe des Endsymbols");
     if (stift && stil && pfeil && pfeilgroesse) {
         for (int i = 0; i < stil->count(); ++i)
             stil->setItemText(i, QString::number(linienstilvonindex(i)));
@@ -257,10 +304,18 @@ void felder(TFenster *f)
         {"FSpinEdit17", "ToolBar7_flaechen", "Eckenpanel2", "Ecken:", 16, 3, 99, 6, 0},
         {"FSpinEdit22", "ToolBar3_Linien", "Radiuspanel", "Radius:", -1, 0.0000001f, 1000000000, 1, 2},
         {"FSpinEdit23", "ToolBar7_flaechen", "fradiuspanel", "Radius:", -1, 0.0000001f, 1000000000, 1, 2},
-        {"FSpinEdit18", "ToolBar7_flaechen", "Texturpanel", "Drehen:", -1, -270, 270, float(texturdrehwinkel), 0},
+        {"FSpinEdit18", "Texturpanel", "Texturdrehpanel", "Drehen:", -1, -270, 270, float(texturdrehwinkel), 0},
     };
     for (const Feld &d : felder)
         feld(f, d);
+    // The unit labels of the two radius fields.
+    const char *const einheiten[2][2] = {{"Radiuspanel", "Label83"}, {"fradiuspanel", "Label85"}};
+    for (const auto &n : einheiten)
+        if (QWidget *panel = kind<QWidget>(f, n[0])) {
+            auto *einheit = new QLabel(einheitenname, panel);
+            einheit->setObjectName(QString::fromLatin1(n[1]));
+            panel->layout()->addWidget(einheit);
+        }
 
     // The chamfer label switches between length and distance; the engine reads the caption.
     if (QToolBar *t = kind<QToolBar>(f, "ToolBar9_werkzeug")) {
@@ -380,10 +435,189 @@ void felder(TFenster *f)
     QObject::connect(f, &QObject::destroyed, [] { oberflaechendienste().feldzuruecksetzen = nullptr; });
 }
 
+
+// The texture library and the hatch list stand at the window's right edge, beside the surface.
+void seitenpanels(TFenster *f)
+{
+    for (const char *n : {"Texturpanel", "Schraffurpanel"}) {
+        auto *t = new QToolBar(QString::fromLatin1(n), f);
+        t->setObjectName(QString::fromLatin1(n));
+        t->setOrientation(Qt::Vertical);
+        f->addToolBar(Qt::RightToolBarArea, t);
+        t->setVisible(false);
+    }
+}
+
+void texturbibliotheken(TFenster *f)
+{
+    QToolBar *t = kind<QToolBar>(f, "Texturpanel");
+    if (!t)
+        return;
+    const struct { const char *name, *hinweis, *text; QString *ordner; } knoepfe[] = {
+        {"SpeedButton67", "Vierte Texturbibliothek", "4", &texturen4},
+        {"SpeedButton68", "Fünfte Texturbibliothek", "5", &texturen5},
+    };
+    for (const auto &k : knoepfe) {
+        auto *b = new QToolButton(t);
+        b->setObjectName(QString::fromLatin1(k.name));
+        b->setToolTip(QString::fromUtf8(k.hinweis));
+        b->setText(QString::fromLatin1(k.text));
+        t->addWidget(b);
+        QString *ordner = k.ordner;
+        // The right button keeps the folder shown now as this library.
+        struct Rechts : QObject {
+            QString *ordner;
+            Rechts(QObject *e, QString *o) : QObject(e), ordner(o) {}
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton) {
+                    *ordner = texturenpfad;
+                    return true;
+                }
+                return false;
+            }
+        };
+        b->installEventFilter(new Rechts(b, ordner));
+        QObject::connect(b, &QToolButton::clicked, f, [b, ordner] {
+            if (ordner->isEmpty())
+                return;
+            texturenpfad = *ordner;
+            b->setToolTip(texturenpfad);
+            refreshtexturen();
+        });
+    }
+}
+
+// The result panel of the area measuring tool and its two switches.
+void flaechenmessen(TFenster *f)
+{
+    QToolBar *t = kind<QToolBar>(f, "ToolBar10_messen");
+    if (!t)
+        return;
+    auto *panel = new QWidget(t);
+    panel->setObjectName(QStringLiteral("Panel30"));
+    auto *reihe = new QHBoxLayout(panel);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    auto *flaeche = new QLabel(QStringLiteral("Fläche:"), panel);
+    flaeche->setObjectName(QStringLiteral("Label76"));
+    auto *flaechenwert = new QLineEdit(panel);
+    flaechenwert->setObjectName(QStringLiteral("Edit3"));
+    flaechenwert->setReadOnly(true);
+    auto *umfang = new QLabel(QStringLiteral("Umfang:"), panel);
+    umfang->setObjectName(QStringLiteral("Label77"));
+    auto *umfangwert = new QLineEdit(panel);
+    umfangwert->setObjectName(QStringLiteral("Edit4"));
+    umfangwert->setReadOnly(true);
+    auto *mitumfang = new QCheckBox(QStringLiteral("Umfang angeben"), panel);
+    mitumfang->setObjectName(QStringLiteral("CheckBox17"));
+    auto *putz = new QCheckBox(QStringLiteral("Mit Putzabzug "), panel);
+    putz->setObjectName(QStringLiteral("CheckBox26"));
+    for (QWidget *w : std::initializer_list<QWidget *>{flaeche, flaechenwert, mitumfang, umfang, umfangwert, putz})
+        reihe->addWidget(w);
+    t->addWidget(panel);
+    auto umfangzeigen = [mitumfang, umfang, umfangwert] {
+        umfang->setVisible(mitumfang->isChecked());
+        umfangwert->setVisible(mitumfang->isChecked());
+    };
+    umfangzeigen();
+    QObject::connect(mitumfang, &QCheckBox::toggled, f, umfangzeigen);
+    QObject::connect(putz, &QCheckBox::toggled, f, [flaeche](bool an) {
+        flaeche->setText(an ? QStringLiteral("WFl.:") : QStringLiteral("Fläche:"));
+    });
+    QAction *a = nullptr;
+    for (QAction *x : t->actions())
+        if (t->widgetForAction(x) == panel)
+            a = x;
+    if (a)
+        a->setVisible(false);
+}
+
+// The profile file of an item: beside the program, in whatever case the extension is written.
+QString profildatei(const QString &name)
+{
+    const QString genau = programmpfad + name + QStringLiteral(".ZDB");
+    if (QFileInfo::exists(genau))
+        return genau;
+    for (const QFileInfo &i : QDir(programmpfad).entryInfoList(QDir::Files))
+        if (i.fileName().compare(name + QStringLiteral(".ZDB"), Qt::CaseInsensitive) == 0)
+            return i.filePath();
+    return {};
+}
+
+// The profile box fills itself from the profiles found beside the program when it opens.
+class Profilbox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void fuellen()
+    {
+        QStringList jetzt;
+        for (int i = 0; i < count(); ++i)
+            jetzt << itemText(i);
+        if (jetzt == bemassungsprofile)
+            return;
+        const QSignalBlocker sperre(this);
+        const QString gewaehlt = currentText();
+        clear();
+        addItems(bemassungsprofile);
+        setCurrentIndex(findText(gewaehlt));
+    }
+    void showPopup() override
+    {
+        fuellen();
+        QComboBox::showPopup();
+    }
+};
+
+void bemassungsprofilwahl(TFenster *f)
+{
+    QToolBar *t = kind<QToolBar>(f, "ToolBar10_messen");
+    if (!t)
+        return;
+    auto *box = new Profilbox(t);
+    box->setObjectName(QStringLiteral("ComboBox21"));
+    box->setToolTip(QString::fromUtf8("Bemaßungsprofile"));
+    box->fuellen();
+    t->addWidget(box);
+    QObject::connect(box, &QComboBox::activated, f, [f, box](int i) {
+        if (i < 0)
+            return;
+        const QString name = box->itemText(i);
+        if (profildatei(name).isEmpty())
+            return;
+        try {
+            if (!formerzeugen(QStringLiteral("vermassung")))
+                return;
+            QWidget *form = formslot();
+            if (!form)
+                return;
+            // Loaded without questions, off the screen, then confirmed: the profile becomes the
+            // settings of new dimensions.
+            form->setProperty("profilohnerueckfrage", true);
+            form->setProperty("profilohneanzeige", true);
+            form->move(-1000, form->y());
+            if (auto *c = form->findChild<QComboBox *>(QStringLiteral("ComboBox1")))
+                c->setCurrentIndex(c->findText(name));
+            f->pause(1);
+            form->show();
+            if (bemassungsprofilladen)
+                bemassungsprofilladen(form, name);
+            form->hide();
+        } catch (...) {
+        }
+        f->activateWindow();
+    });
+}
+
 } // namespace
+
+std::function<void(QWidget *form, const QString &profil)> bemassungsprofilladen;
 
 void palettenoptionenerstellen(TFenster *f)
 {
+    seitenpanels(f);
     felder(f);
     linienenden(f);
+    texturbibliotheken(f);
+    flaechenmessen(f);
+    bemassungsprofilwahl(f);
 }

@@ -1,17 +1,30 @@
 #include "app/palettenwahl.h"
 
+#include "app/dauerformen.h"
+#include "app/farbpalette.h"
 #include "app/fenster.h"
+#include "architecture/architekturvorgaben.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/palettenwerte.h"
 #include "core/werkzeugereignisse.h"
+#include "core/werkzeugzustand.h"
+#include "files/einstellungsgruppen.h"
 #include "interaction/varianten.h"
+#include "interaction/werkzeugstart.h"
+#include "render/renderzustand.h"
+#include "styles/schraffurdialog.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -23,17 +36,23 @@ template <typename T> T *kind(TFenster *f, const char *name)
     return f->findChild<T *>(QString::fromLatin1(name));
 }
 
+// A control on a tool bar shows and hides through its action.
+QAction *aktionvon(QWidget *w)
+{
+    if (auto *t = w ? qobject_cast<QToolBar *>(w->parentWidget()) : nullptr)
+        for (QAction *a : t->actions())
+            if (t->widgetForAction(a) == w)
+                return a;
+    return nullptr;
+}
 void zeigen(QWidget *w, bool an)
 {
     if (!w)
         return;
-    if (auto *t = qobject_cast<QToolBar *>(w->parentWidget()))
-        for (QAction *a : t->actions())
-            if (t->widgetForAction(a) == w) {
-                a->setVisible(an);
-                return;
-            }
-    w->setVisible(an);
+    if (QAction *a = aktionvon(w))
+        a->setVisible(an);
+    else
+        w->setVisible(an);
 }
 void zeigen(TFenster *f, const char *name, bool an)
 {
@@ -44,10 +63,8 @@ bool gezeigt(TFenster *f, const char *name)
     QWidget *w = kind<QWidget>(f, name);
     if (!w)
         return false;
-    if (auto *t = qobject_cast<QToolBar *>(w->parentWidget()))
-        for (QAction *a : t->actions())
-            if (t->widgetForAction(a) == w)
-                return a->isVisible();
+    if (QAction *a = aktionvon(w))
+        return a->isVisible();
     return !w->isHidden();
 }
 
@@ -55,6 +72,94 @@ void schalten(TFenster *f, const char *aktion)
 {
     if (QAction *a = f->aktion(QString::fromLatin1(aktion)))
         a->trigger();
+}
+
+// Step 3 of a switch: the line and area colours into the two colour panels; the guide-line
+// palette shows its own line colour.
+void farbensetzen(TFenster *f, bool hilfslinien = false)
+{
+    if (QWidget *p = kind<QWidget>(f, "Primaerfarbe")) {
+        QWidget *hl = kind<QWidget>(f, "hlfarbenpanel");
+        farbpanelsetzen(p, hilfslinien && hl ? farbpanelfarbe(hl) : primaerfarbe);
+    }
+    if (QWidget *s = kind<QWidget>(f, "Sekundaerfarbe"))
+        farbpanelsetzen(s, sekundaerfarbe);
+}
+
+// The hatch list takes the hatch dialog's names and current hatch.
+void schraffurlistefuellen(TFenster *f)
+{
+    auto *liste = kind<QListWidget>(f, "schraffurlistbox");
+    if (!liste)
+        return;
+    const QSignalBlocker sperre(liste);
+    liste->clear();
+    liste->addItems(schraffurdialognamen());
+    const QList<QListWidgetItem *> treffer = liste->findItems(schraffurdialogaktuell(), Qt::MatchExactly);
+    if (!treffer.isEmpty())
+        liste->setCurrentItem(treffer.first());
+}
+
+// Hides a side panel that shows, and lays the window out again for it.
+void seitenpanelschliessen(TFenster *f, const char *name)
+{
+    if (gezeigt(f, name)) {
+        zeigen(f, name, false);
+        f->FormResize();
+    }
+}
+
+// Step 6 with the differences of the area, gradient, bitmap and architecture palettes.
+void seitenpanels(TFenster *f, const QString &panel)
+{
+    if (panel == QStringLiteral("Flaechen1panel")) {
+        if (flaechenfuellart == 2) {
+            zeigen(f, "Texturpanel", true);
+            f->FormResize();
+        } else if (flaechenfuellart == 1 && !gezeigt(f, "Schraffurpanel")) {
+            zeigen(f, "Schraffurpanel", true);
+            schraffurlistefuellen(f);
+            f->FormResize();
+        }
+        return;
+    }
+    seitenpanelschliessen(f, "Texturpanel");
+    if (panel == QStringLiteral("Verlaufpanel") || panel == QStringLiteral("Bitmappanel"))
+        return;
+    if (panel == QStringLiteral("Architekturpanel")) {
+        if (gezeigt(f, "Schraffurpanel"))
+            return;
+        auto *schraffiert = kind<QRadioButton>(f, "RadioButton6");
+        if ((werkzeugvorspeicher5 == 701 || werkzeugvorspeicher5 == 702) && schraffiert && schraffiert->isChecked()) {
+            zeigen(f, "Schraffurpanel", true);
+            schraffurlistefuellen(f);
+        }
+        f->FormResize();
+        return;
+    }
+    seitenpanelschliessen(f, "Schraffurpanel");
+}
+
+// The edit palette's buttons show again, its pen copies take the pen list.
+void pfeilpalettevorbereiten(TFenster *f)
+{
+    for (const char *n : {"Toolbutton9", "Toolbutton36", "Toolbutton72", "Toolbutton77", "Toolbutton146", "Toolbutton144",
+                          "SpeedButton61", "toolbutton124", "Toolbutton134", "Toolbutton136", "Toolbutton137"})
+        zeigen(f, n, true);
+    auto *quelle = kind<QComboBox>(f, "ComboBox9");
+    if (!quelle)
+        return;
+    QStringList stifte;
+    for (int i = 0; i < quelle->count(); ++i)
+        stifte << quelle->itemText(i);
+    for (const char *n : {"ComboBox12", "ComboBox29"})
+        if (auto *c = kind<QComboBox>(f, n)) {
+            const QSignalBlocker sperre(c);
+            const int vorher = c->currentIndex();
+            c->clear();
+            c->addItems(stifte);
+            c->setCurrentIndex(qstrcmp(n, "ComboBox29") == 0 ? int(hinweisstift) : vorher);
+        }
 }
 
 // Fill mode or border changed: the border code, the side panels and the display switches.
@@ -69,8 +174,11 @@ void fuellmodus(TFenster *f)
     const bool textur = gezeigt(f, "Texturpanel"), schraffur = gezeigt(f, "Schraffurpanel");
     zeigen(f, "Texturpanel", flaechenfuellart == 2);
     zeigen(f, "Schraffurpanel", flaechenfuellart == 1);
-    if (flaechenfuellart == 1 && !schraffurensichtbar)
-        schalten(f, "Schraffuren1");
+    if (flaechenfuellart == 1) {
+        if (!schraffurensichtbar)
+            schalten(f, "Schraffuren1");
+        schraffurlistefuellen(f);
+    }
     if (flaechenfuellart == 2 && !texturensichtbar)
         schalten(f, "Texturen5");
     zeigen(f, "transparenzpanel", flaechenfuellart == 3);
@@ -80,6 +188,26 @@ void fuellmodus(TFenster *f)
         schalten(f, "Flchen1");
     if ((randmodus == 2 || randmodus == 3) && !schraffurensichtbar)
         schalten(f, "Schraffuren1");
+    setflaechenschalterpos(f);
+}
+
+// The left edge a control gets on its tool bar when the bar lays out every shown control in a
+// row, and its width.
+struct Lage { int links = 0, breite = 0; };
+Lage lageimbalken(QToolBar *t, QWidget *ziel)
+{
+    const int abstand = t->layout() ? t->layout()->spacing() : 0;
+    int x = t->contentsMargins().left() + (t->layout() ? t->layout()->contentsMargins().left() : 0);
+    for (QAction *a : t->actions()) {
+        QWidget *w = t->widgetForAction(a);
+        if (!a->isVisible() || !w)
+            continue;
+        const int b = w->sizeHint().width();
+        if (w == ziel)
+            return {x, b};
+        x += b + abstand;
+    }
+    return {x, 0};
 }
 
 class Rechtsknopf : public QObject {
@@ -96,7 +224,127 @@ private:
     std::function<void()> m_tun;
 };
 
+QWidget *farbpanel(QWidget *eltern, const char *name, const char *hinweis)
+{
+    auto *p = new QLabel(eltern);
+    p->setObjectName(QString::fromLatin1(name));
+    p->setToolTip(QString::fromUtf8(hinweis));
+    p->setFixedSize(24, 24);
+    p->setFrameShape(QFrame::Box);
+    p->setAutoFillBackground(true);
+    return p;
+}
+
 } // namespace
+
+std::int32_t farbpanelfarbe(const QWidget *panel)
+{
+    return panel ? panel->property("farbe").toInt() : 0;
+}
+
+void farbpanelsetzen(QWidget *panel, std::int32_t farbe)
+{
+    if (!panel)
+        return;
+    panel->setProperty("farbe", farbe);
+    const auto u = std::uint32_t(farbe);
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, QColor(int(u & 0xFF), int((u >> 8) & 0xFF), int((u >> 16) & 0xFF)));
+    p.setColor(QPalette::Button, p.color(QPalette::Window));
+    panel->setPalette(p);
+}
+
+void palettenwechsel(TFenster *f, const QString &panel, std::int32_t code, const std::function<void()> &eigenezeigen)
+{
+    const bool ing = gezeigt(f, "Ing1panel");
+    if (panel == QStringLiteral("Ing1panel")) {
+        // The engineering palette keeps the macro panel and sets no colours.
+        eigenezeigen();
+        zeigen(f, "Ing1panel", true);
+        f->FormResize();
+        seitenpanelschliessen(f, "Texturpanel");
+        seitenpanelschliessen(f, "Schraffurpanel");
+        ::clr();
+        werkzeug = 0;
+        ::startparameter();
+        return;
+    }
+    const bool pfeil = panel == QStringLiteral("pfeilpanel");
+    const bool lupe = panel == QStringLiteral("Lupenpanel");
+    const bool text = panel == QStringLiteral("Textpanel");
+    const bool hilfslinien = panel == QStringLiteral("Hilfslinienpanel");
+    if (panel == QStringLiteral("Messen1panel"))
+        kotendarstellung = 0;
+    if (panel == QStringLiteral("Architekturpanel"))
+        archi_init();
+    if (pfeil)
+        pfeilpalettevorbereiten(f);
+    if (!pfeil && !lupe && !text)
+        farbensetzen(f, hilfslinien);
+    eigenezeigen();
+    zeigen(f, "Makro1panel", false);
+    zeigen(f, "Ing1panel", false);
+    if (ing)
+        f->FormResize();
+    seitenpanels(f, panel);
+    if (panel == QStringLiteral("Nullpunktpanel"))
+        farbensetzen(f);
+    // While the selection's edit functions are active, the edit palette keeps the running state.
+    const bool behalten = pfeil && bearbeitungsmodus;
+    if (!behalten)
+        ::clr();
+    zeigen(f, "Panel28", panel == QStringLiteral("Linienpanel") || panel == QStringLiteral("Konstruieren1panel"));
+    if (panel == QStringLiteral("Linienpanel")) {
+        zeigen(f, "Radiuspanel", code == 55);
+        if (code == 1 && mehrfachpolygon == 0) {
+            if (Variantengruppe *g = variantengruppe(QStringLiteral("RadioGroup12")))
+                g->sichtbar = true;
+            zeigen(f, "RadioGroup12", true);
+        }
+    } else if (panel == QStringLiteral("Flaechen1panel")) {
+        zeigen(f, "fradiuspanel", code == 56);
+    } else if (panel == QStringLiteral("Messen1panel")) {
+        refreshpalette();
+    }
+    werkzeug = static_cast<std::uint16_t>(code);
+    if (!behalten)
+        ::startparameter();
+    if (panel == QStringLiteral("Flaechen1panel"))
+        punktanzahl = 0;
+    if (pfeil || lupe || hilfslinien)
+        farbensetzen(f, hilfslinien);
+    if (pfeil) {
+        if (auto *b = kind<QToolButton>(f, "Toolbutton9"))
+            b->setChecked(true);
+        zeigen(f, "CheckBox16", false);
+    }
+    // The text editor's colour panels take the text colours when that form exists.
+    if (text)
+        if (QWidget *editor = dauerform(QStringLiteral("TfTextEditor"))) {
+            farbpanelsetzen(editor->findChild<QWidget *>(QStringLiteral("Primaerfarbe")), textfarbe);
+            farbpanelsetzen(editor->findChild<QWidget *>(QStringLiteral("Sekundaerfarbe")), textzweitfarbe);
+        }
+}
+
+void setflaechenschalterpos(TFenster *f)
+{
+    // The area palette shows at most one of the groups at a time; all share one place, after
+    // the border controls (the tool bar keeps that order).
+    if (auto *l = kind<QLabel>(f, "Label85"))
+        l->setText(einheitenname);
+    QToolBar *t = kind<QToolBar>(f, "ToolBar7_flaechen");
+    QWidget *gruppe = kind<QWidget>(f, "RadioGroup4");
+    QWidget *rechts = kind<QWidget>(f, "Panel26");
+    if (!t || !gruppe || !rechts || !gezeigt(f, "RadioGroup4"))
+        return;
+    const Lage g = lageimbalken(t, gruppe);
+    const int panellinks = t->contentsRect().right() - rechts->sizeHint().width();
+    if (g.links + g.breite + 4 > panellinks) {
+        zeigen(gruppe, false);
+        if (Variantengruppe *v = variantengruppe(QStringLiteral("RadioGroup4")))
+            v->sichtbar = false;
+    }
+}
 
 void palettenwahlerstellen(TFenster *f)
 {
@@ -113,26 +361,42 @@ void palettenwahlerstellen(TFenster *f)
 
     if (auto *b = kind<QToolButton>(f, "Toolbutton167"))
         b->installEventFilter(new Rechtsknopf(b, [f] { f->Vermaung2Click(); }));
+    for (const char *n : {"Toolbutton158", "Toolbutton9"})
+        if (auto *b = kind<QToolButton>(f, n))
+            b->installEventFilter(new Rechtsknopf(b, [f] { schalten(f, "Auswahl2"); }));
 
-    // After the switch: the line and area palettes' panels of their remembered tool.
-    if (auto *b = kind<QToolButton>(f, "Toolbutton161"))
-        QObject::connect(b, &QToolButton::clicked, f, [f] {
-            if (sichtbarepalette != QStringLiteral("Linienpanel"))
-                return;
-            zeigen(f, "Radiuspanel", werkzeug == 55);
-            if (werkzeug == 1 && mehrfachpolygon == 0) {
-                if (Variantengruppe *g = variantengruppe(QStringLiteral("RadioGroup12")))
-                    g->sichtbar = true;
-                zeigen(f, "RadioGroup12", true);
-            }
+    // The colour panels and the quick-access block below the selectors; the analysis modules'
+    // palette.
+    if (QToolBar *waehler = kind<QToolBar>(f, "Panel21")) {
+        waehler->addSeparator();
+        QWidget *linie = farbpanel(waehler, "Primaerfarbe", "Linienfarbe");
+        QWidget *flaeche = farbpanel(waehler, "Sekundaerfarbe", "Flächenfarbe");
+        waehler->addWidget(linie);
+        waehler->addWidget(flaeche);
+        auto *schnell = new QWidget(waehler);
+        schnell->setObjectName(QStringLiteral("Panel28"));
+        auto *reihe = new QHBoxLayout(schnell);
+        reihe->setContentsMargins(0, 0, 0, 0);
+        auto *knopf = new QToolButton(schnell);
+        knopf->setObjectName(QStringLiteral("SpeedButton98"));
+        knopf->setToolTip(QStringLiteral("Schnellzugriff auf Stift- Stil & Farbkombinationen"));
+        knopf->setText(QStringLiteral("S"));
+        QObject::connect(knopf, &QToolButton::clicked, f, [] {
+            if (QWidget *form = dauerform(QStringLiteral("TSchnellzugriff")))
+                form->show();
         });
-    if (auto *b = kind<QToolButton>(f, "Toolbutton163"))
-        QObject::connect(b, &QToolButton::clicked, f, [f] {
-            if (sichtbarepalette != QStringLiteral("Flaechen1panel"))
-                return;
-            zeigen(f, "fradiuspanel", werkzeug == 56);
-            punktanzahl = 0;
-        });
+        auto *zweifarbig = new QCheckBox(QStringLiteral("2farbig"), schnell);
+        zweifarbig->setObjectName(QStringLiteral("CheckBox24"));
+        reihe->addWidget(knopf);
+        reihe->addWidget(zweifarbig);
+        waehler->addWidget(schnell);
+        zeigen(schnell, false);
+        farbensetzen(f);
+    }
+    auto *ing = new QToolBar(QStringLiteral("Ingenieur-Funktionen"), f);
+    ing->setObjectName(QStringLiteral("Ing1panel"));
+    f->addToolBar(Qt::TopToolBarArea, ing);
+    ing->setVisible(false);
 
     // Fill mode and border of the area palette.
     QToolBar *t = kind<QToolBar>(f, "ToolBar7_flaechen");
@@ -151,16 +415,18 @@ void palettenwahlerstellen(TFenster *f)
     auto *transparenz = new QWidget(t);
     transparenz->setObjectName(QStringLiteral("transparenzpanel"));
     t->addWidget(transparenz);
-    auto *schraffur = new QWidget(t);
-    schraffur->setObjectName(QStringLiteral("Schraffurpanel"));
-    auto *spalte = new QVBoxLayout(schraffur);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    auto *liste = new QListWidget(schraffur);
-    liste->setObjectName(QStringLiteral("schraffurlistbox"));
-    spalte->addWidget(liste);
-    t->addWidget(schraffur);
     zeigen(transparenz, false);
-    zeigen(schraffur, false);
+    // Whatever stands at the right end of the area palette; the n-gon group must not run into it.
+    auto *ende = new QWidget(t);
+    ende->setObjectName(QStringLiteral("Panel26"));
+    ende->setFixedWidth(8);
+    t->addWidget(ende);
+    if (auto *schraffur = kind<QToolBar>(f, "Schraffurpanel")) {
+        auto *liste = new QListWidget(schraffur);
+        liste->setObjectName(QStringLiteral("schraffurlistbox"));
+        schraffur->addWidget(liste);
+    }
+    zeigen(f, "Schraffurpanel", false);
     zeigen(f, "Texturpanel", false);
     auto randzeigen = [f, rand] {
         zeigen(f, "ComboBox3", rand->isChecked());
@@ -171,6 +437,8 @@ void palettenwahlerstellen(TFenster *f)
     QObject::connect(rand, &QCheckBox::clicked, f, [f, randzeigen] {
         fuellmodus(f);
         randzeigen();
+        if (gezeigt(f, "RadioGroup4"))
+            setflaechenschalterpos(f);
     });
     randmodus = randmodusvon(flaechenfuellart, false);
 }

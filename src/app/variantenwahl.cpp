@@ -1,9 +1,11 @@
 #include "app/variantenwahl.h"
 
 #include "app/fenster.h"
+#include "app/palettenwahl.h"
 #include "core/eingabezustand.h"
 #include "core/globals.h"
 #include "core/werkzeugereignisse.h"
+#include "render/renderzustand.h"
 #include "interaction/varianten.h"
 #include "tools/linienwerkzeuge.h"
 
@@ -14,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSlider>
@@ -21,6 +24,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -120,6 +124,9 @@ void gedrueckt(QToolButton *b, bool unten)
     b->setAutoExclusive(exklusiv);
 }
 
+// Whether the area n-gon group showed after the last button, for the tools that keep it.
+bool vieleckgruppevorher = false;
+
 // Radio buttons, pictures and visibility follow the groups' state.
 void anzeigen(TFenster *f)
 {
@@ -137,6 +144,8 @@ void anzeigen(TFenster *f)
             if (auto *b = kind<QToolButton>(f, g->knopf))
                 b->setProperty("bild", g->bilder[std::size_t(std::clamp(v.index, 0, int(g->bilder.size()) - 1))]);
     }
+    if (const Variantengruppe *v = variantengruppe(QStringLiteral("RadioGroup4")))
+        vieleckgruppevorher = v->sichtbar;
     if (auto *b = kind<QToolButton>(f, "ToolButton37"))
         b->setProperty("bild", markersymbol);
     if (auto *b = kind<QToolButton>(f, "ToolButton67"))
@@ -172,8 +181,10 @@ void gruppeklick(TFenster *f, const QString &name)
         f->Figurzeichnen();
     }
     if (name == QStringLiteral("RadioGroup5") || name == QStringLiteral("RadioGroup14")) {
-        const char *panel = name == QStringLiteral("RadioGroup5") ? "Radiuspanel" : "fradiuspanel";
-        zeigen(f, panel, v->index == 3);
+        const bool linie = name == QStringLiteral("RadioGroup5");
+        zeigen(f, linie ? "Radiuspanel" : "fradiuspanel", v->index == 3);
+        if (auto *l = kind<QLabel>(f, linie ? "Label83" : "Label85"); l && v->index == 3)
+            l->setText(einheitenname);
     }
     const bool ohnewiederholung = name == QStringLiteral("RadioGroup3") || name == QStringLiteral("RadioGroup4");
     if (v->sichtbar && !ohnewiederholung && v->klick)
@@ -218,6 +229,97 @@ private:
     QString m_gruppe;
 };
 
+// The two area-measuring buttons: each keeps its own picture pair; the second picture stands
+// for rectangles (`flaechenbemassung` 1). Which of the two is down follows the result panel.
+struct Flaechenknopf { const char *name; int bild[2]; };
+constexpr Flaechenknopf kFlaechenknoepfe[2] = {{"ToolButton156", {1, 24}}, {"ToolButton190", {23, 25}}};
+
+bool zweitesbild(QToolButton *b, const Flaechenknopf &k)
+{
+    return b->property("bild").toInt() == k.bild[1];
+}
+
+bool gezeigt(TFenster *f, const char *name)
+{
+    QWidget *w = kind<QWidget>(f, name);
+    if (!w)
+        return false;
+    if (auto *t = qobject_cast<QToolBar *>(w->parentWidget()))
+        for (QAction *a : t->actions())
+            if (t->widgetForAction(a) == w)
+                return a->isVisible();
+    return !w->isHidden();
+}
+
+void flaechenknoepfedruecken(TFenster *f)
+{
+    const bool panel = gezeigt(f, "Panel30");
+    if (auto *b = kind<QToolButton>(f, "ToolButton156"))
+        gedrueckt(b, werkzeug == 313 && !panel);
+    if (auto *b = kind<QToolButton>(f, "ToolButton190"))
+        gedrueckt(b, werkzeug == 313 && panel);
+}
+
+class Flaechenbild : public QObject {
+public:
+    Flaechenbild(TFenster *f, const Flaechenknopf &k) : QObject(f), m_f(f), m_k(k) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::MouseButtonPress)
+            return false;
+        auto *b = static_cast<QToolButton *>(o);
+        if (static_cast<QMouseEvent *>(e)->button() == Qt::RightButton) {
+            const bool zweites = !zweitesbild(b, m_k);
+            b->setProperty("bild", m_k.bild[zweites ? 1 : 0]);
+            flaechenbemassung = zweites ? 1 : 0;
+        }
+        flaechenknoepfedruecken(m_f);
+        return false;
+    }
+
+private:
+    TFenster *m_f;
+    Flaechenknopf m_k;
+};
+
+// What a text tool shows of the annotation options and the insertion-point choice.
+void nachtextknopf(TFenster *f, const QString &knopf)
+{
+    const bool fliesstext = knopf == QStringLiteral("ToolButton192") || knopf == QStringLiteral("ToolButton193")
+                            || knopf == QStringLiteral("ToolButton123");
+    const bool wiederholen = knopf == QStringLiteral("textwiederholen");
+    const bool hinweis = knopf == QStringLiteral("ToolButton199") || knopf == QStringLiteral("ToolButton208");
+    if (!fliesstext && !wiederholen && !hinweis)
+        return;
+    zeigen(f, "Panel25", hinweis);
+    zeigen(f, "RadioButton9", wiederholen);
+    zeigen(f, "RadioButton10", wiederholen);
+    // The zoom palette starts again from its window zoom.
+    if (auto *b = kind<QToolButton>(f, "ToolButton7"))
+        gedrueckt(b, true);
+}
+
+// The dimension buttons show only their own extra controls.
+void nachmassknopf(TFenster *f, const QString &knopf, bool editiertvorher)
+{
+    const bool addieren = knopf == QStringLiteral("ToolButton198");
+    const bool kette = knopf == QStringLiteral("ToolButton201");
+    zeigen(f, "CheckBox27", kette);
+    zeigen(f, "CheckBox28", kette);
+    zeigen(f, "maslabel", addieren);
+    zeigen(f, "Masanzeige", addieren);
+    zeigen(f, "Panel30", knopf == QStringLiteral("ToolButton190"));
+    for (const Flaechenknopf &k : kFlaechenknoepfe)
+        if (knopf == QString::fromLatin1(k.name))
+            if (auto *b = kind<QToolButton>(f, k.name))
+                flaechenbemassung = zweitesbild(b, k) ? 1 : 0;
+    flaechenknoepfedruecken(f);
+    // Typed heights are shown only while edited dimensions are.
+    if (knopf == QStringLiteral("ToolButton186") && !editiertvorher)
+        if (QAction *a = f->aktion(QStringLiteral("EditierteVermaung1")))
+            a->trigger();
+}
+
 // What a tool button of a palette shows and hides besides its own group, after the start.
 void nachknopf(TFenster *f, const QString &palette)
 {
@@ -240,8 +342,14 @@ void nachknopf(TFenster *f, const QString &palette)
         if (c != 56)
             zeigen(f, "fradiuspanel", false);
         zeigen(f, "CheckBox33", c == 41);
-        if (c == 24 || c == 49 || c == 50 || c == 41 || c == 48)
-            zeigen(f, "RadioGroup4", false);
+        auto *rand = kind<QCheckBox>(f, "Randcheckbox");
+        zeigen(f, "ComboBox20", rand && rand->isChecked() && c != 41);
+        // Ring and three-point segment leave the n-gon group as it was.
+        if (c == 23 || c == 38)
+            if (Variantengruppe *v = variantengruppe(QStringLiteral("RadioGroup4")))
+                v->sichtbar = vieleckgruppevorher;
+        if (c == 37 || c == 48)
+            setflaechenschalterpos(f);
     } else if (palette == QStringLiteral("Hilfslinienpanel")) {
         const bool rund = c == 810 || c == 813 || c == 814;
         const bool kreuz = c == 815 || c == 816;
@@ -339,6 +447,48 @@ void variantenwahlerstellen(TFenster *f)
                     anzeigen(f);
                 });
     }
+    // Text, dimension and tool palettes: the extra controls of single buttons.
+    if (QToolBar *t = kind<QToolBar>(f, "ToolBar4_text"))
+        for (QToolButton *b : t->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+            QObject::connect(b, &QToolButton::clicked, f, [f, b] { nachtextknopf(f, b->objectName()); });
+    if (QToolBar *t = kind<QToolBar>(f, "ToolBar10_messen")) {
+        auto neu = [t](QWidget *w) { t->addWidget(w)->setVisible(false); };
+        auto *summe = new QLabel(QString::fromUtf8("Gesamtmaß:"), t);
+        summe->setObjectName(QStringLiteral("maslabel"));
+        neu(summe);
+        auto *anzeige = new QLineEdit(t);
+        anzeige->setObjectName(QStringLiteral("Masanzeige"));
+        anzeige->setReadOnly(true);
+        neu(anzeige);
+        auto *achsen = new QCheckBox(QStringLiteral("Achsenparallel"), t);
+        achsen->setObjectName(QStringLiteral("CheckBox27"));
+        neu(achsen);
+        auto *splitt = new QCheckBox(QString::fromUtf8("Splittbemaßung"), t);
+        splitt->setObjectName(QStringLiteral("CheckBox28"));
+        neu(splitt);
+        for (const Flaechenknopf &k : kFlaechenknoepfe)
+            if (auto *b = kind<QToolButton>(f, k.name)) {
+                b->setProperty("bild", k.bild[0]);
+                b->installEventFilter(new Flaechenbild(f, k));
+            }
+        for (QToolButton *b : t->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+            if (!b->objectName().startsWith(QStringLiteral("ToolButton")))
+                continue;
+            auto vorher = std::make_shared<bool>(false);
+            // The button's own handler runs first; what edited dimensions were before it counts.
+            QObject::connect(b, &QToolButton::pressed, f, [vorher] { *vorher = editiertevermassung != 0; });
+            QObject::connect(b, &QToolButton::clicked, f, [f, b, vorher] {
+                nachmassknopf(f, b->objectName(), *vorher);
+                *vorher = editiertevermassung != 0;
+            });
+        }
+    }
+    if (QToolBar *t = kind<QToolBar>(f, "ToolBar9_werkzeug"))
+        for (QToolButton *b : t->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+            if (b->objectName().startsWith(QStringLiteral("ToolButton")))
+                QObject::connect(b, &QToolButton::clicked, f, [f] { zeigen(f, "CheckBox29", werkzeug == 144); });
+    zeigen(f, "CheckBox29", false);
+
     nachknopf(f, QStringLiteral("Linienpanel"));
     nachknopf(f, QStringLiteral("Flaechen1panel"));
     anzeigen(f);

@@ -15,6 +15,7 @@
 #include "interaction/tastatur.h"
 #include "interaction/varianten.h"
 #include "app/formverwaltung.h"
+#include "app/palettenwahl.h"
 #include "interaction/pfeil.h"
 #include "interaction/werkzeugstart.h"
 #include <QDialog>
@@ -199,7 +200,7 @@ std::vector<Knopf> knoepfe()
         {"ToolButton196", "Strecken messen ohne Maßlinie", "Messen1panel", 301, nullptr, nullptr, 0,
          [] { messenzweipunkte = messenpunktgerade = messenhoehenangabe = 0; bemassungautomatik = 1; }},
         {"ToolButton186", "Strecken messen mit manueller  Höhenangabe", "Messen1panel", 301, nullptr, nullptr, 0,
-         [] { dreivarianten0(); messenhoehenangabe = 1; editiertevermassung = 1; }},
+         [] { dreivarianten0(); messenhoehenangabe = 1; }},
         {"ToolButton187", "Abstand zwischen zwei Punkten messen", "Messen1panel", 301, nullptr, nullptr, 0,
          [] { messenpunktgerade = messenhoehenangabe = 0; messenzweipunkte = 1; }},
         {"ToolButton188", "Abstand zwischen einer Geraden und einem  Punkt messen", "Messen1panel", 301, nullptr, nullptr, 0,
@@ -368,13 +369,7 @@ void TFenster::werkzeugknopf(int nummer, QObject *sender)
 
 void TFenster::palettewaehlen(const QString &panel, std::int32_t code)
 {
-    sichtbarepalette = panel;
-    for (const Palette &p : kPaletten)
-        if (QToolBar *t = findChild<QToolBar *>(QString::fromLatin1(p.leiste)))
-            t->setVisible(panel == QString::fromLatin1(p.panel));
-    ::clr();
-    werkzeug = static_cast<std::uint16_t>(code);
-    ::startparameter();
+    palettenwechsel(this, panel, code, [this, panel] { palettesichtbar(panel); });
 }
 
 QToolButton *TFenster::werkzeugknopf(const QString &name) const
@@ -416,7 +411,8 @@ void TFenster::werkzeugleistenerstellen()
         std::int32_t *speicher = w.speicher;
         const int fest = w.fest;
         connect(b, &QToolButton::clicked, this, [this, b, panel, speicher, fest] {
-            if (kontexthilfeaktiv()) {
+            // the engineering selector has no help topic
+            if (kontexthilfeaktiv() && panel != QStringLiteral("Ing1panel")) {
                 hilfezeigen(b->property("tag").toInt());
                 return;
             }

@@ -84,6 +84,13 @@ TEST_F(Auswahlprobe, PenChosenInAnyCopyIsCurrentAndShownInAllFour)
     EXPECT_EQ(aktuellerstift, 12);
     EXPECT_EQ(kind<QComboBox>("ComboBox9")->currentIndex(), 12);
     EXPECT_EQ(kind<QComboBox>("ComboBox10")->currentIndex(), 7);
+    // A pen the user picks there (its click) shows in all four.
+    QComboBox *flaeche = kind<QComboBox>("ComboBox3");
+    flaeche->setCurrentIndex(13);
+    emit flaeche->activated(13);
+    EXPECT_EQ(aktuellerstift, 13);
+    for (const char *n : {"ComboBox9", "ComboBox4", "ComboBox10"})
+        EXPECT_EQ(kind<QComboBox>(n)->currentIndex(), 13) << n;
 }
 
 TEST_F(Auswahlprobe, LineStyleFromTheListKeepsTheCopiesInStep)

@@ -67,16 +67,17 @@ struct Variantenprobe : ::testing::Test {
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
-    // Shown as its tool bar shows it.
+    // Shown as its tool bar shows it; a side panel or a control inside a panel by itself.
     bool sichtbar(const char *name)
     {
         QWidget *w = kind<QWidget>(QString::fromLatin1(name));
-        auto *t = qobject_cast<QToolBar *>(w->parentWidget());
-        for (QAction *a : t->actions())
-            if (t->widgetForAction(a) == w)
-                return a->isVisible();
-        ADD_FAILURE() << name << " is not on a tool bar";
-        return false;
+        if (!w)
+            return false;
+        if (auto *t = qobject_cast<QToolBar *>(w->parentWidget()))
+            for (QAction *a : t->actions())
+                if (t->widgetForAction(a) == w)
+                    return a->isVisible();
+        return !w->isHidden();
     }
     void knopf(const char *name) { kind<QToolButton>(QString::fromLatin1(name))->click(); }
     void rechts(const char *name)

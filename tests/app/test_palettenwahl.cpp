@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+
+#include "common/einstellungsordner.h"
+
+#include "app/fenster.h"
+#include "app/fensterdienste.h"
+#include "app/formverwaltung.h"
+#include "app/palettenoptionen.h"
+#include "app/palettenwahl.h"
+#include "app/meldung.h"
+#include "core/eingabezustand.h"
+#include "core/globals.h"
+#include "core/hauptfensterzustand.h"
+#include "core/meldungen.h"
+#include "core/objektliste.h"
+#include "core/palettenwerte.h"
+#include "core/werkzeugereignisse.h"
+#include "core/werkzeugzustand.h"
+#include "files/einstellungsgruppen.h"
+#include "interaction/varianten.h"
+#include "platform/testdialoge.h"
+#include "render/renderzustand.h"
+#include "render/statusanzeige.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+struct Palettenprobe : ::testing::Test {
+    QTemporaryDir ordner;
+    zd::TestDialoge dialoge;
+    Fensterdienste gesichert;
+    std::unique_ptr<TFenster> f;
+
+    void SetUp() override
+    {
+        systemtexteladen();
+        gesichert = fensterdienste();
+        zdtest::einstellungenimordner(ordner);
+        geaendert = 0;
+        variantenzuruecksetzen();
+        flaechenfuellart = 0;
+        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+        f->resize(1500, 900);
+        f->show();
+        QApplication::processEvents();
+        eingabeschritt2 = eingabeschritt3 = 0;
+        bearbeitungsmodus = 0;
+    }
+    void TearDown() override
+    {
+        f.reset();
+        fensterdienste() = gesichert;
+        bearbeitungsmodus = 0;
+        EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
+        EXPECT_EQ(dialoge.offen(), 0);
+    }
+    template <typename T> T *kind(const char *name)
+    {
+        T *w = f->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    // Shown as its tool bar shows it; a side panel or a control inside a panel by itself.
+    bool sichtbar(const char *name)
+    {
+        QWidget *w = kind<QWidget>(name);
+        if (!w)
+            return false;
+        if (auto *t = qobject_cast<QToolBar *>(w->parentWidget()))
+            for (QAction *a : t->actions())
+                if (t->widgetForAction(a) == w)
+                    return a->isVisible();
+        return !w->isHidden();
+    }
+    void knopf(const char *name) { kind<QToolButton>(name)->click(); }
+    void druck(const char *name, Qt::MouseButton taste)
+    {
+        QWidget *b = kind<QWidget>(name);
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), b->mapToGlobal(QPointF(2, 2)), taste, taste, Qt::NoModifier);
+        QApplication::sendEvent(b, &e);
+    }
+    int farbe(const char *panel) { return farbpanelfarbe(kind<QWidget>(panel)); }
+    int bild(const char *name) { return kind<QToolButton>(name)->property("bild").toInt(); }
+};
+
+TEST_F(Palettenprobe, SwitchSetsTheColourPanelsAndTheGuidePaletteShowsItsOwnLineColour)
+{
+    primaerfarbe = 0x0000FF;
+    sekundaerfarbe = 0x00FF00;
+    knopf("Toolbutton161");
+    EXPECT_EQ(farbe("Primaerfarbe"), 0x0000FF);
+    EXPECT_EQ(farbe("Sekundaerfarbe"), 0x00FF00);
+    farbpanelsetzen(kind<QWidget>("hlfarbenpanel"), 0x123456);
+    knopf("Toolbutton160");
+    EXPECT_EQ(farbe("Primaerfarbe"), 0x123456);
+    EXPECT_EQ(farbe("Sekundaerfarbe"), 0x00FF00);
+    // The text palette leaves the panels as they are.
+    primaerfarbe = 0x111111;
+    knopf("Toolbutton162");
+    EXPECT_EQ(farbe("Primaerfarbe"), 0x123456);
+    knopf("Toolbutton165");
+    EXPECT_EQ(farbe("Primaerfarbe"), 0x111111);
+}
+
+TEST_F(Palettenprobe, GuideColourChosenOrCancelledShowsInTheLinePanel)
+{
+    auto *hl = kind<QAbstractButton>("hlfarbenpanel");
+    dialoge.farbe(std::optional<zd::Farbe>(0x00AA00));
+    hl->click();
+    EXPECT_EQ(hilfslinienfarbe, 0x00AA00);
+    EXPECT_EQ(farbe("hlfarbenpanel"), 0x00AA00);
+    EXPECT_EQ(farbe("Primaerfarbe"), 0x00AA00);
+    farbpanelsetzen(kind<QWidget>("Primaerfarbe"), 0);
+    dialoge.farbe(std::nullopt);
+    hl->click();
+    EXPECT_EQ(hilfslinienfarbe, 0x00AA00);
+    EXPECT_EQ(farbe("Primaerfarbe"), 0x00AA00);
+}
+
+TEST_F(Palettenprobe, SidePanelsFollowThePaletteAndItsFillMode)
+{
+    knopf("Toolbutton163");
+    QComboBox *modus = kind<QComboBox>("ComboBox1");
+    modus->setCurrentIndex(1);
+    ASSERT_TRUE(sichtbar("Schraffurpanel"));
+    // To the text palette: the hatch list goes.
+    knopf("Toolbutton162");
+    EXPECT_FALSE(sichtbar("Schraffurpanel"));
+    // Back to the areas with hatching: the list comes again.
+    knopf("Toolbutton163");
+    EXPECT_TRUE(sichtbar("Schraffurpanel"));
+    // Fill mode 0 on the area palette: a side panel that shows stays.
+    modus->setCurrentIndex(2);
+    EXPECT_TRUE(sichtbar("Texturpanel"));
+    knopf("Toolbutton161");
+    EXPECT_FALSE(sichtbar("Texturpanel"));
+    knopf("Toolbutton163");
+    EXPECT_TRUE(sichtbar("Texturpanel"));
+    flaechenfuellart = 0;
+    {
+        const QSignalBlocker sperre(modus);
+        modus->setCurrentIndex(0);
+    }
+    knopf("Toolbutton163");
+    EXPECT_TRUE(sichtbar("Texturpanel"));
+    // Gradients and bitmaps take only the texture panel away.
+    modus->setCurrentIndex(1);
+    knopf("Toolbutton164");
+    EXPECT_TRUE(sichtbar("Schraffurpanel"));
+    EXPECT_FALSE(sichtbar("Texturpanel"));
+    knopf("Toolbutton166");
+    EXPECT_FALSE(sichtbar("Schraffurpanel"));
+}
+
+TEST_F(Palettenprobe, EngineeringPaletteAndQuickAccessBlock)
+{
+    knopf("SpeedButton96");
+    EXPECT_TRUE(sichtbar("Ing1panel"));
+    EXPECT_EQ(werkzeug, 0);
+    EXPECT_FALSE(kind<QToolBar>("ToolBar3_Linien")->isVisible());
+    knopf("Toolbutton161");
+    EXPECT_FALSE(sichtbar("Ing1panel"));
+    EXPECT_TRUE(sichtbar("Panel28"));
+    knopf("Toolbutton163");
+    EXPECT_FALSE(sichtbar("Panel28"));
+    knopf("Toolbutton165");
+    EXPECT_TRUE(sichtbar("Panel28"));
+    knopf("Toolbutton158");
+    EXPECT_FALSE(sichtbar("Panel28"));
+    // The engineering selector has no help topic: in help mode it still switches.
+    f->hilfeknopf()->setChecked(true);
+    knopf("SpeedButton96");
+    EXPECT_TRUE(sichtbar("Ing1panel"));
+    f->hilfeknopf()->setChecked(false);
+}
+
+TEST_F(Palettenprobe, EditSelectorKeepsTheRunningStateWhileTheSelectionIsEdited)
+{
+    knopf("Toolbutton163");
+    eingabeschritt1 = 0;
+    bearbeitungsmodus = 1;
+    hinweisstift = 5;
+    knopf("Toolbutton158");
+    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(eingabeschritt1, 0); // neither cleared nor started
+    EXPECT_TRUE(kind<QToolButton>("Toolbutton9")->isChecked());
+    // The annotation pen box takes the pen list and shows the annotation pen.
+    auto *hinweis = kind<QComboBox>("ComboBox29");
+    EXPECT_EQ(hinweis->count(), kind<QComboBox>("ComboBox9")->count());
+    EXPECT_EQ(hinweis->currentIndex(), 5);
+}
+
+TEST_F(Palettenprobe, DimensionSelectorClearsTheElevationDisplay)
+{
+    kotendarstellung = 1;
+    knopf("Toolbutton167");
+    EXPECT_EQ(kotendarstellung, 0);
+    EXPECT_EQ(werkzeug, vorigeswerkzeug);
+}
+
+TEST_F(Palettenprobe, NGonGroupGivesWayToTheRightEndOfANarrowAreaPalette)
+{
+    knopf("Toolbutton163");
+    knopf("ToolButton112");
+    EXPECT_TRUE(sichtbar("RadioGroup4"));
+    f->resize(500, 900);
+    QApplication::processEvents();
+    knopf("ToolButton112");
+    EXPECT_FALSE(sichtbar("RadioGroup4"));
+    EXPECT_EQ(werkzeug, 37);
+}
+
+TEST_F(Palettenprobe, RingKeepsTheNGonGroupOtherAreaToolsHideIt)
+{
+    knopf("Toolbutton163");
+    knopf("ToolButton112");
+    knopf("ToolButton113");
+    EXPECT_TRUE(sichtbar("RadioGroup4"));
+    knopf("ToolButton29");
+    EXPECT_FALSE(sichtbar("RadioGroup4"));
+    knopf("ToolButton114");
+    EXPECT_FALSE(sichtbar("RadioGroup4"));
+}
+
+TEST_F(Palettenprobe, FreehandAreaHidesTheBorderStyle)
+{
+    knopf("Toolbutton163");
+    kind<QCheckBox>("Randcheckbox")->click();
+    EXPECT_TRUE(sichtbar("ComboBox20"));
+    knopf("ToolButton212");
+    EXPECT_TRUE(sichtbar("CheckBox33"));
+    EXPECT_FALSE(sichtbar("ComboBox20"));
+    EXPECT_TRUE(sichtbar("ComboBox3"));
+    knopf("ToolButton62");
+    EXPECT_TRUE(sichtbar("ComboBox20"));
+}
+
+TEST_F(Palettenprobe, AreaMeasuringTogglesTheModeAndThePanelChoosesTheButton)
+{
+    knopf("Toolbutton167");
+    EXPECT_EQ(bild("ToolButton156"), 1);
+    EXPECT_EQ(bild("ToolButton190"), 23);
+    druck("ToolButton156", Qt::RightButton);
+    EXPECT_EQ(flaechenbemassung, 1);
+    EXPECT_EQ(bild("ToolButton156"), 24);
+    knopf("ToolButton190");
+    EXPECT_EQ(werkzeug, 313);
+    EXPECT_EQ(flaechenbemassung, 0); // from its own first picture
+    EXPECT_TRUE(sichtbar("Panel30"));
+    EXPECT_TRUE(kind<QToolButton>("ToolButton190")->isChecked());
+    EXPECT_FALSE(kind<QToolButton>("ToolButton156")->isChecked());
+    knopf("ToolButton156");
+    EXPECT_EQ(flaechenbemassung, 1);
+    EXPECT_FALSE(sichtbar("Panel30"));
+    EXPECT_TRUE(kind<QToolButton>("ToolButton156")->isChecked());
+    druck("ToolButton190", Qt::RightButton);
+    EXPECT_EQ(bild("ToolButton190"), 25);
+    EXPECT_EQ(flaechenbemassung, 1);
+    EXPECT_TRUE(kind<QToolButton>("ToolButton156")->isChecked());
+}
+
+TEST_F(Palettenprobe, DimensionButtonsShowOnlyTheirOwnExtras)
+{
+    knopf("Toolbutton167");
+    struct Fall { const char *knopf; bool summe, kette, flaeche; };
+    const Fall faelle[] = {{"ToolButton198", true, false, false}, {"ToolButton201", false, true, false},
+                           {"ToolButton190", false, false, true}, {"ToolButton92", false, false, false},
+                           {"ToolButton170", false, false, false}};
+    for (const Fall &c : faelle) {
+        knopf(c.knopf);
+        EXPECT_EQ(sichtbar("maslabel"), c.summe) << c.knopf;
+        EXPECT_EQ(sichtbar("Masanzeige"), c.summe) << c.knopf;
+        EXPECT_EQ(sichtbar("CheckBox27"), c.kette) << c.knopf;
+        EXPECT_EQ(sichtbar("CheckBox28"), c.kette) << c.knopf;
+        EXPECT_EQ(sichtbar("Panel30"), c.flaeche) << c.knopf;
+    }
+}
+
+TEST_F(Palettenprobe, TypedHeightSwitchesEditedDimensionsOnOnce)
+{
+    knopf("Toolbutton167");
+    editiertevermassung = 0;
+    knopf("ToolButton186");
+    EXPECT_EQ(editiertevermassung, 1);
+    EXPECT_EQ(messenhoehenangabe, 1);
+    EXPECT_TRUE(f->aktion(QStringLiteral("EditierteVermaung1"))->isChecked());
+    knopf("ToolButton186");
+    EXPECT_EQ(editiertevermassung, 1); // already on: not toggled off
+}
+
+TEST_F(Palettenprobe, AreaResultSwitchesShowPerimeterAndRenameTheArea)
+{
+    knopf("Toolbutton167");
+    knopf("ToolButton190");
+    auto *umfang = kind<QCheckBox>("CheckBox17");
+    EXPECT_TRUE(kind<QWidget>("Edit4")->isHidden());
+    umfang->click();
+    EXPECT_FALSE(kind<QWidget>("Edit4")->isHidden());
+    EXPECT_FALSE(kind<QWidget>("Label77")->isHidden());
+    umfang->click();
+    EXPECT_TRUE(kind<QWidget>("Label77")->isHidden());
+    kind<QCheckBox>("CheckBox26")->click();
+    EXPECT_EQ(kind<QLabel>("Label76")->text(), QStringLiteral("WFl.:"));
+    kind<QCheckBox>("CheckBox26")->click();
+    EXPECT_EQ(kind<QLabel>("Label76")->text(), QStringLiteral("Fläche:"));
+}
+
+TEST_F(Palettenprobe, TextToolsShowTheAnnotationPanelOrTheInsertionPoint)
+{
+    knopf("Toolbutton162");
+    struct Fall { const char *knopf; bool hinweis, einfuegepunkt; };
+    const Fall faelle[] = {{"ToolButton199", true, false}, {"ToolButton192", false, false},
+                           {"textwiederholen", false, true}, {"ToolButton208", true, false}, {"ToolButton123", false, false}};
+    for (const Fall &c : faelle) {
+        kind<QToolButton>("ToolButton87")->setChecked(true);
+        knopf(c.knopf);
+        EXPECT_EQ(sichtbar("Panel25"), c.hinweis) << c.knopf;
+        EXPECT_EQ(sichtbar("RadioButton9"), c.einfuegepunkt) << c.knopf;
+        EXPECT_EQ(sichtbar("RadioButton10"), c.einfuegepunkt) << c.knopf;
+        EXPECT_TRUE(kind<QToolButton>("ToolButton7")->isChecked()) << c.knopf;
+    }
+}
+
+TEST_F(Palettenprobe, HoleToolShowsTheAnchorLineSwitch)
+{
+    knopf("Toolbutton166");
+    knopf("ToolButton211");
+    EXPECT_TRUE(sichtbar("CheckBox29"));
+    knopf("ToolButton88");
+    EXPECT_FALSE(sichtbar("CheckBox29"));
+}
+
+TEST_F(Palettenprobe, TextureLibraryButtonsKeepAndRecallTheirFolders)
+{
+    texturen4.clear();
+    texturenpfad = QStringLiteral("/bibliothek/a/");
+    knopf("SpeedButton67"); // no folder kept yet: nothing changes
+    EXPECT_EQ(texturenpfad, QStringLiteral("/bibliothek/a/"));
+    druck("SpeedButton67", Qt::RightButton);
+    EXPECT_EQ(texturen4, QStringLiteral("/bibliothek/a/"));
+    texturenpfad = QStringLiteral("/bibliothek/b/");
+    knopf("SpeedButton67");
+    EXPECT_EQ(texturenpfad, QStringLiteral("/bibliothek/a/"));
+    EXPECT_EQ(kind<QToolButton>("SpeedButton67")->toolTip(), QStringLiteral("/bibliothek/a/"));
+    texturen5.clear();
+    knopf("SpeedButton68");
+    EXPECT_EQ(texturenpfad, QStringLiteral("/bibliothek/a/"));
+}
+
+TEST_F(Palettenprobe, DimensionProfileLoadsOnlyWhenItsFileExists)
+{
+    const QString altpfad = programmpfad;
+    programmpfad = ordner.path() + QLatin1Char('/');
+    QFile datei(programmpfad + QStringLiteral("Hochbau.ZDB"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    bemassungsprofile = {QStringLiteral("Fehlt"), QStringLiteral("Hochbau")};
+    formfabriksetzen(QStringLiteral("vermassung"), [] { return new QDialog; });
+    QStringList geladen;
+    bemassungsprofilladen = [&geladen](QWidget *form, const QString &profil) {
+        EXPECT_TRUE(form->property("profilohnerueckfrage").toBool());
+        EXPECT_LT(form->x(), 0);
+        geladen << profil;
+    };
+    auto *box = static_cast<QComboBox *>(kind<QComboBox>("ComboBox21"));
+    box->showPopup();
+    box->hidePopup();
+    ASSERT_EQ(box->count(), 2);
+    emit box->activated(0);
+    EXPECT_TRUE(geladen.isEmpty());
+    emit box->activated(1);
+    EXPECT_EQ(geladen, QStringList{QStringLiteral("Hochbau")});
+    bemassungsprofilladen = nullptr;
+    formfabriksetzen(QStringLiteral("vermassung"), nullptr);
+    programmpfad = altpfad;
+}
+
+TEST_F(Palettenprobe, GuideLinesStartInfiniteAndTheRadioAgrees)
+{
+    EXPECT_EQ(rechtecktyp, 1);
+    EXPECT_TRUE(kind<QRadioButton>("RadioButton2")->isChecked());
+    knopf("Toolbutton160");
+    EXPECT_EQ(rechtecktyp, 1);
+    kind<QRadioButton>("RadioButton1")->click();
+    EXPECT_EQ(rechtecktyp, 0);
+}
+
+} // namespace
