@@ -175,6 +175,10 @@ void escapetaste()
         break;
     }
     case 107:
+    // the arrow tool's drags and two-click codes end through its abort, so the release that
+    // follows completes nothing and the plain arrow tool is back
+    case 110: case 111: case 112: case 114: case 115: case 116: case 117: case 118: case 119:
+    case 139: case 140: case 142: case 601: case 602: case 606:
         rufen(werkzeugmodul(Modul::pfeil).abbruch);
         break;
     default:

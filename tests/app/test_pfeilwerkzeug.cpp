@@ -301,11 +301,34 @@ TEST_F(Pfeilprobe, HandleReleaseWithoutMoveAndRightButtonAbortChangeNothing)
     QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::NoModifier, {260, 240});
     abwarten();
     EXPECT_EQ(werkzeug, 100);
-    const std::vector<Kreis> k = kreise();
+    std::vector<Kreis> k = kreise();
     ASSERT_EQ(k.size(), 1u);
     EXPECT_NEAR(k[0].x, 200, 1e-6);
     EXPECT_NEAR(k[0].y, 200, 1e-6);
     EXPECT_NEAR(k[0].r, 30, 1e-6);
+
+    // Esc during a move, and during a handle drag: the release that follows moves nothing
+    klick({230, 200});
+    for (const QPoint von : {QPoint(200, 200), QPoint(230, 200)}) {
+        SCOPED_TRACE(von.x());
+        druecken(von);
+        abwarten();
+        QTest::mouseMove(flaeche(), von + QPoint(20, 10));
+        QTest::mouseMove(flaeche(), von + QPoint(40, 30));
+        ASSERT_NE(werkzeug, 100);
+        QTest::keyClick(flaeche(), Qt::Key_Escape);
+        EXPECT_EQ(werkzeug, 100);
+        QTest::mouseMove(flaeche(), von + QPoint(50, 40));
+        QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::NoModifier, von + QPoint(50, 40));
+        abwarten();
+        k = kreise();
+        ASSERT_EQ(k.size(), 1u);
+        EXPECT_NEAR(k[0].x, 200, 1e-6);
+        EXPECT_NEAR(k[0].y, 200, 1e-6);
+        EXPECT_NEAR(k[0].r, 30, 1e-6);
+        EXPECT_EQ(werkzeug, 100);
+        EXPECT_EQ(eingabeschritt1, 1);
+    }
 }
 
 TEST_F(Pfeilprobe, ClickOnALineEditsItsGripsAndAGripDragMovesOneEnd)
