@@ -26,6 +26,7 @@
 #include "render/zeichenflaeche.h"
 
 #include <QAction>
+#include <QApplication>
 #include <algorithm>
 #include <cmath>
 #include <QDialog>
@@ -60,6 +61,7 @@ struct Pfeilprobe : ::testing::Test {
         duplizierenaktiv = 0;
         uebersichtklick = 0;
         gespeichertflag = 0; // left set by a drawing loaded in another test
+        feldeingabeaktiv = 0; // left set by an option field of another test
         werkzeug = 100;
         ersterschritt();
     }
@@ -316,7 +318,9 @@ TEST_F(Pfeilprobe, HandleReleaseWithoutMoveAndRightButtonAbortChangeNothing)
         QTest::mouseMove(flaeche(), von + QPoint(20, 10));
         QTest::mouseMove(flaeche(), von + QPoint(40, 30));
         ASSERT_NE(werkzeug, 100);
-        QTest::keyClick(flaeche(), Qt::Key_Escape);
+        // keys reach the tools at the control that has the focus
+        QWidget *fokus = QApplication::focusWidget() ? QApplication::focusWidget() : f.get();
+        QTest::keyClick(fokus, Qt::Key_Escape);
         EXPECT_EQ(werkzeug, 100);
         QTest::mouseMove(flaeche(), von + QPoint(50, 40));
         QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::NoModifier, von + QPoint(50, 40));
