@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -548,6 +549,94 @@ TEST_F(Linienwerkzeuge, SplineTakesTheRightClickPositionAsItsLastPoint)
     QTest::mouseClick(flaeche(), Qt::RightButton, Qt::NoModifier, QPoint(200, 150));
     ASSERT_EQ(objektanzahl, 1);
     EXPECT_EQ(polygonholen(1), 2);
+}
+
+// The rubber band of a curve is the curve its object shows: every pixel the created object
+// lights was lit by the last rubber band (which may add crosshair, control lines and marks), and
+// the rubber band leaves nothing behind.
+TEST_F(Linienwerkzeuge, CurveRubberBandsAreTheCurvesTheirObjectsShow)
+{
+    struct Fall {
+        const char *name;
+        std::uint16_t code;
+        float drehung;
+        std::uint8_t splineart;
+        std::vector<QPoint> klicks; // the last one is where the cursor rests before the finish
+        bool rechts;                // finished by the right button
+        // Control lines of the rubber band: where the curve runs on them the two XORs cancel.
+        std::vector<std::pair<QPoint, QPoint>> steuerlinien = {};
+    };
+    const auto naheanstrecke = [](int x, int y, QPoint a, QPoint b) {
+        const QPointF d = b - a, p = QPointF(x, y) - QPointF(a);
+        const double t = std::clamp(QPointF::dotProduct(p, d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+        const QPointF q = p - t * d;
+        return std::hypot(q.x(), q.y()) <= 1.5;
+    };
+    const Fall faelle[] = {
+        {"spline by control points", 25, 0, 0, {{100, 300}, {250, 120}, {400, 330}, {560, 150}}, true},
+        {"spline through its points", 25, 0, 1, {{100, 300}, {250, 120}, {400, 330}, {560, 150}}, true},
+        {"Bezier curve", 10, 0, 0, {{100, 300}, {500, 300}, {200, 100}, {430, 520}}, false,
+         {{{100, 300}, {200, 100}}, {{200, 100}, {430, 520}}, {{430, 520}, {500, 300}}}},
+        {"ellipse on a turned system", 4, 30, 0, {{400, 400}, {520, 470}}, false},
+        {"elliptic arc on a turned system", 6, 30, 0, {{400, 400}, {520, 470}, {500, 300}, {300, 420}}, false},
+        {"arc through three points", 14, 0, 0, {{300, 400}, {380, 310}, {520, 420}}, false},
+        {"ellipse by axis and side point", 29, 0, 0, {{400, 400}, {520, 330}, {470, 300}}, false},
+    };
+    for (const Fall &c : faelle) {
+        neu();
+        aktuellerstift = 0;
+        aktuellerlinienstil = 1;
+        stiftbreitenanzeigen = 0;
+        f->Figurzeichnen();
+        drehwinkel = c.drehung;
+        linienspline = c.splineart;
+        starten(c.code);
+        for (std::size_t i = 0; i + 1 < c.klicks.size(); ++i)
+            klick(c.klicks[i]);
+        const QImage leer = flaeche()->leinwand().bild().copy();
+        const QPoint ende = c.klicks.back();
+        QTest::mouseMove(flaeche(), ende);
+        QApplication::processEvents();
+        const QImage band = flaeche()->leinwand().bild().copy();
+        if (c.rechts)
+            QTest::mouseClick(flaeche(), Qt::RightButton, Qt::NoModifier, ende);
+        else
+            QTest::mouseClick(flaeche(), Qt::LeftButton, Qt::NoModifier, ende);
+        QApplication::processEvents();
+        ASSERT_EQ(objektanzahl, 1) << c.name;
+        const QImage danach = flaeche()->leinwand().bild().copy();
+        f->Figurzeichnen();
+        const QImage neugezeichnet = flaeche()->leinwand().bild();
+        bool objekt = false, rest = false, fern = false;
+        for (int y = 1; y + 1 < danach.height(); ++y)
+            for (int x = 1; x + 1 < danach.width(); ++x) {
+                // The marks of the clicks are not the rubber band's.
+                if (std::any_of(c.klicks.begin(), c.klicks.end(), [x, y](QPoint k) {
+                        return std::abs(x - k.x()) <= 8 && std::abs(y - k.y()) <= 8;
+                    }))
+                    continue;
+                if (std::any_of(c.steuerlinien.begin(), c.steuerlinien.end(),
+                                [&](const auto &l) { return naheanstrecke(x, y, l.first, l.second); }))
+                    continue;
+                rest |= danach.pixel(x, y) != neugezeichnet.pixel(x, y);
+                if (danach.pixel(x, y) == leer.pixel(x, y))
+                    continue;
+                objekt = true;
+                bool nah = false;
+                for (int dy = -1; dy <= 1 && !nah; ++dy)
+                    for (int dx = -1; dx <= 1 && !nah; ++dx)
+                        nah = band.pixel(x + dx, y + dy) != leer.pixel(x + dx, y + dy);
+                if (!nah && !fern) {
+                    fern = true;
+                    ADD_FAILURE() << c.name << ": object pixel (" << x << ", " << y << ") off the rubber band";
+                }
+            }
+        EXPECT_TRUE(objekt) << c.name;
+        EXPECT_FALSE(rest) << c.name << ": the rubber band left pixels behind";
+    }
+    drehwinkel = 0;
+    linienspline = 0;
+    stiftbreitenanzeigen = 1;
 }
 
 TEST_F(Linienwerkzeuge, BezierCurveTakesTheFourthClickAsItsSecondControlPoint)
