@@ -1,9 +1,11 @@
 #include "app/auswahlleisten.h"
 
 #include "app/farbpalette.h"
+#include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "app/palettenwahl.h"
 #include "app/formverwaltung.h"
+#include "core/ansichtszustand.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/palettenwerte.h"
@@ -25,6 +27,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -471,13 +475,74 @@ void fangundanzeige(TFenster *f)
     }
 }
 
+// "Bildauschnitt beibehalten" stands at the left end of the named views and shows with them.
+void ansichtenknopf(TFenster *f)
+{
+    QWidget *ansichten = kind<QWidget>(f, "ansichtencontrol");
+    auto *gitter = ansichten ? qobject_cast<QGridLayout *>(ansichten->parentWidget()->layout()) : nullptr;
+    if (!gitter)
+        return;
+    int zeile = 0, spalte = 0, zeilen = 1, spalten = 1;
+    gitter->getItemPosition(gitter->indexOf(ansichten), &zeile, &spalte, &zeilen, &spalten);
+    gitter->removeWidget(ansichten);
+    auto *panel = new QWidget(ansichten->parentWidget());
+    panel->setObjectName(QStringLiteral("Ansichtenpanel"));
+    auto *reihe = new QHBoxLayout(panel);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    reihe->setSpacing(0);
+    auto *knopf = new QToolButton(panel);
+    knopf->setObjectName(QStringLiteral("SpeedButton95"));
+    knopf->setToolTip(QStringLiteral("Bildauschnitt beibehalten"));
+    knopf->setCheckable(true);
+    reihe->addWidget(knopf);
+    reihe->addWidget(ansichten, 1);
+    gitter->addWidget(panel, zeile, spalte, zeilen, spalten);
+    // The panel shows and hides with the tab control.
+    struct Mitzeigen : QObject {
+        QWidget *panel;
+        Mitzeigen(QObject *e, QWidget *p) : QObject(e), panel(p) {}
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
+                panel->setVisible(!static_cast<QWidget *>(o)->isHidden());
+            return false;
+        }
+    };
+    panel->setVisible(!ansichten->isHidden());
+    ansichten->installEventFilter(new Mitzeigen(panel, panel));
+    // The picture says whether the view is kept; the views manager's button follows.
+    auto bild = [](QToolButton *b) {
+        b->setProperty("bild", b->isChecked() ? 1 : 0);
+        b->setText(b->isChecked() ? QStringLiteral("▣") : QStringLiteral("□"));
+    };
+    knopf->setChecked(bildausschnittbeibehalten != 0);
+    bild(knopf);
+    QObject::connect(knopf, &QToolButton::clicked, f, [knopf, bild] {
+        bildausschnittbeibehalten = knopf->isChecked() ? 1 : 0;
+        bild(knopf);
+        if (QWidget *manager = dauerform(QStringLiteral("TProjektmanager")))
+            if (auto *b = manager->findChild<QToolButton *>(QStringLiteral("SpeedButton8"))) {
+                b->setChecked(knopf->isChecked());
+                bild(b);
+            }
+    });
+}
+
 } // namespace
+
+// A key in a pen combo while the right mouse button is held opens the pens dialog.
+void stiftdialogtaste(QWidget *stiftcombo)
+{
+    if (stiftcombo)
+        stiftcombo->installEventFilter(new Stiftdialogfilter(stiftcombo));
+}
 
 void auswahlleistenerstellen(TFenster *f)
 {
     auswahlboxen(f);
     hilfslinienschalter(f);
     fangundanzeige(f);
+    ansichtenknopf(f);
 
     // Buttons that carry only their help topic, and the anchor-line switch of the hole tool.
     auto nurhilfe = [f](const char *leiste, const char *name, const char *hinweis) {

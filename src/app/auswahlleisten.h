@@ -6,3 +6,7 @@ class TFenster;
 // Builds the controls into the window's palettes and menus; called once from the constructor
 // after the palettes exist.
 void auswahlleistenerstellen(TFenster *f);
+
+class QWidget;
+// A key in that pen combo while the right mouse button is held opens the pens dialog.
+void stiftdialogtaste(QWidget *stiftcombo);

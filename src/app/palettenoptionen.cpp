@@ -353,6 +353,19 @@ void felder(TFenster *f)
         spineingabepruefen(s2, 0, 100000);
         hilfslinienteilung = s2->GetValue();
     });
+    // The counts beside the division ratios leave through the guide-line ratio's check.
+    const char *const anzahlen[2][3] = {{"ToolBar6_Hilfslinien", "Anzahlpanel", "hlanzahl"},
+                                        {"ToolBar8_konstruieren", "Anzahlpanel2", "lanzahl"}};
+    TFSpinEdit *verhaeltnis = kind<TFSpinEdit>(f, "FSpinEdit2");
+    for (const auto &a : anzahlen) {
+        const Feld d{a[2], a[0], a[1], "Anzahl:", -1, 1, 1000, 1, 0};
+        fokus(f, feld(f, d), -1, [verhaeltnis] {
+            if (!verhaeltnis)
+                return;
+            spineingabepruefen(verhaeltnis, 0, 100000);
+            hilfslinienteilung = verhaeltnis->GetValue();
+        });
+    }
     TFSpinEdit *s3 = kind<TFSpinEdit>(f, "FSpinEdit3");
     fokus(f, s3, 2, nullptr);
     TFSpinEdit *s5 = kind<TFSpinEdit>(f, "FSpinEdit5");
@@ -508,12 +521,15 @@ void flaechenmessen(TFenster *f)
     auto *umfangwert = new QLineEdit(panel);
     umfangwert->setObjectName(QStringLiteral("Edit4"));
     umfangwert->setReadOnly(true);
-    auto *mitumfang = new QCheckBox(QStringLiteral("Umfang angeben"), panel);
-    mitumfang->setObjectName(QStringLiteral("CheckBox17"));
-    auto *putz = new QCheckBox(QStringLiteral("Mit Putzabzug "), panel);
-    putz->setObjectName(QStringLiteral("CheckBox26"));
-    for (QWidget *w : std::initializer_list<QWidget *>{flaeche, flaechenwert, mitumfang, umfang, umfangwert, putz})
+    for (QWidget *w : std::initializer_list<QWidget *>{flaeche, flaechenwert, umfang, umfangwert})
         reihe->addWidget(w);
+    // The two switches serve both area tools; the panel only the measuring one.
+    auto *mitumfang = new QCheckBox(QStringLiteral("Umfang angeben"), t);
+    mitumfang->setObjectName(QStringLiteral("CheckBox17"));
+    auto *putz = new QCheckBox(QStringLiteral("Mit Putzabzug "), t);
+    putz->setObjectName(QStringLiteral("CheckBox26"));
+    t->addWidget(mitumfang)->setVisible(false);
+    t->addWidget(putz)->setVisible(false);
     t->addWidget(panel);
     auto umfangzeigen = [mitumfang, umfang, umfangwert] {
         umfang->setVisible(mitumfang->isChecked());

@@ -1,5 +1,6 @@
 #include "app/palettenwahl.h"
 
+#include "app/auswahlleisten.h"
 #include "app/dauerformen.h"
 #include "app/farbpalette.h"
 #include "app/fenster.h"
@@ -393,6 +394,8 @@ void palettenwahlerstellen(TFenster *f)
         zeigen(schnell, false);
         farbensetzen(f);
     }
+    for (const char *n : {"ComboBox12", "ComboBox15", "ComboBox19", "ComboBox29"})
+        stiftdialogtaste(kind<QWidget>(f, n));
     auto *ing = new QToolBar(QStringLiteral("Ingenieur-Funktionen"), f);
     ing->setObjectName(QStringLiteral("Ing1panel"));
     f->addToolBar(Qt::TopToolBarArea, ing);

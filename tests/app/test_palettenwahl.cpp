@@ -16,6 +16,7 @@
 #include "core/palettenwerte.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
+#include "core/ansichtszustand.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/varianten.h"
 #include "platform/testdialoge.h"
@@ -30,6 +31,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -89,6 +91,14 @@ struct Palettenprobe : ::testing::Test {
         return !w->isHidden();
     }
     void knopf(const char *name) { kind<QToolButton>(name)->click(); }
+    void zeigen(const char *name)
+    {
+        QWidget *w = kind<QWidget>(name);
+        auto *t = qobject_cast<QToolBar *>(w->parentWidget());
+        for (QAction *a : t->actions())
+            if (t->widgetForAction(a) == w)
+                a->setVisible(true);
+    }
     void druck(const char *name, Qt::MouseButton taste)
     {
         QWidget *b = kind<QWidget>(name);
@@ -308,6 +318,9 @@ TEST_F(Palettenprobe, AreaResultSwitchesShowPerimeterAndRenameTheArea)
 {
     knopf("Toolbutton167");
     knopf("ToolButton190");
+    // The tool start shows both switches for the area tools.
+    zeigen("CheckBox17");
+    zeigen("CheckBox26");
     auto *umfang = kind<QCheckBox>("CheckBox17");
     EXPECT_TRUE(kind<QWidget>("Edit4")->isHidden());
     umfang->click();
@@ -389,6 +402,41 @@ TEST_F(Palettenprobe, DimensionProfileLoadsOnlyWhenItsFileExists)
     bemassungsprofilladen = nullptr;
     formfabriksetzen(QStringLiteral("vermassung"), nullptr);
     programmpfad = altpfad;
+}
+
+TEST_F(Palettenprobe, KeepViewButtonShowsWithTheViewsAndSetsTheFlag)
+{
+    QWidget *ansichten = kind<QWidget>("ansichtencontrol");
+    auto *fest = kind<QToolButton>("SpeedButton95");
+    ansichten->show();
+    EXPECT_FALSE(fest->isHidden());
+    EXPECT_FALSE(kind<QWidget>("Ansichtenpanel")->isHidden());
+    bildausschnittbeibehalten = 0;
+    fest->click();
+    EXPECT_EQ(bildausschnittbeibehalten, 1);
+    EXPECT_EQ(bild("SpeedButton95"), 1);
+    fest->click();
+    EXPECT_EQ(bildausschnittbeibehalten, 0);
+    EXPECT_EQ(bild("SpeedButton95"), 0);
+    ansichten->hide();
+    EXPECT_TRUE(kind<QWidget>("Ansichtenpanel")->isHidden());
+}
+
+TEST_F(Palettenprobe, LeavingACountFieldChecksTheGuideRatio)
+{
+    knopf("Toolbutton160");
+    knopf("ToolButton78");
+    zeigen("Anzahlpanel");
+    zeigen("Teilerpanel");
+    auto *verhaeltnis = kind<QLineEdit>("FSpinEdit2");
+    auto *anzahl = kind<QLineEdit>("hlanzahl");
+    verhaeltnis->setText(QStringLiteral("250000"));
+    anzahl->setFocus();
+    QApplication::processEvents();
+    kind<QLineEdit>("FSpinEdit1")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(hilfslinienteilung, 100000);
+    EXPECT_EQ(feldeingabeaktiv, 1);
 }
 
 TEST_F(Palettenprobe, GuideLinesStartInfiniteAndTheRadioAgrees)
