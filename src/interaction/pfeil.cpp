@@ -3,7 +3,9 @@
 #include "core/attributzugriff.h"
 #include "core/erzeuger.h"
 #include "core/bitmapobjekte.h"
+#include "core/geometrie.h"
 #include "core/geometriezugriff.h"
+#include "core/konstruktion.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
@@ -44,6 +46,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QPolygon>
 
 std::int32_t klickstartx = 0, klickstarty = 0;
 std::uint8_t blattziehen = 0;
@@ -52,6 +55,8 @@ std::uint16_t trefferindex = 0;
 std::uint16_t zoomvorwerkzeug = 0;
 std::int32_t bezugspunktindex = 0;
 std::int16_t grifflinienstil = 0;
+double griffabstand = 0;
+float griffwinkel = 0;
 double bezugspunktaltx = 0, bezugspunktalty = 0;
 std::int32_t altscrollx = 0, altscrolly = 0;
 
@@ -688,8 +693,19 @@ void griffschreiben()
         polygonersetzen(p, static_cast<std::uint16_t>(anzahl));
         break;
     }
+    case 7: {
+        const std::uint8_t art = getbemassungsart(p);
+        if (art < 10)
+            setbemassungspunkte(p, gx(3), gy(3), gx(4), gy(4), gx(1), gy(1), gx(2), gy(2));
+        else if (art == 12 || art == 13)
+            setbemassungspunkte(p, gx(1), gy(1), gx(1), gy(2), gx(2), gy(2), gx(3), gy(3));
+        einzelbereichberechnen();
+        rahmenerweitern(bereichxmin, bereichymin, bereichxmax, bereichymax);
+        vollneuzeichnen();
+        return;
+    }
     default:
-        // dimensions wait for the grip-drag rules; other types have no grips
+        // other types have no grips
         return;
     }
     d().neuzeichnen();
@@ -935,6 +951,49 @@ void phase1marke(double x, double y)
     }
 }
 
+// The dimension's other grips follow the dragged one (i) at the surface pixel (x, y).
+void bemassungsgriffziehen(std::int32_t i, double x, double y)
+{
+    const double ox = bildversatzx / zoomfaktor, oy = bildversatzy / zoomfaktor;
+    const std::uint8_t art = getbemassungsart(objektposition);
+    if (art >= 1 && art <= 6) {
+        if (i == 1 || i == 2) {
+            float a = 0;
+            winkelberechnen(kopiepunktex[1], kopiepunktey[1], kopiepunktex[2], kopiepunktey[2], a);
+            // the dimension line keeps its distance and its angle to the measured points
+            const float w = a + 180.0f - griffwinkel;
+            const double vx = griffabstand * cosinusgrad(w), vy = -griffabstand * sinusgrad(w);
+            kopiepunktex[3] = kopiepunktex[1] + vx;
+            kopiepunktey[3] = kopiepunktey[1] + vy;
+            kopiepunktex[4] = kopiepunktex[2] + vx;
+            kopiepunktey[4] = kopiepunktey[2] + vy;
+        } else if (i == 3) {
+            const double g1x = kopiepunktex[1] - ox, g1y = kopiepunktey[1] - oy;
+            const double g2x = kopiepunktex[2] - ox, g2y = kopiepunktey[2] - oy;
+            double sx = 0, sy = 0;
+            lotfusspunkt(g1x, g1y, g2x, g2y, x, y, sx, sy);
+            double l = std::hypot(x - sx, y - sy);
+            if (!strgtaste)
+                l = rund(l);
+            float a = 0;
+            winkelberechnen(sx, sy, x, y, a);
+            const double px = sx + l * cosinusgrad(a), py = sy - l * sinusgrad(a);
+            kopiepunktex[3] = px + (g1x - sx) + ox;
+            kopiepunktey[3] = py + (g1y - sy) + oy;
+            kopiepunktex[4] = px + (g2x - sx) + ox;
+            kopiepunktey[4] = py + (g2y - sy) + oy;
+        }
+    } else if (art >= 7 && art <= 9) {
+        if (i == 1) {
+            kopiepunktey[2] = y + oy;
+            kopiepunktex[2] = x + griffwinkel + ox;
+            griffwinkel = static_cast<float>(kopiepunktex[2] - kopiepunktex[1]);
+        } else {
+            kopiepunktey[1] = y + oy;
+        }
+    }
+}
+
 void griffziehen(double x, double y)
 {
     const std::int32_t i = griffpunktindex;
@@ -943,6 +1002,10 @@ void griffziehen(double x, double y)
     kopiepunktex[i] = x + bildversatzx / zoomfaktor;
     kopiepunktey[i] = y + bildversatzy / zoomfaktor;
     const std::uint8_t typ = objektposition > 0 && objektposition <= objektanzahl ? getobjekttyp(objektposition) : 0;
+    if (typ == 7) {
+        bemassungsgriffziehen(i, x, y);
+        return;
+    }
     if ((typ == 16 || typ == 38) && markierteanzahl == 4) {
         // the corners stay a parallelogram: G1 + G4 = G2 + G3
         const int j = i == 4 ? 1 : 4;
@@ -966,6 +1029,45 @@ void griffvorschau(zd::Leinwand &c, double x, double y)
         c.lineTo(rund(gx(b)), rund(gy(b)));
     };
     const std::uint8_t typ = objektposition > 0 && objektposition <= objektanzahl ? getobjekttyp(objektposition) : 0;
+    auto punkt = [&](std::int32_t j) { return QPoint(rund(gx(j)), rund(gy(j))); };
+    auto zug = [&](std::initializer_list<QPoint> p) { c.polyline(QPolygon(QList<QPoint>(p))); };
+    if (typ == 7) {
+        const std::uint8_t art = getbemassungsart(objektposition);
+        const QPoint cur(rund(x), rund(y));
+        if (art >= 1 && art <= 6) {
+            strecke(3, 4);
+        } else if (art >= 7 && art <= 9) {
+            const QPoint ende = art == 7 ? QPoint(rund((gx(3) + gx(4)) / 2), rund((gy(3) + gy(4)) / 2)) : punkt(4);
+            if (i == 1)
+                zug({cur, punkt(2), ende});
+            else
+                zug({cur, QPoint(rund(gx(1)), cur.y()), ende});
+        } else if (art == 12 || art == 13) {
+            if (i == 2)
+                zug({cur, QPoint(rund(gx(3)), cur.y())});
+            else if (i == 3)
+                zug({punkt(2), QPoint(cur.x(), rund(gy(2)))});
+        }
+        return;
+    }
+    if (typ == 4 || typ == 5) {
+        // the curve through the grips in drawing coordinates; a Bézier takes them in the order
+        // start, first handle, second handle, end
+        const std::int32_t folge[4] = {1, 3, 4, 2};
+        const std::int32_t m = typ == 4 ? 4 : std::min<std::int32_t>(n, punktpuffergroesse - 1);
+        for (std::int32_t k = 1; k <= m; ++k) {
+            const std::int32_t j = typ == 4 ? folge[k - 1] : k;
+            punktex[k] = gx(j) * zoomfaktor + bildversatzx;
+            punktey[k] = gy(j) * zoomfaktor + bildversatzy;
+        }
+        std::uint8_t art = 0;
+        if (typ == 5)
+            getsplineart(objektposition, art);
+        abbruchflag = 1;
+        vorschaukurve(c, m, art, 0, 0);
+        abbruchflag = 0;
+        return;
+    }
     if (typ == 1 && n == 1) {
         c.rectangle(rund(x) - 3, rund(y) - 3, rund(x) + 4, rund(y) + 4);
         return;
@@ -1343,8 +1445,41 @@ void griffpunkteermitteln()
             grifflinienstil = getlinienstil(p);
         break;
     }
+    case 7: {
+        double x[5] = {}, y[5] = {};
+        std::uint8_t art = 0;
+        getbemassung(p, bildversatzx, bildversatzy, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], art);
+        if (art >= 1 && art <= 9) {
+            griff(x[3], y[3]);
+            griff(x[4], y[4]);
+            if (art <= 6)
+                griff(x[1], y[1]);
+            // the dimension's other defining points stand behind the counted grips, so a
+            // release without a move writes them back unchanged
+            kopiepunktex[art <= 6 ? 4 : 3] = x[art <= 6 ? 2 : 1] / z;
+            kopiepunktey[art <= 6 ? 4 : 3] = y[art <= 6 ? 2 : 1] / z;
+            if (art >= 7) {
+                kopiepunktex[4] = x[2] / z;
+                kopiepunktey[4] = y[2] / z;
+                griffwinkel = static_cast<float>(kopiepunktex[2] - kopiepunktex[1]);
+            } else {
+                griffabstand = std::hypot(x[3] - x[1], y[3] - y[1]) / z;
+                winkelberechnen(x[1], y[1], x[2], y[2], startwinkel);
+                winkelberechnen(x[1], y[1], x[3], y[3], endwinkel);
+                griffwinkel = startwinkel - endwinkel;
+            }
+            break;
+        }
+        if (art == 12 || art == 13) {
+            griff(x[1], y[1]);
+            griff(x[3], y[3]);
+            griff(x[4], y[4]);
+            break;
+        }
+        [[fallthrough]];
+    }
     default:
-        // dimensions wait for their grip rules; other types keep the plain selection
+        // other types, and dimensions of kinds without grips, keep the plain selection
         bereichberechnen();
         if (typ == 7) {
             if (auswahlvorhanden)

@@ -21,6 +21,11 @@ extern double bezugspunktaltx, bezugspunktalty;
 extern std::int32_t altscrollx, altscrolly;
 /// line style of the polygon whose grips were taken
 extern std::int16_t grifflinienstil;
+/// dimension kinds 1..6: distance of the dimension line from the measured points (plane
+/// pixels); the direction of point 2 minus that of point 3, seen from point 1; kinds 7..9: the
+/// x distance of grip 2 from grip 1
+extern double griffabstand;
+extern float griffwinkel;
 
 void pfeilklick1(QObject *sender, double x, double y);
 void pfeilklick2(QObject *sender, double x, double y);

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
+#include "core/textzugriff.h"
 #include "core/rounding.h"
 #include "core/undo.h"
 #include "core/werkzeugereignisse.h"
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <QDialog>
+#include <functional>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTimer>
@@ -564,4 +566,165 @@ TEST_F(Pfeilprobe, AnAbortedGripDragTakesTheGripsFromTheObjectAgain)
     EXPECT_NEAR(y1, zy(320), 1e-6);
     EXPECT_NEAR(x2, zx(300), 1e-6);
     EXPECT_NEAR(y2, zy(300), 1e-6);
+}
+
+namespace {
+
+// A dimension's four defining points in surface pixels.
+struct Masspunkte {
+    double x[5], y[5];
+};
+
+Masspunkte masspunkte(std::int32_t p)
+{
+    Masspunkte m{};
+    std::uint8_t art = 0;
+    getbemassung(p, bildversatzx, bildversatzy, m.x[1], m.y[1], m.x[2], m.y[2], m.x[3], m.y[3], m.x[4], m.y[4], art);
+    for (int i = 1; i <= 4; ++i) {
+        m.x[i] = (m.x[i] - bildversatzx) / zoomfaktor;
+        m.y[i] = (m.y[i] - bildversatzy) / zoomfaktor;
+    }
+    return m;
+}
+
+} // namespace
+
+// A linear dimension whose line runs from (100, 300) to (300, 300), 50 pixels above its measured
+// points (100, 350) and (300, 350): the grips are the measured points and the line's start.
+TEST_F(Pfeilprobe, DimensionGripsKeepTheLineParallelOrMoveItWhole)
+{
+    struct Fall {
+        const char *was;
+        QPoint von, nach;
+        Masspunkte danach;
+    };
+    const double vx = -50 * std::sin(std::atan2(50.0, 200.0)), vy = -50 * std::cos(std::atan2(50.0, 200.0));
+    const Fall faelle[] = {
+        {"the first measured point: the line turns with the measured direction", {100, 350}, {100, 400},
+         {{0, 100 + vx, 300 + vx, 100, 300}, {0, 400 + vy, 350 + vy, 400, 350}}},
+        {"the line's start: the whole line moves to the cursor's distance", {100, 300}, {150, 280},
+         {{0, 100, 300, 100, 300}, {0, 280, 280, 350, 350}}},
+        {"a press and release in place changes nothing", {300, 350}, {300, 350},
+         {{0, 100, 300, 100, 300}, {0, 300, 300, 350, 350}}},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.was);
+        undoruecksetzen();
+        objektanzahl = listenende = 0;
+        auswahlvorhanden = verschiebenaktiv = kopierenaktiv = 0;
+        undoschritt();
+        const std::int32_t p = bemassungerzeugen(inzeichnung, 1, 0, zx(100), zy(300), zx(300), zy(300), zx(100), zy(350),
+                                                 zx(300), zy(350), 0, 0);
+        ASSERT_GT(p, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        klick({200, 300});
+        ASSERT_EQ(verschiebenaktiv, 1);
+        ASSERT_EQ(markierteanzahl, 3);
+        if (c.von == c.nach) {
+            klick(c.von);
+        } else {
+            ziehen(c.von, c.nach);
+        }
+        EXPECT_EQ(werkzeug, 100);
+        std::int32_t m = 0;
+        for (std::int32_t q = 1; q <= objektanzahl; ++q)
+            if (getobjekttyp(q) == 7 && da(q))
+                m = q;
+        ASSERT_GT(m, 0);
+        const Masspunkte jetzt = masspunkte(m);
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_NEAR(jetzt.x[i], c.danach.x[i], 1e-4) << i; // the angles are singles
+            EXPECT_NEAR(jetzt.y[i], c.danach.y[i], 1e-4) << i;
+        }
+        undo();
+        std::int32_t alt = 0;
+        for (std::int32_t q = 1; q <= objektanzahl; ++q)
+            if (getobjekttyp(q) == 7 && da(q))
+                alt = q;
+        ASSERT_GT(alt, 0);
+        const Masspunkte vorher = masspunkte(alt);
+        EXPECT_NEAR(vorher.y[1], 300, 1e-6);
+        EXPECT_NEAR(vorher.x[3], 100, 1e-6);
+        EXPECT_NEAR(vorher.y[3], 350, 1e-6);
+    }
+
+    // a dimension arrow (kind 8) offers its points 3 and 4
+    undoruecksetzen();
+    objektanzahl = listenende = 0;
+    undoschritt();
+    const std::int32_t p = bemassungerzeugen(inzeichnung, 8, 0, zx(400), zy(200), zx(450), zy(150), zx(500), zy(150),
+                                             zx(560), zy(150), 0, 0);
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    objektposition = p;
+    griffpunkteermitteln();
+    ASSERT_EQ(markierteanzahl, 2);
+    EXPECT_NEAR(kopiepunktex[1] * zoomfaktor, zx(500), 1e-6);
+    EXPECT_NEAR(kopiepunktex[2] * zoomfaktor, zx(560), 1e-6);
+}
+
+// Moving the mouse away during a drag and back again leaves the surface as it was at the first
+// visit: each preview is erased exactly.
+TEST_F(Pfeilprobe, DragPreviewsAreErasedExactly)
+{
+    struct Fall {
+        const char *was;
+        std::function<void()> anlegen;
+        QPoint pick, von; // the click that picks (none for a frame) and the press of the drag
+    };
+    const Fall faelle[] = {
+        {"move of a circle", [this] { kreis(200, 200, 30); }, {230, 200}, {200, 200}},
+        {"edge handle", [this] { kreis(200, 200, 30); }, {230, 200}, {230, 200}},
+        {"frame", [] {}, {-1, -1}, {600, 500}},
+        {"Bézier grip",
+         [this] {
+             undoschritt();
+             seterzeugungsschritt(beziererzeugen(inzeichnung, 0, 0, zx(100), zy(300), zx(150), zy(250), zx(250), zy(350),
+                                                 zx(300), zy(300), 0),
+                                  aktuellerundoschritt);
+         },
+         {100, 300}, {150, 250}},
+        {"spline grip",
+         [this] {
+             undoschritt();
+             punktanzahl = 0;
+             for (const QPointF q : {QPointF(100, 300), QPointF(150, 250), QPointF(250, 350), QPointF(300, 300)}) {
+                 ++punktanzahl;
+                 punktex[punktanzahl] = zx(q.x());
+                 punktey[punktanzahl] = zy(q.y());
+             }
+             seterzeugungsschritt(splineerzeugen(inzeichnung, 0, 0), aktuellerundoschritt);
+         },
+         {100, 300}, {150, 250}},
+        {"dimension grip",
+         [this] {
+             undoschritt();
+             seterzeugungsschritt(bemassungerzeugen(inzeichnung, 1, 0, zx(100), zy(300), zx(300), zy(300), zx(100), zy(350),
+                                                    zx(300), zy(350), 0, 0),
+                                  aktuellerundoschritt);
+         },
+         {200, 300}, {100, 350}},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.was);
+        undoruecksetzen();
+        objektanzahl = listenende = 0;
+        auswahlvorhanden = 0;
+        verschiebenaktiv = kopierenaktiv = 0;
+        c.anlegen();
+        f->Figurzeichnen();
+        if (c.pick.x() >= 0)
+            klick(c.pick);
+        druecken(c.von);
+        abwarten();
+        QTest::mouseMove(flaeche(), c.von + QPoint(30, 20));
+        ASSERT_NE(eingabeschritt2, 0);
+        const QImage erst = hauptzeichenflaeche->leinwand().bild().copy();
+        QTest::mouseMove(flaeche(), c.von + QPoint(70, 45));
+        EXPECT_NE(hauptzeichenflaeche->leinwand().bild(), erst);
+        QTest::mouseMove(flaeche(), c.von + QPoint(30, 20));
+        EXPECT_EQ(hauptzeichenflaeche->leinwand().bild(), erst);
+        QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::NoModifier, c.von + QPoint(30, 20));
+        abwarten();
+        EXPECT_EQ(werkzeug, 100);
+    }
 }
