@@ -23,16 +23,23 @@ void dialogmodal()
         zd::formzeigen(*d);
 }
 
-// A right press on "Mehrfachlinie" opens the dialog instead of choosing the tool.
+// The right button on "Mehrfachlinie" opens the dialog instead of choosing the tool. It opens
+// once the button is up again: a modal dialog opened inside the press would leave the button
+// holding the mouse for the clicks after it.
 class Rechtsklickfilter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton) {
-            dialogmodal();
+        const bool druck = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+        const bool los = e->type() == QEvent::MouseButtonRelease;
+        if ((druck || los) && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton) {
+            if (los)
+                dialogmodal();
             return true;
         }
+        if (e->type() == QEvent::ContextMenu)
+            return true; // no tool bar menu on top of the dialog
         return QObject::eventFilter(o, e);
     }
 };

@@ -250,8 +250,10 @@ TEST_F(Mehrfachliniendialog, AsStandardWritesTheConfirmedSetWithTheShownMode)
 
 TEST_F(Mehrfachliniendialog, RightClickOnTheMultipleLineButtonAndTheHelpMode)
 {
-    dialoge.form([](QDialog &d) {
+    dialoge.form([this](QDialog &d) {
         EXPECT_NE(qobject_cast<TParallelInfos *>(&d), nullptr);
+        knopf(d, "&Hilfe");
+        EXPECT_EQ(f->letzteshilfethema(), 542);
         d.reject();
     });
     QToolButton *b = f->werkzeugknopf(QStringLiteral("ToolButton20"));
