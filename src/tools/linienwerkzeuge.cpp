@@ -472,6 +472,10 @@ bool dreipunktkreis(double x1, double y1, double x2, double y2, double x3, doubl
     return true;
 }
 
+// Whether the circle of the last three-point preview exists: three points on one horizontal or
+// vertical have none, and the values of an earlier position must not be created then.
+bool dreipunktvorschaugueltig = false;
+
 // ---- Multiple lines ----
 
 // The offset of line i of the multi-line set for the segment from P to Q (to its left).
@@ -911,7 +915,7 @@ void vorschau(int n, double x, double y)
             marker(punkt1x * zoomfaktor, punkt1y * zoomfaktor);
             marker(punkt2x * zoomfaktor, punkt2y * zoomfaktor);
             xorstift();
-            dreipunktbogenvorschau(punkt1x, punkt1y, punkt2x, punkt2y, x, y);
+            dreipunktvorschaugueltig = dreipunktbogenvorschau(punkt1x, punkt1y, punkt2x, punkt2y, x, y);
             break;
         case 29: {
             double fx, fy;
@@ -1102,7 +1106,8 @@ void erzeugen()
         hilfskreis(ergebnispunktx, ergebnispunkty, laenge);
         break;
     case 814:
-        if (!vorschauda() && !dreipunktkreis(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y))
+        if (!(vorschauda() && dreipunktvorschaugueltig)
+            && !dreipunktkreis(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y))
             break;
         hilfskreis(ergebnispunktx, ergebnispunkty, laenge);
         break;
@@ -1195,7 +1200,8 @@ void erzeugen()
         break;
     case 14: case 15:
         // The circle last previewed; without a preview, the one through the clicked point.
-        if (!vorschauda() && !dreipunktkreis(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y))
+        if (!(vorschauda() && dreipunktvorschaugueltig)
+            && !dreipunktkreis(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y))
             break;
         if (w == 15) {
             bogen(ergebnispunktx, ergebnispunkty, laenge, laenge, 0, 360, 0);

@@ -1000,6 +1000,21 @@ TEST_F(Linienwerkzeuge, ThreePointCircleUsesTheExactCircumcentre)
     koordinateneingabegesperrt = 0;
 }
 
+TEST_F(Linienwerkzeuge, AThirdPointWithoutACircleCreatesNoneOfAnEarlierPosition)
+{
+    // The cursor passes a position with a circle, then rests on the line of the first two points.
+    for (std::uint16_t code : {std::uint16_t(15), std::uint16_t(14), std::uint16_t(814)}) {
+        neu();
+        starten(code);
+        klicks({{100, 300}, {200, 300}});
+        QTest::mouseMove(flaeche(), QPoint(300, 200));
+        QTest::mouseMove(flaeche(), QPoint(300, 300));
+        klick({300, 300});
+        EXPECT_EQ(objektanzahl, 0) << code;
+        EXPECT_EQ(eingabeschritt1, 1) << code;
+    }
+}
+
 } // namespace
 
 #include "tools/kreistangenten.h"
