@@ -360,6 +360,9 @@ void palettenwahlerstellen(TFenster *f)
         if (auto *b = kind<QToolButton>(f, h.name))
             b->setProperty("tag", h.hilfe);
 
+    // The right button on the palettes steps variants and opens settings; the window's own menu
+    // of tool bars would swallow the next click.
+    f->setContextMenuPolicy(Qt::NoContextMenu);
     if (auto *b = kind<QToolButton>(f, "Toolbutton167"))
         b->installEventFilter(new Rechtsknopf(b, [f] { f->Vermaung2Click(); }));
     for (const char *n : {"Toolbutton158", "Toolbutton9"})
