@@ -4,7 +4,11 @@
 #include "interaction/koordinateneingabe.h"
 #include "tools/linienwerkzeuge.h"
 
+#include "app/transformpanele.h"
+#include "render/fspin.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QGridLayout>
 #include <QToolBar>
 #include <QToolButton>
@@ -42,6 +46,13 @@ void koordinatenpanelerstellen(TFenster *fenster, QGridLayout *gitter)
     fenster->addAction(f2);
     QObject::connect(f2, &QAction::triggered, fenster, [] { tastatureingabeanaus(); });
 
+    auto *enter = new QAction(QStringLiteral("Tastatur"), fenster);
+    enter->setObjectName(QStringLiteral("Tastatur1"));
+    enter->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    enter->setShortcutContext(Qt::WindowShortcut);
+    fenster->addAction(enter);
+    QObject::connect(enter, &QAction::triggered, fenster, [fenster] { Tastatur1Click(fenster); });
+
     Koordinatenpaneldienste &d = koordinatenpaneldienste();
     d.kontexthilfeaktiv = [fenster] { return fenster->kontexthilfeaktiv(); };
     d.hilfezeigen = [fenster](int thema) { fenster->hilfezeigen(thema); };
@@ -51,4 +62,38 @@ void koordinatenpanelerstellen(TFenster *fenster, QGridLayout *gitter)
     d.formresize = [fenster] { fenster->FormResize(); };
     d.werkzeugknopf = [knopf](bool unten) { knopf->setChecked(unten); };
     QObject::connect(fenster, &QObject::destroyed, [] { koordinatenpaneldienste() = Koordinatenpaneldienste{}; });
+}
+
+void Tastatur1Click(TFenster *fenster)
+{
+    if (koordinatenpanelsichtbar())
+        koordinatenpanelenter();
+    const Transformpanele &t = transformpanele();
+    if (panelsichtbar(t.Drehpanel))
+        SpeedButton23Click();
+    if (panelsichtbar(t.Verschiebenpanel))
+        SpeedButton25Click();
+    if (panelsichtbar(t.Skalierenpanel))
+        SpeedButton27Click();
+    if (panelsichtbar(t.Spiegelnpanel))
+        SpeedButton29Click();
+    // A focused option field is confirmed by its own exit handler, which leaving it runs.
+    QWidget *fokus = QApplication::focusWidget();
+    if (!fokus)
+        return;
+    const QString name = fokus->objectName();
+    for (const char *n : {"FSpinEdit1", "FSpinEdit2", "FSpinEdit3", "FSpinEdit5", "FSpinEdit6", "FSpinEdit7",
+                          "FSpinEdit8", "FSpinEdit9", "FSpinEdit10"})
+        if (name == QLatin1String(n)) {
+            fenster->setdummyfocus();
+            return;
+        }
+    for (const char *n : {"FSpinEdit11", "FSpinEdit16", "FSpinEdit17", "FSpinEdit19"})
+        if (name == QLatin1String(n)) {
+            // Leaving the angle field runs this handler itself.
+            if (fokus != t.FSpinEdit11)
+                FSpinEdit11Exit(fokus);
+            fenster->setdummyfocus();
+            return;
+        }
 }

@@ -1,9 +1,14 @@
 #include "app/panelmodus.h"
 
 #include "app/fenster.h"
+#include "app/transformpanele.h"
 #include "core/globals.h"
 #include "core/palettenwerte.h"
+#include "core/objektliste.h"
 #include "interaction/varianten.h"
+#include "render/ansichtzustand.h"
+#include "render/overlays.h"
+#include "render/zeichenflaeche.h"
 #include "interaction/werkzeugstart.h"
 
 #include <QAction>
@@ -135,10 +140,30 @@ void panelmodusaus(TFenster *f)
         }
         ::startparameter();
     }
+    if (schnellerrefresh == 1) {
+        if (hauptzeichenflaeche) {
+            zd::Leinwand &c = hauptzeichenflaeche->leinwand();
+            c.bitBlt(0, 0, c.breite(), c.hoehe(), zeichenpufferleinwand(), 0, 0);
+            hauptzeichenflaeche->zeigen();
+        }
+        rahmengezeichnet = 0;
+        if (auswahlvorhanden && !makro() && werkzeug != 120 && !schnellanzeigeaktiv && !panelmodus && !folienimportaktiv)
+            rahmenzeichnen();
+        kopierenaktiv = 0;
+        if (verschiebenaktiv)
+            objektpunktezeigen();
+        if (hauptzeichenflaeche) {
+            zd::Leinwand &c = hauptzeichenflaeche->leinwand();
+            c.setStiftModus(zd::StiftModus::Xor);
+            c.setStiftBreite(1);
+            c.setPinselStil(zd::PinselStil::Clear);
+        }
+    }
 }
 
 void panelmoduserstellen(TFenster *f)
 {
+    transformpaneleerstellen(f);
     panelmodushaken.ein = [f] { panelmodusein(f); };
     panelmodushaken.aus = [f] { panelmodusaus(f); };
     QObject::connect(f, &QObject::destroyed, [] {

@@ -16,6 +16,7 @@
 #include "interaction/varianten.h"
 #include "app/formverwaltung.h"
 #include "app/palettenwahl.h"
+#include "app/transformpanele.h"
 #include "interaction/pfeil.h"
 #include "interaction/werkzeugstart.h"
 #include <QDialog>
@@ -286,10 +287,10 @@ std::vector<Knopf> knoepfe()
         {"SpeedButton58", "Flächen füllen (pixelbasiert)", "pfeilpanel", 141, nullptr, nullptr, ClrVorher | Transformende, [] { auswahlaufheben(); }},
         {"SpeedButton61", "Paralleldrehen zu Referenzlinie", "pfeilpanel", 142, nullptr, nullptr, OhneStart | Transformende,
          [] { bereichberechnen(); }},
-        {"Toolbutton77", "Drehen", "pfeilpanel", 600, nullptr, nullptr, ClrVorher | OhneStart | Transformende, nullptr},
-        {"Toolbutton36", "Verschieben", "pfeilpanel", 608, nullptr, nullptr, OhneStart | Transformende, nullptr},
-        {"Toolbutton72", "Skalieren", "pfeilpanel", 609, nullptr, nullptr, OhneStart | Transformende, nullptr},
-        {"Toolbutton146", "Spiegeln", "pfeilpanel", 610, nullptr, nullptr, OhneStart | Transformende, nullptr},
+        {"Toolbutton77", "Drehen", "pfeilpanel", 600, nullptr, nullptr, ClrVorher | OhneStart | Transformende, drehpaneloeffnen},
+        {"Toolbutton36", "Verschieben", "pfeilpanel", 608, nullptr, nullptr, OhneStart | Transformende, verschiebenpaneloeffnen},
+        {"Toolbutton72", "Skalieren", "pfeilpanel", 609, nullptr, nullptr, OhneStart | Transformende, skalierenpaneloeffnen},
+        {"Toolbutton146", "Spiegeln", "pfeilpanel", 610, nullptr, nullptr, OhneStart | Transformende, spiegelnpaneloeffnen},
     };
     k.insert(k.end(), weitere.begin(), weitere.end());
     return k;
@@ -322,8 +323,9 @@ void TFenster::werkzeugknopf(int nummer, QObject *sender)
         hilfezeigen(knopf ? knopf->property("tag").toInt() : 0);
         return;
     }
-    if ((k.art & Transformende) && (werkzeug == 600 || werkzeug == 608 || werkzeug == 609 || werkzeug == 610))
-        oberflaechendienste().transformabbrechen();
+    // A transform button as sender keeps the tool code: its own panel opens next.
+    if (k.art & Transformende)
+        ::transformabbrechen(knopf);
     if (k.art & ClrVorher)
         ::clr();
     if (k.art & VorherStarten) {

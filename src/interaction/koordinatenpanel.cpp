@@ -4,12 +4,32 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
 namespace {
 Koordinatenpanel *g_panel = nullptr;
+
+// The glyphs of the two bitmap buttons: a green tick for OK, a red cross for Cancel.
+QIcon knopfbild(bool ok)
+{
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ok ? QColor(0, 128, 0) : QColor(192, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (ok) {
+        p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5)}));
+    } else {
+        p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+        p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+    }
+    return QIcon(bild);
+}
 }
 
 Koordinatenpanel *koordinatenpanel() { return g_panel; }
@@ -68,11 +88,15 @@ Koordinatenpanel::Koordinatenpanel(QWidget *parent) : QWidget(parent)
     Button2 = new QToolButton(this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setText(QStringLiteral("OK"));
+    Button2->setIcon(knopfbild(true));
+    Button2->setToolButtonStyle(Qt::ToolButtonIconOnly);
     Button2->setToolTip(QStringLiteral("OK"));
     Button2->setGeometry(496, 8, 25, 25);
     BitBtn2 = new QToolButton(this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setText(QStringLiteral("X"));
+    BitBtn2->setText(QStringLiteral("Abbrechen"));
+    BitBtn2->setIcon(knopfbild(false));
+    BitBtn2->setToolButtonStyle(Qt::ToolButtonIconOnly);
     BitBtn2->setToolTip(QStringLiteral("Abbrechen"));
     BitBtn2->setGeometry(496, 38, 25, 25);
     hide();

@@ -2,6 +2,7 @@
 #include "interaction/koordinateneingabe.h"
 
 #include "core/globals.h"
+#include "core/meldungen.h"
 #include "core/werkzeugereignisse.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/werkzeugstart.h"
@@ -48,11 +49,14 @@ void verbergen(std::initializer_list<QWidget *> ws)
         w->setVisible(false);
 }
 
+// The panel's texts come from the string table.
+QString text(int id) { return stringressource(id); }
+
 void beschriften(QLabel *x, QLabel *y, const QCheckBox *relativ, const QCheckBox *polar)
 {
     const bool r = relativ->isChecked(), p = polar->isChecked();
-    x->setText(!r && !p ? QStringLiteral("x:") : r && !p ? QStringLiteral("dx: ") : !r ? QStringLiteral("D:") : QStringLiteral("d:"));
-    y->setText(!r && !p ? QStringLiteral("y:") : r && !p ? QStringLiteral("dy: ") : !r ? QStringLiteral("Phi:") : QStringLiteral("phi:"));
+    x->setText(text(!r && !p ? 30049 : r && !p ? 30043 : !r ? 30051 : 30053));
+    y->setText(text(!r && !p ? 30050 : r && !p ? 30044 : !r ? 30052 : 30054));
 }
 
 void fokus(QWidget *feld, const QWidget *zeile)
@@ -150,113 +154,112 @@ void koordinatenpanelinit()
     beschriften(k.Label21, k.Label22, k.CheckBox6, k.CheckBox7);
 
     const std::uint16_t c = werkzeug;
-    auto titel = [](QGroupBox *g, const char *t) { g->setTitle(QString::fromUtf8(t)); };
+    auto titel = [](QGroupBox *g, int id) { g->setTitle(text(id)); };
+    // the few captions that are not in the string table
+    auto festertitel = [](QGroupBox *g, const char *t) { g->setTitle(QString::fromUtf8(t)); };
     if (ist(c, {1, 8, 9, 701, 702})) {
-        titel(k.GroupBox1, "1.) Startpunkt");
-        titel(k.GroupBox2, "2.) Endpunkt");
+        titel(k.GroupBox1, 30055);
+        titel(k.GroupBox2, 30056);
         verbergen({k.GroupBox3});
     } else if (ist(c, {3, 16, 28})) {
-        titel(k.GroupBox1, "1.) Erster Eckpunkt");
-        titel(k.GroupBox2, "2.) Zweiter Eckpunkt");
+        titel(k.GroupBox1, 30057);
+        titel(k.GroupBox2, 30058);
         verbergen({k.GroupBox3});
     } else if (ist(c, {2, 17, 404, 810})) {
-        titel(k.GroupBox1, "1.) Mittelpunkt");
-        titel(k.GroupBox2, "2.) Radius");
-        k.Label19->setText(QStringLiteral("r:"));
+        titel(k.GroupBox1, 30059);
+        titel(k.GroupBox2, 30060);
+        k.Label19->setText(text(30061));
         verbergen({k.y2eingabe, k.Label20, k.CheckBox4, k.CheckBox5, k.GroupBox3});
     } else if (c == 206) {
-        titel(k.GroupBox1, "1.) Kreis wählen");
-        titel(k.GroupBox2, "2.) Radius");
-        k.Label19->setText(QStringLiteral("r:"));
+        titel(k.GroupBox1, 30062);
+        titel(k.GroupBox2, 30060);
+        k.Label19->setText(text(30061));
         zeigen({k.Label3});
         verbergen({k.x1eingabe, k.y1eingabe, k.Label18, k.CheckBox1, k.CheckBox3, k.y2eingabe, k.Label20, k.CheckBox4,
                    k.CheckBox5, k.GroupBox3});
     } else if (ist(c, {202, 204})) {
-        titel(k.GroupBox1, c == 202 ? "1.) Kreis wählen" : "1.) Linie wählen");
-        titel(k.GroupBox2, "2.) Punkt setzen");
+        titel(k.GroupBox1, c == 202 ? 30062 : 30063);
+        titel(k.GroupBox2, 30064);
         zeigen({k.Label3});
         verbergen({k.x1eingabe, k.y1eingabe, k.Label18, k.CheckBox1, k.CheckBox3, k.GroupBox3});
     } else if (ist(c, {200, 209})) {
-        titel(k.GroupBox1, "1.) Linie wählen");
-        titel(k.GroupBox2, "Länge bestimmen");
-        k.Label19->setText(QStringLiteral("L: "));
+        titel(k.GroupBox1, 30063);
+        festertitel(k.GroupBox2, "Länge bestimmen");
+        k.Label19->setText(text(30045));
         zeigen({k.Label3});
         verbergen({k.x1eingabe, k.y1eingabe, k.Label18, k.CheckBox1, k.CheckBox3, k.y2eingabe, k.Label20, k.CheckBox4,
                    k.CheckBox5, k.GroupBox3});
     } else if (ist(c, {5, 11, 19})) {
-        titel(k.GroupBox1, "1.) Mittelpunkt");
-        titel(k.GroupBox2, "2.) Radius");
-        titel(k.GroupBox3, "3.) Winkel");
-        k.Label19->setText(QStringLiteral("r:"));
-        k.Label21->setText(QStringLiteral("w1:"));
-        k.Label22->setText(QStringLiteral("w2:"));
+        titel(k.GroupBox1, 30059);
+        titel(k.GroupBox2, 30060);
+        titel(k.GroupBox3, 30068);
+        k.Label19->setText(text(30061));
+        k.Label21->setText(text(30069));
+        k.Label22->setText(text(30070));
         verbergen({k.y2eingabe, k.Label20, k.CheckBox4, k.CheckBox5, k.CheckBox6, k.CheckBox7});
     } else if (ist(c, {14, 15, 26, 30, 31, 36, 37, 38, 400, 406})) {
-        titel(k.GroupBox1, ist(c, {36, 37, 406}) ? "1.) Mittelpunkt" : "1.) Erster Punkt");
-        titel(k.GroupBox2, "2.) Zweiter Punkt");
-        titel(k.GroupBox3, "3.) Dritter Punkt");
+        titel(k.GroupBox1, ist(c, {36, 37, 406}) ? 30059 : 30071);
+        titel(k.GroupBox2, 30072);
+        titel(k.GroupBox3, 30073);
         if (ist(c, {26, 36, 37, 406}))
             verbergen({k.GroupBox3});
     } else if (ist(c, {4, 18})) {
-        titel(k.GroupBox1, "1.) Mittelpunkt");
-        titel(k.GroupBox2, "2.) Radius");
-        k.Label19->setText(QStringLiteral("xr:"));
-        k.Label20->setText(QStringLiteral("yr:"));
+        titel(k.GroupBox1, 30059);
+        titel(k.GroupBox2, 30060);
+        k.Label19->setText(text(30074));
+        k.Label20->setText(text(30075));
         verbergen({k.CheckBox4, k.CheckBox5, k.GroupBox3});
     } else if (ist(c, {6, 12, 21})) {
-        titel(k.GroupBox1, "1.) Mittelpunkt");
-        titel(k.GroupBox2, "2.) Radien");
-        titel(k.GroupBox3, "3.) Winkel");
-        k.Label19->setText(QStringLiteral("xr:"));
-        k.Label20->setText(QStringLiteral("yr:"));
-        k.Label21->setText(QStringLiteral("w1:"));
-        k.Label22->setText(QStringLiteral("w2:"));
+        titel(k.GroupBox1, 30059);
+        titel(k.GroupBox2, 30076);
+        titel(k.GroupBox3, 30068);
+        k.Label19->setText(text(30074));
+        k.Label20->setText(text(30075));
+        k.Label21->setText(text(30069));
+        k.Label22->setText(text(30070));
         verbergen({k.CheckBox4, k.CheckBox5, k.CheckBox6, k.CheckBox7});
     } else if (ist(c, {101, 102, 103, 104, 105, 106, 203, 205})) {
         if (c <= 103) {
-            titel(k.GroupBox1, "1.) Erste Linie wählen");
-            titel(k.GroupBox2, "2.) Zweite Linie wählen");
+            titel(k.GroupBox1, 30081);
+            titel(k.GroupBox2, 30082);
         } else if (c == 104) {
-            titel(k.GroupBox1, "1.) Linie wählen");
-            titel(k.GroupBox2, "2.) Kreis wählen");
+            titel(k.GroupBox1, 30079);
+            titel(k.GroupBox2, 30080);
         } else if (c == 106) {
-            titel(k.GroupBox1, "1.) Kreis wählen");
-            titel(k.GroupBox2, "2.) Linie wählen");
+            festertitel(k.GroupBox1, "1.) Kreis wählen");
+            festertitel(k.GroupBox2, "2.) Linie wählen");
         } else {
-            titel(k.GroupBox1, "1.) Ersten Kreis wählen");
-            titel(k.GroupBox2, "2.) Zweiten Kreis wählen");
+            titel(k.GroupBox1, 30077);
+            titel(k.GroupBox2, 30078);
         }
         zeigen({k.Label3, k.Label4});
         verbergen({k.x1eingabe, k.y1eingabe, k.x2eingabe, k.y2eingabe, k.Label17, k.Label18, k.Label19, k.Label20,
                    k.CheckBox1, k.CheckBox3, k.CheckBox4, k.CheckBox5, k.GroupBox3});
     } else if (ist(c, {10, 34})) {
-        titel(k.GroupBox1, "1.) Startpunkt");
-        titel(k.GroupBox2, "2.) Endpunkt");
-        titel(k.GroupBox3, "3. Stützpunkte setzen");
+        titel(k.GroupBox1, 30055);
+        titel(k.GroupBox2, 30056);
+        titel(k.GroupBox3, 30083);
         zeigen({k.Label23});
         verbergen({k.x3eingabe, k.y3eingabe, k.Label21, k.Label22, k.CheckBox6, k.CheckBox7});
     } else if (ist(c, {25, 35})) {
-        titel(k.GroupBox1, "1.) Startpunkt");
-        titel(k.GroupBox2, "2.) Stützpunkt");
+        titel(k.GroupBox1, 30055);
+        titel(k.GroupBox2, 30084);
         verbergen({k.GroupBox3});
     } else if (c == 100) {
-        titel(k.GroupBox1, "Selektieren");
+        titel(k.GroupBox1, 30085);
         zeigen({k.Label3, k.Label4});
         verbergen({k.GroupBox2, k.GroupBox3, k.x1eingabe, k.y1eingabe, k.Label17, k.Label18, k.CheckBox1, k.CheckBox3});
     } else if (ist(c, {119, 606})) {
-        titel(k.GroupBox1, "1.) Selektieren");
-        titel(k.GroupBox2, c == 119 ? "2.) Verschieben" : "2.) Punkt Verschieben");
+        titel(k.GroupBox1, 30086);
+        titel(k.GroupBox2, c == 119 ? 30087 : 30088);
         zeigen({k.Label3});
         verbergen({k.x1eingabe, k.y1eingabe, k.Label17, k.Label18, k.CheckBox1, k.CheckBox3, k.GroupBox3});
     } else if (ist(c, {132, 134})) {
         const bool raster = koordinateneingabeflag1, koordinaten = koordinateneingabeflag2;
-        titel(k.GroupBox1, raster && koordinaten ? "Nullpunkt"
-                           : raster              ? "Rasternullpunkt"
-                           : koordinaten         ? "Koordinatennullpunkt"
-                                                 : "Referenzpunkt");
+        titel(k.GroupBox1, raster && koordinaten ? 30090 : raster ? 30089 : koordinaten ? 30091 : 30092);
         verbergen({k.GroupBox2, k.GroupBox3});
     } else {
-        titel(k.GroupBox1, "Funktion ausführen");
+        titel(k.GroupBox1, 30093);
         zeigen({k.Label3, k.Label4});
         verbergen({k.GroupBox2, k.GroupBox3, k.x1eingabe, k.y1eingabe, k.x2eingabe, k.y2eingabe, k.Label17, k.Label18,
                    k.CheckBox1, k.CheckBox3});
