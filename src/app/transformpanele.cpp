@@ -18,6 +18,7 @@
 #include "edit/nachbarzustand.h"
 #include "edit/skalieren.h"
 #include "edit/verschieben.h"
+#include "interaction/auswahlvorschau.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/pfeil.h"
 #include "interaction/varianten.h"
@@ -196,9 +197,10 @@ void schliessen(QWidget *panel, QObject *sender)
 // The preview of the selection under the pending transform; drawn a second time, it is gone.
 void vorschau(bool nurrahmen, double dx, double dy)
 {
-    (void)nurrahmen;
-    (void)dx;
-    (void)dy;
+    if (nurrahmen)
+        auswahlrahmenvorschau(t().f);
+    else
+        auswahltransformvorschau(t().f, dx, dy);
 }
 
 bool drehvorschauan() { return transformwinkel != 360.0f && transformwinkel != 0.0f; }

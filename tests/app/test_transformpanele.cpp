@@ -25,6 +25,7 @@
 #include "platform/testdialoge.h"
 #include "render/fspin.h"
 #include "render/renderzustand.h"
+#include "render/zeichenflaeche.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +41,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -242,6 +244,35 @@ TEST_F(Transformprobe, RotateTurnsTheSelectionAboutTheChosenPointAndLeavesPanelM
         EXPECT_FALSE(panelmodus());
         leeren();
     }
+}
+
+TEST_F(Transformprobe, PreviewShowsWhileTheTransformIsPendingAndCancelErasesIt)
+{
+    linie(100, 100, 300, 100);
+    f->Figurzeichnen();
+    zd::Leinwand &c = f->zeichenflaeche()->leinwand();
+    const QImage vorher = c.bild().copy();
+    struct Fall {
+        const char *knopf;
+        std::function<void()> setzen;
+        QToolButton *Transformpanele::*abbrechen;
+    } faelle[] = {
+        {"Toolbutton77", [this] { t->FSpinEdit11->setValue(45); }, &Transformpanele::SpeedButton24},
+        {"Toolbutton36", [this] { t->FSpinEdit13->setValue(30); }, &Transformpanele::SpeedButton26},
+        {"Toolbutton72", [this] { letzteskalierungb = letzteskalierungh = 50; t->SpeedButton94->click(); },
+         &Transformpanele::SpeedButton28},
+        {"Toolbutton146", [] { Image17MouseDown(14, 2); }, &Transformpanele::SpeedButton30},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.knopf);
+        knopf(fall.knopf)->click();
+        EXPECT_EQ(c.bild(), vorher); // opened: nothing drawn yet
+        fall.setzen();
+        EXPECT_NE(c.bild(), vorher);
+        (t->*fall.abbrechen)->click();
+        EXPECT_EQ(c.bild(), vorher);
+    }
+    erwartestrecke(linien()[0], 100, 100, 300, 100);
 }
 
 TEST_F(Transformprobe, AFullTurnIsNoChangeAndMakesNoUndoStep)
