@@ -402,6 +402,14 @@ void felder(TFenster *f)
         spineingabepruefen(s9, 0.01, 10000 * einheitenfaktor * massstab);
         abrundungsradius = s9->GetValue() / ebenenmassstab() / einheitenfaktor;
     });
+    // The arrows: the distances are only brought into number form, chamfer and fillet checked
+    // against their bounds when left.
+    for (TFSpinEdit *s : {s3, s5})
+        if (s)
+            s->OnUpDownClick = [s](QObject *) { spineingabepruefen(s, 0, 0); };
+    for (TFSpinEdit *s : {s8, s9})
+        if (s)
+            s->OnUpDownClick = [s](QObject *) { spineingabepruefen(s, 0.01, 10000 * einheitenfaktor * massstab); };
     TFSpinEdit *s10 = kind<TFSpinEdit>(f, "FSpinEdit10");
     fokus(f, s10, 9, [s10] {
         spineingabepruefen(s10, 2, 100);

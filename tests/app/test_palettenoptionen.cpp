@@ -31,6 +31,7 @@
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <memory>
 
@@ -129,6 +130,19 @@ TEST_F(Optionsprobe, LengthFieldsAreReadBackThroughTheLayerScale)
     kind<TFSpinEdit>("FSpinEdit5")->setText(QStringLiteral("250"));
     EXPECT_DOUBLE_EQ(eingabewert, 250.0);
     EXPECT_DOUBLE_EQ(massstabsfaktor, 0.25);
+}
+
+TEST_F(Optionsprobe, DistanceArrowsEvaluateTheTypedExpression)
+{
+    for (const char *n : {"FSpinEdit3", "FSpinEdit5"}) {
+        TFSpinEdit *s = kind<TFSpinEdit>(n);
+        s->setText(QStringLiteral("2*3"));
+        s->aufknopf()->click();
+        bool ok = false;
+        const double v = s->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        EXPECT_TRUE(ok) << n << " " << s->text().toStdString();
+        EXPECT_DOUBLE_EQ(v, 6.0) << n;
+    }
 }
 
 TEST_F(Optionsprobe, FocusSavesTheEntryValueAndEscPutsItBack)
