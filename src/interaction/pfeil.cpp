@@ -505,9 +505,14 @@ void klickauswahl(double x, double y)
     rahmenloeschen();
     einzeleditende();
     objektposition = 0;
-    objektsuchen(rund(x), rund(y), objektposition);
+    // a grabbed dimension text leaves the dimension in objektposition itself and reports no hit
+    std::int32_t treffer = 0;
+    objektsuchen(rund(x), rund(y), treffer);
     trefferindex = 1;
-    if (bearbeitungsmodus || objektposition <= 0)
+    if (bearbeitungsmodus)
+        return;
+    objektposition = treffer;
+    if (objektposition <= 0)
         return;
     if (griffobjekttyp(objektposition)) {
         griffpunkteermitteln();
@@ -766,6 +771,31 @@ void verschieben()
         }
         folienimportaktiv = 0;
         vollneuzeichnen();
+        werkzeug = 100;
+        return;
+    }
+    if (keinemarkierungsfarbe && objektposition > 0 && getobjekttyp(objektposition) == 7) {
+        // the grabbed text of a dimension: only its position moves
+        setmarkiert(objektposition, 1);
+        undosicherung();
+        setmarkiert(objektposition, 0);
+        const double vx = dxp * zoomfaktor, vy = dyp * zoomfaktor;
+        masstextpositionsetzen(objektposition, masstextrahmenx[1] + vx, masstextrahmeny[1] + vy);
+        bereichxmin = bereichymin = 1000000;
+        bereichxmax = bereichymax = -1000000;
+        for (int i = 1; i <= 4; ++i)
+            bereicherweitern(masstextrahmenx[i], masstextrahmeny[i]);
+        rahmenausbereich();
+        for (int i = 1; i <= 4; ++i) {
+            masstextrahmenx[i] += vx;
+            masstextrahmeny[i] += vy;
+        }
+        bereichxmin = bereichymin = 1000000;
+        bereichxmax = bereichymax = -1000000;
+        for (int i = 1; i <= 4; ++i)
+            bereicherweitern(masstextrahmenx[i], masstextrahmeny[i]);
+        rahmenerweitern(bereichxmin, bereichymin, bereichxmax, bereichymax);
+        bereichneuzeichnen();
         werkzeug = 100;
         return;
     }

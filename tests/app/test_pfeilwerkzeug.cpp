@@ -16,6 +16,7 @@
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
 #include "edit/auswahlzustand.h"
+#include "edit/masstextrahmen.h"
 #include "edit/nachbarzustand.h"
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
@@ -726,5 +727,88 @@ TEST_F(Pfeilprobe, DragPreviewsAreErasedExactly)
         QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::NoModifier, c.von + QPoint(30, 20));
         abwarten();
         EXPECT_EQ(werkzeug, 100);
+    }
+}
+
+// A click on a dimension's value text grabs the text; dragging it moves only the text, and undo
+// puts it back.
+TEST_F(Pfeilprobe, DraggingADimensionTextMovesOnlyTheText)
+{
+    undoschritt();
+    const std::int32_t p = bemassungerzeugen(inzeichnung, 1, 0, zx(100), zy(300), zx(400), zy(300), zx(100), zy(350),
+                                             zx(400), zy(350), 0, 0);
+    ASSERT_GT(p, 0);
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    f->Figurzeichnen();
+    double x[5] = {}, y[5] = {};
+    std::uint8_t art = 0;
+    getbemassung(p, bildversatzx, bildversatzy, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], art);
+    masstextrahmenberechnen(art, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4]);
+    double ecke1x = punktex[1], ecke1y = punktey[1], mx = 0, my = 0;
+    for (int i = 1; i <= 4; ++i) {
+        mx += punktex[i] / 4;
+        my += punktey[i] / 4;
+    }
+    const QPoint text(zd::roundToInt((mx - bildversatzx) / zoomfaktor), zd::roundToInt((my - bildversatzy) / zoomfaktor));
+    klick(text);
+    ASSERT_EQ(keinemarkierungsfarbe, 1);
+    ASSERT_EQ(bearbeitungsmodus, 1);
+    ziehen(text, text + QPoint(30, -20));
+    EXPECT_EQ(werkzeug, 100);
+    std::int32_t m = 0;
+    for (std::int32_t q = 1; q <= objektanzahl; ++q)
+        if (getobjekttyp(q) == 7 && da(q))
+            m = q;
+    ASSERT_GT(m, 0);
+    getbemassung(m, 0, 0, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], art);
+    EXPECT_NEAR(bemassungspunkt5x, ecke1x + 30 * zoomfaktor, 1e-6);
+    EXPECT_NEAR(bemassungspunkt5y, ecke1y - 20 * zoomfaktor, 1e-6);
+    EXPECT_NEAR(x[1], zx(100), 1e-6); // the dimension itself stays
+    EXPECT_NEAR(y[3], zy(350), 1e-6);
+
+    undo();
+    for (std::int32_t q = 1; q <= objektanzahl; ++q)
+        if (getobjekttyp(q) == 7 && da(q))
+            m = q;
+    getbemassung(m, 0, 0, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], art);
+    EXPECT_FALSE(std::fabs(bemassungspunkt5x - (ecke1x + 30 * zoomfaktor)) < 1e-6);
+}
+
+// "Farbe auswählen": a click takes the colour of the object under the cursor (of the picture
+// for a bitmap) as line and fill colour, and the plain arrow tool is back in every case.
+TEST_F(Pfeilprobe, ColourPickTakesTheObjectsOrThePicturesColour)
+{
+    undoschritt();
+    seterzeugungsschritt(bogenerzeugen(inzeichnung, 0x3070B0, 0, zx(200), zy(200), 30 * zoomfaktor, 30 * zoomfaktor, 0, 360, 0, 0),
+                         aktuellerundoschritt);
+    QImage bild(20, 20, QImage::Format_RGB888);
+    bild.fill(QColor(0x10, 0xC0, 0x40));
+    undoschritt();
+    seterzeugungsschritt(bitmaperzeugen(inzeichnung, bild, zx(400), zy(150), zx(500), zy(150), zx(400), zy(250), 0),
+                         aktuellerundoschritt);
+    f->Figurzeichnen();
+    struct Fall {
+        const char *was;
+        QPoint wo;
+        std::int32_t farbe; // the colour value taken; -1: unchanged
+    };
+    const Fall faelle[] = {
+        {"circle", {230, 200}, 0x3070B0},
+        {"bitmap: the colour on the surface", {450, 200}, 0x40C010},
+        {"empty paper", {650, 450}, -1},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.was);
+        primaerfarbe = sekundaerfarbe = 0x777777;
+        werkzeug = 130;
+        ersterschritt();
+        klick(c.wo);
+        const std::int32_t erwartet = c.farbe < 0 ? 0x777777 : c.farbe;
+        EXPECT_EQ(primaerfarbe & 0xFFFFFF, erwartet);
+        EXPECT_EQ(sekundaerfarbe & 0xFFFFFF, erwartet);
+        EXPECT_EQ(werkzeug, 100);
+        EXPECT_EQ(eingabeschritt1, 1);
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            EXPECT_EQ(getmarkiert(p), 0) << p; // the pick is not left selected
     }
 }
