@@ -333,7 +333,9 @@ void nachknopf(TFenster *f, const QString &palette)
         if (c != 55)
             zeigen(f, "Radiuspanel", false);
         zeigen(f, "CheckBox32", c == 40);
-        zeigen(f, "ComboBox6", c != 40);
+        // The tool start shows the line-style combo for every code but the marker's.
+        if (c == 40)
+            zeigen(f, "ComboBox6", false);
         zeigen(f, "TrackBar7", c == 54 && markersymbol >= 32);
     } else if (palette == QStringLiteral("Flaechen1panel")) {
         zeigen(f, "Eckenpanel2", c == 37 || c == 48);

@@ -17,6 +17,7 @@
 #include "app/formverwaltung.h"
 #include "app/palettenwahl.h"
 #include "app/transformpanele.h"
+#include "app/werkzeugoptionen.h"
 #include "interaction/pfeil.h"
 #include "interaction/werkzeugstart.h"
 #include <QDialog>
@@ -371,6 +372,9 @@ void TFenster::werkzeugknopf(int nummer, QObject *sender)
 
 void TFenster::palettewaehlen(const QString &panel, std::int32_t code)
 {
+    // an aborted zoom window returns to the tool it interrupted
+    if (code == 107 && werkzeug != 107)
+        zoomvorwerkzeug = werkzeug;
     palettenwechsel(this, panel, code, [this, panel] { palettesichtbar(panel); });
 }
 
@@ -548,6 +552,7 @@ void TFenster::werkzeugeeinrichten()
 
     werkzeugleistenerstellen();
     linienwerkzeugeeinsetzen();
+    werkzeugoptionenanbinden(this);
 
     Oberflaechendienste &d = oberflaechendienste();
     d.timer6 = [this](bool an) { an ? m_timer6->start() : m_timer6->stop(); };

@@ -158,6 +158,7 @@ void escapetaste()
     if (werkzeug != 39 && werkzeugzaehler == 0 && eingabeschritt1 == 1)
         pfeilaktiv();
     switch (werkzeug) {
+    case 8: // the polygon chain is finished as by the right button
     case 25:
     case 39:
         rufen(werkzeugmodul(Modul::linien).abbruch);
@@ -183,7 +184,10 @@ void escapetaste()
         break;
     default:
         clr();
+        // Back to the first phase means no later phase either: a drag the key ended must not be
+        // completed by the release that follows.
         eingabeschritt1 = 1;
+        eingabeschritt2 = eingabeschritt3 = eingabeschritt4 = eingabeschritt5 = 0;
         if (werkzeugzaehler > 0) {
             d().neuzeichnen();
             werkzeugzaehler = 0;

@@ -76,7 +76,14 @@ void startparameter()
             auswahlaufheben();
             d().neuzeichnen();
         }
-        if (!istcode({601, 602, 142})) {
+        if (werkzeug == 107) {
+            // The zoom window's abort returns to the tool it interrupted; its own start must not
+            // run it, or the button would leave the previous tool current.
+            clr();
+            if (leerpanelaktiv)
+                cursorclip(false);
+            eingabeschritt2 = eingabeschritt3 = eingabeschritt4 = eingabeschritt5 = 0;
+        } else if (!istcode({601, 602, 142})) {
             clr();
             toolboxcursor();
         }

@@ -11,6 +11,8 @@
 #include "core/erzeuger.h"
 #include "core/objektliste.h"
 #include "core/werkzeugereignisse.h"
+#include "core/palettenwerte.h"
+#include "render/fspin.h"
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/flaechenereignisse.h"
@@ -22,13 +24,16 @@
 #include "render/zeichenflaeche.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QSlider>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
@@ -105,6 +110,19 @@ struct Werkzeugprobe : ::testing::Test {
         return b;
     }
     Zeichenflaeche *flaeche() { return f->zeichenflaeche(); }
+    // Whether a palette control shows on its bar (the bar itself may be hidden).
+    bool zeigt(const char *name)
+    {
+        QWidget *w = f->findChild<QWidget *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        if (!w)
+            return false;
+        if (auto *t = qobject_cast<QToolBar *>(w->parentWidget()))
+            for (QAction *a : t->actions())
+                if (t->widgetForAction(a) == w)
+                    return a->isVisible();
+        return !w->isHidden();
+    }
     // Keys go to the control with the focus, as the window system sends them.
     QWidget *tastenziel() { return f->focusWidget() ? f->focusWidget() : f.get(); }
     // A mouse event on the surface with a timestamp of our own.
@@ -369,6 +387,138 @@ TEST_F(Werkzeugprobe, CommandTimerStartsOverARulerAndStopsOverTheSurface)
     panelmauswarten = 0;
     maus(QEvent::MouseMove, Qt::NoButton, {41, 40}, 0);
     EXPECT_FALSE(timer6->isActive());
+}
+
+TEST_F(Werkzeugprobe, TheZoomButtonStartsTheZoomWindowWithTheRealArrowHandlers)
+{
+    werkzeugtabellezuruecksetzen(); // the arrow tool's own abort, which returns from a zoom window
+    QTest::mouseClick(knopf("Toolbutton161"), Qt::LeftButton);
+    QTest::mouseClick(knopf("ToolButton122"), Qt::LeftButton); // "Polygonzug": code 8
+    ASSERT_EQ(werkzeug, 8);
+    QTest::mouseClick(knopf("Toolbutton23"), Qt::LeftButton);
+    EXPECT_EQ(werkzeug, 107);
+    QTest::mouseClick(knopf("ToolButton7"), Qt::LeftButton);
+    EXPECT_EQ(werkzeug, 107);
+    EXPECT_EQ(koordinateneingabemodus, 0);
+    EXPECT_EQ(eingabeschritt1, 1);
+    // Esc while the zoom window is drawn up gives the interrupted tool back.
+    eingabeschritt1 = 0;
+    eingabeschritt2 = 1;
+    QTest::keyClick(tastenziel(), Qt::Key_Escape);
+    EXPECT_EQ(werkzeug, 8);
+    EXPECT_EQ(eingabeschritt1, 1);
+}
+
+TEST_F(Werkzeugprobe, TheLineToolsTakeTheLineEndsAtTheirStart)
+{
+    auto *anfang = f->findChild<QComboBox *>(QStringLiteral("ComboBox27"));
+    auto *ende = f->findChild<QComboBox *>(QStringLiteral("ComboBox28"));
+    auto *groesse = f->findChild<QSlider *>(QStringLiteral("TrackBar5"));
+    ASSERT_TRUE(anfang && ende && groesse);
+    QTest::mouseClick(knopf("Toolbutton161"), Qt::LeftButton);
+    anfang->setCurrentIndex(3);
+    ende->setCurrentIndex(5);
+    groesse->setValue(1);
+    struct Fall { const char *knopf; int code; bool enden; };
+    const Fall faelle[] = {
+        {"ToolButton20", 1, false},   // multiple line: no ends
+        {"ToolButton119", 1, true},   {"ToolButton122", 8, true},  {"ToolButton204", 43, true},
+        {"ToolButton49", 8, false},   // multiple polyline
+        {"ToolButton125", 3, false},  {"ToolButton28", 2, false},
+    };
+    for (const Fall &c : faelle) {
+        linienanfang = linienende = 77; // whatever a previous tool left
+        QTest::mouseClick(knopf(c.knopf), Qt::LeftButton);
+        ASSERT_EQ(werkzeug, c.code) << c.knopf;
+        EXPECT_EQ(zeigt("ComboBox27"), c.enden) << c.knopf;
+        EXPECT_EQ(zeigt("TrackBar5"), c.enden) << c.knopf;
+        EXPECT_EQ(linienanfang, c.enden ? 3 + 96 : 0) << c.knopf;
+        EXPECT_EQ(linienende, c.enden ? 5 + 96 : 0) << c.knopf;
+    }
+    // The size steps of the track bar.
+    QTest::mouseClick(knopf("ToolButton119"), Qt::LeftButton);
+    for (auto [stellung, versatz] : {std::pair{-2, 32}, {-1, 64}, {0, 0}, {2, 128}}) {
+        groesse->setValue(stellung);
+        QTest::mouseClick(knopf("ToolButton119"), Qt::LeftButton);
+        EXPECT_EQ(linienanfang, 3 + versatz) << stellung;
+    }
+}
+
+TEST_F(Werkzeugprobe, TheToolStartShowsTheOptionControlsOfItsCode)
+{
+    struct Fall { const char *knopf; const char *zeigt; const char *verbirgt; };
+    const Fall faelle[] = {
+        {"ToolButton95", "Abrundenpanel", "fasenpanel"},  {"ToolButton90", "fasenpanel", "Abrundenpanel"},
+        {"ToolButton132", "teilerpanel3", "ComboBox10"},  {"ToolButton95", "ComboBox10", "teilerpanel3"},
+        {"ToolButton51", "winkelpanel", "Teilerpanel"},   {"ToolButton78", "Teilerpanel", "winkelpanel"},
+        {"ToolButton42", "Abstandpanel", "winkelpanel"},  {"ToolButton55", "Abstandpanel2", "Winkelpanel2"},
+        {"ToolButton120", "Teilerpanel2", "Abstandpanel2"}, {"ToolButton88", "ComboBox6", "ComboBox10"},
+    };
+    for (const Fall &c : faelle) {
+        QTest::mouseClick(knopf(c.knopf), Qt::LeftButton);
+        EXPECT_TRUE(zeigt(c.zeigt)) << c.knopf << " " << c.zeigt;
+        EXPECT_FALSE(zeigt(c.verbirgt)) << c.knopf << " " << c.verbirgt;
+    }
+    // The marker tool hides the line-style combo; the construction angle takes its field.
+    QTest::mouseClick(knopf("ToolButton37"), Qt::LeftButton);
+    EXPECT_FALSE(zeigt("ComboBox6"));
+    auto *winkel = f->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit6"));
+    ASSERT_NE(winkel, nullptr);
+    winkel->setValue(30);
+    winkelvorgabe = 0;
+    QTest::mouseClick(knopf("ToolButton121"), Qt::LeftButton);
+    EXPECT_TRUE(zeigt("Winkelpanel2"));
+    EXPECT_DOUBLE_EQ(winkelvorgabe, 30);
+}
+
+TEST_F(Werkzeugprobe, StartingAPalettesToolShowsItsHiddenObjectClass)
+{
+    hilfsliniensichtbar = 0;
+    bemassungensichtbar = 0;
+    QTest::mouseClick(knopf("Toolbutton160"), Qt::LeftButton); // remembered guide-line tool
+    EXPECT_EQ(hilfsliniensichtbar, 1);
+    EXPECT_TRUE(knopf("ToolButton12")->isChecked());
+    EXPECT_EQ(bemassungensichtbar, 0); // another palette's class stays hidden
+
+    // Areas: the border mode tells whether fills or hatches are switched on.
+    flaechensichtbar = 0;
+    schraffurensichtbar = 0;
+    const std::uint8_t rand = randmodus;
+    randmodus = 2;
+    QTest::mouseClick(knopf("Toolbutton163"), Qt::LeftButton);
+    EXPECT_EQ(schraffurensichtbar, 1);
+    EXPECT_EQ(flaechensichtbar, 0);
+    randmodus = 1;
+    QTest::mouseClick(knopf("Toolbutton163"), Qt::LeftButton);
+    EXPECT_EQ(flaechensichtbar, 1);
+    randmodus = rand;
+    bemassungensichtbar = 1;
+}
+
+TEST_F(Werkzeugprobe, EscFinishesAPolygonChainAndEndsAnArrowDragForGood)
+{
+    QTest::mouseClick(knopf("ToolButton122"), Qt::LeftButton); // code 8
+    QTest::mouseClick(flaeche(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 50));
+    ASSERT_EQ(eingabeschritt2, 1);
+    aufrufe.clear();
+    QTest::keyClick(tastenziel(), Qt::Key_Escape);
+    EXPECT_EQ(aufrufe, std::vector<std::string>{"linienabbruch"});
+    EXPECT_EQ(werkzeug, 8);
+
+    // The arrow tool's press starts a drag (phase 2); Esc ends it, and the release after it
+    // must not complete it.
+    QTest::mouseClick(knopf("Toolbutton9"), Qt::LeftButton);
+    aufrufe.clear();
+    maus(QEvent::MouseButtonPress, Qt::LeftButton, {60, 60}, 1000);
+    QTest::qWait(int(kDoppelklickLoslassen) + 100); // no release: the press is a plain click
+    ASSERT_EQ(aufrufe, std::vector<std::string>{"pfeilklick1 100 60,60"});
+    ASSERT_EQ(eingabeschritt2, 1);
+    maus(QEvent::MouseMove, Qt::LeftButton, {90, 80}, 300);
+    QTest::keyClick(tastenziel(), Qt::Key_Escape);
+    EXPECT_EQ(eingabeschritt1, 1);
+    EXPECT_EQ(eingabeschritt2, 0);
+    maus(QEvent::MouseButtonRelease, Qt::LeftButton, {90, 80}, 10);
+    EXPECT_EQ(aufrufe, std::vector<std::string>{"pfeilklick1 100 60,60"});
 }
 
 } // namespace

@@ -1,0 +1,155 @@
+#include "app/werkzeugoptionen.h"
+
+#include "app/fenster.h"
+#include "core/globals.h"
+#include "core/hauptfensterzustand.h"
+#include "core/palettenwerte.h"
+#include "files/einstellungsgruppen.h"
+#include "interaction/oberflaechendienste.h"
+#include "render/fspin.h"
+#include "render/renderzustand.h"
+
+#include <QAbstractSlider>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+QWidget *kind(TFenster *f, const char *name)
+{
+    return f->findChild<QWidget *>(QString::fromLatin1(name));
+}
+
+// A control placed on a tool bar shows and hides through its action, else the bar keeps its room.
+void zeigen(QWidget *w, bool an)
+{
+    if (!w)
+        return;
+    if (auto *t = qobject_cast<QToolBar *>(w->parentWidget()))
+        for (QAction *a : t->actions())
+            if (t->widgetForAction(a) == w) {
+                a->setVisible(an);
+                return;
+            }
+    w->setVisible(an);
+}
+
+void zeigen(TFenster *f, std::initializer_list<const char *> namen, bool an)
+{
+    for (const char *n : namen)
+        zeigen(kind(f, n), an);
+}
+
+bool einer(std::uint16_t code, std::initializer_list<int> codes)
+{
+    return std::find(codes.begin(), codes.end(), int(code)) != codes.end();
+}
+
+void linienendensetzen(TFenster *f, std::uint16_t code)
+{
+    const bool mitenden = einer(code, {1, 7, 42, 8, 43, 53}) && !mehrfachpolygon;
+    zeigen(f, {"ComboBox27", "ComboBox28", "TrackBar5"}, mitenden);
+    if (!mitenden) {
+        linienanfang = 0;
+        linienende = 0;
+        return;
+    }
+    auto *anfang = qobject_cast<QComboBox *>(kind(f, "ComboBox27"));
+    auto *ende = qobject_cast<QComboBox *>(kind(f, "ComboBox28"));
+    auto *groesse = qobject_cast<QAbstractSlider *>(kind(f, "TrackBar5"));
+    const int versatz = groesse ? linienendenversatz(groesse->value()) : 0;
+    linienanfang = std::uint8_t(std::max(0, anfang ? anfang->currentIndex() : 0) + versatz);
+    linienende = std::uint8_t(std::max(0, ende ? ende->currentIndex() : 0) + versatz);
+}
+
+} // namespace
+
+void werkzeugoptionensetzen(TFenster *f, std::uint16_t code)
+{
+    zeigen(f, {"CheckBox17", "CheckBox26", "FSpinEdit21", "Label72"}, code == 313);
+    zeigen(kind(f, "ComboBox6"), code != 54);
+    linienendensetzen(f, code);
+
+    const bool hoehe = code == 314 || code == 315;
+    zeigen(f, {"CheckBox20", "CheckBox21", "CheckBox22", "FSpinEdit20", "Label68"}, hoehe);
+    if (auto *l = qobject_cast<QLabel *>(kind(f, "Label68")); l && hoehe)
+        l->setText(einheitenname);
+
+    zeigen(kind(f, "winkelpanel"), code == 804);
+    zeigen(kind(f, "Winkelpanel2"), code == 209);
+    if (code == 209)
+        if (auto *s = qobject_cast<TFSpinEdit *>(kind(f, "FSpinEdit6")))
+            winkelvorgabe = s->GetValue();
+    zeigen(f, {"Teilerpanel", "Anzahlpanel"}, code == 806);
+    zeigen(f, {"Teilerpanel2", "Anzahlpanel2"}, code == 210);
+    zeigen(kind(f, "Abstandpanel"), code == 807 || code == 812);
+    zeigen(kind(f, "Abstandpanel2"), code == 208 || code == 213);
+
+    zeigen(kind(f, "CheckBox15"), false);
+    zeigen(kind(f, "fasenpanel"), code == 103);
+    zeigen(kind(f, "Abrundenpanel"), code == 102);
+    zeigen(kind(f, "CheckBox30"), code == 102);
+    zeigen(kind(f, "CheckBox15"), code == 102 || code == 103);
+    zeigen(kind(f, "teilerpanel3"), code == 123);
+
+    const bool teilstueck = code == 126 || code == 127;
+    zeigen(f, {"RadioButton7", "RadioButton8"}, teilstueck);
+    const bool stift = code == 102 || code == 103 || teilstueck;
+    zeigen(kind(f, "ComboBox10"), stift);
+
+    zeigen(kind(f, "CheckBox16"), false);
+    zeigen(kind(f, "ComboBox11"), stift);
+    zeigen(kind(f, "Panel22"), code == 100);
+    if (code != 54)
+        zeigen(kind(f, "TrackBar7"), false);
+    zeigen(f, {"CheckBox32", "CheckBox33"}, false);
+}
+
+void werkzeugklasseanzeigen(TFenster *f, std::uint16_t code)
+{
+    struct Klasse {
+        const std::int32_t *speicher;
+        std::uint8_t *sichtbar;
+        const char *knopf;
+        bool gilt;
+    };
+    const bool flaechen = randmodus == 1 || randmodus == 4;
+    const bool schraffuren = randmodus == 2 || randmodus == 3;
+    const Klasse klassen[] = {
+        {&werkzeugvorspeicher7, &hilfsliniensichtbar, "ToolButton12", true},
+        {&werkzeugvorspeicher, &farbverlaeufesichtbar, "ToolButton152", true},
+        {&werkzeugvorspeicher3, &beschriftungensichtbar, "ToolButton16", true},
+        {&vorigeswerkzeug, &bemassungensichtbar, "ToolButton17", true},
+        {&werkzeugvorspeicher2, &bitmapssichtbar, "ToolButton18", true},
+        {&werkzeugvorspeicher6, &flaechensichtbar, "ToolButton14", flaechen},
+        {&werkzeugvorspeicher6, &schraffurensichtbar, "ToolButton15", schraffuren},
+    };
+    for (const Klasse &k : klassen) {
+        if (!k.gilt || code != *k.speicher || *k.sichtbar)
+            continue;
+        // The visibility button's own handler keeps menu check, button and picture in step.
+        if (auto *b = qobject_cast<QToolButton *>(kind(f, k.knopf)))
+            b->click();
+    }
+}
+
+void werkzeugoptionenanbinden(TFenster *f)
+{
+    QPointer<TFenster> fenster(f);
+    Oberflaechendienste &d = oberflaechendienste();
+    d.optionsteuerungen = [fenster](std::uint16_t code) {
+        if (fenster)
+            werkzeugoptionensetzen(fenster, code);
+    };
+    d.klassenanzeigen = [fenster](std::uint16_t code) {
+        if (fenster)
+            werkzeugklasseanzeigen(fenster, code);
+    };
+}
