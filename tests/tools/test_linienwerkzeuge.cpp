@@ -171,9 +171,10 @@ TEST_F(Linienwerkzeuge, LineToolsCreateOneStampedLineWithItsEndsAndUndoRemovesIt
     };
     for (const Fall &c : faelle) {
         neu();
+        // the tool start takes the line ends from the palette
+        starten(c.code);
         linienanfang = 4;
         linienende = 7;
-        starten(c.code);
         const std::int8_t schritt = aktuellerundoschritt;
         klicks({c.a, c.b});
         ASSERT_EQ(objektanzahl, 1) << c.name;
@@ -261,11 +262,11 @@ TEST_F(Linienwerkzeuge, AxisLineOnATurnedCoordinateSystemFollowsTheNearestAxis)
 
 TEST_F(Linienwerkzeuge, RectangleInEachCreationForm)
 {
-    linienanfang = 4; // figure lines carry no line ends
     const Strecke seiten[] = {{100, 100, 300, 100}, {300, 100, 300, 200}, {300, 200, 100, 200}, {100, 200, 100, 100}};
 
     erzeugenals = 0; // "Liniengruppe"
     starten(3);
+    linienanfang = 4; // figure lines carry no line ends
     klicks({{100, 100}, {300, 200}});
     ASSERT_EQ(objektanzahl, 6);
     EXPECT_EQ(getobjekttyp(1), 8);
@@ -285,6 +286,7 @@ TEST_F(Linienwerkzeuge, RectangleInEachCreationForm)
     neu();
     erzeugenals = 1; // "Polygonzug": the first corner repeated at the end
     starten(3);
+    linienanfang = 4; // figure lines carry no line ends
     klicks({{100, 100}, {300, 200}});
     ASSERT_EQ(objektanzahl, 1);
     ASSERT_EQ(getobjekttyp(1), 3);
@@ -298,6 +300,7 @@ TEST_F(Linienwerkzeuge, RectangleInEachCreationForm)
     neu();
     erzeugenals = 2; // "Linien": neither grouped nor selected
     starten(3);
+    linienanfang = 4; // figure lines carry no line ends
     klicks({{100, 100}, {300, 200}});
     ASSERT_EQ(objektanzahl, 4);
     for (int i = 0; i < 4; ++i)
@@ -372,9 +375,10 @@ TEST_F(Linienwerkzeuge, ClosedFiguresHaveTheirCorners)
 
 TEST_F(Linienwerkzeuge, CrossesAreTwoLinesWithLineEnds)
 {
+    // the tool start takes the line ends from the palette
+    starten(43);
     linienanfang = 3;
     linienende = 5;
-    starten(43);
     klicks({{400, 400}, {450, 370}});
     ASSERT_EQ(objektanzahl, 2);
     erwartelinie(1, {450, 400, 350, 400}, "by centre, horizontal arm");
@@ -456,9 +460,10 @@ namespace {
 
 TEST_F(Linienwerkzeuge, PolygonChainEndsOnTheRightButtonWithoutItsPosition)
 {
+    // the tool start takes the line ends from the palette
+    starten(8);
     linienanfang = 3;
     linienende = 5;
-    starten(8);
     klicks({{100, 100}, {200, 100}, {200, 200}});
     EXPECT_EQ(objektanzahl, 0); // nothing before the chain is finished
     EXPECT_EQ(eingabeschritt2, 1);
@@ -477,9 +482,10 @@ TEST_F(Linienwerkzeuge, PolygonChainEndsOnTheRightButtonWithoutItsPosition)
 
     neu();
     erzeugenals = 1;
+    // the tool start takes the line ends from the palette
+    starten(8);
     linienanfang = 3;
     linienende = 5;
-    starten(8);
     klicks({{100, 100}, {200, 100}, {200, 200}});
     klick({400, 400}, Qt::RightButton);
     ASSERT_EQ(objektanzahl, 1);
