@@ -96,6 +96,9 @@ public:
     void pfeilaktiv();
     void funktionaus();
     void ToolButton110Click(); // starts the dimension palette's remembered tool again
+    void Auswahlumkehren1Click();
+    void ToolButton124Click(); // "Nach vorne bringen" of the editing palette
+    void ToolButton134Click(); // "Nach hinten bringen"
     QToolButton *werkzeugknopf(const QString &name) const;
 
     // Commands beside the view switches (hauptbefehle.cpp).

@@ -9,7 +9,9 @@
 #include "core/werkzeugereignisse.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/auswahlhaken.h"
+#include "edit/auswahlkategorien.h"
 #include "edit/bereich.h"
+#include "edit/reihenfolge.h"
 #include "interaction/flaechenereignisse.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/tastatur.h"
@@ -488,6 +490,23 @@ void TFenster::werkzeugleistenerstellen()
         });
     }
 
+    // Drawing order of the selection, beside the editing tools.
+    if (QToolBar *pfeil = findChild<QToolBar *>(QStringLiteral("ToolBar_pfeil"))) {
+        struct Ordnung { const char *name, *hinweis, *text; void (TFenster::*klick)(); };
+        const Ordnung ordnung[] = {
+            {"toolbutton124", "Nach vorne bringen", "Vo", &TFenster::ToolButton124Click},
+            {"Toolbutton134", "Nach hinten bringen", "Hi", &TFenster::ToolButton134Click},
+        };
+        for (const Ordnung &o : ordnung) {
+            auto *b = new QToolButton(pfeil);
+            b->setObjectName(QString::fromLatin1(o.name));
+            b->setToolTip(QString::fromUtf8(o.hinweis));
+            b->setText(QString::fromLatin1(o.text));
+            pfeil->addWidget(b);
+            connect(b, &QToolButton::clicked, this, o.klick);
+        }
+    }
+
     // Menu commands that start a tool.
     auto befehl = [this](const char *menue, const char *name, const char *titel, std::function<void()> tun) {
         QAction *a = hauptmenue(QString::fromLatin1(menue))->addAction(QString::fromUtf8(titel));
@@ -505,6 +524,7 @@ void TFenster::werkzeugleistenerstellen()
     befehl("Bearbeiten1", "MitKopie1", "&Mit Kopie", [] { werkzeug = 602; ::startparameter(); });
     befehl("Bearbeiten1", "Radial1", "&Radial...", [] { werkzeug = 604; werkzeug = 100; });
     befehl("Bearbeiten1", "Rotieren2", "R&otation...", [] { werkzeug = 605; werkzeug = 100; });
+    befehl("Auswahl1", "Auswahlumkehren1", "Auswahl &umkehren", [this] { Auswahlumkehren1Click(); });
     befehl("Auswahl1", "Farbesuchen1", "Farbe aus&wählen", [] { werkzeug = 0; werkzeug = 130; ::startparameter(); });
     befehl("Auswahl1", "Eigenschaftsuchen1", "&Eigenschaften auswählen ", [this] {
         werkzeug = 0;
@@ -695,6 +715,37 @@ void TFenster::ToolButton110Click()
     werkzeug = static_cast<std::uint16_t>(vorigeswerkzeug);
     ::startparameter();
 }
+
+void TFenster::Auswahlumkehren1Click()
+{
+    auswahlumkehren();
+    bereichberechnen();
+    oberflaechendienste().objektpunkteloeschen();
+    bereichsrefresh = 0;
+    Figurzeichnen();
+    ::rahmenzeichnen();
+    ::pfeilaktiv();
+}
+
+namespace {
+
+// The order buttons end a pending transform before they reorder.
+void ordnen(TFenster *f, const char *knopf, void (*befehl)())
+{
+    if (f->kontexthilfeaktiv()) {
+        QToolButton *b = f->findChild<QToolButton *>(QString::fromLatin1(knopf));
+        f->hilfezeigen(b ? b->property("tag").toInt() : 0);
+        return;
+    }
+    if (werkzeug == 600 || werkzeug == 608 || werkzeug == 609 || werkzeug == 610)
+        oberflaechendienste().transformabbrechen();
+    befehl();
+}
+
+} // namespace
+
+void TFenster::ToolButton124Click() { ordnen(this, "toolbutton124", &nachvornebringenbefehl); }
+void TFenster::ToolButton134Click() { ordnen(this, "Toolbutton134", &nachhintenbringenbefehl); }
 
 void TFenster::startparameter() { ::startparameter(); }
 void TFenster::clr() { ::clr(); }

@@ -299,3 +299,17 @@ void Timer5Timer()
     }
     schnellerrefresh = schnell;
 }
+
+void mitwerkzeugcode(std::uint16_t code, const std::function<void()> &anwenden)
+{
+    const std::uint16_t vorher = werkzeug;
+    werkzeug = code;
+    try {
+        if (anwenden)
+            anwenden();
+    } catch (...) {
+        werkzeug = vorher;
+        throw;
+    }
+    werkzeug = vorher;
+}

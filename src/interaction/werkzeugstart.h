@@ -3,6 +3,7 @@
 // one object onto the surface, the selection blink, and making the arrow tool current. These
 // are the main window's operations `TFenster.startparameter`, `TFenster.clr` and so on.
 #include <cstdint>
+#include <functional>
 
 void startparameter();
 void clr();
@@ -21,3 +22,7 @@ void Timer5Timer();
 void gummibandvergessen();
 // The tick count of the integrity check (absolute milliseconds).
 std::int64_t werkzeugtick();
+// Runs anwenden under a passing tool code (901 colour, 902 pen or line style, 120 a dropped
+// fill, 143 a selection by type) and puts the previous code back after it, also when it throws.
+// No tool starts: the code only tells the setters which rules apply.
+void mitwerkzeugcode(std::uint16_t code, const std::function<void()> &anwenden);
