@@ -18,12 +18,17 @@
 #include "interaction/flaechenereignisse.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/varianten.h"
+#include "interaction/werkzeugstart.h"
 #include "interaction/werkzeugtabelle.h"
+#include "core/geometriezugriff.h"
+#include "edit/auswahlaufheben.h"
+#include "core/undo.h"
 #include "platform/registrierung.h"
 #include "platform/testdialoge.h"
 #include "render/zeichenflaeche.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QSlider>
@@ -110,6 +115,15 @@ struct Werkzeugprobe : ::testing::Test {
         return b;
     }
     Zeichenflaeche *flaeche() { return f->zeichenflaeche(); }
+    // A present line (stamped with a step of its own) from surface pixel x to x + 40.
+    std::int32_t linie(int x)
+    {
+        undoschritt();
+        linieerzeugen(0, 0, x, 10, x + 40, 50, 0);
+        seterzeugungsschritt(objektanzahl, aktuellerundoschritt);
+        setloeschschritt(objektanzahl, 0);
+        return objektanzahl;
+    }
     // Whether a palette control shows on its bar (the bar itself may be hidden).
     bool zeigt(const char *name)
     {
@@ -519,6 +533,89 @@ TEST_F(Werkzeugprobe, EscFinishesAPolygonChainAndEndsAnArrowDragForGood)
     EXPECT_EQ(eingabeschritt2, 0);
     maus(QEvent::MouseButtonRelease, Qt::LeftButton, {90, 80}, 10);
     EXPECT_EQ(aufrufe, std::vector<std::string>{"pfeilklick1 100 60,60"});
+}
+
+TEST_F(Werkzeugprobe, InvertingTheSelectionMakesTheArrowToolCurrent)
+{
+    const std::int32_t erste = linie(10);
+    const std::int32_t zweite = linie(20);
+    setmarkiert(erste, 1);
+    auswahlvorhanden = 1;
+    QTest::mouseClick(knopf("ToolButton20"), Qt::LeftButton);
+    QAction *umkehren = f->aktion(QStringLiteral("Auswahlumkehren1"));
+    ASSERT_NE(umkehren, nullptr);
+    EXPECT_EQ(umkehren->text(), QStringLiteral("Auswahl &umkehren"));
+    umkehren->trigger();
+    EXPECT_EQ(getmarkiert(erste), 0);
+    EXPECT_EQ(getmarkiert(zweite), 1);
+    EXPECT_EQ(auswahlvorhanden, 1);
+    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(sichtbarepalette, QStringLiteral("pfeilpanel"));
+}
+
+TEST_F(Werkzeugprobe, TheOrderButtonsMoveTheSelectionInTheDrawingOrder)
+{
+    for (int x : {10, 20, 30})
+        linie(x);
+    // The left ends of the present lines in drawing order (the undo snapshot keeps old copies).
+    auto reihe = [] {
+        std::vector<int> r;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+            const std::int8_t weg = getloeschschritt(p);
+            if (getobjekttyp(p) != 1 || !objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt)
+                || (weg >= 1 && weg <= aktuellerundoschritt))
+                continue;
+            double a = 0, b = 0, c = 0, d = 0;
+            getlinie(p, a, b, c, d);
+            r.push_back(int(std::lround(a)));
+        }
+        return r;
+    };
+    const std::vector<int> vorher = reihe();
+    ASSERT_EQ(vorher.size(), 3u);
+    QTest::mouseClick(knopf("Toolbutton158"), Qt::LeftButton);
+    auswahlaufheben();
+    setmarkiert(1, 1);
+    auswahlvorhanden = 1;
+    QTest::mouseClick(knopf("toolbutton124"), Qt::LeftButton); // to the front: drawn last
+    EXPECT_EQ(reihe(), (std::vector<int>{vorher[1], vorher[2], vorher[0]}));
+    QTest::mouseClick(knopf("Toolbutton134"), Qt::LeftButton); // the still selected line back again
+    EXPECT_EQ(reihe(), vorher);
+
+    // In help mode the button shows its topic and leaves the order alone.
+    f->hilfeknopf()->setChecked(true);
+    QTest::mouseClick(knopf("toolbutton124"), Qt::LeftButton);
+    f->hilfeknopf()->setChecked(false);
+    EXPECT_EQ(reihe(), vorher);
+}
+
+TEST_F(Werkzeugprobe, TheNumericEntryButtonTogglesTheCoordinatePanel)
+{
+    QToolButton *b = knopf("ToolButton83");
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(knopf("ToolButton20"), Qt::LeftButton);
+    altepositionx = altepositiony = 5;
+    mausbewegungsperre = 0;
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_TRUE(b->isChecked());
+    EXPECT_DOUBLE_EQ(altepositionx, -1.0);
+    EXPECT_EQ(mausbewegungsperre, 1);
+    koordinateneingabeaktiv = 1;
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_FALSE(b->isChecked());
+    EXPECT_EQ(koordinateneingabeaktiv, 0);
+}
+
+TEST(Werkzeugcode, APassingCodeIsPutBackAfterTheSetterAlsoWhenItThrows)
+{
+    werkzeug = 8;
+    std::uint16_t waehrend = 0;
+    mitwerkzeugcode(901, [&] { waehrend = werkzeug; });
+    EXPECT_EQ(waehrend, 901);
+    EXPECT_EQ(werkzeug, 8);
+    EXPECT_THROW(mitwerkzeugcode(902, [] { throw 1; }), int);
+    EXPECT_EQ(werkzeug, 8);
+    werkzeug = 0;
 }
 
 } // namespace
