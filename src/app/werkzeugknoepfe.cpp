@@ -145,7 +145,7 @@ std::vector<Knopf> knoepfe()
         {"ToolButton126", "Bézierkurve", "Flaechen1panel", 34, nullptr, nullptr, Punktleeren, nullptr},
         {"ToolButton127", "Spline ", "Flaechen1panel", 35, "RadioGroup18", liste({35, 35}, 35), NurSelbst | Punktleeren,
          [] { flaechenspline = std::uint8_t(std::max(0, variantenindex("RadioGroup18"))); }},
-        {"ToolButton112", "Vieleck", "Flaechen1panel", 37, "RadioGroup4", liste({37, 37, 37}, 37), NurSelbst, nullptr},
+        {"ToolButton112", "Vieleck", "Flaechen1panel", 37, "RadioGroup4", liste({37, 37, 37}, 37), 0, nullptr},
         {"ToolButton114", "Kreissegment durch drei Punkte", "Flaechen1panel", 38, nullptr, nullptr, 0, nullptr},
         {"ToolButton31", "Stern", "Flaechen1panel", 48, nullptr, nullptr, Punktleeren, nullptr},
         {"ToolButton29", "Parallelogramm", "Flaechen1panel", 49, nullptr, nullptr, Punktleeren, nullptr},
@@ -299,6 +299,25 @@ std::vector<Knopf> knoepfe()
     return k;
 }
 
+// A control placed on a tool bar shows and hides through its action.
+void steuerungzeigen(QWidget *w, bool an)
+{
+    if (!w)
+        return;
+    if (auto *t = qobject_cast<QToolBar *>(w->parentWidget()))
+        for (QAction *a : t->actions())
+            if (t->widgetForAction(a) == w) {
+                a->setVisible(an);
+                return;
+            }
+    w->setVisible(an);
+}
+
+void steuerungzeigen(TFenster *f, const char *name, bool an)
+{
+    steuerungzeigen(f->findChild<QWidget *>(QString::fromLatin1(name)), an);
+}
+
 Mausereignis mausereignis(QObject *sender, QMouseEvent *e)
 {
     Mausereignis m;
@@ -360,8 +379,29 @@ void TFenster::werkzeugknopf(int nummer, QObject *sender)
         ::startparameter();
         auswahlbehalten = 0;
     }
-    if (qstrcmp(k.panel, "Nullpunktpanel") == 0 && oberflaechendienste().koordinatenpanelsichtbar())
-        oberflaechendienste().koordinatenpanelinit();
+    if (qstrcmp(k.name, "SpeedButton58") == 0) {
+        // The pixel fill works without a selection and shows its own option.
+        if (auswahlhaken.bereichsfunktioneninaktiv)
+            auswahlhaken.bereichsfunktioneninaktiv();
+        steuerungzeigen(this, "Parameterpanel", false);
+        steuerungzeigen(this, "Pfeiltransparenzpanel", false);
+        steuerungzeigen(this, "CheckBox16", true);
+    }
+    if (qstrcmp(k.panel, "Nullpunktpanel") == 0) {
+        // Only the two rotation buttons show the angle field, each under its own hint.
+        const bool drehen = k.code == 135;
+        steuerungzeigen(this, "kdrehpanel", drehen);
+        steuerungzeigen(this, "FSpinEdit4", drehen);
+        if (QToolBar *t = findChild<QToolBar *>(QStringLiteral("ToolBar11_nullpunkt")))
+            for (QToolButton *b : t->findChildren<QToolButton *>())
+                if (b->objectName().startsWith(QStringLiteral("kdreh")))
+                    steuerungzeigen(b, drehen);
+        if (QWidget *winkel = findChild<QWidget *>(QStringLiteral("FSpinEdit4")); winkel && drehen)
+            winkel->setToolTip(qstrcmp(k.name, "ToolButton107") == 0 ? QStringLiteral("Koordinatenwinkel")
+                                                                     : QStringLiteral("Koordinaten- und Rasterwinkel"));
+        if (oberflaechendienste().koordinatenpanelsichtbar())
+            oberflaechendienste().koordinatenpanelinit();
+    }
     if (const Palette *p = palettevon(k.panel); p && p->speicher)
         *p->speicher = werkzeug;
     // The button's own variant group shows, the other groups of its palette hide.

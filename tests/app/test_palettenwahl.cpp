@@ -433,7 +433,7 @@ TEST_F(Palettenprobe, LeavingACountFieldChecksTheGuideRatio)
     verhaeltnis->setText(QStringLiteral("250000"));
     anzahl->setFocus();
     QApplication::processEvents();
-    kind<QLineEdit>("FSpinEdit1")->setFocus();
+    verhaeltnis->setFocus(); // the angle field is hidden for this tool
     QApplication::processEvents();
     EXPECT_EQ(hilfslinienteilung, 100000);
     EXPECT_EQ(feldeingabeaktiv, 1);

@@ -606,6 +606,45 @@ TEST_F(Werkzeugprobe, TheNumericEntryButtonTogglesTheCoordinatePanel)
     EXPECT_EQ(koordinateneingabeaktiv, 0);
 }
 
+TEST_F(Werkzeugprobe, AVariantChangeStartsTheToolOnlyWhereTheButtonSaysSo)
+{
+    struct Fall { const char *knopf; const char *gruppe; bool startet; };
+    const Fall faelle[] = {
+        {"ToolButton63", "RadioGroup13", false}, {"ToolButton112", "RadioGroup4", true},
+        {"ToolButton68", "RadioGroup16", true},  {"ToolButton119", "RadioGroup12", false},
+        {"ToolButton180", "RadioGroup20", true},
+    };
+    for (const Fall &c : faelle) {
+        QTest::mouseClick(knopf(c.knopf), Qt::LeftButton);
+        eingabeschritt1 = 0;
+        eingabeschritt2 = 1;
+        Variantengruppe *g = variantengruppe(QString::fromLatin1(c.gruppe));
+        ASSERT_TRUE(g && g->klick) << c.gruppe;
+        g->klick();
+        EXPECT_EQ(eingabeschritt1 == 1, c.startet) << c.knopf;
+        ersterschritt();
+    }
+}
+
+TEST_F(Werkzeugprobe, OnlyTheRotationButtonsOfTheOriginPaletteShowTheAngleField)
+{
+    QWidget *winkel = f->findChild<QWidget *>(QStringLiteral("FSpinEdit4"));
+    ASSERT_NE(winkel, nullptr);
+    struct Fall { const char *knopf; bool zeigt; const char *hinweis; };
+    const Fall faelle[] = {
+        {"ToolButton107", true, "Koordinatenwinkel"}, {"ToolButton105", false, nullptr},
+        {"ToolButton111", true, "Koordinaten- und Rasterwinkel"}, {"ToolButton109", false, nullptr},
+    };
+    for (const Fall &c : faelle) {
+        QTest::mouseClick(knopf(c.knopf), Qt::LeftButton);
+        EXPECT_EQ(zeigt("kdrehpanel"), c.zeigt) << c.knopf;
+        EXPECT_EQ(zeigt("FSpinEdit4"), c.zeigt) << c.knopf;
+        if (c.hinweis) {
+            EXPECT_EQ(winkel->toolTip(), QString::fromUtf8(c.hinweis)) << c.knopf;
+        }
+    }
+}
+
 TEST(Werkzeugcode, APassingCodeIsPutBackAfterTheSetterAlsoWhenItThrows)
 {
     werkzeug = 8;
