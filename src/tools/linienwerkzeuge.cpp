@@ -706,13 +706,12 @@ void radienberechnen(double x, double y)
     }
 }
 
+// The angle of (x, y) seen from the centre; for the elliptic arcs winkelansicht itself measures it
+// on the ellipse (the y difference scaled by radiusx / radiusy).
 double bogenwinkel(double x, double y)
 {
     float a = 0;
-    if (elliptisch() && radiusy != 0)
-        winkelansicht(punkt1x, punkt1y, punkt1x + (x - punkt1x), punkt1y + (y - punkt1y) * radiusx / radiusy, a);
-    else
-        winkelansicht(punkt1x, punkt1y, x, y, a);
+    winkelansicht(punkt1x, punkt1y, x, y, a);
     return a;
 }
 

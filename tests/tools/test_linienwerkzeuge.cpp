@@ -373,6 +373,90 @@ TEST_F(Linienwerkzeuge, ClosedFiguresHaveTheirCorners)
     }
 }
 
+TEST_F(Linienwerkzeuge, FiguresOnATurnedCoordinateSystemFollowItsAxes)
+{
+    // With the axes turned by 45 degrees the sides run along the diagonals of the surface.
+    struct Eckfall {
+        const char *name;
+        std::uint16_t code;
+        std::vector<QPoint> klicks;
+        std::vector<QPointF> soll;
+    };
+    const Eckfall eckfaelle[] = {
+        {"rectangle by two corners", 3, {{100, 100}, {300, 100}}, {{100, 100}, {200, 200}, {300, 100}, {200, 0}}},
+        {"rectangle by centre and corner", 47, {{400, 400}, {500, 400}},
+         {{300, 400}, {400, 500}, {500, 400}, {400, 300}}},
+    };
+    for (const Eckfall &c : eckfaelle) {
+        neu();
+        drehwinkel = 45;
+        erzeugenals = 1;
+        starten(c.code);
+        klicks({c.klicks[0], c.klicks[1]});
+        ASSERT_EQ(objektanzahl, 1) << c.name;
+        const std::vector<QPointF> ist = ecken(1);
+        ASSERT_EQ(ist.size(), c.soll.size()) << c.name;
+        for (std::size_t i = 0; i < ist.size(); ++i) {
+            EXPECT_NEAR(ist[i].x(), c.soll[i].x(), 1e-3) << c.name << " corner " << i;
+            EXPECT_NEAR(ist[i].y(), c.soll[i].y(), 1e-3) << c.name << " corner " << i;
+        }
+    }
+
+    struct Linienfall {
+        const char *name;
+        std::uint16_t code;
+        std::uint8_t hilfsgeraden;
+        std::vector<QPoint> klicks;
+        std::vector<Strecke> soll;
+    };
+    const Linienfall linienfaelle[] = {
+        {"line cross by centre", 43, 0, {{400, 400}, {500, 400}}, {{450, 450, 350, 350}, {450, 350, 350, 450}}},
+        {"guide segment along the turned x axis", 800, 0, {{300, 300}, {400, 300}}, {{300, 300, 350, 250}}},
+    };
+    for (const Linienfall &c : linienfaelle) {
+        neu();
+        drehwinkel = 45;
+        rechtecktyp = c.hilfsgeraden;
+        starten(c.code);
+        klicks({c.klicks[0], c.klicks[1]});
+        ASSERT_EQ(objektanzahl, std::int32_t(c.soll.size())) << c.name;
+        for (std::size_t i = 0; i < c.soll.size(); ++i) {
+            double x1, y1, x2, y2;
+            getlinie(std::int32_t(i + 1), x1, y1, x2, y2);
+            const Strecke &e = c.soll[i];
+            EXPECT_NEAR(x1, sx(e.x1), 1e-3) << c.name << " " << i;
+            EXPECT_NEAR(y1, sy(e.y1), 1e-3) << c.name << " " << i;
+            EXPECT_NEAR(x2, sx(e.x2), 1e-3) << c.name << " " << i;
+            EXPECT_NEAR(y2, sy(e.y2), 1e-3) << c.name << " " << i;
+        }
+    }
+    rechtecktyp = 1;
+
+    // Circles and ellipses take the turn as their rotation; the ellipse's radii are measured
+    // along the turned axes.
+    const double r = 50 * std::sqrt(2.0);
+    struct Bogenfall {
+        const char *name;
+        std::uint16_t code;
+        double rx, ry;
+    };
+    for (const Bogenfall &c : {Bogenfall{"circle by centre", 2, 100, 100}, Bogenfall{"ellipse by centre", 4, r, r}}) {
+        neu();
+        drehwinkel = 45;
+        starten(c.code);
+        klicks({{400, 400}, {500, 400}});
+        ASSERT_EQ(objektanzahl, 1) << c.name;
+        double mx, my, rx, ry;
+        float st, en, d;
+        getbogen(1, mx, my, rx, ry, st, en, d);
+        EXPECT_NEAR(mx, sx(400), 1e-6) << c.name;
+        EXPECT_NEAR(rx, c.rx * kZoom, 1e-3) << c.name;
+        EXPECT_NEAR(ry, c.ry * kZoom, 1e-3) << c.name;
+        EXPECT_FLOAT_EQ(d, 45) << c.name;
+    }
+    drehwinkel = 0;
+}
+
 TEST_F(Linienwerkzeuge, CrossesAreTwoLinesWithLineEnds)
 {
     // the tool start takes the line ends from the palette
@@ -417,6 +501,9 @@ TEST_F(Linienwerkzeuge, CirclesArcsAndEllipses)
         {"arc clockwise is stored the other way round", 11, {{400, 400}, {500, 400}, {500, 300}, {500, 500}},
          {400, 400, 100, 100, -45, 45, 0}},
         {"elliptic arc", 6, {{400, 400}, {500, 450}, {500, 400}, {400, 300}}, {400, 400, 100, 50, 0, 90, 0}},
+        // The end angle is measured on the ellipse: the y difference counts twice here.
+        {"elliptic arc clockwise", 12, {{400, 400}, {500, 450}, {500, 400}, {500, 500}},
+         {400, 400, 100, 50, -63.43495, 0, 0}},
         {"arc through three points", 14, {{300, 400}, {400, 300}, {500, 400}}, {400, 400, 100, 100, 0, 180, 0}},
         {"ellipse by axis and side point", 29, {{400, 400}, {400, 300}, {450, 350}}, {400, 400, 100, 50, 0, 360, 90}},
     };
