@@ -129,7 +129,13 @@ void splinelinie(int n)
     if (!c)
         return;
     const Vorschaumodus v;
+    // The renderer draws at most 1000 points and repeats the last one behind them, which in a
+    // longer chain is a clicked point: it is put back.
+    const int hinter = std::min(n, 1000) + 1;
+    const double hx = punktex[hinter], hy = punktey[hinter];
     kurvezeichnen(*c, n, 3, aktuellerstift, 1, primaerfarbe, QString(), 0, 0, 0, linienspline);
+    punktex[hinter] = hx;
+    punktey[hinter] = hy;
 }
 
 void kreislinie(double mx, double my, double rx, double ry)

@@ -619,6 +619,25 @@ TEST_F(Linienwerkzeuge, AChainStopsTakingPointsWhereTheBuffersWouldOverflow)
     EXPECT_EQ(polygonholen(1), 32767);
 }
 
+TEST_F(Linienwerkzeuge, TheRubberBandOfALongSplineKeepsItsClickedPoints)
+{
+    // More points than the renderer draws at once.
+    starten(25);
+    klick({100, 100});
+    for (int i = 2; i <= 1200; ++i) {
+        punktex[i] = 100 + i % 200;
+        punktey[i] = 100 + (i / 200) * 20;
+    }
+    punktanzahl = 1200;
+    QTest::mouseMove(flaeche(), QPoint(500, 500));
+    QTest::mouseMove(flaeche(), QPoint(520, 480));
+    klick({520, 480}, Qt::RightButton);
+    ASSERT_EQ(objektanzahl, 1);
+    ASSERT_EQ(polygonholen(1), 1201);
+    EXPECT_NEAR(punktex[1001], sx(100 + 1001 % 200), 1e-6);
+    EXPECT_NEAR(punktey[1001], sy(100 + (1001 / 200) * 20), 1e-6);
+}
+
 TEST_F(Linienwerkzeuge, SplineTakesTheRightClickPositionAsItsLastPoint)
 {
     linienspline = 1;
