@@ -11,6 +11,8 @@
 #include "core/undo.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
+#include "edit/auswahlattribute.h"
+#include "edit/auswahlhaken.h"
 #include "edit/bereich.h"
 #include "edit/auswahlzustand.h"
 #include "edit/drehen.h"
@@ -24,6 +26,7 @@
 #include "interaction/varianten.h"
 #include "interaction/werkzeugstart.h"
 #include "layers/ebenen.h"
+#include "platform/dialoge.h"
 #include "render/eingabewidgets.h"
 #include "render/fspin.h"
 #include "render/renderzustand.h"
@@ -32,6 +35,7 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -901,6 +905,65 @@ void SpeedButton30Click(QObject *sender)
     schliessen(t().Spiegelnpanel, sender);
 }
 
+// ---------------------------------------------------------------- background of hatched polygons
+
+void CheckBox24Click()
+{
+    QCheckBox *b = t().CheckBox24;
+    b->setTristate(false);
+    auswahlhintergrundsetzen(b->checkState() == Qt::Checked ? 1 : 0);
+    t().f->Figurzeichnen();
+}
+
+void hfpanel2Click()
+{
+    QToolButton *b = t().hfpanel2;
+    const bool ohnefarbe = b->property("farbe").isNull();
+    const zd::Farbe start = ohnefarbe ? zd::Farbe(0) : zd::Farbe(b->property("farbe").toUInt());
+    const std::optional<zd::Farbe> farbe = zd::dialoge().farbe(start);
+    if (!farbe)
+        return;
+    hintergrundfarbezeigen(b, *farbe);
+    auswahlhintergrundfarbesetzen(std::int32_t(*farbe));
+    t().f->Figurzeichnen();
+}
+
+void hintergrundsteuerungenzeigen()
+{
+    Transformpanele &p = t();
+    if (!p.CheckBox24)
+        return;
+    p.CheckBox24->setTristate(true);
+    p.CheckBox24->setCheckState(Qt::PartiallyChecked);
+    p.hfpanel2->setProperty("farbe", QVariant());
+    p.hfpanel2->setText(QStringLiteral("X"));
+    p.hfpanel2->setStyleSheet(QString());
+    panelzeigen(p.CheckBox24, true);
+    panelzeigen(p.hfpanel2, true);
+}
+
+void hintergrundfarbezeigen(QToolButton *b, zd::Farbe farbe)
+{
+    b->setProperty("farbe", uint(farbe));
+    b->setText(QString());
+    b->setStyleSheet(QStringLiteral("background-color: %1").arg(QColor(zd::rotAnteil(farbe), zd::gruenAnteil(farbe), zd::blauAnteil(farbe)).name()));
+}
+
+// ---------------------------------------------------------------- menu commands
+
+void UmMittelpunktzentriert1Click()
+{
+    TFenster *f = t().f;
+    if (f->hilfeimmenue(1))
+        return;
+    undosicherung();
+    markierteausrichten(5);
+    bereichberechnen();
+    markierteausrichten(6);
+    bereichberechnen();
+    f->Figurzeichnen();
+}
+
 // ---------------------------------------------------------------- the panels' controls
 
 namespace {
@@ -1122,9 +1185,36 @@ void transformpaneleerstellen(TFenster *f)
     QObject::connect(p.SpeedButton29, &QToolButton::clicked, f, [] { SpeedButton29Click(); });
     QObject::connect(p.SpeedButton30, &QToolButton::clicked, f, [b = p.SpeedButton30] { SpeedButton30Click(b); });
 
+    // background of the selected hatched polygons; shown by the selection commands
+    p.CheckBox24 = new QCheckBox(QStringLiteral("Mit Hintergrund"), leiste);
+    p.CheckBox24->setObjectName(QStringLiteral("CheckBox24"));
+    p.CheckBox24->setToolTip(QStringLiteral("Hintergrund bei schraffierten Polygonen "));
+    leiste->addWidget(p.CheckBox24);
+    panelzeigen(p.CheckBox24, false);
+    p.hfpanel2 = new QToolButton(leiste);
+    p.hfpanel2->setObjectName(QStringLiteral("hfpanel2"));
+    p.hfpanel2->setToolTip(QStringLiteral("Hintergrundfarbe"));
+    p.hfpanel2->setText(QStringLiteral("X"));
+    leiste->addWidget(p.hfpanel2);
+    panelzeigen(p.hfpanel2, false);
+    QObject::connect(p.CheckBox24, &QCheckBox::clicked, f, [] { CheckBox24Click(); });
+    QObject::connect(p.hfpanel2, &QToolButton::clicked, f, [] { hfpanel2Click(); });
+    if (!auswahlhaken.bereichsfunktionenaktiv)
+        auswahlhaken.bereichsfunktionenaktiv = [] { hintergrundsteuerungenzeigen(); };
+
+    if (QMenu *m = f->hauptmenue(QStringLiteral("Bearbeiten1"))) {
+        QAction *drehen = m->addAction(QStringLiteral("&Drehen"));
+        drehen->setObjectName(QStringLiteral("Drehen1"));
+        QObject::connect(drehen, &QAction::triggered, f, [] { Drehen1Click(); });
+        QAction *zentriert = m->addAction(QStringLiteral("Um den &Mittelpunkt zentriert"));
+        zentriert->setObjectName(QStringLiteral("UmMittelpunktzentriert1"));
+        QObject::connect(zentriert, &QAction::triggered, f, [] { UmMittelpunktzentriert1Click(); });
+    }
+
     oberflaechendienste().transformabbrechen = [] { return transformabbrechen(nullptr); };
     QObject::connect(f, &QObject::destroyed, [] {
         transformpanele() = Transformpanele{};
+        auswahlhaken.bereichsfunktionenaktiv = nullptr;
         oberflaechendienste().transformabbrechen = [] { return false; };
     });
 }

@@ -64,6 +64,9 @@ struct Transformpanele {
     QToolButton *SpeedButton29 = nullptr, *SpeedButton30 = nullptr;
     QCheckBox *CheckBox8 = nullptr;
     Bezugswahl *Image17 = nullptr;
+    // background of hatched polygons
+    QCheckBox *CheckBox24 = nullptr; // "Mit Hintergrund"
+    QToolButton *hfpanel2 = nullptr; // its colour; caption "X" while it has none
 };
 Transformpanele &transformpanele();
 
@@ -115,3 +118,12 @@ void SpeedButton30Click(QObject *sender);
 // The pickers.
 void Image15MouseDown(int X, int Y);
 void Image16MouseDown(int X, int Y);
+
+// "Mit Hintergrund" set or removed on the selected hatched polygons; its colour chosen.
+void CheckBox24Click();
+void hfpanel2Click();
+// What a new selection shows of them: the box undecided, the colour panel without colour.
+void hintergrundsteuerungenzeigen();
+void hintergrundfarbezeigen(QToolButton *b, std::uint32_t farbe);
+// Menu "Um den &Mittelpunkt zentriert": the selection centred on its extents, one undo step.
+void UmMittelpunktzentriert1Click();

@@ -5,6 +5,7 @@
 #include "app/fenster.h"
 #include "app/koordinatenpanelanbindung.h"
 #include "app/transformpanele.h"
+#include "core/elemente.h"
 #include "core/erzeuger.h"
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
@@ -38,6 +39,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <cmath>
@@ -481,6 +483,76 @@ TEST_F(Transformprobe, MirrorWithoutAxisChangesNothingAndWithCopyKeepsTheOrigina
     l = linien();
     ASSERT_EQ(l.size(), 1u);
     erwartestrecke(l[0], 10, 50, 110, 70);
+}
+
+TEST_F(Transformprobe, BackgroundBoxAndColourActOnTheSelectedPolygons)
+{
+    punktanzahl = 3;
+    const double ecken[3][2] = {{10, 10}, {50, 10}, {30, 40}};
+    for (int i = 0; i < 3; ++i)
+        punktex[i + 1] = ecken[i][0], punktey[i + 1] = ecken[i][1];
+    undoschritt();
+    const std::int32_t p = polygonerzeugen(inzeichnung, 0, 0);
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    setmarkiert(p, 1);
+    auswahlvorhanden = 1;
+    bereichberechnen(); // the selection shows the box undecided and the colour panel without colour
+    ASSERT_TRUE(panelsichtbar(t->CheckBox24));
+    EXPECT_EQ(t->CheckBox24->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(t->hfpanel2->text(), QStringLiteral("X"));
+    auto polygon = [] {
+        for (std::int32_t q = objektanzahl; q >= 1; --q)
+            if (getobjekttyp(q) == otPolygon && lebt(q))
+                return polygonpool[poolindizes[q]];
+        return polygonpool[0];
+    };
+    t->CheckBox24->click();
+    EXPECT_EQ(t->CheckBox24->checkState(), Qt::Checked);
+    EXPECT_EQ(polygon().hintergrund, 1);
+    t->CheckBox24->click(); // no undecided state any more
+    EXPECT_EQ(t->CheckBox24->checkState(), Qt::Unchecked);
+    EXPECT_EQ(polygon().hintergrund, 0);
+
+    dialoge.farbe(std::nullopt); // cancelled: nothing changes
+    t->hfpanel2->click();
+    EXPECT_EQ(t->hfpanel2->text(), QStringLiteral("X"));
+    EXPECT_EQ(polygon().hintergrundfarbe, 0);
+    dialoge.farbe(std::optional<zd::Farbe>(zd::rgbFarbe(10, 20, 30)));
+    t->hfpanel2->click();
+    EXPECT_EQ(t->hfpanel2->text(), QString());
+    EXPECT_EQ(polygon().hintergrundfarbe, std::int32_t(zd::rgbFarbe(10, 20, 30)));
+}
+
+TEST_F(Transformprobe, CentredOnTheMidpointInOneUndoStep)
+{
+    linie(0, 0, 10, 0);
+    linie(20, 10, 40, 10);
+    const std::int8_t schritt = aktuellerundoschritt;
+    f->aktion(QStringLiteral("UmMittelpunktzentriert1"))->trigger();
+    std::vector<Strecke> l = linien();
+    ASSERT_EQ(l.size(), 2u);
+    erwartestrecke(l[0], 15, 5, 25, 5);
+    erwartestrecke(l[1], 10, 5, 30, 5);
+    EXPECT_EQ(aktuellerundoschritt, schritt + 1);
+    f->Undo1Click();
+    l = linien();
+    ASSERT_EQ(l.size(), 2u);
+    erwartestrecke(l[0], 0, 0, 10, 0);
+    erwartestrecke(l[1], 20, 10, 40, 10);
+}
+
+TEST_F(Transformprobe, RotateFromTheEditMenuShowsTheEditPalette)
+{
+    linie(10, 50, 110, 50);
+    knopf("Toolbutton23")->click(); // the zoom palette
+    ASSERT_FALSE(f->findChild<QToolBar *>(QStringLiteral("ToolBar_pfeil"))->isVisible());
+    f->aktion(QStringLiteral("Drehen1"))->trigger();
+    EXPECT_TRUE(f->findChild<QToolBar *>(QStringLiteral("ToolBar_pfeil"))->isVisible());
+    EXPECT_TRUE(knopf("Toolbutton158")->isChecked());
+    EXPECT_TRUE(knopf("Toolbutton77")->isChecked());
+    EXPECT_EQ(werkzeug, 600);
+    EXPECT_TRUE(panelsichtbar(t->Drehpanel));
+    t->SpeedButton24->click();
 }
 
 TEST(Transformpanelbezug, PickerAreasGiveTheirCodes)
