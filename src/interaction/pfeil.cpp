@@ -30,6 +30,7 @@
 #include "files/einstellungsgruppen.h"
 #include "interaction/auswahlvorschau.h"
 #include "interaction/fangen.h"
+#include "interaction/objektinformation.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/werkzeugstart.h"
 #include "interaction/werkzeugtabelle.h"
@@ -1538,67 +1539,6 @@ void pfeilhandlereinsetzen(Werkzeugmodul &m)
     m.abbruch = pfeilabbruch;
     m.gummibandloeschen = pfeilgummibandloeschen;
     auswahlvorschauanbinden();
-}
-
-Informationsziel informationsziel(std::int32_t p)
-{
-    if (p <= 0 || p > objektanzahl)
-        return {"", nullptr};
-    const std::uint8_t typ = getobjekttyp(p);
-    const std::int16_t stil = getlinienstil(p);
-    const bool hilfsstil = stil >= 50 && stil <= 69;
-    switch (typ) {
-    case 1:
-    case 12: {
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        getlinie(p, x1, y1, x2, y2);
-        if (objektlinienanfang >= 21 && objektlinienanfang <= 35)
-            return {"markerinfozeigen", nullptr};
-        if (hilfsstil)
-            return {"hilfslinieninfozeigen", "linieninformation"};
-        return {"linieninfozeigen", "linieninformation"};
-    }
-    case 2: return hilfsstil ? Informationsziel{"hilfsbogeninfozeigen", "bogeninfo"} : Informationsziel{"bogeninfozeigen", "bogeninfo"};
-    case 3:
-    case 5: return {"polygoninfozeigen", "polygoninfo"};
-    case 4: return {"bezierinfozeigen", "bezierinfo"};
-    case 6: return {"verlaufinfozeigen", nullptr};
-    case 7: return {"bemassunginfozeigen", "vermassung"};
-    case 8: return {"gruppeninfozeigen", "gruppeninfo"};
-    case 16:
-    case 39: return {"bitmapinfozeigen", "bitmapinfo"};
-    case 17: return {"fliesstextbearbeiten", nullptr};
-    case 18: return {"kommentarbearbeiten", nullptr};
-    case 38: return {"metafileinfozeigen", "bitmapinfo"};
-    default: return {"", nullptr};
-    }
-}
-
-void objektinformationzeigen(std::int32_t p)
-{
-    const Informationsziel z = informationsziel(p);
-    const std::string routine = z.routine;
-    if (routine == "fliesstextbearbeiten" || routine == "kommentarbearbeiten") {
-        textobjektposition = p;
-        if (pfeildienste().texteditieren)
-            pfeildienste().texteditieren(p);
-        return;
-    }
-    // the marker and gradient forms live for the whole run and are not built yet
-    if (!z.form || !pfeildienste().informationsformerzeugen || !pfeildienste().informationsformerzeugen(z.form))
-        return;
-    cursorclip(false);
-    if (auswahlvorhanden && routine != "bemassunginfozeigen" && routine != "gruppeninfozeigen")
-        rahmenloeschen();
-    if (routine != "bemassunginfozeigen")
-        vollneuzeichnen();
-    if (pfeildienste().informationsformzeigen)
-        pfeildienste().informationsformzeigen(p);
-    if (routine != "gruppeninfozeigen")
-        auswahlaufheben();
-    vollneuzeichnen();
-    if (routine != "bogeninfozeigen" && routine != "hilfsbogeninfozeigen")
-        mausbewegungsperre = 1;
 }
 
 void naechstesobjektsuchen()

@@ -60,19 +60,11 @@ struct Pfeildienste {
     // then shown modally with the object's list position
     std::function<bool(const char *form)> informationsformerzeugen;
     std::function<void(std::int32_t position)> informationsformzeigen;
-    std::function<void(std::int32_t position)> texteditieren;       // texts and comments                  // the option "Blatt nicht verschieben"          // views and other sheets follow
+    std::function<void(std::int32_t position)> texteditieren;       // texts and comments
+    // the author number stored with the comment at position
+    std::function<std::uint8_t(std::int32_t position)> kommentarautornummer;
 };
 Pfeildienste &pfeildienste();
-
-// Which information routine and on-demand form the double click opens for the object at
-// position (form nullptr: the text editor, or nothing for a routine of that name "").
-struct Informationsziel {
-    const char *routine;
-    const char *form;
-};
-Informationsziel informationsziel(std::int32_t position);
-// Opens the information of the object at position as the double click does.
-void objektinformationzeigen(std::int32_t position);
 
 // "Nächstes Objekt suchen" (F9): selects the next candidate of the last pick alone.
 void naechstesobjektsuchen();

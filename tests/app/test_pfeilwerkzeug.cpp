@@ -12,7 +12,9 @@
 #include "core/objektliste.h"
 #include "core/textzugriff.h"
 #include "core/rounding.h"
+#include "core/objektinfowerte.h"
 #include "core/undo.h"
+#include "core/zeichnungstabellen.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
 #include "edit/auswahlzustand.h"
@@ -21,6 +23,7 @@
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/flaechenereignisse.h"
+#include "interaction/objektinformation.h"
 #include "interaction/pfeil.h"
 #include "platform/registrierung.h"
 #include "platform/testdialoge.h"
@@ -811,4 +814,103 @@ TEST_F(Pfeilprobe, ColourPickTakesTheObjectsOrThePicturesColour)
         for (std::int32_t p = 1; p <= objektanzahl; ++p)
             EXPECT_EQ(getmarkiert(p), 0) << p; // the pick is not left selected
     }
+}
+
+namespace {
+
+// An information form that hands what it sees at its show to a probe and closes at once.
+struct Probeform : QDialog {
+    explicit Probeform(std::function<void()> s) : sehen(std::move(s)) {}
+    void showEvent(QShowEvent *) override
+    {
+        sehen();
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
+    std::function<void()> sehen;
+};
+
+} // namespace
+
+// The double click reads the object into the information values its form takes up; the side
+// ratio of an object without height stays a usable number.
+TEST_F(Pfeilprobe, InformationFormsSeeTheObjectsValues)
+{
+    QStringList geoeffnet;
+    double verhaeltnis = 0, x1 = 0, y2 = 0, rx = 0;
+    const QStringList namen{"linieninformation", "bogeninfo", "bitmapinfo", "gruppeninfo"};
+    for (const QString &n : namen)
+        formfabriksetzen(n, [&, n] {
+            return new Probeform([&, n] {
+                geoeffnet << n;
+                verhaeltnis = seitenverhaeltnis;
+                x1 = punkt1x;
+                y2 = punkt2y;
+                rx = radiusx;
+            });
+        });
+
+    linie(100, 100, 300, 140);
+    doppelklick({200, 120});
+    EXPECT_EQ(geoeffnet, QStringList{"linieninformation"});
+    EXPECT_NEAR(x1, zx(100), 1e-6);
+    EXPECT_NEAR(y2, zy(140), 1e-6);
+
+    kreis(500, 150, 40);
+    doppelklick({540, 150});
+    EXPECT_EQ(geoeffnet.value(1), "bogeninfo");
+    EXPECT_NEAR(rx, zd::roundHalfEven(40 * zoomfaktor * 1e6) / 1e6, 1e-9); // rounded to 6 decimals
+
+    QImage bild(8, 4, QImage::Format_RGB888);
+    bild.fill(Qt::blue);
+    undoschritt();
+    seterzeugungsschritt(bitmaperzeugen(inzeichnung, bild, zx(100), zy(300), zx(200), zy(300), zx(100), zy(400), 0),
+                         aktuellerundoschritt);
+    doppelklick({150, 350});
+    EXPECT_EQ(geoeffnet.value(2), "bitmapinfo");
+    EXPECT_DOUBLE_EQ(verhaeltnis, 2.0); // its pixels, 8 by 4
+
+    // a group of one horizontal line has no height
+    undoschritt();
+    const std::int32_t g = gruppenanfangerzeugen();
+    seterzeugungsschritt(g, aktuellerundoschritt);
+    seterzeugungsschritt(linieerzeugen(inzeichnung, 0, 0, zx(400), zy(400), zx(600), zy(400), 0), aktuellerundoschritt);
+    seterzeugungsschritt(gruppenendeerzeugen(), aktuellerundoschritt);
+    objektinformationzeigen(g);
+    EXPECT_EQ(geoeffnet.value(3), "gruppeninfo");
+    EXPECT_DOUBLE_EQ(verhaeltnis, 1.0);
+    EXPECT_TRUE(std::isfinite(verhaeltnis));
+
+    for (const QString &n : namen)
+        formfabriksetzen(n, nullptr);
+}
+
+// A comment another user wrote is not opened: a message says so.
+TEST_F(Pfeilprobe, AnotherUsersCommentOnlyShowsTheMessage)
+{
+    for (int r = 1; r <= 20; ++r)
+        kommentarautoren[r][0].clear();
+    textzeilen[1] = QStringLiteral("Notiz");
+    undoschritt();
+    const std::int32_t p = kommentarerzeugen(inzeichnung, QStringLiteral("Arial"), 1, zx(200), zy(200), 100,
+                                             10 * zoomfaktor, 0, 0, 0, 0, 0, 0, 0, 100);
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    std::vector<std::int32_t> editiert;
+    pfeildienste().texteditieren = [&](std::int32_t q) { editiert.push_back(q); };
+    struct Fall {
+        std::uint8_t autor; // the comment's author row; the user is the first free row, 1
+        bool offen;
+    };
+    for (const Fall c : {Fall{2, false}, Fall{1, true}}) {
+        SCOPED_TRACE(int(c.autor));
+        pfeildienste().kommentarautornummer = [&](std::int32_t) { return c.autor; };
+        editiert.clear();
+        if (!c.offen)
+            dialoge.knopf(zd::Knopf::Ok);
+        objektinformationzeigen(p);
+        EXPECT_EQ(editiert.size(), c.offen ? 1u : 0u);
+        EXPECT_EQ(dialoge.offen(), 0);
+    }
+    EXPECT_EQ(dialoge.meldungen(), QStringList{"Kommentare andere Benutzer können nicht editiert werden."});
+    pfeildienste().kommentarautornummer = nullptr;
+    pfeildienste().texteditieren = nullptr;
 }
