@@ -560,8 +560,19 @@ void TFenster::werkzeugleistenerstellen()
             tun();
         });
     };
-    befehl("Bearbeiten1", "OhneKopie1", "&Ohne Kopie", [] { werkzeug = 601; ::startparameter(); });
-    befehl("Bearbeiten1", "MitKopie1", "&Mit Kopie", [] { werkzeug = 602; ::startparameter(); });
+    // the axis is drawn on the surface; a single edited object needs its own extents first
+    befehl("Bearbeiten1", "OhneKopie1", "&Ohne Kopie", [] {
+        if (kopierenaktiv == 1)
+            einzelbereichberechnen();
+        werkzeug = 601;
+        ::startparameter();
+    });
+    befehl("Bearbeiten1", "MitKopie1", "&Mit Kopie", [] {
+        if (kopierenaktiv == 1)
+            einzelbereichberechnen();
+        werkzeug = 602;
+        ::startparameter();
+    });
     befehl("Bearbeiten1", "Radial1", "&Radial...", [] { werkzeug = 604; werkzeug = 100; });
     befehl("Bearbeiten1", "Rotieren2", "R&otation...", [] { werkzeug = 605; werkzeug = 100; });
     befehl("Auswahl1", "Auswahlumkehren1", "Auswahl &umkehren", [this] { Auswahlumkehren1Click(); });

@@ -18,6 +18,7 @@
 #include "core/werkzeugzustand.h"
 #include "core/zahlformat.h"
 #include "edit/bereich.h"
+#include "files/einstellungsgruppen.h"
 #include "edit/lebend.h"
 #include "edit/nachbarzustand.h"
 #include "interaction/flaechenereignisse.h"
@@ -553,6 +554,24 @@ TEST_F(Transformprobe, RotateFromTheEditMenuShowsTheEditPalette)
     EXPECT_EQ(werkzeug, 600);
     EXPECT_TRUE(panelsichtbar(t->Drehpanel));
     t->SpeedButton24->click();
+}
+
+TEST_F(Transformprobe, EnterInAnOptionFieldConfirmsItAndParksTheFocus)
+{
+    auto *leiste = f->findChild<QToolBar *>(QStringLiteral("ToolBar6_Hilfslinien"));
+    ASSERT_NE(leiste, nullptr);
+    knopf("Toolbutton160")->click();
+    auto *feld = f->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit1"));
+    ASSERT_NE(feld, nullptr);
+    for (QAction *a : leiste->actions())
+        if (leiste->widgetForAction(a) && leiste->widgetForAction(a)->isAncestorOf(feld))
+            a->setVisible(true);
+    tippen(feld, "400");
+    QTest::keyClick(feld, Qt::Key_Return);
+    EXPECT_FALSE(feld->hasFocus());
+    EXPECT_TRUE(f->zeichenflaeche()->hasFocus());
+    EXPECT_FLOAT_EQ(feld->GetValue(), 360);
+    EXPECT_DOUBLE_EQ(hilfslinienwinkel, 360);
 }
 
 TEST(Transformpanelbezug, PickerAreasGiveTheirCodes)
