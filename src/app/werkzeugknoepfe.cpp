@@ -12,6 +12,7 @@
 #include "edit/auswahlkategorien.h"
 #include "edit/bereich.h"
 #include "edit/reihenfolge.h"
+#include "layers/ebenenoperationen.h"
 #include "interaction/flaechenereignisse.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/tastatur.h"
@@ -645,6 +646,7 @@ void TFenster::werkzeugeeinrichten()
         case Flaechencursor::Sanduhr: form = Qt::WaitCursor; break;
         case Flaechencursor::Verboten: form = Qt::ForbiddenCursor; break;
         case Flaechencursor::Lupe: form = Qt::CrossCursor; break;
+        case Flaechencursor::Hand: form = Qt::PointingHandCursor; break;
         case Flaechencursor::Blattkante: form = Qt::SizeAllCursor; break;
         case Flaechencursor::Unsichtbar: form = Qt::BlankCursor; break;
         }
@@ -667,6 +669,26 @@ void TFenster::werkzeugeeinrichten()
     d.statustext = [this](const QString &t) { statusanzeige()->setText(t); };
     d.timer5 = [this](int ms) { ms > 0 ? m_timer5->start(ms) : m_timer5->stop(); };
     d.timer5an = [this] { return m_timer5->isActive(); };
+    d.fortschrittsichtbar = [this] {
+        QWidget *w = findChild<QWidget *>(QStringLiteral("Fortschrittsanzeige"));
+        return w && w->isVisible();
+    };
+    // A pending entry of the line-style combo or the font list is committed before the click.
+    d.eingabenuebernehmen = [this] {
+        auto sichtbar = [this](const char *name) {
+            QWidget *w = findChild<QWidget *>(QString::fromLatin1(name));
+            return w && w->isVisible();
+        };
+        QWidget *stil = findChild<QWidget *>(QStringLiteral("ComboBox6"));
+        QWidget *schrift = findChild<QWidget *>(QStringLiteral("FontlistCL"));
+        if (sichtbar("ToolBar3_Linien") && stil && stil->isVisible())
+            stil->setFocus();
+        else if (!sichtbar("ToolBar10_messen") && sichtbar("ToolBar4_text") && schrift)
+            schrift->setFocus();
+        setdummyfocus();
+    };
+    d.naechsteebene = [] { NchsterPlanteil1Click(); };
+    d.vorigeebene = [] { VorherigerPlanteil1Click(); };
 
     // the information forms of the double click: those built so far open, the rest wait
     pfeildienste().informationsformerzeugen = [](const char *n) { return formerzeugen(QString::fromLatin1(n)); };

@@ -396,6 +396,8 @@ void mausbewegen(const Mausereignis &e)
             form = Flaechencursor::Verboten;
         else if (werkzeug == 107)
             form = Flaechencursor::Lupe;
+        else if (werkzeug == 131) // the attribute pick keeps the cursor its command set
+            form = Flaechencursor::Hand;
         else if (layoutmodus && werkzeug == 100) {
             const double l = (blattlinks - bildversatzx) / zoomfaktor, o = (blattoben - bildversatzy) / zoomfaktor;
             const double r = (blattlinks + blattbreite - bildversatzx) / zoomfaktor;

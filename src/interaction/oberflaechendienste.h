@@ -10,7 +10,7 @@
 #include <vector>
 
 // Cursor shapes of the drawing surface.
-enum class Flaechencursor { Pfeil, Hilfe, Sanduhr, Verboten, Lupe, Blattkante, Unsichtbar };
+enum class Flaechencursor { Pfeil, Hilfe, Sanduhr, Verboten, Lupe, Hand, Blattkante, Unsichtbar };
 
 struct Oberflaechendienste {
     // ---- controls of the main window ----

@@ -41,6 +41,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -643,6 +644,40 @@ TEST_F(Werkzeugprobe, OnlyTheRotationButtonsOfTheOriginPaletteShowTheAngleField)
             EXPECT_EQ(winkel->toolTip(), QString::fromUtf8(c.hinweis)) << c.knopf;
         }
     }
+}
+
+TEST_F(Werkzeugprobe, TheSurfaceCursorFollowsTheTool)
+{
+    struct Fall { std::function<void()> starten; Qt::CursorShape form; };
+    const Fall faelle[] = {
+        {[this] { QTest::mouseClick(knopf("Toolbutton23"), Qt::LeftButton); }, Qt::CrossCursor},
+        {[this] { f->aktion(QStringLiteral("Eigenschaftsuchen1"))->trigger(); }, Qt::PointingHandCursor},
+        {[this] { QTest::mouseClick(knopf("Toolbutton9"), Qt::LeftButton); }, Qt::ArrowCursor},
+    };
+    // With the crosshair on the surface the system cursor is hidden; here it is off.
+    const std::uint8_t kreuz = fadenkreuz;
+    fadenkreuz = 0;
+    int x = 100;
+    for (const Fall &c : faelle) {
+        c.starten();
+        maus(QEvent::MouseMove, Qt::NoButton, {x, 120}, 10);
+        x += 7;
+        EXPECT_EQ(flaeche()->cursor().shape(), c.form) << werkzeug;
+    }
+    fadenkreuz = kreuz;
+}
+
+TEST_F(Werkzeugprobe, APressOnTheSurfaceTakesTheFocusFromAnOptionField)
+{
+    QTest::mouseClick(knopf("Toolbutton161"), Qt::LeftButton);
+    QTest::mouseClick(knopf("ToolButton48"), Qt::LeftButton); // n-gon: the corner field shows
+    auto *ecken = f->findChild<QWidget *>(QStringLiteral("FSpinEdit16"));
+    ASSERT_NE(ecken, nullptr);
+    f->activateWindow();
+    ecken->setFocus();
+    ASSERT_EQ(f->focusWidget(), ecken);
+    QTest::mouseClick(flaeche(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    EXPECT_EQ(f->focusWidget(), flaeche());
 }
 
 TEST(Werkzeugcode, APassingCodeIsPutBackAfterTheSetterAlsoWhenItThrows)
