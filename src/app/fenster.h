@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -95,6 +97,7 @@ public:
     void cursorclip(bool eintreten);
     void pfeilaktiv();
     void funktionaus();
+    void Vollbild(); // zooms so that the whole sheet fits
     void ToolButton110Click(); // starts the dimension palette's remembered tool again
     void Auswahlumkehren1Click();
     void ToolButton124Click(); // "Nach vorne bringen" of the editing palette
@@ -228,6 +231,8 @@ private:
     QTimer *m_doppelklicktimer = nullptr;
     QMenu *m_kontextmenu = nullptr;
     QMenu *m_kontextmenu2 = nullptr;
+    // The panels a move over which starts the command-enablement timer again.
+    std::array<QPointer<QWidget>, 4> m_weckpanele;
 };
 
 

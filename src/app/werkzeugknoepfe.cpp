@@ -757,6 +757,22 @@ bool TFenster::eventFilter(QObject *objekt, QEvent *e)
         panelmauswarten = 1;
         return false;
     }
+    // The layer panel, the palette selectors, the coordinate-entry panel and the snap bar do the
+    // same; their controls track no moves, so entering one counts as well.
+    if ((e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) && objekt->isWidgetType()) {
+        auto *w = static_cast<QWidget *>(objekt);
+        const char *const namen[4] = {"Panel3", "Panel21", "Koordinateneingabe", "ToolBar_fangen"};
+        for (std::size_t i = 0; i < m_weckpanele.size(); ++i) {
+            if (!m_weckpanele[i])
+                m_weckpanele[i] = findChild<QWidget *>(QString::fromLatin1(namen[i]));
+            QWidget *panel = m_weckpanele[i];
+            if (panel && (panel == w || panel->isAncestorOf(w))) {
+                m_timer6->start();
+                panelmauswarten = 1;
+                break;
+            }
+        }
+    }
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
         return QMainWindow::eventFilter(objekt, e);
     // The window previews every key once, at the control that has the focus, and consumes none.
@@ -820,6 +836,7 @@ void ordnen(TFenster *f, const char *knopf, void (*befehl)())
 void TFenster::ToolButton124Click() { ordnen(this, "toolbutton124", &nachvornebringenbefehl); }
 void TFenster::ToolButton134Click() { ordnen(this, "Toolbutton134", &nachhintenbringenbefehl); }
 
+void TFenster::Vollbild() { blatteinpassen(); }
 void TFenster::startparameter() { ::startparameter(); }
 void TFenster::clr() { ::clr(); }
 void TFenster::funktionsabbruch() { ::funktionsabbruch(); }

@@ -395,6 +395,15 @@ TEST_F(Werkzeugprobe, CommandTimerStartsOverARulerAndStopsOverTheSurface)
     QApplication::sendEvent(ecke, &ueberlineal);
     EXPECT_TRUE(timer6->isActive());
     EXPECT_EQ(panelmauswarten, 1);
+    // So does entering a snap button or the palette selectors.
+    for (const char *name : {"ToolButton24", "Toolbutton161"}) {
+        timer6->stop();
+        panelmauswarten = 0;
+        QEvent hinein(QEvent::Enter);
+        QApplication::sendEvent(knopf(name), &hinein);
+        EXPECT_TRUE(timer6->isActive()) << name;
+        EXPECT_EQ(panelmauswarten, 1) << name;
+    }
     // Over the surface the timer runs on while a tick is still wanted ...
     maus(QEvent::MouseMove, Qt::NoButton, {40, 40}, 0);
     EXPECT_TRUE(timer6->isActive());
