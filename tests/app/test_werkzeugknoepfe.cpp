@@ -689,6 +689,26 @@ TEST_F(Werkzeugprobe, APressOnTheSurfaceTakesTheFocusFromAnOptionField)
     EXPECT_EQ(f->focusWidget(), flaeche());
 }
 
+TEST_F(Werkzeugprobe, RightClickOnALineEntersItsPointEditAndOpensTheObjectMenu)
+{
+    QTest::mouseClick(knopf("ToolButton20"), Qt::LeftButton);
+    const std::int32_t p = linie(100); // from (100, 10) to (140, 50)
+    auswahlvorhanden = 0;
+    f->Figurzeichnen();
+    maus(QEvent::MouseButtonPress, Qt::RightButton, {120, 30}, 0);
+    QMenu *objektmenue = f->findChild<QMenu *>(QStringLiteral("Kontextmenu"));
+    ASSERT_NE(objektmenue, nullptr);
+    EXPECT_TRUE(objektmenue->isVisible());
+    EXPECT_FALSE(f->findChild<QMenu *>(QStringLiteral("Kontextmenu2"))->isVisible());
+    EXPECT_EQ(objektposition, p);
+    EXPECT_EQ(kopierenaktiv, 1);
+    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(sichtbarepalette, QStringLiteral("pfeilpanel"));
+    objektmenue->hide();
+    maus(QEvent::MouseButtonRelease, Qt::RightButton, {120, 30}, 10);
+    duplizierenaktiv = 0;
+}
+
 TEST(Werkzeugcode, APassingCodeIsPutBackAfterTheSetterAlsoWhenItThrows)
 {
     werkzeug = 8;
