@@ -109,7 +109,7 @@ void bogenlinie(double mx, double my, double rx, double ry, double von, double b
                   QString(), 0, 0, 0);
 }
 
-// The cubic Bézier curve and its control polygon.
+// The Bézier curve as the renderer draws its objects, and its control polygon.
 void bezierlinie(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4)
 {
     zd::Leinwand *c = lw();

@@ -694,6 +694,7 @@ TEST_F(Linienwerkzeuge, CurveRubberBandsAreTheCurvesTheirObjectsShow)
         {"arc through three points", 14, 0, 0, {{300, 400}, {380, 310}, {520, 420}}, false},
         {"ellipse by axis and side point", 29, 0, 0, {{400, 400}, {520, 330}, {470, 300}}, false},
     };
+    const std::uint8_t breitenvorher = stiftbreitenanzeigen;
     for (const Fall &c : faelle) {
         neu();
         aktuellerstift = 0;
@@ -748,7 +749,7 @@ TEST_F(Linienwerkzeuge, CurveRubberBandsAreTheCurvesTheirObjectsShow)
     }
     drehwinkel = 0;
     linienspline = 0;
-    stiftbreitenanzeigen = 1;
+    stiftbreitenanzeigen = breitenvorher;
 }
 
 TEST_F(Linienwerkzeuge, BezierCurveTakesTheFourthClickAsItsSecondControlPoint)
@@ -957,9 +958,15 @@ TEST_F(Linienwerkzeuge, MultiplePolylineParallelsMeetInMitredCorners)
 
 } // namespace
 
+#include "render/fspin.h"
+#include "tools/TParallelInfos.h"
 #include "tools/parallelinfos.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 
 namespace {
@@ -1057,6 +1064,38 @@ TEST_F(Mehrfachliniensaetze, ReadingTakesEitherSeparatorAndStopsAtAShortFile)
     EXPECT_TRUE(k.an[5]);
     EXPECT_TRUE(k.nachbar);
     EXPECT_DOUBLE_EQ(k.feld[1], 9);
+}
+
+TEST_F(Mehrfachliniensaetze, TheSetConfirmedInTheDialogDrawsTheMultipleLine)
+{
+    satzsetzen({0, 1});
+    massstab = 100;
+    // At 1:100 and this zoom 2 m at full size are 10 pixels.
+    dialoge.form([this](QDialog &d) {
+        auto *p = qobject_cast<TParallelInfos *>(&d);
+        ASSERT_NE(p, nullptr);
+        p->checkbox(1)->setChecked(false);
+        p->checkbox(2)->setChecked(true);
+        p->abstandsfeld(2)->SetValue(2);
+        dialoge.farbe(std::optional<zd::Farbe>(0x00AA00));
+        QTest::mouseClick(p->farbfeld(2), Qt::LeftButton);
+        p->stiftdicke(2)->setCurrentIndex(1);
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);
+    });
+    f->aktion(QStringLiteral("Mehrfachlinien1"))->trigger();
+    mehrfachpolygon = 1;
+    // Back on the surface as at the start of the test, once the dialog has gone.
+    QApplication::processEvents();
+    anwendungaktiv = 1;
+    mausbewegungsperre = 0;
+    starten(1);
+    klicks({{100, 300}, {300, 300}});
+    ASSERT_EQ(objektanzahl, 4); // group markers around the base line and one parallel
+    erwartelinie(2, {100, 300, 300, 300}, "base line");
+    erwartelinie(3, {100, 290, 300, 290}, "second parallel");
+    EXPECT_EQ(getanzeigefarbe(3), 0x00AA00);
+    EXPECT_EQ(getstift(3), 1);
+    mehrfachpolygon = 0;
 }
 
 TEST_F(Mehrfachliniensaetze, ASetNameIsAPlainFileNameInsideItsFolder)
