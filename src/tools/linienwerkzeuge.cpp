@@ -19,6 +19,7 @@
 #include "edit/reihenfolge.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/fangen.h"
+#include "interaction/koordinateneingabe.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/werkzeugstart.h"
 #include "interaction/werkzeugtabelle.h"
@@ -28,6 +29,7 @@
 #include "render/statusanzeige.h"
 #include "render/zeichenflaeche.h"
 
+#include <QLineEdit>
 #include <QPolygon>
 
 #include <cmath>
@@ -997,6 +999,25 @@ void massstabberechnen()
 
 bool vorschauda() { return altepositionx != -1 || altepositiony != -1; }
 
+// The panel's x field of point n where the panel has one for the tool's phase: a phase whose
+// point cannot be typed takes its click on the surface.
+bool panelfeldsichtbar(int n)
+{
+    Koordinatenpanel *p = koordinatenpanel();
+    if (!p)
+        return false;
+    QLineEdit *const felder[3] = {p->x1eingabe, p->x2eingabe, p->x3eingabe};
+    return n >= 1 && n <= 3 && felder[n - 1] && felder[n - 1]->isVisibleTo(p);
+}
+
+// While the first point is typed, leaving the surface keeps the rubber band.
+bool ersterpunktgetippt()
+{
+    const Koordinatenpanel *p = koordinatenpanel();
+    return p && d().koordinatenpanelsichtbar()
+           && ((p->x1eingabe && p->x1eingabe->hasFocus()) || (p->y1eingabe && p->y1eingabe->hasFocus()));
+}
+
 void zeigen()
 {
     if (hauptzeichenflaeche)
@@ -1052,12 +1073,14 @@ void bewegen(int n, std::int32_t X, std::int32_t Y)
     if (f.isValid()
         && (c.x() <= f.left() || c.y() <= f.top() || c.x() >= f.left() + f.width() - 1
             || c.y() >= f.top() + f.height() - 1)) {
-        cursorclip(false);
-        if (n == 1) {
+        if (n == 1 && !ersterpunktgetippt()) {
             altepositionx = altepositiony = -1;
+            cursorclip(false);
             zeigen();
             return;
         }
+        if (n > 1)
+            cursorclip(false);
     }
     fadenkreuzzeichnen(r(phasex(n)), r(phasey(n)));
     vorschau(n, phasex(n), phasey(n));
@@ -1386,7 +1409,8 @@ void klick(int n)
     if (n == 2 && punkt1x == punkt2x && punkt1y == punkt2y)
         return;
     cursorclip(false);
-    if (d().koordinatenpanelsichtbar() && !koordinateneingabegesperrt && !(n == 2 && werkzeug == 135)) {
+    if (d().koordinatenpanelsichtbar() && !koordinateneingabegesperrt && !(n == 2 && werkzeug == 135)
+        && panelfeldsichtbar(n)) {
         referenzpunktzeichnen();
         drehpunktx = phasex(n) + bildversatzx / zoomfaktor;
         drehpunkty = phasey(n) + bildversatzy / zoomfaktor;

@@ -18,6 +18,7 @@
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/flaechenereignisse.h"
+#include "interaction/koordinateneingabe.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/varianten.h"
 #include "interaction/werkzeugstart.h"
@@ -1327,6 +1328,16 @@ TEST_F(Linienwerkzeuge, WithTheCoordinatePanelAClickOnlyPreparesTypedEntry)
     ASSERT_EQ(objektanzahl, 1);
     erwartelinie(1, {100, 100, 250, 100}, "typed");
     EXPECT_EQ(eingabesperre1, 0);
+
+    // A tool whose points the panel cannot take ("Eingabe nur mit der Maus") draws by clicks.
+    oberflaechendienste().koordinatenpanelinit = [] { koordinatenpanelinit(); };
+    starten(7);
+    koordinatenpanelinit();
+    klicks({{100, 200}, {300, 210}});
+    ASSERT_EQ(objektanzahl, 2);
+    erwartelinie(2, {100, 200, 300, 200}, "clicked with the panel open");
+    EXPECT_EQ(eingabesperre1, 0);
+    EXPECT_EQ(eingabesperre2, 0);
 }
 
 } // namespace
