@@ -603,7 +603,7 @@ void verschiebungeintragen(bool ywert)
 void verschiebefeldverlassen(TFSpinEdit *feld)
 {
     if (t().f)
-        t().f->shortcutsaus();
+        t().f->shortcutsein();
     spineingabepruefen(feld, 0, 0);
     verschiebungeintragen(feld == t().FSpinEdit13);
 }
@@ -728,7 +728,7 @@ void skalierfeldgeaendert(bool hoehe, QObject *sender)
 void skalierfeldverlassen(TFSpinEdit *feld)
 {
     if (t().f)
-        t().f->shortcutsaus();
+        t().f->shortcutsein();
     spineingabepruefen(feld, 0, 0);
     skalierfeldgeaendert(feld == t().FSpinEdit15, feld);
 }
@@ -1019,12 +1019,15 @@ QWidget *panel(QToolBar *leiste, const char *name, QHBoxLayout *&reihe)
     return w;
 }
 
-// Leaving a field runs its exit handler.
+// While a field has the focus, Del edits its text instead of deleting the selection; leaving
+// it gives the shortcut back and runs the field's exit handler.
 class Verlassen : public QObject {
 public:
     Verlassen(QObject *parent, std::function<void()> tun) : QObject(parent), m_tun(std::move(tun)) {}
     bool eventFilter(QObject *, QEvent *e) override
     {
+        if (e->type() == QEvent::FocusIn && transformpanele().f)
+            transformpanele().f->shortcutsaus();
         if (e->type() == QEvent::FocusOut && m_tun)
             m_tun();
         return false;
