@@ -3,6 +3,8 @@
 // with its caption, so callers reach every form by its class name.
 #include "app/dauerformen.h"
 
+#include "app/Tsysdebugger.h"
+
 #include "layers/TProjektdaten.h"
 #include "render/TDateneingabe.h"
 #include "render/TEingabefenster.h"
@@ -87,6 +89,8 @@ void dauerformenerzeugen(QWidget *eltern)
             setEingabefenster(static_cast<TEingabefenster *>(form = new TEingabefenster(eltern)));
         else if (klasse == QLatin1String("TDateneingabe"))
             setDateneingabe(static_cast<TDateneingabe *>(form = new TDateneingabe(eltern)));
+        else if (klasse == QLatin1String("Tsysdebugger"))
+            form = new Tsysdebugger(eltern);
         else if (klasse == QLatin1String("Tschraffurfehler"))
             setSchraffurfehler(static_cast<Tschraffurfehler *>(form = new Tschraffurfehler(eltern)));
         else

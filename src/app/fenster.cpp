@@ -1,4 +1,5 @@
 #include "app/fenster.h"
+#include "app/testmenue.h"
 #include "app/auswahlleisten.h"
 #include "app/palettenoptionen.h"
 #include "app/variantenwahl.h"
@@ -104,6 +105,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     palettenwahlerstellen(this);
     panelmoduserstellen(this);
     mehrfachliniendialogerstellen(this);
+    testmenueerstellen(this);
 }
 
 TFenster::~TFenster()
@@ -132,9 +134,6 @@ void TFenster::menueserstellen()
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    eintrag("Test1", "Reset1", "Reset", [this] { Reset1Click(); });
-    eintrag("Test1", "NchstesObjektsuchen2", "Nächstes Objekt suchen", [] { naechstesobjektsuchen(); })
-        ->setShortcut(QKeySequence(Qt::Key_F9));
     eintrag("Hilfe1", "Hilfethemen1", "&Hilfethemen...", [this] { hilfezeigen(kThemaHilfethemen); });
     eintrag("Hilfe1", "Tastenbelegung1", "&Tastenbelegung...", [this] { hilfezeigen(kThemaTasten); });
     eintrag("Hilfe1", "NeuesindieserVersion1", "&Neues in dieser Version...", [this] { hilfezeigen(kThemaNeues); });

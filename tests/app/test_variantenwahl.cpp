@@ -268,7 +268,7 @@ TEST_F(Variantenprobe, PanelModeDisablesSelectorsBoxesAndMenusUntilLeft)
         EXPECT_FALSE(kind<QWidget>(QString::fromLatin1(n))->isEnabled()) << n;
     EXPECT_TRUE(kind<QWidget>(QStringLiteral("Toolbutton158"))->isEnabled());
     EXPECT_FALSE(menueaktion(*f, QStringLiteral("&Datei"))->isEnabled());
-    EXPECT_TRUE(menueaktion(*f, QStringLiteral("Test"))->isEnabled());
+    EXPECT_TRUE(f->aktion(QStringLiteral("Debugger1"))->isEnabled()); // the hidden test menu stays usable
     panelmodushaken.aus();
     for (const char *n : {"Toolbutton161", "ComboBox5", "ToolButton1"})
         EXPECT_TRUE(kind<QWidget>(QString::fromLatin1(n))->isEnabled()) << n;
