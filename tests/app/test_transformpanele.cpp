@@ -574,6 +574,18 @@ TEST_F(Transformprobe, EnterInAnOptionFieldConfirmsItAndParksTheFocus)
     EXPECT_DOUBLE_EQ(hilfslinienwinkel, 360);
 }
 
+TEST_F(Transformprobe, UndoWhileRotatingClosesTheRotatePanelFirst)
+{
+    linie(10, 50, 110, 50);
+    knopf("Toolbutton77")->click();
+    t->FSpinEdit11->setValue(30);
+    f->Undo1Click();
+    EXPECT_FALSE(panelsichtbar(t->Drehpanel));
+    EXPECT_EQ(werkzeug, 100);
+    EXPECT_FALSE(panelmodus());
+    EXPECT_TRUE(linien().empty()); // the undo itself still ran
+}
+
 TEST(Transformpanelbezug, PickerAreasGiveTheirCodes)
 {
     struct Fall {
