@@ -69,7 +69,19 @@ void linienendensetzen(TFenster *f, std::uint16_t code)
     linienende = std::uint8_t(std::max(0, ende ? ende->currentIndex() : 0) + versatz);
 }
 
+void aufrufen(const std::function<void()> &f)
+{
+    if (f)
+        f();
+}
+
 } // namespace
+
+Laengenfeldinit &laengenfeldinit()
+{
+    static Laengenfeldinit i;
+    return i;
+}
 
 void werkzeugoptionensetzen(TFenster *f, std::uint16_t code)
 {
@@ -89,11 +101,20 @@ void werkzeugoptionensetzen(TFenster *f, std::uint16_t code)
             winkelvorgabe = s->GetValue();
     zeigen(f, {"Teilerpanel", "Anzahlpanel"}, code == 806);
     zeigen(f, {"Teilerpanel2", "Anzahlpanel2"}, code == 210);
+    const Laengenfeldinit &init = laengenfeldinit();
+    if (code == 807 || code == 812)
+        aufrufen(init.abstandpanel);
     zeigen(kind(f, "Abstandpanel"), code == 807 || code == 812);
+    if (code == 208 || code == 213)
+        aufrufen(init.abstandpanel2);
     zeigen(kind(f, "Abstandpanel2"), code == 208 || code == 213);
 
     zeigen(kind(f, "CheckBox15"), false);
+    if (code == 103)
+        aufrufen(init.fasenpanel);
     zeigen(kind(f, "fasenpanel"), code == 103);
+    if (code == 102)
+        aufrufen(init.abrundenpanel);
     zeigen(kind(f, "Abrundenpanel"), code == 102);
     zeigen(kind(f, "CheckBox30"), code == 102);
     zeigen(kind(f, "CheckBox15"), code == 102 || code == 103);

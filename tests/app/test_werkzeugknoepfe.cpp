@@ -5,6 +5,7 @@
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
 #include "app/meldung.h"
+#include "app/werkzeugoptionen.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "core/meldungen.h"
@@ -97,6 +98,7 @@ struct Werkzeugprobe : ::testing::Test {
     }
     void TearDown() override
     {
+        laengenfeldinit() = {};
         f.reset();
         fensterdienste() = gesichert;
         werkzeugtabellezuruecksetzen();
@@ -483,6 +485,15 @@ TEST_F(Werkzeugprobe, TheToolStartShowsTheOptionControlsOfItsCode)
         EXPECT_TRUE(zeigt(c.zeigt)) << c.knopf << " " << c.zeigt;
         EXPECT_FALSE(zeigt(c.verbirgt)) << c.knopf << " " << c.verbirgt;
     }
+    // The length fields are set up before their panels show, each for its own codes only.
+    std::vector<std::string> init;
+    laengenfeldinit() = {[&] { init.push_back("abstand"); }, [&] { init.push_back("abstand2"); },
+                         [&] { init.push_back("fasen"); }, [&] { init.push_back("abrunden"); }};
+    for (const char *name : {"ToolButton42", "ToolButton55", "ToolButton90", "ToolButton95", "ToolButton88"})
+        QTest::mouseClick(knopf(name), Qt::LeftButton);
+    laengenfeldinit() = {};
+    EXPECT_EQ(init, (std::vector<std::string>{"abstand", "abstand2", "fasen", "abrunden"}));
+
     // The marker tool hides the line-style combo; the construction angle takes its field.
     QTest::mouseClick(knopf("ToolButton37"), Qt::LeftButton);
     EXPECT_FALSE(zeigt("ComboBox6"));
