@@ -26,6 +26,7 @@
 #include "layers/ebenen.h"
 #include "platform/testdialoge.h"
 #include "render/fspin.h"
+#include "render/ansichtzustand.h"
 #include "render/renderzustand.h"
 #include "render/zeichenflaeche.h"
 
@@ -584,6 +585,31 @@ TEST_F(Transformprobe, UndoWhileRotatingClosesTheRotatePanelFirst)
     EXPECT_EQ(werkzeug, 100);
     EXPECT_FALSE(panelmodus());
     EXPECT_TRUE(linien().empty()); // the undo itself still ran
+}
+
+TEST_F(Transformprobe, LeavingPanelModeCopiesTheBackBufferOnlyWithTheFastRefresh)
+{
+    const std::uint8_t vorher = schnellerrefresh;
+    f->Figurzeichnen();
+    zd::Leinwand &c = f->zeichenflaeche()->leinwand();
+    const QImage sauber = c.bild().copy();
+    for (std::uint8_t schnell : {std::uint8_t(0), std::uint8_t(1)}) {
+        SCOPED_TRACE(int(schnell));
+        schnellerrefresh = schnell;
+        knopf("Toolbutton36")->click();
+        // something left on the surface that the back buffer does not hold
+        c.setPinselStil(zd::PinselStil::Solid);
+        c.setPinselFarbe(zd::rgbFarbe(255, 0, 0));
+        c.fillRect(QRect(20, 20, 30, 30));
+        const QImage verschmutzt = c.bild().copy();
+        t->SpeedButton26->click();
+        if (schnell)
+            EXPECT_EQ(c.bild(), sauber);
+        else
+            EXPECT_EQ(c.bild(), verschmutzt);
+        c.bitBlt(0, 0, c.breite(), c.hoehe(), zeichenpufferleinwand(), 0, 0);
+    }
+    schnellerrefresh = vorher;
 }
 
 TEST(Transformpanelbezug, PickerAreasGiveTheirCodes)
