@@ -20,6 +20,7 @@
 #include "edit/bereich.h"
 #include "edit/drehen.h"
 #include "edit/duplizieren.h"
+#include "edit/eigenschaftenuebertragen_wartend.h"
 #include "edit/entfernen.h"
 #include "edit/fensterauswahl.h"
 #include "edit/nachbarzustand.h"
@@ -383,6 +384,50 @@ void farbklick(double x, double y)
     pfeilaktiv();
 }
 
+void attributklick(double x, double y)
+{
+    objektposition = 0;
+    objektsuchen(rund(x), rund(y), objektposition);
+    ersterschritt();
+    const std::int32_t p = objektposition;
+    if (p <= 0)
+        return;
+    primaerfarbe = getanzeigefarbe(p);
+    const std::uint8_t typ = getobjekttyp(p);
+    if (typ == 17) {
+        QString font;
+        float hoehe = 0, breite = 0, winkel = 0;
+        std::uint8_t ausrichtung = 0, s1 = 0, s2 = 0, s3 = 0, abstand = 0;
+        gettextattribute(p, font, hoehe, breite, winkel, ausrichtung, s1, s2, s3, abstand);
+        if (pfeildienste().textattributeuebernehmen)
+            pfeildienste().textattributeuebernehmen(font, hoehe, s1, s2, s3);
+    } else if (typ != 16) {
+        aktivefolie = getfolie(p);
+        if (auswahlhaken.folieaktivieren)
+            auswahlhaken.folieaktivieren(aktivefolie);
+        aktuellerlinienstil = getlinienstil(p);
+        aktuellerstift = getstift(p);
+    }
+}
+
+void eigenschaftenklick(double x, double y)
+{
+    ersterschritt();
+    objektposition = 0;
+    objektsuchen(rund(x), rund(y), objektposition);
+    if (objektposition <= 0) {
+        if (pfeildienste().pipettezeigen)
+            pfeildienste().pipettezeigen(false);
+        return;
+    }
+    setmarkiert(objektposition, 0);
+    eigenschaftenaufnehmen();
+    if (pfeildienste().pipettezeigen)
+        pfeildienste().pipettezeigen(true);
+    eingabeschritt1 = 0;
+    eingabeschritt2 = 1;
+}
+
 void infoklick(double x, double y)
 {
     textobjektposition = 0;
@@ -469,9 +514,10 @@ void pfeilklick1(QObject *, double x, double y)
         }
         break;
     case 131:
+        attributklick(x, y);
+        break;
     case 140:
-        // the attribute pick and the property transfer wait for the property services
-        ersterschritt();
+        eigenschaftenklick(x, y);
         break;
     default:
         break;
@@ -942,6 +988,24 @@ void pfeilklick2(QObject *, double x, double y)
     case 602:
         spiegeln();
         break;
+    case 140:
+        eingabeschritt1 = 0;
+        eingabeschritt2 = 1;
+        objektposition = 0;
+        objektsuchen(rund(x), rund(y), objektposition);
+        if (objektposition > 0) {
+            setmarkiert(objektposition, 1);
+            bereichgenauberechnen();
+            rahmenausbereich();
+            undosicherung();
+            eigenschaftenuebertragen();
+            setmarkiert(objektposition, 0);
+            werkzeug = 140;
+            auswahlvorhanden = 0;
+            kopierenaktiv = 0;
+            vollneuzeichnen();
+        }
+        break;
     case 142: {
         werkzeugobjekt1 = 0;
         liniesuchen(rund(x), rund(y), 1, werkzeugobjekt1);
@@ -1349,6 +1413,8 @@ void pfeilabbruch()
         break;
     case 140:
         ersterschritt();
+        if (pfeildienste().pipettezeigen)
+            pfeildienste().pipettezeigen(false);
         break;
     case 100:
         break;

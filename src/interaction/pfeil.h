@@ -44,6 +44,7 @@ struct Werkzeugmodul;
 // Puts the arrow tool's handlers into its row of the dispatch.
 void pfeilhandlereinsetzen(Werkzeugmodul &m);
 
+#include <QString>
 #include <functional>
 
 // What the arrow tool reaches in the main window and in modules above this folder; each entry
@@ -61,6 +62,12 @@ struct Pfeildienste {
     std::function<bool(const char *form)> informationsformerzeugen;
     std::function<void(std::int32_t position)> informationsformzeigen;
     std::function<void(std::int32_t position)> texteditieren;       // texts and comments
+    // the picked text's font and height for the text palette's boxes, its style bytes for the
+    // current text style
+    std::function<void(const QString &font, float hoehe, std::uint8_t stil1, std::uint8_t stil2, std::uint8_t stil3)>
+        textattributeuebernehmen;
+    // the picture of "Eigenschaften übertragen": full pipette after a pick-up, else empty
+    std::function<void(bool voll)> pipettezeigen;
     // the author number stored with the comment at position
     std::function<std::uint8_t(std::int32_t position)> kommentarautornummer;
 };

@@ -4,6 +4,7 @@
 
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
+#include "core/attributzugriff.h"
 #include "core/bitmapobjekte.h"
 #include "core/erzeuger.h"
 #include "core/geometriezugriff.h"
@@ -913,4 +914,82 @@ TEST_F(Pfeilprobe, AnotherUsersCommentOnlyShowsTheMessage)
     EXPECT_EQ(dialoge.meldungen(), QStringList{"Kommentare andere Benutzer können nicht editiert werden."});
     pfeildienste().kommentarautornummer = nullptr;
     pfeildienste().texteditieren = nullptr;
+}
+
+// "Eigenschaften auswählen": a click takes the object's sub-layer, line style and pen as the
+// current ones (a text hands over its font), and the tool is ready for the next click.
+TEST_F(Pfeilprobe, AttributePickMakesTheObjectsAttributesCurrent)
+{
+    aktuellerlinienstil = 5;
+    aktuellerstift = 3;
+    const std::int32_t l = linie(100, 100, 300, 100); // on sub-layer 1
+    aktuellerlinienstil = 1;
+    aktuellerstift = 1;
+    textzeilen[1] = QStringLiteral("Schrift");
+    textzeilenstile[1].clear();
+    undoschritt();
+    seterzeugungsschritt(texterzeugen(inzeichnung, QStringLiteral("Courier"), 1, zx(400), zy(300), 100, 24 * zoomfaktor, 0,
+                                      0, 0, 0, 1, 0, 0, 100),
+                         aktuellerundoschritt);
+    f->Figurzeichnen();
+    QString font;
+    pfeildienste().textattributeuebernehmen = [&](const QString &name, float, std::uint8_t, std::uint8_t, std::uint8_t) {
+        font = name;
+    };
+
+    const std::uint8_t alleunterebenen = zeichenhilfea2;
+    zeichenhilfea2 = 1; // objects of every sub-layer of the active layer can be picked
+    aktivefolie = 2;
+    werkzeug = 131;
+    ersterschritt();
+    klick({200, 100});
+    EXPECT_EQ(aktuellerlinienstil, 5);
+    EXPECT_EQ(aktuellerstift, 3);
+    EXPECT_EQ(aktivefolie, 1);
+    EXPECT_EQ(primaerfarbe, getanzeigefarbe(l));
+    EXPECT_EQ(eingabeschritt1, 1);
+    EXPECT_TRUE(font.isEmpty());
+
+    // the text's attributes: its font, and the current line style stays
+    aktuellerlinienstil = 1;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
+    textrahmenberechnen(objektanzahl, x1, y1, x2, y2, x3, y3, x4, y4);
+    klick({zd::roundToInt(((x1 + x3) / 2 - bildversatzx) / zoomfaktor), zd::roundToInt(((y1 + y3) / 2 - bildversatzy) / zoomfaktor)});
+    EXPECT_EQ(font, QStringLiteral("Courier"));
+    EXPECT_EQ(aktuellerlinienstil, 1);
+    pfeildienste().textattributeuebernehmen = nullptr;
+    zeichenhilfea2 = alleunterebenen;
+    aktivefolie = 1;
+}
+
+// "Eigenschaften übertragen": the first click takes the properties up, every further click hands
+// them on in an undo step of its own, and the abort returns to the pick-up.
+TEST_F(Pfeilprobe, PropertyTransferPicksUpThenHandsOnUntilAborted)
+{
+    linie(100, 100, 300, 100);
+    linie(100, 200, 300, 200);
+    f->Figurzeichnen();
+    std::vector<bool> pipette;
+    pfeildienste().pipettezeigen = [&](bool voll) { pipette.push_back(voll); };
+    werkzeug = 140;
+    ersterschritt();
+    klick({500, 400}); // nothing under the cursor
+    EXPECT_EQ(eingabeschritt1, 1);
+    klick({200, 100});
+    EXPECT_EQ(eingabeschritt2, 1);
+    const std::int8_t schritt = aktuellerundoschritt;
+    klick({200, 200});
+    klick({200, 100});
+    EXPECT_EQ(werkzeug, 140);
+    EXPECT_EQ(eingabeschritt2, 1); // ready for the next object
+    EXPECT_NE(aktuellerundoschritt, schritt);
+    EXPECT_EQ(auswahlvorhanden, 0);
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        EXPECT_EQ(getmarkiert(p), 0) << p;
+    QWidget *fokus = QApplication::focusWidget() ? QApplication::focusWidget() : f.get();
+    QTest::keyClick(fokus, Qt::Key_Escape);
+    EXPECT_EQ(werkzeug, 140);
+    EXPECT_EQ(eingabeschritt1, 1);
+    EXPECT_EQ(pipette, (std::vector<bool>{false, true, false}));
+    pfeildienste().pipettezeigen = nullptr;
 }

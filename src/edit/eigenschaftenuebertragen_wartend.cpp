@@ -1,0 +1,4 @@
+#include "edit/eigenschaftenuebertragen_wartend.h"
+
+void eigenschaftenaufnehmen() {}
+void eigenschaftenuebertragen() {}
