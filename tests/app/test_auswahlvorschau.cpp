@@ -60,6 +60,7 @@ struct Vorschauprobe : ::testing::Test {
     }
     void TearDown() override
     {
+        objektposition = 0; // the picks leave it for whoever runs next
         werkzeug = altwerkzeug;
         aktuellerlinienstil = 1;
         f.reset();

@@ -74,6 +74,7 @@ struct Pfeilprobe : ::testing::Test {
     }
     void TearDown() override
     {
+        objektposition = 0; // the picks leave it for whoever runs next
         f.reset();
         flaechenereignissezuruecksetzen();
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
@@ -960,6 +961,8 @@ TEST_F(Pfeilprobe, AttributePickMakesTheObjectsAttributesCurrent)
     pfeildienste().textattributeuebernehmen = nullptr;
     zeichenhilfea2 = alleunterebenen;
     aktivefolie = 1;
+    aktuellerstift = 1;
+    aktuellerlinienstil = 1;
 }
 
 // "Eigenschaften übertragen": the first click takes the properties up, every further click hands
