@@ -612,6 +612,34 @@ TEST_F(Transformprobe, LeavingPanelModeCopiesTheBackBufferOnlyWithTheFastRefresh
     schnellerrefresh = vorher;
 }
 
+TEST_F(Transformprobe, EnterCarriesOutTheScaleAndTheMirrorPanel)
+{
+    struct Fall {
+        const char *knopf;
+        std::function<void()> setzen;
+        QWidget *Transformpanele::*panel;
+        double x1, y1, x2, y2;
+    } faelle[] = {
+        {"Toolbutton72", [this] { letzteskalierungb = 50; letzteskalierungh = 100; t->SpeedButton94->click(); },
+         &Transformpanele::Skalierenpanel, 35, 50, 85, 70},
+        {"Toolbutton146", [] { Image17MouseDown(25, 10); }, &Transformpanele::Spiegelnpanel, 210, 50, 110, 70},
+    };
+    QAction *enter = f->findChild<QAction *>(QStringLiteral("Tastatur1"));
+    ASSERT_NE(enter, nullptr);
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.knopf);
+        leeren();
+        linie(10, 50, 110, 70);
+        knopf(fall.knopf)->click();
+        fall.setzen();
+        enter->trigger();
+        EXPECT_FALSE(panelsichtbar(t->*fall.panel));
+        EXPECT_FALSE(panelmodus());
+        ASSERT_EQ(linien().size(), 1u);
+        erwartestrecke(linien()[0], fall.x1, fall.y1, fall.x2, fall.y2);
+    }
+}
+
 TEST(Transformpanelbezug, PickerAreasGiveTheirCodes)
 {
     struct Fall {
