@@ -18,10 +18,13 @@
 #include "files/einstellungsgruppen.h"
 #include "interaction/fangen.h"
 #include "interaction/oberflaechendienste.h"
+#include "interaction/pfeil.h"
 #include "interaction/werkzeugstart.h"
 #include "interaction/werkzeugtabelle.h"
 #include "render/ansichtzustand.h"
 #include "render/zeichenflaeche.h"
+
+#include <QCursor>
 
 #include <cmath>
 #include <cstdlib>
@@ -387,25 +390,11 @@ void mausbewegen(const Mausereignis &e)
             symboldateiname.clear();
             return;
         }
-        Flaechencursor form = Flaechencursor::Pfeil;
-        if (d().hilfemodus())
-            form = Flaechencursor::Hilfe;
-        else if (d().wartecursor())
-            form = Flaechencursor::Sanduhr;
-        else if (koordinateneingabeaktiv)
-            form = Flaechencursor::Verboten;
-        else if (werkzeug == 107)
-            form = Flaechencursor::Lupe;
-        else if (werkzeug == 131) // the attribute pick keeps the cursor its command set
-            form = Flaechencursor::Hand;
-        else if (layoutmodus && werkzeug == 100) {
-            const double l = (blattlinks - bildversatzx) / zoomfaktor, o = (blattoben - bildversatzy) / zoomfaktor;
-            const double r = (blattlinks + blattbreite - bildversatzx) / zoomfaktor;
-            const double u = (blattoben + blatthoehe - bildversatzy) / zoomfaktor;
-            const bool senkrecht = e.y >= o && e.y <= u && (std::fabs(e.x - l) <= 2 || std::fabs(e.x - r) <= 2);
-            const bool waagrecht = e.x >= l && e.x <= r && (std::fabs(e.y - o) <= 2 || std::fabs(e.y - u) <= 2);
-            if (senkrecht || waagrecht)
-                form = Flaechencursor::Blattkante;
+        bool blattkante = false;
+        const Flaechencursor form = flaechencursorform(e.x, e.y, &blattkante);
+        if (layoutmodus && werkzeug == 100 && !blattkante && blattziehen) {
+            blattziehen = 0;
+            pfeilaktiv();
         }
         if (!(leerpanelaktiv && fadenkreuz))
             d().cursorsetzen(form);
@@ -518,6 +507,44 @@ void mausloslassen(const Mausereignis &e)
 }
 
 } // namespace
+
+Flaechencursor flaechencursorform(int x, int y, bool *blattkante)
+{
+    if (blattkante)
+        *blattkante = false;
+    if (d().hilfemodus())
+        return Flaechencursor::Hilfe;
+    if (d().wartecursor())
+        return Flaechencursor::Sanduhr;
+    if (koordinateneingabeaktiv)
+        return Flaechencursor::Verboten;
+    if (werkzeug == 107)
+        return Flaechencursor::Lupe;
+    if (werkzeug == 131) // the attribute pick keeps the cursor its command set
+        return Flaechencursor::Hand;
+    if (layoutmodus && werkzeug == 100) {
+        const double l = (blattlinks - bildversatzx) / zoomfaktor, o = (blattoben - bildversatzy) / zoomfaktor;
+        const double r = (blattlinks + blattbreite - bildversatzx) / zoomfaktor;
+        const double u = (blattoben + blatthoehe - bildversatzy) / zoomfaktor;
+        const bool senkrecht = y >= o && y <= u && (std::fabs(x - l) <= 2 || std::fabs(x - r) <= 2);
+        const bool waagrecht = x >= l && x <= r && (std::fabs(y - o) <= 2 || std::fabs(y - u) <= 2);
+        if (senkrecht || waagrecht) {
+            if (blattkante)
+                *blattkante = true;
+            return Flaechencursor::Blattkante;
+        }
+    }
+    return Flaechencursor::Pfeil;
+}
+
+void flaechencursoraktualisieren()
+{
+    if (!hauptzeichenflaeche || (leerpanelaktiv && fadenkreuz))
+        return;
+    const QPoint p = hauptzeichenflaeche->mapFromGlobal(QCursor::pos());
+    if (hauptzeichenflaeche->rect().contains(p))
+        d().cursorsetzen(flaechencursorform(p.x(), p.y()));
+}
 
 bool freihandpunkt(double x, double y)
 {

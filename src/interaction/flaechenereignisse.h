@@ -2,6 +2,8 @@
 // Mouse-down, mouse-move and mouse-up on the drawing surface: the freehand tools, the
 // middle-button pan, the arrow tool's double click, and the dispatch of every other event by
 // tool code and click phase to the engines (werkzeugtabelle.h).
+#include "interaction/oberflaechendienste.h"
+
 #include <QObject>
 #include <Qt>
 #include <cstdint>
@@ -40,3 +42,10 @@ void flaechenereignissezuruecksetzen();
 
 // Records one freehand point; false once the point buffer is full (the stroke ends there).
 bool freihandpunkt(double x, double y);
+
+// The surface cursor for the current tool at a surface position; blattkante tells whether the
+// position lies on a sheet edge in layout mode.
+Flaechencursor flaechencursorform(int x, int y, bool *blattkante = nullptr);
+// Shows the current tool's cursor at once while the pointer rests on the surface (a started
+// tool would otherwise show its cursor only at the next move).
+void flaechencursoraktualisieren();

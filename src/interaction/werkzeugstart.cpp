@@ -9,6 +9,7 @@
 #include "edit/auswahlzustand.h"
 #include "edit/bereich.h"
 #include "files/einstellungsgruppen.h"
+#include "interaction/flaechenereignisse.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/werkzeugtabelle.h"
 #include "platform/uhr.h"
@@ -104,6 +105,7 @@ void startparameter()
     }
     d().optionsteuerungen(werkzeug);
     d().klassenanzeigen(werkzeug);
+    flaechencursoraktualisieren();
 }
 
 void clr()

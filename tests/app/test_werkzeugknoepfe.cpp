@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QAction>
 #include <QComboBox>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QSlider>
 #include <QMenu>
@@ -684,6 +685,12 @@ TEST_F(Werkzeugprobe, TheSurfaceCursorFollowsTheTool)
         x += 7;
         EXPECT_EQ(flaeche()->cursor().shape(), c.form) << werkzeug;
     }
+    // A tool started while the pointer rests on the surface shows its cursor at once.
+    QCursor::setPos(flaeche()->mapToGlobal(QPoint(150, 150)));
+    knopf("Toolbutton23")->click();
+    EXPECT_EQ(flaeche()->cursor().shape(), Qt::CrossCursor);
+    knopf("Toolbutton158")->click();
+    EXPECT_EQ(flaeche()->cursor().shape(), Qt::ArrowCursor);
     fadenkreuz = kreuz;
 }
 

@@ -6,6 +6,7 @@
 #include "edit/nachbarzustand.h"
 #include "interaction/flaechenereignisse.h"
 #include "interaction/oberflaechendienste.h"
+#include "interaction/pfeil.h"
 #include "interaction/tastatur.h"
 #include "interaction/werkzeugstart.h"
 #include "interaction/werkzeugtabelle.h"
@@ -271,6 +272,43 @@ TEST_F(Ereignisprobe, MiddleButtonPansTheScrollBars)
     mausbewegungsperre = 0;
     bewegen(150, 150, Qt::NoButton);
     EXPECT_EQ(h, 480);
+}
+
+TEST_F(Ereignisprobe, TheSheetEdgeCursorInLayoutMode)
+{
+    std::vector<Flaechencursor> formen;
+    oberflaechendienste().cursorsetzen = [&](Flaechencursor c) { formen.push_back(c); };
+    layoutmodus = 1;
+    blattlinks = 100;
+    blattoben = 50;
+    blattbreite = 400;
+    blatthoehe = 300;
+    bildversatzx = bildversatzy = 0;
+    werkzeug = 100;
+    ersterschritt();
+    struct Fall { int x, y; Flaechencursor form; };
+    const Fall faelle[] = {
+        {102, 200, Flaechencursor::Blattkante}, {498, 200, Flaechencursor::Blattkante},
+        {300, 48, Flaechencursor::Blattkante},  {103, 200, Flaechencursor::Pfeil},
+        {102, 360, Flaechencursor::Pfeil}, // beside the edge's line but below the sheet
+    };
+    for (const Fall &c : faelle) {
+        formen.clear();
+        bewegen(c.x, c.y, Qt::NoButton);
+        ASSERT_FALSE(formen.empty()) << c.x << "," << c.y;
+        EXPECT_EQ(formen.back(), c.form) << c.x << "," << c.y;
+    }
+    // A sheet press left over is dropped once the pointer is away from the edges.
+    blattziehen = 1;
+    werkzeug = 100;
+    eingabeschritt1 = 0;
+    eingabeschritt2 = 1;
+    bewegen(101, 200, Qt::NoButton);
+    EXPECT_EQ(blattziehen, 1);
+    bewegen(300, 200, Qt::NoButton);
+    EXPECT_EQ(blattziehen, 0);
+    EXPECT_EQ(eingabeschritt1, 1);
+    layoutmodus = 0;
 }
 
 TEST_F(Ereignisprobe, ProtectedLayerIgnoresClicks)
