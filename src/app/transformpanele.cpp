@@ -1215,6 +1215,27 @@ void transformpaneleerstellen(TFenster *f)
         QObject::connect(zentriert, &QAction::triggered, f, [] { UmMittelpunktzentriert1Click(); });
     }
 
+    // The object context menu's twins: they first clear the pending swallow of the next click.
+    if (auto *kontext = f->findChild<QMenu *>(QStringLiteral("Kontextmenu"))) {
+        struct Eintrag {
+            const char *name, *titel, *befehl;
+        } eintraege[] = {{"Drehen3", "Drehen", "Drehen1"},
+                         {"SpiegelnohneKopie1", "Spiegeln ohne Kopie", "OhneKopie1"},
+                         {"SpiegelnmitKopie1", "Spiegeln mit Kopie", "MitKopie1"}};
+        for (const Eintrag &e : eintraege) {
+            if (f->findChild<QAction *>(QString::fromLatin1(e.name)))
+                continue;
+            QAction *a = kontext->addAction(QString::fromUtf8(e.titel));
+            a->setObjectName(QString::fromLatin1(e.name));
+            const QString befehl = QString::fromLatin1(e.befehl);
+            QObject::connect(a, &QAction::triggered, f, [f, befehl] {
+                duplizierenaktiv = 0;
+                if (QAction *b = f->aktion(befehl))
+                    b->trigger();
+            });
+        }
+    }
+
     oberflaechendienste().transformabbrechen = [] { return transformabbrechen(nullptr); };
     // "Drehung abbrechen" for the arrow tool's click and undo/redo while the rotate panel is open
     pfeildienste().drehungabbrechen = [b = p.SpeedButton24] { SpeedButton24Click(b); };

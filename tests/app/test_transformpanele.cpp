@@ -640,6 +640,28 @@ TEST_F(Transformprobe, EnterCarriesOutTheScaleAndTheMirrorPanel)
     }
 }
 
+TEST_F(Transformprobe, ContextMenuTwinsClearTheSwallowedClickAndRunTheirCommand)
+{
+    linie(10, 50, 110, 50);
+    struct Fall {
+        const char *eintrag;
+        int code;
+    } faelle[] = {{"Drehen3", 600}, {"SpiegelnohneKopie1", 601}, {"SpiegelnmitKopie1", 602}};
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.eintrag);
+        duplizierenaktiv = 1;
+        QAction *a = f->findChild<QAction *>(QString::fromLatin1(fall.eintrag));
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        EXPECT_EQ(duplizierenaktiv, 0);
+        EXPECT_EQ(werkzeug, fall.code);
+        if (fall.code == 600) {
+            EXPECT_TRUE(panelsichtbar(t->Drehpanel));
+            t->SpeedButton24->click();
+        }
+    }
+}
+
 TEST(Transformpanelbezug, PickerAreasGiveTheirCodes)
 {
     struct Fall {
