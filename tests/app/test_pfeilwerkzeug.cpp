@@ -24,6 +24,7 @@
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/flaechenereignisse.h"
+#include "interaction/koordinateneingabe.h"
 #include "interaction/objektinformation.h"
 #include "interaction/pfeil.h"
 #include "platform/registrierung.h"
@@ -995,4 +996,35 @@ TEST_F(Pfeilprobe, PropertyTransferPicksUpThenHandsOnUntilAborted)
     EXPECT_EQ(eingabeschritt1, 1);
     EXPECT_EQ(pipette, (std::vector<bool>{false, true, false}));
     pfeildienste().pipettezeigen = nullptr;
+}
+
+// With the coordinate-entry panel shown, the release of a move does not move: it marks the
+// second point and waits for the typed target; Esc then ends the move with nothing moved.
+TEST_F(Pfeilprobe, WithThePanelShownAMoveWaitsForTheTypedTarget)
+{
+    // the panel first: showing it changes the surface
+    f->findChild<QAction *>(QStringLiteral("Tastatureingabanaus1"))->trigger();
+    ASSERT_NE(koordinatenpanel(), nullptr);
+    ASSERT_TRUE(koordinatenpanel()->isVisible());
+    QApplication::processEvents();
+    kreis(200, 200, 30);
+    klick({230, 200});
+    ASSERT_EQ(auswahlvorhanden, 1);
+    ziehen({200, 200}, {260, 230});
+    EXPECT_EQ(werkzeug, 119);
+    EXPECT_EQ(eingabesperre2, 1);
+    EXPECT_NEAR(drehpunktx, bildversatzx / zoomfaktor + 260, 1e-9);
+    EXPECT_NEAR(drehpunkty, bildversatzy / zoomfaktor + 230, 1e-9);
+    std::vector<Kreis> k = kreise();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_NEAR(k[0].x, 200, 1e-6);
+    EXPECT_NEAR(k[0].y, 200, 1e-6);
+
+    QWidget *fokus = QApplication::focusWidget() ? QApplication::focusWidget() : f.get();
+    QTest::keyClick(fokus, Qt::Key_Escape);
+    EXPECT_EQ(werkzeug, 100);
+    k = kreise();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_NEAR(k[0].x, 200, 1e-6);
+    f->findChild<QAction *>(QStringLiteral("Tastatureingabanaus1"))->trigger();
 }
