@@ -1028,3 +1028,28 @@ TEST_F(Pfeilprobe, WithThePanelShownAMoveWaitsForTheTypedTarget)
     EXPECT_NEAR(k[0].x, 200, 1e-6);
     f->findChild<QAction *>(QStringLiteral("Tastatureingabanaus1"))->trigger();
 }
+
+// A move drag previews the moved outline of the selection, not its moved frame.
+TEST_F(Pfeilprobe, AMoveDragPreviewsTheMovedOutline)
+{
+    kreis(200, 200, 30);
+    klick({230, 200});
+    const QImage vorher = hauptzeichenflaeche->leinwand().bild().copy();
+    druecken({200, 200});
+    abwarten();
+    QTest::mouseMove(flaeche(), {230, 215});
+    QTest::mouseMove(flaeche(), {260, 230});
+    ASSERT_EQ(werkzeug, 119);
+    const QImage jetzt = hauptzeichenflaeche->leinwand().bild();
+    // the circle about (260, 230): somewhere round its rim at 45 degrees
+    bool rand = false;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            rand = rand || jetzt.pixel(281 + dx, 251 + dy) != vorher.pixel(281 + dx, 251 + dy);
+    EXPECT_TRUE(rand);
+    // the moved frame would run along x = 290 and y = 260
+    for (const QPoint q : {QPoint(290, 245), QPoint(240, 260), QPoint(290, 215)})
+        EXPECT_EQ(jetzt.pixel(q), vorher.pixel(q)) << q.x() << "," << q.y();
+    QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::NoModifier, {260, 230});
+    abwarten();
+}
