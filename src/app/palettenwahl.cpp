@@ -390,7 +390,7 @@ void palettenwahlerstellen(TFenster *f)
                 form->show();
         });
         auto *zweifarbig = new QCheckBox(QStringLiteral("2farbig"), schnell);
-        zweifarbig->setObjectName(QStringLiteral("CheckBox24"));
+        zweifarbig->setObjectName(QStringLiteral("CheckBox31"));
         reihe->addWidget(knopf);
         reihe->addWidget(zweifarbig);
         waehler->addWidget(schnell);
