@@ -313,3 +313,33 @@ TEST_F(Vorschauprobe, APartlySelectedLineMovesOnlyItsEndInsideTheFrame)
     auswahltransformvorschau(nullptr, 0, 40);
     EXPECT_EQ(bild(), vorher);
 }
+
+// A full circle without axis turn is previewed as the canvas draws an ellipse; turned by a
+// degree it becomes a polyline, which is not that ellipse.
+TEST_F(Vorschauprobe, AFullUnturnedCirclePreviewsAsTheCanvasEllipse)
+{
+    bogen(300, 300, 40, 40, 0, 360, 0);
+    const QImage vorher = bild();
+    zd::Leinwand probe(vorher.size());
+    probe.setBild(vorher);
+    probe.setStiftFarbe(0xFFFFFF);
+    probe.setStiftBreite(1);
+    probe.setStiftModus(zd::StiftModus::Xor);
+    probe.setPinselStil(zd::PinselStil::Clear);
+    probe.ellipse(300 - 40, 300 - 40, 300 + 40, 300 + 40);
+
+    werkzeug = 119;
+    auswahltransformvorschau(nullptr, 0, 0);
+    EXPECT_EQ(bild(), probe.bild());
+    auswahltransformvorschau(nullptr, 0, 0);
+
+    werkzeug = 600;
+    transformwinkel = -1;
+    transformzentrumx = zx(300);
+    transformzentrumy = zy(300);
+    auswahltransformvorschau(nullptr, 0, 0);
+    EXPECT_NE(bild(), probe.bild());
+    EXPECT_NE(bild(), vorher);
+    auswahltransformvorschau(nullptr, 0, 0);
+    EXPECT_EQ(bild(), vorher);
+}
