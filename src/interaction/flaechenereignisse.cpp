@@ -71,6 +71,15 @@ struct Wartend {
 };
 Wartend g_wartend;
 
+// Where the last move handler set a working point: a press elsewhere, or in a phase the last
+// move did not serve (the phase just advanced), first gets the move the engine would have seen,
+// so the click never takes a working point left from an earlier figure.
+struct Bewegung {
+    int phase = 0;
+    std::int32_t x = 0, y = 0;
+};
+Bewegung g_bewegung;
+
 void normalerklick(const Mausereignis &e);
 void mausbewegen(const Mausereignis &e);
 void mausloslassen(const Mausereignis &e);
@@ -140,9 +149,16 @@ void linksklick(const Mausereignis &e)
         uebersichtklick = 0;
         return;
     }
-    const int n = aktuellephase();
+    int n = aktuellephase();
     if (n == 0)
         return;
+    if (n <= 4 && !koordinateneingabeaktiv
+        && (g_bewegung.phase != n || g_bewegung.x != e.x || g_bewegung.y != e.y)) {
+        mausbewegen(e);
+        n = aktuellephase();
+        if (n == 0)
+            return;
+    }
     const bool messen = werkzeug >= 300 && werkzeug <= 399;
     double *px = nullptr, *py = nullptr;
     phasenpunkt(n, px, py);
@@ -162,6 +178,7 @@ void linksklick(const Mausereignis &e)
         drehpunkty = bildversatzy / zoomfaktor + *py;
         referenzkreuz();
     }
+    g_bewegung = Bewegung{};
     werkzeugklick(n, e.sender, e.x, e.y);
 }
 
@@ -424,6 +441,7 @@ void mausbewegen(const Mausereignis &e)
         } else if (n > 1) {
             werkzeugbewegen(n, e.sender, e.x, e.y);
         }
+        g_bewegung = {n, e.x, e.y};
     } catch (...) {
     }
 }
@@ -623,4 +641,5 @@ std::int64_t doppelklickfrist()
 void flaechenereignissezuruecksetzen()
 {
     g_wartend = Wartend{};
+    g_bewegung = Bewegung{};
 }

@@ -218,6 +218,26 @@ TEST_F(Linienwerkzeuge, AbortAndARepeatedFirstPointCreateNothing)
     EXPECT_DOUBLE_EQ(altepositionx, -1.0);
 }
 
+TEST_F(Linienwerkzeuge, ThePressPointStartsTheNextLineEvenWithoutAMoveBeforeIt)
+{
+    starten(1);
+    klick({100, 200});
+    klick({300, 200});
+    ASSERT_EQ(objektanzahl, 1);
+    // The next wall starts where the last one ended: pressed again without moving.
+    QTest::mouseClick(flaeche(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    QApplication::processEvents();
+    klick({300, 400});
+    ASSERT_EQ(objektanzahl, 2);
+    erwartelinie(2, {300, 200, 300, 400}, "pressed on the last end point");
+    // A press at a point the cursor never moved to counts there too.
+    QTest::mouseClick(flaeche(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 100));
+    QApplication::processEvents();
+    klick({500, 300});
+    ASSERT_EQ(objektanzahl, 3);
+    erwartelinie(3, {500, 100, 500, 300}, "pressed without a move");
+}
+
 TEST_F(Linienwerkzeuge, TheRubberBandIsDrawnWhileMovingAndErasedByTheToolChange)
 {
     starten(1);
