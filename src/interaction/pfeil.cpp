@@ -35,6 +35,7 @@
 #include "interaction/oberflaechendienste.h"
 #include "interaction/werkzeugstart.h"
 #include "interaction/werkzeugtabelle.h"
+#include "platform/dialoge.h"
 #include "render/ansicht.h"
 #include "render/ansichtzustand.h"
 #include "render/objektrenderer.h"
@@ -42,6 +43,7 @@
 #include "render/zeichenflaeche.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -1656,26 +1658,31 @@ void pixelfuellen(int x, int y)
     const QRgb fuellfarbe = rgbvon(sekundaerfarbe);
     const QRgb hintergrund = (fuellfarbe & 0xFFFFFF) == 0xFFFFFF ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
     const int sx = f * x, sy = f * y;
-    try {
+    auto fehler = [](int phase) { zd::fehlermeldung(QStringLiteral("Fehler beim Füllen in Phase %1").arg(phase)); };
+    auto fuellen = [&] {
         if (sx < 0 || sy < 0 || sx >= breite || sy >= hoehe)
             return;
+        std::unique_ptr<zd::Leinwand> arbeit;
+        try {
+            arbeit = std::make_unique<zd::Leinwand>(QSize(breite, hoehe));
+            arbeit->bildZumAendern().fill(Qt::white);
+        } catch (...) {
+            fehler(1);
+            throw;
+        }
         bildschirmrefresh = 1;
         bereichsrefresh = 0;
         const std::uint8_t transparenz = transparenzanzeigen;
         transparenzanzeigen = 0;
-        QImage bild;
         try {
-            zd::Leinwand arbeit(QSize(breite, hoehe));
-            arbeit.bildZumAendern().fill(Qt::white);
-            zeichnungzeichnen(arbeit, 1, objektanzahl, zd::roundToInt(bildversatzx), zd::roundToInt(bildversatzy),
+            zeichnungzeichnen(*arbeit, 1, objektanzahl, zd::roundToInt(bildversatzx), zd::roundToInt(bildversatzy),
                               breite, hoehe, 0, 0, breite, hoehe, zoomfaktor / f, massstab);
-            bild = arbeit.bild().convertToFormat(QImage::Format_RGB32);
         } catch (...) {
+            fehler(2); // the fill goes on with what the picture holds
         }
         transparenzanzeigen = transparenz;
-        bildschirmrefresh = 0;
-        if (bild.isNull())
-            return;
+        const QImage bild = arbeit->bild().convertToFormat(QImage::Format_RGB32);
+        arbeit.reset();
         const QRgb saat = bild.pixel(sx, sy) & 0xFFFFFF;
         if (saat == (fuellfarbe & 0xFFFFFF))
             return;
@@ -1685,35 +1692,52 @@ void pixelfuellen(int x, int y)
             return static_cast<std::size_t>(py) * static_cast<std::size_t>(breite) + static_cast<std::size_t>(px);
         };
         int minx = sx, maxx = sx, miny = sy, maxy = sy;
-        std::vector<std::pair<int, int>> stapel{{sx, sy}};
-        while (!stapel.empty()) {
-            const auto [px, py] = stapel.back();
-            stapel.pop_back();
-            if (px < 0 || py < 0 || px >= breite || py >= hoehe)
-                continue;
-            const std::size_t i = index(px, py);
-            if (maske[i] || (bild.pixel(px, py) & 0xFFFFFF) != saat)
-                continue;
-            maske[i] = 1;
-            minx = std::min(minx, px);
-            maxx = std::max(maxx, px);
-            miny = std::min(miny, py);
-            maxy = std::max(maxy, py);
-            stapel.push_back({px + 1, py});
-            stapel.push_back({px - 1, py});
-            stapel.push_back({px, py + 1});
-            stapel.push_back({px, py - 1});
+        try {
+            std::vector<std::pair<int, int>> stapel{{sx, sy}};
+            while (!stapel.empty()) {
+                const auto [px, py] = stapel.back();
+                stapel.pop_back();
+                if (px < 0 || py < 0 || px >= breite || py >= hoehe)
+                    continue;
+                const std::size_t i = index(px, py);
+                if (maske[i] || (bild.pixel(px, py) & 0xFFFFFF) != saat)
+                    continue;
+                maske[i] = 1;
+                minx = std::min(minx, px);
+                maxx = std::max(maxx, px);
+                miny = std::min(miny, py);
+                maxy = std::max(maxy, py);
+                stapel.push_back({px + 1, py});
+                stapel.push_back({px - 1, py});
+                stapel.push_back({px, py + 1});
+                stapel.push_back({px, py - 1});
+            }
+        } catch (...) {
+            fehler(3); // what was flooded so far is filled
         }
         maxy = std::min(maxy + 2, hoehe - 1);
         maxx = std::min(maxx + 2, breite - 1);
         miny = std::max(miny - 1, 0);
         minx = std::max(minx - 1, 0);
         const int bw = maxx - minx, bh = maxy - miny;
+        bildschirmrefresh = 0;
         if (bw > 0 && bh > 0) {
-            QImage teil(bw, bh, QImage::Format_RGB888);
-            for (int py = 0; py < bh; ++py)
-                for (int px = 0; px < bw; ++px)
-                    teil.setPixel(px, py, maske[index(px + minx, py + miny)] ? fuellfarbe : hintergrund);
+            QImage teil;
+            try {
+                teil = QImage(bw, bh, QImage::Format_RGB888);
+                if (teil.isNull())
+                    throw std::bad_alloc();
+            } catch (...) {
+                fehler(5);
+                throw;
+            }
+            try {
+                for (int py = 0; py < bh; ++py)
+                    for (int px = 0; px < bw; ++px)
+                        teil.setPixel(px, py, maske[index(px + minx, py + miny)] ? fuellfarbe : hintergrund);
+            } catch (...) {
+                fehler(4);
+            }
             // the bottom-left pixel names the transparent colour
             teil.setPixel(0, bh - 1, hintergrund);
             undoschritt();
@@ -1727,7 +1751,11 @@ void pixelfuellen(int x, int y)
             schnellerrefresh = 1;
             vollneuzeichnen();
         }
+    };
+    try {
+        fuellen();
     } catch (...) {
+        // a failed phase has said so; what is left ends quietly
     }
     beschaeftigt = 0;
     schnellerrefresh = 1;

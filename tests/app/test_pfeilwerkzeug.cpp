@@ -1053,3 +1053,50 @@ TEST_F(Pfeilprobe, AMoveDragPreviewsTheMovedOutline)
     QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::NoModifier, {260, 230});
     abwarten();
 }
+
+// A white fill of a coloured area gets a black background, still transparent; the double
+// precision doubles the picture's pixels over the same area.
+TEST_F(Pfeilprobe, PixelFillOfAColouredAreaAndWithDoublePrecision)
+{
+    aktuellerlinienstil = -1; // filled
+    undoschritt();
+    punktanzahl = 0;
+    for (const QPointF q : {QPointF(100, 100), QPointF(220, 100), QPointF(220, 180), QPointF(100, 180)}) {
+        ++punktanzahl;
+        punktex[punktanzahl] = zx(q.x());
+        punktey[punktanzahl] = zy(q.y());
+    }
+    seterzeugungsschritt(polygonerzeugen(inzeichnung, 0x00A000, 0), aktuellerundoschritt);
+    aktuellerlinienstil = 1;
+    f->Figurzeichnen();
+    const std::int32_t farbe = sekundaerfarbe;
+    struct Fall {
+        bool doppelt;
+        int faktor;
+    };
+    QSize einfach;
+    for (const Fall c : {Fall{false, 1}, Fall{true, 2}}) {
+        SCOPED_TRACE(c.doppelt);
+        pfeildienste().doppeltegenauigkeit = [&] { return c.doppelt; };
+        sekundaerfarbe = 0xFFFFFF;
+        werkzeug = 141;
+        klick({160, 140});
+        ASSERT_EQ(getobjekttyp(objektanzahl), 39); // the new step dropped the undone fill before
+        ASSERT_TRUE(da(objektanzahl));
+        QImage bild;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+        std::uint8_t transparent = 0;
+        getbitmap(objektanzahl, bild, x1, y1, x2, y2, x3, y3, transparent);
+        EXPECT_EQ(transparent, 1);
+        EXPECT_EQ(bild.pixel(0, bild.height() - 1) & 0xFFFFFF, 0u); // black names the transparent colour
+        EXPECT_EQ(bild.pixel(bild.width() / 2, bild.height() / 2) & 0xFFFFFF, 0xFFFFFFu);
+        EXPECT_NEAR((x2 - x1) / zoomfaktor, 121, 3); // the same area either way
+        if (!c.doppelt)
+            einfach = bild.size();
+        else
+            EXPECT_NEAR(bild.width(), 2 * einfach.width(), 3);
+        undo();
+    }
+    sekundaerfarbe = farbe;
+    pfeildienste().doppeltegenauigkeit = nullptr;
+}
