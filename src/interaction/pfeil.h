@@ -50,7 +50,6 @@ void pfeilhandlereinsetzen(Werkzeugmodul &m);
 // What the arrow tool reaches in the main window and in modules above this folder; each entry
 // left empty does nothing.
 struct Pfeildienste {
-    std::function<void(std::int32_t position)> objektinformation; // the information of one object
     std::function<bool()> doppeltegenauigkeit;                    // "Füllen mit doppelter Genauigkeit"
     std::function<void()> drehungabbrechen;                       // "Drehung abbrechen"
     std::function<void()> einzelelementfunktionenaktiv;
