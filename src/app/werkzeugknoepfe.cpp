@@ -18,6 +18,8 @@
 #include "interaction/tastatur.h"
 #include "interaction/varianten.h"
 #include "app/formverwaltung.h"
+#include "app/informationsdialoge.h"
+#include "styles/informationsdialog.h"
 #include "app/palettenwahl.h"
 #include "app/transformpanele.h"
 #include "app/werkzeugoptionen.h"
@@ -691,8 +693,13 @@ void TFenster::werkzeugeeinrichten()
     d.vorigeebene = [] { VorherigerPlanteil1Click(); };
 
     // the information forms of the double click: those built so far open, the rest wait
+    informationsdialogeerstellen(this);
     pfeildienste().informationsformerzeugen = [](const char *n) { return formerzeugen(QString::fromLatin1(n)); };
     pfeildienste().informationsformzeigen = [](std::int32_t p) {
+        if (auto *info = qobject_cast<TInformationsdialog *>(formslot())) {
+            info->zeigen(p);
+            return;
+        }
         if (auto *form = qobject_cast<QDialog *>(formslot())) {
             form->setProperty("objektposition", p);
             form->exec();

@@ -417,7 +417,8 @@ TEST_F(Pfeilprobe, DoubleClickOpensTheInformationFormThatExists)
     EXPECT_EQ(werkzeug, 100);
     EXPECT_EQ(auswahlvorhanden, 0); // deselected after the form
 
-    // a line's form is not built yet: nothing opens, the arrow tool stays usable
+    // a form whose module has not installed it: nothing opens, the arrow tool stays usable
+    formfabriksetzen(QStringLiteral("linieninformation"), nullptr);
     doppelklick({200, 400});
     EXPECT_EQ(gezeigt.size(), 1u);
     EXPECT_EQ(werkzeug, 100);

@@ -1,0 +1,14 @@
+#include "app/informationsdialoge.h"
+
+#include "app/fenster.h"
+#include "app/formverwaltung.h"
+#include "styles/TLinieninformation.h"
+
+
+void informationsdialogeerstellen(TFenster *f)
+{
+    informationsdialoghaken.hauptfenster = [f] { return static_cast<QWidget *>(f); };
+    informationsdialoghaken.hilfezeigen = [f](int thema) { f->hilfezeigen(thema); };
+    formfabriksetzen(QStringLiteral("linieninformation"), [f] { return new TLinieninformation(f); });
+    QObject::connect(f, &QObject::destroyed, [] { informationsdialoghaken = {}; });
+}

@@ -1,0 +1,356 @@
+#include "styles/informationsdialog.h"
+
+#include "core/attributzugriff.h"
+#include "core/globals.h"
+#include "core/objektinfowerte.h"
+#include "core/objektliste.h"
+#include "core/palettenwerte.h"
+#include "core/undo.h"
+#include "core/zahlentext.h"
+#include "core/zahlformat.h"
+#include "edit/auswahlattribute.h"
+#include "edit/auswahlaufheben.h"
+#include "edit/auswahlhaken.h"
+#include "edit/ebenenverschieben_wartend.h"
+#include "edit/entfernen.h"
+#include "platform/dialoge.h"
+#include "platform/farbe.h"
+#include "render/fspin.h"
+#include "render/renderzustand.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+
+Informationsdialoghaken informationsdialoghaken;
+
+TFarbfeld::TFarbfeld(QWidget *eltern) : QFrame(eltern)
+{
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    setFixedSize(41, 21);
+    setFarbe(0);
+}
+
+void TFarbfeld::setFarbe(std::int32_t f)
+{
+    m_farbe = f;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, zd::alsQColor(zd::Farbe(f)));
+    setPalette(p);
+}
+
+void TFarbfeld::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton)
+        return;
+    if (const auto neu = zd::dialoge().farbe(zd::Farbe(m_farbe))) {
+        setFarbe(std::int32_t(*neu));
+        if (geaendert)
+            geaendert();
+    }
+}
+
+TInformationsdialog::TInformationsdialog(QWidget *eltern) : QDialog(eltern)
+{
+    setModal(true);
+    BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(QStringLiteral("A&bbrechen"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn3 = new QPushButton(QStringLiteral("&Hilfe"), this);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    SpeedButton2 = new QToolButton(this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setToolTip(QStringLiteral("Löschen"));
+    SpeedButton2->setText(QStringLiteral("X"));
+    Eigenschaften = new QGroupBox(QStringLiteral(" Eigenschaften "), this);
+    Eigenschaften->setObjectName(QStringLiteral("Eigenschaften"));
+    StiftBox = new QComboBox(Eigenschaften);
+    StiftBox->setObjectName(QStringLiteral("StiftBox"));
+    EbenenBox = new QComboBox(Eigenschaften);
+    EbenenBox->setObjectName(QStringLiteral("EbenenBox"));
+    EbenenBox->setToolTip(QStringLiteral("Unterebene"));
+    LinienStilBox = new QComboBox(Eigenschaften);
+    LinienStilBox->setObjectName(QStringLiteral("LinienStilBox"));
+    Shape1 = new TFarbfeld(Eigenschaften);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setToolTip(QStringLiteral("Farbe"));
+    stiftlabel = new QLabel(QStringLiteral("Stift:"), Eigenschaften);
+    ebenenlabel = new QLabel(QStringLiteral("Unterebene:"), Eigenschaften);
+    linienstillabel = new QLabel(QStringLiteral("Linienstil:"), Eigenschaften);
+    farblabel = new QLabel(QStringLiteral("Farbe:"), Eigenschaften);
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn3, &QPushButton::clicked, this, [this] {
+        if (informationsdialoghaken.hilfezeigen)
+            informationsdialoghaken.hilfezeigen(hilfethema);
+    });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] {
+        // nothing typed is applied: the picked object, still selected, is deleted
+        reject();
+        markiertenbereichloeschen();
+    });
+}
+
+int TInformationsdialog::zeigen(std::int32_t position)
+{
+    objektposition = position;
+    listenuebernehmen();
+    Shape1->setFarbe(objektfarbe);
+    vorbereiten();
+    return zd::formzeigen(*this);
+}
+
+QComboBox *TInformationsdialog::hauptliste(const char *name)
+{
+    QWidget *f = informationsdialoghaken.hauptfenster ? informationsdialoghaken.hauptfenster() : nullptr;
+    return f ? f->findChild<QComboBox *>(QString::fromLatin1(name)) : nullptr;
+}
+
+void TInformationsdialog::listekopieren(const QComboBox *von, QComboBox *nach)
+{
+    nach->clear();
+    if (!von)
+        return;
+    for (int i = 0; i < von->count(); ++i)
+        nach->addItem(von->itemIcon(i), von->itemText(i), von->itemData(i));
+    nach->setIconSize(von->iconSize());
+    // the main window's drawing of the entries (its delegate outlives the form)
+    if (von->itemDelegate())
+        nach->setItemDelegate(von->itemDelegate());
+}
+
+void TInformationsdialog::listenuebernehmen()
+{
+    listekopieren(hauptliste("ComboBox9"), StiftBox);
+    listekopieren(hauptliste("ComboBox8"), EbenenBox);
+    EbenenBox->setEnabled(EbenenBox->count() > 1);
+    if (hilfsobjektinfo == 1)
+        listekopieren(hauptliste("ComboBox2"), LinienStilBox);
+    else
+        listekopieren(hauptliste("ComboBox6"), LinienStilBox);
+    // without the main window (or before its lists are filled) the standard numbering stands
+    if (StiftBox->count() == 0)
+        for (int i = 0; i < 256; ++i)
+            StiftBox->addItem(QString::number(i));
+    if (LinienStilBox->count() == 0) {
+        if (hilfsobjektinfo == 1)
+            for (int i = 1; i <= 5; ++i)
+                LinienStilBox->addItem(QString::number(i));
+        else
+            for (int i = 0; i < 100; ++i)
+                LinienStilBox->addItem(QString::number(linienstilvonposition(i)));
+    }
+    if (EbenenBox->count() == 0)
+        for (int i = 1; i <= std::max<int>(ebenenauswahl, 1); ++i)
+            EbenenBox->addItem(QString::number(i));
+}
+
+void TInformationsdialog::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (m_gezeigt)
+        return;
+    m_gezeigt = true;
+    FormShow();
+}
+
+void TInformationsdialog::closeEvent(QCloseEvent *e)
+{
+    QDialog::closeEvent(e);
+}
+
+void TInformationsdialog::done(int r)
+{
+    // FormClose: the mouse moves that follow the form are ignored
+    mausbewegungsperre = 1;
+    QDialog::done(r);
+}
+
+void TInformationsdialog::okanfang(bool markerzeichnen)
+{
+    m_gesichert = {aktuellerstift, aktuellerlinienstil, primaerfarbe, aktivefolie};
+    if (markerzeichnen) {
+        markerpunkteanzeige = 1;
+        if (auswahlhaken.objektzeichnen)
+            auswahlhaken.objektzeichnen(objektposition, 1);
+        markerpunkteanzeige = 0;
+    }
+    auswahlaufheben();
+    setmarkiert(objektposition, 1);
+    auswahlvorhanden = 1;
+    ::objektposition = objektposition;
+    undosicherung();
+    objektposition = ::objektposition;
+}
+
+void TInformationsdialog::stiftanwenden()
+{
+    if (StiftBox->currentIndex() >= 0)
+        aktuellerstift = std::uint8_t(StiftBox->currentIndex());
+    stiftsetzenauswahl();
+}
+
+void TInformationsdialog::linienstilanwenden(std::int16_t stil)
+{
+    aktuellerlinienstil = stil;
+    auswahlstiftsetzen();
+}
+
+void TInformationsdialog::farbeanwenden()
+{
+    primaerfarbe = Shape1->farbe();
+    auswahlfarbesetzen();
+}
+
+void TInformationsdialog::unterebeneanwenden()
+{
+    if (EbenenBox->currentIndex() < 0)
+        return;
+    aktivefolie = std::uint8_t(EbenenBox->currentIndex() + 1);
+    aufaktiveunterebeneverschieben();
+}
+
+void TInformationsdialog::aktuellewertezurueck()
+{
+    aktuellerstift = m_gesichert.stift;
+    aktuellerlinienstil = m_gesichert.stil;
+    primaerfarbe = m_gesichert.farbe;
+    aktivefolie = m_gesichert.folie;
+    bereichsrefresh = 0;
+}
+
+void TInformationsdialog::okende(bool zeichnen)
+{
+    if (zeichnen) {
+        setmarkiert(objektposition, 0);
+        if (auswahlhaken.objektzeichnen)
+            auswahlhaken.objektzeichnen(objektposition, 1);
+    }
+    aktuellewertezurueck();
+    accept();
+}
+
+namespace {
+
+class Verlassenfilter : public QObject {
+public:
+    Verlassenfilter(QObject *eltern, std::function<void()> f) : QObject(eltern), m_f(std::move(f)) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusOut && m_f)
+            m_f();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_f;
+};
+
+} // namespace
+
+void TInformationsdialog::beimverlassen(TFSpinEdit *feld, std::function<void()> pruefen)
+{
+    feld->installEventFilter(new Verlassenfilter(feld, std::move(pruefen)));
+}
+
+QLabel *TInformationsdialog::einheitlabel(QWidget *eltern)
+{
+    return new QLabel(einheitenname, eltern);
+}
+
+void TInformationsdialog::waehlen(QComboBox *box, int index)
+{
+    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+}
+
+int linienstilvonposition(int position) { return linienstilanindex(position); }
+
+int linienstilposition(int code)
+{
+    if (!linienstilnummern.isEmpty()) {
+        for (int i = 0; i < linienstilnummern.size(); ++i)
+            if (linienstilanindex(i) == code)
+                return i;
+        return -1;
+    }
+    if (code >= 1 && code <= 31)
+        return code - 1;
+    if (code == 41)
+        return 80;
+    if (code == 42)
+        return 81;
+    if (code >= 71 && code <= 119)
+        return code - 40;
+    if (code >= 120)
+        return code - 38;
+    return -1;
+}
+
+std::int16_t TInformationsdialog::objektlinienstil() const
+{
+    // the getter shifts the styles into another numbering while a form is open
+    const std::uint8_t z = zusatzinformationen;
+    zusatzinformationen = 0;
+    const std::int16_t s = getlinienstil(objektposition);
+    zusatzinformationen = z;
+    return s;
+}
+
+int hilfslinienstilposition(int code) { return code >= 60 && code <= 69 ? code - 61 : code - 51; }
+
+Linienenden linienendenzerlegen(int anfangscode, int endcode)
+{
+    Linienenden l;
+    int versatz = 0;
+    if (anfangscode >= 128) {
+        l.groesse = 2;
+        versatz = 128;
+    } else if (anfangscode >= 96) {
+        l.groesse = 1;
+        versatz = 96;
+    } else if (anfangscode >= 64) {
+        l.groesse = -1;
+        versatz = 64;
+    } else if (anfangscode >= 32) {
+        l.groesse = -2;
+        versatz = 32;
+    }
+    l.anfang = anfangscode - versatz;
+    // the end code carries the same offset; an end code below it stands for symbol 0
+    l.ende = std::max(endcode - versatz, 0);
+    return l;
+}
+
+std::uint8_t linienendencode(int index, int groesse) { return std::uint8_t(index + linienendenversatz(groesse)); }
+
+double koordinatengrenze() { return 10000.0 * einheitenfaktor * massstab; }
+
+double xfeldgrenze() { return 2.0 * flaechenbreite * einheitenfaktor * massstab; }
+double yfeldgrenze() { return 2.0 * flaechenhoehe * einheitenfaktor * massstab; }
+
+QString allgemeintext(double wert) { return zd::allgemeinformat(wert, zd::systemdezimaltrennzeichen()); }
+
+QString festtext(double wert, int dezimalen)
+{
+    QString t = zd::festformat(wert, dezimalen);
+    return t.replace(QLatin1Char('.'), zd::systemdezimaltrennzeichen());
+}
+
+bool zahllesen(const QString &text, double &wert)
+{
+    try {
+        wert = textalszahl(text);
+        return true;
+    } catch (const Konvertierungsfehler &) {
+        return false;
+    }
+}

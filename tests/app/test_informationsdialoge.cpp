@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include "common/einstellungsordner.h"
+
+#include "app/fenster.h"
+#include "core/attributzugriff.h"
+#include "core/erzeuger.h"
+#include "core/geometriezugriff.h"
+#include "core/globals.h"
+#include "core/meldungen.h"
+#include "core/objektinfowerte.h"
+#include "core/objektliste.h"
+#include "core/undo.h"
+#include "core/werkzeugereignisse.h"
+#include "core/werkzeugzustand.h"
+#include "core/zahlentext.h"
+#include "edit/auswahlzustand.h"
+#include "edit/nachbarzustand.h"
+#include "interaction/flaechenereignisse.h"
+#include "interaction/pfeil.h"
+#include "platform/testdialoge.h"
+#include "render/ansichtzustand.h"
+#include "render/fspin.h"
+#include "render/zeichenflaeche.h"
+#include "styles/TLinieninformation.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// The information forms opened as a user does: a double click with the arrow tool on the
+// object in the real main window.
+struct Infoprobe : ::testing::Test {
+    QTemporaryDir ordner;
+    zd::TestDialoge dialoge;
+    std::unique_ptr<TFenster> f;
+
+    void SetUp() override
+    {
+        systemtexteladen();
+        zdtest::einstellungenimordner(ordner);
+        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+        f->resize(900, 700);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fangaktiv = 0;
+        auswahlvorhanden = 0;
+        verschiebenaktiv = 0;
+        kopierenaktiv = 0;
+        objektposition = 0;
+        duplizierenaktiv = 0;
+        uebersichtklick = 0;
+        gespeichertflag = 0;
+        feldeingabeaktiv = 0;
+        werkzeug = 100;
+        ersterschritt();
+        // shown unit = stored unit, y up, origin at the stored origin
+        einheitenfaktor = 1;
+        massstab = 1;
+        planteilmassstaebe[aktivesplanteil] = 0;
+        nullpunktx = nullpunkty = 0;
+        drehwinkel = 0;
+    }
+    void TearDown() override
+    {
+        f.reset();
+        flaechenereignissezuruecksetzen();
+        EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
+    }
+    QWidget *flaeche() { return f->zeichenflaeche(); }
+    static double zx(double px) { return px * zoomfaktor + bildversatzx; }
+    static double zy(double py) { return py * zoomfaktor + bildversatzy; }
+    std::int32_t linie(double x1, double y1, double x2, double y2, std::int16_t stil = 1)
+    {
+        undoschritt();
+        const std::int16_t vorher = aktuellerlinienstil;
+        aktuellerlinienstil = stil;
+        const std::int32_t p = linieerzeugen(inzeichnung, 0, 0, zx(x1), zy(y1), zx(x2), zy(y2), 0);
+        aktuellerlinienstil = vorher;
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        return objektanzahl;
+    }
+    void abwarten()
+    {
+        while (doppelklickwartet())
+            doppelklickfristabgelaufen();
+    }
+    void doppelklick(QPoint p)
+    {
+        QTest::mouseMove(flaeche(), p);
+        abwarten();
+        const quint64 t0 = 1000000;
+        const std::pair<QEvent::Type, int> folge[] = {{QEvent::MouseButtonPress, 0},
+                                                      {QEvent::MouseButtonRelease, 40},
+                                                      {QEvent::MouseButtonPress, 120},
+                                                      {QEvent::MouseButtonRelease, 160}};
+        for (const auto &[art, ms] : folge) {
+            QMouseEvent e(art, QPointF(p), flaeche()->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                          art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            e.setTimestamp(t0 + ms);
+            QCoreApplication::sendEvent(flaeche(), &e);
+        }
+        abwarten();
+    }
+    bool da(std::int32_t p) { return objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt); }
+    std::vector<std::int32_t> lebendelinien()
+    {
+        std::vector<std::int32_t> l;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (getobjekttyp(p) == 1 && da(p))
+                l.push_back(p);
+        return l;
+    }
+    struct Punkte {
+        double x1, y1, x2, y2;
+    };
+    static Punkte punkte(std::int32_t p)
+    {
+        Punkte q{};
+        getlinie(p, q.x1, q.y1, q.x2, q.y2);
+        return q;
+    }
+    void undo() { f->aktion(QStringLiteral("Undo1"))->trigger(); }
+    // Opens the line form at the surface pixel and hands it to `handeln`.
+    void linienform(QPoint p, std::function<void(TLinieninformation &)> handeln)
+    {
+        bool gezeigt = false;
+        dialoge.form([&](QDialog &d) {
+            auto *l = qobject_cast<TLinieninformation *>(&d);
+            ASSERT_NE(l, nullptr);
+            gezeigt = true;
+            handeln(*l);
+        });
+        doppelklick(p);
+        EXPECT_TRUE(gezeigt);
+    }
+    static double zahl(const QLineEdit *e) { return zahltextlesen(e->text()); }
+    // The field loses the focus (the form is not the active window offscreen).
+    static void verlassen(QWidget *w)
+    {
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w, &e);
+    }
+};
+
+TEST_F(Infoprobe, LineFormShowsTheLineAndOkIsOneUndoStep)
+{
+    linie(100, 400, 300, 400);
+    const std::int32_t p = lebendelinien().front();
+    const Punkte alt = punkte(p);
+    const std::int32_t schritt = aktuellerundoschritt;
+    const int stift = getstift(p), aktuell = aktuellerstift;
+    const int neuerstift = stift == 5 ? 6 : 5;
+    linienform({200, 400}, [&](TLinieninformation &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Linieninformation"));
+        // shown y points up
+        EXPECT_NEAR(zahl(d.x1), alt.x1, 1e-5);
+        EXPECT_NEAR(zahl(d.y1), -alt.y1, 1e-5);
+        EXPECT_NEAR(zahl(d.x2), alt.x2, 1e-5);
+        EXPECT_NEAR(zahl(d.y2), -alt.y2, 1e-5);
+        EXPECT_NEAR(zahl(d.laenge), std::hypot(alt.x2 - alt.x1, alt.y2 - alt.y1), 1e-3);
+        EXPECT_NEAR(zahl(d.winkel), 0, 1e-9);
+        EXPECT_FALSE(d.z1->isVisible()); // no heights
+        EXPECT_EQ(d.StiftBox->currentIndex(), stift);
+        d.x2->setText(QStringLiteral("12,5"));
+        d.y2->setText(QStringLiteral("-40"));
+        d.StiftBox->setCurrentIndex(neuerstift);
+        d.BitBtn1->click();
+    });
+    ASSERT_EQ(lebendelinien().size(), 1u);
+    const std::int32_t neu = lebendelinien().front();
+    const Punkte n = punkte(neu);
+    EXPECT_NEAR(n.x1, alt.x1, 1e-5);
+    EXPECT_NEAR(n.y1, alt.y1, 1e-5);
+    EXPECT_DOUBLE_EQ(n.x2, 12.5);
+    EXPECT_DOUBLE_EQ(n.y2, 40);
+    EXPECT_EQ(getstift(neu), neuerstift);
+    EXPECT_EQ(aktuellerstift, aktuell); // the current pen is given back
+    EXPECT_EQ(aktuellerundoschritt, schritt + 1);
+
+    undo();
+    ASSERT_EQ(lebendelinien().size(), 1u);
+    const std::int32_t zurueck = lebendelinien().front();
+    EXPECT_DOUBLE_EQ(punkte(zurueck).x2, alt.x2);
+    EXPECT_DOUBLE_EQ(punkte(zurueck).y2, alt.y2);
+    EXPECT_EQ(getstift(zurueck), stift);
+}
+
+TEST_F(Infoprobe, CancelAndTheCloseBoxChangeNothing)
+{
+    linie(100, 400, 300, 400);
+    const Punkte alt = punkte(lebendelinien().front());
+    const std::int32_t schritt = aktuellerundoschritt;
+    for (int weg = 0; weg < 2; ++weg) {
+        linienform({200, 400}, [&](TLinieninformation &d) {
+            d.x2->setText(QStringLiteral("1"));
+            if (weg == 0)
+                d.BitBtn2->click();
+            else
+                d.close();
+        });
+        ASSERT_EQ(lebendelinien().size(), 1u);
+        EXPECT_DOUBLE_EQ(punkte(lebendelinien().front()).x2, alt.x2);
+        EXPECT_EQ(aktuellerundoschritt, schritt);
+    }
+}
+
+TEST_F(Infoprobe, LineEndCodesSplitIntoSizeAndSymbols)
+{
+    linie(100, 400, 300, 400);
+    setlinienenden(lebendelinien().front(), 101, 99);
+    linienform({200, 400}, [&](TLinieninformation &d) {
+        EXPECT_EQ(d.TrackBar1->value(), 1);
+        EXPECT_EQ(d.ComboBox1->currentIndex(), 5);
+        EXPECT_EQ(d.ComboBox2->currentIndex(), 3);
+        d.BitBtn1->click();
+    });
+    double a = 0, b = 0, c = 0, e = 0;
+    getlinie(lebendelinien().front(), a, b, c, e);
+    EXPECT_EQ(objektlinienanfang, 101);
+    EXPECT_EQ(objektlinienende, 99);
+
+    linienform({200, 400}, [&](TLinieninformation &d) {
+        d.TrackBar1->setValue(-2);
+        d.ComboBox2->setCurrentIndex(7);
+        d.BitBtn1->click();
+    });
+    getlinie(lebendelinien().front(), a, b, c, e);
+    EXPECT_EQ(objektlinienanfang, 32 + 5);
+    EXPECT_EQ(objektlinienende, 32 + 7);
+}
+
+TEST_F(Infoprobe, TypedAngleMovesTheEndOrTurnsTheScope)
+{
+    linie(100, 400, 300, 400);
+    linie(100, 200, 200, 200);
+    const std::vector<std::int32_t> l = lebendelinien();
+    const Punkte a = punkte(l[0]), b = punkte(l[1]);
+    const double lang = a.x2 - a.x1;
+
+    // the line alone: leaving the angle field puts the end point on the new direction
+    linienform({200, 400}, [&](TLinieninformation &d) {
+        d.winkel->setText(QStringLiteral("90"));
+        verlassen(d.winkel);
+        EXPECT_NEAR(zahl(d.x2), a.x1, 1e-4);
+        EXPECT_NEAR(zahl(d.y2), -a.y1 + lang, 1e-3);
+        d.BitBtn1->click();
+    });
+    const Punkte n = punkte(lebendelinien()[0]);
+    EXPECT_NEAR(n.x2, a.x1, 1e-3);
+    EXPECT_NEAR(n.y2, a.y1 - lang, 1e-3); // up on the screen
+    EXPECT_DOUBLE_EQ(punkte(lebendelinien()[1]).x2, b.x2);
+
+    // the whole drawing turns about the typed first point; two undo steps bring it back
+    undo();
+    linienform({200, 400}, [&](TLinieninformation &d) {
+        d.bereichwaehlen(2);
+        d.winkel->setText(QStringLiteral("180"));
+        verlassen(d.winkel);
+        d.BitBtn1->click();
+    });
+    const std::vector<std::int32_t> gedreht = lebendelinien();
+    ASSERT_EQ(gedreht.size(), 2u);
+    std::vector<Punkte> q;
+    for (std::int32_t p : gedreht)
+        q.push_back(punkte(p));
+    // the other line turned half round about (a.x1, a.y1)
+    const bool gefunden = std::any_of(q.begin(), q.end(), [&](const Punkte &r) {
+        return std::fabs(r.x1 - (2 * a.x1 - b.x1)) < 1e-3 && std::fabs(r.y1 - (2 * a.y1 - b.y1)) < 1e-3 &&
+               std::fabs(r.x2 - (2 * a.x1 - b.x2)) < 1e-3;
+    });
+    EXPECT_TRUE(gefunden);
+    undo();
+    undo();
+    const std::vector<std::int32_t> zurueck = lebendelinien();
+    ASSERT_EQ(zurueck.size(), 2u);
+    std::vector<double> xs;
+    for (std::int32_t p : zurueck)
+        xs.push_back(punkte(p).x2);
+    EXPECT_TRUE(std::find(xs.begin(), xs.end(), b.x2) != xs.end());
+    EXPECT_TRUE(std::find(xs.begin(), xs.end(), a.x2) != xs.end());
+}
+
+TEST_F(Infoprobe, OkWithoutChangesKeepsTheLineStyle)
+{
+    int y = 60;
+    for (const std::int16_t stil : {1, 31, 41, 42, 75, 119, 130}) {
+        linie(100, y, 300, y, stil);
+        linienform({200, y}, [&](TLinieninformation &d) {
+            EXPECT_GE(d.LinienStilBox->currentIndex(), 0) << stil;
+            d.BitBtn1->click();
+        });
+        EXPECT_EQ(getlinienstil(lebendelinien().back()), stil);
+        y += 40;
+    }
+}
+
+TEST_F(Infoprobe, DeleteButtonDeletesTheLineAsOneStep)
+{
+    linie(100, 400, 300, 400);
+    linienform({200, 400}, [&](TLinieninformation &d) { d.SpeedButton2->click(); });
+    EXPECT_TRUE(lebendelinien().empty());
+    undo();
+    EXPECT_EQ(lebendelinien().size(), 1u);
+}
+
+TEST_F(Infoprobe, AuxiliaryLineChoosesSegmentOrInfiniteStyle)
+{
+    linie(100, 400, 300, 400, 53);
+    linienform({200, 400}, [&](TLinieninformation &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Hilfslinieninformation"));
+        EXPECT_TRUE(d.RadioButton1->isChecked());
+        EXPECT_FALSE(d.StiftBox->isVisible());
+        EXPECT_EQ(d.LinienStilBox->currentIndex(), 2);
+        d.RadioButton2->setChecked(true);
+        d.BitBtn1->click();
+    });
+    EXPECT_EQ(getlinienstil(lebendelinien().front()), 63);
+}
+
+} // namespace
+
+TEST(Informationslisten, LineStylePositionsMapBothWays)
+{
+    const struct {
+        int position, code;
+    } faelle[] = {{0, 1}, {30, 31}, {31, 71}, {79, 119}, {80, 41}, {81, 42}, {82, 120}, {99, 137}};
+    for (const auto &f : faelle) {
+        EXPECT_EQ(linienstilvonposition(f.position), f.code) << f.position;
+        EXPECT_EQ(linienstilposition(f.code), f.position) << f.code;
+    }
+    EXPECT_EQ(linienstilposition(0), -1);
+    EXPECT_EQ(linienstilposition(-5), -1);
+    EXPECT_EQ(hilfslinienstilposition(51), 0);
+    EXPECT_EQ(hilfslinienstilposition(55), 4);
+    EXPECT_EQ(hilfslinienstilposition(61), 0);
+    EXPECT_EQ(hilfslinienstilposition(65), 4);
+}
+
+TEST(Informationslisten, LineEndCodesDecodeAndEncode)
+{
+    const struct {
+        int anfang, ende, groesse, symbolanfang, symbolende;
+    } faelle[] = {{101, 99, 1, 5, 3}, {3, 7, 0, 3, 7}, {35, 40, -2, 3, 8}, {64, 70, -1, 0, 6}, {130, 128, 2, 2, 0}};
+    for (const auto &f : faelle) {
+        const Linienenden l = linienendenzerlegen(f.anfang, f.ende);
+        EXPECT_EQ(l.groesse, f.groesse) << f.anfang;
+        EXPECT_EQ(l.anfang, f.symbolanfang) << f.anfang;
+        EXPECT_EQ(l.ende, f.symbolende) << f.anfang;
+        EXPECT_EQ(linienendencode(l.anfang, l.groesse), f.anfang);
+        EXPECT_EQ(linienendencode(l.ende, l.groesse), f.ende);
+    }
+}
+
+TEST(Informationslisten, ModuleThicknessPicksTheFirstMatchingOrFreeWallPen)
+{
+    double alt[256];
+    std::copy(std::begin(stiftbreiten), std::end(stiftbreiten), alt);
+    for (int s = 101; s <= 199; ++s)
+        stiftbreiten[s] = 1000 + s; // all taken, none 240
+    stiftbreiten[120] = 240;
+    stiftbreiten[110] = 0;
+    EXPECT_EQ(TLinieninformation::wandstiftfuer(240), 110); // the free pen comes first
+    EXPECT_EQ(stiftbreiten[110], 240);
+    EXPECT_EQ(TLinieninformation::wandstiftfuer(240), 110);
+    stiftbreiten[110] = 250;
+    EXPECT_EQ(TLinieninformation::wandstiftfuer(240), 120);
+    EXPECT_EQ(TLinieninformation::wandstiftfuer(999), -1);
+    std::copy(std::begin(alt), std::end(alt), stiftbreiten);
+}
