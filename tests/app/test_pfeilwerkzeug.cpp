@@ -1101,3 +1101,33 @@ TEST_F(Pfeilprobe, PixelFillOfAColouredAreaAndWithDoublePrecision)
     sekundaerfarbe = farbe;
     pfeildienste().doppeltegenauigkeit = nullptr;
 }
+
+// A level mark (kind 12) offers its points 1, 3 and 4; dragging point 3 writes the second point
+// below the first at the new height.
+TEST_F(Pfeilprobe, LevelMarkGripsWriteTheDerivedSecondPoint)
+{
+    undoschritt();
+    const std::int32_t p = bemassungerzeugen(inzeichnung, 12, 0, zx(400), zy(300), zx(400), zy(250), zx(400), zy(250),
+                                             zx(450), zy(200), 0, 0);
+    ASSERT_GT(p, 0);
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    f->Figurzeichnen();
+    objektposition = p;
+    setmarkiert(p, 1);
+    griffpunkteermitteln();
+    ASSERT_EQ(verschiebenaktiv, 1);
+    ASSERT_EQ(markierteanzahl, 3);
+    ziehen({400, 250}, {420, 240});
+    EXPECT_EQ(werkzeug, 100);
+    std::int32_t m = 0;
+    for (std::int32_t q = 1; q <= objektanzahl; ++q)
+        if (getobjekttyp(q) == 7 && da(q))
+            m = q;
+    ASSERT_GT(m, 0);
+    const Masspunkte jetzt = masspunkte(m);
+    const double x[5] = {0, 400, 400, 420, 450}, y[5] = {0, 300, 240, 240, 200};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_NEAR(jetzt.x[i], x[i], 1e-6) << i;
+        EXPECT_NEAR(jetzt.y[i], y[i], 1e-6) << i;
+    }
+}
