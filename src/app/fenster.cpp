@@ -1,4 +1,5 @@
 #include "app/fenster.h"
+#include "app/infoformenanbindung.h"
 #include "app/testmenue.h"
 #include "app/auswahlleisten.h"
 #include "app/palettenoptionen.h"
@@ -105,6 +106,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     palettenwahlerstellen(this);
     panelmoduserstellen(this);
     mehrfachliniendialogerstellen(this);
+    infoformenerstellen(this);
     testmenueerstellen(this);
 }
 

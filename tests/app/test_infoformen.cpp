@@ -1,0 +1,610 @@
+#include <gtest/gtest.h>
+
+#include "common/einstellungsordner.h"
+
+#include "app/fenster.h"
+#include "core/attributzugriff.h"
+#include "core/bitmapobjekte.h"
+#include "core/erzeuger.h"
+#include "core/geometriezugriff.h"
+#include "core/globals.h"
+#include "core/meldungen.h"
+#include "core/objektliste.h"
+#include "core/textzugriff.h"
+#include "core/zahlentext.h"
+#include "core/undo.h"
+#include "core/werkzeugereignisse.h"
+#include "core/werkzeugzustand.h"
+#include "core/zeichnungstabellen.h"
+#include "edit/auswahlzustand.h"
+#include "edit/bereich.h"
+#include "files/einstellungsgruppen.h"
+#include "interaction/flaechenereignisse.h"
+#include "layers/ebenen.h"
+#include "interaction/objektinformation.h"
+#include "platform/testdialoge.h"
+#include "render/ansichtzustand.h"
+#include "render/fspin.h"
+#include "render/renderzustand.h"
+#include "render/zeichenflaeche.h"
+#include "styles/TBitmapinformation.h"
+#include "styles/TGruppeninformation.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// The information forms opened by the arrow tool's double click in the real main window.
+struct Infoformprobe : ::testing::Test {
+    QTemporaryDir ordner;
+    zd::TestDialoge dialoge;
+    std::unique_ptr<TFenster> f;
+    struct {
+        double faktor, massstab, nx, ny;
+        QString name;
+    } alt;
+
+    void SetUp() override
+    {
+        systemtexteladen();
+        zdtest::einstellungenimordner(ordner);
+        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+        f->resize(900, 700);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fangaktiv = 0;
+        auswahlvorhanden = 0;
+        verschiebenaktiv = 0;
+        kopierenaktiv = 0;
+        objektposition = 0;
+        duplizierenaktiv = 0;
+        uebersichtklick = 0;
+        gespeichertflag = 0;
+        feldeingabeaktiv = 0;
+        werkzeug = 100;
+        ersterschritt();
+        // one display unit is one stored unit, from the plane's origin
+        alt = {einheitenfaktor, massstab, nullpunktx, nullpunkty, einheitenname};
+        einheitenfaktor = 1;
+        massstab = 1;
+        planteilmassstaebe[aktivesplanteil] = 0;
+        nullpunktx = nullpunkty = 0;
+        drehwinkel = 0;
+    }
+    void TearDown() override
+    {
+        einheitenfaktor = alt.faktor;
+        massstab = alt.massstab;
+        nullpunktx = alt.nx;
+        nullpunkty = alt.ny;
+        einheitenname = alt.name;
+        f.reset();
+        flaechenereignissezuruecksetzen();
+        EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
+    }
+    QWidget *flaeche() { return f->zeichenflaeche(); }
+    static double zx(double px) { return px * zoomfaktor + bildversatzx; }
+    static double zy(double py) { return py * zoomfaktor + bildversatzy; }
+    void abwarten()
+    {
+        while (doppelklickwartet())
+            doppelklickfristabgelaufen();
+    }
+    void doppelklick(QPoint p)
+    {
+        QTest::mouseMove(flaeche(), p);
+        abwarten();
+        const quint64 t0 = 1000000;
+        const std::pair<QEvent::Type, int> folge[] = {{QEvent::MouseButtonPress, 0},
+                                                      {QEvent::MouseButtonRelease, 40},
+                                                      {QEvent::MouseButtonPress, 120},
+                                                      {QEvent::MouseButtonRelease, 160}};
+        for (const auto &[art, ms] : folge) {
+            QMouseEvent e(art, QPointF(p), flaeche()->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                          art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            e.setTimestamp(t0 + ms);
+            QCoreApplication::sendEvent(flaeche(), &e);
+        }
+        abwarten();
+    }
+    bool da(std::int32_t p) { return objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt); }
+    // The live object of a type (the undo snapshot keeps hidden copies of the old one).
+    std::int32_t lebend(std::uint8_t typ)
+    {
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (getobjekttyp(p) == typ && da(p))
+                return p;
+        return 0;
+    }
+    // A field typed into as a user does, then left for the OK button.
+    static void tippen(QDialog &d, QLineEdit *feld, const QString &text, QWidget *danach)
+    {
+        QApplication::setActiveWindow(&d);
+        feld->setFocus();
+        ASSERT_TRUE(feld->hasFocus());
+        feld->selectAll();
+        QTest::keyClicks(feld, text);
+        danach->setFocus();
+    }
+
+    // A group of an L of two lines: 200 wide, 100 high on the surface.
+    std::int32_t gruppe(const QString &name = QString(), bool mittext = false)
+    {
+        undoschritt();
+        gruppenname = name;
+        const std::int32_t g = gruppenanfangerzeugen();
+        seterzeugungsschritt(g, aktuellerundoschritt);
+        seterzeugungsschritt(linieerzeugen(inzeichnung, 0, 0, zx(100), zy(300), zx(300), zy(300), 0),
+                             aktuellerundoschritt);
+        seterzeugungsschritt(linieerzeugen(inzeichnung, 0, 0, zx(100), zy(200), zx(100), zy(300), 0),
+                             aktuellerundoschritt);
+        if (mittext) {
+            textzeilen[1] = QStringLiteral("Notiz");
+            seterzeugungsschritt(texterzeugen(inzeichnung, QStringLiteral("Arial"), 1, zx(150), zy(250), 100,
+                                              float(10 * zoomfaktor), 0, 0, 0, 0, 0, 0, 0, 100),
+                                 aktuellerundoschritt);
+        }
+        seterzeugungsschritt(gruppenendeerzeugen(), aktuellerundoschritt);
+        return g;
+    }
+    struct Rechteck {
+        double x1, y1, x2, y2;
+    };
+    Rechteck gruppenbereich()
+    {
+        const std::int32_t g = lebend(otGruppenanfang);
+        gruppenbereichberechnen(g);
+        Rechteck r{};
+        getgruppe(g, r.x1, r.y1, r.x2, r.y2);
+        return r;
+    }
+};
+
+QString zahl(double v) { return QString::number(v, 'f', 6); }
+
+TGruppeninformation &gruppenform(QDialog &d)
+{
+    auto *g = qobject_cast<TGruppeninformation *>(&d);
+    if (!g)
+        throw std::runtime_error("no group information");
+    return *g;
+}
+
+// OK without an edit leaves the drawing and the undo history as they were.
+TEST_F(Infoformprobe, GroupOkWithoutEditChangesNothing)
+{
+    gruppe(QStringLiteral("Tisch"));
+    const Rechteck vorher = gruppenbereich();
+    const std::int8_t schritt = aktuellerundoschritt;
+    const std::int32_t anzahl = objektanzahl;
+    QString titel, name, x, breite, hoehe;
+    dialoge.form([&](QDialog &d) {
+        TGruppeninformation &g = gruppenform(d);
+        titel = d.windowTitle();
+        name = g.name()->text();
+        x = g.x1()->text();
+        breite = g.breite()->text();
+        hoehe = g.hoehe()->text();
+        QTest::mouseClick(g.okknopf(), Qt::LeftButton);
+    });
+    doppelklick({200, 300});
+    EXPECT_EQ(dialoge.offen(), 0);
+    EXPECT_EQ(titel, "Gruppeninformation");
+    EXPECT_EQ(name, "Tisch");
+    EXPECT_NEAR(textalszahl(x), zx(100), 1e-5); // five decimals
+    EXPECT_NEAR(textalszahl(breite), 200 * zoomfaktor, 1e-3); // shown with three
+    EXPECT_NEAR(textalszahl(hoehe), 100 * zoomfaktor, 1e-3);
+    EXPECT_EQ(aktuellerundoschritt, schritt);
+    EXPECT_EQ(objektanzahl, anzahl);
+    const Rechteck nachher = gruppenbereich();
+    EXPECT_DOUBLE_EQ(nachher.x1, vorher.x1);
+    EXPECT_DOUBLE_EQ(nachher.y2, vorher.y2);
+}
+
+// The edits of size and position: what the group's extents become, and undo brings them back.
+TEST_F(Infoformprobe, GroupSizeAndPositionEdits)
+{
+    struct Fall {
+        const char *was;
+        bool proportionen;
+        std::function<void(QDialog &, TGruppeninformation &, double W, double H)> tun;
+        double fx, fy, dx, dy; // expected: factors of width and height, move of the first corner
+    };
+    const Fall faelle[] = {
+        {"doubled width keeps the proportion", true,
+         [](QDialog &d, TGruppeninformation &g, double W, double H) {
+             tippen(d, g.breite(), zahl(2 * W), g.okknopf());
+             EXPECT_NEAR(textalszahl(g.hoehe()->text()), 2 * H, 1e-3);
+         },
+         2, 2, 0, 0},
+        {"height entered last scales by the height", true,
+         [](QDialog &d, TGruppeninformation &g, double, double H) {
+             tippen(d, g.hoehe(), zahl(3 * H), g.okknopf());
+         },
+         3, 3, 0, 0},
+        {"only X moves", true,
+         [](QDialog &d, TGruppeninformation &g, double, double) {
+             tippen(d, g.x1(), zahl(textalszahl(g.x1()->text()) + 50), g.okknopf());
+         },
+         1, 1, 50, 0},
+        {"free proportions scale each side", false,
+         [](QDialog &d, TGruppeninformation &g, double W, double H) {
+             tippen(d, g.breite(), zahl(W / 2), g.hoehe());
+             tippen(d, g.hoehe(), zahl(H * 4), g.okknopf());
+         },
+         0.5, 4, 0, 0},
+        {"a width of 0 keeps the size, the move happens", true,
+         [](QDialog &d, TGruppeninformation &g, double, double) {
+             g.proportionen()->setChecked(false);
+             tippen(d, g.breite(), QStringLiteral("0"), g.hoehe());
+             tippen(d, g.y1(), zahl(textalszahl(g.y1()->text()) - 20), g.okknopf());
+         },
+         1, 1, 0, 20},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.was);
+        geaendert = 0;
+        f->Neu1Click();
+        ersterschritt();
+        gruppe();
+        const Rechteck v = gruppenbereich();
+        const double W = v.x2 - v.x1, H = v.y2 - v.y1;
+        const std::int8_t schritt = aktuellerundoschritt;
+        dialoge.form([&](QDialog &d) {
+            TGruppeninformation &g = gruppenform(d);
+            g.proportionen()->setChecked(c.proportionen);
+            c.tun(d, g, W, H);
+            QTest::mouseClick(g.okknopf(), Qt::LeftButton);
+        });
+        doppelklick({200, 300});
+        ASSERT_EQ(dialoge.offen(), 0);
+        EXPECT_EQ(aktuellerundoschritt, schritt + 1);
+        const Rechteck n = gruppenbereich();
+        EXPECT_NEAR(n.x2 - n.x1, W * c.fx, 2e-3); // the size fields keep three decimals
+        EXPECT_NEAR(n.y2 - n.y1, H * c.fy, 2e-3);
+        // the corner lands on the shown position, as far as the single-precision fields hold it
+        EXPECT_NEAR(n.x1, v.x1 + c.dx, 1e-3);
+        EXPECT_NEAR(n.y1, v.y1 + c.dy, 1e-3); // display y points up
+        rueckgaengig();
+        const Rechteck u = gruppenbereich();
+        EXPECT_NEAR(u.x1, v.x1, 1e-9);
+        EXPECT_NEAR(u.x2, v.x2, 1e-9);
+        EXPECT_NEAR(u.y2, v.y2, 1e-9);
+    }
+}
+
+// Names that are shown but not written back, and the load-catchment mode.
+TEST_F(Infoformprobe, GroupNamesThatAreNotWrittenBack)
+{
+    struct Fall {
+        const char *name;
+        const char *gezeigt;
+        const char *titel;
+        bool zusatzsichtbar;
+    };
+    const Fall faelle[] = {
+        {"Mauerlinien", "Wand", "Gruppeninformation", true},
+        {"Lasteinzugsfläche 2", "Lasteinzugsfläche 2", "Information zu Lasteinzugsfläche", false},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.name);
+        geaendert = 0;
+        f->Neu1Click();
+        ersterschritt();
+        gruppe(QString::fromUtf8(c.name));
+        QString gezeigt, titel, flaeche;
+        bool nurlesen = false, zusatz = true, flaechesichtbar = false;
+        dialoge.form([&](QDialog &d) {
+            TGruppeninformation &g = gruppenform(d);
+            gezeigt = g.name()->text();
+            titel = d.windowTitle();
+            nurlesen = g.name()->isReadOnly();
+            zusatz = g.zusatzknopf()->isVisible();
+            flaechesichtbar = g.flaechetext()->isVisible();
+            tippen(d, g.x1(), zahl(textalszahl(g.x1()->text()) + 10), g.okknopf());
+            QTest::mouseClick(g.okknopf(), Qt::LeftButton);
+        });
+        doppelklick({200, 300});
+        EXPECT_EQ(gezeigt, QString::fromUtf8(c.gezeigt));
+        EXPECT_EQ(titel, QString::fromUtf8(c.titel));
+        EXPECT_TRUE(nurlesen);
+        EXPECT_EQ(zusatz, c.zusatzsichtbar);
+        EXPECT_EQ(flaechesichtbar, !c.zusatzsichtbar);
+        EXPECT_EQ(getgruppenname(lebend(otGruppenanfang)), QString::fromUtf8(c.name));
+    }
+}
+
+// A group holding a text keeps its proportions while the text-in-selection flag is set; the
+// arrow tool's opener recomputes the group's extents first, which clears it.
+TEST_F(Infoformprobe, GroupWithTextAndTheProportionBox)
+{
+    gruppe(QString(), true);
+    bool an = false, frei = false;
+    dialoge.form([&](QDialog &d) {
+        TGruppeninformation &g = gruppenform(d);
+        an = g.proportionen()->isChecked();
+        frei = g.proportionen()->isEnabled();
+    });
+    doppelklick({200, 300});
+    ASSERT_EQ(dialoge.offen(), 0);
+    EXPECT_TRUE(an);
+    EXPECT_TRUE(frei);
+
+    TGruppeninformation g(f.get());
+    g.proportionen()->setChecked(false);
+    gruppeninfoaktiv = 1;
+    g.FormShow();
+    EXPECT_TRUE(g.proportionen()->isChecked());
+    EXPECT_FALSE(g.proportionen()->isEnabled());
+    gruppeninfoaktiv = 0;
+}
+
+} // namespace
+
+namespace {
+
+TBitmapinformation &bildform(QDialog &d)
+{
+    auto *b = qobject_cast<TBitmapinformation *>(&d);
+    if (!b)
+        throw std::runtime_error("no bitmap information");
+    return *b;
+}
+
+double feldwert(TBitmapinformation &b, const char *name) { return textalszahl(b.feld(name)->text()); }
+
+struct Ecken {
+    double x[3], y[3];
+};
+
+Ecken bildecken(std::int32_t p)
+{
+    Ecken e{};
+    getbitmapeckpunkte(p, e.x[0], e.y[0], e.x[1], e.y[1], e.x[2], e.y[2]);
+    return e;
+}
+
+// An 8 × 4 picture from the surface pixel (100, 300), 200 pixels wide; P3 is shifted by
+// `scherung` pixels to the right.
+std::int32_t bild(double zoom, double vx, double vy, double scherung = 0)
+{
+    QImage b(8, 4, QImage::Format_RGB888);
+    b.fill(Qt::blue);
+    undoschritt();
+    const auto zx = [&](double px) { return px * zoom + vx; };
+    const auto zy = [&](double py) { return py * zoom + vy; };
+    const std::int32_t p =
+        bitmaperzeugen(inzeichnung, b, zx(100), zy(300), zx(300), zy(300), zx(100 + scherung), zy(400), 0);
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    return p;
+}
+
+} // namespace
+
+// Opening: an unrotated rectangle keeps its proportions with the derived fields locked; a
+// sheared placement opens free.
+TEST_F(Infoformprobe, BitmapOpensWithItsPlacement)
+{
+    for (const double scherung : {0.0, 40.0}) {
+        SCOPED_TRACE(scherung);
+        geaendert = 0;
+        f->Neu1Click();
+        ersterschritt();
+        bild(zoomfaktor, bildversatzx, bildversatzy, scherung);
+        QString titel, aufloesung;
+        bool an = false, x2frei = true, w2frei = true, transparenz = false;
+        double w1 = -1, w2 = -1, breite = 0;
+        dialoge.form([&](QDialog &d) {
+            TBitmapinformation &b = bildform(d);
+            titel = d.windowTitle();
+            aufloesung = b.aufloesung()->text();
+            an = b.proportionenbox()->isChecked();
+            x2frei = b.feld("x2")->isEnabled();
+            w2frei = b.feld("winkel2")->isEnabled();
+            transparenz = b.transparenzbox()->isVisible();
+            w1 = feldwert(b, "winkel1");
+            w2 = feldwert(b, "winkel2");
+            breite = feldwert(b, "breite");
+        });
+        doppelklick({150, 320});
+        ASSERT_EQ(dialoge.offen(), 0);
+        EXPECT_EQ(titel, "Bitmapinformation");
+        EXPECT_EQ(aufloesung, "Auflösung: 8*4 Pixel");
+        EXPECT_EQ(an, scherung == 0);
+        EXPECT_EQ(x2frei, scherung != 0);
+        EXPECT_EQ(w2frei, scherung != 0);
+        EXPECT_TRUE(transparenz);
+        EXPECT_NEAR(w1, 0, 1e-9);
+        if (scherung == 0) {
+            EXPECT_NEAR(w2, 270, 1e-9);
+        }
+        EXPECT_NEAR(breite, 200 * zoomfaktor, 1e-3);
+    }
+}
+
+// With the proportions kept, a new edge angle turns the rectangle and a new width scales it;
+// OK stores the corners, undo brings the old ones back.
+TEST_F(Infoformprobe, BitmapTurnAndResizeWithProportions)
+{
+    struct Fall {
+        const char *was;
+        std::function<void(QDialog &, TBitmapinformation &)> tun;
+        double winkel, breitefaktor;
+    };
+    const Fall faelle[] = {
+        {"angle 30",
+         [](QDialog &d, TBitmapinformation &b) {
+             tippen(d, b.feld("winkel1"), QStringLiteral("30"), b.okknopf());
+             EXPECT_NEAR(feldwert(b, "winkel2"), 300, 1e-9);
+         },
+         30, 1},
+        {"width 1.5 times",
+         [](QDialog &, TBitmapinformation &b) {
+             const double w = feldwert(b, "breite");
+             const double y2 = feldwert(b, "y2");
+             b.feld("breite")->setFocus();
+             b.feld("breite")->selectAll();
+             QTest::keyClicks(b.feld("breite"), zahl(1.5 * w));
+             EXPECT_NEAR(feldwert(b, "x2"), feldwert(b, "x1") + 1.5 * w, 1e-3); // at once
+             EXPECT_NEAR(feldwert(b, "y2"), y2, 1e-3);
+             b.okknopf()->setFocus();
+             EXPECT_NEAR(feldwert(b, "hoehe"), 1.5 * w / 2, 1e-3); // the picture is 8 by 4
+         },
+         0, 1.5},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.was);
+        geaendert = 0;
+        f->Neu1Click();
+        ersterschritt();
+        bild(zoomfaktor, bildversatzx, bildversatzy);
+        const Ecken v = bildecken(lebend(otBitmap));
+        const double W = std::hypot(v.x[1] - v.x[0], v.y[1] - v.y[0]);
+        const std::int8_t schritt = aktuellerundoschritt;
+        dialoge.form([&](QDialog &d) {
+            TBitmapinformation &b = bildform(d);
+            QApplication::setActiveWindow(&d);
+            c.tun(d, b);
+            QTest::mouseClick(b.okknopf(), Qt::LeftButton);
+        });
+        doppelklick({150, 320});
+        ASSERT_EQ(dialoge.offen(), 0);
+        EXPECT_EQ(aktuellerundoschritt, schritt + 1);
+        const Ecken n = bildecken(lebend(otBitmap));
+        const double a = c.winkel * M_PI / 180;
+        const double b = W * c.breitefaktor, h = b / 2;
+        // stored y points down: P2 at +angle, P3 a right angle clockwise on the screen
+        EXPECT_NEAR(n.x[0], v.x[0], 1e-3);
+        EXPECT_NEAR(n.y[0], v.y[0], 1e-3);
+        EXPECT_NEAR(n.x[1], v.x[0] + b * std::cos(a), 2e-3);
+        EXPECT_NEAR(n.y[1], v.y[0] - b * std::sin(a), 2e-3);
+        EXPECT_NEAR(n.x[2], v.x[0] + h * std::sin(a), 2e-3);
+        EXPECT_NEAR(n.y[2], v.y[0] + h * std::cos(a), 2e-3);
+        rueckgaengig();
+        const Ecken u = bildecken(lebend(otBitmap));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_DOUBLE_EQ(u.x[i], v.x[i]);
+            EXPECT_DOUBLE_EQ(u.y[i], v.y[i]);
+        }
+    }
+}
+
+// OK is one undo step that writes the transparency option and makes the chosen sub-layer the
+// active one.
+TEST_F(Infoformprobe, BitmapOkWritesTransparencyAndSubLayer)
+{
+    foliennamen[aktivesplanteil][2] = QStringLiteral("Zwei");
+    foliennamen[aktivesplanteil][3] = QStringLiteral("Drei");
+    aktivefolie = 3;
+    const std::int32_t p = bild(zoomfaktor, bildversatzx, bildversatzy);
+    ASSERT_EQ(getfolie(p), 3);
+    folienanzeige[aktivesplanteil] = 1; // all sub-layers shown, so the double click finds it
+    folienauswahlaktualisieren();
+    const std::int8_t schritt = aktuellerundoschritt;
+    int gezeigt = -1;
+    dialoge.form([&](QDialog &d) {
+        TBitmapinformation &b = bildform(d);
+        gezeigt = b.ebenenbox()->currentIndex();
+        b.ebenenbox()->setCurrentIndex(1);
+        b.transparenzbox()->click();
+        QTest::mouseClick(b.okknopf(), Qt::LeftButton);
+    });
+    doppelklick({150, 320});
+    ASSERT_EQ(dialoge.offen(), 0);
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_EQ(aktuellerundoschritt, schritt + 1);
+    EXPECT_EQ(aktivefolie, 2);
+    const std::int32_t q = lebend(otBitmap);
+    EXPECT_EQ(getfolie(q), 2);
+    QImage b;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+    std::uint8_t transparent = 0;
+    getbitmap(q, b, x1, y1, x2, y2, x3, y3, transparent);
+    EXPECT_EQ(transparent, 1);
+    foliennamen[aktivesplanteil][2].clear();
+    foliennamen[aktivesplanteil][3].clear();
+    folienanzeige[aktivesplanteil] = 0;
+    aktivefolie = 1;
+}
+
+// The filled-area estimate of a pixel-fill area of 100 × 50 display units; a black
+// bottom-left pixel makes the white part the filled one.
+TEST_F(Infoformprobe, PixelFillAreaEstimate)
+{
+    einheitenname = QStringLiteral("m");
+    struct Fall {
+        int schwarzspalten; // of 10, from the left; the rest white
+        QRgb farbe;
+        const char *text;
+    };
+    const Fall faelle[] = {
+        {5, qRgb(200, 0, 0), "Fläche (geschätzt): ca. 2500 m²"},
+        {3, qRgb(0, 0, 0), "Fläche (geschätzt): ca. 3500 m²"},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.text);
+        geaendert = 0;
+        f->Neu1Click();
+        ersterschritt();
+        QImage b(10, 10, QImage::Format_RGB888);
+        b.fill(Qt::white);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < c.schwarzspalten; ++x)
+                b.setPixel(x, y, c.farbe);
+        undoschritt();
+        makrobitmapmodus = 1;
+        const std::int32_t p =
+            bitmaperzeugen(inzeichnung, b, zx(100), zy(300), zx(100) + 100, zy(300), zx(100), zy(300) + 50, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        ASSERT_EQ(getobjekttyp(p), otPixelflaeche);
+        QString titel, text;
+        bool transparenz = true;
+        dialoge.form([&](QDialog &d) {
+            TBitmapinformation &f = bildform(d);
+            titel = d.windowTitle();
+            text = f.flaechetext()->isVisible() ? f.flaechetext()->text() : QString();
+            transparenz = f.transparenzbox()->isVisible();
+        });
+        objektposition = p;
+        objektinformationzeigen(p);
+        ASSERT_EQ(dialoge.offen(), 0);
+        EXPECT_EQ(titel, QString::fromUtf8("Flächenfüllungsinformation"));
+        EXPECT_EQ(text, QString::fromUtf8(c.text));
+        EXPECT_FALSE(transparenz);
+    }
+}
+
+// A metafile has no transparency option and no area line.
+TEST_F(Infoformprobe, MetafileShowsNeitherTransparencyNorArea)
+{
+    undoschritt();
+    const std::int32_t p =
+        metafileerzeugen(inzeichnung, QByteArray("kein Metafile"), zx(100), zy(300), zx(300), zy(300), zx(100), zy(400));
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    QString titel, aufloesung = QStringLiteral("?");
+    bool transparenz = true, flaeche = true;
+    dialoge.form([&](QDialog &d) {
+        TBitmapinformation &b = bildform(d);
+        titel = d.windowTitle();
+        aufloesung = b.aufloesung()->text();
+        transparenz = b.transparenzbox()->isVisible();
+        flaeche = b.flaechetext()->isVisible();
+    });
+    objektinformationzeigen(p);
+    ASSERT_EQ(dialoge.offen(), 0);
+    EXPECT_EQ(titel, "Metafileinformation");
+    EXPECT_TRUE(aufloesung.isEmpty());
+    EXPECT_FALSE(transparenz);
+    EXPECT_FALSE(flaeche);
+}
