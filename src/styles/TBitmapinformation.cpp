@@ -26,11 +26,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QGroupBox>
 #include <QPushButton>
-#include <QStyle>
-#include <QScrollArea>
-#include <QShowEvent>
 #include <QToolButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -59,8 +58,8 @@ double senkrecht(double w)
 
 } // namespace
 
-TBitmapinformation::TBitmapinformation(QWidget *parent, const QComboBox *unterebenen)
-    : QDialog(parent), m_quellebenen(unterebenen)
+TBitmapinformation::TBitmapinformation(QWidget *parent)
+    : TInformationsdialog(parent)
 {
     setObjectName(QStringLiteral("Bitmapinformation"));
     setWindowTitle(QStringLiteral("Bitmapinformation"));
@@ -113,35 +112,23 @@ TBitmapinformation::TBitmapinformation(QWidget *parent, const QComboBox *untereb
     m_transparent = new QCheckBox(QStringLiteral("Hintergrundfarbe transparent darstellen"), this);
     m_transparent->setObjectName(QStringLiteral("CheckBox2"));
     rechts->addWidget(m_transparent);
+    // of the common properties a picture has only its sub-layer
+    Eigenschaften->hide();
+    EbenenBox->setParent(this);
+    SpeedButton2->setParent(this);
     auto *ebene = new QHBoxLayout;
-    m_ebenen = new QComboBox(this);
-    m_ebenen->setObjectName(QStringLiteral("EbenenBox"));
-    m_ebenen->setToolTip(QStringLiteral("Unterebene"));
-    ebene->addWidget(m_ebenen, 1);
-    m_loeschen = new QToolButton(this);
-    m_loeschen->setObjectName(QStringLiteral("SpeedButton2"));
-    m_loeschen->setToolTip(QStringLiteral("Löschen"));
-    m_loeschen->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    ebene->addWidget(m_loeschen);
+    ebene->addWidget(EbenenBox, 1);
+    ebene->addWidget(SpeedButton2);
     rechts->addLayout(ebene);
     auto *knoepfe = new QHBoxLayout;
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
-    m_ok->setObjectName(QStringLiteral("BitBtn1"));
-    m_ok->setDefault(true);
-    m_abbrechen = new QPushButton(QStringLiteral("A&bbrechen"), this);
-    m_abbrechen->setObjectName(QStringLiteral("BitBtn2"));
-    m_hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
-    m_hilfe->setObjectName(QStringLiteral("BitBtn3"));
-    knoepfe->addWidget(m_ok);
-    knoepfe->addWidget(m_abbrechen);
-    knoepfe->addWidget(m_hilfe);
+    knoepfe->addWidget(BitBtn1);
+    knoepfe->addWidget(BitBtn2);
+    knoepfe->addWidget(BitBtn3);
     rechts->addLayout(knoepfe);
     haupt->addLayout(rechts);
 
-    connect(m_ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(m_abbrechen, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(m_hilfe, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-    connect(m_loeschen, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    // Cancel also gives up the picture's selection
+    connect(BitBtn2, &QPushButton::clicked, this, [] { auswahlaufheben(); });
     connect(m_proportionen, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(m_transparent, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
 
@@ -199,11 +186,11 @@ void TBitmapinformation::punktsetzen(Feld x, Feld y, double laenge, double winke
     schreiben(y, py + laenge * sinusgrad(float(winkel)));
 }
 
-void TBitmapinformation::fuellen()
+void TBitmapinformation::vorbereiten()
 {
-    m_position = objektposition;
-    m_typ = m_position >= 1 && m_position <= objektanzahl ? getobjekttyp(m_position) : 0;
+    m_typ = objektposition >= 1 && objektposition <= objektanzahl ? getobjekttyp(objektposition) : 0;
     m_verhaeltnis = seitenverhaeltnis;
+    hilfethema = m_typ == otPixelflaeche ? kThemaPixelflaeche : kThemaBild;
     double x[3] = {}, y[3] = {};
     std::uint8_t transparent = 0;
     m_picture = QImage();
@@ -211,7 +198,7 @@ void TBitmapinformation::fuellen()
     if (m_typ == otMetafile) {
         setWindowTitle(QStringLiteral("Metafileinformation"));
         QByteArray daten;
-        getmetafile(m_position, daten, x[0], y[0], x[1], y[1], x[2], y[2]);
+        getmetafile(objektposition, daten, x[0], y[0], x[1], y[1], x[2], y[2]);
         const double b = std::hypot(x[1] - x[0], y[1] - y[0]), h = std::hypot(x[2] - x[0], y[2] - y[0]);
         const int w = 200, hh = b > 0 ? std::max(1, int(std::lround(200 * h / b))) : 200;
         Leinwand c(QSize(w, std::min(hh, 2000)));
@@ -221,9 +208,9 @@ void TBitmapinformation::fuellen()
     } else {
         setWindowTitle(m_typ == otPixelflaeche ? QString::fromUtf8("Flächenfüllungsinformation")
                                                : QStringLiteral("Bitmapinformation"));
-        getbitmap(m_position, m_picture, x[0], y[0], x[1], y[1], x[2], y[2], transparent);
-        if (m_typ == otBitmap && hatbitmapmaske(m_position))
-            m_maske = bitmapmaskeladen(m_position);
+        getbitmap(objektposition, m_picture, x[0], y[0], x[1], y[1], x[2], y[2], transparent);
+        if (m_typ == otBitmap && hatbitmapmaske(objektposition))
+            m_maske = bitmapmaskeladen(objektposition);
         m_aufloesung->setText(QStringLiteral("Auflösung: %1*%2 Pixel").arg(m_picture.width()).arg(m_picture.height()));
     }
     m_transparent->setVisible(m_typ == otBitmap);
@@ -259,15 +246,6 @@ void TBitmapinformation::fuellen()
         m_flaeche->hide();
 }
 
-void TBitmapinformation::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous()) {
-        fuellen();
-        FormShow();
-    }
-}
-
 void TBitmapinformation::FormShow()
 {
     if (infoformdienste().toolboxcursor)
@@ -282,13 +260,8 @@ void TBitmapinformation::FormShow()
         m_feld[f]->setMinValue(-by);
         m_feld[f]->setMaxValue(by);
     }
-    m_ebenen->clear();
-    if (m_quellebenen)
-        for (int i = 0; i < m_quellebenen->count(); ++i)
-            m_ebenen->addItem(m_quellebenen->itemIcon(i), m_quellebenen->itemText(i));
-    m_ebenen->setEnabled(m_ebenen->count() > 1);
-    m_ebenen->setCurrentIndex(int(ebenenauswahl) - 1);
-    m_ok->setFocus();
+    waehlen(EbenenBox, int(ebenenauswahl) - 1);
+    BitBtn1->setFocus();
 }
 
 void TBitmapinformation::proportionen(bool an)
@@ -414,14 +387,14 @@ void TBitmapinformation::CheckBox2Click()
 void TBitmapinformation::flaecheschaetzen()
 {
     m_flaeche->hide();
-    if (m_position < 1 || m_position > objektanzahl)
+    if (objektposition < 1 || objektposition > objektanzahl)
         return;
-    const double ls = planteilmassstaebe[getplanteil(m_position)];
+    const double ls = planteilmassstaebe[getplanteil(objektposition)];
     const double s = ls != 0 ? ls : massstab;
     QImage bild;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
     std::uint8_t transparent = 0;
-    getbitmap(m_position, bild, x1, y1, x2, y2, x3, y3, transparent);
+    getbitmap(objektposition, bild, x1, y1, x2, y2, x3, y3, transparent);
     if (bild.isNull() || bild.width() <= 0 || bild.height() <= 0)
         return;
     bild = bild.convertToFormat(kBitmapformat);
@@ -452,49 +425,22 @@ void TBitmapinformation::BitBtn1Click()
 {
     try {
         undosicherung();
-        m_position = objektposition;
+        objektposition = ::objektposition;
         double x[3] = {}, y[3] = {};
         for (int i = 0; i < 3; ++i)
             anzeigezuwelt(m_feld[X1 + 2 * i]->text(), m_feld[Y1 + 2 * i]->text(), x[i], y[i]);
         if (m_typ == otMetafile) {
-            setmetafileeckpunkte(m_position, x[0], y[0], x[1], y[1], x[2], y[2]);
+            setmetafileeckpunkte(objektposition, x[0], y[0], x[1], y[1], x[2], y[2]);
         } else {
-            setbitmapeckpunkte(m_position, x[0], y[0], x[1], y[1], x[2], y[2]);
+            setbitmapeckpunkte(objektposition, x[0], y[0], x[1], y[1], x[2], y[2]);
             if (m_typ == otBitmap)
-                settransparenterhintergrund(m_position, m_transparent->isChecked() ? 1 : 0);
+                settransparenterhintergrund(objektposition, m_transparent->isChecked() ? 1 : 0);
         }
-        // a list that cannot show the object's sub-layer leaves it where it is
-        const int i = m_ebenen->currentIndex();
-        aktivefolie = i >= 0 ? std::uint8_t(i + 1) : ebenenauswahl;
-        aufaktiveunterebeneverschieben();
-        setmarkiert(m_position, 0);
+        unterebeneanwenden();
+        setmarkiert(objektposition, 0);
     } catch (const Konvertierungsfehler &e) {
         zd::fehlermeldung(QString::fromStdString(e.what()));
     }
     accept();
 }
 
-void TBitmapinformation::done(int r)
-{
-    QDialog::done(r);
-    mausbewegungsperre = 1;
-}
-
-void TBitmapinformation::BitBtn2Click()
-{
-    auswahlaufheben();
-    reject();
-}
-
-void TBitmapinformation::BitBtn3Click()
-{
-    if (infoformdienste().hilfezeigen)
-        infoformdienste().hilfezeigen(m_typ == otPixelflaeche ? kThemaPixelflaeche : kThemaBild);
-}
-
-void TBitmapinformation::SpeedButton2Click()
-{
-    reject();
-    if (infoformdienste().loeschen)
-        infoformdienste().loeschen();
-}

@@ -19,14 +19,13 @@
 #include "styles/infoformdienste.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGroupBox>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,10 +63,13 @@ double lasteinzugsflaeche(std::int32_t p)
 } // namespace
 
 TGruppeninformation::TGruppeninformation(QWidget *parent)
-    : QDialog(parent)
+    : TInformationsdialog(parent)
 {
     setObjectName(QStringLiteral("Gruppeninformation"));
     setWindowTitle(QStringLiteral("Gruppeninformation"));
+    hilfethema = kHilfethema;
+    // a group has no pen, line style, colour or sub-layer of its own
+    Eigenschaften->hide();
     auto *haupt = new QVBoxLayout(this);
 
     auto *kopf = new QHBoxLayout;
@@ -75,11 +77,7 @@ TGruppeninformation::TGruppeninformation(QWidget *parent)
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("Name"));
     kopf->addWidget(m_name, 1);
-    m_loeschen = new QToolButton(this);
-    m_loeschen->setObjectName(QStringLiteral("SpeedButton2"));
-    m_loeschen->setToolTip(QStringLiteral("Löschen"));
-    m_loeschen->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    kopf->addWidget(m_loeschen);
+    kopf->addWidget(SpeedButton2);
     haupt->addLayout(kopf);
 
     auto *felder = new QGridLayout;
@@ -108,22 +106,13 @@ TGruppeninformation::TGruppeninformation(QWidget *parent)
     haupt->addWidget(m_zusatz);
 
     auto *knoepfe = new QHBoxLayout;
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
-    m_ok->setObjectName(QStringLiteral("BitBtn1"));
-    m_ok->setDefault(true);
-    m_abbrechen = new QPushButton(QStringLiteral("A&bbrechen"), this);
-    m_abbrechen->setObjectName(QStringLiteral("BitBtn2"));
-    m_hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
-    m_hilfe->setObjectName(QStringLiteral("BitBtn3"));
-    knoepfe->addWidget(m_ok);
-    knoepfe->addWidget(m_abbrechen);
-    knoepfe->addWidget(m_hilfe);
+    knoepfe->addWidget(BitBtn1);
+    knoepfe->addWidget(BitBtn2);
+    knoepfe->addWidget(BitBtn3);
     haupt->addLayout(knoepfe);
 
-    connect(m_ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(m_abbrechen, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(m_hilfe, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-    connect(m_loeschen, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    // Cancel also gives up the group's selection
+    connect(BitBtn2, &QPushButton::clicked, this, [] { auswahlaufheben(); });
     connect(m_zusatz, &QPushButton::clicked, this, [this] { Button1Click(); });
 
     connect(m_name, &QLineEdit::textChanged, this, [this] {
@@ -131,7 +120,6 @@ TGruppeninformation::TGruppeninformation(QWidget *parent)
         if (!m_fuelltsich)
             m_geaendert = true;
     });
-    beimverlassen(m_name, [this] { zusatzfreigeben(); });
     for (TFSpinEdit *f : {m_x1, m_y1})
         connect(f, &QLineEdit::textChanged, this, [this] {
             if (!m_fuelltsich)
@@ -162,13 +150,12 @@ TGruppeninformation::TGruppeninformation(QWidget *parent)
         });
 }
 
-void TGruppeninformation::fuellen()
+void TGruppeninformation::vorbereiten()
 {
     m_fuelltsich = true;
-    m_position = objektposition;
     m_verhaeltnis = seitenverhaeltnis;
     m_lasteinzug = lasteinzugsinfo == 1;
-    const QString gruppenname = m_position >= 1 && m_position <= objektanzahl ? getgruppenname(m_position) : QString();
+    const QString gruppenname = objektposition >= 1 && objektposition <= objektanzahl ? getgruppenname(objektposition) : QString();
     m_name->setText(gruppenname);
     QString x, y;
     koordinatenzutext(std::min(punkt1x, punkt2x), std::min(punkt1y, punkt2y), x, y);
@@ -182,7 +169,7 @@ void TGruppeninformation::fuellen()
         setWindowTitle(QStringLiteral("Information zu Lasteinzugsfläche"));
         m_zusatz->hide();
         m_name->setReadOnly(true);
-        m_flaeche->setText(QStringLiteral("Fläche: ") + QString::number(lasteinzugsflaeche(m_position)) +
+        m_flaeche->setText(QStringLiteral("Fläche: ") + QString::number(lasteinzugsflaeche(objektposition)) +
                            QLatin1Char(' ') + einheitenname + QStringLiteral("²"));
         m_flaeche->show();
     } else {
@@ -192,15 +179,6 @@ void TGruppeninformation::fuellen()
         m_flaeche->hide();
     }
     m_fuelltsich = false;
-}
-
-void TGruppeninformation::showEvent(QShowEvent *e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous()) {
-        fuellen();
-        FormShow();
-    }
 }
 
 void TGruppeninformation::FormShow()
@@ -235,7 +213,7 @@ void TGruppeninformation::FormShow()
     m_name->setReadOnly(m_namefest);
     zusatzfreigeben();
     m_fuelltsich = false;
-    m_ok->setFocus();
+    BitBtn1->setFocus();
     m_geaendert = false;
 }
 
@@ -275,13 +253,13 @@ void TGruppeninformation::BitBtn1Click()
     }
     try {
         undosicherung();
-        m_position = objektposition;
+        objektposition = ::objektposition;
         const double s = aktivermassstab();
         const double f = einheitenfaktor;
         if (!m_namefest)
-            setgruppenname(m_position, m_name->text());
+            setgruppenname(objektposition, m_name->text());
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        getgruppe(m_position, x1, y1, x2, y2);
+        getgruppe(objektposition, x1, y1, x2, y2);
         const double W = std::fabs(x2 - x1), H = std::fabs(y2 - y1);
         const double w = textalszahl(m_breite->text()) / f / s;
         const double h = textalszahl(m_hoehe->text()) / f / s;
@@ -293,7 +271,7 @@ void TGruppeninformation::BitBtn1Click()
             else
                 markierteskalieren(w / W, w / W);
         }
-        getgruppe(m_position, x1, y1, x2, y2);
+        getgruppe(objektposition, x1, y1, x2, y2);
         const double grenze = 25000 * f * s;
         for (TFSpinEdit *feld : {m_x1, m_y1, m_breite, m_hoehe})
             spineingabepruefen(feld, -grenze, grenze);
@@ -305,31 +283,6 @@ void TGruppeninformation::BitBtn1Click()
         zd::fehlermeldung(QString::fromStdString(e.what()));
     }
     accept();
-}
-
-void TGruppeninformation::done(int r)
-{
-    QDialog::done(r);
-    mausbewegungsperre = 1;
-}
-
-void TGruppeninformation::BitBtn2Click()
-{
-    auswahlaufheben();
-    reject();
-}
-
-void TGruppeninformation::BitBtn3Click()
-{
-    if (infoformdienste().hilfezeigen)
-        infoformdienste().hilfezeigen(kHilfethema);
-}
-
-void TGruppeninformation::SpeedButton2Click()
-{
-    reject();
-    if (infoformdienste().loeschen)
-        infoformdienste().loeschen();
 }
 
 void TGruppeninformation::Button1Click()

@@ -3,7 +3,7 @@
 // it to the typed width and height and moves its first corner to the typed position, as one
 // undo step. It reads the picked group from objektposition and the values its opener left
 // (punkt1x .. punkt2y, seitenverhaeltnis, lasteinzugsinfo).
-#include <QDialog>
+#include "styles/informationsdialog.h"
 
 #include <cstdint>
 
@@ -11,21 +11,17 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 class TFSpinEdit;
 
-class TGruppeninformation : public QDialog {
+class TGruppeninformation : public TInformationsdialog {
     Q_OBJECT
 public:
     explicit TGruppeninformation(QWidget *parent = nullptr);
 
     // What the opener shows: the group at objektposition with the extents it computed.
-    void fuellen();
-    void FormShow();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void SpeedButton2Click();
+    void vorbereiten() override;
+    void FormShow() override;
+    void BitBtn1Click() override;
     void Button1Click();
 
     // proportional coupling after a width or height change
@@ -40,12 +36,7 @@ public:
     QCheckBox *proportionen() const { return m_proportionen; }
     QPushButton *zusatzknopf() const { return m_zusatz; }
     QLabel *flaechetext() const { return m_flaeche; }
-    QPushButton *okknopf() const { return m_ok; }
-    QToolButton *loeschknopf() const { return m_loeschen; }
-
-protected:
-    void showEvent(QShowEvent *e) override;
-    void done(int r) override;
+    QPushButton *okknopf() const { return BitBtn1; }
 
 private:
     void zusatzfreigeben();
@@ -56,10 +47,6 @@ private:
     QCheckBox *m_proportionen = nullptr;
     QPushButton *m_zusatz = nullptr;
     QLabel *m_flaeche = nullptr;
-    QPushButton *m_ok = nullptr, *m_abbrechen = nullptr, *m_hilfe = nullptr;
-    QToolButton *m_loeschen = nullptr;
-
-    std::int32_t m_position = 0;
     double m_verhaeltnis = 1; // extents width ÷ height
     bool m_lasteinzug = false;
     bool m_namefest = false; // the name is shown but not written back
