@@ -2,6 +2,7 @@
 
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
+#include "styles/TBogeninformation.h"
 #include "styles/TLinieninformation.h"
 
 
@@ -10,5 +11,6 @@ void informationsdialogeerstellen(TFenster *f)
     informationsdialoghaken.hauptfenster = [f] { return static_cast<QWidget *>(f); };
     informationsdialoghaken.hilfezeigen = [f](int thema) { f->hilfezeigen(thema); };
     formfabriksetzen(QStringLiteral("linieninformation"), [f] { return new TLinieninformation(f); });
+    formfabriksetzen(QStringLiteral("bogeninfo"), [f] { return new TBogeninformation(f); });
     QObject::connect(f, &QObject::destroyed, [] { informationsdialoghaken = {}; });
 }

@@ -20,6 +20,9 @@ struct Informationsdialoghaken {
     std::function<QWidget *()> hauptfenster;
     /// the help topic by context id
     std::function<void(int)> hilfezeigen;
+    /// TFenster.Schraffur1Click and the texture dialog: the user chooses a hatch or a texture
+    std::function<void()> schraffurwaehlen;
+    std::function<void()> texturwaehlen;
 };
 extern Informationsdialoghaken informationsdialoghaken;
 

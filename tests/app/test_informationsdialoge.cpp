@@ -21,12 +21,17 @@
 #include "platform/testdialoge.h"
 #include "render/ansichtzustand.h"
 #include "render/fspin.h"
+#include "render/renderzustand.h"
+#include "core/zeichnungstabellen.h"
 #include "render/zeichenflaeche.h"
+#include "styles/TBogeninformation.h"
 #include "styles/TLinieninformation.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -38,6 +43,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <numbers>
 #include <functional>
 
 namespace {
@@ -115,6 +121,48 @@ struct Infoprobe : ::testing::Test {
             QCoreApplication::sendEvent(flaeche(), &e);
         }
         abwarten();
+    }
+    // A circle of radius r pixels about the surface pixel (px, py).
+    std::int32_t kreis(double px, double py, double r)
+    {
+        undoschritt();
+        const std::int32_t p = bogenerzeugen(inzeichnung, 0, 0, zx(px), zy(py), r * zoomfaktor, r * zoomfaktor, 0, 360, 0, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        return objektanzahl;
+    }
+    std::int32_t lebenderbogen()
+    {
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (getobjekttyp(p) == 2 && da(p))
+                return p;
+        return 0;
+    }
+    struct Bogen {
+        double mx, my, rx, ry;
+        float a, e, d;
+    };
+    static Bogen bogen(std::int32_t p)
+    {
+        Bogen b{};
+        getbogen(p, b.mx, b.my, b.rx, b.ry, b.a, b.e, b.d);
+        return b;
+    }
+    void bogenform(QPoint p, std::function<void(TBogeninformation &)> handeln)
+    {
+        bool gezeigt = false;
+        dialoge.form([&](QDialog &d) {
+            auto *b = qobject_cast<TBogeninformation *>(&d);
+            ASSERT_NE(b, nullptr);
+            gezeigt = true;
+            handeln(*b);
+        });
+        doppelklick(p);
+        EXPECT_TRUE(gezeigt);
+    }
+    static void modus(TFlaecheninformation &d, int art)
+    {
+        d.ComboBox1->setCurrentIndex(art);
+        d.ComboBox1Change();
     }
     bool da(std::int32_t p) { return objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt); }
     std::vector<std::int32_t> lebendelinien()
@@ -332,7 +380,133 @@ TEST_F(Infoprobe, AuxiliaryLineChoosesSegmentOrInfiniteStyle)
     EXPECT_EQ(getlinienstil(lebendelinien().front()), 63);
 }
 
+TEST_F(Infoprobe, ArcFormShowsTheMeasuresOfTheTypedShape)
+{
+    kreis(300, 300, 40);
+    einheitenname = QStringLiteral("m");
+    bogenform({340, 300}, [&](TBogeninformation &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Bogeninformation"));
+        EXPECT_EQ(d.fuellart(), fuUngefuellt);
+        EXPECT_NEAR(zahl(d.xr), 40 * zoomfaktor, 1e-5);
+        EXPECT_NEAR(zahl(d.w2), 360, 1e-9);
+        const struct {
+            const char *a, *b, *w1, *w2;
+            int art;
+            const char *flaeche, *umfang, *bogen; // nullptr: hidden
+        } faelle[] = {
+            {"2", "2", "0", "360", fuUngefuellt, "12.566 m²", "12.566 m", nullptr},
+            {"4", "2", "0", "360", fuEinfarbig, "25.133 m²", "19.377 m", nullptr},
+            {"2", "2", "0", "90", fuUngefuellt, nullptr, nullptr, "3.142 m"},
+            {"2", "2", "0", "90", fuEinfarbig, "3.142 m²", "7.142 m", "3.142 m"},
+            {"4", "2", "0", "90", fuEinfarbig, nullptr, nullptr, nullptr},
+        };
+        for (const auto &f : faelle) {
+            modus(d, f.art);
+            d.xr->setText(QString::fromLatin1(f.a));
+            d.yr->setText(QString::fromLatin1(f.b));
+            d.w1->setText(QString::fromLatin1(f.w1));
+            d.w2->setText(QString::fromLatin1(f.w2));
+            d.bogenmasse_berechnen();
+            const std::pair<QLabel *, const char *> werte[] = {{d.Label6, f.flaeche}, {d.Label7, f.umfang}, {d.Label17, f.bogen}};
+            for (const auto &[label, soll] : werte) {
+                EXPECT_EQ(label->isVisibleTo(&d), soll != nullptr) << f.a << " " << f.w2 << " " << label->objectName().toStdString();
+                if (soll) {
+                    EXPECT_EQ(label->text().replace(QLatin1Char(','), QLatin1Char('.')), QString::fromUtf8(soll));
+                }
+            }
+        }
+        d.BitBtn2->click();
+    });
+}
+
+TEST_F(Infoprobe, ArcOkWritesRadiiAnglesAndFillAsOneStep)
+{
+    kreis(300, 300, 40);
+    const Bogen alt = bogen(lebenderbogen());
+    const std::int32_t schritt = aktuellerundoschritt;
+    bogenform({340, 300}, [&](TBogeninformation &d) {
+        // the proportion is kept: YR follows XR
+        d.xr->setText(allgemeintext(2 * alt.rx));
+        verlassen(d.xr);
+        EXPECT_NEAR(zahl(d.yr), 2 * alt.ry, 1e-4);
+        d.w1->setText(QStringLiteral("10"));
+        d.w2->setText(QStringLiteral("100"));
+        modus(d, fuTransparent);
+        d.SpinEdit1->setValue(50);
+        d.BitBtn1->click();
+    });
+    const std::int32_t p = lebenderbogen();
+    const Bogen n = bogen(p);
+    EXPECT_NEAR(n.rx, 2 * alt.rx, 1e-4);
+    EXPECT_NEAR(n.ry, 2 * alt.ry, 1e-4);
+    EXPECT_NEAR(n.mx, alt.mx, 1e-4);
+    EXPECT_FLOAT_EQ(n.a, 10);
+    EXPECT_FLOAT_EQ(n.e, 100);
+    EXPECT_LT(getlinienstil(p), 0); // filled
+    EXPECT_EQ(gettransparenz(p), 128);
+    EXPECT_EQ(aktuellerundoschritt, schritt + 1);
+
+    // a stored 128 shows 50 % again; back to unfilled clears the transparency
+    const double mitte = 55 * std::numbers::pi / 180; // inside the filled sector, now 80 pixels out
+    const QPoint aufbogen(300 + int(std::lround(60 * std::cos(mitte))), 300 - int(std::lround(60 * std::sin(mitte))));
+    bogenform(aufbogen, [&](TBogeninformation &d) {
+        EXPECT_EQ(d.fuellart(), fuTransparent);
+        EXPECT_EQ(d.SpinEdit1->value(), 50);
+        d.BitBtn2->click();
+    });
+    undo();
+    const std::int32_t z = lebenderbogen();
+    EXPECT_NEAR(bogen(z).rx, alt.rx, 1e-9);
+    EXPECT_GT(getlinienstil(z), 0);
+    EXPECT_EQ(gettransparenz(z), 0);
+}
+
+TEST_F(Infoprobe, ArcFormEqualAnglesAndSwatchesAndTextures)
+{
+    kreis(300, 300, 40);
+    bogenform({340, 300}, [&](TBogeninformation &d) {
+        dialoge.knopf(zd::Knopf::Ok);
+        d.w1->setText(QStringLiteral("45"));
+        d.w2->setText(QStringLiteral("45"));
+        verlassen(d.w2);
+        EXPECT_EQ(zahl(d.w1), 0);
+        EXPECT_EQ(zahl(d.w2), 360);
+
+        // an unfilled arc with the (hidden) border box checked trades its colours on filling
+        d.Shape1->setFarbe(0x0000FF);
+        d.Shape2->setFarbe(0xFF0000);
+        d.RandInfo->setChecked(true);
+        modus(d, fuEinfarbig);
+        EXPECT_EQ(d.Shape1->farbe(), 0xFF0000);
+        EXPECT_EQ(d.Shape2->farbe(), 0x0000FF);
+        modus(d, fuUngefuellt);
+        EXPECT_EQ(d.Shape1->farbe(), 0x0000FF);
+
+        // no textures loaded: a texture fill cannot be confirmed
+        texturanzahl = 0;
+        modus(d, fuTextur);
+        EXPECT_FALSE(d.BitBtn1->isEnabled());
+        const std::pair<const char *, int> drehungen[] = {{"100", 90}, {"135", 180}, {"45", 0}, {"-100", -90}};
+        for (const auto &[text, soll] : drehungen) {
+            d.Spinedit3->setText(QString::fromLatin1(text));
+            EXPECT_EQ(d.texturdrehung, soll) << text;
+        }
+        d.BitBtn2->click();
+    });
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_TRUE(dialoge.meldungen()[0].startsWith(QStringLiteral("Die Werte für die Winkel sind identisch!")));
+}
+
 } // namespace
+
+TEST(Informationslisten, TransparencyPercentAndByte)
+{
+    EXPECT_EQ(transparenzbyte(50), 128);
+    EXPECT_EQ(transparenzbyte(100), 1);
+    EXPECT_EQ(transparenzbyte(0), 0);
+    EXPECT_EQ(transparenzprozent(128), 50);
+    EXPECT_EQ(transparenzprozent(1), 100);
+}
 
 TEST(Informationslisten, LineStylePositionsMapBothWays)
 {
