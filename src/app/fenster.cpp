@@ -1,5 +1,6 @@
 #include "app/fenster.h"
 #include "app/infoformenanbindung.h"
+#include "app/pfeilpalette.h"
 #include "app/testmenue.h"
 #include "app/auswahlleisten.h"
 #include "app/palettenoptionen.h"
@@ -105,6 +106,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     variantenwahlerstellen(this);
     palettenwahlerstellen(this);
     panelmoduserstellen(this);
+    pfeilpaletteerstellen(this);
     mehrfachliniendialogerstellen(this);
     infoformenerstellen(this);
     testmenueerstellen(this);
