@@ -8,7 +8,6 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/palettenwerte.h"
-#include "core/rounding.h"
 #include "core/werkzeugereignisse.h"
 #include "edit/auswahlattribute.h"
 #include "edit/auswahlhaken.h"
@@ -21,6 +20,7 @@
 #include "interaction/oberflaechendienste.h"
 #include "interaction/pfeil.h"
 #include "interaction/werkzeugstart.h"
+#include "styles/flaecheninformation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -337,11 +337,6 @@ int parameterstilindex(std::int16_t s)
         i = s - 38;
     // styles 32..40 and 43..70 have no item
     return i >= 0 && parameterlinienstil(i) == s ? i : -1;
-}
-
-std::uint8_t transparenzbyte(int prozent)
-{
-    return std::uint8_t(zd::roundToInt(256.0 - prozent * 2.55) & 0xFF);
 }
 
 void ComboBox12Click(int index)

@@ -13,8 +13,6 @@ void pfeilpaletteerstellen(TFenster *f);
 std::int16_t parameterlinienstil(int index);
 // The item of "Linienstil ändern" that shows a style; -1 when none does.
 int parameterstilindex(std::int16_t stil);
-// The transparency byte of a percentage: 0 % is opaque (0), 100 % gives 1.
-std::uint8_t transparenzbyte(int prozent);
 
 // "Zeichenstift ändern" and "Linienstil ändern": the selected objects get the pen or style of
 // the item; the pen and style for new objects stay as they were.

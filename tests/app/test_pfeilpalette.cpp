@@ -203,16 +203,6 @@ TEST(Parameterlinienstil, ItemsAndStylesCorrespond)
         EXPECT_EQ(parameterstilindex(s), -1) << s;
 }
 
-TEST(Transparenzbyte, PercentToStoredByte)
-{
-    struct Fall {
-        int prozent;
-        std::uint8_t wert;
-    };
-    for (const Fall c : {Fall{0, 0}, Fall{50, 128}, Fall{100, 1}, Fall{1, 253}, Fall{99, 4}})
-        EXPECT_EQ(transparenzbyte(c.prozent), c.wert) << c.prozent;
-}
-
 // The pen box changes the selected lines only, guide lines keep theirs, the pen for new objects
 // stays; undo brings the old pens back.
 TEST_F(Pfeilpaletteprobe, PenBoxChangesTheSelectionOnly)
