@@ -2,6 +2,7 @@
 
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
+#include "styles/TBezierinformation.h"
 #include "styles/TBogeninformation.h"
 #include "styles/TLinieninformation.h"
 
@@ -12,5 +13,6 @@ void informationsdialogeerstellen(TFenster *f)
     informationsdialoghaken.hilfezeigen = [f](int thema) { f->hilfezeigen(thema); };
     formfabriksetzen(QStringLiteral("linieninformation"), [f] { return new TLinieninformation(f); });
     formfabriksetzen(QStringLiteral("bogeninfo"), [f] { return new TBogeninformation(f); });
+    formfabriksetzen(QStringLiteral("bezierinfo"), [f] { return new TBezierinformation(f); });
     QObject::connect(f, &QObject::destroyed, [] { informationsdialoghaken = {}; });
 }

@@ -24,6 +24,7 @@
 #include "render/renderzustand.h"
 #include "core/zeichnungstabellen.h"
 #include "render/zeichenflaeche.h"
+#include "styles/TBezierinformation.h"
 #include "styles/TBogeninformation.h"
 #include "styles/TLinieninformation.h"
 
@@ -42,6 +43,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <functional>
@@ -495,6 +497,63 @@ TEST_F(Infoprobe, ArcFormEqualAnglesAndSwatchesAndTextures)
     });
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_TRUE(dialoge.meldungen()[0].startsWith(QStringLiteral("Die Werte für die Winkel sind identisch!")));
+}
+
+TEST_F(Infoprobe, BezierFormKeepsAndMovesItsFourPoints)
+{
+    undoschritt();
+    const std::int32_t neu =
+        beziererzeugen(inzeichnung, 0, 0, zx(100), zy(300), zx(150), zy(200), zx(250), zy(200), zx(300), zy(300), 0);
+    seterzeugungsschritt(neu, aktuellerundoschritt);
+    auto punkte = [this] {
+        std::array<double, 8> q{};
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (getobjekttyp(p) == 4 && da(p))
+                getbezier(p, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7]);
+        return q;
+    };
+    auto bezierform = [&](std::function<void(TBezierinformation &)> handeln) {
+        bool gezeigt = false;
+        dialoge.form([&](QDialog &d) {
+            auto *b = qobject_cast<TBezierinformation *>(&d);
+            ASSERT_NE(b, nullptr);
+            gezeigt = true;
+            handeln(*b);
+        });
+        doppelklick({200, 201}); // on the curve as drawn, near its flat middle
+        EXPECT_TRUE(gezeigt);
+    };
+    const std::array<double, 8> alt = punkte();
+    bezierform([&](TBezierinformation &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Bezierinformation"));
+        // first end, its control point, the other control point, second end
+        const std::pair<TFSpinEdit *, int> felder[] = {{d.xm, 0}, {d.xr, 2}, {d.w1, 4}, {d.dw, 6}};
+        for (const auto &[feld, i] : felder)
+            EXPECT_NEAR(zahl(feld), alt[i], 1e-5) << feld->objectName().toStdString();
+        EXPECT_NEAR(zahl(d.y2), -alt[7], 1e-5);
+        d.BitBtn1->click();
+    });
+    const std::array<double, 8> gleich = punkte();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_NEAR(gleich[i], alt[i], 1e-5) << i;
+
+    // a point beyond the plane is held to the bound when its field is left
+    bezierform([&](TBezierinformation &d) {
+        d.dw->setText(QStringLiteral("99999999"));
+        verlassen(d.dw);
+        EXPECT_NEAR(zahl(d.dw), 10000, 1e-3);
+        d.dw->setText(allgemeintext(alt[6] + 10));
+        modus(d, fuEinfarbig);
+        d.BitBtn1->click();
+    });
+    std::int32_t kurve = 0;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        if (getobjekttyp(p) == 4 && da(p))
+            kurve = p;
+    EXPECT_NEAR(punkte()[6], alt[6] + 10, 1e-4);
+    EXPECT_LT(getlinienstil(kurve), 0);
+    undo();
+    EXPECT_DOUBLE_EQ(punkte()[6], gleich[6]); // as the first OK left it
 }
 
 } // namespace
