@@ -84,13 +84,30 @@ void normalerklick(const Mausereignis &e);
 void mausbewegen(const Mausereignis &e);
 void mausloslassen(const Mausereignis &e);
 
-// No double click: the press gets its normal click, then what came after it, in order.
+// The modifier flags of a left press: Shift, Ctrl or Alt (alone, or Alt with Ctrl).
+void pressetasten(const Mausereignis &e)
+{
+    umschalttaste = strgtaste = alttaste = 0;
+    if (e.knopf == Qt::LeftButton && e.knoepfe == Qt::LeftButton) {
+        const Qt::KeyboardModifiers m = e.tasten & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        if (m == Qt::ShiftModifier)
+            umschalttaste = 1;
+        else if (m == Qt::ControlModifier)
+            strgtaste = 1;
+        else if (m == Qt::AltModifier || m == (Qt::AltModifier | Qt::ControlModifier))
+            alttaste = 1;
+    }
+}
+
+// No double click: the press gets its normal click, then what came after it, in order. The
+// key held at the press counts, even when it was let go while the double click was pending.
 void wartendenachholen()
 {
     if (!g_wartend.aktiv)
         return;
     Wartend w = std::move(g_wartend);
     g_wartend = Wartend{};
+    pressetasten(w.druck);
     try {
         normalerklick(w.druck);
     } catch (...) {
@@ -299,16 +316,7 @@ void mausdruecken(const Mausereignis &e)
     panelmauswarten = 1;
     if (ebenegeschuetzt())
         return;
-    umschalttaste = strgtaste = alttaste = 0;
-    if (e.knopf == Qt::LeftButton && e.knoepfe == Qt::LeftButton) {
-        const Qt::KeyboardModifiers m = e.tasten & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        if (m == Qt::ShiftModifier)
-            umschalttaste = 1;
-        else if (m == Qt::ControlModifier)
-            strgtaste = 1;
-        else if (m == Qt::AltModifier || m == (Qt::AltModifier | Qt::ControlModifier))
-            alttaste = 1;
-    }
+    pressetasten(e);
     klickanzahl = 1;
     try {
         d().eingabenuebernehmen();

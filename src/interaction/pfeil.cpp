@@ -532,7 +532,10 @@ void pfeilklick1(QObject *, double x, double y)
     bezugspunktindex = 0;
     if (schnellerrefresh) {
         try {
-            d().neuzeichnen();
+            // The back buffer wipes every XOR trace; a full redraw here would draw the frame
+            // itself, and drawing it again below would wipe it out.
+            if (zd::Leinwand *c = flaeche())
+                c->bitBlt(0, 0, d().flaechenbreite(), d().flaechenhoehe(), zeichenpufferleinwand(), 0, 0);
             altepositionx = altepositiony = -1.0;
             rahmengezeichnet = 0;
             if (auswahlvorhanden && werkzeug != 120 && !schnellanzeigeaktiv && !panelmodus && !folienimportaktiv)

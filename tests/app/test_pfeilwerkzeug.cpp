@@ -39,6 +39,7 @@
 #include <QDialog>
 #include <functional>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -221,6 +222,43 @@ TEST_F(Pfeilprobe, ClicksPickToggleAndClear)
     EXPECT_EQ(auswahlvorhanden, 0);
     klick({600, 500});
     EXPECT_EQ(auswahlvorhanden, 0);
+}
+
+TEST_F(Pfeilprobe, ShiftLetGoBeforeTheDoubleClickDecisionStillAdds)
+{
+    const std::int32_t a = kreis(200, 200, 30), b = kreis(400, 200, 30);
+    klick({230, 200});
+    ASSERT_TRUE(gewaehlt(a));
+    // a quick Shift click: the key comes up while the press still waits for a second one
+    druecken({430, 200}, Qt::ShiftModifier);
+    QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::ShiftModifier, {430, 200});
+    // as the window system sends it: the state before the release, which the event turns round
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
+    QApplication::sendEvent(f->focusWidget() ? f->focusWidget() : static_cast<QWidget *>(f.get()), &los);
+    EXPECT_EQ(umschalttaste, 0);
+    abwarten();
+    EXPECT_TRUE(gewaehlt(a));
+    EXPECT_TRUE(gewaehlt(b));
+    EXPECT_EQ(auswahlvorhanden, 1);
+}
+
+TEST_F(Pfeilprobe, WithTheFastRefreshTheFrameStaysAfterAClick)
+{
+    const std::uint8_t vorher = schnellerrefresh;
+    schnellerrefresh = 1;
+    const std::int32_t a = kreis(200, 200, 30), b = kreis(400, 200, 30);
+    for (auto [punkt, taste] : {std::pair{QPoint(230, 200), Qt::NoModifier}, std::pair{QPoint(430, 200), Qt::ShiftModifier}}) {
+        klick(punkt, taste);
+        // the frame inverts the copy of the back buffer: the left edge of its top-left grip
+        const int l = zd::roundToInt((bereichxmin - bildversatzx) / zoomfaktor) - 3;
+        const int t = zd::roundToInt((bereichymin - bildversatzy) / zoomfaktor);
+        EXPECT_EQ(rahmengezeichnet, 1);
+        EXPECT_NE(hauptzeichenflaeche->leinwand().bild().pixel(l, t), zeichenpufferleinwand().bild().pixel(l, t))
+            << punkt.x();
+    }
+    EXPECT_TRUE(gewaehlt(a));
+    EXPECT_TRUE(gewaehlt(b));
+    schnellerrefresh = vorher;
 }
 
 TEST_F(Pfeilprobe, FrameDirectionChoosesWindowOrCrossing)
