@@ -9,6 +9,7 @@
 #include "render/TDateneingabe.h"
 #include "render/TEingabefenster.h"
 #include "render/Tschraffurfehler.h"
+#include "styles/TMarkerpunkte.h"
 
 #include <QDialog>
 #include <QHash>
@@ -91,6 +92,8 @@ void dauerformenerzeugen(QWidget *eltern)
             setDateneingabe(static_cast<TDateneingabe *>(form = new TDateneingabe(eltern)));
         else if (klasse == QLatin1String("Tsysdebugger"))
             form = new Tsysdebugger(eltern);
+        else if (klasse == QLatin1String("TMarkerpunkte"))
+            form = new TMarkerpunkte(eltern);
         else if (klasse == QLatin1String("Tschraffurfehler"))
             setSchraffurfehler(static_cast<Tschraffurfehler *>(form = new Tschraffurfehler(eltern)));
         else

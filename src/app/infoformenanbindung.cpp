@@ -1,18 +1,73 @@
 #include "app/infoformenanbindung.h"
 
+#include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
+#include "core/globals.h"
 #include "files/einstellungsgruppen.h"
+#include "interaction/pfeil.h"
 #include "styles/TBitmapinformation.h"
 #include "styles/TGruppeninformation.h"
+#include "styles/TMarkerpunkte.h"
 #include "styles/infoformdienste.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPointer>
+
+namespace {
+
+constexpr int kThemaMarkerpunkte = 548;
+
+// The form of the last opener when it is one of the forms that live for the whole run.
+QPointer<TInformationsdialog> &dauerinfoform()
+{
+    static QPointer<TInformationsdialog> f;
+    return f;
+}
+
+} // namespace
+
+void markerpunkteauswahl(TFenster *f)
+{
+    if (f->hilfeimmenue(kThemaMarkerpunkte))
+        return;
+    auto *form = qobject_cast<TMarkerpunkte *>(dauerform(QStringLiteral("TMarkerpunkte")));
+    if (!form)
+        return;
+    form->auswahlmoduszeigen();
+    f->Figurzeichnen();
+    mausbewegungsperre = 1;
+}
 
 void infoformenerstellen(TFenster *f)
 {
     formfabriksetzen(QStringLiteral("gruppeninfo"), [f] { return new TGruppeninformation(f); });
     formfabriksetzen(QStringLiteral("bitmapinfo"), [f] { return new TBitmapinformation(f); });
+
+    // The openers name the forms that live for the whole run by their class; the others are
+    // created on demand as before.
+    Pfeildienste &p = pfeildienste();
+    p.informationsformerzeugen = [erzeugen = p.informationsformerzeugen](const char *name) {
+        dauerinfoform() = qobject_cast<TInformationsdialog *>(dauerform(QString::fromLatin1(name)));
+        if (dauerinfoform())
+            return true;
+        return erzeugen && erzeugen(name);
+    };
+    p.informationsformzeigen = [zeigen = p.informationsformzeigen](std::int32_t position) {
+        if (QPointer<TInformationsdialog> form = dauerinfoform()) {
+            dauerinfoform() = nullptr;
+            form->zeigen(position);
+        } else if (zeigen) {
+            zeigen(position);
+        }
+    };
+
+    if (QMenu *m = f->hauptmenue(QStringLiteral("Optionen1"))) {
+        QAction *a = m->addAction(QStringLiteral("Mar&kerpunkte..."));
+        a->setObjectName(QStringLiteral("Marker1"));
+        QObject::connect(a, &QAction::triggered, f, [f] { markerpunkteauswahl(f); });
+    }
 
     QPointer<TFenster> fenster(f);
     Infoformdienste &d = infoformdienste();

@@ -1,6 +1,8 @@
 #pragma once
 class TFenster;
 
-// The group, bitmap, marker and gradient information forms: their on-demand factories and
-// what they reach of the main window.
+// The group, bitmap, marker and gradient information forms: their on-demand factories, the
+// opening of those that live for the whole run, and what they reach of the main window.
 void infoformenerstellen(TFenster *fenster);
+// "Mar&kerpunkte..." (Marker1Click): symbol, size, colour and pen of the selected markers.
+void markerpunkteauswahl(TFenster *fenster);

@@ -296,3 +296,36 @@ void auswahlzeilenabstandsetzen(std::int32_t abstand)
             textpool[poolindizes[p]].zeilenabstand = static_cast<std::uint8_t>(abstand & 0xff);
     });
 }
+
+std::uint8_t hilfslinienfaerben = 0;
+
+void objektfarbesetzen(std::int32_t p, std::int32_t farbe)
+{
+    if (p < 1 || p > objektanzahl)
+        return;
+    const Farbfelder f = felder(p);
+    if (!f.farbe || (f.stil && hilfsstil(*f.stil) && hilfslinienfaerben != 1))
+        return;
+    *f.farbe = farbe;
+}
+
+void objektstiftsetzen(std::int32_t p, std::uint8_t stift)
+{
+    if (p < 1 || p > objektanzahl)
+        return;
+    const std::int32_t s = poolindizes[p];
+    std::uint8_t *ziel = nullptr;
+    switch (objekttypen[p]) {
+    case otLinie:
+    case otWandlinie: ziel = &linienpool[s].stift; break;
+    case otBogen: ziel = &bogenpool[s].stift; break;
+    case otPolygon:
+    case otSpline: ziel = &polygonpool[s].stift; break;
+    case otBezier: ziel = &bezierpool[s].stift; break;
+    default: return;
+    }
+    const Farbfelder f = felder(p);
+    if ((f.stil && hilfsstil(*f.stil)) || static_cast<std::int8_t>(*ziel) < 0)
+        return;
+    *ziel = stift;
+}

@@ -21,3 +21,11 @@ void auswahlfarbentauschen();
 // textausrichtung, and the line spacing in percent, of the selected texts and comments.
 void auswahltextausrichtungsetzen();
 void auswahlzeilenabstandsetzen(std::int32_t abstand);
+
+/// 1 while objektfarbesetzen may colour construction-line objects (the marker dialog's OK)
+extern std::uint8_t hilfslinienfaerben;
+// One object's colour; construction-line objects only while hilfslinienfaerben is 1.
+void objektfarbesetzen(std::int32_t p, std::int32_t farbe);
+// One line, wall outline line, arc, polygon, spline or Bézier curve's pen; construction-line
+// objects and records with a negative pen byte are left alone.
+void objektstiftsetzen(std::int32_t p, std::uint8_t stift);

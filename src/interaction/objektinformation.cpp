@@ -142,8 +142,16 @@ void hilfslinieninfozeigen(QObject *)
     });
 }
 
-// The marker and gradient forms live for the whole run and are not built: nothing opens.
-void markerinfozeigen(QObject *) {}
+// The marker form lives for the whole run: it is named by its class.
+void markerinfozeigen(QObject *)
+{
+    formzeigen("TMarkerpunkte", {}, [](std::int32_t p) {
+        linienpunkte(p);
+        infolinienanfang = objektlinienanfang;
+        infolinienende = objektlinienende;
+    });
+}
+
 void verlaufinfozeigen(QObject *) {}
 
 void bogeninfozeigen(QObject *)

@@ -29,9 +29,16 @@
 #include "render/zeichenflaeche.h"
 #include "styles/TBitmapinformation.h"
 #include "styles/TGruppeninformation.h"
+#include "styles/TMarkerpunkte.h"
+#include "app/dauerformen.h"
+#include "edit/auswahlattribute.h"
+#include <QAction>
+#include <QSlider>
+#include <QToolButton>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -607,4 +614,226 @@ TEST_F(Infoformprobe, MetafileShowsNeitherTransparencyNorArea)
     EXPECT_TRUE(aufloesung.isEmpty());
     EXPECT_FALSE(transparenz);
     EXPECT_FALSE(flaeche);
+}
+
+namespace {
+
+struct Marker {
+    double x, y;
+    std::uint8_t anfang, ende, stift;
+    std::int32_t farbe;
+};
+
+// The live line objects, in list order, with their codes.
+std::vector<Marker> markerliste(const std::function<bool(std::int32_t)> &da)
+{
+    std::vector<Marker> m;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+        if (getobjekttyp(p) != otLinie || !da(p))
+            continue;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        getlinie(p, x1, y1, x2, y2);
+        m.push_back({x1, y1, objektlinienanfang, objektlinienende, getstift(p), getzeichenfarbe(p)});
+    }
+    return m;
+}
+
+TMarkerpunkte &markerform(QDialog &d)
+{
+    auto *m = qobject_cast<TMarkerpunkte *>(&d);
+    if (!m)
+        throw std::runtime_error("no marker form");
+    return *m;
+}
+
+} // namespace
+
+struct Markerprobe : Infoformprobe {
+    void SetUp() override
+    {
+        Infoformprobe::SetUp();
+        dauerformenerzeugen(f.get());
+    }
+    // A marker (or support) of kind `art` and size code `groesse` at the surface pixel.
+    std::int32_t marker(double px, double py, std::uint8_t groesse, std::uint8_t art, std::int16_t stil = 1,
+                        std::uint8_t stift = 2)
+    {
+        undoschritt();
+        const std::int16_t altstil = aktuellerlinienstil;
+        const std::uint8_t altstift = aktuellerstift;
+        aktuellerlinienstil = stil;
+        aktuellerstift = stift;
+        const std::int32_t p = linieerzeugen(inzeichnung, 0, 0, zx(px), zy(py), zx(px), zy(py), 0);
+        aktuellerlinienstil = altstil;
+        aktuellerstift = altstift;
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        setlinienenden(p, groesse, art);
+        return p;
+    }
+    std::vector<Marker> marker() { return markerliste([this](std::int32_t p) { return da(p); }); }
+};
+
+// The information of one marker: what it shows, and what OK writes as one undo step.
+TEST_F(Markerprobe, OneMarkerShowsAndWritesItsValues)
+{
+    struct Fall {
+        const char *was;
+        std::uint8_t groesse, art;
+        std::int16_t stil;
+        const char *titel;
+        bool stiftsichtbar;
+        std::function<void(QDialog &, TMarkerpunkte &)> tun;
+        std::uint8_t anfang, ende, stift;
+        bool neuefarbe;
+        double dx;
+    };
+    const Fall faelle[] = {
+        {"size +2 down to -2, pen 7", 25, 23, 1, "Markerinformation", true,
+         [](QDialog &, TMarkerpunkte &m) {
+             EXPECT_EQ(m.TrackBar1->value(), 2);
+             EXPECT_TRUE(m.symbolknopf(23)->isChecked());
+             EXPECT_TRUE(m.symbolknopf(21)->isVisible());
+             EXPECT_FALSE(m.symbolknopf(30)->isVisible());
+             m.TrackBar1->setValue(-2);
+             m.StiftBox->setCurrentIndex(7);
+         },
+         21, 23, 7, false, 0},
+        {"released symbol and a new colour", 23, 27, 1, "Markerinformation", true,
+         [](QDialog &, TMarkerpunkte &m) {
+             m.symbolknopf(27)->click();
+             QTest::mouseClick(m.Shape1, Qt::LeftButton);
+         },
+         23, 0, 2, true, 0},
+        {"a support moves", 24, 32, 1, "Auflagerinformation", true,
+         [](QDialog &d, TMarkerpunkte &m) {
+             EXPECT_FALSE(m.symbolknopf(21)->isVisible());
+             EXPECT_TRUE(m.symbolknopf(32)->isVisible());
+             EXPECT_EQ(m.symbolknopf(32)->toolTip(), "Lager, in X-Richtung fest, drehbar");
+             tippen(d, m.x1, zahl(textalszahl(m.x1->text()) + 10), m.BitBtn1);
+         },
+         24, 32, 2, false, 10},
+        {"a guide marker keeps its pen and takes a colour", 22, 25, 51, "Hilfsmarkerinformation", false,
+         [](QDialog &, TMarkerpunkte &m) {
+             m.StiftBox->setCurrentIndex(9);
+             QTest::mouseClick(m.Shape1, Qt::LeftButton);
+         },
+         22, 25, 2, true, 0},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.was);
+        geaendert = 0;
+        f->Neu1Click();
+        ersterschritt();
+        marker(200, 200, c.groesse, c.art, c.stil);
+        const std::vector<Marker> vorher = marker();
+        const std::int8_t schritt = aktuellerundoschritt;
+        QString titel;
+        bool stiftsichtbar = !c.stiftsichtbar;
+        dialoge.form([&](QDialog &d) {
+            TMarkerpunkte &m = markerform(d);
+            QApplication::setActiveWindow(&d);
+            titel = d.windowTitle();
+            stiftsichtbar = m.StiftBox->isVisible();
+            c.tun(d, m);
+            QTest::mouseClick(m.BitBtn1, Qt::LeftButton);
+        });
+        if (c.neuefarbe)
+            dialoge.farbe(std::optional<zd::Farbe>(0x0000FF));
+        doppelklick({200, 200});
+        ASSERT_EQ(dialoge.offen(), 0);
+        EXPECT_EQ(titel, QString::fromUtf8(c.titel));
+        EXPECT_EQ(stiftsichtbar, c.stiftsichtbar);
+        EXPECT_EQ(aktuellerundoschritt, schritt + 1);
+        const std::vector<Marker> n = marker();
+        ASSERT_EQ(n.size(), 1u);
+        EXPECT_EQ(n[0].anfang, c.anfang);
+        EXPECT_EQ(n[0].ende, c.ende);
+        EXPECT_EQ(n[0].stift, c.stift);
+        EXPECT_EQ(n[0].farbe, c.neuefarbe ? 0x0000FF : vorher[0].farbe);
+        EXPECT_NEAR(n[0].x, vorher[0].x + c.dx, 1e-3);
+        EXPECT_NEAR(n[0].y, vorher[0].y, 1e-3);
+        rueckgaengig();
+        const std::vector<Marker> u = marker();
+        ASSERT_EQ(u.size(), 1u);
+        EXPECT_EQ(u[0].anfang, vorher[0].anfang);
+        EXPECT_EQ(u[0].ende, vorher[0].ende);
+        EXPECT_EQ(u[0].stift, vorher[0].stift);
+    }
+}
+
+// "Markerpunkte..." on the selection: only what was chosen changes, only on markers.
+TEST_F(Markerprobe, SelectionModeChangesWhatWasChosen)
+{
+    struct Fall {
+        const char *was;
+        std::function<void(QDialog &, TMarkerpunkte &)> tun;
+        bool farbe;      // a colour is picked
+        bool schritt;    // an undo step is taken
+        std::uint8_t anfang[3], ende[3], stift[2];
+    };
+    // the drawing: a marker (size 0, kind 22), a guide marker (size +1, kind 24), a plain line
+    const Fall faelle[] = {
+        {"nothing chosen", [](QDialog &, TMarkerpunkte &) {}, false, false, {23, 24, 0}, {22, 24, 0}, {2, 2}},
+        {"only the size, once the bar is entered",
+         [](QDialog &d, TMarkerpunkte &m) {
+             EXPECT_FALSE(m.schiebersichtbar());
+             QApplication::setActiveWindow(&d);
+             m.TrackBar1->setFocus();
+             m.TrackBar1->setValue(-1);
+         },
+         false, true, {22, 22, 0}, {22, 24, 0}, {2, 2}},
+        {"only the symbol: a size not entered counts not",
+         [](QDialog &, TMarkerpunkte &m) {
+             m.TrackBar1->setValue(2);
+             m.symbolknopf(28)->click();
+         },
+         false, true, {23, 24, 0}, {28, 28, 0}, {2, 2}},
+        {"colour and pen: the guide marker keeps its pen",
+         [](QDialog &, TMarkerpunkte &m) {
+             EXPECT_EQ(m.StiftBox->currentIndex(), -1);
+             EXPECT_FALSE(m.GroupBox1->isVisible());
+             m.StiftBox->setCurrentIndex(5);
+             QTest::mouseClick(m.Shape1, Qt::LeftButton);
+         },
+         true, true, {23, 24, 0}, {22, 24, 0}, {5, 2}},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.was);
+        geaendert = 0;
+        f->Neu1Click();
+        ersterschritt();
+        marker(200, 200, 23, 22);
+        marker(300, 200, 24, 24, 51);
+        undoschritt();
+        seterzeugungsschritt(linieerzeugen(inzeichnung, 0, 0, zx(100), zy(300), zx(300), zy(300), 0),
+                             aktuellerundoschritt);
+        const std::int32_t ebene = objektanzahl;
+        for (std::int32_t p = 1; p <= ebene; ++p)
+            setmarkiert(p, 1);
+        auswahlvorhanden = 1;
+        const std::vector<Marker> vorher = marker();
+        const std::int8_t schritt = aktuellerundoschritt;
+        dialoge.form([&](QDialog &d) {
+            TMarkerpunkte &m = markerform(d);
+            EXPECT_EQ(d.windowTitle(), "Markerpunkte");
+            c.tun(d, m);
+            QTest::mouseClick(m.BitBtn1, Qt::LeftButton);
+        });
+        if (c.farbe)
+            dialoge.farbe(std::optional<zd::Farbe>(0x00FF00));
+        f->aktion(QStringLiteral("Marker1"))->trigger();
+        ASSERT_EQ(dialoge.offen(), 0);
+        EXPECT_EQ(aktuellerundoschritt, schritt + (c.schritt ? 1 : 0));
+        const std::vector<Marker> n = marker();
+        ASSERT_EQ(n.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(n[i].anfang, c.anfang[i]);
+            EXPECT_EQ(n[i].ende, c.ende[i]);
+            // the plain line keeps everything
+            EXPECT_EQ(n[i].stift, i < 2 ? c.stift[i] : vorher[i].stift);
+            EXPECT_EQ(n[i].farbe, c.farbe && i < 2 ? 0x00FF00 : vorher[i].farbe);
+        }
+        EXPECT_EQ(hilfslinienfaerben, 0);
+    }
 }
