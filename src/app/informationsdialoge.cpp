@@ -5,6 +5,7 @@
 #include "styles/TBezierinformation.h"
 #include "styles/TBogeninformation.h"
 #include "styles/TLinieninformation.h"
+#include "styles/TPolygoninformation.h"
 
 
 void informationsdialogeerstellen(TFenster *f)
@@ -14,5 +15,6 @@ void informationsdialogeerstellen(TFenster *f)
     formfabriksetzen(QStringLiteral("linieninformation"), [f] { return new TLinieninformation(f); });
     formfabriksetzen(QStringLiteral("bogeninfo"), [f] { return new TBogeninformation(f); });
     formfabriksetzen(QStringLiteral("bezierinfo"), [f] { return new TBezierinformation(f); });
+    formfabriksetzen(QStringLiteral("polygoninfo"), [f] { return new TPolygoninformation(f); });
     QObject::connect(f, &QObject::destroyed, [] { informationsdialoghaken = {}; });
 }

@@ -27,6 +27,7 @@
 #include "styles/TBezierinformation.h"
 #include "styles/TBogeninformation.h"
 #include "styles/TLinieninformation.h"
+#include "styles/TPolygoninformation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -554,6 +556,159 @@ TEST_F(Infoprobe, BezierFormKeepsAndMovesItsFourPoints)
     EXPECT_LT(getlinienstil(kurve), 0);
     undo();
     EXPECT_DOUBLE_EQ(punkte()[6], gleich[6]); // as the first OK left it
+}
+
+// A square of side 10 (shown unit "m") whose lower left corner lies at surface pixel (300, 300),
+// open (four vertices) or as a spline.
+struct Polygonprobe : Infoprobe {
+    double x0 = 0, y0 = 0;
+    std::int32_t quadrat(bool spline = false)
+    {
+        einheitenname = QStringLiteral("m");
+        x0 = zx(300);
+        y0 = zy(300);
+        const double px[] = {0, 10, 10, 0}, py[] = {0, 0, -10, -10};
+        for (int i = 0; i < 4; ++i) {
+            punktex[i + 1] = x0 + px[i];
+            punktey[i + 1] = y0 + py[i];
+        }
+        punktanzahl = 4;
+        undoschritt();
+        const std::int32_t p = spline ? splineerzeugen(inzeichnung, 0, 0) : polygonerzeugen(inzeichnung, 0, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        return objektanzahl;
+    }
+    std::int32_t lebend(std::uint8_t typ)
+    {
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (getobjekttyp(p) == typ && da(p))
+                return p;
+        return 0;
+    }
+    std::vector<std::pair<double, double>> ecken(std::int32_t p)
+    {
+        std::vector<std::pair<double, double>> e;
+        const int n = polygonholen(p);
+        for (int i = 1; i <= n; ++i)
+            e.emplace_back(punktex[i] - x0, punktey[i] - y0);
+        return e;
+    }
+    // On the lower side, or inside for a filled one.
+    void polygonform(std::function<void(TPolygoninformation &)> handeln, bool innen = false)
+    {
+        bool gezeigt = false;
+        dialoge.form([&](QDialog &d) {
+            auto *b = qobject_cast<TPolygoninformation *>(&d);
+            ASSERT_NE(b, nullptr);
+            gezeigt = true;
+            handeln(*b);
+        });
+        doppelklick({300 + int(5 / zoomfaktor), innen ? 300 - int(5 / zoomfaktor) : 300});
+        EXPECT_TRUE(gezeigt);
+    }
+    static QString text(const QLabel *l) { return l->text().replace(QLatin1Char(','), QLatin1Char('.')); }
+};
+
+TEST_F(Polygonprobe, MeasuresFillingClosesAndScalingIsAStepOfItsOwn)
+{
+    quadrat();
+    polygonform([&](TPolygoninformation &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Polygoninformation"));
+        EXPECT_EQ(d.xytabelle->item(1, 1)->text().toDouble() - d.xytabelle->item(0, 1)->text().toDouble(), 10);
+        EXPECT_FALSE(d.Label2->isVisibleTo(&d));
+        EXPECT_EQ(text(d.Label6), QStringLiteral("30 m"));
+        EXPECT_EQ(d.Label5->text(), QStringLiteral("Länge:"));
+        modus(d, fuEinfarbig);
+        EXPECT_EQ(text(d.Label2), QStringLiteral("100 m²"));
+        EXPECT_EQ(text(d.Label6), QStringLiteral("40 m"));
+        d.BitBtn1->click();
+    });
+    std::int32_t p = lebend(otPolygon);
+    ASSERT_EQ(ecken(p).size(), 5u); // closed by a copy of the first vertex
+    EXPECT_LT(getlinienstil(p), 0);
+
+    // already closed: the count stays; a target area of 400 doubles it about the origin
+    const std::int32_t vorher = aktuellerundoschritt;
+    polygonform([&](TPolygoninformation &d) {
+        EXPECT_EQ(d.fuellart(), fuEinfarbig);
+        EXPECT_FALSE(d.RadioGroup1->isEnabled());
+        d.FSpinEdit1->setText(QStringLiteral("400"));
+        EXPECT_TRUE(d.RadioGroup1->isEnabled());
+        d.bereichwaehlen(0);
+        d.BitBtn1->click();
+    }, true);
+    EXPECT_EQ(aktuellerundoschritt, vorher + 2);
+    p = lebend(otPolygon);
+    ASSERT_EQ(ecken(p).size(), 5u);
+    polygonholen(p);
+    EXPECT_NEAR(punktex[2] - punktex[1], 20, 1e-9);
+    EXPECT_NEAR(punktex[1], 2 * x0, 1e-4); // up to the shown five decimals, doubled
+    undo();
+    polygonholen(lebend(otPolygon));
+    EXPECT_NEAR(punktex[2] - punktex[1], 10, 1e-9);
+}
+
+TEST_F(Polygonprobe, OneEditedCellMovesOneVertex)
+{
+    quadrat();
+    const auto alt = ecken(lebend(otPolygon));
+    polygonform([&](TPolygoninformation &d) {
+        d.xytabelle->item(2, 1)->setText(allgemeintext(x0 + 15));
+        d.xytabelle->item(3, 2)->setText(QStringLiteral("keine Zahl")); // keeps its vertex
+        d.BitBtn1->click();
+    });
+    const auto neu = ecken(lebend(otPolygon));
+    ASSERT_EQ(neu.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(neu[i].first, i == 2 ? 15 : alt[i].first, 1e-4) << i;
+        EXPECT_NEAR(neu[i].second, alt[i].second, 1e-4) << i;
+    }
+    undo();
+    EXPECT_NEAR(ecken(lebend(otPolygon))[2].first, 10, 1e-9);
+}
+
+TEST_F(Polygonprobe, ExplodingGivesLinesWithTheEndSymbolsAndUndoBringsThePolylineBack)
+{
+    const std::int32_t p = quadrat();
+    setlinienenden(p, 3, 5);
+    polygonform([&](TPolygoninformation &d) {
+        EXPECT_EQ(d.ComboBox2->currentIndex(), 3);
+        EXPECT_EQ(d.ComboBox3->currentIndex(), 5);
+        ASSERT_TRUE(d.CheckBox1->isVisibleTo(&d));
+        d.CheckBox1->setChecked(true);
+        d.BitBtn1->click();
+    });
+    EXPECT_EQ(lebend(otPolygon), 0);
+    std::vector<std::pair<int, int>> enden;
+    for (std::int32_t q = 1; q <= objektanzahl; ++q)
+        if (getobjekttyp(q) == otLinie && da(q)) {
+            double a = 0, b = 0, c = 0, e = 0;
+            getlinie(q, a, b, c, e);
+            enden.emplace_back(objektlinienanfang, objektlinienende);
+        }
+    const std::vector<std::pair<int, int>> soll = {{3, 0}, {0, 0}, {0, 5}};
+    EXPECT_EQ(enden, soll);
+    undo();
+    EXPECT_NE(lebend(otPolygon), 0);
+    for (std::int32_t q = 1; q <= objektanzahl; ++q)
+        EXPECT_FALSE(getobjekttyp(q) == otLinie && da(q)) << q;
+}
+
+TEST_F(Polygonprobe, SplineShowsNeitherEndsNorExplodingNorTargetArea)
+{
+    quadrat(true);
+    polygonform([&](TPolygoninformation &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Splineinformation"));
+        EXPECT_FALSE(d.ComboBox2->isVisibleTo(&d));
+        EXPECT_FALSE(d.CheckBox1->isVisibleTo(&d));
+        EXPECT_FALSE(d.FSpinEdit1->isVisibleTo(&d));
+        EXPECT_TRUE(d.RadioButton1->isVisibleTo(&d));
+        d.RadioButton2->setChecked(true);
+        d.BitBtn1->click();
+    });
+    std::uint8_t art = 0;
+    getsplineart(lebend(otSpline), art);
+    EXPECT_EQ(art, 1);
 }
 
 } // namespace
