@@ -155,7 +155,7 @@ QToolButton *knopf(QToolBar *t, const char *name, const char *hinweis, const cha
     auto *b = new QToolButton(t);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(QString::fromUtf8(hinweis));
-    b->setText(QString::fromLatin1(text));
+    b->setText(QString::fromUtf8(text));
     b->setProperty("tag", tag);
     return b;
 }
@@ -512,6 +512,13 @@ void pfeilpaletteerstellen(TFenster *f)
             vorherinaktiv();
     };
     pfeildienste().einzelelementfunktionenaktiv = [] { einzelelementfunktionenaktiv(); };
+    // the editing commands redraw through these; without them a deletion stayed on the screen
+    if (!auswahlhaken.figurzeichnen)
+        auswahlhaken.figurzeichnen = [f] { f->Figurzeichnen(); };
+    if (!auswahlhaken.rahmenzeichnen)
+        auswahlhaken.rahmenzeichnen = [] { rahmenzeichnen(); };
+    if (!auswahlhaken.rahmenloeschen)
+        auswahlhaken.rahmenloeschen = [] { rahmenloeschen(); };
     if (!ordnungshaken.transformabbrechen)
         ordnungshaken.transformabbrechen = [] { oberflaechendienste().transformabbrechen(); };
     QObject::connect(f, &QObject::destroyed, [f] {
@@ -521,6 +528,9 @@ void pfeilpaletteerstellen(TFenster *f)
         auswahlhaken.bereichsfunktionenaktiv = nullptr;
         auswahlhaken.bereichsfunktioneninaktiv = nullptr;
         auswahlhaken.loeschenkurzbefehl = nullptr;
+        auswahlhaken.figurzeichnen = nullptr;
+        auswahlhaken.rahmenzeichnen = nullptr;
+        auswahlhaken.rahmenloeschen = nullptr;
         pfeildienste().einzelelementfunktionenaktiv = nullptr;
         pfeildienste().doppeltegenauigkeit = nullptr;
         ordnungshaken.transformabbrechen = nullptr;

@@ -547,3 +547,44 @@ TEST_F(Pfeilpaletteprobe, InformationByObjectKind)
     pfeildienste().texteditieren = nullptr;
     formfabriksetzen(QStringLiteral("linieninformation"), nullptr);
 }
+
+// "Löschen" of the menu that a right click on a line opened (the line is in point edit then)
+// removes the line; undo brings it back.
+TEST_F(Pfeilpaletteprobe, RightClickDeleteRemovesThePickedLine)
+{
+    auto zx = [](double px) { return px * zoomfaktor + bildversatzx; };
+    auto zy = [](double py) { return py * zoomfaktor + bildversatzy; };
+    const std::int32_t p = linie(zx(100), zy(100), zx(300), zy(100), false);
+    const std::int32_t q = linie(zx(100), zy(200), zx(300), zy(200), false);
+    f->Figurzeichnen();
+    QWidget *flaeche = f->zeichenflaeche();
+    QMouseEvent druck(QEvent::MouseButtonPress, QPointF(200, 100), flaeche->mapToGlobal(QPointF(200, 100)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    druck.setTimestamp(100000);
+    QApplication::sendEvent(flaeche, &druck);
+    while (doppelklickwartet())
+        doppelklickfristabgelaufen();
+    auto *menue = f->findChild<QMenu *>(QStringLiteral("Kontextmenu"));
+    ASSERT_TRUE(menue->isVisible());
+    // the line shows on the surface until it is deleted
+    auto dunkel = [&] {
+        const QImage bild = flaeche->grab().toImage();
+        for (int y = 98; y <= 102; ++y)
+            if (qGray(bild.pixel(150, y)) < 128)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(dunkel());
+    aktion("Lschen2")->trigger();
+    menue->hide();
+    const auto l = lebende();
+    ASSERT_EQ(l.size(), 1u);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    getlinie(l[0], x1, y1, x2, y2);
+    EXPECT_DOUBLE_EQ(y1, zy(200)); // the other line stays
+    EXPECT_FALSE(dunkel());
+    undo();
+    EXPECT_EQ(lebende().size(), 2u);
+    EXPECT_TRUE(dunkel());
+    (void)p, (void)q;
+}
