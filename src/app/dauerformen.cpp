@@ -10,6 +10,7 @@
 #include "render/TEingabefenster.h"
 #include "render/Tschraffurfehler.h"
 #include "styles/TMarkerpunkte.h"
+#include "styles/TVerlaufinformation.h"
 
 #include <QDialog>
 #include <QHash>
@@ -94,6 +95,8 @@ void dauerformenerzeugen(QWidget *eltern)
             form = new Tsysdebugger(eltern);
         else if (klasse == QLatin1String("TMarkerpunkte"))
             form = new TMarkerpunkte(eltern);
+        else if (klasse == QLatin1String("TVerlaufinformation"))
+            form = new TVerlaufinformation(eltern);
         else if (klasse == QLatin1String("Tschraffurfehler"))
             setSchraffurfehler(static_cast<Tschraffurfehler *>(form = new Tschraffurfehler(eltern)));
         else

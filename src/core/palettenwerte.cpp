@@ -46,6 +46,8 @@ int undotiefevonposition(int position)
 double eingabewert = 0;
 double massstabsfaktor = 0;
 std::int16_t texturdrehwinkel = 0;
+std::uint8_t verlaufsrichtung = 0;
+std::uint8_t farbkreisgegenuhrzeigersinn = 0;
 double eingangswerte[20] = {};
 
 int linienendenversatz(int position)

@@ -55,3 +55,8 @@ struct Panelmodushaken {
     std::function<bool()> makrolaeuft;
 };
 extern Panelmodushaken panelmodushaken;
+
+/// colour model of gradients while the gradient information is open: 1 HLS, 0 RGB
+extern std::uint8_t verlaufsrichtung;
+/// 1: the HLS hue runs counter-clockwise round the colour circle
+extern std::uint8_t farbkreisgegenuhrzeigersinn;

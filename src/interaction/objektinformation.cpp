@@ -8,6 +8,7 @@
 #include "core/meldungen.h"
 #include "core/objektinfowerte.h"
 #include "core/objektliste.h"
+#include "core/palettenwerte.h"
 #include "core/rounding.h"
 #include "core/textzugriff.h"
 #include "core/werkzeugereignisse.h"
@@ -15,6 +16,7 @@
 #include "core/zeichnungstabellen.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/bereich.h"
+#include "files/einstellungsgruppen.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/pfeil.h"
 #include "interaction/werkzeugstart.h"
@@ -152,7 +154,24 @@ void markerinfozeigen(QObject *)
     });
 }
 
-void verlaufinfozeigen(QObject *) {}
+// The gradient form lives for the whole run too; the colours and gradient options it shows
+// in the program-wide values are given back afterwards.
+void verlaufinfozeigen(QObject *)
+{
+    const std::int32_t farbe1 = primaerfarbe, farbe2 = sekundaerfarbe;
+    const std::uint8_t richtung = verlaufsrichtung, gegen = farbkreisgegenuhrzeigersinn;
+    formzeigen("TVerlaufinformation", {}, [](std::int32_t p) {
+        ebenenauswahl = getfolie(p);
+        getzweifarben(p, primaerfarbe, sekundaerfarbe);
+        objektfarbe = primaerfarbe;
+        std::uint8_t art = 0;
+        getverlaufsart(p, art, verlaufsrichtung, farbkreisgegenuhrzeigersinn);
+    });
+    primaerfarbe = farbe1;
+    sekundaerfarbe = farbe2;
+    verlaufsrichtung = richtung;
+    farbkreisgegenuhrzeigersinn = gegen;
+}
 
 void bogeninfozeigen(QObject *)
 {

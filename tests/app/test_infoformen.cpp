@@ -30,6 +30,10 @@
 #include "styles/TBitmapinformation.h"
 #include "styles/TGruppeninformation.h"
 #include "styles/TMarkerpunkte.h"
+#include "styles/TVerlaufinformation.h"
+#include "core/palettenwerte.h"
+#include <QRadioButton>
+#include <QSpinBox>
 #include "app/dauerformen.h"
 #include "edit/auswahlattribute.h"
 #include <QAction>
@@ -836,4 +840,149 @@ TEST_F(Markerprobe, SelectionModeChangesWhatWasChosen)
         }
         EXPECT_EQ(hilfslinienfaerben, 0);
     }
+}
+
+namespace {
+
+TVerlaufinformation &verlaufform(QDialog &d)
+{
+    auto *v = qobject_cast<TVerlaufinformation *>(&d);
+    if (!v)
+        throw std::runtime_error("no gradient form");
+    return *v;
+}
+
+} // namespace
+
+struct Verlaufprobe : Markerprobe {
+    // A square gradient area of kind 3 between the surface pixels (100, 100) and (300, 300).
+    std::int32_t verlauf(std::uint8_t hls = 0, std::uint8_t gegen = 0)
+    {
+        const double ecken[4][2] = {{100, 100}, {300, 100}, {300, 300}, {100, 300}};
+        for (int i = 0; i < 4; ++i) {
+            punktex[i + 1] = zx(ecken[i][0]);
+            punktey[i + 1] = zy(ecken[i][1]);
+        }
+        punktanzahl = 4;
+        undoschritt();
+        const std::int32_t p = verlaufserzeugen(inzeichnung, 3, 0x0000FF, 0xFF0000, hls, gegen);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        return p;
+    }
+    std::uint8_t artbyte()
+    {
+        std::uint8_t art = 0, a = 0, b = 0;
+        getverlaufsart(lebend(otVerlauf), art, a, b);
+        return std::uint8_t(art + (a == 1 ? 50 + (b == 1 ? 100 : 0) : 0));
+    }
+};
+
+// Transparency percent to byte and back, and the colour model to the kind byte; each OK is one
+// undo step.
+TEST_F(Verlaufprobe, TransparencyAndColourModelRoundTrip)
+{
+    struct Fall {
+        int prozent;
+        std::uint8_t byte;
+        bool hls, gegen;
+        std::uint8_t art;
+    };
+    const Fall faelle[] = {
+        {0, 0, false, false, 3},
+        {50, 128, true, true, 153},
+        {100, 1, true, false, 53},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.prozent);
+        geaendert = 0;
+        f->Neu1Click();
+        ersterschritt();
+        verlauf(1, 1); // opens in HLS, counter-clockwise
+        const std::int8_t schritt = aktuellerundoschritt;
+        dialoge.form([&](QDialog &d) {
+            TVerlaufinformation &v = verlaufform(d);
+            EXPECT_EQ(d.windowTitle(), "Verlaufinformation");
+            EXPECT_TRUE(v.vHLS->isChecked());
+            EXPECT_TRUE(v.CheckBox9->isChecked());
+            EXPECT_EQ(v.SpinEdit1->value(), 3);
+            v.SpinEdit2->setValue(c.prozent);
+            // the check box stays checked when RGB is chosen: RGB ignores it
+            if (!c.gegen && c.hls)
+                v.CheckBox9->click();
+            if (!c.hls)
+                v.vRGB->click();
+            QTest::mouseClick(v.BitBtn1, Qt::LeftButton);
+        });
+        int gezeigt = -1;
+        dialoge.form([&](QDialog &d) { gezeigt = verlaufform(d).SpinEdit2->value(); });
+        doppelklick({200, 200});
+        EXPECT_EQ(aktuellerundoschritt, schritt + 1);
+        EXPECT_EQ(gettransparenz(lebend(otVerlauf)), c.byte);
+        EXPECT_EQ(artbyte(), c.art);
+        doppelklick({200, 200});
+        ASSERT_EQ(dialoge.offen(), 0);
+        EXPECT_EQ(gezeigt, c.prozent);
+        EXPECT_EQ(verlaufsrichtung, 0); // given back after each showing
+        EXPECT_EQ(farbkreisgegenuhrzeigersinn, 0);
+        rueckgaengig();
+        EXPECT_EQ(artbyte(), 153);
+        EXPECT_EQ(gettransparenz(lebend(otVerlauf)), 0);
+    }
+}
+
+// New colours: OK stores them, Cancel leaves the object and the drawing colours alone.
+TEST_F(Verlaufprobe, ColoursOnOkOnlyAndTheCurrentColoursStay)
+{
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        geaendert = 0;
+        f->Neu1Click();
+        ersterschritt();
+        verlauf();
+        primaerfarbe = 0x123456;
+        sekundaerfarbe = 0x654321;
+        const std::int8_t schritt = aktuellerundoschritt;
+        std::int32_t waehrend = 0;
+        dialoge.form([&](QDialog &d) {
+            TVerlaufinformation &v = verlaufform(d);
+            EXPECT_EQ(v.Shape1->farbe(), 0x0000FF);
+            EXPECT_EQ(v.Shape2->farbe(), 0xFF0000);
+            QTest::mouseClick(v.Shape1, Qt::LeftButton);
+            QTest::mouseClick(v.Shape2, Qt::LeftButton);
+            waehrend = sekundaerfarbe;
+            QTest::mouseClick(ok ? v.BitBtn1 : v.BitBtn2, Qt::LeftButton);
+        });
+        dialoge.farbe(std::optional<zd::Farbe>(0x00AA00));
+        dialoge.farbe(std::optional<zd::Farbe>(0x0000AA));
+        doppelklick({200, 200});
+        ASSERT_EQ(dialoge.offen(), 0);
+        EXPECT_EQ(waehrend, 0x0000AA); // the preview's end colour while open
+        std::int32_t a = 0, b = 0;
+        getzweifarben(lebend(otVerlauf), a, b);
+        EXPECT_EQ(a, ok ? 0x00AA00 : 0x0000FF);
+        EXPECT_EQ(b, ok ? 0x0000AA : 0xFF0000);
+        EXPECT_EQ(aktuellerundoschritt, schritt + (ok ? 1 : 0));
+        EXPECT_EQ(primaerfarbe, 0x123456);
+        EXPECT_EQ(sekundaerfarbe, 0x654321);
+    }
+}
+
+// Moving the area to another sub-layer leaves the active sub-layer as it was.
+TEST_F(Verlaufprobe, SubLayerChangeKeepsTheActiveSubLayer)
+{
+    foliennamen[aktivesplanteil][2] = QStringLiteral("Zwei");
+    aktivefolie = 1;
+    folienauswahlaktualisieren();
+    verlauf();
+    dialoge.form([&](QDialog &d) {
+        TVerlaufinformation &v = verlaufform(d);
+        EXPECT_EQ(v.EbenenBox->currentIndex(), 0);
+        v.EbenenBox->setCurrentIndex(1);
+        QTest::mouseClick(v.BitBtn1, Qt::LeftButton);
+    });
+    doppelklick({200, 200});
+    ASSERT_EQ(dialoge.offen(), 0);
+    EXPECT_EQ(getfolie(lebend(otVerlauf)), 2);
+    EXPECT_EQ(aktivefolie, 1);
+    foliennamen[aktivesplanteil][2].clear();
 }
