@@ -192,6 +192,12 @@ TLinieninformation::TLinieninformation(QWidget *eltern) : TInformationsdialog(el
     connect(Edit1, &QLineEdit::editingFinished, this, [this] { dickepruefen(); });
 }
 
+void TLinieninformation::done(int r)
+{
+    bereichsrefresh = 0;
+    TInformationsdialog::done(r);
+}
+
 int TLinieninformation::bereich() const { return m_bereiche->checkedId(); }
 
 void TLinieninformation::bereichwaehlen(int i)

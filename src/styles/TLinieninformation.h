@@ -39,6 +39,7 @@ protected:
     void vorbereiten() override;
     void FormShow() override;
     void BitBtn1Click() override;
+    void done(int r) override;
 
 private:
     void laengewinkelberechnen();

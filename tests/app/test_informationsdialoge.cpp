@@ -361,6 +361,28 @@ TEST_F(Infoprobe, OkWithoutChangesKeepsTheLineStyle)
     }
 }
 
+TEST_F(Infoprobe, CoordinateThatIsNoNumberStopsOkWithAMessage)
+{
+    linie(100, 400, 300, 400);
+    const Punkte alt = punkte(lebendelinien().front());
+    const int stift = getstift(lebendelinien().front());
+    linienform({200, 400}, [&](TLinieninformation &d) {
+        dialoge.knopf(zd::Knopf::Ok);
+        d.StiftBox->setCurrentIndex(stift == 7 ? 8 : 7);
+        d.x2->setText(QStringLiteral("2+3"));
+        d.BitBtn1->click();
+        EXPECT_FALSE(d.isVisible()); // the form closes all the same
+    });
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_TRUE(dialoge.meldungen()[0].contains(QStringLiteral("2+3")));
+    // the points stay; what was applied before is one undo step
+    const std::int32_t p = lebendelinien().front();
+    EXPECT_DOUBLE_EQ(punkte(p).x2, alt.x2);
+    EXPECT_NE(getstift(p), stift);
+    undo();
+    EXPECT_EQ(getstift(lebendelinien().front()), stift);
+}
+
 TEST_F(Infoprobe, DeleteButtonDeletesTheLineAsOneStep)
 {
     linie(100, 400, 300, 400);
