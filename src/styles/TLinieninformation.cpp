@@ -262,7 +262,8 @@ void TLinieninformation::FormShow()
     RadioButton1->setVisible(hilfs);
     RadioButton2->setVisible(hilfs);
     // 4. the module lines show their thickness instead of pen and ends
-    const bool modul = linieninfomodus == 1 || linieninfomodusdq == 1;
+    // an auxiliary line is never a module line, whatever the flags were left at
+    const bool modul = !hilfs && (linieninfomodus == 1 || linieninfomodusdq == 1);
     if (modul) {
         for (QWidget *w : std::initializer_list<QWidget *>{StiftBox, stiftlabel, ComboBox1, ComboBox2, TrackBar1,
                                                            m_endenlabel, m_groessenlabel})
@@ -377,7 +378,7 @@ void TLinieninformation::BitBtn1Click()
     okanfang();
     try {
         // 1. pen: a module line takes the wall pen of its thickness
-        if (linieninfomodus == 1 || linieninfomodusdq == 1) {
+        if (hilfsobjektinfo != 1 && (linieninfomodus == 1 || linieninfomodusdq == 1)) {
             double t = 0;
             if (zahllesen(Edit1->text(), t))
                 t = linieninfomodus == 1 ? t * 10 : t;

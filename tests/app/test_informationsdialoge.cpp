@@ -487,6 +487,30 @@ TEST_F(Infoprobe, ArcOkWritesRadiiAnglesAndFillAsOneStep)
     EXPECT_EQ(gettransparenz(z), 0);
 }
 
+TEST_F(Infoprobe, AuxiliaryArcKeepsItsFillAndTakesAGuideStyle)
+{
+    const std::int16_t vorher = aktuellerlinienstil;
+    aktuellerlinienstil = 52;
+    const std::int32_t k = kreis(300, 300, 40);
+    aktuellerlinienstil = vorher;
+    settextur(k, 2, 50, 90);
+    bogenform({340, 300}, [&](TBogeninformation &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Hilfsbogeninformation"));
+        EXPECT_FALSE(d.ComboBox1->isVisibleTo(&d));
+        EXPECT_FALSE(d.StiftBox->isVisibleTo(&d));
+        EXPECT_EQ(d.LinienStilBox->currentIndex(), 1);
+        d.LinienStilBox->setCurrentIndex(3);
+        d.BitBtn1->click();
+    });
+    const std::int32_t p = lebenderbogen();
+    EXPECT_EQ(getlinienstil(p), 54);
+    std::int16_t nummer = 0;
+    std::uint8_t massstab = 0;
+    std::int16_t drehung = 0;
+    gettextur(p, nummer, massstab, drehung);
+    EXPECT_EQ(nummer, 2); // the fill of an auxiliary arc is left alone
+}
+
 TEST_F(Infoprobe, ArcFormEqualAnglesAndSwatchesAndTextures)
 {
     kreis(300, 300, 40);
@@ -578,6 +602,47 @@ TEST_F(Infoprobe, BezierFormKeepsAndMovesItsFourPoints)
     EXPECT_LT(getlinienstil(kurve), 0);
     undo();
     EXPECT_DOUBLE_EQ(punkte()[6], gleich[6]); // as the first OK left it
+}
+
+TEST_F(Infoprobe, HatchedBezierOpensWithItsHatchAndSolidFillDropsIt)
+{
+    undoschritt();
+    const std::int32_t neu =
+        beziererzeugen(inzeichnung, 0, 0, zx(100), zy(300), zx(150), zy(200), zx(250), zy(200), zx(300), zy(300), 0);
+    seterzeugungsschritt(neu, aktuellerundoschritt);
+    auto kurve = [this] {
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (getobjekttyp(p) == 4 && da(p))
+                return p;
+        return 0;
+    };
+    auto bezierform = [&](QPoint wo, std::function<void(TBezierinformation &)> handeln) {
+        bool gezeigt = false;
+        dialoge.form([&](QDialog &d) {
+            auto *b = qobject_cast<TBezierinformation *>(&d);
+            ASSERT_NE(b, nullptr);
+            gezeigt = true;
+            handeln(*b);
+        });
+        doppelklick(wo);
+        EXPECT_TRUE(gezeigt);
+    };
+    bezierform({200, 201}, [&](TBezierinformation &d) {
+        modus(d, fuEinfarbig);
+        d.BitBtn1->click();
+    });
+    setschraffur(kurve(), QStringLiteral("Beton"));
+    setschraffurdrehung(kurve(), 30);
+    bezierform({200, 250}, [&](TBezierinformation &d) { // inside the filled curve
+        EXPECT_EQ(d.fuellart(), fuSchraffur);
+        EXPECT_EQ(zahl(d.SpinEdit2), 30);
+        modus(d, fuEinfarbig);
+        d.BitBtn1->click();
+    });
+    QString schraffur;
+    getschraffur(kurve(), schraffur);
+    EXPECT_TRUE(schraffur.isEmpty());
+    EXPECT_LT(getlinienstil(kurve()), 0);
 }
 
 // A square of side 10 (shown unit "m") whose lower left corner lies at surface pixel (300, 300),
