@@ -25,6 +25,7 @@
 #include "app/werkzeugoptionen.h"
 #include "interaction/pfeil.h"
 #include "interaction/werkzeugstart.h"
+#include "render/overlays.h"
 #include <QDialog>
 #include "render/ansicht.h"
 #include "render/lineal.h"
@@ -708,6 +709,22 @@ void TFenster::werkzeugeeinrichten()
 
     auswahlhaken.clr = [] { ::clr(); };
     auswahlhaken.pfeilaktiv = [] { ::pfeilaktiv(); };
+    // The selection commands redraw through these: without them a deletion or a pick left the
+    // surface as it was.
+    auswahlhaken.objektzeichnen = [](std::int32_t p, int modus) { ::objektzeichnen(p, modus != 0); };
+    auswahlhaken.rahmenzeichnen = [] { ::rahmenzeichnen(); };
+    auswahlhaken.rahmenloeschen = [] { ::rahmenloeschen(); };
+    auswahlhaken.figurzeichnen = [this] { Figurzeichnen(); };
+    auswahlhaken.pause = [this](int ms) { pause(ms); };
+    auswahlhaken.objektpunkteloeschen = [] { ::objektpunkteloeschen(); };
+    auswahlhaken.koordinatenpanelsichtbar = [] {
+        const auto &h = oberflaechendienste().koordinatenpanelsichtbar;
+        return h && h();
+    };
+    auswahlhaken.koordinatenpanelinit = [] {
+        if (const auto &h = oberflaechendienste().koordinatenpanelinit)
+            h();
+    };
 
     auto nachereignis = [this] {
         if (doppelklickwartet())
@@ -744,6 +761,14 @@ void TFenster::werkzeugeabmelden()
     flaechenereignissezuruecksetzen();
     auswahlhaken.clr = nullptr;
     auswahlhaken.pfeilaktiv = nullptr;
+    auswahlhaken.objektzeichnen = nullptr;
+    auswahlhaken.rahmenzeichnen = nullptr;
+    auswahlhaken.rahmenloeschen = nullptr;
+    auswahlhaken.figurzeichnen = nullptr;
+    auswahlhaken.pause = nullptr;
+    auswahlhaken.objektpunkteloeschen = nullptr;
+    auswahlhaken.koordinatenpanelsichtbar = nullptr;
+    auswahlhaken.koordinatenpanelinit = nullptr;
     for (Variantengruppe &g : variantengruppen())
         g.klick = nullptr;
 }

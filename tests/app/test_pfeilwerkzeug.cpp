@@ -19,6 +19,7 @@
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
 #include "edit/auswahlzustand.h"
+#include "edit/entfernen.h"
 #include "edit/masstextrahmen.h"
 #include "edit/nachbarzustand.h"
 #include "files/einstellungsdatei.h"
@@ -240,6 +241,21 @@ TEST_F(Pfeilprobe, ShiftLetGoBeforeTheDoubleClickDecisionStillAdds)
     EXPECT_TRUE(gewaehlt(a));
     EXPECT_TRUE(gewaehlt(b));
     EXPECT_EQ(auswahlvorhanden, 1);
+}
+
+TEST_F(Pfeilprobe, DeletingThePickedLineTakesItOffTheSurface)
+{
+    f->Figurzeichnen();
+    // a point of the line away from the click, where the reference mark goes
+    const QPoint stelle(180, 333);
+    const QRgb papier = hauptzeichenflaeche->leinwand().bild().pixel(stelle);
+    const std::int32_t p = linie(150, 333, 350, 333);
+    f->Figurzeichnen();
+    ASSERT_NE(hauptzeichenflaeche->leinwand().bild().pixel(stelle), papier);
+    klick({250, 333});
+    ASSERT_TRUE(gewaehlt(p));
+    markiertenbereichloeschen();
+    EXPECT_EQ(hauptzeichenflaeche->leinwand().bild().pixel(stelle), papier);
 }
 
 TEST_F(Pfeilprobe, WithTheFastRefreshTheFrameStaysAfterAClick)
