@@ -1,6 +1,7 @@
 #include "app/fenster.h"
 #include "app/infoformenanbindung.h"
 #include "app/pfeilpalette.h"
+#include "app/weiterebefehle.h"
 #include "app/testmenue.h"
 #include "app/auswahlleisten.h"
 #include "app/palettenoptionen.h"
@@ -107,6 +108,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     palettenwahlerstellen(this);
     panelmoduserstellen(this);
     pfeilpaletteerstellen(this);
+    weiterebefehleerstellen(this);
     mehrfachliniendialogerstellen(this);
     infoformenerstellen(this);
     testmenueerstellen(this);

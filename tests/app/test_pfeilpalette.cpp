@@ -12,6 +12,7 @@
 #include "core/meldungen.h"
 #include "core/objektinfowerte.h"
 #include "core/objektliste.h"
+#include "core/zeichenhilfen.h"
 #include "core/textzugriff.h"
 #include "core/undo.h"
 #include "core/werkzeugereignisse.h"
@@ -34,6 +35,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -587,4 +589,90 @@ TEST_F(Pfeilpaletteprobe, RightClickDeleteRemovesThePickedLine)
     EXPECT_EQ(lebende().size(), 2u);
     EXPECT_TRUE(dunkel());
     (void)p, (void)q;
+}
+
+// The view switches: each flips its flag and its check mark; "Bildschirmrefresh" (F5) redraws
+// the whole surface, not only a frame.
+TEST_F(Pfeilpaletteprobe, ViewSwitchesFlipTheirFlags)
+{
+    const std::uint8_t kommentare = kommentaresichtbar;
+    aktion("Kommentare1")->trigger();
+    EXPECT_EQ(kommentaresichtbar, 1 - kommentare);
+    EXPECT_EQ(aktion("Kommentare1")->isChecked(), kommentaresichtbar == 1);
+    aktion("Kommentare1")->trigger();
+    EXPECT_EQ(kommentaresichtbar, kommentare);
+
+    bildschirmrefresh = 1;
+    bereichsrefresh = 1;
+    EXPECT_EQ(aktion("Bildschirmrefresh1")->shortcut(), QKeySequence(Qt::Key_F5));
+    aktion("Bildschirmrefresh1")->trigger();
+    EXPECT_EQ(bildschirmrefresh, 0);
+    EXPECT_EQ(bereichsrefresh, 0);
+}
+
+// The reference point off and on again leaves the surface as it was.
+TEST_F(Pfeilpaletteprobe, ReferencePointOffAndOnLeavesTheScreen)
+{
+    linie(10, 10, 100, 10, false);
+    f->Figurzeichnen();
+    QWidget *flaeche = f->zeichenflaeche();
+    const QImage vorher = flaeche->grab().toImage();
+    const std::uint8_t sichtbar = referenzpunktsichtbar;
+    aktion("Referenzpunkt1")->trigger();
+    EXPECT_EQ(referenzpunktsichtbar, 1 - sichtbar);
+    EXPECT_EQ(aktion("Referenzpunkt1")->isChecked(), referenzpunktsichtbar == 1);
+    aktion("Referenzpunkt1")->trigger();
+    EXPECT_EQ(referenzpunktsichtbar, sichtbar);
+    EXPECT_EQ(flaeche->grab().toImage(), vorher);
+}
+
+// The overview opens from the button and closes from the menu item; both show its state.
+TEST_F(Pfeilpaletteprobe, OverviewOpensAndCloses)
+{
+    QPointer<QDialog> form;
+    formfabriksetzen(QStringLiteral("uebersicht"), [&] {
+        form = new QDialog;
+        return form.data();
+    });
+    knopf("ToolButton143")->click();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(aktion("GesamterPlan1")->isChecked());
+    EXPECT_TRUE(knopf("ToolButton143")->isChecked());
+    aktion("GesamterPlan1")->trigger();
+    EXPECT_FALSE(form && form->isVisible());
+    EXPECT_FALSE(aktion("GesamterPlan1")->isChecked());
+    EXPECT_FALSE(knopf("ToolButton143")->isChecked());
+    aktion("GesamterPlan1")->trigger(); // F11 opens it again
+    EXPECT_TRUE(form && form->isVisible());
+    EXPECT_TRUE(aktion("GesamterPlan1")->isChecked());
+    delete form.data();
+    formfabriksetzen(QStringLiteral("uebersicht"), nullptr);
+}
+
+// Right mouse button on "Editierte Bemaßung": the chosen colour is kept, a cancel keeps the old one.
+TEST_F(Pfeilpaletteprobe, EditedDimensionColourFromTheRightButton)
+{
+    masseditfarbe = 0x0000FF;
+    dialoge.farbe(std::nullopt).farbe(std::optional<zd::Farbe>(0x00FF00));
+    QToolButton *b = knopf("ToolButton34");
+    const bool unten = b->isChecked();
+    // a press without its release would leave the button held for the tests after this one
+    QTest::mouseClick(b, Qt::RightButton);
+    EXPECT_EQ(masseditfarbe, 0x0000FF);
+    QTest::mouseClick(b, Qt::RightButton);
+    EXPECT_EQ(masseditfarbe, 0x00FF00);
+    EXPECT_EQ(b->isChecked(), unten); // the right button does not switch the display
+    EXPECT_EQ(dialoge.offen(), 0);
+}
+
+// "Eigenschaften ersetzen..." shows the property-replacement dialog.
+TEST_F(Pfeilpaletteprobe, PropertyReplacementDialogShows)
+{
+    bool gezeigt = false;
+    formfabriksetzen(QStringLiteral("eigenschaftendialog"), [] { return new QDialog; });
+    dialoge.form([&](QDialog &) { gezeigt = true; });
+    aktion("Eigenschaftenersetzen1")->trigger();
+    EXPECT_TRUE(gezeigt);
+    formfabriksetzen(QStringLiteral("eigenschaftendialog"), nullptr);
 }

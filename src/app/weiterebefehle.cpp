@@ -1,0 +1,196 @@
+// View switches and dialogs of the main window beside the edit palette: comments, reference
+// point, screen refresh, the drawing overview, property replacement, and the right mouse
+// button on the "Editierte Bemaßung" and "Raster" buttons.
+#include "app/weiterebefehle.h"
+
+#include "app/fenster.h"
+#include "app/formverwaltung.h"
+#include "core/globals.h"
+#include "core/werkzeugereignisse.h"
+#include "core/zeichenhilfen.h"
+#include "platform/dialoge.h"
+#include "render/overlays.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+TFenster *fenster = nullptr;
+
+QAction *eintrag(const char *name) { return fenster ? fenster->aktion(QString::fromLatin1(name)) : nullptr; }
+
+QMenu *untermenue(QMenu *m, const QString &titel)
+{
+    if (m)
+        for (QAction *a : m->actions())
+            if (a->menu() && a->menu()->title() == titel)
+                return a->menu();
+    return nullptr;
+}
+
+QAction *neu(QMenu *m, const char *name, const char *titel, std::function<void()> tun)
+{
+    auto *a = new QAction(QString::fromUtf8(titel), m);
+    a->setObjectName(QString::fromLatin1(name));
+    m->addAction(a);
+    QObject::connect(a, &QAction::triggered, fenster, std::move(tun));
+    return a;
+}
+
+// The right mouse button pressed on a tool button runs its own command; the others pass.
+class Rechtsklick : public QObject {
+public:
+    Rechtsklick(QObject *eltern, std::function<void()> tun) : QObject(eltern), m_tun(std::move(tun)) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton) {
+            m_tun();
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_tun;
+};
+
+QPointer<QWidget> uebersicht;
+
+} // namespace
+
+void Kommentare1Click()
+{
+    if (fenster->hilfeimmenue(10714))
+        return;
+    kommentaresichtbar = std::uint8_t(1 - kommentaresichtbar);
+    fenster->Figurzeichnen();
+    if (QAction *a = eintrag("Kommentare1"))
+        a->setChecked(kommentaresichtbar == 1);
+}
+
+void Referenzpunkt1Click()
+{
+    if (fenster->hilfeimmenue(14100))
+        return;
+    // the cross is drawn inverting: the first call takes the shown one away
+    referenzpunktzeichnen();
+    referenzpunktsichtbar = std::uint8_t(1 - referenzpunktsichtbar);
+    if (QAction *a = eintrag("Referenzpunkt1"))
+        a->setChecked(referenzpunktsichtbar == 1);
+    referenzpunktzeichnen();
+}
+
+void Bildschirmrefresh1Click()
+{
+    bildschirmrefresh = 0;
+    bereichsrefresh = 0;
+    fenster->Figurzeichnen();
+}
+
+void ToolButton143Click()
+{
+    QAction *plan = eintrag("GesamterPlan1");
+    auto *knopf = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton143"));
+    if (fenster->kontexthilfeaktiv() && knopf) {
+        fenster->hilfezeigen(10707);
+        knopf->setChecked(plan && plan->isChecked());
+        return;
+    }
+    bool offen = false;
+    if (plan && plan->isChecked()) {
+        if (uebersicht)
+            uebersicht->close();
+    } else if (formerzeugen(QStringLiteral("uebersicht"))) {
+        if (QWidget *w = formslot()) {
+            uebersicht = w;
+            w->show();
+            offen = true;
+        }
+    }
+    if (plan)
+        plan->setChecked(offen);
+    if (knopf)
+        knopf->setChecked(offen);
+}
+
+void GesamterPlan1Click()
+{
+    if (fenster->hilfeimmenue(10707))
+        return;
+    QAction *plan = eintrag("GesamterPlan1");
+    // the item checks itself when triggered; the state before the click decides
+    const bool warauf = plan && !plan->isChecked();
+    if (plan)
+        plan->setChecked(warauf);
+    if (auto *knopf = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton143")))
+        knopf->setChecked(!warauf);
+    ToolButton143Click();
+}
+
+void Eigenschaftenersetzen1Click()
+{
+    if (fenster->hilfeimmenue(506))
+        return;
+    if (!formerzeugen(QStringLiteral("eigenschaftendialog")))
+        return;
+    if (auto *d = qobject_cast<QDialog *>(formslot()))
+        zd::dialoge().form(*d);
+}
+
+void ToolButton34MouseDown()
+{
+    if (const auto farbe = zd::dialoge().farbe(zd::Farbe(masseditfarbe)))
+        masseditfarbe = std::int32_t(*farbe);
+    fenster->Figurzeichnen();
+}
+
+void weiterebefehleerstellen(TFenster *f)
+{
+    fenster = f;
+    QMenu *ansicht = f->hauptmenue(QStringLiteral("Ansicht1"));
+    if (ansicht) {
+        QAction *kommentare = neu(ansicht, "Kommentare1", "Kommentare", [] { Kommentare1Click(); });
+        kommentare->setCheckable(true);
+        kommentare->setChecked(kommentaresichtbar == 1);
+        QAction *plan = neu(ansicht, "GesamterPlan1", "&Zeichnungsübersicht...", [] { GesamterPlan1Click(); });
+        plan->setCheckable(true);
+        plan->setShortcut(QKeySequence(Qt::Key_F11));
+        if (QMenu *hilfen = untermenue(ansicht, QStringLiteral("Zeichen&hilfen"))) {
+            QAction *referenz = neu(hilfen, "Referenzpunkt1", "Referenzpunkt", [] { Referenzpunkt1Click(); });
+            referenz->setCheckable(true);
+            referenz->setChecked(referenzpunktsichtbar == 1);
+        }
+    }
+    if (QMenu *bearbeiten = f->hauptmenue(QStringLiteral("Bearbeiten1")))
+        neu(bearbeiten, "Eigenschaftenersetzen1", "Eigenschaften ersetzen...", [] { Eigenschaftenersetzen1Click(); });
+    if (QMenu *fangen = f->hauptmenue(QStringLiteral("Fangen1")))
+        neu(fangen, "Bildschirmrefresh1", "Bildschirmrefresh", [] { Bildschirmrefresh1Click(); })
+            ->setShortcut(QKeySequence(Qt::Key_F5));
+
+    if (auto *leiste = f->findChild<QToolBar *>(QStringLiteral("Sichtbarkeitsleiste"))) {
+        auto *b = new QToolButton(leiste);
+        b->setObjectName(QStringLiteral("ToolButton143"));
+        b->setToolTip(QString::fromUtf8("Zeichnungsübersicht"));
+        b->setText(QStringLiteral("Üb"));
+        b->setCheckable(true);
+        b->setProperty("tag", 10707);
+        leiste->addWidget(b);
+        QObject::connect(b, &QToolButton::clicked, f, [] { ToolButton143Click(); });
+    }
+    if (auto *b = f->findChild<QToolButton *>(QStringLiteral("ToolButton34")))
+        b->installEventFilter(new Rechtsklick(b, [] { ToolButton34MouseDown(); }));
+    if (auto *b = f->findChild<QToolButton *>(QStringLiteral("ToolButton11")))
+        b->installEventFilter(new Rechtsklick(b, [f] { f->Raster2Click(); }));
+    QObject::connect(f, &QObject::destroyed, [f] {
+        if (fenster == f)
+            fenster = nullptr;
+    });
+}
