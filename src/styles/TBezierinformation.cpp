@@ -149,7 +149,7 @@ void TBezierinformation::FormShow()
         f->setMinValue(-g);
         f->setMaxValue(g);
     }
-    waehlen(LinienStilBox, linienstilposition(std::abs(objektlinienstil())));
+    waehlen(LinienStilBox, positionvonstil(std::abs(objektlinienstil())));
     waehlen(StiftBox, infostift);
     waehlen(EbenenBox, ebenenauswahl - 1);
     BitBtn1->setFocus();
@@ -161,7 +161,7 @@ void TBezierinformation::BitBtn1Click()
     try {
         stiftanwenden();
         const int pos = std::max(LinienStilBox->currentIndex(), 0);
-        const std::int16_t stil = std::int16_t(linienstilvonposition(pos));
+        const std::int16_t stil = std::int16_t(stilanposition(pos));
         werkzeug = 120;
         fuellunganwenden(stil);
         farbeanwenden();

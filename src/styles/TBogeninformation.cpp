@@ -302,7 +302,7 @@ void TBogeninformation::BitBtn1Click()
         stiftanwenden();
         werkzeug = 120;
         const int pos = std::max(LinienStilBox->currentIndex(), 0);
-        const std::int16_t stil = std::int16_t(hilfs ? pos + 51 : linienstilvonposition(pos));
+        const std::int16_t stil = std::int16_t(hilfs ? pos + 51 : stilanposition(pos));
         linienstilanwenden(stil);
         if (!hilfs)
             fuellunganwenden(stil);

@@ -293,7 +293,7 @@ void TLinieninformation::FormShow()
         (infolinienstil >= 60 && infolinienstil <= 69 ? RadioButton2 : RadioButton1)->setChecked(true);
         waehlen(LinienStilBox, hilfslinienstilposition(infolinienstil));
     } else {
-        waehlen(LinienStilBox, linienstilposition(objektlinienstil()));
+        waehlen(LinienStilBox, positionvonstil(objektlinienstil()));
     }
     waehlen(StiftBox, infostift);
     waehlen(EbenenBox, ebenenauswahl - 1);
@@ -396,7 +396,7 @@ void TLinieninformation::BitBtn1Click()
         if (hilfsobjektinfo == 1)
             linienstilanwenden(std::int16_t(pos + 51 + (RadioButton2->isChecked() ? 10 : 0)));
         else
-            linienstilanwenden(std::int16_t(linienstilvonposition(pos)));
+            linienstilanwenden(std::int16_t(stilanposition(pos)));
         // 3. colour and sub-layer
         farbeanwenden();
         unterebeneanwenden();

@@ -222,7 +222,7 @@ void TPolygoninformation::FormShow()
     if (!eigene.isEmpty())
         m_muster = eigene;
     // a filled polygon's negative style leaves the list without a choice
-    waehlen(LinienStilBox, linienstilposition(objektlinienstil()));
+    waehlen(LinienStilBox, positionvonstil(objektlinienstil()));
     waehlen(StiftBox, infostift);
     waehlen(EbenenBox, ebenenauswahl - 1);
     // 5.
@@ -324,7 +324,7 @@ void TPolygoninformation::BitBtn1Click()
         setsplineart(objektposition, RadioButton1->isChecked() ? 0 : 1);
     werkzeug = 120;
     const int pos = std::max(LinienStilBox->currentIndex(), 0);
-    const std::int16_t stil = std::int16_t(linienstilvonposition(pos));
+    const std::int16_t stil = std::int16_t(stilanposition(pos));
     // 8.
     bool zerlegt = false;
     if (fuellart() != fuUngefuellt) {

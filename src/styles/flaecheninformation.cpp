@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSpinBox>
 
 #include <cmath>
 
@@ -177,10 +178,15 @@ void TFlaecheninformation::fuellungladen()
         art = fuTransparent;
         SpinEdit1->setValue(transparenzprozent(t));
     }
+    // the main window's transparency field shows the object's
+    QWidget *f = informationsdialoghaken.hauptfenster ? informationsdialoghaken.hauptfenster() : nullptr;
+    QWidget *panel = f ? f->findChild<QWidget *>(QStringLiteral("Pfeiltransparenzpanel")) : nullptr;
+    if (auto *feld = panel ? panel->findChild<QSpinBox *>(QStringLiteral("SpinEdit3")) : nullptr)
+        feld->setValue(t != 0 ? transparenzprozent(t) : 0);
     texturdrehung = objekttexturdrehung;
     ComboBox1->setCurrentIndex(art);
     ComboBox1Change();
-    waehlen(LinienStilBox, linienstilposition(std::abs(stil)));
+    waehlen(LinienStilBox, positionvonstil(std::abs(stil)));
     Shape1->setFarbe(objektfarbe);
     Shape2->setFarbe(getrandfarbe(objektposition));
     if (art != fuUngefuellt) {

@@ -133,10 +133,16 @@ void TInformationsdialog::listenuebernehmen()
     listekopieren(hauptliste("ComboBox9"), StiftBox);
     listekopieren(hauptliste("ComboBox8"), EbenenBox);
     EbenenBox->setEnabled(EbenenBox->count() > 1);
-    if (hilfsobjektinfo == 1)
+    if (hilfsobjektinfo == 1) {
         listekopieren(hauptliste("ComboBox2"), LinienStilBox);
-    else
-        listekopieren(hauptliste("ComboBox6"), LinienStilBox);
+    } else {
+        // the entries of "Linienstil ändern", drawn as "Aktueller Linienstil" draws its own
+        QComboBox *aendern = hauptliste("ComboBox13");
+        QComboBox *aktuell = hauptliste("ComboBox6");
+        listekopieren(aendern ? aendern : aktuell, LinienStilBox);
+        if (aktuell && aktuell->itemDelegate())
+            LinienStilBox->setItemDelegate(aktuell->itemDelegate());
+    }
     // without the main window (or before its lists are filled) the standard numbering stands
     if (StiftBox->count() == 0)
         for (int i = 0; i < 256; ++i)
@@ -273,6 +279,26 @@ void TInformationsdialog::waehlen(QComboBox *box, int index)
 }
 
 int linienstilvonposition(int position) { return linienstilanindex(position); }
+
+int TInformationsdialog::stilanposition(int position) const
+{
+    bool ok = false;
+    const int c = LinienStilBox->itemText(position).trimmed().toInt(&ok);
+    return ok ? c : linienstilvonposition(position);
+}
+
+int TInformationsdialog::positionvonstil(int code) const
+{
+    bool zahlen = false;
+    for (int i = 0; i < LinienStilBox->count(); ++i) {
+        bool ok = false;
+        const int c = LinienStilBox->itemText(i).trimmed().toInt(&ok);
+        zahlen = zahlen || ok;
+        if (ok && c == code)
+            return i;
+    }
+    return zahlen ? -1 : linienstilposition(code);
+}
 
 int linienstilposition(int code)
 {

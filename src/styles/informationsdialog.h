@@ -98,6 +98,10 @@ protected:
     // Step 7 without the drawing and the closing.
     void aktuellewertezurueck();
 
+    // The style code at a position of LinienStilBox and the position of a code (-1: none), read
+    // from the list's own entries.
+    int stilanposition(int position) const;
+    int positionvonstil(int code) const;
     // The object's line style as stored (infolinienstil holds it in the getter's numbering
     // of an open form).
     std::int16_t objektlinienstil() const;

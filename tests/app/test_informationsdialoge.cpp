@@ -478,6 +478,10 @@ TEST_F(Infoprobe, ArcOkWritesRadiiAnglesAndFillAsOneStep)
     bogenform(aufbogen, [&](TBogeninformation &d) {
         EXPECT_EQ(d.fuellart(), fuTransparent);
         EXPECT_EQ(d.SpinEdit1->value(), 50);
+        // the main window's transparency field shows the same
+        QWidget *panel = f->findChild<QWidget *>(QStringLiteral("Pfeiltransparenzpanel"));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->findChild<QSpinBox *>(QStringLiteral("SpinEdit3"))->value(), 50);
         d.BitBtn2->click();
     });
     undo();
