@@ -747,6 +747,7 @@ TEST_F(Markerprobe, OneMarkerShowsAndWritesItsValues)
         ASSERT_EQ(dialoge.offen(), 0);
         EXPECT_EQ(titel, QString::fromUtf8(c.titel));
         EXPECT_EQ(stiftsichtbar, c.stiftsichtbar);
+        EXPECT_EQ(undoaktiv, 1); // the main window offers the step back
         EXPECT_EQ(aktuellerundoschritt, schritt + 1);
         const std::vector<Marker> n = marker();
         ASSERT_EQ(n.size(), 1u);
