@@ -119,7 +119,7 @@ void bereichsfunktioneninaktiv()
 {
     if (panelmodushaken.makrolaeuft && panelmodushaken.makrolaeuft())
         return;
-    for (const char *n : {"Parameterpanel", "CheckBox18", "Pfeiltransparenzpanel"})
+    for (const char *n : {"Parameterpanel", "CheckBox18", "Pfeiltransparenzpanel", "CheckBox24", "hfpanel2"})
         zeigen(kind(n), false);
 }
 

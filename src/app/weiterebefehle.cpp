@@ -8,7 +8,9 @@
 #include "core/globals.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zeichenhilfen.h"
+#include "files/einstellungsgruppen.h"
 #include "platform/dialoge.h"
+#include "render/fspin.h"
 #include "render/overlays.h"
 
 #include <QAction>
@@ -63,6 +65,16 @@ private:
 };
 
 QPointer<QWidget> uebersicht;
+
+// "Anzahl:" of the construction-line and line panels: only a single division takes a ratio.
+void anzahlgeaendert(TFSpinEdit *anzahl, TFSpinEdit *verhaeltnis, double &teilung)
+{
+    const bool eins = anzahl->GetValue() == 1;
+    verhaeltnis->setEnabled(eins);
+    verhaeltnis->setStyleSheet(eins ? QStringLiteral("color: black") : QStringLiteral("color: #C0C0C0"));
+    if (eins)
+        teilung = verhaeltnis->GetValue();
+}
 
 } // namespace
 
@@ -189,6 +201,18 @@ void weiterebefehleerstellen(TFenster *f)
         b->installEventFilter(new Rechtsklick(b, [] { ToolButton34MouseDown(); }));
     if (auto *b = f->findChild<QToolButton *>(QStringLiteral("ToolButton11")))
         b->installEventFilter(new Rechtsklick(b, [f] { f->Raster2Click(); }));
+    const struct {
+        const char *anzahl, *verhaeltnis;
+        double *teilung;
+    } anzahlen[] = {{"hlanzahl", "FSpinEdit2", &hilfslinienteilung}, {"lanzahl", "FSpinEdit7", &teilungsvorgabe}};
+    for (const auto &a : anzahlen) {
+        auto *anzahl = f->findChild<TFSpinEdit *>(QString::fromLatin1(a.anzahl));
+        auto *verhaeltnis = f->findChild<TFSpinEdit *>(QString::fromLatin1(a.verhaeltnis));
+        if (anzahl && verhaeltnis)
+            QObject::connect(anzahl, &QLineEdit::textChanged, f, [anzahl, verhaeltnis, teilung = a.teilung] {
+                anzahlgeaendert(anzahl, verhaeltnis, *teilung);
+            });
+    }
     QObject::connect(f, &QObject::destroyed, [f] {
         if (fenster == f)
             fenster = nullptr;

@@ -26,6 +26,8 @@
 #include "interaction/pfeil.h"
 #include "platform/testdialoge.h"
 #include "render/ansichtzustand.h"
+#include "render/fspin.h"
+#include "files/einstellungsgruppen.h"
 #include "render/zeichenflaeche.h"
 
 #include <QAction>
@@ -675,4 +677,28 @@ TEST_F(Pfeilpaletteprobe, PropertyReplacementDialogShows)
     aktion("Eigenschaftenersetzen1")->trigger();
     EXPECT_TRUE(gezeigt);
     formfabriksetzen(QStringLiteral("eigenschaftendialog"), nullptr);
+}
+
+// "Anzahl:" above 1 greys the ratio field out; back at 1 it is enabled and its value is the ratio.
+TEST_F(Pfeilpaletteprobe, CountAboveOneDisablesTheRatio)
+{
+    struct Fall {
+        const char *anzahl, *verhaeltnis;
+        double *teilung;
+    };
+    for (const Fall c : {Fall{"hlanzahl", "FSpinEdit2", &hilfslinienteilung}, Fall{"lanzahl", "FSpinEdit7", &teilungsvorgabe}}) {
+        SCOPED_TRACE(c.anzahl);
+        auto *anzahl = knopf<TFSpinEdit>(c.anzahl);
+        auto *verhaeltnis = knopf<TFSpinEdit>(c.verhaeltnis);
+        // the field's own state: its panel follows the running tool
+        auto eigen = [](QWidget *w) { return w->isEnabledTo(w->parentWidget()); };
+        verhaeltnis->SetValue(30);
+        *c.teilung = 0;
+        anzahl->setText(QStringLiteral("2"));
+        EXPECT_FALSE(eigen(verhaeltnis));
+        EXPECT_EQ(*c.teilung, 0);
+        anzahl->setText(QStringLiteral("1"));
+        EXPECT_TRUE(eigen(verhaeltnis));
+        EXPECT_EQ(*c.teilung, 30);
+    }
 }
