@@ -987,3 +987,33 @@ TEST_F(Verlaufprobe, SubLayerChangeKeepsTheActiveSubLayer)
     EXPECT_EQ(aktivefolie, 1);
     foliennamen[aktivesplanteil][2].clear();
 }
+
+// A load-catchment group shows the summed area of its polygons; a polygon after its end does
+// not count.
+TEST_F(Infoformprobe, LoadCatchmentGroupShowsItsPolygonArea)
+{
+    einheitenname = QStringLiteral("m");
+    auto quadrat = [this](double px, double py, double seite) {
+        const double ecken[4][2] = {{0, 0}, {seite, 0}, {seite, seite}, {0, seite}};
+        for (int i = 0; i < 4; ++i) {
+            punktex[i + 1] = zx(px) + ecken[i][0];
+            punktey[i + 1] = zy(py) + ecken[i][1];
+        }
+        punktanzahl = 4;
+        seterzeugungsschritt(polygonerzeugen(inzeichnung, 0, 0), aktuellerundoschritt);
+    };
+    undoschritt();
+    gruppenname = QString::fromUtf8("Lasteinzugsfläche 1");
+    const std::int32_t g = gruppenanfangerzeugen();
+    seterzeugungsschritt(g, aktuellerundoschritt);
+    quadrat(100, 100, 10);
+    quadrat(300, 100, 20);
+    seterzeugungsschritt(gruppenendeerzeugen(), aktuellerundoschritt);
+    quadrat(500, 100, 30);
+    QString text;
+    dialoge.form([&](QDialog &d) { text = gruppenform(d).flaechetext()->text(); });
+    objektposition = g;
+    objektinformationzeigen(g);
+    ASSERT_EQ(dialoge.offen(), 0);
+    EXPECT_EQ(text, QString::fromUtf8("Fläche: 500 m²"));
+}
