@@ -4,6 +4,7 @@
 // line styles and line ends.
 #include <QDialog>
 #include <QFrame>
+#include <QMouseEvent>
 #include <cstdint>
 #include <functional>
 
@@ -39,6 +40,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;
+    // the second press of a double click must not open the dialog a second time
+    void mouseDoubleClickEvent(QMouseEvent *e) override { e->accept(); }
 
 private:
     std::int32_t m_farbe = 0;

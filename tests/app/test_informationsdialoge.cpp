@@ -383,6 +383,23 @@ TEST_F(Infoprobe, CoordinateThatIsNoNumberStopsOkWithAMessage)
     EXPECT_EQ(getstift(lebendelinien().front()), stift);
 }
 
+TEST_F(Infoprobe, SwatchTakesTheConfirmedColourAndOkAppliesIt)
+{
+    linie(100, 400, 300, 400);
+    const zd::Farbe rot = zd::rgbFarbe(255, 0, 0);
+    linienform({200, 400}, [&](TLinieninformation &d) {
+        dialoge.farbe(std::nullopt); // cancelled: the swatch stays
+        const std::int32_t vorher = d.Shape1->farbe();
+        QTest::mouseClick(d.Shape1, Qt::LeftButton);
+        EXPECT_EQ(d.Shape1->farbe(), vorher);
+        dialoge.farbe(std::optional<zd::Farbe>(rot));
+        QTest::mouseClick(d.Shape1, Qt::LeftButton, {}, {}, QApplication::doubleClickInterval() + 50);
+        EXPECT_EQ(d.Shape1->farbe(), std::int32_t(rot));
+        d.BitBtn1->click();
+    });
+    EXPECT_EQ(getanzeigefarbe(lebendelinien().front()), std::int32_t(rot));
+}
+
 TEST_F(Infoprobe, DeleteButtonDeletesTheLineAsOneStep)
 {
     linie(100, 400, 300, 400);
