@@ -66,6 +66,20 @@ private:
 
 QPointer<QWidget> uebersicht;
 
+// A control placed on a tool bar shows and hides through its action.
+void zeigen(QWidget *w, bool an)
+{
+    if (!w)
+        return;
+    if (auto *t = qobject_cast<QToolBar *>(w->parentWidget()))
+        for (QAction *a : t->actions())
+            if (t->widgetForAction(a) == w) {
+                a->setVisible(an);
+                return;
+            }
+    w->setVisible(an);
+}
+
 // "Anzahl:" of the construction-line and line panels: only a single division takes a ratio.
 void anzahlgeaendert(TFSpinEdit *anzahl, TFSpinEdit *verhaeltnis, double &teilung)
 {
@@ -201,6 +215,15 @@ void weiterebefehleerstellen(TFenster *f)
         b->installEventFilter(new Rechtsklick(b, [] { ToolButton34MouseDown(); }));
     if (auto *b = f->findChild<QToolButton *>(QStringLiteral("ToolButton11")))
         b->installEventFilter(new Rechtsklick(b, [f] { f->Raster2Click(); }));
+    // The comment tool has no use for the annotation boxes and the insertion-point choice; the
+    // button's own handler has started the tool by now.
+    if (auto *kommentar = f->findChild<QToolButton *>(QStringLiteral("Kommentar")))
+        QObject::connect(kommentar, &QToolButton::clicked, f, [f] {
+            if (f->kontexthilfeaktiv())
+                return;
+            for (const char *n : {"Panel25", "RadioButton9", "RadioButton10"})
+                zeigen(f->findChild<QWidget *>(QString::fromLatin1(n)), false);
+        });
     const struct {
         const char *anzahl, *verhaeltnis;
         double *teilung;

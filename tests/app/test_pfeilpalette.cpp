@@ -702,3 +702,33 @@ TEST_F(Pfeilpaletteprobe, CountAboveOneDisablesTheRatio)
         EXPECT_EQ(*c.teilung, 30);
     }
 }
+
+// "Kommentar einfügen" starts the comment tool without the annotation boxes and the
+// insertion-point choice that the hint-text and repeat tools show.
+TEST_F(Pfeilpaletteprobe, CommentToolHidesTheAnnotationControls)
+{
+    auto zeigt = [&](const char *name) {
+        QWidget *w = knopf<QWidget>(name);
+        if (auto *t = qobject_cast<QToolBar *>(w->parentWidget()))
+            for (QAction *a : t->actions())
+                if (t->widgetForAction(a) == w)
+                    return a->isVisible();
+        return !w->isHidden();
+    };
+    knopf("Toolbutton162")->click();
+    struct Fall {
+        const char *vorher; // the text tool that shows the controls
+        std::vector<const char *> steuerungen;
+    };
+    for (const Fall &c : {Fall{"ToolButton199", {"Panel25"}}, Fall{"textwiederholen", {"RadioButton9", "RadioButton10"}}}) {
+        SCOPED_TRACE(c.vorher);
+        knopf(c.vorher)->click();
+        for (const char *n : c.steuerungen)
+            ASSERT_TRUE(zeigt(n)) << n;
+        knopf("Kommentar")->click();
+        EXPECT_EQ(werkzeug, 508);
+        EXPECT_EQ(werkzeugvorspeicher3, 508);
+        for (const char *n : c.steuerungen)
+            EXPECT_FALSE(zeigt(n)) << n;
+    }
+}
