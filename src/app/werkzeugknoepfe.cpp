@@ -43,6 +43,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QButtonGroup>
 #include <QToolButton>
 
 namespace {
@@ -664,6 +665,21 @@ void TFenster::werkzeugeeinrichten()
         for (const char *name : {"Toolbutton9", "Toolbutton158"})
             if (QToolButton *b = findChild<QToolButton *>(QString::fromLatin1(name)))
                 b->setChecked(true);
+    };
+    d.zoomfensterknopflosen = [this] {
+        if (QToolButton *b = findChild<QToolButton *>(QStringLiteral("ToolButton7"))) {
+            // an exclusive group keeps its checked button down unless told otherwise
+            QButtonGroup *g = b->group();
+            const bool exklusiv = g && g->exclusive();
+            const bool selbst = b->autoExclusive();
+            if (g)
+                g->setExclusive(false);
+            b->setAutoExclusive(false);
+            b->setChecked(false);
+            b->setAutoExclusive(selbst);
+            if (g)
+                g->setExclusive(exklusiv);
+        }
     };
     d.neuzeichnen = [this] { Figurzeichnen(); };
     d.autosave = [this] { autosave(); };

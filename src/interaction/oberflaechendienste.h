@@ -31,6 +31,7 @@ struct Oberflaechendienste {
     std::function<void(Flaechencursor)> cursorsetzen;
     std::function<void(bool objektmenue, int x, int y)> kontextmenue; // modal; returns when closed
     std::function<void()> editierpalette;         // selects the editing palette
+    std::function<void()> zoomfensterknopflosen;  // releases "Auschnitt vergrößern"
     std::function<void()> neuzeichnen;            // the full redraw
     std::function<void()> autosave;
     std::function<bool()> hilfemodus;             // the window shows the help cursor

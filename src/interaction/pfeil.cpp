@@ -1465,6 +1465,8 @@ void pfeilabbruch()
     case 107:
         eingabeschritt1 = 1;
         eingabeschritt2 = eingabeschritt3 = eingabeschritt4 = 0;
+        if (d().zoomfensterknopflosen)
+            d().zoomfensterknopflosen();
         werkzeug = zoomvorwerkzeug;
         startparameter();
         break;

@@ -431,9 +431,11 @@ TEST_F(Werkzeugprobe, TheZoomButtonStartsTheZoomWindowWithTheRealArrowHandlers)
     // Esc while the zoom window is drawn up gives the interrupted tool back.
     eingabeschritt1 = 0;
     eingabeschritt2 = 1;
+    ASSERT_TRUE(knopf("ToolButton7")->isChecked());
     QTest::keyClick(tastenziel(), Qt::Key_Escape);
     EXPECT_EQ(werkzeug, 8);
     EXPECT_EQ(eingabeschritt1, 1);
+    EXPECT_FALSE(knopf("ToolButton7")->isChecked()); // the zoom window button comes up
 }
 
 TEST_F(Werkzeugprobe, TheLineToolsTakeTheLineEndsAtTheirStart)
