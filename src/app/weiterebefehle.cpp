@@ -9,6 +9,7 @@
 #include "core/werkzeugereignisse.h"
 #include "core/zeichenhilfen.h"
 #include "files/einstellungsgruppen.h"
+#include "interaction/werkzeugstart.h"
 #include "platform/dialoge.h"
 #include "render/fspin.h"
 #include "render/overlays.h"
@@ -121,6 +122,26 @@ void Bildschirmrefresh1Click()
     fenster->Figurzeichnen();
 }
 
+void Fadenkreuz2Click()
+{
+    clr();
+    fadenkreuz = fadenkreuz == 0 ? 1 : 0;
+    if (QAction *a = eintrag("Fadenkreuz1"))
+        a->setChecked(fadenkreuz == 1);
+    fadenkreuzumgeschaltet = 1;
+    if (leerpanelaktiv == 1 && fadenkreuz == 0) {
+        // released as if the crosshair were still on, so the system cursor comes back
+        fadenkreuz = 1;
+        cursorclip(false);
+        fadenkreuz = 0;
+        leerpanelaktiv = 1;
+    }
+    if (fadenkreuz == 1) {
+        leerpanelaktiv = 0;
+        cursorclip(true);
+    }
+}
+
 void ToolButton143Click()
 {
     QAction *plan = eintrag("GesamterPlan1");
@@ -197,9 +218,11 @@ void weiterebefehleerstellen(TFenster *f)
     }
     if (QMenu *bearbeiten = f->hauptmenue(QStringLiteral("Bearbeiten1")))
         neu(bearbeiten, "Eigenschaftenersetzen1", "Eigenschaften ersetzen...", [] { Eigenschaftenersetzen1Click(); });
-    if (QMenu *fangen = f->hauptmenue(QStringLiteral("Fangen1")))
+    if (QMenu *fangen = f->hauptmenue(QStringLiteral("Fangen1"))) {
+        neu(fangen, "Fadenkreuz2", "Fadenkreuz", [] { Fadenkreuz2Click(); })->setShortcut(QKeySequence(Qt::Key_F6));
         neu(fangen, "Bildschirmrefresh1", "Bildschirmrefresh", [] { Bildschirmrefresh1Click(); })
             ->setShortcut(QKeySequence(Qt::Key_F5));
+    }
 
     if (auto *leiste = f->findChild<QToolBar *>(QStringLiteral("Sichtbarkeitsleiste"))) {
         auto *b = new QToolButton(leiste);

@@ -8,6 +8,8 @@ void weiterebefehleerstellen(TFenster *f);
 void Kommentare1Click();
 void Referenzpunkt1Click();
 void Bildschirmrefresh1Click();
+// F6: the crosshair on or off, the running tool kept.
+void Fadenkreuz2Click();
 // The drawing overview: the button opens or closes it, the menu item works through the button.
 void ToolButton143Click();
 void GesamterPlan1Click();

@@ -732,3 +732,31 @@ TEST_F(Pfeilpaletteprobe, CommentToolHidesTheAnnotationControls)
             EXPECT_FALSE(zeigt(n)) << n;
     }
 }
+
+// F6 switches the crosshair and keeps the running tool; switched on it takes the cursor area,
+// switched off over the surface it gives the system cursor back and stays on the surface.
+TEST_F(Pfeilpaletteprobe, CrosshairShortcutKeepsTheToolAndTheCursorArea)
+{
+    const std::uint8_t kreuz = fadenkreuz;
+    EXPECT_EQ(aktion("Fadenkreuz2")->shortcut(), QKeySequence(Qt::Key_F6));
+    struct Fall {
+        std::uint8_t vorher, leer;
+        std::uint8_t nachher, leernachher;
+        Qt::CursorShape zeiger;
+    };
+    for (const Fall c : {Fall{0, 0, 1, 1, Qt::BlankCursor}, Fall{1, 1, 0, 1, Qt::ArrowCursor}}) {
+        SCOPED_TRACE(int(c.vorher));
+        fadenkreuz = c.vorher;
+        leerpanelaktiv = c.leer;
+        f->zeichenflaeche()->setCursor(c.vorher ? Qt::BlankCursor : Qt::ArrowCursor);
+        aktion("Fadenkreuz2")->trigger();
+        EXPECT_EQ(fadenkreuz, c.nachher);
+        EXPECT_EQ(leerpanelaktiv, c.leernachher);
+        EXPECT_EQ(fadenkreuzumgeschaltet, 1);
+        EXPECT_EQ(aktion("Fadenkreuz1")->isChecked(), c.nachher == 1);
+        EXPECT_EQ(f->zeichenflaeche()->cursor().shape(), c.zeiger);
+    }
+    fadenkreuz = kreuz;
+    leerpanelaktiv = 0;
+    fadenkreuzumgeschaltet = 0;
+}
