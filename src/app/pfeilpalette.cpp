@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -198,6 +199,16 @@ void knoepfeerstellen(QToolBar *t)
     t->insertWidget(danach, aufloesen);
 }
 
+// The style box's rows are 16 pixels high.
+class Zeilenhoehe : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &o, const QModelIndex &i) const override
+    {
+        return {QStyledItemDelegate::sizeHint(o, i).width(), 16};
+    }
+};
+
 void steuerungenerstellen(QToolBar *t)
 {
     auto *parameter = new QWidget(t);
@@ -215,6 +226,7 @@ void steuerungenerstellen(QToolBar *t)
     stil->setObjectName(QStringLiteral("ComboBox13"));
     stil->setToolTip(QStringLiteral("Linienstil ändern"));
     stil->setMaxVisibleItems(50);
+    stil->setItemDelegate(new Zeilenhoehe(stil));
     for (int i = 0; i < 100; ++i)
         stil->addItem(QString::number(parameterlinienstil(i)));
     stil->setCurrentIndex(-1);
