@@ -712,15 +712,18 @@ void TFenster::werkzeugeeinrichten()
     // the information forms of the double click: those built so far open, the rest wait
     informationsdialogeerstellen(this);
     pfeildienste().informationsformerzeugen = [](const char *n) { return formerzeugen(QString::fromLatin1(n)); };
-    pfeildienste().informationsformzeigen = [](std::int32_t p) {
+    pfeildienste().informationsformzeigen = [this](std::int32_t p) {
         if (auto *info = qobject_cast<TInformationsdialog *>(formslot())) {
             info->zeigen(p);
-            return;
-        }
-        if (auto *form = qobject_cast<QDialog *>(formslot())) {
+        } else if (auto *form = qobject_cast<QDialog *>(formslot())) {
             form->setProperty("objektposition", p);
             form->exec();
         }
+        // The drawing window takes the keys again (its shortcuts, Ctrl+Z first, need it active),
+        // and the undo buttons show the step the form may have made.
+        activateWindow();
+        setdummyfocus();
+        undoschalteraktualisieren();
     };
 
     auswahlhaken.clr = [] { ::clr(); };
