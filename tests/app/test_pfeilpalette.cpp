@@ -760,3 +760,26 @@ TEST_F(Pfeilpaletteprobe, CrosshairShortcutKeepsTheToolAndTheCursorArea)
     leerpanelaktiv = 0;
     fadenkreuzumgeschaltet = 0;
 }
+
+// "Gruppe auflösen" of the palette dissolves the selected group; undo brings it back.
+TEST_F(Pfeilpaletteprobe, UngroupButtonDissolvesTheSelectedGroup)
+{
+    const std::int32_t g = gruppe("Tür");
+    for (std::int32_t p = g; p <= g + 2; ++p)
+        setmarkiert(p, 1);
+    auswahlvorhanden = 1;
+    bereichberechnen();
+    auto gruppen = [] {
+        int n = 0;
+        for (std::int32_t p : lebende())
+            n += getobjekttyp(p) == otGruppenanfang;
+        return n;
+    };
+    ASSERT_EQ(gruppen(), 1);
+    knopf("Toolbutton137")->click();
+    EXPECT_EQ(gruppen(), 0);
+    EXPECT_EQ(lebende().size(), 1u); // the member stays
+    EXPECT_EQ(werkzeug, 100);
+    undo();
+    EXPECT_EQ(gruppen(), 1);
+}
