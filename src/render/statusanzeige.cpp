@@ -193,9 +193,11 @@ void statuswerte2()
             groessentext2 = laengenfeld(text(60051), h * f);
         }
     } else if (w == 119) {
+        // The drag moves the selection by the cursor (point 2) less the base point (point 1);
+        // point 3 holds nothing of the move, so the shift is read where the move takes it.
         const double f = zoomfaktor * skala() * einheitenfaktor;
-        groessentext1 = laengenfeld(QStringLiteral("dx: "), (punkt3x - punkt1x) * f);
-        groessentext2 = laengenfeld(QStringLiteral("dy: "), -(punkt3y - punkt1y) * f);
+        groessentext1 = laengenfeld(QStringLiteral("dx: "), (punkt2x - punkt1x) * f);
+        groessentext2 = laengenfeld(QStringLiteral("dy: "), -(punkt2y - punkt1y) * f);
     } else if (in(w, {110, 111, 112, 114, 115, 116, 117, 118})) {
         const double f = zoomfaktor * skala() * einheitenfaktor;
         groessentext1 = laengenfeld(text(60050), std::fabs(punkt3x - punkt1x) * f);

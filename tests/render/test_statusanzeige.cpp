@@ -92,6 +92,17 @@ TEST_F(Readouts, NothingShownKeepsThePanel)
     EXPECT_TRUE(aufgefrischt);
 }
 
+TEST_F(Readouts, MoveDragShowsTheShiftOfTheCursorFromTheBasePoint)
+{
+    werkzeug = 119;
+    punkt1x = 100; punkt1y = 200;
+    punkt2x = 110; punkt2y = 180; // 10 right, 20 up
+    punkt3x = punkt3y = 0;         // nothing of the move
+    statusanzeigeaktualisieren();
+    EXPECT_EQ(groessentext1, QStringLiteral("dx: 1.00 m"));
+    EXPECT_EQ(groessentext2, QStringLiteral("dy: 2.00 m"));
+}
+
 TEST_F(Readouts, StretchWithoutWidthShowsZeroPercent)
 {
     werkzeug = 110;
