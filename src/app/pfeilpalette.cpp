@@ -524,13 +524,6 @@ void pfeilpaletteerstellen(TFenster *f)
             vorherinaktiv();
     };
     pfeildienste().einzelelementfunktionenaktiv = [] { einzelelementfunktionenaktiv(); };
-    // the editing commands redraw through these; without them a deletion stayed on the screen
-    if (!auswahlhaken.figurzeichnen)
-        auswahlhaken.figurzeichnen = [f] { f->Figurzeichnen(); };
-    if (!auswahlhaken.rahmenzeichnen)
-        auswahlhaken.rahmenzeichnen = [] { rahmenzeichnen(); };
-    if (!auswahlhaken.rahmenloeschen)
-        auswahlhaken.rahmenloeschen = [] { rahmenloeschen(); };
     if (!ordnungshaken.transformabbrechen)
         ordnungshaken.transformabbrechen = [] { oberflaechendienste().transformabbrechen(); };
     QObject::connect(f, &QObject::destroyed, [f] {
@@ -540,9 +533,6 @@ void pfeilpaletteerstellen(TFenster *f)
         auswahlhaken.bereichsfunktionenaktiv = nullptr;
         auswahlhaken.bereichsfunktioneninaktiv = nullptr;
         auswahlhaken.loeschenkurzbefehl = nullptr;
-        auswahlhaken.figurzeichnen = nullptr;
-        auswahlhaken.rahmenzeichnen = nullptr;
-        auswahlhaken.rahmenloeschen = nullptr;
         pfeildienste().einzelelementfunktionenaktiv = nullptr;
         pfeildienste().doppeltegenauigkeit = nullptr;
         ordnungshaken.transformabbrechen = nullptr;

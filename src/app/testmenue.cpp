@@ -82,6 +82,12 @@ void testmenueerstellen(TFenster *f)
                 [n] { A21Click(n); });
     }
     menue->menuAction()->setVisible(false);
+    // "Fangen" is hidden as well and only carries shortcuts (crosshair, refresh, angle grid ...).
+    if (QMenu *fangen = f->hauptmenue(QStringLiteral("Fangen1"))) {
+        for (QAction *a : fangen->actions())
+            f->addAction(a);
+        fangen->menuAction()->setVisible(false);
+    }
 
     if (QMenu *hilfe = f->hauptmenue(QStringLiteral("Hilfe1"))) {
         auto *a = new QAction(QStringLiteral("Zeichnungsstatistik..."), hilfe);

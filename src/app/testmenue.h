@@ -1,6 +1,6 @@
 #pragma once
-// The hidden "Test" menu, reached only through its shortcuts, and the drawing statistics entry
-// of the help menu.
+// The hidden "Test" menu, reached only through its shortcuts, the hidden "Fangen" menu's
+// shortcuts, and the drawing statistics entry of the help menu.
 class TFenster;
 
 void testmenueerstellen(TFenster *f);

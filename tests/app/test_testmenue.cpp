@@ -80,6 +80,18 @@ TEST_F(Testmenue, HiddenMenuStillSwitchesTheRefreshModeByShortcut)
     EXPECT_EQ(schnellerrefresh, 1);
 }
 
+TEST_F(Testmenue, HiddenSnapMenuKeepsItsShortcuts)
+{
+    QMenu *menue = f->hauptmenue(QStringLiteral("Fangen1"));
+    ASSERT_NE(menue, nullptr);
+    EXPECT_FALSE(menue->menuAction()->isVisible());
+    const std::uint8_t vorher = fadenkreuz;
+    QTest::keyClick(f.get(), Qt::Key_F6);
+    EXPECT_NE(fadenkreuz, vorher);
+    QTest::keyClick(f.get(), Qt::Key_F6);
+    EXPECT_EQ(fadenkreuz, vorher);
+}
+
 TEST_F(Testmenue, WallSideCyclesOnlyWhileAWallToolRuns)
 {
     werkzeug = 100;
