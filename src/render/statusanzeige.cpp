@@ -48,6 +48,12 @@ QString laengenfeld(const QString &label, double wert) { return kurz(label + zah
 QString ohneeinheit(const QString &label, double wert) { return kurz(label + zahl(wert)); }
 QString winkel(const QString &label, double grad)
 {
+    // A direction a hair below a full turn reads as 0, not as 360.
+    const double stufe = std::pow(10.0, dezimalen());
+    if (std::round(grad * stufe) / stufe >= 360.0)
+        grad -= 360.0;
+    if (std::round(grad * stufe) == 0.0)
+        grad = 0.0; // never "-0.00"
     return kurz(label + QString::number(grad, 'f', dezimalen()) + QChar(0x00B0));
 }
 

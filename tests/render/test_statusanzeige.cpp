@@ -92,6 +92,17 @@ TEST_F(Readouts, NothingShownKeepsThePanel)
     EXPECT_TRUE(aufgefrischt);
 }
 
+TEST_F(Readouts, ADirectionJustBelowAFullTurnReadsZero)
+{
+    werkzeug = 1;
+    punkt1x = 100; punkt1y = 200;
+    for (double tief : {1e-9, 0.005}) { // drawn to the right, a hair low
+        punkt2x = 300; punkt2y = 200 + tief;
+        statusanzeigeaktualisieren();
+        EXPECT_EQ(groessentext2, QString::fromUtf8("Winkel: 0.00°")) << tief;
+    }
+}
+
 TEST_F(Readouts, MoveDragShowsTheShiftOfTheCursorFromTheBasePoint)
 {
     werkzeug = 119;
