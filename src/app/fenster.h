@@ -118,6 +118,8 @@ public:
     void StatuszeileMouseMove();
     void KoordinateneingabeExit();
     void undoschalteraktualisieren();
+    // After an information form: the window active, the surface focused, the undo buttons current.
+    void nachinformationsform();
 
     // The drawing file commands of the File menu (dateimenue.cpp).
     void Neu1Click();

@@ -37,6 +37,7 @@ void markerpunkteauswahl(TFenster *f)
         return;
     form->auswahlmoduszeigen();
     f->Figurzeichnen();
+    f->nachinformationsform();
     mausbewegungsperre = 1;
 }
 
@@ -54,10 +55,11 @@ void infoformenerstellen(TFenster *f)
             return true;
         return erzeugen && erzeugen(name);
     };
-    p.informationsformzeigen = [zeigen = p.informationsformzeigen](std::int32_t position) {
+    p.informationsformzeigen = [f, zeigen = p.informationsformzeigen](std::int32_t position) {
         if (QPointer<TInformationsdialog> form = dauerinfoform()) {
             dauerinfoform() = nullptr;
             form->zeigen(position);
+            f->nachinformationsform();
         } else if (zeigen) {
             zeigen(position);
         }

@@ -719,11 +719,7 @@ void TFenster::werkzeugeeinrichten()
             form->setProperty("objektposition", p);
             form->exec();
         }
-        // The drawing window takes the keys again (its shortcuts, Ctrl+Z first, need it active),
-        // and the undo buttons show the step the form may have made.
-        activateWindow();
-        setdummyfocus();
-        undoschalteraktualisieren();
+        nachinformationsform();
     };
 
     auswahlhaken.clr = [] { ::clr(); };
@@ -790,6 +786,15 @@ void TFenster::werkzeugeabmelden()
     auswahlhaken.koordinatenpanelinit = nullptr;
     for (Variantengruppe &g : variantengruppen())
         g.klick = nullptr;
+}
+
+void TFenster::nachinformationsform()
+{
+    // The drawing window takes the keys again (its shortcuts, Ctrl+Z first, need it active), and
+    // the undo buttons show the step the form may have made.
+    activateWindow();
+    setdummyfocus();
+    undoschalteraktualisieren();
 }
 
 void TFenster::palettesichtbar(const QString &panel)
