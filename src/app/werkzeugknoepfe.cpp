@@ -658,7 +658,14 @@ void TFenster::werkzeugeeinrichten()
             m_flaeche->setCursor(form);
     };
     d.kontextmenue = [this](bool objektmenue, int x, int y) {
-        (objektmenue ? m_kontextmenu : m_kontextmenu2)->popup(m_flaeche->mapToGlobal(QPoint(x, y)));
+        QMenu *menue = objektmenue ? m_kontextmenu : m_kontextmenu2;
+        // A menu without items would show nothing yet take the next click, which the surface
+        // then swallows as the one that closed it.
+        if (menue->actions().isEmpty()) {
+            duplizierenaktiv = 0;
+            return;
+        }
+        menue->popup(m_flaeche->mapToGlobal(QPoint(x, y)));
     };
     d.editierpalette = [this] {
         palettesichtbar(QStringLiteral("pfeilpanel"));

@@ -348,6 +348,17 @@ TEST_F(Pfeilprobe, DragsMoveCopyAndStretchTheSelectionAndUndoRestoresIt)
     }
 }
 
+TEST_F(Pfeilprobe, ARightClickOnEmptyPaperLeavesTheNextClickToTheDrawing)
+{
+    const std::int32_t a = kreis(200, 200, 30);
+    QTest::mouseMove(flaeche(), {500, 400});
+    abwarten();
+    QTest::mouseClick(flaeche(), Qt::RightButton, Qt::NoModifier, {500, 400});
+    abwarten();
+    klick({230, 200});
+    EXPECT_TRUE(gewaehlt(a)); // the drawing menu has no items yet: nothing took the click
+}
+
 TEST_F(Pfeilprobe, HandleReleaseWithoutMoveAndRightButtonAbortChangeNothing)
 {
     kreis(200, 200, 30);
