@@ -293,9 +293,11 @@ TEST_F(Werkzeugprobe, RightClickOnEmptySpaceOpensTheDrawingMenu)
 {
     QTest::mouseClick(knopf("ToolButton20"), Qt::LeftButton);
     aufrufe.clear();
-    maus(QEvent::MouseButtonPress, Qt::RightButton, {300, 300}, 0);
     QMenu *menue = f->findChild<QMenu *>(QStringLiteral("Kontextmenu2"));
     ASSERT_NE(menue, nullptr);
+    // an item of its own, as the drawing menu will carry (an empty one is not shown)
+    menue->addAction(QStringLiteral("Eintrag"));
+    maus(QEvent::MouseButtonPress, Qt::RightButton, {300, 300}, 0);
     EXPECT_TRUE(menue->isVisible());
     EXPECT_FALSE(f->findChild<QMenu *>(QStringLiteral("Kontextmenu"))->isVisible());
     menue->hide();
