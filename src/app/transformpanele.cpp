@@ -187,6 +187,16 @@ bool transformknopf(const QObject *sender)
            || n == QLatin1String("Toolbutton146");
 }
 
+// After an execution: the panel closes and the pointer tool is back.
+void ausgefuehrt(QWidget *panel)
+{
+    panelzeigen(panel, false);
+    werkzeug = 100;
+    zeigerknopf();
+    if (t().f)
+        panelmodusaus(t().f);
+}
+
 // Closing: back to the pointer tool unless another transform button closes the panel.
 void schliessen(QWidget *panel, QObject *sender)
 {
@@ -267,12 +277,16 @@ void rahmenerweitern()
         rahmenunten = zd::roundToInt(bereichymax / zoomfaktor) + 10;
 }
 
-void neueausdehnung()
+// The extents after a transform; a single edited object's grips follow it when asked.
+void neueausdehnung(bool griffe = false)
 {
-    if (kopierenaktiv == 1)
+    if (kopierenaktiv == 1) {
+        if (griffe)
+            griffpunkteermitteln();
         einzelbereichberechnen();
-    else
+    } else {
         bereichberechnen();
+    }
 }
 
 // The redraw after an execution: only the refresh rectangle goes to the screen.
@@ -540,10 +554,7 @@ void SpeedButton23Click()
         neueausdehnung();
         bereichneuzeichnen(true);
     }
-    panelzeigen(p.Drehpanel, false);
-    werkzeug = 100;
-    zeigerknopf();
-    panelmodusaus(p.f);
+    ausgefuehrt(p.Drehpanel);
 }
 
 void SpeedButton24Click(QObject *sender)
@@ -643,18 +654,10 @@ void SpeedButton25Click()
             teilverschieben(verschiebungx, verschiebungy);
         else
             markierteverschieben(verschiebungx, verschiebungy);
-        if (kopierenaktiv == 1) {
-            griffpunkteermitteln();
-            einzelbereichberechnen();
-        } else {
-            bereichberechnen();
-        }
+        neueausdehnung(true);
         bereichneuzeichnen(true);
     }
-    panelzeigen(p.Verschiebenpanel, false);
-    zeigerknopf();
-    werkzeug = 100;
-    panelmodusaus(p.f);
+    ausgefuehrt(p.Verschiebenpanel);
 }
 
 void SpeedButton26Click(QObject *sender)
@@ -807,18 +810,10 @@ void SpeedButton27Click()
         markierteverschieben(-skalierzentrumx, -skalierzentrumy);
         markierteskalieren(skalierfaktorx, skalierfaktory);
         markierteverschieben(skalierzentrumx, skalierzentrumy);
-        if (kopierenaktiv == 1) {
-            griffpunkteermitteln();
-            einzelbereichberechnen();
-        } else {
-            bereichberechnen();
-        }
+        neueausdehnung(true);
         bereichneuzeichnen(true);
     }
-    panelzeigen(p.Skalierenpanel, false);
-    zeigerknopf();
-    werkzeug = 100;
-    panelmodusaus(p.f);
+    ausgefuehrt(p.Skalierenpanel);
 }
 
 void SpeedButton28Click(QObject *sender)
@@ -893,10 +888,7 @@ void SpeedButton29Click()
         if (kopie && auswahlvorhanden == 1)
             rahmenzeichnen();
     }
-    panelzeigen(p.Spiegelnpanel, false);
-    werkzeug = 100;
-    zeigerknopf();
-    panelmodusaus(p.f);
+    ausgefuehrt(p.Spiegelnpanel);
 }
 
 void SpeedButton30Click(QObject *sender)
