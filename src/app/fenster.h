@@ -19,6 +19,9 @@ class QMenu;
 class QScrollBar;
 class QTabBar;
 class QToolButton;
+
+// Presses or releases a checkable tool button, also one of an exclusive row.
+void knopfgedrueckt(QToolButton *b, bool unten);
 class Lineal;
 class Zeichenflaeche;
 

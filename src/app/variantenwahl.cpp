@@ -113,16 +113,6 @@ void freigeben(TFenster *f, const char *name, bool an)
         w->setEnabled(an);
 }
 
-// An exclusive button is released by lifting the exclusivity for a moment.
-void gedrueckt(QToolButton *b, bool unten)
-{
-    if (!b || b->isChecked() == unten)
-        return;
-    const bool exklusiv = b->autoExclusive();
-    b->setAutoExclusive(false);
-    b->setChecked(unten);
-    b->setAutoExclusive(exklusiv);
-}
 
 // Whether the area n-gon group showed after the last button, for the tools that keep it.
 bool vieleckgruppevorher = false;
@@ -171,7 +161,7 @@ void gruppeklick(TFenster *f, const QString &name)
         if (v->sichtbar && sichtbarepalette == QStringLiteral("Hilfslinienpanel") && v->klick)
             v->klick();
         if (name == QStringLiteral("RadioGroup21"))
-            gedrueckt(knopf, imcode(*g));
+            knopfgedrueckt(knopf, imcode(*g));
         anzeigen(f);
         return;
     }
@@ -189,7 +179,7 @@ void gruppeklick(TFenster *f, const QString &name)
     const bool ohnewiederholung = name == QStringLiteral("RadioGroup3") || name == QStringLiteral("RadioGroup4");
     if (v->sichtbar && !ohnewiederholung && v->klick)
         v->klick();
-    gedrueckt(knopf, imcode(*g));
+    knopfgedrueckt(knopf, imcode(*g));
     anzeigen(f);
 }
 
@@ -210,7 +200,7 @@ public:
                 symbol = m ? (symbol >= 39 ? 31 : symbol + 1) : (symbol >= 21 ? 13 : symbol + 1);
             const int code = m ? 54 : 817;
             if (werkzeug == code)
-                gedrueckt(b, true);
+                knopfgedrueckt(b, true);
             zeigen(m_f, m ? "TrackBar7" : "TrackBar8", werkzeug == code && (m ? symbol >= 32 : symbol > 13));
             anzeigen(m_f);
             return false;
@@ -255,9 +245,9 @@ void flaechenknoepfedruecken(TFenster *f)
 {
     const bool panel = gezeigt(f, "Panel30");
     if (auto *b = kind<QToolButton>(f, "ToolButton156"))
-        gedrueckt(b, werkzeug == 313 && !panel);
+        knopfgedrueckt(b, werkzeug == 313 && !panel);
     if (auto *b = kind<QToolButton>(f, "ToolButton190"))
-        gedrueckt(b, werkzeug == 313 && panel);
+        knopfgedrueckt(b, werkzeug == 313 && panel);
 }
 
 class Flaechenbild : public QObject {
@@ -296,7 +286,7 @@ void nachtextknopf(TFenster *f, const QString &knopf)
     zeigen(f, "RadioButton10", wiederholen);
     // The zoom palette starts again from its window zoom.
     if (auto *b = kind<QToolButton>(f, "ToolButton7"))
-        gedrueckt(b, true);
+        knopfgedrueckt(b, true);
 }
 
 // The dimension buttons show only their own extra controls.
@@ -394,6 +384,17 @@ void gruppebauen(TFenster *f, const Variantengruppe &v, const Gruppe &g)
 }
 
 } // namespace
+
+// An exclusive button is released by lifting the exclusivity for a moment.
+void knopfgedrueckt(QToolButton *b, bool unten)
+{
+    if (!b || b->isChecked() == unten)
+        return;
+    const bool exklusiv = b->autoExclusive();
+    b->setAutoExclusive(false);
+    b->setChecked(unten);
+    b->setAutoExclusive(exklusiv);
+}
 
 void variantenwahlerstellen(TFenster *f)
 {

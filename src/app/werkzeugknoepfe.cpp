@@ -43,7 +43,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QButtonGroup>
 #include <QToolButton>
 
 namespace {
@@ -674,19 +673,7 @@ void TFenster::werkzeugeeinrichten()
                 b->setChecked(true);
     };
     d.zoomfensterknopflosen = [this] {
-        if (QToolButton *b = findChild<QToolButton *>(QStringLiteral("ToolButton7"))) {
-            // an exclusive group keeps its checked button down unless told otherwise
-            QButtonGroup *g = b->group();
-            const bool exklusiv = g && g->exclusive();
-            const bool selbst = b->autoExclusive();
-            if (g)
-                g->setExclusive(false);
-            b->setAutoExclusive(false);
-            b->setChecked(false);
-            b->setAutoExclusive(selbst);
-            if (g)
-                g->setExclusive(exklusiv);
-        }
+        knopfgedrueckt(findChild<QToolButton *>(QStringLiteral("ToolButton7")), false);
     };
     d.neuzeichnen = [this] { Figurzeichnen(); };
     d.autosave = [this] { autosave(); };
