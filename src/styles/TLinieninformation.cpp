@@ -209,13 +209,7 @@ void TLinieninformation::bereichwaehlen(int i)
 void TLinieninformation::listenuebernehmen()
 {
     TInformationsdialog::listenuebernehmen();
-    listekopieren(hauptliste("ComboBox27"), ComboBox1);
-    listekopieren(hauptliste("ComboBox28"), ComboBox2);
-    // without the main window's lists the symbols are numbered
-    for (QComboBox *b : {ComboBox1, ComboBox2})
-        if (b->count() == 0)
-            for (int i = 0; i < 32; ++i)
-                b->addItem(QString::number(i));
+    linienendenuebernehmen(ComboBox1, ComboBox2);
 }
 
 void TLinieninformation::vorbereiten()

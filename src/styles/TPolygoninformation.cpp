@@ -162,12 +162,7 @@ void TPolygoninformation::bereichwaehlen(int i)
 void TPolygoninformation::listenuebernehmen()
 {
     TFlaecheninformation::listenuebernehmen();
-    listekopieren(hauptliste("ComboBox27"), ComboBox2);
-    listekopieren(hauptliste("ComboBox28"), ComboBox3);
-    for (QComboBox *b : {ComboBox2, ComboBox3})
-        if (b->count() == 0)
-            for (int i = 0; i < 32; ++i)
-                b->addItem(QString::number(i));
+    linienendenuebernehmen(ComboBox2, ComboBox3);
     masseberechnen();
 }
 

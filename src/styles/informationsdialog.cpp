@@ -115,6 +115,16 @@ QComboBox *TInformationsdialog::hauptliste(const char *name)
     return f ? f->findChild<QComboBox *>(QString::fromLatin1(name)) : nullptr;
 }
 
+void TInformationsdialog::linienendenuebernehmen(QComboBox *anfang, QComboBox *ende)
+{
+    listekopieren(hauptliste("ComboBox27"), anfang);
+    listekopieren(hauptliste("ComboBox28"), ende);
+    for (QComboBox *b : {anfang, ende})
+        if (b->count() == 0)
+            for (int i = 0; i < 32; ++i)
+                b->addItem(QString::number(i));
+}
+
 void TInformationsdialog::listekopieren(const QComboBox *von, QComboBox *nach)
 {
     nach->clear();

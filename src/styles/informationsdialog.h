@@ -118,6 +118,8 @@ protected:
     static QComboBox *hauptliste(const char *name);
     // Copies the items (texts and pictures) and the drawing of `von` into `nach`.
     static void listekopieren(const QComboBox *von, QComboBox *nach);
+    // The main window's line-start and line-end lists; without them the symbols are numbered.
+    static void linienendenuebernehmen(QComboBox *anfang, QComboBox *ende);
 
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
