@@ -14,6 +14,12 @@ PACKAGES=(
   xvfb xauth
 )
 
+# --dev adds the tools for trying the program by hand under a virtual display
+# (screenshots, synthetic clicks); the build and the tests do not need them.
+if [ "${1:-}" = "--dev" ]; then
+  PACKAGES+=(x11-apps imagemagick xdotool)
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
