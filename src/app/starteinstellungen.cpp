@@ -40,20 +40,6 @@ QString letztedateienstart[kLetztedateienanzahl];
 const std::int64_t texthoehenliste[8] = {18000, 25000, 35000, 50000, 70000, 100000, 140000, 200000};
 const std::int64_t standardtexthoehewert = 35000;
 
-const std::int32_t flaechenfarben[45] = {
-    // RGB triples in the order of the palette, as Windows colour values (red in the low byte)
-#define RGBW(r, g, b) (std::int32_t((r) | ((g) << 8) | ((b) << 16)))
-    RGBW(0, 0, 0),       RGBW(64, 64, 64),    RGBW(128, 128, 128), RGBW(192, 192, 192), RGBW(255, 255, 255),
-    RGBW(255, 192, 192), RGBW(255, 128, 128), RGBW(255, 64, 64),   RGBW(255, 0, 0),     RGBW(192, 0, 0),
-    RGBW(128, 0, 0),     RGBW(128, 64, 0),    RGBW(192, 128, 0),   RGBW(255, 128, 0),   RGBW(255, 192, 0),
-    RGBW(255, 255, 0),   RGBW(255, 255, 128), RGBW(255, 255, 192), RGBW(192, 255, 192), RGBW(128, 255, 128),
-    RGBW(64, 255, 64),   RGBW(0, 255, 0),     RGBW(0, 192, 0),     RGBW(0, 128, 0),     RGBW(0, 128, 64),
-    RGBW(0, 192, 128),   RGBW(0, 255, 192),   RGBW(0, 255, 255),   RGBW(128, 255, 255), RGBW(192, 255, 255),
-    RGBW(192, 192, 255), RGBW(128, 128, 255), RGBW(64, 64, 255),   RGBW(0, 0, 255),     RGBW(0, 0, 192),
-    RGBW(0, 0, 128),     RGBW(64, 0, 128),    RGBW(128, 0, 192),   RGBW(192, 0, 255),   RGBW(255, 0, 255),
-    RGBW(255, 64, 255),  RGBW(255, 128, 255), RGBW(255, 192, 255), RGBW(255, 0, 192),   RGBW(255, 0, 128),
-#undef RGBW
-};
 
 namespace {
 

@@ -14,7 +14,6 @@ extern bool wandschraffiert;
 extern const std::int64_t texthoehenliste[8];
 extern const std::int64_t standardtexthoehewert;
 // The 45 colours of the area palette.
-extern const std::int32_t flaechenfarben[45];
 
 // Keeps the recent files that still exist, in their order, without gaps.
 void letztedateienfiltern(const QString *liste, QString *ergebnis, int anzahl,

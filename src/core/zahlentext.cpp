@@ -255,3 +255,11 @@ double yeingabeumrechnen(const QString &text)
         wert = -wert;
     return wert / einheitenfaktor / aktivermassstab() + nullpunkty;
 }
+
+double einheitenfaktorvoncode(std::uint8_t code)
+{
+    // Stored to these digits exactly: feet 0.0032786, not 1 / 304.8.
+    static constexpr double faktoren[9] = {0, 1.0, 0.1, 0.001, 0.000001, 0.03937, 0.0032786,
+                                           0.001094, 0.0000005399568};
+    return code <= 8 ? faktoren[code] : 0;
+}

@@ -30,6 +30,9 @@ QString bruchformatieren(std::int64_t wert);
 
 // The scale of the active layer, or the drawing scale when the layer has none.
 double aktivermassstab();
+// The factor of a drawing unit code 1..8 (1 mm, 2 cm, 3 m, 4 km, 5 in, 6 ft, 7 yd, 8 miles);
+// 0 for any other code.
+double einheitenfaktorvoncode(std::uint8_t code);
 
 QString laengezutext(double x);
 void koordinatenzutext(double x, double y, QString &xtext, QString &ytext);

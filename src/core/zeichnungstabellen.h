@@ -29,6 +29,10 @@ extern std::int32_t texturanzahl;
 // Empties the names, the pictures and the count.
 void texturenleeren();
 
+// ---- Colour palette of the main window ----
+/// the 45 palette colours 1..45 (Windows colour values); the drawing file carries them
+extern std::int32_t flaechenfarben[46];
+
 // ---- Finite-element slab module ----
 extern double feknotenwert[10];
 extern double fewerte2[10];

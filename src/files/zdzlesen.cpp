@@ -14,6 +14,7 @@
 #include "core/konstruktion.h"
 #include "core/objektliste.h"
 #include "core/textzugriff.h"
+#include "core/zahlentext.h"
 #include "core/undo.h"
 #include "core/zeichenhilfen.h"
 #include "core/zeichnungstabellen.h"
@@ -98,6 +99,8 @@ public:
     bool plan = false;
     bool closers = false;
     bool schaden = false;
+    bool kotengroessegelesen = false;
+    double kotengroesseeinstellung = 4.0;
     qint64 satzbeginn = 0;
     std::int32_t gruppenzaehler = 0;
     int tiefe = 0;
@@ -373,9 +376,15 @@ void Leser::einheiten()
         static const char *const namen[] = {"mm", "cm", "m", "km", "in", "ft", "yd", "mls"};
         if (!einfuegen) {
             einheit = e;
-            einheitenfaktor = faktor;
+            // A factor that is no usable number would make every typed coordinate infinite.
+            einheitenfaktor = std::isfinite(faktor) && faktor != 0 ? faktor : einheitenfaktorvoncode(e);
             if (e >= 1 && e <= 8)
                 einheitenname = QString::fromLatin1(namen[e - 1]);
+            if (einheitenfaktor == 0) {
+                einheit = 3;
+                einheitenname = QStringLiteral("m");
+                einheitenfaktor = 0.001;
+            }
             massstab = mst;
         } else if (mst != massstab) {
             for (int p = planteilversatz + 1; p <= kMaxPlanteile; ++p)
@@ -510,20 +519,13 @@ void Leser::linie(std::uint8_t t)
     pruefecloser();
     if (!A || schaden || !l.ok())
         return;
-    auto drin = [](double x, double y) {
-        const double xz = x / zoomfaktor, yz = y / zoomfaktor;
-        return xz > -1e8 && xz < 1e8 && yz > -1e7 && yz < 1e7;
-    };
+    // The bounds hold for the stored coordinates, so a file reads the same at every zoom.
+    auto drin = [](double x, double y) { return x > -1e8 && x < 1e8 && y > -1e7 && y < 1e7; };
     if (!drin(x1, y1) || !drin(x2, y2))
         return;
     std::int32_t p = 0;
     if (hoehen) {
         p = linie3derzeugen(inzeichnung, primaerfarbe, x1, y1, z1, x2, y2, z2);
-        if (p > 0) {
-            tliniendaten &r = linienpool[poolindizes[static_cast<std::size_t>(p)]];
-            r.zweitfarbe = zweitfarbe;
-            r.zweifarbig = zweifarbig;
-        }
     } else {
         p = linieerzeugen(inzeichnung, primaerfarbe, zweitfarbe, x1, y1, x2, y2, zweifarbig);
     }
@@ -563,11 +565,10 @@ void Leser::bogen(bool flaeche)
     aktuellerlinienstil = stil;
     if (p > 0) {
         tbogendaten &r = bogenpool[poolindizes[static_cast<std::size_t>(p)]];
-        // The creator keeps its start values for 0; the file's values are exact.
+        // The creator keeps its start values for 0; the file's values are exact. The angles
+        // stay as the creator normalised them.
         r.texturnummer = tn;
         r.texturmassstab = f.texturmassstab;
-        r.startwinkel = s;
-        r.endwinkel = e;
     }
     nachobjekt(p);
 }
@@ -603,7 +604,7 @@ void Leser::polygon(bool flaeche, bool spline)
         const std::int32_t rand = zweifarbig ? zweitfarbe : flaeche ? f.randfarbe : 0;
         p = splinevollerzeugen(inzeichnung, primaerfarbe, art, flaeche ? f.mitrand : 0, rand,
                                flaeche ? tn : 0, flaeche ? f.texturmassstab : 0,
-                               texturwinkel, flaeche ? schraffur : QString(),
+                               flaeche ? texturwinkel : std::int16_t(0), flaeche ? schraffur : QString(),
                                schraffurwinkel, f.transparenz, zweifarbig);
         if (p > 0) {
             Tpolygondaten &r = polygonpool[poolindizes[static_cast<std::size_t>(p)]];
@@ -620,7 +621,7 @@ void Leser::polygon(bool flaeche, bool spline)
             r.mitrand = flaeche ? f.mitrand : 0;
             r.texturnummer = flaeche ? tn : 0;
             r.texturmassstab = flaeche ? f.texturmassstab : 0;
-            r.texturdrehung = texturwinkel;
+            r.texturdrehung = flaeche ? texturwinkel : 0;
             r.transparenz = f.transparenz;
             r.linienanfang = polyanfang;
             r.linienende = polyende;
@@ -661,7 +662,7 @@ void Leser::bezier(bool flaeche)
         r.transparenz = f.transparenz;
         r.texturnummer = flaeche ? tn : 0;
         r.texturmassstab = flaeche ? f.texturmassstab : 0;
-        r.texturdrehung = texturwinkel;
+        r.texturdrehung = flaeche ? texturwinkel : 0;
     }
     nachobjekt(p);
 }
@@ -767,8 +768,6 @@ void Leser::bemassung(bool alt)
         r.nachtext = nachsatz;
         r.texthintergrundfarbe = masshintergrundfarbe;
         r.hilfslinienlaenge = mhl;
-        r.x5 = x5;
-        r.y5 = y5;
         if (kote)
             r.bezugnichtaddieren = kotenbezugsmerker;
     }
@@ -1177,6 +1176,8 @@ bool Leser::satz(std::uint8_t t)
             masseditfarbe = c;
             heftrandlinks = h;
             kotengroesse = k;
+            kotengroesseeinstellung = k;
+            kotengroessegelesen = true;
         }
         return true;
     }
@@ -1270,10 +1271,13 @@ bool Leser::satz(std::uint8_t t)
     }
     case 'c': {
         const int n = l.uint8();
+        std::int32_t farben[256] = {};
         for (int i = 0; i < n; ++i)
-            l.int32();
+            farben[i] = l.int32();
         pruefecloser();
-        // The palette's fill colours are fixed in this program: read and dropped.
+        if (A && !schaden && l.ok() && n <= 45)
+            for (int i = 0; i < n; ++i)
+                flaechenfarben[i + 1] = farben[i];
         return true;
     }
     case 'X':
@@ -1373,8 +1377,9 @@ bool Leser::satz(std::uint8_t t)
                 d = l.float64();
         }
         std::uint8_t stifte[20] = {};
-        for (std::uint8_t &s : stifte)
-            s = l.uint8();
+        if (v >= 11)
+            for (std::uint8_t &s : stifte)
+                s = l.uint8();
         pruefecloser();
         if (!A || schaden || !l.ok())
             return true;
@@ -1460,9 +1465,10 @@ bool Leser::satz(std::uint8_t t)
     case '1': {
         const QByteArray d = l.bytes(250);
         pruefecloser();
+        // Pasted layers follow the drawing's own, whose units stay.
         if (A && !schaden && l.ok())
-            for (int i = 1; i <= 250; ++i)
-                planteileinheit[i] = static_cast<std::uint8_t>(d[i - 1]);
+            for (int i = 1; i + planteilversatz <= kMaxPlanteile; ++i)
+                planteileinheit[i + planteilversatz] = static_cast<std::uint8_t>(d[i - 1]);
         return true;
     }
     case '2': {
@@ -1728,6 +1734,8 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
         return false;
     }
     if (vp.gruppenzaehler < 0) {
+        fehlermeldung(QStringLiteral("Es sind defekte Gruppen enthalten!\rAnzahl: ") +
+                      QString::number(vp.gruppenzaehler));
         ladefehler = 1;
         ladenabgebrochen = 1;
         return false;
@@ -1752,7 +1760,7 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
                        k_darstellungsart = massdarstellungsart, k_masslinienstil = masslinienstil,
                        k_masstextstil = masstextstil, k_hintergrund = hintergrund,
                        k_stift = aktuellerstift;
-    const double k_kotenbezug = kotenbezug;
+    const double k_kotenbezug = kotenbezug, k_kotengroesse = kotengroesse;
     const std::int32_t k_hintergrundfarbe = hintergrundfarbe, k_farbe = primaerfarbe;
     const std::int16_t k_stil = aktuellerlinienstil;
     const std::int32_t k_bildversatzx = bildversatzx, k_bildversatzy = bildversatzy;
@@ -1772,7 +1780,6 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
 
     Leser leser(daten, dateiname, true);
     leser.lesen();
-    const double kotengroessedatei = kotengroesse;
 
     if (leser.stiftproblem)
         fehlermeldung(QStringLiteral("Es gab Probleme beim Laden der Stiftbreiten.\r"
@@ -1813,7 +1820,8 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
     primaerfarbe = k_farbe;
     aktuellerlinienstil = k_stil;
     aktuellerstift = k_stift;
-    kotengroesse = kotengroessedatei;
+    // Dimension records set the value for the next dimension only.
+    kotengroesse = leser.kotengroessegelesen ? leser.kotengroesseeinstellung : k_kotengroesse;
     if (leser.kennung >= 0) {
         const auto &m = leser.massvorgaben;
         masslinienende = m.ende;

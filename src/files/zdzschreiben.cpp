@@ -295,6 +295,12 @@ void Schreiber::tabellen()
                 w.uint8(folienschutz[l][s]);
         }
         closer(w);
+
+        tag(w, 'c');
+        w.uint8(45);
+        for (int i = 1; i <= 45; ++i)
+            w.int32(flaechenfarben[i]);
+        closer(w);
     }
 
     for (int i = 0; i < texturanzahl && i < bildtexturnamen.size(); ++i) {
@@ -524,13 +530,13 @@ void Schreiber::symboldateien(const QString &gruppenname)
     }
 }
 
-// Upright pictures keep three values fewer; only when the corners are exactly upright, so
-// that the reader rebuilds the same corners.
+// Upright pictures keep three values fewer, judged by the corners rounded to whole units; the
+// reader rebuilds P2 = (x2, y1) and P3 = (x1, y3).
 bool aufrecht(double x1, double y1, double x2, double y2, double x3, double y3)
 {
     (void)x2;
     (void)y3;
-    return y1 == y2 && x1 == x3;
+    return zd::roundHalfEven(y1) == zd::roundHalfEven(y2) && zd::roundHalfEven(x1) == zd::roundHalfEven(x3);
 }
 
 void Schreiber::bild(const tbitmapdaten &b, bool pixelflaeche)

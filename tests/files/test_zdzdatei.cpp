@@ -191,7 +191,6 @@ void zeichnungbauen(const QString &ordner)
     satz<tliniendaten>(linienpool, p).linienende = 7;
     p = linie3derzeugen(inzeichnung, 0x010203, 1, 2, 0.5, 3, 4, -0.25);
     stempeln(p);
-    satz<tliniendaten>(linienpool, p).zweitfarbe = 99;
     aktuellerlinienstil = 150;
     p = wandlinieerzeugen(inzeichnung, 0x0A0B0C, 5, 6, 7, 8);
     stempeln(p);
@@ -354,7 +353,7 @@ void zeichnungbauen(const QString &ordner)
         setbitmapmaske(p, maske);
     }
     makrobitmapmodus = 1;
-    p = bitmapausstromerzeugen(inzeichnung, png(2, 2, qRgb(1, 1, 1)), 10, 10, 60, 10.2, 10, 40, 0);
+    p = bitmapausstromerzeugen(inzeichnung, png(2, 2, qRgb(1, 1, 1)), 10, 10, 60, 10.6, 10, 40, 0);
     stempeln(p);
     p = metafileerzeugen(inzeichnung, QByteArray("\x01\x00\x09\x00metafile", 14), 1, 2, 3, 2, 1, 9);
     stempeln(p);

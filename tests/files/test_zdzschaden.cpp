@@ -166,8 +166,10 @@ TEST_F(Zdzschaden, OpenGroupsAreClosedAndTooManyEndsRefuseTheFile)
     seterzeugungsschritt(p, aktuellerundoschritt);
     planteilnamen[1] = QStringLiteral("bleibt");
     const QStringList vorher = objekte() + tabellen();
+    dialoge.knopf(zd::Knopf::Ok);
     EXPECT_FALSE(zeichnungsdateilesen(zuviel, QStringLiteral("g.zdz")));
     EXPECT_EQ(ladefehler, 1);
+    EXPECT_EQ(dialoge.meldungen().last(), QStringLiteral("Es sind defekte Gruppen enthalten!\rAnzahl: -1"));
     EXPECT_EQ(sv(objekte() + tabellen()), sv(vorher));
 }
 
@@ -265,14 +267,15 @@ TEST(Zdzfixtures, DamagedFilesOnDiskAreRefusedAndChangeNothing)
 {
     struct Fall {
         const char *datei;
-        bool meldung; // "Datei enthält keine gültige Zeichnung oder ist defekt!"
+        const char *meldung;
     };
+    const char *const keinezeichnung = "Datei enthält keine gültige Zeichnung oder ist defekt!";
     const Fall faelle[] = {
-        {"keinezeichnung.zdz", true},
-        {"abgeschnitten.zdz", true},
-        {"gibtesnicht.zdz", true},
+        {"keinezeichnung.zdz", keinezeichnung},
+        {"abgeschnitten.zdz", keinezeichnung},
+        {"gibtesnicht.zdz", keinezeichnung},
         // a damaged group end, then one more end than beginnings
-        {"gruppenenden.zdz", false},
+        {"gruppenenden.zdz", "Es sind defekte Gruppen enthalten!\rAnzahl: -1"},
     };
     for (const Fall &f : faelle) {
         zd::TestDialoge dialoge;
@@ -285,7 +288,7 @@ TEST(Zdzfixtures, DamagedFilesOnDiskAreRefusedAndChangeNothing)
         EXPECT_FALSE(zeichnungsdateilesen(zdtest::fixturePath(QString::fromLatin1(f.datei)))) << f.datei;
         EXPECT_EQ(ladefehler, 1) << f.datei;
         EXPECT_EQ(sv(objekte() + tabellen()), sv(vorher)) << f.datei;
-        EXPECT_EQ(dialoge.meldungen().size(), f.meldung ? 1 : 0) << f.datei;
+        EXPECT_EQ(dialoge.meldungen(), QStringList(QString::fromUtf8(f.meldung))) << f.datei;
     }
 }
 
