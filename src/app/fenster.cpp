@@ -1,4 +1,5 @@
 #include "app/fenster.h"
+#include "app/knopfbilder.h"
 #include "app/infoformenanbindung.h"
 #include "app/pfeilpalette.h"
 #include "app/weiterebefehle.h"
@@ -112,6 +113,8 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     mehrfachliniendialogerstellen(this);
     infoformenerstellen(this);
     testmenueerstellen(this);
+    // last, so every button built above gets its picture
+    knopfbildersetzen(this);
 }
 
 TFenster::~TFenster()

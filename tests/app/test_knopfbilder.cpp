@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "common/einstellungsordner.h"
+
+#include "app/fenster.h"
+#include "app/fensterdienste.h"
+#include "app/knopfbilder.h"
+#include "core/meldungen.h"
+#include "interaction/varianten.h"
+#include "platform/testdialoge.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QRadioButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+struct Knopfbilder : ::testing::Test {
+    QTemporaryDir ordner;
+    zd::TestDialoge dialoge;
+    Fensterdienste gesichert;
+    std::unique_ptr<TFenster> f;
+
+    void SetUp() override
+    {
+        systemtexteladen();
+        gesichert = fensterdienste();
+        zdtest::einstellungenimordner(ordner);
+        variantenzuruecksetzen();
+        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+        f->resize(1200, 900);
+        f->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        f.reset();
+        fensterdienste() = gesichert;
+        variantenzuruecksetzen();
+    }
+    QImage bildvon(const QIcon &icon, QIcon::State zustand = QIcon::On)
+    {
+        return icon.pixmap(QSize(24, 24), QIcon::Normal, zustand).toImage().convertToFormat(QImage::Format_ARGB32);
+    }
+    QImage dateibild(const QString &name)
+    {
+        QIcon icon(knopfbilddatei(name));
+        return bildvon(icon);
+    }
+};
+
+// Every tool button, selector, switch and speed button of the window shows a drawn picture.
+TEST_F(Knopfbilder, EveryButtonOfTheWindowHasItsPicture)
+{
+    QStringList ohne;
+    for (QAbstractButton *b : f->findChildren<QAbstractButton *>()) {
+        const bool werkzeugknopf = qobject_cast<QToolButton *>(b) != nullptr;
+        // the variant buttons of the families; "Erzeugen als" (RadioGroup2) is a plain choice
+        const bool variante = qobject_cast<QRadioButton *>(b) && b->objectName().startsWith(QLatin1String("RadioGroup"))
+                              && b->objectName().section(QLatin1Char('_'), 0, 0) != QLatin1String("RadioGroup2");
+        if (!werkzeugknopf && !variante)
+            continue;
+        // the tab row's own scroll arrows are Qt's
+        if (b->objectName().isEmpty() || knopfohnebild(b->objectName(), b->text()) || b->parentWidget()->inherits("QTabBar"))
+            continue;
+        if (b->icon().isNull())
+            ohne << b->objectName() + QStringLiteral(" (") + b->toolTip() + QLatin1Char(')');
+    }
+    for (QToolBar *t : f->findChildren<QToolBar *>())
+        for (QAction *a : t->actions())
+            if (!a->objectName().isEmpty() && !a->isSeparator() && !t->widgetForAction(a)->inherits("QWidgetAction")
+                && qobject_cast<QToolButton *>(t->widgetForAction(a)) && a->icon().isNull())
+                ohne << a->objectName();
+    EXPECT_TRUE(ohne.isEmpty()) << "without a picture (draw one in scripts/knopfbilder.py and run it): " << ohne.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST_F(Knopfbilder, ThePictureFilesAreValidAndTheTextStaysAsTooltipAndName)
+{
+    QDir d(QFileInfo(knopfbilddatei(QStringLiteral("ToolButton119"))).path());
+    const QStringList dateien = d.entryList({QStringLiteral("*.svg")});
+    ASSERT_GT(dateien.size(), 100);
+    for (const QString &datei : dateien) {
+        QSvgRenderer r(d.filePath(datei));
+        EXPECT_TRUE(r.isValid()) << datei.toStdString();
+        EXPECT_EQ(r.viewBox(), QRect(0, 0, 24, 24)) << datei.toStdString();
+    }
+    auto *linie = f->findChild<QToolButton *>(QStringLiteral("ToolButton119"));
+    ASSERT_NE(linie, nullptr);
+    EXPECT_EQ(linie->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(linie->toolTip(), QStringLiteral("Linie "));
+    EXPECT_EQ(linie->accessibleName(), QStringLiteral("Linie"));
+    // a number is its own picture
+    EXPECT_TRUE(knopfohnebild(QStringLiteral("SpeedButton20"), QStringLiteral("90")));
+    EXPECT_FALSE(knopfohnebild(QStringLiteral("ToolButton119"), QStringLiteral("Lin")));
+}
+
+// A family button shows the picture of its chosen variant, and its variant buttons show theirs.
+TEST_F(Knopfbilder, TheFamilyButtonFollowsItsVariant)
+{
+    f->findChild<QToolButton *>(QStringLiteral("Toolbutton161"))->click();
+    auto *kreis = f->findChild<QToolButton *>(QStringLiteral("ToolButton28"));
+    ASSERT_NE(kreis, nullptr);
+    kreis->click();
+    const QImage vorher = bildvon(kreis->icon());
+    f->findChild<QRadioButton *>(QStringLiteral("RadioGroup5_2"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(kreis->property("bild").toInt(), 5);
+    EXPECT_EQ(bildvon(kreis->icon()), dateibild(QStringLiteral("ToolButton28_5")));
+    EXPECT_NE(bildvon(kreis->icon()), vorher);
+    auto *drei = f->findChild<QRadioButton *>(QStringLiteral("RadioGroup5_2"));
+    EXPECT_EQ(bildvon(drei->icon()), dateibild(QStringLiteral("ToolButton28_5")));
+}
+
+// Switches show a pressed and a released picture.
+TEST_F(Knopfbilder, SwitchesShowPressedAndReleasedPictures)
+{
+    for (const char *name : {"ToolButton24", "ToolButton11", "ToolButton17"}) {
+        auto *b = f->findChild<QToolButton *>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_NE(bildvon(b->icon(), QIcon::On), bildvon(b->icon(), QIcon::Off)) << name;
+    }
+    // an exclusive tool button keeps one picture; its pressed frame shows the state
+    auto *linie = f->findChild<QToolButton *>(QStringLiteral("ToolButton119"));
+    EXPECT_EQ(bildvon(linie->icon(), QIcon::On), bildvon(linie->icon(), QIcon::Off));
+}
+
+} // namespace
