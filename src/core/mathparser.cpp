@@ -210,7 +210,7 @@ long double TMathParser::modulo(long double a, long double b)
     }
     const long double ra = std::nearbyint(a);
     const long double rb = std::nearbyint(b);
-    if (!(std::fabs(ra) < grenze) || !(std::fabs(rb) < grenze) || rb == 0) {
+    if (!(std::fabs(ra) <= grenze) || !(std::fabs(rb) <= grenze) || rb == 0) {
         mathefehler_ = true;
         return 0;
     }

@@ -50,6 +50,9 @@ TEST(MathParser, Values)
         {"2e-1", 0.2L}, {".5", 0.5L}, {"2*.5+1", 2}, {"5.", 5}, {"  1 +  2 ", 3},
         {"exp(0)", 1}, {"ln(1)", 0}, {"cos(0)", 1}, {"sin(0)", 0}, {"-(2+3)*2", -10},
         {klammern(12), 1}, {"1+(1+(1+(1+1)))", 5}, {"Abs(-(1))", 1},
+        // the largest 64-bit integer is an exact operand
+        {"9223372036854775807 MOD 10", 7}, {"-9223372036854775807 MOD 10", -7},
+        {"10 MOD 9223372036854775807", 10}, {"-10 MOD -9223372036854775807", -10},
     };
     for (const Fall &f : faelle) {
         const Lauf l = auswerten(f.text);
@@ -85,7 +88,7 @@ TEST(MathParser, FailuresAndErrorCodes)
 TEST(MathParser, MathErrorsFailWithoutCode)
 {
     const char *faelle[] = {"!", "1+!", "-2^2", "0^2", "(-2)^2", "1/0", "ln(0)", "sqrt(-4)",
-                            "5 MOD 0.4", "5 MOD 0", "exp(11357)", "2^20000", "round(1e10)",
+                            "5 MOD 0.4", "5 MOD 0", "9223372036854775808 MOD 10", "exp(11357)", "2^20000", "round(1e10)",
                             "trunc(-2e9)", "sin(1e19)", "sqr(1e2467)"};
     for (const char *f : faelle) {
         const Lauf l = auswerten(QString::fromLatin1(f));
