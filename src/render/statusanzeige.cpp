@@ -46,15 +46,19 @@ QString kurz(const QString &t) { return t.left(20); }
 
 QString laengenfeld(const QString &label, double wert) { return kurz(label + zahl(wert) + QLatin1Char(' ') + einheitenname); }
 QString ohneeinheit(const QString &label, double wert) { return kurz(label + zahl(wert)); }
+QString winkelfeld(const QString &label, double grad)
+{
+    if (std::round(grad * std::pow(10.0, dezimalen())) == 0.0)
+        grad = 0.0; // never "-0.00"
+    return kurz(label + QString::number(grad, 'f', dezimalen()) + QChar(0x00B0));
+}
+// A direction: one a hair below a full turn reads as 0, not as 360.
 QString winkel(const QString &label, double grad)
 {
-    // A direction a hair below a full turn reads as 0, not as 360.
     const double stufe = std::pow(10.0, dezimalen());
     if (std::round(grad * stufe) / stufe >= 360.0)
         grad -= 360.0;
-    if (std::round(grad * stufe) == 0.0)
-        grad = 0.0; // never "-0.00"
-    return kurz(label + QString::number(grad, 'f', dezimalen()) + QChar(0x00B0));
+    return winkelfeld(label, grad);
 }
 
 const QString &text(int id) { return systemtext(id); }
@@ -277,7 +281,7 @@ void statuswerte4()
             e += 360;
         else if (e > 360)
             e -= 360;
-        groessentext2 = winkel(text(60056), e);
+        groessentext2 = winkelfeld(text(60056), e); // an end angle of 360 is no direction
     } else if (w == 212) {
         groessentext1 = laengenfeld(text(60048), abstandpixel(punkt3x, punkt3y, punkt4x, punkt4y) * zoomfaktor * skala() * einheitenfaktor);
         groessentext2.clear();

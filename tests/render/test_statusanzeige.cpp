@@ -103,6 +103,21 @@ TEST_F(Readouts, ADirectionJustBelowAFullTurnReadsZero)
     }
 }
 
+TEST_F(Readouts, TheEndAngleReads360AndIsBroughtBackOnlyAboveIt)
+{
+    werkzeug = 5;
+    eingabeschritt2 = 0;
+    eingabeschritt4 = 1;
+    startwinkel = 0;
+    struct Fall { float ende; const char *text; };
+    for (const Fall f : {Fall{360, "Endwinkel: 360.00°"}, Fall{359.999f, "Endwinkel: 360.00°"},
+                         Fall{370, "Endwinkel: 10.00°"}, Fall{-90, "Endwinkel: 270.00°"}}) {
+        endwinkel = f.ende;
+        statusanzeigeaktualisieren();
+        EXPECT_EQ(groessentext2, QString::fromUtf8(f.text)) << f.ende;
+    }
+}
+
 TEST_F(Readouts, MoveDragShowsTheShiftOfTheCursorFromTheBasePoint)
 {
     werkzeug = 119;
