@@ -202,12 +202,23 @@ QString dateiendung(const QString &name)
     return p < 0 ? QString() : name.mid(p).toUpper();
 }
 
+namespace {
+// A file name that starts with a dot is hidden from the file lists and the open dialog.
+QString sichtbar(const QString &name)
+{
+    const qsizetype a = namensanfang(name);
+    if (a < name.size() && name[a] != QLatin1Char('.'))
+        return name;
+    return name.left(a) + QStringLiteral("Zeichnung") + name.mid(a);
+}
+} // namespace
+
 QString zdzendung(const QString &name)
 {
     if (dateiendung(name) == QLatin1String(".ZDZ"))
-        return name;
+        return sichtbar(name);
     const qsizetype p = endungspunkt(name);
-    return (p < 0 ? name : name.left(p)) + QStringLiteral(".ZDZ");
+    return sichtbar((p < 0 ? name : name.left(p)) + QStringLiteral(".ZDZ"));
 }
 
 QString autosavename(const QString &name, const QString &ordner)
@@ -229,7 +240,7 @@ QString sicherungsname(const QString &ziel)
 QString speichernuntervorschlag(const QString &name)
 {
     const qsizetype p = endungspunkt(name);
-    return (p < 0 ? name : name.left(p)) + QStringLiteral(".zdz");
+    return sichtbar((p < 0 ? name : name.left(p)) + QStringLiteral(".zdz"));
 }
 
 // ---------------------------------------------------------------- recent files

@@ -98,7 +98,10 @@ TEST(Dateinamen, ExtensionsProposalsAndCopies)
         // a dot in a folder is no extension
         {"/p/Proj.2020/Haus.ZDZ", "/p/Proj.2020/Haus.ZDZ", "/p/Proj.2020/Haus.zdz"},
         {"/p/Proj.2020/Haus", "/p/Proj.2020/Haus.ZDZ", "/p/Proj.2020/Haus.zdz"},
-        {"", ".ZDZ", ".zdz"},
+        // no name, or one the file lists would hide: a visible name
+        {"", "Zeichnung.ZDZ", "Zeichnung.zdz"},
+        {"/p/.zdz", "/p/Zeichnung.zdz", "/p/Zeichnung.zdz"},
+        {"/p/.Haus", "/p/Zeichnung.ZDZ", "/p/Zeichnung.zdz"},
     };
     for (const Fall &f : faelle) {
         EXPECT_EQ(zdzendung(QString::fromUtf8(f.ein)), QString::fromUtf8(f.zdz)) << f.ein;
