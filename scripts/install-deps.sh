@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6opengl6-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6opengl6-dev qt6-translations-l10n
   libgl-dev
   zlib1g-dev libjpeg62-turbo-dev
   libpoppler-qt6-dev libdxflib-dev libsane-dev

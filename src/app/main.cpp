@@ -1,13 +1,17 @@
 #include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "core/meldungen.h"
+#include "platform/sprache.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zendrix"));
+    QTranslator qtuebersetzung;
+    zd::qtuebersetzungenladen(qtuebersetzung);
     systemtexteladen();
     TFenster fenster(QApplication::arguments());
     dauerformenerzeugen(&fenster);

@@ -1,0 +1,18 @@
+#include "platform/sprache.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace zd {
+
+bool qtuebersetzungenladen(QTranslator &uebersetzer)
+{
+    if (!uebersetzer.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&uebersetzer);
+}
+
+} // namespace zd
