@@ -375,6 +375,11 @@ void neuezeichnung()
     nullpunkty = blattoben + blatthoehe - 20;
     referenzpunktx = nullpunktx;
     referenzpunkty = nullpunkty;
+    // The reference cross of the last drawing's click goes to the new reference point.
+    if (zoomfaktor > 0) {
+        drehpunktx = referenzpunktx / zoomfaktor;
+        drehpunkty = referenzpunkty / zoomfaktor;
+    }
     rufe(dienste().clr);
     aktuellesblatt = 1;
     blattanzahl = 1;

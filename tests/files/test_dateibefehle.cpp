@@ -326,10 +326,15 @@ TEST_F(Dateibefehle, NewDrawingKeepsTheDrawingAfterACancelledSaveAs)
     EXPECT_DOUBLE_EQ(kotengroesse, 5.0);
 
     dialoge.knopf(zd::Knopf::Nein);
+    drehpunktx = 400; // the reference cross of the last click
+    drehpunkty = 300;
     neubefehl();
     EXPECT_EQ(vorhandene(), 0);
     EXPECT_EQ(geaendert, 0);
     EXPECT_EQ(projektdatenwert(kZeileProjDatum), projektdatentagesdatum());
+    // the new drawing's cross stands on its reference point, as at start
+    EXPECT_DOUBLE_EQ(drehpunktx, referenzpunktx / zoomfaktor);
+    EXPECT_DOUBLE_EQ(drehpunkty, referenzpunkty / zoomfaktor);
 }
 
 TEST_F(Dateibefehle, BackupFileOpensWithThePlainSaveDisabled)
