@@ -51,6 +51,11 @@ std::uint8_t kettenmassaktiv = 0;
 
 std::uint8_t makromausabfrage = 0;
 std::int32_t makrorueckgabe = 0;
+std::uint8_t makrobogenabfrage = 0;
+std::uint8_t makrosymbolabfrage = 0;
+std::int32_t makroobjekt = 0;
+std::uint8_t makroloeschen = 0;
+double makrobezugspunktx = 0, makrobezugspunkty = 0;
 
 void ersterschritt()
 {
@@ -76,6 +81,7 @@ void werkzeugzustandzuruecksetzen()
     masskettehorizontal = masskettevertikal = flaechenbemassung = texturmodus = 0;
     nischenmodus = tuerlinks = koordinateneingabeflag1 = koordinateneingabeflag2 = rasterwinkelmitdrehen = 0;
     kettenmassaktiv = 0;
-    makromausabfrage = 0;
-    makrorueckgabe = 0;
+    makromausabfrage = makrobogenabfrage = makrosymbolabfrage = makroloeschen = 0;
+    makrorueckgabe = makroobjekt = 0;
+    makrobezugspunktx = makrobezugspunkty = 0;
 }

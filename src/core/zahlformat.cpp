@@ -95,7 +95,7 @@ bool textzudouble(const QString &text, QChar trenner, double &wert)
     return true;
 }
 
-QString allgemeinformat(long double wert, QChar trenner, int stellen)
+QString allgemeinformat(long double wert, QChar trenner, int stellen, int exponentstellen)
 {
     stellen = std::clamp(stellen, 1, 18);
     if (!std::isfinite(wert) || wert == 0)
@@ -142,7 +142,7 @@ QString allgemeinformat(long double wert, QChar trenner, int stellen)
         t += QLatin1Char('E');
         if (exponent < 0)
             t += QLatin1Char('-');
-        t += QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
+        t += QStringLiteral("%1").arg(std::abs(exponent), exponentstellen, 10, QLatin1Char('0'));
     }
     return t;
 }

@@ -18,8 +18,9 @@ bool textzudouble(const QString &text, QChar trenner, double &wert);
 
 // The general number format: the shortest text of at most `stellen` significant digits,
 // fixed notation while the integer part has at most that many digits and the magnitude is at
-// least 0.00001, otherwise a mantissa, "E", the exponent's minus sign and at least two digits.
-QString allgemeinformat(long double wert, QChar trenner, int stellen = 15);
+// least 0.00001, otherwise a mantissa, "E", the exponent's minus sign and at least
+// `exponentstellen` digits.
+QString allgemeinformat(long double wert, QChar trenner, int stellen = 15, int exponentstellen = 2);
 
 // Fixed notation with the given number of decimals and a decimal point.
 QString festformat(double wert, int dezimalen);

@@ -1,0 +1,44 @@
+#include "macro/makrodienste.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+namespace {
+
+Makrodienste neutral()
+{
+    Makrodienste d;
+    d.makropanel = [](bool) {};
+    d.hinweispanelverbergen = [] {};
+    d.panelmodusein = [] {};
+    d.panelmodusaus = [] {};
+    d.figurzeichnen = [] {};
+    d.pause = [](int ms) {
+        QElapsedTimer t;
+        t.start();
+        do
+            QCoreApplication::processEvents();
+        while (t.elapsed() < ms);
+    };
+    d.ereignisse = [] { QCoreApplication::processEvents(); };
+    d.objektzeichnen = [](std::int32_t) {};
+    d.flaechenfarbezeigen = [] {};
+    d.markersymbol = [] { return 0; };
+    d.markergroesse = [] { return 0; };
+    d.editorausblenden = [] {};
+    d.editoreinblenden = [] {};
+    d.editorschliessen = [] {};
+    d.laufzeitdialogvorhanden = [] { return false; };
+    d.laufzeitdialogfreigeben = [] {};
+    return d;
+}
+
+} // namespace
+
+Makrodienste &makrodienste()
+{
+    static Makrodienste d = neutral();
+    return d;
+}
+
+void makrodienstezuruecksetzen() { makrodienste() = neutral(); }

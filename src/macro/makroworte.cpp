@@ -1,0 +1,12 @@
+#include "macro/makroworte.h"
+
+void makroworteregistrieren()
+{
+    static bool fertig = false;
+    if (fertig)
+        return;
+    fertig = true;
+    makrosteuerworteregistrieren();
+    makrorunfileregistrieren();
+    makrotextdateiworteregistrieren();
+}
