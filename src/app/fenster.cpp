@@ -7,6 +7,7 @@
 #include "app/auswahlleisten.h"
 #include "app/palettenoptionen.h"
 #include "app/variantenwahl.h"
+#include "app/modulstarter.h"
 #include "app/palettenwahl.h"
 #include "app/panelmodus.h"
 #include "app/mehrfachliniendialog.h"
@@ -107,6 +108,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     palettenoptionenerstellen(this);
     variantenwahlerstellen(this);
     palettenwahlerstellen(this);
+    modulstartererstellen(this);
     panelmoduserstellen(this);
     pfeilpaletteerstellen(this);
     weiterebefehleerstellen(this);

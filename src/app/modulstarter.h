@@ -1,0 +1,6 @@
+#pragma once
+// The launcher buttons of the analysis modules on the engineering panel `Ing1panel`.
+class TFenster;
+
+// Called once from the constructor after the panel exists.
+void modulstartererstellen(TFenster *f);
