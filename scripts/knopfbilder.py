@@ -471,6 +471,17 @@ bild_("Toolbutton23", lupe(), L(7, 10, 13, 10, "a", w=2), L(10, 7, 10, 13, "a", 
 bild_("Toolbutton158", zeiger())
 bild_("SpeedButton96", L(2, 9, 22, 9, "k", w=2.5), P([(5, 10), (2, 16), (8, 16)], "a", zu=True), P([(19, 10), (16, 16), (22, 16)], "a", zu=True), L(15, 19, 23, 19, "a", w=1), *[pfeil(x, 2, x, 7.5, "k") for x in (7, 12, 17)])
 bild_("SpeedButton98", D("M5,19 L8,12 L16,4 L20,8 L12,16 Z", "k", "w"), L(8, 12, 12, 16, "k"), R(14, 15, 7, 6, "a", "a"))
+# Launchers of the analysis modules: the module's system in small, its short name below.
+bild_("SpeedButton106", R(3, 3, 18, 12, "k"), *[L(3 + 6 * k, 3, 3 + 6 * k, 15, "g") for k in (1, 2)], L(3, 9, 21, 9, "g"), text(12, 22, "FE", g=7))
+bild_("SpeedButton107", P([(3, 3), (21, 3), (21, 15), (3, 15)], "k", zu=True), pfeil(12, 9, 20, 9, "a"), text(12, 22, "HL", g=7))
+bild_("SpeedButton108", R(3, 4, 18, 10, "k", "h"), L(3, 14, 21, 4, "a"), text(12, 22, "DS", g=7))
+bild_("SpeedButton109", R(6, 3, 12, 12, "k"), R(9, 6, 6, 6, "a"), text(12, 22, "AK", g=7))
+bild_("SpeedButton110", P([(4, 3), (20, 3)], "a"), P([(12, 3), (12, 15)], "a"), P([(4, 15), (20, 15)], "a"), text(12, 22, "DQ", g=7))
+bild_("SpeedButton111", P([(3, 15), (8, 4), (16, 4), (21, 15)], "a"), L(3, 15, 21, 15, "g"), text(12, 22, "SW", g=7))
+bild_("SpeedButton112", P([(4, 4), (20, 4), (20, 15), (4, 15)], "a", "h", zu=True), R(9, 7, 6, 5, "k", "w"), text(12, 22, "FK", g=7))
+bild_("SpeedButton113", P([(5, 3), (19, 3), (19, 15), (5, 15)], "k", "h", zu=True), *[C(x, 12, 1, "a", "a") for x in (8, 12, 16)], text(12, 22, "BQ", g=7))
+bild_("SpeedButton114", R(3, 3, 18, 12, "k"), C(12, 9, 1.5, "a", "a"), P([(7, 3), (12, 9), (17, 3)], "g"), P([(7, 15), (12, 9), (17, 15)], "g"), text(12, 22, "LE", g=7))
+bild_("SpeedButton115", P([(3, 14), (12, 5), (21, 14)], "a", "h", zu=True), L(3, 14, 21, 14, "k"), text(12, 22, "BS", g=7))
 
 # Snap modes
 bild_("ToolButton24", L(3, 19, 17, 7, "k"), R(14, 4, 6, 6, "a"))
