@@ -1,4 +1,5 @@
 #include "tools/linienwerkzeuge.h"
+#include "tools/figurmaschine.h"
 
 #include "core/attributzugriff.h"
 #include "core/eingabezustand.h"
@@ -44,266 +45,9 @@ double wirksamermassstab = 100;
 
 namespace {
 
+using namespace figur;
+
 Oberflaechendienste &d() { return oberflaechendienste(); }
-
-zd::Leinwand *lw() { return hauptzeichenflaeche ? &hauptzeichenflaeche->leinwand() : nullptr; }
-
-int r(double v) { return zd::roundToInt(v); }
-
-void xorstift()
-{
-    if (zd::Leinwand *c = lw()) {
-        c->setStiftModus(zd::StiftModus::Xor);
-        c->setPinselStil(zd::PinselStil::Clear);
-        c->setStiftBreite(1);
-        c->setStiftFarbe(zd::rgbFarbe(255, 255, 255));
-    }
-}
-
-void kopierstift()
-{
-    if (zd::Leinwand *c = lw())
-        c->setStiftModus(zd::StiftModus::Copy);
-}
-
-// ---- Preview primitives (XOR, white, one pixel) ----
-
-void strecke(double x1, double y1, double x2, double y2)
-{
-    if (zd::Leinwand *c = lw()) {
-        c->moveTo(r(x1), r(y1));
-        c->lineTo(r(x2), r(y2));
-    }
-}
-
-void zug(const std::vector<QPointF> &p, bool geschlossen)
-{
-    zd::Leinwand *c = lw();
-    if (!c || p.size() < 2)
-        return;
-    QPolygon q;
-    for (const QPointF &e : p)
-        q << QPoint(r(e.x()), r(e.y()));
-    if (geschlossen)
-        q << q.front();
-    c->polyline(q);
-}
-
-// Curves preview through the renderer's own routines in its preview mode (thin, plain, coarse,
-// the surface's XOR pen untouched), so the rubber band is the curve the object will show.
-struct Vorschaumodus {
-    std::uint8_t vorher = abbruchflag;
-    Vorschaumodus() { abbruchflag = 1; }
-    ~Vorschaumodus() { abbruchflag = vorher; }
-    Vorschaumodus(const Vorschaumodus &) = delete;
-    Vorschaumodus &operator=(const Vorschaumodus &) = delete;
-};
-
-// An ellipse turned by `drehung` about (mx, my), from `von` to `bis` (degrees, counter-clockwise
-// on the screen).
-void bogenlinie(double mx, double my, double rx, double ry, double von, double bis, double drehung)
-{
-    zd::Leinwand *c = lw();
-    if (!c)
-        return;
-    const Vorschaumodus v;
-    bogenzeichnen(*c, aktuellerstift, mx, my, rx, ry, float(von), float(bis), float(drehung), 1, primaerfarbe,
-                  QString(), 0, 0, 0);
-}
-
-// The Bézier curve as the renderer draws its objects, and its control polygon.
-void bezierlinie(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4)
-{
-    zd::Leinwand *c = lw();
-    if (!c)
-        return;
-    {
-        const Vorschaumodus v;
-        bezierzeichnen(*c, aktuellerstift, x1, y1, x2, y2, x3, y3, x4, y4, 1, primaerfarbe, QString(), 0, 0, 0);
-    }
-    zug({{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}, false);
-}
-
-// The spline over the first n points of the buffers, of the kind chosen for new splines.
-void splinelinie(int n)
-{
-    zd::Leinwand *c = lw();
-    if (!c)
-        return;
-    const Vorschaumodus v;
-    // The renderer draws at most 1000 points and repeats the last one behind them, which in a
-    // longer chain is a clicked point: it is put back.
-    const int hinter = std::min(n, 1000) + 1;
-    const double hx = punktex[hinter], hy = punktey[hinter];
-    kurvezeichnen(*c, n, 3, aktuellerstift, 1, primaerfarbe, QString(), 0, 0, 0, linienspline);
-    punktex[hinter] = hx;
-    punktey[hinter] = hy;
-}
-
-void kreislinie(double mx, double my, double rx, double ry)
-{
-    if (zd::Leinwand *c = lw())
-        c->ellipse(r(mx - rx), r(my - ry), r(mx + rx), r(my + ry));
-}
-
-double abst(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
-
-// ---- Geometry of the figures ----
-
-// The point 100 pixels from (x, y) in the surface direction (sin w, cos w).
-void richtung(double x, double y, double w, double &ax, double &ay)
-{
-    ax = x + 100 * sinusgrad(float(w));
-    ay = y + 100 * cosinusgrad(float(w));
-}
-
-// The corners of a rectangle along the turned axes with the opposite corners 1 and 2.
-void gedrehteecken(double x1, double y1, double x2, double y2, double &p3x, double &p3y, double &p4x,
-                   double &p4y)
-{
-    const double dw = drehwinkel;
-    double ax, ay, bx, by;
-    richtung(x1, y1, dw, ax, ay);
-    richtung(x2, y2, dw - 90, bx, by);
-    schnittpunkt(x1, y1, ax, ay, x2, y2, bx, by, p3x, p3y);
-    richtung(x1, y1, dw + 90, ax, ay);
-    richtung(x2, y2, dw + 180, bx, by);
-    schnittpunkt(x1, y1, ax, ay, x2, y2, bx, by, p4x, p4y);
-}
-
-// The axis direction of the turned coordinate system nearest to the direction from 1 to 2, by
-// 90-degree sectors centred on the axes; a boundary belongs to the higher direction.
-double achsenrichtung(double x1, double y1, double x2, double y2)
-{
-    float a = 0;
-    winkelberechnen(x1, y1, x2, y2, a);
-    const double dw = drehwinkel;
-    double w = a;
-    if (w < dw)
-        w += 360;
-    const double rel = w - dw;
-    double c = dw;
-    if (rel >= 45 && rel < 135)
-        c = dw + 90;
-    else if (rel >= 135 && rel < 225)
-        c = dw + 180;
-    else if (rel >= 225 && rel < 315)
-        c = dw + 270;
-    return c;
-}
-
-// Point 2 projected onto the axis through point 1 chosen by achsenrichtung.
-void achsenfuss(double x1, double y1, double x2, double y2, double &fx, double &fy)
-{
-    const double c = achsenrichtung(x1, y1, x2, y2);
-    const double ax = x1 + 100 * cosinusgrad(float(c)), ay = y1 - 100 * sinusgrad(float(c));
-    lotfusspunkt(x1, y1, ax, ay, x2, y2, fx, fy);
-}
-
-// Without rotation the move handler binds the raw cursor: a tie gives the vertical.
-void achsebinden(double X, double Y, double x1, double y1, double &x2, double &y2)
-{
-    if (drehwinkel != 0)
-        return;
-    if (std::fabs(X - x1) <= std::fabs(Y - y1))
-        x2 = x1;
-    else
-        y2 = y1;
-}
-
-struct Figur {
-    std::vector<QPointF> ecken;
-};
-
-Figur rechteck(double x1, double y1, double x2, double y2)
-{
-    if (drehwinkel == 0)
-        return {{{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}};
-    double p3x, p3y, p4x, p4y;
-    gedrehteecken(x1, y1, x2, y2, p3x, p3y, p4x, p4y);
-    return {{{x1, y1}, {p3x, p3y}, {x2, y2}, {p4x, p4y}}};
-}
-
-Figur mittelrechteck(double x1, double y1, double x2, double y2)
-{
-    const double xs = 2 * x1 - x2, ys = 2 * y1 - y2;
-    if (drehwinkel == 0)
-        return {{{x2, y2}, {x2, ys}, {xs, ys}, {xs, y2}}};
-    double p3x, p3y, p4x, p4y;
-    gedrehteecken(x1, y1, x2, y2, p3x, p3y, p4x, p4y);
-    double n4x = x2, n4y = y2, n3x = x2, n3y = y2;
-    punktspiegeln(n4x, n4y, x1, y1, p4x, p4y);
-    punktspiegeln(n3x, n3y, x1, y1, p3x, p3y);
-    return {{{xs, ys}, {n3x, n3y}, {x2, y2}, {n4x, n4y}}};
-}
-
-Figur vieleck(double x1, double y1, double x2, double y2)
-{
-    const int n = std::max<int>(3, eckenanzahl);
-    const double h = abst(x1, y1, x2, y2);
-    float a0f = 0;
-    winkelberechnen(x1, y1, x2, y2, a0f);
-    const double a0 = a0f, halb = 180.0 / n;
-    double mx = x1, my = y1, radius = h, erster = a0;
-    if (vieleckdefinition == 1) {
-        radius = h / cosinusgrad(float(halb));
-        erster = a0 + halb;
-    } else if (vieleckdefinition == 2) {
-        if (n % 2 == 1) {
-            radius = h / (1 + cosinusgrad(float(halb)));
-            mx = x1 + radius * cosinusgrad(float(a0));
-            my = y1 - radius * sinusgrad(float(a0));
-            erster = a0 + halb;
-        } else {
-            mx = (x1 + x2) / 2;
-            my = (y1 + y2) / 2;
-            radius = h / 2;
-        }
-    }
-    radiusx = radiusy = radius;
-    endwinkel = float(360.0 / n);
-    Figur f;
-    for (int i = 0; i < n; ++i) {
-        const double a = erster + i * 360.0 / n;
-        startwinkel = float(a);
-        f.ecken.emplace_back(mx + radius * cosinusgrad(float(a)), my - radius * sinusgrad(float(a)));
-    }
-    return f;
-}
-
-Figur parallelogramm(double x1, double y1, double x2, double y2, double x3, double y3)
-{
-    return {{{x1, y1}, {x2, y2}, {x3, y3}, {x1 - (x2 - x3), y1 - (y2 - y3)}}};
-}
-
-Figur kegel(double x1, double y1, double x2, double y2, double x3, double y3)
-{
-    float a = 0;
-    winkelberechnen(x1, y1, x2, y2, a);
-    startwinkel = a;
-    const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-    const double bx = mx + 100 * cosinusgrad(a + 90.0f), by = my - 100 * sinusgrad(a + 90.0f);
-    double x4 = x3, y4 = y3;
-    punktspiegeln(x4, y4, mx, my, bx, by);
-    return {{{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}};
-}
-
-Figur stern(double x1, double y1, double x2, double y2, double x3, double y3)
-{
-    const int n = std::max<int>(3, eckenanzahl);
-    laenge = abst(x1, y1, x2, y2);
-    abstand = abst(x1, y1, x3, y3);
-    endwinkel = float(360.0 / n / 2);
-    float a0 = 0;
-    winkelansicht(x1, y1, x2, y2, a0);
-    Figur f;
-    for (int i = 0; i < 2 * n; ++i) {
-        const double a = a0 + i * double(endwinkel);
-        const double rad = i % 2 == 1 ? abstand : laenge;
-        f.ecken.emplace_back(x1 + rad * cosinusgrad(float(a)), y1 - rad * sinusgrad(float(a)));
-    }
-    return f;
-}
 
 // The two arms of the line cross for point 2 at (x, y).
 void kreuzarme(double x, double y, double &a1x, double &a1y, double &a2x, double &a2y, double &b1x, double &b1y,
@@ -366,15 +110,8 @@ void figurerzeugen(const Figur &f)
     if (k < 2)
         return;
     if (erzeugenals == 1) {
-        if (k + 1 > std::size_t(punktpuffergroesse))
+        if (!inpuffer(f))
             return;
-        for (std::size_t i = 0; i < k; ++i) {
-            punktex[i + 1] = f.ecken[i].x();
-            punktey[i + 1] = f.ecken[i].y();
-        }
-        punktex[k + 1] = f.ecken[0].x();
-        punktey[k + 1] = f.ecken[0].y();
-        punktanzahl = std::uint16_t(k + 1);
         const std::int32_t vorher = objektanzahl;
         polygonerzeugen(primaerfarbe, stifttransparenz);
         if (objektanzahl != vorher && stifttransparenz == 1)
@@ -466,19 +203,6 @@ void hilfsachsenfuss(double x, double y, double &fx, double &fy)
 
 double flaechenbreite() { return hauptzeichenflaeche ? hauptzeichenflaeche->width() : 0; }
 double flaechenhoehe() { return hauptzeichenflaeche ? hauptzeichenflaeche->height() : 0; }
-
-// The circle through three points by the exact circumcentre (the preview and the created arc
-// agree): centre, radius, and the arc's angles from the first through the second to the third.
-bool dreipunktkreis(double x1, double y1, double x2, double y2, double x3, double y3)
-{
-    if (!dreipunktbogenmittelpunkt(x1, y1, x2, y2, x3, y3))
-        return false;
-    laenge = abst(ergebnispunktx, ergebnispunkty, x1, y1);
-    dreipunktbogenwinkel(x1, y1, x2, y2, x3, y3);
-    if (achsenwinkel <= startwinkel)
-        achsenwinkel += 360;
-    return true;
-}
 
 // Whether the circle of the last three-point preview exists: three points on one horizontal or
 // vertical have none, and the values of an earlier position must not be created then.
@@ -662,12 +386,6 @@ void mehrfachzugerzeugen()
 
 // ---- Per tool ----
 
-// Click count of the open chains, which collect points until the abort.
-constexpr int kKette = 99;
-// The most points a chain takes by clicks: the cursor point, or a closed form's repeated first
-// point, still fits the buffers after them.
-constexpr int kKettengrenze = punktpuffergroesse - 1;
-
 int klickzahl(std::uint16_t w)
 {
     switch (w) {
@@ -814,7 +532,7 @@ void vorschau(int n, double x, double y)
             if (w == 8 && mehrfachpolygon == 1)
                 satzvorschau(p, mehrfachpolygonaktiv == 1);
             else if (w == 25 && k >= 2)
-                splinelinie(k + 1);
+                splinelinie(k + 1, linienspline);
             else
                 zug(p, false);
             break;
@@ -968,71 +686,6 @@ void vorschau(int n, double x, double y)
     }
 }
 
-double &phasex(int n)
-{
-    static double *const p[4] = {&punkt1x, &punkt2x, &punkt3x, &punkt4x};
-    return *p[n - 1];
-}
-double &phasey(int n)
-{
-    static double *const p[4] = {&punkt1y, &punkt2y, &punkt3y, &punkt4y};
-    return *p[n - 1];
-}
-std::uint8_t &phasenflag(int n)
-{
-    static std::uint8_t *const p[5] = {&eingabeschritt1, &eingabeschritt2, &eingabeschritt3, &eingabeschritt4,
-                                       &eingabeschritt5};
-    return *p[n - 1];
-}
-std::uint8_t &sperre(int n)
-{
-    static std::uint8_t *const p[5] = {&eingabesperre1, &eingabesperre2, &eingabesperre3, &eingabesperre4,
-                                       &eingabesperre5};
-    return *p[n - 1];
-}
-
-void massstabberechnen()
-{
-    const double m = aktivesplanteil >= 1 && aktivesplanteil <= 250 ? planteilmassstaebe[aktivesplanteil] : 0;
-    wirksamermassstab = m != 0 ? m : massstab;
-}
-
-bool vorschauda() { return altepositionx != -1 || altepositiony != -1; }
-
-// The panel's x field of point n where the panel has one for the tool's phase: a phase whose
-// point cannot be typed takes its click on the surface.
-bool panelfeldsichtbar(int n)
-{
-    Koordinatenpanel *p = koordinatenpanel();
-    if (!p)
-        return false;
-    QLineEdit *const felder[3] = {p->x1eingabe, p->x2eingabe, p->x3eingabe};
-    return n >= 1 && n <= 3 && felder[n - 1] && felder[n - 1]->isVisibleTo(p);
-}
-
-// While the first point is typed, leaving the surface keeps the rubber band.
-bool ersterpunktgetippt()
-{
-    const Koordinatenpanel *p = koordinatenpanel();
-    return p && d().koordinatenpanelsichtbar()
-           && ((p->x1eingabe && p->x1eingabe->hasFocus()) || (p->y1eingabe && p->y1eingabe->hasFocus()));
-}
-
-void zeigen()
-{
-    if (hauptzeichenflaeche)
-        hauptzeichenflaeche->zeigen();
-}
-
-void gummiband(int n)
-{
-    if (altepositionx >= 0 || altepositiony >= 0) {
-        fadenkreuzzeichnen(r(altepositionx), r(altepositiony));
-        vorschau(n, altepositionx, altepositiony);
-        zeigen();
-    }
-}
-
 // The constraint of the tool on the phase point; (X, Y) is the raw cursor.
 void beschraenken(int n, double X, double Y)
 {
@@ -1047,48 +700,6 @@ void beschraenken(int n, double X, double Y)
         punkt2y = punkt1y;
     if (n == 2 && drehwinkel == 0 && werkzeug == 801)
         punkt2x = punkt1x;
-}
-
-void bewegen(int n, std::int32_t X, std::int32_t Y)
-{
-    if (klickzahl(werkzeug) == 0 || (n > 1 && n > klickzahl(werkzeug)))
-        return;
-    if (n <= 2)
-        massstabberechnen();
-    if (n == 1)
-        d().koordinaten();
-    if (!koordinateneingabeaktiv) {
-        double x = X, y = Y;
-        fangpunktsuchen(X, Y, x, y);
-        phasex(n) = x;
-        phasey(n) = y;
-    }
-    beschraenken(n, X, Y);
-    if (vorschauda())
-        gummiband(n);
-    if (!leerpanelaktiv)
-        cursorclip(true);
-    const QPoint c = fangmausposition();
-    const QRect f = d().flaecheaufbildschirm();
-    if (f.isValid()
-        && (c.x() <= f.left() || c.y() <= f.top() || c.x() >= f.left() + f.width() - 1
-            || c.y() >= f.top() + f.height() - 1)) {
-        if (n == 1 && !ersterpunktgetippt()) {
-            altepositionx = altepositiony = -1;
-            cursorclip(false);
-            zeigen();
-            return;
-        }
-        if (n > 1)
-            cursorclip(false);
-    }
-    fadenkreuzzeichnen(r(phasex(n)), r(phasey(n)));
-    vorschau(n, phasex(n), phasey(n));
-    if (n >= 2)
-        d().koordinaten();
-    altepositionx = phasex(n);
-    altepositiony = phasey(n);
-    zeigen();
 }
 
 // The object of the tool's last click, in one undo step.
@@ -1399,79 +1010,6 @@ void splinefertig()
     fertigstellen(vorher, true);
 }
 
-void klick(int n)
-{
-    const int k = klickzahl(werkzeug);
-    if (k == 0 || (n > 1 && n > k))
-        return;
-    if (n <= 3)
-        massstabberechnen();
-    if (n == 2 && punkt1x == punkt2x && punkt1y == punkt2y)
-        return;
-    cursorclip(false);
-    if (d().koordinatenpanelsichtbar() && !koordinateneingabegesperrt && !(n == 2 && werkzeug == 135)
-        && panelfeldsichtbar(n)) {
-        referenzpunktzeichnen();
-        drehpunktx = phasex(n) + bildversatzx / zoomfaktor;
-        drehpunkty = phasey(n) + bildversatzy / zoomfaktor;
-        referenzpunktzeichnen();
-        statusanzeigeaktualisieren();
-        sperre(n) = 1;
-        d().koordinatenpanelinit();
-    } else {
-        sperre(n) = 0;
-        if (vorschauda())
-            gummiband(n);
-        if (n == 1) {
-            const double e = std::clamp(eckenfeld, 3.0, 99.0);
-            eckenanzahl = std::uint8_t(zd::roundToInt(e));
-            if (k == kKette) {
-                punktanzahl = 1;
-                punktex[1] = punkt1x;
-                punktey[1] = punkt1y;
-            }
-            if (k == 1) {
-                erzeugen();
-                altepositionx = altepositiony = -1;
-                cursorclip(false);
-            } else {
-                eingabeschritt2 = 1;
-                eingabeschritt1 = 0;
-                altepositionx = altepositiony = -1;
-                xorstift();
-                cursorclip(true);
-            }
-        } else if (k == kKette) {
-            if (punktanzahl < kKettengrenze) {
-                ++punktanzahl;
-                punktex[punktanzahl] = punkt2x;
-                punktey[punktanzahl] = punkt2y;
-                punkt1x = punkt2x;
-                punkt1y = punkt2y;
-            }
-            xorstift();
-            altepositionx = altepositiony = -1;
-        } else if (n < k) {
-            weiter(n);
-            phasenflag(n) = 0;
-            phasenflag(n + 1) = 1;
-            xorstift();
-            altepositionx = altepositiony = -1;
-        } else {
-            ersterschritt();
-            kopierstift();
-            erzeugen();
-            altepositionx = altepositiony = -1;
-            xorstift();
-            cursorclip(false);
-        }
-    }
-    if (n <= 2) {
-        erstpunktx = punkt1x;
-        erstpunkty = punkt1y;
-    }
-}
-
 } // namespace
 
 bool dreipunktbogenvorschau(double x1, double y1, double x2, double y2, double x3, double y3)
@@ -1496,24 +1034,28 @@ bool dreipunktbogenvorschau(double x1, double y1, double x2, double y2, double x
     return true;
 }
 
-void linienklick1(QObject *, std::int32_t, std::int32_t) { klick(1); }
-void linienklick2(QObject *, std::int32_t, std::int32_t) { klick(2); }
-void linienklick3(QObject *, std::int32_t, std::int32_t) { klick(3); }
-void linienklick4(QObject *, std::int32_t, std::int32_t) { klick(4); }
-void linienbewegen1(QObject *, std::int32_t X, std::int32_t Y) { bewegen(1, X, Y); }
-void linienbewegen2(QObject *, std::int32_t X, std::int32_t Y) { bewegen(2, X, Y); }
-void linienbewegen3(QObject *, std::int32_t X, std::int32_t Y) { bewegen(3, X, Y); }
-void linienbewegen4(QObject *, std::int32_t X, std::int32_t Y) { bewegen(4, X, Y); }
-void liniengummiband1() { gummiband(1); }
-void liniengummiband2() { gummiband(2); }
-void liniengummiband3() { gummiband(3); }
-void liniengummiband4() { gummiband(4); }
+namespace {
+const Regeln kRegeln = {klickzahl, vorschau, beschraenken, weiter, erzeugen};
+} // namespace
+
+void linienklick1(QObject *, std::int32_t, std::int32_t) { klick(kRegeln, 1); }
+void linienklick2(QObject *, std::int32_t, std::int32_t) { klick(kRegeln, 2); }
+void linienklick3(QObject *, std::int32_t, std::int32_t) { klick(kRegeln, 3); }
+void linienklick4(QObject *, std::int32_t, std::int32_t) { klick(kRegeln, 4); }
+void linienbewegen1(QObject *, std::int32_t X, std::int32_t Y) { bewegen(kRegeln, 1, X, Y); }
+void linienbewegen2(QObject *, std::int32_t X, std::int32_t Y) { bewegen(kRegeln, 2, X, Y); }
+void linienbewegen3(QObject *, std::int32_t X, std::int32_t Y) { bewegen(kRegeln, 3, X, Y); }
+void linienbewegen4(QObject *, std::int32_t X, std::int32_t Y) { bewegen(kRegeln, 4, X, Y); }
+void liniengummiband1() { gummiband(kRegeln, 1); }
+void liniengummiband2() { gummiband(kRegeln, 2); }
+void liniengummiband3() { gummiband(kRegeln, 3); }
+void liniengummiband4() { gummiband(kRegeln, 4); }
 
 void linienabbruch()
 {
     for (int n = 1; n <= 4; ++n)
         if (phasenflag(n) == 1)
-            gummiband(n);
+            gummiband(kRegeln, n);
     const bool kette = klickzahl(werkzeug) == kKette && eingabeschritt2 == 1;
     if (kette && !abbruchlaeuft) {
         if (werkzeug == 25 && punktanzahl > 1)
@@ -1525,15 +1067,7 @@ void linienabbruch()
     }
     if (kette)
         punktanzahl = 0;
-    abbruchflag = 0;
-    ersterschritt();
-    altepositionx = altepositiony = -1;
-    cursorclip(false);
-    if (d().koordinatenpanelsichtbar()) {
-        for (int n = 1; n <= 5; ++n)
-            sperre(n) = 0;
-        d().koordinatenpanelinit();
-    }
+    zurueck();
 }
 
 void eckenfeldgeaendert(double wert)
@@ -1541,19 +1075,13 @@ void eckenfeldgeaendert(double wert)
     eckenfeld = wert;
     const bool wartend = eingabeschritt2 == 1 || eingabeschritt3 == 1;
     if (wartend && vorschauda())
-        gummiband(eingabeschritt2 == 1 ? 2 : 3);
+        gummiband(kRegeln, eingabeschritt2 == 1 ? 2 : 3);
     if (wartend)
         altepositionx = altepositiony = -1;
     eckenanzahl = std::uint8_t(zd::roundToInt(std::clamp(eckenfeld, 3.0, 99.0)));
 }
 
-void liniengummibandloeschen()
-{
-    for (int n = 1; n <= 4; ++n)
-        if (phasenflag(n) == 1)
-            gummiband(n);
-    altepositionx = altepositiony = -1;
-}
+void liniengummibandloeschen() { gummibandloeschen(kRegeln); }
 
 namespace {
 
