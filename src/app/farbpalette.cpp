@@ -3,7 +3,11 @@
 #include "app/dauerformen.h"
 #include "app/fenster.h"
 
+#include "core/hauptfensterzustand.h"
+
 #include <QAbstractButton>
+#include <QDir>
+#include <QListWidget>
 
 void refreshpalette()
 {
@@ -27,5 +31,18 @@ void resetstifte()
 
 void refreshtexturen()
 {
-    // The texture list of the library panel is not built yet; there is nothing to reload.
+    // The pictures of the library folder, by name; the area tools take the chosen one.
+    auto *liste = Fenster ? Fenster->findChild<QListWidget *>(QStringLiteral("texturListBox")) : nullptr;
+    if (!liste)
+        return;
+    liste->clear();
+    if (texturenpfad.isEmpty())
+        return;
+    const QStringList muster = {QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+                                QStringLiteral("*.png"), QStringLiteral("*.gif"), QStringLiteral("*.tif")};
+    const QDir ordner(texturenpfad);
+    for (const QFileInfo &i : ordner.entryInfoList(muster, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        auto *e = new QListWidgetItem(i.fileName(), liste);
+        e->setData(Qt::UserRole, i.absoluteFilePath());
+    }
 }

@@ -1,5 +1,6 @@
 #include "app/fenster.h"
 #include "app/knopfbilder.h"
+#include "app/flaechenoptionen.h"
 #include "app/infoformenanbindung.h"
 #include "app/pfeilpalette.h"
 #include "app/weiterebefehle.h"
@@ -109,6 +110,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     variantenwahlerstellen(this);
     palettenwahlerstellen(this);
     modulstartererstellen(this);
+    flaechenoptionenerstellen(this);
     panelmoduserstellen(this);
     pfeilpaletteerstellen(this);
     weiterebefehleerstellen(this);

@@ -30,6 +30,7 @@
 #include "render/ansicht.h"
 #include "render/lineal.h"
 #include "render/zeichenflaeche.h"
+#include "tools/flaechenwerkzeuge.h"
 #include "tools/linienwerkzeuge.h"
 
 #include <QAction>
@@ -143,7 +144,7 @@ std::vector<Knopf> knoepfe()
         {"ToolButton64", "Vollkreis", "Flaechen1panel", 17, "RadioGroup14", liste({17, 52, 30}, 56), NurSelbst, nullptr},
         {"ToolButton65", "Kreisbogen", "Flaechen1panel", 19, "RadioGroup15", liste({19, 20}, 31), NurSelbst, nullptr},
         {"ToolButton68", "Ellipse", "Flaechen1panel", 18, "RadioGroup16", liste({18}, 32), 0, nullptr},
-        {"ToolButton79", "Ellipsenbogen", "Flaechen1panel", 21, "RadioGroup17", liste({21, 21}, 21), NurSelbst, nullptr},
+        {"ToolButton79", "Ellipsenbogen", "Flaechen1panel", 21, "RadioGroup17", liste({21, 22}, 21), NurSelbst, nullptr},
         {"ToolButton113", "Ring", "Flaechen1panel", 23, nullptr, nullptr, 0, nullptr},
         {"ToolButton115", "Ringsegment", "Flaechen1panel", 24, nullptr, nullptr, 0, nullptr},
         {"ToolButton126", "Bézierkurve", "Flaechen1panel", 34, nullptr, nullptr, Punktleeren, nullptr},
@@ -627,6 +628,7 @@ void TFenster::werkzeugeeinrichten()
 
     werkzeugleistenerstellen();
     linienwerkzeugeeinsetzen();
+    flaechenwerkzeugeeinsetzen();
     werkzeugoptionenanbinden(this);
 
     Oberflaechendienste &d = oberflaechendienste();

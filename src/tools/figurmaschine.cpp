@@ -255,7 +255,7 @@ Figur mittelrechteck(double x1, double y1, double x2, double y2)
     return {{{xs, ys}, {n3x, n3y}, {x2, y2}, {n4x, n4y}}};
 }
 
-Figur vieleck(double x1, double y1, double x2, double y2)
+Figur vieleck(double x1, double y1, double x2, double y2, int definition)
 {
     const int n = std::max<int>(3, eckenanzahl);
     const double h = abst(x1, y1, x2, y2);
@@ -263,10 +263,10 @@ Figur vieleck(double x1, double y1, double x2, double y2)
     winkelberechnen(x1, y1, x2, y2, a0f);
     const double a0 = a0f, halb = 180.0 / n;
     double mx = x1, my = y1, radius = h, erster = a0;
-    if (vieleckdefinition == 1) {
+    if (definition == 1) {
         radius = h / cosinusgrad(float(halb));
         erster = a0 + halb;
-    } else if (vieleckdefinition == 2) {
+    } else if (definition == 2) {
         if (n % 2 == 1) {
             radius = h / (1 + cosinusgrad(float(halb)));
             mx = x1 + radius * cosinusgrad(float(a0));

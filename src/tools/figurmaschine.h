@@ -49,9 +49,10 @@ struct Figur {
 };
 Figur rechteck(double x1, double y1, double x2, double y2);
 Figur mittelrechteck(double x1, double y1, double x2, double y2);
-// The regular polygon of eckenanzahl corners by vieleckdefinition; leaves radiusx/radiusy,
+// The regular polygon of eckenanzahl corners by its definition (0 "Außenkreis", 1
+// "Innenkreis", 2 "Höhe"); leaves radiusx/radiusy,
 // startwinkel and endwinkel.
-Figur vieleck(double x1, double y1, double x2, double y2);
+Figur vieleck(double x1, double y1, double x2, double y2, int definition);
 Figur parallelogramm(double x1, double y1, double x2, double y2, double x3, double y3);
 Figur kegel(double x1, double y1, double x2, double y2, double x3, double y3);
 // The star of eckenanzahl tips; leaves laenge, abstand and endwinkel.

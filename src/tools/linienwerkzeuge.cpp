@@ -554,7 +554,7 @@ void vorschau(int n, double x, double y)
             zug(mittelrechteck(punkt1x, punkt1y, x, y).ecken, true);
             break;
         case 36:
-            zug(vieleck(punkt1x, punkt1y, x, y).ecken, true);
+            zug(vieleck(punkt1x, punkt1y, x, y, vieleckdefinition).ecken, true);
             break;
         case 43: case 53: {
             double a1x, a1y, a2x, a2y, b1x, b1y, b2x, b2y;
@@ -805,7 +805,7 @@ void erzeugen()
         break;
     case 36:
         punktanzahl = 0;
-        figurerzeugen(vieleck(punkt1x, punkt1y, punkt2x, punkt2y));
+        figurerzeugen(vieleck(punkt1x, punkt1y, punkt2x, punkt2y, vieleckdefinition));
         break;
     case 43: case 53: {
         double a1x, a1y, a2x, a2y, b1x, b1y, b2x, b2y;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "tools/werkzeugfenster.h"
 
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
@@ -41,104 +41,7 @@
 
 namespace {
 
-constexpr double kZoom = 2.0, kVersatzX = 100.0, kVersatzY = 50.0;
-
-// The real main window, shown offscreen, with the line engine installed by the window itself.
-struct Linienwerkzeuge : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    Fensterdienste gesichert;
-    std::unique_ptr<TFenster> f;
-
-    void SetUp() override
-    {
-        systemtexteladen();
-        gesichert = fensterdienste();
-        zdtest::einstellungenimordner(ordner);
-        geaendert = 0;
-        kerninitialisieren();
-        auswahlvorhanden = 0;
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        flaechenereignissezuruecksetzen();
-        variantenzuruecksetzen();
-        werkzeugzustandzuruecksetzen();
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 900);
-        f->show();
-        QApplication::processEvents();
-        aktivesplanteil = 1;
-        aktivefolie = 1;
-        anwendungaktiv = 1;
-        beschaeftigt = 0;
-        mausbewegungsperre = 0;
-        neu();
-    }
-    // An empty drawing with the view and the attributes the expectations assume.
-    void neu()
-    {
-        kerninitialisieren();
-        aktivesplanteil = 1;
-        aktivefolie = 1;
-        fangaktiv = 0; // clicks land exactly where they are made
-        winkelraster = 0;
-        zoomfaktor = kZoom;
-        bildversatzx = kVersatzX;
-        bildversatzy = kVersatzY;
-        drehwinkel = 0;
-        primaerfarbe = 0x0000FF;
-        sekundaerfarbe = 0x00FF00;
-        stifttransparenz = 0;
-        aktuellerlinienstil = 3;
-        aktuellerstift = 2;
-        linienanfang = 0;
-        linienende = 0;
-        erzeugenals = 0;
-        vieleckdefinition = 0;
-        eckenfeld = 6;
-        kreisradiusfeld = 1;
-        einheitenfaktor = 0.001;
-        massstab = 100;
-        planteilmassstaebe[1] = 0;
-    }
-    void TearDown() override
-    {
-        f.reset();
-        fensterdienste() = gesichert;
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        flaechenereignissezuruecksetzen();
-        variantenzuruecksetzen();
-        werkzeugzustandzuruecksetzen();
-        werkzeug = 0;
-        drehwinkel = 0;
-        aktivesplanteil = 0;
-        EXPECT_EQ(dialoge.offen(), 0);
-    }
-
-    Zeichenflaeche *flaeche() { return f->zeichenflaeche(); }
-    void starten(std::uint16_t code)
-    {
-        werkzeug = code;
-        startparameter();
-    }
-    // The cursor moves to the point, then the button goes down and up there.
-    void klick(QPoint p, Qt::MouseButton k = Qt::LeftButton)
-    {
-        QTest::mouseMove(flaeche(), p);
-        QTest::mouseClick(flaeche(), k, Qt::NoModifier, p);
-        QApplication::processEvents();
-    }
-    void klicks(std::initializer_list<QPoint> punkte)
-    {
-        for (QPoint p : punkte)
-            klick(p);
-    }
-};
-
-// Stored coordinates of a surface point.
-double sx(double x) { return x * kZoom + kVersatzX; }
-double sy(double y) { return y * kZoom + kVersatzY; }
+struct Linienwerkzeuge : Werkzeugfenster {};
 
 struct Strecke {
     double x1, y1, x2, y2;

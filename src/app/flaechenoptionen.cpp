@@ -1,0 +1,96 @@
+#include "app/flaechenoptionen.h"
+
+#include "app/farbpalette.h"
+#include "app/fenster.h"
+#include "core/hauptfensterzustand.h"
+#include "files/einstellungsgruppen.h"
+#include "render/fspin.h"
+#include "tools/flaechenwerkzeuge.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QSlider>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+template <typename T> T *kind(TFenster *f, const char *name)
+{
+    return f->findChild<T *>(QString::fromLatin1(name));
+}
+
+// The two "In Vorder- oder Hintergrund legen" buttons hold their state down.
+void hintergrundknopf(TFenster *f, const char *name, std::uint8_t &wert)
+{
+    auto *b = kind<QToolButton>(f, name);
+    if (!b)
+        return;
+    b->setCheckable(true);
+    b->setChecked(wert == 1);
+    QObject::connect(b, &QToolButton::toggled, f, [&wert](bool an) { wert = an ? 1 : 0; });
+}
+
+QWidget *zeile(QWidget *eltern, const QString &text, QWidget *feld)
+{
+    auto *w = new QWidget(eltern);
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(new QLabel(text, w));
+    l->addWidget(feld);
+    return w;
+}
+
+} // namespace
+
+void flaechenoptionenerstellen(TFenster *f)
+{
+    hintergrundknopf(f, "SpeedButton62", flaechenhintergrund);
+    hintergrundknopf(f, "SpeedButton72", verlaeufehintergrund);
+
+    if (QWidget *panel = kind<QWidget>(f, "transparenzpanel")) {
+        auto *l = new QHBoxLayout(panel);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto *t = new QSlider(Qt::Horizontal, panel);
+        t->setObjectName(QStringLiteral("TrackBar1"));
+        t->setRange(0, 20);
+        t->setValue(flaechentransparenzstufe);
+        t->setToolTip(QStringLiteral("Transparenz 50%"));
+        l->addWidget(t);
+        QObject::connect(t, &QSlider::valueChanged, f, [](int v) { flaechentransparenzstufe = v; });
+    }
+    if (auto *schraffur = kind<QToolBar>(f, "Schraffurpanel")) {
+        auto *w = new QSpinBox(schraffur);
+        w->setObjectName(QStringLiteral("SpinEdit4"));
+        w->setRange(0, 359);
+        schraffur->addWidget(zeile(schraffur, QStringLiteral("Drehen:"), w));
+        QObject::connect(w, &QSpinBox::textChanged, f, [](const QString &t) { schraffurdrehungtext = t; });
+    }
+    if (auto *textur = kind<QToolBar>(f, "Texturpanel")) {
+        auto *faktor = new QSpinBox(textur);
+        faktor->setObjectName(QStringLiteral("Texturfaktor"));
+        faktor->setRange(1, 250);
+        faktor->setValue(texturskalierung);
+        textur->addWidget(zeile(textur, QStringLiteral("Faktor:"), faktor));
+        QObject::connect(faktor, &QSpinBox::valueChanged, f, [](int v) { texturskalierung = std::uint8_t(v); });
+        auto *liste = new QListWidget(textur);
+        liste->setObjectName(QStringLiteral("texturListBox"));
+        textur->addWidget(liste);
+        QObject::connect(liste, &QListWidget::currentRowChanged, f, [liste](int zeile) {
+            const QListWidgetItem *e = zeile >= 0 ? liste->item(zeile) : nullptr;
+            gewaehltetextur = e ? e->data(Qt::UserRole).toString() : QString();
+            gewaehltetexturbild = gewaehltetextur.isEmpty() ? QImage() : QImage(gewaehltetextur);
+        });
+        refreshtexturen();
+    }
+    if (auto *r = kind<TFSpinEdit>(f, "FSpinEdit23"))
+        QObject::connect(r, &QLineEdit::textChanged, f, [r] {
+            bool ok = false;
+            const double v = QString(r->text()).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+            if (ok)
+                flaechenradiusfeld = v;
+        });
+}
