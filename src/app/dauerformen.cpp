@@ -11,6 +11,7 @@
 #include "render/Tschraffurfehler.h"
 #include "styles/TMarkerpunkte.h"
 #include "styles/TVerlaufinformation.h"
+#include "tools/Tfreihand_form.h"
 
 #include <QDialog>
 #include <QHash>
@@ -95,6 +96,8 @@ void dauerformenerzeugen(QWidget *eltern)
             form = new Tsysdebugger(eltern);
         else if (klasse == QLatin1String("TMarkerpunkte"))
             form = new TMarkerpunkte(eltern);
+        else if (klasse == QLatin1String("Tfreihand_form"))
+            form = new Tfreihand_form(eltern);
         else if (klasse == QLatin1String("TVerlaufinformation"))
             form = new TVerlaufinformation(eltern);
         else if (klasse == QLatin1String("Tschraffurfehler"))

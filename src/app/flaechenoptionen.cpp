@@ -1,13 +1,19 @@
 #include "app/flaechenoptionen.h"
 
 #include "app/farbpalette.h"
+#include "app/dauerformen.h"
 #include "app/fenster.h"
+#include "platform/dialoge.h"
+#include "tools/Tfreihand_form.h"
+#include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "files/einstellungsgruppen.h"
 #include "render/fspin.h"
 #include "tools/flaechenwerkzeuge.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -44,10 +50,30 @@ QWidget *zeile(QWidget *eltern, const QString &text, QWidget *feld)
     return w;
 }
 
+constexpr int kThemaFreihand = 511;
+
 } // namespace
+
+void freihandlinienzeigen(TFenster *f)
+{
+    if (f->hilfeimmenue(kThemaFreihand))
+        return;
+    if (auto *form = qobject_cast<Tfreihand_form *>(dauerform(QStringLiteral("Tfreihand_form"))))
+        zd::formzeigen(*form);
+    // Whichever button closed it: the check box acts at once.
+    bereichsrefresh = 0;
+    f->Figurzeichnen();
+}
 
 void flaechenoptionenerstellen(TFenster *f)
 {
+    Tfreihand_form::hilfezeigen = [f](int thema) { f->hilfezeigen(thema); };
+    if (QMenu *m = f->hauptmenue(QStringLiteral("Optionen1"))) {
+        QAction *a = m->addAction(QStringLiteral("&Freihandlinien..."));
+        a->setObjectName(QStringLiteral("Freihandlinien1"));
+        QObject::connect(a, &QAction::triggered, f, [f] { freihandlinienzeigen(f); });
+    }
+
     hintergrundknopf(f, "SpeedButton62", flaechenhintergrund);
     hintergrundknopf(f, "SpeedButton72", verlaeufehintergrund);
 
