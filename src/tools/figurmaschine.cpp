@@ -14,6 +14,7 @@
 #include "interaction/koordinateneingabe.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/werkzeugstart.h"
+#include "interaction/werkzeugtabelle.h"
 #include "render/boegen.h"
 #include "render/kurven.h"
 #include "render/overlays.h"
@@ -527,6 +528,19 @@ void zurueck()
             sperre(n) = 0;
         d().koordinatenpanelinit();
     }
+}
+
+void zeileeinsetzen(Werkzeugmodul &m, const Phasenhandler (&klicks)[4], const Phasenhandler (&bewegungen)[4],
+                    void (*abbruch)(), void (*loeschen)())
+{
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Phasenhandler k = klicks[i], b = bewegungen[i];
+        m.klick[i] = [k](QObject *s, double x, double y) { k(s, zd::roundToInt(x), zd::roundToInt(y)); };
+        m.bewegen[i] = [b](QObject *s, double x, double y) { b(s, zd::roundToInt(x), zd::roundToInt(y)); };
+    }
+    m.abbruch = abbruch;
+    m.rechtsabbruch = nullptr;
+    m.gummibandloeschen = loeschen;
 }
 
 } // namespace figur

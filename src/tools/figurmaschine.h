@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+class QObject;
+struct Werkzeugmodul;
 namespace zd {
 class Leinwand;
 }
@@ -94,5 +96,10 @@ void klick(const Regeln &r, int n);
 void gummibandloeschen(const Regeln &r);
 // Phase 1, no old position, no cursor clip, and the panel's waits cleared.
 void zurueck();
+
+// Fills an engine's row of the dispatch table with its per-phase handlers.
+using Phasenhandler = void (*)(QObject *sender, std::int32_t X, std::int32_t Y);
+void zeileeinsetzen(Werkzeugmodul &m, const Phasenhandler (&klicks)[4], const Phasenhandler (&bewegungen)[4],
+                    void (*abbruch)(), void (*loeschen)());
 
 } // namespace figur

@@ -518,17 +518,9 @@ const Regeln kRegeln = {klickzahl, vorschau, beschraenken, weiter, erzeugen, tru
 
 void einsetzen(Werkzeugmodul &m)
 {
-    using K = void (*)(QObject *, std::int32_t, std::int32_t);
-    const K klicks[4] = {flaechenklick1, flaechenklick2, flaechenklick3, flaechenklick4};
-    const K bewegungen[4] = {flaechenbewegen1, flaechenbewegen2, flaechenbewegen3, flaechenbewegen4};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const K k = klicks[i], b = bewegungen[i];
-        m.klick[i] = [k](QObject *s, double x, double y) { k(s, zd::roundToInt(x), zd::roundToInt(y)); };
-        m.bewegen[i] = [b](QObject *s, double x, double y) { b(s, zd::roundToInt(x), zd::roundToInt(y)); };
-    }
-    m.abbruch = flaechenabbruch;
-    m.rechtsabbruch = nullptr;
-    m.gummibandloeschen = flaechengummibandloeschen;
+    zeileeinsetzen(m, {flaechenklick1, flaechenklick2, flaechenklick3, flaechenklick4},
+                   {flaechenbewegen1, flaechenbewegen2, flaechenbewegen3, flaechenbewegen4}, flaechenabbruch,
+                   flaechengummibandloeschen);
 }
 
 } // namespace

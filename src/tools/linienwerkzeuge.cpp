@@ -1087,17 +1087,8 @@ namespace {
 
 void einsetzen(Werkzeugmodul &m)
 {
-    using K = void (*)(QObject *, std::int32_t, std::int32_t);
-    const K klicks[4] = {linienklick1, linienklick2, linienklick3, linienklick4};
-    const K bewegungen[4] = {linienbewegen1, linienbewegen2, linienbewegen3, linienbewegen4};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const K k = klicks[i], b = bewegungen[i];
-        m.klick[i] = [k](QObject *s, double x, double y) { k(s, zd::roundToInt(x), zd::roundToInt(y)); };
-        m.bewegen[i] = [b](QObject *s, double x, double y) { b(s, zd::roundToInt(x), zd::roundToInt(y)); };
-    }
-    m.abbruch = linienabbruch;
-    m.rechtsabbruch = nullptr;
-    m.gummibandloeschen = liniengummibandloeschen;
+    zeileeinsetzen(m, {linienklick1, linienklick2, linienklick3, linienklick4},
+                   {linienbewegen1, linienbewegen2, linienbewegen3, linienbewegen4}, linienabbruch, liniengummibandloeschen);
 }
 
 } // namespace
