@@ -7,6 +7,7 @@
 #include "core/werkzeugzustand.h"
 #include "layers/ebenen.h"
 #include "modules/DQUnit.h"
+#include "modules/SWUnit.h"
 #include "platform/dialoge.h"
 #include "render/ansichtzustand.h"
 
@@ -109,7 +110,10 @@ void SpeedButton110Click()
     moduldialogstarten(DQDialog(), &dqmodulaktiv, dqplanteil, dqfolie, true);
 }
 
-void SpeedButton111Click() { nichtverfuegbar("Dateneingabe Stabwerk"); }
+void SpeedButton111Click()
+{
+    moduldialogstarten(SWDialog(), &swmodulaktiv, swplanteil, swfolie, true);
+}
 void SpeedButton112Click() { nichtverfuegbar("Dateneingabe Flächenkennwerte"); }
 void SpeedButton113Click() { nichtverfuegbar("Dateneingabe polygonale Betonquerschnitte"); }
 void SpeedButton114Click() { nichtverfuegbar("Lasteinzugsflächen berechnen"); }
