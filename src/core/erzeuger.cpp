@@ -1,5 +1,6 @@
 #include "core/erzeuger.h"
 
+#include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/textzugriff.h"
@@ -90,26 +91,10 @@ std::int32_t linie3danlegen(const Umrechnung &u, std::int32_t farbe, double x1, 
     return objektanzahl;
 }
 
-void winkelnormalisieren(float &s, float &e)
-{
-    if (s == e) {
-        s = 0;
-        e = 360;
-    }
-    while (s > e)
-        e += 360;
-    while (s >= 360 && e >= 360) {
-        s -= 360;
-        e -= 360;
-    }
-    while (e - s > 360)
-        e -= 360;
-}
-
 tbogendaten *boganlegen(const Umrechnung &u, std::int32_t farbe, double mx, double my,
                         double rx, double ry, float s, float e, float drehung)
 {
-    winkelnormalisieren(s, e);
+    bogenwinkelnormalisieren(s, e);
     geaendert = 1;
     if (rx == 0 || ry == 0)
         return nullptr;
@@ -443,7 +428,7 @@ std::int32_t bemassunganlegen(const Umrechnung &u, std::uint8_t art, std::int32_
                               double x4, double y4, double x5, double y5)
 {
     const bool kote = art == 12 || art == 13;
-    if (x1 == x2 && y1 == y2 && !(kote && x1 != x4))
+    if (!u.direkt && x1 == x2 && y1 == y2 && !(kote && x1 != x4))
         return 0;
     tmessdaten *r = anlegen(bemassungspool, bemassungsslotsuchen(), otBemassung, false);
     geaendert = 1;

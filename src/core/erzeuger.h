@@ -111,7 +111,8 @@ std::int32_t verlaufserzeugen(Zeichnungskoordinaten, std::uint8_t art, std::int3
                               std::int32_t farbe2, std::uint8_t option1, std::uint8_t option2);
 
 // Dimensions and level marks (type 7) with the current dimension settings. Coinciding first
-// points (kinds 12 and 13: x1 = x4) create nothing.
+// points (kinds 12 and 13: x1 = x4) create nothing; the drawing-coordinate form (the readers)
+// takes them, so a dimension a file held survives every save and reopen.
 std::int32_t bemassungerzeugen(std::uint8_t art, std::int32_t farbe, double x1, double y1,
                                double x2, double y2, double x3, double y3, double x4, double y4,
                                double x5, double y5);

@@ -54,19 +54,30 @@ void bogenwinkelnormalisieren(float& s, float& e)
     }
     if (!std::isfinite(s) || !std::isfinite(e))
         return;
-    // Whole turns at once: a corrupt angle of 1e10 degrees must not loop for ever.
+    // Whole turns in one step (fmod is exact): a damaged angle of 1e30 degrees must not loop,
+    // and huge angles are reduced one by one, so their difference keeps its degrees.
     double a = s, b = e;
-    if (a > b)
-        b += std::ceil((a - b) / 360.0) * 360.0;
-    if (a >= 360.0 && b >= 360.0) {
-        const double k = std::floor(std::min(a, b) / 360.0);
-        a -= k * 360.0;
-        b -= k * 360.0;
+    const double roh = b - a;
+    if (std::fabs(a) >= 1e6 || std::fabs(b) >= 1e6) {
+        a = std::fmod(a, 360.0);
+        b = std::fmod(b, 360.0);
     }
-    if (b - a > 360.0)
-        b -= std::ceil((b - a - 360.0) / 360.0) * 360.0;
+    double spanne = b - a;
+    if (roh < 0.0) {
+        spanne = std::fmod(spanne, 360.0);
+        if (spanne < 0.0)
+            spanne += 360.0;
+    } else if (roh > 360.0) {
+        spanne = std::fmod(spanne, 360.0);
+        if (spanne <= 0.0)
+            spanne += 360.0;
+    } else if (spanne < 0.0) {
+        spanne += 360.0;
+    }
+    if (a >= 360.0)
+        a = std::fmod(a, 360.0);
     s = static_cast<float>(a);
-    e = static_cast<float>(b);
+    e = static_cast<float>(a + spanne);
 }
 
 void getlinie(std::int32_t p, double& x1, double& y1, double& x2, double& y2)

@@ -18,7 +18,9 @@
 #include "edit/nachbarzustand.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -60,14 +62,19 @@ void bogenabtasten(std::int32_t p, Bogenweise weise, Erweitern dazu, bool& gefue
         dazu(q.x, q.y);
     };
     punkt(a0);
+    // A span above one turn adds no point beyond that turn, and a huge start angle walks from
+    // its remainder, so the walk always advances and never costs more than one turn.
+    const bool ueberdrehung = double(a1) - a0 > 360.0;
+    const double von = ueberdrehung ? std::fmod(double(a0), 360.0) : a0;
+    const double bis = ueberdrehung ? von + 360.0 : a1;
     const double schritt =
-        weise == Bogenweise::Fest37 ? (double(a1) - a0) / 36.0 : bogenschritt(rx, ry);
+        weise == Bogenweise::Fest37 ? (bis - von) / 36.0 : bogenschritt(rx, ry);
     if (weise != Bogenweise::AngepasstUeber1Grad || std::fabs(double(a1) - a0) > 1) {
-        double a = a0;
+        double a = von;
         do {
             a += schritt;
             punkt(a);
-        } while (a1 - schritt > a);
+        } while (bis - schritt > a);
     }
     punkt(a1);
     if (gefuellt)
@@ -452,7 +459,9 @@ void bereichgenauberechnen()
     markierungsrahmenaktiv = 0;
 }
 
-void gruppenbereichberechnen(std::int32_t position)
+namespace {
+
+void gruppenbereichedurchgang(std::int32_t position, bool verschachtelte)
 {
     vorschauzeitmessung = 0;
     fuellungausgewaehlt = 0;
@@ -463,19 +472,50 @@ void gruppenbereichberechnen(std::int32_t position)
     hilfslinieverlaengert = 0;
     markierungsrahmenaktiv = 1;
     const double alt[4] = {bereichxmin, bereichymin, bereichxmax, bereichymax};
-    bereichstart();
-    std::int32_t tiefe = 0;
-    bool fehler = false;
-    try {
-        for (std::int32_t i = position; i <= objektanzahl; ++i) {
-            if (!lebt(i))
-                continue;
-            const std::uint8_t typ = getobjekttyp(i);
-            if (typ == otGruppenanfang) {
-                ++tiefe;
-            } else if (typ == otGruppenende) {
-                --tiefe;
-            } else if (typ == otLinie || typ == otWandachse || typ == otWandlinie) {
+    // One pass with a stack of the open groups: each object is measured once and its extents
+    // go to the innermost group, which hands its own to the next outer one when it closes, so
+    // nested groups cost no more than flat ones.
+    struct Offen {
+        std::int32_t p;
+        double xmin, ymin, xmax, ymax;
+        bool fehler;
+    };
+    std::vector<Offen> offen;
+    const auto dazu = [](Offen &g, double x0, double y0, double x1, double y1) {
+        g.xmin = std::min(g.xmin, x0);
+        g.ymin = std::min(g.ymin, y0);
+        g.xmax = std::max(g.xmax, x1);
+        g.ymax = std::max(g.ymax, y1);
+    };
+    for (std::int32_t i = position; i <= objektanzahl; ++i) {
+        if (!lebt(i))
+            continue;
+        const std::uint8_t typ = getobjekttyp(i);
+        if (typ == otGruppenanfang) {
+            offen.push_back({i, kStartmin, kStartmin, kStartmax, kStartmax, false});
+            continue;
+        }
+        if (typ == otGruppenende) {
+            if (offen.empty())
+                break;
+            const Offen g = offen.back();
+            offen.pop_back();
+            if (!g.fehler && (verschachtelte || offen.empty())) {
+                tgruppendaten &d = gruppenpool[poolindizes[static_cast<std::size_t>(g.p)]];
+                d.xmin = g.xmin;
+                d.ymin = g.ymin;
+                d.xmax = g.xmax;
+                d.ymax = g.ymax;
+            }
+            if (offen.empty())
+                break;
+            dazu(offen.back(), g.xmin, g.ymin, g.xmax, g.ymax);
+            offen.back().fehler = offen.back().fehler || g.fehler;
+            continue;
+        }
+        bereichstart();
+        try {
+            if (typ == otLinie || typ == otWandachse || typ == otWandlinie) {
                 double x1, y1, x2, y2;
                 getlinie(i, x1, y1, x2, y2);
                 if (typ == otLinie)
@@ -491,18 +531,13 @@ void gruppenbereichberechnen(std::int32_t position)
                      getlinienstil(i) < 0))
                     fuellungausgewaehlt = 1;
             }
-            if (tiefe == 0)
-                break;
+        } catch (const std::exception&) {
+            for (Offen &g : offen)
+                g.fehler = true;
         }
-    } catch (const std::exception&) {
-        fehler = true;
-    }
-    if (!fehler && tiefe == 0 && getobjekttyp(position) == otGruppenanfang) {
-        tgruppendaten& g = gruppenpool[poolindizes[static_cast<std::size_t>(position)]];
-        g.xmin = bereichxmin;
-        g.ymin = bereichymin;
-        g.xmax = bereichxmax;
-        g.ymax = bereichymax;
+        if (offen.empty())
+            break;
+        dazu(offen.back(), bereichxmin, bereichymin, bereichxmax, bereichymax);
     }
     bereichxmin = alt[0];
     bereichymin = alt[1];
@@ -510,6 +545,12 @@ void gruppenbereichberechnen(std::int32_t position)
     bereichymax = alt[3];
     markierungsrahmenaktiv = 0;
 }
+
+} // namespace
+
+void gruppenbereichberechnen(std::int32_t position) { gruppenbereichedurchgang(position, false); }
+
+void gruppenbereicheberechnen(std::int32_t position) { gruppenbereichedurchgang(position, true); }
 
 void einzelbereichberechnen()
 {

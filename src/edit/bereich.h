@@ -12,6 +12,8 @@ void bereichberechnen();
 void bereichgenauberechnen();
 // The extents of the live members of the group opened at position, into its record.
 void gruppenbereichberechnen(std::int32_t position);
+// The same for that group and every group nested in it, in one pass (the readers).
+void gruppenbereicheberechnen(std::int32_t position);
 // The extents of the picked object from its grip points.
 void einzelbereichberechnen();
 

@@ -36,6 +36,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -124,6 +125,7 @@ public:
     std::uint8_t zweifarbig = 0;
     bool endeerreicht = false;
     std::uint8_t blockplanteil = 1, blockfolie = 1;
+    QSet<QString> schraffurnamenbekannt;
     // The dimension values as the unit block left them; given back at the end.
     struct {
         std::uint8_t ende, textpos, darst, bstift;
@@ -551,6 +553,8 @@ void Leser::bogen(bool flaeche)
     else if (v > 3 || plan)
         f.transparenz = l.uint8();
     pruefecloser();
+    if (!std::isfinite(s) || !std::isfinite(e) || !std::isfinite(d))
+        schaden = true;
     if (!A || schaden || !l.ok())
         return;
     const std::int32_t rand = (!flaeche || zweifarbig) ? zweitfarbe : f.randfarbe;
@@ -1310,8 +1314,10 @@ bool Leser::satz(std::uint8_t t)
             schraffurbezeichnungbereinigen(n);
             if (!n.contains(QStringLiteral("()")))
                 n += QStringLiteral("()") + schraffurnamenzusatz;
-            if (!bildschraffurnamen.contains(n))
+            if (!schraffurnamenbekannt.contains(n)) {
+                schraffurnamenbekannt.insert(n);
                 bildschraffurnamen << n;
+            }
             hatchlisteneu = true;
         }
         if (g == 0 || g >= 32000) {
@@ -1560,8 +1566,9 @@ bool Leser::satz(std::uint8_t t)
         const std::int32_t p = gruppenendeerzeugen();
         nachobjekt(p);
         if (!gruppenanfaenge.empty()) {
-            if (gruppenanfaenge.back() > 0)
-                gruppenbereichberechnen(gruppenanfaenge.back());
+            // The outermost group measures all nested ones in one pass.
+            if (gruppenanfaenge.size() == 1 && gruppenanfaenge.back() > 0)
+                gruppenbereicheberechnen(gruppenanfaenge.back());
             gruppenanfaenge.pop_back();
         }
         return true;
@@ -1619,6 +1626,9 @@ Vorpruefung Leser::lesen()
     if (kennung < 0)
         return e;
     e.kennungok = true;
+    if (A)
+        for (const QString &n : std::as_const(bildschraffurnamen))
+            schraffurnamenbekannt.insert(n);
     if (A && einfuegen) {
         planteilversatz = 0;
         while (planteilversatz < kMaxPlanteile && !planteilnamen[planteilversatz + 1].isEmpty())
@@ -1800,8 +1810,8 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
                 seterzeugungsschritt(p, aktuellerundoschritt);
                 setloeschschritt(p, 0);
             }
-            if (leser.gruppenanfaenge.back() > 0)
-                gruppenbereichberechnen(leser.gruppenanfaenge.back());
+            if (leser.gruppenanfaenge.size() == 1 && leser.gruppenanfaenge.back() > 0)
+                gruppenbereicheberechnen(leser.gruppenanfaenge.back());
             leser.gruppenanfaenge.pop_back();
         }
     }
@@ -1860,19 +1870,17 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
     // Hatch names that no object carries leave the list; missing hatch files are reported.
     QStringList fehlend;
     QStringList bleiben;
-    for (const QString &n : bildschraffurnamen) {
-        if (n.isEmpty())
-            continue;
-        bool benutzt = false;
-        for (std::int32_t p = 1; p <= objektanzahl && !benutzt; ++p) {
+    QSet<QString> benutzt;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+        const std::uint8_t typ = getobjekttyp(p);
+        if (typ == otBogen || typ == otPolygon || typ == otSpline || typ == otBezier) {
             QString s;
-            const std::uint8_t typ = getobjekttyp(p);
-            if (typ == otBogen || typ == otPolygon || typ == otSpline || typ == otBezier) {
-                getschraffur(p, s);
-                benutzt = s == n;
-            }
+            getschraffur(p, s);
+            benutzt.insert(s);
         }
-        if (!benutzt)
+    }
+    for (const QString &n : bildschraffurnamen) {
+        if (n.isEmpty() || !benutzt.contains(n))
             continue;
         QString name = n;
         if (!QFile::exists(zdz::schraffurdateiname(name))) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/geometrie.h"
+#include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
@@ -229,6 +230,9 @@ void bogenzeichnen(Leinwand &c, std::int16_t stift, double cx, double cy, double
                    std::uint8_t transparenz)
 {
     mittelpunktmarke(c, cx, cy, farbe);
+    // More than one turn (a damaged file) is drawn as its normalised arc, never turn by turn.
+    if (double(ende) - start > 360.0 || std::fabs(start) >= 1e6)
+        bogenwinkelnormalisieren(start, ende);
     int w = 1;
     if (abbruchflag == 1) {
         stil = 1;

@@ -65,6 +65,10 @@ TEST_F(Geometriezugriff, SetbogenStoresAbsoluteRadiiAndNormalisedAngles)
         {1, 1, -30, -10, -30, -10},
         {1, 1, 10, 731, 10, 11},
         {1, 1, 1e10f, 0, 280, 360}, // a corrupt angle is brought back in whole turns
+        {1, 1, 1e30f, 10, 120, 370}, // ... in one step, keeping the degrees of the other end
+        {1, 1, -1e30f, 0, -120, 0},
+        {1, 1, 0, 1e9f, 0, 280},
+        {1, 1, 5, 5 + 3600, 5, 365}, // whole turns apart: one full turn
     };
     const std::int32_t p = neu(2);
     for (const Fall& f : faelle) {

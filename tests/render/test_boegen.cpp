@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 
+#include "core/geometriezugriff.h"
 #include "core/objektliste.h"
 #include "render/boegen.h"
 #include "render/flaechen.h"
@@ -167,4 +168,19 @@ TEST_F(Boegen, SymbolPatternWalkStops)
     const QRect b = belegt(*d);
     EXPECT_NEAR(b.left(), 50, 2);
     EXPECT_NEAR(b.right(), 150, 2);
+}
+
+TEST_F(Boegen, AnArcOfMoreThanATurnDrawsItsNormalisedArcAtOnce)
+{
+    // A damaged file's 0..1e12 degrees: drawn as the arc it normalises to, not turn by turn.
+    float s = 0, e = 1e12f;
+    bogenwinkelnormalisieren(s, e);
+    for (std::int16_t stil : {std::int16_t{1}, std::int16_t{-1}}) {
+        auto weit = std::make_unique<Leinwand>(QSize(200, 200));
+        auto normal = std::make_unique<Leinwand>(QSize(200, 200));
+        bogen(*weit, 1, 50, 0, 1e12f, stil);
+        bogen(*normal, 1, 50, s, e, stil);
+        EXPECT_EQ(weit->bild(), normal->bild()) << stil;
+        EXPECT_FALSE(belegt(*weit).isEmpty()) << stil;
+    }
 }

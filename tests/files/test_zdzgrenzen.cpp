@@ -1,0 +1,170 @@
+// Drawing files at the edge of what the reader takes: angles out of every range, dimensions that
+// collapse on the sheet shift, deep group nesting and long hatch lists. Every file opens in time
+// proportional to its size, and what was read comes back unchanged after a save and reopen.
+#include "zdztest.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace zdztest;
+
+namespace {
+
+class Zdzgrenzen : public ::testing::Test {
+protected:
+    void SetUp() override { leer(); }
+    zd::TestDialoge dialoge;
+};
+
+int anzahl(std::uint8_t typ)
+{
+    int n = 0;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        n += getobjekttyp(p) == typ && objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt);
+    return n;
+}
+
+QByteArray fixture(const char *name)
+{
+    QFile f(zdtest::fixturePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+// Saves what is in memory, reads it back into an empty drawing and compares.
+void rundlaufgleich(const char *was)
+{
+    const QStringList vorher = objekte();
+    const QByteArray datei = zeichnungsdateibytes(QStringLiteral("r.zdz"));
+    leer();
+    ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("r.zdz"))) << was;
+    EXPECT_EQ(sv(objekte()), sv(vorher)) << was;
+}
+
+void stempeln(std::int32_t p)
+{
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    setloeschschritt(p, 0);
+}
+
+TEST_F(Zdzgrenzen, ArcAnglesOutOfEveryRangeNeitherHangNorSurviveAsNonNumbers)
+{
+    struct Fall {
+        const char *datei;
+        int boegen; // the two lines around the arc always stay
+    };
+    const Fall faelle[] = {
+        {"bogen_unendlich.zdz", 0}, // a start angle of +inf is a damaged record
+        {"bogen_riesig.zdz", 1},    // 1e30 degrees is brought back in whole turns
+    };
+    for (const Fall &f : faelle) {
+        leer();
+        ASSERT_TRUE(zeichnungsdateilesen(fixture(f.datei), QStringLiteral("a.zdz"))) << f.datei;
+        EXPECT_EQ(anzahl(otLinie), 2) << f.datei;
+        EXPECT_EQ(anzahl(otBogen), f.boegen) << f.datei;
+        rundlaufgleich(f.datei);
+    }
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
+
+    // The creators reduce huge angles in one step as well.
+    leer();
+    const std::int32_t p = bogenvollerzeugen(inzeichnung, 1, 0, 0, 0, 5, 5, -1e30f, 1e30f, 0, 0, 0,
+                                             0, 0, QString(), 0, 0, 0);
+    ASSERT_GT(p, 0);
+    const tbogendaten &r = bogenpool[poolindizes[static_cast<std::size_t>(p)]];
+    EXPECT_TRUE(std::fabs(r.startwinkel) < 360 && r.endwinkel - r.startwinkel <= 360)
+        << r.startwinkel << ".." << r.endwinkel;
+}
+
+TEST_F(Zdzgrenzen, AnArcOfAMillionTurnsInAGroupOpensAsFastAsAFullCircle)
+{
+    QElapsedTimer t;
+    t.start();
+    ASSERT_TRUE(zeichnungsdateilesen(fixture("gruppenbogen_weit.zdz"), QStringLiteral("a.zdz")));
+    EXPECT_LT(t.elapsed(), 3000);
+    // The group's extents are those of the whole circle (centre 50, 50, radius 20).
+    std::int32_t g = 0;
+    for (std::int32_t p = 1; p <= objektanzahl && !g; ++p)
+        if (getobjekttyp(p) == otGruppenanfang)
+            g = p;
+    ASSERT_GT(g, 0);
+    const tgruppendaten &r = gruppenpool[poolindizes[static_cast<std::size_t>(g)]];
+    EXPECT_NEAR(r.xmin, 30, 0.5);
+    EXPECT_NEAR(r.xmax, 70, 0.5);
+    EXPECT_NEAR(r.ymin, 30, 0.5);
+    EXPECT_NEAR(r.ymax, 70, 0.5);
+}
+
+TEST_F(Zdzgrenzen, ADimensionCollapsedByTheSheetShiftSurvivesSaveAndReopen)
+{
+    // An old-format file: its objects are shifted onto the sheet after reading, and the two
+    // first points, 1e-30 apart, become one.
+    ASSERT_TRUE(zeichnungsdateilesen(fixture("bemassung_blattverschiebung.zei"), QStringLiteral("a.zei")));
+    ASSERT_EQ(anzahl(otBemassung), 1);
+    const tmessdaten &r = bemassungspool[poolindizes[static_cast<std::size_t>(objektanzahl)]];
+    ASSERT_EQ(r.x1, r.x2) << "the fixture no longer collapses the points";
+    rundlaufgleich("collapsed dimension");
+    EXPECT_EQ(anzahl(otBemassung), 1);
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
+}
+
+TEST_F(Zdzgrenzen, DeepGroupNestingReadsInLinearTime)
+{
+    constexpr int tiefe = 60000;
+    bereichxmin = 0;
+    bereichymin = 0;
+    bereichxmax = 10;
+    bereichymax = 10;
+    gruppenname = QStringLiteral("g");
+    for (int i = 0; i < tiefe; ++i)
+        stempeln(gruppenanfangerzeugen());
+    stempeln(linieerzeugen(inzeichnung, 1, 2, -3, 4, 5, 6, 0));
+    for (int i = 0; i < tiefe; ++i)
+        stempeln(gruppenendeerzeugen());
+    const QByteArray datei = zeichnungsdateibytes(QStringLiteral("t.zdz"));
+    leer();
+    QElapsedTimer t;
+    t.start();
+    ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("t.zdz")));
+    EXPECT_LT(t.elapsed(), 3000);
+    ASSERT_EQ(anzahl(otGruppenanfang), tiefe);
+    // Every level has the extents of the one line inside.
+    for (std::int32_t p : {std::int32_t{1}, std::int32_t{tiefe / 2}, std::int32_t{tiefe}}) {
+        ASSERT_EQ(getobjekttyp(p), otGruppenanfang);
+        const tgruppendaten &g = gruppenpool[poolindizes[static_cast<std::size_t>(p)]];
+        EXPECT_EQ(g.xmin, -3) << p;
+        EXPECT_EQ(g.ymin, 4) << p;
+        EXPECT_EQ(g.xmax, 5) << p;
+        EXPECT_EQ(g.ymax, 6) << p;
+    }
+}
+
+TEST_F(Zdzgrenzen, ManyHatchNamesReadInLinearTime)
+{
+    constexpr int n = 40000;
+    schraffurnamenzusatz = QStringLiteral("0042");
+    QStringList namen;
+    for (int i = 0; i < n; ++i) {
+        const QString name = QStringLiteral("h%1()0042").arg(i);
+        namen << name;
+        // Every second name is used by an arc; the others leave the list on reading.
+        if (i % 2 == 0)
+            stempeln(bogenvollerzeugen(inzeichnung, 1, 0, i, 0, 5, 5, 0, 90, 0, 0, 0, 0, 0, name,
+                                       0, 0, 0));
+    }
+    bildschraffurnamen = namen;
+    const QByteArray datei = zeichnungsdateibytes(QStringLiteral("t.zdz"));
+    leer();
+    zd::TestDialoge stumm;
+    QElapsedTimer t;
+    t.start();
+    ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("t.zdz")));
+    EXPECT_LT(t.elapsed(), 3000);
+    ASSERT_EQ(bildschraffurnamen.size(), n / 2);
+    EXPECT_EQ(bildschraffurnamen.front(), QStringLiteral("h0()0042"));
+    EXPECT_EQ(bildschraffurnamen.back(), QStringLiteral("h%1()0042").arg(n - 2));
+}
+
+} // namespace
