@@ -7,6 +7,7 @@
 #include "core/werkzeugzustand.h"
 #include "layers/ebenen.h"
 #include "modules/DQUnit.h"
+#include "modules/FKUnit.h"
 #include "modules/SWUnit.h"
 #include "platform/dialoge.h"
 #include "render/ansichtzustand.h"
@@ -114,7 +115,10 @@ void SpeedButton111Click()
 {
     moduldialogstarten(SWDialog(), &swmodulaktiv, swplanteil, swfolie, true);
 }
-void SpeedButton112Click() { nichtverfuegbar("Dateneingabe Flächenkennwerte"); }
+void SpeedButton112Click()
+{
+    moduldialogstarten(FKDialog(), &fkmodulaktiv, fkplanteil, fkfolie, false);
+}
 void SpeedButton113Click() { nichtverfuegbar("Dateneingabe polygonale Betonquerschnitte"); }
 void SpeedButton114Click() { nichtverfuegbar("Lasteinzugsflächen berechnen"); }
 void SpeedButton115Click() { nichtverfuegbar("Import von Brettschichtholzbindern"); }
