@@ -5,6 +5,8 @@
 
 #include "app/Tsysdebugger.h"
 
+#include "annotation/TfTextEditor.h"
+
 #include "layers/TProjektdaten.h"
 #include "render/TDateneingabe.h"
 #include "render/TEingabefenster.h"
@@ -92,6 +94,8 @@ void dauerformenerzeugen(QWidget *eltern)
             setEingabefenster(static_cast<TEingabefenster *>(form = new TEingabefenster(eltern)));
         else if (klasse == QLatin1String("TDateneingabe"))
             setDateneingabe(static_cast<TDateneingabe *>(form = new TDateneingabe(eltern)));
+        else if (klasse == QLatin1String("TfTextEditor"))
+            setTextEditor(static_cast<TfTextEditor *>(form = new TfTextEditor(eltern)));
         else if (klasse == QLatin1String("Tsysdebugger"))
             form = new Tsysdebugger(eltern);
         else if (klasse == QLatin1String("TMarkerpunkte"))

@@ -1,6 +1,7 @@
 #include "app/fenster.h"
 #include "app/knopfbilder.h"
 #include "app/flaechenoptionen.h"
+#include "app/textanbindung.h"
 #include "app/infoformenanbindung.h"
 #include "app/pfeilpalette.h"
 #include "app/weiterebefehle.h"
@@ -114,6 +115,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     panelmoduserstellen(this);
     pfeilpaletteerstellen(this);
     weiterebefehleerstellen(this);
+    textanbindungerstellen(this);
     mehrfachliniendialogerstellen(this);
     infoformenerstellen(this);
     testmenueerstellen(this);
