@@ -184,7 +184,11 @@ void TTextEigenschaften::stilgeklickt(int i, QCheckBox *b)
 void TTextEigenschaften::anwenden()
 {
     const QString font = Fontlist->currentText();
-    comboeingabepruefen(Texthoehe, 0.5, 100);
+    {
+        // the check writes the text back; that is no change by the user
+        const QSignalBlocker sperre(Texthoehe);
+        comboeingabepruefen(Texthoehe, 0.5, 100);
+    }
     double hoehe = 0;
     if (!zd::textzudouble(Texthoehe->currentText(), zd::systemdezimaltrennzeichen(), hoehe))
         zd::textzudouble(Texthoehe->currentText(), QLatin1Char('.'), hoehe);

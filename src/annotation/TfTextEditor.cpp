@@ -281,6 +281,9 @@ TfTextEditor::TfTextEditor(QWidget *parent) : QDialog(parent)
     auto *unten = new QHBoxLayout;
     RadioButton1 = radio(this, "RadioButton1", "Normaler Text");
     RadioButton2 = radio(this, "RadioButton2", "Platzhalter");
+    auto *textart = new QButtonGroup(this);
+    textart->addButton(RadioButton1);
+    textart->addButton(RadioButton2);
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox2 = new QComboBox(this);
@@ -523,8 +526,9 @@ void TfTextEditor::FormShow()
     // 9. a new text starts as normal text; a stored variable name reopens as placeholder
     const QString erste = m_zeilen.value(0);
     {
-        const QSignalBlocker sperre(RadioButton1);
+        const QSignalBlocker sperre1(RadioButton1), sperre2(RadioButton2);
         RadioButton1->setChecked(true);
+        RadioButton2->setChecked(false);
     }
     ComboBox1->setEnabled(false);
     ComboBox1->setVisible(false);

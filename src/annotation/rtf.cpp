@@ -91,7 +91,8 @@ QByteArray schreiben(const QTextDocument &doc)
                 koerper += "\\dn6";
             if (f.hasProperty(QTextFormat::ForegroundBrush))
                 koerper += "\\cf" + QByteArray::number(farbindex(farben, f.foreground().color()));
-            if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+            if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush
+                && f.background().color() != QColor(Qt::white))
                 koerper += "\\highlight" + QByteArray::number(farbindex(farben, f.background().color()));
             koerper += ' ' + textkodieren(fr.text()) + '}';
         }
@@ -129,7 +130,7 @@ struct Leser {
     std::vector<Zustand> stapel;
     Zustand z;
     std::vector<QString> fonts;
-    std::vector<QColor> farben{QColor()};
+    std::vector<QColor> farben;
     QColor fr;
     bool farbegesetzt = false;
     // the destination being read: 0 text, 1 font table, 2 colour table, 3 skipped

@@ -599,8 +599,8 @@ void textabbruch()
     eingabeschritt1 = 1;
     eingabeschritt2 = eingabeschritt3 = 0;
     altepositionx = altepositiony = -1;
-    if (pfeilaktiviert == 1)
-        pfeilaktiv();
+    // No switch to the arrow tool here: the tool start runs this abort too, so the text tool
+    // would end the moment it is chosen.
 }
 
 void textclr()

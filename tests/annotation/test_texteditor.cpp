@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "annotation/TfTextEditor.h"
+#include "annotation/rtf.h"
+#include "annotation/textformat.h"
+#include "annotation/textzeilen.h"
+#include "core/textzugriff.h"
+#include "edit/nachbarzustand.h"
+#include "files/einstellungsgruppen.h"
+#include "platform/farbe.h"
+#include "platform/testdialoge.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+struct Editor : ::testing::Test {
+    QTemporaryDir ordner;
+    zd::TestDialoge dialoge;
+    TfTextEditor e;
+    QString (*althook)(int, int) = nullptr;
+
+    void SetUp() override
+    {
+        althook = projektdatenhook;
+        // rows 0..46 reopen as placeholders, the later ones (coordinates) do not
+        projektdatenhook = [](int zeile, int spalte) -> QString {
+            if (zeile == 0)
+                return spalte == 0 ? QStringLiteral("$ProjName") : QStringLiteral("Projektname");
+            if (zeile == 50)
+                return spalte == 0 ? QStringLiteral("$XKoor") : QStringLiteral("X-Koordinate");
+            return spalte == 0 ? QStringLiteral("$V%1").arg(zeile) : QStringLiteral("Wert %1").arg(zeile);
+        };
+        textausrichtung = 4;
+        textverlaufsart = 0;
+        text3drichtung = 0;
+        textfarbe = 0;
+    }
+    void TearDown() override
+    {
+        projektdatenhook = althook;
+        EXPECT_EQ(dialoge.offen(), 0);
+    }
+    void laden(const QStringList &zeilen, const QStringList &stile)
+    {
+        e.clear();
+        for (int i = 0; i < zeilen.size(); ++i) {
+            e.SetLine(i, zeilen[i]);
+            e.SetStyle(i, stile.value(i));
+        }
+    }
+    QString datei(const QString &name, const QByteArray &inhalt)
+    {
+        const QString p = ordner.filePath(name);
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(inhalt);
+        return p;
+    }
+};
+
+TEST_F(Editor, StyledLinesSurviveTheFieldAndAFileOfTheirOwn)
+{
+    // plain, bold, raised, lowered, background, italic + underline + strikeout
+    const QStringList zeilen{QStringLiteral("a b c d e f"), QStringLiteral("zweite")};
+    const QStringList stile{QStringLiteral("00101W0w0GEx").left(11), QStringLiteral("000000")};
+    laden(zeilen, stile);
+    dialoge.form([](QDialog &d) { static_cast<TfTextEditor &>(d).BitBtn1->click(); });
+    ASSERT_EQ(zd::formzeigen(e), QDialog::Accepted);
+    EXPECT_EQ(e.LineCount(), 2);
+    EXPECT_EQ(e.Line(0), zeilen[0]);
+    EXPECT_EQ(e.Style(0), stile[0]);
+
+    // written as rich text and read back, the formatting is the same
+    QTextDocument doc;
+    textformat::indokument(doc, zeilen, stile, QColor(0, 0, 0));
+    QTextDocument zurueck;
+    ASSERT_TRUE(rtf::lesen(rtf::schreiben(doc), zurueck));
+    QStringList z, s;
+    textformat::ausdokument(zurueck, z, s);
+    EXPECT_EQ(z, zeilen);
+    EXPECT_EQ(s, stile);
+}
+
+TEST_F(Editor, BackgroundOnSilverTextIsShownRedAndStillStoresItsBit)
+{
+    QTextDocument doc;
+    textformat::indokument(doc, {QStringLiteral("ab")}, {QStringLiteral("G0")}, textformat::kSilber);
+    const QTextCharFormat f = doc.begin().begin().fragment().charFormat();
+    EXPECT_EQ(f.background().color(), textformat::kRot);
+    QStringList z, s;
+    textformat::ausdokument(doc, z, s);
+    EXPECT_EQ(s.value(0), QStringLiteral("G0"));
+}
+
+TEST_F(Editor, AHandMadeRichTextFileLoadsWithItsFormattingAndWithoutTabs)
+{
+    const QString p = datei(QStringLiteral("hand.RTF"),
+                            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl ;\\red192\\green192\\blue192;}\r\n"
+                            "{\\*\\generator Hand;}\\pard\\qc Norm{\\b fett}\\tab{\\i\\ul ku}\\par\r\n"
+                            "{\\super h}{\\sub t}{\\highlight1 g}\\'e4\\u8364?\\par\r\n}");
+    EXPECT_TRUE(e.LoadFromFile(p));
+    QStringList z, s;
+    textformat::ausdokument(*e.RichEdit1->document(), z, s);
+    ASSERT_EQ(z.size(), 3);
+    EXPECT_EQ(z[0], QStringLiteral("Normfettku"));
+    EXPECT_EQ(s[0], QStringLiteral("0000111166"));
+    EXPECT_EQ(z[1], QString::fromUtf8("htgä€"));
+    EXPECT_EQ(s[1], QStringLiteral("WwG00"));
+    EXPECT_TRUE(e.RichEdit1->document()->begin().blockFormat().alignment() & Qt::AlignHCenter);
+    // not rich text: the document stays as it was
+    QTextDocument d;
+    d.setPlainText(QStringLiteral("bleibt"));
+    EXPECT_FALSE(rtf::lesen("kein rtf", d));
+    EXPECT_EQ(d.toPlainText(), QStringLiteral("bleibt"));
+}
+
+TEST_F(Editor, AFileOfMoreThan255LinesIsCutWithAMessage)
+{
+    QByteArray t;
+    for (int i = 1; i <= 300; ++i)
+        t += "Zeile " + QByteArray::number(i) + "\r\n";
+    const QString p = datei(QStringLiteral("lang.txt"), t);
+    dialoge.knopf(zd::Knopf::Ok);
+    e.LoadFromFile(p);
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_EQ(dialoge.meldungen()[0], QString::fromUtf8("Achtung: Es werden nur bis zu 255 Zeilen unterstützt."));
+    const QTextDocument *doc = e.RichEdit1->document();
+    EXPECT_EQ(doc->blockCount(), 255);
+    EXPECT_EQ(doc->lastBlock().text(), QStringLiteral("Zeile 255"));
+
+    // typing a line 256 removes it at once
+    QTextCursor c(e.RichEdit1->document());
+    c.movePosition(QTextCursor::End);
+    e.RichEdit1->setTextCursor(c);
+    e.RichEdit1->textCursor().insertText(QStringLiteral("\nZeile 256"));
+    EXPECT_EQ(doc->blockCount(), 255);
+    EXPECT_EQ(e.windowTitle(), QStringLiteral("255"));
+}
+
+TEST_F(Editor, PlaceholdersReopenOnlyForTheFirst47Variables)
+{
+    struct Fall {
+        QString zeile;
+        bool platzhalter;
+    };
+    for (const Fall &c : {Fall{QStringLiteral("$ProjName"), true}, Fall{QStringLiteral("$XKoor"), false}}) {
+        laden({c.zeile}, {QString(c.zeile.size(), QLatin1Char('0'))});
+        dialoge.form([c](QDialog &d) {
+            auto &e = static_cast<TfTextEditor &>(d);
+            EXPECT_EQ(e.RadioButton2->isChecked(), c.platzhalter) << c.zeile.toStdString();
+            if (c.platzhalter) {
+                EXPECT_EQ(e.ComboBox1->currentIndex(), 0);
+                EXPECT_EQ(e.RichEdit1->toPlainText(), QStringLiteral("$Projektname$"));
+                EXPECT_TRUE(e.RichEdit1->isReadOnly());
+            }
+            e.BitBtn1->click();
+        });
+        zd::formzeigen(e);
+        EXPECT_EQ(e.Line(0), c.zeile);
+    }
+}
+
+TEST_F(Editor, GradientAnd3DChoicesDecodeAndEncodeTheirCodes)
+{
+    textverlaufsart = 102;
+    laden({QStringLiteral("x")}, {QStringLiteral("0")});
+    dialoge.form([](QDialog &d) {
+        auto &e = static_cast<TfTextEditor &>(d);
+        EXPECT_TRUE(e.RadioButton17->isChecked());
+        EXPECT_TRUE(e.RadioButton14->isChecked());
+        e.BitBtn1->click();
+    });
+    zd::formzeigen(e);
+    EXPECT_EQ(textverlaufsart, 102);
+
+    // a 3D direction, then "Horizontal": the 3D choice goes back to "ohne"
+    textverlaufsart = 0;
+    text3drichtung = 3;
+    dialoge.form([](QDialog &d) {
+        auto &e = static_cast<TfTextEditor &>(d);
+        EXPECT_TRUE(e.RadioButton6->isChecked());
+        EXPECT_FALSE(e.RadioButton13->isEnabled());
+        e.RadioButton7->click();
+        e.RadioButton13->click();
+        EXPECT_TRUE(e.RadioButton7->isChecked());
+        e.BitBtn1->click();
+    });
+    zd::formzeigen(e);
+    EXPECT_EQ(text3drichtung, 0);
+    EXPECT_EQ(textverlaufsart, 1);
+}
+
+} // namespace
