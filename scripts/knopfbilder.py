@@ -542,6 +542,20 @@ bild_("ToolButton50", zeiger(3, 3), text(17, 18, "?", 14))
 bild_("ToolButton83", *[R(3 + 6.5 * i, 4 + 6 * j, 5, 4.5, "k") for i in range(3) for j in range(3)], R(9.5, 10, 5, 4.5, "a", "h"))
 bild_("SpeedButton95", R(3, 3, 18, 18, "a", d=True), R(8, 12, 8, 7, "k", "w"), B(12, 12, 2.5, 0, 180, "k"))
 
+# Layer row: a stack of layers; the sub-layer buttons show the pictures of the layer buttons.
+def ebene(y, c="k", f="w", d=False):
+    return P([(3, y + 4), (12, y), (21, y + 4), (12, y + 8)], c, f, zu=True, d=d)
+
+
+bild_("SpeedButton74", ebene(12, "g", None), ebene(8, "g", None), ebene(4, "a", "h"))
+bild_("SpeedButton75", ebene(12, "a", "h"), ebene(8, "a", "h"), ebene(4, "a", "h"))
+bild_("SpeedButton76", ebene(12, "a", "h"), ebene(8, "g", None), ebene(4, "a", "h"))
+bild_("SpeedButton46", ebene(8), R(1.5, 5.5, 21, 14, "a", d=True))
+bild_("SpeedButton47", ebene(10), pfeil(12, 9, 12, 2, "a"))
+bild_("SpeedButton48", ebene(10), kreuz(12, 6, 3.5, "a"))
+for ebenenknopf, folienknopf in (("74", "77"), ("75", "78"), ("76", "79"), ("46", "49"), ("47", "50"), ("48", "51")):
+    BILDER["SpeedButton" + folienknopf] = BILDER["SpeedButton" + ebenenknopf]
+
 # The variant buttons show the picture their item gives the family button.
 VARIANTEN = {
     "RadioGroup12": ("ToolButton119", [0, 21, 28]), "RadioGroup3": ("ToolButton48", [13, 22, 23]),
@@ -571,6 +585,7 @@ SCHALTER = {
     "ToolButton12", "ToolButton15", "ToolButton16", "ToolButton178", "ToolButton152", "ToolButton209",
     "ToolButton19", "ToolButton84", "ToolButton34", "ToolButton73", "ToolButton143",
     "SpeedButton62", "SpeedButton72", "SpeedButton31", "ToolButton50", "ToolButton83", "SpeedButton95",
+    "SpeedButton74", "SpeedButton75", "SpeedButton76", "SpeedButton77", "SpeedButton78", "SpeedButton79",
 }
 
 

@@ -1,4 +1,5 @@
 #include "app/fenster.h"
+#include "app/ebenenbefehle.h"
 #include "app/knopfbilder.h"
 #include "app/flaechenoptionen.h"
 #include "app/textanbindung.h"
@@ -107,6 +108,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     hauptbefehleerstellen();
     dateimenueerstellen();
     auswahlleistenerstellen(this);
+    ebenenbefehleerstellen(this);
     palettenoptionenerstellen(this);
     variantenwahlerstellen(this);
     palettenwahlerstellen(this);

@@ -7,6 +7,7 @@ class QWidget;
 
 struct Hauptbefehlsdienste {
     std::function<void()> ebenebearbeiten;        // edit the active layer
+    std::function<void()> unterebenebearbeiten;   // edit the active sub-layer
     std::function<void()> projektoptionen;        // the drawing options with the drawing scale
     std::function<void()> sichtbareebenen;        // the visible-layers dialog
     std::function<void()> sichtbareunterebenen;   // the visible-sub-layers dialog

@@ -116,16 +116,33 @@ TEST_F(Ebenenoperationen, LetzteEbeneLoeschenAktiviertDieVorige)
 
 TEST_F(Ebenenoperationen, EinzigeEbeneLoeschenBehaeltEbeneEins)
 {
-    linie(1, 1, 10);
+    // The only layer, under a name and scale of its own, deleted as the analysis modules do
+    // (no question): the drawing keeps an empty layer 1 under the standard name.
+    planteilnamen[1] = QStringLiteral("Einzige");
+    foliennamen[1][1] = QStringLiteral("Einzige/1");
+    folieanlegen(1, QStringLiteral("Einzige/2"));
     planteilmassstaebe[1] = 25;
+    planteilgeschuetzt[1] = 1;
+    aktivesplanteil = 1;
+    aktivefolie = 2;
+    planteilauswahlaktualisieren();
+    linie(1, 1, 10);
+    linie(1, 2, 20);
+    ASSERT_EQ(planteilanzahl(), 1);
+    geaendert = 0;
     AktuellenPlanteillschen1Click(false);
+    EXPECT_TRUE(fragen.isEmpty());
+    EXPECT_EQ(planteilanzahl(), 1);
     EXPECT_EQ(aktivesplanteil, 1);
     EXPECT_EQ(aktivefolie, 1);
-    EXPECT_EQ(planteilnamen[1], QStringLiteral("Ebene 1"));
-    EXPECT_EQ(foliennamen[1][1], QStringLiteral("Unterebene 1"));
+    EXPECT_EQ(planteilnamen[1], planteilprefix + QLatin1Char('1'));
+    EXPECT_EQ(foliennamen[1][1], folienprefix + QLatin1Char('1'));
+    EXPECT_TRUE(foliennamen[1][2].isEmpty());
     EXPECT_EQ(planteilmassstaebe[1], 0);
+    EXPECT_EQ(planteilgeschuetzt[1], 0);
     EXPECT_TRUE(linien().isEmpty());
-    EXPECT_EQ(planteilauswahl.eintraege, QStringList{QStringLiteral("Ebene 1")});
+    EXPECT_EQ(geaendert, 1);
+    EXPECT_EQ(planteilauswahl.eintraege, QStringList{planteilprefix + QLatin1Char('1')});
 }
 
 TEST_F(Ebenenoperationen, NeinLaesstAllesStehen)

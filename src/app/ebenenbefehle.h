@@ -1,0 +1,8 @@
+#pragma once
+// The layer and sub-layer commands of the main window: the "Ebenen" and "Unterebenen" menus,
+// the speed buttons of the layer row, the view commands on layers, and the services the layer
+// operations call back into the window (ebenenbefehlsanzeige, the enabled states).
+
+class TFenster;
+
+void ebenenbefehleerstellen(TFenster *f);

@@ -1,0 +1,188 @@
+// The layer commands in the real main window: what the layer operations call back into the
+// window is installed by the window itself, and every command is reachable from its menu or
+// button.
+#include <gtest/gtest.h>
+
+#include "common/einstellungsordner.h"
+
+#include "app/fenster.h"
+#include "core/attributzugriff.h"
+#include "core/erzeuger.h"
+#include "core/globals.h"
+#include "core/meldungen.h"
+#include "core/objektliste.h"
+#include "core/palettenwerte.h"
+#include "core/undo.h"
+#include "core/zeichenhilfen.h"
+#include "layers/ebenen.h"
+#include "platform/testdialoge.h"
+#include "render/ansichtzustand.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+struct Ebenenbefehle : ::testing::Test {
+    QTemporaryDir ordner;
+    zd::TestDialoge dialoge;
+    std::unique_ptr<TFenster> f;
+
+    void SetUp() override
+    {
+        systemtexteladen();
+        zdtest::einstellungenimordner(ordner);
+        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+        f->resize(1400, 800);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        auswahlvorhanden = 0;
+        verschiebenaktiv = 0;
+        beschaeftigt = 0;
+        aktuellerlinienstil = 1;
+        aktuellerstift = 1;
+        undoschritt(); // objects made by the tests live from this step on
+    }
+    void TearDown() override
+    {
+        f.reset();
+        EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
+    }
+    template <typename T> T *kind(const char *name)
+    {
+        auto *w = f->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    std::int32_t linie(double x, bool gewaehlt)
+    {
+        const double y = blattoben + 50.0;
+        const std::int32_t p = linieerzeugen(inzeichnung, 0, 0, x, y, x + 10, y + 5, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        if (gewaehlt) {
+            setmarkiert(p, 1);
+            auswahlvorhanden = 1;
+        }
+        return p;
+    }
+    void zweiteunterebene()
+    {
+        foliennamen[aktivesplanteil][2] = QStringLiteral("Zwei");
+        folienauswahlaktualisieren();
+    }
+    QString frage(std::size_t i) const { return dialoge.fragen().at(i).meldung.text; }
+};
+
+TEST_F(Ebenenbefehle, ChoosingASubLayerWithASelectionAsksAndMovesItOnYes)
+{
+    zweiteunterebene();
+    const std::int32_t p = linie(10, true);
+    auto *box = kind<QComboBox>("ComboBox8");
+    ASSERT_EQ(box->count(), 2);
+    dialoge.knopf(zd::Knopf::Ja);
+    box->setCurrentIndex(1);
+    ASSERT_EQ(dialoge.fragen().size(), 1u);
+    EXPECT_EQ(frage(0), QString::fromUtf8("Sollen die markierten Objekte auf die neu gewählte Unterebene verschoben werden?"));
+    EXPECT_EQ(aktivefolie, 2);
+    EXPECT_EQ(getfolie(p), 2);
+    EXPECT_EQ(getmarkiert(p), 1);
+
+    // No: the line stays where it is and the selection is dropped.
+    dialoge.knopf(zd::Knopf::Nein);
+    box->setCurrentIndex(0);
+    EXPECT_EQ(aktivefolie, 1);
+    EXPECT_EQ(getfolie(p), 2);
+    EXPECT_EQ(auswahlvorhanden, 0);
+}
+
+TEST_F(Ebenenbefehle, ALayerOfAnotherScaleKeepsTheToolSizesReal)
+{
+    planteilmassstaebe[1] = 50;
+    const int zwei = freierplanteil();
+    planteilnamen[zwei] = QStringLiteral("Zwei");
+    foliennamen[zwei][1] = QStringLiteral("Zwei/1");
+    planteilmassstaebe[zwei] = 100;
+    planteilauswahlaktualisieren();
+    massstabsfaktor = 4;
+    eingabewert = 10;
+    abrundungsradius = 6;
+    kind<QComboBox>("ComboBox5")->setCurrentIndex(zwei - 1);
+    EXPECT_EQ(aktivesplanteil, zwei);
+    EXPECT_DOUBLE_EQ(massstabsfaktor, 2);
+    EXPECT_DOUBLE_EQ(eingabewert, 5);
+    EXPECT_DOUBLE_EQ(abrundungsradius, 3);
+}
+
+TEST_F(Ebenenbefehle, ShowingTheActiveLayerFitsItsObjects)
+{
+    linie(blattlinks + 100, false);
+    const double vorher = zoomfaktor;
+    QAction *zeigen = f->aktion(QStringLiteral("AllesZeigen1"));
+    ASSERT_NE(zeigen, nullptr);
+    EXPECT_EQ(zeigen->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+    zeigen->trigger();
+    EXPECT_LT(zoomfaktor, vorher) << "a 10-unit line fills the surface";
+    const double x = (blattlinks + 105 - bildversatzx) / zoomfaktor;
+    EXPECT_NEAR(x, f->findChild<QWidget *>(QStringLiteral("Zeichenflaeche"))->width() / 2.0, 60);
+}
+
+TEST_F(Ebenenbefehle, TheMenusAndButtonsReachTheLayerCommands)
+{
+    QMenu *ebenen = f->hauptmenue(QStringLiteral("Ebenen1"));
+    QMenu *folien = f->hauptmenue(QStringLiteral("Unterebenen1"));
+    ASSERT_TRUE(ebenen && folien);
+    for (const char *n : {"NeuerPlanteil1", "AktuellenPlanteilbearbeiten1", "AktuellenPlanteillschen1",
+                          "AktuellenPlanteilverschieben1", "SichtbarePlanteile1", "Sichtbarkeitwechseln2",
+                          "NchsterPlanteil1", "VorherigerPlanteil1", "AktuelleEbeneschtzen1"}) {
+        QAction *a = f->aktion(QString::fromLatin1(n));
+        ASSERT_NE(a, nullptr) << n;
+        EXPECT_TRUE(ebenen->actions().contains(a)) << n;
+    }
+    for (const char *n : {"NeueFolie1", "AktuelleFoliebearbeiten1", "AktuelleFolielschen1", "N52",
+                          "SichtbareFolien1", "Sichtbarkeitwechseln1", "AktuelleUnterebeneschtzen1"}) {
+        QAction *a = f->aktion(QString::fromLatin1(n));
+        ASSERT_NE(a, nullptr) << n;
+        EXPECT_TRUE(folien->actions().contains(a)) << n;
+    }
+
+    // The display buttons act as one group and follow the "Sichtbarkeit wechseln" cycle.
+    kind<QToolButton>("SpeedButton76")->click();
+    EXPECT_EQ(planteilanzeige, 2);
+    EXPECT_TRUE(kind<QToolButton>("SpeedButton76")->isChecked());
+    EXPECT_FALSE(kind<QToolButton>("SpeedButton75")->isChecked());
+    f->aktion(QStringLiteral("Sichtbarkeitwechseln2"))->trigger();
+    EXPECT_EQ(planteilanzeige, 0);
+    EXPECT_TRUE(kind<QToolButton>("SpeedButton74")->isChecked());
+    EXPECT_FALSE(kind<QToolButton>("SpeedButton76")->isChecked());
+
+    // Deleting the active layer from its button asks first; No keeps it, Yes deletes it and
+    // its objects.
+    const int zwei = freierplanteil();
+    planteilnamen[zwei] = QStringLiteral("Zwei");
+    foliennamen[zwei][1] = QStringLiteral("Zwei/1");
+    planteilauswahlaktualisieren();
+    kind<QComboBox>("ComboBox5")->setCurrentIndex(zwei - 1);
+    ASSERT_EQ(aktivesplanteil, zwei);
+    linie(5, false);
+    fixstatus();
+    auto *loeschen = kind<QToolButton>("SpeedButton48");
+    ASSERT_TRUE(loeschen->isEnabled());
+    dialoge.knopf(zd::Knopf::Nein);
+    loeschen->click();
+    EXPECT_EQ(planteilnamen[zwei], QStringLiteral("Zwei"));
+    dialoge.knopf(zd::Knopf::Ja);
+    f->aktion(QStringLiteral("AktuellenPlanteillschen1"))->trigger();
+    ASSERT_EQ(dialoge.fragen().size(), 2u);
+    EXPECT_EQ(frage(1), QString::fromUtf8("Wollen Sie die aktuelle Ebene wirklich löschen?"));
+    EXPECT_TRUE(planteilnamen[zwei].isEmpty());
+    EXPECT_EQ(aktivesplanteil, zwei - 1);
+    EXPECT_EQ(kind<QComboBox>("ComboBox5")->count(), zwei - 1);
+}
+
+} // namespace
