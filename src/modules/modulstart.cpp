@@ -7,6 +7,7 @@
 #include "core/werkzeugzustand.h"
 #include "layers/ebenen.h"
 #include "modules/DQUnit.h"
+#include "modules/bqunit.h"
 #include "modules/FKUnit.h"
 #include "modules/SWUnit.h"
 #include "platform/dialoge.h"
@@ -119,7 +120,10 @@ void SpeedButton112Click()
 {
     moduldialogstarten(FKDialog(), &fkmodulaktiv, fkplanteil, fkfolie, false);
 }
-void SpeedButton113Click() { nichtverfuegbar("Dateneingabe polygonale Betonquerschnitte"); }
+void SpeedButton113Click()
+{
+    moduldialogstarten(BQDialog(), &bqmodulaktiv, bqplanteil, bqfolie, false);
+}
 void SpeedButton114Click() { nichtverfuegbar("Lasteinzugsflächen berechnen"); }
 void SpeedButton115Click() { nichtverfuegbar("Import von Brettschichtholzbindern"); }
 
