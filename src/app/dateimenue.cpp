@@ -1,6 +1,7 @@
 // The File menu's drawing commands, the recent-file items and the tool buttons "Neue
 // Zeichnung", "Laden" and "Speichern"; the commands themselves live in files/dateibefehle.
 #include "app/fenster.h"
+#include "app/makroanbindung.h"
 
 #include "core/globals.h"
 #include "core/objektliste.h"
@@ -154,6 +155,7 @@ void TFenster::Neu1Click()
     if (hilfeimmenue(kThemaNeu))
         return;
     neubefehl();
+    autostartmakrostarten();
 }
 
 void TFenster::ffnen1Click()

@@ -1,5 +1,6 @@
 #include "app/fenster.h"
 #include "app/ebenenbefehle.h"
+#include "app/makroanbindung.h"
 #include "app/knopfbilder.h"
 #include "app/flaechenoptionen.h"
 #include "app/textanbindung.h"
@@ -121,6 +122,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     mehrfachliniendialogerstellen(this);
     infoformenerstellen(this);
     testmenueerstellen(this);
+    makroanbindungerstellen(this);
     // last, so every button built above gets its picture
     knopfbildersetzen(this);
 }

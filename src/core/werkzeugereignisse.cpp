@@ -55,7 +55,6 @@ std::uint8_t makrobogenabfrage = 0;
 std::uint8_t makrosymbolabfrage = 0;
 std::int32_t makroobjekt = 0;
 std::uint8_t makroloeschen = 0;
-double makrobezugspunktx = 0, makrobezugspunkty = 0;
 
 void ersterschritt()
 {
@@ -83,5 +82,4 @@ void werkzeugzustandzuruecksetzen()
     kettenmassaktiv = 0;
     makromausabfrage = makrobogenabfrage = makrosymbolabfrage = makroloeschen = 0;
     makrorueckgabe = makroobjekt = 0;
-    makrobezugspunktx = makrobezugspunkty = 0;
 }

@@ -66,14 +66,14 @@ extern std::uint8_t rasterwinkelmitdrehen;
 // ---- Read by the surface, set by the measuring engine ----
 extern std::uint8_t kettenmassaktiv; // chained dimensions are being entered (code 316)
 
-// ---- Macro point wait (code 39); its input kind makrowerkzeug is in render/overlays.h ----
+// ---- Macro point wait (code 39); its input kind makrowerkzeug and the reference point of kind 5
+// (makroankerx, makroankery) are in render/overlays.h ----
 extern std::uint8_t makromausabfrage;   // the click also picks a line (GETLINE)
 extern std::uint8_t makrobogenabfrage;  // ... an arc (GETARC)
 extern std::uint8_t makrosymbolabfrage; // ... the group under it (GETSYMBOL)
 extern std::int32_t makrorueckgabe;     // 1 clicked, 2 cancelled, 3 middle click
 extern std::int32_t makroobjekt;        // the object picked for the macro, 0 none
 extern std::uint8_t makroloeschen;      // a placement click deletes the selection instead
-extern double makrobezugspunktx, makrobezugspunkty; // reference kind 5 of a placement
 
 // Every value above back to its start value.
 void werkzeugzustandzuruecksetzen();

@@ -131,9 +131,9 @@ void laufende()
     Makromodell &m = makromodell();
     makrotextdateienschliessen();
     makrodienste().hinweispanelverbergen();
-    makrobeendet = 1;
     makrodienste().panelmodusaus();
     makrodienste().makropanel(false);
+    makrobeendet = 1;
     if (!makroparameter.isEmpty()) {
         makroquellpfad = makroparameter;
         makroparameter.clear();
@@ -183,9 +183,9 @@ void laufabbrechen()
     // The macro's text files close here too, so the next run can open its own.
     makrotextdateienschliessen();
     makrodienste().hinweispanelverbergen();
+    makrodienste().panelmodusaus();
     makrodienste().makropanel(false);
     makrobeendet = 1;
-    makrodienste().panelmodusaus();
     if (werkzeug == 39) {
         werkzeug = werkzeugvorabfrage;
         makroabfrageaktiv = 0;

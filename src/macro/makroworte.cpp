@@ -9,4 +9,5 @@ void makroworteregistrieren()
     makrosteuerworteregistrieren();
     makrorunfileregistrieren();
     makrotextdateiworteregistrieren();
+    makroabfragenregistrieren();
 }

@@ -7,3 +7,4 @@ void makroworteregistrieren();
 void makrosteuerworteregistrieren();
 void makrorunfileregistrieren();
 void makrotextdateiworteregistrieren();
+void makroabfragenregistrieren();

@@ -1,5 +1,6 @@
 #include "tools/linienwerkzeuge.h"
 #include "tools/figurmaschine.h"
+#include "tools/makropunktwarten.h"
 
 #include "core/attributzugriff.h"
 #include "core/eingabezustand.h"
@@ -1038,11 +1039,28 @@ namespace {
 const Regeln kRegeln = {klickzahl, vorschau, beschraenken, weiter, erzeugen};
 } // namespace
 
-void linienklick1(QObject *, std::int32_t, std::int32_t) { klick(kRegeln, 1); }
+void linienklick1(QObject *, std::int32_t X, std::int32_t Y)
+{
+    if (werkzeug == 39) {
+        makropunktklick(X, Y);
+        return;
+    }
+    klick(kRegeln, 1);
+}
 void linienklick2(QObject *, std::int32_t, std::int32_t) { klick(kRegeln, 2); }
 void linienklick3(QObject *, std::int32_t, std::int32_t) { klick(kRegeln, 3); }
 void linienklick4(QObject *, std::int32_t, std::int32_t) { klick(kRegeln, 4); }
-void linienbewegen1(QObject *, std::int32_t X, std::int32_t Y) { bewegen(kRegeln, 1, X, Y); }
+void linienbewegen1(QObject *, std::int32_t X, std::int32_t Y)
+{
+    // A waiting macro takes the cursor position as its point; the click snaps it.
+    if (werkzeug == 39) {
+        punkt1x = X;
+        punkt1y = Y;
+        d().koordinaten();
+        return;
+    }
+    bewegen(kRegeln, 1, X, Y);
+}
 void linienbewegen2(QObject *, std::int32_t X, std::int32_t Y) { bewegen(kRegeln, 2, X, Y); }
 void linienbewegen3(QObject *, std::int32_t X, std::int32_t Y) { bewegen(kRegeln, 3, X, Y); }
 void linienbewegen4(QObject *, std::int32_t X, std::int32_t Y) { bewegen(kRegeln, 4, X, Y); }
@@ -1056,6 +1074,12 @@ void linienabbruch()
     for (int n = 1; n <= 4; ++n)
         if (phasenflag(n) == 1)
             gummiband(kRegeln, n);
+    if (werkzeug == 39) {
+        makropunktabbruch();
+        altepositionx = altepositiony = -1;
+        cursorclip(false);
+        return;
+    }
     const bool kette = klickzahl(werkzeug) == kKette && eingabeschritt2 == 1;
     if (kette && !abbruchlaeuft) {
         if (werkzeug == 25 && punktanzahl > 1)

@@ -1,0 +1,152 @@
+#include "app/makroanbindung.h"
+
+#include "app/farbpalette.h"
+#include "app/fenster.h"
+#include "app/panelmodus.h"
+#include "core/palettenwerte.h"
+#include "files/einstellungsgruppen.h"
+#include "interaction/oberflaechendienste.h"
+#include "interaction/werkzeugstart.h"
+#include "macro/makroabfragen.h"
+#include "macro/makrodienste.h"
+#include "macro/makrolauf.h"
+#include "macro/makroworte.h"
+#include "macro/makrozustand.h"
+#include "platform/dialoge.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace {
+
+constexpr int kThemaAusfuehren = 19995;
+constexpr int kThemaAutostart = 19996;
+constexpr int kThemaAutostartEntfernen = 19993;
+
+// The macro file dialog of the macro commands.
+std::optional<QString> makrodateiwaehlen(const QString &vorschlag = {})
+{
+    zd::DateiAnfrage a;
+    a.titel = QStringLiteral("Makro einbinden");
+    a.filter = QStringLiteral("Makros (*.mak)|*.mak");
+    a.standardEndung = QStringLiteral("mak");
+    a.ordner = makroquellpfad.isEmpty() ? programmpfad : makroquellpfad;
+    a.dateiname = vorschlag;
+    const auto antwort = zd::dialoge().dateiOeffnen(a);
+    if (!antwort || !QFileInfo(antwort->datei()).isFile())
+        return std::nullopt;
+    return antwort->datei();
+}
+
+void makropanelerstellen(TFenster *f)
+{
+    auto *leiste = new QToolBar(QStringLiteral("Makro"), f);
+    leiste->setObjectName(QStringLiteral("Makroleiste"));
+    leiste->setMovable(false);
+    auto *panel = new QWidget(leiste);
+    panel->setObjectName(QStringLiteral("Makro1panel"));
+    auto *zeile = new QHBoxLayout(panel);
+    zeile->setContentsMargins(4, 0, 4, 0);
+    zeile->addWidget(new QLabel(QString::fromUtf8("Makro läuft..."), panel));
+    auto *abbruch = new QPushButton(QStringLiteral("Abbrechen"), panel);
+    abbruch->setObjectName(QStringLiteral("MakroAbbruchbutton"));
+    abbruch->setToolTip(QString::fromUtf8("Makro ausführung abbrechen"));
+    zeile->addWidget(abbruch);
+    QObject::connect(abbruch, &QPushButton::clicked, f, [] { MakroAbbruchbuttonClick(); });
+    leiste->addWidget(panel);
+    f->addToolBar(Qt::TopToolBarArea, leiste);
+    leiste->setVisible(false);
+}
+
+void makromenueerstellen(TFenster *f)
+{
+    auto *menue = new QMenu(QStringLiteral("&Makros"), f->menuBar());
+    menue->setObjectName(QStringLiteral("Makros1"));
+    QAction *vor = f->hauptmenue(QStringLiteral("Optionen1")) ? f->hauptmenue(QStringLiteral("Optionen1"))->menuAction()
+                                                               : nullptr;
+    f->menuBar()->insertMenu(vor, menue);
+    auto eintrag = [&](const char *name, const char *titel, auto slot) {
+        QAction *a = menue->addAction(QString::fromUtf8(titel));
+        a->setObjectName(QString::fromLatin1(name));
+        QObject::connect(a, &QAction::triggered, f, slot);
+        return a;
+    };
+    eintrag("Makroausfhren1", "Makro ausführen...", [f] {
+        if (f->hilfeimmenue(kThemaAusfuehren))
+            return;
+        if (const auto datei = makrodateiwaehlen())
+            makrodateistarten(*datei, false);
+    });
+    eintrag("AutostartMakros1", "Autostart Makro...", [f] {
+        if (f->hilfeimmenue(kThemaAutostart))
+            return;
+        const QString alt = makroquellpfad;
+        QString vorschlag;
+        if (!autostartmakro.isEmpty()) {
+            makroquellpfad = QFileInfo(autostartmakro).absolutePath() + QLatin1Char('/');
+            vorschlag = QFileInfo(autostartmakro).fileName();
+        }
+        const auto datei = makrodateiwaehlen(vorschlag);
+        autostartmakro = datei.value_or(QString());
+        autostartmakroentfernenaktiv = datei ? 1 : 0;
+        if (QAction *a = f->aktion(QStringLiteral("Autostartmakroentfernen1")))
+            a->setEnabled(autostartmakroentfernenaktiv != 0);
+        makroquellpfad = alt;
+    });
+    QAction *entfernen = eintrag("Autostartmakroentfernen1", "Autostart Makro entfernen", [f] {
+        if (f->hilfeimmenue(kThemaAutostartEntfernen))
+            return;
+        if (!zd::frage(QStringLiteral("Soll das Autostartmakro entfernt werden?")))
+            return;
+        if (QAction *a = f->aktion(QStringLiteral("Autostartmakroentfernen1")))
+            a->setEnabled(false);
+        autostartmakroentfernenaktiv = 0;
+        autostartmakro.clear();
+    });
+    entfernen->setEnabled(!autostartmakro.isEmpty());
+}
+
+} // namespace
+
+void makroanbindungerstellen(TFenster *f)
+{
+    makroworteregistrieren();
+    makrotastenverfolgen();
+    makropanelerstellen(f);
+    makromenueerstellen(f);
+
+    Makrodienste &d = makrodienste();
+    d.makropanel = [f](bool an) {
+        if (QWidget *l = f->findChild<QToolBar *>(QStringLiteral("Makroleiste")))
+            l->setVisible(an);
+    };
+    d.panelmodusein = [f] { panelmodusein(f); };
+    d.panelmodusaus = [f] { panelmodusaus(f); };
+    d.figurzeichnen = [f] { f->Figurzeichnen(); };
+    d.pause = [f](int ms) { f->pause(ms); };
+    d.objektzeichnen = [](std::int32_t p) { objektzeichnen(p, false); };
+    d.flaechenfarbezeigen = [] { refreshpalette(); };
+
+    Oberflaechendienste &o = oberflaechendienste();
+    o.makrofortsetzen = [] { fortsetzen(); };
+    o.makroeditoroffen = [] { return makroeditoroffen == 1; };
+    // The macro panel shows while a run goes, unless its caller (the engineering panel) said no.
+    panelmodushaken.makrolaeuft = [] { return makrobeendet == 0 && makrolaeuft == 0; };
+
+    QObject::connect(f, &QObject::destroyed, [] {
+        makrodienstezuruecksetzen();
+        panelmodushaken.makrolaeuft = nullptr;
+    });
+}
+
+void autostartmakrostarten()
+{
+    if (!autostartmakro.isEmpty())
+        makrodateistarten(autostartmakro);
+}

@@ -1,0 +1,247 @@
+// Macro runs in the real main window: the file commands of the menu, the point wait on the
+// drawing surface, the resume, the abort button and the auto-start macro.
+#include <gtest/gtest.h>
+
+#include "common/einstellungsordner.h"
+
+#include "app/fenster.h"
+#include "app/fensterdienste.h"
+#include "core/erzeuger.h"
+#include "core/geometriezugriff.h"
+#include "core/globals.h"
+#include "core/meldungen.h"
+#include "core/objektliste.h"
+#include "core/undo.h"
+#include "core/werkzeugereignisse.h"
+#include "core/zahlformat.h"
+#include "core/zeichenhilfen.h"
+#include "files/einstellungsgruppen.h"
+#include "interaction/flaechenereignisse.h"
+#include "interaction/oberflaechendienste.h"
+#include "interaction/varianten.h"
+#include "interaction/werkzeugtabelle.h"
+#include "macro/makrocompiler.h"
+#include "macro/makrolauf.h"
+#include "macro/makrozustand.h"
+#include "platform/testdialoge.h"
+#include "render/renderzustand.h"
+#include "render/zeichenflaeche.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <memory>
+
+namespace {
+
+struct Makrofenster : ::testing::Test {
+    QTemporaryDir ordner;
+    zd::TestDialoge dialoge;
+    Fensterdienste gesichert;
+    std::unique_ptr<TFenster> f;
+
+    void SetUp() override
+    {
+        systemtexteladen();
+        zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
+        gesichert = fensterdienste();
+        zdtest::einstellungenimordner(ordner);
+        geaendert = 0;
+        kerninitialisieren();
+        auswahlvorhanden = 0;
+        werkzeugtabellezuruecksetzen();
+        oberflaechendienstezuruecksetzen();
+        flaechenereignissezuruecksetzen();
+        variantenzuruecksetzen();
+        werkzeugzustandzuruecksetzen();
+        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+        f->resize(1200, 900);
+        f->show();
+        QApplication::processEvents();
+        anwendungaktiv = 1;
+        beschaeftigt = 0;
+        mausbewegungsperre = 0;
+        neu();
+        makrodateiname.clear();
+        makrolaeuft = 0;
+        makrobeendet = 1;
+        makroquellpfad = ordner.path() + QLatin1Char('/');
+    }
+    void neu()
+    {
+        kerninitialisieren();
+        undoruecksetzen();
+        aktivesplanteil = 1;
+        aktivefolie = 1;
+        fangaktiv = 0;
+        winkelraster = 0;
+        zoomfaktor = 1;
+        bildversatzx = bildversatzy = 0;
+        drehwinkel = 0;
+        nullpunktx = nullpunkty = 0;
+        einheitenfaktor = 1;
+        massstab = 1;
+        planteilmassstaebe[1] = 0;
+        werkzeug = 100;
+    }
+    void TearDown() override
+    {
+        f.reset();
+        fensterdienste() = gesichert;
+        werkzeugtabellezuruecksetzen();
+        oberflaechendienstezuruecksetzen();
+        flaechenereignissezuruecksetzen();
+        variantenzuruecksetzen();
+        werkzeugzustandzuruecksetzen();
+        werkzeug = 0;
+        aktivesplanteil = 0;
+        autostartmakro.clear();
+        zd::systemdezimaltrennzeichenfestlegen(QChar());
+        EXPECT_EQ(dialoge.offen(), 0);
+    }
+
+    Zeichenflaeche *flaeche() { return f->zeichenflaeche(); }
+    void klick(QPoint p, Qt::MouseButton k = Qt::LeftButton)
+    {
+        QTest::mouseMove(flaeche(), p);
+        QTest::mouseClick(flaeche(), k, Qt::NoModifier, p);
+        QApplication::processEvents();
+    }
+    // The resume runs from a 100 ms timer.
+    static bool warten(const std::function<bool()> &bedingung)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!bedingung() && t.elapsed() < 3000)
+            QTest::qWait(5);
+        return bedingung();
+    }
+    QString datei(const char *name, const QString &quelle)
+    {
+        QStringList p;
+        std::uint32_t n = 0;
+        makroquelltextcompilieren(quelle, p, n);
+        const QString pfad = ordner.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(makrodateispeichern(pfad, p));
+        return pfad;
+    }
+    static QStringList stapel()
+    {
+        QStringList s;
+        for (std::uint32_t i = 0; i < makromodell().stapelzaehler; ++i)
+            s << makromodell().stack[i];
+        return s;
+    }
+    bool makroleistesichtbar()
+    {
+        auto *l = f->findChild<QToolBar *>(QStringLiteral("Makroleiste"));
+        return l && l->isVisible();
+    }
+};
+
+TEST_F(Makrofenster, AMacroFileFromTheMenuWaitsForAClickAndDrawsToIt)
+{
+    const QString pfad = datei("punkt.mak", QStringLiteral("0 0 MOVETO GETCURSOR cursorx cursory LINETO"));
+    dialoge.datei(pfad);
+    QAction *a = f->aktion(QStringLiteral("Makroausfhren1"));
+    ASSERT_TRUE(a);
+    a->trigger();
+    EXPECT_EQ(werkzeug, 39);
+    EXPECT_TRUE(makroleistesichtbar());
+    EXPECT_FALSE(f->hauptmenue(QStringLiteral("Datei1"))->menuAction()->isEnabled());
+    klick({300, 200});
+    ASSERT_TRUE(warten([] { return makrobeendet == 1; }));
+    ASSERT_EQ(objektanzahl, 1);
+    double x1, y1, x2, y2;
+    getlinie(1, x1, y1, x2, y2);
+    EXPECT_DOUBLE_EQ(x1, 0);
+    EXPECT_DOUBLE_EQ(x2, 300);
+    EXPECT_DOUBLE_EQ(y2, 200);
+    EXPECT_EQ(werkzeug, 100); // the tool before the query is back
+    EXPECT_FALSE(makroleistesichtbar());
+    EXPECT_TRUE(f->hauptmenue(QStringLiteral("Datei1"))->menuAction()->isEnabled());
+    // A file run leaves no stack and no variables behind.
+    EXPECT_EQ(makromodell().stapelzaehler, 0u);
+}
+
+TEST_F(Makrofenster, LineQueriesAnswerAClickOnALineAndACancel)
+{
+    undoschritt();
+    const std::int32_t p = linieerzeugen(inzeichnung, 0x0000FF, 0, 100, 100, 400, 100, 0);
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    f->Figurzeichnen();
+
+    makroquelltext = QStringLiteral("GETLINE linex1 liney1 linex2 mousebutton");
+    makroausfuehren(Makrostarter::Editorknopf);
+    EXPECT_EQ(werkzeug, 39);
+    EXPECT_EQ(makromausabfrage, 1);
+    klick({250, 101});
+    ASSERT_TRUE(warten([] { return makrobeendet == 1; }));
+    EXPECT_EQ(stapel(), (QStringList{QString::number(p), "100", "-100", "400", "1"}));
+
+    makroausfuehren(Makrostarter::Editorknopf);
+    EXPECT_EQ(werkzeug, 39);
+    QTest::keyClick(flaeche(), Qt::Key_Escape);
+    ASSERT_TRUE(warten([] { return makrobeendet == 1; }));
+    EXPECT_EQ(stapel(), (QStringList{"0", "0", "0", "0", "2"}));
+
+    // The right button cancels as Esc does.
+    makroquelltext = QStringLiteral("GETCURSOR mousebutton");
+    makroausfuehren(Makrostarter::Editorknopf);
+    klick({250, 300}, Qt::RightButton);
+    ASSERT_TRUE(warten([] { return makrobeendet == 1; }));
+    EXPECT_EQ(stapel(), QStringList{"2"});
+}
+
+TEST_F(Makrofenster, TheAbortButtonEndsAWaitAndAnEndlessLoop)
+{
+    makroquelltext = QStringLiteral("GETCURSOR 1 2 3");
+    makroausfuehren(Makrostarter::Editorknopf);
+    ASSERT_EQ(werkzeug, 39);
+    auto *abbruch = f->findChild<QPushButton *>(QStringLiteral("MakroAbbruchbutton"));
+    ASSERT_TRUE(abbruch);
+    ASSERT_TRUE(abbruch->isVisible());
+    QTest::mouseClick(abbruch, Qt::LeftButton);
+    ASSERT_TRUE(warten([] { return makrobeendet == 1; }));
+    // One token runs after the abort.
+    EXPECT_EQ(stapel(), QStringList{"1"});
+    EXPECT_EQ(werkzeug, 100);
+
+    makroquelltext = QStringLiteral("-1 { } 5");
+    QTimer::singleShot(50, abbruch, [abbruch] { QTest::mouseClick(abbruch, Qt::LeftButton); });
+    makroausfuehren(Makrostarter::Editorknopf);
+    EXPECT_EQ(makrobeendet, 1);
+    EXPECT_EQ(makroabbruch, 1);
+    EXPECT_TRUE(stapel().isEmpty());
+    EXPECT_FALSE(makroleistesichtbar());
+}
+
+TEST_F(Makrofenster, TheAutoStartMacroRunsAfterANewDrawing)
+{
+    const QString pfad = datei("auto.mak", QStringLiteral("0 0 MOVETO 10 10 LINETO"));
+    dialoge.datei(pfad);
+    f->aktion(QStringLiteral("AutostartMakros1"))->trigger();
+    EXPECT_EQ(autostartmakro, pfad);
+    QAction *neuaktion = f->aktion(QStringLiteral("Neu1"));
+    ASSERT_TRUE(neuaktion);
+    neuaktion->trigger();
+    EXPECT_EQ(objektanzahl, 1);
+    EXPECT_EQ(makrobeendet, 1);
+
+    // "Autostart Makro entfernen" asks first.
+    QAction *entfernen = f->aktion(QStringLiteral("Autostartmakroentfernen1"));
+    ASSERT_TRUE(entfernen);
+    dialoge.knopf(zd::Knopf::Ja);
+    entfernen->trigger();
+    EXPECT_TRUE(autostartmakro.isEmpty());
+    EXPECT_FALSE(entfernen->isEnabled());
+}
+
+} // namespace
