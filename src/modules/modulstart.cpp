@@ -7,6 +7,7 @@
 #include "core/werkzeugzustand.h"
 #include "layers/ebenen.h"
 #include "modules/DQUnit.h"
+#include "modules/bsUnit.h"
 #include "modules/bqunit.h"
 #include "modules/FKUnit.h"
 #include "modules/SWUnit.h"
@@ -125,7 +126,15 @@ void SpeedButton113Click()
     moduldialogstarten(BQDialog(), &bqmodulaktiv, bqplanteil, bqfolie, false);
 }
 void SpeedButton114Click() { nichtverfuegbar("Lasteinzugsflächen berechnen"); }
-void SpeedButton115Click() { nichtverfuegbar("Import von Brettschichtholzbindern"); }
+void SpeedButton115Click()
+{
+    try {
+        if (BSimport().Button1Click())
+            BSimport().Button2Click();
+    } catch (const std::exception &e) {
+        zd::fehlermeldung(QString::fromUtf8(e.what()));
+    }
+}
 
 const Modulstarter kModulstarter[10] = {
     {"SpeedButton106", "FE-Eingabe", "FE", SpeedButton106Click},

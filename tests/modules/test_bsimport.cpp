@@ -1,0 +1,164 @@
+#include "modultest.h"
+
+#include "core/geometriezugriff.h"
+#include "core/rounding.h"
+#include "core/zahlformat.h"
+#include "modules/bsUnit.h"
+
+#include <QFile>
+
+namespace {
+
+// A ".d15" file with the given counts and the values the reader takes.
+QStringList d15(int m, int n, const QString &stuetzweite, const QString &flags)
+{
+    QStringList z(41 + 11 * m + 1 + n + 105 + 1 + 3 + 1 + 4, QStringLiteral("x"));
+    z[5] = stuetzweite;
+    z[6] = QStringLiteral("20");
+    z[9] = QStringLiteral("20");
+    z[12] = QStringLiteral("1,0,60,60,0,0,14,0,9,9,250");
+    z[38] = QStringLiteral("1,7");
+    z[39] = QStringLiteral("a,b,c,3,3");
+    z[40] = QString::number(m);
+    z[41 + 11 * m] = QString::number(n);
+    const int kragarm = 41 + 11 * m + 1 + n + 105;
+    z[kragarm] = QStringLiteral("0,0");
+    z[kragarm + 4] = flags;
+    return z;
+}
+
+TEST(D15, BeideTrennzeichenUndDieFlaggen)
+{
+    for (QChar sys : {QLatin1Char('.'), QLatin1Char(',')}) {
+        zd::systemdezimaltrennzeichenfestlegen(sys);
+        for (const char *sw : {"12,5", "12.5"}) {
+            Binderwerte w;
+            QString fehler;
+            ASSERT_TRUE(d15lesen(d15(0, 0, QString::fromLatin1(sw), "#FALSE#,3,4,false,x,x,x,#true#"), w, fehler))
+                << fehler.toStdString();
+            EXPECT_EQ(w.stuetzweite, 12.5) << sw;
+            EXPECT_EQ(w.bindertyp, 1);
+            EXPECT_EQ(w.hoeheha, 60);
+            EXPECT_EQ(w.binderbreite, 14);
+            EXPECT_EQ(w.kragarmwaagerecht, 0);
+            EXPECT_EQ(w.firstkeillose, 0);
+            EXPECT_EQ(w.kragarmhoehe, 1);
+            EXPECT_EQ(w.hkrlinks, 3);
+            EXPECT_EQ(w.lamellendicke, 3);
+            EXPECT_EQ(w.firstausrunden, 1);
+        }
+    }
+    zd::systemdezimaltrennzeichenfestlegen(QLatin1Char('.'));
+}
+
+TEST(D15, DieKragarmzeileFolgtDenZaehlernUndEinFehlerAendertNichts)
+{
+    QStringList z = d15(2, 3, "10", "TRUE,0,0,1,x,x,x,1");
+    EXPECT_EQ(z.size(), 173 + 8);
+    z[172] = QStringLiteral("1,5,2");
+    Binderwerte w;
+    QString fehler;
+    ASSERT_TRUE(d15lesen(z, w, fehler));
+    EXPECT_EQ(w.kragarmlinks, 1);
+    EXPECT_EQ(w.kragarmrechts, 5);
+    EXPECT_EQ(w.kragarmwaagerecht, 1);
+    const Binderwerte vorher = w;
+    z[12] = QStringLiteral("1,0,sechzig,60,0,0,14,0,9,9,250");
+    EXPECT_FALSE(d15lesen(z, w, fehler));
+    EXPECT_EQ(w.stuetzweite, vorher.stuetzweite);
+    EXPECT_EQ(w.kragarmlinks, 1);
+}
+
+TEST(Binder, Typ1FallCIstDasRechteck)
+{
+    Binderwerte w;
+    w.bindertyp = 1;
+    w.stuetzweite = 10;
+    w.auflagerlinks = w.auflagerrechts = 20;
+    w.hoeheha = 60;
+    w.binderbreite = 14;
+    Binderzeichnung z;
+    ASSERT_TRUE(binderkonstruieren(w, z));
+    const std::vector<QPointF> soll{{-5100, 0}, {-5100, 600}, {5100, 600}, {5100, 0}};
+    EXPECT_EQ(z.umriss, soll);
+    ASSERT_GE(z.masse.size(), 4u);
+    EXPECT_EQ(z.masse[0].d2.x() - z.masse[0].d1.x(), 10200);
+    EXPECT_EQ(z.masse[1].d2.x() - z.masse[1].d1.x(), 200);
+    EXPECT_EQ(z.masse[2].d2.x() - z.masse[2].d1.x(), 9800);
+    EXPECT_EQ(z.masse[3].d2.x() - z.masse[3].d1.x(), 200);
+    w.bindertyp = 7;
+    EXPECT_FALSE(binderkonstruieren(w, z));
+}
+
+TEST(Binder, GekruemmteTypenHabenIhreBoegen)
+{
+    Binderwerte w;
+    w.stuetzweite = 20;
+    w.auflagerlinks = w.auflagerrechts = 20;
+    w.hoeheha = 80;
+    w.hoehehap = 100;
+    w.alphao = 5;
+    w.alphau = 10;
+    w.radius = 15;
+    w.lwa = 300;
+    const struct { int typ; std::size_t boegen; } faelle[] = {{2, 2}, {4, 1}, {6, 1}};
+    for (const auto &f : faelle) {
+        w.bindertyp = f.typ;
+        Binderzeichnung z;
+        ASSERT_TRUE(binderkonstruieren(w, z));
+        EXPECT_EQ(z.boegen.size(), f.boegen) << f.typ;
+        EXPECT_GT(z.umriss.size(), 12u) << f.typ;
+        for (const QPointF &p : z.umriss)
+            EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y())) << f.typ;
+    }
+}
+
+using BS = modultest::Hauptfenster;
+
+TEST_F(BS, ImportUndZeichnungUeberDenStarter)
+{
+    zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
+    QStringList z = d15(0, 0, "10", "#FALSE#,0,0,#FALSE#,x,x,x,#FALSE#");
+    const QString pfad = ordner.filePath(QStringLiteral("b.d15"));
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(z.join(QStringLiteral("\r\n")).toLatin1());
+    }
+    nullpunktx = 200;
+    nullpunkty = 300;
+    massstab = 50;
+    einheitenfaktor = 0.001;
+    dialoge.datei(pfad);
+    starter("SpeedButton115")->click();
+    const QString flaeche = BSimport().flaeche > 0 ? zd::allgemeinformat(zd::roundHalfEven(BSimport().flaeche * 100) / 100, QLatin1Char(',')) : QString();
+    EXPECT_EQ(flaeche, QStringLiteral("6,12"));
+    EXPECT_NEAR(BSimport().volumen, 0.8568, 1e-9);
+    int texte = 0, polygone = 0;
+    QStringList inhalte;
+    for (int i = 1; i <= objektanzahl; ++i)
+        if (objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt)) {
+            EXPECT_EQ(markierungen[i], 1);
+            texte += objekttypen[i] == 17;
+            polygone += objekttypen[i] == 3;
+        }
+    EXPECT_EQ(texte, 2);
+    EXPECT_EQ(polygone, 3);
+    // Placed 10 units inside the sheet's top-left corner.
+    EXPECT_NEAR(bereichxmin, blattlinks + 10, 1e-6);
+    EXPECT_NEAR(bereichymin, blattoben + 10, 1e-6);
+    // One undo takes back the dimensions and texts only.
+    rueckgaengig();
+    int nachundo = 0;
+    for (int i = 1; i <= objektanzahl; ++i)
+        if (objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt))
+            ++nachundo;
+    EXPECT_EQ(nachundo, 3);
+    // A cancelled second import draws the same beam again.
+    dialoge.datei(std::nullopt);
+    starter("SpeedButton115")->click();
+    EXPECT_NEAR(BSimport().volumen, 0.8568, 1e-9);
+    zd::systemdezimaltrennzeichenfestlegen(QLatin1Char('.'));
+}
+
+} // namespace
