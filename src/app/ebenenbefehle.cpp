@@ -212,28 +212,46 @@ void anzeigeknoepfe(TFenster *f)
     }
 }
 
-// The protection-dependent commands and the sub-layer controls, which show only while the
-// active layer has a second sub-layer.
+// The protection-dependent commands; the delete commands only while there is something else
+// to keep.
 void befehlezustand(TFenster *f, const Ebenenbefehle &z)
 {
-    for (const char *n : {"AktuellenPlanteilverschieben1", "SpeedButton46", "SpeedButton47"}) {
+    auto freigeben = [f](const char *n, bool frei) {
         if (QAction *a = f->aktion(QString::fromLatin1(n)))
-            a->setEnabled(z.planteilbefehle);
+            a->setEnabled(frei);
         if (auto *b = kind<QToolButton>(f, n))
-            b->setEnabled(z.planteilbefehle);
-    }
-    for (const char *n : {"N52", "AktuelleFolielschen1", "SpeedButton49", "SpeedButton50", "SpeedButton51"}) {
+            b->setEnabled(frei);
+    };
+    for (const char *n : {"AktuellenPlanteilverschieben1", "SpeedButton46", "SpeedButton47"})
+        freigeben(n, z.planteilbefehle);
+    for (const char *n : {"N52", "SpeedButton49", "SpeedButton50"})
+        freigeben(n, z.folienbefehle);
+    for (const char *n : {"AktuelleFolielschen1", "SpeedButton51"})
+        freigeben(n, z.folienbefehle && folieloeschbar());
+    for (const char *n : {"AktuellenPlanteillschen1", "SpeedButton48"})
+        freigeben(n, planteilloeschbar());
+}
+
+// The sub-layer controls show only while the active layer has a second sub-layer; the new
+// command, the display cycle and the protection switch stay.
+void unterebenensteuerung(TFenster *f)
+{
+    const bool an = unterebenensteuerungsichtbar;
+    if (QToolBar *leiste = kind<QToolBar>(f, "Panel3"))
+        for (QAction *a : leiste->actions()) {
+            const QString n = leiste->widgetForAction(a) ? leiste->widgetForAction(a)->objectName() : QString();
+            if (n == QLatin1String("ComboBox8") || n == QLatin1String("SpeedButton49") || n == QLatin1String("SpeedButton50")
+                || n == QLatin1String("SpeedButton51") || n == QLatin1String("SpeedButton77")
+                || n == QLatin1String("SpeedButton78") || n == QLatin1String("SpeedButton79"))
+                a->setVisible(an);
+        }
+    for (const char *n : {"SichtbareFolien1", "AktuelleFolielschen1", "N52", "AktuelleFoliebearbeiten1"})
         if (QAction *a = f->aktion(QString::fromLatin1(n)))
-            a->setEnabled(z.folienbefehle);
-        if (auto *b = kind<QToolButton>(f, n))
-            b->setEnabled(z.folienbefehle);
-    }
-    for (const char *n : {"AktuellenPlanteillschen1", "SpeedButton48"}) {
-        if (QAction *a = f->aktion(QString::fromLatin1(n)))
-            a->setEnabled(planteilloeschbar());
-        if (auto *b = kind<QToolButton>(f, n))
-            b->setEnabled(planteilloeschbar());
-    }
+            a->setVisible(an);
+    if (QMenu *m = f->hauptmenue(QStringLiteral("Unterebenen1")))
+        for (QAction *a : m->actions())
+            if (a->isSeparator())
+                a->setVisible(an);
 }
 
 } // namespace
@@ -262,12 +280,20 @@ void ebenenbefehleerstellen(TFenster *f)
     d.blatteinpassen = [] { blatteinpassen(); };
     d.planteileinpassen = [f] { f->alleseinpassen(true); };
     ebenenanzeige.befehlezustand = [f](const Ebenenbefehle &z) { befehlezustand(f, z); };
+    auto folienboxen = ebenenanzeige.folienauswahlgeaendert;
+    ebenenanzeige.folienauswahlgeaendert = [f, folienboxen] {
+        if (folienboxen)
+            folienboxen();
+        unterebenensteuerung(f);
+    };
     ebenenanzeige.oeffnendateiname = [] { return oeffnendateiname; };
     QObject::connect(f, &QObject::destroyed, [] {
         ebenenbefehlsanzeige = {};
         ebenenanzeige.befehlezustand = nullptr;
+        ebenenanzeige.folienauswahlgeaendert = nullptr;
         ebenenanzeige.oeffnendateiname = nullptr;
     });
     anzeigeknoepfe(f);
+    unterebenensteuerung(f);
     fixstatus();
 }

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
@@ -81,7 +82,20 @@ struct Ebenenbefehle : ::testing::Test {
 
 TEST_F(Ebenenbefehle, ChoosingASubLayerWithASelectionAsksAndMovesItOnYes)
 {
+    // The sub-layer controls show once the layer has a second sub-layer.
+    auto sichtbar = [this](const char *n) {
+        auto *leiste = kind<QToolBar>("Panel3");
+        for (QAction *a : leiste->actions())
+            if (leiste->widgetForAction(a) && leiste->widgetForAction(a)->objectName() == QLatin1String(n))
+                return a->isVisible();
+        ADD_FAILURE() << n;
+        return false;
+    };
+    EXPECT_FALSE(sichtbar("ComboBox8"));
+    EXPECT_FALSE(sichtbar("SpeedButton51"));
     zweiteunterebene();
+    EXPECT_TRUE(sichtbar("ComboBox8"));
+    EXPECT_TRUE(sichtbar("SpeedButton51"));
     const std::int32_t p = linie(10, true);
     auto *box = kind<QComboBox>("ComboBox8");
     ASSERT_EQ(box->count(), 2);
