@@ -1,4 +1,5 @@
 #include "app/fenster.h"
+#include "app/architekturanbindung.h"
 #include "app/ebenenbefehle.h"
 #include "app/makroanbindung.h"
 #include "app/knopfbilder.h"
@@ -115,6 +116,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     palettenwahlerstellen(this);
     modulstartererstellen(this);
     flaechenoptionenerstellen(this);
+    architekturanbinden(this);
     panelmoduserstellen(this);
     pfeilpaletteerstellen(this);
     weiterebefehleerstellen(this);

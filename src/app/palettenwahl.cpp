@@ -4,6 +4,7 @@
 #include "app/dauerformen.h"
 #include "app/farbpalette.h"
 #include "app/fenster.h"
+#include "architecture/architekturpanel.h"
 #include "architecture/architekturvorgaben.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
@@ -310,6 +311,8 @@ void palettenwechsel(TFenster *f, const QString &panel, std::int32_t code, const
     werkzeug = static_cast<std::uint16_t>(code);
     if (!behalten)
         ::startparameter();
+    if (panel == QStringLiteral("Architekturpanel"))
+        architekturwerkzeugwahl(werkzeug);
     if (panel == QStringLiteral("Flaechen1panel"))
         punktanzahl = 0;
     if (pfeil || lupe || hilfslinien)

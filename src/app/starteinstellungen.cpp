@@ -31,10 +31,6 @@
 #include <QFileInfo>
 #include <QTimer>
 
-double wanddicke = 0;
-double tuerbreite = 0;
-double fensterbreite = 0;
-bool wandschraffiert = true;
 QString letztedateienstart[kLetztedateienanzahl];
 
 const std::int64_t texthoehenliste[8] = {18000, 25000, 35000, 50000, 70000, 100000, 140000, 200000};

@@ -4,11 +4,9 @@
 #include <cstdint>
 #include <functional>
 
-// Architecture settings, entered in centimetres and kept in millimetres.
-extern double wanddicke;
-extern double tuerbreite;
-extern double fensterbreite;
-extern bool wandschraffiert;
+// The architecture settings (wanddicke, tuerbreite, fensterbreite, wandschraffiert), entered in
+// centimetres and kept in millimetres.
+#include "architecture/architekturvorgaben.h"
 
 // The text heights of the text-height list in ten-thousandths of a millimetre, and the default.
 extern const std::int64_t texthoehenliste[8];

@@ -3,7 +3,8 @@
 #include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
-#include "architecture/wandvorschau.h"
+#include "architecture/wandverschneidung.h"
+#include "architecture/wandwerkzeug.h"
 #include "core/eingabezustand.h"
 #include "core/globals.h"
 #include "core/rounding.h"
@@ -126,28 +127,19 @@ void Wndeberechnen1Click()
 {
     for (int l = 1; l <= 250; ++l)
         waendeplanteile[l] = 1;
-    if (figurdienste().waendeverschneiden)
-        figurdienste().waendeverschneiden();
+    waendeverschneiden();
 }
 
 void Mauerseitewechsell1Click(TFenster *f)
 {
     if (werkzeug != 701 && werkzeug != 702)
         return;
-    const bool zweiterschritt = eingabeschritt2 == 1;
-    if (zweiterschritt)
-        wandzugvorschau();
-    wandbezugsseite = static_cast<std::uint8_t>((wandbezugsseite + 1) % 3);
+    wandseitesetzen(static_cast<std::uint8_t>((wandbezugsseite + 1) % 3));
     // "Bezugspunkt": Links, Mitte, Rechts
     if (auto *gruppe = f->findChild<QButtonGroup *>(QStringLiteral("RadioGroup1"))) {
         const int knopf = wandbezugsseite == 0 ? 1 : wandbezugsseite == 1 ? 0 : 2;
         if (QAbstractButton *b = gruppe->button(knopf))
             b->setChecked(true);
-    }
-    if (zweiterschritt) {
-        altepositionx = -1;
-        altepositiony = -1;
-        wandbewegen2(zd::roundToInt(punkt2x), zd::roundToInt(punkt2y));
     }
 }
 

@@ -3,6 +3,8 @@
 // keys to the tool dispatch.
 #include "app/fenster.h"
 
+#include "architecture/architekturpanel.h"
+
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "core/objektliste.h"
@@ -261,14 +263,14 @@ std::vector<Knopf> knoepfe()
         k.push_back({bitmaps[i][0], bitmaps[i][1], "Bitmappanel", 450 + i, nullptr, nullptr, Punktleeren, nullptr});
     const std::vector<Knopf> weitere = {
         // architecture palette
-        {"ToolButton135", "Einzelne Wand", "Architekturpanel", 701, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; }},
-        {"ToolButton145", "Wandzug", "Architekturpanel", 702, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; }},
-        {"ToolButton147", "Wandnische", "Architekturpanel", 703, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; nischenmodus = 1; }},
-        {"ToolButton148", "Wandschlitz", "Architekturpanel", 703, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; nischenmodus = 0; }},
-        {"ToolButton153", "Tür rechts angeschlagen", "Architekturpanel", 704, nullptr, nullptr, ClrVorher, [] { tuerlinks = 0; }},
-        {"ToolButton157", "Tür links angeschlagen", "Architekturpanel", 704, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; tuerlinks = 1; }},
-        {"ToolButton168", "Fenster", "Architekturpanel", 705, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; }},
-        {"ToolButton210", "Dämmung", "Architekturpanel", 706, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; nischenmodus = 0; }},
+        {"ToolButton135", "Einzelne Wand", "Architekturpanel", 701, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; architekturwerkzeugwahl(701); }},
+        {"ToolButton145", "Wandzug", "Architekturpanel", 702, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; architekturwerkzeugwahl(702); }},
+        {"ToolButton147", "Wandnische", "Architekturpanel", 703, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; nischenmodus = 1; architekturwerkzeugwahl(703); }},
+        {"ToolButton148", "Wandschlitz", "Architekturpanel", 703, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; nischenmodus = 0; architekturwerkzeugwahl(703); }},
+        {"ToolButton153", "Tür rechts angeschlagen", "Architekturpanel", 704, nullptr, nullptr, ClrVorher, [] { tuerlinks = 0; architekturwerkzeugwahl(704); }},
+        {"ToolButton157", "Tür links angeschlagen", "Architekturpanel", 704, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; tuerlinks = 1; architekturwerkzeugwahl(704); }},
+        {"ToolButton168", "Fenster", "Architekturpanel", 705, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; architekturwerkzeugwahl(705); }},
+        {"ToolButton210", "Dämmung", "Architekturpanel", 706, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; nischenmodus = 0; architekturwerkzeugwahl(706); }},
         // origin palette
         {"ToolButton105", "Ursprung setzen", "Nullpunktpanel", 132, nullptr, nullptr, 0,
          [] { koordinateneingabeflag2 = 1; koordinateneingabeflag1 = 0; }},

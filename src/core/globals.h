@@ -85,7 +85,7 @@ extern double massstab;
 // ---- Layers and sub-layers ----
 /// do not draw objects of protected layers (ini Schutz "nicht zeichnen")
 extern std::uint8_t schutznichtzeichnen;
-/// per layer: 1 = included in the wall calculation (walls module)
+/// per layer, indexed by the layer number 1 .. 250 (entry 0 unused): 1 = intersect its walls again
 extern std::uint8_t waendeplanteile[253];
 /// menu state Alles sichtbar: all layers and sub-layers visible
 extern std::uint8_t allesichtbar;

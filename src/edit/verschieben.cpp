@@ -45,7 +45,7 @@ void wandebenemerken(std::int32_t p)
     const std::uint8_t l = getplanteil(p);
     waendegeaendert = 1;
     if (l >= 1 && l <= 250)
-        waendeplanteile[l - 1] = 1;
+        waendeplanteile[l] = 1;
 }
 
 void objektverschieben(std::int32_t p, double dx, double dy, bool mittext)

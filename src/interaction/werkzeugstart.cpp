@@ -56,6 +56,13 @@ void einzelrahmensetzen()
 
 } // namespace
 
+void gummibandstift()
+{
+    xorstift();
+    if (zd::Leinwand *c = flaechenleinwand())
+        c->setStiftFarbe(zd::rgbFarbe(255, 255, 255));
+}
+
 std::int64_t werkzeugtick() { return std::llabs(zd::uhr::jetztMs()); }
 
 void gummibandvergessen()

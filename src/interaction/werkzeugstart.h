@@ -20,6 +20,8 @@ void rahmenloeschen();
 void Timer5Timer();
 // Forgets the rubber band: nothing drawn needs erasing.
 void gummibandvergessen();
+// The surface's pen for rubber bands: XOR in white, one pixel, clear brush.
+void gummibandstift();
 // The tick count of the integrity check (absolute milliseconds).
 std::int64_t werkzeugtick();
 // Runs anwenden under a passing tool code (901 colour, 902 pen or line style, 120 a dropped

@@ -256,8 +256,8 @@ void Planteilaktivierenklick(int n)
         // The walls of the layer left and of the layer entered are intersected again.
         std::memset(waendeplanteile, 0, sizeof waendeplanteile);
         if (alt >= 1 && alt <= kMaxPlanteile)
-            waendeplanteile[alt - 1] = 1;
-        waendeplanteile[n - 1] = 1;
+            waendeplanteile[alt] = 1;
+        waendeplanteile[n] = 1;
         if (ebenenbefehlsanzeige.waendeverschneiden)
             ebenenbefehlsanzeige.waendeverschneiden();
         if (!folienimportaktiv && !aktivierungohneneuzeichnen)

@@ -6,7 +6,7 @@
 #include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "app/testmenue.h"
-#include "architecture/wandvorschau.h"
+#include "architecture/wandwerkzeug.h"
 #include "core/attributzugriff.h"
 #include "core/erzeuger.h"
 #include "core/globals.h"

@@ -210,7 +210,7 @@ TEST_F(Attribute, PhysicalRemovalKeepsOrderAndStamps)
         markierungen[p[i]] = 1;
     markierungen[w] = 1;
     auswahlvorhanden = 1;
-    waendeplanteile[3] = 0;
+    waendeplanteile[4] = 0;
     const std::int32_t schlitz = poolindizes[p[3]];
     markierteentfernen();
     ASSERT_EQ(objektanzahl, 3);
@@ -218,7 +218,7 @@ TEST_F(Attribute, PhysicalRemovalKeepsOrderAndStamps)
     EXPECT_EQ(linie(3).x1, 5);
     EXPECT_EQ(loeschschritte[3], -5) << "stamps travel with their objects";
     EXPECT_FALSE(linienpool.belegt(schlitz)) << "the record is released";
-    EXPECT_EQ(waendeplanteile[3], 1);
+    EXPECT_EQ(waendeplanteile[4], 1);
     EXPECT_EQ(auswahlvorhanden, 0);
     objektentfernen(1);
     EXPECT_EQ(linie(1).x1, 1);

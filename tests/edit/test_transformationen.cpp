@@ -359,10 +359,10 @@ TEST_F(Transform, MovingAWallReferenceLineByNothingStillFlagsItsLayer)
     linie(w).planteil = 3;
     markierungen[w] = 1;
     waendegeaendert = 0;
-    waendeplanteile[2] = 0;
+    waendeplanteile[3] = 0;
     markierteverschieben(0, 0);
     EXPECT_EQ(waendegeaendert, 1);
-    EXPECT_EQ(waendeplanteile[2], 1);
+    EXPECT_EQ(waendeplanteile[3], 1);
 }
 
 TEST_F(Transform, PartialMoveStretchesOnlyFramedEnds)

@@ -299,8 +299,8 @@ TEST_F(Ebenenoperationen, AktivierenMitAnderemMassstabHaeltEchteGroessen)
     EXPECT_EQ(s0, 50);
     EXPECT_EQ(s1, 100);
     EXPECT_EQ(neugezeichnet, 1);
-    EXPECT_EQ(waendeplanteile[0], 1);
     EXPECT_EQ(waendeplanteile[1], 1);
+    EXPECT_EQ(waendeplanteile[2], 1);
     // Back at the same scale nothing is converted.
     s0 = s1 = 0;
     planteilmassstaebe[1] = 100;

@@ -1,0 +1,64 @@
+#include "app/architekturanbindung.h"
+
+#include "app/fenster.h"
+#include "app/hauptbefehle.h"
+#include "architecture/architekturpanel.h"
+#include "architecture/wandverschneidung.h"
+#include "architecture/wandwerkzeug.h"
+#include "core/globals.h"
+#include "layers/ebenenoperationen.h"
+#include "render/ansichtzustand.h"
+#include "styles/schraffurdialog.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QToolBar>
+
+namespace {
+
+QWidget *kind(TFenster *f, const char *name) { return f->findChild<QWidget *>(QString::fromLatin1(name)); }
+
+bool sichtbar(QWidget *w) { return w && !w->isHidden(); }
+
+} // namespace
+
+void architekturanbinden(TFenster *f)
+{
+    architekturpanelerstellen(f->findChild<QToolBar *>(QStringLiteral("ToolBar3")),
+                              f->findChild<QToolBar *>(QStringLiteral("Ing1panel")));
+    Architekturpaneldienste &d = architekturpaneldienste();
+    d.schraffurpanelsichtbar = [f] { return sichtbar(kind(f, "Schraffurpanel")); };
+    d.schraffurpanel = [f](bool an) {
+        QWidget *panel = kind(f, "Schraffurpanel");
+        if (!panel)
+            return;
+        panel->setVisible(an);
+        if (!an)
+            return;
+        if (auto *liste = f->findChild<QListWidget *>(QStringLiteral("schraffurlistbox"))) {
+            const QSignalBlocker sperre(liste);
+            liste->clear();
+            liste->addItems(schraffurdialognamen());
+        }
+    };
+    d.formresize = [f] { f->FormResize(); };
+    d.pause = [f](int ms) { f->pause(ms); };
+    wandwerkzeugeinsetzen();
+
+    // Undo, redo and "Wände berechnen" intersect every flagged layer; the full redraw and the
+    // layer activation the layers they flagged themselves.
+    hauptbefehlsdienste().waendeberechnen = [] {
+        for (int l = 1; l <= 250; ++l)
+            waendeplanteile[l] = 1;
+        waendeverschneiden();
+    };
+    figurdienste().waendeverschneiden = waendeverschneiden;
+    ebenenbefehlsanzeige.waendeverschneiden = waendeverschneiden;
+    QObject::connect(f, &QObject::destroyed, [] {
+        architekturpanelentfernen();
+        architekturpaneldienste() = Architekturpaneldienste{};
+        hauptbefehlsdienste().waendeberechnen = nullptr;
+        figurdienste().waendeverschneiden = [] {};
+        ebenenbefehlsanzeige.waendeverschneiden = nullptr;
+    });
+}

@@ -1,0 +1,699 @@
+#include "architecture/wandverschneidung.h"
+
+#include "core/attributzugriff.h"
+#include "core/erzeuger.h"
+#include "core/geometrie.h"
+#include "core/geometriezugriff.h"
+#include "core/globals.h"
+#include "core/konstruktion.h"
+#include "core/objektliste.h"
+#include "core/undo.h"
+#include "edit/auswahlaufheben.h"
+#include "edit/bereich.h"
+#include "edit/duplizieren.h"
+#include "edit/entfernen.h"
+#include "edit/nachbarzustand.h"
+#include "platform/dialoge.h"
+#include "platform/uhr.h"
+
+#include <cmath>
+#include <stdexcept>
+
+double verschnittwanddicke = 0;
+std::int32_t verschnitterzeugungsschritt = 0, verschnittloeschschritt = 0;
+std::uint8_t eckpunkt3verschoben = 0, eckpunkt6verschoben = 0;
+QString verschnittstufe;
+
+namespace {
+
+struct P {
+    double x = 0, y = 0;
+};
+
+double entfernung(P a, P b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+bool gleich(P a, P b) { return wandpunktegleich(a.x, a.y, b.x, b.y); }
+
+bool istachse(std::int32_t p) { return p >= 1 && p <= listenende && objekttypen[p] == otWandachse; }
+
+bool vorhanden(std::int32_t p) { return objektvorhanden(erzeugungsschritte[p], aktuellerundoschritt); }
+
+void linie(std::int32_t p, P &a, P &b) { getlinie(p, a.x, a.y, b.x, b.y); }
+
+P schnitt(P a1, P a2, P b1, P b2)
+{
+    P s;
+    schnittpunkt(a1.x, a1.y, a2.x, a2.y, b1.x, b1.y, b2.x, b2.y, s.x, s.y);
+    return s;
+}
+
+P schnittmitlinie(std::int32_t p, P a, P b)
+{
+    P l1, l2;
+    linie(p, l1, l2);
+    return schnitt(l1, l2, a, b);
+}
+
+float winkel(P a, P b)
+{
+    float w = 0;
+    winkelberechnen(a.x, a.y, b.x, b.y, w);
+    return w;
+}
+
+// Outline lines of the wall being rebuilt: the attributes come from the current ones, which the
+// run took from the wall's first reference line; the stamps from that line too.
+void umrisslinie(P a, P b, bool hilfslinie)
+{
+    const std::int16_t stil = aktuellerlinienstil;
+    if (hilfslinie)
+        aktuellerlinienstil = kHilfswandstil;
+    const std::int32_t p = wandlinieerzeugen(inzeichnung, primaerfarbe, a.x, a.y, b.x, b.y);
+    aktuellerlinienstil = stil;
+    if (p == 0)
+        throw std::runtime_error("store full");
+    seterzeugungsschritt(p, std::int8_t(verschnitterzeugungsschritt));
+    setloeschschritt(p, std::int8_t(verschnittloeschschritt));
+}
+
+// Creations between the start and the end of this scope land directly behind position `hinter`;
+// the list end stays where it was, also when a creation throws.
+struct Einfuegen {
+    std::int32_t anzahl = objektanzahl;
+    std::int32_t ende = listenende;
+    explicit Einfuegen(std::int32_t hinter) { objektanzahl = hinter; }
+    ~Einfuegen() { objektanzahl = anzahl + (listenende - ende); }
+    Einfuegen(const Einfuegen &) = delete;
+    Einfuegen &operator=(const Einfuegen &) = delete;
+};
+
+// ---- One wall end ----
+
+enum class Paarung { gerade, gekreuzt };
+enum class Paarart { alle, seiten, davor };
+
+// The two face lines of the wall the line x belongs to, by x's place among its reference lines.
+bool seitenpaar(std::int32_t x, Paarart art, std::int32_t &f1, std::int32_t &f2)
+{
+    if (x <= 0)
+        return false;
+    if (art == Paarart::davor) {
+        if (x > 1 && istachse(x - 1) && istachse(x)) {
+            f1 = x - 1;
+            f2 = x;
+            return true;
+        }
+        return false;
+    }
+    if (art == Paarart::alle && x > 2 && istachse(x - 1) && istachse(x - 2)) {
+        f1 = x - 2;
+        f2 = x - 1;
+        return true;
+    }
+    if (x > 1 && istachse(x - 1) && !(x > 2 && istachse(x - 2))) {
+        f1 = x - 1;
+        f2 = x;
+        return true;
+    }
+    if (istachse(x + 1) && !(x > 1 && istachse(x - 1))) {
+        f1 = x;
+        f2 = x + 1;
+        return true;
+    }
+    return false;
+}
+
+// One end of the wall: the near points E1, E2 move; F1, F2 are the far points.
+struct Ende {
+    P &e1, &e2;
+    P f1, f2;
+};
+
+void wandende(Ende &w, P q1, P q2, bool gehrung)
+{
+    const double t = verschnittwanddicke;
+    if (entfernung(w.f1, q1) < entfernung(w.e1, q1) || entfernung(w.e1, q1) > entfernung(w.e1, w.f1)) {
+        umrisslinie(w.e1, w.e2, true);
+        return;
+    }
+    if (q1.x == 0 || q1.y == 0 || q2.x == 0 || q2.y == 0) {
+        umrisslinie(w.e1, w.e2, false);
+        return;
+    }
+    if (4 * t > entfernung(q1, q2) || !gehrung) {
+        umrisslinie(q1, q2, true);
+        w.e1 = q1;
+        w.e2 = q2;
+        return;
+    }
+    // A long, acute mitre is cut off 2t from the inner corner, square to the mitre.
+    const bool innen1 = entfernung(w.f1, q1) < entfernung(w.f2, q2);
+    const P von = innen1 ? q1 : q2, nach = innen1 ? q2 : q1;
+    const float a = winkel(von, nach);
+    const P c{von.x + 2 * t * cosinusgrad(a), von.y - 2 * t * sinusgrad(a)};
+    const P quer{c.x + 2 * t * cosinusgrad(a + 90), c.y - 2 * t * sinusgrad(a + 90)};
+    if (innen1) {
+        const P i = schnitt(c, quer, w.e2, w.f2);
+        w.e1 = q1;
+        umrisslinie(q1, c, true);
+        w.e2 = i;
+        umrisslinie(c, i, false);
+    } else {
+        const P i = schnitt(c, quer, w.e1, w.f1);
+        w.e2 = q2;
+        umrisslinie(q2, c, true);
+        w.e1 = i;
+        umrisslinie(i, c, false);
+    }
+    const double d3 = std::hypot(c.x - punktex[3], c.y - punktey[3]);
+    const double d6 = std::hypot(c.x - punktex[6], c.y - punktey[6]);
+    if (d3 < d6) {
+        punktex[3] = c.x;
+        punktey[3] = c.y;
+        eckpunkt3verschoben = 1;
+    } else {
+        punktex[6] = c.x;
+        punktey[6] = c.y;
+        eckpunkt6verschoben = 1;
+    }
+}
+
+void gehrung(Ende &w, std::int32_t wand, Paarung paarung, Paarart art)
+{
+    std::int32_t f1 = 0, f2 = 0;
+    if (!seitenpaar(wand, art, f1, f2)) {
+        umrisslinie(w.e1, w.e2, false);
+        return;
+    }
+    if (paarung == Paarung::gekreuzt)
+        std::swap(f1, f2);
+    const P q1 = schnittmitlinie(f1, w.e1, w.f1);
+    const P q2 = schnittmitlinie(f2, w.e2, w.f2);
+    wandende(w, q1, q2, true);
+}
+
+void tstoss(Ende &w, std::int32_t x, std::int32_t y, bool ausdehnungpruefen)
+{
+    if (istachse(x + 1) && istachse(x + 2))
+        y = x + 1;
+    if (x > 1 && istachse(x + 1) && istachse(x - 1))
+        y = x - 1;
+    if (x > 2 && istachse(x - 1) && istachse(x - 2)) {
+        y = x - 1;
+        x = x - 2;
+    }
+    const P s1 = schnittmitlinie(x, w.e1, w.f1);
+    const P s2 = schnittmitlinie(x, w.e2, w.f2);
+    if (ausdehnungpruefen) {
+        P a, b;
+        linie(x, a, b);
+        if (!punktauflinie(s1.x, s1.y, a.x, a.y, b.x, b.y) || !punktauflinie(s2.x, s2.y, a.x, a.y, b.x, b.y)) {
+            umrisslinie(w.e1, w.e2, false);
+            return;
+        }
+    }
+    const P t1 = schnittmitlinie(y, w.e1, w.f1);
+    const P t2 = schnittmitlinie(y, w.e2, w.f2);
+    if (entfernung(w.f1, t1) < entfernung(w.f1, s1))
+        wandende(w, t1, t2, false);
+    else
+        wandende(w, s1, s2, false);
+}
+
+using G = Paarung;
+using A = Paarart;
+
+Paarung paarungvon(const Stossregel &r) { return r.gekreuzt ? G::gekreuzt : G::gerade; }
+Paarart paarartvon(const Stossregel &r) { return r.paar == 1 ? A::seiten : r.paar == 2 ? A::davor : A::alle; }
+
+// Resolves one end: `p` are the end's three reference points (face 1, face 2, axis).
+void endeaufloesen(std::uint8_t planteil, const std::int32_t eigene[3], const P p[3], Ende &w, bool amende)
+{
+    std::int32_t fach[3] = {0, 0, 0};
+    if (!wandtest(planteil, eigene[0], eigene[1], eigene[2], p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y,
+                  fach)) {
+        umrisslinie(w.e1, w.e2, false);
+        return;
+    }
+    const double x[3] = {p[0].x, p[1].x, p[2].x}, y[3] = {p[0].y, p[1].y, p[2].y};
+    const int nr = stossregel(amende, fach, x, y);
+    if (nr <= 9) {
+        const Stossregel &r = stossregelzeile(amende, nr);
+        gehrung(w, fach[r.wand - 1], paarungvon(r), paarartvon(r));
+    } else if (nr == 10) {
+        tstoss(w, fach[0], fach[0], false);
+    } else {
+        const std::int32_t x3 = fach[2] != 0 ? fach[2] : fach[0] != 0 ? fach[0] : fach[1];
+        tstoss(w, x3, fach[1] != 0 ? fach[1] : x3, true);
+    }
+}
+
+// Rebuilds the wall whose group begins at c; returns the position after its outline lines.
+std::int32_t wandneuaufbauen(std::uint8_t planteil, std::int32_t c)
+{
+    if (!istachse(c + 1) || !istachse(c + 2) || !istachse(c + 3) || c + 4 > listenende
+        || objekttypen[c + 4] != otPolygon)
+        throw std::runtime_error("wall group out of layout");
+    primaerfarbe = getanzeigefarbe(c + 1);
+    aktuellerlinienstil = getlinienstil(c + 1);
+    aktuellerstift = getstift(c + 1);
+    aktivefolie = getfolie(c + 1);
+    P a1, b1, a2, b2, a3, b3;
+    linie(c + 1, a1, b1);
+    verschnitterzeugungsschritt = erzeugungsschritte[c + 1];
+    verschnittloeschschritt = loeschschritte[c + 1];
+    linie(c + 2, a2, b2);
+    linie(c + 3, a3, b3);
+    verschnittwanddicke = entfernung(a1, a2);
+    if (polygonholen(c + 4) < 6)
+        throw std::runtime_error("wall polygon out of layout");
+    eckpunkt3verschoben = eckpunkt6verschoben = 0;
+    const std::int32_t eigene[3] = {c + 1, c + 2, c + 3};
+    const std::int32_t vorher = listenende;
+    // Copies of the face ends; the faces are drawn between them once both ends are resolved.
+    P e1 = a1, e2 = a2, g1 = b1, g2 = b2;
+    {
+        Einfuegen hinter(c + 4);
+        const P punkte[3] = {a1, a2, a3};
+        Ende anfang{e1, e2, b1, b2};
+        endeaufloesen(planteil, eigene, punkte, anfang, false);
+    }
+    const std::int32_t polygon = c + 4;
+    {
+        Einfuegen hinter(polygon);
+        const P punkte[3] = {b1, b2, b3};
+        Ende ende{g1, g2, a1, a2};
+        endeaufloesen(planteil, eigene, punkte, ende, true);
+        umrisslinie(e1, g1, false);
+        umrisslinie(e2, g2, false);
+    }
+    punktex[1] = e1.x, punktey[1] = e1.y;
+    punktex[2] = g1.x, punktey[2] = g1.y;
+    if (!eckpunkt3verschoben)
+        punktex[3] = (g1.x + g2.x) / 2, punktey[3] = (g1.y + g2.y) / 2;
+    punktex[4] = g2.x, punktey[4] = g2.y;
+    punktex[5] = e2.x, punktey[5] = e2.y;
+    if (!eckpunkt6verschoben)
+        punktex[6] = (e2.x + e1.x) / 2, punktey[6] = (e2.y + e1.y) / 2;
+    punktex[7] = e1.x, punktey[7] = e1.y;
+    polygonersetzen(polygon, 7);
+    return polygon + 1 + (listenende - vorher);
+}
+
+// ---- Clean-up passes ----
+
+bool umrisslinievorhanden(std::int32_t p, std::uint8_t planteil)
+{
+    return objekttypen[p] == otWandlinie && vorhanden(p) && getplanteil(p) == planteil;
+}
+
+bool istseite1(std::int32_t k, std::uint8_t planteil)
+{
+    return k > 1 && objekttypen[k] == otWandachse && vorhanden(k) && objekttypen[k - 1] == otGruppenanfang
+           && istachse(k + 1) && getplanteil(k) == planteil;
+}
+
+struct Zeitbudget {
+    std::int64_t start;
+    bool abgelaufen() const { return zd::uhr::jetztMs() - start > kVerschnittzeitMs; }
+};
+
+// false when the budget ran out.
+bool kreuzungsdurchlauf(std::uint8_t planteil, const Zeitbudget &zeit)
+{
+    for (std::int32_t c = 1; c <= listenende; ++c) {
+        if (zeit.abgelaufen())
+            return false;
+        if (!umrisslinievorhanden(c, planteil) || getlinienstil(c) <= 0)
+            continue;
+        bool geschnitten = false;
+        P l1, l2;
+        linie(c, l1, l2);
+        for (std::int32_t k = 1; k <= listenende && !geschnitten; ++k) {
+            if (!istseite1(k, planteil))
+                continue;
+            P a1, b1, a2, b2;
+            linie(k, a1, b1);
+            linie(k + 1, a2, b2);
+            const P s1 = schnitt(l1, l2, a1, b1);
+            const P s2 = schnitt(l1, l2, a2, b2);
+            const bool schneiden =
+                punktauflinie(s1.x, s1.y, l1.x, l1.y, l2.x, l2.y) && punktauflinie(s2.x, s2.y, l1.x, l1.y, l2.x, l2.y)
+                && punktauflinie(s1.x, s1.y, a1.x, a1.y, b1.x, b1.y)
+                && punktauflinie(s2.x, s2.y, a2.x, a2.y, b2.x, b2.y) && !gleich(s1, l1) && !gleich(s1, a1)
+                && !gleich(s1, b1) && !gleich(s2, l2) && !gleich(s2, a2) && !gleich(s2, b2);
+            // A cut that leaves the line as it was would be made again at once.
+            if (schneiden && wandsegmentloeschen(c, s2.x, s2.y, s1.x, s1.y))
+                geschnitten = true;
+        }
+        if (geschnitten)
+            --c;
+    }
+    return true;
+}
+
+bool ueberlappungsdurchlauf(std::uint8_t planteil, const Zeitbudget &zeit)
+{
+    for (std::int32_t c = 1; c <= listenende; ++c) {
+        if (zeit.abgelaufen())
+            return false;
+        if (!umrisslinievorhanden(c, planteil))
+            continue;
+        bool geschnitten = false;
+        P l1, l2;
+        linie(c, l1, l2);
+        for (std::int32_t k = 1; k <= listenende && !geschnitten; ++k) {
+            if (k == c || !umrisslinievorhanden(k, planteil))
+                continue;
+            P m1, m2;
+            linie(k, m1, m2);
+            if (ueberlappung(l1.x, l1.y, l2.x, l2.y, m1.x, m1.y, m2.x, m2.y) && entfernung(l1, l2) > entfernung(m1, m2)
+                && wandsegmentloeschen(c, m1.x, m1.y, m2.x, m2.y))
+                geschnitten = true;
+        }
+        if (geschnitten)
+            --c;
+    }
+    return true;
+}
+
+void hilfslinienentfernen()
+{
+    bool etwas = false;
+    for (std::int32_t c = 1; c <= listenende; ++c) {
+        markierungen[c] = 0;
+        if (objekttypen[c] == otWandlinie && vorhanden(c) && getlinienstil(c) >= kHilfswandstil) {
+            markierungen[c] = 1;
+            etwas = true;
+        }
+    }
+    if (!etwas)
+        return;
+    auswahlvorhanden = 1;
+    markierteentfernen();
+}
+
+// Removes the present outline lines of the layer for good.
+void umrisseentfernen(std::uint8_t planteil)
+{
+    bool etwas = false;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        if (umrisslinievorhanden(p, planteil)) {
+            markierungen[p] = 1;
+            etwas = true;
+        }
+    if (!etwas)
+        return;
+    bereichberechnen();
+    auswahlvorhanden = 1;
+    markierteentfernen();
+}
+
+// The rule tables of the two wall ends, as they stand (they are not mirror images).
+const Stossregel kAnfangsregeln[9] = {
+    {3, 2, 3, 3, 1, 3, true, 0},  {3, 2, 3, 3, 2, 3, false, 0}, {0, 0, 1, 2, 1, 1, true, 0},
+    {0, 0, 1, 1, 2, 1, false, 0}, {0, 0, 1, 1, 1, 1, true, 0},  {0, 0, 1, 2, 2, 1, false, 0},
+    {2, 1, 2, 1, 1, 2, true, 0},  {2, 1, 2, 2, 2, 2, false, 0}, {0, 0, 2, 2, 1, 2, true, 0},
+};
+const Stossregel kEndregeln[9] = {
+    {3, 2, 3, 3, 2, 3, true, 0},  {3, 2, 3, 3, 1, 3, false, 0}, {0, 0, 1, 2, 2, 1, true, 1},
+    {0, 0, 1, 1, 1, 1, false, 0}, {0, 0, 2, 2, 2, 2, true, 0},  {0, 0, 2, 1, 1, 1, false, 0},
+    {2, 1, 2, 1, 2, 2, false, 2}, {2, 1, 2, 2, 1, 2, false, 0}, {1, 1, 1, 1, 2, 1, true, 0},
+};
+
+} // namespace
+
+const Stossregel &stossregelzeile(bool ende, int nr) { return (ende ? kEndregeln : kAnfangsregeln)[nr - 1]; }
+
+int stossregel(bool ende, const std::int32_t fach[3], const double x[3], const double y[3])
+{
+    for (int nr = 1; nr <= 9; ++nr) {
+        const Stossregel &r = stossregelzeile(ende, nr);
+        if (r.groesser != 0 && !(fach[r.groesser - 1] > r.grenze))
+            continue;
+        const std::int32_t l = fach[r.fach - 1];
+        if (l == 0)
+            continue;
+        P a, b;
+        linie(l, a, b);
+        const P q = r.ende == 1 ? a : b;
+        if (wandpunktegleich(x[r.punkt - 1], y[r.punkt - 1], q.x, q.y))
+            return nr;
+    }
+    return fach[0] != 0 && fach[0] == fach[1] ? 10 : 11;
+}
+
+bool wandpunktegleich(double ax, double ay, double bx, double by)
+{
+    for (double v : {ax, ay, bx, by})
+        if (!(v >= -200000 && v <= 200000))
+            return false;
+    const double g = verschnittwanddicke / 10;
+    return std::fabs(ax - bx) < g && std::fabs(ay - by) < g;
+}
+
+bool punktauflinie(double px, double py, double ax, double ay, double bx, double by)
+{
+    for (double v : {px, py, ax, ay, bx, by})
+        if (!(v >= -200000 && v <= 200000))
+            return false;
+    constexpr double r = 0.001;
+    return px >= std::min(ax, bx) - r && px <= std::max(ax, bx) + r && py >= std::min(ay, by) - r
+           && py <= std::max(ay, by) + r;
+}
+
+void wandanschlusssuchen(std::uint8_t planteil, const std::int32_t ohne[6], double ax, double ay, double bx,
+                         double by, double cx, double cy, std::int32_t &ra, std::int32_t &rb, std::int32_t &rc)
+{
+    const P punkt[3] = {{ax, ay}, {bx, by}, {cx, cy}};
+    std::int32_t *ergebnis[3] = {&ra, &rb, &rc};
+    double best[3] = {2.0, 2.0, 2.0};
+    ra = rb = rc = 0;
+    const double grenze = verschnittwanddicke / 3;
+    // The whole list: a rebuild calls this while it inserts behind a wall.
+    for (std::int32_t k = 1; k <= listenende; ++k) {
+        if (objekttypen[k] != otWandachse || getplanteil(k) != planteil || !vorhanden(k))
+            continue;
+        bool ausgeschlossen = false;
+        for (int i = 0; i < 6; ++i)
+            ausgeschlossen |= ohne[i] == k;
+        if (ausgeschlossen)
+            continue;
+        P a, b;
+        linie(k, a, b);
+        for (int i = 0; i < 3; ++i) {
+            if (!(best[i] > 0))
+                continue;
+            const P q = punkt[i];
+            if (gleich(a, q) || gleich(b, q)) {
+                *ergebnis[i] = k;
+                best[i] = 0;
+                continue;
+            }
+            P f;
+            lotfusspunkt(a.x, a.y, b.x, b.y, q.x, q.y, f.x, f.y);
+            const bool innen = f.x >= std::min(a.x, b.x) - 1 && f.x <= std::max(a.x, b.x) + 1
+                               && f.y >= std::min(a.y, b.y) - 1 && f.y <= std::max(a.y, b.y) + 1;
+            const double j = entfernung(q, f);
+            if (innen && j < best[i] && j <= grenze) {
+                *ergebnis[i] = k;
+                best[i] = j;
+            }
+        }
+        if (best[0] == 0 && best[1] == 0 && best[2] == 0)
+            break;
+    }
+}
+
+bool wandtest(std::uint8_t planteil, std::int32_t l1, std::int32_t l2, std::int32_t l3, double x1, double y1,
+              double x2, double y2, double x3, double y3, std::int32_t fach[3])
+{
+    float alpha = winkel({x1, y1}, {x3, y3}) - 90;
+    if (alpha < 0)
+        alpha += 360;
+    const std::int32_t ohne[6] = {l1, l2, l3, 0, 0, 0};
+    wandanschlusssuchen(planteil, ohne, x1, y1, x2, y2, x3, y3, fach[0], fach[1], fach[2]);
+    if (fach[0] == 0 && fach[1] == 0 && fach[2] == 0)
+        return false;
+    const std::int32_t k = fach[0] != 0 ? fach[0] : fach[1] != 0 ? fach[1] : fach[2];
+    P a, b;
+    linie(k, a, b);
+    const float beta = winkel(a, b);
+    std::int32_t p1 = 0, p2 = 0;
+    if (k > 2 && istachse(k - 2))
+        p1 = k - 2, p2 = k - 1;
+    else if (k > 1 && istachse(k - 1))
+        p1 = k - 1, p2 = k + 1;
+    else if (istachse(k + 1))
+        p1 = k + 1, p2 = k + 2;
+    const double d = std::fabs(double(alpha) - double(beta));
+    if (d < 5 || (d > 175 && d < 185) || (d > 355 && d < 365)) {
+        const std::int32_t ohne2[6] = {l1, l2, l3, k, p1, p2};
+        std::int32_t z[3] = {0, 0, 0};
+        wandanschlusssuchen(planteil, ohne2, x1, y1, x2, y2, x3, y3, z[0], z[1], z[2]);
+        if (z[0] != 0 || z[1] != 0 || z[2] != 0)
+            for (int i = 0; i < 3; ++i)
+                fach[i] = z[i];
+    }
+    return fach[0] != 0 || fach[1] != 0 || fach[2] != 0;
+}
+
+bool wandsegmentloeschen(std::int32_t n, double ax, double ay, double bx, double by)
+{
+    const std::int32_t farbe = primaerfarbe;
+    const std::uint8_t stift = aktuellerstift;
+    const std::int16_t stil = aktuellerlinienstil;
+    primaerfarbe = getanzeigefarbe(n);
+    aktuellerstift = getstift(n);
+    aktuellerlinienstil = getlinienstil(n);
+    aktivefolie = getfolie(n);
+    const std::int8_t erz = erzeugungsschritte[n], loe = loeschschritte[n];
+    P l1, l2;
+    linie(n, l1, l2);
+    const P a{ax, ay}, b{bx, by};
+    auto gl = [](P u, P v) { return u.x == v.x && u.y == v.y; };
+    bool geaendert = false;
+    P neu1, neu2;
+    bool neu = false;
+    if (!((gl(a, l1) && gl(b, l2)) || (gl(a, l2) && gl(b, l1)))) {
+        geaendert = true;
+        if (entfernung(l1, a) < entfernung(l1, b)) {
+            if (gl(a, l1)) {
+                setlinie(n, b.x, b.y, l2.x, l2.y);
+                neu = !gl(a, b), neu1 = a, neu2 = b;
+            } else {
+                setlinie(n, l1.x, l1.y, a.x, a.y);
+                neu = !gl(b, l2), neu1 = b, neu2 = l2;
+            }
+        } else {
+            if (gl(b, l1)) {
+                setlinie(n, a.x, a.y, l2.x, l2.y);
+                neu = !gl(a, b), neu1 = b, neu2 = a;
+            } else {
+                setlinie(n, l1.x, l1.y, b.x, b.y);
+                neu = !gl(a, l2), neu1 = a, neu2 = l2;
+            }
+        }
+    }
+    if (neu) {
+        Einfuegen hinter(n);
+        const std::int32_t p = wandlinieerzeugen(inzeichnung, primaerfarbe, neu1.x, neu1.y, neu2.x, neu2.y);
+        if (p != 0) {
+            seterzeugungsschritt(p, erz);
+            setloeschschritt(p, loe);
+        }
+    }
+    primaerfarbe = farbe;
+    aktuellerstift = stift;
+    aktuellerlinienstil = stil;
+    return geaendert;
+}
+
+bool ueberlappung(double ax1, double ay1, double ax2, double ay2, double bx1, double by1, double bx2,
+                  double by2)
+{
+    const P a1{ax1, ay1}, a2{ax2, ay2}, b1{bx1, by1}, b2{bx2, by2};
+    if (entfernung(a1, a2) < 0.001 || entfernung(b1, b2) < 0.001)
+        return false;
+    const double d = std::fabs(double(winkel(a1, a2)) - double(winkel(b1, b2)));
+    if (!((d > 179.8 && d < 180.2) || d < 0.2 || (d > 359.8 && d < 360.2)))
+        return false;
+    const P h{20, 20};
+    P f;
+    lotfusspunkt(a1.x, a1.y, a2.x, a2.y, h.x, h.y, f.x, f.y);
+    const P p = schnitt(a1, a2, h, f);
+    const P q = schnitt(b1, b2, h, f);
+    if (p.x == 0 || p.y == 0 || q.x == 0 || q.y == 0)
+        return false;
+    if (entfernung(p, q) >= 0.001)
+        return false;
+    return punktauflinie(b1.x, b1.y, a1.x, a1.y, a2.x, a2.y) && punktauflinie(b2.x, b2.y, a1.x, a1.y, a2.x, a2.y);
+}
+
+void wandbereinigung(std::uint8_t planteil, std::int64_t startms)
+{
+    const Zeitbudget zeit{startms};
+    if (!kreuzungsdurchlauf(planteil, zeit) || !ueberlappungsdurchlauf(planteil, zeit))
+        verschnittstufe = QString::fromUtf8("Zeitüberlauf");
+    hilfslinienentfernen();
+}
+
+QString verschnittfehlertext(int planteil)
+{
+    return QString::fromUtf8("Die Wände auf Ebene ") + QString::number(planteil)
+           + QString::fromUtf8(" konnten nicht komplett verschnitten werden.\n\r\n\r")
+           + QString::fromUtf8("Prüfen Sie die Wandverschniedungen auf dieser Ebene auf Fehler.");
+}
+
+void planteilwaendeverschneiden(std::uint8_t planteil)
+{
+    wandverschneidungaktiv = 1;
+    if (wartecursorhook)
+        wartecursorhook(true);
+    const std::uint8_t ebene = aktivesplanteil, folie = aktivefolie;
+    aktivesplanteil = planteil;
+    const std::int32_t farbe = primaerfarbe;
+    const std::int16_t stil = aktuellerlinienstil;
+    const std::uint8_t stift = aktuellerstift;
+    verschnittstufe = QStringLiteral("Verschmelzen");
+    bool fehler = false;
+    if (objektanzahl > 0) {
+        try {
+            auswahlmerken();
+            auswahlaufheben();
+            umrisseentfernen(planteil);
+            for (std::int32_t c = 1; c <= listenende;) {
+                if (objekttypen[c] == otGruppenanfang && vorhanden(c) && getplanteil(c) == planteil
+                    && getgruppenname(c) == QStringLiteral("Mauerlinien"))
+                    c = wandneuaufbauen(planteil, c);
+                else
+                    ++c;
+            }
+            wandbereinigung(planteil, zd::uhr::jetztMs());
+            primaerfarbe = farbe;
+            aktuellerlinienstil = stil;
+            aktuellerstift = stift;
+            auswahlwiederherstellen();
+            bereichberechnen();
+            if (verschnittstufe != QString::fromUtf8("Zeitüberlauf"))
+                verschnittstufe.clear();
+        } catch (...) {
+            fehler = true;
+        }
+    }
+    primaerfarbe = farbe;
+    aktuellerlinienstil = stil;
+    aktuellerstift = stift;
+    if (wartecursorhook)
+        wartecursorhook(false);
+    wandverschneidungaktiv = 0;
+    bereichsrefresh = 0;
+    aktivesplanteil = ebene;
+    aktivefolie = folie;
+    if (fehler) {
+        // The selection as it was before the run, as far as its objects still exist.
+        auswahlwiederherstellen();
+        bereichberechnen();
+        zd::Meldung m;
+        m.text = verschnittfehlertext(planteil);
+        m.symbol = zd::Symbol::Fehler;
+        zd::dialoge().meldung(m);
+    }
+}
+
+void waendeverschneiden()
+{
+    bool mitachsen[65] = {};
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        if (objekttypen[p] == otWandachse && erzeugungsschritte[p] >= 1
+            && erzeugungsschritte[p] <= undohoechsterschritt) {
+            const std::uint8_t l = getplanteil(p);
+            if (l >= 1 && l <= 64)
+                mitachsen[l] = true;
+        }
+    for (int j = 1; j <= 64; ++j) {
+        if (waendeplanteile[j] == 1 && mitachsen[j])
+            planteilwaendeverschneiden(std::uint8_t(j));
+        waendeplanteile[j] = 0;
+    }
+}
