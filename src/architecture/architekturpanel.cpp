@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -46,7 +47,7 @@ struct Steuerungen {
     QPointer<QGroupBox> bezug, nennmass;
     QPointer<QButtonGroup> bezuggruppe, nennmassgruppe;
     QPointer<QCheckBox> hintergrundbox;
-    QPointer<QToolButton> hfpanel;
+    QPointer<QPushButton> hfpanel;
 };
 Steuerungen g;
 bool g_ingmakrolaeuft = false;
@@ -299,7 +300,9 @@ void architekturpanelerstellen(QToolBar *t, QToolBar *ing)
         g.hintergrundbox = hinzu(t, new QCheckBox(QStringLiteral("Hintergrund"), t), "CheckBox23", nullptr);
         g.hintergrundbox->setChecked(hintergrund != 0);
         g.hintergrundbox->setEnabled(wandschraffiert);
-        g.hfpanel = hinzu(t, new QToolButton(t), "HFpanel", "Hintergrundfarbe für Mauern");
+        // A colour swatch, not a tool button: it shows its colour instead of a picture.
+        g.hfpanel = hinzu(t, new QPushButton(t), "HFpanel", "Hintergrundfarbe für Mauern");
+        g.hfpanel->setFixedSize(24, 24);
         hintergrundfarbezeigen();
         g.faktor = laengenbox(t, "ComboBox22", "Breitenfaktor", "1,00");
         for (const char *f : {"0,25", "0,50", "0,75", "1,00", "1,25", "1,50", "1,75", "2,00"})
@@ -337,7 +340,7 @@ void architekturpanelerstellen(QToolBar *t, QToolBar *ing)
         QObject::connect(g.nennmassgruppe, &QButtonGroup::idClicked, t, [](int id) { richtmas = id; });
         QObject::connect(g.hintergrundbox, &QCheckBox::clicked, t,
                          [](bool an) { hintergrund = an ? 1 : 0; });
-        QObject::connect(g.hfpanel, &QToolButton::clicked, t, [] {
+        QObject::connect(g.hfpanel, &QPushButton::clicked, t, [] {
             if (const auto farbe = zd::dialoge().farbe(zd::Farbe(hintergrundfarbe)))
                 hintergrundfarbe = std::int32_t(*farbe);
             hintergrundfarbezeigen();
@@ -356,6 +359,9 @@ void architekturpanelerstellen(QToolBar *t, QToolBar *ing)
             b->setObjectName(QStringLiteral("SpeedButton%1").arg(97 + i));
             b->setToolTip(QString::fromUtf8(hinweise[i]));
             b->setText(QString::fromUtf8(hinweise[i]).left(3));
+            // The colour row's quick-access button has the same name; this one shows picture 1.
+            if (i == 1)
+                b->setProperty("bild", 1);
             ing->addWidget(b);
             const QString datei = QString::fromLatin1(kIngmakros[i]);
             QObject::connect(b, &QToolButton::clicked, ing, [datei] {
@@ -366,9 +372,9 @@ void architekturpanelerstellen(QToolBar *t, QToolBar *ing)
                 ing_execute(QDir(werkzeugpfad).filePath(datei));
             });
         }
-        auto *exportknopf = new QToolButton(ing);
+        // Button6Click does nothing.
+        auto *exportknopf = new QPushButton(QStringLiteral("ING-Funktionen nach Zendrix exportieren"), ing);
         exportknopf->setObjectName(QStringLiteral("Button6"));
-        exportknopf->setText(QStringLiteral("ING-Funktionen nach Zendrix exportieren"));
         ing->addWidget(exportknopf);
     }
 }
