@@ -10,6 +10,8 @@
 #include "core/zahlformat.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/fangen.h"
+#include "macro/makrolauf.h"
+#include "macro/makrozustand.h"
 #include "platform/dialoge.h"
 #include "render/renderzustand.h"
 
@@ -26,7 +28,6 @@
 #include <QToolButton>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
 
 #include <vector>
 
@@ -50,7 +51,6 @@ struct Steuerungen {
     QPointer<QPushButton> hfpanel;
 };
 Steuerungen g;
-bool g_ingmakrolaeuft = false;
 
 Architekturpaneldienste &dienste()
 {
@@ -365,9 +365,7 @@ void architekturpanelerstellen(QToolBar *t, QToolBar *ing)
             ing->addWidget(b);
             const QString datei = QString::fromLatin1(kIngmakros[i]);
             QObject::connect(b, &QToolButton::clicked, ing, [datei] {
-                const bool laeuft =
-                    g_ingmakrolaeuft || (dienste().makrolaeuft && dienste().makrolaeuft());
-                if (laeuft)
+                if (makrolaeuftgerade())
                     return;
                 ing_execute(QDir(werkzeugpfad).filePath(datei));
             });
@@ -472,15 +470,12 @@ void architekturwerkzeugwahl(std::uint16_t code)
 
 void ing_execute(const QString &pfad)
 {
-    g_ingmakrolaeuft = true;
+    // The macro panel stays hidden for the engineering macros.
+    makrolaeuft = 1;
     try {
-        makroquellpfad = QFileInfo(pfad).absolutePath() + QLatin1Char('/');
-        if (dienste().pause)
-            dienste().pause(1);
-        if (dienste().makrostarten)
-            dienste().makrostarten(pfad);
+        makrodateistarten(pfad);
     } catch (...) {
         // What a faulty macro file does is the macro run's business; nothing is shown here.
     }
-    g_ingmakrolaeuft = false;
+    makrolaeuft = 0;
 }

@@ -16,9 +16,6 @@ struct Architekturpaneldienste {
     std::function<bool()> schraffurpanelsichtbar;
     std::function<void()> formresize;           // lay the window out again
     std::function<void(int)> pause;             // TFenster.pause
-    // The macro run entry: runs the macro file of the path (macro language).
-    std::function<void(const QString &pfad)> makrostarten;
-    std::function<bool()> makrolaeuft;
 };
 Architekturpaneldienste &architekturpaneldienste();
 
