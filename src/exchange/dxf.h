@@ -1,0 +1,31 @@
+#pragma once
+// DXF import and export (ASCII DXF). The import parses the whole file first and creates
+// nothing when it refuses it; the export writes beside the target and renames over it.
+//
+// Units: DXF coordinates are real lengths in the unit of the file's $INSUNITS (unitless: the
+// drawing's unit); they land on the target layer at its scale, measured from the coordinate
+// origin with y up, so an export read back gives the same stored coordinates.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+// The largest DXF file the import takes (far above any drawing; refuses before reading).
+inline constexpr qint64 kDxfHoechstgroesse = 1024LL * 1024 * 1024;
+
+struct Dxfergebnis {
+    bool ok = false;
+    QString fehler;           // the message when not ok
+    std::int32_t objekte = 0; // objects created
+};
+
+// Reads a DXF file into the drawing: every DXF layer becomes a new layer after the named ones
+// (neueebenen), or everything lands on the active layer. planteilversatz holds the first
+// layer the import filled. Blocks become groups. One undo step for the whole import.
+Dxfergebnis dxfeinlesen(const QString &pfad, bool neueebenen);
+Dxfergebnis dxfeinlesen(const QByteArray &daten, bool neueebenen);
+
+// Writes the drawing's present objects, layer by layer, as DXF. A group is written as its
+// members. Returns false with the reason when the file cannot be written.
+Dxfergebnis dxfschreiben(const QString &ziel);
+// The DXF text of the drawing (what dxfschreiben writes).
+QByteArray dxfbytes();

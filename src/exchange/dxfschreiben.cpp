@@ -1,0 +1,331 @@
+#include "exchange/dxf.h"
+
+#include "core/elemente.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/undo.h"
+#include "exchange/dxfgemeinsam.h"
+#include "layers/ebenen.h"
+#include "platform/cp1252.h"
+
+#include <dxflib/dl_dxf.h>
+#include <dxflib/dl_writer_ascii.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <set>
+
+namespace {
+
+using namespace zd::dxf;
+
+// Stored coordinates to DXF millimetres (y up) at the layer's scale.
+struct Abbildung {
+    double s = 1;
+    double x(double X) const { return (X - nullpunktx) * s; }
+    double y(double Y) const { return (nullpunkty - Y) * s; }
+    double l(double L) const { return L * s; }
+};
+
+Abbildung abbildung(std::uint8_t planteil)
+{
+    const std::uint8_t l = planteil == 0 ? 1 : planteil;
+    const double s = planteilmassstaebe[l] != 0 ? planteilmassstaebe[l] : (massstab != 0 ? massstab : 1.0);
+    return Abbildung{s};
+}
+
+std::string ebenenname(std::uint8_t planteil)
+{
+    const std::uint8_t l = planteil == 0 ? 1 : planteil;
+    QString n = planteilnamen[l].isEmpty() ? QStringLiteral("Ebene %1").arg(l) : planteilnamen[l];
+    // characters DXF does not allow in layer names
+    for (QChar &c : n)
+        if (QStringLiteral("<>/\\\":;?*|=`").contains(c))
+            c = QLatin1Char('_');
+    const QByteArray b = zd::stringToCp1252(n);
+    return std::string(b.constData(), std::size_t(b.size()));
+}
+
+std::string cp1252(const QString &s)
+{
+    const QByteArray b = zd::stringToCp1252(s);
+    return std::string(b.constData(), std::size_t(b.size()));
+}
+
+// Window-system colour (red low) to the 24-bit DXF colour (red high).
+int farbe24(std::int32_t c)
+{
+    return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+
+DL_Attributes attribute(std::uint8_t planteil, std::int32_t farbe, std::uint8_t stift, int stil)
+{
+    const double breite = stiftbreiten[stift];
+    // 256: the nearest index colour is left to the reader; the true colour decides
+    return DL_Attributes(ebenenname(planteil), 256, farbe24(farbe), stift == 0 ? 0 : linienstaerkevon(breite),
+                         linientypvon(stil));
+}
+
+class Schreiber {
+public:
+    explicit Schreiber(DL_WriterA &w) : w(w) {}
+
+    void schreiben()
+    {
+        std::set<std::uint8_t> ebenen;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (vorhanden(p))
+                ebenen.insert(ebenevon(p));
+        dxf.writeHeader(w);
+        w.dxfString(9, "$INSUNITS");
+        w.dxfInt(70, 4);
+        w.dxfString(9, "$DWGCODEPAGE");
+        w.dxfString(3, "ANSI_1252");
+        w.sectionEnd();
+
+        w.sectionTables();
+        dxf.writeVPort(w);
+        w.tableLinetypes(11);
+        dxf.writeLinetype(w, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+        dxf.writeLinetype(w, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+        dxf.writeLinetype(w, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+        for (int s = 2; s <= 9; ++s) {
+            double muster[2] = {2.0 * s, -1.0 * s};
+            dxf.writeLinetype(w, DL_LinetypeData(linientypvon(s), "", 0, 2, 3.0 * s, muster));
+        }
+        w.tableEnd();
+        w.tableLayers(int(ebenen.size()) + 1);
+        dxf.writeLayer(w, DL_LayerData("0", 0), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
+        for (std::uint8_t l : ebenen)
+            dxf.writeLayer(w, DL_LayerData(ebenenname(l), 0), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
+        w.tableEnd();
+        w.tableStyle(1);
+        dxf.writeStyle(w, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "arial.ttf", ""));
+        w.tableEnd();
+        dxf.writeView(w);
+        dxf.writeUcs(w);
+        w.tableAppid(1);
+        dxf.writeAppid(w, "ACAD");
+        w.tableEnd();
+        dxf.writeDimStyle(w, 1, 1, 1, 1, 1);
+        dxf.writeBlockRecord(w);
+        w.tableEnd();
+        w.sectionEnd();
+
+        w.sectionBlocks();
+        dxf.writeBlock(w, DL_BlockData("*Model_Space", 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(w, "*Model_Space");
+        dxf.writeBlock(w, DL_BlockData("*Paper_Space", 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(w, "*Paper_Space");
+        dxf.writeBlock(w, DL_BlockData("*Paper_Space0", 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(w, "*Paper_Space0");
+        w.sectionEnd();
+
+        w.sectionEntities();
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (vorhanden(p))
+                objekt(p);
+        w.sectionEnd();
+        dxf.writeObjects(w);
+        dxf.writeObjectsEnd(w);
+        w.dxfEOF();
+    }
+
+private:
+    static bool vorhanden(std::int32_t p)
+    {
+        return objektvorhanden(erzeugungsschritte[std::size_t(p)], aktuellerundoschritt);
+    }
+    static std::uint8_t ebenevon(std::int32_t p)
+    {
+        const std::int32_t s = poolindizes[std::size_t(p)];
+        switch (objekttypen[std::size_t(p)]) {
+        case otLinie:
+        case otWandlinie: return linienpool[s].planteil;
+        case otBogen: return bogenpool[s].planteil;
+        case otPolygon:
+        case otSpline: return polygonpool[s].planteil;
+        case otBezier: return bezierpool[s].planteil;
+        case otText:
+        case otKommentar: return textpool[s].planteil;
+        default: return 1;
+        }
+    }
+
+    void objekt(std::int32_t p)
+    {
+        const std::int32_t s = poolindizes[std::size_t(p)];
+        switch (objekttypen[std::size_t(p)]) {
+        case otLinie:
+        case otWandlinie: {
+            const tliniendaten &d = linienpool[s];
+            const Abbildung a = abbildung(d.planteil);
+            dxf.writeLine(w, DL_LineData(a.x(d.x1), a.y(d.y1), 0, a.x(d.x2), a.y(d.y2), 0),
+                          attribute(d.planteil, d.farbe, d.stift, d.linienstil));
+            break;
+        }
+        case otBogen: bogen(bogenpool[s]); break;
+        case otPolygon: polygon(polygonpool[s], false); break;
+        case otSpline: polygon(polygonpool[s], true); break;
+        case otBezier: bezier(bezierpool[s]); break;
+        case otText:
+        case otKommentar: text(textpool[s]); break;
+        default: break; // dimensions, pictures, metafiles and gradients have no entity here
+        }
+    }
+
+    void bogen(const tbogendaten &d)
+    {
+        const Abbildung a = abbildung(d.planteil);
+        const DL_Attributes at = attribute(d.planteil, d.farbe, d.stift, d.linienstil);
+        const bool voll = d.endwinkel - d.startwinkel >= 360.0f;
+        const double cx = a.x(d.mittex), cy = a.y(d.mittey);
+        if (d.radiusx == d.radiusy) {
+            const double r = a.l(d.radiusx);
+            if (voll)
+                dxf.writeCircle(w, DL_CircleData(cx, cy, 0, r), at);
+            else
+                dxf.writeArc(w, DL_ArcData(cx, cy, 0, r, double(d.startwinkel) + d.drehung, double(d.endwinkel) + d.drehung), at);
+            return;
+        }
+        // the major axis is the longer one; DXF gives the minor as a ratio
+        double rx = a.l(d.radiusx), ry = a.l(d.radiusy), drehung = d.drehung;
+        double t1 = d.startwinkel, t2 = d.endwinkel;
+        if (ry > rx) {
+            std::swap(rx, ry);
+            drehung += 90;
+            t1 -= 90;
+            t2 -= 90;
+        }
+        const double w0 = drehung * M_PI / 180.0;
+        dxf.writeEllipse(w, DL_EllipseData(cx, cy, 0, rx * std::cos(w0), rx * std::sin(w0), 0, ry / rx,
+                                           voll ? 0.0 : t1 * M_PI / 180.0, voll ? 2 * M_PI : t2 * M_PI / 180.0),
+                         at);
+    }
+
+    void polygon(const Tpolygondaten &d, bool spline)
+    {
+        const Abbildung a = abbildung(d.planteil);
+        int n = d.punktanzahl;
+        if (n < 2 || int(d.x.size()) <= n)
+            return;
+        const DL_Attributes at = attribute(d.planteil, d.farbe, d.stift, d.linienstil);
+        if (spline) {
+            const int grad = std::min(3, n - 1);
+            const int knoten = n + grad + 1;
+            dxf.writeSpline(w, DL_SplineData(grad, knoten, n, 0, 8), at);
+            for (int k = 0; k < knoten; ++k) {
+                const double t = k <= grad ? 0.0 : (k >= n ? 1.0 : double(k - grad) / (n - grad));
+                dxf.writeKnot(w, DL_KnotData(t));
+            }
+            for (int i = 1; i <= n; ++i)
+                dxf.writeControlPoint(w, DL_ControlPointData(a.x(d.x[std::size_t(i)]), a.y(d.y[std::size_t(i)]), 0, 1.0));
+            return;
+        }
+        const bool zu = d.x[1] == d.x[std::size_t(n)] && d.y[1] == d.y[std::size_t(n)] && n > 2;
+        if (d.linienstil <= 0) {
+            // a filled area: a solid hatch of its outline
+            DL_HatchData h(1, true, 1.0, 0.0, "SOLID");
+            dxf.writeHatch1(w, h, at);
+            const int m = zu ? n - 1 : n;
+            DL_HatchLoopData schleife(m);
+            dxf.writeHatchLoop1(w, schleife);
+            for (int i = 1; i <= m; ++i) {
+                const std::size_t j = std::size_t(i % m + 1);
+                dxf.writeHatchEdge(w, DL_HatchEdgeData(a.x(d.x[std::size_t(i)]), a.y(d.y[std::size_t(i)]), a.x(d.x[j]), a.y(d.y[j])));
+            }
+            dxf.writeHatchLoop2(w, schleife);
+            dxf.writeHatch2(w, h, at);
+            return;
+        }
+        if (zu)
+            --n;
+        dxf.writePolyline(w, DL_PolylineData(n, 0, 0, zu ? 1 : 0), at);
+        for (int i = 1; i <= n; ++i)
+            dxf.writeVertex(w, DL_VertexData(a.x(d.x[std::size_t(i)]), a.y(d.y[std::size_t(i)]), 0, 0));
+        dxf.writePolylineEnd(w);
+    }
+
+    void bezier(const Tbezierdaten &d)
+    {
+        const Abbildung a = abbildung(d.planteil);
+        dxf.writeSpline(w, DL_SplineData(3, 8, 4, 0, 8), attribute(d.planteil, d.farbe, d.stift, d.linienstil));
+        for (int k = 0; k < 8; ++k)
+            dxf.writeKnot(w, DL_KnotData(k < 4 ? 0.0 : 1.0));
+        const double px[4] = {d.x1, d.x2, d.x3, d.x4}, py[4] = {d.y1, d.y2, d.y3, d.y4};
+        for (int i = 0; i < 4; ++i)
+            dxf.writeControlPoint(w, DL_ControlPointData(a.x(px[i]), a.y(py[i]), 0, 1.0));
+    }
+
+    void text(const Tfliestextdaten &d)
+    {
+        const Abbildung a = abbildung(d.planteil);
+        QStringList zeilen;
+        for (int i = 1; i <= d.zeilenanzahl; ++i)
+            zeilen << QString(d.zeilen[i]).replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        const int anker = d.ausrichtung == 1 ? 2 : (d.ausrichtung == 2 ? 3 : 1);
+        dxf.writeMText(w, DL_MTextData(a.x(d.x), a.y(d.y), 0, 0, 0, 0, a.l(d.texthoehe), a.l(d.breite), anker, 1, 1, 1.0,
+                                        cp1252(zeilen.join(QStringLiteral("\\P"))), "Standard", d.winkel * M_PI / 180.0),
+                       attribute(d.planteil, d.textfarbe, 0, 1));
+    }
+
+    DL_WriterA &w;
+    DL_Dxf dxf;
+};
+
+bool indateischreiben(const QString &pfad)
+{
+    DL_WriterA w(QFile::encodeName(pfad).constData(), DL_Codes::AC1015);
+    if (w.openFailed())
+        return false;
+    Schreiber(w).schreiben();
+    w.close();
+    return true;
+}
+
+} // namespace
+
+QByteArray dxfbytes()
+{
+    QTemporaryFile t(QDir::tempPath() + QStringLiteral("/zendrix-dxf-XXXXXX.dxf"));
+    if (!t.open())
+        return {};
+    const QString pfad = t.fileName();
+    t.close();
+    if (!indateischreiben(pfad))
+        return {};
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+Dxfergebnis dxfschreiben(const QString &ziel)
+{
+    Dxfergebnis r;
+    const QFileInfo info(ziel);
+    QTemporaryFile t(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral("-XXXXXX"));
+    if (!t.open()) {
+        r.fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(ziel, t.errorString());
+        return r;
+    }
+    const QString tmp = t.fileName();
+    t.close();
+    if (!indateischreiben(tmp) || QFileInfo(tmp).size() == 0) {
+        r.fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(ziel);
+        return r;
+    }
+    if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(ziel).constData()) != 0) {
+        r.fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(ziel);
+        return r;
+    }
+    t.setAutoRemove(false);
+    r.ok = true;
+    return r;
+}

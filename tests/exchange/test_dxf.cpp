@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+
+#include "core/elemente.h"
+#include "core/erzeuger.h"
+#include "core/globals.h"
+#include "core/meldungen.h"
+#include "core/objektliste.h"
+#include "core/textzugriff.h"
+#include "core/undo.h"
+#include "exchange/austausch.h"
+#include "exchange/dxf.h"
+#include "exchange/dxfgemeinsam.h"
+#include "layers/ebenen.h"
+#include "platform/testdialoge.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+void zeichnungneu()
+{
+    systemtexteladen();
+    kerninitialisieren();
+    undoruecksetzen();
+    for (int l = 0; l <= kMaxPlanteile; ++l) {
+        planteilnamen[l].clear();
+        planteilmassstaebe[l] = 0;
+        for (int s = 0; s <= kMaxFolien; ++s)
+            foliennamen[l][s].clear();
+    }
+    planteilnamen[1] = QStringLiteral("Ebene 1");
+    foliennamen[1][1] = QStringLiteral("Unterebene 1");
+    aktivesplanteil = 1;
+    aktivefolie = 1;
+    massstab = 100;
+    einheitenfaktor = 0.001; // metres
+    nullpunktx = 4915;
+    nullpunkty = 5128;
+    aktuellerlinienstil = 1;
+    aktuellerstift = 0;
+    for (int i = 1; i <= 24; ++i)
+        stiftbreiten[i] = 0.1 * i;
+    undoschritt();
+}
+
+std::int32_t gestempelt(std::int32_t p)
+{
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    setloeschschritt(p, 0);
+    return p;
+}
+
+// An ASCII DXF from group-code pairs, with the end mark.
+QByteArray dxf(std::initializer_list<const char *> zeilen, bool ende = true)
+{
+    QByteArray b;
+    for (const char *z : zeilen)
+        b += QByteArray(z) + "\n";
+    if (ende)
+        b += "0\nEOF\n";
+    return b;
+}
+
+template <typename T> const T &datensatz(std::int32_t p);
+template <> const tliniendaten &datensatz(std::int32_t p) { return linienpool[poolindizes[std::size_t(p)]]; }
+template <> const tbogendaten &datensatz(std::int32_t p) { return bogenpool[poolindizes[std::size_t(p)]]; }
+template <> const Tpolygondaten &datensatz(std::int32_t p) { return polygonpool[poolindizes[std::size_t(p)]]; }
+template <> const Tbezierdaten &datensatz(std::int32_t p) { return bezierpool[poolindizes[std::size_t(p)]]; }
+template <> const Tfliestextdaten &datensatz(std::int32_t p) { return textpool[poolindizes[std::size_t(p)]]; }
+
+struct Dxf : ::testing::Test {
+    zd::TestDialoge dialoge;
+    void SetUp() override { zeichnungneu(); }
+};
+
+// Everything the writer writes comes back with its stored coordinates, layer names and
+// attributes when read into a new drawing of the same scale and origin.
+TEST_F(Dxf, AnExportReadBackGivesTheSameObjects)
+{
+    planteilnamen[2] = QStringLiteral("Wände");
+    foliennamen[2][1] = QStringLiteral("Unterebene 1");
+    aktivesplanteil = 2;
+    aktuellerstift = 5; // a standard width
+    aktuellerlinienstil = 2;
+    gestempelt(linieerzeugen(inzeichnung, 0x0000FF, 0, 4920, 5100, 4990.5, 5050.25, 0));
+    aktuellerlinienstil = 1;
+    aktuellerstift = 0;
+    aktivesplanteil = 1;
+    gestempelt(bogenerzeugen(inzeichnung, 0x00FF00, 0, 4950, 5080, 12.5, 12.5, 30, 120, 0, 0));
+    gestempelt(bogenerzeugen(inzeichnung, 0, 0, 4960, 5070, 7, 7, 0, 360, 0, 0));
+    gestempelt(bogenerzeugen(inzeichnung, 0x123456, 0, 4970, 5060, 20, 8, 10, 200, 35, 0));
+    const double px[] = {4930, 4940, 4955, 4930}, py[] = {5110, 5090, 5105, 5110};
+    for (int i = 0; i < 4; ++i)
+        punktex[i + 1] = px[i], punktey[i + 1] = py[i];
+    punktanzahl = 4;
+    gestempelt(polygonerzeugen(inzeichnung, 0xFF0000, 0)); // closed
+    for (int i = 0; i < 3; ++i)
+        punktex[i + 1] = px[i] + 50, punktey[i + 1] = py[i];
+    punktanzahl = 3;
+    gestempelt(polygonerzeugen(inzeichnung, 0, 0)); // open
+    for (int i = 0; i < 5; ++i)
+        punktex[i + 1] = 4900 + 10 * i, punktey[i + 1] = 5000 + (i % 2) * 7;
+    punktanzahl = 5;
+    gestempelt(splineerzeugen(inzeichnung, 0, 0));
+    gestempelt(beziererzeugen(inzeichnung, 0, 0, 4900, 5000, 4910, 4990, 4930, 4990, 4940, 5000, 0));
+    textzeilen[1] = QStringLiteral("Wohnzimmer");
+    textzeilen[2] = QStringLiteral("24,5 m²");
+    textzeilenstile[1] = QString(10, QLatin1Char('a'));
+    textzeilenstile[2] = QString(7, QLatin1Char('a'));
+    gestempelt(texterzeugen(inzeichnung, QStringLiteral("Arial"), 2, 4925, 5040, 30, 3.5f, 15, 0, 0x000080, 0, 0, 0, 0, 0));
+    const std::int32_t vorher = objektanzahl;
+    const QByteArray text = dxfbytes();
+    ASSERT_FALSE(text.isEmpty());
+
+    // the source objects, to compare
+    std::vector<std::uint8_t> typen(objekttypen.begin() + 1, objekttypen.begin() + 1 + vorher);
+    const tliniendaten linie = datensatz<tliniendaten>(1);
+    const tbogendaten bogen = datensatz<tbogendaten>(2), ellipse = datensatz<tbogendaten>(4);
+    const Tpolygondaten zu = datensatz<Tpolygondaten>(5), offen = datensatz<Tpolygondaten>(6), spline = datensatz<Tpolygondaten>(7);
+    const Tbezierdaten bezier = datensatz<Tbezierdaten>(8);
+
+    zeichnungneu();
+    const Dxfergebnis r = dxfeinlesen(text, true);
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    ASSERT_EQ(objektanzahl, vorher);
+    for (std::int32_t p = 1; p <= vorher; ++p)
+        EXPECT_EQ(objekttypen[std::size_t(p)], typen[std::size_t(p - 1)]) << p;
+    // layers in order of appearance, after the named layer 1
+    EXPECT_EQ(planteilnamen[2], QStringLiteral("Wände"));
+    EXPECT_EQ(planteilnamen[3], QStringLiteral("Ebene 1"));
+    EXPECT_EQ(planteilversatz, 2);
+
+    const tliniendaten &l = datensatz<tliniendaten>(1);
+    EXPECT_NEAR(l.x1, linie.x1, 1e-9);
+    EXPECT_NEAR(l.y1, linie.y1, 1e-9);
+    EXPECT_NEAR(l.x2, linie.x2, 1e-9);
+    EXPECT_NEAR(l.y2, linie.y2, 1e-9);
+    EXPECT_EQ(l.farbe, 0x0000FF);
+    EXPECT_EQ(l.planteil, 2);
+    EXPECT_EQ(l.stift, 5);
+    EXPECT_EQ(l.linienstil, 2);
+
+    const tbogendaten &b = datensatz<tbogendaten>(2);
+    EXPECT_NEAR(b.mittex, bogen.mittex, 1e-9);
+    EXPECT_NEAR(b.radiusx, 12.5, 1e-9);
+    EXPECT_NEAR(b.startwinkel, 30, 1e-4);
+    EXPECT_NEAR(b.endwinkel, 120, 1e-4);
+    EXPECT_EQ(b.farbe, 0x00FF00);
+    EXPECT_EQ(b.planteil, 3);
+    const tbogendaten &k = datensatz<tbogendaten>(3);
+    EXPECT_EQ(k.startwinkel, 0);
+    EXPECT_EQ(k.endwinkel, 360);
+    const tbogendaten &e = datensatz<tbogendaten>(4);
+    EXPECT_NEAR(e.radiusx, ellipse.radiusx, 1e-9);
+    EXPECT_NEAR(e.radiusy, ellipse.radiusy, 1e-9);
+    EXPECT_NEAR(e.drehung, 35, 1e-4);
+    EXPECT_NEAR(e.startwinkel, 10, 1e-4);
+    EXPECT_NEAR(e.endwinkel, 200, 1e-4);
+    EXPECT_EQ(e.farbe, 0x123456);
+
+    for (const auto &[p, quelle] : {std::pair{5, &zu}, std::pair{6, &offen}, std::pair{7, &spline}}) {
+        const Tpolygondaten &d = datensatz<Tpolygondaten>(p);
+        ASSERT_EQ(d.punktanzahl, quelle->punktanzahl) << p;
+        for (int i = 1; i <= d.punktanzahl; ++i) {
+            EXPECT_NEAR(d.x[std::size_t(i)], quelle->x[std::size_t(i)], 1e-9) << p << " " << i;
+            EXPECT_NEAR(d.y[std::size_t(i)], quelle->y[std::size_t(i)], 1e-9) << p << " " << i;
+        }
+    }
+    const Tbezierdaten &z = datensatz<Tbezierdaten>(8);
+    EXPECT_NEAR(z.x2, bezier.x2, 1e-9);
+    EXPECT_NEAR(z.y3, bezier.y3, 1e-9);
+    const Tfliestextdaten &t = datensatz<Tfliestextdaten>(9);
+    EXPECT_EQ(t.zeilenanzahl, 2);
+    EXPECT_EQ(t.zeilen[1], QStringLiteral("Wohnzimmer"));
+    EXPECT_EQ(t.zeilen[2], QStringLiteral("24,5 m²"));
+    EXPECT_NEAR(t.x, 4925, 1e-9);
+    EXPECT_NEAR(t.y, 5040, 1e-9);
+    EXPECT_NEAR(t.texthoehe, 3.5, 1e-6);
+    EXPECT_NEAR(t.winkel, 15, 1e-4);
+    EXPECT_EQ(t.textfarbe, 0x000080);
+    // the whole import is one undo step
+    rueckgaengig();
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        EXPECT_FALSE(objektvorhanden(erzeugungsschritte[std::size_t(p)], aktuellerundoschritt)) << p;
+}
+
+TEST_F(Dxf, HandMadeEntitiesAreTakenAsTheFileGivesThem)
+{
+    // metres in the file, 1:100 on paper: 1 m is 10 mm on the sheet
+    const QByteArray d = dxf({
+        "0", "SECTION", "2", "HEADER", "9", "$INSUNITS", "70", "6", "0", "ENDSEC",
+        "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "70", "1",
+        "0", "LAYER", "2", "Achsen", "70", "0", "62", "1", "6", "CONTINUOUS", "0", "ENDTAB", "0", "ENDSEC",
+        "0", "SECTION", "2", "BLOCKS",
+        "0", "BLOCK", "8", "0", "2", "Stuetze", "70", "0", "10", "0", "20", "0", "30", "0",
+        "0", "LINE", "8", "0", "62", "0", "10", "0", "20", "0", "30", "0", "11", "1", "21", "0", "31", "0",
+        "0", "ENDBLK", "8", "0",
+        "0", "ENDSEC",
+        "0", "SECTION", "2", "ENTITIES",
+        "0", "LINE", "8", "Achsen", "62", "256", "10", "0", "20", "0", "30", "0", "11", "2", "21", "0", "31", "0",
+        "0", "LWPOLYLINE", "8", "Achsen", "62", "3", "90", "2", "70", "0", "10", "0", "20", "0", "42", "1", "10", "2", "20", "0",
+        "0", "INSERT", "8", "Achsen", "62", "5", "2", "Stuetze", "10", "1", "20", "1", "30", "0", "41", "2", "42", "2", "50", "90",
+        "0", "TEXT", "8", "Achsen", "10", "0", "20", "0", "30", "0", "40", "0.5", "1", "Achse A", "50", "90",
+        "0", "SOLID", "8", "Achsen", "10", "0", "20", "0", "11", "1", "21", "0", "12", "0", "22", "1", "13", "1", "23", "1",
+        "0", "ENDSEC",
+    });
+    const Dxfergebnis r = dxfeinlesen(d, true);
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    EXPECT_EQ(planteilnamen[2], QStringLiteral("Achsen"));
+    ASSERT_EQ(objektanzahl, 7); // line, polyline, group begin, line, group end, text, area
+
+    const tliniendaten &l = datensatz<tliniendaten>(1);
+    EXPECT_NEAR(l.x1, nullpunktx, 1e-9);
+    EXPECT_NEAR(l.x2, nullpunktx + 20, 1e-9); // 2 m at 1:100
+    EXPECT_NEAR(l.y2, nullpunkty, 1e-9);
+    EXPECT_EQ(l.farbe, 0x0000FF);              // red from the layer (BYLAYER)
+
+    // a bulge of 1 is a half circle above... below the chord: its middle point is 1 m off it
+    const Tpolygondaten &p = datensatz<Tpolygondaten>(2);
+    ASSERT_GE(p.punktanzahl, 10);
+    EXPECT_NEAR(p.x[1], nullpunktx, 1e-9);
+    EXPECT_NEAR(p.x[p.punktanzahl], nullpunktx + 20, 1e-9);
+    double weitester = 0;
+    for (int i = 1; i <= p.punktanzahl; ++i) {
+        const double abstand = std::hypot(p.x[std::size_t(i)] - (nullpunktx + 10), p.y[std::size_t(i)] - nullpunkty);
+        EXPECT_NEAR(abstand, 10, 1e-9) << i;
+        weitester = std::max(weitester, std::fabs(p.y[std::size_t(i)] - nullpunkty));
+    }
+    EXPECT_NEAR(weitester, 10, 1e-9);
+    EXPECT_EQ(p.farbe, 0x00FF00);
+
+    // the block, scaled 2 and turned 90° at (1, 1): its line runs from (1, 1) to (1, 3)
+    EXPECT_EQ(objekttypen[3], otGruppenanfang);
+    EXPECT_EQ(objekttypen[5], otGruppenende);
+    const tliniendaten &s = datensatz<tliniendaten>(4);
+    EXPECT_NEAR(s.x1, nullpunktx + 10, 1e-9);
+    EXPECT_NEAR(s.y1, nullpunkty - 10, 1e-9);
+    EXPECT_NEAR(s.x2, nullpunktx + 10, 1e-9);
+    EXPECT_NEAR(s.y2, nullpunkty - 30, 1e-9);
+    EXPECT_EQ(s.farbe, 0xFF0000); // blue of the insert (BYBLOCK)
+
+    const Tfliestextdaten &t = datensatz<Tfliestextdaten>(6);
+    EXPECT_EQ(t.zeilen[1], QStringLiteral("Achse A"));
+    EXPECT_NEAR(t.texthoehe, 5, 1e-6);
+    EXPECT_NEAR(t.winkel, 90, 1e-4);
+    EXPECT_GT(t.breite, 0);
+
+    const Tpolygondaten &f = datensatz<Tpolygondaten>(7);
+    EXPECT_LE(f.linienstil, 0); // filled
+    ASSERT_GE(f.punktanzahl, 4);
+    // the crosswise corners of a solid go round the outline: (0,0) (1,0) (1,1) (0,1)
+    EXPECT_NEAR(f.x[3], nullpunktx + 10, 1e-9);
+    EXPECT_NEAR(f.y[3], nullpunkty - 10, 1e-9);
+    EXPECT_NEAR(f.x[4], nullpunktx, 1e-9);
+}
+
+TEST_F(Dxf, MergingPutsEverythingOnTheActiveLayer)
+{
+    planteilnamen[2] = QStringLiteral("Bestand");
+    aktivesplanteil = 2;
+    const QByteArray d = dxf({"0", "SECTION", "2", "ENTITIES",
+                              "0", "LINE", "8", "A", "10", "0", "20", "0", "11", "1", "21", "1",
+                              "0", "CIRCLE", "8", "B", "10", "0", "20", "0", "40", "1",
+                              "0", "ENDSEC"});
+    const Dxfergebnis r = dxfeinlesen(d, false);
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    EXPECT_EQ(planteilversatz, 2);
+    EXPECT_TRUE(planteilnamen[3].isEmpty());
+    EXPECT_EQ(datensatz<tliniendaten>(1).planteil, 2);
+    EXPECT_EQ(datensatz<tbogendaten>(2).planteil, 2);
+    EXPECT_EQ(aktivesplanteil, 2); // the current attributes are back
+}
+
+// Damaged and hostile files give a message and change nothing.
+TEST_F(Dxf, DamagedOrHostileFilesChangeNothing)
+{
+    const QByteArray gut = dxf({"0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "A", "10", "0", "20", "0", "11", "1",
+                                "21", "1", "0", "ENDSEC"});
+    struct Fall {
+        const char *name;
+        QByteArray daten;
+    };
+    const Fall faelle[] = {
+        {"empty", QByteArray()},
+        {"no end mark", gut.left(gut.size() - 8)},
+        {"binary garbage", QByteArray("\x00\x01\xff\xfe garbage\n\n\x7f", 16)},
+        {"a code that is no number", dxf({"0", "SECTION", "x", "ENTITIES", "0", "ENDSEC"})},
+        {"no entities", dxf({"0", "SECTION", "2", "ENTITIES", "0", "ENDSEC"})},
+        {"a billion vertices", dxf({"0", "SECTION", "2", "ENTITIES", "0", "LWPOLYLINE", "8", "A", "90", "1000000000",
+                                    "10", "0", "20", "0", "0", "ENDSEC"})},
+        {"a spline claiming two billion knots", dxf({"0", "SECTION", "2", "ENTITIES", "0", "SPLINE", "8", "A", "72",
+                                                     "2000000000", "0", "ENDSEC"})},
+        {"infinite coordinates only", dxf({"0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "A", "10", "inf", "20",
+                                           "0", "11", "1e400", "21", "1", "0", "ENDSEC"})},
+        {"a block inserting itself", dxf({"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "X", "10", "0", "20", "0",
+                                          "0", "INSERT", "2", "X", "10", "1", "20", "0", "0", "ENDBLK", "0", "ENDSEC",
+                                          "0", "SECTION", "2", "ENTITIES", "0", "INSERT", "8", "A", "2", "X", "10", "0",
+                                          "20", "0", "0", "ENDSEC"})},
+    };
+    for (const Fall &f : faelle) {
+        zeichnungneu();
+        const Dxfergebnis r = dxfeinlesen(f.daten, true);
+        if (QByteArray(f.name) == "a block inserting itself") {
+            // nested up to the depth bound, then it stops: groups only, no endless recursion
+            EXPECT_LE(objektanzahl, 40) << f.name;
+            continue;
+        }
+        EXPECT_FALSE(r.ok) << f.name;
+        EXPECT_FALSE(r.fehler.isEmpty()) << f.name;
+        EXPECT_EQ(objektanzahl, 0) << f.name;
+        EXPECT_TRUE(planteilnamen[2].isEmpty()) << f.name;
+    }
+    // a block inserting itself ten times: 10^16 copies are refused, not attempted
+    {
+        zeichnungneu();
+        std::vector<const char *> z = {"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "X", "10", "0", "20", "0",
+                                       "0", "LINE", "8", "A", "10", "0", "20", "0", "11", "1", "21", "0"};
+        for (int i = 0; i < 10; ++i)
+            for (const char *t : {"0", "INSERT", "2", "X", "10", "1", "20", "0"})
+                z.push_back(t);
+        for (const char *t : {"0", "ENDBLK", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "INSERT", "8", "A",
+                              "2", "X", "10", "0", "20", "0", "0", "ENDSEC", "0", "EOF"})
+            z.push_back(t);
+        QByteArray d;
+        for (const char *t : z)
+            d += QByteArray(t) + "\n";
+        const Dxfergebnis r = dxfeinlesen(d, true);
+        EXPECT_TRUE(r.ok);
+        EXPECT_FALSE(r.fehler.isEmpty());
+        EXPECT_LE(objektanzahl, 1'000'000 + 100);
+    }
+    // the good file itself is read
+    zeichnungneu();
+    EXPECT_TRUE(dxfeinlesen(gut, true).ok);
+}
+
+// Random damage to a real export never crashes or hangs the reader.
+TEST_F(Dxf, RandomDamageToAnExportIsSurvived)
+{
+    for (int i = 0; i < 20; ++i)
+        gestempelt(linieerzeugen(inzeichnung, 0, 0, 4900 + i, 5000, 4950, 5000 + i, 0));
+    gestempelt(bogenerzeugen(inzeichnung, 0, 0, 4950, 5080, 5, 5, 0, 90, 0, 0));
+    const QByteArray text = dxfbytes();
+    std::mt19937 zufall(27);
+    for (int runde = 0; runde < 40; ++runde) {
+        QByteArray d = text;
+        for (int k = 0; k < 8; ++k)
+            d[int(zufall() % std::uint32_t(d.size()))] = char(zufall() % 256);
+        zeichnungneu();
+        const Dxfergebnis r = dxfeinlesen(d, true);
+        if (!r.ok) {
+            EXPECT_EQ(objektanzahl, 0) << runde;
+        }
+    }
+}
+
+TEST_F(Dxf, DwgFilesAreRefusedWithAMessageAndDxfPasses)
+{
+    QTemporaryDir ordner;
+    const QString dwg = ordner.filePath(QStringLiteral("plan.dwg"));
+    QFile f(dwg);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("AC1032\0\0\0", 9);
+    f.close();
+    dialoge.knopf(zd::Knopf::Ok);
+    EXPECT_FALSE(checkdwgversion(dwg));
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_TRUE(dialoge.meldungen().first().contains(QStringLiteral("DXF")));
+    const QString dxfdatei = ordner.filePath(QStringLiteral("plan.dxf"));
+    QFile g(dxfdatei);
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write(dxf({"0", "SECTION", "2", "ENTITIES", "0", "ENDSEC"}));
+    g.close();
+    EXPECT_TRUE(checkdwgversion(dxfdatei));
+}
+
+TEST_F(Dxf, TheWriterReplacesTheTargetOnlyWhenItWroteEverything)
+{
+    QTemporaryDir ordner;
+    gestempelt(linieerzeugen(inzeichnung, 0, 0, 4900, 5000, 4950, 5000, 0));
+    const QString ziel = ordner.filePath(QStringLiteral("a.dxf"));
+    ASSERT_TRUE(dxfschreiben(ziel).ok);
+    QFile f(ziel);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = f.readAll();
+    EXPECT_TRUE(inhalt.contains("LINE"));
+    EXPECT_TRUE(inhalt.trimmed().endsWith("EOF"));
+    EXPECT_FALSE(dxfschreiben(ordner.filePath(QStringLiteral("fehlt/b.dxf"))).ok);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
+}
+
+TEST(Dxfgemeinsam, LineTypesAndWeights)
+{
+    struct Fall { const char *typ; int stil; };
+    for (const Fall &f : {Fall{"CONTINUOUS", 1}, Fall{"ZD_STIL7", 7}, Fall{"zd_stil3", 3}, Fall{"ZD_STIL12", 1},
+                          Fall{"DASHED", 2}, Fall{"HIDDEN2", 2}, Fall{"DOT", 3}, Fall{"DASHDOT", 4},
+                          Fall{"CENTER", 4}, Fall{"BYLAYER", 1}, Fall{"", 1}})
+        EXPECT_EQ(zd::dxf::linienstilvon(f.typ), f.stil) << f.typ;
+    EXPECT_EQ(zd::dxf::linientypvon(1), "CONTINUOUS");
+    EXPECT_EQ(zd::dxf::linienstilvon(zd::dxf::linientypvon(5)), 5);
+    EXPECT_EQ(zd::dxf::linienstaerkevon(0.18), 18);
+    EXPECT_EQ(zd::dxf::linienstaerkevon(0.7), 70);
+    EXPECT_EQ(zd::dxf::linienstaerkevon(2.0), 200);
+    EXPECT_EQ(zd::dxf::linienstaerkevon(0.0), 0);
+}
+
+} // namespace
