@@ -2,6 +2,7 @@
 #include "app/architekturanbindung.h"
 #include "app/ebenenbefehle.h"
 #include "app/makroanbindung.h"
+#include "app/austauschmenue.h"
 #include "app/knopfbilder.h"
 #include "app/flaechenoptionen.h"
 #include "app/textanbindung.h"
@@ -125,6 +126,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     infoformenerstellen(this);
     testmenueerstellen(this);
     makroanbindungerstellen(this);
+    austauschmenueerstellen(this);
     // last, so every button built above gets its picture
     knopfbildersetzen(this);
 }
@@ -132,6 +134,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
 TFenster::~TFenster()
 {
     werkzeugeabmelden();
+    austauschmenueabmelden();
     if (Fenster == this)
         Fenster = nullptr;
 }

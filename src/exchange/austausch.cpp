@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "exchange/dxf.h"
+#include "files/zdzdatei.h"
 #include "platform/dialoge.h"
 
 #include <QFile>
@@ -51,6 +52,9 @@ bool cadimportieren(const QString &pfad)
 bool austauschdateilesen(const QString &pfad)
 {
     fehler(formatnichtunterstuetzt(QFileInfo(pfad).suffix().toUpper()));
+    // refused, not damaged: the open command keeps the drawing as it was
+    ladefehler = 1;
+    ladenabgebrochen = 1;
     return false;
 }
 

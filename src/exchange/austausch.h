@@ -36,3 +36,5 @@ bool designsymboleinlesen(const QString &pfad);
 // Writes the drawing as DXF to the target (the converter's task, done here); reports a
 // failure. true on success.
 bool dxfexportieren(const QString &ziel);
+// Writes the drawing as a plan file ("QX1.00", version 2) that the native reader takes back.
+bool plaexportieren(const QString &ziel);

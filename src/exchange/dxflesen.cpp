@@ -152,15 +152,8 @@ public:
     }
     void addVertex(const DL_VertexData &d) override
     {
-        if (!offen)
-            return;
-        if (offen->x.size() >= kHoechstePunkte) {
-            zuviele = true;
-            return;
-        }
-        offen->x.push_back(d.x);
-        offen->y.push_back(d.y);
-        offen->w.push_back(d.bulge);
+        if (offen && anhaengen(offen->x, offen->y, d.x, d.y))
+            offen->w.push_back(d.bulge);
     }
     void addSpline(const DL_SplineData &d) override
     {
@@ -171,14 +164,8 @@ public:
     }
     void addControlPoint(const DL_ControlPointData &d) override
     {
-        if (!offen || offen->art != Element::Spline)
-            return;
-        if (offen->x.size() >= kHoechstePunkte) {
-            zuviele = true;
-            return;
-        }
-        offen->x.push_back(d.x);
-        offen->y.push_back(d.y);
+        if (offen && offen->art == Element::Spline)
+            anhaengen(offen->x, offen->y, d.x, d.y);
     }
     void addKnot(const DL_KnotData &d) override
     {
@@ -187,14 +174,8 @@ public:
     }
     void addFitPoint(const DL_FitPointData &d) override
     {
-        if (!offen || offen->art != Element::Spline)
-            return;
-        if (offen->fx.size() >= kHoechstePunkte) {
-            zuviele = true;
-            return;
-        }
-        offen->fx.push_back(d.x);
-        offen->fy.push_back(d.y);
+        if (offen && offen->art == Element::Spline)
+            anhaengen(offen->fx, offen->fy, d.x, d.y);
     }
     void addSolid(const DL_SolidData &d) override
     {
@@ -311,6 +292,17 @@ public:
     bool zuviele = false;
 
 private:
+    // One point more, unless the line already holds as many as an object can.
+    bool anhaengen(std::vector<double> &x, std::vector<double> &y, double px, double py)
+    {
+        if (x.size() >= kHoechstePunkte) {
+            zuviele = true;
+            return false;
+        }
+        x.push_back(px);
+        y.push_back(py);
+        return true;
+    }
     static std::int32_t farbe24(int c) { return ((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16); }
     static QString textvon(const std::string &s) { return zd::cp1252ToString(s.data(), qsizetype(s.size())); }
     // Line breaks of a multi-line text become lines; formatting codes are dropped.

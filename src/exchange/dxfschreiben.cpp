@@ -5,6 +5,7 @@
 #include "core/objektliste.h"
 #include "core/undo.h"
 #include "exchange/dxfgemeinsam.h"
+#include "files/einstellungsgruppen.h"
 #include "layers/ebenen.h"
 #include "platform/cp1252.h"
 
@@ -138,9 +139,34 @@ public:
     }
 
 private:
+    // Present, and allowed by the export options: guide lines and hidden layers only when
+    // they are asked for.
     static bool vorhanden(std::int32_t p)
     {
-        return objektvorhanden(erzeugungsschritte[std::size_t(p)], aktuellerundoschritt);
+        if (!objektvorhanden(erzeugungsschritte[std::size_t(p)], aktuellerundoschritt))
+            return false;
+        const std::uint8_t t = objekttypen[std::size_t(p)];
+        if (t == otGruppenanfang || t == otGruppenende || t == otWandachse)
+            return false;
+        const std::uint8_t l = ebenevon(p);
+        const bool sichtbar = planteilanzeige == 1 || l == aktivesplanteil || (planteilanzeige == 2 && planteilsichtbar[l] == 1);
+        if (!sichtbar && dxfunsichtbar == 0)
+            return false;
+        const int stil = stilvon(p);
+        return !(stil >= 50 && stil <= 69 && dxfhilfslinien == 0);
+    }
+    static int stilvon(std::int32_t p)
+    {
+        const std::int32_t s = poolindizes[std::size_t(p)];
+        switch (objekttypen[std::size_t(p)]) {
+        case otLinie:
+        case otWandlinie: return linienpool[s].linienstil;
+        case otBogen: return bogenpool[s].linienstil;
+        case otPolygon:
+        case otSpline: return polygonpool[s].linienstil;
+        case otBezier: return bezierpool[s].linienstil;
+        default: return 1;
+        }
     }
     static std::uint8_t ebenevon(std::int32_t p)
     {
@@ -228,8 +254,8 @@ private:
                 dxf.writeControlPoint(w, DL_ControlPointData(a.x(d.x[std::size_t(i)]), a.y(d.y[std::size_t(i)]), 0, 1.0));
             return;
         }
-        const bool zu = d.x[1] == d.x[std::size_t(n)] && d.y[1] == d.y[std::size_t(n)] && n > 2;
-        if (d.linienstil <= 0) {
+        bool zu = d.x[1] == d.x[std::size_t(n)] && d.y[1] == d.y[std::size_t(n)] && n > 2;
+        if (d.linienstil <= 0 && dxfschraffur != 0) {
             // a filled area: a solid hatch of its outline
             DL_HatchData h(1, true, 1.0, 0.0, "SOLID");
             dxf.writeHatch1(w, h, at);
@@ -244,8 +270,11 @@ private:
             dxf.writeHatch2(w, h, at);
             return;
         }
-        if (zu)
-            --n;
+        if (zu || d.linienstil <= 0) {
+            if (zu)
+                --n;
+            zu = true;
+        }
         dxf.writePolyline(w, DL_PolylineData(n, 0, 0, zu ? 1 : 0), at);
         for (int i = 1; i <= n; ++i)
             dxf.writeVertex(w, DL_VertexData(a.x(d.x[std::size_t(i)]), a.y(d.y[std::size_t(i)]), 0, 0));

@@ -38,6 +38,10 @@ QByteArray zeichnungsdateibytes(const QString &zielname, std::int32_t *nichtgesp
 bool zeichnungsdateischreiben(const QString &ziel);
 // The same to the current drawing's file name (speicherdateiname).
 bool zeichnungsdateischreiben();
+// A plan file (".PLA"): the same records under the plan-file identifier at version 2, without
+// the fields the reader does not take from such a file. planbytes gives its bytes.
+bool planschreiben(const QString &ziel);
+QByteArray planbytes();
 
 // ---- Reader ----
 // Reads the file (opening, or into the open drawing while einfuegenaktiv is 1). A file that

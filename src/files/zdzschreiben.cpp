@@ -95,6 +95,26 @@ bool geaendert(std::optional<T> &zuletzt, const T &wert)
     return true;
 }
 
+// A plan file: the record stream of the plan-file identifier at version 2, which the reader
+// takes as version 1 with the plan-file marker, so every field that version lacks stays out.
+bool planmodus = false;
+
+// The style code as the plan reader takes it back (it moves 12..32 up by 59, 99 to 127).
+std::int16_t planstil(std::int16_t s)
+{
+    if (!planmodus)
+        return s;
+    if (s >= 71 && s <= 91)
+        return static_cast<std::int16_t>(s - 59);
+    if (s >= -91 && s <= -71)
+        return static_cast<std::int16_t>(s + 59);
+    if (s == 127)
+        return 99;
+    if ((s >= 12 && s <= 32) || (s >= -32 && s <= -12) || s == 99)
+        return s < 0 ? -1 : 1; // no plan code for the user symbol styles
+    return s;
+}
+
 class Schreiber {
 public:
     explicit Schreiber(const QString &zielname) : ziel(zielname) {}
@@ -131,10 +151,10 @@ private:
 void Schreiber::kopf()
 {
     w.uint8(6);
-    w.bytes("ZEI.01", 6);
+    w.bytes(planmodus ? "QX1.00" : "ZEI.01", 6);
     w.uint8(0);
     w.uint8(0);
-    w.uint16(zdz::version);
+    w.uint16(planmodus ? 2 : zdz::version);
     w.uint8(layoutmodus);
     w.uint16(static_cast<std::uint16_t>(blattbreite & 0xFFFF));
     w.uint16(static_cast<std::uint16_t>(blatthoehe & 0xFFFF));
@@ -157,11 +177,27 @@ void Schreiber::kopf()
 
 void Schreiber::freihand()
 {
+    if (planmodus) {
+        for (int i = 0; i < 12; ++i)
+            w.int32(0);
+        w.uint8(0);
+    }
     w.uint8(freihandueberstandart);
     w.int32(zd::roundToInt(freihandfaktor));
     w.int32(zd::roundToInt(freihandauslenkungen));
     w.float64(freihandueberstand);
     w.uint8(beschleunigteanzeige);
+    if (planmodus) {
+        for (int st = 1; st <= 31; ++st) {
+            w.float64(1.0);
+            w.float64(1.0);
+            for (int i = 0; i < 6; ++i)
+                w.float64(linienstilabstaende[12 * (st - 1) + i]);
+        }
+        closer(w);
+        for (int i = 1; i <= 20; ++i)
+            w.shortString(linienstildateinamen[i]);
+    }
     closer(w);
 }
 
@@ -195,6 +231,9 @@ void Schreiber::ebenen()
 
 void Schreiber::einheiten()
 {
+    if (planmodus)
+        for (int i = 0; i < 18; ++i)
+            w.int32(0);
     w.uint8(einheit);
     w.float64(einheitenfaktor);
     w.uint8(toleranzplusminus);
@@ -218,7 +257,8 @@ void Schreiber::einheiten()
     w.uint8(masslinienstift);
     w.float32(masstexthoehe);
     w.shortString(massfont);
-    w.uint8(waagerechtemasszahl);
+    if (!planmodus)
+        w.uint8(waagerechtemasszahl);
     closer(w);
 }
 
@@ -274,7 +314,7 @@ void Schreiber::tabellen()
         closer(w);
 
         tag(w, 'p');
-        for (int r = 0; r <= kLetzteZeichnungszeile; ++r) {
+        for (int r = 0; r <= (planmodus ? 34 : kLetzteZeichnungszeile); ++r) {
             const QByteArray t = zd::stringToCp1252(projektdaten[r][1]).left(65535);
             w.uint16(static_cast<std::uint16_t>(t.size()));
             w.bytes(t);
@@ -360,8 +400,9 @@ void Schreiber::tabellen()
         for (int i = 0; i < 12; ++i)
             w.float64(linienstilabstaende[12 * (r - 1) + i]);
     }
-    for (int k = 1; k <= 20; ++k)
-        w.uint8(linienstilstifte[k]);
+    if (!planmodus)
+        for (int k = 1; k <= 20; ++k)
+            w.uint8(linienstilstifte[k]);
     closer(w);
 
     tag(w, '0');
@@ -449,12 +490,13 @@ void Schreiber::attribute(std::uint8_t sperre, std::int32_t farbe,
         w.uint8(*stift);
     }
     if (stil && geaendert(z.linienstil, *stil)) {
-        if (*stil >= -127 && *stil <= 127) {
+        const std::int16_t st = planstil(*stil);
+        if (st >= -127 && st <= 127) {
             tag(w, 'S');
-            w.int8(static_cast<std::int8_t>(*stil));
+            w.int8(static_cast<std::int8_t>(st));
         } else {
             tag(w, 's');
-            w.int16(*stil);
+            w.int16(st);
         }
     }
 }
@@ -480,8 +522,10 @@ void Schreiber::flaechenende(const QString &schraffur, std::uint8_t mitrand,
     w.shortString(schraffur);
     w.uint8(mitrand);
     w.int32(randfarbe);
-    w.uint16(static_cast<std::uint16_t>(texturnummer));
-    w.uint8(texturmassstab);
+    if (!planmodus) {
+        w.uint16(static_cast<std::uint16_t>(texturnummer));
+        w.uint8(texturmassstab);
+    }
     w.uint8(transparenz);
 }
 
@@ -558,10 +602,14 @@ void Schreiber::bild(const tbitmapdaten &b, bool pixelflaeche)
     }
     w.uint32(static_cast<std::uint32_t>(b.bild.size()));
     w.bytes(b.bild);
-    w.uint8(b.transparenterhintergrund);
-    closer(w);
-    w.uint8(pixelflaeche ? 1 : 0);
-    closer(w);
+    if (planmodus) {
+        closer(w);
+    } else {
+        w.uint8(b.transparenterhintergrund);
+        closer(w);
+        w.uint8(pixelflaeche ? 1 : 0);
+        closer(w);
+    }
     if (b.maskevorhanden) {
         tag(w, zdz::tagUe);
         w.uint32(static_cast<std::uint32_t>(b.maske.size()));
@@ -674,7 +722,7 @@ void Schreiber::objekt(std::int32_t p)
                          r.transparenz);
         else
             w.uint8(r.transparenz);
-        if (typ == otSpline)
+        if (typ == otSpline && !planmodus)
             w.uint8(r.splineart);
         break;
     }
@@ -710,7 +758,8 @@ void Schreiber::objekt(std::int32_t p)
             w.float64(r.x[i]);
             w.float64(r.y[i]);
         }
-        w.uint8(r.transparenz);
+        if (!planmodus)
+            w.uint8(r.transparenz);
         break;
     }
     case otBemassung: {
@@ -780,9 +829,11 @@ void Schreiber::objekt(std::int32_t p)
         // English decimals
         for (int i : {0, 1, 2, 4, 5, 6, 7, 8, 9, 10})
             w.uint8(r.optionen[i]);
-        w.uint8(r.keinenullen);
-        w.uint8(r.masslinieausblenden);
-        w.uint8(r.darstellungsart);
+        if (!planmodus) {
+            w.uint8(r.keinenullen);
+            w.uint8(r.masslinieausblenden);
+            w.uint8(r.darstellungsart);
+        }
         break;
     }
     case otText:
@@ -967,6 +1018,24 @@ bool zeichnungsdateischreiben(const QString &ziel)
 }
 
 bool zeichnungsdateischreiben() { return zeichnungsdateischreiben(speicherdateiname); }
+
+bool planschreiben(const QString &ziel)
+{
+    planmodus = true;
+    struct Zurueck {
+        ~Zurueck() { planmodus = false; }
+    } zurueck;
+    return zeichnungsdateischreiben(ziel);
+}
+
+QByteArray planbytes()
+{
+    planmodus = true;
+    struct Zurueck {
+        ~Zurueck() { planmodus = false; }
+    } zurueck;
+    return zeichnungsdateibytes(QStringLiteral("plan.pla"));
+}
 
 void zeichnungsdateiinstallieren()
 {

@@ -10,6 +10,7 @@
 #include "exchange/austausch.h"
 #include "exchange/dxf.h"
 #include "exchange/dxfgemeinsam.h"
+#include "files/einstellungsgruppen.h"
 #include "layers/ebenen.h"
 #include "platform/testdialoge.h"
 
@@ -45,6 +46,7 @@ void zeichnungneu()
     aktuellerstift = 0;
     for (int i = 1; i <= 24; ++i)
         stiftbreiten[i] = 0.1 * i;
+    dxfschraffur = dxfhilfslinien = dxfunsichtbar = 1;
     undoschritt();
 }
 
