@@ -114,6 +114,8 @@ TModuldialog::TModuldialog(const Modulmitglied &m, QWidget *parent)
     setMinimumSize(1050, 700);
 
     auto *haupt = new QHBoxLayout(this);
+    // The form keeps its own minimum; the layout must not shrink it to the controls.
+    haupt->setSizeConstraint(QLayout::SetNoConstraint);
     auto *links = new QVBoxLayout;
     haupt->addLayout(links, 0);
 
@@ -183,7 +185,7 @@ TModuldialog::TModuldialog(const Modulmitglied &m, QWidget *parent)
     Edit4 = new QLineEdit(GroupBox2);
     Edit4->setObjectName(QStringLiteral("Edit4"));
     Edit4->setToolTip(QStringLiteral("Zoom"));
-    Edit4->setMaximumWidth(50);
+    Edit4->setFixedWidth(48);
     GroupBox5->addWidget(Edit4);
     GroupBox5->addWidget(new QLabel(QStringLiteral("%"), GroupBox2));
     for (int i = 0; i < 9; ++i) {
@@ -196,6 +198,7 @@ TModuldialog::TModuldialog(const Modulmitglied &m, QWidget *parent)
     ComboBox1 = new QComboBox(GroupBox2);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setToolTip(QStringLiteral("Fangradius"));
+    ComboBox1->setMinimumWidth(56);
     for (int r : kRadien)
         ComboBox1->addItem(QString::number(r));
     GroupBox5->addWidget(ComboBox1);
@@ -288,6 +291,9 @@ void TModuldialog::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     if (m_geschlossen) {
+        // Without a window manager that maximises, the form takes the screen itself.
+        if (const QScreen *s = screen(); s && width() < s->availableGeometry().width() - 50)
+            setGeometry(s->availableGeometry());
         m_geschlossen = false;
         auto &l = gezeigte();
         if (std::find(l.begin(), l.end(), this) == l.end())
