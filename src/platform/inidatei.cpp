@@ -129,7 +129,11 @@ QString IniDatei::readString(const QString &section, const QString &key, const Q
     const Zeile *z = zeileFinden(section, key);
     if (!z)
         return vorgabe;
-    QByteArray w = trimmen(z->roh.mid(z->wertBeginn));
+    // A bare CR inside a line reads as the blank the writer puts in its place, so a value
+    // reads the same after it was written back.
+    QByteArray w = z->roh.mid(z->wertBeginn);
+    w.replace('\r', ' ');
+    w = trimmen(w);
     if (w.size() >= 2 && (w.front() == '"' || w.front() == '\'') && w.back() == w.front())
         w = w.mid(1, w.size() - 2);
     return cp1252ToString(w);

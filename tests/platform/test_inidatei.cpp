@@ -158,6 +158,16 @@ TEST_F(IniTest, LineBreaksInValuesCannotStartANewSection)
     EXPECT_EQ(neu.readString("A", "k"), "a  [B] x=1");
 }
 
+TEST_F(IniTest, AValueWithABareCarriageReturnReadsTheSameAfterItWasWrittenBack)
+{
+    for (const QByteArray &wert : {QByteArray("\rabc"), QByteArray("a\rb"), QByteArray("\r\r")}) {
+        schreiben(pfad, "[A]\r\nk=" + wert + "\r\n");
+        const QString erst = IniDatei(pfad).readString("A", "k");
+        ASSERT_TRUE(IniDatei(pfad).writeString("A", "k", erst));
+        EXPECT_EQ(IniDatei(pfad).readString("A", "k"), erst) << wert.toHex().constData();
+    }
+}
+
 TEST_F(IniTest, AFailedWriteIsReportedAndLeavesTheMemoryReadable)
 {
     IniDatei ini(dir.filePath(QStringLiteral("fehlt/einstellungen.ini")));
