@@ -215,10 +215,12 @@ bool einstellungsgruppeschreiben(const std::function<bool(zd::IniDatei &)> &schr
     const QString name = inidateiname();
     if (name.isEmpty())
         return false;
-    zd::IniDatei ini(name);
+    // The group's keys collect in memory and reach the disk in one replacement of the file, so
+    // a kill in between leaves the old group or the new one, never a mixture.
+    zd::IniDatei ini(name, false);
     ini.setDezimaltrenner(zd::systemdezimaltrennzeichen());
     // A file that exists but cannot be read is not written over with this group's keys alone.
-    if (ini.gelesen() && schreibenfn(ini))
+    if (ini.gelesen() && schreibenfn(ini) && ini.speichern())
         return true;
     zd::meldung(einstellungsfehlertext(name), zd::Symbol::Warnung);
     return false;

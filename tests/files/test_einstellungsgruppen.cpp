@@ -2,6 +2,7 @@
 #include "einstellungstest.h"
 
 #include "core/globals.h"
+#include "platform/inidatei.h"
 #include "core/attributzugriff.h"
 #include "styles/linienmuster.h"
 
@@ -83,6 +84,20 @@ TEST_F(Einstellungstest, LeereDateiGibtDieVorgaben)
     const double abstaende[6] = {0, 50, 100, 150.2, 250, 300};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(mehrfachlinienabstaende[i], abstaende[i]) << i;
+}
+
+TEST_F(Einstellungstest, EineGruppeErreichtDieDateiInEinemSchritt)
+{
+    // A kill between two keys must find the old group on disk, not half of the new one.
+    dateischreiben(QStringLiteral("[Gruppe]\na=alt\nb=alt\n"));
+    QByteArray zwischendurch;
+    ASSERT_TRUE(einstellungsgruppeschreiben([&](zd::IniDatei &ini) {
+        ini.writeString(QStringLiteral("Gruppe"), QStringLiteral("a"), QStringLiteral("neu"));
+        zwischendurch = dateibytes();
+        return ini.writeString(QStringLiteral("Gruppe"), QStringLiteral("b"), QStringLiteral("neu"));
+    }));
+    EXPECT_EQ(zwischendurch, QByteArray("[Gruppe]\r\na=alt\r\nb=alt\r\n"));
+    EXPECT_EQ(dateibytes(), QByteArray("[Gruppe]\r\na=neu\r\nb=neu\r\n"));
 }
 
 TEST_F(Einstellungstest, EineUnlesbareFarbeBeendetDasLesenDerStifte)
