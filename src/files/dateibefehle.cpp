@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSaveFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -165,8 +166,7 @@ bool sichernals(const QString &dateiname)
         if (sicherung.contains(QLatin1String("_autosave")))
             autosavedatei2 = sicherung;
         // A copy, not a move: a write that fails keeps the file it was to replace.
-        QFile::remove(sicherung);
-        QFile::copy(ziel, sicherung);
+        sicherungskopieschreiben(ziel, sicherung);
     }
     const bool ok = zeichnungsdateischreiben(ziel);
     speicherdateiname = name;
@@ -235,6 +235,28 @@ QString autosavename(const QString &name, const QString &ordner)
 QString sicherungsname(const QString &ziel)
 {
     return ziel.left(ziel.size() - 4) + QStringLiteral(".BAK");
+}
+
+bool sicherungskopieschreiben(const QString &ziel, const QString &sicherung)
+{
+    // Written beside the old backup and renamed over it, so one complete backup always exists.
+    QFile quelle(ziel);
+    if (!quelle.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile kopie(sicherung);
+    if (!kopie.open(QIODevice::WriteOnly))
+        return false;
+    char puffer[1 << 16];
+    for (;;) {
+        const qint64 n = quelle.read(puffer, sizeof puffer);
+        if (n < 0)
+            return false; // the unfinished copy is discarded, the old backup stays
+        if (n == 0)
+            break;
+        if (kopie.write(puffer, n) != n)
+            return false;
+    }
+    return kopie.commit();
 }
 
 QString speichernuntervorschlag(const QString &name)

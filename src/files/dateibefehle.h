@@ -62,6 +62,9 @@ QString zdzendung(const QString &name);
 QString autosavename(const QString &name, const QString &ordner);
 // The backup of a target: its last four characters replaced by ".BAK".
 QString sicherungsname(const QString &ziel);
+// Copies ziel to the backup through a file beside it that replaces the old backup only when
+// complete; false (the old backup unchanged) when ziel could not be copied.
+bool sicherungskopieschreiben(const QString &ziel, const QString &sicherung);
 // The name the save-as dialog proposes: the file name without its extension and ".zdz".
 QString speichernuntervorschlag(const QString &name);
 // Upper-cased extension with its dot (".ZDZ"), empty when there is none.

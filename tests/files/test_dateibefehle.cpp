@@ -190,6 +190,26 @@ TEST_F(Dateibefehle, BackupKeepsTheFormerFileOnlyWhenSwitchedOn)
     EXPECT_FALSE(QFileInfo::exists(pfad("Haus.BAK")));
 }
 
+TEST_F(Dateibefehle, ABackupThatCannotBeCopiedLeavesTheOldBackup)
+{
+    const QString datei = gespeichert("Haus.ZDZ", 1);
+    const QString bak = pfad("Haus.BAK");
+    QFile alt(bak);
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("older backup");
+    alt.close();
+    // A folder cannot be copied: the old backup is neither deleted nor cut.
+    QDir().mkpath(pfad("Ordner.ZDZ"));
+    EXPECT_FALSE(sicherungskopieschreiben(pfad("Ordner.ZDZ"), bak));
+    EXPECT_EQ(inhalt(bak), QByteArray("older backup"));
+    EXPECT_TRUE(sicherungskopieschreiben(datei, bak));
+    EXPECT_EQ(inhalt(bak), inhalt(datei));
+    // Nothing of the copy is left beside it.
+    QStringList namen = QDir(QFileInfo(bak).path()).entryList(QDir::Files);
+    namen.sort();
+    EXPECT_EQ(namen, (QStringList{QStringLiteral("Haus.BAK"), QStringLiteral("Haus.ZDZ")}));
+}
+
 TEST_F(Dateibefehle, AutosaveWritesTheCopyAndKeepsTheDrawingsName)
 {
     const QString datei = gespeichert("Haus.ZDZ", 1);
