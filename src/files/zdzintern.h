@@ -31,5 +31,7 @@ void kompaktansichtuebernehmen(const QByteArray &kompakt, QByteArray &voll);
 
 // Largest embedded file the reader writes into a folder (hatch, symbol and mask files).
 inline constexpr std::uint32_t eingebettetgrenze = 16u * 1024u * 1024u;
+// Largest file the reader takes into memory; drawings stay far below it.
+inline constexpr qint64 dateigrenze = qint64{1} << 30;
 
 } // namespace zdz

@@ -1908,12 +1908,31 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
 
 bool zeichnungsdateilesen(const QString &dateiname)
 {
-    QFile f(dateiname);
-    if (!f.open(QIODevice::ReadOnly)) {
-        fehlermeldung(QStringLiteral("Datei enthält keine gültige Zeichnung oder ist defekt!"));
+    const auto abgelehnt = [](const QString &text) {
+        fehlermeldung(text);
         ladefehler = 1;
         ladenabgebrochen = 1;
         return false;
-    }
-    return zeichnungsdateilesen(f.readAll(), dateiname);
+    };
+    const QFileInfo info(dateiname);
+    const QString angezeigt = QDir::toNativeSeparators(dateiname);
+    if (!info.exists())
+        return abgelehnt(QStringLiteral("Datei enthält keine gültige Zeichnung oder ist defekt!"));
+    // A file that cannot be read is no damaged drawing: the user is told why.
+    if (info.isDir())
+        return abgelehnt(QStringLiteral("\"%1\" ist ein Ordner und keine Zeichnung.").arg(angezeigt));
+    // Far larger than any drawing (a sparse or foreign file): refused before it is read.
+    if (info.size() > zdz::dateigrenze)
+        return abgelehnt(QStringLiteral("Die Datei \"%1\" ist mit %2 MB zu groß für eine Zeichnung.")
+                             .arg(angezeigt)
+                             .arg(info.size() / (1024 * 1024)));
+    QFile f(dateiname);
+    if (!f.open(QIODevice::ReadOnly))
+        return abgelehnt(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
+                             .arg(angezeigt, f.errorString()));
+    const QByteArray daten = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return abgelehnt(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
+                             .arg(angezeigt, f.errorString()));
+    return zeichnungsdateilesen(daten, dateiname);
 }

@@ -6,7 +6,9 @@
 #include "core/geometriezugriff.h"
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -184,6 +186,46 @@ TEST_F(Zdzgrenzen, ManyHatchNamesReadInLinearTime)
     ASSERT_EQ(bildschraffurnamen.size(), n / 2);
     EXPECT_EQ(bildschraffurnamen.front(), QStringLiteral("h0()0042"));
     EXPECT_EQ(bildschraffurnamen.back(), QStringLiteral("h%1()0042").arg(n - 2));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Zdzdateien, AFileThatCannotBeReadIsReportedWithItsReasonAndChangesNothing)
+{
+    QTemporaryDir ordner;
+    const QString riesig = ordner.filePath(QStringLiteral("riesig.zdz"));
+    {
+        // Sparse: takes no room on disk.
+        QFile f(riesig);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\x06ZEI.01", 7);
+        ASSERT_TRUE(f.resize(qint64{2} << 30));
+    }
+    QDir(ordner.path()).mkdir(QStringLiteral("plan.zdz"));
+    struct Fall {
+        QString datei;
+        const char *meldung;
+    };
+    const Fall faelle[] = {
+        {ordner.filePath(QStringLiteral("plan.zdz")), "ist ein Ordner und keine Zeichnung."},
+        {riesig, "ist mit 2048 MB zu groß für eine Zeichnung."},
+    };
+    for (const Fall &f : faelle) {
+        zd::TestDialoge dialoge;
+        dialoge.knopf(zd::Knopf::Ok);
+        leer();
+        stempeln(linieerzeugen(inzeichnung, 1, 2, 3, 4, 5, 6, 0));
+        const QStringList vorher = objekte() + tabellen();
+        EXPECT_FALSE(zeichnungsdateilesen(f.datei));
+        EXPECT_EQ(ladefehler, 1);
+        EXPECT_EQ(ladenabgebrochen, 1) << "a refused file replaces no drawing";
+        EXPECT_EQ(sv(objekte() + tabellen()), sv(vorher));
+        ASSERT_EQ(dialoge.meldungen().size(), 1);
+        EXPECT_TRUE(dialoge.meldungen().front().endsWith(QString::fromUtf8(f.meldung)))
+            << dialoge.meldungen().front().toStdString();
+    }
 }
 
 } // namespace
