@@ -14,12 +14,32 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <cmath>
+#include <cstdio>
 
 namespace zd {
 namespace {
 
 Dialogdienst *g_dienst = nullptr;
 QPointer<QWidget> g_eltern;
+
+// Under the offscreen platform nobody can answer a window. A message that only asks for OK
+// goes to stderr and is taken as answered with OK, so the start-up's guarded steps go on;
+// every other question is refused instead of hanging.
+class Konsolendialoge : public TestDialoge {
+public:
+    Konsolendialoge() : TestDialoge(false) {}
+    Knopf meldung(const Meldung &m) override
+    {
+        if (m.knoepfe != Knoepfe::Ok && m.knoepfe != Knoepfe::OkAbbrechen)
+            return TestDialoge::meldung(m);
+        QString text = m.text;
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        std::fprintf(stderr, "%s: %s\n", meldungsTitel(m).toLocal8Bit().constData(),
+                     text.toLocal8Bit().constData());
+        std::fflush(stderr);
+        return Knopf::Ok;
+    }
+};
 
 } // namespace
 
@@ -31,10 +51,9 @@ Dialogdienst &dialoge()
 {
     if (g_dienst)
         return *g_dienst;
-    // Nobody can answer a window under the offscreen platform: refuse instead of hanging.
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        static TestDialoge streng(false);
-        return streng;
+        static Konsolendialoge konsole;
+        return konsole;
     }
     static QtDialoge qt;
     return qt;

@@ -63,7 +63,7 @@ TEST(Dialoge, WithoutAScriptTheOffscreenServiceRefusesAndAResponderRestoresTheOn
         EXPECT_EQ(meldung(QStringLiteral("b")), Knopf::Ok);
         EXPECT_EQ(aussen.meldungen(), QStringList({QStringLiteral("b")}));
     }
-    EXPECT_THROW(meldung(QStringLiteral("c")), UnbeantworteteFrage);
+    EXPECT_THROW(frage(QStringLiteral("c")), UnbeantworteteFrage);
 }
 
 TEST(Dialoge, PrinterAnswersSetUpThePrinter)
@@ -123,4 +123,15 @@ TEST(Dialoge, TheQtMessageBoxShowsGermanButtonsAndReportsTheOnePressed)
         d->accept();
     });
     EXPECT_EQ(qt.eingabe(QStringLiteral("Blatt"), QStringLiteral("Name:"), QStringLiteral("x")), QStringLiteral("Obergeschoss"));
+}
+
+TEST(Dialoge, WithoutADisplayAnOkMessageGoesToStderrAndAQuestionIsRefused)
+{
+    // No service installed: the program's own under the offscreen platform.
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(meldung(QStringLiteral("Startfehler 3"), Symbol::Fehler), Knopf::Ok);
+    const std::string aus = testing::internal::GetCapturedStderr();
+    EXPECT_NE(aus.find("Fehler: Startfehler 3"), std::string::npos) << aus;
+    EXPECT_THROW(frage(QStringLiteral("Weiter?")), UnbeantworteteFrage);
 }
