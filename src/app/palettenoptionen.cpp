@@ -81,7 +81,11 @@ public:
         : QObject(f), m_f(f), m_slot(slot), m_eintritt(eintritt), m_verlassen(std::move(verlassen)) {}
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        auto *s = static_cast<TFSpinEdit *>(o);
+        // A closing window sends its fields' last focus events from its base destructors:
+        // neither the window nor the field is then of its own class any more.
+        auto *s = qobject_cast<TFSpinEdit *>(o);
+        if (!s || !qobject_cast<TFenster *>(parent()))
+            return false;
         if (e->type() == QEvent::FocusIn && m_eintritt) {
             winkelfeldsperre = 0;
             if (m_slot >= 0)

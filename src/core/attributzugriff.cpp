@@ -60,7 +60,6 @@ inline Tfliestextdaten& text(std::int32_t p) { return textpool[poolindizes[p]]; 
 inline tmetafiledaten& metafile(std::int32_t p) { return metafilepool[poolindizes[p]]; }
 
 inline bool istlinie(std::uint8_t t) { return t == 1 || t == 11 || t == 12; }
-inline bool istpolygonfamilie(std::uint8_t t) { return t == 3 || t == 5 || t == 6; }
 // Kinds that carry hatch, border and texture: polygons, splines, arcs, Bézier curves.
 inline bool istflaechenart(std::uint8_t t) { return t == 3 || t == 5 || t == 2 || t == 4; }
 // Kinds with a transparency byte.

@@ -993,7 +993,7 @@ TEST_F(Verlaufprobe, SubLayerChangeKeepsTheActiveSubLayer)
 TEST_F(Infoformprobe, LoadCatchmentGroupShowsItsPolygonArea)
 {
     einheitenname = QStringLiteral("m");
-    auto quadrat = [this](double px, double py, double seite) {
+    auto quadrat = [](double px, double py, double seite) {
         const double ecken[4][2] = {{0, 0}, {seite, 0}, {seite, seite}, {0, seite}};
         for (int i = 0; i < 4; ++i) {
             punktex[i + 1] = zx(px) + ecken[i][0];

@@ -749,7 +749,7 @@ TEST_F(Pfeilprobe, DragPreviewsAreErasedExactly)
         {"edge handle", [this] { kreis(200, 200, 30); }, {230, 200}, {230, 200}},
         {"frame", [] {}, {-1, -1}, {600, 500}},
         {"Bézier grip",
-         [this] {
+         [] {
              undoschritt();
              seterzeugungsschritt(beziererzeugen(inzeichnung, 0, 0, zx(100), zy(300), zx(150), zy(250), zx(250), zy(350),
                                                  zx(300), zy(300), 0),
@@ -757,7 +757,7 @@ TEST_F(Pfeilprobe, DragPreviewsAreErasedExactly)
          },
          {100, 300}, {150, 250}},
         {"spline grip",
-         [this] {
+         [] {
              undoschritt();
              punktanzahl = 0;
              for (const QPointF q : {QPointF(100, 300), QPointF(150, 250), QPointF(250, 350), QPointF(300, 300)}) {
@@ -769,7 +769,7 @@ TEST_F(Pfeilprobe, DragPreviewsAreErasedExactly)
          },
          {100, 300}, {150, 250}},
         {"dimension grip",
-         [this] {
+         [] {
              undoschritt();
              seterzeugungsschritt(bemassungerzeugen(inzeichnung, 1, 0, zx(100), zy(300), zx(300), zy(300), zx(100), zy(350),
                                                     zx(300), zy(350), 0, 0),

@@ -355,7 +355,8 @@ void zeichnungbauen(const QString &ordner)
     makrobitmapmodus = 1;
     p = bitmapausstromerzeugen(inzeichnung, png(2, 2, qRgb(1, 1, 1)), 10, 10, 60, 10.6, 10, 40, 0);
     stempeln(p);
-    p = metafileerzeugen(inzeichnung, QByteArray("\x01\x00\x09\x00metafile", 14), 1, 2, 3, 2, 1, 9);
+    static const char metafilebytes[] = "\x01\x00\x09\x00metafile";
+    p = metafileerzeugen(inzeichnung, QByteArray(metafilebytes, sizeof metafilebytes - 1), 1, 2, 3, 2, 1, 9);
     stempeln(p);
     p = metafileerzeugen(inzeichnung, QByteArray("emf", 3), 1, 2, 3, 4, 5, 6);
     stempeln(p);
