@@ -2,10 +2,12 @@
 
 #include "core/eingabezustand.h"
 #include "core/geometrie.h"
+#include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/konstruktion.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
+#include "core/undo.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zeichenhilfen.h"
 #include "edit/drehen.h"
@@ -350,6 +352,33 @@ bool inpuffer(const Figur &f)
     return true;
 }
 
+// ---- Guide objects ----
+
+Hilfsattribute::Hilfsattribute(int neuerstil) : stift(aktuellerstift), stil(aktuellerlinienstil)
+{
+    aktuellerstift = 0;
+    aktuellerlinienstil = std::int16_t(neuerstil);
+}
+
+Hilfsattribute::~Hilfsattribute()
+{
+    aktuellerstift = stift;
+    aktuellerlinienstil = stil;
+}
+
+int hilfsstil(bool gerade) { return int(hilfslinienart) + (gerade ? 60 : 50); }
+
+bool fertigstellen(std::int32_t vorher, bool kopie)
+{
+    if (objektanzahl == vorher)
+        return false;
+    const std::int32_t p = objektanzahl;
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    setloeschschritt(p, 0);
+    objektzeichnen(p, kopie);
+    return true;
+}
+
 // ---- The handler scheme ----
 
 double &phasex(int n)
@@ -436,6 +465,20 @@ void bewegen(const Regeln &rg, int n, std::int32_t X, std::int32_t Y)
     zeigen();
 }
 
+bool panelklick(const Regeln &rg, int n)
+{
+    if (!panelweg(rg, n))
+        return false;
+    referenzpunktzeichnen();
+    drehpunktx = phasex(n) + bildversatzx / zoomfaktor;
+    drehpunkty = phasey(n) + bildversatzy / zoomfaktor;
+    referenzpunktzeichnen();
+    statusanzeigeaktualisieren();
+    sperre(n) = 1;
+    d().koordinatenpanelinit();
+    return true;
+}
+
 void klick(const Regeln &rg, int n)
 {
     const int k = rg.klickzahl(werkzeug);
@@ -448,15 +491,7 @@ void klick(const Regeln &rg, int n)
     if (n == 1)
         eckenanzahl = std::uint8_t(zd::roundToInt(std::clamp(eckenfeld, 3.0, 99.0)));
     cursorclip(false);
-    if (panelweg(rg, n)) {
-        referenzpunktzeichnen();
-        drehpunktx = phasex(n) + bildversatzx / zoomfaktor;
-        drehpunkty = phasey(n) + bildversatzy / zoomfaktor;
-        referenzpunktzeichnen();
-        statusanzeigeaktualisieren();
-        sperre(n) = 1;
-        d().koordinatenpanelinit();
-    } else {
+    if (!panelklick(rg, n)) {
         sperre(n) = 0;
         if (vorschauda())
             gummiband(rg, n);

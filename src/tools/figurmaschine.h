@@ -65,6 +65,22 @@ bool dreipunktkreis(double x1, double y1, double x2, double y2, double x3, doubl
 // Puts the figure's corners, closed, into the point buffers; false when they do not fit.
 bool inpuffer(const Figur &f);
 
+// ---- Guide objects ----
+// Pen 0 and the guide style while the creator runs (the caller passes the guide colour).
+struct Hilfsattribute {
+    std::uint8_t stift;
+    std::int16_t stil;
+    explicit Hilfsattribute(int neuerstil);
+    ~Hilfsattribute();
+    Hilfsattribute(const Hilfsattribute &) = delete;
+    Hilfsattribute &operator=(const Hilfsattribute &) = delete;
+};
+// The guide style of the current guide kind: infinite (+ 60) or finite (+ 50).
+int hilfsstil(bool gerade);
+// Stamps and draws the object a creator just appended; false when it appended nothing, so
+// that nothing else in the list is stamped.
+bool fertigstellen(std::int32_t vorher, bool kopie);
+
 // ---- The handler scheme ----
 double &phasex(int n);
 double &phasey(int n);
@@ -92,6 +108,10 @@ struct Regeln {
 void bewegen(const Regeln &r, int n, std::int32_t X, std::int32_t Y);
 void gummiband(const Regeln &r, int n);
 void klick(const Regeln &r, int n);
+// The panel path of a click: while the coordinate-entry panel waits for the phase's point the
+// click only sets the reference point and focuses the panel. False when the click takes the
+// normal path.
+bool panelklick(const Regeln &r, int n);
 // The previews of the phases that are on, once each (erases them), and no old position.
 void gummibandloeschen(const Regeln &r);
 // Phase 1, no old position, no cursor clip, and the panel's waits cleared.

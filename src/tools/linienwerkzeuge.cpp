@@ -77,18 +77,6 @@ void kreuzarme(double x, double y, double &a1x, double &a1y, double &a2x, double
 
 // ---- Creation ----
 
-// Stamps and draws the object a creator just appended; false when it appended nothing, so
-// that nothing else in the list is stamped.
-bool fertigstellen(std::int32_t vorher, bool kopie)
-{
-    if (objektanzahl == vorher)
-        return false;
-    const std::int32_t p = objektanzahl;
-    seterzeugungsschritt(p, aktuellerundoschritt);
-    setloeschschritt(p, 0);
-    objektzeichnen(p, kopie);
-    return true;
-}
 
 bool figurlinie(double x1, double y1, double x2, double y2, bool enden, bool kopie, bool markieren = false)
 {
@@ -146,25 +134,6 @@ void bogen(double mx, double my, double rx, double ry, double von, double bis, d
     fertigstellen(vorher, true);
 }
 
-// Guide objects: pen 0 and the guide style while the creator runs, in the guide colour.
-struct Hilfsattribute {
-    std::uint8_t stift = aktuellerstift;
-    std::int16_t stil = aktuellerlinienstil;
-    explicit Hilfsattribute(int neuerstil)
-    {
-        aktuellerstift = 0;
-        aktuellerlinienstil = std::int16_t(neuerstil);
-    }
-    ~Hilfsattribute()
-    {
-        aktuellerstift = stift;
-        aktuellerlinienstil = stil;
-    }
-    Hilfsattribute(const Hilfsattribute &) = delete;
-    Hilfsattribute &operator=(const Hilfsattribute &) = delete;
-};
-
-int hilfsstil(bool gerade) { return int(hilfslinienart) + (gerade ? 60 : 50); }
 
 bool hilfslinie(double x1, double y1, double x2, double y2, int stil, bool enden = false)
 {
