@@ -5,6 +5,7 @@
 #include "app/fenster.h"
 #include "platform/dialoge.h"
 #include "tools/Tfreihand_form.h"
+#include "tools/konstruktionswerkzeuge.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "files/einstellungsgruppen.h"
@@ -51,6 +52,27 @@ QWidget *zeile(QWidget *eltern, const QString &text, QWidget *feld)
 }
 
 constexpr int kThemaFreihand = 511;
+
+double feldzahl(const TFSpinEdit *r, bool &ok)
+{
+    return QString(r->text()).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+}
+
+// A field's typed number goes into the value the engine reads, now and on every change.
+void feldbinden(TFenster *f, const char *name, double &wert)
+{
+    auto *r = kind<TFSpinEdit>(f, name);
+    if (!r)
+        return;
+    auto lesen = [r, &wert] {
+        bool ok = false;
+        const double v = feldzahl(r, ok);
+        if (ok)
+            wert = v;
+    };
+    lesen();
+    QObject::connect(r, &QLineEdit::textChanged, f, lesen);
+}
 
 } // namespace
 
@@ -112,11 +134,10 @@ void flaechenoptionenerstellen(TFenster *f)
         });
         refreshtexturen();
     }
-    if (auto *r = kind<TFSpinEdit>(f, "FSpinEdit23"))
-        QObject::connect(r, &QLineEdit::textChanged, f, [r] {
-            bool ok = false;
-            const double v = QString(r->text()).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
-            if (ok)
-                flaechenradiusfeld = v;
-        });
+    feldbinden(f, "FSpinEdit23", flaechenradiusfeld);
+    // The construction and guide-line panels' distances and counts.
+    feldbinden(f, "FSpinEdit3", hilfslinienabstandfeld);
+    feldbinden(f, "FSpinEdit5", konstruktionsabstand);
+    feldbinden(f, "hlanzahl", hlanzahl);
+    feldbinden(f, "lanzahl", lanzahl);
 }

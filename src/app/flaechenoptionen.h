@@ -1,7 +1,7 @@
 #pragma once
 // The area palette's controls the area engine reads when it creates an area: the front or back
 // toggle, the transparency track bar, the hatch angle, the texture library list and its factor,
-// and the typed radius; and the menu command "&Freihandlinien...".
+// the typed radius, the construction panels' distances and counts; and the menu command "&Freihandlinien...".
 class TFenster;
 
 // Builds them into the palettes and side panels; called once after the palettes exist.

@@ -33,6 +33,7 @@
 #include "render/lineal.h"
 #include "render/zeichenflaeche.h"
 #include "tools/flaechenwerkzeuge.h"
+#include "tools/konstruktionswerkzeuge.h"
 #include "tools/linienwerkzeuge.h"
 
 #include <QAction>
@@ -631,6 +632,7 @@ void TFenster::werkzeugeeinrichten()
     werkzeugleistenerstellen();
     linienwerkzeugeeinsetzen();
     flaechenwerkzeugeeinsetzen();
+    konstruktionswerkzeugeeinsetzen();
     werkzeugoptionenanbinden(this);
 
     Oberflaechendienste &d = oberflaechendienste();
