@@ -6,14 +6,18 @@
 #include "platform/dialoge.h"
 #include "tools/Tfreihand_form.h"
 #include "tools/konstruktionswerkzeuge.h"
+#include "tools/verlaufswerkzeuge.h"
 #include "core/globals.h"
+#include "core/palettenwerte.h"
 #include "core/hauptfensterzustand.h"
 #include "files/einstellungsgruppen.h"
 #include "render/fspin.h"
 #include "tools/flaechenwerkzeuge.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
+#include <QRadioButton>
 #include <QMenu>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -72,6 +76,53 @@ void feldbinden(TFenster *f, const char *name, double &wert)
     };
     lesen();
     QObject::connect(r, &QLineEdit::textChanged, f, lesen);
+}
+
+// The gradient panel: colour model, colour circle, transparency and the corner count of 406.
+void verlaufspanel(TFenster *f)
+{
+    QToolBar *t = kind<QToolBar>(f, "ToolBar16_verlaeufe");
+    if (!t)
+        return;
+    auto *rgb = new QRadioButton(QStringLiteral("RGB"), t);
+    rgb->setObjectName(QStringLiteral("RadioButtonRGB"));
+    auto *hls = new QRadioButton(QStringLiteral("HLS"), t);
+    hls->setObjectName(QStringLiteral("RadioButtonHLS"));
+    (verlaufsrichtung == 1 ? hls : rgb)->setChecked(true);
+    auto *kreis = new QCheckBox(QStringLiteral("Farbkreis im Gegenuhrzeigersinn"), t);
+    kreis->setObjectName(QStringLiteral("CheckBoxFarbkreis"));
+    kreis->setChecked(farbkreisgegenuhrzeigersinn == 1);
+    t->addWidget(rgb);
+    t->addWidget(hls);
+    QAction *kreisaktion = t->addWidget(kreis);
+    kreisaktion->setVisible(verlaufsrichtung == 1);
+    QObject::connect(rgb, &QRadioButton::toggled, f, [kreisaktion](bool an) {
+        verlaufsrichtung = an ? 0 : 1;
+        kreisaktion->setVisible(!an);
+    });
+    QObject::connect(kreis, &QCheckBox::toggled, f, [](bool an) { farbkreisgegenuhrzeigersinn = an ? 1 : 0; });
+    auto *transparenz = new QSlider(Qt::Horizontal, t);
+    transparenz->setObjectName(QStringLiteral("TrackBar3"));
+    transparenz->setRange(0, 20);
+    transparenz->setValue(verlaufstransparenzstufe);
+    auto hinweis = [transparenz](int v) {
+        transparenz->setToolTip(QStringLiteral("Transparenz %1%").arg(5 * v));
+        verlaufstransparenzstufe = v;
+    };
+    hinweis(verlaufstransparenzstufe);
+    QObject::connect(transparenz, &QSlider::valueChanged, f, hinweis);
+    t->addWidget(transparenz);
+    auto *ecken = new TFSpinEdit(t);
+    ecken->setObjectName(QStringLiteral("FSpinEdit19"));
+    ecken->setMinValue(1);
+    ecken->setMaxValue(99);
+    ecken->setIncrement(1);
+    ecken->setPrecision(0);
+    ecken->setValue(float(verlaufeckenfeld));
+    auto *panel = zeile(t, QStringLiteral("Ecken:"), ecken);
+    panel->setObjectName(QStringLiteral("Eckenpanel3"));
+    t->addWidget(panel)->setVisible(false);
+    feldbinden(f, "FSpinEdit19", verlaufeckenfeld);
 }
 
 } // namespace
@@ -140,4 +191,5 @@ void flaechenoptionenerstellen(TFenster *f)
     feldbinden(f, "FSpinEdit5", konstruktionsabstand);
     feldbinden(f, "hlanzahl", hlanzahl);
     feldbinden(f, "lanzahl", lanzahl);
+    verlaufspanel(f);
 }

@@ -327,6 +327,8 @@ void nachknopf(TFenster *f, const QString &palette)
         if (c == 40)
             zeigen(f, "ComboBox6", false);
         zeigen(f, "TrackBar7", c == 54 && markersymbol >= 32);
+    } else if (palette == QStringLiteral("Verlaufpanel")) {
+        zeigen(f, "Eckenpanel3", c == 406);
     } else if (palette == QStringLiteral("Flaechen1panel")) {
         zeigen(f, "Eckenpanel2", c == 37 || c == 48);
         if (auto *l = kind<QLabel>(f, "Eckenpanel2label"))

@@ -34,6 +34,7 @@
 #include "render/zeichenflaeche.h"
 #include "tools/flaechenwerkzeuge.h"
 #include "tools/konstruktionswerkzeuge.h"
+#include "tools/verlaufswerkzeuge.h"
 #include "tools/linienwerkzeuge.h"
 
 #include <QAction>
@@ -633,6 +634,7 @@ void TFenster::werkzeugeeinrichten()
     linienwerkzeugeeinsetzen();
     flaechenwerkzeugeeinsetzen();
     konstruktionswerkzeugeeinsetzen();
+    verlaufswerkzeugeeinsetzen();
     werkzeugoptionenanbinden(this);
 
     Oberflaechendienste &d = oberflaechendienste();
