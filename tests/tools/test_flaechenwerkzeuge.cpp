@@ -44,23 +44,8 @@ struct Flaechenwerkzeuge : Werkzeugfenster {
         if (Variantengruppe *v = variantengruppe(QStringLiteral("RadioGroup4")))
             v->index = 0;
     }
-    void abbrechen(QPoint p, Qt::MouseButton k = Qt::RightButton)
-    {
-        QTest::mouseMove(flaeche(), p);
-        QTest::mouseClick(flaeche(), k, Qt::NoModifier, p);
-        QApplication::processEvents();
-    }
 };
 
-// The stored outline of a polygon-family object, in surface pixels.
-std::vector<QPointF> umriss(std::int32_t p)
-{
-    const int n = polygonpunkteholen(p);
-    std::vector<QPointF> v;
-    for (int i = 1; i <= n; ++i)
-        v.emplace_back((punktex[i] - kVersatzX) / kZoom, (punktey[i] - kVersatzY) / kZoom);
-    return v;
-}
 
 struct Bogen {
     double mx, my, rx, ry;
@@ -237,7 +222,7 @@ TEST_F(Flaechenwerkzeuge, ChainsCloseOnTheAbortAndBezierAreasKeepTheirPointOrder
     klick({200, 100}); // a repeated click on the last point adds nothing
     EXPECT_EQ(punktanzahl, 2);
     klick({200, 200});
-    abbrechen({250, 250});
+    rechts({250, 250});
     ASSERT_EQ(objektanzahl, 1);
     EXPECT_EQ(getobjekttyp(1), 3);
     std::vector<QPointF> v = umriss(1);
@@ -248,7 +233,7 @@ TEST_F(Flaechenwerkzeuge, ChainsCloseOnTheAbortAndBezierAreasKeepTheirPointOrder
     flaechenneu();
     starten(9);
     klicks({{100, 100}, {200, 100}});
-    abbrechen({250, 250});
+    rechts({250, 250});
     EXPECT_EQ(objektanzahl, 0);
     EXPECT_EQ(eingabeschritt1, 1);
 
@@ -257,7 +242,7 @@ TEST_F(Flaechenwerkzeuge, ChainsCloseOnTheAbortAndBezierAreasKeepTheirPointOrder
     starten(35);
     klicks({{100, 100}, {200, 100}});
     QTest::mouseMove(flaeche(), {200, 200});
-    abbrechen({200, 200});
+    rechts({200, 200});
     ASSERT_EQ(objektanzahl, 1);
     EXPECT_EQ(getobjekttyp(1), 5);
     v = umriss(1);
@@ -268,7 +253,7 @@ TEST_F(Flaechenwerkzeuge, ChainsCloseOnTheAbortAndBezierAreasKeepTheirPointOrder
     flaechenneu();
     starten(35);
     klick({100, 100});
-    abbrechen({200, 200});
+    rechts({200, 200});
     EXPECT_EQ(objektanzahl, 0);
 
     flaechenneu();

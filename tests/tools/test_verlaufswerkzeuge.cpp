@@ -32,22 +32,8 @@ struct Verlaufswerkzeuge : Werkzeugfenster {
         verlaeufehintergrund = 0;
         verlaufeckenfeld = 6;
     }
-    void rechts(QPoint p)
-    {
-        QTest::mouseMove(flaeche(), p);
-        QTest::mouseClick(flaeche(), Qt::RightButton, Qt::NoModifier, p);
-        QApplication::processEvents();
-    }
 };
 
-std::vector<QPointF> umriss(std::int32_t p)
-{
-    const int n = polygonpunkteholen(p);
-    std::vector<QPointF> v;
-    for (int i = 1; i <= n; ++i)
-        v.emplace_back((punktex[i] - kVersatzX) / kZoom, (punktey[i] - kVersatzY) / kZoom);
-    return v;
-}
 
 // The stored kind byte: the kind, + 50 for HLS, + 100 more with the counter-clockwise circle.
 int art(std::int32_t p)

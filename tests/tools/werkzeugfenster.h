@@ -7,6 +7,7 @@
 
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
+#include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
@@ -27,6 +28,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 constexpr double kZoom = 2.0, kVersatzX = 100.0, kVersatzY = 50.0;
 
@@ -116,6 +118,8 @@ struct Werkzeugfenster : ::testing::Test {
         QTest::mouseClick(flaeche(), k, Qt::NoModifier, p);
         QApplication::processEvents();
     }
+    // A right click at the point (the abort of a pending figure).
+    void rechts(QPoint p) { klick(p, Qt::RightButton); }
     void klicks(std::initializer_list<QPoint> punkte)
     {
         for (QPoint p : punkte)
@@ -127,3 +131,13 @@ struct Werkzeugfenster : ::testing::Test {
 inline double sx(double x) { return x * kZoom + kVersatzX; }
 inline double sy(double y) { return y * kZoom + kVersatzY; }
 
+
+// The stored outline of a polygon-family object, in surface pixels.
+inline std::vector<QPointF> umriss(std::int32_t p)
+{
+    const int n = polygonpunkteholen(p);
+    std::vector<QPointF> v;
+    for (int i = 1; i <= n; ++i)
+        v.emplace_back((punktex[i] - kVersatzX) / kZoom, (punktey[i] - kVersatzY) / kZoom);
+    return v;
+}
