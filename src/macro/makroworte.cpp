@@ -10,4 +10,5 @@ void makroworteregistrieren()
     makrorunfileregistrieren();
     makrotextdateiworteregistrieren();
     makroabfragenregistrieren();
+    makrorechenworteregistrieren();
 }

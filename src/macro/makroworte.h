@@ -8,3 +8,10 @@ void makrosteuerworteregistrieren();
 void makrorunfileregistrieren();
 void makrotextdateiworteregistrieren();
 void makroabfragenregistrieren();
+void makrorechenworteregistrieren();
+
+#include <QString>
+#include <functional>
+// The number of the dialog element the last word created, by that word (upper case), or -1
+// when the word creates no element (installed by the run-time dialogs).
+extern std::function<int(const QString &)> dialogelementzaehler;

@@ -135,3 +135,4 @@ void makrozufallsaat()
 {
     makrozufall().seed(std::uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
+std::uint8_t makrodialoglive = 0;

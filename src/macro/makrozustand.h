@@ -129,3 +129,5 @@ extern std::uint8_t makroeditoroffen;
 // The random numbers of RND, seeded from the clock when a run starts.
 std::mt19937 &makrozufall();
 void makrozufallsaat();
+/// 1 while a dialog shown by SHOWLIVEDIALOG stays open
+extern std::uint8_t makrodialoglive;
