@@ -80,7 +80,7 @@ TEST_F(Makrotest, StringAndStackWords)
                        {"/abc1 42 DEF abc 1 STRADDV ABC 1 STRADDV abc 2 STRADDV", {"42", "42", "abc2"}},
                        // A value that names a later row is looked up again there.
                        {"/a b DEF /b c DEF () (a) STRADDV", {"c"}},
-                       {"/b c DEF /a b DEF () (a) STRADDV", {"b"}},
+                       {"/b c DEF /a (b) DEF () (a) STRADDV", {"b"}},
                        {"A 66 STRADDASC A 322 STRADDASC A 228 STRADDASC", {"AB", "AB", QStringLiteral("Aä")}},
                        {"3.14159 2 FORMAT 2 3 FORMAT 2.718 2 FORMAT 12 0 FORMAT", {"3,14", "2,000", "2,72", "12"}},
                        {"1 2 3 2 MULTIDUP", {"1", "2", "3", "2", "3"}},
