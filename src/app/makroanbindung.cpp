@@ -3,6 +3,7 @@
 #include "app/farbpalette.h"
 #include "app/fenster.h"
 #include "app/panelmodus.h"
+#include "core/globals.h"
 #include "core/palettenwerte.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/oberflaechendienste.h"
@@ -15,6 +16,8 @@
 #include "platform/dialoge.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -132,6 +135,20 @@ void makroanbindungerstellen(TFenster *f)
     d.pause = [f](int ms) { f->pause(ms); };
     d.objektzeichnen = [](std::int32_t p) { objektzeichnen(p, false); };
     d.flaechenfarbezeigen = [] { refreshpalette(); };
+    d.farbenzeigen = [] { refreshpalette(); };
+    // The boxes take the item without running their change handlers.
+    d.stiftundstilzeigen = [f] {
+        auto setzen = [f](const char *name, int index) {
+            if (auto *c = f->findChild<QComboBox *>(QString::fromLatin1(name))) {
+                const QSignalBlocker sperre(c);
+                c->setCurrentIndex(index < c->count() ? index : -1);
+            }
+        };
+        for (const char *n : {"ComboBox3", "ComboBox4", "ComboBox9", "ComboBox10"})
+            setzen(n, aktuellerstift);
+        for (const char *n : {"ComboBox6", "ComboBox7", "ComboBox11", "ComboBox20"})
+            setzen(n, aktuellerlinienstil - 1);
+    };
 
     Oberflaechendienste &o = oberflaechendienste();
     o.makrofortsetzen = [] { fortsetzen(); };

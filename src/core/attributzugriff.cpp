@@ -352,6 +352,13 @@ void fuerausgewaehlte(F&& f)
 
 } // namespace
 
+std::int32_t getdatenfarbe(std::int32_t p)
+{
+    std::int32_t f = 0;
+    datenfarbe(p, f);
+    return f;
+}
+
 std::uint8_t getfolie(std::int32_t p)
 {
     const Ebenenfelder e = ebenenfelder(p);

@@ -77,6 +77,8 @@ void settransparenz(std::int32_t p, std::uint8_t wert);
 std::uint8_t gettransparenz(std::int32_t p);
 
 // ---- Display colours ----
+// The colour the record holds, without the display rules (selection, pens, grey layers).
+std::int32_t getdatenfarbe(std::int32_t p);
 // Kinds without a colour leave farbe as the caller set it.
 void getanzeigefarbe(std::int32_t p, std::int32_t& farbe);
 void getzeichenfarbe(std::int32_t p, std::int32_t& farbe);

@@ -23,6 +23,8 @@ Makrodienste neutral()
     d.ereignisse = [] { QCoreApplication::processEvents(); };
     d.objektzeichnen = [](std::int32_t) {};
     d.flaechenfarbezeigen = [] {};
+    d.farbenzeigen = [] {};
+    d.stiftundstilzeigen = [] {};
     d.markersymbol = [] { return 0; };
     d.markergroesse = [] { return 0; };
     d.editorausblenden = [] {};

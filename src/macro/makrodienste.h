@@ -15,6 +15,8 @@ struct Makrodienste {
     std::function<void()> ereignisse;             // one round of window events
     std::function<void(std::int32_t)> objektzeichnen; // draws one object alone
     std::function<void()> flaechenfarbezeigen;    // the area colour field shows sekundaerfarbe
+    std::function<void()> farbenzeigen;           // both colour panels show the current colours
+    std::function<void()> stiftundstilzeigen;     // the pen and line-style boxes show the current ones
     std::function<int()> markersymbol;            // image index of the marker button less 31
     std::function<int()> markergroesse;           // position of the marker-size track bar
     std::function<void()> editorausblenden;       // the editor out of sight while a run goes

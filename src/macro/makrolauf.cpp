@@ -25,6 +25,7 @@
 #include <QPalette>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 
 QString makroquelltext;
@@ -79,7 +80,7 @@ void abfrageergebnisse()
             setzen("liney2", zahl(b));
             setzen("linewidth", zahl(stiftbreiten[getstift(p)]));
             setzen("linestyle", QString::number(getlinienstil(p)));
-            farbteile(getzeichenfarbe(p), "linered", "linegreen", "lineblue");
+            farbteile(getdatenfarbe(p), "linered", "linegreen", "lineblue");
         } else {
             linienvariablennull();
         }
@@ -101,7 +102,7 @@ void abfrageergebnisse()
             setzen("arcw3", zahl(w3));
             setzen("arcwidth", zahl(stiftbreiten[getstift(p)]));
             setzen("arcstyle", QString::number(getlinienstil(p)));
-            farbteile(getzeichenfarbe(p), "acred", "arcgreen", "arcblue");
+            farbteile(getdatenfarbe(p), "acred", "arcgreen", "arcblue");
         } else {
             linienvariablennull();
         }
@@ -274,8 +275,8 @@ void makroausfuehren(Makrostarter s)
         makrobogenabfrage = 0;
         makrosymbolabfrage = 0;
         makroobjektemarkieren = 0;
-        makromarkersymbol = makrodienste().markersymbol();
-        makromarkergroesse = makrodienste().markergroesse();
+        makropunktart = std::int8_t(std::clamp(makrodienste().markersymbol(), 0, 14));
+        makropunktgroesse = std::int8_t(std::clamp(makrodienste().markergroesse(), -2, 2));
         if (!debugmodus && makrodateiname.isEmpty()) {
             makrodienste().editorausblenden();
             makrodienste().pause(1);

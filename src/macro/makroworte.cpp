@@ -11,4 +11,5 @@ void makroworteregistrieren()
     makrotextdateiworteregistrieren();
     makroabfragenregistrieren();
     makrorechenworteregistrieren();
+    makrozeichenworteregistrieren();
 }

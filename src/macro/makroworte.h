@@ -9,6 +9,7 @@ void makrorunfileregistrieren();
 void makrotextdateiworteregistrieren();
 void makroabfragenregistrieren();
 void makrorechenworteregistrieren();
+void makrozeichenworteregistrieren();
 
 #include <QString>
 #include <functional>

@@ -21,7 +21,7 @@ std::uint8_t makrozweifarbig = 0;
 std::uint8_t makroabfrageaktiv = 0;
 std::uint16_t werkzeugvorabfrage = 0;
 std::uint8_t debugmodus = 0;
-std::int32_t makromarkersymbol = 0, makromarkergroesse = 0;
+std::int8_t makropunktart = 0, makropunktgroesse = 0;
 std::int32_t makroflaechenfarbe = 0;
 
 namespace {

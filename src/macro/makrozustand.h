@@ -102,7 +102,7 @@ extern std::uint8_t makrozweifarbig;
 extern std::uint8_t makroabfrageaktiv;
 extern std::uint16_t werkzeugvorabfrage;
 extern std::uint8_t debugmodus;        // the editor's "Debugmodus" box
-extern std::int32_t makromarkersymbol, makromarkergroesse;
+extern std::int8_t makropunktart, makropunktgroesse; // marker kind 0..14 and size -2..2 of POINT
 extern std::int32_t makroflaechenfarbe; // the area colour kept at the fresh start
 
 // The number of tokens between two rounds of window events inside the token loop.
