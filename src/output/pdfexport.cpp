@@ -1,0 +1,194 @@
+#include "output/pdfexport.h"
+
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/rounding.h"
+#include "layers/ansichten.h"
+#include "layers/blaetter.h"
+#include "output/drucklayout.h"
+#include "output/druckzustand.h"
+#include "platform/dialoge.h"
+#include "render/objektrenderer.h"
+#include "render/rendercontext.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QPen>
+
+#include <new>
+
+std::int32_t pdfqualitaet = 1;
+
+namespace {
+
+int r(double v) { return zd::roundToInt(v); }
+
+void seitenfehler()
+{
+    zd::meldung(QStringLiteral("Die aktuelle Seite im PDF konnte nicht erzeugt werden, versuchen Sie es bitte in einer "
+                               "geringeren Qualität"),
+                zd::Symbol::Warnung);
+}
+
+bool bildanlegen(int w, int h)
+{
+    try {
+        zd::Leinwand &b = pmultiimage1();
+        b.setFormat(zd::Pixelformat::Bit24);
+        b.setGroesse(QSize(w, h));
+        return b.breite() == w && b.hoehe() == h && !b.bild().isNull();
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+}
+
+void streifenzeichnen(zd::Leinwand &b, int w, int c, double z, int y0)
+{
+    b.fuellen(QRect(0, 0, w, c), 0xFFFFFF);
+    if (objektanzahl > 0)
+        zeichnungzeichnen(b, 1, objektanzahl, r(-druckursprungx), y0, w, c, 0, -100, w, c + 100, z, massstab);
+}
+
+} // namespace
+
+std::optional<QString> pdfdateiname(const QString &gewaehlt)
+{
+    if (gewaehlt.isEmpty())
+        return std::nullopt;
+    const QString endung = QFileInfo(gewaehlt).suffix().toLower();
+    if (endung.isEmpty())
+        return gewaehlt + QStringLiteral(".pdf");
+    if (endung != QLatin1String("pdf"))
+        return std::nullopt;
+    return gewaehlt;
+}
+
+void faltmarken(double z, QPainter &p)
+{
+    if (blattrand != 1 || layoutmodus != 1 || !(z > 0))
+        return;
+    const Blattrahmengeometrie g = blattrahmenberechnen(blattbreite, blatthoehe, heftrandlinks == 1, 20, blattbreite, 0);
+    QPen stift(Qt::black);
+    stift.setWidth(std::max(1, r(0.25 / z)));
+    p.save();
+    p.setPen(stift);
+    p.setBrush(Qt::NoBrush);
+    auto linie = [&](const Rahmenlinie &l) {
+        p.drawLine(QPoint(r(l.x1 / z), r(l.y1 / z)), QPoint(r(l.x2 / z), r(l.y2 / z)));
+    };
+    for (const Rahmenlinie &l : g.rand)
+        linie(l);
+    for (const Rahmenlinie &l : g.marken)
+        linie(l);
+    p.restore();
+}
+
+bool pdfseite(Pdfschreiber &s, double W, double H, const std::function<void()> &schritt)
+{
+    const int dpi = pdfdpi(pdfqualitaet, W, H);
+    const int w = r(W / 25.4 * dpi), h = r(H / 25.4 * dpi);
+    const double z = 1 / (dpi / 25.4);
+    // Strips below one millimetre could never cover the page: then the page fails.
+    const int mindest = std::max(1, r(1 / z));
+    int o = pdfstreifenhoehe(w, h);
+    while (!bildanlegen(w, o)) {
+        o = r(o / 2.0);
+        if (o < mindest) {
+            seitenfehler();
+            return false;
+        }
+    }
+    Renderkontext &k = renderkontext();
+    Leinwand *vorher = k.pmultiimage1;
+    k.pmultiimage1 = &pmultiimage1();
+    struct Zurueck {
+        Leinwand *v;
+        ~Zurueck() { renderkontext().pmultiimage1 = v; }
+    } zurueck{vorher};
+
+    if (!s.seitebeginnen(w, h, dpi)) {
+        seitenfehler();
+        return false;
+    }
+    zd::Leinwand &b = pmultiimage1();
+    if (o < h) {
+        const int c = bandhoeheganzemm(o, z);
+        if (!bildanlegen(w, c)) {
+            seitenfehler();
+            return false;
+        }
+        const int m = r(double(h) / c);
+        for (int streifen = 0; streifen <= m; ++streifen) {
+            if (schritt)
+                schritt();
+            streifenzeichnen(b, w, c, z, r(-druckursprungy + z * c * streifen));
+            if (!s.bildzeichnen(0, c * streifen, w, c, b.bild())) {
+                seitenfehler();
+                return false;
+            }
+        }
+    } else {
+        streifenzeichnen(b, w, h, z, r(-druckursprungy));
+        if (!s.bildzeichnen(0, 0, w, h, b.bild())) {
+            seitenfehler();
+            return false;
+        }
+    }
+    if (QPainter *p = s.maler())
+        faltmarken(z, *p);
+    s.seitebeenden();
+    return true;
+}
+
+bool pdfexportieren(const QString &datei, bool ansichten, const std::vector<int> &nummern, int qualitaet,
+                    const std::function<void()> &schritt)
+{
+    pdfqualitaet = qualitaet;
+    angepasstdrucken = 0;
+    auswahlvorhanden = 0;
+    Pdfschreiber s(datei);
+    const int blattvorher = aktuellesblatt;
+    auto seite = [&] {
+        druckursprungx = -blattlinks;
+        druckursprungy = -blattoben;
+        if (schritt)
+            schritt();
+        pdfseite(s, blattbreite, blatthoehe, schritt);
+    };
+    if (!ansichten) {
+        for (int n : nummern) {
+            if (n < 1 || n > blattanzahl)
+                continue;
+            if (blattanzahl > 1)
+                blattaktivierenClick(n);
+            seite();
+        }
+        if (blattanzahl > 1 && aktuellesblatt != blattvorher)
+            blattaktivierenClick(blattvorher);
+        aktuellesblatt = blattvorher;
+    } else {
+        const int reiter = ansichtsreiter.index;
+        ansichtspeichern(0);
+        ansichtendruckaktiv = 1;
+        try {
+            for (int n : nummern) {
+                if (n < 1 || n > kMaxAnsichten || !ansichtbenannt(n))
+                    continue;
+                ansichtzeigen(n);
+                seite();
+            }
+        } catch (...) {
+            // A failing view ends the loop; the document is still completed.
+        }
+        ansichtzeigen(0);
+        aktuellesblatt = blattvorher;
+        ansichtendruckaktiv = 0;
+        ansichtsreiter.index = reiter;
+        if (ansichtenanzeige.reitergeaendert)
+            ansichtenanzeige.reitergeaendert();
+    }
+    druckursprungx = druckursprungy = 0;
+    const bool ok = s.beenden();
+    pmultiimage1freigeben();
+    return ok;
+}

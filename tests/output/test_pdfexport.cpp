@@ -1,0 +1,126 @@
+#include "ausgabetest.h"
+
+#include "core/rounding.h"
+#include "layers/ansichten.h"
+#include "output/drucklayout.h"
+#include "output/pdfexport.h"
+#include "render/objektrenderer.h"
+#include "render/rendercontext.h"
+
+#include <QFile>
+
+namespace {
+
+using zdtest::Ausgabefenster;
+
+struct Pdfausgabe : Ausgabefenster {
+    void SetUp() override
+    {
+        Ausgabefenster::SetUp();
+        blattrand = 1;
+        layoutmodus = 1;
+        heftrandlinks = 0;
+        aktuellerstift = 5;
+        linie(40, 40, 350, 230);
+        linie(40, 230, 350, 40, 0x0000FF);
+        linie(100, 60, 300, 60);
+    }
+    void TearDown() override
+    {
+        pdfstreifenpixel = 16000000;
+        Ausgabefenster::TearDown();
+    }
+    // The renderer's own picture of the current sheet at dpi.
+    QImage eigenesbild(int dpi)
+    {
+        const int w = zd::roundToInt(blattbreite / 25.4 * dpi), h = zd::roundToInt(blatthoehe / 25.4 * dpi);
+        zd::Leinwand &b = pmultiimage1();
+        b.setGroesse(QSize(w, h));
+        b.fuellen(QRect(0, 0, w, h), 0xFFFFFF);
+        Leinwand *vorher = renderkontext().pmultiimage1;
+        renderkontext().pmultiimage1 = &b;
+        zeichnungzeichnen(b, 1, objektanzahl, blattlinks, blattoben, w, h, 0, -100, w, h + 100, 25.4 / dpi, massstab);
+        renderkontext().pmultiimage1 = vorher;
+        QImage bild = b.bild().convertToFormat(QImage::Format_RGB888);
+        pmultiimage1freigeben();
+        return bild;
+    }
+    // The inside of the inner frame, clear of the frame lines.
+    QRect innen(int dpi) const
+    {
+        const double s = dpi / 25.4;
+        return QRect(QPoint(zd::roundToInt(25 * s), zd::roundToInt(10 * s)),
+                     QPoint(zd::roundToInt((blattbreite - 10) * s), zd::roundToInt((blatthoehe - 10) * s)));
+    }
+};
+
+TEST(Pdfdateiname, EndungPruefenUndErgaenzen)
+{
+    EXPECT_EQ(pdfdateiname(QStringLiteral("/x/plan")), QStringLiteral("/x/plan.pdf"));
+    EXPECT_EQ(pdfdateiname(QStringLiteral("/x/plan.PDF")), QStringLiteral("/x/plan.PDF"));
+    EXPECT_FALSE(pdfdateiname(QStringLiteral("/x/plan.png")));
+    EXPECT_FALSE(pdfdateiname(QString()));
+}
+
+TEST_F(Pdfausgabe, SeiteHatBlattgroesseUndZeigtDasGerenderteBild)
+{
+    const QString datei = pfad(QStringLiteral("blatt.pdf"));
+    ASSERT_TRUE(pdfexportieren(datei, false, {1}, 0));
+    const int dpi = pdfdpi(0, blattbreite, blatthoehe);
+    ASSERT_EQ(dpi, 100);
+    QSizeF punkte;
+    const QImage pdf = zdtest::pdfseitebild(datei, 0, dpi, &punkte);
+    ASSERT_FALSE(pdf.isNull());
+    // The writer keeps page sizes in whole points.
+    EXPECT_NEAR(punkte.width(), blattbreite / 25.4 * 72, 1.0);
+    EXPECT_NEAR(punkte.height(), blatthoehe / 25.4 * 72, 1.0);
+    const QImage eigen = eigenesbild(dpi);
+    ASSERT_EQ(pdf.size(), eigen.size());
+    const QRect r = innen(dpi);
+    // The reader smooths the page picture it scales by a fraction of a pixel: half a step.
+    EXPECT_LT(zdtest::abweichungen(pdf, eigen, 130, r), 50);
+    QImage weiss(eigen.size(), QImage::Format_RGB888);
+    weiss.fill(Qt::white);
+    EXPECT_GT(zdtest::abweichungen(eigen, weiss, 64, r, 0), 1000) << "the drawing is on the page at all";
+    // The inner frame's binding margin lies 20 mm in from the left edge (a large landscape
+    // sheet): a dark column there, which the renderer's own picture does not have.
+    const int x = zd::roundToInt(20 / 25.4 * dpi), y = pdf.height() / 2;
+    EXPECT_LT(qRed(pdf.pixel(x, y)), 128);
+    EXPECT_EQ(qRed(eigen.pixel(x, y)), 255);
+}
+
+TEST_F(Pdfausgabe, StreifenGebenDasselbeBildOhneNaht)
+{
+    const QString ganz = pfad(QStringLiteral("ganz.pdf")), streifen = pfad(QStringLiteral("streifen.pdf"));
+    ASSERT_TRUE(pdfexportieren(ganz, false, {1}, 0));
+    // Strips of 520 rows on the 1063-row page: three strips, the last reaching below it.
+    pdfstreifenpixel = 300000;
+    ASSERT_EQ(pdfstreifenhoehe(1535, 1063), 520);
+    ASSERT_TRUE(pdfexportieren(streifen, false, {1}, 0));
+    const QImage a = zdtest::pdfseitebild(ganz, 0, 100), b = zdtest::pdfseitebild(streifen, 0, 100);
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_LT(zdtest::abweichungen(a, b, 130), 50);
+}
+
+TEST_F(Pdfausgabe, AnsichtenWerdenSeitenUndDerReiterBleibt)
+{
+    ansichtsnamen[1] = QStringLiteral("Grundriss");
+    ansichtspeichern(1);
+    ansichtsnamen[2] = QStringLiteral("Schnitt");
+    ansichtspeichern(2);
+    ansichtsreiter.index = 0;
+    const QString datei = pfad(QStringLiteral("ansichten.pdf"));
+    ASSERT_TRUE(pdfexportieren(datei, true, {1, 2}, 0));
+    EXPECT_EQ(zdtest::pdfseitenzahl(datei), 2);
+    EXPECT_EQ(ansichtsreiter.index, 0);
+    EXPECT_EQ(ansichtendruckaktiv, 0);
+}
+
+TEST_F(Pdfausgabe, OhneGewaehltesBlattEntstehtKeineDatei)
+{
+    const QString datei = pfad(QStringLiteral("leer.pdf"));
+    EXPECT_FALSE(pdfexportieren(datei, false, {}, 0));
+    EXPECT_FALSE(QFile::exists(datei));
+}
+
+} // namespace
