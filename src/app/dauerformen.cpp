@@ -8,6 +8,10 @@
 #include "annotation/TfTextEditor.h"
 
 #include "layers/TProjektdaten.h"
+#include "output/TAnsichtendrucken.h"
+#include "output/Tpdfexport.h"
+#include "output/Tpdfimport.h"
+#include "output/bildimport.h"
 #include "render/TDateneingabe.h"
 #include "render/TEingabefenster.h"
 #include "render/Tschraffurfehler.h"
@@ -98,6 +102,12 @@ void dauerformenerzeugen(QWidget *eltern)
             setTextEditor(static_cast<TfTextEditor *>(form = new TfTextEditor(eltern)));
         else if (klasse == QLatin1String("Tsysdebugger"))
             form = new Tsysdebugger(eltern);
+        else if (klasse == QLatin1String("TAnsichtendrucken"))
+            form = new TAnsichtendrucken(eltern);
+        else if (klasse == QLatin1String("Tpdfexport"))
+            form = new Tpdfexport(eltern);
+        else if (klasse == QLatin1String("Tpdfimport"))
+            pdfimportfenster = static_cast<Tpdfimport *>(form = new Tpdfimport(eltern));
         else if (klasse == QLatin1String("TMarkerpunkte"))
             form = new TMarkerpunkte(eltern);
         else if (klasse == QLatin1String("Tfreihand_form"))

@@ -6,6 +6,7 @@
 #include "app/knopfbilder.h"
 #include "app/flaechenoptionen.h"
 #include "app/textanbindung.h"
+#include "app/ausgabeanbindung.h"
 #include "app/infoformenanbindung.h"
 #include "app/pfeilpalette.h"
 #include "app/weiterebefehle.h"
@@ -127,6 +128,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     testmenueerstellen(this);
     makroanbindungerstellen(this);
     austauschmenueerstellen(this);
+    ausgabeerstellen(this);
     // last, so every button built above gets its picture
     knopfbildersetzen(this);
 }

@@ -254,9 +254,14 @@ std::optional<Schrift> QtDialoge::schrift(const Schrift &start)
     return s;
 }
 
-bool QtDialoge::drucker(QPrinter &printer)
+bool QtDialoge::drucker(QPrinter &printer, const Druckangebot &angebot)
 {
     QPrintDialog d(&printer, dialogEltern());
+    d.setOption(QAbstractPrintDialog::PrintToFile, true);
+    d.setOption(QAbstractPrintDialog::PrintSelection, angebot.auswahl);
+    d.setOption(QAbstractPrintDialog::PrintPageRange, angebot.maxseite > 0);
+    if (angebot.maxseite > 0)
+        d.setMinMax(angebot.minseite, angebot.maxseite);
     return d.exec() == QDialog::Accepted;
 }
 

@@ -53,9 +53,22 @@ struct DateiAntwort {
 };
 
 struct DruckerWahl {
+    DruckerWahl(QString name = {}, int anzahl = 1, bool querformat = false)
+        : drucker(std::move(name)), kopien(anzahl), quer(querformat)
+    {
+    }
     QString drucker; // empty keeps the current printer
     int kopien = 1;
     bool quer = false;
+    enum class Bereich { Alles, Auswahl, Seiten } bereich = Bereich::Alles;
+    int von = 0, bis = 0; // pages chosen for Bereich::Seiten
+    QString datei;        // print to this file (PDF) instead of a printer
+};
+
+// What the print dialog offers: the selection as range, and a page range min..max (0: none).
+struct Druckangebot {
+    bool auswahl = false;
+    int minseite = 0, maxseite = 0;
 };
 
 class Dialogdienst {
@@ -69,8 +82,9 @@ public:
     virtual std::optional<QString> ordnerWaehlen(const QString &titel, const QString &ordner) = 0;
     virtual std::optional<Farbe> farbe(Farbe start) = 0;
     virtual std::optional<Schrift> schrift(const Schrift &start) = 0;
-    // Sets up printer from the user's choice; false when cancelled.
-    virtual bool drucker(QPrinter &printer) = 0;
+    // Sets up printer from the user's choice, the range chosen included (printRange, fromPage,
+    // toPage); false when cancelled.
+    virtual bool drucker(QPrinter &printer, const Druckangebot &angebot = {}) = 0;
     // Shows one of our own forms modally and returns its result (QDialog::Accepted, ...).
     virtual int form(QDialog &f) = 0;
 };
@@ -108,7 +122,7 @@ public:
     std::optional<QString> ordnerWaehlen(const QString &titel, const QString &ordner) override;
     std::optional<Farbe> farbe(Farbe start) override;
     std::optional<Schrift> schrift(const Schrift &start) override;
-    bool drucker(QPrinter &printer) override;
+    bool drucker(QPrinter &printer, const Druckangebot &angebot = {}) override;
     int form(QDialog &f) override;
 };
 

@@ -123,7 +123,7 @@ std::optional<Schrift> TestDialoge::schrift(const Schrift &start)
     return naechste<SchriftWahl>(Frage{Art::Schrift, start.name, {}, {}, {}}, "Schriftdialog").wert;
 }
 
-bool TestDialoge::drucker(QPrinter &printer)
+bool TestDialoge::drucker(QPrinter &printer, const Druckangebot &)
 {
     const auto w = naechste<DruckerAntwort>(Frage{Art::Drucker, printer.printerName(), {}, {}, {}}, "Druckerdialog").wert;
     if (!w)
@@ -132,6 +132,16 @@ bool TestDialoge::drucker(QPrinter &printer)
         printer.setPrinterName(w->drucker);
     printer.setCopyCount(w->kopien);
     printer.setPageOrientation(w->quer ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (!w->datei.isEmpty())
+        printer.setOutputFileName(w->datei);
+    switch (w->bereich) {
+    case DruckerWahl::Bereich::Alles: printer.setPrintRange(QPrinter::AllPages); break;
+    case DruckerWahl::Bereich::Auswahl: printer.setPrintRange(QPrinter::Selection); break;
+    case DruckerWahl::Bereich::Seiten:
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(w->von, w->bis);
+        break;
+    }
     return true;
 }
 

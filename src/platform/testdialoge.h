@@ -60,7 +60,7 @@ public:
     std::optional<QString> ordnerWaehlen(const QString &titel, const QString &ordner) override;
     std::optional<Farbe> farbe(Farbe start) override;
     std::optional<Schrift> schrift(const Schrift &start) override;
-    bool drucker(QPrinter &printer) override;
+    bool drucker(QPrinter &printer, const Druckangebot &angebot = {}) override;
     int form(QDialog &f) override;
 
 private:

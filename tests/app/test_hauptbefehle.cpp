@@ -226,9 +226,8 @@ TEST_F(Hauptbefehle, StatusLineRestTextAndTimer)
     QLabel *status = f->statusanzeige();
     status->setText(QStringLiteral("Linie: Anfangspunkt"));
     panelmauswarten = 0;
-    auto *gauge = new QProgressBar(f->statusBar());
-    gauge->setObjectName(QStringLiteral("Fortschrittsanzeige"));
-    f->statusBar()->addWidget(gauge);
+    auto *gauge = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige"));
+    ASSERT_NE(gauge, nullptr);
     gauge->show();
     QTest::mouseMove(status, QPoint(5, 5));
     EXPECT_EQ(status->text(), QStringLiteral("Linie: Anfangspunkt")); // the gauge's text stays

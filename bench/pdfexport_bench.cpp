@@ -1,0 +1,88 @@
+// PDF export of one A1 sheet holding 100,000 and 1,000,000 short lines at quality "Normal"
+// (150 dpi) and "Hoch" (300 dpi, rendered in strips): time per export and the process's peak
+// resident memory after it.
+#include "core/erzeuger.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/undo.h"
+#include "output/pdfexport.h"
+#include "output/druckzustand.h"
+#include "render/renderzustand.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+namespace {
+
+void zeichnungaufbauen(int linien)
+{
+    zeichnungloeschen();
+    kerninitialisieren();
+    aktuellerundoschritt = 1;
+    aktivesplanteil = aktivefolie = 1;
+    planteilfolien[1] = 1;
+    aktuellerlinienstil = 1;
+    aktuellerstift = 1;
+    stiftbreiten[1] = 0.35;
+    liniensichtbar = 1;
+    stiftbreitenanzeigen = 1;
+    blattbreite = 841;
+    blatthoehe = 594;
+    blattlinks = 1000;
+    blattoben = 1000;
+    blattanzahl = 1;
+    blattrand = 1;
+    layoutmodus = 1;
+    massstab = 100;
+    unsigned z = 12345;
+    const auto zufall = [&z](double max) {
+        z = z * 1103515245u + 12345u;
+        return (z >> 8) % 100000 / 100000.0 * max;
+    };
+    for (int i = 0; i < linien; ++i) {
+        const double x = blattlinks + zufall(blattbreite), y = blattoben + zufall(blatthoehe);
+        linieerzeugen(inzeichnung, 0, 0, x, y, x + zufall(20), y + zufall(20), 0);
+        seterzeugungsschritt(objektanzahl, 1);
+    }
+}
+
+double spitzenspeichermb()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss / 1024.0;
+}
+
+void PdfExport(benchmark::State &state)
+{
+    zeichnungaufbauen(static_cast<int>(state.range(0)));
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("bench.pdf"));
+    for (auto _ : state) {
+        if (!pdfexportieren(datei, false, {1}, static_cast<int>(state.range(1))))
+            state.SkipWithError("export failed");
+    }
+    state.counters["Spitze_MB"] = spitzenspeichermb();
+    state.counters["Datei_KB"] = QFile(datei).size() / 1024.0;
+    state.SetItemsProcessed(state.iterations() * objektanzahl);
+}
+
+} // namespace
+
+BENCHMARK(PdfExport)->Args({100000, 1})->Args({1000000, 1})->Args({100000, 2})->Args({1000000, 2})
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

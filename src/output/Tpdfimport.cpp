@@ -1,0 +1,223 @@
+#include "output/Tpdfimport.h"
+
+#include "files/einstellungsdatei.h"
+#include "platform/inidatei.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <poppler-qt6.h>
+
+QString pdfimportdatei;
+std::int32_t pdfimportaufloesung = 50, pdfimportseite = 1, pdfimportseitenzahl = 0;
+
+namespace {
+
+constexpr int kAufloesungen[8] = {25, 50, 100, 200, 300, 400, 500, 600};
+// Pages larger than this many pixels are not rendered (the picture could not be held).
+constexpr double kGroesstesBild = 400e6;
+
+std::unique_ptr<Poppler::Document> laden(const QString &pfad)
+{
+    std::unique_ptr<Poppler::Document> d = Poppler::Document::load(pfad);
+    if (!d || d->isLocked())
+        return nullptr;
+    d->setRenderHint(Poppler::Document::Antialiasing, true);
+    d->setRenderHint(Poppler::Document::TextAntialiasing, true);
+    return d;
+}
+
+} // namespace
+
+QImage pdfseiterendern(Poppler::Document &d, int seite, int dpi)
+{
+    if (seite < 0 || seite >= d.numPages() || dpi <= 0)
+        return QImage();
+    std::unique_ptr<Poppler::Page> p = d.page(seite);
+    if (!p)
+        return QImage();
+    const QSizeF s = p->pageSizeF();
+    if (s.width() / 72 * dpi * (s.height() / 72 * dpi) > kGroesstesBild)
+        return QImage();
+    QImage b = p->renderToImage(dpi, dpi);
+    if (b.isNull())
+        return b;
+    b = b.convertToFormat(QImage::Format_RGB888);
+    const int ppm = qRound(dpi * 39.370079);
+    b.setDotsPerMeterX(ppm);
+    b.setDotsPerMeterY(ppm);
+    return b;
+}
+
+QImage ladevorschau(const QString &pfad)
+{
+    std::unique_ptr<Poppler::Document> d = laden(pfad);
+    return d ? pdfseiterendern(*d, 0, 72) : QImage();
+}
+
+Tpdfimport::Tpdfimport(QWidget *parent) : QDialog(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("pdfimport"));
+    setWindowTitle(QStringLiteral("PDF-Datei importieren"));
+    setSizeGripEnabled(true);
+    auto *h = new QHBoxLayout(this);
+    auto *scroll = new QScrollArea(this);
+    Image1 = new QLabel(scroll);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    scroll->setWidget(Image1);
+    h->addWidget(scroll, 1);
+    auto *panel = new QVBoxLayout;
+    auto *knoepfe = new QHBoxLayout;
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("<"));
+    SpeedButton1->setToolTip(QString::fromUtf8("Seite zurück"));
+    SpeedButton2 = new QToolButton(this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setText(QStringLiteral(">"));
+    SpeedButton2->setToolTip(QStringLiteral("Seite vor"));
+    knoepfe->addWidget(SpeedButton1);
+    knoepfe->addWidget(SpeedButton2);
+    panel->addLayout(knoepfe);
+    Label1 = new QLabel(this);
+    Label1->hide();
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label4 = new QLabel(this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    for (QLabel *l : {Label1, Label2, Label3, Label4})
+        panel->addWidget(l);
+    RadioGroup1 = new QGroupBox(QString::fromUtf8("Auflösung"), this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1Items = new QButtonGroup(RadioGroup1);
+    auto *rl = new QVBoxLayout(RadioGroup1);
+    for (int i = 0; i < 8; ++i) {
+        auto *b = new QRadioButton(QStringLiteral("%1 DPI").arg(kAufloesungen[i]), RadioGroup1);
+        RadioGroup1Items->addButton(b, i);
+        rl->addWidget(b);
+    }
+    RadioGroup1Items->button(1)->setChecked(true);
+    panel->addWidget(RadioGroup1);
+    panel->addStretch(1);
+    Button1 = new QPushButton(QStringLiteral("Weiter"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    panel->addWidget(Button1);
+    panel->addSpacing(8);
+    h->addLayout(panel);
+    setMinimumSize(300, 300);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(RadioGroup1Items, &QButtonGroup::idClicked, this, [this](int) { RadioGroup1Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+Tpdfimport::~Tpdfimport() = default;
+
+void Tpdfimport::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    FormShow();
+}
+
+void Tpdfimport::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    if (width() < 300 || height() < 300)
+        resize(std::max(300, width()), std::max(300, height()));
+}
+
+bool Tpdfimport::rendern()
+{
+    m_bild = m_dokument ? pdfseiterendern(*m_dokument, pdfimportseite - 1, pdfimportaufloesung) : QImage();
+    Image1->setPixmap(QPixmap::fromImage(m_bild));
+    Image1->resize(m_bild.size());
+    return !m_bild.isNull();
+}
+
+void Tpdfimport::groessenzeigen()
+{
+    Label3->setText(QStringLiteral("Breite: ") + QString::number(m_bild.width()) + QStringLiteral(" px"));
+    Label4->setText(QString::fromUtf8("Höhe: ") + QString::number(m_bild.height()) + QStringLiteral(" px"));
+}
+
+void Tpdfimport::FormShow()
+{
+    pdfimportaufloesung = 50;
+    RadioGroup1Items->button(1)->setChecked(true);
+    m_dokument = laden(pdfimportdatei);
+    pdfimportseite = 1;
+    rendern();
+    pdfimportseitenzahl = m_dokument ? m_dokument->numPages() : 0;
+    Label1->setText(QString::number(pdfimportseitenzahl));
+    Label2->setText(QStringLiteral("1 von ") + QString::number(pdfimportseitenzahl));
+    groessenzeigen();
+}
+
+void Tpdfimport::SpeedButton2Click()
+{
+    if (pdfimportseite >= pdfimportseitenzahl)
+        return;
+    ++pdfimportseite;
+    Label2->setText(QString::number(pdfimportseite) + QStringLiteral(" von ") + QString::number(pdfimportseitenzahl));
+    rendern();
+    groessenzeigen();
+}
+
+void Tpdfimport::SpeedButton1Click()
+{
+    if (pdfimportseite <= 1)
+        return;
+    --pdfimportseite;
+    rendern();
+    Label1->setText(QString::number(pdfimportseitenzahl));
+    Label2->setText(QString::number(pdfimportseite) + QStringLiteral(" von ") + QString::number(pdfimportseitenzahl));
+    groessenzeigen();
+}
+
+void Tpdfimport::RadioGroup1Click()
+{
+    pdfimportaufloesung = kAufloesungen[std::clamp(RadioGroup1Items->checkedId(), 0, 7)];
+    // The page shown stays the current page; the counter keeps it too.
+    if (!rendern()) {
+        RadioGroup1Items->button(0)->setChecked(true);
+        pdfimportaufloesung = 25;
+        rendern();
+    }
+    Label2->setText(QString::number(pdfimportseite) + QStringLiteral(" von ") + QString::number(pdfimportseitenzahl));
+    groessenzeigen();
+}
+
+void Tpdfimport::Button1Click()
+{
+    accept();
+}
+
+void Tpdfimport::done(int r)
+{
+    FormClose();
+    QDialog::done(r);
+}
+
+void Tpdfimport::FormClose()
+{
+    try {
+        zd::IniDatei ini(inidateiname(), false);
+        const QString S = QStringLiteral("PDFIMPORT");
+        ini.writeInteger(S, QStringLiteral("Fensterbreite"), width());
+        ini.writeInteger(S, QStringLiteral("Fensterhoehe"), height());
+        ini.writeInteger(S, QStringLiteral("Resolution"), std::max(0, RadioGroup1Items->checkedId()));
+        ini.speichern();
+    } catch (...) {
+    }
+}

@@ -1,0 +1,303 @@
+#include "output/bildimport.h"
+
+#include "core/erzeuger.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/undo.h"
+#include "core/bitmapobjekte.h"
+#include "edit/auswahlaufheben.h"
+#include "edit/bereich.h"
+#include "files/einstellungsgruppen.h"
+#include "interaction/werkzeugstart.h"
+#include "output/Tpdfimport.h"
+#include "output/ausgabedienste.h"
+#include "platform/dialoge.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <cmath>
+
+QPointer<Tpdfimport> pdfimportfenster;
+
+Ausgabedienste &ausgabedienste()
+{
+    static Ausgabedienste d;
+    return d;
+}
+
+namespace {
+
+constexpr int kHilfethema = 10106;
+
+const char *const kFilter =
+    "BMP-Dateien (*.bmp)|*.bmp|GIF-Dateien (*.gif)|*.gif|JPEG-Dateien (*.jpg)|*.jpg;*.jpeg|PCX-Dateien (*.pcx)|*.pcx|"
+    "PCD-Dateien (*.pcd)|*.pcd|PDF-Dateien (*.pdf)|*.pdf|PNG-Dateien (*.png)|*.png|PSD-Dateien (*.psd)|*.psd|"
+    "TIFF-Dateien (*.tif)|*.tif;*.tiff|Metafiles (*.wmf)|*.wmf|Alle Grafikdateien|*.bmp;*.jpg;*.jpeg*.pcx;*.pcd;*.pdf;"
+    "*.png;*.psd,*.tif;*.tiff;*.wmf;*.gif";
+
+QImage lesen(const QByteArray &daten, const char *format)
+{
+    QBuffer b;
+    b.setData(daten);
+    b.open(QIODevice::ReadOnly);
+    QImageReader r(&b, format);
+    r.setAutoTransform(false);
+    return r.read();
+}
+
+// The mask of a PNG: its alpha as grey (white where the picture has no alpha).
+QImage pngmaske(const QImage &png)
+{
+    QImage m(png.size(), QImage::Format_RGB888);
+    m.fill(Qt::white);
+    if (!png.hasAlphaChannel())
+        return m;
+    const QImage a = png.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *q = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        uchar *z = m.scanLine(y);
+        for (int x = 0; x < a.width(); ++x) {
+            const uchar v = uchar(qAlpha(q[x]));
+            z[3 * x] = z[3 * x + 1] = z[3 * x + 2] = v;
+        }
+    }
+    return m;
+}
+
+// The size of a placeable WMF or an EMF in mm; false when the bytes are neither.
+bool metafilegroesse(const QByteArray &d, double &w, double &h)
+{
+    auto u16 = [&](int o) { return int(quint8(d[o]) | quint8(d[o + 1]) << 8); };
+    auto s16 = [&](int o) { return int(qint16(u16(o))); };
+    auto s32 = [&](int o) { return qint32(quint32(u16(o)) | quint32(u16(o + 2)) << 16); };
+    if (d.size() >= 22 && quint32(s32(0)) == 0x9AC6CDD7u) {
+        const int einheiten = u16(14);
+        if (einheiten <= 0)
+            return false;
+        w = (s16(10) - s16(6)) * 25.4 / einheiten;
+        h = (s16(12) - s16(8)) * 25.4 / einheiten;
+        return w > 0 && h > 0;
+    }
+    if (d.size() >= 88 && s32(0) == 1 && d.mid(40, 4) == QByteArray(" EMF")) {
+        // rclFrame in hundredths of a millimetre
+        w = (s32(32) - s32(24)) / 100.0;
+        h = (s32(36) - s32(28)) / 100.0;
+        return w > 0 && h > 0;
+    }
+    return false;
+}
+
+struct Beschaeftigt {
+    Beschaeftigt() { beschaeftigt = 1; }
+    ~Beschaeftigt()
+    {
+        beschaeftigt = 0;
+        ausgabedienste().wartecursor(false);
+    }
+};
+
+std::int32_t einsetzen(const Gelesenesbild &g, double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    undoschritt();
+    const std::int32_t p = g.metafile ? metafileerzeugen(inzeichnung, g.metadaten, x1, y1, x2, y2, x3, y3)
+                                      : bitmaperzeugen(inzeichnung, g.bild, x1, y1, x2, y2, x3, y3, 0);
+    if (p <= 0)
+        return 0;
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    setloeschschritt(p, 0);
+    if (!g.metafile && !g.maske.isNull())
+        setbitmapmaske(p, g.maske);
+    return p;
+}
+
+void auswahlweg()
+{
+    if (auswahlvorhanden == 1) {
+        auswahlaufheben();
+        rahmenloeschen();
+    }
+}
+
+} // namespace
+
+int bmpdpi(const QByteArray &datei)
+{
+    if (datei.size() < 42)
+        return 0;
+    const quint32 ppm = quint32(quint8(datei[38])) | quint32(quint8(datei[39])) << 8 | quint32(quint8(datei[40])) << 16
+                        | quint32(quint8(datei[41])) << 24;
+    if (ppm == 0 || ppm > 0x7FFFFFFF)
+        return 0;
+    return int(std::nearbyint(ppm / 39.370079));
+}
+
+void bildgroesseaufblatt(int pw, int ph, double blattb, double blatth, double &w, double &h)
+{
+    double f = 1;
+    if (pw / 3.0 > blattb)
+        f = pw / 3.0 / blattb;
+    if (ph / 3.0 > blatth && ph / 3.0 / blatth > f)
+        f = ph / 3.0 / blatth;
+    w = pw / 3.0 / f;
+    h = ph / 3.0 / f;
+}
+
+Gelesenesbild bilddateilesen(const QString &pfad, bool mitdialog)
+{
+    Gelesenesbild g;
+    const QString e = QLatin1Char('.') + QFileInfo(pfad).suffix().toUpper();
+    if (e == QLatin1String(".SVG"))
+        return g;
+    if (e == QLatin1String(".PDF")) {
+        // Without the window (macros) there is no page to take: nothing is inserted.
+        if (!mitdialog)
+            return g;
+        pdfimportdatei = pfad;
+        std::unique_ptr<Tpdfimport> eigenes;
+        Tpdfimport *fenster = pdfimportfenster.data();
+        if (!fenster) {
+            eigenes = std::make_unique<Tpdfimport>();
+            fenster = eigenes.get();
+        }
+        zd::formzeigen(*fenster);
+        const QImage seite = fenster->seitenbild();
+        if (seite.isNull())
+            return g;
+        g.bild = seite.convertToFormat(QImage::Format_RGB888);
+        g.dpi = int(std::nearbyint(seite.dotsPerMeterX() / 39.370079));
+        g.ok = true;
+        return g;
+    }
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return g;
+    const QByteArray daten = f.readAll();
+    if (mitdialog && e == QLatin1String(".WMF")) {
+        if (!metafilegroesse(daten, g.metabreite, g.metahoehe))
+            return g;
+        g.metafile = true;
+        g.metadaten = daten;
+        g.ok = true;
+        return g;
+    }
+    QImage b;
+    if (e == QLatin1String(".JPG") || e == QLatin1String(".JPEG"))
+        b = lesen(daten, "jpeg");
+    else if (e == QLatin1String(".PNG"))
+        b = lesen(daten, "png");
+    else if (e == QLatin1String(".GIF"))
+        b = lesen(daten, "gif");
+    else if (mitdialog && (e == QLatin1String(".TIF") || e == QLatin1String(".TIFF")))
+        b = lesen(daten, "tiff");
+    else if (mitdialog && (e == QLatin1String(".PSD") || e == QLatin1String(".PCD") || e == QLatin1String(".PCX")))
+        b = lesen(daten, nullptr);
+    else if (e == QLatin1String(".BMP")) {
+        b = lesen(daten, "bmp");
+        g.dpi = bmpdpi(daten);
+    }
+    // A bitmap file under any other extension is not taken over (it would make an empty
+    // picture).
+    if (b.isNull())
+        return g;
+    if (e == QLatin1String(".PNG"))
+        g.maske = pngmaske(b);
+    g.bild = b.convertToFormat(QImage::Format_RGB888);
+    g.ok = true;
+    return g;
+}
+
+namespace {
+
+// The start of both import routines: the arrow tool's code while they run, or the help topic
+// in help mode (then false).
+bool importbeginnen(std::uint16_t &werkzeugvorher)
+{
+    makrobitmapmodus = 0;
+    werkzeugvorher = werkzeug;
+    werkzeug = 100;
+    Ausgabedienste &d = ausgabedienste();
+    if (!d.kontexthilfeaktiv())
+        return true;
+    d.hilfezeigen(kHilfethema);
+    d.kontexthilfebeenden();
+    werkzeug = werkzeugvorher;
+    return false;
+}
+
+} // namespace
+
+void Bitmap2Click()
+{
+    std::uint16_t werkzeugvorher = 0;
+    if (!importbeginnen(werkzeugvorher))
+        return;
+    Ausgabedienste &d = ausgabedienste();
+    Beschaeftigt b;
+    zd::DateiAnfrage a;
+    a.titel = QStringLiteral("Grafik importieren");
+    a.filter = QString::fromLatin1(kFilter);
+    a.filterIndex = grafikimportfilter > 0 ? grafikimportfilter : 1;
+    a.ordner = bitmappfad;
+    const auto antwort = zd::dialoge().dateiOeffnen(a);
+    if (!antwort || antwort->datei().isEmpty()) {
+        werkzeug = werkzeugvorher;
+        return;
+    }
+    d.wartecursor(true);
+    const QString pfad = antwort->datei();
+    bitmappfad = QFileInfo(pfad).absolutePath() + QLatin1Char('/');
+    auswahlweg();
+    const Gelesenesbild g = bilddateilesen(pfad, true);
+    werkzeug = werkzeugvorher;
+    if (!g.ok)
+        return;
+    double w = g.metabreite, h = g.metahoehe;
+    if (!g.metafile) {
+        if (g.dpi != 0) {
+            w = g.bild.width() / double(g.dpi) * 25.4;
+            h = g.bild.height() / double(g.dpi) * 25.4;
+        } else {
+            bildgroesseaufblatt(g.bild.width(), g.bild.height(), blattbreite, blatthoehe, w, h);
+        }
+    }
+    const double x = blattlinks, y = blattoben;
+    const std::int32_t p = einsetzen(g, x, y, x + w, y, x, y + h);
+    if (p <= 0)
+        return;
+    objektzeichnen(objektanzahl, true);
+    pfeilaktiv();
+    setmarkiert(objektanzahl, 1);
+    auswahlvorhanden = 1;
+    bereichberechnen();
+    rahmenzeichnen();
+    objektposition = objektanzahl;
+}
+
+bool makrobitmap(const QString &pfad, double x, double y, double breite, double hoehe)
+{
+    std::uint16_t werkzeugvorher = 0;
+    if (!importbeginnen(werkzeugvorher))
+        return false;
+    Ausgabedienste &d = ausgabedienste();
+    bool eingefuegt = false;
+    {
+        Beschaeftigt b;
+        if (!pfad.isEmpty()) {
+            d.wartecursor(true);
+            auswahlweg();
+            const Gelesenesbild g = bilddateilesen(pfad, false);
+            if (g.ok) {
+                const std::int32_t p = einsetzen(g, x, y, x + breite, y, x, y + hoehe);
+                if (p > 0) {
+                    objektzeichnen(p, true);
+                    eingefuegt = true;
+                }
+            }
+        }
+    }
+    werkzeug = werkzeugvorher;
+    return eingefuegt;
+}

@@ -1,0 +1,201 @@
+#include "ausgabetest.h"
+
+#include "core/bitmapobjekte.h"
+#include "output/Tpdfimport.h"
+#include "output/bildimport.h"
+#include "output/bildkodierung.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QFile>
+#include <QLabel>
+#include <QPageSize>
+#include <QPainter>
+#include <QPushButton>
+#include <QPdfWriter>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+struct Bildimport : zdtest::Ausgabefenster {
+    QString bmp(const QString &name, int w, int h, int dpi)
+    {
+        QImage b(w, h, QImage::Format_RGB888);
+        b.fill(Qt::white);
+        QByteArray d = bmpkodieren(b, 24);
+        const quint32 ppm = quint32(qRound(dpi * 39.370079));
+        for (int i = 0; i < 4; ++i)
+            d[38 + i] = char((ppm >> (8 * i)) & 0xFF);
+        const QString p = pfad(name);
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(d);
+        return p;
+    }
+    QString pdf(const QString &name, QSizeF mm, int seiten)
+    {
+        const QString p = pfad(name);
+        QPdfWriter w(p);
+        w.setPageSize(QPageSize(mm, QPageSize::Millimeter));
+        w.setResolution(72);
+        QPainter m(&w);
+        for (int i = 0; i < seiten; ++i) {
+            if (i > 0)
+                w.newPage();
+            m.fillRect(QRect(10, 10, 50, 50), Qt::black);
+        }
+        return p;
+    }
+    static void ecken(std::int32_t p, double &w, double &h, double &x, double &y)
+    {
+        double x1, y1, x2, y2, x3, y3;
+        if (getobjekttyp(p) == otMetafile)
+            getmetafileeckpunkte(p, x1, y1, x2, y2, x3, y3);
+        else
+            getbitmapeckpunkte(p, x1, y1, x2, y2, x3, y3);
+        w = x2 - x1;
+        h = y3 - y1;
+        x = x1;
+        y = y1;
+    }
+    void importieren(const QString &datei)
+    {
+        dialoge.datei(datei);
+        f->aktion(QStringLiteral("Grafiken1"))->trigger();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(Bildimport, BmpMitAufloesungInEigenerGroesseAmBlattanfang)
+{
+    importieren(bmp(QStringLiteral("a4.bmp"), 2480, 3508, 300));
+    ASSERT_EQ(objektanzahl, 1);
+    double w, h, x, y;
+    ecken(1, w, h, x, y);
+    EXPECT_NEAR(w, 210, 0.05);
+    EXPECT_NEAR(h, 297, 0.05);
+    EXPECT_EQ(x, blattlinks);
+    EXPECT_EQ(y, blattoben);
+    EXPECT_EQ(getmarkiert(1), 1) << "the new picture is selected";
+    EXPECT_EQ(werkzeug, 100);
+}
+
+TEST_F(Bildimport, AufloesungAusDemGanzenFeld)
+{
+    // 2400 dpi is 94488 pixels per metre, beyond the low 16 bits.
+    const QString p = bmp(QStringLiteral("scan.bmp"), 240, 120, 2400);
+    QFile f(p);
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(bmpdpi(f.readAll()), 2400);
+    EXPECT_EQ(bmpdpi(QByteArray(30, 'x')), 0);
+}
+
+TEST_F(Bildimport, OhneAufloesungDreiPixelJeMillimeterAufsBlattVerkleinert)
+{
+    double w, h;
+    bildgroesseaufblatt(1200, 900, 390, 270, w, h);
+    EXPECT_NEAR(w, 360, 1e-9);
+    EXPECT_NEAR(h, 270, 1e-9);
+    QImage j(1200, 900, QImage::Format_RGB888);
+    j.fill(Qt::gray);
+    const QString p = pfad(QStringLiteral("foto.jpg"));
+    j.save(p, "jpeg");
+    importieren(p);
+    ASSERT_EQ(objektanzahl, 1);
+    double x, y;
+    ecken(1, w, h, x, y);
+    EXPECT_NEAR(w, 360, 1e-6);
+    EXPECT_NEAR(h, 270, 1e-6);
+}
+
+TEST_F(Bildimport, PngAlphaWirdMaske)
+{
+    QImage b(4, 2, QImage::Format_ARGB32);
+    b.fill(qRgba(10, 20, 30, 255));
+    b.setPixel(1, 0, qRgba(10, 20, 30, 77));
+    const QString p = pfad(QStringLiteral("alpha.png"));
+    b.save(p, "png");
+    importieren(p);
+    ASSERT_EQ(objektanzahl, 1);
+    ASSERT_TRUE(hatbitmapmaske(1));
+    const QImage m = bitmapmaskeladen(1);
+    EXPECT_EQ(qRed(m.pixel(1, 0)), 77);
+    EXPECT_EQ(qRed(m.pixel(0, 0)), 255);
+}
+
+TEST_F(Bildimport, SvgUndDefekteDateiFuegenNichtsEin)
+{
+    werkzeug = 1;
+    const QString svg = pfad(QStringLiteral("x.svg"));
+    QFile(svg).open(QIODevice::WriteOnly);
+    importieren(svg);
+    const QString kaputt = pfad(QStringLiteral("kaputt.png"));
+    QFile k(kaputt);
+    k.open(QIODevice::WriteOnly);
+    k.write("not a picture");
+    k.close();
+    importieren(kaputt);
+    EXPECT_EQ(objektanzahl, 0);
+    EXPECT_EQ(beschaeftigt, 0);
+    EXPECT_EQ(werkzeug, 1) << "the tool code comes back";
+}
+
+TEST_F(Bildimport, MakrobitmapInsRechteckUndNichtsFuerPdf)
+{
+    const QString p = bmp(QStringLiteral("m.bmp"), 40, 20, 300);
+    EXPECT_TRUE(makrobitmap(p, 5000, 5000, 80, 30));
+    ASSERT_EQ(objektanzahl, 1);
+    double w, h, x, y;
+    ecken(1, w, h, x, y);
+    EXPECT_EQ(w, 80);
+    EXPECT_EQ(h, 30);
+    EXPECT_EQ(x, 5000);
+    // A PDF or an unknown type makes no empty picture.
+    EXPECT_FALSE(makrobitmap(pdf(QStringLiteral("m.pdf"), QSizeF(100, 100), 1), 0, 0, 10, 10));
+    const QString fremd = pfad(QStringLiteral("m.xyz"));
+    QFile::copy(p, fremd);
+    EXPECT_FALSE(makrobitmap(fremd, 0, 0, 10, 10));
+    EXPECT_EQ(objektanzahl, 1);
+}
+
+TEST_F(Bildimport, PdfSeiteUeberDasImportfenster)
+{
+    const QString p = pdf(QStringLiteral("plan.pdf"), QSizeF(254, 127), 2);
+    dialoge.datei(p);
+    dialoge.form([](QDialog &d) {
+        auto &w = dynamic_cast<Tpdfimport &>(d);
+        EXPECT_EQ(w.Label2->text(), QStringLiteral("1 von 2"));
+        EXPECT_EQ(w.Label3->text(), QStringLiteral("Breite: 500 px")); // 254 mm at 50 dpi
+        w.RadioGroup1Items->button(2)->click();                       // 100 dpi
+        QTest::mouseClick(w.SpeedButton2, Qt::LeftButton);
+        EXPECT_EQ(w.Label2->text(), QStringLiteral("2 von 2"));
+        QTest::mouseClick(w.SpeedButton2, Qt::LeftButton);
+        EXPECT_EQ(w.Label2->text(), QStringLiteral("2 von 2")) << "no page behind the last";
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+    });
+    f->aktion(QStringLiteral("Grafiken1"))->trigger();
+    ASSERT_EQ(objektanzahl, 1);
+    double w, h, x, y;
+    ecken(1, w, h, x, y);
+    // The page comes in at its own size, the picture carrying its 100 dpi.
+    EXPECT_NEAR(w, 254, 0.3);
+    EXPECT_NEAR(h, 127, 0.3);
+}
+
+TEST_F(Bildimport, ZuGrosseSeiteFaelltAuf25Dpi)
+{
+    pdfimportdatei = pdf(QStringLiteral("riesig.pdf"), QSizeF(5000, 5000), 1);
+    Tpdfimport w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("1 von 1"));
+    w.RadioGroup1Items->button(7)->click(); // 600 dpi
+    EXPECT_EQ(pdfimportaufloesung, 25);
+    EXPECT_TRUE(w.RadioGroup1Items->button(0)->isChecked());
+    EXPECT_FALSE(w.seitenbild().isNull());
+    w.resize(100, 100);
+    EXPECT_GE(w.width(), 300);
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+#include "ausgabetest.h"
+
+#include "core/rounding.h"
+#include "output/druckauftrag.h"
+#include "output/drucklayout.h"
+#include "files/einstellungsgruppen.h"
+#include "render/ansichtzustand.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+
+namespace {
+
+struct Druckauftrag : zdtest::Ausgabefenster {
+    QString datei;
+    void SetUp() override
+    {
+        Ausgabefenster::SetUp();
+        datei = pfad(QStringLiteral("druck.pdf"));
+        QPrinter &p = drucker();
+        p.setOutputFileName(datei);
+        p.setResolution(100);
+        p.setPageSize(QPageSize(QPageSize::A4));
+        p.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+        p.setPageOrientation(QPageLayout::Portrait);
+        druckmethode = 0;
+        drucksegmente = 1;
+        blattrand = 1;
+        layoutmodus = 1;
+        schnittmarken = 1;
+        // A 390 × 270 sheet: larger than the A4 paper at 1:1.
+        blattbreite = 390;
+        blatthoehe = 270;
+        aktuellerstift = 5;
+    }
+    void TearDown() override
+    {
+        drucker().setOutputFileName(QString());
+        Ausgabefenster::TearDown();
+    }
+};
+
+TEST_F(Druckauftrag, LeereZeichnungDrucktNichts)
+{
+    blaetterdrucken(1, 1);
+    EXPECT_FALSE(QFile::exists(datei));
+    EXPECT_EQ(dateiladenaktiv, 0);
+}
+
+TEST_F(Druckauftrag, AngepasstEineSeiteMitDemBlatt)
+{
+    linie(10, 10, 380, 260);
+    angepasstdrucken = 1;
+    blaetterdrucken(1, 1);
+    ASSERT_EQ(zdtest::pdfseitenzahl(datei), 1);
+    // Fitted by the area's shape: landscape.
+    QSizeF punkte;
+    zdtest::pdfseitebild(datei, 0, 100, &punkte);
+    EXPECT_GT(punkte.width(), punkte.height());
+    EXPECT_EQ(flaechenbreite, 10000) << "the print area is given back";
+    EXPECT_EQ(druckursprungx, 0.0);
+}
+
+TEST_F(Druckauftrag, EinsZuEinsKacheltNachRueckfrageMitSchnittmarken)
+{
+    linie(10, 135, 380, 135);
+    angepasstdrucken = 0;
+    dialoge.knopf(zd::Knopf::Nein);
+    blaetterdrucken(1, 1);
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_TRUE(dialoge.meldungen()[0].startsWith(QStringLiteral("Zendrix wird jetzt ")));
+    EXPECT_TRUE(dialoge.meldungen()[0].endsWith(QStringLiteral(" Seiten drucken. Wollen Sie das wirklich?")));
+    EXPECT_FALSE(QFile::exists(datei)) << "No prints nothing";
+
+    dialoge.knopf(zd::Knopf::Ja);
+    blaetterdrucken(1, 1);
+    const int n = druckspalten * druckzeilen;
+    ASSERT_GE(n, 2);
+    EXPECT_EQ(zdtest::pdfseitenzahl(datei), n);
+    EXPECT_TRUE(dialoge.meldungen()[1].contains(QString::number(n)));
+    // The first page meets a page on its right: a 10 mm cut mark down its printable area's
+    // last column from the top (the page's margin is 5 mm, 20 pixels).
+    const QImage s1 = zdtest::pdfseitebild(datei, 0, 100);
+    ASSERT_FALSE(s1.isNull());
+    const int l = zd::roundToInt(10 / druckzoom), rand = 20;
+    int dunkel = 0;
+    for (int x = s1.width() - rand - 4; x <= s1.width() - rand + 2; ++x) {
+        int n = 0;
+        for (int y = rand + 2; y < rand + l - 2; ++y)
+            n += qRed(s1.pixel(x, y)) < 128 ? 1 : 0;
+        dunkel = std::max(dunkel, n);
+    }
+    EXPECT_GT(dunkel, l / 2);
+}
+
+TEST_F(Druckauftrag, GerastertInBaendernWieDirekt)
+{
+    linie(10, 10, 200, 150);
+    linie(10, 150, 200, 10, 0x0000FF);
+    angepasstdrucken = 1;
+    druckmethode = 0;
+    blaetterdrucken(1, 1);
+    const QImage direkt = zdtest::pdfseitebild(datei, 0, 100);
+    druckmethode = 2;
+    drucksegmente = 3; // bands of a few dozen rows
+    blaetterdrucken(1, 1);
+    EXPECT_EQ(rasterdruck, 1);
+    const QImage baender = zdtest::pdfseitebild(datei, 0, 100);
+    ASSERT_EQ(direkt.size(), baender.size());
+    EXPECT_LT(zdtest::abweichungen(direkt, baender, 130, QRect(), 2), direkt.width() * direkt.height() / 500);
+    EXPECT_EQ(pmultiimage1().groesse(), QSize(1, 1)) << "the band picture gives its memory back";
+}
+
+TEST_F(Druckauftrag, DruckerOhneAufloesungBrichtMitMeldungAb)
+{
+    linie(10, 10, 100, 100);
+    druckerwertelesen = [](QPrinter &, Druckerwerte &) { return false; };
+    const double vorher = massstab;
+    dialoge.knopf(zd::Knopf::Ok);
+    blaetterdrucken(1, 1);
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_TRUE(dialoge.meldungen()[0].contains(QString::fromUtf8("Auflösung")));
+    EXPECT_FALSE(QFile::exists(datei));
+    EXPECT_EQ(flaechenbreite, 10000);
+    EXPECT_EQ(massstab, vorher);
+    EXPECT_EQ(dateiladenaktiv, 0);
+}
+
+TEST_F(Druckauftrag, AbgleichOhneDruckerSetztZehnMillimeter)
+{
+    druckerwertelesen = [](QPrinter &, Druckerwerte &) { return false; };
+    druckerblattabgleichen();
+    EXPECT_EQ(druckrandoben, 10);
+    EXPECT_EQ(druckrandlinks, 10);
+    EXPECT_EQ(druckrandrechts, 10);
+    EXPECT_EQ(druckrandunten, 10);
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+#include "ausgabetest.h"
+
+#include "layers/ansichten.h"
+#include "output/TBilddialog.h"
+#include "output/TDruckeinstellungen.h"
+#include "output/Tpdfexport.h"
+#include "output/bildexport.h"
+#include "files/einstellungsdatei.h"
+#include "files/einstellungsgruppen.h"
+#include "platform/inidatei.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+// The commands of the File and Options menus, driven through the real main window.
+struct Ausgabemenue : zdtest::Ausgabefenster {
+    void SetUp() override
+    {
+        Ausgabefenster::SetUp();
+        drucker().setResolution(100);
+        linie(20, 20, 300, 200);
+    }
+    void TearDown() override
+    {
+        drucker().setOutputFileName(QString());
+        Ausgabefenster::TearDown();
+    }
+    void ausloesen(const char *name)
+    {
+        QAction *a = f->aktion(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(Ausgabemenue, AngepasstDruckenInEineDatei)
+{
+    const QString datei = pfad(QStringLiteral("druck.pdf"));
+    zd::DruckerWahl w;
+    w.datei = datei;
+    dialoge.drucker(w);
+    ausloesen("Angepasstdrucken1");
+    EXPECT_EQ(zdtest::pdfseitenzahl(datei), 1);
+    EXPECT_EQ(ansichtendruck, 0);
+    zd::IniDatei ini(inidateiname());
+    EXPECT_EQ(ini.readString(QStringLiteral("Druckereinstellungen"), QStringLiteral("Aktiver Drucker)")),
+              QStringLiteral("PDF"));
+}
+
+TEST_F(Ausgabemenue, DruckdialogAbgebrochenDrucktNichts)
+{
+    const QString datei = pfad(QStringLiteral("nicht.pdf"));
+    drucker().setOutputFileName(datei);
+    dialoge.drucker(std::nullopt);
+    ausloesen("Drucken1");
+    EXPECT_FALSE(QFile::exists(datei));
+}
+
+TEST_F(Ausgabemenue, PdfExportUeberDenDialog)
+{
+    const QString datei = pfad(QStringLiteral("export"));
+    dialoge.form([&](QDialog &d) {
+        auto &form = dynamic_cast<Tpdfexport &>(d);
+        ASSERT_EQ(form.CheckListBox1->count(), 1);
+        EXPECT_TRUE(form.CheckListBox1->item(0)->text().endsWith(QStringLiteral("390 * 270 mm")));
+        QTest::mouseClick(form.Button5, Qt::LeftButton);
+        form.RadioGroup1Items->button(0)->click();
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+    });
+    dialoge.datei(datei);
+    ausloesen("AlsPDFspeichern1");
+    // The name without extension gets ".pdf".
+    EXPECT_EQ(zdtest::pdfseitenzahl(datei + QStringLiteral(".pdf")), 1);
+}
+
+TEST_F(Ausgabemenue, PdfExportMitFremderEndungSchreibtNichts)
+{
+    const QString datei = pfad(QStringLiteral("export.png"));
+    dialoge.form([&](QDialog &d) {
+        auto &form = dynamic_cast<Tpdfexport &>(d);
+        QTest::mouseClick(form.Button5, Qt::LeftButton);
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+    });
+    dialoge.datei(datei);
+    ausloesen("AlsPDFspeichern1");
+    EXPECT_FALSE(QFile::exists(datei));
+}
+
+TEST_F(Ausgabemenue, DruckeinstellungenSchreibenDenAbschnittUndBlendenNachMethode)
+{
+    druckmethode = 0;
+    pdfoptimieren = 0;
+    dialoge.form([&](QDialog &d) {
+        auto &form = dynamic_cast<TDruckeinstellungen &>(d);
+        EXPECT_FALSE(form.Panel1->isVisible());
+        EXPECT_FALSE(form.Panel2->isVisible());
+        EXPECT_FALSE(form.CheckBox2->isVisible());
+        form.RadioGroup1Items->button(2)->click();
+        EXPECT_TRUE(form.Panel2->isVisible());
+        EXPECT_TRUE(form.CheckBox2->isVisible());
+        form.CheckBox2->click();
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+    });
+    ausloesen("Drucken2");
+    EXPECT_EQ(druckmethode, 2);
+    EXPECT_EQ(pdfoptimieren, 1);
+    zd::IniDatei ini(inidateiname());
+    const QString D = QStringLiteral("Drucken");
+    EXPECT_EQ(ini.readString(D, QStringLiteral("Funktion")), QStringLiteral("2"));
+    EXPECT_EQ(ini.readString(D, QStringLiteral("Stretch0")), QStringLiteral("0"));
+    EXPECT_EQ(ini.readString(D, QStringLiteral("stretch1")), QStringLiteral("0"));
+    EXPECT_EQ(ini.readString(D, QStringLiteral("PDFoptimieren")), QStringLiteral("1"));
+}
+
+TEST_F(Ausgabemenue, DruckeinstellungenAbbrechenBehaeltDenPdfSchalter)
+{
+    druckmethode = 2;
+    pdfoptimieren = 0;
+    dialoge.form([&](QDialog &d) {
+        auto &form = dynamic_cast<TDruckeinstellungen &>(d);
+        form.CheckBox2->click();
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+    });
+    ausloesen("Drucken2");
+    EXPECT_EQ(pdfoptimieren, 1);
+}
+
+TEST_F(Ausgabemenue, BildexportNachEndungUndVoreinstellung)
+{
+    const QString datei = pfad(QStringLiteral("bild.jpg"));
+    dialoge.form([&](QDialog &d) {
+        auto &form = dynamic_cast<TBilddialog &>(d);
+        EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("BMP"));
+        form.Groessen->button(10)->click(); // "320*200"
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+    });
+    dialoge.datei(datei);
+    ausloesen("AlsBildSpeichern1");
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray kopf = f.read(3);
+    EXPECT_EQ(kopf, QByteArray("\xFF\xD8\xFF", 3)) << "a name ending in .jpg is written as JPEG";
+    QImage b(datei);
+    EXPECT_EQ(b.size(), QSize(320, 240));
+}
+
+TEST_F(Ausgabemenue, BildexportAbbrechenStelltDieGroesseWiederHer)
+{
+    bitmapbreite = 777;
+    bitmaphoehe = 555;
+    dialoge.form([&](QDialog &d) {
+        auto &form = dynamic_cast<TBilddialog &>(d);
+        form.Groessen->button(2)->click();
+        EXPECT_EQ(bitmapbreite, 640);
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+    });
+    ausloesen("AlsBildSpeichern1");
+    EXPECT_EQ(bitmapbreite, 777);
+    EXPECT_EQ(bitmaphoehe, 555);
+}
+
+TEST_F(Ausgabemenue, BlattexportMitAufloesungUndGroessenfarbe)
+{
+    dialoge.form([&](QDialog &d) {
+        auto &form = dynamic_cast<TBilddialog &>(d);
+        form.CheckBox1->click();
+        form.RadioGroup1Items->button(0)->click(); // 75 dpi
+        EXPECT_EQ(bitmapbreite, 1152);             // 390 mm at 75 dpi
+        EXPECT_EQ(bitmaphoehe, 797);
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+    });
+    ausloesen("AlsBildSpeichern1");
+    // An A0 sheet at 600 dpi is shown red; one byte below the first limit black.
+    EXPECT_EQ(bildgroessenfarbe(28087, 19866), QColor(Qt::red));
+    EXPECT_EQ(bildgroessenfarbe(4000, 1399), QColor(Qt::black));
+    EXPECT_EQ(bildgroessenfarbe(4000, 1400), QColor(255, 128, 0));
+}
+
+} // namespace
