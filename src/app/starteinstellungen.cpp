@@ -1,5 +1,6 @@
 // Start-up settings of the main window: the settings groups read into the current values, the
 // numbered initialisation blocks, and the groups written back by the clean-up at exit.
+#include "annotation/masstexte.h"
 #include "app/fenster.h"
 #include "app/bearbeitungsdienste.h"
 
@@ -85,6 +86,7 @@ void vermassungsoptionenuebernehmen(const TVermassOpt &v)
     toleranzunten = v.toleranzunten;
     masslinienende = v.masslinienende;
     kotengroesse = v.kotengroesse;
+    masstextautomatisch = v.masstextautomatisch;
 }
 
 void zeichenhilfenuebernehmen(const tzeichenhilfenopt &z)

@@ -1,6 +1,8 @@
 #include "app/textanbindung.h"
 
 #include "annotation/TTextEigenschaften.h"
+#include "annotation/masstexte.h"
+#include "annotation/messwerkzeuge.h"
 #include "annotation/textdienste.h"
 #include "annotation/textwerkzeuge.h"
 #include "annotation/textzeilen.h"
@@ -11,8 +13,11 @@
 #include "files/einstellungsgruppen.h"
 #include "interaction/pfeil.h"
 #include "platform/dialoge.h"
+#include "render/fspin.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -52,6 +57,47 @@ void textpalette(TFenster *f)
     QAction *erste = t->actions().value(0);
     t->insertWidget(erste, font);
     t->insertWidget(erste, hoehe);
+}
+
+bool angehakt(const char *name)
+{
+    auto *c = kind<QCheckBox>(name);
+    return c && c->isChecked();
+}
+
+double feldwert(const char *name)
+{
+    auto *s = kind<TFSpinEdit>(name);
+    return s ? double(s->GetValue()) : 0;
+}
+
+// The option controls of the level marks and the plaster deduction on the measuring palette.
+void messoptionen(TFenster *f)
+{
+    auto *t = f->findChild<QToolBar *>(QStringLiteral("ToolBar10_messen"));
+    if (!t)
+        return;
+    const auto kasten = [t](const char *name, const char *text) {
+        if (t->findChild<QCheckBox *>(QString::fromLatin1(name)))
+            return;
+        auto *c = new QCheckBox(QString::fromUtf8(text), t);
+        c->setObjectName(QString::fromLatin1(name));
+        t->addWidget(c)->setVisible(false);
+    };
+    const auto feld = [t](const char *name, const char *hinweis, double wert) {
+        if (t->findChild<TFSpinEdit *>(QString::fromLatin1(name)))
+            return;
+        auto *s = new TFSpinEdit(t);
+        s->setObjectName(QString::fromLatin1(name));
+        s->setToolTip(QString::fromUtf8(hinweis));
+        s->SetValue(float(wert));
+        t->addWidget(s)->setVisible(false);
+    };
+    feld("FSpinEdit21", "Putzstärke in cm", 1.5);
+    kasten("CheckBox20", "Ursprung beibehalten");
+    kasten("CheckBox21", "Bezugsgröße addieren");
+    feld("FSpinEdit20", "Bezugsgröße", 0);
+    kasten("CheckBox22", "Ohne Maßlinie");
 }
 
 } // namespace
@@ -111,6 +157,42 @@ void textanbindungerstellen(TFenster *f)
                 a->setChecked(true);
     };
     textwerkzeugeeinsetzen();
+    messoptionen(f);
+    Messdienste &m = messdienste();
+    m.umfang = [] { return angehakt("CheckBox17"); };
+    m.putzabzug = [] { return angehakt("CheckBox26"); };
+    m.putzstaerke = [] { return feldwert("FSpinEdit21"); };
+    m.messpanel = [] {
+        QWidget *p = kind<QWidget>("Panel30");
+        if (!p)
+            return false;
+        if (auto *t = qobject_cast<QToolBar *>(p->parentWidget()))
+            for (QAction *a : t->actions())
+                if (t->widgetForAction(a) == p)
+                    return a->isVisible();
+        return p->isVisible();
+    };
+    m.ergebnisse = [](const QString &flaeche, const QString &umfang) {
+        if (auto *e = kind<QLineEdit>("Edit3"))
+            e->setText(flaeche);
+        if (auto *e = kind<QLineEdit>("Edit4"))
+            e->setText(umfang);
+    };
+    m.ursprungbeibehalten = [] { return angehakt("CheckBox20"); };
+    m.bezugaddieren = [] { return angehakt("CheckBox21"); };
+    m.bezugsgroesse = [] { return feldwert("FSpinEdit20"); };
+    m.ohnemasslinie = [] { return angehakt("CheckBox22"); };
+    m.achsenparallel = [] { return angehakt("CheckBox27"); };
+    m.splitt = [] { return angehakt("CheckBox28"); };
+    m.gesamtmass = [](const QString &t) {
+        if (auto *e = kind<QLineEdit>("Masanzeige"))
+            e->setText(t);
+    };
+    m.gesamtmasstext = [] {
+        auto *e = kind<QLineEdit>("Masanzeige");
+        return e ? e->text() : QString();
+    };
+    messwerkzeugeeinsetzen();
     pfeildienste().textattributeuebernehmen = [](const QString &font, float hoehe, std::uint8_t s1, std::uint8_t s2,
                                                  std::uint8_t s3) {
         textdienste().schriftnamesetzen(font);

@@ -1,0 +1,481 @@
+#include <gtest/gtest.h>
+
+#include "common/einstellungsordner.h"
+
+#include "annotation/masstexte.h"
+#include "annotation/messwerkzeuge.h"
+#include "app/dauerformen.h"
+#include "app/fenster.h"
+#include "app/fensterdienste.h"
+#include "core/attributzugriff.h"
+#include "core/erzeuger.h"
+#include "core/geometriezugriff.h"
+#include "core/globals.h"
+#include "core/hauptfensterzustand.h"
+#include "core/meldungen.h"
+#include "core/objektliste.h"
+#include "core/textzugriff.h"
+#include "core/undo.h"
+#include "core/werkzeugereignisse.h"
+#include "core/zahlformat.h"
+#include "core/zeichenhilfen.h"
+#include "files/einstellungsgruppen.h"
+#include "interaction/flaechenereignisse.h"
+#include "interaction/oberflaechendienste.h"
+#include "interaction/werkzeugstart.h"
+#include "interaction/werkzeugtabelle.h"
+#include "platform/testdialoge.h"
+#include "render/renderzustand.h"
+#include "render/zeichenflaeche.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr double kZoom = 0.5;
+
+struct Dimension {
+    std::uint8_t art = 0;
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    QString text;
+};
+
+struct Messwerkzeuge : ::testing::Test {
+    QTemporaryDir ordner;
+    zd::TestDialoge dialoge;
+    Fensterdienste gesichert;
+    std::unique_ptr<TFenster> f;
+
+    void SetUp() override
+    {
+        systemtexteladen();
+        zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
+        gesichert = fensterdienste();
+        zdtest::einstellungenimordner(ordner);
+        kerninitialisieren();
+        werkzeugtabellezuruecksetzen();
+        oberflaechendienstezuruecksetzen();
+        flaechenereignissezuruecksetzen();
+        werkzeugzustandzuruecksetzen();
+        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+        dauerformenerzeugen(f.get());
+        f->resize(1200, 900);
+        f->show();
+        QApplication::processEvents();
+        beschaeftigt = 0;
+        neu();
+    }
+    void neu()
+    {
+        kerninitialisieren();
+        aktivesplanteil = 1;
+        aktivefolie = 1;
+        fangaktiv = 0;
+        winkelraster = 0;
+        zoomfaktor = kZoom;
+        bildversatzx = 0;
+        bildversatzy = 0;
+        drehwinkel = 0;
+        einheitenfaktor = 0.001;
+        einheit = 3;
+        einheitenname = QStringLiteral("m");
+        massstab = 100;
+        planteilmassstaebe[1] = 0;
+        massdarstellung = 2;
+        masstextautomatisch = 0;
+        masslinienabstand = 10;
+        masshilfslinienlaenge = 2.5f;
+        vortextflag = nachtextflag = 0;
+        masseinheitanzeigen = 0;
+        strgtaste = 0;
+        primaerfarbe = 0x0000FF;
+        mausbewegungsperre = 0;
+    }
+    void TearDown() override
+    {
+        f.reset();
+        fensterdienste() = gesichert;
+        werkzeugtabellezuruecksetzen();
+        oberflaechendienstezuruecksetzen();
+        flaechenereignissezuruecksetzen();
+        werkzeugzustandzuruecksetzen();
+        werkzeug = 0;
+        aktivesplanteil = 0;
+        masstextautomatisch = 0;
+        EXPECT_EQ(dialoge.offen(), 0);
+        EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
+    }
+    QWidget *flaeche() { return f->zeichenflaeche(); }
+    void starten(std::uint16_t code)
+    {
+        werkzeug = code;
+        vorigeswerkzeug = code;
+        startparameter();
+    }
+    void klick(QPoint p, Qt::MouseButton k = Qt::LeftButton)
+    {
+        mausbewegungsperre = 0;
+        anwendungaktiv = 1;
+        QTest::mouseMove(flaeche(), p);
+        QTest::mouseClick(flaeche(), k, Qt::NoModifier, p);
+        QApplication::processEvents();
+    }
+    void klicks(std::initializer_list<QPoint> punkte)
+    {
+        for (QPoint p : punkte)
+            klick(p);
+    }
+    static double s(double pixel) { return pixel * kZoom; }
+    static Dimension dimension(std::int32_t p)
+    {
+        Dimension d;
+        getbemassung(p, 0, 0, d.x1, d.y1, d.x2, d.y2, d.x3, d.y3, d.x4, d.y4, d.art);
+        return d;
+    }
+    static int anzahl(std::uint8_t typ)
+    {
+        int n = 0;
+        for (std::int32_t q = 1; q <= objektanzahl; ++q)
+            n += objektvorhanden(erzeugungsschritte[q], aktuellerundoschritt) && getobjekttyp(q) == typ;
+        return n;
+    }
+    void linie(double x1, double y1, double x2, double y2)
+    {
+        undoschritt();
+        const std::int32_t p = linieerzeugen(inzeichnung, 0, 0, x1, y1, x2, y2, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+    }
+    void zeigen(const char *name, bool an)
+    {
+        auto *t = f->findChild<QToolBar *>(QStringLiteral("ToolBar10_messen"));
+        QWidget *w = f->findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_TRUE(t && w) << name;
+        for (QAction *a : t->actions())
+            if (t->widgetForAction(a) == w)
+                a->setVisible(an);
+    }
+};
+
+TEST_F(Messwerkzeuge, AlignedDimensionStoresItsMeasuredPointsAndAWholeMillimetreOffset)
+{
+    const std::int8_t schritt = aktuellerundoschritt;
+    starten(301);
+    // the dimension line 30.3 px = 15.15 mm above: rounded to 15 mm
+    klicks({{100, 300}, {300, 300}, {200, 270}});
+    ASSERT_EQ(objektanzahl, 1);
+    const Dimension d = dimension(1);
+    EXPECT_EQ(d.art, 2);
+    EXPECT_DOUBLE_EQ(d.x3, s(100));
+    EXPECT_DOUBLE_EQ(d.y3, s(300));
+    EXPECT_DOUBLE_EQ(d.x4, s(300));
+    EXPECT_DOUBLE_EQ(d.y4, s(300));
+    EXPECT_NEAR(d.y1, s(300) - 15, 1e-9);
+    EXPECT_NEAR(d.x1, s(100), 1e-9);
+    EXPECT_NEAR(d.x2, s(300), 1e-9);
+    EXPECT_EQ(getanzeigefarbe(1), 0x0000FF);
+    EXPECT_EQ(aktuellerundoschritt, schritt + 1);
+    EXPECT_EQ(erzeugungsschritte[1], aktuellerundoschritt);
+    EXPECT_EQ(eingabeschritt1, 1);
+
+    // coincident points create nothing
+    klicks({{400, 400}, {400, 400}, {420, 380}});
+    EXPECT_EQ(anzahl(otBemassung), 1);
+}
+
+TEST_F(Messwerkzeuge, HorizontalAndVerticalDimensionsTakeTheThirdClickForTheirLine)
+{
+    struct Fall {
+        std::uint16_t code;
+        std::uint8_t art;
+    };
+    for (const Fall &c : {Fall{302, 3}, Fall{303, 4}}) {
+        neu();
+        starten(c.code);
+        klicks({{100, 300}, {300, 200}, {400, 100}});
+        ASSERT_EQ(objektanzahl, 1) << c.code;
+        const Dimension d = dimension(1);
+        EXPECT_EQ(d.art, c.art);
+        if (c.art == 3) {
+            EXPECT_DOUBLE_EQ(d.y1, s(100));
+            EXPECT_DOUBLE_EQ(d.y2, s(100));
+            EXPECT_DOUBLE_EQ(d.x2, s(300));
+        } else {
+            EXPECT_DOUBLE_EQ(d.x1, s(400));
+            EXPECT_DOUBLE_EQ(d.y2, s(200));
+        }
+    }
+}
+
+TEST_F(Messwerkzeuge, RadiusDirectionSnapsToFifteenDegrees)
+{
+    struct Fall {
+        double grad, erwartet;
+    };
+    for (const Fall &c : {Fall{52, 45}, Fall{53, 60}}) {
+        neu();
+        undoschritt();
+        // a circle of radius 100 px around (400, 400)
+        const std::int32_t k = bogenerzeugen(inzeichnung, 0, 0, s(400), s(400), s(100), s(100), 0, 360, 0, 0);
+        seterzeugungsschritt(k, aktuellerundoschritt);
+        starten(305);
+        const double a = c.grad * M_PI / 180;
+        klick(QPoint(int(std::lround(400 + 100 * std::cos(a))), int(std::lround(400 - 100 * std::sin(a)))));
+        ASSERT_EQ(anzahl(otBemassung), 1) << c.grad;
+        const Dimension d = dimension(objektanzahl);
+        EXPECT_EQ(d.art, 6);
+        const double e = c.erwartet * M_PI / 180;
+        EXPECT_NEAR(d.x2, s(400) + s(100) * std::cos(e), 1e-6) << c.grad;
+        EXPECT_NEAR(d.y2, s(400) - s(100) * std::sin(e), 1e-6) << c.grad;
+        EXPECT_DOUBLE_EQ(d.x1, s(400));
+    }
+}
+
+TEST_F(Messwerkzeuge, ChainsAndMultipleDimensionsGoOnUntilTheAbort)
+{
+    starten(311);
+    masskettehorizontal = 1;
+    masskettevertikal = 0;
+    klicks({{100, 300}, {200, 320}, {150, 250}, {300, 330}, {450, 280}});
+    klick({500, 500}, Qt::RightButton);
+    ASSERT_EQ(anzahl(otBemassung), 3);
+    // each member starts where the last ended, on the horizontal through the first points
+    Dimension d2 = dimension(2), d3 = dimension(3);
+    EXPECT_DOUBLE_EQ(d2.x3, s(200));
+    EXPECT_DOUBLE_EQ(d2.y3, s(300));
+    EXPECT_DOUBLE_EQ(d2.x4, s(300));
+    EXPECT_DOUBLE_EQ(d2.y4, s(300));
+    EXPECT_DOUBLE_EQ(d3.x3, s(300));
+    EXPECT_DOUBLE_EQ(d3.x4, s(450));
+    EXPECT_EQ(eingabeschritt1, 1);
+
+    neu();
+    starten(312);
+    klicks({{100, 300}, {200, 300}, {150, 280}, {300, 300}, {400, 300}});
+    klick({500, 500}, Qt::RightButton);
+    ASSERT_EQ(anzahl(otBemassung), 3);
+    const Dimension a = dimension(1), c = dimension(3);
+    EXPECT_DOUBLE_EQ(c.x3, s(100));
+    EXPECT_DOUBLE_EQ(c.x4, s(400));
+    // the third member lies two distances farther out
+    EXPECT_NEAR(a.y1 - c.y1, 2 * masslinienabstand, 1e-9);
+}
+
+TEST_F(Messwerkzeuge, AbortOfAPerpendicularChainRestoresItsCode)
+{
+    linie(s(100), s(100), s(100), s(500));
+    starten(318);
+    klicks({{100, 300}, {300, 310}, {200, 250}});
+    EXPECT_EQ(werkzeug, 311);
+    ASSERT_EQ(anzahl(otBemassung), 1);
+    const Dimension d = dimension(objektanzahl);
+    // the second point was held on the perpendicular through the foot
+    EXPECT_DOUBLE_EQ(d.y4, s(300));
+    klick({500, 500}, Qt::RightButton);
+    EXPECT_EQ(werkzeug, 318);
+}
+
+TEST_F(Messwerkzeuge, AutomaticChainDimensionsTheCrossingsInOrder)
+{
+    // three walls drawn as six outline lines, listed out of order
+    for (double x : {300.0, 120.0, 320.0, 100.0, 520.0, 500.0}) {
+        undoschritt();
+        const std::int32_t p = wandlinieerzeugen(inzeichnung, 0, s(x), s(100), s(x), s(500));
+        seterzeugungsschritt(p, aktuellerundoschritt);
+    }
+    const std::int8_t schritt = aktuellerundoschritt;
+    starten(317);
+    klicks({{50, 300}, {600, 300}, {300, 200}});
+    EXPECT_EQ(aktuellerundoschritt, schritt + 1);
+    ASSERT_EQ(anzahl(otBemassung), 5);
+    const double erwartet[6] = {100, 120, 300, 320, 500, 520};
+    for (int k = 0; k < 5; ++k) {
+        const Dimension d = dimension(7 + k);
+        EXPECT_DOUBLE_EQ(d.x3, s(erwartet[k])) << k;
+        EXPECT_DOUBLE_EQ(d.x4, s(erwartet[k + 1])) << k;
+        EXPECT_NEAR(d.y1, s(200), 1e-9) << k;
+    }
+
+    // fewer than two crossings: the message and no undo step
+    neu();
+    linie(s(100), s(100), s(100), s(500));
+    const std::int8_t vorher = aktuellerundoschritt;
+    starten(317);
+    dialoge.knopf(zd::Knopf::Ok);
+    klicks({{50, 300}, {600, 300}, {300, 200}});
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_EQ(dialoge.meldungen()[0], QStringLiteral("Keine geeigneten Objekte im Messbereich!"));
+    EXPECT_EQ(aktuellerundoschritt, vorher);
+    EXPECT_EQ(anzahl(otBemassung), 0);
+}
+
+TEST_F(Messwerkzeuge, AreaMeasuringShowsArchitecturalSquareMetresAndCreatesNothing)
+{
+    massdarstellung = 4;
+    starten(313);
+    flaechenbemassung = 1;
+    zeigen("Panel30", true);
+    // 50 mm × 25 mm on paper at 1:100: 5 m × 2.5 m = 12.5 m²
+    klicks({{100, 100}, {200, 150}});
+    auto *flaeche = f->findChild<QLineEdit *>(QStringLiteral("Edit3"));
+    ASSERT_TRUE(flaeche);
+    EXPECT_EQ(flaeche->text(), QString::fromUtf8("12,50 m²"));
+    EXPECT_EQ(objektanzahl, 0);
+    EXPECT_EQ(eingabeschritt1, 1);
+
+    // plaster of 1.5 cm on a 4 m × 3 m room: 12 − 14 × 0.015 + 4 × 0.015² = 11.7909 m²
+    massdarstellung = 3;
+    auto *putz = f->findChild<QCheckBox *>(QStringLiteral("CheckBox26"));
+    ASSERT_TRUE(putz);
+    putz->setChecked(true);
+    klicks({{100, 100}, {180, 160}});
+    EXPECT_EQ(wohnflaechentext, QString::fromUtf8("11,791 m²"));
+    EXPECT_EQ(flaeche->text(), wohnflaechentext);
+    massdarstellung = 4;
+    klicks({{100, 100}, {180, 160}});
+    EXPECT_EQ(wohnflaechentext, QString::fromUtf8("11,79 m²"));
+    putz->setChecked(false);
+
+    // "Flächenbemaßung" places a label with a fifth click
+    zeigen("Panel30", false);
+    klicks({{100, 100}, {200, 150}});
+    EXPECT_EQ(eingabeschritt5, 1);
+    klick({300, 300});
+    ASSERT_EQ(objektanzahl, 1);
+    EXPECT_EQ(getobjekttyp(1), otText);
+    double x = 0, y = 0;
+    std::uint8_t n = 0;
+    gettext(1, x, y, n);
+    EXPECT_EQ(textzeilen[1], QString::fromUtf8("12,50 m²"));
+}
+
+TEST_F(Messwerkzeuge, ManualTextPlacementWaitsForTheFifthClick)
+{
+    masstextautomatisch = 1;
+    starten(301);
+    klicks({{100, 300}, {300, 300}, {200, 270}});
+    EXPECT_EQ(objektanzahl, 0);
+    EXPECT_EQ(eingabeschritt5, 1);
+    klick({250, 200});
+    ASSERT_EQ(objektanzahl, 1);
+    dimension(1);
+    EXPECT_DOUBLE_EQ(bemassungspunkt5x, s(250));
+    EXPECT_DOUBLE_EQ(bemassungspunkt5y, s(200));
+    EXPECT_EQ(eingabeschritt1, 1);
+
+    // a level mark placed by hand is created at the fifth click too
+    neu();
+    masstextautomatisch = 1;
+    starten(314);
+    klicks({{100, 300}, {100, 200}, {150, 200}});
+    EXPECT_EQ(eingabeschritt5, 1);
+    klick({200, 150});
+    ASSERT_EQ(anzahl(otBemassung), 1);
+    EXPECT_EQ(dimension(objektanzahl).art, 12);
+
+    // aborting in phase 5 of a chain keeps the members made before
+    neu();
+    masstextautomatisch = 1;
+    starten(311);
+    masskettehorizontal = 0;
+    klicks({{100, 300}, {200, 300}, {150, 280}, {160, 260}, {300, 300}});
+    EXPECT_EQ(anzahl(otBemassung), 1);
+    EXPECT_EQ(eingabeschritt5, 1);
+    klick({500, 500}, Qt::RightButton);
+    EXPECT_EQ(anzahl(otBemassung), 1);
+}
+
+TEST_F(Messwerkzeuge, AddingSumsThePickedDimensions)
+{
+    starten(301);
+    klicks({{100, 300}, {300, 300}, {200, 270}});
+    klicks({{100, 500}, {200, 500}, {150, 470}});
+    ASSERT_EQ(anzahl(otBemassung), 2);
+    starten(316);
+    auto *summe = f->findChild<QLineEdit *>(QStringLiteral("Masanzeige"));
+    ASSERT_TRUE(summe);
+    // 100 mm and 50 mm on paper at 1:100: 10 m + 5 m
+    klick({200, 270});
+    EXPECT_EQ(summe->text(), QStringLiteral("10"));
+    klick({150, 470});
+    EXPECT_EQ(summe->text(), QStringLiteral("15"));
+    klick({500, 700}, Qt::RightButton);
+    EXPECT_EQ(werkzeug, 316);
+}
+
+TEST(Masstexte, LengthAngleAndArcTexts)
+{
+    zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
+    einheitenfaktor = 1;
+    massstab = 1;
+    einheit = 3;
+    einheitenname = QStringLiteral("m");
+    objektdezimalenglisch = objektzeichenradius = objektzeichenm = objektzeichentilde = 0;
+    objektzeichendurchmesser = objektzeichendurchmesserd = objektmasseinheitanzeigen = objektgradzeichen = 0;
+    struct Fall {
+        double laenge;
+        std::uint8_t format;
+        const char *text;
+    };
+    for (const Fall &c : {Fall{1.25, 1, "1,2"}, Fall{1.35, 1, "1,4"}, Fall{1.5, 2, "1,5"}, Fall{1.23456, 4, "1,2346"},
+                          Fall{2.5, 0, "2"}, Fall{3.5, 0, "4"}}) {
+        messlinie2[0] = messlinie2[1] = messlinie2[3] = 0;
+        messlinie2[2] = c.laenge;
+        objektmassdarstellung = c.format;
+        QString t;
+        masszahltext(2, t);
+        EXPECT_EQ(t, QString::fromLatin1(c.text)) << c.laenge;
+    }
+    objektmassdarstellung = 2;
+    messlinie2[2] = 2.5;
+    objektzeichenradius = objektzeichenm = 1;
+    QString t;
+    masszahltext(6, t);
+    EXPECT_EQ(t, QStringLiteral("MR2,5"));
+    objektzeichenradius = objektzeichenm = 0;
+    objektmasseinheitanzeigen = 1;
+    masszahltext(2, t);
+    EXPECT_EQ(t, QStringLiteral("2,5 m"));
+    // arc: a quarter circle of radius 1.5915... has length 2.5
+    const double rr = 2.5 / (M_PI / 2);
+    bogenmasstext(11, t, rr, 0, 0, 0, 0, -rr, 0, 0);
+    EXPECT_EQ(t, QStringLiteral("2,5m"));
+    objektmasseinheitanzeigen = 0;
+
+    // 350° to 10°: the second direction is raised by 360
+    const double a1 = 350 * M_PI / 180, a2 = 10 * M_PI / 180;
+    winkelmasstext(10, t, 0, 0, std::cos(a1), -std::sin(a1), std::cos(a2), -std::sin(a2));
+    EXPECT_EQ(t, QStringLiteral("20"));
+    // swapped legs measure the rest of the circle
+    winkelmasstext(10, t, 0, 0, std::cos(a2), -std::sin(a2), std::cos(a1), -std::sin(a1));
+    EXPECT_EQ(t, QStringLiteral("340"));
+}
+
+TEST(Masstexte, AnEditedValueThatIsNoNumberCannotBeAdded)
+{
+    kerninitialisieren();
+    aktivesplanteil = 1;
+    zoomfaktor = 1;
+    bildversatzx = bildversatzy = 0;
+    masseingabetext = QStringLiteral("ca. fünf");
+    undoschritt();
+    const std::int32_t p = bemassungerzeugen(inzeichnung, 2, 0, 0, 0, 10, 0, 0, 0, 10, 0, 0, 0);
+    masseingabetext.clear();
+    ASSERT_GT(p, 0);
+    double wert = 1;
+    std::uint8_t gueltig = 1;
+    masswertlesen(p, wert, gueltig);
+    EXPECT_EQ(gueltig, 0);
+    aktivesplanteil = 0;
+}
+
+} // namespace
