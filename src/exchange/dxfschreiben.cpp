@@ -17,7 +17,11 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cctype>
+#include <charconv>
+#include <array>
 #include <cmath>
+#include <string_view>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -65,13 +69,28 @@ int farbe24(std::int32_t c)
     return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
 }
 
-DL_Attributes attribute(std::uint8_t planteil, std::int32_t farbe, std::uint8_t stift, int stil)
-{
-    const double breite = stiftbreiten[stift];
-    // 256: the nearest index colour is left to the reader; the true colour decides
-    return DL_Attributes(ebenenname(planteil), 256, farbe24(farbe), stift == 0 ? 0 : linienstaerkevon(breite),
-                         linientypvon(stil));
-}
+// The attributes of one object; layer names are converted once per writing.
+struct Attributquelle {
+    std::array<std::string, 251> namen;
+    std::array<bool, 251> bekannt{};
+    std::array<std::string, 10> typen;
+    Attributquelle()
+    {
+        for (int s = 1; s <= 9; ++s)
+            typen[std::size_t(s)] = linientypvon(s);
+        typen[0] = linientypvon(1);
+    }
+    DL_Attributes operator()(std::uint8_t planteil, std::int32_t farbe, std::uint8_t stift, int stil)
+    {
+        if (!bekannt[planteil]) {
+            namen[planteil] = ebenenname(planteil);
+            bekannt[planteil] = true;
+        }
+        const std::string &typ = stil >= 1 && stil <= 9 ? typen[std::size_t(stil)] : typen[0];
+        // 256: the nearest index colour is left to the reader; the true colour decides
+        return DL_Attributes(namen[planteil], 256, farbe24(farbe), stift == 0 ? 0 : linienstaerkevon(stiftbreiten[stift]), typ);
+    }
+};
 
 class Schreiber {
 public:
@@ -192,8 +211,7 @@ private:
         case otWandlinie: {
             const tliniendaten &d = linienpool[s];
             const Abbildung a = abbildung(d.planteil);
-            dxf.writeLine(w, DL_LineData(a.x(d.x1), a.y(d.y1), 0, a.x(d.x2), a.y(d.y2), 0),
-                          attribute(d.planteil, d.farbe, d.stift, d.linienstil));
+            linie(d, a);
             break;
         }
         case otBogen: bogen(bogenpool[s]); break;
@@ -204,6 +222,28 @@ private:
         case otKommentar: text(textpool[s]); break;
         default: break; // dimensions, pictures, metafiles and gradients have no entity here
         }
+    }
+
+    // Lines are most of a drawing: their entity written directly, as dxflib lays it out.
+    void linie(const tliniendaten &d, const Abbildung &a)
+    {
+        const DL_Attributes at = attribute(d.planteil, d.farbe, d.stift, d.linienstil);
+        w.dxfString(0, "LINE");
+        w.handle();
+        w.dxfString(100, "AcDbEntity");
+        w.dxfString(8, at.getLayer());
+        w.dxfInt(62, at.getColor());
+        w.dxfInt(420, at.getColor24());
+        w.dxfInt(370, at.getWidth());
+        w.dxfReal(48, 1.0);
+        w.dxfString(6, at.getLinetype());
+        w.dxfString(100, "AcDbLine");
+        w.dxfReal(10, a.x(d.x1));
+        w.dxfReal(20, a.y(d.y1));
+        w.dxfReal(30, 0.0);
+        w.dxfReal(11, a.x(d.x2));
+        w.dxfReal(21, a.y(d.y2));
+        w.dxfReal(31, 0.0);
     }
 
     void bogen(const tbogendaten &d)
@@ -306,34 +346,113 @@ private:
 
     DL_WriterA &w;
     DL_Dxf dxf;
+    Attributquelle attribute;
 };
+
+// dxflib's entity and table layouts, with the group pairs collected in memory: its own file
+// writer formats every number through printf and a stream, which takes seconds for a large
+// drawing. Numbers are written in their shortest exact form, so a read gives the same double.
+class Puffer : public DL_WriterA {
+public:
+    // With a file the text goes out in blocks, so a large drawing needs no copy of it in memory.
+    explicit Puffer(QFile *datei = nullptr) : DL_WriterA("/dev/null", DL_Codes::AC1015), datei(datei)
+    {
+        text.reserve(1 << 20);
+    }
+    bool leeren() const
+    {
+        if (!datei)
+            return true;
+        ok = ok && datei->write(text.data(), qint64(text.size())) == qint64(text.size());
+        text.clear();
+        return ok;
+    }
+    void dxfReal(int gc, double value) const override
+    {
+        code(gc);
+        char b[32];
+        const auto r = std::to_chars(b, b + sizeof b, value);
+        text.append(b, std::size_t(r.ptr - b));
+        const std::string_view v(b, std::size_t(r.ptr - b));
+        if (v.find_first_of(".eEn") == std::string_view::npos)
+            text += ".0";
+        text += '\n';
+    }
+    void dxfInt(int gc, int value) const override
+    {
+        code(gc);
+        zahl(value);
+        text += '\n';
+    }
+    void dxfHex(int gc, int value) const override
+    {
+        code(gc);
+        char b[16];
+        const auto r = std::to_chars(b, b + sizeof b, unsigned(value), 16);
+        for (char *c = b; c < r.ptr; ++c)
+            *c = char(std::toupper(static_cast<unsigned char>(*c)));
+        text.append(b, std::size_t(r.ptr - b));
+        text += '\n';
+    }
+    void dxfString(int gc, const char *value) const override
+    {
+        code(gc);
+        text += value ? value : "";
+        text += '\n';
+    }
+    void dxfString(int gc, const std::string &value) const override
+    {
+        code(gc);
+        text += value;
+        text += '\n';
+    }
+    mutable std::string text;
+    mutable bool ok = true;
+
+private:
+    QFile *datei;
+    void code(int gc) const
+    {
+        if (datei && text.size() > (1u << 20))
+            leeren();
+        // group codes stand right-aligned in three places, as DXF writers set them
+        if (gc < 10)
+            text += "  ";
+        else if (gc < 100)
+            text += ' ';
+        zahl(gc);
+        text += '\n';
+    }
+    void zahl(int v) const
+    {
+        char b[16];
+        const auto r = std::to_chars(b, b + sizeof b, v);
+        text.append(b, std::size_t(r.ptr - b));
+    }
+};
+
+QByteArray dxfimspeicher()
+{
+    Puffer w;
+    Schreiber(w).schreiben();
+    return QByteArray(w.text.data(), qsizetype(w.text.size()));
+}
 
 bool indateischreiben(const QString &pfad)
 {
-    DL_WriterA w(QFile::encodeName(pfad).constData(), DL_Codes::AC1015);
-    if (w.openFailed())
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
+    Puffer w(&f);
     Schreiber(w).schreiben();
-    w.close();
-    return true;
+    const bool ok = w.leeren();
+    f.close();
+    return ok && f.error() == QFile::NoError;
 }
 
 } // namespace
 
-QByteArray dxfbytes()
-{
-    QTemporaryFile t(QDir::tempPath() + QStringLiteral("/zendrix-dxf-XXXXXX.dxf"));
-    if (!t.open())
-        return {};
-    const QString pfad = t.fileName();
-    t.close();
-    if (!indateischreiben(pfad))
-        return {};
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
+QByteArray dxfbytes() { return dxfimspeicher(); }
 
 Dxfergebnis dxfschreiben(const QString &ziel)
 {

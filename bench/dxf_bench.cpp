@@ -1,0 +1,76 @@
+// Importing and exporting DXF: 1,000,000 short lines, and 100,000 for the smaller figure.
+#include "core/globals.h"
+#include "core/undo.h"
+#include "exchange/dxf.h"
+#include "files/einstellungsgruppen.h"
+#include "layers/ebenen.h"
+#include "zufallslinien.h"
+
+#include "core/undo.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include <map>
+
+namespace {
+
+QByteArray &datei(int anzahl)
+{
+    static std::map<int, QByteArray> d;
+    QByteArray &b = d[anzahl];
+    if (b.isEmpty()) {
+        zufallslinien(anzahl, 45);
+        ebenenneuanlegen();
+        dxfunsichtbar = 1;
+        dxfhilfslinien = 1;
+        b = dxfbytes();
+    }
+    return b;
+}
+
+void leer()
+{
+    zeichnungloeschen();
+    kerninitialisieren();
+    undoruecksetzen();
+    ebenenneuanlegen();
+    massstab = 1;
+    einheitenfaktor = 1;
+}
+
+void BM_DxfEinlesen(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const QByteArray &d = datei(n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        leer();
+        state.ResumeTiming();
+        const Dxfergebnis r = dxfeinlesen(d, true);
+        benchmark::DoNotOptimize(r.objekte);
+        if (r.objekte != n)
+            state.SkipWithError("not every line was read");
+    }
+    state.counters["MB"] = double(d.size()) / 1e6;
+}
+BENCHMARK(BM_DxfEinlesen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DxfSchreiben(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    zufallslinien(n, 45);
+    ebenenneuanlegen();
+    dxfunsichtbar = 1;
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath(QStringLiteral("bench.dxf"));
+    for (auto _ : state)
+        if (!dxfschreiben(ziel).ok)
+            state.SkipWithError("not written");
+}
+BENCHMARK(BM_DxfSchreiben)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();
