@@ -12,10 +12,9 @@
 #include "edit/bereich.h"
 #include "exchange/austausch.h"
 #include "exchange/dxfgemeinsam.h"
+#include "exchange/dxfzerleger.h"
 #include "platform/cp1252.h"
 
-#include <dxflib/dl_creationadapter.h>
-#include <dxflib/dl_dxf.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +22,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,332 +29,11 @@ namespace {
 
 using namespace zd::dxf;
 
-// One entity as the file gives it, in DXF units (y up).
-struct Element {
-    enum Art { Linie, Bogen, Ellipse, Polylinie, Spline, Text, Flaeche, Einfuegung } art = Linie;
-    std::string ebene;
-    std::int32_t farbe = 0; // window-system colour, or kVonEbene / kVonBlock
-    std::string linientyp;
-    int breite = -1;        // 1/100 mm, negative: by layer or default
-    std::vector<double> x, y, w; // points; w the bulges of a polyline, the knots of a spline
-    std::vector<double> fx, fy;  // the fit points of a spline
-    bool geschlossen = false;
-    bool durchpunkte = false; // a spline through its points
-    double cx = 0, cy = 0, r = 0, a1 = 0, a2 = 360; // arcs; ellipses: r major, a1/a2 parameters
-    double mx = 0, my = 0, verhaeltnis = 1;
-    double hoehe = 0, winkel = 0;                 // texts (winkel in degrees), inserts
-    int ausrichtung = 0;
-    QString text;
-    std::string block;
-    double sx = 1, sy = 1;
-    int grad = 3;
-};
-
-struct Modell {
-    std::map<std::string, std::int32_t> ebenenfarben;
-    std::vector<std::string> ebenenreihe; // layer table order
-    std::map<std::string, std::vector<Element>> bloecke;
-    std::vector<Element> elemente;
-    int einheiten = 0; // $INSUNITS
-};
-
-constexpr std::int32_t kVonEbene = -1;
-constexpr std::int32_t kVonBlock = -2;
 constexpr int kHoechsteTiefe = 16;
 constexpr std::int32_t kHoechsteObjekte = 1'000'000;
 constexpr std::size_t kHoechstePunkte = punktpuffergroesse - 2;
 
-std::int32_t aci(int index)
-{
-    if (index == 256)
-        return kVonEbene;
-    if (index == 0)
-        return kVonBlock;
-    index = std::abs(index);
-    if (index < 1 || index > 255 || index == 7)
-        return 0; // white on black screens; black on paper
-    const double *c = dxfColors[index];
-    const int r = int(std::lround(c[0] * 255)), g = int(std::lround(c[1] * 255)), b = int(std::lround(c[2] * 255));
-    return r | (g << 8) | (b << 16);
-}
-
 bool endlich(double v) { return std::isfinite(v) && std::fabs(v) < 1e12; }
-
-class Leser : public DL_CreationAdapter {
-public:
-    explicit Leser(Modell &m) : m(m) {}
-
-    void setVariableInt(const std::string &key, int value, int) override
-    {
-        if (key == "$INSUNITS")
-            m.einheiten = value;
-    }
-    void addLayer(const DL_LayerData &d) override
-    {
-        fertig();
-        const DL_Attributes &a = getAttributes();
-        const int c = a.getColor24() >= 0 ? -1 : a.getColor();
-        std::int32_t farbe = a.getColor24() >= 0 ? farbe24(a.getColor24()) : aci(c);
-        if (farbe < 0)
-            farbe = 0;
-        if (!m.ebenenfarben.count(d.name))
-            m.ebenenreihe.push_back(d.name);
-        m.ebenenfarben[d.name] = farbe;
-    }
-    void addBlock(const DL_BlockData &d) override
-    {
-        fertig();
-        blockname = d.name;
-        ziel = &m.bloecke[d.name];
-    }
-    void endBlock() override
-    {
-        fertig();
-        ziel = &m.elemente;
-        blockname.clear();
-    }
-    void endSection() override { fertig(); }
-
-    void addLine(const DL_LineData &d) override
-    {
-        Element e = neu(Element::Linie);
-        e.x = {d.x1, d.x2};
-        e.y = {d.y1, d.y2};
-        ablegen(std::move(e));
-    }
-    void addArc(const DL_ArcData &d) override
-    {
-        Element e = neu(Element::Bogen);
-        e.cx = d.cx, e.cy = d.cy, e.r = d.radius, e.a1 = d.angle1, e.a2 = d.angle2;
-        ablegen(std::move(e));
-    }
-    void addCircle(const DL_CircleData &d) override
-    {
-        Element e = neu(Element::Bogen);
-        e.cx = d.cx, e.cy = d.cy, e.r = d.radius, e.a1 = 0, e.a2 = 360;
-        ablegen(std::move(e));
-    }
-    void addEllipse(const DL_EllipseData &d) override
-    {
-        Element e = neu(Element::Ellipse);
-        e.cx = d.cx, e.cy = d.cy, e.mx = d.mx, e.my = d.my, e.verhaeltnis = d.ratio;
-        e.a1 = d.angle1 * 180.0 / M_PI;
-        e.a2 = d.angle2 * 180.0 / M_PI;
-        ablegen(std::move(e));
-    }
-    void addPolyline(const DL_PolylineData &d) override
-    {
-        fertig();
-        offen = std::make_unique<Element>(neu(Element::Polylinie));
-        offen->geschlossen = (d.flags & 1) != 0;
-    }
-    void addVertex(const DL_VertexData &d) override
-    {
-        if (offen && anhaengen(offen->x, offen->y, d.x, d.y))
-            offen->w.push_back(d.bulge);
-    }
-    void addSpline(const DL_SplineData &d) override
-    {
-        fertig();
-        offen = std::make_unique<Element>(neu(Element::Spline));
-        offen->geschlossen = (d.flags & 1) != 0;
-        offen->grad = int(d.degree);
-    }
-    void addControlPoint(const DL_ControlPointData &d) override
-    {
-        if (offen && offen->art == Element::Spline)
-            anhaengen(offen->x, offen->y, d.x, d.y);
-    }
-    void addKnot(const DL_KnotData &d) override
-    {
-        if (offen && offen->art == Element::Spline && offen->w.size() < kHoechstePunkte + 8)
-            offen->w.push_back(d.k);
-    }
-    void addFitPoint(const DL_FitPointData &d) override
-    {
-        if (offen && offen->art == Element::Spline)
-            anhaengen(offen->fx, offen->fy, d.x, d.y);
-    }
-    void addSolid(const DL_SolidData &d) override
-    {
-        Element e = neu(Element::Flaeche);
-        // DXF solids list their corners crosswise: 1, 2, 4, 3 go round the outline
-        e.x = {d.x[0], d.x[1], d.x[3], d.x[2]};
-        e.y = {d.y[0], d.y[1], d.y[3], d.y[2]};
-        if (d.x[2] == d.x[3] && d.y[2] == d.y[3]) {
-            e.x.pop_back();
-            e.y.pop_back();
-        }
-        ablegen(std::move(e));
-    }
-    void addHatch(const DL_HatchData &) override
-    {
-        fertig();
-        offen = std::make_unique<Element>(neu(Element::Flaeche));
-        offen->geschlossen = true;
-        schraffurschleife = 0;
-    }
-    void addHatchLoop(const DL_HatchLoopData &) override { ++schraffurschleife; }
-    void addHatchEdge(const DL_HatchEdgeData &d) override
-    {
-        // the outer loop only: the area keeps one outline
-        if (!offen || offen->art != Element::Flaeche || schraffurschleife != 1)
-            return;
-        auto punkt = [&](double x, double y) {
-            if (offen->x.size() >= kHoechstePunkte) {
-                zuviele = true;
-                return;
-            }
-            if (!offen->x.empty() && offen->x.back() == x && offen->y.back() == y)
-                return;
-            offen->x.push_back(x);
-            offen->y.push_back(y);
-        };
-        switch (d.type) {
-        case 1:
-            punkt(d.x1, d.y1);
-            punkt(d.x2, d.y2);
-            break;
-        case 2: {
-            double a1 = d.angle1 * 180.0 / M_PI, a2 = d.angle2 * 180.0 / M_PI;
-            if (!d.ccw)
-                std::swap(a1, a2);
-            if (a2 < a1)
-                a2 += 360;
-            const int n = std::clamp(int((a2 - a1) / 10) + 1, 2, 37);
-            for (int i = 0; i <= n; ++i) {
-                const double t = (d.ccw ? a1 + (a2 - a1) * i / n : a2 - (a2 - a1) * i / n) * M_PI / 180.0;
-                punkt(d.cx + d.radius * std::cos(t), d.cy + d.radius * std::sin(t));
-            }
-            break;
-        }
-        default:
-            for (const auto &v : d.vertices)
-                if (v.size() >= 2)
-                    punkt(v[0], v[1]);
-            break;
-        }
-    }
-    void addText(const DL_TextData &d) override
-    {
-        Element e = neu(Element::Text);
-        const bool ausgerichtet = d.hJustification != 0 || d.vJustification != 0;
-        e.cx = ausgerichtet ? d.apx : d.ipx;
-        e.cy = ausgerichtet ? d.apy : d.ipy;
-        e.hoehe = d.height;
-        e.winkel = d.angle * 180.0 / M_PI;
-        e.ausrichtung = d.hJustification == 1 || d.hJustification == 4 ? 1 : (d.hJustification == 2 ? 2 : 0);
-        e.text = textvon(d.text);
-        ablegen(std::move(e));
-    }
-    void addMText(const DL_MTextData &d) override
-    {
-        Element e = neu(Element::Text);
-        e.cx = d.ipx, e.cy = d.ipy, e.hoehe = d.height, e.winkel = d.angle * 180.0 / M_PI;
-        const int spalte = (d.attachmentPoint - 1) % 3;
-        e.ausrichtung = spalte == 1 ? 1 : (spalte == 2 ? 2 : 0);
-        e.text = mtextvon(QString::fromStdString(mtextteile) + textvon(d.text));
-        mtextteile.clear();
-        ablegen(std::move(e));
-    }
-    void addMTextChunk(const std::string &text) override
-    {
-        if (mtextteile.size() < 64 * 1024)
-            mtextteile += zd::cp1252ToString(text.data(), qsizetype(text.size())).toStdString();
-    }
-    void addInsert(const DL_InsertData &d) override
-    {
-        Element e = neu(Element::Einfuegung);
-        e.block = d.name;
-        e.cx = d.ipx, e.cy = d.ipy, e.sx = d.sx, e.sy = d.sy, e.winkel = d.angle;
-        ablegen(std::move(e));
-    }
-
-    // Ends a polyline, spline or hatch still being collected.
-    void fertig()
-    {
-        if (!offen)
-            return;
-        std::unique_ptr<Element> e = std::move(offen);
-        if (e->art == Element::Spline && e->x.size() < 2 && e->fx.size() >= 2) {
-            // a spline given by the points it runs through
-            e->x = std::move(e->fx);
-            e->y = std::move(e->fy);
-            e->w.clear();
-            e->durchpunkte = true;
-        }
-        if (e->x.size() >= 2)
-            ablegen(std::move(*e));
-    }
-
-    bool zuviele = false;
-
-private:
-    // One point more, unless the line already holds as many as an object can.
-    bool anhaengen(std::vector<double> &x, std::vector<double> &y, double px, double py)
-    {
-        if (x.size() >= kHoechstePunkte) {
-            zuviele = true;
-            return false;
-        }
-        x.push_back(px);
-        y.push_back(py);
-        return true;
-    }
-    static std::int32_t farbe24(int c) { return ((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16); }
-    static QString textvon(const std::string &s) { return zd::cp1252ToString(s.data(), qsizetype(s.size())); }
-    // Line breaks of a multi-line text become lines; formatting codes are dropped.
-    static QString mtextvon(QString t)
-    {
-        QString aus;
-        for (int i = 0; i < t.size(); ++i) {
-            const QChar c = t[i];
-            if (c == QLatin1Char('{') || c == QLatin1Char('}'))
-                continue;
-            if (c == QLatin1Char('\\') && i + 1 < t.size()) {
-                const QChar k = t[i + 1];
-                if (k == QLatin1Char('P')) {
-                    aus += QLatin1Char('\n');
-                    ++i;
-                } else if (k == QLatin1Char('\\') || k == QLatin1Char('{') || k == QLatin1Char('}')) {
-                    aus += k;
-                    ++i;
-                } else {
-                    const int ende = t.indexOf(QLatin1Char(';'), i);
-                    i = ende < 0 ? t.size() : ende;
-                }
-                continue;
-            }
-            aus += c;
-        }
-        return aus;
-    }
-    Element neu(Element::Art art)
-    {
-        fertig();
-        Element e;
-        e.art = art;
-        const DL_Attributes &a = getAttributes();
-        e.ebene = a.getLayer();
-        e.farbe = a.getColor24() >= 0 ? farbe24(a.getColor24()) : aci(a.getColor());
-        e.linientyp = a.getLinetype();
-        e.breite = a.getWidth();
-        return e;
-    }
-    void ablegen(Element e)
-    {
-        if (ziel->size() >= 50'000'000)
-            return;
-        ziel->push_back(std::move(e));
-    }
-
-    Modell &m;
-    std::vector<Element> *ziel = &m.elemente;
-    std::string blockname;
-    std::unique_ptr<Element> offen;
-    int schraffurschleife = 0;
-    std::string mtextteile;
-};
 
 double einheitmm(int code)
 {
@@ -422,7 +99,7 @@ public:
             if (!endlich(e.x[i]) || !endlich(e.y[i]))
                 return false;
         switch (e.art) {
-        case Element::Linie: return e.x.size() == 2;
+        case Element::Linie: return endlich(e.p[0]) && endlich(e.p[1]) && endlich(e.p[2]) && endlich(e.p[3]);
         case Element::Bogen: return endlich(e.cx) && endlich(e.cy) && endlich(e.r) && e.r > 0 && std::isfinite(e.a1) && std::isfinite(e.a2);
         case Element::Ellipse:
             return endlich(e.cx) && endlich(e.cy) && endlich(e.mx) && endlich(e.my) && std::hypot(e.mx, e.my) > 0
@@ -529,7 +206,10 @@ private:
     {
         aktivesplanteil = ebene;
         aktivefolie = 1;
-        aktuellerlinienstil = std::int16_t(linienstilvon(e.linientyp));
+        auto [stil, neu] = stile.try_emplace(e.linientyp, 0);
+        if (neu)
+            stil->second = linienstilvon(e.linientyp);
+        aktuellerlinienstil = std::int16_t(stil->second);
         std::uint8_t stift = 0;
         if (e.breite > 0)
             stiftbreitezuordnen(e.breite / 100.0, stift);
@@ -551,7 +231,7 @@ private:
         const std::int32_t farbe = farbevon(e, blockfarbe);
         switch (e.art) {
         case Element::Linie: {
-            double x1 = e.x[0], y1 = e.y[0], x2 = e.x[1], y2 = e.y[1];
+            double x1 = e.p[0], y1 = e.p[1], x2 = e.p[2], y2 = e.p[3];
             t.anwenden(x1, y1);
             t.anwenden(x2, y2);
             if (!endlich(x1) || !endlich(y1) || !endlich(x2) || !endlich(y2))
@@ -755,6 +435,7 @@ private:
     const Modell &m;
     bool neueebenen;
     std::map<std::string, int> ebenen;
+    std::map<std::string, int> stile;
     mutable std::map<std::pair<std::string, int>, bool> gueltigeinfuegungen;
     std::int32_t angelegt = 0;
 };
@@ -774,84 +455,14 @@ struct Attributwaechter {
     }
 };
 
-// Checks what the parser would take on trust: the counts it allocates by, and the end mark.
-// A truncated file lacks "EOF"; a count of millions of vertices is no drawing but an attack on
-// the memory.
-bool vorpruefen(const QByteArray &daten, QString &fehler)
-{
-    qsizetype pos = 0;
-    QByteArray entitaet;
-    bool eof = false;
-    const qsizetype n = daten.size();
-    auto zeile = [&](QByteArray &aus) {
-        if (pos >= n)
-            return false;
-        qsizetype e = daten.indexOf('\n', pos);
-        if (e < 0)
-            e = n;
-        aus = daten.mid(pos, e - pos).trimmed();
-        pos = e + 1;
-        return true;
-    };
-    QByteArray code, wert;
-    while (zeile(code) && zeile(wert)) {
-        bool ok = false;
-        const int c = code.toInt(&ok);
-        if (!ok) {
-            fehler = QStringLiteral("Die Datei ist keine gültige DXF-Datei (Gruppencode \"%1\").")
-                         .arg(QString::fromLatin1(code.left(20)));
-            return false;
-        }
-        if (c == 0) {
-            entitaet = wert;
-            if (wert == "EOF")
-                eof = true;
-            continue;
-        }
-        const bool zahl = (entitaet == "LWPOLYLINE" && c == 90) || (entitaet == "SPLINE" && c >= 72 && c <= 74)
-                          || (entitaet == "HATCH" && (c == 91 || c == 93 || c == 95 || c == 96 || c == 97 || c == 98))
-                          || (entitaet == "LEADER" && c == 76);
-        if (zahl) {
-            const long long v = wert.toLongLong(&ok);
-            if (!ok || v < 0 || v > 1'000'000) {
-                fehler = QStringLiteral("Die DXF-Datei ist beschädigt: eine %1 gibt %2 Punkte an.")
-                             .arg(QString::fromLatin1(entitaet), QString::fromLatin1(wert.left(20)));
-                return false;
-            }
-        }
-    }
-    if (!eof) {
-        fehler = QStringLiteral("Die DXF-Datei ist unvollständig (das Dateiende \"EOF\" fehlt).");
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 Dxfergebnis dxfeinlesen(const QByteArray &daten, bool neueebenen)
 {
     Dxfergebnis r;
     Modell m;
-    if (!vorpruefen(daten, r.fehler))
+    if (!dxfzerlegen(daten, m, r.fehler))
         return r;
-    try {
-        Leser leser(m);
-        std::istringstream strom(std::string(daten.constData(), std::size_t(daten.size())));
-        DL_Dxf dxf;
-        if (!dxf.in(strom, &leser)) {
-            r.fehler = QStringLiteral("Die DXF-Datei kann nicht gelesen werden.");
-            return r;
-        }
-        leser.fertig();
-        if (leser.zuviele) {
-            r.fehler = QStringLiteral("Die DXF-Datei enthält eine Linie mit mehr als %1 Punkten.").arg(kHoechstePunkte);
-            return r;
-        }
-    } catch (...) {
-        r.fehler = QStringLiteral("Die DXF-Datei ist beschädigt und kann nicht gelesen werden.");
-        return r;
-    }
     if (m.elemente.empty()) {
         r.fehler = QStringLiteral("Die DXF-Datei enthält keine Objekte, die übernommen werden können.");
         return r;

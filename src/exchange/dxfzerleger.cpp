@@ -1,0 +1,609 @@
+#include "exchange/dxfzerleger.h"
+
+#include "core/objektliste.h"
+#include "platform/cp1252.h"
+
+#include <dxflib/dl_codes.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+namespace zd::dxf {
+
+namespace {
+
+constexpr std::size_t kHoechstePunkte = punktpuffergroesse - 2;
+constexpr std::size_t kHoechsteElemente = 50'000'000;
+
+struct Paar {
+    int code = 0;
+    std::string_view wert;
+};
+
+// The group pairs of the file, one after the other.
+class Zerleger {
+public:
+    explicit Zerleger(const QByteArray &d) : p(d.constData()), ende(d.constData() + d.size()) {}
+
+    // false at the end of the data or on a code that is no number (fehlerhaft then)
+    bool naechstes(Paar &paar)
+    {
+        std::string_view c;
+        if (!zeile(c))
+            return false;
+        if (!zeile(paar.wert)) {
+            fehlerhaft = true;
+            return false;
+        }
+        const auto r = std::from_chars(c.data(), c.data() + c.size(), paar.code);
+        if (r.ec != std::errc() || r.ptr != c.data() + c.size()) {
+            fehlerhaft = true;
+            return false;
+        }
+        return true;
+    }
+    bool fehlerhaft = false;
+
+private:
+    bool zeile(std::string_view &z)
+    {
+        if (p >= ende)
+            return false;
+        const char *e = static_cast<const char *>(std::memchr(p, '\n', std::size_t(ende - p)));
+        const char *zende = e ? e : ende;
+        const char *a = p;
+        p = e ? e + 1 : ende;
+        while (a < zende && (*a == ' ' || *a == '\t'))
+            ++a;
+        while (zende > a && (zende[-1] == '\r' || zende[-1] == ' ' || zende[-1] == '\t'))
+            --zende;
+        z = std::string_view(a, std::size_t(zende - a));
+        return true;
+    }
+    const char *p;
+    const char *ende;
+};
+
+double zahl(std::string_view s, bool *ok = nullptr)
+{
+    double v = 0;
+    const char *a = s.data(), *e = s.data() + s.size();
+    if (a < e && *a == '+')
+        ++a;
+    const auto r = std::from_chars(a, e, v);
+    const bool gut = r.ec == std::errc() && r.ptr == e;
+    if (ok)
+        *ok = gut;
+    return gut ? v : std::nan("");
+}
+
+int ganz(std::string_view s)
+{
+    int v = 0;
+    const char *a = s.data(), *e = s.data() + s.size();
+    if (a < e && *a == '+')
+        ++a;
+    const auto r = std::from_chars(a, e, v);
+    return r.ec == std::errc() ? v : 0;
+}
+
+std::int32_t farbe24(int c) { return ((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16); }
+
+class Leser {
+public:
+    Leser(Modell &m, bool utf8) : m(m), utf8(utf8) {}
+
+    QString text(std::string_view s) const
+    {
+        return utf8 ? QString::fromUtf8(s.data(), qsizetype(s.size())) : zd::cp1252ToString(s.data(), qsizetype(s.size()));
+    }
+
+    // One entity's pairs (after its "0" pair) into the model.
+    void entitaet(std::string_view typ, const std::vector<Paar> &pp, std::vector<Element> &ziel)
+    {
+        if (typ == "VERTEX") {
+            if (offen)
+                vertex(pp);
+            return;
+        }
+        if (typ == "SEQEND") {
+            polylinieschliessen(ziel);
+            return;
+        }
+        polylinieschliessen(ziel);
+        Element e;
+        attribute(pp, e);
+        if (typ == "LINE")
+            linie(pp, e);
+        else if (typ == "ARC" || typ == "CIRCLE")
+            bogen(pp, e, typ == "CIRCLE");
+        else if (typ == "ELLIPSE")
+            ellipse(pp, e);
+        else if (typ == "LWPOLYLINE")
+            lwpolylinie(pp, e);
+        else if (typ == "POLYLINE") {
+            e.art = Element::Polylinie;
+            for (const Paar &p : pp)
+                if (p.code == 70)
+                    e.geschlossen = (ganz(p.wert) & 1) != 0;
+            offen = true;
+            polylinie = std::move(e);
+            return;
+        } else if (typ == "SPLINE")
+            spline(pp, e);
+        else if (typ == "TEXT")
+            textlesen(pp, e);
+        else if (typ == "MTEXT")
+            mtext(pp, e);
+        else if (typ == "SOLID")
+            solid(pp, e);
+        else if (typ == "HATCH")
+            schraffur(pp, e);
+        else if (typ == "INSERT")
+            einfuegung(pp, e);
+        else
+            return;
+        ablegen(std::move(e), ziel);
+    }
+
+    void polylinieschliessen(std::vector<Element> &ziel)
+    {
+        if (!offen)
+            return;
+        offen = false;
+        if (polylinie.x.size() >= 2)
+            ablegen(std::move(polylinie), ziel);
+        polylinie = Element{};
+    }
+
+    bool zuviele = false;
+
+private:
+    void ablegen(Element &&e, std::vector<Element> &ziel)
+    {
+        if (anzahl >= kHoechsteElemente) {
+            zuviele = true;
+            return;
+        }
+        ++anzahl;
+        ziel.push_back(std::move(e));
+    }
+    bool punkt(Element &e, double x, double y)
+    {
+        if (e.x.size() >= kHoechstePunkte) {
+            zuviele = true;
+            return false;
+        }
+        e.x.push_back(x);
+        e.y.push_back(y);
+        return true;
+    }
+    void attribute(const std::vector<Paar> &pp, Element &e)
+    {
+        int index = 256, c24 = -1;
+        for (const Paar &p : pp) {
+            switch (p.code) {
+            case 8: e.ebene = std::string(p.wert); break;
+            case 62: index = ganz(p.wert); break;
+            case 420: c24 = ganz(p.wert); break;
+            case 6: e.linientyp = std::string(p.wert); break;
+            case 370: e.breite = ganz(p.wert); break;
+            default: break;
+            }
+        }
+        e.farbe = c24 >= 0 ? farbe24(c24) : indexfarbe(index);
+    }
+    static double wert(const std::vector<Paar> &pp, int code, double vorgabe)
+    {
+        for (const Paar &p : pp)
+            if (p.code == code)
+                return zahl(p.wert);
+        return vorgabe;
+    }
+    void linie(const std::vector<Paar> &pp, Element &e)
+    {
+        e.art = Element::Linie;
+        for (const Paar &p : pp) {
+            switch (p.code) {
+            case 10: e.p[0] = zahl(p.wert); break;
+            case 20: e.p[1] = zahl(p.wert); break;
+            case 11: e.p[2] = zahl(p.wert); break;
+            case 21: e.p[3] = zahl(p.wert); break;
+            default: break;
+            }
+        }
+    }
+    void bogen(const std::vector<Paar> &pp, Element &e, bool kreis)
+    {
+        e.art = Element::Bogen;
+        e.cx = wert(pp, 10, 0);
+        e.cy = wert(pp, 20, 0);
+        e.r = wert(pp, 40, 0);
+        e.a1 = kreis ? 0 : wert(pp, 50, 0);
+        e.a2 = kreis ? 360 : wert(pp, 51, 360);
+    }
+    void ellipse(const std::vector<Paar> &pp, Element &e)
+    {
+        e.art = Element::Ellipse;
+        e.cx = wert(pp, 10, 0);
+        e.cy = wert(pp, 20, 0);
+        e.mx = wert(pp, 11, 1);
+        e.my = wert(pp, 21, 0);
+        e.verhaeltnis = wert(pp, 40, 1);
+        e.a1 = wert(pp, 41, 0) * 180.0 / M_PI;
+        e.a2 = wert(pp, 42, 2 * M_PI) * 180.0 / M_PI;
+    }
+    void lwpolylinie(const std::vector<Paar> &pp, Element &e)
+    {
+        e.art = Element::Polylinie;
+        double x = 0;
+        for (const Paar &p : pp) {
+            switch (p.code) {
+            case 70: e.geschlossen = (ganz(p.wert) & 1) != 0; break;
+            case 10: x = zahl(p.wert); break;
+            case 20:
+                if (punkt(e, x, zahl(p.wert)))
+                    e.w.push_back(0);
+                break;
+            case 42:
+                if (!e.w.empty())
+                    e.w.back() = zahl(p.wert);
+                break;
+            default: break;
+            }
+        }
+    }
+    void vertex(const std::vector<Paar> &pp)
+    {
+        if (punkt(polylinie, wert(pp, 10, 0), wert(pp, 20, 0)))
+            polylinie.w.push_back(wert(pp, 42, 0));
+    }
+    void spline(const std::vector<Paar> &pp, Element &e)
+    {
+        e.art = Element::Spline;
+        double x = 0, fx = 0;
+        std::vector<double> px, py;
+        for (const Paar &p : pp) {
+            switch (p.code) {
+            case 70: e.geschlossen = (ganz(p.wert) & 1) != 0; break;
+            case 71: e.grad = ganz(p.wert); break;
+            case 40:
+                if (e.w.size() < kHoechstePunkte + 8)
+                    e.w.push_back(zahl(p.wert));
+                break;
+            case 10: x = zahl(p.wert); break;
+            case 20: punkt(e, x, zahl(p.wert)); break;
+            case 11: fx = zahl(p.wert); break;
+            case 21:
+                if (px.size() < kHoechstePunkte) {
+                    px.push_back(fx);
+                    py.push_back(zahl(p.wert));
+                } else {
+                    zuviele = true;
+                }
+                break;
+            default: break;
+            }
+        }
+        if (e.x.size() < 2 && px.size() >= 2) {
+            e.x = std::move(px);
+            e.y = std::move(py);
+            e.w.clear();
+            e.durchpunkte = true;
+        }
+    }
+    void textlesen(const std::vector<Paar> &pp, Element &e)
+    {
+        e.art = Element::Text;
+        const int h = int(wert(pp, 72, 0)), v = int(wert(pp, 73, 0));
+        const bool ausgerichtet = h != 0 || v != 0;
+        e.cx = ausgerichtet ? wert(pp, 11, wert(pp, 10, 0)) : wert(pp, 10, 0);
+        e.cy = ausgerichtet ? wert(pp, 21, wert(pp, 20, 0)) : wert(pp, 20, 0);
+        e.hoehe = wert(pp, 40, 1);
+        e.winkel = wert(pp, 50, 0);
+        e.ausrichtung = h == 1 || h == 4 ? 1 : (h == 2 ? 2 : 0);
+        for (const Paar &p : pp)
+            if (p.code == 1)
+                e.text = text(p.wert);
+    }
+    void mtext(const std::vector<Paar> &pp, Element &e)
+    {
+        e.art = Element::Text;
+        e.cx = wert(pp, 10, 0);
+        e.cy = wert(pp, 20, 0);
+        e.hoehe = wert(pp, 40, 1);
+        e.winkel = wert(pp, 50, 0);
+        const int anker = int(wert(pp, 71, 1));
+        const int spalte = (anker - 1) % 3;
+        e.ausrichtung = spalte == 1 ? 1 : (spalte == 2 ? 2 : 0);
+        QString roh;
+        for (const Paar &p : pp)
+            if ((p.code == 3 || p.code == 1) && roh.size() < 64 * 1024)
+                roh += text(p.wert);
+        e.text = mtextvon(roh);
+    }
+    // Line breaks of a multi-line text become lines; formatting codes are dropped.
+    static QString mtextvon(const QString &t)
+    {
+        QString aus;
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const QChar c = t[i];
+            if (c == QLatin1Char('{') || c == QLatin1Char('}'))
+                continue;
+            if (c == QLatin1Char('\\') && i + 1 < t.size()) {
+                const QChar k = t[i + 1];
+                if (k == QLatin1Char('P')) {
+                    aus += QLatin1Char('\n');
+                    ++i;
+                } else if (k == QLatin1Char('\\') || k == QLatin1Char('{') || k == QLatin1Char('}')) {
+                    aus += k;
+                    ++i;
+                } else {
+                    const qsizetype ende = t.indexOf(QLatin1Char(';'), i);
+                    i = ende < 0 ? t.size() : ende;
+                }
+                continue;
+            }
+            aus += c;
+        }
+        return aus;
+    }
+    void solid(const std::vector<Paar> &pp, Element &e)
+    {
+        e.art = Element::Flaeche;
+        double x[4], y[4];
+        for (int i = 0; i < 4; ++i) {
+            x[i] = wert(pp, 10 + i, 0);
+            y[i] = wert(pp, 20 + i, 0);
+        }
+        // DXF solids list their corners crosswise: 1, 2, 4, 3 go round the outline
+        e.x = {x[0], x[1], x[3], x[2]};
+        e.y = {y[0], y[1], y[3], y[2]};
+        if (x[2] == x[3] && y[2] == y[3]) {
+            e.x.pop_back();
+            e.y.pop_back();
+        }
+    }
+    // The first boundary path of a hatch becomes the area's outline; arcs are divided.
+    void schraffur(const std::vector<Paar> &pp, Element &e)
+    {
+        e.art = Element::Flaeche;
+        e.geschlossen = true;
+        std::size_t i = 0;
+        auto bis = [&](int code) {
+            while (i < pp.size() && pp[i].code != code)
+                ++i;
+            return i < pp.size();
+        };
+        auto naechster = [&](int code, double &v) {
+            if (i < pp.size() && pp[i].code == code) {
+                v = zahl(pp[i++].wert);
+                return true;
+            }
+            return false;
+        };
+        auto anfuegen = [&](double x, double y) {
+            if (!e.x.empty() && e.x.back() == x && e.y.back() == y)
+                return;
+            punkt(e, x, y);
+        };
+        if (!bis(92))
+            return;
+        const int art = ganz(pp[i++].wert);
+        if (art & 2) {
+            double hatbulge = 0, zu = 0, n = 0;
+            naechster(72, hatbulge);
+            naechster(73, zu);
+            naechster(93, n);
+            while (i < pp.size() && (pp[i].code == 10 || pp[i].code == 20 || pp[i].code == 42)) {
+                double x = 0, y = 0, b = 0;
+                if (!naechster(10, x) || !naechster(20, y))
+                    break;
+                naechster(42, b);
+                anfuegen(x, y);
+            }
+            return;
+        }
+        double kanten = 0;
+        if (!naechster(93, kanten))
+            return;
+        for (int k = 0; k < int(std::min(kanten, 1e6)) && i < pp.size(); ++k) {
+            double typ = 0;
+            if (!naechster(72, typ))
+                return;
+            if (typ == 1) {
+                double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                naechster(10, x1), naechster(20, y1), naechster(11, x2), naechster(21, y2);
+                anfuegen(x1, y1);
+                anfuegen(x2, y2);
+            } else if (typ == 2) {
+                double cx = 0, cy = 0, r = 0, a1 = 0, a2 = 360, ccw = 1;
+                naechster(10, cx), naechster(20, cy), naechster(40, r), naechster(50, a1), naechster(51, a2), naechster(73, ccw);
+                if (!(std::isfinite(a1) && std::isfinite(a2)) || std::fabs(a2 - a1) > 1e6)
+                    return;
+                if (a2 < a1)
+                    a2 += 360;
+                const int n = std::clamp(int((a2 - a1) / 10) + 1, 2, 37);
+                for (int j = 0; j <= n; ++j) {
+                    const double t = (ccw != 0 ? a1 + (a2 - a1) * j / n : -(a1 + (a2 - a1) * j / n)) * M_PI / 180.0;
+                    anfuegen(cx + r * std::cos(t), cy + r * std::sin(t));
+                }
+            } else {
+                // elliptic and spline edges: their points stand in the outline as given
+                while (i < pp.size() && pp[i].code != 72 && pp[i].code != 97 && pp[i].code != 92) {
+                    if (pp[i].code == 10 && i + 1 < pp.size() && pp[i + 1].code == 20)
+                        anfuegen(zahl(pp[i].wert), zahl(pp[i + 1].wert));
+                    ++i;
+                }
+            }
+        }
+    }
+    void einfuegung(const std::vector<Paar> &pp, Element &e)
+    {
+        e.art = Element::Einfuegung;
+        e.cx = wert(pp, 10, 0);
+        e.cy = wert(pp, 20, 0);
+        e.sx = wert(pp, 41, 1);
+        e.sy = wert(pp, 42, 1);
+        e.winkel = wert(pp, 50, 0);
+        for (const Paar &p : pp)
+            if (p.code == 2)
+                e.block = std::string(p.wert);
+    }
+
+    Modell &m;
+    bool utf8;
+    bool offen = false;
+    Element polylinie;
+    std::size_t anzahl = 0;
+};
+
+} // namespace
+
+std::int32_t indexfarbe(int index)
+{
+    if (index == 256)
+        return kVonEbene;
+    if (index == 0)
+        return kVonBlock;
+    index = std::abs(index);
+    if (index < 1 || index > 255 || index == 7)
+        return 0; // white on black screens; black on paper
+    const double *c = dxfColors[index];
+    const int r = int(std::lround(c[0] * 255)), g = int(std::lround(c[1] * 255)), b = int(std::lround(c[2] * 255));
+    return r | (g << 8) | (b << 16);
+}
+
+bool dxfzerlegen(const QByteArray &daten, Modell &m, QString &fehler)
+{
+    // DXF files from R2007 on are UTF-8, older ones carry the code page
+    const bool utf8 = [&] {
+        const qsizetype i = daten.indexOf("$ACADVER");
+        if (i < 0 || i > 4096)
+            return false;
+        const qsizetype a = daten.indexOf("AC", i + 8);
+        return a > 0 && a < i + 64 && daten.mid(a, 6) >= QByteArray("AC1021");
+    }();
+    Zerleger z(daten);
+    Leser leser(m, utf8);
+    Paar p;
+    std::vector<Paar> teile;
+    std::string_view abschnitt;
+    std::vector<Element> *ziel = nullptr;
+    bool eof = false;
+    bool gueltig = false;
+    // the entity (or table entry) under way: its type and its pairs
+    std::string_view typ;
+    bool haben = false;
+    auto abschliessen = [&] {
+        if (!haben)
+            return;
+        haben = false;
+        if (abschnitt == "HEADER")
+            return;
+        if (abschnitt == "TABLES") {
+            if (typ == "LAYER") {
+                std::string name;
+                int index = 7, c24 = -1;
+                for (const Paar &t : teile) {
+                    if (t.code == 2)
+                        name = std::string(t.wert);
+                    else if (t.code == 62)
+                        index = ganz(t.wert);
+                    else if (t.code == 420)
+                        c24 = ganz(t.wert);
+                }
+                std::int32_t f = c24 >= 0 ? farbe24(c24) : indexfarbe(index);
+                m.ebenenfarben[name] = f < 0 ? 0 : f;
+            }
+            return;
+        }
+        if (abschnitt == "BLOCKS") {
+            if (typ == "BLOCK") {
+                leser.polylinieschliessen(ziel ? *ziel : m.elemente);
+                std::string name;
+                for (const Paar &t : teile)
+                    if (t.code == 2)
+                        name = std::string(t.wert);
+                ziel = &m.bloecke[name];
+                return;
+            }
+            if (typ == "ENDBLK") {
+                if (ziel)
+                    leser.polylinieschliessen(*ziel);
+                ziel = nullptr;
+                return;
+            }
+            if (ziel)
+                leser.entitaet(typ, teile, *ziel);
+            return;
+        }
+        if (abschnitt == "ENTITIES")
+            leser.entitaet(typ, teile, m.elemente);
+    };
+    bool naechsterabschnittsname = false;
+    while (z.naechstes(p)) {
+        gueltig = true;
+        if (naechsterabschnittsname) {
+            naechsterabschnittsname = false;
+            if (p.code == 2) {
+                abschnitt = p.wert;
+                continue;
+            }
+        }
+        if (p.code == 0) {
+            abschliessen();
+            if (p.wert == "SECTION") {
+                naechsterabschnittsname = true;
+                continue;
+            }
+            if (p.wert == "ENDSEC") {
+                leser.polylinieschliessen(ziel ? *ziel : m.elemente);
+                abschnitt = {};
+                continue;
+            }
+            if (p.wert == "EOF") {
+                eof = true;
+                break;
+            }
+            typ = p.wert;
+            teile.clear();
+            haben = true;
+            continue;
+        }
+        if (abschnitt == "HEADER") {
+            if (p.code == 9 && p.wert == "$INSUNITS") {
+                Paar w;
+                if (z.naechstes(w) && w.code == 70)
+                    m.einheiten = ganz(w.wert);
+            }
+            continue;
+        }
+        if (haben) {
+            if (teile.size() >= 4 * kHoechstePunkte + 64) {
+                fehler = QStringLiteral("Die DXF-Datei enthält ein Objekt mit mehr als %1 Punkten.").arg(kHoechstePunkte);
+                return false;
+            }
+            teile.push_back(p);
+        }
+        if (leser.zuviele)
+            break;
+    }
+    if (z.fehlerhaft || !gueltig) {
+        fehler = QStringLiteral("Die Datei ist keine gültige DXF-Datei.");
+        return false;
+    }
+    if (leser.zuviele) {
+        fehler = QStringLiteral("Die DXF-Datei enthält mehr Punkte oder Objekte, als eine Zeichnung aufnehmen kann.");
+        return false;
+    }
+    if (!eof) {
+        fehler = QStringLiteral("Die DXF-Datei ist unvollständig (das Dateiende \"EOF\" fehlt).");
+        return false;
+    }
+    return true;
+}
+
+} // namespace zd::dxf

@@ -1,0 +1,52 @@
+#pragma once
+// The DXF model the import builds from a file: entities in DXF units (y up), layers, blocks.
+// The parser is our own over the group pairs: it allocates only by what the file holds, never
+// by a count the file claims.
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zd::dxf {
+
+inline constexpr std::int32_t kVonEbene = -1;
+inline constexpr std::int32_t kVonBlock = -2;
+
+struct Element {
+    enum Art { Linie, Bogen, Ellipse, Polylinie, Spline, Text, Flaeche, Einfuegung } art = Linie;
+    std::string ebene;
+    std::int32_t farbe = kVonEbene; // window-system colour, or kVonEbene / kVonBlock
+    std::string linientyp;
+    int breite = -1;                // 1/100 mm, negative: by layer or default
+    double p[4] = {0, 0, 0, 0};     // a line's ends, held without a vector (lines are most of a file)
+    std::vector<double> x, y, w;    // points; w the bulges of a polyline, the knots of a spline
+    bool geschlossen = false;
+    bool durchpunkte = false;       // a spline through its points
+    double cx = 0, cy = 0, r = 0, a1 = 0, a2 = 360; // arcs; ellipses: a1/a2 parameters in degrees
+    double mx = 0, my = 0, verhaeltnis = 1;
+    double hoehe = 0, winkel = 0;   // texts and inserts, degrees
+    int ausrichtung = 0;            // 0 left, 1 centred, 2 right
+    QString text;
+    std::string block;
+    double sx = 1, sy = 1;
+    int grad = 3;
+};
+
+struct Modell {
+    std::map<std::string, std::int32_t> ebenenfarben;
+    std::map<std::string, std::vector<Element>> bloecke;
+    std::vector<Element> elemente;
+    int einheiten = 0; // $INSUNITS
+};
+
+// Builds the model; false with the message when the file is no DXF, is damaged or truncated
+// (it must end with "EOF"), or claims more than a drawing can hold.
+bool dxfzerlegen(const QByteArray &daten, Modell &m, QString &fehler);
+
+// The window-system colour of a DXF colour index (256 by layer, 0 by block).
+std::int32_t indexfarbe(int index);
+
+} // namespace zd::dxf
