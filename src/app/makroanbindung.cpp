@@ -136,6 +136,7 @@ void makroanbindungerstellen(TFenster *f)
     d.objektzeichnen = [](std::int32_t p) { objektzeichnen(p, false); };
     d.flaechenfarbezeigen = [] { refreshpalette(); };
     d.farbenzeigen = [] { refreshpalette(); };
+    d.rueckgaengig = [f] { f->ToolButton21Click(f); };
     // The boxes take the item without running their change handlers.
     d.stiftundstilzeigen = [f] {
         auto setzen = [f](const char *name, int index) {

@@ -1,5 +1,7 @@
 #include "macro/makrodienste.h"
 
+#include "core/undo.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -30,6 +32,7 @@ Makrodienste neutral()
     d.editorausblenden = [] {};
     d.editoreinblenden = [] {};
     d.editorschliessen = [] {};
+    d.rueckgaengig = [] { ::rueckgaengig(); };
     d.laufzeitdialogvorhanden = [] { return false; };
     d.laufzeitdialogfreigeben = [] {};
     return d;

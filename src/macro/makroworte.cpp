@@ -12,4 +12,5 @@ void makroworteregistrieren()
     makroabfragenregistrieren();
     makrorechenworteregistrieren();
     makrozeichenworteregistrieren();
+    makroebenenworteregistrieren();
 }

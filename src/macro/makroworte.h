@@ -10,6 +10,7 @@ void makrotextdateiworteregistrieren();
 void makroabfragenregistrieren();
 void makrorechenworteregistrieren();
 void makrozeichenworteregistrieren();
+void makroebenenworteregistrieren();
 
 #include <QString>
 #include <functional>
