@@ -136,6 +136,25 @@ void makroanbindungerstellen(TFenster *f)
     d.objektzeichnen = [](std::int32_t p) { objektzeichnen(p, false); };
     d.flaechenfarbezeigen = [] { refreshpalette(); };
     d.farbenzeigen = [] { refreshpalette(); };
+    d.hinweiszeigen = [f](const QString &text) {
+        auto *hinweis = f->findChild<QLabel *>(QStringLiteral("Hintpanel"));
+        if (!hinweis) {
+            hinweis = new QLabel(f);
+            hinweis->setObjectName(QStringLiteral("Hintpanel"));
+            hinweis->setFrameShape(QFrame::Panel);
+            hinweis->setAutoFillBackground(true);
+        }
+        hinweis->setText(text);
+        hinweis->adjustSize();
+        hinweis->resize(hinweis->width() + 16, hinweis->height() + 4);
+        hinweis->move(8, f->menuBar()->height() + 8);
+        hinweis->show();
+        hinweis->raise();
+    };
+    d.hinweispanelverbergen = [f] {
+        if (auto *hinweis = f->findChild<QLabel *>(QStringLiteral("Hintpanel")))
+            hinweis->hide();
+    };
     d.rueckgaengig = [f] { f->ToolButton21Click(f); };
     // The boxes take the item without running their change handlers.
     d.stiftundstilzeigen = [f] {

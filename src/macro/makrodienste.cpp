@@ -11,6 +11,7 @@ Makrodienste neutral()
 {
     Makrodienste d;
     d.makropanel = [](bool) {};
+    d.hinweiszeigen = [](const QString &) {};
     d.hinweispanelverbergen = [] {};
     d.panelmodusein = [] {};
     d.panelmodusaus = [] {};

@@ -2,11 +2,14 @@
 // What a macro run reaches in the main window and the editor: installed by the window at
 // start-up. Every entry has a neutral default, so a run without a window (tests, benchmark)
 // needs no guard.
+#include <QString>
+
 #include <cstdint>
 #include <functional>
 
 struct Makrodienste {
     std::function<void(bool)> makropanel;         // "Makro läuft..." with its abort button
+    std::function<void(const QString &)> hinweiszeigen; // the hint panel with a text
     std::function<void()> hinweispanelverbergen;
     std::function<void()> panelmodusein;          // palettes, layer boxes and menus off
     std::function<void()> panelmodusaus;

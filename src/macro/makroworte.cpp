@@ -13,4 +13,5 @@ void makroworteregistrieren()
     makrorechenworteregistrieren();
     makrozeichenworteregistrieren();
     makroebenenworteregistrieren();
+    makrotextworteregistrieren();
 }

@@ -1,4 +1,9 @@
 #pragma once
+#include <QChar>
+#include <QString>
+
+#include <functional>
+
 // Fills the executor's word table with every group of words; the program and the tests call it
 // once before the first run.
 void makroworteregistrieren();
@@ -11,9 +16,10 @@ void makroabfragenregistrieren();
 void makrorechenworteregistrieren();
 void makrozeichenworteregistrieren();
 void makroebenenworteregistrieren();
+void makrotextworteregistrieren();
+// The style character of makrotextstil: "0" to "9", then "A" for 10 and so on.
+QChar aktivstilchar();
 
-#include <QString>
-#include <functional>
 // The number of the dialog element the last word created, by that word (upper case), or -1
 // when the word creates no element (installed by the run-time dialogs).
 extern std::function<int(const QString &)> dialogelementzaehler;
