@@ -1035,8 +1035,9 @@ bool Leser::satz(std::uint8_t t)
     case 'H': {
         int p = l.uint8();
         if (A && l.ok()) {
+            // An exported file stores its one layer as 0, which is its first layer.
             if (einfuegen)
-                p = std::min(p + planteilversatz, kMaxPlanteile);
+                p = std::min(std::max(p, 1) + planteilversatz, kMaxPlanteile);
             if (p < 1 || p > kMaxPlanteile || planteilnamen[p].isEmpty())
                 p = 1;
             aktivesplanteil = static_cast<std::uint8_t>(p);

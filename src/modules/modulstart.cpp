@@ -7,6 +7,7 @@
 #include "core/werkzeugzustand.h"
 #include "layers/ebenen.h"
 #include "modules/DQUnit.h"
+#include "modules/LEUnit.h"
 #include "modules/bsUnit.h"
 #include "modules/bqunit.h"
 #include "modules/FKUnit.h"
@@ -125,7 +126,10 @@ void SpeedButton113Click()
 {
     moduldialogstarten(BQDialog(), &bqmodulaktiv, bqplanteil, bqfolie, false);
 }
-void SpeedButton114Click() { nichtverfuegbar("Lasteinzugsflächen berechnen"); }
+void SpeedButton114Click()
+{
+    moduldialogstarten(LEDialog(), &lemodulaktiv, leplanteil, lefolie, false);
+}
 void SpeedButton115Click()
 {
     try {

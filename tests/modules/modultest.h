@@ -12,6 +12,7 @@
 #include "core/objektliste.h"
 #include "core/undo.h"
 #include "core/zeichenhilfen.h"
+#include "files/zdzdatei.h"
 #include "layers/blaetter.h"
 #include "layers/ebenen.h"
 #include "modules/moduldialog.h"
@@ -72,6 +73,8 @@ struct Hauptfenster : ::testing::Test {
     void TearDown() override
     {
         f.reset();
+        // The window's file services die with it.
+        zeichnungsdateidienste() = {};
         fensterdienste() = gesichert;
         werkzeug = 0;
         aktivesplanteil = 0;

@@ -1,0 +1,143 @@
+#pragma once
+// The load-catchment dialog: a floor slab with its openings, walls and columns on the layer
+// "LE-System", entered by clicks and in coordinate tables, kept in load-catchment files
+// (".a11"), imported from FE input files, and the start of the calculation.
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "modules/lelogik.h"
+#include "modules/moduldialog.h"
+
+class QButtonGroup;
+class QComboBox;
+class QRadioButton;
+class QTabBar;
+
+// ---- Program-wide values of the module ----
+/// fill colour of a new slab polygon
+extern std::int32_t deckenfarbe;
+/// the dialog's file (empty: the system has no file yet)
+extern QString modulprojektdatei;
+/// "0": the system has no unsaved change; every change sets "1"
+extern QString ts_aenderung;
+/// the four recent load-catchment files, entry 0 the most recent
+extern std::array<QString, 4> leletztedateien;
+
+// ---- The system as the calculation reads it (work coordinates: (stored − view offset) × 10) ----
+struct Lastlager {
+    QPointF anfang, ende;
+    double richtung = 0, rate = 0;
+    std::uint8_t art = 0;          // 0 a point support, 1 a wall part
+    std::uint8_t kennung = 0;      // wall number, or 100 + column number
+};
+struct Lastsystem {
+    std::vector<QPointF> platte;
+    std::vector<std::vector<QPointF>> loecher;
+    std::vector<QPointF> ecken;
+    std::vector<int> eckenloch;
+    std::vector<Lastlager> lager;
+    double deckenflaeche = 0;
+};
+// Reads the system of the layer "LE-System" (Part of the calculation's start); an empty text
+// on success, else the message that ends the run. kopflaenge: the "Kopflänge" text (cm).
+QString lastsystemlesen(const QString &kopflaenge, Lastsystem &s);
+
+// The growth and the result output of the calculation; until they exist the run ends after
+// reading the system. Called with the system read; pausieren yields to the window system.
+extern std::function<void(Lastsystem &, const std::function<void()> &pausieren)> lasteinzugrechnen;
+
+class TLEDialog : public TModuldialog {
+public:
+    explicit TLEDialog(QWidget *parent = nullptr);
+
+    // graphic input
+    QToolButton *SpeedButton17, *SpeedButton21, *SpeedButton18, *SpeedButton19, *SpeedButton23, *SpeedButton6,
+        *SpeedButton20, *SpeedButton22;
+    QLineEdit *winkelwand, *winkelstuetze;   // Edit2, Edit3 of the form
+    QToolButton *SpeedButton100;             // zero point
+    // tables
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
+    QTableWidget *Ptabelle, *Atabelle, *wtabelle, *stabelle;
+    QTabBar *PageControl2;
+    QToolButton *SpeedButton24, *SpeedButton26, *SpeedButton28, *SpeedButton29;
+    // loads and calculation
+    QLineEdit *Edit1, *Edit4, *Edit6;        // head length, g, q
+    QComboBox *RadioGroup2;                  // "Genauigkeit"
+    QPushButton *Button4, *Abbrechen, *Button5, *Button6;
+
+    // state
+    std::int32_t eingabemodus = 0;
+    std::int32_t lageranzahl = 0;
+    std::uint8_t lesystemebene = 0, folieplatte = 0, folieaussparungen = 0, folielager = 0, folielasteinzug = 0,
+                 folietexte = 0;
+    double deckenflaeche = 0;
+    std::vector<std::vector<QPointF>> aussparungspunkte;
+    std::int32_t aktuelleaussparung = 0;
+    float wandwinkel = 50, stuetzenwinkel = 50;
+    std::uint8_t berechnunglaeuft = 0, berechnungpausiert = 0, berechnungabbrechen = 0;
+
+    // Algorithm steps
+    void systemlesen() override;
+    void tabellenleeren() override;
+    void PaintBox1MouseDown(Qt::MouseButton knopf, int X, int Y) override;
+    void MausbewegenPunkt2(int X, int Y) override;
+    void altepositionloeschen2() override;
+    void abbrechen() override;
+    void SpeedButton7Click() override;
+    void Button1Click() override {}
+    void refreshtabellen();
+    void refreshdeckenrahmen(std::int32_t position, std::int32_t anzahl);
+    void selektionaus();
+    void tabellenart(int art);   // 1 Decke, 2 Aussparungen, 3 Wände, 4 Stützen
+    void zellegeaendert(QTableWidget *t, int zeile, int spalte);
+    void zeilebinden(QTableWidget *t, int zeile);
+    void SpeedButton24Click();
+    void SpeedButton26Click();
+    void SpeedButton28Click();
+    void SpeedButton29Click();
+    void winkelExit(bool wand);
+    // files
+    bool sicherungsfrage();
+    void SpeedButton1001Click();  // new
+    void SpeedButton1002Click();  // open
+    void SpeedButton1003Click();  // save
+    void Button6Click();          // save as
+    void SpeedButton1006Click();  // close
+    void SpeedButton35Click();    // FE import
+    bool oeffnen(const QString &pfad);
+    void readhistory();
+    void Loechernachhinten();
+    // calculation
+    void Button4Click();
+    void Button5Click();
+    void Button1AbbrechenClick();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void done(int r) override;
+
+private:
+    void FormShowLE();
+    bool schreiben(const QString &pfad);
+    void geaendert();
+    void eingabezuruecksetzen();
+    void stuetzeanlegen();
+    void wandanlegen();
+    void polygonanlegen();
+    void lagerknoepfe(bool an);
+    void figur(double x, double y);
+    std::int32_t gebunden(QTableWidget *t, int zeile) const;
+    void vertexschreiben(QTableWidget *t, std::int32_t p);
+    int ebenensuchen();
+    std::int32_t m_objekt = 0;
+    bool m_fuellen = false;
+    std::int32_t alteinheitenfaktorbits = 0;
+    double alteinheitenfaktor = 0.001;
+    QString alteinheitenname;
+    std::uint8_t alteeinheit = 3;
+    std::int16_t altlinienstil = 1;
+};
+
+TLEDialog &LEDialog();

@@ -1,0 +1,215 @@
+#include "modultest.h"
+
+#include "core/attributzugriff.h"
+#include "core/erzeuger.h"
+#include "core/geometriezugriff.h"
+#include "core/zahlformat.h"
+#include "modules/LEUnit.h"
+#include "modules/Tavrikdaten.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace {
+
+struct LE : modultest::Hauptfenster {
+    void SetUp() override
+    {
+        modultest::Hauptfenster::SetUp();
+        zd::systemdezimaltrennzeichenfestlegen(QLatin1Char('.'));
+        ts_aenderung = QStringLiteral("0");
+        modulprojektdatei.clear();
+        lasteinzugrechnen = [](Lastsystem &, const std::function<void()> &) {};
+    }
+    // The slab as a square of 100 × 100 pixels at (20, 20) of the control graphic.
+    static void decke(TLEDialog &d)
+    {
+        d.SpeedButton17->click();
+        klick(d, {20, 20});
+        klick(d, {120, 20});
+        klick(d, {120, 120});
+        klick(d, {20, 120});
+        klick(d, {20, 120}, Qt::RightButton);
+    }
+    static int aufunterebene(const QString &name, int typ)
+    {
+        const int a = ebene(QStringLiteral("LE-System"));
+        int f = 0;
+        for (int u = 1; a && u <= 250; ++u)
+            if (foliennamen[a][u] == name)
+                f = u;
+        int n = 0;
+        for (int i = 1; i <= objektanzahl; ++i)
+            if (objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) && objekttypen[i] == typ &&
+                getplanteil(i) == a && getfolie(i) == f)
+                ++n;
+        return n;
+    }
+};
+
+TEST_F(LE, DeckeStuetzeWandUndWinkelImDialog)
+{
+    const std::int32_t linie = linieerzeugen(0, 0, 1, 1, 5, 5, 0);
+    seterzeugungsschritt(linie, 1);
+    setloeschschritt(linie, 0);
+    int deckenpunkte = 0, stuetzen = 0, waende = 0;
+    QString winkeltext;
+    std::int32_t farbe = 0;
+    dialoge.form([&](QDialog &form) {
+        auto &d = static_cast<TLEDialog &>(form);
+        EXPECT_FALSE(d.SpeedButton6->isEnabled());
+        // Two points and a right click make no slab.
+        d.SpeedButton17->click();
+        klick(d, {20, 20});
+        klick(d, {120, 20});
+        klick(d, {120, 20}, Qt::RightButton);
+        EXPECT_EQ(objektanzahl, 1);
+        EXPECT_TRUE(d.SpeedButton17->isEnabled());
+        decke(d);
+        deckenpunkte = polygonholen2(1);
+        EXPECT_EQ(d.Ptabelle->rowCount(), 5);
+        // The Part's case: three clicks and a right click give four stored vertices.
+        d.SpeedButton7->click();
+        d.SpeedButton17->click();
+        klick(d, {20, 20});
+        klick(d, {220, 20});
+        klick(d, {20, 220});
+        klick(d, {20, 220}, Qt::RightButton);
+        EXPECT_EQ(polygonholen2(1), 4);
+        EXPECT_EQ(objekttypen[1], 3);
+        EXPECT_EQ(objekttypen[2], 1);
+        EXPECT_EQ(ts_aenderung, QStringLiteral("1"));
+        EXPECT_EQ(d.Ptabelle->rowCount(), 4);
+        EXPECT_EQ(objekttypen[2], 1);
+        // A column on the slab and one beside it.
+        d.SpeedButton6->click();
+        klick(d, {60, 60});
+        klick(d, {300, 300});
+        stuetzen = aufunterebene(QStringLiteral("LE-Lager"), 2);
+        // A wall must start on the slab.
+        d.SpeedButton19->click();
+        klick(d, {300, 40});
+        klick(d, {40, 40});
+        klick(d, {100, 40});
+        waende = aufunterebene(QStringLiteral("LE-Lager"), 1);
+        // A given angle typed into the walls table.
+        d.RadioButton3->click();
+        d.wtabelle->setCurrentCell(0, 5);
+        d.wtabelle->item(0, 5)->setText(QStringLiteral("59.6"));
+        winkeltext = d.wtabelle->item(0, 5)->text();
+        for (int i = 1; i <= objektanzahl; ++i)
+            if (objekttypen[i] == 1 && i != 2 && objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt)) {
+                const std::uint8_t m = markierungen[i];
+                markierungen[i] = 0;
+                farbe = getanzeigefarbe(i);
+                markierungen[i] = m;
+            }
+        d.close();
+    });
+    const double alteinheit = einheitenfaktor;
+    aktuellerlinienstil = 300; // outside a signed byte: comes back whole
+    starter("SpeedButton114")->click();
+    EXPECT_EQ(deckenpunkte, 5);
+    EXPECT_EQ(stuetzen, 1);
+    EXPECT_EQ(waende, 1);
+    EXPECT_EQ(winkeltext, QStringLiteral("59"));
+    EXPECT_EQ(farbe, std::int32_t(zd::rgbFarbe(255, 59, 128)));
+    EXPECT_EQ(einheitenfaktor, alteinheit);
+    EXPECT_EQ(aktuellerlinienstil, 300);
+    EXPECT_EQ(lemodulaktiv, 0);
+    EXPECT_EQ(aktivesplanteil, 1);
+}
+
+TEST_F(LE, SpeichernNeuOeffnenBehaeltDieUebrigeZeichnung)
+{
+    const std::int32_t linie = linieerzeugen(0, 0, 1, 1, 5, 5, 0);
+    seterzeugungsschritt(linie, 1);
+    setloeschschritt(linie, 0);
+    const QString ziel = ordner.filePath(QStringLiteral("decke"));
+    int nachneu = -1, nachoeffnen = -1;
+    QString nachspeichern;
+    dialoge.form([&](QDialog &form) {
+        auto &d = static_cast<TLEDialog &>(form);
+        decke(d);
+        d.SpeedButton6->click();
+        klick(d, {60, 60});
+        d.Button6Click();
+        nachspeichern = ts_aenderung;
+        d.SpeedButton1001Click(); // new: nothing to save, no question
+        nachneu = aufunterebene(QStringLiteral("LE-Platte"), 3);
+        d.SpeedButton1002Click();
+        nachoeffnen = aufunterebene(QStringLiteral("LE-Lager"), 2);
+        EXPECT_EQ(d.Ptabelle->rowCount(), 5);
+        d.close();
+    });
+    dialoge.form([](QDialog &form) { form.close(); }); // project data of save as
+    dialoge.datei(ziel);
+    dialoge.form([](QDialog &form) { form.close(); }); // project data of new
+    dialoge.datei(ziel + QStringLiteral(".a11"));
+    starter("SpeedButton114")->click();
+    EXPECT_EQ(nachspeichern, QStringLiteral("0"));
+    EXPECT_TRUE(QFile::exists(ziel + QStringLiteral(".a11")));
+    EXPECT_EQ(nachneu, 0);
+    EXPECT_EQ(nachoeffnen, 1);
+    // The line outside "LE-System" survived new and open.
+    bool linieda = false;
+    for (int i = 1; i <= objektanzahl; ++i)
+        linieda |= objekttypen[i] == 1 && getplanteil(i) == 1 && objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt);
+    EXPECT_TRUE(linieda);
+    EXPECT_EQ(ts_aenderung, QStringLiteral("0"));
+}
+
+TEST_F(LE, FeImportPrueftErstUndBerechnungSperrtDieEingabe)
+{
+    const QString fe = ordner.filePath(QStringLiteral("p.S15"));
+    const QString kaputt = ordner.filePath(QStringLiteral("k.S15"));
+    auto schreiben = [](const QString &pfad, const QStringList &z) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(z.join(QStringLiteral("\r\n")).toLatin1());
+    };
+    const QStringList kopf{"6", "4", "0", "0", "2", "1", "0", "0.2", "1", "0", "2"};
+    const QStringList tabellen{"1", "2", "0", "2.5", "0", "2", "1", "0", "1,0", "0", "1", "2", "0", "2", "0"};
+    schreiben(fe, kopf + tabellen + QStringList{"1", "2", "1", "1", "1"} +
+                      QStringList{"1", "1", "1", "3", "1", "2", "2", "1", "2", "5"});
+    schreiben(kaputt, kopf + tabellen + QStringList{"1", "9", "1", "1", "1"});
+    int decken = -1, nachkaputt = -1, loecher = -1, lager = -1;
+    bool gesperrt = false, pauseoffen = false;
+    dialoge.form([&](QDialog &form) {
+        auto &d = static_cast<TLEDialog &>(form);
+        d.SpeedButton35Click();
+        decken = aufunterebene(QStringLiteral("LE-Platte"), 3);
+        loecher = aufunterebene(QStringLiteral("LE-Aussparungen"), 3);
+        lager = aufunterebene(QStringLiteral("LE-Lager"), 1) + aufunterebene(QStringLiteral("LE-Lager"), 2);
+        ts_aenderung = QStringLiteral("0");
+        d.SpeedButton35Click(); // a refused file leaves the system
+        nachkaputt = aufunterebene(QStringLiteral("LE-Platte"), 3);
+        lasteinzugrechnen = [&](Lastsystem &s, const std::function<void()> &pausieren) {
+            pausieren();
+            gesperrt = !d.SpeedButton6->isEnabled() && !d.Ptabelle->isEnabled() && !d.Button3->isEnabled();
+            pauseoffen = d.Button5->isEnabled() && d.Abbrechen->isEnabled();
+            EXPECT_EQ(s.lager.size(), 2u);
+            EXPECT_EQ(s.loecher.size(), 1u);
+        };
+        const bool vorher = d.Button3->isEnabled();
+        d.Button4->click();
+        EXPECT_EQ(d.Button3->isEnabled(), vorher);
+        EXPECT_FALSE(d.Abbrechen->isEnabled());
+        d.close();
+    });
+    dialoge.datei(fe);
+    dialoge.datei(kaputt);
+    dialoge.knopf(zd::Knopf::Ok);
+    starter("SpeedButton114")->click();
+    EXPECT_EQ(decken, 1);
+    EXPECT_EQ(loecher, 1);
+    EXPECT_EQ(lager, 2);
+    EXPECT_EQ(nachkaputt, 1);
+    EXPECT_TRUE(gesperrt);
+    EXPECT_TRUE(pauseoffen);
+}
+
+} // namespace
