@@ -308,6 +308,10 @@ void koordinatenuebernehmen(QObject *sender)
                 laenge = r * zoomfaktor;
                 abstand = r;
             }
+            // The engines measure the radius to point 2, which the preview left on a whole
+            // pixel; the typed value is exact.
+            punkt2x = punkt1x + r;
+            punkt2y = punkt1y;
         } else if (ellipsenwerkzeug(werkzeug)) {
             bildschirmzustandloeschen();
             radiusx = x2 / s / zoomfaktor;

@@ -27,6 +27,10 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "core/zeichenhilfen.h"
+
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -185,6 +189,26 @@ TEST_F(Panelprobe, CircleGetsTheTypedRadiusNotThePreviewsOne)
     EXPECT_NEAR(my, 20, 1e-9);
     EXPECT_NEAR(rx, 5, 1e-9);
     EXPECT_NEAR(ry, 5, 1e-9);
+}
+
+TEST_F(Panelprobe, TypedRadiiAreExactWithTheGridOn)
+{
+    rastersichtbar = 1;
+    rasterabstand = yrasterabstand = 10;
+    const auto aus = qScopeGuard([] { rastersichtbar = 0; });
+    for (const char *radius : {"0,24", "0,075"}) {
+        werkzeugstarten(2);
+        k->CheckBox1->setChecked(false);
+        zeile(k->x1eingabe, "1", k->y1eingabe, "2"); // centre (40, 20), on the grid
+        werkzeugbewegen(2, nullptr, 300, 300);
+        zeile(k->x2eingabe, radius, nullptr, nullptr);
+        double mx = 0, my = 0, rx = 0, ry = 0;
+        float s, e, d;
+        getbogen(objektanzahl, mx, my, rx, ry, s, e, d);
+        ASSERT_EQ(getobjekttyp(objektanzahl), 2) << radius;
+        EXPECT_NEAR(mx, 40, 1e-9) << radius;
+        EXPECT_NEAR(rx, QString::fromLatin1(radius).replace(',', '.').toDouble() * 10, 1e-9) << radius;
+    }
 }
 
 TEST_F(Panelprobe, SetUpFollowsToolAndPhase)
