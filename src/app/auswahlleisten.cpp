@@ -7,6 +7,8 @@
 #include "app/formverwaltung.h"
 #include "core/ansichtszustand.h"
 #include "core/globals.h"
+#include "core/meldungen.h"
+#include "core/zahlformat.h"
 #include "core/objektliste.h"
 #include "core/palettenwerte.h"
 #include "core/werkzeugereignisse.h"
@@ -125,6 +127,18 @@ public:
     }
 };
 
+// "Haarlinie", then "Stift n   width mm" for the pens 1 to 24; the item is the pen number.
+void stiftlistefuellen(QComboBox *c)
+{
+    const QSignalBlocker b(c);
+    c->clear();
+    c->addItem(systemtext(60045));
+    for (int n = 1; n <= 24; ++n)
+        c->addItem(textstift + QLatin1Char(' ') + QString::number(n) + QStringLiteral("   ")
+                   + zd::allgemeinformat(stiftbreiten[n], zd::systemdezimaltrennzeichen()) + QStringLiteral(" mm"));
+    c->setCurrentIndex(aktuellerstift);
+}
+
 void ebenenboxenfuellen(TFenster *f)
 {
     auto fuellen = [](QComboBox *c, const Ebenenauswahl &a) {
@@ -230,9 +244,7 @@ void auswahlboxen(TFenster *f)
         if (!t)
             continue;
         QComboBox *stift = combo(t, kStiftcombos[k], "Aktueller Zeichenstift");
-        for (int i = 0; i < 256; ++i)
-            stift->addItem(QString::number(i));
-        stift->setCurrentIndex(aktuellerstift);
+        stiftlistefuellen(stift);
         stift->installEventFilter(filter);
         QComboBox *stil = combo(t, kStilcombos[k], "Aktueller Linienstil");
         stilcombofuellen(stil);

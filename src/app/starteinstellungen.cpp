@@ -7,6 +7,7 @@
 #include "app/fensterdienste.h"
 #include "app/meldung.h"
 #include "app/starteinstellungen.h"
+#include "render/statusanzeige.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "core/meldungen.h"
@@ -15,6 +16,9 @@
 #include "core/zahlentext.h"
 #include "core/textzugriff.h"
 #include "core/zeichenhilfen.h"
+#include "core/erzeuger.h"
+#include "core/zeichnungstabellen.h"
+#include "edit/skalieren.h"
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
 #include "platform/inidatei.h"
@@ -87,6 +91,9 @@ void vermassungsoptionenuebernehmen(const TVermassOpt &v)
     masslinienende = v.masslinienende;
     kotengroesse = v.kotengroesse;
     masstextautomatisch = v.masstextautomatisch;
+    winkelsymbolgroesse = v.symbollaenge;
+    massfont = v.fontname.isEmpty() ? QStringLiteral("Arial") : v.fontname;
+    masstexthoeheabhaengig = v.texthoeheabhaengig ? 1 : 0;
 }
 
 void zeichenhilfenuebernehmen(const tzeichenhilfenopt &z)
@@ -220,6 +227,7 @@ void TFenster::einstellungenladen()
     twerkzeugopt w;
     if (werkzeugeinstellungenladen(w)) {
         abrundungsradius = w.abrundungsradius;
+        fasenlaenge = w.fasenlaenge;
         blinkmodus = w.blinkmodus;
         blinkfarbe = w.blinkfarbe;
     }
@@ -324,6 +332,8 @@ void TFenster::initialisieren()
         einheitenname = QStringLiteral("m");
         einheitenfaktor = 0.001;
     }
+    // The readouts show the unit's decimals before the coordinate panel first opens.
+    anzeigedezimalensetzen();
     try {
         TSpeicherOptionen s;
         if (speicheroptionenladen(s)) {

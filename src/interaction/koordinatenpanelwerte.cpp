@@ -47,9 +47,7 @@ void koordinatenpanelwerte()
     if (!panel)
         return;
     Koordinatenpanel &k = *panel;
-    objektmassdarstellung = einheitenname == QLatin1String("mm")                                      ? 1
-                            : einheitenname == QLatin1String("cm") || einheitenname == QLatin1String("in") ? 2
-                                                                                                       : 3;
+    anzeigedezimalensetzen();
     const double s = einheitenfaktor * aktivermassstab();
     const double z = zoomfaktor;
     const std::uint16_t w = werkzeug;

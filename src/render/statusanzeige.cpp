@@ -288,6 +288,13 @@ void statuswerte4()
     }
 }
 
+void anzeigedezimalensetzen()
+{
+    objektmassdarstellung = einheitenname == QLatin1String("mm")                                        ? 1
+                            : einheitenname == QLatin1String("cm") || einheitenname == QLatin1String("in") ? 2
+                                                                                                          : 3;
+}
+
 void statusanzeigeaktualisieren()
 {
     if (koordinatenin != 0 || groessenangaben == 1) {

@@ -25,6 +25,8 @@ struct Statusdienste {
 Statusdienste &statusdienste();
 
 void statusanzeigeaktualisieren();
+// The readouts' decimals by the drawing unit: 1 for mm, 2 for cm and in, 3 otherwise.
+void anzeigedezimalensetzen();
 void statusabsolut();
 void statuspolar();
 void statusdrehwinkel();

@@ -3,6 +3,13 @@
 #include "common/einstellungsordner.h"
 
 #include "app/fenster.h"
+#include <QComboBox>
+#include "render/renderzustand.h"
+#include "edit/skalieren.h"
+#include "core/zahlformat.h"
+#include "core/zeichnungstabellen.h"
+#include "annotation/masstexte.h"
+#include "core/erzeuger.h"
 #include "app/fensterdienste.h"
 #include "app/meldung.h"
 #include "core/globals.h"
@@ -237,6 +244,49 @@ TEST_F(Fensterprobe, StartSettingsFromTheSettingsFile)
     f.Aufraeumen();
     einstellungenschreiben = 0;
     EXPECT_EQ(zd::IniDatei(inidateiname()).readString("Architektur", "Wand"), QStringLiteral("30"));
+}
+
+TEST_F(Fensterprobe, StartUpAppliesTheDimensionAndToolSettingsAndListsThePens)
+{
+    struct Fall {
+        bool leer;
+        const char *font;
+        double symbol, fase;
+        std::uint8_t abhaengig, automatisch;
+    };
+    for (const Fall fall : {Fall{true, "Arial", 20, 5, 0, 0}, Fall{false, "Courier New", 12.5, 7, 1, 1}}) {
+        zdtest::einstellungenimordner(ordner);
+        QFile::remove(inidateiname());
+        if (!fall.leer) {
+            zd::IniDatei ini(inidateiname());
+            ASSERT_TRUE(ini.writeString("Vermassung", "Font:", "Courier New"));
+            ASSERT_TRUE(ini.writeString("Vermassung", "Symbollänge:", "12,5"));
+            ASSERT_TRUE(ini.writeString("Vermassung", "mastexthoeheabhaengig", "-1"));
+            ASSERT_TRUE(ini.writeString("Vermassung", "&Maßtext automatisch positionieren", "1"));
+            ASSERT_TRUE(ini.writeString("Werkzeugeinstellungen", "Fasenlänge:", "7"));
+        }
+        massfont = QStringLiteral("vorher");
+        winkelsymbolgroesse = fasenlaenge = -1;
+        masstexthoeheabhaengig = masstextautomatisch = 9;
+        objektmassdarstellung = 0;
+        TFenster f({"/opt/zendrix"});
+        EXPECT_EQ(massfont, QString::fromLatin1(fall.font));
+        EXPECT_DOUBLE_EQ(winkelsymbolgroesse, fall.symbol);
+        EXPECT_DOUBLE_EQ(fasenlaenge, fall.fase);
+        EXPECT_EQ(masstexthoeheabhaengig, fall.abhaengig);
+        EXPECT_EQ(masstextautomatisch, fall.automatisch);
+        // the readouts show the unit's decimals before the coordinate panel first opens
+        EXPECT_EQ(einheitenname, QStringLiteral("m"));
+        EXPECT_EQ(objektmassdarstellung, 3);
+        auto *stifte = f.findChild<QComboBox *>(QStringLiteral("ComboBox9"));
+        ASSERT_NE(stifte, nullptr);
+        ASSERT_EQ(stifte->count(), 25);
+        EXPECT_EQ(stifte->itemText(0), QStringLiteral("Haarlinie"));
+        EXPECT_EQ(stifte->itemText(3), QStringLiteral("Stift 3   ")
+                                           + zd::allgemeinformat(stiftbreiten[3], zd::systemdezimaltrennzeichen())
+                                           + QStringLiteral(" mm"));
+        EXPECT_EQ(stifte->currentIndex(), aktuellerstift);
+    }
 }
 
 TEST(Letztedateien, MissingFilesLeaveNoGap)
