@@ -92,6 +92,8 @@ void TFenster::arbeitsbereicherstellen()
     setMinimumSize(640, 453);
 
     hauptzeichenflaeche = m_flaeche;
+    // Routines that run without a window (tools on a plain store) must not reach a gone surface.
+    connect(m_flaeche, &QObject::destroyed, [] { hauptzeichenflaeche = nullptr; });
     Renderkontext &k = renderkontext();
     k.zeichenflaeche = &m_flaeche->leinwand();
     k.zeichenpuffer = &zeichenpufferleinwand();
