@@ -12,6 +12,7 @@
 #include "core/objektliste.h"
 #include "core/undo.h"
 #include "core/werkzeugereignisse.h"
+#include "edit/auswahlhaken.h"
 #include "edit/entfernen.h"
 #include "edit/nachbarzustand.h"
 #include "files/einstellungsgruppen.h"
@@ -42,6 +43,11 @@ struct Wandverschneidung : ::testing::Test {
     }
     void SetUp() override
     {
+        // No window: the hooks a window installs go back to their defaults.
+        auswahlhaken = Auswahlhaken{};
+        wartecursorhook = nullptr;
+        figurzeichnenhook = nullptr;
+        fadenkreuzzeichnenhook = nullptr;
         leer();
         oberflaechendienstezuruecksetzen();
         aktivesplanteil = 1;
