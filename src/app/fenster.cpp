@@ -5,6 +5,7 @@
 #include "app/austauschmenue.h"
 #include "app/knopfbilder.h"
 #include "app/flaechenoptionen.h"
+#include "app/trimmoptionen.h"
 #include "app/textanbindung.h"
 #include "app/ausgabeanbindung.h"
 #include "app/infoformenanbindung.h"
@@ -118,6 +119,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     palettenwahlerstellen(this);
     modulstartererstellen(this);
     flaechenoptionenerstellen(this);
+    trimmoptionenerstellen(this);
     architekturanbinden(this);
     panelmoduserstellen(this);
     pfeilpaletteerstellen(this);

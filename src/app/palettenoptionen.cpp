@@ -17,6 +17,7 @@
 #include "render/renderzustand.h"
 #include "render/statusanzeige.h"
 #include "tools/linienwerkzeuge.h"
+#include "tools/trimmwerkzeuge.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -335,6 +336,7 @@ void felder(TFenster *f)
                     auto *l = static_cast<QLabel *>(o);
                     l->setText(l->text() == QStringLiteral("Fasenlänge: ") ? QStringLiteral("Abstand: ")
                                                                              : QStringLiteral("Fasenlänge: "));
+                    fasenlaengeangabe = l->text() == QStringLiteral("Fasenlänge: ");
                 }
                 return false;
             }

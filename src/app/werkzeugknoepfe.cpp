@@ -34,6 +34,7 @@
 #include "render/zeichenflaeche.h"
 #include "tools/flaechenwerkzeuge.h"
 #include "tools/konstruktionswerkzeuge.h"
+#include "tools/trimmwerkzeuge.h"
 #include "tools/verlaufswerkzeuge.h"
 #include "tools/linienwerkzeuge.h"
 
@@ -635,6 +636,7 @@ void TFenster::werkzeugeeinrichten()
     flaechenwerkzeugeeinsetzen();
     konstruktionswerkzeugeeinsetzen();
     verlaufswerkzeugeeinsetzen();
+    trimmwerkzeugeeinsetzen();
     werkzeugoptionenanbinden(this);
 
     Oberflaechendienste &d = oberflaechendienste();

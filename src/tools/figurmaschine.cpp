@@ -570,6 +570,8 @@ void zeileeinsetzen(Werkzeugmodul &m, const Phasenhandler (&klicks)[4], const Ph
 {
     for (std::size_t i = 0; i < 4; ++i) {
         const Phasenhandler k = klicks[i], b = bewegungen[i];
+        if (!k || !b)
+            continue; // a phase the engine does not have keeps the least handler
         m.klick[i] = [k](QObject *s, double x, double y) { k(s, zd::roundToInt(x), zd::roundToInt(y)); };
         m.bewegen[i] = [b](QObject *s, double x, double y) { b(s, zd::roundToInt(x), zd::roundToInt(y)); };
     }

@@ -1,0 +1,51 @@
+#include "app/trimmoptionen.h"
+
+#include "app/fenster.h"
+#include "core/konstruktion.h"
+#include "files/einstellungsgruppen.h"
+#include "render/fspin.h"
+#include "tools/trimmwerkzeuge.h"
+
+#include <QCheckBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QToolBar>
+
+namespace {
+
+QPointer<QCheckBox> &negativ()
+{
+    static QPointer<QCheckBox> k;
+    return k;
+}
+
+} // namespace
+
+void trimmoptionenerstellen(TFenster *f)
+{
+    QToolBar *t = f->findChild<QToolBar *>(QStringLiteral("ToolBar9_werkzeug"));
+    if (!t)
+        return;
+    auto *uebernehmen = new QCheckBox(QStringLiteral("Eigenschaften übernehmen"), t);
+    uebernehmen->setObjectName(QStringLiteral("CheckBox15"));
+    uebernehmen->setChecked(eigenschaftenuebernehmen == 1);
+    QObject::connect(uebernehmen, &QCheckBox::toggled, f, [](bool an) { eigenschaftenuebernehmen = an ? 1 : 0; });
+    auto *neg = new QCheckBox(QStringLiteral("Negativ abrunden"), t);
+    neg->setObjectName(QStringLiteral("CheckBox30"));
+    negativ() = neg;
+    negativabrundenhaken = [] { return negativ() && negativ()->isChecked(); };
+    auto *loeschen = new QRadioButton(QStringLiteral("Löschen"), t);
+    loeschen->setObjectName(QStringLiteral("RadioButton7"));
+    auto *aendern = new QRadioButton(QStringLiteral("Ändern"), t);
+    aendern->setObjectName(QStringLiteral("RadioButton8"));
+    (teilstueckaendern ? aendern : loeschen)->setChecked(true);
+    QObject::connect(aendern, &QRadioButton::toggled, f, [](bool an) { teilstueckaendern = an; });
+    for (QWidget *w : std::initializer_list<QWidget *>{uebernehmen, neg, loeschen, aendern})
+        t->addWidget(w)->setVisible(false);
+    if (auto *teile = f->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit10"))) {
+        auto lesen = [teile] { teilstueckfeld = teile->GetValue(); };
+        lesen();
+        QObject::connect(teile, &QLineEdit::textChanged, f, lesen);
+    }
+    QObject::connect(f, &QObject::destroyed, [] { negativabrundenhaken = nullptr; });
+}
