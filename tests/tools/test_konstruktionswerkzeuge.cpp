@@ -43,29 +43,12 @@ struct Konstruktionswerkzeuge : Werkzeugfenster {
         strgtaste = 0;
         fangradiusbasis = 8;
     }
-    // A stamped object from surface pixels, as drawn before the tool starts.
-    std::int32_t linie(double x1, double y1, double x2, double y2)
-    {
-        linieerzeugen(0, 0, x1, y1, x2, y2, 0);
-        return stempeln();
-    }
-    std::int32_t bogen(double mx, double my, double rx, double ry, float von = 0, float bis = 360)
-    {
-        bogenerzeugen(0, 0, mx, my, rx, ry, von, bis, 0, 0);
-        return stempeln();
-    }
     // The main window active again after a modal dialog, as its activation and its timer leave it.
     void nachdialog()
     {
         QApplication::processEvents();
         anwendungaktiv = 1;
         mausbewegungsperre = 0;
-    }
-    std::int32_t stempeln()
-    {
-        seterzeugungsschritt(objektanzahl, aktuellerundoschritt);
-        setloeschschritt(objektanzahl, 0);
-        return objektanzahl;
     }
 };
 

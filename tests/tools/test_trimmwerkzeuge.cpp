@@ -34,21 +34,10 @@ struct Trimmwerkzeuge : Werkzeugfenster {
         teilstueckaendern = false;
         eigenschaftenuebernehmen = 0;
     }
-    std::int32_t linie(double x1, double y1, double x2, double y2)
-    {
-        linieerzeugen(0x112233, 0, x1, y1, x2, y2, 0);
-        return stempeln();
-    }
+    std::int32_t linie(double x1, double y1, double x2, double y2) { return Werkzeugfenster::linie(x1, y1, x2, y2, 0x112233); }
     std::int32_t bogen(double mx, double my, double r, float von = 0, float bis = 360)
     {
-        bogenerzeugen(0x112233, 0, mx, my, r, r, von, bis, 0, 0);
-        return stempeln();
-    }
-    std::int32_t stempeln()
-    {
-        seterzeugungsschritt(objektanzahl, aktuellerundoschritt);
-        setloeschschritt(objektanzahl, 0);
-        return objektanzahl;
+        return Werkzeugfenster::bogen(mx, my, r, r, von, bis, 0x112233);
     }
 };
 

@@ -7,10 +7,12 @@
 
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
+#include "core/erzeuger.h"
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
+#include "core/undo.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zeichenhilfen.h"
 #include "files/einstellungsgruppen.h"
@@ -117,6 +119,24 @@ struct Werkzeugfenster : ::testing::Test {
         QTest::mouseMove(flaeche(), p);
         QTest::mouseClick(flaeche(), k, Qt::NoModifier, p);
         QApplication::processEvents();
+    }
+    // Objects drawn before the tool starts, from surface pixels, present at the current step.
+    std::int32_t linie(double x1, double y1, double x2, double y2, std::int32_t farbe = 0)
+    {
+        linieerzeugen(farbe, 0, x1, y1, x2, y2, 0);
+        return stempeln();
+    }
+    std::int32_t bogen(double mx, double my, double rx, double ry, float von = 0, float bis = 360,
+                       std::int32_t farbe = 0)
+    {
+        bogenerzeugen(farbe, 0, mx, my, rx, ry, von, bis, 0, 0);
+        return stempeln();
+    }
+    std::int32_t stempeln()
+    {
+        seterzeugungsschritt(objektanzahl, aktuellerundoschritt);
+        setloeschschritt(objektanzahl, 0);
+        return objektanzahl;
     }
     // A right click at the point (the abort of a pending figure).
     void rechts(QPoint p) { klick(p, Qt::RightButton); }
