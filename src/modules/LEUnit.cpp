@@ -39,6 +39,7 @@
 #include "edit/auswahlaufheben.h"
 #include "edit/bereich.h"
 #include "edit/drehen.h"
+#include "edit/nachbarzustand.h"
 #include "edit/reihenfolge.h"
 #include "edit/verschieben.h"
 #include "files/einstellungsdatei.h"
@@ -291,6 +292,78 @@ QString lastsystemlesen(const QString &kopflaenge, Lastsystem &s)
     return {};
 }
 
+// ---- Results ----
+
+void lasteinzugsflaechegruppieren(int n, std::uint8_t k, std::int32_t farbe, double &mx, double &my)
+{
+    auswahlvorhanden = 0;
+    if (objektanzahl <= 0)
+        return;
+    auswahlaufheben();
+    const int a = ebene(kSystem), f = unterebene(a, kLasteinzug);
+    bool welche = false;
+    for (std::int32_t i = 1; i <= objektanzahl; ++i)
+        if (auf(i, a, f, 3) && std::int8_t(getstift(i)) == std::int8_t(50 + k)) {
+            setmarkiert(i, 1);
+            setfarbe(i, farbe);
+            welche = true;
+        }
+    if (!welche) {
+        makrogruppieren = 0;
+        return;
+    }
+    auswahlvorhanden = 1;
+    const std::uint8_t stift = aktuellerstift;
+    aktuellerstift = 1;
+    stiftsetzenauswahl();
+    aktuellerstift = stift;
+    bereichberechnen();
+    mx = (bereichxmin + bereichxmax) / 2;
+    my = (bereichymin + bereichymax) / 2;
+    gruppenname = QStringLiteral("Lasteinzugsfläche ") + QString::number(n);
+    makrogruppieren = 1;
+    markiertegruppieren();
+    makrogruppieren = 0;
+    auswahlaufheben();
+}
+
+void Flaechenloeschen()
+{
+    const int a = ebene(kSystem);
+    if (!a)
+        return;
+    const int ft = unterebene(a, kTexte), fl = unterebene(a, kLasteinzug);
+    bool welche = false;
+    auswahlaufheben();
+    for (std::int32_t i = 1; i <= objektanzahl; ++i)
+        if (objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) && getplanteil(i) == a &&
+            ((ft && getfolie(i) == ft) || (fl && getfolie(i) == fl))) {
+            setmarkiert(i, 1);
+            welche = true;
+        }
+    if (!welche)
+        return;
+    auswahlvorhanden = 1;
+    netzgeloescht = 1;
+    try {
+        auswahlloeschenundo();
+    } catch (...) {
+    }
+    netzgeloescht = 0;
+    auswahlstillaufheben();
+}
+
+void druckerseite(double breitepx, double hoehepx, double dpix, double dpiy, std::int32_t &breite, std::int32_t &hoehe)
+{
+    if (!(breitepx > 0 && hoehepx > 0 && dpix > 0 && dpiy > 0)) {
+        breite = 210;
+        hoehe = 297;
+        return;
+    }
+    breite = zd::roundToInt(breitepx / dpix * 25.4) - 2;
+    hoehe = zd::roundToInt(hoehepx / dpiy * 25.4) + 6;
+}
+
 // ---- The dialog ----
 
 TLEDialog::TLEDialog(QWidget *parent)
@@ -517,6 +590,9 @@ TLEDialog::TLEDialog(QWidget *parent)
 void TLEDialog::geaendert()
 {
     ts_aenderung = QStringLiteral("1");
+    // A shown result no longer fits the changed system.
+    if (ebene(kSystem) && unterebene(ebene(kSystem), kLasteinzug))
+        Flaechenloeschen();
 }
 
 int TLEDialog::ebenensuchen()
@@ -1610,6 +1686,7 @@ void TLEDialog::Button4Click()
     modus = 0;
     QString meldung;
     try {
+        Flaechenloeschen();
         Lastsystem s;
         meldung = lastsystemlesen(Edit1->text(), s);
         if (meldung.isEmpty()) {

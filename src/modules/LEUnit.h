@@ -48,6 +48,17 @@ QString lastsystemlesen(const QString &kopflaenge, Lastsystem &s);
 // reading the system. Called with the system read; pausieren yields to the window system.
 extern std::function<void(Lastsystem &, const std::function<void()> &pausieren)> lasteinzugrechnen;
 
+// Recolours the area polygons of support k (pen byte 50 + k) on "LE-System"/"LE-Lasteinzug",
+// sets their pen to 1 and groups them as "Lasteinzugsfläche " + n; mx, my receive the centre
+// of their extents. Polygons of other layers are left alone; with none nothing is grouped and
+// the grouping mark is reset.
+void lasteinzugsflaechegruppieren(int n, std::uint8_t k, std::int32_t farbe, double &mx, double &my);
+// Deletes the result objects ("LE-Texte", "LE-Lasteinzug") directly, in the current undo step.
+void Flaechenloeschen();
+// The printer page as the sheet: width from the horizontal, height from the vertical
+// resolution (millimetres, halves to even), less 2 and plus 6; 210 × 297 without a page.
+void druckerseite(double breitepx, double hoehepx, double dpix, double dpiy, std::int32_t &breite, std::int32_t &hoehe);
+
 class TLEDialog : public TModuldialog {
 public:
     explicit TLEDialog(QWidget *parent = nullptr);

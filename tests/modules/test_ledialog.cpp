@@ -6,6 +6,7 @@
 #include "core/zahlformat.h"
 #include "modules/LEUnit.h"
 #include "modules/Tavrikdaten.h"
+#include "edit/nachbarzustand.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -210,6 +211,79 @@ TEST_F(LE, FeImportPrueftErstUndBerechnungSperrtDieEingabe)
     EXPECT_EQ(nachkaputt, 1);
     EXPECT_TRUE(gesperrt);
     EXPECT_TRUE(pauseoffen);
+}
+
+} // namespace
+
+namespace {
+
+using LEErgebnis = modultest::Hauptfenster;
+
+std::int32_t polygon(int planteil, int folie, std::uint8_t stift, double x)
+{
+    aktivesplanteil = std::uint8_t(planteil);
+    aktivefolie = std::uint8_t(folie);
+    aktuellerstift = stift;
+    aktuellerlinienstil = -1;
+    punktanzahl = 3;
+    punktex[1] = x, punktey[1] = 0;
+    punktex[2] = x + 10, punktey[2] = 0;
+    punktex[3] = x, punktey[3] = 10;
+    const std::int32_t p = polygonerzeugen(inzeichnung, 0x808080, 0);
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    setloeschschritt(p, 0);
+    return p;
+}
+
+TEST_F(LEErgebnis, GruppiertNurDieEigenenFlaechenUndLoeschtErgebnisseDirekt)
+{
+    planteilnamen[2] = QStringLiteral("LE-System");
+    foliennamen[2][1] = QStringLiteral("LE-Platte");
+    foliennamen[2][2] = QStringLiteral("LE-Lasteinzug");
+    foliennamen[2][3] = QStringLiteral("LE-Texte");
+    undoschritt();
+    const std::int32_t platte = polygon(2, 1, 0, 0);
+    polygon(2, 2, 52, 100);
+    polygon(2, 2, 52, 200);
+    polygon(2, 2, 53, 300);
+    const std::int32_t fremd = polygon(1, 1, 52, 400);
+    double mx = -1, my = -1;
+    lasteinzugsflaechegruppieren(7, 2, 0x00FF00, mx, my);
+    EXPECT_NEAR(mx, 155, 1e-9);
+    EXPECT_NEAR(my, 5, 1e-9);
+    int gruppen = 0;
+    for (int i = 1; i <= objektanzahl; ++i)
+        if (objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) && objekttypen[i] == 8 &&
+            getgruppenname(i) == QStringLiteral("Lasteinzugsfläche 7"))
+            ++gruppen;
+    EXPECT_EQ(gruppen, 1);
+    EXPECT_EQ(getstift(fremd), 52);
+    EXPECT_NE(getanzeigefarbe(fremd), 0x00FF00);
+    // No polygon of support 9: nothing grouped, and the next grouping is not affected.
+    lasteinzugsflaechegruppieren(8, 9, 0x00FF00, mx, my);
+    EXPECT_EQ(makrogruppieren, 0);
+
+    undoschritt();
+    Flaechenloeschen();
+    int ergebnisse = 0;
+    for (int i = 1; i <= objektanzahl; ++i)
+        if (objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) && getplanteil(i) == 2 && getfolie(i) == 2)
+            ++ergebnisse;
+    EXPECT_EQ(ergebnisse, 0);
+    EXPECT_TRUE(objektvorhanden(erzeugungsschritte[platte], aktuellerundoschritt));
+    EXPECT_TRUE(objektvorhanden(erzeugungsschritte[fremd], aktuellerundoschritt));
+}
+
+TEST(LEDrucker, SeitenhoeheAusDerSenkrechtenAufloesung)
+{
+    std::int32_t b = 0, h = 0;
+    // A4 at 600 × 300 dpi.
+    druckerseite(210 / 25.4 * 600, 297 / 25.4 * 300, 600, 300, b, h);
+    EXPECT_EQ(b, 208);
+    EXPECT_EQ(h, 303);
+    druckerseite(0, 0, 600, 300, b, h);
+    EXPECT_EQ(b, 210);
+    EXPECT_EQ(h, 297);
 }
 
 } // namespace
