@@ -88,6 +88,7 @@ public:
             if (foliennamen[l][1].isEmpty())
                 foliennamen[l][1] = QStringLiteral("Unterebene 1");
             planteilsichtbar[l] = 1;
+            planteilfolien[l] = 1; // the sub-layer shown and drawn on
         }
         return true;
     }

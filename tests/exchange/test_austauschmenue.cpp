@@ -17,6 +17,7 @@
 #include "files/einstellungsgruppen.h"
 #include "layers/ebenen.h"
 #include "platform/testdialoge.h"
+#include "render/zeichenflaeche.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -81,6 +83,7 @@ TEST_F(Austauschmenue, TheCadImportPutsTheFileOnNewLayersAtTheSheetsLowerLeftCor
                                            "0\nLINE\n8\nGrundriss\n10\n0\n20\n0\n11\n4\n21\n3\n"
                                            "0\nLINE\n8\nGrundriss\n10\n4\n20\n3\n11\n8\n21\n0\n"
                                            "0\nENDSEC\n0\nEOF\n");
+    planteilfolien[2] = 0; // as a layer never used before
     dialoge.datei(pfad);
     // the import-format dialog: ten times larger
     dialoge.form([](QDialog &d) {
@@ -103,6 +106,20 @@ TEST_F(Austauschmenue, TheCadImportPutsTheFileOnNewLayersAtTheSheetsLowerLeftCor
     EXPECT_EQ(r.einheitindex, 1);
     EXPECT_EQ(auswahlvorhanden, 0);
     EXPECT_EQ(geaendert, 1);
+    // and it shows: the surface is dark along the first line (grid dots alone are not)
+    f->Figurzeichnen();
+    const QImage bild = f->zeichenflaeche()->grab().toImage();
+    int getroffen = 0;
+    for (int k = 1; k <= 10; ++k) {
+        const double x = a.x1 + (a.x2 - a.x1) * k / 11, y = a.y1 + (a.y2 - a.y1) * k / 11;
+        const int px = int(std::lround((x - bildversatzx) / zoomfaktor)), py = int(std::lround((y - bildversatzy) / zoomfaktor));
+        bool dunkel = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                dunkel = dunkel || (bild.valid(px + dx, py + dy) && qGray(bild.pixel(px + dx, py + dy)) < 128);
+        getroffen += dunkel ? 1 : 0;
+    }
+    EXPECT_GE(getroffen, 9);
 }
 
 TEST_F(Austauschmenue, ADwgFileIsRefusedAndADamagedDxfChangesNothing)
