@@ -614,26 +614,9 @@ void bemassungsprofilwahl(TFenster *f)
         const QString name = box->itemText(i);
         if (profildatei(name).isEmpty())
             return;
-        try {
-            if (!formerzeugen(QStringLiteral("vermassung")))
-                return;
-            QWidget *form = formslot();
-            if (!form)
-                return;
-            // Loaded without questions, off the screen, then confirmed: the profile becomes the
-            // settings of new dimensions.
-            form->setProperty("profilohnerueckfrage", true);
-            form->setProperty("profilohneanzeige", true);
-            form->move(-1000, form->y());
-            if (auto *c = form->findChild<QComboBox *>(QStringLiteral("ComboBox1")))
-                c->setCurrentIndex(c->findText(name));
-            f->pause(1);
-            form->show();
-            if (bemassungsprofilladen)
-                bemassungsprofilladen(form, name);
-            form->hide();
-        } catch (...) {
-        }
+        // the profile goes through the settings model; no form is shown for it
+        if (bemassungsprofilladen)
+            bemassungsprofilladen(nullptr, name);
         f->activateWindow();
     });
 }

@@ -1,6 +1,10 @@
 #include "app/textanbindung.h"
 
 #include "annotation/TTextEigenschaften.h"
+#include "annotation/TVermassung.h"
+#include "annotation/bemassungsprofil.h"
+#include "app/hauptbefehle.h"
+#include "app/palettenoptionen.h"
 #include "annotation/masstexte.h"
 #include "annotation/messwerkzeuge.h"
 #include "annotation/textdienste.h"
@@ -193,6 +197,18 @@ void textanbindungerstellen(TFenster *f)
         return e ? e->text() : QString();
     };
     messwerkzeugeeinsetzen();
+    formfabriksetzen(QStringLiteral("vermassung"), [f] { return new TVermassung(f); });
+    hauptbefehlsdienste().bemassungsvorgaben = [](QWidget *form) {
+        if (auto *v = qobject_cast<TVermassung *>(form)) {
+            v->vorgabemodus = 1;
+            v->winkelanzeige = 1;
+        }
+    };
+    bemassungsprofilladen = [](QWidget *, const QString &name) {
+        if (bemassungsprofilanwenden(name) && g_fenster)
+            g_fenster->Figurzeichnen();
+    };
+    profilboxaktualisieren = [] { bemassungsprofile = bemassungsprofilnamen(); };
     pfeildienste().textattributeuebernehmen = [](const QString &font, float hoehe, std::uint8_t s1, std::uint8_t s2,
                                                  std::uint8_t s3) {
         textdienste().schriftnamesetzen(font);

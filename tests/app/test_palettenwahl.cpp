@@ -384,11 +384,10 @@ TEST_F(Palettenprobe, DimensionProfileLoadsOnlyWhenItsFileExists)
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.close();
     bemassungsprofile = {QStringLiteral("Fehlt"), QStringLiteral("Hochbau")};
-    formfabriksetzen(QStringLiteral("vermassung"), [] { return new QDialog; });
     QStringList geladen;
+    // the profile goes through the settings model: no form is shown for it
     bemassungsprofilladen = [&geladen](QWidget *form, const QString &profil) {
-        EXPECT_TRUE(form->property("profilohnerueckfrage").toBool());
-        EXPECT_LT(form->x(), 0);
+        EXPECT_EQ(form, nullptr);
         geladen << profil;
     };
     auto *box = static_cast<QComboBox *>(kind<QComboBox>("ComboBox21"));
@@ -400,7 +399,6 @@ TEST_F(Palettenprobe, DimensionProfileLoadsOnlyWhenItsFileExists)
     emit box->activated(1);
     EXPECT_EQ(geladen, QStringList{QStringLiteral("Hochbau")});
     bemassungsprofilladen = nullptr;
-    formfabriksetzen(QStringLiteral("vermassung"), nullptr);
     programmpfad = altpfad;
 }
 
