@@ -15,6 +15,7 @@
 #include "tools/flaechenwerkzeuge.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
 #include <QRadioButton>
@@ -88,6 +89,10 @@ void verlaufspanel(TFenster *f)
     rgb->setObjectName(QStringLiteral("RadioButtonRGB"));
     auto *hls = new QRadioButton(QStringLiteral("HLS"), t);
     hls->setObjectName(QStringLiteral("RadioButtonHLS"));
+    // A group of their own: the palette's tool buttons on the same bar are exclusive too.
+    auto *modell = new QButtonGroup(t);
+    modell->addButton(rgb);
+    modell->addButton(hls);
     (verlaufsrichtung == 1 ? hls : rgb)->setChecked(true);
     auto *kreis = new QCheckBox(QStringLiteral("Farbkreis im Gegenuhrzeigersinn"), t);
     kreis->setObjectName(QStringLiteral("CheckBoxFarbkreis"));

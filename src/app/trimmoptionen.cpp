@@ -6,6 +6,7 @@
 #include "render/fspin.h"
 #include "tools/trimmwerkzeuge.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QPointer>
 #include <QRadioButton>
@@ -38,6 +39,10 @@ void trimmoptionenerstellen(TFenster *f)
     loeschen->setObjectName(QStringLiteral("RadioButton7"));
     auto *aendern = new QRadioButton(QStringLiteral("Ändern"), t);
     aendern->setObjectName(QStringLiteral("RadioButton8"));
+    // A group of their own: the palette's tool buttons on the same bar are exclusive too.
+    auto *gruppe = new QButtonGroup(t);
+    gruppe->addButton(loeschen);
+    gruppe->addButton(aendern);
     (teilstueckaendern ? aendern : loeschen)->setChecked(true);
     QObject::connect(aendern, &QRadioButton::toggled, f, [](bool an) { teilstueckaendern = an; });
     for (QWidget *w : std::initializer_list<QWidget *>{uebernehmen, neg, loeschen, aendern})

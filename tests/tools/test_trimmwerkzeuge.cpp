@@ -6,6 +6,7 @@
 #include "core/undo.h"
 #include "tools/trimmwerkzeuge.h"
 
+#include <QRadioButton>
 #include <QToolButton>
 
 #include <cmath>
@@ -176,6 +177,21 @@ TEST_F(Trimmwerkzeuge, LinesTrimAtCirclesAndArcsAtLines)
     klicks({{220, 300}, {220, 300}});
     EXPECT_EQ(aktuellerundoschritt, schritt);
     EXPECT_EQ(eingabeschritt1, 1);
+}
+
+TEST_F(Trimmwerkzeuge, ALineTrimmedAtACurveKeepsTheStretchBetweenItsCrossings)
+{
+    // A Bézier curve dipping through the line twice; a click between the crossings.
+    const std::int32_t l = linie(100, 300, 500, 300);
+    beziererzeugen(0, 0, 150, 250, 200, 400, 400, 400, 450, 250, 0);
+    stempeln();
+    starten(137);
+    klicks({{300, 300}, {450, 250}});
+    const L s = liniezd(l);
+    EXPECT_GT(std::min(s.x1, s.x2), sx(150));
+    EXPECT_LT(std::max(s.x1, s.x2), sx(450));
+    EXPECT_NEAR(s.y1, sy(300), 1e-6);
+    EXPECT_NEAR(s.y2, sy(300), 1e-6);
 }
 
 TEST_F(Trimmwerkzeuge, FilletAndChamferJoinTwoLines)
@@ -474,6 +490,12 @@ TEST_F(Trimmwerkzeuge, ThePaletteButtonsSetTheModes)
         b->click();
         EXPECT_EQ(werkzeug, c.code) << c.knopf;
     }
+    // "Löschen" and "Ändern" keep their choice beside the tool buttons.
+    auto *aendern = f->findChild<QRadioButton *>(QStringLiteral("RadioButton8"));
+    aendern->setChecked(true);
+    f->werkzeugknopf(QStringLiteral("ToolButton131"))->click();
+    EXPECT_TRUE(aendern->isChecked());
+    EXPECT_TRUE(teilstueckaendern);
     EXPECT_EQ(trimmenmodus, 1);
     EXPECT_EQ(eckenmodus, 2);
     EXPECT_EQ(bogenmodus, 1);

@@ -181,6 +181,7 @@ TEST_F(Verlaufswerkzeuge, TheGradientPanelSetsTheValues)
     f->findChild<QToolButton *>(QStringLiteral("Toolbutton164"))->click();
     f->werkzeugknopf(QStringLiteral("ToolButton13"))->click();
     EXPECT_EQ(werkzeug, 406);
+    EXPECT_TRUE(f->findChild<QRadioButton *>(QStringLiteral("RadioButtonRGB"))->isChecked());
     f->findChild<QRadioButton *>(QStringLiteral("RadioButtonHLS"))->click();
     EXPECT_EQ(verlaufsrichtung, 1);
     auto *t = f->findChild<QSlider *>(QStringLiteral("TrackBar3"));
