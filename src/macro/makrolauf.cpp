@@ -160,13 +160,17 @@ void letzterschritt()
 
 void interpreter()
 {
-    if (makroabfrageaktiv)
+    const bool fortsetzung = makroabfrageaktiv != 0;
+    if (fortsetzung)
         abfrageergebnisse();
     else
         makrofrischstart();
     if (debugmodus && makrodateiname.isEmpty())
         makrobilanzpruefen();
-    makrotokenschleife();
+    // A query word that was the last of its part resumes at the end token, which is no value.
+    const QStringList &p = makromodell().programm;
+    if (!(fortsetzung && programmzeiger < std::uint32_t(p.size()) && makroendtoken(p.at(programmzeiger))))
+        makrotokenschleife();
     if (werkzeug != 39)
         laufende();
     letzterschritt();

@@ -1,5 +1,7 @@
 #include "macro/makroworte.h"
 
+#include "macro/makrosymbolworte.h"
+
 void makroworteregistrieren()
 {
     static bool fertig = false;
@@ -14,4 +16,5 @@ void makroworteregistrieren()
     makrozeichenworteregistrieren();
     makroebenenworteregistrieren();
     makrotextworteregistrieren();
+    makrosymbolworteregistrieren();
 }

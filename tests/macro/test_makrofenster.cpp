@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -198,6 +199,34 @@ TEST_F(Makrofenster, LineQueriesAnswerAClickOnALineAndACancel)
     klick({250, 300}, Qt::RightButton);
     ASSERT_TRUE(warten([] { return makrobeendet == 1; }));
     EXPECT_EQ(stapel(), QStringList{"2"});
+}
+
+TEST_F(Makrofenster, MovesymbolPlacesTheGroupAtTheClickAndGetsymbolNamesIt)
+{
+    // Mode 4 puts the largest x and y of the group's extents on the click.
+    makroquelltext = QStringLiteral("Tisch.DET BEGINGROUP 100 -100 MOVETO 150 -100 LINETO 150 -120 LINETO ENDGROUP "
+                                    "Tisch.DET 0 4 0 MOVESYMBOL GETSYMBOL GETSYMBOL");
+    makroausfuehren(Makrostarter::Editorknopf);
+    ASSERT_EQ(werkzeug, 39);
+    EXPECT_EQ(makroeingabe, 1);
+    klick({400, 300});
+    ASSERT_TRUE(warten([] { return werkzeug == 39 && makroabfrageaktiv && makrosymbolabfrage; }));
+    double xmax = -1e9, ymax = -1e9;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        if (getobjekttyp(p) == 1) {
+            double x1, y1, x2, y2;
+            getlinie(p, x1, y1, x2, y2);
+            xmax = std::max({xmax, x1, x2});
+            ymax = std::max({ymax, y1, y2});
+        }
+    EXPECT_DOUBLE_EQ(xmax, 400);
+    EXPECT_DOUBLE_EQ(ymax, 300);
+    // The first GETSYMBOL picks the moved group, the second one empty space.
+    klick({375, 280});
+    ASSERT_TRUE(warten([] { return werkzeug == 39 && makroabfrageaktiv && makromodell().stapelzaehler == 1; }));
+    klick({900, 700});
+    ASSERT_TRUE(warten([] { return makrobeendet == 1; }));
+    EXPECT_EQ(stapel(), (QStringList{"Tisch", "nosymbol"}));
 }
 
 TEST_F(Makrofenster, TheAbortButtonEndsAWaitAndAnEndlessLoop)
