@@ -336,11 +336,27 @@ void makrocursorwarten(Makroabfrage art)
         makrodienste().editorschliessen();
 }
 
+// `Timer2`: one timer, so a second answer to the same query starts no second resume.
+QTimer &timer2()
+{
+    static QTimer *t = [] {
+        auto *z = new QTimer(QCoreApplication::instance());
+        z->setSingleShot(true);
+        z->setInterval(100);
+        QObject::connect(z, &QTimer::timeout, [] {
+            if (werkzeug == 39 && makroabfrageaktiv)
+                makroausfuehren(Makrostarter::Editor);
+        });
+        return z;
+    }();
+    return *t;
+}
+
 void fortsetzen()
 {
     if (makroabfrageaktiv) {
         // The click handler is still on the call stack; the run resumes after it returned.
-        QTimer::singleShot(100, [] { makroausfuehren(Makrostarter::Editor); });
+        timer2().start();
         return;
     }
     makrodienste().editoreinblenden();

@@ -14,6 +14,13 @@
 #include "macro/makroworte.h"
 #include "macro/makrozustand.h"
 #include "platform/testdialoge.h"
+#include "edit/auswahlhaken.h"
+#include "interaction/oberflaechendienste.h"
+#include "interaction/werkzeugtabelle.h"
+#include "layers/blaetter.h"
+#include "layers/ebenen.h"
+#include "layers/ebenenoperationen.h"
+#include "render/rendercontext.h"
 #include "render/renderzustand.h"
 
 #include <QStringList>
@@ -28,6 +35,19 @@ struct Makrotest : ::testing::Test {
         zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
         makroworteregistrieren();
         makrodienstezuruecksetzen();
+        // Services a main window of an earlier test installed point into it no more.
+        auswahlhaken = Auswahlhaken{};
+        ebenenanzeige = {};
+        ebenenbefehlsanzeige = {};
+        blattanzeige = {};
+        renderkontext() = Renderkontext();
+        oberflaechendienstezuruecksetzen();
+        werkzeugtabellezuruecksetzen();
+        wartecursorhook = [](bool) {};
+        undoschalterhook = [] {};
+        notsicherunghook = nullptr;
+        ansichtenzuruecksetzenhook = nullptr;
+        kernfehlermeldunghook = nullptr;
         kerninitialisieren();
         undoruecksetzen();
         aktivesplanteil = 1;
