@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   xvfb xauth
+  clang-14 libclang-rt-14-dev
 )
 
 # --dev adds the tools for trying the program by hand under a virtual display

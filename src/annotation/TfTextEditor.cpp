@@ -551,7 +551,7 @@ void TfTextEditor::FormShow()
     // 10. gradient preview
     Verlaufspanel->setVisible(verlaufscode() % 50 != 0);
     // 11.
-    ganzertext([this](QTextCharFormat &f) { f.setForeground(zd::alsQColor(zd::Farbe(textfarbe))); });
+    ganzertext([](QTextCharFormat &f) { f.setForeground(zd::alsQColor(zd::Farbe(textfarbe))); });
     darstellungsgroesse();
     if (werkzeug == 508) {
         QTextCursor c(RichEdit1->document()->findBlockByNumber(1));

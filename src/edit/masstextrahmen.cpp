@@ -33,7 +33,8 @@ std::int64_t aufdezimalen(std::int64_t wert, int dezimalen)
         return wert;
     static const std::int64_t teiler[] = {10000, 1000, 100, 10};
     const std::int64_t t = teiler[dezimalen];
-    return zd::roundToInt64(double(wert) / double(t)) * t;
+    // In double and clamped: the largest lengths would overflow when multiplied back.
+    return zd::roundToInt64(std::nearbyint(double(wert) / double(t)) * double(t));
 }
 
 // Exactly d decimals with the period (level marks).

@@ -1824,6 +1824,16 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
         markierteverschieben(blattlinks, blattoben);
         for (std::int32_t p = startanzahl + 1; p <= objektanzahl; ++p)
             setmarkiert(p, 0);
+        // The shift moved the groups' extents too, also the start values of an empty group:
+        // measured again, they are what a save and reopen gives.
+        int tiefe = 0;
+        for (std::int32_t p = startanzahl + 1; p <= objektanzahl; ++p) {
+            const std::uint8_t typ = getobjekttyp(p);
+            if (typ == otGruppenanfang && tiefe++ == 0)
+                gruppenbereicheberechnen(p);
+            else if (typ == otGruppenende && tiefe > 0)
+                --tiefe;
+        }
     }
 
     aktivesplanteil = leser.blockplanteil;

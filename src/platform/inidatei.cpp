@@ -24,7 +24,8 @@ QByteArray trimmen(const QByteArray &b)
     return b.mid(a, e - a);
 }
 
-QString falten(const QString &s) { return s.trimmed().toCaseFolded(); }
+// A bare CR in a name is written as a blank, so it is compared as one.
+QString falten(const QString &s) { return QString(s).replace(QLatin1Char('\r'), QLatin1Char(' ')).trimmed().toCaseFolded(); }
 
 // A value or name must stay on its line: a line break would start a new key or section.
 QByteArray einzeilig(const QString &text)
@@ -261,7 +262,14 @@ bool IniDatei::writeString(const QString &section, const QString &key, const QSt
         m_index.insert(falten(section), int(m_abschnitte.size()) - 1);
         a = &m_abschnitte.back();
     }
-    const QByteArray wertBytes = einzeilig(wert);
+    QByteArray wertBytes = einzeilig(wert);
+    // Reading strips surrounding blanks and one pair of enclosing quotes: such a value is
+    // written quoted, so it reads back as it was.
+    const QByteArray ohneRand = trimmen(wertBytes);
+    if (ohneRand.size() != wertBytes.size()
+        || (ohneRand.size() >= 2 && (ohneRand.front() == '"' || ohneRand.front() == '\'')
+            && ohneRand.back() == ohneRand.front()))
+        wertBytes = '"' + wertBytes + '"';
     auto it = a->index.constFind(falten(key));
     if (it != a->index.constEnd()) {
         Zeile &z = a->zeilen[*it];

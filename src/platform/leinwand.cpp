@@ -117,7 +117,19 @@ Qt::BrushStyle qtPinselStil(PinselStil s)
 
 bool schraffur(PinselStil s) { return s != PinselStil::Solid && s != PinselStil::Clear && s != PinselStil::Bild; }
 
-QRect normiert(int l, int t, int r, int b) { return QRect(QPoint(std::min(l, r), std::min(t, b)), QPoint(std::max(l, r) - 1, std::max(t, b) - 1)); }
+// Far beyond any canvas, and far enough from the int range that the box's width, height and
+// pen adjustments cannot overflow.
+constexpr int kKoordinatengrenze = 1 << 28;
+int begrenzt(int v) { return std::clamp(v, -kKoordinatengrenze, kKoordinatengrenze); }
+
+QRect normiert(int l, int t, int r, int b)
+{
+    l = begrenzt(l);
+    t = begrenzt(t);
+    r = begrenzt(r);
+    b = begrenzt(b);
+    return QRect(QPoint(std::min(l, r), std::min(t, b)), QPoint(std::max(l, r) - 1, std::max(t, b) - 1));
+}
 
 } // namespace
 
@@ -319,8 +331,10 @@ void Leinwand::anwenden(QPainter &p) const
 
 QRect Leinwand::stiftGrenze(const QRect &r) const
 {
-    const int w = std::max(1, m_stift.breite) + 2;
-    return r.normalized().adjusted(-w, -w, w, w);
+    const qint64 w = std::clamp(m_stift.breite, 1, kKoordinatengrenze) + 2;
+    const QRect n = r.normalized();
+    const auto k = [](qint64 v) { return int(std::clamp<qint64>(v, -2 * qint64{kKoordinatengrenze}, 2 * qint64{kKoordinatengrenze})); };
+    return QRect(QPoint(k(n.left() - w), k(n.top() - w)), QPoint(k(n.right() + w), k(n.bottom() + w)));
 }
 
 void Leinwand::zeichnen(const QRect &grenze, const Figur &figur)
@@ -669,7 +683,7 @@ void Leinwand::roundRect(int l, int t, int r, int b, int eckenBreite, int eckenH
     if (box.width() < 1 || box.height() < 1)
         return;
     const QRectF e = QRectF(box).adjusted(0, 0, -1, -1);
-    const double rx = std::abs(eckenBreite) / 2.0, ry = std::abs(eckenHoehe) / 2.0;
+    const double rx = std::abs(double(eckenBreite)) / 2.0, ry = std::abs(double(eckenHoehe)) / 2.0;
     zeichnen(stiftGrenze(box), [&](QPainter &p) {
         form(p, m_stift, m_pinsel, m_bkModus, m_bkFarbe, [&](QPainter &q) { q.drawRoundedRect(e, rx, ry); },
              [&](QPainter &q) { q.drawRoundedRect(e, rx, ry); });

@@ -90,6 +90,10 @@ public:
 
     void rahmen(const QRectF &quelle, const QRect &z)
     {
+        // Nothing drawn may be larger than twice what the target shows: a damaged record's
+        // font height or pen width would otherwise allocate gigabytes of glyphs and strokes.
+        m_groessegrenze = std::clamp(2 * std::max(std::abs(qint64{z.width()}), std::abs(qint64{z.height()})),
+                                     qint64{64}, qint64{4096});
         m_rahmen = QTransform();
         if (quelle.width() == 0 || quelle.height() == 0)
             return;
@@ -101,7 +105,7 @@ public:
     void anwenden()
     {
         zd::Stift s = m_z.stift;
-        s.breite = std::max(1, zd::roundToInt(laenge(m_z.stift.breite)));
+        s.breite = std::clamp(zd::roundToInt(laenge(m_z.stift.breite)), 1, int(m_groessegrenze));
         if (m_z.stift.breite <= 1)
             s.breite = 1;
         m_c.setStift(s);
@@ -152,7 +156,8 @@ public:
         if (t.isEmpty())
             return;
         zd::Schrift s = m_z.schrift;
-        s.hoehe = s.hoehe == 0 ? -zd::roundToInt(hoehe(12)) : (s.hoehe < 0 ? -1 : 1) * std::max(1, zd::roundToInt(hoehe(std::abs(s.hoehe))));
+        const int h = s.hoehe == 0 ? zd::roundToInt(hoehe(12)) : zd::roundToInt(hoehe(std::abs(double(s.hoehe))));
+        s.hoehe = (s.hoehe > 0 ? 1 : -1) * std::clamp(h, s.hoehe == 0 ? 0 : 1, int(m_groessegrenze));
         s.farbe = m_z.textfarbe;
         m_c.setSchrift(s);
         m_c.setHintergrundModus(m_z.hgmodus);
@@ -227,6 +232,7 @@ public:
 private:
     Leinwand &m_c;
     QTransform m_rahmen;
+    qint64 m_groessegrenze = 4096;
     std::vector<Objekt> m_objekte;
 };
 

@@ -176,3 +176,13 @@ TEST_F(Masstextrahmen, ClickOnTheValueTextStartsATextDrag)
     EXPECT_EQ(bearbeitungsmodus, 0);
     EXPECT_EQ(klickanzahl, 1);
 }
+
+TEST(Massdezimaltext, TheLargestLengthsKeepTheirSignWhenRounded)
+{
+    // Rounded to whole units and multiplied back, the largest value must not wrap around.
+    for (int dezimalen : {0, 1, 2, 3}) {
+        EXPECT_FALSE(massdezimaltext(INT64_MAX, dezimalen).startsWith(QLatin1Char('-'))) << dezimalen;
+        EXPECT_TRUE(massdezimaltext(INT64_MIN, dezimalen).startsWith(QLatin1Char('-'))) << dezimalen;
+    }
+    EXPECT_EQ(massdezimaltext(12345678, 2), QStringLiteral("1234.57"));
+}

@@ -131,6 +131,21 @@ TEST_F(Zdzgrenzen, ADimensionCollapsedByTheSheetShiftSurvivesSaveAndReopen)
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
 }
 
+TEST_F(Zdzgrenzen, EveryFixtureThatOpensComesBackTheSameAfterSaveAndReopen)
+{
+    // gruppe_leer_altformat.zei: an empty group of an old-format file, whose extents the
+    // sheet shift moved (found by fuzzing).
+    dialoge.knopf(zd::Knopf::Ok).knopf(zd::Knopf::Ok).knopf(zd::Knopf::Ok).knopf(zd::Knopf::Ok);
+    const QStringList namen = QDir(zdtest::fixturePath(QString())).entryList(QDir::Files);
+    ASSERT_TRUE(namen.contains(QStringLiteral("gruppe_leer_altformat.zei")));
+    for (const QString &n : namen) {
+        leer();
+        if (!zeichnungsdateilesen(zdtest::fixturePath(n)))
+            continue;
+        rundlaufgleich(qPrintable(n));
+    }
+}
+
 TEST_F(Zdzgrenzen, DeepGroupNestingReadsInLinearTime)
 {
     constexpr int tiefe = 60000;

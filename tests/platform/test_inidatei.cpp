@@ -158,14 +158,21 @@ TEST_F(IniTest, LineBreaksInValuesCannotStartANewSection)
     EXPECT_EQ(neu.readString("A", "k"), "a  [B] x=1");
 }
 
-TEST_F(IniTest, AValueWithABareCarriageReturnReadsTheSameAfterItWasWrittenBack)
+TEST_F(IniTest, AValueReadsTheSameAfterItWasWrittenBack)
 {
-    for (const QByteArray &wert : {QByteArray("\rabc"), QByteArray("a\rb"), QByteArray("\r\r")}) {
+    // Bare CRs, blanks inside quotes, quotes inside quotes.
+    for (const QByteArray &wert : {QByteArray("\rabc"), QByteArray("a\rb"), QByteArray("\r\r"),
+                                   QByteArray("\"  a  \""), QByteArray("\"\"x\"\""), QByteArray("'\"y\"'")}) {
         schreiben(pfad, "[A]\r\nk=" + wert + "\r\n");
         const QString erst = IniDatei(pfad).readString("A", "k");
         ASSERT_TRUE(IniDatei(pfad).writeString("A", "k", erst));
         EXPECT_EQ(IniDatei(pfad).readString("A", "k"), erst) << wert.toHex().constData();
     }
+    // A key with a bare CR is found under the name it is written with.
+    schreiben(pfad, "[A]\r\nk\rx=1\r\n");
+    ASSERT_TRUE(IniDatei(pfad).writeString("A", "k\rx", "2"));
+    EXPECT_EQ(IniDatei(pfad).readString("A", "k\rx"), "2");
+    EXPECT_EQ(IniDatei(pfad).readSection("A").size(), 1);
 }
 
 TEST_F(IniTest, AFailedWriteIsReportedAndLeavesTheMemoryReadable)

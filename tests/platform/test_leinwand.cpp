@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/leinwand.h"
 
 #include <QPainter>
@@ -551,4 +553,18 @@ TEST(Leinwand, AWrappedPainterKeepsItsTransform)
     EXPECT_EQ(geraet.pixelColor(1, 1), QColor(255, 255, 255));
     EXPECT_EQ(geraet.pixelColor(12, 12), QColor(255, 0, 0)); // the text background, scaled too
     EXPECT_EQ(geraet.pixelColor(1, 19), QColor(255, 0, 0));  // and after the text
+}
+
+TEST(Leinwand, CoordinatesAtTheEndsOfTheIntRangeFillTheCanvasWithoutOverflow)
+{
+    // A metafile's damaged record can put any int here, and a pen as wide as the range.
+    Leinwand l(QSize(8, 7));
+    l.setStiftFarbe(kBlau);
+    l.setPinselFarbe(kRot);
+    l.setStiftBreite(INT_MAX);
+    l.rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    l.setStiftBreite(1);
+    l.ellipse(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    l.roundRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    EXPECT_EQ(l.pixel(4, 3), kRot);
 }
