@@ -133,6 +133,8 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     ausgabeerstellen(this);
     // last, so every button built above gets its picture
     knopfbildersetzen(this);
+    // The start ends with the pointer tool current, once its palette exists.
+    pfeilaktiv();
 }
 
 TFenster::~TFenster()

@@ -142,7 +142,8 @@ void seitenpanels(TFenster *f, const QString &panel)
     seitenpanelschliessen(f, "Schraffurpanel");
 }
 
-// The edit palette's buttons show again, its pen copies take the pen list.
+} // namespace
+
 void pfeilpalettevorbereiten(TFenster *f)
 {
     for (const char *n : {"Toolbutton9", "Toolbutton36", "Toolbutton72", "Toolbutton77", "Toolbutton146", "Toolbutton144",
@@ -163,6 +164,8 @@ void pfeilpalettevorbereiten(TFenster *f)
             c->setCurrentIndex(qstrcmp(n, "ComboBox29") == 0 ? int(hinweisstift) : vorher);
         }
 }
+
+namespace {
 
 // Fill mode or border changed: the border code, the side panels and the display switches.
 void fuellmodus(TFenster *f)

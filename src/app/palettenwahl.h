@@ -20,6 +20,9 @@ void palettenwechsel(TFenster *f, const QString &panel, std::int32_t code, const
 // would run into `Panel26`.
 void setflaechenschalterpos(TFenster *f);
 
+// The edit palette's buttons show again, its pen copies take the pen list.
+void pfeilpalettevorbereiten(TFenster *f);
+
 // The colour a colour panel shows (Windows colour order), and setting it.
 std::int32_t farbpanelfarbe(const QWidget *panel);
 void farbpanelsetzen(QWidget *panel, std::int32_t farbe);

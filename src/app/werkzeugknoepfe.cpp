@@ -678,6 +678,7 @@ void TFenster::werkzeugeeinrichten()
     };
     d.editierpalette = [this] {
         palettesichtbar(QStringLiteral("pfeilpanel"));
+        pfeilpalettevorbereiten(this);
         for (const char *name : {"Toolbutton9", "Toolbutton158"})
             if (QToolButton *b = findChild<QToolButton *>(QString::fromLatin1(name)))
                 b->setChecked(true);

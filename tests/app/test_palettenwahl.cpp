@@ -109,6 +109,15 @@ struct Palettenprobe : ::testing::Test {
     int bild(const char *name) { return kind<QToolButton>(name)->property("bild").toInt(); }
 };
 
+TEST_F(Palettenprobe, AtStartTheArrowToolShowsTheEditPaletteWithItsSelectorPressed)
+{
+    EXPECT_EQ(werkzeug, 100);
+    EXPECT_TRUE(kind<QToolButton>("Toolbutton158")->isChecked());
+    EXPECT_EQ(sichtbarepalette, QStringLiteral("pfeilpanel"));
+    for (const char *n : {"Toolbutton9", "Toolbutton36", "Toolbutton72", "Toolbutton77", "Toolbutton134"})
+        EXPECT_TRUE(sichtbar(n)) << n;
+}
+
 TEST_F(Palettenprobe, SwitchSetsTheColourPanelsAndTheGuidePaletteShowsItsOwnLineColour)
 {
     primaerfarbe = 0x0000FF;
