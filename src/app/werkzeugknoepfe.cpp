@@ -2,6 +2,7 @@
 // snap-mode buttons, and the wiring of the drawing surface's mouse events and the window's
 // keys to the tool dispatch.
 #include "app/fenster.h"
+#include "platform/dialoge.h"
 
 #include "architecture/architekturpanel.h"
 
@@ -558,8 +559,8 @@ void TFenster::werkzeugleistenerstellen()
     }
 
     // Menu commands that start a tool.
-    auto befehl = [this](const char *menue, const char *name, const char *titel, std::function<void()> tun) {
-        QAction *a = hauptmenue(QString::fromLatin1(menue))->addAction(QString::fromUtf8(titel));
+    auto befehlin = [this](QMenu *m, const char *name, const char *titel, std::function<void()> tun) {
+        QAction *a = m->addAction(QString::fromUtf8(titel));
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, [this, tun] {
             if (kontexthilfeaktiv()) {
@@ -570,21 +571,43 @@ void TFenster::werkzeugleistenerstellen()
             tun();
         });
     };
-    // the axis is drawn on the surface; a single edited object needs its own extents first
-    befehl("Bearbeiten1", "OhneKopie1", "&Ohne Kopie", [] {
+    auto befehl = [this, befehlin](const char *menue, const char *name, const char *titel, std::function<void()> tun) {
+        befehlin(hauptmenue(QString::fromLatin1(menue)), name, titel, std::move(tun));
+    };
+    auto untermenue = [this](const char *name, const char *titel) {
+        QMenu *m = hauptmenue(QStringLiteral("Bearbeiten1"))->addMenu(QString::fromUtf8(titel));
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    // Bearbeiten > Spiegeln: the axis is drawn on the surface; a single edited object needs its
+    // own extents first.
+    QMenu *spiegeln = untermenue("Spiegeln2", "S&piegeln");
+    befehlin(spiegeln, "OhneKopie1", "&Ohne Kopie", [] {
         if (kopierenaktiv == 1)
             einzelbereichberechnen();
         werkzeug = 601;
         ::startparameter();
     });
-    befehl("Bearbeiten1", "MitKopie1", "&Mit Kopie", [] {
+    befehlin(spiegeln, "MitKopie1", "&Mit Kopie", [] {
         if (kopierenaktiv == 1)
             einzelbereichberechnen();
         werkzeug = 602;
         ::startparameter();
     });
-    befehl("Bearbeiten1", "Radial1", "&Radial...", [] { werkzeug = 604; werkzeug = 100; });
-    befehl("Bearbeiten1", "Rotieren2", "R&otation...", [] { werkzeug = 605; werkzeug = 100; });
+    // Bearbeiten > Mehrfachkopie: each pattern asks for its values in its own dialog.
+    QMenu *mehrfach = untermenue("Mehrfachkopie1", "&Mehrfachkopie");
+    auto dialog = [](const char *name) {
+        return [name] {
+            if (formerzeugen(QString::fromLatin1(name)))
+                if (auto *d = qobject_cast<QDialog *>(formslot()))
+                    zd::dialoge().form(*d);
+        };
+    };
+    befehlin(mehrfach, "Linear1", "&Linear...", dialog("lineardialog"));
+    befehlin(mehrfach, "Matrix1", "&Matrix...", dialog("matrixdialog"));
+    befehlin(mehrfach, "Radial1", "&Radial...", [] { werkzeug = 604; werkzeug = 100; });
+    befehlin(mehrfach, "Rotieren2", "R&otation...", [] { werkzeug = 605; werkzeug = 100; });
     befehl("Auswahl1", "Auswahlumkehren1", "Auswahl &umkehren", [this] { Auswahlumkehren1Click(); });
     befehl("Auswahl1", "Farbesuchen1", "Farbe aus&wählen", [] { werkzeug = 0; werkzeug = 130; ::startparameter(); });
     befehl("Auswahl1", "Eigenschaftsuchen1", "&Eigenschaften auswählen ", [this] {

@@ -744,3 +744,35 @@ TEST(Werkzeugcode, APassingCodeIsPutBackAfterTheSetterAlsoWhenItThrows)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Werkzeugprobe, TheEditMenuHoldsTheMirrorAndMultipleCopySubmenus)
+{
+    QMenu *bearbeiten = f->hauptmenue(QStringLiteral("Bearbeiten1"));
+    ASSERT_NE(bearbeiten, nullptr);
+    auto unter = [bearbeiten](const QString &titel) -> QMenu * {
+        for (QAction *a : bearbeiten->actions())
+            if (a->menu() && a->menu()->title() == titel)
+                return a->menu();
+        return nullptr;
+    };
+    QMenu *spiegeln = unter(QStringLiteral("S&piegeln"));
+    QMenu *mehrfach = unter(QStringLiteral("&Mehrfachkopie"));
+    ASSERT_TRUE(spiegeln && mehrfach);
+    auto titel = [](QMenu *m) {
+        QStringList t;
+        for (QAction *a : m->actions())
+            t << a->text();
+        return t;
+    };
+    EXPECT_EQ(titel(spiegeln), (QStringList{"&Ohne Kopie", "&Mit Kopie"}));
+    EXPECT_EQ(titel(mehrfach), (QStringList{"&Linear...", "&Matrix...", "&Radial...", "R&otation..."}));
+    for (const QString &t : titel(bearbeiten))
+        EXPECT_FALSE(t == "&Ohne Kopie" || t == "&Mit Kopie" || t == "&Radial..." || t == "R&otation...") << t.toStdString();
+    // the mirror command still starts the arrow tool's mirror mode
+    f->aktion(QStringLiteral("MitKopie1"))->trigger();
+    EXPECT_EQ(werkzeug, 602);
+}
+
+} // namespace
