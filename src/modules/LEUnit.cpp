@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -48,6 +49,7 @@
 #include "layers/ebenen.h"
 #include "layers/ebenenoperationen.h"
 #include "modules/Tavrikdaten.h"
+#include "modules/lewachstum.h"
 #include "modules/modulhilfen.h"
 #include "platform/cp1252.h"
 #include "platform/dialoge.h"
@@ -59,8 +61,7 @@ std::int32_t deckenfarbe = zd::rgbFarbe(255, 255, 192);
 QString modulprojektdatei;
 QString ts_aenderung = QStringLiteral("0");
 std::array<QString, 4> leletztedateien;
-std::function<void(Lastsystem &, const std::function<void()> &)> lasteinzugrechnen =
-    [](Lastsystem &, const std::function<void()> &) {};
+std::function<void(Lastsystem &, const std::function<void()> &)> lasteinzugrechnen;
 
 namespace {
 
@@ -488,6 +489,14 @@ TLEDialog::TLEDialog(QWidget *parent)
     rechnen->addWidget(Abbrechen);
     rechnen->addWidget(Button5);
     konstruktion->addLayout(rechnen);
+    auto *ergebnis = new QHBoxLayout;
+    Label61 = new QLabel(QStringLiteral("Rechenzeit:"), GroupBox1);
+    Label61->setObjectName(QStringLiteral("Label61"));
+    Label70 = new QLabel(GroupBox1);
+    Label70->setObjectName(QStringLiteral("Label70"));
+    ergebnis->addWidget(Label61);
+    ergebnis->addWidget(Label70);
+    konstruktion->addLayout(ergebnis);
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Abbrechen, &QPushButton::clicked, this, [this] { Button1AbbrechenClick(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
@@ -1691,17 +1700,43 @@ void TLEDialog::Button4Click()
         meldung = lastsystemlesen(Edit1->text(), s);
         if (meldung.isEmpty()) {
             deckenflaeche = s.deckenflaeche;
-            lasteinzugrechnen(s, [this] {
-                do
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-                while (berechnungpausiert && !berechnungabbrechen && isVisible());
-            });
+            if (lasteinzugrechnen)
+                lasteinzugrechnen(s, [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 1); });
+            else
+                rechnen(s);
         }
     } catch (const std::exception &e) {
         meldung = QStringLiteral("Die Berechnung ist fehlgeschlagen: ") + QString::fromUtf8(e.what());
     }
     if (!meldung.isEmpty())
         zd::meldung(meldung, zd::Symbol::Info);
+}
+
+void TLEDialog::rechnen(Lastsystem &s)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    const std::vector<Lastflaeche> f = lasteinzugwachsen(
+        s, genauigkeit(RadioGroup2->currentIndex()), [this] { return berechnungpausiert != 0; },
+        [this] { return berechnungabbrechen != 0; },
+        [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 1); });
+    double summe = 0;
+    flaechenergebnis = lasteinzugausgeben(
+        f, int(std::min<std::size_t>(s.lager.size(), 45)), startfarbe, endfarbe, summe,
+        [this](const QString &n) { setlayer(n); }, [this](const QString &n) { setsublayer(n); });
+    ts_aenderung = QStringLiteral("1");
+    ebenensuchen();
+    Label61->setText(QStringLiteral("Rechenzeit: ") + kurzzahl(uhr.elapsed() / 1000.0) + QStringLiteral(" s"));
+    QString text;
+    std::int32_t farbe = 0;
+    if (abweichung(s.deckenflaeche, summe, text, farbe)) {
+        Label70->setText(text);
+        Label70->setStyleSheet(QStringLiteral("color: %1").arg(zd::alsQColor(zd::Farbe(farbe)).name()));
+    } else {
+        Label70->clear();
+        zd::meldung(QStringLiteral("Die Deckenfläche ist 0; die Abweichung kann nicht berechnet werden."), zd::Symbol::Info);
+    }
+    PaintBox1Paint();
 }
 
 void TLEDialog::Button5Click()

@@ -11,6 +11,7 @@
 #include "modules/moduldialog.h"
 
 class QButtonGroup;
+class QLabel;
 class QComboBox;
 class QRadioButton;
 class QTabBar;
@@ -44,8 +45,8 @@ struct Lastsystem {
 // on success, else the message that ends the run. kopflaenge: the "Kopflänge" text (cm).
 QString lastsystemlesen(const QString &kopflaenge, Lastsystem &s);
 
-// The growth and the result output of the calculation; until they exist the run ends after
-// reading the system. Called with the system read; pausieren yields to the window system.
+// Replaces the growth and output of a run when set (tests watch the dialog during a run with
+// it); empty: the run grows and writes the areas.
 extern std::function<void(Lastsystem &, const std::function<void()> &pausieren)> lasteinzugrechnen;
 
 // Recolours the area polygons of support k (pen byte 50 + k) on "LE-System"/"LE-Lasteinzug",
@@ -77,6 +78,9 @@ public:
     QLineEdit *Edit1, *Edit4, *Edit6;        // head length, g, q
     QComboBox *RadioGroup2;                  // "Genauigkeit"
     QPushButton *Button4, *Abbrechen, *Button5, *Button6;
+    QLabel *Label61, *Label70;               // "Rechenzeit:", the deviation
+    std::int32_t startfarbe = 0x022806, endfarbe = 0xE2F3C5;  // Shape60, Shape61
+    std::vector<struct Flaechenergebnis> flaechenergebnis;
 
     // state
     std::int32_t eingabemodus = 0;
@@ -122,6 +126,7 @@ public:
     void Loechernachhinten();
     // calculation
     void Button4Click();
+    void rechnen(Lastsystem &s);
     void Button5Click();
     void Button1AbbrechenClick();
 

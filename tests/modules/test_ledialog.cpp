@@ -23,7 +23,7 @@ struct LE : modultest::Hauptfenster {
         zd::systemdezimaltrennzeichenfestlegen(QLatin1Char('.'));
         ts_aenderung = QStringLiteral("0");
         modulprojektdatei.clear();
-        lasteinzugrechnen = [](Lastsystem &, const std::function<void()> &) {};
+        lasteinzugrechnen = nullptr;
     }
     // The slab as a square of 100 × 100 pixels at (20, 20) of the control graphic.
     static void decke(TLEDialog &d)

@@ -1,0 +1,166 @@
+#include "modultest.h"
+
+#include "core/attributzugriff.h"
+#include "core/geometriezugriff.h"
+#include "modules/LEUnit.h"
+#include "modules/lewachstum.h"
+#include "platform/farbe.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <cmath>
+
+namespace {
+
+Lastsystem rechteck(double b, double h)
+{
+    Lastsystem s;
+    s.platte = {{0, 0}, {b, 0}, {b, h}, {0, h}, {0, 0}};
+    return s;
+}
+
+Lastlager stuetze(double x, double y, double rate)
+{
+    Lastlager l;
+    l.anfang = l.ende = QPointF(x, y);
+    l.rate = rate;
+    return l;
+}
+
+TEST(Wachstum, WandteilVonDreiHat369PunkteBeimWachsen)
+{
+    Lastsystem s = rechteck(400, 400);
+    Lastlager w;
+    w.anfang = {100, 200};
+    w.ende = {103, 200};
+    w.art = 1;
+    w.rate = 1;
+    s.lager = {w};
+    int zyklen = 0;
+    const auto f = lasteinzugwachsen(s, genauigkeit(0), [] { return false; }, [&] { return ++zyklen >= 1; }, [] {});
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].s, 3);
+    EXPECT_EQ(f[0].m, 369);
+}
+
+TEST(Wachstum, StarkGegenSchwachTeiltBeiDreiundsechzigProzent)
+{
+    Lastsystem s = rechteck(2000, 600);
+    s.lager = {stuetze(500, 300, lasteinzugsrate(kStarkfarbe, false)),
+               stuetze(1500, 300, lasteinzugsrate(kSchwachfarbe, false))};
+    const auto f = lasteinzugwachsen(s, genauigkeit(0), [] { return false; }, [] { return false; }, [] {});
+    ASSERT_EQ(f.size(), 2u);
+    double maxa = -1e9, minb = 1e9;
+    for (int p = 0; p < f[0].m; ++p)
+        if (std::abs(f[0].randy[p] - 300) < 5)
+            maxa = std::max(maxa, f[0].randx[p]);
+    for (int p = 0; p < f[1].m; ++p)
+        if (std::abs(f[1].randy[p] - 300) < 5)
+            minb = std::min(minb, f[1].randx[p]);
+    const double soll = 500 + 1000 / (1 + std::tan(M_PI / 6));
+    EXPECT_NEAR(maxa, soll, 3);
+    EXPECT_NEAR(minb, soll, 3);
+    // Every point stopped inside the slab.
+    for (const Lastflaeche &a : f)
+        for (int p = 0; p < a.m; ++p) {
+            EXPECT_GE(a.randx[p], -0.001);
+            EXPECT_LE(a.randx[p], 2000.001);
+        }
+}
+
+TEST(Wachstum, InnereEckeEinesLStartetEineVirtuelleStuetze)
+{
+    Lastsystem s;
+    // An L: the column in the lower leg cannot see the upper right part.
+    s.platte = {{0, 0}, {200, 0}, {200, 100}, {100, 100}, {100, 300}, {0, 300}, {0, 0}};
+    for (std::size_t k = 0; k + 1 < s.platte.size(); ++k) {
+        s.ecken.push_back(s.platte[k]);
+        s.eckenloch.push_back(0);
+    }
+    s.lager = {stuetze(50, 250, 1)};
+    const auto f = lasteinzugwachsen(s, genauigkeit(0), [] { return false; }, [] { return false; }, [] {});
+    ASSERT_GE(f.size(), 2u);
+    bool ecke = false;
+    for (std::size_t i = 1; i < f.size(); ++i)
+        if (f[i].lager.anfang == QPointF(100, 100) && f[i].stamm == 1)
+            ecke = true;
+    EXPECT_TRUE(ecke);
+}
+
+TEST(Wachstum, RangfarbenUndAbweichung)
+{
+    const std::int32_t a = std::int32_t(zd::rgbFarbe(6, 40, 2)), b = std::int32_t(zd::rgbFarbe(197, 243, 226));
+    EXPECT_EQ(rangfarbe(1, 1, a, b), a);
+    EXPECT_EQ(rangfarbe(3, 3, a, b), b);
+    const struct { double p; std::int32_t farbe; const char *text; } faelle[] = {
+        {0.4, std::int32_t(zd::rgbFarbe(0, 128, 0)), "Abweichnung: 0.4 %"},
+        {0.5, std::int32_t(zd::rgbFarbe(255, 128, 0)), "Abweichnung: 0.5 %"},
+        {1.0, std::int32_t(zd::rgbFarbe(255, 0, 0)), "Abweichnung: 1 %"}};
+    for (const auto &f : faelle) {
+        QString text;
+        std::int32_t farbe = 0;
+        ASSERT_TRUE(abweichung(100, 100 - f.p, text, farbe));
+        EXPECT_EQ(farbe, f.farbe) << f.p;
+        EXPECT_EQ(text, QString::fromLatin1(f.text));
+    }
+    QString text;
+    std::int32_t farbe = 0;
+    EXPECT_FALSE(abweichung(0, 5, text, farbe));
+}
+
+using LERechnung = modultest::Hauptfenster;
+
+TEST_F(LERechnung, BerechnungMitPauseUndAbbruchUeberDenDialog)
+{
+    lasteinzugrechnen = nullptr;
+    ts_aenderung = QStringLiteral("0");
+    massstab = 100; // a slab of some square metres
+    QString abweichungstext;
+    int gruppen = 0, flaechen = 0;
+    bool pausiert = false;
+    dialoge.form([&](QDialog &form) {
+        auto &d = static_cast<TLEDialog &>(form);
+        d.SpeedButton17->click();
+        klick(d, {20, 20});
+        klick(d, {220, 20});
+        klick(d, {220, 120});
+        klick(d, {20, 120});
+        klick(d, {20, 120}, Qt::RightButton);
+        d.SpeedButton6->click();
+        klick(d, {60, 60});
+        d.SpeedButton20->click();
+        klick(d, {180, 60});
+        // Pause inside the run, then abort: the areas reached so far are written.
+        QTimer::singleShot(0, &d, [&] {
+            d.Button5->click();
+            pausiert = d.berechnungpausiert == 1 && d.Button5->text() == QStringLiteral("Weiter");
+            QTimer::singleShot(0, &d, [&] { d.Abbrechen->click(); });
+        });
+        d.Button4->click();
+        abweichungstext = d.Label70->text();
+        EXPECT_EQ(d.flaechenergebnis.size(), 2u);
+        // A full run covers the slab.
+        d.Button4->click();
+        for (int i = 1; i <= objektanzahl; ++i)
+            if (objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt)) {
+                if (objekttypen[i] == otGruppenanfang && getgruppenname(i).startsWith(QStringLiteral("Lasteinzugsfläche ")))
+                    ++gruppen;
+                if (objekttypen[i] == 3 && getstift(i) == 1)
+                    ++flaechen;
+            }
+        EXPECT_TRUE(d.Label70->text().startsWith(QStringLiteral("Abweichnung: ")));
+        EXPECT_EQ(d.flaechenergebnis.size(), 2u);
+        // The strong column carries more.
+        EXPECT_EQ(d.flaechenergebnis[0].k, 0);
+        EXPECT_TRUE(d.Button4->isEnabled());
+        d.close();
+    });
+    starter("SpeedButton114")->click();
+    EXPECT_TRUE(pausiert);
+    EXPECT_TRUE(abweichungstext.startsWith(QStringLiteral("Abweichnung: ")));
+    EXPECT_EQ(gruppen, 2);
+    EXPECT_GE(flaechen, 2);
+}
+
+} // namespace
