@@ -214,6 +214,50 @@ TEST_F(Konstruktionswerkzeuge, GuideLineVariantsCreateGuideObjects)
     }
 }
 
+TEST_F(Konstruktionswerkzeuge, MoreGuideVariants)
+{
+    // 804 with "Hilfsgeraden": the infinite guide line at the guide angle through the foot.
+    linie(100, 200, 400, 200);
+    rechtecktyp = 1;
+    f->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit1"))->setValue(30);
+    starten(804);
+    hilfslinienwinkel = 30;
+    klick({200, 203});
+    ASSERT_EQ(objektanzahl, 2);
+    EXPECT_EQ(getlinienstil(2), 62);
+    Px l = linievon(2);
+    EXPECT_NEAR(std::atan2(-(l.y2 - l.y1), l.x2 - l.x1) * 180 / M_PI, 30, 1e-6);
+
+    // 807 with "Hilfsgeraden" and the guide panel's distance: 0.5 m at 1:100 = 5 units.
+    konstruktionsneu();
+    linie(100, 200, 400, 200);
+    rechtecktyp = 1;
+    hilfslinienabstandfeld = 0.5;
+    starten(807);
+    klicks({{150, 201}, {200, 260}});
+    ASSERT_EQ(objektanzahl, 2);
+    EXPECT_EQ(getlinienstil(2), 62);
+    l = linievon(2);
+    EXPECT_NEAR(l.y1, 202.5, 1e-6);
+    EXPECT_DOUBLE_EQ(festabstand, 5);
+
+    // 811 and 812: guide arcs, always the finite guide style.
+    for (std::uint16_t code : {std::uint16_t(811), std::uint16_t(812)}) {
+        konstruktionsneu();
+        bogen(300, 300, 10, 10);
+        hilfslinienabstandfeld = 0.5;
+        starten(code);
+        klicks({{310, 300}, {320, 300}});
+        ASSERT_EQ(objektanzahl, 2) << code;
+        EXPECT_EQ(getlinienstil(2), 52) << code;
+        EXPECT_EQ(getstift(2), 0) << code;
+        double mx, my, rx, ry;
+        float s0, e0, a0;
+        getbogen(2, mx, my, rx, ry, s0, e0, a0);
+        EXPECT_NEAR(rx, code == 811 ? 40 : 25, 1e-6) << code;
+    }
+}
+
 TEST_F(Konstruktionswerkzeuge, DivisionLinesSplitTheSegment)
 {
     // Count 3: lines at 25, 50 and 75 percent, their length from the third click.
