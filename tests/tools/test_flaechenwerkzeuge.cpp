@@ -1,5 +1,6 @@
 #include "tools/werkzeugfenster.h"
 
+#include "architecture/architekturvorgaben.h"
 #include "core/attributzugriff.h"
 #include "core/erzeuger.h"
 #include "core/geometriezugriff.h"
@@ -8,6 +9,7 @@
 #include "core/zeichnungstabellen.h"
 #include "tools/flaechenwerkzeuge.h"
 
+#include <QSpinBox>
 #include <QToolButton>
 
 #include <cmath>
@@ -422,6 +424,13 @@ TEST_F(Flaechenwerkzeuge, ThePaletteButtonsChooseTheCodesAndTheToggleActs)
     variantengruppe(QStringLiteral("RadioGroup17"))->index = 1;
     f->werkzeugknopf(QStringLiteral("ToolButton79"))->click();
     EXPECT_EQ(werkzeug, 22);
+
+    // The hatch panel's "Drehen:" is the angle of new hatched areas and of hatched walls.
+    auto *drehen = f->findChild<QSpinBox *>(QStringLiteral("SpinEdit4"));
+    ASSERT_TRUE(drehen);
+    drehen->setValue(45);
+    EXPECT_EQ(schraffurdrehungtext, QStringLiteral("45"));
+    EXPECT_EQ(archschraffurdrehung(), QStringLiteral("45"));
 
     auto *hinten = f->findChild<QToolButton *>(QStringLiteral("SpeedButton62"));
     ASSERT_TRUE(hinten);
