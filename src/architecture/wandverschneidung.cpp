@@ -16,8 +16,11 @@
 #include "platform/dialoge.h"
 #include "platform/uhr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
 double verschnittwanddicke = 0;
 std::int32_t verschnitterzeugungsschritt = 0, verschnittloeschschritt = 0;
@@ -61,6 +64,15 @@ float winkel(P a, P b)
     return w;
 }
 
+struct Nachtrag {
+    std::int32_t anker;   // the fill polygon the line belongs behind
+    int gruppe;           // 0: the end's lines and the faces, 1: the start's lines (they follow)
+    std::int32_t position; // where it was appended
+};
+std::vector<Nachtrag> *g_nachtraege = nullptr;
+std::int32_t g_nachtraganker = 0;
+int g_nachtraggruppe = 0;
+
 // Outline lines of the wall being rebuilt: the attributes come from the current ones, which the
 // run took from the wall's first reference line; the stamps from that line too.
 void umrisslinie(P a, P b, bool hilfslinie)
@@ -74,6 +86,8 @@ void umrisslinie(P a, P b, bool hilfslinie)
         throw std::runtime_error("store full");
     seterzeugungsschritt(p, std::int8_t(verschnitterzeugungsschritt));
     setloeschschritt(p, std::int8_t(verschnittloeschschritt));
+    if (g_nachtraege)
+        g_nachtraege->push_back({g_nachtraganker, g_nachtraggruppe, p});
 }
 
 // Creations between the start and the end of this scope land directly behind position `hinter`;
@@ -86,6 +100,105 @@ struct Einfuegen {
     Einfuegen(const Einfuegen &) = delete;
     Einfuegen &operator=(const Einfuegen &) = delete;
 };
+
+// ---- The rebuild's bookkeeping ----
+
+// While a layer is rebuilt, the outline lines of a wall are appended at the list end and moved
+// behind their wall's fill polygon in one pass at the end: the same order as inserting each
+// behind the polygon at once, without moving the list's tail for every line. Nothing read
+// during the rebuild depends on where the outline lines stand.
+
+void nachtraegeeinordnen(std::vector<Nachtrag> &n)
+{
+    if (n.empty())
+        return;
+    std::stable_sort(n.begin(), n.end(), [](const Nachtrag &a, const Nachtrag &b) {
+        return a.anker != b.anker ? a.anker < b.anker : a.gruppe < b.gruppe;
+    });
+    const std::int32_t ende = listenende;
+    // The waiting lines stand together at the end of the list.
+    const std::int32_t erste = ende - std::int32_t(n.size()) + 1;
+    std::vector<std::int32_t> quelle;
+    quelle.reserve(std::size_t(ende) + 1);
+    quelle.push_back(0);
+    std::size_t j = 0;
+    for (std::int32_t p = 1; p < erste; ++p) {
+        quelle.push_back(p);
+        while (j < n.size() && n[j].anker == p)
+            quelle.push_back(n[j++].position);
+    }
+    while (j < n.size())
+        quelle.push_back(n[j++].position);
+    auto umordnen = [&quelle, ende](auto &v) {
+        auto alt = v;
+        for (std::int32_t i = 1; i <= ende; ++i)
+            v[std::size_t(i)] = alt[std::size_t(quelle[std::size_t(i)])];
+    };
+    umordnen(objekttypen);
+    umordnen(poolindizes);
+    umordnen(sperrmarken);
+    umordnen(erzeugungsschritte);
+    umordnen(loeschschritte);
+    umordnen(markierungen);
+    umordnen(markierungensicherung);
+    n.clear();
+}
+
+// The present reference lines of the layer by the cells their extents cover, so the joint
+// search looks only at lines near its points; it takes them in list order, as the scan would.
+struct Achsengitter {
+    static constexpr double kZelle = 512;
+    std::unordered_map<std::int64_t, std::vector<std::int32_t>> zellen;
+    std::vector<std::int32_t> ueberall; // extents too large or not finite for cells
+    static std::int64_t schluessel(std::int64_t i, std::int64_t j) { return (i << 32) ^ (j & 0xffffffff); }
+    static bool zellbereich(double x1, double y1, double x2, double y2, std::int64_t &i1, std::int64_t &j1,
+                            std::int64_t &i2, std::int64_t &j2)
+    {
+        for (double v : {x1, y1, x2, y2})
+            if (!std::isfinite(v) || std::fabs(v) > 1e12)
+                return false;
+        i1 = std::int64_t(std::floor(std::min(x1, x2) / kZelle));
+        i2 = std::int64_t(std::floor(std::max(x1, x2) / kZelle));
+        j1 = std::int64_t(std::floor(std::min(y1, y2) / kZelle));
+        j2 = std::int64_t(std::floor(std::max(y1, y2) / kZelle));
+        return (i2 - i1 + 1) * (j2 - j1 + 1) <= 4096;
+    }
+    explicit Achsengitter(std::uint8_t planteil)
+    {
+        for (std::int32_t p = 1; p <= listenende; ++p) {
+            if (objekttypen[p] != otWandachse || getplanteil(p) != planteil
+                || !objektvorhanden(erzeugungsschritte[p], aktuellerundoschritt))
+                continue;
+            double x1, y1, x2, y2;
+            getlinie(p, x1, y1, x2, y2);
+            std::int64_t i1, j1, i2, j2;
+            if (!zellbereich(x1, y1, x2, y2, i1, j1, i2, j2)) {
+                ueberall.push_back(p);
+                continue;
+            }
+            for (std::int64_t i = i1; i <= i2; ++i)
+                for (std::int64_t j = j1; j <= j2; ++j)
+                    zellen[schluessel(i, j)].push_back(p);
+        }
+    }
+    // The lines whose extents, widened by r, may hold one of the points; ascending, once each.
+    void kandidaten(const double (&x)[3], const double (&y)[3], double r, std::vector<std::int32_t> &aus) const
+    {
+        aus = ueberall;
+        for (int k = 0; k < 3; ++k) {
+            std::int64_t i1, j1, i2, j2;
+            if (!zellbereich(x[k] - r, y[k] - r, x[k] + r, y[k] + r, i1, j1, i2, j2))
+                continue;
+            for (std::int64_t i = i1; i <= i2; ++i)
+                for (std::int64_t j = j1; j <= j2; ++j)
+                    if (auto z = zellen.find(schluessel(i, j)); z != zellen.end())
+                        aus.insert(aus.end(), z->second.begin(), z->second.end());
+        }
+        std::sort(aus.begin(), aus.end());
+        aus.erase(std::unique(aus.begin(), aus.end()), aus.end());
+    }
+};
+const Achsengitter *g_gitter = nullptr;
 
 // ---- One wall end ----
 
@@ -270,17 +383,20 @@ std::int32_t wandneuaufbauen(std::uint8_t planteil, std::int32_t c)
     eckpunkt3verschoben = eckpunkt6verschoben = 0;
     const std::int32_t eigene[3] = {c + 1, c + 2, c + 3};
     const std::int32_t vorher = listenende;
+    const std::int32_t polygon = c + 4;
     // Copies of the face ends; the faces are drawn between them once both ends are resolved.
     P e1 = a1, e2 = a2, g1 = b1, g2 = b2;
+    g_nachtraganker = polygon;
     {
-        Einfuegen hinter(c + 4);
+        const Einfuegen hinter(g_nachtraege ? objektanzahl : polygon);
+        g_nachtraggruppe = 1;
         const P punkte[3] = {a1, a2, a3};
         Ende anfang{e1, e2, b1, b2};
         endeaufloesen(planteil, eigene, punkte, anfang, false);
     }
-    const std::int32_t polygon = c + 4;
     {
-        Einfuegen hinter(polygon);
+        const Einfuegen hinter(g_nachtraege ? objektanzahl : polygon);
+        g_nachtraggruppe = 0;
         const P punkte[3] = {b1, b2, b3};
         Ende ende{g1, g2, a1, a2};
         endeaufloesen(planteil, eigene, punkte, ende, true);
@@ -297,7 +413,7 @@ std::int32_t wandneuaufbauen(std::uint8_t planteil, std::int32_t c)
         punktex[6] = (e2.x + e1.x) / 2, punktey[6] = (e2.y + e1.y) / 2;
     punktex[7] = e1.x, punktey[7] = e1.y;
     polygonersetzen(polygon, 7);
-    return polygon + 1 + (listenende - vorher);
+    return g_nachtraege ? polygon + 1 : polygon + 1 + (listenende - vorher);
 }
 
 // ---- Clean-up passes ----
@@ -311,6 +427,14 @@ bool istseite1(std::int32_t k, std::uint8_t planteil)
 {
     return k > 1 && objekttypen[k] == otWandachse && vorhanden(k) && objekttypen[k - 1] == otGruppenanfang
            && istachse(k + 1) && getplanteil(k) == planteil;
+}
+
+// The extents of two segments, each widened by 0.001 as punktauflinie widens, overlap.
+bool ueberdecken(P a1, P a2, P b1, P b2)
+{
+    constexpr double r = 0.0021; // a hair more than the two widenings, never less
+    return std::max(a1.x, a2.x) + r >= std::min(b1.x, b2.x) && std::max(b1.x, b2.x) + r >= std::min(a1.x, a2.x)
+           && std::max(a1.y, a2.y) + r >= std::min(b1.y, b2.y) && std::max(b1.y, b2.y) + r >= std::min(a1.y, a2.y);
 }
 
 struct Zeitbudget {
@@ -335,6 +459,9 @@ bool kreuzungsdurchlauf(std::uint8_t planteil, const Zeitbudget &zeit)
             P a1, b1, a2, b2;
             linie(k, a1, b1);
             linie(k + 1, a2, b2);
+            // Both crossing points lie in L's extent and in a face's: without that no cut.
+            if (!ueberdecken(l1, l2, a1, b1) || !ueberdecken(l1, l2, a2, b2))
+                continue;
             const P s1 = schnitt(l1, l2, a1, b1);
             const P s2 = schnitt(l1, l2, a2, b2);
             const bool schneiden =
@@ -367,7 +494,10 @@ bool ueberlappungsdurchlauf(std::uint8_t planteil, const Zeitbudget &zeit)
                 continue;
             P m1, m2;
             linie(k, m1, m2);
-            if (ueberlappung(l1.x, l1.y, l2.x, l2.y, m1.x, m1.y, m2.x, m2.y) && entfernung(l1, l2) > entfernung(m1, m2)
+            // The cheap parts of the test first; the outcome is the same.
+            if (entfernung(l1, l2) > entfernung(m1, m2) && punktauflinie(m1.x, m1.y, l1.x, l1.y, l2.x, l2.y)
+                && punktauflinie(m2.x, m2.y, l1.x, l1.y, l2.x, l2.y)
+                && ueberlappung(l1.x, l1.y, l2.x, l2.y, m1.x, m1.y, m2.x, m2.y)
                 && wandsegmentloeschen(c, m1.x, m1.y, m2.x, m2.y))
                 geschnitten = true;
         }
@@ -408,6 +538,25 @@ void umrisseentfernen(std::uint8_t planteil)
     auswahlvorhanden = 1;
     markierteentfernen();
 }
+
+// The rebuild's index and its waiting lines for one layer; the lines go into place at the end,
+// also when a broken wall stops the rebuild.
+struct Neuaufbau {
+    std::vector<Nachtrag> &nachtraege;
+    Neuaufbau(const Achsengitter &gitter, std::vector<Nachtrag> &n) : nachtraege(n)
+    {
+        g_gitter = &gitter;
+        g_nachtraege = &n;
+    }
+    ~Neuaufbau()
+    {
+        g_gitter = nullptr;
+        g_nachtraege = nullptr;
+        nachtraegeeinordnen(nachtraege);
+    }
+    Neuaufbau(const Neuaufbau &) = delete;
+    Neuaufbau &operator=(const Neuaufbau &) = delete;
+};
 
 // The rule tables of the two wall ends, as they stand (they are not mirror images).
 const Stossregel kAnfangsregeln[9] = {
@@ -470,34 +619,42 @@ void wandanschlusssuchen(std::uint8_t planteil, const std::int32_t ohne[6], doub
     double best[3] = {2.0, 2.0, 2.0};
     ra = rb = rc = 0;
     const double grenze = verschnittwanddicke / 3;
-    // The whole list: a rebuild calls this while it inserts behind a wall.
-    for (std::int32_t k = 1; k <= listenende; ++k) {
+    std::vector<std::int32_t> nah;
+    if (g_gitter) {
+        const double xs[3] = {ax, bx, cx}, ys[3] = {ay, by, cy};
+        g_gitter->kandidaten(xs, ys, 1 + grenze + verschnittwanddicke / 10 + 1, nah);
+    }
+    // The whole list (a rebuild calls this while lines wait behind the list end), or the lines
+    // near the points, in the same order.
+    const std::int32_t anzahl = g_gitter ? std::int32_t(nah.size()) : listenende;
+    for (std::int32_t i = 1; i <= anzahl; ++i) {
+        const std::int32_t k = g_gitter ? nah[std::size_t(i - 1)] : i;
         if (objekttypen[k] != otWandachse || getplanteil(k) != planteil || !vorhanden(k))
             continue;
         bool ausgeschlossen = false;
-        for (int i = 0; i < 6; ++i)
-            ausgeschlossen |= ohne[i] == k;
+        for (int j = 0; j < 6; ++j)
+            ausgeschlossen |= ohne[j] == k;
         if (ausgeschlossen)
             continue;
         P a, b;
         linie(k, a, b);
-        for (int i = 0; i < 3; ++i) {
-            if (!(best[i] > 0))
+        for (int j = 0; j < 3; ++j) {
+            if (!(best[j] > 0))
                 continue;
-            const P q = punkt[i];
+            const P q = punkt[j];
             if (gleich(a, q) || gleich(b, q)) {
-                *ergebnis[i] = k;
-                best[i] = 0;
+                *ergebnis[j] = k;
+                best[j] = 0;
                 continue;
             }
             P f;
             lotfusspunkt(a.x, a.y, b.x, b.y, q.x, q.y, f.x, f.y);
             const bool innen = f.x >= std::min(a.x, b.x) - 1 && f.x <= std::max(a.x, b.x) + 1
                                && f.y >= std::min(a.y, b.y) - 1 && f.y <= std::max(a.y, b.y) + 1;
-            const double j = entfernung(q, f);
-            if (innen && j < best[i] && j <= grenze) {
-                *ergebnis[i] = k;
-                best[i] = j;
+            const double d = entfernung(q, f);
+            if (innen && d < best[j] && d <= grenze) {
+                *ergebnis[j] = k;
+                best[j] = d;
             }
         }
         if (best[0] == 0 && best[1] == 0 && best[2] == 0)
@@ -642,12 +799,19 @@ void planteilwaendeverschneiden(std::uint8_t planteil)
             auswahlmerken();
             auswahlaufheben();
             umrisseentfernen(planteil);
-            for (std::int32_t c = 1; c <= listenende;) {
-                if (objekttypen[c] == otGruppenanfang && vorhanden(c) && getplanteil(c) == planteil
-                    && getgruppenname(c) == QStringLiteral("Mauerlinien"))
-                    c = wandneuaufbauen(planteil, c);
-                else
-                    ++c;
+            {
+                const Achsengitter gitter(planteil);
+                std::vector<Nachtrag> nachtraege;
+                const Neuaufbau lauf(gitter, nachtraege);
+                // The walls as the list held them before the first outline was added.
+                const std::int32_t ende = listenende;
+                for (std::int32_t c = 1; c <= ende;) {
+                    if (objekttypen[c] == otGruppenanfang && vorhanden(c) && getplanteil(c) == planteil
+                        && getgruppenname(c) == QStringLiteral("Mauerlinien"))
+                        c = wandneuaufbauen(planteil, c);
+                    else
+                        ++c;
+                }
             }
             wandbereinigung(planteil, zd::uhr::jetztMs());
             primaerfarbe = farbe;

@@ -248,6 +248,13 @@ public:
     {
         return start > ersterfreier_ ? start : ersterfreier_;
     }
+    // A search that began at the first empty slot found `slot` empty: every slot between them
+    // is taken, so later searches may begin there (removals leave gaps far behind the prefix).
+    void erstenfreienweiter(std::int32_t von, std::int32_t slot)
+    {
+        if (von <= ersterfreier_ && slot > ersterfreier_)
+            ersterfreier_ = slot;
+    }
 
     // Releases the record of the slot with everything it owns; an empty slot is left alone.
     void freigeben(std::int32_t slot)

@@ -163,7 +163,8 @@ void objektdatenfreigeben(std::int32_t p);
 template <typename P>
 std::int32_t freienslotsuchen(P &pool, std::int32_t start)
 {
-    std::int32_t s = pool.suchbeginn(start < 1 ? 1 : start);
+    const std::int32_t von = start < 1 ? 1 : start;
+    std::int32_t s = pool.suchbeginn(von);
     for (;;) {
         if (s > pool.kapazitaet()) {
             try {
@@ -175,8 +176,10 @@ std::int32_t freienslotsuchen(P &pool, std::int32_t start)
             }
             continue;
         }
-        if (!pool.belegt(s))
+        if (!pool.belegt(s)) {
+            pool.erstenfreienweiter(von, s);
             return s;
+        }
         ++s;
     }
 }

@@ -88,6 +88,11 @@ TEST_F(Wandwerkzeug, TheReferenceSideDecidesWhereTheFacesAndTheAxisRun)
         EXPECT_EQ(vorhandene(otWandlinie).size(), 4u) << c.seite;
         EXPECT_TRUE(umrisslinie(px, c.flaeche1, px, c.flaeche2)) << c.seite;
         EXPECT_TRUE(umrisslinie(qx, c.flaeche1, qx, c.flaeche2)) << c.seite;
+        // Behind the fill polygon: the end's line, face 1, face 2, the start's line.
+        erwartelinie(g + 5, qx, c.flaeche1, qx, c.flaeche2, c.seite);
+        erwartelinie(g + 6, px, c.flaeche1, qx, c.flaeche1, c.seite);
+        erwartelinie(g + 7, px, c.flaeche2, qx, c.flaeche2, c.seite);
+        erwartelinie(g + 8, px, c.flaeche1, px, c.flaeche2, c.seite);
         EXPECT_EQ(objekttypen[g + 9], otGruppenende) << c.seite;
     }
 }
