@@ -48,6 +48,11 @@ double bogenmittex = 0, bogenmittey = 0, radius1 = 0, radius2 = 0;
 QString flaechentext, umfangtext, wohnflaechentext;
 std::int32_t kettentextzaehler = 0;
 
+namespace {
+// set by a creation; the click handler redraws once at its end
+bool g_erzeugt = false;
+} // namespace
+
 Messdienste &messdienste()
 {
     static Messdienste d;
@@ -220,6 +225,7 @@ std::int32_t anlegen(std::uint8_t art, const Punkte &q, bool texte = true, bool 
     setloeschschritt(p, 0);
     kopierstift();
     objektzeichnen(p, false);
+    g_erzeugt = true;
     return p;
 }
 
@@ -1673,7 +1679,15 @@ void einsetzen(Werkzeugmodul &m)
                              messenmausbewegen5};
     for (std::size_t i = 0; i < 5; ++i) {
         const K k = klicks[i], b = bewegungen[i];
-        m.klick[i] = [k](QObject *, double x, double y) { k(x, y); };
+        // a created dimension is shown by one redraw, which also takes away what the XOR
+        // previews left on the surface
+        m.klick[i] = [k](QObject *, double x, double y) {
+            g_erzeugt = false;
+            k(x, y);
+            if (g_erzeugt && oberflaechendienste().neuzeichnen)
+                oberflaechendienste().neuzeichnen();
+            g_erzeugt = false;
+        };
         m.bewegen[i] = [b](QObject *, double x, double y) { b(x, y); };
     }
     m.abbruch = messenabbruch;
