@@ -9,6 +9,7 @@
 
 #include "layers/TProjektdaten.h"
 #include "output/TAnsichtendrucken.h"
+#include "output/TBitmapstatus.h"
 #include "output/Tpdfexport.h"
 #include "output/Tpdfimport.h"
 #include "output/bildimport.h"
@@ -102,6 +103,8 @@ void dauerformenerzeugen(QWidget *eltern)
             setTextEditor(static_cast<TfTextEditor *>(form = new TfTextEditor(eltern)));
         else if (klasse == QLatin1String("Tsysdebugger"))
             form = new Tsysdebugger(eltern);
+        else if (klasse == QLatin1String("TBitmapstatus"))
+            form = new TBitmapstatus(eltern);
         else if (klasse == QLatin1String("TAnsichtendrucken"))
             form = new TAnsichtendrucken(eltern);
         else if (klasse == QLatin1String("Tpdfexport"))

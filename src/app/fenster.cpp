@@ -8,6 +8,7 @@
 #include "app/trimmoptionen.h"
 #include "app/textanbindung.h"
 #include "app/ausgabeanbindung.h"
+#include "app/bitmapanbindung.h"
 #include "app/infoformenanbindung.h"
 #include "app/pfeilpalette.h"
 #include "app/weiterebefehle.h"
@@ -131,6 +132,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     makroanbindungerstellen(this);
     austauschmenueerstellen(this);
     ausgabeerstellen(this);
+    bitmapanbindungerstellen(this);
     // last, so every button built above gets its picture
     knopfbildersetzen(this);
     // The start ends with the pointer tool current, once its palette exists.
