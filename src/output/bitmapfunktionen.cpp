@@ -209,22 +209,36 @@ bool bitmapaktuell()
 
 void einzelschnappschuss(std::int32_t &p)
 {
+    // The new step first: it discards a pending redo, which can close up the list. Positions
+    // before a discarded object move down by one for each.
+    const std::int32_t n = aktuellerundoschritt + 1;
+    std::vector<std::int32_t> weg(std::size_t(objektanzahl) + 2, 0);
+    for (std::int32_t i = 1; i <= objektanzahl; ++i)
+        weg[std::size_t(i) + 1] = weg[std::size_t(i)] + (loeschschritte[std::size_t(i)] >= n ? 1 : 0);
+    auto nachher = [&](std::int32_t q) { return q - weg[std::size_t(q)]; };
     std::vector<std::int32_t> andere;
     for (std::int32_t i = 1; i <= objektanzahl; ++i)
-        if (getmarkiert(i) == 1 && i != p) {
-            andere.push_back(i);
-            setmarkiert(i, 0);
-        }
-    const std::int32_t vorher = p;
+        if (getmarkiert(i) == 1 && i != p)
+            andere.push_back(nachher(i));
+    const std::int32_t bitmapvorher = bitmapposition > 0 && bitmapposition <= objektanzahl ? nachher(bitmapposition) : 0;
+    p = nachher(p);
+    undoschritt();
+    for (std::int32_t q : andere)
+        setmarkiert(q, 0);
     setmarkiert(p, 1);
-    const std::int32_t bitmapvorher = bitmapposition;
-    undosicherung();
-    setmarkiert(vorher, 0);
+    ohneundoschritt = 1;
+    try {
+        undosicherung();
+    } catch (...) {
+        ohneundoschritt = 0;
+        throw;
+    }
+    ohneundoschritt = 0;
+    setmarkiert(p, 0);
     // The copy lies right behind the object: later positions moved up by one.
-    for (std::int32_t i : andere)
-        setmarkiert(i > vorher ? i + 1 : i, 1);
-    p = vorher;
-    bitmapposition = bitmapvorher > vorher ? bitmapvorher + 1 : bitmapvorher;
+    for (std::int32_t q : andere)
+        setmarkiert(q > p ? q + 1 : q, 1);
+    bitmapposition = bitmapvorher > p ? bitmapvorher + 1 : bitmapvorher;
 }
 
 void bitmapgraustufen()

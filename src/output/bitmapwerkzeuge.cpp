@@ -152,6 +152,15 @@ void vorschau(int phase)
     zeigen();
 }
 
+// Erases the preview of the phase the tool waits in.
+void vorschauloeschen()
+{
+    const std::uint8_t *phasen[4] = {&eingabeschritt1, &eingabeschritt2, &eingabeschritt3, &eingabeschritt4};
+    for (int n = 1; n <= 4; ++n)
+        if (*phasen[n - 1] == 1)
+            vorschau(n);
+}
+
 void fangen(std::int32_t X, std::int32_t Y, double &x, double &y)
 {
     if (koordinateneingabeaktiv)
@@ -590,11 +599,7 @@ void bitmapabbruch()
         cursorclip(false);
         return;
     }
-    for (int n = 1; n <= 4; ++n) {
-        const std::uint8_t *f[4] = {&eingabeschritt1, &eingabeschritt2, &eingabeschritt3, &eingabeschritt4};
-        if (*f[n - 1] == 1)
-            vorschau(n);
-    }
+    vorschauloeschen();
     ersterschritt();
     altepositionx = altepositiony = -1;
     cursorclip(false);
@@ -616,11 +621,7 @@ void einsetzen(Werkzeugmodul &m)
     m.abbruch = bitmapabbruch;
     m.rechtsabbruch = nullptr;
     m.gummibandloeschen = [] {
-        for (int n = 1; n <= 4; ++n) {
-            const std::uint8_t *f[4] = {&eingabeschritt1, &eingabeschritt2, &eingabeschritt3, &eingabeschritt4};
-            if (*f[n - 1] == 1)
-                vorschau(n);
-        }
+        vorschauloeschen();
         altepositionx = altepositiony = -1;
     };
 }
