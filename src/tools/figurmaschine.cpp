@@ -352,6 +352,57 @@ bool inpuffer(const Figur &f)
     return true;
 }
 
+bool formvorschau(Form f, int n, double x, double y, int definition)
+{
+    switch (f) {
+    case Form::rechteck:
+        if (n != 2)
+            return false;
+        zug(rechteck(punkt1x, punkt1y, x, y).ecken, true);
+        return true;
+    case Form::mittelrechteck:
+        if (n != 2)
+            return false;
+        zug(mittelrechteck(punkt1x, punkt1y, x, y).ecken, true);
+        return true;
+    case Form::vieleck:
+        if (n != 2)
+            return false;
+        zug(vieleck(punkt1x, punkt1y, x, y, definition).ecken, true);
+        return true;
+    case Form::stern:
+        if (n == 2) {
+            laenge = abst(punkt1x, punkt1y, x, y);
+            kreislinie(punkt1x, punkt1y, laenge, laenge);
+        } else if (n == 3) {
+            zug(stern(punkt1x, punkt1y, punkt2x, punkt2y, x, y).ecken, true);
+        }
+        return n == 2 || n == 3;
+    case Form::parallelogramm:
+    case Form::kegel:
+        if (n != 3)
+            return false;
+        zug((f == Form::kegel ? kegel : parallelogramm)(punkt1x, punkt1y, punkt2x, punkt2y, x, y).ecken, true);
+        return true;
+    case Form::bezier:
+        if (n == 2) {
+            strecke(punkt1x, punkt1y, x, y);
+        } else if (n == 3) {
+            // The symmetric S-curve: the second control point mirrors the first through the middle.
+            const double mx = (punkt1x + punkt2x) / 2, my = (punkt1y + punkt2y) / 2;
+            punkt4x = 2 * mx - x;
+            punkt4y = 2 * my - y;
+            bezierlinie(punkt1x, punkt1y, x, y, punkt4x, punkt4y, punkt2x, punkt2y);
+        } else if (n == 4) {
+            bezierlinie(punkt1x, punkt1y, punkt3x, punkt3y, x, y, punkt2x, punkt2y);
+        }
+        return n >= 2 && n <= 4;
+    case Form::keine:
+        break;
+    }
+    return false;
+}
+
 // ---- Guide objects ----
 
 Hilfsattribute::Hilfsattribute(int neuerstil) : stift(aktuellerstift), stil(aktuellerlinienstil)

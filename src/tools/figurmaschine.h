@@ -65,6 +65,12 @@ bool dreipunktkreis(double x1, double y1, double x2, double y2, double x3, doubl
 // Puts the figure's corners, closed, into the point buffers; false when they do not fit.
 bool inpuffer(const Figur &f);
 
+// The figures whose rubber bands the line and the area engines share.
+enum class Form { keine, rechteck, mittelrechteck, vieleck, stern, parallelogramm, kegel, bezier };
+// Draws the shared rubber band of phase n for the phase point (x, y); false where the form has
+// none of its own in that phase (the engine draws it).
+bool formvorschau(Form f, int n, double x, double y, int vieleckdefinition);
+
 // ---- Guide objects ----
 // Pen 0 and the guide style while the creator runs (the caller passes the guide colour).
 struct Hilfsattribute {

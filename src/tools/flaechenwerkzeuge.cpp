@@ -160,10 +160,26 @@ std::vector<QPointF> segment()
 
 // ---- Previews ----
 
+Form form(std::uint16_t w)
+{
+    switch (w) {
+    case 16: return Form::rechteck;
+    case 51: return Form::mittelrechteck;
+    case 37: return Form::vieleck;
+    case 48: return Form::stern;
+    case 49: return Form::parallelogramm;
+    case 50: return Form::kegel;
+    case 34: return Form::bezier;
+    default: return Form::keine;
+    }
+}
+
 void vorschau(int n, double x, double y)
 {
     xorstift();
     const std::uint16_t w = werkzeug;
+    if (formvorschau(form(w), n, x, y, vieleckdefinitionflaeche()))
+        return;
     if (n == 1) {
         if (w == 56) {
             laenge = typradius();
@@ -187,16 +203,7 @@ void vorschau(int n, double x, double y)
             zug(p, false);
             break;
         }
-        case 16:
-            zug(rechteck(punkt1x, punkt1y, x, y).ecken, true);
-            break;
-        case 51:
-            zug(mittelrechteck(punkt1x, punkt1y, x, y).ecken, true);
-            break;
-        case 37:
-            zug(vieleck(punkt1x, punkt1y, x, y, vieleckdefinitionflaeche()).ecken, true);
-            break;
-        case 17: case 19: case 20: case 23: case 24: case 48:
+        case 17: case 19: case 20: case 23: case 24:
             radien(x, y);
             kreislinie(punkt1x, punkt1y, laenge, laenge);
             break;
@@ -224,9 +231,6 @@ void vorschau(int n, double x, double y)
         case 38:
             marker(punkt1x * zoomfaktor, punkt1y * zoomfaktor);
             xorstift();
-            strecke(punkt1x, punkt1y, x, y);
-            break;
-        case 34:
             strecke(punkt1x, punkt1y, x, y);
             break;
         case 49: case 50: {
@@ -274,32 +278,12 @@ void vorschau(int n, double x, double y)
             else
                 dreipunktbogenvorschau(punkt1x, punkt1y, punkt2x, punkt2y, x, y);
             break;
-        case 34: {
-            const double mx = (punkt1x + punkt2x) / 2, my = (punkt1y + punkt2y) / 2;
-            punkt4x = 2 * mx - x;
-            punkt4y = 2 * my - y;
-            bezierlinie(punkt1x, punkt1y, x, y, punkt4x, punkt4y, punkt2x, punkt2y);
-            break;
-        }
-        case 48:
-            zug(stern(punkt1x, punkt1y, punkt2x, punkt2y, x, y).ecken, true);
-            break;
-        case 49:
-            zug(parallelogramm(punkt1x, punkt1y, punkt2x, punkt2y, x, y).ecken, true);
-            break;
-        case 50:
-            zug(kegel(punkt1x, punkt1y, punkt2x, punkt2y, x, y).ecken, true);
-            break;
         default:
             break;
         }
         return;
     }
     if (n == 4) {
-        if (w == 34) {
-            bezierlinie(punkt1x, punkt1y, punkt3x, punkt3y, x, y, punkt2x, punkt2y);
-            return;
-        }
         const double e = endwinkelvon(x, y), s = startwinkel;
         endwinkel = float(e);
         if (w == 24) {

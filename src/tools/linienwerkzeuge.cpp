@@ -418,10 +418,26 @@ double typradius()
 }
 
 // The preview of phase n for the phase point (x, y); drawn twice at the same place it vanishes.
+Form form(std::uint16_t w)
+{
+    switch (w) {
+    case 3: return Form::rechteck;
+    case 47: return Form::mittelrechteck;
+    case 36: return Form::vieleck;
+    case 46: return Form::stern;
+    case 44: return Form::parallelogramm;
+    case 45: return Form::kegel;
+    case 10: return Form::bezier;
+    default: return Form::keine;
+    }
+}
+
 void vorschau(int n, double x, double y)
 {
     xorstift();
     const std::uint16_t w = werkzeug;
+    if (formvorschau(form(w), n, x, y, vieleckdefinition))
+        return;
     if (n == 1) {
         if (w == 55) {
             laenge = typradius();
@@ -436,7 +452,7 @@ void vorschau(int n, double x, double y)
     }
     if (n == 2) {
         switch (w) {
-        case 1: case 10: case 135:
+        case 1: case 135:
             if (w == 1 && mehrfachpolygon == 1)
                 satzvorschau({{punkt1x, punkt1y}, {x, y}}, false);
             else
@@ -517,15 +533,6 @@ void vorschau(int n, double x, double y)
         case 42:
             strecke(x, y, 2 * punkt1x - x, 2 * punkt1y - y);
             break;
-        case 3:
-            zug(rechteck(punkt1x, punkt1y, x, y).ecken, true);
-            break;
-        case 47:
-            zug(mittelrechteck(punkt1x, punkt1y, x, y).ecken, true);
-            break;
-        case 36:
-            zug(vieleck(punkt1x, punkt1y, x, y, vieleckdefinition).ecken, true);
-            break;
         case 43: case 53: {
             double a1x, a1y, a2x, a2y, b1x, b1y, b2x, b2y;
             kreuzarme(x, y, a1x, a1y, a2x, a2y, b1x, b1y, b2x, b2y);
@@ -535,10 +542,6 @@ void vorschau(int n, double x, double y)
         }
         case 44: case 45:
             strecke(punkt1x, punkt1y, x, y);
-            break;
-        case 46:
-            laenge = abst(punkt1x, punkt1y, x, y);
-            kreislinie(punkt1x, punkt1y, laenge, laenge);
             break;
         case 2: case 5: case 11:
             radienberechnen(x, y);
@@ -583,23 +586,6 @@ void vorschau(int n, double x, double y)
     }
     if (n == 3) {
         switch (w) {
-        case 10: {
-            // The symmetric S-curve: the second control point mirrors the first through the middle.
-            const double mx = (punkt1x + punkt2x) / 2, my = (punkt1y + punkt2y) / 2;
-            punkt4x = 2 * mx - x;
-            punkt4y = 2 * my - y;
-            bezierlinie(punkt1x, punkt1y, x, y, punkt4x, punkt4y, punkt2x, punkt2y);
-            break;
-        }
-        case 44:
-            zug(parallelogramm(punkt1x, punkt1y, punkt2x, punkt2y, x, y).ecken, true);
-            break;
-        case 45:
-            zug(kegel(punkt1x, punkt1y, punkt2x, punkt2y, x, y).ecken, true);
-            break;
-        case 46:
-            zug(stern(punkt1x, punkt1y, punkt2x, punkt2y, x, y).ecken, true);
-            break;
         case 5: case 6: case 11: case 12:
             startwinkel = float(bogenwinkel(x, y));
             abbruchflag = 1;
@@ -632,10 +618,6 @@ void vorschau(int n, double x, double y)
         default:
             break;
         }
-        return;
-    }
-    if (n == 4 && w == 10) {
-        bezierlinie(punkt1x, punkt1y, punkt3x, punkt3y, x, y, punkt2x, punkt2y);
         return;
     }
     if (n == 4 && (w == 5 || w == 6 || w == 11 || w == 12)) {
