@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <cmath>
 
@@ -31,6 +32,7 @@
 #include "core/konstruktion.h"
 #include "core/objektliste.h"
 #include "core/palettenwerte.h"
+#include "core/textzugriff.h"
 #include "core/rounding.h"
 #include "core/undo.h"
 #include "core/zahlentext.h"
@@ -501,6 +503,44 @@ TLEDialog::TLEDialog(QWidget *parent)
     connect(Abbrechen, &QPushButton::clicked, this, [this] { Button1AbbrechenClick(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
 
+    // The result preview.
+    auto *vorschau = new QGroupBox(QStringLiteral("Ergebnisvorschau"), GroupBox1);
+    vorschau->setObjectName(QStringLiteral("Ergebnisvorschau"));
+    auto *vl = new QGridLayout(vorschau);
+    CheckBox10 = new QCheckBox(QStringLiteral("Nummerierung in Vorschau anzeigen"), vorschau);
+    CheckBox10->setObjectName(QStringLiteral("CheckBox10"));
+    RadioButton5 = new QRadioButton(QStringLiteral("klein"), vorschau);
+    RadioButton5->setObjectName(QStringLiteral("RadioButton5"));
+    RadioButton6 = new QRadioButton(QStringLiteral("groß"), vorschau);
+    RadioButton6->setObjectName(QStringLiteral("RadioButton6"));
+    RadioButton6->setChecked(true);
+    vl->addWidget(CheckBox10, 0, 0, 1, 4);
+    vl->addWidget(RadioButton5, 0, 4);
+    vl->addWidget(RadioButton6, 0, 5);
+    for (int i = 0; i < 45; ++i) {
+        ergebnisfarben[i] = new QLabel(vorschau);
+        ergebnisfarben[i]->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
+        ergebnisfarben[i]->setFixedSize(16, 16);
+        ergebnislabels[i] = new QLabel(vorschau);
+        ergebnislabels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        vl->addWidget(ergebnisfarben[i], 1 + i % 15, 2 * (i / 15));
+        vl->addWidget(ergebnislabels[i], 1 + i % 15, 2 * (i / 15) + 1);
+        ergebnisfarben[i]->hide();
+        ergebnislabels[i]->hide();
+    }
+    konstruktion->addWidget(vorschau);
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(CheckBox10), static_cast<QAbstractButton *>(RadioButton5),
+                               static_cast<QAbstractButton *>(RadioButton6)})
+        connect(b, &QAbstractButton::clicked, this, [this] {
+            if (folielasteinzug)
+                Ergebniszeigen(int(flaechenergebnis.size()));
+        });
+    auto *timer2 = new QTimer(this);
+    timer2->setObjectName(QStringLiteral("Timer2"));
+    timer2->setInterval(20);
+    connect(timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    timer2->start();
+
     // Tables.
     GroupBox3->setTitle(QStringLiteral("Grundriss - Eingabe über Koordinaten"));
     auto *arten = new QHBoxLayout;
@@ -777,8 +817,13 @@ void TLEDialog::refreshtabellen()
             for (int c = 0; c < 4; ++c)
                 zelle(wtabelle, w, c + 1, t[c]);
             zelle(wtabelle, w, 5, QString::number(lasteinzugswinkel(f)));
-            zelle(wtabelle, w, 6, ka ? QStringLiteral("1") : QStringLiteral("0"), true);
-            zelle(wtabelle, w, 7, ke ? QStringLiteral("1") : QStringLiteral("0"), true);
+            for (int c : {6, 7}) {
+                const bool kopf = c == 6 ? ka : ke;
+                zelle(wtabelle, w, c, kopf ? QStringLiteral("1") : QStringLiteral("0"), true);
+                QTableWidgetItem *it = wtabelle->item(w, c);
+                it->setFlags((it->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
+                it->setCheckState(kopf ? Qt::Checked : Qt::Unchecked);
+            }
             ++w;
         }
     }
@@ -890,6 +935,10 @@ void TLEDialog::zellegeaendert(QTableWidget *t, int zeile, int spalte)
 {
     if (zeile < 0 || spalte < 1)
         return;
+    if (t == wtabelle && (spalte == 6 || spalte == 7)) {
+        kopfgeklickt(zeile, spalte, t->item(zeile, spalte)->checkState() == Qt::Checked);
+        return;
+    }
     const std::int32_t p = m_objekt > 0 ? m_objekt : gebunden(t, zeile);
     if (p <= 0)
         return;
@@ -1726,6 +1775,7 @@ void TLEDialog::rechnen(Lastsystem &s)
         [this](const QString &n) { setlayer(n); }, [this](const QString &n) { setsublayer(n); });
     ts_aenderung = QStringLiteral("1");
     ebenensuchen();
+    Ergebniszeigen(int(flaechenergebnis.size()));
     Label61->setText(QStringLiteral("Rechenzeit: ") + kurzzahl(uhr.elapsed() / 1000.0) + QStringLiteral(" s"));
     QString text;
     std::int32_t farbe = 0;
@@ -1737,6 +1787,102 @@ void TLEDialog::rechnen(Lastsystem &s)
         zd::meldung(QStringLiteral("Die Deckenfläche ist 0; die Abweichung kann nicht berechnet werden."), zd::Symbol::Info);
     }
     PaintBox1Paint();
+}
+
+void TLEDialog::kopfgeklickt(int zeile, int spalte, bool an)
+{
+    const std::int32_t p = gebunden(wtabelle, zeile);
+    m_fuellen = true;
+    if (p > 0) {
+        double x1, y1, x2, y2;
+        getlinie(p, x1, y1, x2, y2);
+        const std::uint8_t a = objektlinienanfang, e = objektlinienende;
+        setlinienenden(p, spalte == 6 ? (an ? 31 : 0) : a, spalte == 7 ? (an ? 31 : 0) : e);
+        wtabelle->item(zeile, spalte)->setText(an ? QStringLiteral("1") : QStringLiteral("0"));
+        ts_aenderung = QStringLiteral("1");
+    } else if (QTableWidgetItem *i = wtabelle->item(zeile, spalte)) {
+        i->setCheckState(i->text() == QStringLiteral("0") ? Qt::Unchecked : Qt::Checked);
+    }
+    m_fuellen = false;
+}
+
+void TLEDialog::Ergebniszeigen(int anzahl)
+{
+    // The previous numbers go directly, never through the interactive sub-layer commands.
+    const int a = ebene(kSystem), ft = unterebene(a, kTexte);
+    if (ft) {
+        auswahlaufheben();
+        bool welche = false;
+        for (std::int32_t i = 1; i <= objektanzahl; ++i)
+            if (objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) && getplanteil(i) == a &&
+                getfolie(i) == ft) {
+                setmarkiert(i, 1);
+                welche = true;
+            }
+        if (welche) {
+            auswahlvorhanden = 1;
+            auswahlloeschenundo();
+            auswahlstillaufheben();
+        }
+    }
+    anzahl = std::clamp(anzahl, 0, std::min(45, int(flaechenergebnis.size())));
+    const bool nummern = CheckBox10->isChecked();
+    if (nummern) {
+        setlayer(kSystem);
+        setsublayer(kTexte);
+        folietexte = aktivefolie;
+        undoschritt();
+        const bool klein = RadioButton5->isChecked();
+        const double s = klein ? 1.8 : 2.5, dx = klein ? 0.75 : 1.0, dy = klein ? 1.4 : 1.9;
+        for (int i = 1; i <= anzahl; ++i) {
+            const QString t = QString::number(i);
+            textzeilen[1] = t;
+            textzeilenstile[1] = QString(t.size(), QLatin1Char('0'));
+            const double breite = zd::roundHalfEven(t.size() * s);
+            const Flaechenergebnis &r = flaechenergebnis[std::size_t(i - 1)];
+            const std::int32_t p = texterzeugen(inzeichnung, QStringLiteral("Arial"), 1, r.mx - dx, r.my - dy,
+                                                float(breite), float(s), 0, 4, textfarbe, 0, 0, 0, 0, 0);
+            if (p > 0) {
+                seterzeugungsschritt(p, aktuellerundoschritt);
+                setloeschschritt(p, 0);
+            }
+        }
+    }
+    PaintBox1Paint();
+    for (int i = 1; i <= anzahl; ++i) {
+        const QString flaeche = kurzzahl(flaechenergebnis[std::size_t(i - 1)].flaeche) + QLatin1Char(' ') + einheitenname +
+                                QStringLiteral("²");
+        const QString abstand = i >= 2 && i <= 9 ? QStringLiteral("    ") : QStringLiteral("   ");
+        ergebnislabels[i - 1]->setText(nummern ? QString::number(i) + abstand + flaeche : flaeche);
+        ergebnislabels[i - 1]->show();
+        ergebnisfarben[i - 1]->setStyleSheet(
+            QStringLiteral("background-color: %1")
+                .arg(zd::alsQColor(zd::Farbe(rangfarbe(i, anzahl, startfarbe, endfarbe))).name()));
+        ergebnisfarben[i - 1]->show();
+    }
+    for (int i = anzahl; i < 45; ++i) {
+        ergebnislabels[i]->hide();
+        ergebnisfarben[i]->hide();
+    }
+}
+
+void TLEDialog::Timer2Timer()
+{
+    bool b24 = false, b26 = false, b28 = false, b29 = false;
+    if (objektposition >= 1)
+        b24 = b26 = b28 = b29 = true;
+    else if (RadioButton1->isChecked())
+        b29 = !SpeedButton21->isEnabled();
+    else if (RadioButton2->isChecked())
+        b29 = SpeedButton21->isEnabled();
+    else
+        b24 = SpeedButton21->isEnabled();
+    if (berechnunglaeuft)
+        return; // the run keeps them blocked
+    SpeedButton24->setEnabled(b24);
+    SpeedButton26->setEnabled(b26);
+    SpeedButton28->setEnabled(b28);
+    SpeedButton29->setEnabled(b29);
 }
 
 void TLEDialog::Button5Click()

@@ -12,6 +12,7 @@
 
 class QButtonGroup;
 class QLabel;
+class QCheckBox;
 class QComboBox;
 class QRadioButton;
 class QTabBar;
@@ -79,6 +80,11 @@ public:
     QComboBox *RadioGroup2;                  // "Genauigkeit"
     QPushButton *Button4, *Abbrechen, *Button5, *Button6;
     QLabel *Label61, *Label70;               // "Rechenzeit:", the deviation
+    QCheckBox *CheckBox10;                   // "Nummerierung in Vorschau anzeigen"
+    QRadioButton *RadioButton5, *RadioButton6;  // "klein", "groß"
+    std::int32_t textfarbe = 0x0080FF;       // Shape146, RGB(255, 128, 0)
+    QLabel *ergebnislabels[45];
+    QLabel *ergebnisfarben[45];
     std::int32_t startfarbe = 0x022806, endfarbe = 0xE2F3C5;  // Shape60, Shape61
     std::vector<struct Flaechenergebnis> flaechenergebnis;
 
@@ -125,6 +131,9 @@ public:
     void readhistory();
     void Loechernachhinten();
     // calculation
+    void Ergebniszeigen(int anzahl);
+    void kopfgeklickt(int zeile, int spalte, bool an);
+    void Timer2Timer();
     void Button4Click();
     void rechnen(Lastsystem &s);
     void Button5Click();

@@ -407,8 +407,8 @@ std::vector<Flaechenergebnis> lasteinzugausgeben(const std::vector<Lastflaeche> 
     }
     const int n = int(rang.size());
     for (int j = 1; j <= n; ++j) {
-        double mx = 0, my = 0;
-        lasteinzugsflaechegruppieren(j, std::uint8_t(rang[std::size_t(j - 1)].k), rangfarbe(j, n, von, bis), mx, my);
+        Flaechenergebnis &r = rang[std::size_t(j - 1)];
+        lasteinzugsflaechegruppieren(j, std::uint8_t(r.k), rangfarbe(j, n, von, bis), r.mx, r.my);
     }
     return rang;
 }

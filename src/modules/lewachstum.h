@@ -40,6 +40,7 @@ struct Flaechenergebnis {
     double flaeche = 0;
     int k = 0;
     int kennung = 0;
+    double mx = 0, my = 0;  // centre of the extents of the grouped polygons (stored coordinates)
 };
 // The colour of rank j (1-based) of n on the gradient from a to b.
 std::int32_t rangfarbe(int j, int n, std::int32_t a, std::int32_t b);

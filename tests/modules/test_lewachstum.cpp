@@ -2,11 +2,16 @@
 
 #include "core/attributzugriff.h"
 #include "core/geometriezugriff.h"
+#include "core/zeichnungstabellen.h"
 #include "modules/LEUnit.h"
 #include "modules/lewachstum.h"
 #include "platform/farbe.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
@@ -161,6 +166,82 @@ TEST_F(LERechnung, BerechnungMitPauseUndAbbruchUeberDenDialog)
     EXPECT_TRUE(abweichungstext.startsWith(QStringLiteral("Abweichnung: ")));
     EXPECT_EQ(gruppen, 2);
     EXPECT_GE(flaechen, 2);
+}
+
+} // namespace
+
+namespace {
+
+using LEAnzeige = modultest::Hauptfenster;
+
+TEST_F(LEAnzeige, NummernKopfkaestchenUndLasten)
+{
+    lasteinzugrechnen = nullptr;
+    massstab = 100;
+    QStringList labels;
+    int texte = -1, nachundo = -1;
+    std::uint8_t ende = 0, anfang = 9;
+    dialoge.form([&](QDialog &form) {
+        auto &d = static_cast<TLEDialog &>(form);
+        d.SpeedButton17->click();
+        klick(d, {20, 20});
+        klick(d, {220, 20});
+        klick(d, {220, 120});
+        klick(d, {20, 120});
+        klick(d, {20, 120}, Qt::RightButton);
+        d.SpeedButton6->click();
+        klick(d, {60, 60});
+        d.SpeedButton18->click();
+        klick(d, {150, 50});
+        klick(d, {150, 100});
+        // The "E" box of the wall sets its end code 31 and the cell "1".
+        d.RadioButton3->click();
+        d.wtabelle->item(0, 7)->setCheckState(Qt::Checked);
+        for (int i = 1; i <= objektanzahl; ++i)
+            if (objekttypen[i] == 1 && objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) &&
+                getplanteil(i) != 1) {
+                double x1, y1, x2, y2;
+                getlinie(i, x1, y1, x2, y2);
+                ende = objektlinienende;
+                anfang = objektlinienanfang;
+            }
+        EXPECT_EQ(d.wtabelle->item(0, 7)->text(), QStringLiteral("1"));
+        d.CheckBox10->setChecked(true);
+        d.Button4->click();
+        for (int i = 0; i < 2; ++i)
+            labels << d.ergebnislabels[i]->text();
+        auto zaehlen = [] {
+            int n = 0;
+            for (int i = 1; i <= objektanzahl; ++i)
+                n += objekttypen[i] == 17 && objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt);
+            return n;
+        };
+        // A redisplay replaces the numbers; one undo removes them all.
+        d.RadioButton5->click();
+        texte = zaehlen();
+        rueckgaengig();
+        nachundo = zaehlen();
+        // Loads: −3 → 0, 250000 → 100000, no number → 10.
+        const struct { QLineEdit *e; const char *ein, *aus; } lasten[] = {
+            {d.Edit4, "-3", "0"}, {d.Edit4, "250000", "100000"}, {d.Edit4, "x", "10"}, {d.Edit6, "20000", "10000"},
+            {d.Edit6, "2,5", "2.5"}};
+        for (const auto &l : lasten) {
+            l.e->setText(QString::fromLatin1(l.ein));
+            emit l.e->editingFinished();
+            EXPECT_EQ(l.e->text(), QString::fromLatin1(l.aus)) << l.ein;
+        }
+        EXPECT_EQ(lewert2, 2.5);
+        d.close();
+    });
+    starter("SpeedButton114")->click();
+    EXPECT_EQ(ende, 31);
+    EXPECT_EQ(anfang, 0);
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_TRUE(labels[0].startsWith(QStringLiteral("1   "))) << labels[0].toStdString();
+    EXPECT_TRUE(labels[1].startsWith(QStringLiteral("2    "))) << labels[1].toStdString();
+    EXPECT_TRUE(labels[0].endsWith(QStringLiteral(" m²")));
+    EXPECT_EQ(texte, 3); // the column, and the wall as its head part and its middle part
+    EXPECT_EQ(nachundo, 0);
 }
 
 } // namespace
