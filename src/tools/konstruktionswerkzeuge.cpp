@@ -460,6 +460,14 @@ void vorschau(int n, double x, double y)
     const std::uint16_t w = werkzeug;
     if (n == 1) {
         if ((w == 803 || w == 804) && rechtecktyp == 1 && hoverlinie(x, y)) {
+            // The reference mark goes to the foot (drawn again where it already is, it stays).
+            if (drehpunktx != lotpunktx / zoomfaktor || drehpunkty != lotpunkty / zoomfaktor) {
+                referenzpunktzeichnen();
+                drehpunktx = lotpunktx / zoomfaktor;
+                drehpunkty = lotpunkty / zoomfaktor;
+                referenzpunktzeichnen();
+                xorstift();
+            }
             if (zd::Leinwand *c = lw())
                 c->setStiftFarbe(hoverfarbe());
             gerade(punkt3x, punkt3y, punkt4x, punkt4y);

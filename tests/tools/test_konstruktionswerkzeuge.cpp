@@ -176,6 +176,11 @@ TEST_F(Konstruktionswerkzeuge, GuideLineVariantsCreateGuideObjects)
     // With "Hilfsgeraden" one click makes the infinite perpendicular through the foot.
     rechtecktyp = 1;
     starten(803);
+    // Hovering moves the reference mark to the foot on the line.
+    QTest::mouseMove(flaeche(), {200, 204});
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(drehpunktx, sx(200) / kZoom);
+    EXPECT_DOUBLE_EQ(drehpunkty, sy(200) / kZoom);
     klick({200, 204});
     ASSERT_EQ(objektanzahl, 2);
     EXPECT_EQ(getlinienstil(2), 62);
