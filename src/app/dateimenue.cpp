@@ -1,9 +1,16 @@
 // The File menu's drawing commands, the recent-file items and the tool buttons "Neue
 // Zeichnung", "Laden" and "Speichern"; the commands themselves live in files/dateibefehle.
 #include "app/fenster.h"
+#include <QProgressBar>
+#include <QLabel>
+#include <QKeyEvent>
+#include "layers/projektdaten.h"
+#include "core/meldungen.h"
+#include "app/TLadenabbruch.h"
 #include "app/makroanbindung.h"
 
 #include "core/globals.h"
+#include "core/integritaet.h"
 #include "core/objektliste.h"
 #include "files/TOpenPLADialog.h"
 #include "files/dateibefehle.h"
@@ -33,6 +40,19 @@ constexpr int kThemaBeenden = 10114;
 constexpr int kThemaLetztedatei = 18000;
 
 QString eintragname(int i) { return QStringLiteral("Datei") + QString::number(i + 1) + QLatin1Char('1'); }
+
+// Notes an Esc key pressed while a drawing is read; the reader asks at its next percentage.
+class Escwaechter : public QObject {
+public:
+    using QObject::QObject;
+    bool gedrueckt = false;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape && mbaimportaktiv)
+            gedrueckt = true;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -111,6 +131,47 @@ void TFenster::dateimenueerstellen()
         dialog.setDirectory(ordner);
         return dialog.ausfuehren(oeffnenfilterindex);
     };
+
+    // The reader's progress: status line, gauge and object count; Esc asks whether to go on.
+    Zeichnungsdateidienste &z = zeichnungsdateidienste();
+    auto *esc = new Escwaechter(this);
+    qApp->installEventFilter(esc);
+    auto gauge = [this](bool sichtbar, int wert) {
+        if (auto *b = findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige"))) {
+            b->setValue(wert);
+            b->setVisible(sichtbar);
+        }
+    };
+    z.fortschritt = [this, gauge](const QString &text, int wert) {
+        statusanzeige()->setText(text);
+        gauge(!text.isEmpty(), wert);
+        if (auto *l = findChild<QLabel *>(QStringLiteral("Label16"))) {
+            l->setText(QStringLiteral("0") + textobjekte);
+            l->setVisible(!text.isEmpty());
+        }
+    };
+    z.ladefortschritt = [this, gauge, esc](int prozent) {
+        gauge(true, prozent);
+        if (auto *l = findChild<QLabel *>(QStringLiteral("Label16")))
+            l->setText(QString::number(objektanzahl) + textobjekte);
+        QCoreApplication::processEvents();
+        if (!esc->gedrueckt)
+            return 0;
+        esc->gedrueckt = false;
+        return ladenabbruchfragen();
+    };
+    z.tabellengeaendert = [] {
+        planteilauswahlaktualisieren();
+        folienauswahlaktualisieren();
+        fixstatus();
+    };
+    projektdatenquellen.zeichnungsdateiname = [] { return speicherdateiname; };
+    connect(this, &QObject::destroyed, [] {
+        zeichnungsdateidienste().fortschritt = nullptr;
+        zeichnungsdateidienste().ladefortschritt = nullptr;
+        zeichnungsdateidienste().tabellengeaendert = nullptr;
+        projektdatenquellen.zeichnungsdateiname = nullptr;
+    });
 
     // The preview stored with a saved drawing: the drawing surface as it is shown.
     if (!zeichnungsdateidienste().vorschau)

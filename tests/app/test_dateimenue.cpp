@@ -4,6 +4,13 @@
 
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
+#include "layers/projektdaten.h"
+#include <QApplication>
+#include <QPushButton>
+#include <QProgressBar>
+#include <QKeyEvent>
+#include <QComboBox>
+#include "app/fensterdienste.h"
 #include "core/elemente.h"
 #include "core/erzeuger.h"
 #include "core/globals.h"
@@ -191,3 +198,50 @@ TEST_F(Dateimenueprobe, DrawSaveCloseAndReopenThroughTheMenu)
     EXPECT_EQ(g.aktion("Datei11")->text(), datei);
     EXPECT_TRUE(g.aktion("Datei11")->isVisible());
 }
+
+namespace {
+
+TEST_F(Dateimenueprobe, ReadingShowsItsProgressAsksOnEscAndFillsTheTables)
+{
+    const QString datei = ordner.filePath("Plan.ZDZ");
+    TFenster f({"/opt/zendrix"});
+    f.FormShow();
+    // Enough lines that the percentage changes while reading, on a layer of its own name.
+    planteilnamen[1] = QStringLiteral("Grundriss");
+    undoschritt();
+    for (int i = 0; i < 400; ++i) {
+        const std::int32_t p = linieerzeugen(inzeichnung, 1, 2, i, 0, i + 1, 5, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+    }
+    dialoge.datei(datei);
+    ausloesen(f, "Sichernunter1");
+    ASSERT_TRUE(QFileInfo::exists(datei));
+    ausloesen(f, "Neu1"); // saved: no question
+    ASSERT_NE(planteilnamen[1], QStringLiteral("Grundriss"));
+
+    // Esc while reading asks; "Alles verwerfen" fails the read and keeps the new drawing.
+    std::vector<int> prozente;
+    auto *balken = f.findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige"));
+    ASSERT_NE(balken, nullptr);
+    QObject::connect(balken, &QProgressBar::valueChanged, [&](int p) { prozente.push_back(p); });
+    dialoge.form([](QDialog &d) { d.findChild<QPushButton *>(QStringLiteral("Button2"))->click(); });
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QObject::connect(balken, &QProgressBar::valueChanged, &f, [&] {
+        if (prozente.size() == 2)
+            QApplication::sendEvent(&f, &esc);
+    });
+    EXPECT_FALSE(fensterdienste().zeichnungladen(datei));
+    EXPECT_GT(prozente.size(), 2u);
+    EXPECT_TRUE(linien().isEmpty());
+    EXPECT_FALSE(balken->isVisible());
+
+    // Read through: the layer box shows the file's layers, the drawing information its name.
+    EXPECT_TRUE(fensterdienste().zeichnungladen(datei));
+    EXPECT_EQ(linien().size(), 400);
+    auto *ebenen = f.findChild<QComboBox *>(QStringLiteral("ComboBox5"));
+    ASSERT_NE(ebenen, nullptr);
+    EXPECT_EQ(ebenen->itemText(0), QStringLiteral("Grundriss"));
+    EXPECT_EQ(projektdatenwert(kZeileDateiName), QStringLiteral("Plan.ZDZ"));
+}
+
+} // namespace
