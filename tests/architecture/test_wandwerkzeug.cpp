@@ -2,7 +2,10 @@
 
 #include "architecture/wandverschneidung.h"
 #include "core/zahlformat.h"
+#include "interaction/koordinateneingabe.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <cmath>
@@ -337,6 +340,47 @@ TEST_F(Wandwerkzeug, CollinearOutlinesOfOneWallAreNoOpposites)
     wandgegenseitesuchen(250, 200, gewaehlt, gegen);
     EXPECT_EQ(gewaehlt, 0);
     EXPECT_EQ(gegen, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Wandwerkzeug, TypingTheTwoPointsInTheCoordinatePanelMakesTheSameWall)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    zd::systemdezimaltrennzeichenfestlegen(QLatin1Char('.'));
+    werkzeugwaehlen("ToolButton135");
+    feld("ComboBox14", QStringLiteral("4"));
+    zoomfaktor = 0.5;
+    bildversatzx = 10;
+    bildversatzy = -6;
+    nullpunktx = 30;
+    nullpunkty = 40;
+    Koordinatenpanel *k = koordinatenpanel();
+    ASSERT_TRUE(k);
+    if (!k->isVisible())
+        f->findChild<QAction *>(QStringLiteral("Tastatureingabanaus1"))->trigger();
+    k->CheckBox1->setChecked(false);
+    k->CheckBox4->setChecked(true);
+    k->x1eingabe->setText(QStringLiteral("1"));
+    k->y1eingabe->setText(QStringLiteral("2"));
+    k->Button2->click();
+    k->x2eingabe->setText(QStringLiteral("3"));
+    k->y2eingabe->setText(QStringLiteral("-1"));
+    k->Button2->click();
+    const auto w = gruppen(QStringLiteral("Mauerlinien"));
+    ASSERT_EQ(w.size(), 1u);
+    // The axis ("Mitte") runs between the typed points, as the typed line does.
+    double x1, y1, x2, y2;
+    getlinie(w[0] + 3, x1, y1, x2, y2);
+    EXPECT_NEAR(x1, 40, 1e-9);
+    EXPECT_NEAR(y1, 20, 1e-9);
+    EXPECT_NEAR(x2, 70, 1e-9);
+    EXPECT_NEAR(y2, 30, 1e-9);
+    EXPECT_EQ(eingabeschritt1, 1);
+    zd::systemdezimaltrennzeichenfestlegen(QChar());
+    nullpunktx = nullpunkty = 0;
 }
 
 } // namespace
