@@ -123,6 +123,14 @@ void auswahlweg()
 
 } // namespace
 
+QImage bildvorschau(const QString &pfad)
+{
+    if (QFileInfo(pfad).suffix().toUpper() == QLatin1String("PDF"))
+        return ladevorschau(pfad);
+    QImageReader r(pfad);
+    return r.read();
+}
+
 int bmpdpi(const QByteArray &datei)
 {
     if (datei.size() < 42)
@@ -241,6 +249,7 @@ void Bitmap2Click()
     a.filter = QString::fromLatin1(kFilter);
     a.filterIndex = grafikimportfilter > 0 ? grafikimportfilter : 1;
     a.ordner = bitmappfad;
+    a.vorschau = bildvorschau;
     const auto antwort = zd::dialoge().dateiOeffnen(a);
     if (!antwort || antwort->datei().isEmpty()) {
         werkzeug = werkzeugvorher;

@@ -22,6 +22,8 @@ struct Gelesenesbild {
 // window, ".WMF" as a metafile, TIFF, PSD, PCD, PCX by their formats); without it the macro
 // rules (".PDF" and metafiles not read).
 Gelesenesbild bilddateilesen(const QString &pfad, bool mitdialog);
+// The picture the open dialog previews: page 1 of a PDF at 72 dpi, any other file by its format.
+QImage bildvorschau(const QString &pfad);
 // The resolution of a BMP file from its info header's horizontal pixels per metre (the whole
 // 32-bit field); 0 when the file is shorter or the field is 0.
 int bmpdpi(const QByteArray &datei);

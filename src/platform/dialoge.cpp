@@ -7,6 +7,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -189,6 +192,17 @@ std::optional<QString> QtDialoge::eingabe(const QString &titel, const QString &f
 
 namespace {
 
+} // namespace
+
+QString vorschautext(const QImage &bild)
+{
+    if (bild.isNull())
+        return QStringLiteral("Grafik:");
+    return QStringLiteral(" (%1x%2)").arg(bild.width()).arg(bild.height());
+}
+
+namespace {
+
 std::optional<DateiAntwort> dateiDialog(const DateiAnfrage &a, bool speichern)
 {
     QFileDialog d(dialogEltern(), a.titel, a.ordner);
@@ -209,6 +223,29 @@ std::optional<DateiAntwort> dateiDialog(const DateiAnfrage &a, bool speichern)
     }
     if (!a.dateiname.isEmpty())
         d.selectFile(a.dateiname);
+    if (a.vorschau && !speichern) {
+        // The preview pane needs the dialog's own widgets.
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        if (auto *g = qobject_cast<QGridLayout *>(d.layout())) {
+            auto *bild = new QLabel(&d);
+            bild->setObjectName(QStringLiteral("Vorschaubild"));
+            bild->setFixedSize(200, 200);
+            bild->setAlignment(Qt::AlignCenter);
+            auto *text = new QLabel(QStringLiteral("Grafik:"), &d);
+            text->setObjectName(QStringLiteral("Vorschautext"));
+            auto *spalte = new QVBoxLayout;
+            spalte->addWidget(text);
+            spalte->addWidget(bild);
+            spalte->addStretch(1);
+            g->addLayout(spalte, 0, g->columnCount(), g->rowCount(), 1);
+            QObject::connect(&d, &QFileDialog::currentChanged, bild, [bild, text, vorschau = a.vorschau](const QString &pfad) {
+                const QImage b = QFileInfo(pfad).isFile() ? vorschau(pfad) : QImage();
+                text->setText(vorschautext(b));
+                bild->setPixmap(b.isNull() ? QPixmap()
+                                           : QPixmap::fromImage(b.scaled(200, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+            });
+        }
+    }
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return std::nullopt;
     DateiAntwort w;

@@ -9,7 +9,9 @@
 #include "platform/farbe.h"
 #include "platform/textmetrik.h"
 
+#include <QImage>
 #include <QString>
+#include <functional>
 #include <QStringList>
 #include <optional>
 
@@ -44,7 +46,12 @@ struct DateiAnfrage {
     QString standardEndung; // appended (with ".") to a name typed without one, e.g. "zdz"
     bool mehrfach = false;  // open: several files
     bool ueberschreibenFragen = true; // save: ask before replacing a file
+    // Open: a picture of the selected file for a preview pane beside the list (null: none).
+    std::function<QImage(const QString &)> vorschau;
 };
+
+// The caption of a preview: " (width x height)", or "Grafik:" for no picture.
+QString vorschautext(const QImage &bild);
 
 struct DateiAntwort {
     QStringList dateien; // full paths; one unless mehrfach

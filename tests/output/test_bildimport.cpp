@@ -199,3 +199,15 @@ TEST_F(Bildimport, ZuGrosseSeiteFaelltAuf25Dpi)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Bildimport, VorschauDerErstenPdfSeiteMit72Dpi)
+{
+    const QImage v = bildvorschau(pdf(QStringLiteral("vorschau.pdf"), QSizeF(254, 127), 2));
+    EXPECT_EQ(v.size(), QSize(720, 360));
+    EXPECT_EQ(zd::vorschautext(v), QStringLiteral(" (720x360)"));
+    EXPECT_EQ(zd::vorschautext(bildvorschau(pfad(QStringLiteral("fehlt.png")))), QStringLiteral("Grafik:"));
+}
+
+} // namespace

@@ -139,3 +139,25 @@ TEST_F(Druckauftrag, AbgleichOhneDruckerSetztZehnMillimeter)
 }
 
 } // namespace
+
+#include "layers/ansichten.h"
+#include "output/TAnsichtendrucken.h"
+
+namespace {
+
+TEST_F(Druckauftrag, AnsichtenDruckenJeAnsichtEinAuftrag)
+{
+    linie(10, 10, 380, 260);
+    angepasstdrucken = 1;
+    ansichtsnamen[1] = QStringLiteral("Grundriss");
+    ansichtspeichern(1);
+    EXPECT_TRUE(ansichtszeile(1).startsWith(QStringLiteral("Grundriss     Blatt ")));
+    ansichtendrucken({});
+    EXPECT_FALSE(QFile::exists(datei)) << "no view ticked: nothing printed";
+    ansichtendrucken({1});
+    EXPECT_EQ(zdtest::pdfseitenzahl(datei), 1);
+    EXPECT_EQ(ansichtendruck, 0);
+    EXPECT_EQ(ansichtendruckaktiv, 0);
+}
+
+} // namespace
