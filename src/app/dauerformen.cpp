@@ -8,6 +8,7 @@
 #include "annotation/TfTextEditor.h"
 
 #include "layers/TProjektdaten.h"
+#include "macro/TMakroeditor.h"
 #include "output/TAnsichtendrucken.h"
 #include "output/TBitmapstatus.h"
 #include "output/Tpdfexport.h"
@@ -101,6 +102,8 @@ void dauerformenerzeugen(QWidget *eltern)
             setDateneingabe(static_cast<TDateneingabe *>(form = new TDateneingabe(eltern)));
         else if (klasse == QLatin1String("TfTextEditor"))
             setTextEditor(static_cast<TfTextEditor *>(form = new TfTextEditor(eltern)));
+        else if (klasse == QLatin1String("TMakroeditor"))
+            form = new TMakroeditor(eltern);
         else if (klasse == QLatin1String("Tsysdebugger"))
             form = new Tsysdebugger(eltern);
         else if (klasse == QLatin1String("TBitmapstatus"))

@@ -2,12 +2,14 @@
 
 #include "app/farbpalette.h"
 #include "app/fenster.h"
+#include "app/dauerformen.h"
 #include "app/panelmodus.h"
 #include "core/globals.h"
 #include "core/palettenwerte.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/werkzeugstart.h"
+#include "macro/TMakroeditor.h"
 #include "macro/makroabfragen.h"
 #include "macro/makrodienste.h"
 #include "macro/makrolauf.h"
@@ -28,7 +30,10 @@
 
 namespace {
 
+constexpr int kThemaEditor = 19999;
 constexpr int kThemaAusfuehren = 19995;
+
+TMakroeditor *editor() { return dynamic_cast<TMakroeditor *>(dauerform(QStringLiteral("TMakroeditor"))); }
 constexpr int kThemaAutostart = 19996;
 constexpr int kThemaAutostartEntfernen = 19993;
 
@@ -80,6 +85,17 @@ void makromenueerstellen(TFenster *f)
         QObject::connect(a, &QAction::triggered, f, slot);
         return a;
     };
+    eintrag("Editor1", "&Editor...", [f] {
+        if (f->hilfeimmenue(kThemaEditor))
+            return;
+        makrodateiname.clear();
+        if (TMakroeditor *e = editor()) {
+            e->show();
+            e->raise();
+            e->activateWindow();
+        }
+    });
+    menue->addSeparator();
     eintrag("Makroausfhren1", "Makro ausführen...", [f] {
         if (f->hilfeimmenue(kThemaAusfuehren))
             return;
@@ -156,6 +172,28 @@ void makroanbindungerstellen(TFenster *f)
             hinweis->hide();
     };
     d.rueckgaengig = [f] { f->ToolButton21Click(f); };
+    d.hilfezeigen = [f](int kontext) { f->hilfezeigen(kontext); };
+    // The editor is out of sight while its macro runs, and closed while a point is awaited.
+    // Only an editor that was open comes back; the drawing window takes the click meanwhile.
+    d.editorausblenden = [f] {
+        if (TMakroeditor *e = editor(); e && e->isVisible()) {
+            e->setProperty("ausgeblendet", true);
+            e->hide();
+            f->activateWindow();
+        }
+    };
+    d.editorschliessen = d.editorausblenden;
+    d.editoreinblenden = [] {
+        if (TMakroeditor *e = editor(); e && e->property("ausgeblendet").toBool()) {
+            e->setProperty("ausgeblendet", false);
+            e->debuganzeigen();
+            e->show();
+        }
+    };
+    makromodell().geaendert = [] {
+        if (TMakroeditor *e = editor())
+            e->debuganzeigen();
+    };
     // The boxes take the item without running their change handlers.
     d.stiftundstilzeigen = [f] {
         auto setzen = [f](const char *name, int index) {
@@ -178,6 +216,7 @@ void makroanbindungerstellen(TFenster *f)
 
     QObject::connect(f, &QObject::destroyed, [] {
         makrodienstezuruecksetzen();
+        makromodell().geaendert = nullptr;
         panelmodushaken.makrolaeuft = nullptr;
     });
 }

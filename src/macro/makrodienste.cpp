@@ -33,6 +33,7 @@ Makrodienste neutral()
     d.editorausblenden = [] {};
     d.editoreinblenden = [] {};
     d.editorschliessen = [] {};
+    d.hilfezeigen = [](int) {};
     d.rueckgaengig = [] { ::rueckgaengig(); };
     d.laufzeitdialogvorhanden = [] { return false; };
     d.laufzeitdialogfreigeben = [] {};

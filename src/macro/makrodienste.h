@@ -25,6 +25,7 @@ struct Makrodienste {
     std::function<void()> editorausblenden;       // the editor out of sight while a run goes
     std::function<void()> editoreinblenden;
     std::function<void()> editorschliessen;       // a file run or a point wait closes it
+    std::function<void(int kontext)> hilfezeigen; // the help topic of a numeric context
     std::function<void()> rueckgaengig;           // the main window's Undo command
     std::function<bool()> laufzeitdialogvorhanden;
     std::function<void()> laufzeitdialogfreigeben;

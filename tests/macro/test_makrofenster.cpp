@@ -4,6 +4,7 @@
 
 #include "common/einstellungsordner.h"
 
+#include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
 #include "core/erzeuger.h"
@@ -21,6 +22,7 @@
 #include "interaction/varianten.h"
 #include "interaction/werkzeugtabelle.h"
 #include "macro/makrocompiler.h"
+#include "macro/TMakroeditor.h"
 #include "macro/makrolauf.h"
 #include "macro/makrozustand.h"
 #include "platform/testdialoge.h"
@@ -31,7 +33,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +72,7 @@ struct Makrofenster : ::testing::Test {
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         f->resize(1200, 900);
         f->show();
+        dauerformenerzeugen(f.get());
         QApplication::processEvents();
         anwendungaktiv = 1;
         beschaeftigt = 0;
@@ -250,6 +258,67 @@ TEST_F(Makrofenster, TheAbortButtonEndsAWaitAndAnEndlessLoop)
     EXPECT_EQ(makroabbruch, 1);
     EXPECT_TRUE(stapel().isEmpty());
     EXPECT_FALSE(makroleistesichtbar());
+}
+
+TEST_F(Makrofenster, TheEditorRunsItsSourceAndShowsTheModelAfterAPointWait)
+{
+    f->aktion(QStringLiteral("Editor1"))->trigger();
+    auto *e = dynamic_cast<TMakroeditor *>(dauerform(QStringLiteral("TMakroeditor")));
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(e->isVisible());
+    auto *neu = e->findChild<QToolButton *>(QStringLiteral("spbNew"));
+    auto *lauf = e->findChild<QPushButton *>(QStringLiteral("Button1"));
+    ASSERT_TRUE(neu && lauf);
+    EXPECT_FALSE(lauf->isEnabled()); // no source yet
+    QTest::mouseClick(neu, Qt::LeftButton);
+    e->quelltext()->setPlainText(QStringLiteral("% a room\n0 0 MOVETO 10 0 LINETO\nGETCURSOR cursorx"));
+    QTest::mouseClick(lauf, Qt::LeftButton);
+    // The editor is closed while the macro waits for the point.
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(werkzeug, 39);
+    klick({300, 200});
+    ASSERT_TRUE(warten([] { return makrobeendet == 1; }));
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(objektanzahl, 1);
+    EXPECT_EQ(stapel(), QStringList{"300"});
+    auto *stack = e->findChild<QListWidget *>(QStringLiteral("Stack"));
+    ASSERT_TRUE(stack);
+    ASSERT_EQ(stack->count(), 1);
+    EXPECT_EQ(stack->item(0)->text(), QStringLiteral("300"));
+
+    // Saving keeps the previous version as .RKB; a macro file holds the token list.
+    const QString rkq = ordner.filePath(QStringLiteral("raum.rkq"));
+    dialoge.datei(rkq);
+    e->spbSaveClick();
+    EXPECT_EQ(e->slottitel(1), QStringLiteral("raum.rkq"));
+    dialoge.datei(rkq);
+    e->spbSaveClick();
+    EXPECT_TRUE(QFileInfo::exists(ordner.filePath(QStringLiteral("raum.RKB"))));
+    dialoge.datei(ordner.filePath(QStringLiteral("raum.mak")), 2);
+    e->spbSaveClick();
+    QStringList token;
+    ASSERT_TRUE(makrodateiladen(ordner.filePath(QStringLiteral("raum.mak")), token));
+    EXPECT_EQ(token.front(), QStringLiteral("0"));
+    EXPECT_EQ(token.back(), QStringLiteral("#"));
+
+    // Ten slots disable "Neu"; closing slot 2 of four moves 3 and 4 down.
+    while (e->quelltextanzahl() < 4)
+        e->spbNewClick();
+    e->slotwechseln(3);
+    e->quelltext()->setPlainText(QStringLiteral("drei"));
+    e->slotwechseln(2);
+    e->spbcloseClick();
+    EXPECT_EQ(e->quelltextanzahl(), 3);
+    e->slotwechseln(2);
+    EXPECT_EQ(e->quelltext()->toPlainText(), QStringLiteral("drei"));
+    while (e->quelltextanzahl() < TMakroeditor::kSlots)
+        e->spbNewClick();
+    EXPECT_FALSE(neu->isEnabled());
+    e->spbcloseClick();
+    EXPECT_TRUE(neu->isEnabled());
+    EXPECT_EQ(TMakroeditor::hilfekontext(QStringLiteral("CHECKAREA")), 20220);
+    EXPECT_EQ(TMakroeditor::hilfekontext(QStringLiteral("ADD")), 20006);
+    e->hide();
 }
 
 TEST_F(Makrofenster, TheAutoStartMacroRunsAfterANewDrawing)
