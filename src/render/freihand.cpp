@@ -90,17 +90,18 @@ void freihandliniezeichnen(Leinwand &c, std::uint8_t stift, double x1, double y1
         o = k.ueberstand() / passzoom();
     const int n = m + 4;
     int e = freihandzufall(r);
-    punktex[1] = X1 - roundToInt(o * fx) + e;
-    punktey[1] = Y1 - roundToInt(o * fy) - e;
+    // In double: a hatch line far outside the sheet sits at the ends of the int range.
+    punktex[1] = double(X1) - roundToInt(o * fx) + e;
+    punktey[1] = double(Y1) - roundToInt(o * fy) - e;
     for (int q = 0; q <= m + 1; ++q) {
         const int ex = roundToInt(r * 0.5 - freihandzufall(r));
         const int ey = roundToInt(r * 0.5 - freihandzufall(r));
-        punktex[q + 2] = roundToInt(X1 + q * d * fx) + ex;
-        punktey[q + 2] = roundToInt(Y1 + q * d * fy) + ey;
+        punktex[q + 2] = double(roundToInt(X1 + q * d * fx)) + ex;
+        punktey[q + 2] = double(roundToInt(Y1 + q * d * fy)) + ey;
     }
     e = freihandzufall(r);
-    punktex[n] = X2 + roundToInt(o * fx) + e;
-    punktey[n] = Y2 + roundToInt(o * fy) - e;
+    punktex[n] = double(X2) + roundToInt(o * fx) + e;
+    punktey[n] = double(Y2) + roundToInt(o * fy) - e;
     kurvenaufloesung = beschleunigteanzeige == 1 ? 0 : 1;
     kurvezeichnen(c, n, n, stift, 0, farbe, QString(), 0, 0, 0, 0);
     kurvenaufloesung = 1;
@@ -144,8 +145,8 @@ void freihandbogenzeichnen(Leinwand &c, std::uint8_t stift, std::int32_t farbe, 
             return;
         const int e = freihandzufall(r);
         ++n;
-        punktex[n] = x + e;
-        punktey[n] = y - e;
+        punktex[n] = double(x) + e;
+        punktey[n] = double(y) - e;
         lx = x;
         ly = y;
     };

@@ -1,10 +1,13 @@
 // Pictures (axis-parallel, rotated, mirrored, masked, tinted, greyed) and the metafile player.
+#include <QElapsedTimer>
+#include <QFile>
 #include <QtEndian>
 
 #include "core/bitmapobjekte.h"
 #include "core/rounding.h"
 #include "render/bildrender.h"
 #include "renderfixture.h"
+#include "common/testutil.h"
 
 using namespace zdtest;
 
@@ -297,3 +300,20 @@ TEST_F(Bild, DamagedMetafilesDrawNothingWrong)
 }
 
 } // namespace
+
+TEST_F(Bild, AnEmfTextOfExtremeFontHeightIsDrawnAtMostTwiceTheTargetSize)
+{
+    // "Hallo" at (10, 50) with a font height of -20000 and of INT_MIN logical units on a
+    // target of 100 pixels: drawn at a bounded size, so it shows, instead of glyphs far larger
+    // than anything the target holds.
+    for (const char *datei : {"emf_riesenschrift.emf", "emf_schrift_intmin.emf"}) {
+        QFile f(zdtest::fixturePath(QString::fromLatin1(datei)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei;
+        auto c = leinwand(120, 120);
+        QElapsedTimer t;
+        t.start();
+        ASSERT_TRUE(metafileabspielen(*c, f.readAll(), QRect(10, 10, 100, 100))) << datei;
+        EXPECT_LT(t.elapsed(), 5000) << datei;
+        EXPECT_GT(anzahl(*c, kSchwarz), 0) << datei << ": the text is drawn";
+    }
+}

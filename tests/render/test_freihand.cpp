@@ -78,3 +78,19 @@ TEST_F(Freihand, ArcPointsEveryNineDegrees)
     freihandbogenzeichnen(*c, 1, 0, 41, 100, 100, 50, 50, 0, 5, 0);
     EXPECT_EQ(punktanzahl, 2);
 }
+
+TEST_F(Freihand, PointsAtTheEndsOfTheIntRangeDoNotWrapAround)
+{
+    // A freehand hatch line or arc far outside the sheet: its jittered points are computed
+    // beyond the int range and must stay on their side.
+    auto c = leinwand(200, 100);
+    punktex[1] = 777;
+    freihandliniezeichnen(*c, 1, -3e9, 50, 3e9, 50, 41, 0);
+    EXPECT_EQ(punktex[1], 777.0) << "the buffers are left as they were";
+    freihandbogenzeichnen(*c, 1, 0, 41, 2.2e9, 2.2e9, 1e6, 1e6, 0, 90, 0);
+    ASSERT_GT(punktanzahl, 0);
+    for (int i = 1; i <= punktanzahl; ++i) {
+        EXPECT_GT(punktex[i], 0) << i;
+        EXPECT_GT(punktey[i], 0) << i;
+    }
+}
