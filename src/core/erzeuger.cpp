@@ -227,8 +227,13 @@ Tpolygondaten *splineanlegen(const Umrechnung &u, std::int32_t farbe)
         return nullptr;
     const std::uint16_t n = pufferanzahl(punktanzahl);
     punkteuebernehmen(*r, u, n, static_cast<std::size_t>(n) + 1);
-    if (n >= 2 && punktex[n - 1] == punktex[n] && punktey[n - 1] == punktey[n])
-        punktanzahl = static_cast<std::uint16_t>(n - 1);
+    // Every repeated last point goes, not just one: otherwise each save and reopen of the
+    // spline would drop one more.
+    std::uint16_t m = n;
+    while (m >= 2 && punktex[m - 1] == punktex[m] && punktey[m - 1] == punktey[m])
+        --m;
+    if (m != n)
+        punktanzahl = m;
     r->punktanzahl = pufferanzahl(punktanzahl);
     r->farbe = farbe;
     r->linienstil = aktuellerlinienstil;

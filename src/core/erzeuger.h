@@ -83,7 +83,7 @@ std::int32_t beziererzeugen(Zeichnungskoordinaten, std::int32_t farbe, std::int3
 std::int32_t polygonerzeugen(std::int32_t farbe, std::uint8_t zweifarbig);
 std::int32_t polygonerzeugen(Zeichnungskoordinaten, std::int32_t farbe, std::uint8_t zweifarbig);
 
-// Splines (type 5) from the point buffers; a repeated last point is dropped (punktanzahl too).
+// Splines (type 5) from the point buffers; repeated last points are dropped (punktanzahl too).
 std::int32_t splineerzeugen(std::int32_t farbe, std::uint8_t zweifarbig);
 std::int32_t splineerzeugen(Zeichnungskoordinaten, std::int32_t farbe, std::uint8_t zweifarbig);
 std::int32_t splinevollerzeugen(std::int32_t farbe, std::uint8_t splineart, std::uint8_t mitrand,

@@ -1825,14 +1825,22 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
         for (std::int32_t p = startanzahl + 1; p <= objektanzahl; ++p)
             setmarkiert(p, 0);
         // The shift moved the groups' extents too, also the start values of an empty group:
-        // measured again, they are what a save and reopen gives.
+        // measured again, they are what a save and reopen gives. A spline whose last two
+        // points the shift made one loses the repeated points, as its creator does on reopen.
         int tiefe = 0;
         for (std::int32_t p = startanzahl + 1; p <= objektanzahl; ++p) {
             const std::uint8_t typ = getobjekttyp(p);
-            if (typ == otGruppenanfang && tiefe++ == 0)
+            if (typ == otGruppenanfang && tiefe++ == 0) {
                 gruppenbereicheberechnen(p);
-            else if (typ == otGruppenende && tiefe > 0)
+            } else if (typ == otGruppenende && tiefe > 0) {
                 --tiefe;
+            } else if (typ == otSpline) {
+                Tpolygondaten &r = polygonpool[poolindizes[static_cast<std::size_t>(p)]];
+                while (r.punktanzahl >= 2 && std::size_t{r.punktanzahl} < r.x.size() &&
+                       r.x[r.punktanzahl - 1] == r.x[r.punktanzahl] &&
+                       r.y[r.punktanzahl - 1] == r.y[r.punktanzahl])
+                    --r.punktanzahl;
+            }
         }
     }
 

@@ -47,6 +47,14 @@ namespace {
 using zd::BinaerSchreiber;
 
 void closer(BinaerSchreiber &w) { w.bytes(zdz::closer, 3); }
+
+// The area record of a polygon, spline or Bézier curve: also for a border colour alone, which
+// the plain record has no room for unless the object is two-coloured.
+template <typename R>
+bool flaechensatz(const R &r)
+{
+    return !r.schraffur.isEmpty() || r.mitrand || r.texturnummer != 0 || (r.randfarbe != 0 && !r.zweifarbig);
+}
 void tag(BinaerSchreiber &w, std::uint8_t t) { w.uint8(t); }
 
 void warnmeldung(const QString &text, zd::Symbol symbol)
@@ -711,7 +719,7 @@ void Schreiber::objekt(std::int32_t p)
             closer(w);
         }
         flaechenwinkel(r.schraffurdrehung, r.texturdrehung);
-        const bool flaeche = !r.schraffur.isEmpty() || r.mitrand || r.texturnummer != 0;
+        const bool flaeche = flaechensatz(r);
         if (typ == otPolygon)
             tag(w, flaeche ? 'f' : 'F');
         else
@@ -731,7 +739,7 @@ void Schreiber::objekt(std::int32_t p)
         attribute(sperre, r.farbe, std::pair(r.randfarbe, r.zweifarbig), r.planteil, r.folie,
                   r.stift, r.linienstil);
         flaechenwinkel(r.schraffurdrehung, r.texturdrehung);
-        const bool flaeche = !r.schraffur.isEmpty() || r.mitrand || r.texturnummer != 0;
+        const bool flaeche = flaechensatz(r);
         tag(w, flaeche ? 'k' : 'K');
         for (double v : {r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, r.x4, r.y4})
             w.float64(v);

@@ -240,6 +240,9 @@ TEST_F(Erzeuger, SplineDropsARepeatedLastPointAndKeepsTheBufferCount)
     punkte({{0, 0}, {5, 5}, {10, 0}});
     EXPECT_EQ(polygon(splineerzeugen(0, 0)).punktanzahl, 3);
     EXPECT_EQ(punktanzahl, 3) << "not reset";
+    // All repeats go at once, so a save and reopen drops no further point.
+    punkte({{0, 0}, {5, 5}, {10, 0}, {10, 0}, {10, 0}});
+    EXPECT_EQ(polygon(splineerzeugen(0, 0)).punktanzahl, 3);
 }
 
 TEST_F(Erzeuger, SplineCopyTakesStoredPoints)

@@ -135,15 +135,41 @@ TEST_F(Zdzgrenzen, EveryFixtureThatOpensComesBackTheSameAfterSaveAndReopen)
 {
     // gruppe_leer_altformat.zei: an empty group of an old-format file, whose extents the
     // sheet shift moved (found by fuzzing).
-    dialoge.knopf(zd::Knopf::Ok).knopf(zd::Knopf::Ok).knopf(zd::Knopf::Ok).knopf(zd::Knopf::Ok);
     const QStringList namen = QDir(zdtest::fixturePath(QString())).entryList(QDir::Files);
     ASSERT_TRUE(namen.contains(QStringLiteral("gruppe_leer_altformat.zei")));
     for (const QString &n : namen) {
+        // Damaged fixtures report what they lack; every report is taken with OK.
+        zd::TestDialoge ok;
+        for (int i = 0; i < 8; ++i)
+            ok.knopf(zd::Knopf::Ok);
         leer();
         if (!zeichnungsdateilesen(zdtest::fixturePath(n)))
             continue;
         rundlaufgleich(qPrintable(n));
     }
+}
+
+TEST_F(Zdzgrenzen, ABorderColourWithoutOtherAreaAttributesSurvivesSaveAndReopen)
+{
+    // Found by fuzzing: an area record with an empty hatch and no border line came back
+    // without its border colour.
+    punktanzahl = 0;
+    for (const auto &[x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) {
+        ++punktanzahl;
+        punktex[punktanzahl] = x;
+        punktey[punktanzahl] = y;
+    }
+    const std::int32_t spline = splineerzeugen(inzeichnung, 3, 0);
+    stempeln(spline);
+    const std::int32_t polygon = polygonerzeugen(inzeichnung, 3, 0);
+    stempeln(polygon);
+    const std::int32_t kurve = beziererzeugen(inzeichnung, 3, 0, 0, 0, 1, 1, 2, 1, 3, 0, 0);
+    stempeln(kurve);
+    for (std::int32_t p : {spline, polygon})
+        polygonpool[poolindizes[static_cast<std::size_t>(p)]].randfarbe = 0x123456;
+    bezierpool[poolindizes[static_cast<std::size_t>(kurve)]].randfarbe = 0x123456;
+    rundlaufgleich("border colour alone");
+    EXPECT_EQ(polygonpool[poolindizes[static_cast<std::size_t>(spline)]].randfarbe, 0x123456);
 }
 
 TEST_F(Zdzgrenzen, DeepGroupNestingReadsInLinearTime)
