@@ -3,7 +3,12 @@
 #include "app/austauschmenue.h"
 
 #include "app/fenster.h"
+#include "app/dauerformen.h"
 #include "app/formverwaltung.h"
+#include "core/integritaet.h"
+#include "edit/auswahlzustand.h"
+#include "exchange/metafileexport.h"
+#include "render/TDateneingabe.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "edit/auswahlaufheben.h"
@@ -23,6 +28,9 @@
 #include <QAction>
 #include <QDialog>
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 
 namespace {
@@ -31,6 +39,13 @@ constexpr int kThemaCadimport = 10107;
 constexpr int kThemaDxfexport = 10110;
 constexpr int kThemaMba = 10119;
 constexpr int kThemaPlan = 10120;
+constexpr int kThemaWmf = 10111;
+constexpr int kThemaSchriftfeldexport = 10130;
+constexpr int kThemaZeichnungsimport = 10123;
+constexpr int kThemaMbaimport = 10117;
+constexpr int kThemaSchriftfeldimport = 10118;
+constexpr int kThemaNeuesSchriftfeld = 10129;
+constexpr int kThemaProjektdaten = 524;
 
 // The drawing options in sheet mode, modal.
 void blattformatzeigen()
@@ -44,7 +59,6 @@ void blattformatzeigen()
     }
 }
 
-QString zuletztexportiert;
 QString zuletztplan;
 
 // "DXF/DWG importieren": the chosen file onto new or merged layers, scaled as the import-format
@@ -92,26 +106,103 @@ void cadimport(TFenster *f)
     beschaeftigt = 0;
 }
 
-// "&DXF..." under "E&xportieren als": the drawing as DXF, written by this program.
-void dxfexport(TFenster *f)
+QString zuletztexportiert;
+
+// The general export: DXF, metafile, MBA or a drawing file, by the chosen name's extension or
+// else the filter. The drawing keeps its own name, modified flag and save command.
+void zeichnungexportieren(TFenster *f, int filter)
 {
+    const QString behalten = speicherdateiname;
     zd::DateiAnfrage a;
     a.titel = QStringLiteral("Zeichnung exportieren");
-    a.filter = QStringLiteral("Autocad (*.DXF)|*.DXF");
-    a.dateiname = zuletztexportiert;
-    a.standardEndung = QStringLiteral("dxf");
-    const std::optional<zd::DateiAntwort> w = zd::dialoge().dateiSpeichern(a);
-    if (!w || w->dateien.isEmpty())
-        return;
-    QString ziel = w->datei();
-    if (QFileInfo(ziel).suffix().compare(QLatin1String("dxf"), Qt::CaseInsensitive) != 0)
-        ziel += QStringLiteral(".DXF");
-    zuletztexportiert = ziel;
+    a.filter = QStringLiteral("Autocad (*.DXF)|*.DXF|Windows-Metafile (*.WMF)|*.WMF|MBA-Dateien (*.mba)|*.MBA|"
+                              "Zeichnung (*.zdz)|*.ZDZ");
+    a.filterIndex = filter;
+    a.dateiname = zuletztexportiert.size() > 4 ? zuletztexportiert.chopped(4) : zuletztexportiert;
     beschaeftigt = 1;
-    f->wartecursor(1);
-    dxfexportieren(ziel);
-    f->wartecursor(0);
+    const std::optional<zd::DateiAntwort> w = zd::dialoge().dateiSpeichern(a);
+    if (w && !w->dateien.isEmpty()) {
+        QString ziel = w->datei();
+        const QFileInfo info(ziel);
+        QString endung = QLatin1Char('.') + info.suffix().toUpper();
+        const QStringList bekannt = {QStringLiteral(".DXF"), QStringLiteral(".WMF"), QStringLiteral(".ZDZ"), QStringLiteral(".MBA")};
+        if (info.suffix().isEmpty() || !bekannt.contains(endung)) {
+            if (!info.suffix().isEmpty())
+                ziel.chop(info.suffix().size() + 1);
+            endung = bekannt.value(std::clamp(w->filterIndex, 1, 4) == 1 ? 0 : (w->filterIndex == 2 ? 1 : (w->filterIndex == 3 ? 3 : 2)));
+            ziel += endung;
+        }
+        zuletztexportiert = ziel;
+        f->wartecursor(1);
+        if (endung == QLatin1String(".DXF")) {
+            dxfexportieren(ziel);
+        } else if (endung == QLatin1String(".MBA")) {
+            mbaexportaktiv = 1;
+            mbaschreiben(ziel);
+            mbaexportaktiv = 0;
+        } else if (endung == QLatin1String(".ZDZ")) {
+            // a copy: the drawing's own name, modified flag and save command stay
+            const std::uint8_t vorher = geaendert;
+            if (zeichnungsdateischreiben(ziel))
+                ringspeicher(ziel);
+            geaendert = vorher;
+        } else {
+            metafileexportieren(ziel);
+        }
+        f->wartecursor(0);
+    }
+    dwgexportaktiv = 0;
     beschaeftigt = 0;
+    speicherdateiname = behalten;
+}
+
+// "Zendrix-Zeichnungen..." under "&Importieren": a drawing's layers and objects into this one.
+void zeichnungimportieren(TFenster *f)
+{
+    if (gespeichertflag)
+        return;
+    einfuegenaktiv = 1;
+    try {
+        f->toolboxcursor();
+        auswahlvorhanden = 0;
+        verschiebenaktiv = 0;
+        zeichnungoeffnen();
+        f->pfeilaktiv();
+    } catch (...) {
+    }
+    einfuegenaktiv = 0;
+    fixstatus();
+    geaendert = 1;
+    ebenenanzeigeaktualisieren();
+    f->Figurzeichnen();
+}
+
+// "Neues Schrift&feld...": a new title-block layer with the typed name.
+void neuesschriftfeld(TFenster *f)
+{
+    TDateneingabe *d = Dateneingabe();
+    d->setWindowTitle(QStringLiteral("Neues Schriftfeld erstellen"));
+    d->Frage->setText(QStringLiteral("Bitte geben Sie den Namen für das neue Schriftfeld ein."));
+    d->Antwort->clear();
+    zd::formzeigen(*d);
+    QString name = d->Antwort->text();
+    if (name.isEmpty())
+        name = QStringLiteral("Neues Schriftfeld");
+    int l = 1;
+    while (l <= kMaxPlanteile && !planteilnamen[l].isEmpty())
+        ++l;
+    if (l > kMaxPlanteile)
+        return;
+    planteilnamen[l] = name;
+    for (int s = 1; s <= kMaxFolien; ++s)
+        foliennamen[l][s].clear();
+    foliennamen[l][1] = QStringLiteral("Unterebene 1");
+    aktivesplanteil = std::uint8_t(l);
+    aktivefolie = 1;
+    planteilfolien[l] = 1;
+    planteilmassstaebe[l] = massstab;
+    planteilmerkmal[l] = 1;
+    ebenenanzeigeaktualisieren();
     f->Figurzeichnen();
 }
 
@@ -155,7 +246,7 @@ void austauschmenueerstellen(TFenster *f)
             vor = a;
             break;
         }
-    auto befehl = [f](QMenu *m, const char *name, const QString &titel, int thema, std::function<void()> tun) {
+    auto befehl = [f](QMenu *m, const char *name, const QString &titel, int thema, std::function<void()> tun) -> QAction * {
         QAction *a = m->addAction(titel);
         a->setObjectName(QString::fromLatin1(name));
         QObject::connect(a, &QAction::triggered, f, [f, thema, tun] {
@@ -173,9 +264,41 @@ void austauschmenueerstellen(TFenster *f)
     befehl(importieren, "DXFDWG1", QStringLiteral("DXF/DWG..."), kThemaCadimport, [f] { cadimport(f); });
     auto *exportieren = new QMenu(QStringLiteral("E&xportieren als"), datei);
     exportieren->setObjectName(QStringLiteral("Exportieren1"));
-    befehl(exportieren, "DXF2", QStringLiteral("&DXF..."), kThemaDxfexport, [f] { dxfexport(f); });
-    befehl(exportieren, "Mbaexport", QStringLiteral("MBA..."), kThemaMba, [] { mbaschreiben(QString()); });
+    befehl(exportieren, "DXF2", QStringLiteral("&DXF..."), kThemaDxfexport, [f] {
+        zeichnungexportieren(f, 1);
+        bereichsrefresh = 0;
+        f->Figurzeichnen();
+    });
+    befehl(exportieren, "WMF3", QStringLiteral("&Windows Metafile..."), kThemaWmf, [f] {
+        zeichnungexportieren(f, 2);
+        f->Figurzeichnen();
+    });
+    befehl(exportieren, "Mbaexport", QStringLiteral("MBA..."), kThemaMba, [f] {
+        zeichnungexportieren(f, 3);
+        bereichsrefresh = 0;
+        f->Figurzeichnen();
+    });
     befehl(exportieren, "Pla1", QStringLiteral("Plan..."), kThemaPlan, [f] { planexport(f); });
+    befehl(exportieren, "Schriftfeld1", QStringLiteral("Schriftfeld..."), kThemaSchriftfeldexport,
+           [] { schriftfeldexportieren(QString()); });
+    befehl(importieren, "ZendrixZeichnungen1", QStringLiteral("Zendrix-Zeichnungen..."), kThemaZeichnungsimport,
+           [f] { zeichnungimportieren(f); });
+    befehl(importieren, "HalvoMBAFormat1", QStringLiteral("&Halvo (MBA-Format)..."), kThemaMbaimport,
+           [] { mbafolienimportieren(); });
+    befehl(importieren, "HalvoSchriftfeld1", QStringLiteral("Halvo Schriftfeld..."), kThemaSchriftfeldimport,
+           [] { schriftfeldimportieren(QString()); });
+    QAction *schriftfeld = befehl(datei, "NeuesSchriftfeld1", QStringLiteral("Neues Schrift&feld..."), kThemaNeuesSchriftfeld,
+                                  [f] { neuesschriftfeld(f); });
+    datei->removeAction(schriftfeld);
+    datei->insertAction(vor, schriftfeld);
+    QAction *optionen2 = befehl(datei, "Projektdatenbearbeiten1", QStringLiteral("Zeichnungsin&formationen..."), kThemaProjektdaten, [] {
+        if (QWidget *w = dauerform(QStringLiteral("TProjektdaten")))
+            if (auto *d = qobject_cast<QDialog *>(w))
+                zd::formzeigen(*d);
+    });
+    optionen2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    datei->removeAction(optionen2);
+    datei->insertAction(vor, optionen2);
     datei->insertMenu(vor, importieren)->setObjectName(QStringLiteral("Importieren1Eintrag"));
     datei->insertMenu(vor, exportieren)->setObjectName(QStringLiteral("Exportieren1Eintrag"));
 

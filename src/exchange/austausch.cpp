@@ -82,6 +82,12 @@ bool schriftfeldexportieren(const QString &)
     return false;
 }
 
+bool mbafolienimportieren()
+{
+    fehler(formatnichtunterstuetzt(QStringLiteral("MBA")));
+    return false;
+}
+
 bool designsymboleinlesen(const QString &)
 {
     fehler(formatnichtunterstuetzt(QStringLiteral("DESIGN SYMBOL")));

@@ -32,6 +32,8 @@ bool pvgexportieren(const QString &pfad);
 bool schriftfeldimportieren(const QString &pfad);
 bool schriftfeldexportieren(const QString &pfad);
 bool designsymboleinlesen(const QString &pfad);
+// The MBA sub-layer import (not supported either).
+bool mbafolienimportieren();
 
 // Writes the drawing as DXF to the target (the converter's task, done here); reports a
 // failure. true on success.

@@ -13,10 +13,14 @@
 #include "exchange/Tdxfoptionen.h"
 #include "exchange/Timportformat.h"
 #include "exchange/austausch.h"
+#include "core/integritaet.h"
+#include "files/TOpenPLADialog.h"
 #include "files/dateibefehle.h"
+#include "files/zdzdatei.h"
 #include "files/einstellungsgruppen.h"
 #include "layers/ebenen.h"
 #include "platform/testdialoge.h"
+#include "render/bildrender.h"
 #include "render/zeichenflaeche.h"
 
 #include <QAction>
@@ -30,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <cmath>
 #include <memory>
@@ -169,8 +174,10 @@ TEST_F(Austauschmenue, TheDxfExportWritesTheDrawingAndTheOptionsDecideWhat)
 
 TEST_F(Austauschmenue, FormatsWithoutAKnownLayoutSaySo)
 {
+    dialoge.datei(ordner.filePath(QStringLiteral("plan")), 3);
     dialoge.knopf(zd::Knopf::Ok);
     befehl("Mbaexport")->trigger();
+    EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("plan.MBA"))));
     undoschritt();
     const std::int32_t p = linieerzeugen(inzeichnung, 0, 0, 4900, 5000, 4950, 5000, 0);
     seterzeugungsschritt(p, aktuellerundoschritt);
@@ -180,6 +187,135 @@ TEST_F(Austauschmenue, FormatsWithoutAKnownLayoutSaySo)
     ASSERT_EQ(dialoge.meldungen().size(), 2);
     for (const QString &m : dialoge.meldungen())
         EXPECT_TRUE(m.contains(QStringLiteral("nicht unterstützt"))) << m.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+std::uint32_t le32(const QByteArray &d, qsizetype at)
+{
+    return qFromLittleEndian<std::uint32_t>(d.constData() + at);
+}
+
+TEST_F(Austauschmenue, TheExportWritesADrawingCopyAndKeepsTheDrawingsNameAndFlag)
+{
+    undoschritt();
+    const std::int32_t p = linieerzeugen(inzeichnung, 0, 0, 4900, 5000, 4950, 5000, 0);
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    setloeschschritt(p, 0);
+    speicherdateiname = ordner.filePath(QStringLiteral("eigen.zdz"));
+    geaendert = 1;
+    dialoge.datei(ordner.filePath(QStringLiteral("Kopie.txt")), 4);
+    befehl("DXF2")->trigger();
+    EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("Kopie.ZDZ"))));
+    EXPECT_EQ(speicherdateiname, ordner.filePath(QStringLiteral("eigen.zdz")));
+    EXPECT_EQ(geaendert, 1);
+    EXPECT_TRUE(pfadegleich(letztedateien[0], ordner.filePath(QStringLiteral("Kopie.ZDZ"))));
+    // the DXF filter with the name Haus.txt writes Haus.DXF; Haus.dxf stays
+    dialoge.datei(ordner.filePath(QStringLiteral("Haus.txt")), 1);
+    befehl("DXF2")->trigger();
+    EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("Haus.DXF"))));
+    dialoge.datei(ordner.filePath(QStringLiteral("Haus.dxf")), 1);
+    befehl("DXF2")->trigger();
+    EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("Haus.dxf"))));
+}
+
+// An A4 portrait sheet: 21000 × 29700 units of 0.01 mm, the longer side 32000 logical units,
+// the viewport 588 × 832; the drawing's line is a polyline record.
+TEST_F(Austauschmenue, TheMetafileExportRecordsTheSheet)
+{
+    blattbreite = 210;
+    blatthoehe = 297;
+    undoschritt();
+    const std::int32_t p = linieerzeugen(inzeichnung, 0x0000FF, 0, blattlinks + 10, blattoben + 10, blattlinks + 100, blattoben + 150, 0);
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    setloeschschritt(p, 0);
+    dialoge.datei(ordner.filePath(QStringLiteral("Blatt")), 2);
+    befehl("WMF3")->trigger();
+    QFile f(ordner.filePath(QStringLiteral("Blatt.WMF")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray d = f.readAll();
+    ASSERT_GE(d.size(), 108);
+    EXPECT_EQ(le32(d, 0), 1u);                 // header
+    EXPECT_EQ(le32(d, 40), 0x464D4520u);        // " EMF"
+    EXPECT_EQ(le32(d, 48), std::uint32_t(d.size()));
+    EXPECT_EQ(le32(d, 24 + 8), 21000u);         // frame right, 0.01 mm
+    EXPECT_EQ(le32(d, 24 + 12), 29700u);
+    bool fenster = false, sicht = false, linie = false, eof = false;
+    std::uint32_t saetze = 0;
+    for (qsizetype at = 0; at + 8 <= d.size();) {
+        const std::uint32_t typ = le32(d, at), groesse = le32(d, at + 4);
+        ASSERT_GE(groesse, 8u);
+        ++saetze;
+        if (typ == 9)
+            fenster = le32(d, at + 8) == 22626 && le32(d, at + 12) == 32000;
+        if (typ == 11)
+            sicht = le32(d, at + 8) == 588 && le32(d, at + 12) == 832;
+        if (typ == 4)
+            linie = true;
+        if (typ == 14)
+            eof = at + groesse == d.size();
+        at += groesse;
+    }
+    EXPECT_EQ(saetze, le32(d, 52));
+    EXPECT_TRUE(fenster);
+    EXPECT_TRUE(sicht);
+    EXPECT_TRUE(linie);
+    EXPECT_TRUE(eof);
+    // the program's own metafile player reads it back and draws the line
+    Leinwand c(QSize(210, 297));
+    EXPECT_TRUE(metafileabspielen(c, d, QRect(0, 0, 210, 297)));
+    int dunkel = 0;
+    const QImage &b = c.bild();
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            dunkel += qGray(b.pixel(x, y)) < 200 ? 1 : 0;
+    EXPECT_GT(dunkel, 50);
+}
+
+TEST_F(Austauschmenue, NewTitleBlockLayers)
+{
+    auto antwort = [this](const QString &text) {
+        dialoge.form([text](QDialog &d) {
+            d.findChild<QLineEdit *>()->setText(text);
+            d.accept();
+        });
+    };
+    antwort(QString());
+    befehl("NeuesSchriftfeld1")->trigger();
+    antwort(QString());
+    befehl("NeuesSchriftfeld1")->trigger();
+    EXPECT_EQ(planteilnamen[2], QStringLiteral("Neues Schriftfeld"));
+    EXPECT_EQ(planteilnamen[3], QStringLiteral("Neues Schriftfeld"));
+    EXPECT_EQ(aktivesplanteil, 3);
+    EXPECT_EQ(planteilmerkmal[3], 1);
+    EXPECT_EQ(planteilmassstaebe[3], massstab);
+    for (int l = 4; l <= kMaxPlanteile; ++l)
+        planteilnamen[l] = QStringLiteral("E%1").arg(l);
+    antwort(QStringLiteral("Plankopf"));
+    befehl("NeuesSchriftfeld1")->trigger();
+    EXPECT_EQ(aktivesplanteil, 3); // all 250 named: nothing happens
+}
+
+TEST_F(Austauschmenue, ADrawingIsImportedIntoTheOpenOne)
+{
+    undoschritt();
+    std::int32_t p = linieerzeugen(inzeichnung, 0, 0, 4900, 5000, 4950, 5000, 0);
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    setloeschschritt(p, 0);
+    const QString andere = ordner.filePath(QStringLiteral("andere.zdz"));
+    ASSERT_TRUE(zeichnungsdateischreiben(andere));
+    speicherdateiname = ordner.filePath(QStringLiteral("eigen.zdz"));
+    dialoge.form([&](QDialog &d) {
+        auto &o = dynamic_cast<TOpenPLADialog &>(d);
+        o.selectFile(andere);
+        static_cast<QDialog &>(o).accept();
+    });
+    befehl("ZendrixZeichnungen1")->trigger();
+    EXPECT_EQ(objektanzahl, 2);
+    EXPECT_EQ(speicherdateiname, ordner.filePath(QStringLiteral("eigen.zdz")));
+    EXPECT_EQ(geaendert, 1);
 }
 
 } // namespace
