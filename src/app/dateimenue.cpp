@@ -174,12 +174,11 @@ void TFenster::dateimenueerstellen()
     });
 
     // The preview stored with a saved drawing: the drawing surface as it is shown.
-    if (!zeichnungsdateidienste().vorschau)
-        zeichnungsdateidienste().vorschau = [this]() -> QImage {
-            if (!zeichenflaeche() || zeichenflaeche()->size().isEmpty())
-                return {};
-            return zeichenflaeche()->grab().toImage().scaled(168, 168, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        };
+    zeichnungsdateidienste().vorschau = [this]() -> QImage {
+        if (!zeichenflaeche() || zeichenflaeche()->size().isEmpty())
+            return {};
+        return zeichenflaeche()->grab().toImage().scaled(168, 168, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
 
     // The stored list comes back in its stored order: oldest first, each put on top.
     QString gespeichert[kLetztedateienanzahl];

@@ -1,4 +1,6 @@
 #include "app/fenster.h"
+#include "files/zdzdatei.h"
+#include "files/dateibefehle.h"
 #include "app/architekturanbindung.h"
 #include "app/ebenenbefehle.h"
 #include "app/makroanbindung.h"
@@ -143,6 +145,9 @@ TFenster::~TFenster()
 {
     werkzeugeabmelden();
     austauschmenueabmelden();
+    // what the file commands and the writer call holds this window: it goes with it
+    dateibefehlsdienste() = {};
+    zeichnungsdateidienste().vorschau = nullptr;
     if (Fenster == this)
         Fenster = nullptr;
 }
