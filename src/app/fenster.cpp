@@ -2,6 +2,7 @@
 #include "files/zdzdatei.h"
 #include "files/dateibefehle.h"
 #include "app/architekturanbindung.h"
+#include "app/ansichtenanbindung.h"
 #include "app/ebenenbefehle.h"
 #include "app/makroanbindung.h"
 #include "app/austauschmenue.h"
@@ -117,6 +118,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     dateimenueerstellen();
     auswahlleistenerstellen(this);
     ebenenbefehleerstellen(this);
+    ansichtenanbindungerstellen(this);
     palettenoptionenerstellen(this);
     variantenwahlerstellen(this);
     palettenwahlerstellen(this);

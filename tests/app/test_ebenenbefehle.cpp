@@ -15,6 +15,10 @@
 #include "core/undo.h"
 #include "core/zeichenhilfen.h"
 #include "layers/ebenen.h"
+#include <QTabBar>
+#include <QLabel>
+#include "layers/blaetter.h"
+#include "layers/ansichten.h"
 #include "platform/testdialoge.h"
 #include "render/ansichtzustand.h"
 
@@ -197,6 +201,26 @@ TEST_F(Ebenenbefehle, TheMenusAndButtonsReachTheLayerCommands)
     EXPECT_TRUE(planteilnamen[zwei].isEmpty());
     EXPECT_EQ(aktivesplanteil, zwei - 1);
     EXPECT_EQ(kind<QComboBox>("ComboBox5")->count(), zwei - 1);
+}
+
+TEST_F(Ebenenbefehle, TheViewTabsAndTheSheetPanelFollowTheViewsAndSheets)
+{
+    ansichtenzuruecksetzen();
+    ansichtsnamen[3] = QStringLiteral("Detail");
+    ansichten[3] = ansichten[0];
+    ansichten[3].zoomfaktor = 0.125;
+    ansichtsreiteraufbauen();
+    auto *reiter = kind<QTabBar>("ansichtencontrol");
+    ASSERT_EQ(reiter->count(), 2);
+    EXPECT_EQ(reiter->tabText(1), QStringLiteral("Detail"));
+    EXPECT_TRUE(reiter->isVisibleTo(f.get()));
+    reiter->setCurrentIndex(1);
+    EXPECT_DOUBLE_EQ(zoomfaktor, 0.125);
+
+    // A sheet change shows in the sheet panel.
+    setblatt();
+    EXPECT_EQ(kind<QLabel>("Panel24")->text(), blattstatustext());
+    ansichtenzuruecksetzen();
 }
 
 } // namespace

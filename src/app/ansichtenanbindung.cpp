@@ -1,0 +1,79 @@
+#include "app/ansichtenanbindung.h"
+
+#include "app/fenster.h"
+#include "layers/ansichten.h"
+#include "layers/blaetter.h"
+#include "platform/dialoge.h"
+#include "render/ansicht.h"
+
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+namespace {
+
+// The view of tab k (k >= 1): the k-th view that has a name.
+int ansichtvonreiter(int k)
+{
+    for (int n = 1; n <= kMaxAnsichten; ++n)
+        if (!ansichtsnamen[n].isEmpty() && --k == 0)
+            return n;
+    return 0;
+}
+
+void reiteraufbauen(QTabBar *t)
+{
+    const QSignalBlocker sperre(t);
+    while (t->count() > 0)
+        t->removeTab(0);
+    for (const QString &r : ansichtsreiter.reiter)
+        t->addTab(r);
+    t->setCurrentIndex(ansichtsreiter.index);
+    t->setVisible(ansichtsreiter.panelsichtbar && ansichtsreiter.reiter.size() > 1);
+}
+
+} // namespace
+
+void ansichtenanbindungerstellen(TFenster *f)
+{
+    QTabBar *reiter = f->findChild<QTabBar *>(QStringLiteral("ansichtencontrol"));
+    Ansichtenanzeige &a = ansichtenanzeige;
+    if (reiter) {
+        a.reitergeaendert = [reiter] { reiteraufbauen(reiter); };
+        QObject::connect(reiter, &QTabBar::currentChanged, f, [](int k) {
+            if (k >= 1)
+                if (const int n = ansichtvonreiter(k))
+                    ansichtzeigen(n);
+        });
+    }
+    a.fensterlayout = [f] { f->FormResize(); };
+    a.schalteraktualisieren = [f] { f->menuehakensetzen(); };
+    a.figurzeichnen = [f] { f->Figurzeichnen(); };
+    a.scrollbarsaktualisieren = [] { scrollbarsaktualisieren(); };
+
+    Blattanzeige &b = blattanzeige;
+    b.figurzeichnen = [f] { f->Figurzeichnen(); };
+    b.gesamtesblatt = [f] {
+        blatteinpassen();
+        f->Figurzeichnen();
+    };
+    b.frage = [](const QString &text) {
+        return zd::meldung(text, zd::Symbol::Frage, zd::Knoepfe::JaNein) == zd::Knopf::Ja;
+    };
+    b.statustext = [f](const QString &text) {
+        if (auto *p = f->findChild<QLabel *>(QStringLiteral("Panel24")))
+            p->setText(text);
+    };
+    b.steuerungaktualisieren = [f] {
+        if (auto *p = f->findChild<QLabel *>(QStringLiteral("Panel24")))
+            p->setText(blattstatustext());
+    };
+    QObject::connect(f, &QObject::destroyed, [] {
+        Ansichtenanzeige &a = ansichtenanzeige;
+        a.reitergeaendert = a.fensterlayout = a.schalteraktualisieren = a.figurzeichnen = a.scrollbarsaktualisieren = nullptr;
+        Blattanzeige &b = blattanzeige;
+        b.figurzeichnen = b.gesamtesblatt = b.steuerungaktualisieren = nullptr;
+        b.frage = nullptr;
+        b.statustext = nullptr;
+    });
+}

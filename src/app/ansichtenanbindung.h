@@ -1,0 +1,7 @@
+#pragma once
+// The main window serves the named views and the sheets: the view tab row, redraws, the sheet
+// panel and the sheets' questions (ansichtenanzeige, blattanzeige).
+
+class TFenster;
+
+void ansichtenanbindungerstellen(TFenster *f);
