@@ -525,6 +525,13 @@ void TVermassung::FormShow()
             VertVerschiebung_edit->setText(ty);
             f.textgruppe = 3;
         }
+        const bool kote = art == 12 || art == 13;
+        Koten->setVisible(kote);
+        if (kote) {
+            f.bezugsgroesse = objektkotengroesse * einheitenfaktor;
+            f.symbolgroesse = kotenbreite;
+            CheckBox[24]->setVisible(true);
+        }
         CheckBox[25]->setVisible(art == 1 || art == 2);
         CheckBox[25]->setChecked(masslinieausblenden == 1);
         EbenenBox->clear();
@@ -551,6 +558,8 @@ void TVermassung::FormShow()
         f.toleranzenbestimmt = false;
     }
     felderzeigen(f);
+    if (vorgabemodus == 0 && Koten->isVisibleTo(this))
+        CheckBox[24]->setCheckState(getkoteohnebezug(objektposition) ? Qt::Unchecked : Qt::Checked);
     // the manual-position fields take the range the surface can show
     const double bx = (oberflaechendienste().flaechenbreite ? oberflaechendienste().flaechenbreite() : 1000) * einheitenfaktor * 2 * massstab;
     const double by = (oberflaechendienste().flaechenhoehe ? oberflaechendienste().flaechenhoehe() : 1000) * einheitenfaktor * 2 * massstab;
@@ -627,6 +636,12 @@ void TVermassung::Button1Click()
     }
     if (vorgabemodus == 0 && objektposition > 0) {
         const std::int32_t p = objektposition;
+        if (Koten->isVisibleTo(this)) {
+            if (einheitenfaktor != 0)
+                setkotenbezug(p, FSpinEdit3->GetValue() / einheitenfaktor);
+            setkotensymbolgroesse(p, FSpinEdit4->GetValue());
+            setkoteohnebezug(p, CheckBox[24]->isChecked() ? 0 : 1);
+        }
         setbemassungschriftstil(p, stil);
         setbemassunghintergrundfarbe(p, farbevon(Shape3));
         aktivefolie = std::uint8_t(EbenenBox->currentIndex() + 1);

@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -63,6 +64,7 @@ constexpr Sonderzeichen kSonderzeichen[] = {
 };
 
 QString u8(const char *t) { return QString::fromUtf8(t); }
+
 
 QPointer<TfTextEditor> &editorform()
 {
@@ -397,6 +399,26 @@ TfTextEditor::TfTextEditor(QWidget *parent) : QDialog(parent)
         farbpanelsetzen(primaerfarbe, textfarbe);
         farbpanelsetzen(sekundaerfarbe, textzweitfarbe);
         Verlaufspanel->update();
+    });
+    // the field's context menu; the back colour is only for display
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction *aus = menu->addAction(QStringLiteral("&Ausschneiden"), RichEdit1, &QTextEdit::cut);
+    QAction *kop = menu->addAction(QStringLiteral("&Kopieren"), RichEdit1, &QTextEdit::copy);
+    QAction *ein = menu->addAction(QString::fromUtf8("&Einfügen"), RichEdit1, &QTextEdit::paste);
+    QAction *los = menu->addAction(QString::fromUtf8("&Löschen"), RichEdit1, [this] { RichEdit1->textCursor().removeSelectedText(); });
+    menu->addAction(QString::fromUtf8("&Hintergrundfarbe ändern..."), this, [this] {
+        const QColor jetzt = RichEdit1->palette().color(QPalette::Base);
+        if (const auto f = zd::dialoge().farbe(zd::ausQColor(jetzt)))
+            RichEdit1->setStyleSheet(QStringLiteral("QTextEdit { background: %1; }").arg(zd::alsQColor(*f).name()));
+    });
+    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RichEdit1, &QTextEdit::customContextMenuRequested, this, [=, this](const QPoint &p) {
+        const bool auswahl = RichEdit1->textCursor().hasSelection();
+        for (QAction *a : {aus, kop, los})
+            a->setEnabled(auswahl);
+        ein->setEnabled(RichEdit1->canPaste() && !RichEdit1->isReadOnly());
+        menu->popup(RichEdit1->mapToGlobal(p));
     });
     // Enter in a number field goes on to the text.
     for (QSpinBox *s : {textwinkel, SpinEdit1, SpinEdit2, SpinEdit3})

@@ -20,6 +20,9 @@
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/flaechenereignisse.h"
+#include "interaction/werkzeugstart.h"
+#include "render/zeichenflaeche.h"
+#include <QMouseEvent>
 #include "interaction/oberflaechendienste.h"
 #include "interaction/werkzeugtabelle.h"
 #include "platform/cp1252.h"
@@ -37,6 +40,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -300,6 +304,63 @@ TEST_F(Vermassungsprobe, ProfilesAreSavedUnderANameAndTheMainWindowBoxAppliesThe
         [this] { dialoge.knopf(zd::Knopf::Ok); });
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_TRUE(dialoge.meldungen()[0].contains(QStringLiteral("kann nicht gespeichert werden")));
+}
+
+TEST_F(Vermassungsprobe, InformationModeChangesThePickedDimensionAndKeepsTheDefaults)
+{
+    bildversatzx = bildversatzy = 0;
+    undoschritt();
+    const std::int32_t p = bemassungerzeugen(inzeichnung, 2, 0, 100, 100, 300, 100, 100, 140, 300, 140, 0, 0);
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    werkzeug = 100;
+    ersterschritt();
+    // the arrow tool shows the form modally itself: it is worked from inside its loop
+    bool gezeigt = false;
+    QTimer warten;
+    warten.setInterval(5);
+    QObject::connect(&warten, &QTimer::timeout, [&gezeigt, &warten] {
+        auto *v = qobject_cast<TVermassung *>(formslot());
+        if (!v || !v->isVisible())
+            return;
+        warten.stop();
+        gezeigt = true;
+        EXPECT_EQ(v->windowTitle(), QString::fromUtf8("Streckenbemaßung"));
+        EXPECT_FALSE(v->Button5->isVisible());
+        EXPECT_TRUE(v->RadioButton[11]->isChecked());
+        v->RadioButton[9]->click();
+        v->Edit6->setText(QStringLiteral("12,5"));
+        v->Button1->click();
+    });
+    warten.start();
+    QWidget *fl = f->zeichenflaeche();
+    const QPoint q(200, 100);
+    QTest::mouseMove(fl, q);
+    while (doppelklickwartet())
+        doppelklickfristabgelaufen();
+    const std::pair<QEvent::Type, int> folge[] = {{QEvent::MouseButtonPress, 0},
+                                                  {QEvent::MouseButtonRelease, 40},
+                                                  {QEvent::MouseButtonPress, 120},
+                                                  {QEvent::MouseButtonRelease, 160}};
+    for (const auto &[art, ms] : folge) {
+        mausbewegungsperre = 0;
+        QMouseEvent e(art, QPointF(q), fl->mapToGlobal(QPointF(q)), Qt::LeftButton,
+                      art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        e.setTimestamp(3000000 + ms);
+        QCoreApplication::sendEvent(fl, &e);
+    }
+    while (doppelklickwartet())
+        doppelklickfristabgelaufen();
+    QApplication::processEvents();
+    ASSERT_TRUE(gezeigt);
+    getbemassungsstil(lebend());
+    EXPECT_EQ(bemassungsstilpuffer.zahlformat, 0);
+    EXPECT_EQ(massdarstellung, 2); // the defaults stay
+    objektinfoaktiv = 1;
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    std::uint8_t art = 0;
+    getbemassung(lebend(), 0, 0, x1, y1, x2, y2, x3, y3, x4, y4, art);
+    objektinfoaktiv = 0;
+    EXPECT_FALSE(masseingabetext.isEmpty());
 }
 
 } // namespace
