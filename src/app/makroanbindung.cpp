@@ -5,11 +5,13 @@
 #include "app/dauerformen.h"
 #include "app/panelmodus.h"
 #include "core/globals.h"
+#include "core/hauptfensterzustand.h"
 #include "core/palettenwerte.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/werkzeugstart.h"
 #include "macro/TMakroeditor.h"
+#include "macro/benutzermenues.h"
 #include "macro/makroabfragen.h"
 #include "macro/makrodienste.h"
 #include "macro/makrolauf.h"
@@ -72,6 +74,95 @@ void makropanelerstellen(TFenster *f)
     leiste->setVisible(false);
 }
 
+QString eingabe(const char *titel, const char *frage)
+{
+    return zd::dialoge().eingabe(QString::fromUtf8(titel), QString::fromUtf8(frage), QString()).value_or(QString());
+}
+
+QString zdmdatei() { return programmpfad + QStringLiteral("standard.zdm"); }
+
+// The five user menus after "&Makros", built from the model after every change.
+void benutzermenuesaufbauen(TFenster *f)
+{
+    Benutzermenuestruktur &s = benutzermenues();
+    QMenu *makros = f->hauptmenue(QStringLiteral("Makros1"));
+    if (!makros)
+        return;
+    // The command that changed the structure may sit in one of the old menus: they go later.
+    for (int k = 1; k <= kBenutzermenues; ++k)
+        if (QMenu *alt = f->menuBar()->findChild<QMenu *>(QStringLiteral("M%1").arg(k) + QLatin1Char('1'))) {
+            alt->setObjectName(QString());
+            f->menuBar()->removeAction(alt->menuAction());
+            alt->deleteLater();
+        }
+    QAction *vor = f->hauptmenue(QStringLiteral("Optionen1")) ? f->hauptmenue(QStringLiteral("Optionen1"))->menuAction()
+                                                               : nullptr;
+    for (int m = 0; m < s.menues.size(); ++m) {
+        auto *menue = new QMenu(s.menues[m].titel, f->menuBar());
+        menue->setObjectName(QStringLiteral("M%1").arg(m + 1) + QLatin1Char('1'));
+        f->menuBar()->insertMenu(vor, menue);
+        QAction *entfernen = menue->addAction(s.menues[m].markiert ? QStringLiteral("Dieses Menü nicht entfernen")
+                                                                   : QStringLiteral("Dieses Menü entfernen"));
+        entfernen->setObjectName(QStringLiteral("DiesesMenentfernen%1").arg(m + 1));
+        QObject::connect(entfernen, &QAction::triggered, f, [f, m] {
+            if (f->hilfeimmenue(19992))
+                return;
+            Benutzermenue &b = benutzermenues().menues[m];
+            if (!b.markiert) {
+                zd::meldung(QString::fromUtf8("Dieses Menü ist zum Löschen markiert und wird beim nächsten Neustart entfernt."));
+                benutzermenues().geaendert = true;
+            }
+            b.markiert = !b.markiert;
+            benutzermenuesaufbauen(f);
+        });
+        QAction *gruppeneu = menue->addAction(QString::fromUtf8("Neues Untermenü erstellen..."));
+        gruppeneu->setObjectName(QStringLiteral("NeueGruppeerstellen%1").arg(m + 1));
+        QObject::connect(gruppeneu, &QAction::triggered, f, [f, m] {
+            if (f->hilfeimmenue(19998))
+                return;
+            const QString name = eingabe("Neues Untermenü erstellen", "Bitte geben Sie den Namen für das neue Untermenü ein");
+            if (name.isEmpty())
+                return;
+            benutzermenues().geaendert = true;
+            benutzermenues().menues[m].gruppen.push_back({name, {}});
+            benutzermenuesaufbauen(f);
+        });
+        if (!s.menues[m].gruppen.isEmpty())
+            menue->addSeparator();
+        for (int g = 0; g < s.menues[m].gruppen.size(); ++g) {
+            const Benutzergruppe &gr = s.menues[m].gruppen[g];
+            QMenu *gruppe = menue->addMenu(gr.titel);
+            QAction *neu = gruppe->addAction(QString::fromUtf8("Makro hinzufügen..."));
+            QObject::connect(neu, &QAction::triggered, f, [f, m, g] {
+                if (f->hilfeimmenue(19998))
+                    return;
+                const QString name = eingabe("Neues Makro einbinden", "Bitte geben Sie den Namen für das Makro ein");
+                if (name.isEmpty())
+                    return;
+                benutzermenues().geaendert = true;
+                const auto datei = makrodateiwaehlen();
+                if (!datei)
+                    return;
+                benutzermenues().menues[m].gruppen[g].makros.push_back({name, *datei});
+                benutzermenuesaufbauen(f);
+            });
+            if (!gr.makros.isEmpty())
+                gruppe->addSeparator();
+            for (const Benutzermakro &k : gr.makros) {
+                QAction *a = gruppe->addAction(k.titel);
+                const QString pfad = k.pfad;
+                QObject::connect(a, &QAction::triggered, f, [f, pfad] {
+                    if (f->hilfeimmenue(19997))
+                        return;
+                    makrodateistarten(pfad);
+                });
+            }
+        }
+    }
+    if (QAction *a = f->aktion(QStringLiteral("NeuesMenerstellen1")))
+        a->setEnabled(s.menues.size() < kBenutzermenues);
+}
+
 void makromenueerstellen(TFenster *f)
 {
     auto *menue = new QMenu(QStringLiteral("&Makros"), f->menuBar());
@@ -129,6 +220,17 @@ void makromenueerstellen(TFenster *f)
         autostartmakro.clear();
     });
     entfernen->setEnabled(!autostartmakro.isEmpty());
+    menue->addSeparator();
+    eintrag("NeuesMenerstellen1", "Neues Menü erstellen...", [f] {
+        if (f->hilfeimmenue(19998))
+            return;
+        const QString name = eingabe("Neues Menü für Makros erstellen", "Bitte geben Sie den Namen für das neue Menü ein");
+        if (name.isEmpty() || benutzermenues().menues.size() >= kBenutzermenues)
+            return;
+        benutzermenues().geaendert = true;
+        benutzermenues().menues.push_back({name, false, {}});
+        benutzermenuesaufbauen(f);
+    });
 }
 
 } // namespace
@@ -139,6 +241,15 @@ void makroanbindungerstellen(TFenster *f)
     makrotastenverfolgen();
     makropanelerstellen(f);
     makromenueerstellen(f);
+    try {
+        benutzermenues() = {};
+        benutzermenuesladen(benutzermenues(), zdmdatei(), programmpfad);
+        benutzermenuesergaenzen(benutzermenues(), programmpfad + QStringLiteral("standard.tme"), zdmdatei(), programmpfad,
+                                QDateTime::currentDateTime());
+    } catch (...) {
+        zd::fehlermeldung(QString::fromUtf8("Fehler beim Laden der benutzerdefinierten Menüs"));
+    }
+    benutzermenuesaufbauen(f);
 
     Makrodienste &d = makrodienste();
     d.makropanel = [f](bool an) {
@@ -215,6 +326,7 @@ void makroanbindungerstellen(TFenster *f)
     panelmodushaken.makrolaeuft = [] { return makrobeendet == 0 && makrolaeuft == 0; };
 
     QObject::connect(f, &QObject::destroyed, [] {
+        benutzermenuesspeichern(benutzermenues(), zdmdatei());
         makrodienstezuruecksetzen();
         makromodell().geaendert = nullptr;
         panelmodushaken.makrolaeuft = nullptr;

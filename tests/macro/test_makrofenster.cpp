@@ -23,6 +23,7 @@
 #include "interaction/werkzeugtabelle.h"
 #include "macro/makrocompiler.h"
 #include "macro/TMakroeditor.h"
+#include "macro/benutzermenues.h"
 #include "macro/makrolauf.h"
 #include "macro/makrozustand.h"
 #include "platform/testdialoge.h"
@@ -33,6 +34,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -319,6 +321,39 @@ TEST_F(Makrofenster, TheEditorRunsItsSourceAndShowsTheModelAfterAPointWait)
     EXPECT_EQ(TMakroeditor::hilfekontext(QStringLiteral("CHECKAREA")), 20220);
     EXPECT_EQ(TMakroeditor::hilfekontext(QStringLiteral("ADD")), 20006);
     e->hide();
+}
+
+TEST_F(Makrofenster, AUserMenuRunsItsMacro)
+{
+    const QString pfad = datei("linie.mak", QStringLiteral("0 0 MOVETO 5 5 LINETO"));
+    dialoge.text(QStringLiteral("Wände"));
+    f->aktion(QStringLiteral("NeuesMenerstellen1"))->trigger();
+    QMenu *menue = f->menuBar()->findChild<QMenu *>(QStringLiteral("M11"));
+    ASSERT_TRUE(menue);
+    EXPECT_EQ(menue->title(), QStringLiteral("Wände"));
+    dialoge.text(QStringLiteral("Standard"));
+    f->aktion(QStringLiteral("NeueGruppeerstellen1"))->trigger();
+    menue = f->menuBar()->findChild<QMenu *>(QStringLiteral("M11"));
+    ASSERT_TRUE(menue);
+    QMenu *gruppe = nullptr;
+    for (QAction *a : menue->actions())
+        if (a->menu() && a->text() == QStringLiteral("Standard"))
+            gruppe = a->menu();
+    ASSERT_TRUE(gruppe);
+    dialoge.text(QStringLiteral("Linie")).datei(pfad);
+    gruppe->actions().value(0)->trigger(); // "Makro hinzufügen..."
+    menue = f->menuBar()->findChild<QMenu *>(QStringLiteral("M11"));
+    QAction *makro = nullptr;
+    for (QAction *a : menue->actions())
+        if (a->menu())
+            for (QAction *b : a->menu()->actions())
+                if (b->text() == QStringLiteral("Linie"))
+                    makro = b;
+    ASSERT_TRUE(makro);
+    makro->trigger();
+    EXPECT_EQ(objektanzahl, 1);
+    EXPECT_TRUE(benutzermenues().geaendert);
+    benutzermenues().geaendert = false; // nothing to write beside the program
 }
 
 TEST_F(Makrofenster, TheAutoStartMacroRunsAfterANewDrawing)
