@@ -1775,6 +1775,24 @@ void TLEDialog::rechnen(Lastsystem &s)
         [this](const QString &n) { setlayer(n); }, [this](const QString &n) { setsublayer(n); });
     ts_aenderung = QStringLiteral("1");
     ebenensuchen();
+    // The supports are drawn over their areas.
+    if (folielager) {
+        auswahlaufheben();
+        bool welche = false;
+        for (std::int32_t i = 1; i <= objektanzahl; ++i)
+            if (auf(i, lesystemebene, folielager, 1) || auf(i, lesystemebene, folielager, 2)) {
+                setmarkiert(i, 1);
+                welche = true;
+            }
+        if (welche) {
+            auswahlvorhanden = 1;
+            ohneundoschritt = 1;
+            undosicherung();
+            ohneundoschritt = 0;
+            nachvornebringen();
+        }
+        auswahlaufheben();
+    }
     Ergebniszeigen(int(flaechenergebnis.size()));
     Label61->setText(QStringLiteral("Rechenzeit: ") + kurzzahl(uhr.elapsed() / 1000.0) + QStringLiteral(" s"));
     QString text;
