@@ -4,9 +4,12 @@
 #include "layers/ansichten.h"
 #include "layers/blaetter.h"
 #include "platform/dialoge.h"
+#include "core/zeichnungstabellen.h"
 #include "render/ansicht.h"
+#include "render/rendercontext.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -68,7 +71,28 @@ void ansichtenanbindungerstellen(TFenster *f)
         if (auto *p = f->findChild<QLabel *>(QStringLiteral("Panel24")))
             p->setText(blattstatustext());
     };
+    // The renderer's textures are the drawing's texture pictures; its progress shows in the
+    // status line's gauge.
+    Renderkontext &k = renderkontext();
+    k.textur = [](int n) { return n >= 1 && n <= texturbilder.size() ? texturbilder[n - 1] : QImage(); };
+    k.fortschrittsichtbar = [f](bool an) {
+        if (auto *g = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige")))
+            g->setVisible(an);
+    };
+    k.fortschrittsetzen = [f](int wert) {
+        if (auto *g = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige")))
+            g->setValue(wert);
+    };
+    k.statusleeren = [f] {
+        if (auto *s = f->findChild<QLabel *>(QStringLiteral("statusanzeige")))
+            s->clear();
+    };
     QObject::connect(f, &QObject::destroyed, [] {
+        Renderkontext &k = renderkontext();
+        k.textur = [](int) { return QImage(); };
+        k.fortschrittsichtbar = [](bool) {};
+        k.fortschrittsetzen = [](int) {};
+        k.statusleeren = [] {};
         Ansichtenanzeige &a = ansichtenanzeige;
         a.reitergeaendert = a.fensterlayout = a.schalteraktualisieren = a.figurzeichnen = a.scrollbarsaktualisieren = nullptr;
         Blattanzeige &b = blattanzeige;

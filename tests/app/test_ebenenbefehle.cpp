@@ -15,6 +15,9 @@
 #include "core/undo.h"
 #include "core/zeichenhilfen.h"
 #include "layers/ebenen.h"
+#include <QProgressBar>
+#include "render/rendercontext.h"
+#include "core/zeichnungstabellen.h"
 #include <QTabBar>
 #include <QLabel>
 #include "layers/blaetter.h"
@@ -221,6 +224,22 @@ TEST_F(Ebenenbefehle, TheViewTabsAndTheSheetPanelFollowTheViewsAndSheets)
     setblatt();
     EXPECT_EQ(kind<QLabel>("Panel24")->text(), blattstatustext());
     ansichtenzuruecksetzen();
+
+    // The renderer draws the drawing's own texture pictures and shows its progress.
+    texturenleeren();
+    QImage bild(4, 4, QImage::Format_RGB32);
+    bild.fill(Qt::green);
+    texturbilder << bild;
+    bildtexturnamen << QStringLiteral("gruen.png");
+    texturanzahl = 1;
+    EXPECT_EQ(renderkontext().textur(1), bild);
+    EXPECT_TRUE(renderkontext().textur(2).isNull());
+    renderkontext().fortschrittsichtbar(true);
+    renderkontext().fortschrittsetzen(40);
+    EXPECT_EQ(kind<QProgressBar>("Fortschrittsanzeige")->value(), 40);
+    EXPECT_TRUE(kind<QProgressBar>("Fortschrittsanzeige")->isVisibleTo(f.get()));
+    renderkontext().fortschrittsichtbar(false);
+    texturenleeren();
 }
 
 } // namespace
