@@ -214,3 +214,16 @@ TEST_F(Werkzeuge, BeschneidenNachUndoWirktAufDasBildDasDaIst)
     beschneiden(*this, QPoint(110, 120), QPoint(150, 180));
 }
 } // namespace
+
+namespace {
+
+TEST_F(Werkzeuge, BeschneidenOhneBreiteLaesstDasBild)
+{
+    starten(451);
+    klick(QPoint(110, 120));
+    klick(QPoint(110, 180)); // one column: no pixel wide
+    EXPECT_EQ(pixel().size(), QSize(100, 100));
+    EXPECT_EQ(bild(), p) << "no snapshot was taken";
+}
+
+} // namespace
