@@ -212,3 +212,36 @@ TEST_F(Bitmapmenue, WeicherRandBreiteUndRinge)
 }
 
 } // namespace
+
+#include "core/attributzugriff.h"
+
+namespace {
+
+TEST_F(Bitmapmenue, FarbanteileDerAuswahlUndAbbruchNurFuersBild)
+{
+    const std::int32_t l = linie(10, 10, 100, 100, 0x000064); // red 100
+    setmarkiert(l, 1);
+    bild(flaeche(40, 30, QColor(100, 0, 0)));
+    setmarkiert(l, 1);
+    auswahlvorhanden = 1;
+    const std::int8_t schritt = aktuellerundoschritt;
+    // The picture's loop is cancelled; the line changes all the same.
+    QTimer::singleShot(0, [] {
+        bitmapstatus().BitBtn1->click();
+        bitmapstatus().BitBtn2->click();
+    });
+    ausloesen("N109"); // "Rotanteil" "+10%"
+    EXPECT_EQ(aktuellerundoschritt, schritt + 1) << "one step for the whole selection";
+    std::int32_t farbe = -1;
+    for (std::int32_t i = 1; i <= objektanzahl; ++i)
+        if (getobjekttyp(i) == otLinie && objektvorhanden(geterzeugungsschritt(i), aktuellerundoschritt))
+            farbe = getanzeigefarbe(i);
+    EXPECT_EQ(farbe & 0xFF, 126) << "100 + 25.5 rounds to 126";
+    for (std::int32_t i = 1; i <= objektanzahl; ++i)
+        if (getobjekttyp(i) == otBitmap && objektvorhanden(geterzeugungsschritt(i), aktuellerundoschritt)) {
+            bitmapposition = i;
+            EXPECT_EQ(jetzt().pixelColor(0, 0), QColor(100, 0, 0));
+        }
+}
+
+} // namespace

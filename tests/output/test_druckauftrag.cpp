@@ -161,3 +161,38 @@ TEST_F(Druckauftrag, AnsichtenDruckenJeAnsichtEinAuftrag)
 }
 
 } // namespace
+
+#include "core/bitmapobjekte.h"
+
+namespace {
+
+TEST_F(Druckauftrag, TreiberMethodeFragtBeiTransparenz)
+{
+    QImage b(10, 10, QImage::Format_RGB888);
+    b.fill(Qt::red);
+    undoschritt();
+    const std::int32_t p = bitmaperzeugen(inzeichnung, b, blattlinks + 10, blattoben + 10, blattlinks + 60,
+                                          blattoben + 10, blattlinks + 10, blattoben + 60, 0);
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    setloeschschritt(p, 0);
+    setmarkiert(p, 0);
+    QImage m(10, 10, QImage::Format_RGB888);
+    m.fill(QColor(128, 128, 128));
+    setbitmapmaske(p, m);
+    const std::uint8_t anzeigevorher = transparenzanzeigen;
+    transparenzanzeigen = 1;
+    angepasstdrucken = 1;
+    druckmethode = 1;
+    dialoge.knopf(zd::Knopf::Nein);
+    blaetterdrucken(1, 1);
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_TRUE(dialoge.meldungen()[0].contains(QStringLiteral("Rastern im Druckertreiber")));
+    EXPECT_EQ(rasterdruck, 0);
+    dialoge.knopf(zd::Knopf::Ja);
+    blaetterdrucken(1, 1);
+    EXPECT_EQ(rasterdruck, 1);
+    EXPECT_EQ(zdtest::pdfseitenzahl(datei), 1);
+    transparenzanzeigen = anzeigevorher;
+}
+
+} // namespace
