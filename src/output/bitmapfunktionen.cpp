@@ -25,9 +25,15 @@ namespace {
 int r(double v) { return zd::roundToInt(v); }
 int begrenzt(double v, int lo = 0, int hi = 255) { return std::clamp(r(v), lo, hi); }
 
+// The busy flag for the operation's run; a cancel request it honoured ends with it (it would
+// otherwise hold off the autosave).
 struct Beschaeftigt {
     Beschaeftigt() { beschaeftigt = 1; }
-    ~Beschaeftigt() { beschaeftigt = 0; }
+    ~Beschaeftigt()
+    {
+        beschaeftigt = 0;
+        abbruchangefordert = 0;
+    }
 };
 
 bool istbitmap(std::int32_t p)

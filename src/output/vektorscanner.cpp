@@ -493,6 +493,7 @@ void bitmapvektorisieren()
         status.close();
     }
     pmultiimage1freigeben();
+    abbruchangefordert = 0;
     markierteentfernen();
     auswahlaufheben();
     figurzeichnen();

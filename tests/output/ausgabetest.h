@@ -54,6 +54,7 @@ struct Ausgabefenster : ::testing::Test {
         QApplication::processEvents();
         anwendungaktiv = 1;
         beschaeftigt = 0;
+        abbruchangefordert = 0;
         mausbewegungsperre = 0;
         aktivesplanteil = 1;
         aktivefolie = 1;

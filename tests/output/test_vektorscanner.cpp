@@ -19,7 +19,11 @@ QImage weiss(int w, int h)
 }
 
 struct Vektoren : ::testing::Test {
-    void SetUp() override { vektorenleeren(); }
+    void SetUp() override
+    {
+        abbruchangefordert = 0;
+        vektorenleeren();
+    }
     void TearDown() override { vektorenleeren(); }
     static std::vector<tvektordaten> aktive()
     {
