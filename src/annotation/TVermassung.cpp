@@ -314,6 +314,15 @@ TVermassung::TVermassung(QWidget *parent) : QDialog(parent)
         if (const auto d = zd::dialoge().dateiSpeichern(a); d && !d->datei().isEmpty())
             speichern(d->datei());
     });
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] {
+        // "Löschen": the picked dimension goes, undoably
+        reject();
+        if (m_objektposition > 0 && m_objektposition <= objektanzahl)
+            setmarkiert(m_objektposition, 1);
+        auswahlloeschenundo();
+        if (oberflaechendienste().neuzeichnen)
+            oberflaechendienste().neuzeichnen();
+    });
     for (QPushButton *b : {Shape1, Shape2, Shape3})
         connect(b, &QPushButton::clicked, this, [b, this] {
             if (const auto f = zd::dialoge().farbe(zd::Farbe(farbevon(b)))) {
@@ -626,6 +635,17 @@ void TVermassung::Button1Click()
         masseditdrucken = CheckBox[3]->isChecked();
         if (!m_auswahl)
             vorgabenspeichern();
+    }
+    if (m_auswahl) {
+        // level marks of the selection take a determined reference value and symbol size
+        if (!silber(FSpinEdit3) && einheitenfaktor != 0) {
+            kotenbezug = FSpinEdit3->GetValue() / einheitenfaktor;
+            kotenbezugsetzenauswahl();
+        }
+        if (!silber(FSpinEdit4)) {
+            kotengroesse = FSpinEdit4->GetValue();
+            kotensymbolsetzenauswahl();
+        }
     }
     const std::uint8_t stil = masstextstil;
     if (m_auswahl) {

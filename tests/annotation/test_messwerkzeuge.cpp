@@ -18,6 +18,7 @@
 #include "core/undo.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zahlformat.h"
+#include "core/zeichnungstabellen.h"
 #include "core/zeichenhilfen.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/flaechenereignisse.h"
@@ -25,6 +26,7 @@
 #include "interaction/werkzeugstart.h"
 #include "interaction/werkzeugtabelle.h"
 #include "platform/testdialoge.h"
+#include "render/TEingabefenster.h"
 #include "render/renderzustand.h"
 #include "render/zeichenflaeche.h"
 
@@ -32,6 +34,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -39,6 +42,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -410,6 +414,105 @@ TEST_F(Messwerkzeuge, AddingSumsThePickedDimensions)
     EXPECT_EQ(summe->text(), QStringLiteral("15"));
     klick({500, 700}, Qt::RightButton);
     EXPECT_EQ(werkzeug, 316);
+}
+
+TEST_F(Messwerkzeuge, CircleArcArrowAndAngleToolsCreateTheirKindsWithTheirPoints)
+{
+    struct Fall {
+        const char *name;
+        std::uint16_t code;
+        std::vector<QPoint> klicks;
+        std::uint8_t art;
+        // expected points 1..4 in surface pixels
+        double p[8];
+    };
+    const double w45 = 100 / std::sqrt(2.0);
+    const Fall faelle[] = {
+        {"diameter", 304, {{500, 400}, {400, 300}}, 5, {300, 300, 500, 300, 300, 400, 500, 400}},
+        {"arc length", 306, {{int(std::lround(400 + w45)), int(std::lround(400 - w45))}, {540, 400}}, 11,
+         {500, 400, 540, 400, 400, 300, 400, 260}},
+        {"length arrow", 307, {{200, 500}, {250, 450}, {400, 450}}, 7, {100, 500, 300, 500, 250, 450, 410, 450}},
+        {"radius arrow", 308, {{500, 400}, {550, 350}, {640, 350}}, 8, {400, 400, 500, 400, 550, 350, 630, 350}},
+        {"angle with symbol", 310, {{300, 500}, {100, 300}, {200, 400}}, 10, {100, 500, 400, 500, 100, 200, 40, 0}},
+        {"angle with arc", 319, {{300, 500}, {100, 300}, {200, 400}}, 14, {100, 500, 400, 500, 100, 200, 200, 400}},
+    };
+    for (const Fall &c : faelle) {
+        neu();
+        undoschritt();
+        if (c.code == 306) {
+            const std::int32_t k = bogenerzeugen(inzeichnung, 0, 0, s(400), s(400), s(100), s(100), 0, 90, 0, 0);
+            seterzeugungsschritt(k, aktuellerundoschritt);
+        } else if (c.code == 304 || c.code == 308) {
+            const std::int32_t k = bogenerzeugen(inzeichnung, 0, 0, s(400), s(400), s(100), s(100), 0, 360, 0, 0);
+            seterzeugungsschritt(k, aktuellerundoschritt);
+        } else if (c.code == 307) {
+            linie(s(100), s(500), s(300), s(500));
+        } else {
+            linie(s(100), s(500), s(400), s(500));
+            linie(s(100), s(500), s(100), s(200));
+        }
+        starten(c.code);
+        for (QPoint p : c.klicks)
+            klick(p);
+        ASSERT_EQ(anzahl(otBemassung), 1) << c.name;
+        const Dimension d = dimension(objektanzahl);
+        EXPECT_EQ(d.art, c.art) << c.name;
+        const double ist[8] = {d.x1, d.y1, d.x2, d.y2, d.x3, d.y3, d.x4, d.y4};
+        for (int i = 0; i < 8; ++i) {
+            // kind 10 stores the symbol size as a length in point 4
+            if (c.art == 10 && i == 6) {
+                EXPECT_NEAR(ist[i], winkelsymbolgroesse, 1e-6) << c.name;
+            } else if (!(c.art == 10 && i == 7)) {
+                EXPECT_NEAR(ist[i], s(c.p[i]), 1e-6) << c.name << " point value " << i;
+            }
+        }
+        EXPECT_EQ(eingabeschritt1, 1) << c.name;
+    }
+}
+
+TEST_F(Messwerkzeuge, OpeningHeightGivesTheValueAndTheHeightBelowTheLine)
+{
+    messenhoehenangabe = 1;
+    starten(301);
+    dialoge.form([](QDialog &d) {
+        auto *e = qobject_cast<TEingabefenster *>(&d);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->windowTitle(), QString::fromUtf8("Eingabe der Öffnungshöhe"));
+        e->Edit1->setText(QStringLiteral("2,01"));
+        e->Button1->click();
+    });
+    klicks({{100, 300}, {300, 300}, {200, 270}});
+    messenhoehenangabe = 0;
+    ASSERT_EQ(anzahl(otBemassung), 2);
+    EXPECT_EQ(erzeugungsschritte[1], erzeugungsschritte[2]);
+    getbemassungsstil(2);
+    EXPECT_EQ(bemassungsstilpuffer.textposition, 2);
+    getbemassungsstil(1);
+    EXPECT_EQ(bemassungsstilpuffer.textposition, 0);
+    objektinfoaktiv = 1;
+    dimension(2);
+    objektinfoaktiv = 0;
+    EXPECT_EQ(masseingabetext, QStringLiteral("20,1"));
+    EXPECT_EQ(masstextposition, 0);
+
+    // cancelled: nothing
+    dialoge.form([](QDialog &d) { static_cast<TEingabefenster &>(d).BitBtn2->click(); });
+    messenhoehenangabe = 1;
+    klicks({{100, 500}, {300, 500}, {200, 470}});
+    messenhoehenangabe = 0;
+    EXPECT_EQ(anzahl(otBemassung), 2);
+}
+
+TEST_F(Messwerkzeuge, APolygonAreaIsClosedByTheAbort)
+{
+    starten(313);
+    flaechenbemassung = 0;
+    zeigen("Panel30", true);
+    // 100 × 50 px = 50 × 25 mm = 5 × 2.5 m at 1:100
+    klicks({{100, 100}, {200, 100}, {200, 150}, {100, 150}});
+    klick({500, 500}, Qt::RightButton);
+    EXPECT_EQ(f->findChild<QLineEdit *>(QStringLiteral("Edit3"))->text(), QString::fromUtf8("12,5 m²"));
+    EXPECT_EQ(objektanzahl, 0);
 }
 
 TEST(Masstexte, LengthAngleAndArcTexts)
