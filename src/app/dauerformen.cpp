@@ -4,6 +4,7 @@
 #include "app/dauerformen.h"
 
 #include "app/Tsysdebugger.h"
+#include "app/ebenendialoge.h"
 
 #include "annotation/TfTextEditor.h"
 
@@ -104,6 +105,8 @@ void dauerformenerzeugen(QWidget *eltern)
             setTextEditor(static_cast<TfTextEditor *>(form = new TfTextEditor(eltern)));
         else if (klasse == QLatin1String("TMakroeditor"))
             form = new TMakroeditor(eltern);
+        else if (klasse == QLatin1String("TPlanteilaktivieren"))
+            form = new TPlanteilaktivieren(eltern);
         else if (klasse == QLatin1String("Tsysdebugger"))
             form = new Tsysdebugger(eltern);
         else if (klasse == QLatin1String("TBitmapstatus"))

@@ -4,6 +4,7 @@
 #include "app/architekturanbindung.h"
 #include "app/ansichtenanbindung.h"
 #include "app/ebenenbefehle.h"
+#include "app/ebenendialoge.h"
 #include "app/makroanbindung.h"
 #include "app/austauschmenue.h"
 #include "app/knopfbilder.h"
@@ -119,6 +120,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     auswahlleistenerstellen(this);
     ebenenbefehleerstellen(this);
     ansichtenanbindungerstellen(this);
+    ebenendialogeanbinden(this);
     palettenoptionenerstellen(this);
     variantenwahlerstellen(this);
     palettenwahlerstellen(this);
