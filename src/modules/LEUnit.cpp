@@ -51,6 +51,7 @@
 #include "layers/ebenen.h"
 #include "layers/ebenenoperationen.h"
 #include "modules/Tavrikdaten.h"
+#include "modules/leausdruck.h"
 #include "modules/lewachstum.h"
 #include "modules/modulhilfen.h"
 #include "platform/cp1252.h"
@@ -490,6 +491,12 @@ TLEDialog::TLEDialog(QWidget *parent)
     rechnen->addWidget(Button4);
     rechnen->addWidget(Abbrechen);
     rechnen->addWidget(Button5);
+    // The printout's own tool bar is hidden on every show; the command stands here instead.
+    SpeedButton1008 = new QPushButton(QStringLiteral("Ausdruck"), GroupBox1);
+    SpeedButton1008->setObjectName(QStringLiteral("SpeedButton1008"));
+    SpeedButton1008->setAutoDefault(false);
+    rechnen->addWidget(SpeedButton1008);
+    connect(SpeedButton1008, &QPushButton::clicked, this, [this] { SpeedButton1008Click(); });
     konstruktion->addLayout(rechnen);
     auto *ergebnis = new QHBoxLayout;
     Label61 = new QLabel(QStringLiteral("Rechenzeit:"), GroupBox1);
@@ -1901,6 +1908,15 @@ void TLEDialog::Timer2Timer()
     SpeedButton26->setEnabled(b26);
     SpeedButton28->setEnabled(b28);
     SpeedButton29->setEnabled(b29);
+}
+
+void TLEDialog::SpeedButton1008Click()
+{
+    if (berechnunglaeuft)
+        return;
+    selektionaus();
+    lastausdruck(*this);
+    PaintBox1Paint();
 }
 
 void TLEDialog::Button5Click()

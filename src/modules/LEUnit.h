@@ -132,6 +132,10 @@ public:
     void Loechernachhinten();
     // calculation
     void Ergebniszeigen(int anzahl);
+    // Sets the dialog up again from the drawing (after the printout restored it).
+    void neuaufbauen() { FormShowLE(); }
+    QPushButton *SpeedButton1008;            // "Ausdruck"
+    void SpeedButton1008Click();
     void kopfgeklickt(int zeile, int spalte, bool an);
     void Timer2Timer();
     void Button4Click();

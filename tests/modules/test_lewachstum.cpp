@@ -2,6 +2,7 @@
 
 #include "core/attributzugriff.h"
 #include "core/geometriezugriff.h"
+#include "core/textzugriff.h"
 #include "core/zeichnungstabellen.h"
 #include "modules/LEUnit.h"
 #include "modules/lewachstum.h"
@@ -242,6 +243,79 @@ TEST_F(LEAnzeige, NummernKopfkaestchenUndLasten)
     EXPECT_TRUE(labels[0].endsWith(QStringLiteral(" m²")));
     EXPECT_EQ(texte, 3); // the column, and the wall as its head part and its middle part
     EXPECT_EQ(nachundo, 0);
+}
+
+} // namespace
+
+#include "layers/blaetter.h"
+#include "modules/leausdruck.h"
+
+#include <QFile>
+
+namespace {
+
+using LEAusdruck = modultest::Hauptfenster;
+
+TEST_F(LEAusdruck, SeitenAlsBlaetterPdfUndDieZeichnungKommtZurueck)
+{
+    lasteinzugrechnen = nullptr;
+    massstab = 100;
+    const QString pdf = ordner.filePath(QStringLiteral("a.pdf"));
+    int vorher = -1, nachher = -1, gruppenvorher = -1, gruppennachher = -1, seiten = 0;
+    bool tabellenkopf = false;
+    auto gruppen = [] {
+        int g = 0;
+        for (int i = 1; i <= objektanzahl; ++i)
+            g += objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) && objekttypen[i] == otGruppenanfang;
+        return g;
+    };
+    auto lebend = [] {
+        int n = 0;
+        for (int i = 1; i <= objektanzahl; ++i)
+            n += objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt);
+        return n;
+    };
+    dialoge.form([&](QDialog &form) {
+        auto &d = static_cast<TLEDialog &>(form);
+        d.SpeedButton17->click();
+        klick(d, {20, 20});
+        klick(d, {220, 20});
+        klick(d, {220, 120});
+        klick(d, {20, 120});
+        klick(d, {20, 120}, Qt::RightButton);
+        d.SpeedButton6->click();
+        klick(d, {60, 60});
+        klick(d, {180, 60});
+        d.Button4->click();
+        vorher = lebend();
+        gruppenvorher = gruppen();
+        d.SpeedButton1008->click();
+        nachher = lebend();
+        gruppennachher = gruppen();
+        EXPECT_EQ(d.flaechenergebnis.size(), 2u);
+        d.close();
+    });
+    dialoge.form([](QDialog &form) { form.close(); }); // project data
+    dialoge.form([&](QDialog &form) {
+        seiten = blattanzahl;
+        for (int i = 1; i <= objektanzahl; ++i)
+            if (objekttypen[i] == 17 && objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt)) {
+                double x, y;
+                std::uint8_t n;
+                gettext(i, x, y, n);
+                tabellenkopf |= textzeilen[1] == QStringLiteral("Polygonpunkte der Decke");
+            }
+        static_cast<TTavrikdruck &>(form).PDF->click();
+    });
+    dialoge.datei(pdf);
+    starter("SpeedButton114")->click();
+    EXPECT_GE(seiten, 1);
+    EXPECT_TRUE(tabellenkopf);
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_GT(QFile(pdf).size(), 1000);
+    EXPECT_EQ(nachher, vorher);
+    EXPECT_EQ(gruppennachher, gruppenvorher);
+    EXPECT_EQ(blattanzahl, 1);
 }
 
 } // namespace
