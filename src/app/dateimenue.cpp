@@ -17,6 +17,8 @@
 #include "files/einstellungsgruppen.h"
 #include "files/zdzdatei.h"
 #include "render/zeichenflaeche.h"
+#include "core/zeichenhilfen.h"
+#include "render/objektrenderer.h"
 #include "layers/blaetter.h"
 #include "layers/ebenen.h"
 
@@ -173,11 +175,17 @@ void TFenster::dateimenueerstellen()
         projektdatenquellen.zeichnungsdateiname = nullptr;
     });
 
-    // The preview stored with a saved drawing: the drawing surface as it is shown.
-    zeichnungsdateidienste().vorschau = [this]() -> QImage {
-        if (!zeichenflaeche() || zeichenflaeche()->size().isEmpty())
-            return {};
-        return zeichenflaeche()->grab().toImage().scaled(168, 168, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The preview stored with a saved drawing: the sheet on white at its own proportions, the
+    // drawing only (no crosshair, reference cross or selection).
+    zeichnungsdateidienste().vorschau = []() -> QImage {
+        constexpr int seite = 168;
+        zd::Leinwand c(QSize(seite, seite));
+        c.fuellen(QRect(0, 0, seite, seite), zd::rgbFarbe(255, 255, 255));
+        const double zoom = std::max(blattbreite, blatthoehe) / double(seite);
+        if (objektanzahl > 0 && zoom > 0)
+            zeichnungzeichnen(c, 1, objektanzahl, blattlinks, blattoben, seite, seite, 0, 0, seite, seite, zoom,
+                              massstab);
+        return c.bild().convertToFormat(QImage::Format_RGB888);
     };
 
     // The stored list comes back in its stored order: oldest first, each put on top.

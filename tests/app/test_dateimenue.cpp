@@ -6,6 +6,7 @@
 #include "app/fensterdienste.h"
 #include "layers/projektdaten.h"
 #include <QApplication>
+#include <optional>
 #include <QPushButton>
 #include <QProgressBar>
 #include <QKeyEvent>
@@ -242,6 +243,48 @@ TEST_F(Dateimenueprobe, ReadingShowsItsProgressAsksOnEscAndFillsTheTables)
     ASSERT_NE(ebenen, nullptr);
     EXPECT_EQ(ebenen->itemText(0), QStringLiteral("Grundriss"));
     EXPECT_EQ(projektdatenwert(kZeileDateiName), QStringLiteral("Plan.ZDZ"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Dateimenueprobe, ThePreviewKeepsTheSheetsProportionsAndShowsTheDrawingOnly)
+{
+    const QString datei = ordner.filePath("Quer.ZDZ");
+    TFenster f({"/opt/zendrix"});
+    f.FormShow();
+    blattbreite = 420;
+    blatthoehe = 210; // landscape: the sheet fills the upper half of the square preview
+    undoschritt();
+    // a thick black line along the sheet's top edge, and one along its bottom edge
+    aktuellerstift = 0;
+    for (const double y : {blattoben + 2.0, blattoben + 208.0}) {
+        const std::int32_t p = linieerzeugen(inzeichnung, 0, 0, blattlinks + 10, y, blattlinks + 410, y, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+    }
+    dialoge.datei(datei);
+    ausloesen(f, "Sichernunter1");
+    const std::optional<QImage> bild = TOpenPLADialog::vorschaubild(datei);
+    ASSERT_TRUE(bild.has_value());
+    ASSERT_EQ(bild->size(), QSize(168, 168));
+    auto dunkel = [&](int y) {
+        for (int x = 0; x < 168; ++x)
+            if (qGray(bild->pixel(x, y)) < 128)
+                return true;
+        return false;
+    };
+    int oben = -1, unten = -1;
+    for (int y = 0; y < 168; ++y)
+        if (dunkel(y)) {
+            if (oben < 0)
+                oben = y;
+            unten = y;
+        }
+    EXPECT_LE(oben, 2);
+    EXPECT_NEAR(unten, 83, 2) << "the sheet's bottom edge lies at half the height";
+    for (int y = 90; y < 168; ++y)
+        EXPECT_FALSE(dunkel(y)) << y;
 }
 
 } // namespace
