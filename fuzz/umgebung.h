@@ -57,16 +57,13 @@ inline QByteArray lesen(const QString &pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A lost or changed object on a round trip is a finding like a crash. ZD_RUNDLAUF_MELDEN=1
-// only reports it (the test suite's short run of a target with known open differences).
+// A lost or changed object on a round trip is a finding like a crash.
 inline void pruefen(bool gut, const char *was)
 {
     if (gut)
         return;
     std::fprintf(stderr, "round trip differs: %s\n", was);
-    const char *melden = std::getenv("ZD_RUNDLAUF_MELDEN");
-    if (!melden || *melden != '1')
-        std::abort();
+    std::abort();
 }
 
 // Where a target writes the seeds its own writer makes (ZD_SAAT names a folder).
