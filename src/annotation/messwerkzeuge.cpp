@@ -998,6 +998,9 @@ void messenpunkt3(double x, double y)
     const std::uint16_t w = werkzeug;
     if (w == 316) {
         vorschauloeschen(2);
+        // the window ends where the button was released
+        hilfspunkt2x = wx(x);
+        hilfspunkt2y = wy(y);
         bemassungenimfenstermarkieren(hilfspunkt1x, hilfspunkt1y, hilfspunkt2x, hilfspunkt2y);
         gesamtsumme = 0;
         for (std::int32_t p = 1; p <= objektanzahl; ++p) {

@@ -515,6 +515,34 @@ TEST_F(Messwerkzeuge, APolygonAreaIsClosedByTheAbort)
     EXPECT_EQ(objektanzahl, 0);
 }
 
+TEST_F(Messwerkzeuge, AddingByWindowSumsOnlyDimensionsThatCanBeAdded)
+{
+    starten(301);
+    klicks({{100, 300}, {300, 300}, {200, 270}});
+    klicks({{100, 400}, {200, 400}, {150, 370}});
+    starten(310);
+    linie(s(100), s(600), s(400), s(600));
+    linie(s(100), s(600), s(100), s(450));
+    klicks({{300, 600}, {100, 500}, {150, 550}});
+    ASSERT_EQ(anzahl(otBemassung), 3);
+    starten(316);
+    // a window dragged on empty ground around all three
+    QWidget *fl = flaeche();
+    mausbewegungsperre = 0;
+    anwendungaktiv = 1;
+    QTest::mouseMove(fl, {50, 200});
+    QTest::mousePress(fl, Qt::LeftButton, Qt::NoModifier, {50, 200});
+    QTest::mouseMove(fl, {200, 400});
+    QTest::mouseMove(fl, {450, 650});
+    QTest::mouseRelease(fl, Qt::LeftButton, Qt::NoModifier, {450, 650});
+    QApplication::processEvents();
+    auto *summe = f->findChild<QLineEdit *>(QStringLiteral("Masanzeige"));
+    ASSERT_TRUE(summe);
+    // 10 m + 5 m; the angle is selected but adds nothing
+    EXPECT_EQ(summe->text(), QStringLiteral("15"));
+    EXPECT_EQ(eingabeschritt2, 1);
+}
+
 TEST(Masstexte, LengthAngleAndArcTexts)
 {
     zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
