@@ -1,6 +1,7 @@
 // The File menu's CAD import and the exports of the exchange formats, and the import and
 // export options: the main window's side of src/exchange.
 #include "app/austauschmenue.h"
+#include "app/projektoptionen.h"
 
 #include "app/fenster.h"
 #include "app/dauerformen.h"
@@ -47,15 +48,15 @@ constexpr int kThemaSchriftfeldimport = 10118;
 constexpr int kThemaNeuesSchriftfeld = 10129;
 constexpr int kThemaProjektdaten = 524;
 
-// The drawing options in sheet mode, modal.
+// The drawing options with only the format group, modal.
 void blattformatzeigen()
 {
     if (!formerzeugen(QStringLiteral("projektoptionen")))
         return;
-    if (auto *d = qobject_cast<QDialog *>(formslot())) {
-        blattoptionenmodus = 1;
+    if (auto *d = erzeugteform<TProjektoptionen>()) {
+        d->optionenmodus = 1;
         zd::formzeigen(*d);
-        blattoptionenmodus = 0;
+        d->optionenmodus = 0;
     }
 }
 

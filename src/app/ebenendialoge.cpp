@@ -1,6 +1,7 @@
 #include "app/ebenendialoge.h"
 
 #include "app/dauerformen.h"
+#include "app/dialogfelder.h"
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
 #include "app/hauptbefehle.h"
@@ -52,15 +53,6 @@ void neuzeichnen()
 {
     if (Fenster)
         Fenster->Figurzeichnen();
-}
-
-// The field shows the window colour while it can be edited, the button face otherwise.
-void feldschalten(QWidget *w, bool an)
-{
-    w->setEnabled(an);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(an ? QPalette::Base : QPalette::Button));
-    w->setPalette(p);
 }
 
 QHBoxLayout *knopfzeile(QPushButton *&ok, QPushButton *&abbrechen, QPushButton *&hilfeknopf, QWidget *eltern)

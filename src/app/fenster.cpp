@@ -5,6 +5,7 @@
 #include "app/ansichtenanbindung.h"
 #include "app/ebenenbefehle.h"
 #include "app/ebenendialoge.h"
+#include "app/projektoptionen.h"
 #include "app/makroanbindung.h"
 #include "app/austauschmenue.h"
 #include "app/knopfbilder.h"
@@ -137,6 +138,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     testmenueerstellen(this);
     makroanbindungerstellen(this);
     austauschmenueerstellen(this);
+    projektoptionenanbinden(this);
     ausgabeerstellen(this);
     bitmapanbindungerstellen(this);
     // last, so every button built above gets its picture
@@ -499,21 +501,28 @@ TMBSchraffur &schraffurmuster()
     return muster;
 }
 
-void TFenster::druckerblattabgleichen()
+bool druckerseitemm(int &breite, int &hoehe)
 {
-    int breite = 0, hoehe = 0;
     try {
         if (QPrinterInfo::availablePrinterNames().isEmpty())
-            throw std::runtime_error("no printer");
+            return false;
         QPrinter drucker;
         const QRect seite = drucker.pageLayout().fullRectPixels(drucker.resolution());
         const double dpi = drucker.resolution();
         // The horizontal resolution serves both directions, as the window system's query did.
         breite = zd::roundToInt(seite.width() / dpi * 25.4) - 2;
         hoehe = zd::roundToInt(seite.height() / dpi * 25.4) - 2;
+        return true;
     } catch (...) {
-        breite = hoehe = 0;
+        return false;
     }
+}
+
+void TFenster::druckerblattabgleichen()
+{
+    int breite = 0, hoehe = 0;
+    if (!druckerseitemm(breite, hoehe))
+        breite = hoehe = 0;
     druckerblatt = (breite == blattbreite && hoehe == blatthoehe) ? 1 : 0;
 }
 

@@ -20,6 +20,9 @@ class QScrollBar;
 class QTabBar;
 class QToolButton;
 
+// The printer's page in whole millimetres less 2 each way; false without a printer.
+bool druckerseitemm(int &breite, int &hoehe);
+
 // Presses or releases a checkable tool button, also one of an exclusive row.
 void knopfgedrueckt(QToolButton *b, bool unten);
 class Lineal;
