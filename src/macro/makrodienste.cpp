@@ -1,6 +1,7 @@
 #include "macro/makrodienste.h"
 
 #include "core/undo.h"
+#include "macro/makroworte.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,8 +36,8 @@ Makrodienste neutral()
     d.editorschliessen = [] {};
     d.hilfezeigen = [](int) {};
     d.rueckgaengig = [] { ::rueckgaengig(); };
-    d.laufzeitdialogvorhanden = [] { return false; };
-    d.laufzeitdialogfreigeben = [] {};
+    d.laufzeitdialogvorhanden = [] { return makrodialogvorhanden(); };
+    d.laufzeitdialogfreigeben = [] { makrodialogfreigeben(); };
     return d;
 }
 

@@ -268,6 +268,7 @@ void makroausfuehren(Makrostarter s)
     } else {
         makrodienste().laufzeitdialogfreigeben();
         makroeditoroffen = 0;
+        makrodialoglive = 0;
         if (!makrolaeuft) {
             makrodienste().makropanel(true);
             makrodienste().panelmodusein();

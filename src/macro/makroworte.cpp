@@ -17,4 +17,5 @@ void makroworteregistrieren()
     makroebenenworteregistrieren();
     makrotextworteregistrieren();
     makrosymbolworteregistrieren();
+    makrodialogworteregistrieren();
 }

@@ -17,6 +17,10 @@ void makrorechenworteregistrieren();
 void makrozeichenworteregistrieren();
 void makroebenenworteregistrieren();
 void makrotextworteregistrieren();
+void makrodialogworteregistrieren();
+// The macro's run-time dialog exists / is destroyed.
+bool makrodialogvorhanden();
+void makrodialogfreigeben();
 // The style character of makrotextstil: "0" to "9", then "A" for 10 and so on.
 QChar aktivstilchar();
 
