@@ -392,6 +392,12 @@ TLEDialog::TLEDialog(QWidget *parent)
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
 
     GroupBox1->setTitle(QStringLiteral("Grundriss - grafische Eingabe"));
+    PageControl1 = new QTabBar(GroupBox1);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->addTab(QStringLiteral("Systemeingabe"));
+    PageControl1->addTab(QStringLiteral("Berechnung"));
+    konstruktion->insertWidget(0, PageControl1);
+    connect(PageControl1, &QTabBar::currentChanged, this, [this](int i) { PageControl1Change(i); });
     auto knopf = [this](const char *name, const char *hinweis, const char *text, int m) {
         QToolButton *b = modusknopf(QString::fromLatin1(name), QString::fromUtf8(hinweis), QString::fromUtf8(text));
         connect(b, &QToolButton::clicked, this, [this, b, m] {
@@ -621,6 +627,10 @@ TLEDialog::TLEDialog(QWidget *parent)
     SpeedButton26 = tabknopf("SpeedButton26", "Löschen");
     SpeedButton28 = tabknopf("SpeedButton28", "Aussparung löschen");
     SpeedButton29 = tabknopf("SpeedButton29", "Neue Decke");
+    QToolButton *grenzen = tabknopf("BitBtn1", "Grenzen");
+    connect(grenzen, &QToolButton::clicked, this, [] {
+        zd::meldung(QStringLiteral("Es können maximal 45 Lasteinzugsflächen berechnet werden."), zd::Symbol::Info);
+    });
     tabellenplatz->addLayout(tk);
     connect(SpeedButton24, &QToolButton::clicked, this, [this] { SpeedButton24Click(); });
     connect(SpeedButton26, &QToolButton::clicked, this, [this] { SpeedButton26Click(); });
@@ -1908,6 +1918,32 @@ void TLEDialog::Timer2Timer()
     SpeedButton26->setEnabled(b26);
     SpeedButton28->setEnabled(b28);
     SpeedButton29->setEnabled(b29);
+}
+
+void TLEDialog::PageControl1Change(int seite)
+{
+    ebenensuchen();
+    const int a = aktivesplanteil;
+    auto sichtbar = [a](std::uint8_t f, bool an) {
+        if (f)
+            foliensichtbar[a][f] = an ? 1 : 0;
+    };
+    if (folieplatte)
+        aktivefolie = folieplatte;
+    if (seite == 0) {
+        folienanzeige[a] = 2;
+        sichtbar(folieplatte, true);
+        sichtbar(folieaussparungen, true);
+        sichtbar(folielager, true);
+        sichtbar(folielasteinzug, false);
+    } else {
+        auswahlaufheben();
+        sichtbar(folieplatte, true);
+        sichtbar(folieaussparungen, true);
+        sichtbar(folielager, true);
+        sichtbar(folielasteinzug, true);
+    }
+    PaintBox1Paint();
 }
 
 void TLEDialog::SpeedButton1008Click()

@@ -135,6 +135,8 @@ public:
     // Sets the dialog up again from the drawing (after the printout restored it).
     void neuaufbauen() { FormShowLE(); }
     QPushButton *SpeedButton1008;            // "Ausdruck"
+    QTabBar *PageControl1;                   // "Systemeingabe", "Berechnung"
+    void PageControl1Change(int seite);
     void SpeedButton1008Click();
     void kopfgeklickt(int zeile, int spalte, bool an);
     void Timer2Timer();

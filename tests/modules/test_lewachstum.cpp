@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 #include <cmath>
 
@@ -159,6 +160,13 @@ TEST_F(LERechnung, BerechnungMitPauseUndAbbruchUeberDenDialog)
         EXPECT_EQ(d.flaechenergebnis.size(), 2u);
         // The strong column carries more.
         EXPECT_EQ(d.flaechenergebnis[0].k, 0);
+        // The input tab hides the areas, the calculation tab shows them.
+        d.PageControl1->setCurrentIndex(1);
+        d.PageControl1->setCurrentIndex(0);
+        EXPECT_EQ(folienanzeige[aktivesplanteil], 2);
+        EXPECT_EQ(foliensichtbar[aktivesplanteil][d.folielasteinzug], 0);
+        d.PageControl1->setCurrentIndex(1);
+        EXPECT_EQ(foliensichtbar[aktivesplanteil][d.folielasteinzug], 1);
         EXPECT_TRUE(d.Button4->isEnabled());
         d.close();
     });
