@@ -433,6 +433,7 @@ TEST_F(Messwerkzeuge, CircleArcArrowAndAngleToolsCreateTheirKindsWithTheirPoints
          {500, 400, 540, 400, 400, 300, 400, 260}},
         {"length arrow", 307, {{200, 500}, {250, 450}, {400, 450}}, 7, {100, 500, 300, 500, 250, 450, 410, 450}},
         {"radius arrow", 308, {{500, 400}, {550, 350}, {640, 350}}, 8, {400, 400, 500, 400, 550, 350, 630, 350}},
+        {"diameter arrow", 309, {{500, 400}, {550, 350}, {640, 350}}, 9, {300, 400, 500, 400, 550, 350, 630, 350}},
         {"angle with symbol", 310, {{300, 500}, {100, 300}, {200, 400}}, 10, {100, 500, 400, 500, 100, 200, 40, 0}},
         {"angle with arc", 319, {{300, 500}, {100, 300}, {200, 400}}, 14, {100, 500, 400, 500, 100, 200, 200, 400}},
     };
@@ -442,7 +443,7 @@ TEST_F(Messwerkzeuge, CircleArcArrowAndAngleToolsCreateTheirKindsWithTheirPoints
         if (c.code == 306) {
             const std::int32_t k = bogenerzeugen(inzeichnung, 0, 0, s(400), s(400), s(100), s(100), 0, 90, 0, 0);
             seterzeugungsschritt(k, aktuellerundoschritt);
-        } else if (c.code == 304 || c.code == 308) {
+        } else if (c.code == 304 || c.code == 308 || c.code == 309) {
             const std::int32_t k = bogenerzeugen(inzeichnung, 0, 0, s(400), s(400), s(100), s(100), 0, 360, 0, 0);
             seterzeugungsschritt(k, aktuellerundoschritt);
         } else if (c.code == 307) {
@@ -541,6 +542,24 @@ TEST_F(Messwerkzeuge, AddingByWindowSumsOnlyDimensionsThatCanBeAdded)
     // 10 m + 5 m; the angle is selected but adds nothing
     EXPECT_EQ(summe->text(), QStringLiteral("15"));
     EXPECT_EQ(eingabeschritt2, 1);
+}
+
+TEST_F(Messwerkzeuge, AxisParallelAutomaticChainKeepsTheFirstPointsHeight)
+{
+    for (double x : {100.0, 200.0, 300.0})
+        linie(s(x), s(100), s(x), s(500));
+    auto *achsen = f->findChild<QCheckBox *>(QStringLiteral("CheckBox27"));
+    ASSERT_TRUE(achsen);
+    achsen->setChecked(true);
+    starten(317);
+    klicks({{50, 300}, {350, 330}, {200, 250}});
+    achsen->setChecked(false);
+    ASSERT_EQ(anzahl(otBemassung), 2);
+    for (std::int32_t p = objektanzahl - 1; p <= objektanzahl; ++p) {
+        const Dimension d = dimension(p);
+        EXPECT_DOUBLE_EQ(d.y3, s(300));
+        EXPECT_DOUBLE_EQ(d.y4, s(300));
+    }
 }
 
 TEST(Masstexte, LengthAngleAndArcTexts)
