@@ -6,6 +6,7 @@
 #include "app/ebenenbefehle.h"
 #include "app/ebenendialoge.h"
 #include "app/projektoptionen.h"
+#include "app/zeichenhilfendialoge.h"
 #include "app/makroanbindung.h"
 #include "app/austauschmenue.h"
 #include "app/knopfbilder.h"
@@ -139,6 +140,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     makroanbindungerstellen(this);
     austauschmenueerstellen(this);
     projektoptionenanbinden(this);
+    zeichenhilfendialogeanbinden(this);
     ausgabeerstellen(this);
     bitmapanbindungerstellen(this);
     // last, so every button built above gets its picture
