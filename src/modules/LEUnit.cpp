@@ -527,6 +527,30 @@ TLEDialog::TLEDialog(QWidget *parent)
     RadioButton6 = new QRadioButton(QStringLiteral("groß"), vorschau);
     RadioButton6->setObjectName(QStringLiteral("RadioButton6"));
     RadioButton6->setChecked(true);
+    auto swatch = [vorschau](const char *name, std::int32_t farbe) {
+        auto *b = new QToolButton(vorschau);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(QStringLiteral("Farbe auswählen"));
+        b->setFixedSize(20, 20);
+        b->setStyleSheet(QStringLiteral("background-color: %1").arg(zd::alsQColor(zd::Farbe(farbe)).name()));
+        return b;
+    };
+    Shape60 = swatch("Shape60", startfarbe);
+    Shape61 = swatch("Shape61", endfarbe);
+    Shape146 = swatch("Shape146", textfarbe);
+    auto waehlen = [this](QToolButton *b, std::int32_t &farbe, bool neu) {
+        if (auto f = zd::dialoge().farbe(zd::Farbe(farbe)))
+            farbe = std::int32_t(*f);
+        b->setStyleSheet(QStringLiteral("background-color: %1").arg(zd::alsQColor(zd::Farbe(farbe)).name()));
+        if (neu && folielasteinzug)
+            Ergebniszeigen(int(flaechenergebnis.size()));
+    };
+    connect(Shape60, &QToolButton::clicked, this, [this, waehlen] { waehlen(Shape60, startfarbe, false); });
+    connect(Shape61, &QToolButton::clicked, this, [this, waehlen] { waehlen(Shape61, endfarbe, false); });
+    connect(Shape146, &QToolButton::clicked, this, [this, waehlen] { waehlen(Shape146, textfarbe, true); });
+    vl->addWidget(Shape60, 0, 6);
+    vl->addWidget(Shape61, 0, 7);
+    vl->addWidget(Shape146, 0, 8);
     vl->addWidget(CheckBox10, 0, 0, 1, 4);
     vl->addWidget(RadioButton5, 0, 4);
     vl->addWidget(RadioButton6, 0, 5);

@@ -136,6 +136,7 @@ public:
     void neuaufbauen() { FormShowLE(); }
     QPushButton *SpeedButton1008;            // "Ausdruck"
     QTabBar *PageControl1;                   // "Systemeingabe", "Berechnung"
+    QToolButton *Shape60, *Shape61, *Shape146;  // ramp start and end, number colour
     void PageControl1Change(int seite);
     void SpeedButton1008Click();
     void kopfgeklickt(int zeile, int spalte, bool an);

@@ -216,6 +216,10 @@ TEST_F(LEAnzeige, NummernKopfkaestchenUndLasten)
             }
         EXPECT_EQ(d.wtabelle->item(0, 7)->text(), QStringLiteral("1"));
         d.CheckBox10->setChecked(true);
+        const auto vorher = dialoge.fragen().size();
+        d.Shape60->click();
+        EXPECT_EQ(dialoge.fragen().size(), vorher + 1);
+        EXPECT_EQ(d.startfarbe, 0x123456);
         d.Button4->click();
         for (int i = 0; i < 2; ++i)
             labels << d.ergebnislabels[i]->text();
@@ -242,6 +246,7 @@ TEST_F(LEAnzeige, NummernKopfkaestchenUndLasten)
         EXPECT_EQ(lewert2, 2.5);
         d.close();
     });
+    dialoge.farbe(std::optional<zd::Farbe>(0x123456));
     starter("SpeedButton114")->click();
     EXPECT_EQ(ende, 31);
     EXPECT_EQ(anfang, 0);
