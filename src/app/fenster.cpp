@@ -145,6 +145,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     bitmapanbindungerstellen(this);
     // last, so every button built above gets its picture
     knopfbildersetzen(this);
+    palettenhoehenangleichen();
     // The start ends with the pointer tool current, once its palette exists.
     pfeilaktiv();
 }

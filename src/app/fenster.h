@@ -196,6 +196,8 @@ private:
     void werkzeugknopf(int nummer, QObject *sender);
     void palettewaehlen(const QString &panel, std::int32_t code);
     void palettesichtbar(const QString &panel);
+    // The palettes' tool bars share one height, so switching tools moves no surface.
+    void palettenhoehenangleichen();
     void schritt(int nummer, const char *art, const std::function<void()> &block);
     void startwerte();
     void registrierung();

@@ -825,6 +825,19 @@ void TFenster::nachinformationsform()
     undoschalteraktualisieren();
 }
 
+void TFenster::palettenhoehenangleichen()
+{
+    std::vector<QToolBar *> leisten;
+    int hoehe = 0;
+    for (const Palette &p : kPaletten)
+        if (QToolBar *t = findChild<QToolBar *>(QString::fromLatin1(p.leiste))) {
+            leisten.push_back(t);
+            hoehe = std::max(hoehe, t->sizeHint().height());
+        }
+    for (QToolBar *t : leisten)
+        t->setFixedHeight(hoehe);
+}
+
 void TFenster::palettesichtbar(const QString &panel)
 {
     sichtbarepalette = panel;

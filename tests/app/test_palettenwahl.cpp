@@ -118,6 +118,20 @@ TEST_F(Palettenprobe, AtStartTheArrowToolShowsTheEditPaletteWithItsSelectorPress
         EXPECT_TRUE(sichtbar(n)) << n;
 }
 
+TEST_F(Palettenprobe, SwitchingPalettesLeavesTheSurfaceInItsPlace)
+{
+    QWidget *flaeche = kind<QWidget>("Zeichenflaeche");
+    QApplication::processEvents();
+    const int oben = flaeche->mapTo(f.get(), QPoint(0, 0)).y();
+    for (const char *n : {"Toolbutton23", "Toolbutton165", "Toolbutton166", "Toolbutton161", "Toolbutton163",
+                          "Toolbutton159", "Toolbutton160", "Toolbutton164", "Toolbutton35", "Toolbutton162",
+                          "Toolbutton158"}) {
+        knopf(n);
+        QApplication::processEvents();
+        EXPECT_EQ(flaeche->mapTo(f.get(), QPoint(0, 0)).y(), oben) << n;
+    }
+}
+
 TEST_F(Palettenprobe, SwitchSetsTheColourPanelsAndTheGuidePaletteShowsItsOwnLineColour)
 {
     primaerfarbe = 0x0000FF;
