@@ -3,6 +3,7 @@
 // with its caption, so callers reach every form by its class name.
 #include "app/dauerformen.h"
 
+#include "app/TProjektmanager.h"
 #include "app/Tsysdebugger.h"
 #include "app/ebenendialoge.h"
 
@@ -105,6 +106,8 @@ void dauerformenerzeugen(QWidget *eltern)
             setTextEditor(static_cast<TfTextEditor *>(form = new TfTextEditor(eltern)));
         else if (klasse == QLatin1String("TMakroeditor"))
             form = new TMakroeditor(eltern);
+        else if (klasse == QLatin1String("TProjektmanager"))
+            form = new TProjektmanager(eltern);
         else if (klasse == QLatin1String("TPlanteilaktivieren"))
             form = new TPlanteilaktivieren(eltern);
         else if (klasse == QLatin1String("Tsysdebugger"))

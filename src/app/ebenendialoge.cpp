@@ -45,46 +45,13 @@ constexpr double kMassstaebe[11] = {1, 10, 20, 25, 50, 75, 100, 200, 250, 500, 1
 
 void hilfe(int thema)
 {
-    if (hilfethemaoeffnen)
-        hilfethemaoeffnen(thema);
+    dialoghilfe(thema);
 }
 
 void neuzeichnen()
 {
     if (Fenster)
         Fenster->Figurzeichnen();
-}
-
-QHBoxLayout *knopfzeile(QPushButton *&ok, QPushButton *&abbrechen, QPushButton *&hilfeknopf, QWidget *eltern)
-{
-    ok = new QPushButton(QStringLiteral("&OK"), eltern);
-    abbrechen = new QPushButton(QStringLiteral("A&bbrechen"), eltern);
-    hilfeknopf = new QPushButton(QStringLiteral("&Hilfe"), eltern);
-    ok->setDefault(true);
-    auto *l = new QHBoxLayout;
-    l->addStretch();
-    l->addWidget(ok);
-    l->addWidget(abbrechen);
-    l->addWidget(hilfeknopf);
-    return l;
-}
-
-QButtonGroup *radiogruppe(QGroupBox *box, const QStringList &eintraege)
-{
-    auto *g = new QButtonGroup(box);
-    auto *l = new QVBoxLayout(box);
-    for (int i = 0; i < eintraege.size(); ++i) {
-        auto *rb = new QRadioButton(eintraege[i], box);
-        g->addButton(rb, i);
-        l->addWidget(rb);
-    }
-    return g;
-}
-
-void radiowaehlen(QButtonGroup *g, int i)
-{
-    if (QAbstractButton *b = g->button(i))
-        b->setChecked(true);
 }
 
 // The distance option panels take the new scale.

@@ -6,6 +6,7 @@
 #include "app/ebenenbefehle.h"
 #include "app/ebenendialoge.h"
 #include "app/projektoptionen.h"
+#include "app/TProjektmanager.h"
 #include "app/zeichenhilfendialoge.h"
 #include "app/makroanbindung.h"
 #include "app/austauschmenue.h"
@@ -141,6 +142,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     austauschmenueerstellen(this);
     projektoptionenanbinden(this);
     zeichenhilfendialogeanbinden(this);
+    projektmanageranbinden(this);
     ausgabeerstellen(this);
     bitmapanbindungerstellen(this);
     // last, so every button built above gets its picture

@@ -36,44 +36,12 @@
 
 namespace {
 
-void hilfe(int thema)
-{
-    if (hilfethemaoeffnen)
-        hilfethemaoeffnen(thema);
-}
-
 QHBoxLayout *knoepfe(QDialog *d, QPushButton *&ok, QPushButton *&abbrechen, QPushButton *&hilfeknopf, int thema)
 {
-    ok = new QPushButton(QStringLiteral("&OK"), d);
-    abbrechen = new QPushButton(QStringLiteral("A&bbrechen"), d);
-    hilfeknopf = new QPushButton(QStringLiteral("&Hilfe"), d);
-    ok->setDefault(true);
-    auto *l = new QHBoxLayout;
-    l->addStretch();
-    l->addWidget(ok);
-    l->addWidget(abbrechen);
-    l->addWidget(hilfeknopf);
+    QHBoxLayout *l = knopfzeile(ok, abbrechen, hilfeknopf, d);
     QObject::connect(abbrechen, &QPushButton::clicked, d, &QDialog::reject);
-    QObject::connect(hilfeknopf, &QPushButton::clicked, d, [thema] { hilfe(thema); });
+    QObject::connect(hilfeknopf, &QPushButton::clicked, d, [thema] { dialoghilfe(thema); });
     return l;
-}
-
-QButtonGroup *radiogruppe(QGroupBox *box, const QStringList &eintraege)
-{
-    auto *g = new QButtonGroup(box);
-    auto *l = new QVBoxLayout(box);
-    for (int i = 0; i < eintraege.size(); ++i) {
-        auto *rb = new QRadioButton(eintraege[i], box);
-        g->addButton(rb, i);
-        l->addWidget(rb);
-    }
-    return g;
-}
-
-void waehlen(QButtonGroup *g, int i)
-{
-    if (QAbstractButton *b = g->button(i))
-        b->setChecked(true);
 }
 
 double wert(const QLineEdit *e)
@@ -426,13 +394,13 @@ void TDarstellung::farbezeigen()
 
 void TDarstellung::FormShow()
 {
-    waehlen(farben[0], fadenkreuzfarbe);
-    waehlen(farben[1], referenzpunktfarbe);
-    waehlen(farben[2], zeichenfarbmodus);
-    waehlen(farben[3], markierungsfarbmodus);
+    radiowaehlen(farben[0], fadenkreuzfarbe);
+    radiowaehlen(farben[1], referenzpunktfarbe);
+    radiowaehlen(farben[2], zeichenfarbmodus);
+    radiowaehlen(farben[3], markierungsfarbmodus);
     CheckBox1->setChecked(darstellungoptimiert != 0);
-    waehlen(mittelpunkte, kreismittelpunkte);
-    waehlen(raender, randsichtbar != 0 ? 0 : 1);
+    radiowaehlen(mittelpunkte, kreismittelpunkte);
+    radiowaehlen(raender, randsichtbar != 0 ? 0 : 1);
     (blinkmodus == 1 ? RadioButton1 : RadioButton2)->setChecked(true);
     m_farbe = blinkfarbe;
     farbezeigen();
