@@ -16,6 +16,7 @@
 #include "app/textanbindung.h"
 #include "app/ausgabeanbindung.h"
 #include "app/bitmapanbindung.h"
+#include "app/symbolanbindung.h"
 #include "app/infoformenanbindung.h"
 #include "app/pfeilpalette.h"
 #include "app/weiterebefehle.h"
@@ -145,6 +146,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     projektmanageranbinden(this);
     ausgabeerstellen(this);
     bitmapanbindungerstellen(this);
+    symbolanbindungerstellen(this);
     // last, so every button built above gets its picture
     knopfbildersetzen(this);
     palettenhoehenangleichen();

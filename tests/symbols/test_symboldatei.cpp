@@ -133,7 +133,7 @@ void symbolbauen()
     stempeln(p);
     satz<Tpolygondaten>(polygonpool, p).transparenz = 33;
 
-    p = bemassungerzeugen(inzeichnung, 2, 0x00808080, 1, 2, 30, 2, 15, 10, 0, 0, 12.5, 14.5);
+    p = bemassungerzeugen(inzeichnung, 2, 0x00808080, 11, 12, 40, 12, 25, 20, 0, 0, 22.5, 24.5);
     stempeln(p);
     {
         tmessdaten &r = satz<tmessdaten>(bemassungspool, p);
@@ -180,6 +180,9 @@ TEST(Symboldatei, RundlaufBehaeltJedesObjektFeldFuerFeld)
     symbolbauen();
     const QStringList vorher = objekte();
     const QByteArray daten = symbolbytes();
+    // The fixture's extents begin at the origin, so the stored coordinates stay as they are.
+    ASSERT_EQ(bereichxmin, 0);
+    ASSERT_EQ(bereichymin, 0);
     ASSERT_EQ(daten.left(14), QByteArray("\x0DZendrix900Sym"));
 
     anfang();

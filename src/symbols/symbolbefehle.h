@@ -1,0 +1,27 @@
+#pragma once
+// Inserting, fitting, placing, turning and mirroring symbols in stored coordinates. The
+// surface's frame, redraw and tool switch are the main window's.
+#include "symbols/symboldatei.h"
+
+#include <QString>
+
+// The catalogue's insertion-point buttons; exactly one holds.
+enum class Einfuegepunkt { Mitte, ObenLinks, ObenRechts, UntenRechts, UntenLinks };
+extern Einfuegepunkt symboleinfuegepunkt;
+
+// The scale of the active layer, or the drawing's when the layer has none.
+double ebenenmassstab();
+// Scales the selection (a symbol just read) about the origin by importmassstab ÷ layer scale
+// when fitting is on and the two differ; the extents are computed again.
+void symbolanpassen();
+// Reads a symbol file (chosen by its extension) and fits it to the layer scale when
+// "Anpassen" is on. The selection is the symbol, its extents computed.
+Symbolladeergebnis symboleinfuegen(const QString &pfad);
+// Moves the selection so that its insertion point lies on (x, y), stored coordinates. A
+// symbol read from a file lies at the origin, which the corner rules count from.
+void symbolplatzieren(double x, double y, Einfuegepunkt punkt);
+// "Drehen um 90 Grad" (winkel 90) and "Drehen um -90 Grad" (-90) about the centre of the
+// selection's extents, hatch angles unturned; one undo step.
+void symboldrehen(double winkel);
+// "Horizontal Spiegeln" (about the vertical axis through the centre) and "Vertikal Spiegeln".
+void symbolspiegeln(bool horizontal);

@@ -1,0 +1,203 @@
+// Fitting, placing, turning and mirroring inserted symbols, and the symbol commands of the
+// running main window.
+#include "../files/zdztest.h"
+#include "common/einstellungsordner.h"
+
+#include "app/fenster.h"
+#include "app/symbolanbindung.h"
+#include "core/werkzeugzustand.h"
+#include "edit/auswahlaufheben.h"
+#include "files/einstellungsgruppen.h"
+#include "interaction/fangen.h"
+#include "platform/testdialoge.h"
+#include "symbols/symbolbefehle.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace zdztest;
+
+namespace {
+
+void stempeln(std::int32_t p)
+{
+    ASSERT_GT(p, 0);
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    setloeschschritt(p, 0);
+    setmarkiert(p, 1);
+}
+
+// A 10 × 5 symbol read back from its file, so it lies at the origin as every inserted one.
+QByteArray rechteck()
+{
+    leer();
+    undoschritt();
+    stempeln(linieerzeugen(inzeichnung, 1, 0, 40, 60, 50, 65, 0));
+    return symbolbytes();
+}
+
+void einlesen(const QByteArray &d, double dateimassstab = 100)
+{
+    leer();
+    ASSERT_EQ(symbolladen(d, QStringLiteral("r.zds")).ergebnis, Symbolergebnis::gelesen);
+    importmassstab = dateimassstab;
+    bereichberechnen();
+}
+
+const tliniendaten &linie(std::int32_t p) { return linienpool[poolindizes[static_cast<std::size_t>(p)]]; }
+
+TEST(Symbolbefehle, AnpassenAnDenEbenenmassstab)
+{
+    struct Fall {
+        std::uint8_t anpassen;
+        double ebene, zeichnung, erwartet;
+    };
+    const Fall faelle[] = {
+        {1, 100, 100, 5.0}, // drawn at 1:50, inserted at 1:100: half the paper size
+        {0, 100, 100, 10.0},
+        {1, 50, 100, 10.0},
+        {1, 0, 100, 5.0}, // a layer without a scale compares the drawing's
+        {1, 0, 50, 10.0},
+    };
+    const QByteArray d = rechteck();
+    for (const Fall &f : faelle) {
+        einlesen(d, 50);
+        symbolmassstabanpassen = f.anpassen;
+        planteilmassstaebe[aktivesplanteil] = f.ebene;
+        massstab = f.zeichnung;
+        symbolanpassen();
+        EXPECT_DOUBLE_EQ(linie(1).x2 - linie(1).x1, f.erwartet) << int(f.anpassen) << " " << f.ebene;
+    }
+    symbolmassstabanpassen = 0;
+}
+
+TEST(Symbolbefehle, EinfuegepunktRegeln)
+{
+    struct Fall {
+        Einfuegepunkt punkt;
+        double x1, y1;
+    };
+    const Fall faelle[] = {
+        {Einfuegepunkt::Mitte, 95, 197.5},
+        {Einfuegepunkt::ObenLinks, 100, 200},
+        {Einfuegepunkt::ObenRechts, 90, 200},
+        {Einfuegepunkt::UntenRechts, 90, 195},
+        {Einfuegepunkt::UntenLinks, 100, 195},
+    };
+    const QByteArray d = rechteck();
+    for (const Fall &f : faelle) {
+        einlesen(d);
+        symbolplatzieren(100, 200, f.punkt);
+        EXPECT_DOUBLE_EQ(linie(1).x1, f.x1) << int(f.punkt);
+        EXPECT_DOUBLE_EQ(linie(1).y1, f.y1) << int(f.punkt);
+    }
+}
+
+TEST(Symbolbefehle, DrehenZweierSymboleUmIhreGemeinsameMitteInEinemSchritt)
+{
+    leer();
+    undoschritt();
+    stempeln(linieerzeugen(inzeichnung, 1, 0, 0, 0, 10, 0, 0));
+    stempeln(linieerzeugen(inzeichnung, 1, 0, 30, 20, 40, 20, 0));
+    const auto schritt = aktuellerundoschritt;
+    symboldrehen(90);
+    EXPECT_EQ(aktuellerundoschritt, schritt + 1);
+    // Centre (20, 10): the first line's start (0, 0) turns to (10, 30) on the y-down plane.
+    const double xs[] = {linie(1).x1, linie(1).x2}, ys[] = {linie(1).y1, linie(1).y2};
+    const bool a = std::abs(xs[0] - 10) < 1e-9 && std::abs(ys[0] - 30) < 1e-9;
+    const bool b = std::abs(xs[0] - 30) < 1e-9 && std::abs(ys[0] + 10) < 1e-9;
+    EXPECT_TRUE(a || b) << xs[0] << "," << ys[0];
+    rueckgaengig();
+    bool zurueck = false;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        if (objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt) && getobjekttyp(p) == otLinie) {
+            const tliniendaten &r = linie(p);
+            zurueck = zurueck || (r.x1 == 0 && r.y1 == 0 && r.x2 == 10);
+        }
+    EXPECT_TRUE(zurueck);
+}
+
+TEST(Symbolbefehle, SpiegelnUmDieSenkrechteDurchDieMitte)
+{
+    leer();
+    undoschritt();
+    stempeln(linieerzeugen(inzeichnung, 1, 0, 0, 0, 10, 4, 0));
+    symbolspiegeln(true);
+    bool gefunden = false;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        if (objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt) && getobjekttyp(p) == otLinie) {
+            const tliniendaten &r = linie(p);
+            gefunden = std::abs(r.x1 - 10) < 1e-9 && std::abs(r.y1) < 1e-9 && std::abs(r.x2) < 1e-9;
+        }
+    EXPECT_TRUE(gefunden);
+}
+
+TEST(Symbolbefehle, HauptfensterSpeichernLadenUndKatalog)
+{
+    QTemporaryDir ordner;
+    zdtest::einstellungenimordner(ordner);
+    zd::TestDialoge dialoge;
+    TFenster f({"/opt/zendrix"});
+    leer();
+    undoschritt();
+    stempeln(linieerzeugen(inzeichnung, 1, 0, 40, 60, 50, 65, 0));
+    symbolpfad = ordner.path() + QStringLiteral("/");
+    const QString datei = ordner.filePath(QStringLiteral("tuer.zds"));
+
+    dialoge.datei(datei);
+    f.aktion(QStringLiteral("Definieren1"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(datei));
+    EXPECT_EQ(getobjekttyp(2), otGruppenanfang);
+    EXPECT_EQ(gruppenpool[poolindizes[2]].name, QStringLiteral("TUER.ZDS"));
+    EXPECT_EQ(beschaeftigt, 0);
+
+    // "&Laden..." with no rotation centre puts the top-left corner on the sheet's.
+    leer();
+    drehpunktx = drehpunkty = 0;
+    dialoge.datei(datei);
+    f.aktion(QStringLiteral("Laden1"))->trigger();
+    std::int32_t l = 0;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        if (getobjekttyp(p) == otLinie)
+            l = p;
+    ASSERT_GT(l, 0);
+    EXPECT_DOUBLE_EQ(linie(l).x1, blattlinks);
+    EXPECT_DOUBLE_EQ(linie(l).y1, blattoben);
+    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(symbolgeladen, 0);
+
+    // The catalogue lists the file with its preview; a drop centres it on the drop point.
+    f.aktion(QStringLiteral("Symbolmanager1"))->trigger();
+    auto *liste = f.findChild<QListWidget *>(QStringLiteral("Symbollistbox"));
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->count(), 1);
+    EXPECT_EQ(liste->item(0)->text(), QStringLiteral("tuer"));
+    EXPECT_FALSE(liste->item(0)->icon().isNull());
+
+    leer();
+    symboleinfuegepunkt = Einfuegepunkt::Mitte;
+    katalogablegen(&f, datei, 200, 100);
+    l = 0;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        if (getobjekttyp(p) == otLinie)
+            l = p;
+    ASSERT_GT(l, 0);
+    double px = 0, py = 0;
+    fangpunktsuchen(200, 100, px, py);
+    EXPECT_NEAR((linie(l).x1 + linie(l).x2) / 2, px * zoomfaktor + bildversatzx, 1e-9);
+    EXPECT_NEAR((linie(l).y1 + linie(l).y2) / 2, py * zoomfaktor + bildversatzy, 1e-9);
+
+    // A file that is no symbol changes nothing.
+    leer();
+    QFile falsch(ordner.filePath(QStringLiteral("kaputt.zds")));
+    ASSERT_TRUE(falsch.open(QIODevice::WriteOnly));
+    falsch.write("kein Symbol");
+    falsch.close();
+    katalogablegen(&f, falsch.fileName(), 200, 100);
+    EXPECT_EQ(objektanzahl, 0);
+    EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
+}
+
+} // namespace
