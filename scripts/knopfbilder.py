@@ -455,6 +455,17 @@ for n in ("SpeedButton73", "SpeedButton93", "SpeedButton94"):
     bild_(n, drehpfeil(12, 12, 7, 90, 400), pkt(12, 12, "k"))
 bild_("SpeedButton31", R(3, 9, 9, 12, "k"), R(3, 3, 18, 18, "a", d=True), L(3, 21, 21, 3, "g"))
 
+# Symbol catalogue
+bild_("SpeedButton32", P([(2, 7), (9, 7), (11, 9), (21, 9), (21, 19), (2, 19)], "k", zu=True), R(6, 12, 5, 4, "a"))
+bild_("SpeedButton40", R(4, 10, 9, 9, "k"), drehpfeil(12, 12, 8, 200, 350))
+bild_("SpeedButton41", R(11, 10, 9, 9, "k"), B(12, 12, 8, 190, 340), pfeilspitze(*_pt(12, 12, 8, 190), 190 - 90))
+bild_("SpeedButton42", L(12, 2, 12, 22, "g"), P([(10, 6), (10, 18), (3, 18)], "k", zu=True), P([(14, 6), (14, 18), (21, 18)], "a", zu=True))
+bild_("SpeedButton43", L(2, 12, 22, 12, "g"), P([(6, 10), (18, 10), (18, 3)], "k", zu=True), P([(6, 14), (18, 14), (18, 21)], "a", zu=True))
+for n, (x, y) in {"SpeedButton52": (12, 12), "SpeedButton53": (4, 4), "SpeedButton54": (20, 4),
+                  "SpeedButton55": (20, 20), "SpeedButton56": (4, 20)}.items():
+    bild_(n, R(4, 4, 16, 16, "k"), C(x, y, 2.5, "a", "a"))
+bild_("SpeedButton60", R(6, 3, 12, 14, "k"), L(4, 13, 20, 21, "a", w=2.5), L(20, 13, 4, 21, "a", w=2.5))
+
 # Palette selectors
 bild_("Toolbutton161", L(3, 20, 13, 6), C(15, 14, 6, "a"))
 bild_("Toolbutton163", P([(3, 17), (7, 5), (15, 8), (21, 4), (19, 19), (10, 15)], "a", "h"))

@@ -41,6 +41,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
@@ -51,13 +52,14 @@ namespace {
 const char *const kSymbolmime = "application/x-zendrix-symbol";
 constexpr int kThemaLaden = 1, kThemaSpeichern = 10502, kThemaKatalog = 10501;
 
-TFenster *fenster = nullptr;
-QDockWidget *panel = nullptr;
-QListWidget *liste = nullptr;
-QCheckBox *anpassen = nullptr;
-QPushButton *informationen = nullptr;
-QToolButton *loeschen = nullptr;
-QToolButton *bibliotheken[5] = {};
+// One main window at a time; everything here goes with it.
+QPointer<TFenster> fenster;
+QPointer<QDockWidget> panel;
+QPointer<QListWidget> liste;
+QPointer<QCheckBox> anpassen;
+QPointer<QPushButton> informationen;
+QPointer<QToolButton> loeschen;
+QPointer<QToolButton> bibliotheken[5];
 
 QString *bibliothek(int n)
 {
@@ -285,7 +287,8 @@ void katalogklick()
     }
     const QString pfad = i->data(Qt::UserRole).toString();
     symboldateiname = pfad;
-    anpassen->setEnabled(symbolendung(pfad));
+    if (anpassen)
+        anpassen->setEnabled(symbolendung(pfad));
     status(QStringLiteral(" ") + pfad);
 }
 
@@ -302,6 +305,8 @@ void freigaben()
 void Symbolmanager1Click(TFenster *f)
 {
     if (f->hilfeimmenue(kThemaKatalog))
+        return;
+    if (!panel)
         return;
     const bool zeigen = !panel->isVisible();
     panel->setVisible(zeigen);
@@ -542,8 +547,24 @@ void symbolanbindungerstellen(TFenster *f)
         if (!f->aktion(QStringLiteral("Symbole2")))
             eintrag(auswahl, "Symbole2", "S&ymbole", [f] { Symbole2Click(f); });
     panelerstellen(f);
+    // The settings may have asked for the panel before it existed.
+    if (katalogsichtbar == 1) {
+        panel->show();
+        if (QAction *a = f->aktion(QStringLiteral("Symbolmanager1")))
+            a->setChecked(true);
+        refreshkatalog();
+    }
 
-    katalogbefehl = [f] { Symbolmanager1Click(f); };
+    katalogbefehl = [] {
+        if (fenster && panel)
+            Symbolmanager1Click(fenster);
+        else
+            katalogsichtbar = katalogsichtbar ? 0 : 1;
+    };
+    QObject::connect(f, &QObject::destroyed, [] {
+        katalogbefehl = [] { katalogsichtbar = katalogsichtbar ? 0 : 1; };
+        oberflaechendienste().symbolablegen = [](int, int) {};
+    });
     oberflaechendienste().symbolablegen = [](int, int) { symbolablegen(); };
     makrosymboldienste().symbolladen = [](const QString &datei, double &massstab) {
         const Symbolladeergebnis e = symbolladen(datei);
