@@ -1,4 +1,5 @@
 #include "app/fenster.h"
+#include "app/zwischenablage.h"
 #include "files/zdzdatei.h"
 #include "files/dateibefehle.h"
 #include "app/architekturanbindung.h"
@@ -147,6 +148,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     ausgabeerstellen(this);
     bitmapanbindungerstellen(this);
     symbolanbindungerstellen(this);
+    zwischenablageerstellen(this);
     // last, so every button built above gets its picture
     knopfbildersetzen(this);
     palettenhoehenangleichen();

@@ -264,9 +264,8 @@ private:
 
 } // namespace
 
-QByteArray metafilebytes()
+QByteArray metafilebytes(double links, double oben, double w, double h)
 {
-    const double w = blattbreite, h = blatthoehe;
     if (!(w > 0 && h > 0))
         return {};
     // the longer side is 32000 logical units
@@ -286,12 +285,15 @@ QByteArray metafilebytes()
     {
         EmfGeraet geraet(emf, QSize(lw, lh));
         Leinwand c(&geraet);
-        zeichnungzeichnen(c, 1, objektanzahl, blattlinks, blattoben, lw, lh, 0, 0, lw, lh, f, massstab);
+        zeichnungzeichnen(c, 1, objektanzahl, zd::roundToInt(links), zd::roundToInt(oben), lw, lh, 0, 0, lw, lh, f,
+                          massstab);
         c.beenden();
     }
     metafileexport = vorher;
     return emf.ende();
 }
+
+QByteArray metafilebytes() { return metafilebytes(blattlinks, blattoben, blattbreite, blatthoehe); }
 
 bool metafileexportieren(const QString &ziel)
 {

@@ -7,5 +7,7 @@
 
 // The metafile of the sheet (w × h mm: frame w × 100 by h × 100 in 0.01 mm).
 QByteArray metafilebytes();
+// The same for the part w × h mm whose top-left corner is the drawing point (links, oben).
+QByteArray metafilebytes(double links, double oben, double w, double h);
 // Writes it to the target (a temporary file renamed over it); reports a failure.
 bool metafileexportieren(const QString &ziel);

@@ -44,6 +44,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QTemporaryDir>
+#include <QClipboard>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -348,15 +350,24 @@ TEST_F(Pfeilprobe, DragsMoveCopyAndStretchTheSelectionAndUndoRestoresIt)
     }
 }
 
-TEST_F(Pfeilprobe, ARightClickOnEmptyPaperLeavesTheNextClickToTheDrawing)
+TEST_F(Pfeilprobe, ARightClickOnEmptyPaperOpensTheDrawingMenuWhosePasteFreesTheNextClick)
 {
-    const std::int32_t a = kreis(200, 200, 30);
+    kreis(200, 200, 30);
     QTest::mouseMove(flaeche(), {500, 400});
     abwarten();
     QTest::mouseClick(flaeche(), Qt::RightButton, Qt::NoModifier, {500, 400});
     abwarten();
-    klick({230, 200});
-    EXPECT_TRUE(gewaehlt(a)); // the drawing menu has no items yet: nothing took the click
+    auto *menue = f->findChild<QMenu *>(QStringLiteral("Kontextmenu2"));
+    ASSERT_NE(menue, nullptr);
+    EXPECT_TRUE(menue->isVisible());
+    EXPECT_EQ(duplizierenaktiv, 1); // the click closing the menu is not the drawing's
+    QAction *einfuegen = menue->findChild<QAction *>(QStringLiteral("Einfgen3"));
+    ASSERT_NE(einfuegen, nullptr);
+    QApplication::clipboard()->clear();
+    einfuegen->trigger(); // nothing to paste
+    EXPECT_EQ(duplizierenaktiv, 0);
+    EXPECT_EQ(objektanzahl, 1);
+    menue->hide();
 }
 
 TEST_F(Pfeilprobe, HandleReleaseWithoutMoveAndRightButtonAbortChangeNothing)

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include "common/einstellungsordner.h"
+
+#include "app/dauerformen.h"
+#include "app/fenster.h"
+#include "app/zwischenablage.h"
+#include "core/bitmapobjekte.h"
+#include "core/erzeuger.h"
+#include "core/geometriezugriff.h"
+#include "core/globals.h"
+#include "core/meldungen.h"
+#include "core/objektliste.h"
+#include "core/undo.h"
+#include "core/werkzeugzustand.h"
+#include "edit/bereich.h"
+#include "files/einstellungsdatei.h"
+#include "platform/testdialoge.h"
+#include "platform/zwischenablage.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace za = zd::zwischenablage;
+
+namespace {
+
+struct Zwischenablage : ::testing::Test {
+    QTemporaryDir ordner;
+    zd::TestDialoge dialoge;
+    std::unique_ptr<TFenster> f;
+    std::uint8_t modus = 0;
+
+    void SetUp() override
+    {
+        systemtexteladen();
+        zdtest::einstellungenimordner(ordner);
+        modus = clipboardexport;
+        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+        f->resize(800, 600);
+        dauerformenerzeugen(f.get());
+        za::leeren();
+        drehpunktx = drehpunkty = 0;
+    }
+    void TearDown() override
+    {
+        f.reset();
+        clipboardexport = modus;
+        za::leeren();
+        EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
+        EXPECT_EQ(dialoge.offen(), 0);
+    }
+    void ausfuehren(const char *n)
+    {
+        QAction *a = f->aktion(QString::fromLatin1(n));
+        ASSERT_NE(a, nullptr) << n;
+        a->trigger();
+    }
+    // A line in stored coordinates, in an undo step of its own.
+    std::int32_t linie(double x1, double y1, double x2, double y2)
+    {
+        undoschritt();
+        const std::int32_t p = linieerzeugen(inzeichnung, 0, 0, x1, y1, x2, y2, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        return p;
+    }
+    void waehlen(std::int32_t p)
+    {
+        setmarkiert(p, 1);
+        auswahlvorhanden = 1;
+        bereichberechnen();
+    }
+    bool da(std::int32_t p) { return objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt); }
+    int vorhandene()
+    {
+        int n = 0;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            n += da(p) ? 1 : 0;
+        return n;
+    }
+    std::vector<std::int32_t> markierte()
+    {
+        std::vector<std::int32_t> m;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (getmarkiert(p) == 1)
+                m.push_back(p);
+        return m;
+    }
+};
+
+} // namespace
+
+TEST_F(Zwischenablage, CommandsSitInTheEditMenuWithShortcutsAndHelpTopics)
+{
+    const struct {
+        const char *name;
+        QKeySequence taste;
+        int thema;
+    } faelle[] = {{"Ausschneiden1", QKeySequence(Qt::CTRL | Qt::Key_X), 10203},
+                  {"Kopieren1", QKeySequence(Qt::CTRL | Qt::Key_C), 10204},
+                  {"Einfgen1", QKeySequence(Qt::CTRL | Qt::Key_V), 10205}};
+    const std::int32_t p = linie(10, 10, 50, 10);
+    waehlen(p);
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.name);
+        QAction *a = f->aktion(QString::fromLatin1(c.name));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->shortcut(), c.taste);
+        f->hilfeknopf()->setChecked(true);
+        a->trigger();
+        EXPECT_EQ(f->letzteshilfethema(), c.thema);
+        EXPECT_FALSE(f->kontexthilfeaktiv());
+    }
+    // help mode neither copied nor cut nor pasted
+    EXPECT_FALSE(za::hat(kMimeAuswahl));
+    EXPECT_TRUE(da(p));
+    EXPECT_EQ(objektanzahl, 1);
+}
+
+TEST_F(Zwischenablage, CopyAndPasteOfTheSelectionAppendsACopySelected)
+{
+    clipboardexport = 0;
+    const std::int32_t a = linie(10, 20, 60, 20);
+    linie(100, 100, 200, 150);
+    waehlen(a);
+    ausfuehren("Kopieren1");
+    ASSERT_TRUE(za::hat(kMimeAuswahl));
+    ASSERT_EQ(objektanzahl, 2);
+
+    ausfuehren("Einfgen1");
+    ASSERT_EQ(vorhandene(), 3);
+    const auto m = markierte();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_GT(m[0], 2);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    getlinie(m[0], x1, y1, x2, y2);
+    EXPECT_DOUBLE_EQ(x1, 10);
+    EXPECT_DOUBLE_EQ(y1, 20);
+    EXPECT_DOUBLE_EQ(x2, 60);
+    EXPECT_DOUBLE_EQ(y2, 20);
+    // the paste is one undo step
+    ausfuehren("Undo1");
+    EXPECT_EQ(vorhandene(), 2);
+}
+
+TEST_F(Zwischenablage, CopyInDrawingModeCarriesTheWholeDrawing)
+{
+    clipboardexport = 3;
+    const std::int32_t a = linie(10, 20, 60, 20);
+    linie(100, 100, 200, 150);
+    waehlen(a);
+    geaendert = 0;
+    ausfuehren("Kopieren1");
+    ASSERT_TRUE(za::hat(kMimeZeichnung));
+    EXPECT_EQ(geaendert, 0); // copying leaves the modified flag alone
+    ausfuehren("Einfgen1");
+    EXPECT_EQ(vorhandene(), 4);
+    EXPECT_EQ(markierte().size(), 2u);
+}
+
+TEST_F(Zwischenablage, CutRemovesAfterCopyingAndUndoBringsItBack)
+{
+    for (std::uint8_t m : {std::uint8_t(0), std::uint8_t(1), std::uint8_t(2)}) {
+        SCOPED_TRACE(int(m));
+        clipboardexport = m;
+        za::leeren();
+        const std::int32_t n = objektanzahl;
+        const std::int32_t a = linie(10, 20, 60, 80);
+        waehlen(a);
+        ausfuehren("Ausschneiden1");
+        EXPECT_EQ(vorhandene(), n);
+        EXPECT_TRUE(za::hat(kMimeAuswahl) || za::hat(kMimeEmf) || za::hatBild());
+        ausfuehren("Undo1");
+        EXPECT_EQ(vorhandene(), n + 1);
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            setmarkiert(p, 0);
+        auswahlvorhanden = 0;
+    }
+}
+
+TEST_F(Zwischenablage, BitmapCopyShowsTheSelectionWithAMarginAndPastesAtTheLastClick)
+{
+    clipboardexport = 2;
+    zoomfaktor = 0.5;
+    const std::int32_t a = linie(10, 20, 60, 20);
+    linie(10, 40, 60, 40); // not selected: must not show
+    waehlen(a);
+    ausfuehren("Kopieren1");
+    ASSERT_TRUE(za::hatBild());
+    const QImage bild = za::bild();
+    EXPECT_EQ(bild.width(), 50 / 0.5 + 10);
+    EXPECT_EQ(bild.height(), 0 / 0.5 + 10);
+    bool schwarz = false;
+    for (int x = 0; x < bild.width(); ++x)
+        schwarz |= qGray(bild.pixel(x, 5)) < 128;
+    EXPECT_TRUE(schwarz);
+    double x1, y1, x2, y2, x3, y3;
+    getlinie(a, x1, y1, x2, y2); // moved back after the rendering
+    EXPECT_DOUBLE_EQ(x1, 10);
+    EXPECT_DOUBLE_EQ(y2, 20);
+
+    drehpunktx = 30;
+    drehpunkty = 40;
+    const std::int32_t vorher = objektanzahl;
+    ausfuehren("Einfgen1");
+    ASSERT_EQ(objektanzahl, vorher + 1);
+    EXPECT_EQ(getobjekttyp(objektanzahl), otBitmap);
+    EXPECT_EQ(getmarkiert(objektanzahl), 1);
+    getbitmapeckpunkte(objektanzahl, x1, y1, x2, y2, x3, y3);
+    EXPECT_DOUBLE_EQ(x1, 30 * 0.5);
+    EXPECT_DOUBLE_EQ(y1, 40 * 0.5);
+    EXPECT_DOUBLE_EQ(x2 - x1, bild.width() * 0.5); // one picture pixel per screen pixel
+    EXPECT_DOUBLE_EQ(y3 - y1, bild.height() * 0.5);
+}
+
+TEST_F(Zwischenablage, MetafileCopyIsAnEmfOfTheSelectionAndPastesAtTheSheetCorner)
+{
+    clipboardexport = 1;
+    const std::int32_t a = linie(10, 20, 60, 50);
+    waehlen(a);
+    ausfuehren("Kopieren1");
+    ASSERT_TRUE(za::hat(kMimeEmf));
+    const QByteArray emf = za::daten(kMimeEmf);
+    ASSERT_GE(emf.size(), 88);
+    EXPECT_EQ(emf.mid(40, 4), QByteArray(" EMF"));
+
+    ausfuehren("Einfgen1");
+    ASSERT_EQ(getobjekttyp(objektanzahl), otMetafile);
+    double x1, y1, x2, y2, x3, y3;
+    getmetafileeckpunkte(objektanzahl, x1, y1, x2, y2, x3, y3);
+    EXPECT_DOUBLE_EQ(x1, blattlinks);
+    EXPECT_DOUBLE_EQ(y1, blattoben);
+    EXPECT_NEAR(x2 - x1, 50 + 4, 0.01); // the selection plus 2 mm on each side
+    EXPECT_NEAR(y3 - y1, 30 + 4, 0.01);
+}
+
+TEST_F(Zwischenablage, DamagedPayloadsGiveAMessageAndChangeNothing)
+{
+    linie(10, 20, 60, 20);
+    const struct {
+        QString typ;
+        QByteArray daten;
+    } faelle[] = {
+        {kMimeZeichnung, QByteArray("kein Inhalt einer Zeichnung")},
+        {kMimeAuswahl, QByteArray(4096, '\xff')},
+        {kMimeEmf, QByteArray(120, '\0')},
+    };
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.typ.toStdString());
+        za::setDaten(c.typ, c.daten);
+        const std::int32_t n = objektanzahl;
+        const std::int8_t schritt = aktuellerundoschritt;
+        dialoge.knopf(zd::Knopf::Ok);
+        ausfuehren("Einfgen1");
+        EXPECT_EQ(objektanzahl, n);
+        EXPECT_EQ(aktuellerundoschritt, schritt);
+        EXPECT_EQ(vorhandene(), 1);
+    }
+    EXPECT_EQ(dialoge.meldungen().size(), 3);
+}
+
+TEST_F(Zwischenablage, CopyAsPictureKeepsTheStoredModeAndNeedsTheContextMenu)
+{
+    clipboardexport = 3;
+    const std::int32_t a = linie(10, 20, 60, 20);
+    waehlen(a);
+    auto *kontext = f->findChild<QMenu *>(QStringLiteral("Kontextmenu"));
+    ASSERT_NE(kontext, nullptr);
+    QAction *bild = kontext->findChild<QAction *>(QStringLiteral("AlsBildKopieren1"));
+    ASSERT_NE(bild, nullptr);
+    bild->trigger();
+    EXPECT_TRUE(za::hatBild());
+    EXPECT_FALSE(za::hat(kMimeZeichnung));
+    EXPECT_EQ(clipboardexport, 3);
+}
