@@ -8,6 +8,7 @@
 #include "app/ebenendialoge.h"
 #include "app/projektoptionen.h"
 #include "app/TProjektmanager.h"
+#include "app/TUebersicht.h"
 #include "app/zeichenhilfendialoge.h"
 #include "app/makroanbindung.h"
 #include "app/austauschmenue.h"
@@ -145,6 +146,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     projektoptionenanbinden(this);
     zeichenhilfendialogeanbinden(this);
     projektmanageranbinden(this);
+    uebersichtanbinden(this);
     ausgabeerstellen(this);
     bitmapanbindungerstellen(this);
     symbolanbindungerstellen(this);

@@ -1,0 +1,280 @@
+#include "app/TUebersicht.h"
+
+#include "app/fenster.h"
+#include "app/formverwaltung.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/rounding.h"
+#include "layers/blaetter.h"
+#include "platform/farbe.h"
+#include "platform/leinwand.h"
+#include "render/ansicht.h"
+#include "render/ansichtzustand.h"
+#include "render/objektrenderer.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+double uebersichtzoom = 1;
+double uebersichtversatzx = 0, uebersichtversatzy = 0;
+
+namespace {
+
+// Above the paint box: the mode panel.
+constexpr int kPaneloben = 30;
+
+class Malflaeche : public QWidget {
+public:
+    explicit Malflaeche(TUebersicht *u) : QWidget(u), m_u(u) { setMouseTracking(true); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        m_u->PaintBox1Paint(p);
+    }
+    void mousePressEvent(QMouseEvent *e) override { m_u->PaintBox1MouseDown(e->position().toPoint(), e->buttons()); }
+    void mouseMoveEvent(QMouseEvent *e) override { m_u->PaintBox1MouseMove(e->position().toPoint()); }
+    void mouseReleaseEvent(QMouseEvent *e) override { m_u->PaintBox1MouseUp(e->position().toPoint()); }
+
+private:
+    TUebersicht *m_u;
+};
+
+// Keeps the main window's zoom while the overview draws with its own.
+struct Zoomwechsel {
+    double alt = zoomfaktor;
+    explicit Zoomwechsel(double z) { zoomfaktor = z; }
+    ~Zoomwechsel() { zoomfaktor = alt; }
+};
+
+QSize hauptflaeche()
+{
+    if (Fenster)
+        if (QWidget *w = Fenster->findChild<QWidget *>(QStringLiteral("Zeichenflaeche")))
+            return w->size();
+    return {};
+}
+
+} // namespace
+
+Uebersichtmass uebersichtmass(double w, double h, int breite, int hoehe)
+{
+    Uebersichtmass m;
+    m.breite = breite;
+    m.hoehe = hoehe;
+    if (w <= 0 || h <= 0 || breite <= 0 || hoehe <= 0)
+        return m;
+    const double zy = h / hoehe;
+    const double zx = w / breite;
+    if (zy > zx) {
+        m.zoom = zx;
+        m.hoehe = zd::roundToInt(h / zx);
+    } else {
+        m.zoom = zy;
+        m.breite = zd::roundToInt(w / zy);
+    }
+    return m;
+}
+
+TUebersicht::TUebersicht(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("uebersicht"));
+    setWindowTitle(QString::fromUtf8("Zeichnungsübersicht"));
+    auto *panel = new QWidget(this);
+    panel->setFixedHeight(kPaneloben);
+    // The mode row may be cut off: the window's width follows the extent alone.
+    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto *pl = new QHBoxLayout(panel);
+    pl->setContentsMargins(4, 0, 4, 0);
+    modus = new QButtonGroup(this);
+    const char *titel[5] = {"Aktuelles Blatt", "Gesamte Zeichenfläche", "5x5 m", "2x2 m", "1x1 m"};
+    for (int i = 0; i < 5; ++i) {
+        auto *r = new QRadioButton(QString::fromUtf8(titel[i]), panel);
+        r->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+        modus->addButton(r, i);
+        pl->addWidget(r);
+    }
+    modus->button(0)->setChecked(true);
+    CheckBox1 = new QCheckBox(QString::fromUtf8("Blätter darstellen"), panel);
+    CheckBox1->setChecked(true);
+    pl->addWidget(CheckBox1);
+    PaintBox1 = new Malflaeche(this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    l->addWidget(panel);
+    l->addWidget(PaintBox1, 1);
+    resize(420, 420 + kPaneloben);
+    connect(modus, &QButtonGroup::idClicked, this, [this] { anpassen(); });
+    connect(CheckBox1, &QCheckBox::clicked, PaintBox1, [this] { PaintBox1->update(); });
+}
+
+TUebersicht::~TUebersicht()
+{
+    geschlossen();
+}
+
+QRectF TUebersicht::ausschnitt() const
+{
+    switch (modus->checkedId()) {
+    case 1:
+        return {0, 0, 10000, 10000};
+    case 2:
+        return {2500, 2500, 5000, 5000};
+    case 3:
+        return {4000, 4000, 2000, 2000};
+    case 4:
+        return {4500, 4500, 1000, 1000};
+    default:
+        return {double(blattlinks), double(blattoben), double(blattbreite), double(blatthoehe)};
+    }
+}
+
+void TUebersicht::anpassen()
+{
+    const QRectF a = ausschnitt();
+    const Uebersichtmass m = uebersichtmass(a.width(), a.height(), PaintBox1->width(), PaintBox1->height());
+    uebersichtzoom = m.zoom;
+    uebersichtversatzx = a.left();
+    uebersichtversatzy = a.top();
+    if (!m_anpassen && (m.breite != PaintBox1->width() || m.hoehe != PaintBox1->height())) {
+        m_anpassen = true;
+        resize(width() + m.breite - PaintBox1->width(), height() + m.hoehe - PaintBox1->height());
+        m_anpassen = false;
+    }
+    PaintBox1->update();
+}
+
+QRectF TUebersicht::sichtrahmen() const
+{
+    const QSize s = hauptflaeche();
+    const double l = (bildversatzx - uebersichtversatzx) / uebersichtzoom;
+    const double o = (bildversatzy - uebersichtversatzy) / uebersichtzoom;
+    return QRectF(QPointF(std::round(l), std::round(o)),
+                  QPointF(std::round(l + zoomfaktor * s.width() / uebersichtzoom),
+                          std::round(o + zoomfaktor * s.height() / uebersichtzoom)));
+}
+
+void TUebersicht::PaintBox1Paint(QPainter &p)
+{
+    const int w = PaintBox1->width(), h = PaintBox1->height();
+    if (w <= 0 || h <= 0 || uebersichtzoom <= 0)
+        return;
+    {
+        Zoomwechsel z(uebersichtzoom);
+        zd::Leinwand c(QSize(w, h));
+        c.fuellen(QRect(0, 0, w, h), zd::rgbFarbe(255, 255, 255));
+        if (objektanzahl > 0)
+            zeichnungzeichnen(c, 1, objektanzahl, zd::roundToInt(uebersichtversatzx), zd::roundToInt(uebersichtversatzy),
+                              w, h, -40, -40, w + 40, h + 40, uebersichtzoom, massstab);
+        p.drawImage(0, 0, c.bild());
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::red, 1));
+    p.drawRect(sichtrahmen());
+    if (CheckBox1->isChecked())
+        for (int k = 1; k <= blattanzahl && k <= kMaxBlaetter; ++k) {
+            const Blattrechteck &b = blattrechtecke[k];
+            p.setPen(QPen(k == aktuellesblatt ? Qt::blue : Qt::green, 1));
+            p.drawRect(QRectF(std::round((b.links - uebersichtversatzx) / uebersichtzoom),
+                              std::round((b.oben - uebersichtversatzy) / uebersichtzoom),
+                              std::round(b.breite / uebersichtzoom), std::round(b.hoehe / uebersichtzoom)));
+        }
+    // The frame being dragged or the zoom rectangle being drawn.
+    if (m_ziehen != Ziehen::Nichts && m_letzter != QPoint(-1, -1)) {
+        p.setPen(QPen(Qt::cyan, 1, Qt::DotLine));
+        if (m_ziehen == Ziehen::Rahmen)
+            p.drawRect(m_rahmen.translated(m_letzter - m_druck));
+        else
+            p.drawRect(QRect(m_druck, m_letzter));
+    }
+}
+
+void TUebersicht::PaintBox1MouseDown(QPoint pos, Qt::MouseButtons knoepfe)
+{
+    m_rahmen = sichtrahmen();
+    const bool innen = pos.x() > m_rahmen.left() && pos.x() < m_rahmen.right() && pos.y() > m_rahmen.top()
+        && pos.y() < m_rahmen.bottom();
+    m_ziehen = innen && knoepfe == Qt::RightButton ? Ziehen::Rahmen : Ziehen::Zoom;
+    m_druck = pos;
+    m_letzter = QPoint(-1, -1);
+    if (m_ziehen == Ziehen::Rahmen)
+        PaintBox1->setCursor(Qt::SizeAllCursor);
+}
+
+void TUebersicht::PaintBox1MouseMove(QPoint pos)
+{
+    if (m_ziehen == Ziehen::Nichts)
+        return;
+    m_letzter = pos;
+    PaintBox1->update();
+}
+
+void TUebersicht::PaintBox1MouseUp(QPoint pos)
+{
+    const Ziehen art = m_ziehen;
+    m_ziehen = Ziehen::Nichts;
+    PaintBox1->unsetCursor();
+    if (art == Ziehen::Rahmen) {
+        const QPoint letzter = m_letzter == QPoint(-1, -1) ? pos : m_letzter;
+        bildversatzx = zd::roundToInt((m_rahmen.left() + letzter.x() - m_druck.x()) * uebersichtzoom + uebersichtversatzx);
+        bildversatzy = zd::roundToInt((m_rahmen.top() + letzter.y() - m_druck.y()) * uebersichtzoom + uebersichtversatzy);
+        scrollbarsaktualisieren();
+    } else if (art == Ziehen::Zoom) {
+        if (std::abs(pos.x() - m_druck.x()) < 2 || std::abs(pos.y() - m_druck.y()) < 2)
+            return;
+        fensterzoomen(m_druck.x() * uebersichtzoom + uebersichtversatzx, m_druck.y() * uebersichtzoom + uebersichtversatzy,
+                      pos.x() * uebersichtzoom + uebersichtversatzx, pos.y() * uebersichtzoom + uebersichtversatzy);
+    }
+    m_letzter = QPoint(-1, -1);
+    PaintBox1->update();
+}
+
+void TUebersicht::showEvent(QShowEvent *e)
+{
+    uebersichtoffen = 1;
+    QDialog::showEvent(e);
+    anpassen();
+}
+
+void TUebersicht::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    mausbewegungsperre = 1;
+    if (!m_anpassen && isVisible())
+        anpassen();
+}
+
+void TUebersicht::closeEvent(QCloseEvent *e)
+{
+    geschlossen();
+    QDialog::closeEvent(e);
+}
+
+void TUebersicht::geschlossen()
+{
+    uebersichtoffen = 0;
+    mausbewegungsperre = 1;
+    if (!Fenster)
+        return;
+    if (QAction *a = Fenster->aktion(QStringLiteral("GesamterPlan1")))
+        a->setChecked(false);
+    if (auto *b = Fenster->findChild<QToolButton *>(QStringLiteral("ToolButton143")))
+        b->setChecked(false);
+}
+
+void uebersichtanbinden(TFenster *f)
+{
+    formfabriksetzen(QStringLiteral("uebersicht"), [f] { return new TUebersicht(f); });
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The overview: the whole sheet, the whole plane or a fixed square of it at a small zoom, with
+// the main view's frame and the sheets; a right drag inside the frame moves the main view, any
+// other drag zooms the main view to the rectangle drawn.
+#include <QDialog>
+#include <QPoint>
+#include <QRectF>
+
+class QButtonGroup;
+class QCheckBox;
+class QPainter;
+class QRadioButton;
+class TFenster;
+
+/// the overview's zoom in plane millimetres per pixel, set by every repaint
+extern double uebersichtzoom;
+/// plane coordinates shown at the overview's top-left pixel
+extern double uebersichtversatzx, uebersichtversatzy;
+
+// The zoom that fits an extent of w × h millimetres into a box of breite × hoehe pixels, and
+// the box's new size (the other side follows the extent's proportions).
+struct Uebersichtmass {
+    double zoom = 1;
+    int breite = 0, hoehe = 0;
+};
+Uebersichtmass uebersichtmass(double w, double h, int breite, int hoehe);
+
+class TUebersicht : public QDialog {
+    Q_OBJECT
+public:
+    explicit TUebersicht(QWidget *parent = nullptr);
+    ~TUebersicht() override;
+
+    QButtonGroup *modus; // 0 sheet, 1 plane, 2 5x5 m, 3 2x2 m, 4 1x1 m
+    QCheckBox *CheckBox1; // "Blätter darstellen"
+    QWidget *PaintBox1;
+
+    // Extent and origin of the chosen mode.
+    QRectF ausschnitt() const;
+    // The main view's frame in overview pixels.
+    QRectF sichtrahmen() const;
+    // Sizes the window to the extent's proportions and repaints.
+    void anpassen();
+    void PaintBox1Paint(QPainter &p);
+    void PaintBox1MouseDown(QPoint pos, Qt::MouseButtons knoepfe);
+    void PaintBox1MouseMove(QPoint pos);
+    void PaintBox1MouseUp(QPoint pos);
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    enum class Ziehen { Nichts, Rahmen, Zoom };
+    Ziehen m_ziehen = Ziehen::Nichts;
+    QPoint m_druck;
+    QPoint m_letzter{-1, -1};
+    QRectF m_rahmen;
+    bool m_anpassen = false;
+    void geschlossen();
+};
+
+// Installs the factory of "uebersicht".
+void uebersichtanbinden(TFenster *f);

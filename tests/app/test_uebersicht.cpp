@@ -1,0 +1,110 @@
+// The overview window in the real main window, opened from its menu item.
+#include <gtest/gtest.h>
+
+#include "common/einstellungsordner.h"
+
+#include "app/TUebersicht.h"
+#include "app/fenster.h"
+#include "app/formverwaltung.h"
+#include "core/globals.h"
+#include "core/meldungen.h"
+#include "core/objektliste.h"
+#include "platform/testdialoge.h"
+#include "render/ansichtzustand.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+TEST(Uebersichtmass, FitsTheExtentAndFollowsItsProportions)
+{
+    const Uebersichtmass a4 = uebersichtmass(297, 210, 400, 400);
+    EXPECT_DOUBLE_EQ(a4.zoom, 0.525);
+    EXPECT_EQ(a4.breite, 566); // the window adds its 23-pixel ruler: 589
+    EXPECT_EQ(a4.hoehe, 400);
+    const Uebersichtmass hoch = uebersichtmass(210, 297, 400, 400);
+    EXPECT_DOUBLE_EQ(hoch.zoom, 0.525);
+    EXPECT_EQ(hoch.breite, 400);
+    EXPECT_EQ(hoch.hoehe, 566);
+}
+
+struct Uebersicht : ::testing::Test {
+    QTemporaryDir ordner;
+    zd::TestDialoge dialoge;
+    std::unique_ptr<TFenster> f;
+    TUebersicht *u = nullptr;
+
+    void SetUp() override
+    {
+        systemtexteladen();
+        zdtest::einstellungenimordner(ordner);
+        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+        f->resize(1200, 800);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        QAction *a = f->aktion(QStringLiteral("GesamterPlan1"));
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        u = qobject_cast<TUebersicht *>(formslot());
+        ASSERT_NE(u, nullptr);
+        ASSERT_TRUE(u->isVisible());
+        EXPECT_EQ(uebersichtoffen, 1);
+        EXPECT_TRUE(a->isChecked());
+    }
+    void TearDown() override
+    {
+        formerzeugen(QStringLiteral("-"));
+        EXPECT_EQ(uebersichtoffen, 0);
+        f.reset();
+        EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
+    }
+    void ziehen(Qt::MouseButton knopf, QPoint von, QPoint bis)
+    {
+        QTest::mousePress(u->PaintBox1, knopf, {}, von);
+        QMouseEvent bewegt(QEvent::MouseMove, bis, u->PaintBox1->mapToGlobal(bis), Qt::NoButton, knopf, {});
+        QApplication::sendEvent(u->PaintBox1, &bewegt);
+        QTest::mouseRelease(u->PaintBox1, knopf, {}, bis);
+    }
+};
+
+TEST_F(Uebersicht, TheSheetModeTakesTheSheetsProportions)
+{
+    blattbreite = 297;
+    blatthoehe = 210;
+    u->resize(u->width() - u->PaintBox1->width() + 400, u->height() - u->PaintBox1->height() + 400);
+    QApplication::processEvents();
+    u->anpassen();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(uebersichtzoom, 297.0 / u->PaintBox1->width());
+    EXPECT_EQ(u->PaintBox1->height(), 400);
+    EXPECT_EQ(u->PaintBox1->width(), 566);
+    EXPECT_DOUBLE_EQ(uebersichtversatzx, blattlinks);
+}
+
+TEST_F(Uebersicht, ARightDragInsideTheFrameMovesTheViewAnyOtherZooms)
+{
+    const QRectF r = u->sichtrahmen();
+    const QPoint mitte = r.center().toPoint();
+    const double z0 = zoomfaktor;
+    const std::int32_t x0 = bildversatzx;
+
+    // A rectangle of 1 × 100 pixels does nothing.
+    ziehen(Qt::LeftButton, QPoint(10, 10), QPoint(11, 110));
+    EXPECT_EQ(zoomfaktor, z0);
+    EXPECT_EQ(bildversatzx, x0);
+
+    ziehen(Qt::RightButton, mitte, mitte + QPoint(10, 0));
+    EXPECT_EQ(zoomfaktor, z0);
+    EXPECT_NEAR(bildversatzx - x0, 10 * uebersichtzoom, 1);
+
+    // A left drag inside the frame zooms instead of moving.
+    ziehen(Qt::LeftButton, mitte, mitte + QPoint(20, 20));
+    EXPECT_NE(zoomfaktor, z0);
+}
+
+} // namespace
