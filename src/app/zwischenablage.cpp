@@ -16,6 +16,7 @@
 #include "edit/bereich.h"
 #include "edit/entfernen.h"
 #include "edit/verschieben.h"
+#include "edit/skalieren.h"
 #include "exchange/metafileexport.h"
 #include "files/zdzdatei.h"
 #include "layers/ebenen.h"
@@ -24,6 +25,9 @@
 #include "platform/dialoge.h"
 #include "platform/zwischenablage.h"
 #include "render/overlays.h"
+#include "symbols/symbolbefehle.h"
+#include "symbols/symboldatei.h"
+#include "edit/nachbarzustand.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -43,27 +47,7 @@ namespace za = zd::zwischenablage;
 
 // The name the reader gets for the pasted bytes (its extension decides the variant).
 const QString kEinfuegename = QStringLiteral("Zwischenablage.zdz");
-
-// The native file of the selected objects only: the others are hidden from the writer by
-// their creation stamp for the duration.
-QByteArray auswahlbytes()
-{
-    std::vector<std::pair<std::int32_t, std::int8_t>> verborgen;
-    for (std::int32_t p = 1; p <= objektanzahl; ++p)
-        if (getmarkiert(p) != 1 && geterzeugungsschritt(p) != 0) {
-            verborgen.emplace_back(p, geterzeugungsschritt(p));
-            seterzeugungsschritt(p, 0);
-        }
-    QByteArray d;
-    try {
-        d = zeichnungsdateibytes(kEinfuegename);
-    } catch (...) {
-        d.clear();
-    }
-    for (const auto &[p, s] : verborgen)
-        seterzeugungsschritt(p, s);
-    return d;
-}
+const QString kSymbolname = QStringLiteral("Zwischenablage.tmp");
 
 // The selection at the current zoom with a margin of 5 pixels, on white. The selection is
 // moved next to the origin of the unscrolled view for the rendering (the view offsets are
@@ -216,6 +200,47 @@ void zeichnungeinfuegen(TFenster *f, const QByteArray &d)
         auswahlrahmenzeichnen();
 }
 
+// A copied selection: read as a symbol file, fitted to the active layer's scale and placed at
+// the last clicked point by the insertion-point choice, else at the sheet's top-left corner.
+void symboleinfuegen(TFenster *f, const QByteArray &d)
+{
+    auswahlweg();
+    const double s = ebenenmassstab();
+    beschaeftigt = 1;
+    Symbolladeergebnis e;
+    try {
+        e = symbolladen(d, kSymbolname);
+    } catch (...) {
+        e = {};
+    }
+    beschaeftigt = 0;
+    if (e.ergebnis != Symbolergebnis::gelesen || e.beschaedigt) {
+        // a damaged tail would leave part of the objects: the paste takes nothing
+        if (e.neueobjekte > 0)
+            markierteentfernen();
+        symbolgeladen = 0;
+        zd::fehlermeldung(QStringLiteral("Die Daten in der Zwischenablage sind beschädigt."));
+        f->Figurzeichnen();
+        return;
+    }
+    bereichberechnen();
+    if (s > 0 && importmassstab != s) {
+        markierteskalieren(importmassstab / s, importmassstab / s);
+        bereichberechnen();
+    }
+    if (drehpunktx != 0 && drehpunkty != 0)
+        symbolplatzieren(drehpunktx * zoomfaktor, drehpunkty * zoomfaktor, symboleinfuegepunkt);
+    else
+        symbolplatzieren(blattlinks, blattoben, Einfuegepunkt::ObenLinks);
+    symbolgeladen = 0;
+    bereichberechnen();
+    auswahlvorhanden = 1;
+    geaendert = 1;
+    f->Figurzeichnen();
+    auswahlrahmenzeichnen();
+    f->pfeilaktiv();
+}
+
 // The copy as the cut and copy commands run it: point editing copies the one edited object.
 void befehlkopieren(bool schneiden)
 {
@@ -273,7 +298,12 @@ void zwischenablagekopieren()
     }
     default: {
         beschaeftigt = 1;
-        const QByteArray d = auswahlbytes();
+        QByteArray d;
+        try {
+            d = symbolbytes();
+        } catch (...) {
+            d.clear();
+        }
         beschaeftigt = 0;
         if (d.isEmpty())
             kopierfehler = 1;
@@ -317,7 +347,7 @@ void Einfgen1Click(TFenster *f)
     else if (za::hat(kMimeZeichnung))
         zeichnungeinfuegen(f, za::daten(kMimeZeichnung));
     else if (za::hat(kMimeAuswahl))
-        zeichnungeinfuegen(f, za::daten(kMimeAuswahl));
+        symboleinfuegen(f, za::daten(kMimeAuswahl));
     pruefen();
     f->wartecursor(0);
 }

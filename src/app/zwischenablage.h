@@ -6,7 +6,7 @@
 
 class TFenster;
 
-// The private types: the selection (or, in mode 3, the whole drawing) as native drawing bytes.
+// The private types: the selection as a symbol file, the whole drawing as a native file.
 inline const QString kMimeAuswahl = QStringLiteral("application/x-zendrix-zdc");
 inline const QString kMimeZeichnung = QStringLiteral("application/x-zendrix-zdz");
 inline const QString kMimeEmf = QStringLiteral("image/x-emf");

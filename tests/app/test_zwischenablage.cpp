@@ -17,6 +17,7 @@
 #include "files/einstellungsdatei.h"
 #include "platform/testdialoge.h"
 #include "platform/zwischenablage.h"
+#include "symbols/symbolbefehle.h"
 
 #include <QAction>
 #include <QMenu>
@@ -119,30 +120,40 @@ TEST_F(Zwischenablage, CommandsSitInTheEditMenuWithShortcutsAndHelpTopics)
     EXPECT_EQ(objektanzahl, 1);
 }
 
-TEST_F(Zwischenablage, CopyAndPasteOfTheSelectionAppendsACopySelected)
+TEST_F(Zwischenablage, TheSelectionPastesAtTheSheetCornerOrAroundTheLastClick)
 {
     clipboardexport = 0;
-    const std::int32_t a = linie(10, 20, 60, 20);
+    const std::int32_t a = linie(10, 20, 60, 40);
     linie(100, 100, 200, 150);
     waehlen(a);
     ausfuehren("Kopieren1");
     ASSERT_TRUE(za::hat(kMimeAuswahl));
     ASSERT_EQ(objektanzahl, 2);
 
+    // no point clicked yet: the top-left corner goes to the sheet's, whatever button is down
+    symboleinfuegepunkt = Einfuegepunkt::Mitte;
     ausfuehren("Einfgen1");
     ASSERT_EQ(vorhandene(), 3);
-    const auto m = markierte();
+    auto m = markierte();
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_GT(m[0], 2);
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     getlinie(m[0], x1, y1, x2, y2);
-    EXPECT_DOUBLE_EQ(x1, 10);
-    EXPECT_DOUBLE_EQ(y1, 20);
-    EXPECT_DOUBLE_EQ(x2, 60);
-    EXPECT_DOUBLE_EQ(y2, 20);
-    // the paste is one undo step
+    EXPECT_DOUBLE_EQ(x1, blattlinks);
+    EXPECT_DOUBLE_EQ(y1, blattoben);
+    EXPECT_DOUBLE_EQ(x2, blattlinks + 50);
+    EXPECT_DOUBLE_EQ(y2, blattoben + 20);
+
+    drehpunktx = 300 / zoomfaktor;
+    drehpunkty = 200 / zoomfaktor;
+    ausfuehren("Einfgen1");
+    m = markierte();
+    ASSERT_EQ(m.size(), 1u);
+    getlinie(m[0], x1, y1, x2, y2);
+    EXPECT_DOUBLE_EQ((x1 + x2) / 2, 300);
+    EXPECT_DOUBLE_EQ((y1 + y2) / 2, 200);
+    // each paste is one undo step
     ausfuehren("Undo1");
-    EXPECT_EQ(vorhandene(), 2);
+    EXPECT_EQ(vorhandene(), 3);
 }
 
 TEST_F(Zwischenablage, CopyInDrawingModeCarriesTheWholeDrawing)
@@ -274,4 +285,23 @@ TEST_F(Zwischenablage, CopyAsPictureKeepsTheStoredModeAndNeedsTheContextMenu)
     EXPECT_TRUE(za::hatBild());
     EXPECT_FALSE(za::hat(kMimeZeichnung));
     EXPECT_EQ(clipboardexport, 3);
+}
+
+TEST_F(Zwischenablage, ASelectionFromScale100PastedOnALayerAt50IsEnlargedTwofold)
+{
+    clipboardexport = 0;
+    const double vorher = planteilmassstaebe[aktivesplanteil];
+    planteilmassstaebe[aktivesplanteil] = 100;
+    const std::int32_t a = linie(10, 20, 60, 20);
+    waehlen(a);
+    ausfuehren("Kopieren1");
+    planteilmassstaebe[aktivesplanteil] = 50;
+    ausfuehren("Einfgen1");
+    planteilmassstaebe[aktivesplanteil] = vorher;
+    const auto m = markierte();
+    ASSERT_EQ(m.size(), 1u);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    getlinie(m[0], x1, y1, x2, y2);
+    EXPECT_DOUBLE_EQ(x2 - x1, 100);
+    EXPECT_DOUBLE_EQ(x1, blattlinks);
 }
