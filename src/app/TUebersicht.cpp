@@ -6,6 +6,8 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "layers/blaetter.h"
+#include "layers/ebenen.h"
+#include "render/renderzustand.h"
 #include "platform/farbe.h"
 #include "platform/leinwand.h"
 #include "render/ansicht.h"
@@ -15,6 +17,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,6 +51,30 @@ protected:
 
 private:
     TUebersicht *m_u;
+};
+
+constexpr int kLineal = 23;
+
+class Linealflaeche : public QWidget {
+public:
+    Linealflaeche(TUebersicht *u, bool oben) : QWidget(u), m_u(u), m_oben(oben)
+    {
+        if (oben)
+            setFixedHeight(kLineal);
+        else
+            setFixedWidth(kLineal);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        m_u->linealzeichnen(p, m_oben, m_oben ? width() : height());
+    }
+
+private:
+    TUebersicht *m_u;
+    bool m_oben;
 };
 
 // Keeps the main window's zoom while the overview draws with its own.
@@ -86,6 +113,51 @@ Uebersichtmass uebersichtmass(double w, double h, int breite, int hoehe)
     return m;
 }
 
+Linealschritte uebersichtlinealschritte(double zoom, double massstab, int einheit, double einheitenfaktor,
+                                        bool dezimalenglisch)
+{
+    Linealschritte s;
+    if (zoom <= 0 || massstab <= 0)
+        return s;
+    if (einheit >= 1 && einheit <= 4) {
+        s.klein = 0.0001 / zoom / massstab;
+        s.p = einheitenfaktor * 0.001;
+        while (s.klein < 2) {
+            s.klein *= 10;
+            s.p *= 10;
+        }
+        s.gross = s.klein * 10;
+        s.mittel = s.klein * 5;
+        return s;
+    }
+    const double u = einheit == 5 ? 25.4 : einheit == 6 ? 305 : einheit == 7 ? 914 : 1609000;
+    if (dezimalenglisch) {
+        s.gross = u / zoom / massstab / 10000;
+        s.p = 0.0001;
+        s.klein = s.gross / 10;
+        s.mittel = s.gross * 0.5;
+        while (s.klein < 2) {
+            s.klein *= 10;
+            s.mittel *= 10;
+            s.gross *= 10;
+            s.p *= 10;
+        }
+        return s;
+    }
+    s.gross = u / zoom / massstab / 2048;
+    s.p = 1.0 / 2048;
+    s.klein = s.gross / 16;
+    s.mittel = s.gross * 0.5;
+    while (s.gross < 36) {
+        const double f = (einheit == 8 && s.p >= 1) ? 10 : 2;
+        s.klein *= f;
+        s.mittel *= f;
+        s.gross *= f;
+        s.p *= f;
+    }
+    return s;
+}
+
 TUebersicht::TUebersicht(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("uebersicht"));
@@ -110,11 +182,22 @@ TUebersicht::TUebersicht(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::Windo
     pl->addWidget(CheckBox1);
     PaintBox1 = new Malflaeche(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    auto *l = new QVBoxLayout(this);
+    linealoben = new Linealflaeche(this, true);
+    linealoben->setObjectName(QStringLiteral("linealoben"));
+    lineallinks = new Linealflaeche(this, false);
+    lineallinks->setObjectName(QStringLiteral("lineallinks"));
+    auto *ecke = new QWidget(this);
+    ecke->setFixedSize(kLineal, kLineal);
+    auto *l = new QGridLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    l->addWidget(panel);
-    l->addWidget(PaintBox1, 1);
+    l->addWidget(panel, 0, 0, 1, 2);
+    l->addWidget(ecke, 1, 0);
+    l->addWidget(linealoben, 1, 1);
+    l->addWidget(lineallinks, 2, 0);
+    l->addWidget(PaintBox1, 2, 1);
+    l->setRowStretch(2, 1);
+    l->setColumnStretch(1, 1);
     resize(420, 420 + kPaneloben);
     connect(modus, &QButtonGroup::idClicked, this, [this] { anpassen(); });
     connect(CheckBox1, &QCheckBox::clicked, PaintBox1, [this] { PaintBox1->update(); });
@@ -154,6 +237,8 @@ void TUebersicht::anpassen()
         m_anpassen = false;
     }
     PaintBox1->update();
+    linealoben->update();
+    lineallinks->update();
 }
 
 QRectF TUebersicht::sichtrahmen() const
@@ -198,6 +283,61 @@ void TUebersicht::PaintBox1Paint(QPainter &p)
             p.drawRect(m_rahmen.translated(m_letzter - m_druck));
         else
             p.drawRect(QRect(m_druck, m_letzter));
+    }
+}
+
+void TUebersicht::linealzeichnen(QPainter &p, bool oben, int laenge)
+{
+    if (uebersichtzoom <= 0)
+        return;
+    const Linealschritte s = uebersichtlinealschritte(uebersichtzoom, massstab, einheit, einheitenfaktor, dezimalenglisch != 0);
+    if (s.klein <= 0)
+        return;
+    linealschritt = s.klein;
+    linealmittelschritt = s.mittel;
+    linealhauptschritt = s.gross;
+    const QRect r = oben ? QRect(0, 0, laenge, kLineal) : QRect(0, 0, kLineal, laenge);
+    p.fillRect(r, palette().color(QPalette::Button));
+    p.setPen(Qt::black);
+    if (oben)
+        p.drawLine(0, kLineal - 1, laenge, kLineal - 1);
+    else
+        p.drawLine(kLineal - 1, 0, kLineal - 1, laenge);
+    // The zero point's pixel, stepped back to the ruler's start in major steps.
+    const double null = oben ? (nullpunktx - uebersichtversatzx) / uebersichtzoom : (nullpunkty - uebersichtversatzy) / uebersichtzoom;
+    const double start = null - std::ceil(null / s.gross) * s.gross;
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(oben ? 14 : 12);
+    p.setFont(f);
+    auto strich = [&](double pos, int lang) {
+        const int q = zd::roundToInt(pos);
+        if (oben)
+            p.drawLine(q, kLineal - 1, q, kLineal - 1 - lang);
+        else
+            p.drawLine(kLineal - 1, q, kLineal - 1 - lang, q);
+    };
+    if (s.klein > 3)
+        for (double x = start; x < laenge; x += s.klein)
+            strich(x, 4);
+    for (double x = start; x < laenge; x += s.mittel)
+        strich(x, 8);
+    for (double x = start; x < laenge; x += s.gross) {
+        strich(x, 12);
+        double wert = std::round((x - null) / s.gross) * s.p;
+        if (!oben)
+            wert = -wert;
+        if (std::abs(wert) < 0.0000001)
+            wert = 0;
+        const QString text = allgemeinezahltext(wert);
+        if (oben) {
+            p.drawText(QPointF(x + 2, 12), text);
+        } else {
+            p.save();
+            p.translate(10, x - 2);
+            p.rotate(-90);
+            p.drawText(QPointF(0, 0), text);
+            p.restore();
+        }
     }
 }
 

@@ -25,6 +25,14 @@ struct Uebersichtmass {
 };
 Uebersichtmass uebersichtmass(double w, double h, int breite, int hoehe);
 
+// The overview rulers' steps in pixels and the label increment of a major step, for real
+// lengths (plane millimetres times the scale) in the drawing unit.
+struct Linealschritte {
+    double klein = 0, mittel = 0, gross = 0, p = 0;
+};
+Linealschritte uebersichtlinealschritte(double zoom, double massstab, int einheit, double einheitenfaktor,
+                                        bool dezimalenglisch);
+
 class TUebersicht : public QDialog {
     Q_OBJECT
 public:
@@ -42,6 +50,9 @@ public:
     // Sizes the window to the extent's proportions and repaints.
     void anpassen();
     void PaintBox1Paint(QPainter &p);
+    // One ruler: the top one (oben) or the left one, onto a widget of its own size.
+    void linealzeichnen(QPainter &p, bool oben, int laenge);
+    QWidget *linealoben, *lineallinks;
     void PaintBox1MouseDown(QPoint pos, Qt::MouseButtons knoepfe);
     void PaintBox1MouseMove(QPoint pos);
     void PaintBox1MouseUp(QPoint pos);

@@ -33,6 +33,20 @@ TEST(Uebersichtmass, FitsTheExtentAndFollowsItsProportions)
     EXPECT_EQ(hoch.hoehe, 566);
 }
 
+TEST(Uebersichtmass, RulerStepsOfAMetricUnit)
+{
+    // Unit m at 1:100 with 0.5 mm per pixel: minor every 2 pixels, middle every 10, labels
+    // 0, 1, 2 ... every 20.
+    const Linealschritte s = uebersichtlinealschritte(0.5, 100, 3, 0.001, false);
+    EXPECT_NEAR(s.klein, 2, 1e-9);
+    EXPECT_NEAR(s.mittel, 10, 1e-9);
+    EXPECT_NEAR(s.gross, 20, 1e-9);
+    EXPECT_NEAR(s.p, 1, 1e-9);
+    const Linealschritte zoll = uebersichtlinealschritte(0.5, 1, 5, 0.03937, false);
+    EXPECT_GE(zoll.gross, 36);
+    EXPECT_NEAR(zoll.klein * 16, zoll.gross, 1e-9);
+}
+
 struct Uebersicht : ::testing::Test {
     QTemporaryDir ordner;
     zd::TestDialoge dialoge;
@@ -83,6 +97,7 @@ TEST_F(Uebersicht, TheSheetModeTakesTheSheetsProportions)
     EXPECT_DOUBLE_EQ(uebersichtzoom, 297.0 / u->PaintBox1->width());
     EXPECT_EQ(u->PaintBox1->height(), 400);
     EXPECT_EQ(u->PaintBox1->width(), 566);
+    EXPECT_EQ(u->width(), 589) << "with the left ruler";
     EXPECT_DOUBLE_EQ(uebersichtversatzx, blattlinks);
 }
 
