@@ -383,7 +383,14 @@ void zwischenablageerstellen(TFenster *f)
     };
     QMenu *bearbeiten = f->hauptmenue(QStringLiteral("Bearbeiten1"));
     auto *leiste = f->findChild<QToolBar *>(QStringLiteral("ToolBar1"));
-    QAction *leistenhilfe = leiste ? leiste->actions().value(0) : nullptr;
+    // after the file buttons, before the help button
+    QAction *leistenhilfe = nullptr;
+    if (leiste)
+        for (QAction *a : leiste->actions())
+            if (QWidget *k = leiste->widgetForAction(a); k && k->objectName() == QStringLiteral("ToolButton50")) {
+                leistenhilfe = a;
+                break;
+            }
     for (const auto &b : befehle) {
         if (bearbeiten) {
             QAction *a = bearbeiten->addAction(QString::fromUtf8(b.titel));
