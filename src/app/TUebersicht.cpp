@@ -272,9 +272,10 @@ void TUebersicht::PaintBox1Paint(QPainter &p)
         for (int k = 1; k <= blattanzahl && k <= kMaxBlaetter; ++k) {
             const Blattrechteck &b = blattrechtecke[k];
             p.setPen(QPen(k == aktuellesblatt ? Qt::blue : Qt::green, 1));
+            // Like the window system's rectangle, the right and bottom edges lie inside.
             p.drawRect(QRectF(std::round((b.links - uebersichtversatzx) / uebersichtzoom),
                               std::round((b.oben - uebersichtversatzy) / uebersichtzoom),
-                              std::round(b.breite / uebersichtzoom), std::round(b.hoehe / uebersichtzoom)));
+                              std::round(b.breite / uebersichtzoom) - 1, std::round(b.hoehe / uebersichtzoom) - 1));
         }
     // The frame being dragged or the zoom rectangle being drawn.
     if (m_ziehen != Ziehen::Nichts && m_letzter != QPoint(-1, -1)) {
