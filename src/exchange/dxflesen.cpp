@@ -21,7 +21,6 @@
 
 #include <cmath>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,7 +30,6 @@ using namespace zd::dxf;
 
 constexpr int kHoechsteTiefe = 16;
 constexpr std::int32_t kHoechsteObjekte = 1'000'000;
-constexpr std::size_t kHoechstePunkte = punktpuffergroesse - 2;
 
 bool endlich(double v) { return std::isfinite(v) && std::fabs(v) < 1e12; }
 

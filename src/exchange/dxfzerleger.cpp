@@ -14,7 +14,6 @@ namespace zd::dxf {
 
 namespace {
 
-constexpr std::size_t kHoechstePunkte = punktpuffergroesse - 2;
 constexpr std::size_t kHoechsteElemente = 50'000'000;
 
 struct Paar {

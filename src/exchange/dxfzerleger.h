@@ -2,6 +2,8 @@
 // The DXF model the import builds from a file: entities in DXF units (y up), layers, blocks.
 // The parser is our own over the group pairs: it allocates only by what the file holds, never
 // by a count the file claims.
+#include "core/objektliste.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,6 +13,9 @@
 #include <vector>
 
 namespace zd::dxf {
+
+// The most points one entity may bring: what the point buffers of an object hold.
+inline constexpr std::size_t kHoechstePunkte = punktpuffergroesse - 2;
 
 inline constexpr std::int32_t kVonEbene = -1;
 inline constexpr std::int32_t kVonBlock = -2;
