@@ -3,6 +3,7 @@
 // with its caption, so callers reach every form by its class name.
 #include "app/dauerformen.h"
 
+#include "app/TEbenenmanager.h"
 #include "app/TProjektmanager.h"
 #include "app/Tsysdebugger.h"
 #include "app/ebenendialoge.h"
@@ -108,6 +109,8 @@ void dauerformenerzeugen(QWidget *eltern)
             form = new TMakroeditor(eltern);
         else if (klasse == QLatin1String("TProjektmanager"))
             form = new TProjektmanager(eltern);
+        else if (klasse == QLatin1String("TEbenenmanager"))
+            form = new TEbenenmanager(eltern);
         else if (klasse == QLatin1String("TPlanteilaktivieren"))
             form = new TPlanteilaktivieren(eltern);
         else if (klasse == QLatin1String("Tsysdebugger"))

@@ -7,6 +7,8 @@
 #include "app/ebenenbefehle.h"
 #include "app/ebenendialoge.h"
 #include "app/projektoptionen.h"
+#include "app/TEbenenmanager.h"
+#include "app/dauerformen.h"
 #include "app/TProjektmanager.h"
 #include "app/TUebersicht.h"
 #include "app/zeichenhilfendialoge.h"
@@ -146,6 +148,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     projektoptionenanbinden(this);
     zeichenhilfendialogeanbinden(this);
     projektmanageranbinden(this);
+    ebenenmanageranbinden(this);
     uebersichtanbinden(this);
     ausgabeerstellen(this);
     bitmapanbindungerstellen(this);
@@ -471,11 +474,25 @@ void TFenster::fenstergrenzenladen()
         setWindowState(windowState() & ~Qt::WindowMaximized);
 }
 
+namespace {
+// The two manager windows whose visibility outlives the run.
+struct Managerfenster {
+    const char *abschnitt, *klasse, *menue;
+};
+constexpr Managerfenster kManagerfenster[] = {{"Ebenenmanager", "TEbenenmanager", "Ebenenmanager1"},
+                                              {"projektmanager", "TProjektmanager", "Ansichtmerken1"}};
+} // namespace
+
 void TFenster::managersichtbarkeitladen()
 {
-    // The layer and views managers remember their visibility; they show themselves once built.
-    meldung::registrybool(QStringLiteral("Zendrix"), QStringLiteral("Ebenenmanager"), QStringLiteral("Visible"), false);
-    meldung::registrybool(QStringLiteral("Zendrix"), QStringLiteral("projektmanager"), QStringLiteral("Visible"), false);
+    // The layer and views managers come back as the last run left them.
+    for (const Managerfenster &m : kManagerfenster) {
+        const bool zeigen = meldung::registrybool(QStringLiteral("Zendrix"), QString::fromLatin1(m.abschnitt), QStringLiteral("Visible"), false);
+        QWidget *form = dauerform(QString::fromLatin1(m.klasse));
+        if (zeigen && form)
+            form->show();
+        hakensetzen(m.menue, zeigen && form);
+    }
 }
 
 void TFenster::changeEvent(QEvent *e)
@@ -650,6 +667,10 @@ void TFenster::FormClose()
     meldung::registryschreiben(key, QStringLiteral("Fenster"), QStringLiteral("Width"), QString::number(g.width()));
     meldung::registryschreiben(key, QStringLiteral("Fenster"), QStringLiteral("Height"), QString::number(g.height()));
     meldung::registryschreibenbool(key, QStringLiteral("Fenster"), QStringLiteral("Maximal"), isMaximized());
+    for (const Managerfenster &m : kManagerfenster) {
+        const QWidget *form = dauerform(QString::fromLatin1(m.klasse));
+        meldung::registryschreibenbool(key, QString::fromLatin1(m.abschnitt), QStringLiteral("Visible"), form && form->isVisible());
+    }
 }
 
 
