@@ -22,6 +22,7 @@
 #include "core/werkzeugzustand.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/objektsuche.h"
+#include "edit/polygonauswahl.h"
 #include "edit/suchroutinen.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/fangen.h"
@@ -534,22 +535,6 @@ void gesamtmasszeigen()
         messdienste().gesamtmass(zahltext(gesamtsumme));
 }
 
-void bemassungenimfenstermarkieren(double x1, double y1, double x2, double y2)
-{
-    const double l = std::min(x1, x2), rr = std::max(x1, x2), o = std::min(y1, y2), u = std::max(y1, y2);
-    const auto drin = [&](double x, double y) { return x >= l && x <= rr && y >= o && y <= u; };
-    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
-        if (getobjekttyp(p) != otBemassung || !objektvorhanden(erzeugungsschritte[p], aktuellerundoschritt))
-            continue;
-        double a1, b1, a2, b2, a3, b3, a4, b4;
-        std::uint8_t art = 0;
-        getbemassung(p, 0, 0, a1, b1, a2, b2, a3, b3, a4, b4, art);
-        if (drin(a1, b1) && drin(a2, b2))
-            setmarkiert(p, 1);
-    }
-    auswahlvorhanden = 1;
-}
-
 void addierenklick(double x, double y, bool erster)
 {
     std::int32_t p = 0;
@@ -1001,7 +986,8 @@ void messenpunkt3(double x, double y)
         // the window ends where the button was released
         hilfspunkt2x = wx(x);
         hilfspunkt2y = wy(y);
-        bemassungenimfenstermarkieren(hilfspunkt1x, hilfspunkt1y, hilfspunkt2x, hilfspunkt2y);
+        bemassungenimfenstermarkieren((hilfspunkt1x - bildversatzx) / zoomfaktor, (hilfspunkt1y - bildversatzy) / zoomfaktor,
+                                      (hilfspunkt2x - bildversatzx) / zoomfaktor, (hilfspunkt2y - bildversatzy) / zoomfaktor);
         gesamtsumme = 0;
         for (std::int32_t p = 1; p <= objektanzahl; ++p) {
             if (getmarkiert(p) != 1)

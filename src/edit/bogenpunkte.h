@@ -1,6 +1,7 @@
 #pragma once
 // Sampling of arcs, circles and ellipses shared by the hit tests and the extents passes.
 #include "core/geometrie.h"
+#include "core/geometriezugriff.h"
 
 #include <cmath>
 
@@ -29,4 +30,30 @@ inline double bogenschritt(double rx, double ry)
     if (schritt > 18)
         schritt = 18;
     return schritt;
+}
+
+// Outline samples of the arc at p: start, the adaptive steps (only for a span above 1°), end.
+// f(x, y) returns true to stop.
+template <typename F>
+void bogenproben(std::int32_t p, F f)
+{
+    double cx, cy, rx, ry;
+    float a0, a1, r;
+    getbogen(p, cx, cy, rx, ry, a0, a1, r);
+    auto punkt = [&](double a) {
+        const Bogenpunkt q = bogenpunkt(cx, cy, rx, ry, a, r);
+        return f(q.x, q.y);
+    };
+    if (punkt(a0))
+        return;
+    if (std::fabs(double(a1) - a0) > 1) {
+        const double schritt = bogenschritt(rx, ry);
+        double a = a0;
+        do {
+            a += schritt;
+            if (punkt(a))
+                return;
+        } while (a1 - schritt > a);
+    }
+    punkt(a1);
 }

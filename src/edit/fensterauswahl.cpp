@@ -62,31 +62,6 @@ void bereichstart()
     bereichxmax = bereichymax = -1e7;
 }
 
-// Outline samples of an arc: start, the adaptive steps (only for a span above 1°), end.
-template <typename F>
-void bogenproben(std::int32_t p, F f)
-{
-    double cx, cy, rx, ry;
-    float a0, a1, r;
-    getbogen(p, cx, cy, rx, ry, a0, a1, r);
-    auto punkt = [&](double a) {
-        const Bogenpunkt q = bogenpunkt(cx, cy, rx, ry, a, r);
-        return f(q.x, q.y);
-    };
-    if (punkt(a0))
-        return;
-    if (std::fabs(double(a1) - a0) > 1) {
-        const double schritt = bogenschritt(rx, ry);
-        double a = a0;
-        do {
-            a += schritt;
-            if (punkt(a))
-                return;
-        } while (a1 - schritt > a);
-    }
-    punkt(a1);
-}
-
 std::int16_t rohstil(std::int32_t p)
 {
     return getlinienstil(p);

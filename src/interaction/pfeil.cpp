@@ -17,6 +17,7 @@
 #include "edit/auswahlaufheben.h"
 #include "edit/auswahlhaken.h"
 #include "edit/auswahlzustand.h"
+#include "edit/polygonauswahl.h"
 #include "edit/bereich.h"
 #include "edit/drehen.h"
 #include "edit/duplizieren.h"
@@ -1441,8 +1442,7 @@ void pfeilabbruch()
         auswahlrahmenxmax = std::max(punkt1x, punkt2x) * zoomfaktor + bildversatzx;
         auswahlrahmenymin = std::min(punkt1y, punkt2y) * zoomfaktor + bildversatzy;
         auswahlrahmenymax = std::max(punkt1y, punkt2y) * zoomfaktor + bildversatzy;
-        if (pfeildienste().polygonmarkieren)
-            pfeildienste().polygonmarkieren();
+        polygonmarkieren();
         bereichberechnen();
         rahmenerweitern(bereichxmin, bereichymin, bereichxmax, bereichymax);
         if (rahmenanzeige)

@@ -53,7 +53,6 @@ struct Pfeildienste {
     std::function<bool()> doppeltegenauigkeit;                    // "Füllen mit doppelter Genauigkeit"
     std::function<void()> drehungabbrechen;                       // "Drehung abbrechen"
     std::function<void()> einzelelementfunktionenaktiv;
-    std::function<void()> polygonmarkieren;                       // select inside punktex/punktey
     std::function<void(int dx, int dy)> blattverschoben;
     std::function<bool()> blattnichtverschieben;
     // the on-demand information form by name: created (false when that form does not exist),
