@@ -364,6 +364,8 @@ bild_("ToolButton131", L(3, 12, 8, 12, "k"), L(8, 12, 16, 12, "a", w=2.5), L(16,
 bild_("ToolButton133", C(12, 12, 8, "k"), B(12, 12, 8, 20, 110, "a") .replace('stroke-width="1.5"', 'stroke-width="2.5"'), pkt(19.5, 9.3), pkt(9.3, 4.5))
 bild_("ToolButton173", D("M15,3 C10,9 20,15 15,21", "k"), L(2, 12, 15.2, 12, "a"), L(15.2, 12, 21, 12, "g"))
 bild_("ToolButton211", D("M3,4 L21,4 L21,20 L3,20 Z M8,9 L16,9 L16,15 L8,15 Z", "k", "h", regel="evenodd"), R(8, 9, 8, 6, "a"))
+bild_("Flaechefuellen", R(4, 5, 16, 14, "k", "h"), L(4, 5, 20, 5, "k"), L(20, 5, 20, 19, "k"), L(20, 19, 4, 19, "k"), L(4, 19, 4, 5, "k"), D("M8,9 L16,15", "a"))
+bild_("Fuellungentfernen", R(4, 5, 16, 14, "k"), R(8, 9, 8, 6, "g", "h"))
 
 # Dimensions and measuring
 bild_("ToolButton92", mass(4, 12, 20, 12), L(4, 20, 20, 20, "k"))

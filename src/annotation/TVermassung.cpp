@@ -14,7 +14,7 @@
 #include "core/zeichnungstabellen.h"
 #include "edit/auswahlattribute.h"
 #include "edit/bereich.h"
-#include "edit/ebenenverschieben_wartend.h"
+#include "edit/ebenenverschieben.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/oberflaechendienste.h"
 #include "platform/dialoge.h"
@@ -665,7 +665,11 @@ void TVermassung::Button1Click()
         setbemassungschriftstil(p, stil);
         setbemassunghintergrundfarbe(p, farbevon(Shape3));
         aktivefolie = std::uint8_t(EbenenBox->currentIndex() + 1);
+        // the snapshot above holds the former state
+        const std::uint8_t z = zusatzinformationen;
+        zusatzinformationen = 1;
         aufaktiveunterebeneverschieben();
+        zusatzinformationen = z;
         primaerfarbe = farbevon(Shape1);
         auswahlfarbesetzen();
         if (RadioButton[8]->isChecked())

@@ -18,7 +18,7 @@
 #include "core/zeichnungstabellen.h"
 #include "core/geometriezugriff.h"
 #include "edit/auswahlaufheben.h"
-#include "edit/ebenenverschieben_wartend.h"
+#include "edit/ebenenverschieben.h"
 #include "edit/nachbarzustand.h"
 #include "edit/suchroutinen.h"
 #include "files/einstellungsgruppen.h"
@@ -743,7 +743,11 @@ void texteditieren()
                          textzeilenabstand);
             if (!kommentar) {
                 aktivefolie = std::uint8_t(e.unterebene());
+                // the snapshot above holds the former state
+                const std::uint8_t z = zusatzinformationen;
+                zusatzinformationen = 1;
                 aufaktiveunterebeneverschieben();
+                zusatzinformationen = z;
             }
             auswahlstillaufheben();
         }

@@ -210,6 +210,8 @@ std::vector<Knopf> knoepfe()
         {"ToolButton133", "Kreisausschnitt bearbeiten", "werkzeug1panel", 127, nullptr, nullptr, 0, nullptr},
         {"ToolButton173", "Linie an Kurve trimmen", "werkzeug1panel", 137, nullptr, nullptr, 0, nullptr},
         {"ToolButton211", "Loch in Polygon schneiden", "werkzeug1panel", 144, nullptr, nullptr, 0, nullptr},
+        {"Flaechefuellen", "Fläche füllen", "werkzeug1panel", 121, nullptr, nullptr, 0, nullptr},
+        {"Fuellungentfernen", "Füllung entfernen", "werkzeug1panel", 122, nullptr, nullptr, 0, nullptr},
         // dimension palette
         {"ToolButton92", "Strecken messen", "Messen1panel", 301, nullptr, nullptr, 0, dreivarianten0},
         {"ToolButton196", "Strecken messen ohne Maßlinie", "Messen1panel", 301, nullptr, nullptr, 0,

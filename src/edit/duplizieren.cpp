@@ -10,7 +10,7 @@
 #include "core/undo.h"
 #include "edit/bearbeitungshaken.h"
 #include "edit/bereich.h"
-#include "edit/ebenenverschieben_wartend.h"
+#include "edit/ebenenverschieben.h"
 #include "edit/verschieben.h"
 
 #include <new>

@@ -21,7 +21,7 @@
 #include "edit/bereich.h"
 #include "edit/drehen.h"
 #include "edit/duplizieren.h"
-#include "edit/eigenschaftenuebertragen_wartend.h"
+#include "edit/eigenschaftenuebertragen.h"
 #include "edit/entfernen.h"
 #include "edit/fensterauswahl.h"
 #include "edit/nachbarzustand.h"
@@ -424,7 +424,7 @@ void eigenschaftenklick(double x, double y)
         return;
     }
     setmarkiert(objektposition, 0);
-    eigenschaftenaufnehmen();
+    eigenschaftenaufnehmen(objektposition);
     if (pfeildienste().pipettezeigen)
         pfeildienste().pipettezeigen(true);
     eingabeschritt1 = 0;
@@ -1004,7 +1004,7 @@ void pfeilklick2(QObject *, double x, double y)
             bereichgenauberechnen();
             rahmenausbereich();
             undosicherung();
-            eigenschaftenuebertragen();
+            eigenschaftenuebertragen(objektposition);
             setmarkiert(objektposition, 0);
             werkzeug = 140;
             auswahlvorhanden = 0;

@@ -12,7 +12,7 @@
 #include "edit/auswahlzustand.h"
 #include "edit/bereich.h"
 #include "edit/duplizieren.h"
-#include "edit/ebenenverschieben_wartend.h"
+#include "edit/ebenenverschieben.h"
 #include "edit/entfernen.h"
 #include "edit/skalieren.h"
 #include "edit/waehlbarkeit.h"
@@ -285,7 +285,6 @@ void folieaktivierenKlick(int s)
     folienauswahlaktualisieren();
     if (!exportohneaktivierung && (auswahlvorhanden || verschiebenaktiv)) {
         if (fragen(systemtext(60001))) {
-            undosicherung();
             aufaktiveunterebeneverschieben();
         } else {
             auswahlverwerfen();

@@ -12,7 +12,7 @@
 #include "core/zahlentext.h"
 #include "core/zahlformat.h"
 #include "edit/auswahlaufheben.h"
-#include "edit/ebenenverschieben_wartend.h"
+#include "edit/ebenenverschieben.h"
 #include "platform/dialoge.h"
 #include "platform/leinwand.h"
 #include "render/bildrender.h"

@@ -16,6 +16,7 @@
 #include "edit/bereich.h"
 #include "edit/entfernen.h"
 #include "edit/gruppen.h"
+#include "edit/linienzug.h"
 #include "edit/skalieren.h"
 #include "edit/verschieben.h"
 #include "edit/waehlbarkeit.h"
@@ -258,13 +259,7 @@ void TPolygoninformation::zerlegen(std::uint8_t anfang, std::uint8_t ende)
 {
     const std::int32_t n = objektanzahl;
     const std::int32_t polygon = objektposition;
-    for (int i = 1; i < punktanzahl; ++i) {
-        const std::int32_t l =
-            linieerzeugen(inzeichnung, primaerfarbe, 0, punktex[i], punktey[i], punktex[i + 1], punktey[i + 1], 0);
-        if (l > 0)
-            seterzeugungsschritt(l, aktuellerundoschritt);
-    }
-    if (objektanzahl == n)
+    if (polygonzerlegen(polygon) == 0)
         return;
     auswahlaufheben();
     setmarkiert(polygon, 1);
@@ -342,7 +337,6 @@ void TPolygoninformation::BitBtn1Click()
         if (art == 1)
             setlinienenden(objektposition, anfang, ende);
         if (art == 1 && CheckBox1->isChecked()) {
-            polygonholen(objektposition);
             zerlegen(anfang, ende);
             zerlegt = true;
         }

@@ -11,7 +11,7 @@
 #include "edit/auswahlattribute.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/auswahlhaken.h"
-#include "edit/ebenenverschieben_wartend.h"
+#include "edit/ebenenverschieben.h"
 #include "edit/entfernen.h"
 #include "platform/dialoge.h"
 #include "platform/farbe.h"

@@ -16,6 +16,7 @@
 #include "core/zeichenhilfen.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/bereich.h"
+#include "edit/linienzug.h"
 #include "edit/objektsuche.h"
 #include "edit/suchroutinen.h"
 #include "files/einstellungsgruppen.h"
@@ -195,57 +196,6 @@ bool bogenlesen(std::int32_t p)
     gegenwinkel = e;
     achswinkel = a;
     return true;
-}
-
-// The run of lines joined end to start with the line at p, selected (207).
-void linienzugwaehlen(std::int32_t p)
-{
-    std::vector<std::int32_t> zug{p};
-    double x1, y1, x2, y2;
-    getlinie(p, x1, y1, x2, y2);
-    auto anschluss = [](double x, double y, bool anfang, std::int32_t ausser, const std::vector<std::int32_t> &schon) {
-        for (std::int32_t q = 1; q <= objektanzahl; ++q) {
-            if (q == ausser || getobjekttyp(q) != 1 || !objektvorhanden(erzeugungsschritte[q], aktuellerundoschritt))
-                continue;
-            if (std::find(schon.begin(), schon.end(), q) != schon.end())
-                continue;
-            double a1, b1, a2, b2;
-            getlinie(q, a1, b1, a2, b2);
-            if (anfang ? (a1 == x && b1 == y) : (a2 == x && b2 == y))
-                return q;
-        }
-        return std::int32_t(0);
-    };
-    double ex = x2, ey = y2;
-    for (std::int32_t q; (q = anschluss(ex, ey, true, p, zug)) != 0;) {
-        zug.push_back(q);
-        double a1, b1;
-        getlinie(q, a1, b1, ex, ey);
-    }
-    double sx = x1, sy = y1;
-    for (std::int32_t q; (q = anschluss(sx, sy, false, p, zug)) != 0;) {
-        zug.insert(zug.begin(), q);
-        double a2, b2;
-        getlinie(q, sx, sy, a2, b2);
-    }
-    std::size_t n = 0;
-    for (std::int32_t q : zug) {
-        setmarkiert(q, 1);
-        if (n + 2 < std::size_t(punktpuffergroesse)) {
-            double a1, b1, a2, b2;
-            getlinie(q, a1, b1, a2, b2);
-            if (n == 0) {
-                punktex[++n] = a1;
-                punktey[n] = b1;
-            }
-            punktex[++n] = a2;
-            punktey[n] = b2;
-        }
-    }
-    punktanzahl = std::uint16_t(n);
-    auswahlvorhanden = 1;
-    if (n > 2)
-        bereichberechnen();
 }
 
 // ---- Distances ----
@@ -591,7 +541,10 @@ void ersterklick(std::int32_t X, std::int32_t Y)
         objektsuchen(X, Y, objektposition);
         if (objektposition > 0) {
             if (getobjekttyp(objektposition) == 1) {
-                linienzugwaehlen(objektposition);
+                linienzugsuchen();
+                auswahlvorhanden = 1;
+                if (punktanzahl > 2)
+                    bereichberechnen();
             } else {
                 setmarkiert(objektposition, 1);
                 auswahlvorhanden = 1;

@@ -13,6 +13,9 @@
 #include "core/werkzeugereignisse.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/auswahlzustand.h"
+#include "edit/entfernen.h"
+#include "edit/linienzug.h"
+#include "edit/objektsuche.h"
 #include "edit/suchroutinen.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/fangen.h"
@@ -197,6 +200,81 @@ void kreisregel(double a, double b, double c, double &s, double &e)
         s = hi;
         e = lo + 360;
     }
+}
+
+// ---- Tools 121 and 122: fill and unfill ----
+
+// The picked object alone, its former state kept for undo.
+void einzelsichern(std::int32_t p)
+{
+    auswahlaufheben();
+    setmarkiert(p, 1);
+    auswahlvorhanden = 1;
+    undosicherung();
+}
+
+void fuellen(std::int32_t X, std::int32_t Y)
+{
+    std::int32_t p = 0;
+    objektsuchen(X, Y, p);
+    if (p == 0)
+        return;
+    if (getobjekttyp(p) != 1) {
+        einzelsichern(p);
+        objektfuellen(objektposition);
+        auswahlaufheben();
+        objektzeichnen(objektposition, true);
+        return;
+    }
+    const std::int32_t farbe = primaerfarbe;
+    const std::int16_t stil = aktuellerlinienstil;
+    primaerfarbe = getanzeigefarbe(p);
+    aktivesplanteil = getplanteil(p);
+    aktivefolie = getfolie(p);
+    auswahlaufheben();
+    objektposition = p;
+    linienzugsuchen();
+    if (punktanzahl > 2) {
+        // the copies the snapshot keeps bring the lines back on undo
+        auswahlvorhanden = 1;
+        undosicherung();
+        markierteentfernen();
+        aktuellerlinienstil = std::int16_t(-std::abs(stil));
+        const std::int32_t q = polygonerzeugen(primaerfarbe, 0);
+        if (q > 0) {
+            seterzeugungsschritt(q, aktuellerundoschritt);
+            setloeschschritt(q, 0);
+            objektzeichnen(q, true);
+        }
+    } else {
+        auswahlaufheben();
+    }
+    primaerfarbe = farbe;
+    aktuellerlinienstil = stil;
+}
+
+void fuellungentfernen(std::int32_t X, std::int32_t Y)
+{
+    std::int32_t p = 0;
+    objektsuchen(X, Y, p);
+    if (p == 0)
+        return;
+    einzelsichern(p);
+    p = objektposition;
+    if (getobjekttyp(p) == 3) {
+        const std::int32_t farbe = primaerfarbe;
+        primaerfarbe = getanzeigefarbe(p);
+        aktivesplanteil = getplanteil(p);
+        aktivefolie = getfolie(p);
+        polygonzerlegen(p);
+        primaerfarbe = farbe;
+        markierteentfernen();
+        d().neuzeichnen();
+        return;
+    }
+    objektfuellungentfernen(p);
+    auswahlaufheben();
+    d().neuzeichnen();
 }
 
 // ---- Tools 123 and 125 ----
@@ -894,6 +972,14 @@ void werkzeugklick1(QObject *, std::int32_t X, std::int32_t Y)
             blinkstarten();
         else
             phase(1);
+        break;
+    case 121:
+        phase(1);
+        fuellen(X, Y);
+        break;
+    case 122:
+        phase(1);
+        fuellungentfernen(X, Y);
         break;
     case 123:
         phase(1);

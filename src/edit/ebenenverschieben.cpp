@@ -1,9 +1,10 @@
-#include "edit/ebenenverschieben_wartend.h"
+#include "edit/ebenenverschieben.h"
 
 #include "core/attributzugriff.h"
 #include "core/elemente.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/undo.h"
 
 #include <cstddef>
 
@@ -67,36 +68,54 @@ void objektunterebenesetzen(std::int32_t p, std::uint8_t folie)
     }
 }
 
+namespace {
+
+bool istlinie(std::uint8_t typ) { return typ == otLinie || typ == otWandachse || typ == otWandlinie; }
+
+// The sub-layer of layer l that an object of sub-layer name `name` goes to in mode 1.
+std::uint8_t gleichnamigefolie(std::uint8_t l, const QString &name, bool ohnegross)
+{
+    const Qt::CaseSensitivity fall = ohnegross ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    for (int s = 1; s <= 250; ++s) {
+        if (foliennamen[l][s].isEmpty()) {
+            foliennamen[l][s] = name;
+            return static_cast<std::uint8_t>(s);
+        }
+        if (foliennamen[l][s].compare(name, fall) == 0)
+            return static_cast<std::uint8_t>(s);
+    }
+    return 250;
+}
+
+} // namespace
+
 void aufaktiveebeneverschieben(std::uint8_t modus)
 {
+    if (objektanzahl == 0 || modus > 1)
+        return;
+    const std::uint8_t l = aktivesplanteil;
     for (std::int32_t p = 1; p <= objektanzahl; ++p) {
         if (!gewaehlt(p))
             continue;
         std::uint8_t ziel = aktivefolie;
         if (modus == 1) {
-            const QString name = foliennamen[getplanteil(p)][getfolie(p)];
-            ziel = 0;
-            for (int s = 1; s <= 250 && ziel == 0; ++s)
-                if (foliennamen[aktivesplanteil][s] == name)
-                    ziel = static_cast<std::uint8_t>(s);
-            if (ziel == 0) {
-                int frei = 250;
-                for (int s = 1; s <= 250; ++s)
-                    if (foliennamen[aktivesplanteil][s].isEmpty()) {
-                        frei = s;
-                        break;
-                    }
-                foliennamen[aktivesplanteil][frei] = name;
-                ziel = static_cast<std::uint8_t>(frei);
-            }
+            const std::uint8_t k = getplanteil(p);
+            ziel = getfolie(p);
+            const QString &name = foliennamen[k][ziel];
+            if (foliennamen[l][ziel] != name)
+                ziel = gleichnamigefolie(l, name, istlinie(objekttypen[static_cast<std::size_t>(p)]));
         }
-        setplanteil(p, aktivesplanteil);
+        setplanteil(p, l);
         objektunterebenesetzen(p, ziel);
     }
 }
 
 void aufaktiveunterebeneverschieben()
 {
+    if (objektanzahl == 0)
+        return;
+    if (zusatzinformationen != 1)
+        undosicherung();
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
         if (gewaehlt(p))
             objektunterebenesetzen(p, aktivefolie);
@@ -104,6 +123,8 @@ void aufaktiveunterebeneverschieben()
 
 void ebenennummernaufruecken(std::uint8_t n)
 {
+    if (listenende == 0)
+        return;
     for (std::int32_t p = 1; p <= listenende; ++p) {
         if (objekttypen[static_cast<std::size_t>(p)] == 9)
             continue;
@@ -115,6 +136,8 @@ void ebenennummernaufruecken(std::uint8_t n)
 
 void unterebenennummernaufruecken(std::uint8_t n)
 {
+    if (listenende == 0)
+        return;
     for (std::int32_t p = 1; p <= listenende; ++p) {
         if (objekttypen[static_cast<std::size_t>(p)] == 9 || getplanteil(p) != aktivesplanteil)
             continue;

@@ -1,4 +1,0 @@
-#include "edit/eigenschaftenuebertragen_wartend.h"
-
-void eigenschaftenaufnehmen() {}
-void eigenschaftenuebertragen() {}
