@@ -79,7 +79,7 @@ void aktivemarkieren(TFenster *f, bool nurfolie)
         ebenemarkieren(aktivesplanteil, false);
     bereichberechnen();
     f->Figurzeichnen();
-    if (auswahlvorhanden && auswahlhaken.rahmenzeichnen)
+    if (auswahlvorhanden)
         auswahlhaken.rahmenzeichnen();
 }
 

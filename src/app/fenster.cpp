@@ -3,6 +3,8 @@
 #include "files/zdzdatei.h"
 #include "files/dateibefehle.h"
 #include "app/architekturanbindung.h"
+#include "app/auswahlanbindung.h"
+#include "edit/auswahlhaken.h"
 #include "app/ansichtenanbindung.h"
 #include "app/ebenenbefehle.h"
 #include "app/ebenendialoge.h"
@@ -89,6 +91,17 @@ TFenster *Fenster = nullptr;
 
 namespace {
 
+// Every bundle of upward calls with its one installer, run after the builders above it so each
+// entry reaches its controls; the window puts every bundle back to its defaults when it goes,
+// before its controls do.
+struct Anbindung {
+    void (*anbinden)(TFenster *);
+    void (*zuruecksetzen)();
+};
+const Anbindung kAnbindungen[] = {
+    {auswahlhakenanbinden, [] { auswahlhaken = Auswahlhaken{}; }},
+};
+
 // Help topics of the help menu.
 constexpr int kThemaHilfethemen = 1;
 constexpr int kThemaTasten = 2;
@@ -154,6 +167,8 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     bitmapanbindungerstellen(this);
     symbolanbindungerstellen(this);
     zwischenablageerstellen(this);
+    for (const Anbindung &a : kAnbindungen)
+        a.anbinden(this);
     // last, so every button built above gets its picture
     knopfbildersetzen(this);
     palettenhoehenangleichen();
@@ -163,6 +178,8 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
 
 TFenster::~TFenster()
 {
+    for (const Anbindung &a : kAnbindungen)
+        a.zuruecksetzen();
     werkzeugeabmelden();
     austauschmenueabmelden();
     // what the file commands and the writer call holds this window: it goes with it

@@ -104,26 +104,6 @@ void auswahlsteuerungenzeigen()
     zeigen(kind("Pfeiltransparenzpanel"), verlaufausgewaehlt == 1 || fuellungausgewaehlt == 1);
 }
 
-void bereichsfunktionenaktiv()
-{
-    if (panelmodushaken.makrolaeuft && panelmodushaken.makrolaeuft())
-        return;
-    for (const char *n : {"ComboBox12", "ComboBox13"})
-        if (auto *c = kind<QComboBox>(n)) {
-            const QSignalBlocker sperre(c);
-            c->setCurrentIndex(-1);
-        }
-    auswahlsteuerungenzeigen();
-}
-
-void bereichsfunktioneninaktiv()
-{
-    if (panelmodushaken.makrolaeuft && panelmodushaken.makrolaeuft())
-        return;
-    for (const char *n : {"Parameterpanel", "CheckBox18", "Pfeiltransparenzpanel", "CheckBox24", "hfpanel2"})
-        zeigen(kind(n), false);
-}
-
 // Point editing of one object: the boxes show that object's pen and style.
 void einzelelementfunktionenaktiv()
 {
@@ -280,10 +260,6 @@ void menueintraegeerstellen()
             markiertenbereichloeschen();
         });
     }
-    auswahlhaken.loeschenkurzbefehl = [] {
-        if (QAction *a = eintrag("MarkiertenBereich1"))
-            a->setShortcut(QKeySequence(Qt::Key_Delete));
-    };
 
     QMenu *kontext = fenster->findChild<QMenu *>(QStringLiteral("Kontextmenu"));
     if (!kontext)
@@ -322,6 +298,26 @@ void menueintraegeerstellen()
 }
 
 } // namespace
+
+void bereichsfunktionenaktiv()
+{
+    if (panelmodushaken.makrolaeuft && panelmodushaken.makrolaeuft())
+        return;
+    for (const char *n : {"ComboBox12", "ComboBox13"})
+        if (auto *c = kind<QComboBox>(n)) {
+            const QSignalBlocker sperre(c);
+            c->setCurrentIndex(-1);
+        }
+    auswahlsteuerungenzeigen();
+}
+
+void bereichsfunktioneninaktiv()
+{
+    if (panelmodushaken.makrolaeuft && panelmodushaken.makrolaeuft())
+        return;
+    for (const char *n : {"Parameterpanel", "CheckBox18", "Pfeiltransparenzpanel", "CheckBox24", "hfpanel2"})
+        zeigen(kind(n), false);
+}
 
 std::int16_t parameterlinienstil(int i)
 {
@@ -511,18 +507,6 @@ void pfeilpaletteerstellen(TFenster *f)
     }
     menueintraegeerstellen();
     oberflaechendienste().kontextmenuvorbereiten = [] { kontextmenuvorbereiten(); };
-    auto vorher = auswahlhaken.bereichsfunktionenaktiv;
-    auswahlhaken.bereichsfunktionenaktiv = [vorher] {
-        bereichsfunktionenaktiv();
-        if (vorher)
-            vorher();
-    };
-    auto vorherinaktiv = auswahlhaken.bereichsfunktioneninaktiv;
-    auswahlhaken.bereichsfunktioneninaktiv = [vorherinaktiv] {
-        bereichsfunktioneninaktiv();
-        if (vorherinaktiv)
-            vorherinaktiv();
-    };
     pfeildienste().einzelelementfunktionenaktiv = [] { einzelelementfunktionenaktiv(); };
     if (!ordnungshaken.transformabbrechen)
         ordnungshaken.transformabbrechen = [] { oberflaechendienste().transformabbrechen(); };
@@ -530,9 +514,6 @@ void pfeilpaletteerstellen(TFenster *f)
         if (fenster == f)
             fenster = nullptr;
         oberflaechendienste().kontextmenuvorbereiten = [] {};
-        auswahlhaken.bereichsfunktionenaktiv = nullptr;
-        auswahlhaken.bereichsfunktioneninaktiv = nullptr;
-        auswahlhaken.loeschenkurzbefehl = nullptr;
         pfeildienste().einzelelementfunktionenaktiv = nullptr;
         pfeildienste().doppeltegenauigkeit = nullptr;
         ordnungshaken.transformabbrechen = nullptr;

@@ -8,6 +8,11 @@ class TFenster;
 
 void pfeilpaletteerstellen(TFenster *f);
 
+// The edit palette's share of the selection's command enablement: the pen and style boxes
+// undecided and the selection's controls shown, or those controls hidden.
+void bereichsfunktionenaktiv();
+void bereichsfunktioneninaktiv();
+
 // The line style of an item of "Linienstil ändern": 0..30 -> 1..31, 31..79 -> 71..119,
 // 80 -> 41, 81 -> 42, 82 upward -> 120 upward.
 std::int16_t parameterlinienstil(int index);

@@ -1195,8 +1195,6 @@ void transformpaneleerstellen(TFenster *f)
     panelzeigen(p.hfpanel2, false);
     QObject::connect(p.CheckBox24, &QCheckBox::clicked, f, [] { CheckBox24Click(); });
     QObject::connect(p.hfpanel2, &QToolButton::clicked, f, [] { hfpanel2Click(); });
-    if (!auswahlhaken.bereichsfunktionenaktiv)
-        auswahlhaken.bereichsfunktionenaktiv = [] { hintergrundsteuerungenzeigen(); };
 
     if (QMenu *m = f->hauptmenue(QStringLiteral("Bearbeiten1"))) {
         QAction *drehen = m->addAction(QStringLiteral("&Drehen"));
@@ -1234,7 +1232,6 @@ void transformpaneleerstellen(TFenster *f)
     hauptbefehlsdienste().drehungabbrechen = [b = p.SpeedButton24] { SpeedButton24Click(b); };
     QObject::connect(f, &QObject::destroyed, [] {
         transformpanele() = Transformpanele{};
-        auswahlhaken.bereichsfunktionenaktiv = nullptr;
         oberflaechendienste().transformabbrechen = [] { return false; };
         pfeildienste().drehungabbrechen = nullptr;
         hauptbefehlsdienste().drehungabbrechen = nullptr;

@@ -394,8 +394,7 @@ void TFenster::werkzeugknopf(int nummer, QObject *sender)
     }
     if (qstrcmp(k.name, "SpeedButton58") == 0) {
         // The pixel fill works without a selection and shows its own option.
-        if (auswahlhaken.bereichsfunktioneninaktiv)
-            auswahlhaken.bereichsfunktioneninaktiv();
+        auswahlhaken.bereichsfunktioneninaktiv();
         steuerungzeigen(this, "Parameterpanel", false);
         steuerungzeigen(this, "Pfeiltransparenzpanel", false);
         steuerungzeigen(this, "CheckBox16", true);
@@ -752,25 +751,6 @@ void TFenster::werkzeugeeinrichten()
         nachinformationsform();
     };
 
-    auswahlhaken.clr = [] { ::clr(); };
-    auswahlhaken.pfeilaktiv = [] { ::pfeilaktiv(); };
-    // The selection commands redraw through these: without them a deletion or a pick left the
-    // surface as it was.
-    auswahlhaken.objektzeichnen = [](std::int32_t p, int modus) { ::objektzeichnen(p, modus != 0); };
-    auswahlhaken.rahmenzeichnen = [] { ::rahmenzeichnen(); };
-    auswahlhaken.rahmenloeschen = [] { ::rahmenloeschen(); };
-    auswahlhaken.figurzeichnen = [this] { Figurzeichnen(); };
-    auswahlhaken.pause = [this](int ms) { pause(ms); };
-    auswahlhaken.objektpunkteloeschen = [] { ::objektpunkteloeschen(); };
-    auswahlhaken.koordinatenpanelsichtbar = [] {
-        const auto &h = oberflaechendienste().koordinatenpanelsichtbar;
-        return h && h();
-    };
-    auswahlhaken.koordinatenpanelinit = [] {
-        if (const auto &h = oberflaechendienste().koordinatenpanelinit)
-            h();
-    };
-
     auto nachereignis = [this] {
         if (doppelklickwartet())
             m_doppelklicktimer->start(int(doppelklickfrist()));
@@ -804,16 +784,6 @@ void TFenster::werkzeugeabmelden()
 {
     oberflaechendienstezuruecksetzen();
     flaechenereignissezuruecksetzen();
-    auswahlhaken.clr = nullptr;
-    auswahlhaken.pfeilaktiv = nullptr;
-    auswahlhaken.objektzeichnen = nullptr;
-    auswahlhaken.rahmenzeichnen = nullptr;
-    auswahlhaken.rahmenloeschen = nullptr;
-    auswahlhaken.figurzeichnen = nullptr;
-    auswahlhaken.pause = nullptr;
-    auswahlhaken.objektpunkteloeschen = nullptr;
-    auswahlhaken.koordinatenpanelsichtbar = nullptr;
-    auswahlhaken.koordinatenpanelinit = nullptr;
     for (Variantengruppe &g : variantengruppen())
         g.klick = nullptr;
 }

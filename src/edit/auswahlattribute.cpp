@@ -114,8 +114,7 @@ void allesmarkieren()
         return;
     if (mbaimportaktiv != 1) {
         auswahlaufheben();
-        if (auswahlhaken.rahmenloeschen)
-            auswahlhaken.rahmenloeschen();
+        auswahlhaken.rahmenloeschen();
     }
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
         if (lebt(p))

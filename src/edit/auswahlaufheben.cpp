@@ -47,8 +47,7 @@ void rahmenerweitern(const Pixelrahmen& r)
 void gemeinsamaufheben(bool werkzeugobjektbehalten)
 {
     if (kopierenaktiv == 1) {
-        if (auswahlhaken.objektpunkteloeschen)
-            auswahlhaken.objektpunkteloeschen();
+        auswahlhaken.objektpunkteloeschen();
         verschiebenaktiv = 0;
         kopierenaktiv = 0;
     }
@@ -64,10 +63,8 @@ void befehleabschalten()
 {
     if (beschaeftigt == 0 && folienimportaktiv == 0 && importlaeuft == 0 &&
         gruppenbereichlaeuft == 0) {
-        if (auswahlhaken.bereichsfunktioneninaktiv)
-            auswahlhaken.bereichsfunktioneninaktiv();
-        if (auswahlhaken.bitmapfunktioneninaktiv)
-            auswahlhaken.bitmapfunktioneninaktiv();
+        auswahlhaken.bereichsfunktioneninaktiv();
+        auswahlhaken.bitmapfunktioneninaktiv();
     }
 }
 
@@ -108,8 +105,7 @@ void auswahlaufheben()
     const bool kettenwerkzeug = werkzeug == 1 || werkzeug == 3 || werkzeug == 8 ||
                                 werkzeug == 36 || (werkzeug >= 700 && werkzeug <= 750);
     if (warauswahl && wandverschneidungaktiv == 0 && folienimportaktiv == 0 &&
-        gruppenbereichlaeuft == 0 && markierungsfarbmodus < 3 && !kettenwerkzeug &&
-        auswahlhaken.figurzeichnen)
+        gruppenbereichlaeuft == 0 && markierungsfarbmodus < 3 && !kettenwerkzeug)
         auswahlhaken.figurzeichnen();
     befehleabschalten();
     vorschauschalterloeschen();

@@ -115,8 +115,7 @@ bool gruppenlauf(Kategorie k)
 
 void rahmenweg()
 {
-    if (auswahlhaken.rahmenloeschen)
-        auswahlhaken.rahmenloeschen();
+    auswahlhaken.rahmenloeschen();
 }
 
 // The select family: everything deselected first, then each present, selectable member.

@@ -244,12 +244,11 @@ void auswahlschalten(std::int32_t anzahl, bool bild)
     if (beschaeftigt == 1 || folienimportaktiv == 1 || importlaeuft == 1 ||
         gruppenbereichlaeuft == 1 || einzelsuche == 1)
         return;
-    if (auswahlvorhanden == 1 && bearbeitungsmodus == 0 && auswahlhaken.bereichsfunktionenaktiv)
+    if (auswahlvorhanden == 1 && bearbeitungsmodus == 0)
         auswahlhaken.bereichsfunktionenaktiv();
     if (anzahl == 1 && bild) {
-        if (auswahlhaken.bitmapfunktionenaktiv)
-            auswahlhaken.bitmapfunktionenaktiv();
-    } else if (auswahlhaken.bitmapfunktioneninaktiv) {
+        auswahlhaken.bitmapfunktionenaktiv();
+    } else {
         auswahlhaken.bitmapfunktioneninaktiv();
     }
 }
@@ -374,7 +373,7 @@ void bereichberechnen()
     markierungsrahmenaktiv = 0;
 
     auswahlschalten(n, bild);
-    if (auswahlvorhanden == 1 && auswahlhaken.loeschenkurzbefehl)
+    if (auswahlvorhanden == 1)
         auswahlhaken.loeschenkurzbefehl();
 
     bereichgross = 0;
@@ -384,8 +383,7 @@ void bereichberechnen()
         std::int64_t dauer = 0;
         if (n < 5000) {
             vorschauzeitmessung = 1;
-            if (auswahlhaken.auswahltransformvorschau)
-                dauer = auswahlhaken.auswahltransformvorschau();
+            dauer = auswahlhaken.auswahltransformvorschau();
             vorschauzeitmessung = 0;
         }
         if (dauer > 100 || n >= 5000) {
@@ -396,8 +394,7 @@ void bereichberechnen()
     }
     if (teilauswahlvorhanden == 1 && planteilverschieben == 1) {
         auswahlvorhanden = 1;
-        if (auswahlhaken.bereichsfunktionenaktiv)
-            auswahlhaken.bereichsfunktionenaktiv();
+        auswahlhaken.bereichsfunktionenaktiv();
     }
 }
 

@@ -483,8 +483,6 @@ void ausrichtendrehen(double x, double y)
         einzelbereichberechnen();
     else
         bereichberechnen();
-    if (auswahlhaken.figurzeichnen)
-        auswahlhaken.figurzeichnen();
-    if (auswahlhaken.pfeilaktiv)
-        auswahlhaken.pfeilaktiv();
+    auswahlhaken.figurzeichnen();
+    auswahlhaken.pfeilaktiv();
 }

@@ -21,8 +21,7 @@ namespace {
 
 void figurzeichnen()
 {
-    if (auswahlhaken.figurzeichnen)
-        auswahlhaken.figurzeichnen();
+    auswahlhaken.figurzeichnen();
 }
 
 void fadenkreuzloeschen()
@@ -90,8 +89,7 @@ void markiertenbereichloeschen()
         // must not shrink to a line.
         if ((typ == otPolygon || typ == otSpline || typ == otVerlauf) && markierteanzahl > 4 &&
             aktuellergriffpunkt >= 1 && aktuellergriffpunkt <= markierteanzahl) {
-            if (auswahlhaken.clr)
-                auswahlhaken.clr();
+            auswahlhaken.clr();
             altepositionx = -1;
             altepositiony = -1;
             const std::int32_t g = aktuellergriffpunkt;

@@ -21,8 +21,7 @@ namespace {
 
 void rahmenloeschen()
 {
-    if (auswahlhaken.rahmenloeschen)
-        auswahlhaken.rahmenloeschen();
+    auswahlhaken.rahmenloeschen();
 }
 
 bool namepasst(std::int32_t p, const QString& name)

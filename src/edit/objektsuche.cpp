@@ -132,8 +132,7 @@ void masstextgriff(Suchlauf& s, std::uint8_t art, double x1, double y1, double x
         masstextrahmenx[i] = punktex[i];
         masstextrahmeny[i] = punktey[i];
     }
-    if (auswahlhaken.clr)
-        auswahlhaken.clr();
+    auswahlhaken.clr();
     altepositionx = -1;
     altepositiony = -1;
     auswahlaufheben();
@@ -150,10 +149,9 @@ void masstextgriff(Suchlauf& s, std::uint8_t art, double x1, double y1, double x
     bereichsrefresh = 1;
     bearbeitungsmodus = 1;
     keinemarkierungsfarbe = 1;
-    if (art <= 6 && auswahlhaken.figurzeichnen)
+    if (art <= 6)
         auswahlhaken.figurzeichnen();
-    if (auswahlhaken.rahmenzeichnen)
-        auswahlhaken.rahmenzeichnen();
+    auswahlhaken.rahmenzeichnen();
     s.textgriff = true;
 }
 
@@ -457,8 +455,7 @@ void formpruefen(Suchlauf& s, std::int32_t p, std::uint8_t typ)
 
 void pause1()
 {
-    if (auswahlhaken.pause)
-        auswahlhaken.pause(1);
+    auswahlhaken.pause(1);
 }
 
 void aufraeumen()
@@ -534,8 +531,7 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
             const std::uint8_t neu = getmarkiert(treffer) == 1 ? 0 : 1;
             setmarkiert(treffer, neu);
             markierungsrahmenaktiv = 0;
-            if (einzelsuche == 0 && werkzeug != 130 && markierungsfarbmodus < 3 &&
-                auswahlhaken.objektzeichnen)
+            if (einzelsuche == 0 && werkzeug != 130 && markierungsfarbmodus < 3)
                 auswahlhaken.objektzeichnen(treffer, 1);
             if (s.tiefeambest > 0)
                 gruppemarkieren(treffer, s.tiefeambest, neu, treffer);
@@ -543,10 +539,8 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
             if (zeichenhilfea4 == 1 && umschalttaste == 0) {
                 ohneneuzeichnen = static_cast<std::uint8_t>(1 - graueplanteile);
                 planteilfolien[l] = f;
-                if (auswahlhaken.planteilaktivieren)
-                    auswahlhaken.planteilaktivieren(l);
-                if (auswahlhaken.folieaktivieren)
-                    auswahlhaken.folieaktivieren(f);
+                auswahlhaken.planteilaktivieren(l);
+                auswahlhaken.folieaktivieren(f);
                 ohneneuzeichnen = 0;
             }
             treffer = 0;
@@ -559,16 +553,12 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
                 rahmenausbereich();
                 bereichsrefresh = 1;
                 bearbeitungsmodus = 1;
-                if (auswahlhaken.figurzeichnen)
-                    auswahlhaken.figurzeichnen();
-                if (auswahlhaken.rahmenzeichnen)
-                    auswahlhaken.rahmenzeichnen();
+                auswahlhaken.figurzeichnen();
+                auswahlhaken.rahmenzeichnen();
             }
             if (einzelsuche == 0 && werkzeug != 130) {
-                if (auswahlhaken.pfeilaktiv)
-                    auswahlhaken.pfeilaktiv();
-                if (auswahlhaken.koordinatenpanelsichtbar &&
-                    auswahlhaken.koordinatenpanelsichtbar() && auswahlhaken.koordinatenpanelinit)
+                auswahlhaken.pfeilaktiv();
+                if (auswahlhaken.koordinatenpanelsichtbar())
                     auswahlhaken.koordinatenpanelinit();
             }
         }

@@ -47,14 +47,12 @@ void umordnen(const std::vector<std::int32_t>& reihenfolge)
 
 void figurzeichnen()
 {
-    if (auswahlhaken.figurzeichnen)
-        auswahlhaken.figurzeichnen();
+    auswahlhaken.figurzeichnen();
 }
 
 void rahmenloeschen()
 {
-    if (auswahlhaken.rahmenloeschen)
-        auswahlhaken.rahmenloeschen();
+    auswahlhaken.rahmenloeschen();
 }
 
 bool ordnenerlaubt()
@@ -195,8 +193,7 @@ void gruppierenbefehl(bool umschalt)
     }
     gruppenname = QStringLiteral("unbenannte Gruppe");
     gruppierenundaufraeumen();
-    if (auswahlhaken.pfeilaktiv)
-        auswahlhaken.pfeilaktiv();
+    auswahlhaken.pfeilaktiv();
 }
 
 void kontextgruppierenbefehl(bool strg)
@@ -221,7 +218,7 @@ void gruppeaufloesenbefehl(std::uint8_t inklusive, bool kontext)
     untergruppenaufloesen = inklusive;
     gruppenaufloesen();
     figurzeichnen();
-    if (!kontext && auswahlhaken.pfeilaktiv)
+    if (!kontext)
         auswahlhaken.pfeilaktiv();
 }
 
@@ -235,7 +232,7 @@ void gruppenachnamebefehl()
             gewaehltegruppe == QStringLiteral("Wand") ? QStringLiteral("Mauerlinien") : gewaehltegruppe;
         gruppenachnamemarkieren(name);
         bereichberechnen();
-        if (auswahlvorhanden == 1 && auswahlhaken.rahmenzeichnen)
+        if (auswahlvorhanden == 1)
             auswahlhaken.rahmenzeichnen();
     }
     nureinegruppemarkieren = 0;

@@ -232,8 +232,7 @@ void ebenemarkieren(std::uint8_t l, bool nursichtbare)
 {
     if (objektanzahl == 0)
         return;
-    if (auswahlhaken.rahmenloeschen)
-        auswahlhaken.rahmenloeschen();
+    auswahlhaken.rahmenloeschen();
     const auto aufebene = [l, nursichtbare](std::int32_t j) {
         return getplanteil(j) == l && (!nursichtbare || foliegezeigt(l, getfolie(j), false));
     };
@@ -259,8 +258,7 @@ void unterebenemarkieren(std::uint8_t s)
         return;
     if (exportohneaktivierung != 1) {
         auswahlaufheben();
-        if (auswahlhaken.rahmenloeschen)
-            auswahlhaken.rahmenloeschen();
+        auswahlhaken.rahmenloeschen();
     }
     const auto auffolie = [s](std::int32_t j) {
         return getfolie(j) == s && getplanteil(j) == aktivesplanteil;

@@ -526,22 +526,24 @@ void auswahlrahmenvorschau(QObject *)
     zeigen();
 }
 
+std::int64_t auswahlvorschaudauer()
+{
+    zd::Leinwand *c = flaeche();
+    if (!c)
+        return 0;
+    // the run may come in the middle of a tool's XOR drawing: it gets its pen back
+    const zd::Stift stift = c->stift();
+    const zd::Pinsel pinsel = c->pinsel();
+    QElapsedTimer uhr;
+    uhr.start();
+    auswahltransformvorschau(nullptr, 0, 0);
+    const std::int64_t dauer = uhr.elapsed();
+    c->setStift(stift);
+    c->setPinsel(pinsel);
+    return dauer;
+}
+
 void auswahlvorschauanbinden()
 {
-    auswahlhaken.auswahltransformvorschau = []() -> std::int64_t {
-        zd::Leinwand *c = flaeche();
-        if (!c)
-            return 0;
-        // the run may come in the middle of a tool's XOR drawing: it gets its pen back
-        const zd::Stift stift = c->stift();
-        const zd::Pinsel pinsel = c->pinsel();
-        QElapsedTimer uhr;
-        uhr.start();
-        auswahltransformvorschau(nullptr, 0, 0);
-        const std::int64_t dauer = uhr.elapsed();
-        c->setStift(stift);
-        c->setPinsel(pinsel);
-        return dauer;
-    };
     auswahlumrissezeichnenhook = [](zd::Leinwand &, double dx, double dy) { auswahlumrissezeichnen(nullptr, dx, dy); };
 }

@@ -25,5 +25,9 @@ void vorschaupolygon(zd::Leinwand &c, std::int32_t n, double dx, double dy);
 // The curve over punktex/punktey 1 .. n: through the points (art 1) or controlled by them.
 void vorschaukurve(zd::Leinwand &c, std::int32_t n, std::uint8_t art, double dx, double dy);
 
-// Installs the previews where the extents' timing run and the macro crosshair reach them.
+// One run of the selection preview in timing mode on the drawing surface: the milliseconds it
+// took; the surface keeps its pen and brush.
+std::int64_t auswahlvorschaudauer();
+
+// Installs the outline preview where the macro crosshair reaches it.
 void auswahlvorschauanbinden();

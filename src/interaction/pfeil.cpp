@@ -227,8 +227,7 @@ void auswahlklick(double x, double y)
             objektpunkteloeschen();
             kopierenaktiv = 0;
             verschiebenaktiv = 0;
-            if (auswahlhaken.bereichsfunktioneninaktiv)
-                auswahlhaken.bereichsfunktioneninaktiv();
+            auswahlhaken.bereichsfunktioneninaktiv();
         }
         rahmenloeschen();
         objektposition = 0;
@@ -406,8 +405,7 @@ void attributklick(double x, double y)
             pfeildienste().textattributeuebernehmen(font, hoehe, s1, s2, s3);
     } else if (typ != 16) {
         aktivefolie = getfolie(p);
-        if (auswahlhaken.folieaktivieren)
-            auswahlhaken.folieaktivieren(aktivefolie);
+        auswahlhaken.folieaktivieren(aktivefolie);
         aktuellerlinienstil = getlinienstil(p);
         aktuellerstift = getstift(p);
     }
@@ -569,7 +567,7 @@ void klickauswahl(double x, double y)
         return;
     if (griffobjekttyp(objektposition)) {
         griffpunkteermitteln();
-        if (getobjekttyp(objektposition) != 6 && auswahlhaken.bitmapfunktionenaktiv)
+        if (getobjekttyp(objektposition) != 6)
             auswahlhaken.bitmapfunktionenaktiv();
         return;
     }
@@ -613,10 +611,8 @@ void rahmenklick()
         vollneuzeichnen();
         rahmenzeichnen();
         if (!auswahlvorhanden) {
-            if (auswahlhaken.bereichsfunktioneninaktiv)
-                auswahlhaken.bereichsfunktioneninaktiv();
-            if (auswahlhaken.bitmapfunktioneninaktiv)
-                auswahlhaken.bitmapfunktioneninaktiv();
+            auswahlhaken.bereichsfunktioneninaktiv();
+            auswahlhaken.bitmapfunktioneninaktiv();
         }
     }
     xorstift();
@@ -1452,10 +1448,8 @@ void pfeilabbruch()
         if (auswahlvorhanden) {
             pfeilaktiv();
         } else {
-            if (auswahlhaken.bereichsfunktioneninaktiv)
-                auswahlhaken.bereichsfunktioneninaktiv();
-            if (auswahlhaken.bitmapfunktioneninaktiv)
-                auswahlhaken.bitmapfunktioneninaktiv();
+            auswahlhaken.bereichsfunktioneninaktiv();
+            auswahlhaken.bitmapfunktioneninaktiv();
         }
         ersterschritt();
         xorstift();

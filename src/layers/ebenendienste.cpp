@@ -3,7 +3,6 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/textzugriff.h"
-#include "edit/auswahlhaken.h"
 #include "layers/ansichten.h"
 #include "layers/blaetter.h"
 #include "layers/ebenenoperationen.h"
@@ -18,8 +17,6 @@ void ebenendiensteanbinden()
             ? projektdaten[zeile][spalte]
             : QString();
     };
-    auswahlhaken.planteilaktivieren = [](std::uint8_t l) { Planteilaktivierenklick(l); };
-    auswahlhaken.folieaktivieren = [](std::uint8_t s) { folieaktivierenKlick(s); };
     figurdienste().blatttext = [] {
         return (aktuellesblatt >= 1 && aktuellesblatt <= kMaxBlaetter) ? blattnamen[aktuellesblatt - 1]
                                                                       : QString();

@@ -36,8 +36,7 @@ bool lebendig(std::int32_t p)
 
 void neuzeichnen()
 {
-    if (auswahlhaken.figurzeichnen)
-        auswahlhaken.figurzeichnen();
+    auswahlhaken.figurzeichnen();
 }
 
 void managerlesen()
@@ -191,9 +190,8 @@ void ansichtenaktivefolienachfuehren(int planteil, int folie)
 void auswahlverwerfen()
 {
     if (verschiebenaktiv) {
-        if (auswahlhaken.objektpunkteloeschen)
-            auswahlhaken.objektpunkteloeschen();
-    } else if (auswahlhaken.rahmenloeschen) {
+        auswahlhaken.objektpunkteloeschen();
+    } else {
         auswahlhaken.rahmenloeschen();
     }
     auswahlaufheben();
@@ -300,8 +298,7 @@ void NeuerPlanteil1Click()
 {
     if (auswahlvorhanden) {
         auswahlaufheben();
-        if (auswahlhaken.rahmenloeschen)
-            auswahlhaken.rahmenloeschen();
+        auswahlhaken.rahmenloeschen();
     }
     const int n = freierplanteil();
     if (n != 0) {
@@ -466,8 +463,7 @@ void ebeneverschiebenmodus(bool nurfolie)
 {
     if (ebenenbefehlsanzeige.teilverschiebenaus)
         ebenenbefehlsanzeige.teilverschiebenaus();
-    if (auswahlhaken.clr)
-        auswahlhaken.clr();
+    auswahlhaken.clr();
     altepositionx = -1;
     altepositiony = -1;
     auswahlaufheben();
@@ -486,18 +482,13 @@ void ebeneverschiebenmodus(bool nurfolie)
         rahmenunten = zd::roundToInt(bereichymax / zoomfaktor) + 10;
         bereichsrefresh = 1;
         bearbeitungsmodus = 1;
-        if (auswahlhaken.bereichsfunktionenaktiv)
-            auswahlhaken.bereichsfunktionenaktiv();
+        auswahlhaken.bereichsfunktionenaktiv();
         neuzeichnen();
-        if (auswahlhaken.rahmenzeichnen)
-            auswahlhaken.rahmenzeichnen();
+        auswahlhaken.rahmenzeichnen();
     }
-    if (auswahlhaken.bereichsfunktioneninaktiv)
-        auswahlhaken.bereichsfunktioneninaktiv();
-    if (auswahlhaken.pfeilaktiv)
-        auswahlhaken.pfeilaktiv();
-    if (auswahlhaken.koordinatenpanelsichtbar && auswahlhaken.koordinatenpanelsichtbar()
-        && auswahlhaken.koordinatenpanelinit)
+    auswahlhaken.bereichsfunktioneninaktiv();
+    auswahlhaken.pfeilaktiv();
+    if (auswahlhaken.koordinatenpanelsichtbar())
         auswahlhaken.koordinatenpanelinit();
 }
 

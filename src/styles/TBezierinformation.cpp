@@ -137,8 +137,7 @@ void TBezierinformation::FormShow()
 {
     RandInfo->setEnabled(true);
     auswahlbutton->setEnabled(true);
-    if (auswahlhaken.clr)
-        auswahlhaken.clr();
+    auswahlhaken.clr();
     m_muster = schraffurdialogaktuell();
     QString eigene;
     getschraffur(objektposition, eigene);

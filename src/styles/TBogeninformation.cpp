@@ -234,8 +234,7 @@ void TBogeninformation::FormShow()
         f->setMinValue(float(-yfeldgrenze()));
         f->setMaxValue(float(yfeldgrenze()));
     }
-    if (auswahlhaken.clr)
-        auswahlhaken.clr();
+    auswahlhaken.clr();
     altepositionx = -1;
     altepositiony = -1;
     CheckBox2->setChecked(true);

@@ -418,8 +418,7 @@ void TLinieninformation::BitBtn1Click()
         case 1:
             ebenemarkieren(aktivesplanteil, false);
             bereichberechnen();
-            if (auswahlhaken.objektpunkteloeschen)
-                auswahlhaken.objektpunkteloeschen();
+            auswahlhaken.objektpunkteloeschen();
             break;
         case 2:
             allesmarkieren();

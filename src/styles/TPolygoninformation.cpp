@@ -273,9 +273,8 @@ void TPolygoninformation::zerlegen(std::uint8_t anfang, std::uint8_t ende)
         setlinienenden(erste, anfang, 0);
         setlinienenden(letzte, 0, ende);
     }
-    if (auswahlhaken.objektzeichnen)
-        for (std::int32_t p = erste; p <= letzte; ++p)
-            auswahlhaken.objektzeichnen(p, p == letzte ? 1 : 0);
+    for (std::int32_t p = erste; p <= letzte; ++p)
+        auswahlhaken.objektzeichnen(p, p == letzte ? 1 : 0);
 }
 
 void TPolygoninformation::BitBtn1Click()
@@ -360,8 +359,7 @@ void TPolygoninformation::BitBtn1Click()
         case 1:
             ebenemarkieren(aktivesplanteil, false);
             bereichberechnen();
-            if (auswahlhaken.objektpunkteloeschen)
-                auswahlhaken.objektpunkteloeschen();
+            auswahlhaken.objektpunkteloeschen();
             break;
         case 2:
             allesmarkieren();

@@ -196,8 +196,7 @@ void TInformationsdialog::okanfang(bool markerzeichnen)
     m_gesichert = {aktuellerstift, aktuellerlinienstil, primaerfarbe, aktivefolie};
     if (markerzeichnen) {
         markerpunkteanzeige = 1;
-        if (auswahlhaken.objektzeichnen)
-            auswahlhaken.objektzeichnen(objektposition, 1);
+        auswahlhaken.objektzeichnen(objektposition, 1);
         markerpunkteanzeige = 0;
     }
     auswahlaufheben();
@@ -248,8 +247,7 @@ void TInformationsdialog::okende(bool zeichnen)
 {
     if (zeichnen) {
         setmarkiert(objektposition, 0);
-        if (auswahlhaken.objektzeichnen)
-            auswahlhaken.objektzeichnen(objektposition, 1);
+        auswahlhaken.objektzeichnen(objektposition, 1);
     }
     aktuellewertezurueck();
     accept();

@@ -473,9 +473,6 @@ namespace {
 TEST_F(Ebenenoperationen, UntereModuleErreichenDieEbenen)
 {
     ebenendiensteanbinden();
-    planteilanlegen(QStringLiteral("Zwei"));
-    auswahlhaken.planteilaktivieren(2);
-    EXPECT_EQ(aktivesplanteil, 2);
     blattnamen[0] = QStringLiteral("Grundriss");
     EXPECT_EQ(figurdienste().blatttext(), QStringLiteral("Grundriss"));
     ansichtsnamen[4] = QStringLiteral("V");

@@ -1,0 +1,66 @@
+// Every bundle of upward calls in the real main window: once the window is built each entry
+// the program serves is installed, and once it is gone the bundle is back at its defaults.
+#include <gtest/gtest.h>
+
+#include "common/anbindungsprobe.h"
+#include "common/einstellungsordner.h"
+
+#include "app/fenster.h"
+#include "core/globals.h"
+#include "core/meldungen.h"
+#include "edit/auswahlhaken.h"
+#include "layers/ebenen.h"
+#include "layers/ebenenoperationen.h"
+#include "platform/testdialoge.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+struct Anbindungen : ::testing::Test {
+    QTemporaryDir ordner;
+    zd::TestDialoge dialoge;
+    std::unique_ptr<TFenster> f;
+
+    void SetUp() override
+    {
+        systemtexteladen();
+        zdtest::einstellungenimordner(ordner);
+        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+    }
+    void TearDown() override { f.reset(); }
+};
+
+#define A(e) ZD_EINTRAG(Auswahlhaken, e)
+// bitmapfunktionenaktiv and bitmapfunktioneninaktiv wait for command enablement.
+const std::initializer_list<zdtest::Eintrag<Auswahlhaken>> kAuswahlhaken = {
+    A(objektzeichnen), A(clr), A(rahmenzeichnen), A(rahmenloeschen), A(figurzeichnen), A(pfeilaktiv),
+    A(koordinatenpanelsichtbar), A(koordinatenpanelinit), A(planteilaktivieren), A(folieaktivieren),
+    A(pause), A(bereichsfunktionenaktiv), A(bereichsfunktioneninaktiv), A(objektpunkteloeschen),
+    A(loeschenkurzbefehl), A(auswahltransformvorschau)};
+#undef A
+
+} // namespace
+
+TEST_F(Anbindungen, Auswahlhaken)
+{
+    zdtest::eintraegepruefen(auswahlhaken, true, kAuswahlhaken);
+    // the hit tests reach the window's layer activation
+    const int l = freierplanteil();
+    planteilnamen[l] = QStringLiteral("Zwei");
+    foliennamen[l][1] = QStringLiteral("Zwei/1");
+    planteilfolien[l] = 1;
+    auswahlhaken.planteilaktivieren(std::uint8_t(l));
+    EXPECT_EQ(aktivesplanteil, l);
+    // the delete item gets its key back
+    QAction *loeschen = f->aktion(QStringLiteral("MarkiertenBereich1"));
+    ASSERT_NE(loeschen, nullptr);
+    loeschen->setShortcut(QKeySequence());
+    auswahlhaken.loeschenkurzbefehl();
+    EXPECT_EQ(loeschen->shortcut(), QKeySequence(Qt::Key_Delete));
+    f.reset();
+    zdtest::eintraegepruefen(auswahlhaken, false, kAuswahlhaken);
+}
