@@ -184,7 +184,7 @@ TEST_F(Makrotest, ALiveDialogRunsItsBodyUntilAButtonCloses)
     EXPECT_FALSE(makrodialogvorhanden());
 
     // The abort button stops the loop at its next end.
-    QTimer::singleShot(20, [] { makroabbruch = 1; });
+    bedienen([](QDialog &) { makroabbruch = 1; });
     laufen(QStringLiteral("(T) 200 100 BEGINDIALOG SHOWLIVEDIALOG ENDLIVEDIALOG danach"));
     EXPECT_FALSE(makrodialogvorhanden());
     EXPECT_EQ(stapel(), QStringList{});
