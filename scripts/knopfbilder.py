@@ -579,6 +579,10 @@ bild_("SpeedButton76", ebene(12, "a", "h"), ebene(8, "g", None), ebene(4, "a", "
 bild_("SpeedButton46", ebene(8), R(1.5, 5.5, 21, 14, "a", d=True))
 bild_("SpeedButton47", ebene(10), pfeil(12, 9, 12, 2, "a"))
 bild_("SpeedButton48", ebene(10), kreuz(12, 6, 3.5, "a"))
+# Selection scope: the pointer over the active sub-layer, the visible sub-layers, every layer.
+bild_("SpeedButton82", ebene(12, "g", None), ebene(8, "g", None), ebene(4, "a", "h"), zeiger(13, 9))
+bild_("SpeedButton83", ebene(12, "g", None), ebene(8, "a", "h"), ebene(4, "a", "h"), zeiger(13, 9))
+bild_("SpeedButton84", ebene(12, "a", "h"), ebene(8, "a", "h"), ebene(4, "a", "h"), zeiger(13, 9))
 for ebenenknopf, folienknopf in (("74", "77"), ("75", "78"), ("76", "79"), ("46", "49"), ("47", "50"), ("48", "51")):
     BILDER["SpeedButton" + folienknopf] = BILDER["SpeedButton" + ebenenknopf]
 
@@ -612,6 +616,7 @@ SCHALTER = {
     "ToolButton19", "ToolButton84", "ToolButton34", "ToolButton73", "ToolButton143",
     "SpeedButton62", "SpeedButton72", "SpeedButton31", "ToolButton50", "ToolButton83", "SpeedButton95",
     "SpeedButton74", "SpeedButton75", "SpeedButton76", "SpeedButton77", "SpeedButton78", "SpeedButton79",
+    "SpeedButton82", "SpeedButton83", "SpeedButton84",
 }
 
 

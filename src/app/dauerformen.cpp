@@ -4,6 +4,7 @@
 #include "app/dauerformen.h"
 
 #include "app/TEbenenmanager.h"
+#include "app/auswahlmenue.h"
 #include "app/TProjektmanager.h"
 #include "app/Tsysdebugger.h"
 #include "app/ebenendialoge.h"
@@ -105,6 +106,8 @@ void dauerformenerzeugen(QWidget *eltern)
             setDateneingabe(static_cast<TDateneingabe *>(form = new TDateneingabe(eltern)));
         else if (klasse == QLatin1String("TfTextEditor"))
             setTextEditor(static_cast<TfTextEditor *>(form = new TfTextEditor(eltern)));
+        else if (klasse == QLatin1String("TAuswahldialog"))
+            form = new TAuswahldialog(eltern);
         else if (klasse == QLatin1String("TMakroeditor"))
             form = new TMakroeditor(eltern);
         else if (klasse == QLatin1String("TProjektmanager"))

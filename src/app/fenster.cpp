@@ -1,4 +1,5 @@
 #include "app/fenster.h"
+#include "app/auswahlmenue.h"
 #include "app/zwischenablage.h"
 #include "files/zdzdatei.h"
 #include "files/dateibefehle.h"
@@ -167,6 +168,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     bitmapanbindungerstellen(this);
     symbolanbindungerstellen(this);
     zwischenablageerstellen(this);
+    auswahlmenueerstellen(this);
     for (const Anbindung &a : kAnbindungen)
         a.anbinden(this);
     // last, so every button built above gets its picture
