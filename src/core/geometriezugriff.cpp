@@ -126,6 +126,7 @@ void setlinie(std::int32_t p, double x1, double y1, double x2, double y2)
     d.y1 = y1;
     d.x2 = x2;
     d.y2 = y2;
+    raumindexlinie(p);
 }
 
 void setlinienenden(std::int32_t p, std::uint8_t anfang, std::uint8_t ende)

@@ -1,5 +1,7 @@
 #include "core/objektliste.h"
 
+#include "core/raumindex.h"
+
 #include "core/globals.h"
 #include "core/undo.h"
 
@@ -211,6 +213,7 @@ bool listeneinfuegen(bool mitsicherung)
                 return false;
             }
         }
+        raumindexab(objektanzahl);
         return true;
     }
     ++listenende;
@@ -236,6 +239,7 @@ bool listeneinfuegen(bool mitsicherung)
     schieben(markierungen);
     if (mitsicherung)
         schieben(markierungensicherung);
+    raumindexab(objektanzahl);
     return true;
 }
 
@@ -266,6 +270,7 @@ void objektdatenfreigeben(std::int32_t p)
     case otLinie:
     case otWandachse:
     case otWandlinie:
+        raumindexliniefrei(s);
         linienpool.freigeben(s);
         break;
     case otBogen:
@@ -315,6 +320,7 @@ void zeichnungloeschen()
     listenende = 0;
     auswahlvorhanden = 0;
     einfuegezaehler = 0;
+    raumindexleeren();
 }
 
 void objektlisteerweitern()
@@ -364,6 +370,7 @@ void kerninitialisieren()
     schrittgeschuetzt("Kernelfehler 12", [] { poolerweiternoderwerfen(metafilepool); });
     objektanzahl = 0;
     listenende = 0;
+    raumindexleeren();
     aktuellerundoschritt = 0;
     schrittgeschuetzt("Kernelfehler 13", [] {
         if (ansichtenzuruecksetzenhook)

@@ -3,6 +3,7 @@
 // the record and the mark bytes; slot search, insertion with the kept tail, growth, clearing
 // and the start-up of the store. Positions are not checked: callers pass 1..listenende.
 #include "core/elemente.h"
+#include "core/raumindex.h"
 
 #include <QString>
 #include <cstdint>
@@ -90,6 +91,7 @@ inline void setobjekttyp(std::int32_t p, std::uint8_t code)
 {
     objekttypen[static_cast<std::size_t>(p)] = code;
     ++geometriestand;
+    raumindexab(p);
 }
 inline std::int8_t geterzeugungsschritt(std::int32_t p) { return erzeugungsschritte[static_cast<std::size_t>(p)]; }
 inline void seterzeugungsschritt(std::int32_t p, std::int8_t schritt) { erzeugungsschritte[static_cast<std::size_t>(p)] = schritt; }

@@ -1,5 +1,7 @@
 #include "core/undo.h"
 
+#include "core/raumindex.h"
+
 #include "core/globals.h"
 #include "core/objektliste.h"
 
@@ -84,6 +86,7 @@ void laufentfernen(std::int32_t i, std::int32_t n)
     ziehen(loeschschritte);
     objektanzahl -= n;
     listenende -= n;
+    raumindexab(i);
 }
 
 // Runs of consecutive positions from i on that meet the condition.
@@ -262,8 +265,11 @@ void schnappschussanlegen()
             fangmarken[c] = 0;
         }
         objektanzahl += r;
+        raumindexab(p);
         p = q + r + 2; // the unselected object that ended the run is not examined again
     }
+    // The originals are what the command goes on to change, often in place.
+    raumindexunsicher();
     primaerfarbe = farbe;
     aktuellerlinienstil = stil;
     aktuellerstift = stift;
@@ -283,6 +289,7 @@ void undoruecksetzen()
 
 void undoschritt()
 {
+    raumindexfestigen();
     aktuellerundoschritt = s8(aktuellerundoschritt + 1);
     if (aktuellerundoschritt <= undohoechsterschritt)
         redoverwerfen();

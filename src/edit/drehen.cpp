@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/konstruktion.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
 #include "core/textzugriff.h"
 #include "core/undo.h"
 #include "edit/auswahlhaken.h"
@@ -189,6 +190,7 @@ void markiertedrehen(std::uint8_t schraffuren, double x, double y, double winkel
         case otWandachse:
         case otWandlinie: {
             tliniendaten& d = linienpool[s];
+            raumindexlinie(p);
             dreh(d.x1, d.y1);
             dreh(d.x2, d.y2);
             if (typ == otWandachse)
@@ -388,6 +390,7 @@ void markiertespiegeln(double x1, double y1, double x2, double y2)
         case otWandachse:
         case otWandlinie: {
             tliniendaten& d = linienpool[s];
+            raumindexlinie(p);
             sp(d.x1, d.y1);
             sp(d.x2, d.y2);
             if (typ == otWandachse)

@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/hilfslinien.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
 #include "core/rounding.h"
 #include "core/textzugriff.h"
 #include "core/zeichenhilfen.h"
@@ -24,7 +25,9 @@
 
 #include <QPolygon>
 #include <QRegion>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 std::uint8_t kreuzendrahmen = 0;
 
@@ -54,6 +57,32 @@ Rahmen rahmenaus(double x1, double y1, double x2, double y2)
 {
     return {std::min(x1, x2) * zoomfaktor + bildversatzx, std::min(y1, y2) * zoomfaktor + bildversatzy,
             std::max(x1, x2) * zoomfaktor + bildversatzx, std::max(y1, y2) * zoomfaktor + bildversatzy};
+}
+
+// The positions a pass must visit, from the spatial index: the lines meeting the frame (a
+// line beyond it is neither inside nor crossing it), every other object and every group
+// marker, and with mitgewaehlten every selected line too. False when the index cannot answer.
+bool passkandidaten(const Rahmen& r, bool mitgewaehlten, std::vector<std::int32_t>& liste)
+{
+    const double rand = 1e-6 * (1 + std::max({std::abs(r.links), std::abs(r.oben),
+                                              std::abs(r.rechts), std::abs(r.unten)}));
+    if (!std::isfinite(rand) ||
+        !raumindexabfragen(r.links - rand, r.oben - rand, r.rechts + rand, r.unten + rand,
+                           objektanzahl, true, true, liste))
+        return false;
+    if (mitgewaehlten) {
+        static std::vector<std::int32_t> gewaehlt, zusammen;
+        gewaehlt.clear();
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (markierungen[p] == 1)
+                gewaehlt.push_back(p);
+        zusammen.resize(liste.size() + gewaehlt.size());
+        zusammen.erase(std::set_union(liste.begin(), liste.end(), gewaehlt.begin(), gewaehlt.end(),
+                                      zusammen.begin()),
+                       zusammen.end());
+        liste.swap(zusammen);
+    }
+    return true;
 }
 
 void bereichstart()
@@ -180,7 +209,19 @@ std::int32_t gruppepruefen(std::int32_t g, const Rahmen& r)
 
 void fensterpass(const Rahmen& r)
 {
+    static std::vector<std::int32_t> liste;
+    const bool indiziert = passkandidaten(r, false, liste);
+    std::size_t naechster = 0;
     for (std::int32_t i = 1; i <= objektanzahl; ++i) {
+        // Through the index only the positions it names are visited; a group skipped as a
+        // whole skips its members there too.
+        if (indiziert) {
+            while (naechster < liste.size() && liste[naechster] < i)
+                ++naechster;
+            if (naechster == liste.size())
+                break;
+            i = liste[naechster++];
+        }
         bereichstart();
         const std::uint8_t typ = objekttypen[i];
         bool geeignet = objektwaehlbar(i, 0);
@@ -406,7 +447,18 @@ void kreuzendpass(const Rahmen& r)
     const QPoint lo = gerundet(r.links, r.oben), ru = gerundet(r.rechts, r.unten);
     const QRect rahmen(lo, QPoint(ru.x() - 1, ru.y() - 1));
     std::int32_t e = 0;
+    // A selected member of a group makes its group selected, wherever it lies.
+    static std::vector<std::int32_t> liste;
+    const bool indiziert = passkandidaten(r, true, liste);
+    std::size_t naechster = liste.size();
     for (std::int32_t i = objektanzahl; i >= 1; --i) {
+        if (indiziert) {
+            while (naechster > 0 && liste[naechster - 1] > i)
+                --naechster;
+            if (naechster == 0)
+                break;
+            i = liste[--naechster];
+        }
         bereichstart();
         const std::uint8_t typ = objekttypen[i];
         const bool lebendig = lebt(i);

@@ -16,8 +16,11 @@ std::int32_t listeverdichten(F weg)
     const std::int32_t ende = listenende;
     std::int32_t z = 0;
     std::int32_t entfernt = 0;
+    std::int32_t erstes = 0;
     for (std::int32_t i = 1; i <= ende; ++i) {
         if (i <= n && weg(i)) {
+            if (erstes == 0)
+                erstes = i;
             objektdatenfreigeben(i);
             ++entfernt;
             continue;
@@ -54,5 +57,7 @@ std::int32_t listeverdichten(F weg)
     }
     objektanzahl = n - entfernt;
     listenende = z;
+    if (erstes != 0)
+        raumindexab(erstes);
     return entfernt;
 }

@@ -6,6 +6,7 @@
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
 #include "core/rounding.h"
 #include "core/textzugriff.h"
 #include "edit/auswahlaufheben.h"
@@ -23,8 +24,10 @@
 #include "edit/suchroutinen.h"
 #include "edit/waehlbarkeit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -465,6 +468,28 @@ void aufraeumen()
     pfeilklickaktiv = 0;
 }
 
+// The positions the hit test must visit, from the spatial index: the lines the pre-filter
+// would let pass (and some more), every other object and every group marker, since the depth
+// is counted from them. False when the index cannot answer.
+bool suchkandidaten(std::int32_t x, std::int32_t y, std::vector<std::int32_t>& liste)
+{
+    // A little wider than linieweitab's margin, so rounding never lets the box miss a line
+    // that test would pass.
+    const double rand = ((fangradiusbasis + 1) * zoomfaktor * (1 + 1e-9) + 1e-9) * (1 + 1e-6) + 1e-6;
+    const double sx = x * zoomfaktor + bildversatzx, sy = y * zoomfaktor + bildversatzy;
+    if (!std::isfinite(rand) || !std::isfinite(sx) || !std::isfinite(sy) ||
+        !raumindexabfragen(sx - rand, sy - rand, sx + rand, sy + rand, objektanzahl, true, true,
+                           liste))
+        return false;
+    // The line being point-edited is stretched before it is measured.
+    if (objektposition >= 1 && objektposition <= objektanzahl) {
+        const auto it = std::lower_bound(liste.begin(), liste.end(), objektposition);
+        if (it == liste.end() || *it != objektposition)
+            liste.insert(it, objektposition);
+    }
+    return true;
+}
+
 } // namespace
 
 void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
@@ -490,7 +515,16 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
     s.y = y;
     s.best = fangradiusbasis;
     const bool tiefenzaehlen = einzelsuche == 0 && werkzeug != 130 && werkzeug != 316;
+    static std::vector<std::int32_t> liste;
+    const bool indiziert = suchkandidaten(x, y, liste);
+    std::size_t naechster = liste.size();
     for (std::int32_t p = objektanzahl; p >= 1; --p) {
+        // Through the index only the positions it names are visited, in the same order.
+        if (indiziert) {
+            if (naechster == 0)
+                break;
+            p = liste[--naechster];
+        }
         const std::uint8_t typ = getobjekttyp(p);
         if (tiefenzaehlen && (typ == otGruppenende || typ == otGruppenanfang) && lebt(p)) {
             const int schritt = typ == otGruppenende ? 1 : -1;

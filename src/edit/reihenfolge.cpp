@@ -3,6 +3,7 @@
 #include "core/erzeuger.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
 #include "core/undo.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/auswahlhaken.h"
@@ -43,6 +44,7 @@ void umordnen(const std::vector<std::int32_t>& reihenfolge)
     umsetzen(fangkandidaten);
     umsetzen(erzeugungsschritte);
     umsetzen(loeschschritte);
+    raumindexab(1);
 }
 
 void figurzeichnen()

@@ -6,6 +6,7 @@
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
 #include "core/rounding.h"
 #include "core/textzugriff.h"
 #include "core/zahlentext.h"
@@ -299,6 +300,7 @@ void punkteskalieren(std::int32_t p, double fx, double fy)
     case otWandachse:
     case otWandlinie: {
         tliniendaten &d = linienpool[s];
+        raumindexlinie(p);
         punktskalieren(d.x1, d.y1, fx, fy);
         punktskalieren(d.x2, d.y2, fx, fy);
         if (fx == fy) {

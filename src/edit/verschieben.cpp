@@ -4,6 +4,7 @@
 #include "core/elemente.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
 #include "core/undo.h"
 #include "core/zeichenhilfen.h"
 #include "edit/auswahlzustand.h"
@@ -56,6 +57,7 @@ void objektverschieben(std::int32_t p, double dx, double dy, bool mittext)
     case otWandachse:
     case otWandlinie: {
         tliniendaten &d = linienpool[s];
+        raumindexlinie(p);
         d.x1 += dx;
         d.y1 += dy;
         d.x2 += dx;
@@ -172,6 +174,7 @@ void teilverschieben(double dx, double dy)
         case otWandachse:
         case otWandlinie: {
             tliniendaten &d = linienpool[s];
+            raumindexlinie(p);
             if (imrahmen(d.x1, d.y1)) {
                 d.x1 += dx;
                 d.y1 += dy;

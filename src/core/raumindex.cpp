@@ -1,0 +1,472 @@
+#include "core/raumindex.h"
+
+#include "core/elemente.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace {
+
+bool istlinientyp(std::uint8_t t) { return t == otLinie || t == otWandachse || t == otWandlinie; }
+
+// Cell 0 holds the lines without a finite extent, cell 1 the unsettled ones; both are part of
+// every answer. Grid cells follow.
+constexpr std::int32_t kUnbegrenzt = 0;
+constexpr std::int32_t kUnsicher = 1;
+constexpr std::int32_t kKeine = -1;
+
+// Cell sizes 2^k for k in kStufemin..kStufemax; a line goes to the smallest size of at least
+// four times its extent, into the cell holding its lower corner, so it never reaches beyond
+// the next cell in x and y.
+constexpr int kStufemin = 0;
+constexpr int kStufemax = 40;
+constexpr int kStufen = kStufemax - kStufemin + 1;
+constexpr double kZellengrenze = 268435456.0; // 2^28 cells each way per size
+
+struct Zelle {
+    std::int32_t stufe = 0;
+    std::int64_t cx = 0, cy = 0;
+    std::vector<std::int32_t> eintraege;
+};
+
+struct Index {
+    // Per line slot.
+    std::vector<std::int32_t> zelle;
+    std::vector<std::int32_t> fach;
+    std::vector<std::int32_t> position;
+    std::vector<std::uint8_t> vorgemerkt;
+
+    std::vector<Zelle> zellen;
+    std::unordered_map<std::uint64_t, std::int32_t> schluessel;
+    std::vector<std::int32_t> stufenzellen[kStufen];
+    std::int64_t stufenanzahl[kStufen] = {};
+
+    std::vector<std::int32_t> geaendert; // eintraege to re-bin
+    std::vector<std::int32_t> rest;      // positions of the other objects
+    std::vector<std::int32_t> marken;    // positions of group markers
+    std::int32_t ab = 1;                 // positions from here on are not mapped yet
+    std::int32_t gesehenanzahl = 0, gesehenende = 0;
+
+    double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
+
+    std::vector<std::int32_t> scratch;
+    std::int32_t verdacht = 0;
+};
+
+Index &ix()
+{
+    static Index i;
+    if (i.zellen.empty())
+        i.zellen.resize(2);
+    return i;
+}
+
+void slotplatz(Index &x, std::int32_t s)
+{
+    const auto n = static_cast<std::size_t>(s) + 1;
+    if (x.zelle.size() < n) {
+        const std::size_t m = std::max(n, x.zelle.size() * 2);
+        x.zelle.resize(m, kKeine);
+        x.fach.resize(m, 0);
+        x.position.resize(m, 0);
+        x.vorgemerkt.resize(m, 0);
+    }
+}
+
+void herausnehmen(Index &x, std::int32_t s)
+{
+    const std::int32_t z = x.zelle[static_cast<std::size_t>(s)];
+    if (z == kKeine)
+        return;
+    Zelle &c = x.zellen[static_cast<std::size_t>(z)];
+    const std::int32_t f = x.fach[static_cast<std::size_t>(s)];
+    const std::int32_t letzter = c.eintraege.back();
+    c.eintraege[static_cast<std::size_t>(f)] = letzter;
+    x.fach[static_cast<std::size_t>(letzter)] = f;
+    c.eintraege.pop_back();
+    if (z > kUnsicher)
+        --x.stufenanzahl[c.stufe - kStufemin];
+    x.zelle[static_cast<std::size_t>(s)] = kKeine;
+}
+
+void hinein(Index &x, std::int32_t s, std::int32_t z)
+{
+    Zelle &c = x.zellen[static_cast<std::size_t>(z)];
+    x.zelle[static_cast<std::size_t>(s)] = z;
+    x.fach[static_cast<std::size_t>(s)] = static_cast<std::int32_t>(c.eintraege.size());
+    c.eintraege.push_back(s);
+    if (z > kUnsicher)
+        ++x.stufenanzahl[c.stufe - kStufemin];
+}
+
+double zellengroesse(int stufe) { return std::ldexp(1.0, stufe); }
+
+std::uint64_t schluesselvon(int stufe, std::int64_t cx, std::int64_t cy)
+{
+    const auto u = [](std::int64_t v) { return static_cast<std::uint64_t>(v + (1LL << 28)) & 0x1FFFFFFFULL; };
+    return (static_cast<std::uint64_t>(stufe - kStufemin) << 58) | (u(cx) << 29) | u(cy);
+}
+
+std::int32_t zellefinden(Index &x, int stufe, std::int64_t cx, std::int64_t cy, bool anlegen)
+{
+    const std::uint64_t k = schluesselvon(stufe, cx, cy);
+    const auto it = x.schluessel.find(k);
+    if (it != x.schluessel.end())
+        return it->second;
+    if (!anlegen)
+        return kKeine;
+    const auto z = static_cast<std::int32_t>(x.zellen.size());
+    Zelle c;
+    c.stufe = stufe;
+    c.cx = cx;
+    c.cy = cy;
+    x.zellen.push_back(std::move(c));
+    x.schluessel.emplace(k, z);
+    x.stufenzellen[stufe - kStufemin].push_back(z);
+    return z;
+}
+
+// The cell a line record belongs in, by its extent and raw style.
+std::int32_t zellefuer(Index &x, const tliniendaten &d)
+{
+    // Styles that can read 60..69 are guide lines, stretched across the plane when drawn.
+    if (d.linienstil >= 50)
+        return kUnbegrenzt;
+    const double x0 = std::min(d.x1, d.x2), x1 = std::max(d.x1, d.x2);
+    const double y0 = std::min(d.y1, d.y2), y1 = std::max(d.y1, d.y2);
+    if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)))
+        return kUnbegrenzt;
+    const double e = std::max(x1 - x0, y1 - y0);
+    int stufe = kStufemin;
+    if (e > 0) {
+        int ex = 0;
+        std::frexp(e, &ex); // e < 2^ex
+        stufe = std::max(kStufemin, ex + 2);
+    }
+    if (stufe > kStufemax)
+        return kUnbegrenzt;
+    const double g = zellengroesse(stufe);
+    const double fx = std::floor(x0 / g), fy = std::floor(y0 / g);
+    if (std::abs(fx) >= kZellengrenze || std::abs(fy) >= kZellengrenze)
+        return kUnbegrenzt;
+    x.xmin = std::min(x.xmin, x0);
+    x.ymin = std::min(x.ymin, y0);
+    x.xmax = std::max(x.xmax, x1);
+    x.ymax = std::max(x.ymax, y1);
+    return zellefinden(x, stufe, static_cast<std::int64_t>(fx), static_cast<std::int64_t>(fy), true);
+}
+
+void einordnen(Index &x, std::int32_t s)
+{
+    herausnehmen(x, s);
+    hinein(x, s, zellefuer(x, linienpool[s]));
+}
+
+void vormerken(Index &x, std::int32_t s)
+{
+    slotplatz(x, s);
+    if (x.vorgemerkt[static_cast<std::size_t>(s)] == 0) {
+        x.vorgemerkt[static_cast<std::size_t>(s)] = 1;
+        x.geaendert.push_back(s);
+    }
+}
+
+// Maps positions from x.ab on: line eintraege to positions, new lines into the grid, the other
+// objects and the markers into their lists.
+void positionennachfuehren(Index &x)
+{
+    // Counts moved without a report: nothing tells where, so map everything again.
+    if (objektanzahl != x.gesehenanzahl || listenende != x.gesehenende)
+        x.ab = 1;
+    const std::int32_t ab = std::max<std::int32_t>(x.ab, 1);
+    if (ab <= listenende) {
+        const auto abschneiden = [ab](std::vector<std::int32_t> &v) {
+            v.erase(std::lower_bound(v.begin(), v.end(), ab), v.end());
+        };
+        abschneiden(x.rest);
+        abschneiden(x.marken);
+        for (std::int32_t p = ab; p <= listenende; ++p) {
+            const std::uint8_t t = objekttypen[static_cast<std::size_t>(p)];
+            if (istlinientyp(t)) {
+                const std::int32_t s = poolindizes[static_cast<std::size_t>(p)];
+                if (s < 1 || !linienpool.belegt(s))
+                    continue;
+                slotplatz(x, s);
+                x.position[static_cast<std::size_t>(s)] = p;
+                if (x.zelle[static_cast<std::size_t>(s)] == kKeine)
+                    hinein(x, s, zellefuer(x, linienpool[s]));
+            } else if (t == otGruppenanfang || t == otGruppenende) {
+                x.marken.push_back(p);
+            } else {
+                x.rest.push_back(p);
+            }
+        }
+    } else {
+        const auto abschneiden = [ab](std::vector<std::int32_t> &v) {
+            v.erase(std::lower_bound(v.begin(), v.end(), ab), v.end());
+        };
+        abschneiden(x.rest);
+        abschneiden(x.marken);
+    }
+    x.ab = listenende + 1;
+    x.gesehenanzahl = objektanzahl;
+    x.gesehenende = listenende;
+}
+
+void nachfuehren(Index &x)
+{
+    positionennachfuehren(x);
+    for (const std::int32_t s : x.geaendert) {
+        x.vorgemerkt[static_cast<std::size_t>(s)] = 0;
+        if (x.zelle[static_cast<std::size_t>(s)] == kUnsicher || !linienpool.belegt(s))
+            continue;
+        einordnen(x, s);
+    }
+    x.geaendert.clear();
+}
+
+// The line at position p is the record the slot's entry says.
+bool stimmt(std::int32_t p, std::int32_t s)
+{
+    return p >= 1 && p <= listenende && istlinientyp(objekttypen[static_cast<std::size_t>(p)]) &&
+           poolindizes[static_cast<std::size_t>(p)] == s;
+}
+
+bool trifft(const tliniendaten &d, double xmin, double ymin, double xmax, double ymax)
+{
+    return !((d.x1 < xmin && d.x2 < xmin) || (d.x1 > xmax && d.x2 > xmax) ||
+             (d.y1 < ymin && d.y2 < ymin) || (d.y1 > ymax && d.y2 > ymax));
+}
+
+// Appends the positions of the eintraege in cell z that meet the box; false on a stale mapping,
+// with the slot noted.
+bool zellesammeln(Index &x, std::int32_t z, bool alle, double xmin, double ymin, double xmax,
+                  double ymax, std::int32_t bis, std::vector<std::int32_t> &aus)
+{
+    for (const std::int32_t s : x.zellen[static_cast<std::size_t>(z)].eintraege) {
+        const std::int32_t p = x.position[static_cast<std::size_t>(s)];
+        if (!stimmt(p, s)) {
+            x.verdacht = s;
+            return false;
+        }
+        if (p > bis)
+            continue;
+        if (alle || trifft(linienpool[s], xmin, ymin, xmax, ymax))
+            aus.push_back(p);
+    }
+    return true;
+}
+
+bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
+                   std::vector<std::int32_t> &aus)
+{
+    aus.clear();
+    if (!zellesammeln(x, kUnbegrenzt, true, 0, 0, 0, 0, bis, aus) ||
+        !zellesammeln(x, kUnsicher, true, 0, 0, 0, 0, bis, aus))
+        return false;
+    if (!(xmin <= xmax && ymin <= ymax))
+        return true;
+    for (int stufe = kStufemin; stufe <= kStufemax; ++stufe) {
+        const int k = stufe - kStufemin;
+        if (x.stufenanzahl[k] == 0)
+            continue;
+        const double g = zellengroesse(stufe);
+        const double ax = std::floor(xmin / g) - 1, bx = std::floor(xmax / g);
+        const double ay = std::floor(ymin / g) - 1, by = std::floor(ymax / g);
+        const double abfragezellen = (bx - ax + 1) * (by - ay + 1);
+        const auto &liste = x.stufenzellen[k];
+        if (abfragezellen >= static_cast<double>(liste.size())) {
+            for (const std::int32_t z : liste) {
+                const Zelle &c = x.zellen[static_cast<std::size_t>(z)];
+                if (c.cx >= ax && c.cx <= bx && c.cy >= ay && c.cy <= by &&
+                    !zellesammeln(x, z, false, xmin, ymin, xmax, ymax, bis, aus))
+                    return false;
+            }
+            continue;
+        }
+        for (auto cy = static_cast<std::int64_t>(ay); cy <= static_cast<std::int64_t>(by); ++cy)
+            for (auto cx = static_cast<std::int64_t>(ax); cx <= static_cast<std::int64_t>(bx); ++cx) {
+                const std::int32_t z = zellefinden(x, stufe, cx, cy, false);
+                if (z != kKeine && !zellesammeln(x, z, false, xmin, ymin, xmax, ymax, bis, aus))
+                    return false;
+            }
+    }
+    return true;
+}
+
+void beschraenkt(const std::vector<std::int32_t> &v, std::int32_t bis, std::vector<std::int32_t> &aus)
+{
+    aus.insert(aus.end(), v.begin(), std::upper_bound(v.begin(), v.end(), bis));
+}
+
+} // namespace
+
+void raumindexab(std::int32_t ab)
+{
+    Index &x = ix();
+    x.ab = std::min(x.ab, std::max<std::int32_t>(ab, 1));
+    // Counts changed with this report are expected.
+    x.gesehenanzahl = objektanzahl;
+    x.gesehenende = listenende;
+}
+
+void raumindexlinie(std::int32_t p)
+{
+    if (p < 1 || p > listenende || !istlinientyp(objekttypen[static_cast<std::size_t>(p)]))
+        return;
+    vormerken(ix(), poolindizes[static_cast<std::size_t>(p)]);
+}
+
+void raumindexliniefrei(std::int32_t slot)
+{
+    Index &x = ix();
+    if (slot < 1 || static_cast<std::size_t>(slot) >= x.zelle.size())
+        return;
+    herausnehmen(x, slot);
+}
+
+void raumindexleeren()
+{
+    Index &x = ix();
+    x = Index{};
+    x.zellen.resize(2);
+    x.gesehenanzahl = objektanzahl;
+    x.gesehenende = listenende;
+}
+
+void raumindexunsicher()
+{
+    Index &x = ix();
+    positionennachfuehren(x);
+    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+        if (markierungen[static_cast<std::size_t>(p)] != 1 ||
+            !istlinientyp(objekttypen[static_cast<std::size_t>(p)]))
+            continue;
+        const std::int32_t s = poolindizes[static_cast<std::size_t>(p)];
+        if (s < 1 || static_cast<std::size_t>(s) >= x.zelle.size() ||
+            x.zelle[static_cast<std::size_t>(s)] == kKeine)
+            continue;
+        herausnehmen(x, s);
+        hinein(x, s, kUnsicher);
+    }
+}
+
+void raumindexfestigen()
+{
+    Index &x = ix();
+    std::vector<std::int32_t> &u = x.zellen[kUnsicher].eintraege;
+    if (u.empty())
+        return;
+    x.scratch.assign(u.begin(), u.end());
+    for (const std::int32_t s : x.scratch) {
+        herausnehmen(x, s);
+        if (linienpool.belegt(s))
+            hinein(x, s, zellefuer(x, linienpool[s]));
+    }
+}
+
+bool raumindexaus = false;
+
+bool raumindexbereit() { return !raumindexaus && zusatzinformationen == 0; }
+
+bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
+                       bool mitrest, bool mitmarken, std::vector<std::int32_t> &positionen)
+{
+    positionen.clear();
+    if (!raumindexbereit())
+        return false;
+    Index &x = ix();
+    bis = std::min(bis, listenende);
+    nachfuehren(x);
+    std::vector<std::int32_t> &linien = x.scratch;
+    for (int versuch = 0; !liniensammeln(x, xmin, ymin, xmax, ymax, bis, linien); ++versuch) {
+        if (versuch == 8)
+            return false;
+        // A list change went unreported: map every position again; a slot that still does not
+        // match its entry holds no line of the list any more.
+        x.ab = 1;
+        nachfuehren(x);
+        const std::int32_t s = x.verdacht;
+        if (!stimmt(x.position[static_cast<std::size_t>(s)], s))
+            herausnehmen(x, s);
+    }
+    std::sort(linien.begin(), linien.end());
+    if (!mitrest && !mitmarken) {
+        positionen.swap(linien);
+        return true;
+    }
+    std::vector<std::int32_t> &andere = positionen;
+    if (mitrest && mitmarken) {
+        const auto r = std::upper_bound(x.rest.begin(), x.rest.end(), bis);
+        const auto m = std::upper_bound(x.marken.begin(), x.marken.end(), bis);
+        andere.resize(static_cast<std::size_t>((r - x.rest.begin()) + (m - x.marken.begin())));
+        std::merge(x.rest.begin(), r, x.marken.begin(), m, andere.begin());
+    } else {
+        beschraenkt(mitrest ? x.rest : x.marken, bis, andere);
+    }
+    std::vector<std::int32_t> zusammen(linien.size() + andere.size());
+    std::merge(linien.begin(), linien.end(), andere.begin(), andere.end(), zusammen.begin());
+    positionen.swap(zusammen);
+    return true;
+}
+
+const std::vector<std::int32_t> &raumindexgruppenmarken()
+{
+    Index &x = ix();
+    nachfuehren(x);
+    return x.marken;
+}
+
+bool raumindexgesamtausdehnung(double &xmin, double &ymin, double &xmax, double &ymax)
+{
+    Index &x = ix();
+    nachfuehren(x);
+    xmin = x.xmin;
+    ymin = x.ymin;
+    xmax = x.xmax;
+    ymax = x.ymax;
+    return !x.zellen[kUnbegrenzt].eintraege.empty() || !x.zellen[kUnsicher].eintraege.empty();
+}
+
+bool raumindexpruefen()
+{
+    Index &x = ix();
+    nachfuehren(x);
+    std::vector<std::int32_t> rest, marken;
+    for (std::int32_t p = 1; p <= listenende; ++p) {
+        const std::uint8_t t = objekttypen[static_cast<std::size_t>(p)];
+        if (t == otGruppenanfang || t == otGruppenende) {
+            marken.push_back(p);
+            continue;
+        }
+        if (!istlinientyp(t)) {
+            rest.push_back(p);
+            continue;
+        }
+        const std::int32_t s = poolindizes[static_cast<std::size_t>(p)];
+        if (s < 1 || !linienpool.belegt(s))
+            continue;
+        if (static_cast<std::size_t>(s) >= x.zelle.size() || x.position[static_cast<std::size_t>(s)] != p)
+            return false;
+        const std::int32_t z = x.zelle[static_cast<std::size_t>(s)];
+        if (z == kKeine)
+            return false;
+        if (z == kUnsicher)
+            continue;
+        Index probe;
+        probe.zellen.resize(2);
+        const std::int32_t soll = zellefuer(probe, linienpool[s]);
+        if (soll <= kUnsicher ? soll != z
+                              : (z <= kUnsicher || probe.zellen[static_cast<std::size_t>(soll)].stufe !=
+                                                       x.zellen[static_cast<std::size_t>(z)].stufe ||
+                                 probe.zellen[static_cast<std::size_t>(soll)].cx !=
+                                     x.zellen[static_cast<std::size_t>(z)].cx ||
+                                 probe.zellen[static_cast<std::size_t>(soll)].cy !=
+                                     x.zellen[static_cast<std::size_t>(z)].cy))
+            return false;
+    }
+    return rest == x.rest && marken == x.marken;
+}

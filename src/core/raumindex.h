@@ -1,0 +1,49 @@
+#pragma once
+// The spatial index of the open drawing, kept beside the object list. Lines (types 1, 11, 12)
+// are binned by their extent in a grid of several cell sizes, keyed by their record, so the
+// list may move entries without touching the grid; the other objects and the group markers
+// are kept as lists of positions in drawing order, as the queries visit all of them anyway.
+//
+// Changes reach the index in two ways: the store's own routines report them (creators,
+// setters, insertion, removal, undo), and code that writes a line record in place reports it
+// with raumindexlinie. Everything reported is folded in lazily by the next query, so a
+// command may write a record after reporting it. The lines of an undo snapshot's originals
+// count as unsettled until the next undo step opens: queries return them always, so an edit
+// that writes them in place without a report still answers right.
+#include <cstdint>
+#include <vector>
+
+// Entries from position ab on moved, appeared, went or changed their type.
+void raumindexab(std::int32_t ab);
+// The geometry or the style of the line at position p changed.
+void raumindexlinie(std::int32_t p);
+// The record of the line in pool slot s is freed.
+void raumindexliniefrei(std::int32_t slot);
+// The drawing was cleared.
+void raumindexleeren();
+// The selected lines become unsettled (the undo snapshot); the next undo step settles them.
+void raumindexunsicher();
+void raumindexfestigen();
+
+// Set by tests and benches to compare the answers with a walk over the whole list.
+extern bool raumindexaus;
+
+// False while the index cannot answer for the program's state (the additional information
+// display reads other styles); callers then walk the whole list.
+bool raumindexbereit();
+
+// Positions 1..bis in ascending order of every line whose extent meets the box (stored
+// coordinates, edges included), every line without a finite extent (guide lines, lines with
+// non-numbers) and every unsettled line. With mitrest also every other object's position, with
+// mitmarken every group marker's. Returns false when the index is not ready.
+bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
+                       bool mitrest, bool mitmarken, std::vector<std::int32_t> &positionen);
+
+// Positions 1..bis of the group markers (begin and end) in ascending order.
+const std::vector<std::int32_t> &raumindexgruppenmarken();
+
+// The extent of every indexed line, of all of them at once (for a query covering it wholly).
+bool raumindexgesamtausdehnung(double &xmin, double &ymin, double &xmax, double &ymax);
+
+// Recomputes what the index should hold and compares; true when it agrees (for tests).
+bool raumindexpruefen();

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include "core/elemente.h"
+#include "core/erzeuger.h"
+#include "core/geometriezugriff.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/raumindex.h"
+#include "core/undo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool linientyp(std::uint8_t t) { return t == otLinie || t == otWandachse || t == otWandlinie; }
+
+struct Kasten {
+    double xmin, ymin, xmax, ymax;
+};
+
+// What a walk over the whole list answers.
+std::vector<std::int32_t> vollsuche(const Kasten &k, bool mitrest, bool mitmarken)
+{
+    std::vector<std::int32_t> v;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+        const std::uint8_t t = objekttypen[p];
+        if (t == otGruppenanfang || t == otGruppenende) {
+            if (mitmarken)
+                v.push_back(p);
+            continue;
+        }
+        if (!linientyp(t)) {
+            if (mitrest)
+                v.push_back(p);
+            continue;
+        }
+        const tliniendaten &d = linienpool[poolindizes[p]];
+        const bool endlos = d.linienstil >= 50 || !std::isfinite(d.x1) || !std::isfinite(d.y1) ||
+                            !std::isfinite(d.x2) || !std::isfinite(d.y2);
+        const bool draussen = (d.x1 < k.xmin && d.x2 < k.xmin) || (d.x1 > k.xmax && d.x2 > k.xmax) ||
+                              (d.y1 < k.ymin && d.y2 < k.ymin) || (d.y1 > k.ymax && d.y2 > k.ymax);
+        if (endlos || !draussen)
+            v.push_back(p);
+    }
+    return v;
+}
+
+class Raumindex : public ::testing::Test {
+protected:
+    std::mt19937 zufall{20261228};
+
+    void SetUp() override
+    {
+        zeichnungloeschen();
+        kerninitialisieren();
+        undoruecksetzen();
+        undotiefe = 50;
+        werkzeug = 0;
+        ohneundoschritt = 0;
+        netzgeloescht = 0;
+        undosicherungswerkzeug = 0;
+        objektposition = werkzeugobjekt1 = bitmapposition = textobjektposition = 0;
+        aktuellerlinienstil = 1;
+        aktuellerundoschritt = 1;
+        undohoechsterschritt = 1;
+    }
+    void TearDown() override
+    {
+        zeichnungloeschen();
+        kerninitialisieren();
+        undoruecksetzen();
+        undotiefe = 0;
+        aktuellerlinienstil = 0;
+    }
+
+    double ort() { return std::uniform_real_distribution<double>(-500, 500)(zufall); }
+    double kurz() { return std::uniform_real_distribution<double>(-30, 30)(zufall); }
+    int wahl(int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); }
+
+    void linien(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            const double x = ort(), y = ort();
+            // Now and then a long one, crossing many cells.
+            const double f = wahl(20) == 0 ? 20 : 1;
+            const std::int32_t p = linieerzeugen(inzeichnung, 0, 0, x, y, x + f * kurz(), y + f * kurz(), 0);
+            seterzeugungsschritt(p, aktuellerundoschritt);
+        }
+    }
+
+    void polygon()
+    {
+        for (int k = 1; k <= 4; ++k) {
+            punktex[k] = ort();
+            punktey[k] = ort();
+        }
+        punktanzahl = 4;
+        seterzeugungsschritt(polygonerzeugen(inzeichnung, 3, 0), aktuellerundoschritt);
+    }
+
+    void gruppe()
+    {
+        seterzeugungsschritt(gruppenanfangerzeugen(), aktuellerundoschritt);
+        linien(3);
+        seterzeugungsschritt(gruppenendeerzeugen(), aktuellerundoschritt);
+    }
+
+    std::int32_t irgendeinelinie()
+    {
+        for (int versuch = 0; versuch < 50 && objektanzahl > 0; ++versuch) {
+            const std::int32_t p = 1 + wahl(objektanzahl);
+            if (linientyp(objekttypen[p]))
+                return p;
+        }
+        return 0;
+    }
+
+    void waehlen(int anteil)
+    {
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            markierungen[p] = objektvorhanden(erzeugungsschritte[p], aktuellerundoschritt) &&
+                                      linientyp(objekttypen[p]) && wahl(anteil) == 0
+                                  ? 1
+                                  : 0;
+    }
+
+    // The index's answers against the walk for a few boxes; settled, they are equal, while a
+    // snapshot's lines are unsettled the index may answer more, never less.
+    void vergleichen(const std::string &schritt, bool festigen)
+    {
+        if (festigen)
+            raumindexfestigen();
+        ASSERT_TRUE(raumindexpruefen()) << schritt;
+        for (int i = 0; i < 6; ++i) {
+            const double x = ort(), y = ort(), w = std::abs(kurz()) * (i == 0 ? 40 : 2);
+            const Kasten k{x, y, x + w, y + w * 0.7};
+            const bool mitrest = i % 2 == 0, mitmarken = i % 3 == 0;
+            std::vector<std::int32_t> antwort;
+            ASSERT_TRUE(raumindexabfragen(k.xmin, k.ymin, k.xmax, k.ymax, objektanzahl, mitrest,
+                                          mitmarken, antwort));
+            ASSERT_TRUE(std::is_sorted(antwort.begin(), antwort.end())) << schritt;
+            const std::vector<std::int32_t> soll = vollsuche(k, mitrest, mitmarken);
+            if (festigen) {
+                ASSERT_EQ(antwort, soll) << schritt;
+            } else {
+                ASSERT_TRUE(std::includes(antwort.begin(), antwort.end(), soll.begin(), soll.end()))
+                    << schritt;
+            }
+        }
+    }
+};
+
+TEST_F(Raumindex, AnswersLikeAFullWalkThroughCreationEditsUndoAndRedo)
+{
+    linien(400);
+    polygon();
+    gruppe();
+    vergleichen("erzeugt", true);
+
+    for (int runde = 0; runde < 60; ++runde) {
+        const int art = wahl(9);
+        std::string schritt = "runde " + std::to_string(runde) + " art " + std::to_string(art);
+        switch (art) {
+        case 0: linien(1 + wahl(30)); break;
+        case 1:
+            if (const std::int32_t p = irgendeinelinie()) {
+                const double x = ort(), y = ort();
+                setlinie(p, x, y, x + kurz(), y + kurz());
+            }
+            break;
+        case 2: {
+            // An edit through a snapshot that writes the originals in place without a report.
+            waehlen(5);
+            undosicherung();
+            for (std::int32_t p = 1; p <= objektanzahl; ++p)
+                if (markierungen[p] == 1) {
+                    tliniendaten &d = linienpool[poolindizes[p]];
+                    d.x1 += 100;
+                    d.x2 += 100;
+                    d.y1 -= 40;
+                    d.y2 -= 40;
+                }
+            vergleichen(schritt + " unsicher", false);
+            break;
+        }
+        case 3:
+            waehlen(4);
+            auswahlloeschenundo();
+            break;
+        case 4: rueckgaengig(); break;
+        case 5: wiederherstellen(); break;
+        case 6:
+            undoschritt();
+            polygon();
+            gruppe();
+            break;
+        case 7:
+            if (const std::int32_t p = irgendeinelinie()) {
+                // Becomes a guide line, stretched across the plane.
+                linienpool[poolindizes[p]].linienstil = 61;
+                raumindexlinie(p);
+            }
+            break;
+        case 8:
+            if (const std::int32_t p = irgendeinelinie())
+                setobjekttyp(p, objekttypen[p] == otLinie ? otWandlinie : otLinie);
+            break;
+        }
+        for (std::int32_t p = 1; p <= listenende; ++p)
+            markierungen[p] = 0;
+        vergleichen(schritt, runde % 2 == 0);
+    }
+}
+
+TEST_F(Raumindex, LinesWithoutAFiniteExtentAndEmptyBoxes)
+{
+    linien(20);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::int32_t kaputt = linieerzeugen(inzeichnung, 0, 0, nan, 0, 5, 5, 0);
+    const std::int32_t weit = linieerzeugen(inzeichnung, 0, 0, 1e300, 0, 1e300, 5, 0);
+    std::vector<std::int32_t> v;
+    // A box that holds nothing still returns the lines no box can place.
+    ASSERT_TRUE(raumindexabfragen(1e6, 1e6, 1e6 + 1, 1e6 + 1, objektanzahl, false, false, v));
+    EXPECT_EQ(v, (std::vector<std::int32_t>{kaputt, weit}));
+    ASSERT_TRUE(raumindexabfragen(1, 1, 0, 0, objektanzahl, false, false, v));
+    EXPECT_EQ(v, (std::vector<std::int32_t>{kaputt, weit}));
+    // Positions past the bound are left out.
+    ASSERT_TRUE(raumindexabfragen(-1e9, -1e9, 1e9, 1e9, 10, false, false, v));
+    EXPECT_EQ(v.size(), 10u);
+}
+
+TEST_F(Raumindex, UnreportedListChangesAreFoundByTheirStaleEntries)
+{
+    linien(50);
+    polygon();
+    std::vector<std::int32_t> v;
+    ASSERT_TRUE(raumindexabfragen(-1e9, -1e9, 1e9, 1e9, objektanzahl, true, true, v));
+    // Two entries swap places behind the store's back.
+    std::swap(objekttypen[3], objekttypen[51]);
+    std::swap(poolindizes[3], poolindizes[51]);
+    ASSERT_TRUE(raumindexabfragen(-1e9, -1e9, 1e9, 1e9, objektanzahl, true, false, v));
+    EXPECT_EQ(v, vollsuche({-1e9, -1e9, 1e9, 1e9}, true, false));
+    EXPECT_TRUE(raumindexpruefen());
+}
+
+TEST_F(Raumindex, SwitchedOffOrUnderAdditionalInformationItDoesNotAnswer)
+{
+    linien(5);
+    std::vector<std::int32_t> v;
+    raumindexaus = true;
+    EXPECT_FALSE(raumindexabfragen(-1e9, -1e9, 1e9, 1e9, objektanzahl, false, false, v));
+    raumindexaus = false;
+    zusatzinformationen = 1;
+    EXPECT_FALSE(raumindexabfragen(-1e9, -1e9, 1e9, 1e9, objektanzahl, false, false, v));
+    zusatzinformationen = 0;
+    EXPECT_TRUE(raumindexabfragen(-1e9, -1e9, 1e9, 1e9, objektanzahl, false, false, v));
+}
+
+} // namespace
