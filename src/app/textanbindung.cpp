@@ -16,6 +16,7 @@
 #include "edit/skalieren.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/pfeil.h"
+#include "macro/makrosymbolworte.h"
 #include "platform/dialoge.h"
 #include "render/fspin.h"
 
@@ -37,6 +38,33 @@ QPointer<TFenster> g_fenster;
 template <typename T> T *kind(const char *name)
 {
     return g_fenster ? g_fenster->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+}
+
+// SETMASPROFILE: the dimension style form loads the file and confirms it out of sight, so the
+// profile becomes the style exactly as the form's own OK makes it.
+bool profilunsichtbarladen(TFenster *f, const QString &datei)
+{
+    if (!formerzeugen(QStringLiteral("vermassung")))
+        return false;
+    QPointer<TVermassung> v = erzeugteform<TVermassung>();
+    if (!v)
+        return false;
+    v->vorgabemodus = 1;
+    v->winkelanzeige = 1;
+    v->move(-3000, v->y());
+    f->pause(1);
+    v->show();
+    v->move(-3000, v->y());
+    if (auto *haupt = f->findChild<QComboBox *>(QStringLiteral("ComboBox21")))
+        v->ComboBox2->setCurrentIndex(v->ComboBox2->findText(haupt->currentText()));
+    struct Profilmodus {
+        Profilmodus() { makroprofilaktiv = 1; }
+        ~Profilmodus() { makroprofilaktiv = 0; }
+    } modus;
+    v->laden(datei);
+    v->Button1Click();
+    f->activateWindow();
+    return true;
 }
 
 void textpalette(TFenster *f)
@@ -209,6 +237,9 @@ void textanbindungerstellen(TFenster *f)
             g_fenster->Figurzeichnen();
     };
     profilboxaktualisieren = [] { bemassungsprofile = bemassungsprofilnamen(); };
+    makrosymboldienste().bemassungsprofilladen = [f](const QString &datei) { return profilunsichtbarladen(f, datei); };
+    QObject::connect(f, &QObject::destroyed,
+                     [] { makrosymboldienste().bemassungsprofilladen = [](const QString &) { return false; }; });
     pfeildienste().textattributeuebernehmen = [](const QString &font, float hoehe, std::uint8_t s1, std::uint8_t s2,
                                                  std::uint8_t s3) {
         textdienste().schriftnamesetzen(font);

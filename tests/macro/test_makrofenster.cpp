@@ -7,6 +7,9 @@
 #include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
+#include "app/formverwaltung.h"
+#include "annotation/TVermassung.h"
+#include "annotation/bemassungsprofil.h"
 #include "core/erzeuger.h"
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
@@ -375,6 +378,31 @@ TEST_F(Makrofenster, TheAutoStartMacroRunsAfterANewDrawing)
     entfernen->trigger();
     EXPECT_TRUE(autostartmakro.isEmpty());
     EXPECT_FALSE(entfernen->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Makrofenster, SetmasprofileMakesTheProfileTheDimensionStyle)
+{
+    Vermassungsfelder p = felderausvorgaben();
+    const int vorher = p.linienende;
+    p.linienende = (std::max(vorher, 0) + 1) % 4;
+    ASSERT_TRUE(profilspeichern(ordner.filePath(QStringLiteral("Probe.ZDB")), p));
+    makroquelltext = QStringLiteral("Probe SETMASPROFILE fertig");
+    makroausfuehren(Makrostarter::Editorknopf);
+    EXPECT_EQ(stapel(), QStringList{"fertig"});
+    EXPECT_EQ(felderausvorgaben().linienende, p.linienende);
+    EXPECT_EQ(makroprofilaktiv, 0);
+    // The form did its work out of sight and is not left on the screen.
+    auto *v = qobject_cast<TVermassung *>(formslot());
+    EXPECT_TRUE(!v || !v->isVisible());
+
+    dialoge.knopf(zd::Knopf::Ok);
+    makroquelltext = QStringLiteral("Fehlt SETMASPROFILE");
+    makroausfuehren(Makrostarter::Editorknopf);
+    EXPECT_EQ(dialoge.meldungen().back(), QStringLiteral("Das Bemaßungsprofil Fehlt.ZDB konnte nicht gefunden werden."));
 }
 
 } // namespace
