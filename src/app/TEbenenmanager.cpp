@@ -628,12 +628,14 @@ void TEbenenmanager::resizeEvent(QResizeEvent *e)
         layout(false);
 }
 
+void ebenenmanagerlesen()
+{
+    if (TEbenenmanager *m = manager(); m && m->isVisible())
+        m->lesedaten();
+}
+
 void ebenenmanageranbinden(TFenster *f)
 {
-    ebenenanzeige.ebenenmanagerlesen = [] {
-        if (TEbenenmanager *m = manager(); m && m->isVisible())
-            m->lesedaten();
-    };
     if (QMenu *ebenen = f->hauptmenue(QStringLiteral("Ebenen1"))) {
         auto *a = new QAction(QStringLiteral("&Ebenenmanager..."), ebenen);
         a->setObjectName(QStringLiteral("Ebenenmanager1"));
@@ -657,5 +659,4 @@ void ebenenmanageranbinden(TFenster *f)
             }
         });
     }
-    QObject::connect(f, &QObject::destroyed, [] { ebenenanzeige.ebenenmanagerlesen = nullptr; });
 }

@@ -62,6 +62,8 @@ private:
     bool m_layoutlaeuft = false;
 };
 
-// Installs the manager's entries (ebenenanzeige.ebenenmanagerlesen), the menu item
-// "&Ebenenmanager..." and the visibility restored at start.
+// The manager reads the layers again, only while it is shown.
+void ebenenmanagerlesen();
+
+// Installs the menu item "&Ebenenmanager..." and the visibility restored at start.
 void ebenenmanageranbinden(TFenster *f);

@@ -139,6 +139,8 @@ void stiftlistefuellen(QComboBox *c)
     c->setCurrentIndex(aktuellerstift);
 }
 
+} // namespace
+
 void ebenenboxenfuellen(TFenster *f)
 {
     auto fuellen = [](QComboBox *c, const Ebenenauswahl &a) {
@@ -152,6 +154,8 @@ void ebenenboxenfuellen(TFenster *f)
     fuellen(kind<QComboBox>(f, "ComboBox5"), planteilauswahl);
     fuellen(kind<QComboBox>(f, "ComboBox8"), folienauswahl);
 }
+
+namespace {
 
 void fangknoepfefreigeben(TFenster *f)
 {
@@ -218,22 +222,6 @@ void auswahlboxen(TFenster *f)
     QObject::connect(folie, &QComboBox::currentIndexChanged, f, [](int i) {
         if (i >= 0)
             folieaktivierenKlick(i + 1);
-    });
-    auto altplanteil = ebenenanzeige.planteilauswahlgeaendert;
-    auto altfolie = ebenenanzeige.folienauswahlgeaendert;
-    ebenenanzeige.planteilauswahlgeaendert = [f, altplanteil] {
-        ebenenboxenfuellen(f);
-        if (altplanteil)
-            altplanteil();
-    };
-    ebenenanzeige.folienauswahlgeaendert = [f, altfolie] {
-        ebenenboxenfuellen(f);
-        if (altfolie)
-            altfolie();
-    };
-    QObject::connect(f, &QObject::destroyed, [] {
-        ebenenanzeige.planteilauswahlgeaendert = nullptr;
-        ebenenanzeige.folienauswahlgeaendert = nullptr;
     });
     ebenenboxenfuellen(f);
 

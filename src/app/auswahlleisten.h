@@ -7,6 +7,9 @@ class TFenster;
 // after the palettes exist.
 void auswahlleistenerstellen(TFenster *f);
 
+// The layer and sub-layer boxes show the layers and the active ones again.
+void ebenenboxenfuellen(TFenster *f);
+
 class QWidget;
 // A key in that pen combo while the right mouse button is held opens the pens dialog.
 void stiftdialogtaste(QWidget *stiftcombo);

@@ -2,6 +2,8 @@
 
 #include "app/fenster.h"
 #include "app/hauptbefehle.h"
+#include "app/TEbenenmanager.h"
+#include "app/auswahlleisten.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/palettenwerte.h"
@@ -279,21 +281,23 @@ void ebenenbefehleerstellen(TFenster *f)
     };
     d.blatteinpassen = [] { blatteinpassen(); };
     d.planteileinpassen = [f] { f->alleseinpassen(true); };
-    ebenenanzeige.befehlezustand = [f](const Ebenenbefehle &z) { befehlezustand(f, z); };
-    auto folienboxen = ebenenanzeige.folienauswahlgeaendert;
-    ebenenanzeige.folienauswahlgeaendert = [f, folienboxen] {
-        if (folienboxen)
-            folienboxen();
-        unterebenensteuerung(f);
-    };
-    ebenenanzeige.oeffnendateiname = [] { return oeffnendateiname; };
     QObject::connect(f, &QObject::destroyed, [] {
         ebenenbefehlsanzeige = {};
-        ebenenanzeige.befehlezustand = nullptr;
-        ebenenanzeige.folienauswahlgeaendert = nullptr;
-        ebenenanzeige.oeffnendateiname = nullptr;
     });
     anzeigeknoepfe(f);
     unterebenensteuerung(f);
     fixstatus();
+}
+
+void ebenenanzeigeanbinden(TFenster *f)
+{
+    Ebenenanzeige &e = ebenenanzeige;
+    e.planteilauswahlgeaendert = [f] { ebenenboxenfuellen(f); };
+    e.folienauswahlgeaendert = [f] {
+        ebenenboxenfuellen(f);
+        unterebenensteuerung(f);
+    };
+    e.befehlezustand = [f](const Ebenenbefehle &z) { befehlezustand(f, z); };
+    e.ebenenmanagerlesen = [] { ebenenmanagerlesen(); };
+    e.oeffnendateiname = [] { return oeffnendateiname; };
 }

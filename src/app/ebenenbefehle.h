@@ -6,3 +6,6 @@
 class TFenster;
 
 void ebenenbefehleerstellen(TFenster *f);
+
+// Installs every entry of the layers' `ebenenanzeige` (layers/ebenen.h).
+void ebenenanzeigeanbinden(TFenster *f);

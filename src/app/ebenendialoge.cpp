@@ -588,8 +588,7 @@ void TPlanteile::Button1Click()
     accept();
     neuzeichnen();
     abstandpanelsinit();
-    if (ebenenanzeige.ebenenmanagerlesen)
-        ebenenanzeige.ebenenmanagerlesen();
+    ebenenanzeige.ebenenmanagerlesen();
 }
 
 void TPlanteile::Button3Click()
@@ -638,8 +637,7 @@ void TFolien::Button1Click()
         ebenenbefehlsanzeige.anzeigeknoepfe();
     accept();
     neuzeichnen();
-    if (ebenenanzeige.ebenenmanagerlesen)
-        ebenenanzeige.ebenenmanagerlesen();
+    ebenenanzeige.ebenenmanagerlesen();
 }
 
 void TFolien::Button3Click()

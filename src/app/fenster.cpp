@@ -6,6 +6,8 @@
 #include "app/architekturanbindung.h"
 #include "app/auswahlanbindung.h"
 #include "edit/auswahlhaken.h"
+#include "app/ebenenbefehle.h"
+#include "layers/ebenen.h"
 #include "app/ansichtenanbindung.h"
 #include "app/ebenenbefehle.h"
 #include "app/ebenendialoge.h"
@@ -101,6 +103,7 @@ struct Anbindung {
 };
 const Anbindung kAnbindungen[] = {
     {auswahlhakenanbinden, [] { auswahlhaken = Auswahlhaken{}; }},
+    {ebenenanzeigeanbinden, [] { ebenenanzeige = Ebenenanzeige{}; }},
 };
 
 // Help topics of the help menu.

@@ -265,8 +265,7 @@ void ansichtzeigen(int n)
     ansichtwirdgezeigt = 0;
     if (ansichtendruckaktiv != 1 && ansichtenanzeige.figurzeichnen)
         ansichtenanzeige.figurzeichnen();
-    if (ebenenanzeige.ebenenmanagerlesen)
-        ebenenanzeige.ebenenmanagerlesen();
+    ebenenanzeige.ebenenmanagerlesen();
     if (ansichtenanzeige.scrollbarsaktualisieren)
         ansichtenanzeige.scrollbarsaktualisieren();
     if (n >= 1 && n <= kMaxAnsichten && ansichtenanzeige.managersichtbar && ansichtenanzeige.managersichtbar()

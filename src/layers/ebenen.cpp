@@ -294,15 +294,14 @@ void planteilauswahlaktualisieren()
         planteilauswahl.index = aktivesplanteil - 1;
         massstabpaneltext = QStringLiteral("M 1:") + allgemeinezahltext(planteilmassstab(aktivesplanteil));
     }
-    QString datei = ebenenanzeige.oeffnendateiname ? ebenenanzeige.oeffnendateiname() : QString();
+    QString datei = ebenenanzeige.oeffnendateiname();
     const int trenner = std::max(datei.lastIndexOf(QLatin1Char('/')), datei.lastIndexOf(QLatin1Char('\\')));
     projektdatensetzen(kZeileDateiName, datei.mid(trenner + 1));
     projektdatensetzen(kZeileMaszStab, massstabpaneltext);
     projektdatensetzen(kZeileGeschossName,
                        imbereich(aktivesplanteil, kMaxPlanteile) ? planteilnamen[aktivesplanteil] : QString());
     ebenennummernindieprojektdaten();
-    if (ebenenanzeige.planteilauswahlgeaendert)
-        ebenenanzeige.planteilauswahlgeaendert();
+    ebenenanzeige.planteilauswahlgeaendert();
 }
 
 void folienauswahlaktualisieren()
@@ -316,14 +315,12 @@ void folienauswahlaktualisieren()
     }
     unterebenensteuerungsichtbar = folievorhanden(aktivesplanteil, 2);
     ebenennummernindieprojektdaten();
-    if (ebenenanzeige.folienauswahlgeaendert)
-        ebenenanzeige.folienauswahlgeaendert();
+    ebenenanzeige.folienauswahlgeaendert();
 }
 
 void fixstatus()
 {
-    if (ebenenanzeige.befehlezustand)
-        ebenenanzeige.befehlezustand(ebenenbefehlezustand());
+    ebenenanzeige.befehlezustand(ebenenbefehlezustand());
 }
 
 void ebenenanzeigeaktualisieren()
@@ -331,6 +328,5 @@ void ebenenanzeigeaktualisieren()
     planteilauswahlaktualisieren();
     folienauswahlaktualisieren();
     fixstatus();
-    if (ebenenanzeige.ebenenmanagerlesen)
-        ebenenanzeige.ebenenmanagerlesen();
+    ebenenanzeige.ebenenmanagerlesen();
 }

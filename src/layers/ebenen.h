@@ -3,7 +3,8 @@
 // they decide what is shown. Layers and sub-layers are numbered from 1 without gaps; a slot
 // with an empty name is free. Most tables live with the program-wide state (core/globals.h);
 // protection (`planteilgeschuetzt`, `folienschutz`) where the selectability test reaches it
-// (edit/nachbarzustand.h), the unit byte where the renderer does (core/ebenentabellen.h).
+// (edit/nachbarzustand.h), the unit byte where the renderer does (core/ebenentabellen.h). Their
+// upward calls (`ebenenanzeige`) are installed by app/ebenenbefehle.cpp.
 #include "core/ebenentabellen.h"
 #include "edit/nachbarzustand.h"
 
@@ -125,11 +126,12 @@ void fixstatus();
 void ebenenanzeigeaktualisieren();
 
 // The main window installs these at start-up; each may stay empty.
+// Installed by app/ebenenbefehle.cpp (`ebenenanzeigeanbinden`).
 struct Ebenenanzeige {
-    std::function<void()> planteilauswahlgeaendert;  // layer box and scale panel repaint
-    std::function<void()> folienauswahlgeaendert;    // sub-layer box and controls repaint
-    std::function<void(const Ebenenbefehle &)> befehlezustand;
-    std::function<void()> ebenenmanagerlesen;        // only while the layer manager is shown
-    std::function<QString()> oeffnendateiname;       // the open dialog's current file
+    std::function<void()> planteilauswahlgeaendert = [] {};  // layer box and scale panel repaint
+    std::function<void()> folienauswahlgeaendert = [] {};    // sub-layer box and controls repaint
+    std::function<void(const Ebenenbefehle &)> befehlezustand = [](const Ebenenbefehle &) {};
+    std::function<void()> ebenenmanagerlesen = [] {};        // only while the layer manager is shown
+    std::function<QString()> oeffnendateiname = [] { return QString(); }; // the open dialog's current file
 };
 extern Ebenenanzeige ebenenanzeige;

@@ -41,8 +41,7 @@ void neuzeichnen()
 
 void managerlesen()
 {
-    if (ebenenanzeige.ebenenmanagerlesen)
-        ebenenanzeige.ebenenmanagerlesen();
+    ebenenanzeige.ebenenmanagerlesen();
 }
 
 bool fragen(const QString &text)

@@ -14,6 +14,7 @@
 #include "platform/testdialoge.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -43,6 +44,12 @@ const std::initializer_list<zdtest::Eintrag<Auswahlhaken>> kAuswahlhaken = {
     A(loeschenkurzbefehl), A(auswahltransformvorschau)};
 #undef A
 
+#define E(e) ZD_EINTRAG(Ebenenanzeige, e)
+const std::initializer_list<zdtest::Eintrag<Ebenenanzeige>> kEbenenanzeige = {
+    E(planteilauswahlgeaendert), E(folienauswahlgeaendert), E(befehlezustand), E(ebenenmanagerlesen),
+    E(oeffnendateiname)};
+#undef E
+
 } // namespace
 
 TEST_F(Anbindungen, Auswahlhaken)
@@ -63,4 +70,24 @@ TEST_F(Anbindungen, Auswahlhaken)
     EXPECT_EQ(loeschen->shortcut(), QKeySequence(Qt::Key_Delete));
     f.reset();
     zdtest::eintraegepruefen(auswahlhaken, false, kAuswahlhaken);
+}
+
+TEST_F(Anbindungen, Ebenenanzeige)
+{
+    zdtest::eintraegepruefen(ebenenanzeige, true, kEbenenanzeige);
+    // a changed sub-layer choice reaches both the boxes and the sub-layer controls
+    folienauswahl = {{QStringLiteral("A"), QStringLiteral("B")}, 1};
+    unterebenensteuerungsichtbar = true;
+    ebenenanzeige.folienauswahlgeaendert();
+    auto *folien = f->findChild<QComboBox *>(QStringLiteral("ComboBox8"));
+    ASSERT_NE(folien, nullptr);
+    EXPECT_EQ(folien->currentText(), QStringLiteral("B"));
+    QAction *neu = f->aktion(QStringLiteral("N52"));
+    ASSERT_NE(neu, nullptr);
+    EXPECT_TRUE(neu->isVisible());
+    unterebenensteuerungsichtbar = false;
+    ebenenanzeige.folienauswahlgeaendert();
+    EXPECT_FALSE(neu->isVisible());
+    f.reset();
+    zdtest::eintraegepruefen(ebenenanzeige, false, kEbenenanzeige);
 }
