@@ -4,6 +4,7 @@
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
 #include "macro/makrocompiler.h"
+#include "macro/makrodialogzustand.h"
 #include "macro/makrodienste.h"
 #include "macro/makrolauf.h"
 #include "macro/makrozustand.h"
@@ -12,6 +13,9 @@
 #include "platform/inidatei.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -153,6 +157,10 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QDialog(eltern)
     knopf(m_oeffnen, "spbOpen", "Öffnen");
     knopf(m_sichern, "spbSave", "Speichern");
     knopf(m_schliessen, "spbclose", "Schließen");
+    knopf(m_ausschneiden, "spbCut", "Ausschneiden");
+    knopf(m_kopieren, "spbCopy", "Kopieren");
+    knopf(m_einfuegen, "spbPaste", "Einfügen");
+    knopf(m_rueckgaengig, "spbUndo", "Rückgängig machen");
     m_ausfuehren = new QPushButton(QString::fromUtf8("Makro ausführen"), this);
     m_ausfuehren->setObjectName(QStringLiteral("Button1"));
     m_ausfuehren->setToolTip(QString::fromUtf8("Makro ausführen"));
@@ -193,6 +201,33 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QDialog(eltern)
     links->addWidget(m_status);
     mitte->addLayout(links, 3);
 
+    auto *zweites = new QVBoxLayout;
+    m_zweites = new QPlainTextEdit(this);
+    m_zweites->setObjectName(QStringLiteral("Memo4"));
+    QFont zweitschrift(QStringLiteral("Courier New"));
+    zweitschrift.setPixelSize(13);
+    m_zweites->setFont(zweitschrift);
+    m_zweites->setLineWrapMode(QPlainTextEdit::NoWrap);
+    {
+        QPalette p = m_zweites->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
+        p.setColor(QPalette::Text, Qt::black);
+        m_zweites->setPalette(p);
+    }
+    zweites->addWidget(m_zweites, 1);
+    auto *zweitknoepfe = new QHBoxLayout;
+    m_zweitesschliessen = new QPushButton(QString::fromUtf8("2. Fenster schließen"), this);
+    m_zweitesschliessen->setObjectName(QStringLiteral("Button13"));
+    m_zweitessuchen = new QPushButton(QStringLiteral("2."), this);
+    m_zweitessuchen->setObjectName(QStringLiteral("Button14"));
+    zweitknoepfe->addWidget(m_zweitesschliessen);
+    zweitknoepfe->addWidget(m_zweitessuchen);
+    zweites->addLayout(zweitknoepfe);
+    mitte->addLayout(zweites, 2);
+    for (QWidget *w : {static_cast<QWidget *>(m_zweites), static_cast<QWidget *>(m_zweitesschliessen),
+                       static_cast<QWidget *>(m_zweitessuchen)})
+        w->setVisible(false);
+
     m_debugpanel = new QWidget(this);
     m_debugpanel->setObjectName(QStringLiteral("Panel4"));
     auto *debug = new QVBoxLayout(m_debugpanel);
@@ -213,6 +248,18 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QDialog(eltern)
     debug->addWidget(m_variablen);
     liste(m_programm, "Programm", "Programm");
     liste(m_subprocs, "Subprocs", "Unterprogramme:");
+    m_dialogzaehler = new QLabel(m_debugpanel);
+    m_dialogzaehler->setObjectName(QStringLiteral("Dialogzaehler"));
+    debug->addWidget(m_dialogzaehler);
+    auto *variablensuche = new QHBoxLayout;
+    m_variablensuche = new QLineEdit(m_debugpanel);
+    m_variablensuche->setObjectName(QStringLiteral("Edit2"));
+    auto *variablensuchen = new QPushButton(QStringLiteral("Suchen"), m_debugpanel);
+    variablensuchen->setObjectName(QStringLiteral("Button9"));
+    variablensuche->addWidget(m_variablensuche);
+    variablensuche->addWidget(variablensuchen);
+    debug->addLayout(variablensuche);
+    connect(variablensuchen, &QPushButton::clicked, this, [this] { Button9Click(); });
     m_debugpanel->setVisible(false);
     mitte->addWidget(m_debugpanel, 2);
 
@@ -222,6 +269,9 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QDialog(eltern)
     m_befehle->setObjectName(QStringLiteral("Memo1"));
     m_befehle->addItems(makrobefehlsworte());
     rechts->addWidget(m_befehle, 1);
+    auto *zweitzeigen = new QPushButton(QStringLiteral("In 2. Fenster zeigen"), this);
+    zweitzeigen->setObjectName(QStringLiteral("Button12"));
+    rechts->addWidget(zweitzeigen);
     auto *hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
     hilfe->setObjectName(QStringLiteral("Button2"));
     rechts->addWidget(hilfe);
@@ -250,6 +300,34 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QDialog(eltern)
     connect(m_ausfuehren, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(suchen, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(hilfe, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(zweitzeigen, &QPushButton::clicked, this, [this] { Button12Click(); });
+    connect(m_zweitesschliessen, &QPushButton::clicked, this, [this] { Button13Click(); });
+    connect(m_zweitessuchen, &QPushButton::clicked, this, [this] { Button14Click(); });
+
+    // Clipboard and undo: the buttons and the context menu act on the source.
+    auto *menue = new QMenu(m_quelltext);
+    menue->setObjectName(QStringLiteral("PopupMenu1"));
+    m_menueausschneiden = menue->addAction(QStringLiteral("&Ausschneiden"), m_quelltext, &QPlainTextEdit::cut);
+    m_menuekopieren = menue->addAction(QStringLiteral("&Kopieren"), m_quelltext, &QPlainTextEdit::copy);
+    m_menueeinfuegen = menue->addAction(QString::fromUtf8("&Einfügen"), m_quelltext, &QPlainTextEdit::paste);
+    m_quelltext->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_quelltext, &QWidget::customContextMenuRequested, menue,
+            [this, menue](const QPoint &p) { menue->popup(m_quelltext->mapToGlobal(p)); });
+    connect(m_ausschneiden, &QToolButton::clicked, m_quelltext, &QPlainTextEdit::cut);
+    connect(m_kopieren, &QToolButton::clicked, m_quelltext, &QPlainTextEdit::copy);
+    connect(m_einfuegen, &QToolButton::clicked, m_quelltext, &QPlainTextEdit::paste);
+    connect(m_rueckgaengig, &QToolButton::clicked, this, [this] {
+        if (m_kannrueckgaengig)
+            m_quelltext->undo();
+    });
+    connect(m_quelltext, &QPlainTextEdit::undoAvailable, this, [this](bool an) {
+        m_kannrueckgaengig = an;
+        zwischenablageaktualisieren();
+    });
+    connect(m_quelltext, &QPlainTextEdit::selectionChanged, this, [this] { zwischenablageaktualisieren(); });
+    if (QClipboard *c = QGuiApplication::clipboard())
+        connect(c, &QClipboard::dataChanged, this, [this] { zwischenablageaktualisieren(); });
+    zwischenablageaktualisieren();
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int i) {
         if (i >= 0 && i + 1 != m_aktuell)
             slotwechseln(i + 1);
@@ -449,6 +527,57 @@ void TMakroeditor::Button2Click()
     }
 }
 
+void TMakroeditor::zwischenablageaktualisieren()
+{
+    const bool auswahl = m_quelltext->textCursor().hasSelection();
+    const QClipboard *c = QGuiApplication::clipboard();
+    const bool text = c && !c->text().isEmpty();
+    m_ausschneiden->setEnabled(auswahl);
+    m_kopieren->setEnabled(auswahl);
+    m_menueausschneiden->setEnabled(auswahl);
+    m_menuekopieren->setEnabled(auswahl);
+    m_rueckgaengig->setEnabled(m_kannrueckgaengig);
+    m_einfuegen->setEnabled(text);
+    m_menueeinfuegen->setEnabled(text);
+}
+
+void TMakroeditor::Button9Click()
+{
+    const QString gesucht = m_variablensuche->text().toUpper();
+    const Makromodell &m = makromodell();
+    for (std::uint32_t i = m.variablenzaehler; i-- > 0;)
+        if (i < m.variablen.size() && m.variablen[i].name.toUpper() == gesucht) {
+            m_variablen->selectRow(int(i));
+            return;
+        }
+}
+
+void TMakroeditor::Button12Click()
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_zweites), static_cast<QWidget *>(m_zweitesschliessen),
+                       static_cast<QWidget *>(m_zweitessuchen)})
+        w->setVisible(true);
+    // A frozen copy for reference: plain, without the colouring.
+    m_zweites->setPlainText(m_quelltext->toPlainText());
+    QTextCursor c = m_zweites->textCursor();
+    c.movePosition(QTextCursor::Start);
+    m_zweites->setTextCursor(c);
+}
+
+void TMakroeditor::Button13Click()
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_zweites), static_cast<QWidget *>(m_zweitesschliessen),
+                       static_cast<QWidget *>(m_zweitessuchen)})
+        w->setVisible(false);
+}
+
+void TMakroeditor::Button14Click()
+{
+    const QString t = m_suche->text();
+    if (!t.isEmpty() && m_zweites->find(t))
+        m_zweites->setFocus();
+}
+
 void TMakroeditor::debuganzeigen()
 {
     const Makromodell &m = makromodell();
@@ -467,6 +596,16 @@ void TMakroeditor::debuganzeigen()
     m_subprocs->clear();
     m_subprocs->addItems(m.subprocs);
     m_laufzeit->setText(QStringLiteral("Laufzeit: ") + m.laufzeit);
+    const Makrodialog &d = makrodialog();
+    m_dialogzaehler->setText(QStringLiteral("Anzahl Labels: %1 von 1000\nAnzahl Radiobuttons: %2 von 200\n"
+                                            "Anzahl Checkboxen: %3 von 100\nAnzahl Edits: %4 von 100\n"
+                                            "Anzahl Buttons: %5 von 100\nAnzahl Tavrikedits: %6 von 100")
+                                 .arg(d.anzahl(Elementart::label))
+                                 .arg(d.anzahl(Elementart::radiobutton))
+                                 .arg(d.anzahl(Elementart::checkbox))
+                                 .arg(d.anzahl(Elementart::edit))
+                                 .arg(d.anzahl(Elementart::button))
+                                 .arg(d.anzahl(Elementart::tavrikedit)));
 }
 
 void TMakroeditor::showEvent(QShowEvent *e)

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +34,10 @@ public:
     void Button1Click(); // "Makro ausführen"
     void Button4Click(); // "Suchen"
     void Button2Click(); // "&Hilfe" for the selected command word
+    void Button9Click();  // "Suchen" among the variables
+    void Button12Click(); // "In 2. Fenster zeigen"
+    void Button13Click(); // "2. Fenster schließen"
+    void Button14Click(); // "2.": the search in the second window
     void autosave();
     // Switches to slot k (1-based).
     void slotwechseln(int k);
@@ -57,6 +62,7 @@ private:
     void laden();
     void knoepfeaktualisieren();
     void pruefen();
+    void zwischenablageaktualisieren();
 
     std::array<QString, kSlots + 1> m_texte;
     std::array<QString, kSlots + 1> m_ordner;
@@ -83,4 +89,17 @@ private:
     QListWidget *m_subprocs = nullptr;
     QLabel *m_laufzeit = nullptr;
     QLabel *m_status = nullptr;
+    QToolButton *m_ausschneiden = nullptr;
+    QToolButton *m_kopieren = nullptr;
+    QToolButton *m_einfuegen = nullptr;
+    QToolButton *m_rueckgaengig = nullptr;
+    QAction *m_menueausschneiden = nullptr;
+    QAction *m_menuekopieren = nullptr;
+    QAction *m_menueeinfuegen = nullptr;
+    QPlainTextEdit *m_zweites = nullptr;
+    QPushButton *m_zweitesschliessen = nullptr;
+    QPushButton *m_zweitessuchen = nullptr;
+    QLineEdit *m_variablensuche = nullptr;
+    QLabel *m_dialogzaehler = nullptr;
+    bool m_kannrueckgaengig = false;
 };

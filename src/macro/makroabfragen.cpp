@@ -8,6 +8,7 @@
 #include "macro/makrointerpreter.h"
 #include "macro/makrolauf.h"
 #include "macro/makrowerte.h"
+#include "macro/makroworte.h"
 #include "macro/makrozustand.h"
 #include "platform/dialoge.h"
 #include "render/overlays.h"
@@ -59,6 +60,7 @@ void meldung(const char *wort, zd::Symbol symbol)
         return;
     const QString text = m().oben(1);
     m().pop(1);
+    const Livedialogunten unten;
     zd::meldung(text, symbol);
 }
 
@@ -69,6 +71,7 @@ void wort_question()
 {
     if (!makrooperanden(1, QStringLiteral("QUESTION")))
         return;
+    const Livedialogunten unten;
     const bool ja = zd::meldung(m().oben(1), zd::Symbol::Frage, zd::Knoepfe::JaNein) == zd::Knopf::Ja;
     m().ergebnis(1, ja ? QStringLiteral("Ja") : QStringLiteral("Nein"));
 }
@@ -97,6 +100,7 @@ void wort_infobox()
     l->setContentsMargins(8, 8, 8, 8);
     l->addWidget(bildfeld);
     l->addWidget(zurueck, 0, Qt::AlignHCenter);
+    const Livedialogunten unten;
     zd::formzeigen(form);
 }
 
@@ -104,6 +108,7 @@ void wort_input()
 {
     if (!makrooperanden(1, QStringLiteral("INPUT")))
         return;
+    const Livedialogunten unten;
     const auto antwort = zd::dialoge().eingabe(QStringLiteral("Dateneingabe"), m().oben(1), QString());
     m().ergebnis(1, antwort.value_or(QString()));
 }

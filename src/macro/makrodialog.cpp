@@ -1077,6 +1077,22 @@ bool makrobildladen(const QString &datei, QPixmap &bild, bool meldungbeifehlen)
 int radiogruppenindex(QWidget *w) { return static_cast<Radiogruppe *>(w)->index(); }
 void radiogruppenindexsetzen(QWidget *w, int i) { static_cast<Radiogruppe *>(w)->setIndex(i); }
 
+namespace {
+void vordergrund(bool an)
+{
+    if (!makrodialoglive || !dialog.form)
+        return;
+    const bool sichtbar = dialog.form->isVisible();
+    dialog.form->setWindowFlag(Qt::WindowStaysOnTopHint, an);
+    // Changing the flag hides the window.
+    if (sichtbar)
+        dialog.form->show();
+}
+} // namespace
+
+Livedialogunten::Livedialogunten() { vordergrund(false); }
+Livedialogunten::~Livedialogunten() { vordergrund(true); }
+
 bool makrodialogvorhanden() { return !dialog.form.isNull(); }
 void makrodialogfreigeben() { freigeben(); }
 

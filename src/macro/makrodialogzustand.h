@@ -54,7 +54,11 @@ struct Makrodialog {
 
     // Element n of a kind, or nullptr when the number designates none (or it is gone).
     QWidget *element(Elementart art, std::int64_t n) const;
-    std::size_t anzahl(Elementart art) const { return tabellen[std::size_t(art)].size() - 1; }
+    std::size_t anzahl(Elementart art) const
+    {
+        const auto &t = tabellen[std::size_t(art)];
+        return t.empty() ? 0 : t.size() - 1;
+    }
     // The newest element of a kind, or nullptr.
     QWidget *letztes(Elementart art) const { return element(art, std::int64_t(anzahl(art))); }
 };

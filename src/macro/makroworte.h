@@ -21,6 +21,13 @@ void makrodialogworteregistrieren();
 // The macro's run-time dialog exists / is destroyed.
 bool makrodialogvorhanden();
 void makrodialogfreigeben();
+// A box shown while a live dialog is open: the dialog gives up staying on top until it closes.
+struct Livedialogunten {
+    Livedialogunten();
+    ~Livedialogunten();
+    Livedialogunten(const Livedialogunten &) = delete;
+    Livedialogunten &operator=(const Livedialogunten &) = delete;
+};
 // The style character of makrotextstil: "0" to "9", then "A" for 10 and so on.
 QChar aktivstilchar();
 

@@ -39,6 +39,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -403,6 +407,63 @@ TEST_F(Makrofenster, SetmasprofileMakesTheProfileTheDimensionStyle)
     makroquelltext = QStringLiteral("Fehlt SETMASPROFILE");
     makroausfuehren(Makrostarter::Editorknopf);
     EXPECT_EQ(dialoge.meldungen().back(), QStringLiteral("Das Bemaßungsprofil Fehlt.ZDB konnte nicht gefunden werden."));
+}
+
+TEST_F(Makrofenster, TheEditorsClipboardSecondWindowAndVariableSearch)
+{
+    f->aktion(QStringLiteral("Editor1"))->trigger();
+    auto *e = dynamic_cast<TMakroeditor *>(dauerform(QStringLiteral("TMakroeditor")));
+    ASSERT_TRUE(e);
+    e->spbNewClick();
+    QPlainTextEdit *q = e->quelltext();
+    const auto knopf = [e](const char *name) { return e->findChild<QToolButton *>(QString::fromLatin1(name)); };
+    q->setFocus();
+    QTest::keyClicks(q, QStringLiteral("1 2 ADD"));
+    EXPECT_FALSE(knopf("spbCopy")->isEnabled()); // nothing selected
+    EXPECT_TRUE(knopf("spbUndo")->isEnabled());
+    q->selectAll();
+    EXPECT_TRUE(knopf("spbCut")->isEnabled());
+    QTest::mouseClick(knopf("spbCut"), Qt::LeftButton);
+    EXPECT_EQ(q->toPlainText(), QString());
+    EXPECT_TRUE(knopf("spbPaste")->isEnabled());
+    QTest::mouseClick(knopf("spbPaste"), Qt::LeftButton);
+    QTest::mouseClick(knopf("spbPaste"), Qt::LeftButton);
+    EXPECT_EQ(q->toPlainText(), QStringLiteral("1 2 ADD1 2 ADD"));
+    QTest::mouseClick(knopf("spbUndo"), Qt::LeftButton);
+    EXPECT_EQ(q->toPlainText(), QStringLiteral("1 2 ADD"));
+
+    // The second window keeps a copy; its search finds there.
+    auto *zweites = e->findChild<QPlainTextEdit *>(QStringLiteral("Memo4"));
+    QTest::mouseClick(e->findChild<QPushButton *>(QStringLiteral("Button12")), Qt::LeftButton);
+    ASSERT_TRUE(zweites->isVisible());
+    q->setPlainText(QStringLiteral("/wert 5 DEF\n(T) 100 100 BEGINDIALOG a 1 1 LABEL b 1 1 CHECKBOX OK 1 50 BUTTON"));
+    EXPECT_EQ(zweites->toPlainText(), QStringLiteral("1 2 ADD"));
+    e->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("add"));
+    QTest::mouseClick(e->findChild<QPushButton *>(QStringLiteral("Button14")), Qt::LeftButton);
+    EXPECT_EQ(zweites->textCursor().selectedText(), QStringLiteral("ADD"));
+    QTest::mouseClick(e->findChild<QPushButton *>(QStringLiteral("Button13")), Qt::LeftButton);
+    EXPECT_FALSE(zweites->isVisible());
+
+    // After a run the debug panel counts the dialog's elements and finds a variable.
+    e->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->setChecked(true);
+    QTimer schliesser;
+    QObject::connect(&schliesser, &QTimer::timeout, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Makrodialog") && w->isVisible())
+                w->close();
+    });
+    schliesser.start(5);
+    e->Button1Click();
+    ASSERT_TRUE(warten([] { return makrobeendet == 1; }));
+    EXPECT_TRUE(e->findChild<QLabel *>(QStringLiteral("Dialogzaehler"))->text().startsWith(
+        QStringLiteral("Anzahl Labels: 1 von 1000\nAnzahl Radiobuttons: 0 von 200\nAnzahl Checkboxen: 1 von 100")));
+    e->findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("WERT"));
+    QTest::mouseClick(e->findChild<QPushButton *>(QStringLiteral("Button9")), Qt::LeftButton);
+    auto *v = e->findChild<QTableWidget *>(QStringLiteral("Variablen"));
+    ASSERT_TRUE(v->currentItem());
+    EXPECT_EQ(v->item(v->currentRow(), 0)->text(), QStringLiteral("wert"));
+    e->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->setChecked(false);
+    e->hide();
 }
 
 } // namespace
