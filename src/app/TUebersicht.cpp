@@ -5,6 +5,10 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
+#include "core/werkzeugereignisse.h"
+#include "core/zahlentext.h"
+#include "edit/nachbarzustand.h"
+#include "interaction/werkzeugstart.h"
 #include "layers/blaetter.h"
 #include "layers/ebenen.h"
 #include "render/renderzustand.h"
@@ -19,8 +23,10 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,6 +37,8 @@ double uebersichtzoom = 1;
 double uebersichtversatzx = 0, uebersichtversatzy = 0;
 
 namespace {
+
+QPointer<TUebersicht> g_offen;
 
 // Above the paint box: the mode panel.
 constexpr int kPaneloben = 30;
@@ -111,6 +119,15 @@ Uebersichtmass uebersichtmass(double w, double h, int breite, int hoehe)
         m.breite = zd::roundToInt(w / zy);
     }
     return m;
+}
+
+QString uebersichtlinealtext(double wert, int einheit, bool dezimalenglisch)
+{
+    if (einheit >= 1 && einheit <= 4)
+        return allgemeinezahltext(wert);
+    if (dezimalenglisch)
+        return allgemeinezahltext(std::round(wert * 1000) / 1000);
+    return bruchformatieren(zd::roundToInt64(wert * 10000)); // whole number and fraction
 }
 
 Linealschritte uebersichtlinealschritte(double zoom, double massstab, int einheit, double einheitenfaktor,
@@ -256,15 +273,17 @@ void TUebersicht::PaintBox1Paint(QPainter &p)
     const int w = PaintBox1->width(), h = PaintBox1->height();
     if (w <= 0 || h <= 0 || uebersichtzoom <= 0)
         return;
-    {
+    if (!m_nurbild || !m_bild || m_bild->bild().size() != QSize(w, h)) {
         Zoomwechsel z(uebersichtzoom);
-        zd::Leinwand c(QSize(w, h));
+        m_bild = std::make_unique<zd::Leinwand>(QSize(w, h));
+        zd::Leinwand &c = *m_bild;
         c.fuellen(QRect(0, 0, w, h), zd::rgbFarbe(255, 255, 255));
         if (objektanzahl > 0)
             zeichnungzeichnen(c, 1, objektanzahl, zd::roundToInt(uebersichtversatzx), zd::roundToInt(uebersichtversatzy),
                               w, h, -40, -40, w + 40, h + 40, uebersichtzoom, massstab);
-        p.drawImage(0, 0, c.bild());
     }
+    m_nurbild = false;
+    p.drawImage(0, 0, m_bild->bild());
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::red, 1));
     p.drawRect(sichtrahmen());
@@ -329,7 +348,7 @@ void TUebersicht::linealzeichnen(QPainter &p, bool oben, int laenge)
             wert = -wert;
         if (std::abs(wert) < 0.0000001)
             wert = 0;
-        const QString text = allgemeinezahltext(wert);
+        const QString text = uebersichtlinealtext(wert, einheit, dezimalenglisch != 0);
         if (oben) {
             p.drawText(QPointF(x + 2, 12), text);
         } else {
@@ -382,9 +401,86 @@ void TUebersicht::PaintBox1MouseUp(QPoint pos)
     PaintBox1->update();
 }
 
+void TUebersicht::objektzeichnen(std::int32_t position)
+{
+    if (position < 1 || position > objektanzahl || !m_bild)
+        return;
+    const QSize g = m_bild->bild().size();
+    {
+        Zoomwechsel z(uebersichtzoom);
+        zd::Leinwand &c = *m_bild;
+        c.setStiftFarbe(zd::rgbFarbe(0, 0, 0));
+        c.setPinselFarbe(zd::rgbFarbe(255, 255, 255));
+        c.setPinselStil(zd::PinselStil::Solid);
+        c.setStiftBreite(1);
+        c.setStiftModus(markerpunkteanzeige ? zd::StiftModus::White : zd::StiftModus::Copy);
+        zeichnungzeichnen(c, position, position, zd::roundToInt(uebersichtversatzx), zd::roundToInt(uebersichtversatzy),
+                          g.width(), g.height(), 0, 0, g.width(), g.height(), uebersichtzoom, massstab);
+        c.setStiftModus(zd::StiftModus::Xor);
+        c.setPinselStil(zd::PinselStil::Clear);
+    }
+    if (werkzeug < 101 || werkzeug > 106)
+        altepositionx = altepositiony = -1;
+    m_nurbild = true;
+    PaintBox1->update();
+}
+
+void TUebersicht::FormActivate()
+{
+    toolboxcursor();
+    if (!m_geradegezeigt) {
+        linealoben->update();
+        lineallinks->update();
+        PaintBox1->update();
+    }
+}
+
+void TUebersicht::FormDeactivate()
+{
+    uebersichtverlassen = 1;
+    m_geradegezeigt = false;
+}
+
+void TUebersicht::FormKeyDown(Qt::KeyboardModifiers umschalt)
+{
+    umschalt &= Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    if (umschalt == Qt::ShiftModifier)
+        umschalttaste = 1;
+    else if (umschalt == Qt::ControlModifier)
+        strgtaste = 1;
+    else if (umschalt == Qt::AltModifier)
+        alttaste = 1;
+    mausradwarten = 0;
+}
+
+void TUebersicht::changeEvent(QEvent *e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            FormActivate();
+        else
+            FormDeactivate();
+    }
+}
+
+void TUebersicht::keyPressEvent(QKeyEvent *e)
+{
+    FormKeyDown(e->modifiers());
+    QDialog::keyPressEvent(e);
+}
+
+void TUebersicht::moveEvent(QMoveEvent *e)
+{
+    mausbewegungsperre = 1;
+    QDialog::moveEvent(e);
+}
+
 void TUebersicht::showEvent(QShowEvent *e)
 {
     uebersichtoffen = 1;
+    m_geradegezeigt = true;
+    g_offen = this;
     QDialog::showEvent(e);
     anpassen();
 }
@@ -406,6 +502,7 @@ void TUebersicht::closeEvent(QCloseEvent *e)
 void TUebersicht::geschlossen()
 {
     uebersichtoffen = 0;
+    uebersichtverlassen = 0;
     mausbewegungsperre = 1;
     if (!Fenster)
         return;
@@ -418,4 +515,9 @@ void TUebersicht::geschlossen()
 void uebersichtanbinden(TFenster *f)
 {
     formfabriksetzen(QStringLiteral("uebersicht"), [f] { return new TUebersicht(f); });
+    figurdienste().uebersichtobjektzeichnen = [](std::int32_t p) {
+        if (g_offen && g_offen->isVisible())
+            g_offen->objektzeichnen(p);
+    };
+    QObject::connect(f, &QObject::destroyed, [] { figurdienste().uebersichtobjektzeichnen = [](std::int32_t) {}; });
 }

@@ -6,6 +6,13 @@
 #include <QPoint>
 #include <QRectF>
 
+#include <cstdint>
+#include <memory>
+
+namespace zd {
+class Leinwand;
+}
+
 class QButtonGroup;
 class QCheckBox;
 class QPainter;
@@ -33,6 +40,10 @@ struct Linealschritte {
 Linealschritte uebersichtlinealschritte(double zoom, double massstab, int einheit, double einheitenfaktor,
                                         bool dezimalenglisch);
 
+// A major tick's label: metric units in the general format, imperial ones rounded to three
+// decimals or, without the decimal display, as whole number and fraction.
+QString uebersichtlinealtext(double wert, int einheit, bool dezimalenglisch);
+
 class TUebersicht : public QDialog {
     Q_OBJECT
 public:
@@ -56,9 +67,18 @@ public:
     void PaintBox1MouseDown(QPoint pos, Qt::MouseButtons knoepfe);
     void PaintBox1MouseMove(QPoint pos);
     void PaintBox1MouseUp(QPoint pos);
+    // Draws one object into the overview's picture (the main window's single-object drawing
+    // calls it while the overview is open).
+    void objektzeichnen(std::int32_t position);
+    void FormActivate();
+    void FormDeactivate();
+    void FormKeyDown(Qt::KeyboardModifiers umschalt);
 
 protected:
     void showEvent(QShowEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
@@ -69,6 +89,10 @@ private:
     QPoint m_letzter{-1, -1};
     QRectF m_rahmen;
     bool m_anpassen = false;
+    bool m_geradegezeigt = false;
+    // The last full picture; single objects are added to it until the next full repaint.
+    std::unique_ptr<zd::Leinwand> m_bild;
+    bool m_nurbild = false;
     void geschlossen();
 };
 

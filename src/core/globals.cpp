@@ -227,6 +227,7 @@ std::uint8_t leerpanelaktiv{};
 std::uint8_t mausbewegungsperre{};
 std::uint8_t schnellanzeigeaktiv{};
 std::uint8_t uebersichtoffen{};
+std::uint8_t uebersichtverlassen{};
 std::uint8_t beschaeftigt{};
 std::uint8_t abbruchangefordert{};
 std::uint8_t panelmodus{};

@@ -465,6 +465,8 @@ extern std::uint8_t mausbewegungsperre;
 extern std::uint8_t schnellanzeigeaktiv;
 /// 1 while the overview window is open
 extern std::uint8_t uebersichtoffen;
+/// 1 after the overview lost the focus: the next mouse-down on the drawing surface only returns the focus
+extern std::uint8_t uebersichtverlassen;
 /// 1 while a long operation runs (autosave, bitmap processing); mouse handling and tool start are suppressed; cleared at its end and on exceptions
 extern std::uint8_t beschaeftigt;
 /// 1 when the user cancelled a long operation from its progress dialog

@@ -587,6 +587,11 @@ bool freihandpunkt(double x, double y)
 
 void ZeichenflaecheMouseDown(const Mausereignis &e)
 {
+    // The first click after working in the overview only brings the focus back.
+    if (uebersichtverlassen) {
+        uebersichtverlassen = 0;
+        return;
+    }
     if (g_wartend.aktiv) {
         const bool doppelt = g_wartend.losgelassen && e.knopf == Qt::LeftButton
                              && e.zeit - g_wartend.loszeit <= kDoppelklickZweiterDruck && werkzeug == 100;

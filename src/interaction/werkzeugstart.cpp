@@ -254,6 +254,8 @@ void objektzeichnen(std::int32_t position, bool referenzkreuz)
         if (referenzkreuz && kreuz)
             kreuz();
         c.resetClip();
+        if (uebersichtoffen)
+            figurdienste().uebersichtobjektzeichnen(position);
         if (referenzkreuz && schnellerrefresh) {
             flaeche->bitBlt(0, 0, breite, hoehe, zeichenpufferleinwand(), 0, 0);
             gummibandvergessen();

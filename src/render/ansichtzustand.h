@@ -36,5 +36,6 @@ struct Figurdienste {
     std::function<void(const QString &)> blattanzeige;  // the sheet panel's text
     std::function<void(const QString &)> statusanzeige; // the status panel's text
     std::function<void(bool, bool)> blattknoepfe;       // sheet back / forward enabled
+    std::function<void(std::int32_t)> uebersichtobjektzeichnen = [](std::int32_t) {}; // the open overview
 };
 Figurdienste &figurdienste();

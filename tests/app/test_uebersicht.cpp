@@ -8,12 +8,18 @@
 #include "app/formverwaltung.h"
 #include "core/globals.h"
 #include "core/meldungen.h"
+#include "core/erzeuger.h"
 #include "core/objektliste.h"
+#include "core/undo.h"
+#include "core/werkzeugereignisse.h"
+#include "edit/nachbarzustand.h"
+#include "interaction/werkzeugstart.h"
 #include "platform/testdialoge.h"
 #include "render/ansichtzustand.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +51,15 @@ TEST(Uebersichtmass, RulerStepsOfAMetricUnit)
     const Linealschritte zoll = uebersichtlinealschritte(0.5, 1, 5, 0.03937, false);
     EXPECT_GE(zoll.gross, 36);
     EXPECT_NEAR(zoll.klein * 16, zoll.gross, 1e-9);
+}
+
+TEST(Uebersichtmass, RulerLabelsByUnit)
+{
+    EXPECT_EQ(uebersichtlinealtext(2.5, 3, false), QStringLiteral("2.5").replace('.', QLocale().decimalPoint()));
+    EXPECT_EQ(uebersichtlinealtext(1.23456, 5, true), QStringLiteral("1.235").replace('.', QLocale().decimalPoint()));
+    const QString bruch = uebersichtlinealtext(1.5, 5, false);
+    EXPECT_TRUE(bruch.contains(QStringLiteral("1/2"))) << bruch.toStdString();
+    EXPECT_TRUE(bruch.startsWith(QStringLiteral("1"))) << bruch.toStdString();
 }
 
 struct Uebersicht : ::testing::Test {
@@ -120,6 +135,73 @@ TEST_F(Uebersicht, ARightDragInsideTheFrameMovesTheViewAnyOtherZooms)
     // A left drag inside the frame zooms instead of moving.
     ziehen(Qt::LeftButton, mitte, mitte + QPoint(20, 20));
     EXPECT_NE(zoomfaktor, z0);
+}
+
+TEST_F(Uebersicht, SingleObjectsAreDrawnIntoTheOpenOverview)
+{
+    // A long horizontal line across the sheet, drawn by the full repaint.
+    const double y = blattoben + blatthoehe / 2;
+    undoschritt();
+    const std::int32_t p = linieerzeugen(inzeichnung, 0, 0, blattlinks + 10, y, blattlinks + blattbreite - 10, y, 0);
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    u->PaintBox1->update();
+    const QPoint auf(u->PaintBox1->width() / 2, int(std::lround((y - uebersichtversatzy) / uebersichtzoom)));
+    auto schwarz = [&] {
+        const QImage b = u->PaintBox1->grab().toImage();
+        for (int dy = -1; dy <= 1; ++dy)
+            if (qGray(b.pixel(auf + QPoint(0, dy))) < 128)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(schwarz());
+    // The off phase of a blinking highlight draws the object white in the main window, and the
+    // overview follows it although the object is still in the drawing.
+    markerpunkteanzeige = 1;
+    objektzeichnen(p, false);
+    markerpunkteanzeige = 0;
+    EXPECT_FALSE(schwarz());
+    objektzeichnen(p, false);
+    EXPECT_TRUE(schwarz());
+}
+
+TEST_F(Uebersicht, TheFirstClickAfterTheOverviewOnlyReturnsTheFocus)
+{
+    QWidget *flaeche = f->findChild<QWidget *>(QStringLiteral("Zeichenflaeche"));
+    ASSERT_NE(flaeche, nullptr);
+    u->FormDeactivate();
+    EXPECT_EQ(uebersichtverlassen, 1);
+    panelmauswarten = 0;
+    QTest::mousePress(flaeche, Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mouseRelease(flaeche, Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_EQ(uebersichtverlassen, 0);
+    EXPECT_EQ(panelmauswarten, 0) << "swallowed";
+    QTest::mousePress(flaeche, Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mouseRelease(flaeche, Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_EQ(panelmauswarten, 1) << "the second click acts";
+
+    // Closing clears the flag, so a click after closing acts at once.
+    u->FormDeactivate();
+    u->close();
+    EXPECT_EQ(uebersichtverlassen, 0);
+}
+
+TEST_F(Uebersicht, KeysSetTheModifierFlagsOnlyWhenHeldAlone)
+{
+    auto taste = [this](Qt::KeyboardModifiers m) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_A, m);
+        QApplication::sendEvent(u, &e);
+    };
+    umschalttaste = strgtaste = alttaste = 0;
+    mausradwarten = 1;
+    taste(Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(umschalttaste, 0);
+    EXPECT_EQ(strgtaste, 0);
+    EXPECT_EQ(mausradwarten, 0);
+    taste(Qt::ControlModifier);
+    EXPECT_EQ(strgtaste, 1);
+    taste(Qt::ShiftModifier | Qt::KeypadModifier);
+    EXPECT_EQ(umschalttaste, 1) << "only Shift, Ctrl and Alt count";
+    umschalttaste = strgtaste = alttaste = 0;
 }
 
 } // namespace
