@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -187,10 +186,9 @@ TEST_F(Uebersicht, TheFirstClickAfterTheOverviewOnlyReturnsTheFocus)
 
 TEST_F(Uebersicht, KeysSetTheModifierFlagsOnlyWhenHeldAlone)
 {
-    auto taste = [this](Qt::KeyboardModifiers m) {
-        QKeyEvent e(QEvent::KeyPress, Qt::Key_A, m);
-        QApplication::sendEvent(u, &e);
-    };
+    // The main window sees keys first through its application-wide filter, so the overview's
+    // own handler is called as its key event would.
+    auto taste = [this](Qt::KeyboardModifiers m) { u->FormKeyDown(m); };
     umschalttaste = strgtaste = alttaste = 0;
     mausradwarten = 1;
     taste(Qt::ShiftModifier | Qt::ControlModifier);
