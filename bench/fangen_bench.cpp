@@ -6,11 +6,11 @@
 #include "core/werkzeugzustand.h"
 #include "core/zeichenhilfen.h"
 #include "interaction/fangen.h"
-#include "interaction/fangindex.h"
+#include "core/geometriezugriff.h"
+#include "core/raumindex.h"
 
 #include <benchmark/benchmark.h>
 
-#include <climits>
 #include <random>
 
 #include "zufallslinien.h"
@@ -47,27 +47,30 @@ void Fangpunktsuchen(benchmark::State &state)
 {
     linienzeichnung(static_cast<int>(state.range(0)));
     modi(state.range(1) != 0);
-    // 0: the whole list every call; 1: through the grid; 2: the grid rebuilt every call (the
-    // first search after a change of the drawing).
-    const auto gitter = state.range(2);
-    fangindexschwelle = gitter == 0 ? INT_MAX : 0;
+    // 0: the whole list every call; 1: through the spatial index; 2: through the index, a line
+    // moved before every call (the first search after an edit).
+    const auto index = state.range(2);
+    raumindexaus = index == 0;
     int i = 0;
     double x = 0, y = 0;
     for (auto _ : state) {
-        if (gitter == 2)
-            fangindexverwerfen();
+        if (index == 2) {
+            const double v = 1000 + i % 5000;
+            setlinie(objektanzahl / 2, v, v, v + 10, v + 5);
+        }
         fangpunktsuchen(400 + (i % 3000), 300 + (i % 2000), x, y);
         ++i;
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(y);
     }
+    raumindexaus = false;
     state.SetItemsProcessed(state.iterations() * objektanzahl);
 }
 
 } // namespace
 
 BENCHMARK(Fangpunktsuchen)
-    ->ArgsProduct({{100000, 1000000}, {0, 1}, {0, 1, 2}})
-    ->ArgNames({"linien", "schnitt", "gitter"})
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}, {0, 1, 2}})
+    ->ArgNames({"linien", "schnitt", "index"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -4,9 +4,12 @@
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
 #include "core/undo.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 
@@ -70,6 +73,26 @@ void LinienErzeugen(benchmark::State &state)
     leeren();
 }
 BENCHMARK(LinienErzeugen)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The same with the spatial index brought up to date by one query at the end, as the first
+// pick or redraw after the creation does.
+void LinienErzeugenMitIndex(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::vector<std::int32_t> antwort;
+    for (auto _ : state) {
+        state.PauseTiming();
+        leeren();
+        undoschritt();
+        state.ResumeTiming();
+        linienanlegen(n);
+        raumindexabfragen(0, 0, 1, 1, objektanzahl, false, false, antwort);
+        benchmark::DoNotOptimize(antwort.data());
+    }
+    proobjekt(state, n);
+    leeren();
+}
+BENCHMARK(LinienErzeugenMitIndex)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void PolygoneErzeugen(benchmark::State &state)
 {

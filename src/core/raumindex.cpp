@@ -10,7 +10,8 @@
 
 namespace {
 
-bool istlinientyp(std::uint8_t t) { return t == otLinie || t == otWandachse || t == otWandlinie; }
+// Wall reference lines stay with the other objects: the snapping takes them wherever they lie.
+bool istlinientyp(std::uint8_t t) { return t == otLinie || t == otWandlinie; }
 
 // Cell 0 holds the lines without a finite extent, cell 1 the unsettled ones; both are part of
 // every answer. Grid cells follow.
@@ -54,6 +55,7 @@ struct Index {
 
     std::vector<std::int32_t> scratch;
     std::int32_t verdacht = 0;
+    std::int32_t verschobenab = 1;
 };
 
 Index &ix()
@@ -179,8 +181,10 @@ void vormerken(Index &x, std::int32_t s)
 void positionennachfuehren(Index &x)
 {
     // Counts moved without a report: nothing tells where, so map everything again.
-    if (objektanzahl != x.gesehenanzahl || listenende != x.gesehenende)
+    if (objektanzahl != x.gesehenanzahl || listenende != x.gesehenende) {
         x.ab = 1;
+        x.verschobenab = 1;
+    }
     const std::int32_t ab = std::max<std::int32_t>(x.ab, 1);
     if (ab <= listenende) {
         const auto abschneiden = [ab](std::vector<std::int32_t> &v) {
@@ -308,6 +312,7 @@ void raumindexab(std::int32_t ab)
 {
     Index &x = ix();
     x.ab = std::min(x.ab, std::max<std::int32_t>(ab, 1));
+    x.verschobenab = std::min(x.verschobenab, x.ab);
     // Counts changed with this report are expected.
     x.gesehenanzahl = objektanzahl;
     x.gesehenende = listenende;
@@ -388,6 +393,7 @@ bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::
         // A list change went unreported: map every position again; a slot that still does not
         // match its entry holds no line of the list any more.
         x.ab = 1;
+        x.verschobenab = 1;
         nachfuehren(x);
         const std::int32_t s = x.verdacht;
         if (!stimmt(x.position[static_cast<std::size_t>(s)], s))
@@ -411,6 +417,15 @@ bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::
     std::merge(linien.begin(), linien.end(), andere.begin(), andere.end(), zusammen.begin());
     positionen.swap(zusammen);
     return true;
+}
+
+std::int32_t raumindexverschobenab()
+{
+    Index &x = ix();
+    positionennachfuehren(x);
+    const std::int32_t ab = x.verschobenab;
+    x.verschobenab = INT32_MAX;
+    return ab;
 }
 
 const std::vector<std::int32_t> &raumindexgruppenmarken()

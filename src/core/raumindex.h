@@ -1,5 +1,5 @@
 #pragma once
-// The spatial index of the open drawing, kept beside the object list. Lines (types 1, 11, 12)
+// The spatial index of the open drawing, kept beside the object list. Lines (types 1 and 12)
 // are binned by their extent in a grid of several cell sizes, keyed by their record, so the
 // list may move entries without touching the grid; the other objects and the group markers
 // are kept as lists of positions in drawing order, as the queries visit all of them anyway.
@@ -38,6 +38,10 @@ bool raumindexbereit();
 // mitmarken every group marker's. Returns false when the index is not ready.
 bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
                        bool mitrest, bool mitmarken, std::vector<std::int32_t> &positionen);
+
+// The lowest position whose entry may have moved or changed since the last call (a value past
+// every position when none); for caches over the per-position marks.
+std::int32_t raumindexverschobenab();
 
 // Positions 1..bis of the group markers (begin and end) in ascending order.
 const std::vector<std::int32_t> &raumindexgruppenmarken();

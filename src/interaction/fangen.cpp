@@ -11,11 +11,11 @@
 #include "core/hilfslinien.h"
 #include "core/konstruktion.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
 #include "core/rounding.h"
 #include "core/textzugriff.h"
 #include "core/undo.h"
 #include "core/zeichenhilfen.h"
-#include "interaction/fangindex.h"
 #include "interaction/schnittfangen.h"
 #include "platform/uhr.h"
 #include "render/ansichtzustand.h"
@@ -221,21 +221,48 @@ void kandidatpruefen(std::int32_t i, bool schnittmarken)
         schnittkandidaten.push_back(i);
 }
 
+// The marks the last pass set, where they still stand; entries that moved since are cleared
+// from the lowest moved position on.
+void markenloeschen()
+{
+    const std::int32_t ab = raumindexverschobenab();
+    const auto loeschen = [ab](std::vector<std::uint8_t> &marken, const std::vector<std::int32_t> &gesetzt) {
+        for (const std::int32_t i : gesetzt)
+            if (i < ab && i <= objektanzahl)
+                marken[static_cast<std::size_t>(i)] = 0;
+        if (ab <= objektanzahl)
+            std::fill(marken.begin() + ab, marken.begin() + 1 + objektanzahl, 0);
+    };
+    loeschen(fangmarken, kandidaten);
+    loeschen(fangkandidaten, schnittkandidaten);
+}
+
 void kandidatenlauf(bool schnittmarken)
 {
-    kandidaten.clear();
-    schnittkandidaten.clear();
-    if (fangindexabfragen(fangboxxmin, fangboxymin, fangboxxmax, fangboxymax, pruefliste)) {
-        // Lines the grid leaves out lie beyond the box: their marks are 0, as the full pass
-        // would leave them.
-        const std::size_t n = static_cast<std::size_t>(objektanzahl);
-        std::fill(fangmarken.begin() + 1, fangmarken.begin() + 1 + n, 0);
-        std::fill(fangkandidaten.begin() + 1, fangkandidaten.begin() + 1 + n, 0);
-        for (const std::int32_t i : pruefliste)
+    // Lines the index leaves out lie beyond the box: their marks are 0, as the full pass would
+    // leave them.
+    if (!(zusatzinformationen == 0 && std::isfinite(fangboxxmin) && std::isfinite(fangboxymin) &&
+          std::isfinite(fangboxxmax) && std::isfinite(fangboxymax) &&
+          raumindexabfragen(fangboxxmin, fangboxymin, fangboxxmax, fangboxymax, objektanzahl, true,
+                            false, pruefliste))) {
+        kandidaten.clear();
+        schnittkandidaten.clear();
+        raumindexverschobenab();
+        for (std::int32_t i = 1; i <= objektanzahl; ++i)
             kandidatpruefen(i, schnittmarken);
         return;
     }
-    for (std::int32_t i = 1; i <= objektanzahl; ++i)
+    markenloeschen();
+    kandidaten.clear();
+    schnittkandidaten.clear();
+    // The line being point-edited is stretched before it is measured.
+    if (objektposition >= 1 && objektposition <= objektanzahl &&
+        istlinie(objekttypen[static_cast<std::size_t>(objektposition)])) {
+        const auto it = std::lower_bound(pruefliste.begin(), pruefliste.end(), objektposition);
+        if (it == pruefliste.end() || *it != objektposition)
+            pruefliste.insert(it, objektposition);
+    }
+    for (const std::int32_t i : pruefliste)
         kandidatpruefen(i, schnittmarken);
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-bool linientyp(std::uint8_t t) { return t == otLinie || t == otWandachse || t == otWandlinie; }
+bool linientyp(std::uint8_t t) { return t == otLinie || t == otWandlinie; }
 
 struct Kasten {
     double xmin, ymin, xmax, ymax;

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/hilfslinien.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
 #include "core/undo.h"
 #include "core/werkzeugzustand.h"
 #include "core/zeichenhilfen.h"
@@ -25,6 +26,7 @@ namespace zdtest {
 
 inline void fangumgebungruecksetzen()
 {
+    raumindexaus = false;
     zeichnungloeschen();
     kerninitialisieren();
     aktuellerundoschritt = 1;

@@ -1,9 +1,9 @@
 #include "fangtest.h"
 
 #include "core/geometriezugriff.h"
-#include "interaction/fangindex.h"
+#include "core/raumindex.h"
+#include "core/undo.h"
 
-#include <climits>
 #include <random>
 #include <vector>
 
@@ -17,9 +17,9 @@ struct Ergebnis {
     std::vector<std::uint8_t> marken, kandidaten;
 };
 
-Ergebnis suchen(std::int32_t schwelle, std::int32_t X, std::int32_t Y)
+Ergebnis suchen(bool mitindex, std::int32_t X, std::int32_t Y)
 {
-    fangindexschwelle = schwelle;
+    raumindexaus = !mitindex;
     Ergebnis e{};
     fangpunktsuchen(X, Y, e.x, e.y);
     e.gefunden = fanggefunden;
@@ -30,8 +30,9 @@ Ergebnis suchen(std::int32_t schwelle, std::int32_t X, std::int32_t Y)
 
 } // namespace
 
-// The grid under the candidate pass must leave the same marks and find the same point as the
-// pass over the whole list, for every kind of object and after in-place changes.
+// The spatial index under the candidate pass must leave the same marks and find the same point
+// as the pass over the whole list, for every kind of object and after in-place changes; the
+// pass through the index clears only the marks it set, so stale marks would show here.
 TEST_F(Fangtest, GridGivesTheSameResultAndMarksAsTheFullPass)
 {
     std::mt19937 zufall(11);
@@ -61,8 +62,8 @@ TEST_F(Fangtest, GridGivesTheSameResultAndMarksAsTheFullPass)
         for (int r = 0; r < runden; ++r) {
             const std::int32_t X = maus(zufall), Y = maus(zufall);
             SCOPED_TRACE(::testing::Message() << X << ", " << Y);
-            const Ergebnis voll = suchen(INT_MAX, X, Y);
-            const Ergebnis gitter = suchen(0, X, Y);
+            const Ergebnis voll = suchen(false, X, Y);
+            const Ergebnis gitter = suchen(true, X, Y);
             EXPECT_EQ(gitter.x, voll.x);
             EXPECT_EQ(gitter.y, voll.y);
             EXPECT_EQ(gitter.gefunden, voll.gefunden);
@@ -77,10 +78,10 @@ TEST_F(Fangtest, GridGivesTheSameResultAndMarksAsTheFullPass)
 
     // Moving a line in place and turning one into a wall outline: the grid follows.
     const std::int32_t letzte = linieneu(10, 10, 20, 20);
-    suchen(0, 400, 400);
+    suchen(true, 400, 400);
     setlinie(letzte, 400, 380, 400, 420);
-    const Ergebnis voll = suchen(INT_MAX, 401, 400);
-    const Ergebnis gitter = suchen(0, 401, 400);
+    const Ergebnis voll = suchen(false, 401, 400);
+    const Ergebnis gitter = suchen(true, 401, 400);
     EXPECT_EQ(voll.x, 400);
     EXPECT_EQ(gitter.x, voll.x);
     EXPECT_EQ(gitter.marken, voll.marken);
@@ -92,5 +93,17 @@ TEST_F(Fangtest, GridGivesTheSameResultAndMarksAsTheFullPass)
     werkzeug = 606;
     kopierenaktiv = 1;
     vergleichen(20);
-    fangindexschwelle = 50000;
+
+    // An edit through an undo snapshot moves the entries behind the selection.
+    for (std::int32_t p = 1; p <= objektanzahl; p += 7)
+        markierungen[p] = objekttypen[p] == otLinie ? 1 : 0;
+    suchen(true, 300, 300);
+    undosicherung();
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        if (markierungen[p] == 1)
+            setlinie(p, 300, 290, 300, 310);
+    for (std::int32_t p = 1; p <= listenende; ++p)
+        markierungen[p] = 0;
+    vergleichen(20);
+    raumindexaus = false;
 }
