@@ -16,6 +16,7 @@
 #include "platform/dialoge.h"
 #include "platform/farbe.h"
 #include "platform/textmetrik.h"
+#include "render/verlaufvorschau.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -82,10 +83,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        QLinearGradient g(0, 0, vertikal ? 0 : width(), vertikal ? height() : 0);
-        g.setColorAt(0, zd::alsQColor(zd::Farbe(textfarbe)));
-        g.setColorAt(1, zd::alsQColor(zd::Farbe(textzweitfarbe)));
-        p.fillRect(rect(), g);
+        p.drawImage(0, 0, verlaufsvorschau(textfarbe, textzweitfarbe, width(), height(), vertikal));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "app/palettenwahl.h"
+#include "app/stiftdialog.h"
 #include "app/formverwaltung.h"
 #include "core/ansichtszustand.h"
 #include "core/globals.h"
@@ -132,10 +133,8 @@ void stiftlistefuellen(QComboBox *c)
 {
     const QSignalBlocker b(c);
     c->clear();
-    c->addItem(systemtext(60045));
-    for (int n = 1; n <= 24; ++n)
-        c->addItem(textstift + QLatin1Char(' ') + QString::number(n) + QStringLiteral("   ")
-                   + zd::allgemeinformat(stiftbreiten[n], zd::systemdezimaltrennzeichen()) + QStringLiteral(" mm"));
+    for (int n = 0; n <= 24; ++n)
+        c->addItem(stifttext(n));
     c->setCurrentIndex(aktuellerstift);
 }
 

@@ -180,14 +180,15 @@ void bitmapanbindungerstellen(TFenster *f)
         {"Rotanteil", {"N108", "N116", "N117", "N109"}, 4},   {"Grünanteil", {"N1051", "N118", "N119", "N1010"}, 5},
         {"Blauanteil", {"N1011", "N120", "N121", "N1012"}, 6}};
     const char *titel[4] = {"-10%", "-1%", "+1%", "+10%"};
-    const float faktor[4] = {-1.0f, -0.1f, 0.1f, 1.0f};
+    // Written out: 0.1f * 36.0f is not the single 3.6f the entries pass.
+    const float grad[4] = {-36.0f, -3.6f, 3.6f, 36.0f};
+    const float stufe[4] = {-25.5f, -2.55f, 2.55f, 25.5f};
     for (const Zeile &z : zeilen) {
         if (z.art == 4)
             farben->addSeparator();
         QMenu *u = farben->addMenu(QString::fromUtf8(z.titel));
         for (int i = 0; i < 4; ++i) {
-            const float gross = z.art == 0 ? 36.0f : 25.5f;
-            const float w = gross * faktor[i];
+            const float w = z.art == 0 ? grad[i] : stufe[i];
             const int art = z.art;
             eintrag(u, z.namen[i], titel[i], 0, [art, w] {
                 switch (art) {

@@ -1,5 +1,6 @@
 // The File menu's drawing commands, the recent-file items and the tool buttons "Neue
 // Zeichnung", "Laden" and "Speichern"; the commands themselves live in files/dateibefehle.
+#include "app/farbpalette.h"
 #include "app/fenster.h"
 #include <QProgressBar>
 #include <QLabel>
@@ -166,6 +167,7 @@ void TFenster::dateimenueerstellen()
         planteilauswahlaktualisieren();
         folienauswahlaktualisieren();
         fixstatus();
+        palettezeichnen();
     };
     projektdatenquellen.zeichnungsdateiname = [] { return speicherdateiname; };
     connect(this, &QObject::destroyed, [] {

@@ -8,6 +8,8 @@
 #include "edit/auswahlhaken.h"
 #include "app/ebenenbefehle.h"
 #include "layers/ebenen.h"
+#include "app/farbpalette.h"
+#include "app/stiftdialog.h"
 #include "app/ansichtenanbindung.h"
 #include "app/ebenenbefehle.h"
 #include "app/ebenendialoge.h"
@@ -151,6 +153,8 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     palettenwahlerstellen(this);
     modulstartererstellen(this);
     flaechenoptionenerstellen(this);
+    farbpaletteerstellen(this);
+    stiftdialoganbinden(this);
     trimmoptionenerstellen(this);
     architekturanbinden(this);
     panelmoduserstellen(this);

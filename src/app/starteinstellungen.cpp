@@ -7,6 +7,7 @@
 #include "app/fensterdienste.h"
 #include "app/meldung.h"
 #include "app/starteinstellungen.h"
+#include "app/stiftdialog.h"
 #include "render/statusanzeige.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
@@ -214,6 +215,7 @@ void TFenster::einstellungenladen()
 
     bool normstifte = true;
     stifteladen(stiftbreiten, stiftfarben, normstifte);
+    stiftfarbenverwenden = normstifte ? 1 : 0;
 
     tzeichenhilfenopt z;
     if (zeichenhilfenladen(z))

@@ -8,6 +8,7 @@
 #include "edit/auswahlaufheben.h"
 #include "platform/farbe.h"
 #include "render/verlaufrender.h"
+#include "render/verlaufvorschau.h"
 #include "styles/flaecheninformation.h"
 #include "styles/infoformdienste.h"
 
@@ -51,21 +52,7 @@ private:
 
 QImage TVerlaufinformation::vorschau(std::int32_t farbe1, std::int32_t farbe2, int breite, int hoehe)
 {
-    QImage bild(std::max(1, breite), std::max(1, hoehe), QImage::Format_RGB32);
-    // the gradient routines take the model from the area being drawn
-    const std::uint8_t flag = objektzusatzflag, wert = objektzusatzwert;
-    objektzusatzflag = verlaufsrichtung;
-    objektzusatzwert = farbkreisgegenuhrzeigersinn;
-    Verlaufsfarben farben(farbe1, farbe2);
-    objektzusatzflag = flag;
-    objektzusatzwert = wert;
-    farben.beginnen(bild.width() > 1 ? bild.width() - 1 : 1);
-    QPainter p(&bild);
-    for (int x = 0; x < bild.width(); ++x) {
-        p.setPen(zd::alsQColor(zd::Farbe(farben.naechste())));
-        p.drawLine(x, 0, x, bild.height() - 1);
-    }
-    return bild;
+    return verlaufsvorschau(farbe1, farbe2, breite, hoehe);
 }
 
 TVerlaufinformation::TVerlaufinformation(QWidget *parent) : TInformationsdialog(parent)
