@@ -608,6 +608,12 @@ bild_("RadioGroup21_0", L(12, 2, 12, 22, "a", True), L(2, 12, 22, 12, "a", True)
 bild_("RadioGroup21_1", R(4, 4, 16, 16, "g"), L(12, 4, 12, 20, "a", True), L(4, 12, 20, 12, "a", True), pkt(4, 20), pkt(20, 4))
 
 # Toggles: a second, muted picture for the released state.
+# Colour palette: load and store a palette file
+_swatches = R(3, 3, 7, 7, "a", "a") + R(10, 3, 7, 7, "k", "w") + R(3, 10, 7, 7, "k", "w") + R(10, 10, 7, 7, "a", "a")
+bild_("SpeedButton1", _swatches, pfeil(20, 2, 20, 21, "k"))
+bild_("SpeedButton2", _swatches, pfeil(20, 21, 20, 2, "k"))
+
+
 SCHALTER = {
     "ToolButton24", "ToolButton25", "ToolButton26", "ToolButton44", "ToolButton45", "ToolButton46",
     "ToolButton47", "ToolButton194", "ToolButton195",

@@ -742,7 +742,6 @@ void messenpunkt1(double x, double y)
     phase(2);
     altepositionx = altepositiony = -1;
     xorstift();
-    textfarbe3 = primaerfarbe;
     hilfspunkt1x = wx(hilfspunkt1x);
     hilfspunkt1y = wy(hilfspunkt1y);
     kantennummer1 = kantennummer2 = 0;

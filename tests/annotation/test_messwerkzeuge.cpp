@@ -102,7 +102,7 @@ struct Messwerkzeuge : ::testing::Test {
         vortextflag = nachtextflag = 0;
         masseinheitanzeigen = 0;
         strgtaste = 0;
-        primaerfarbe = 0x0000FF;
+        textfarbe3 = 0x0000FF; // the colour the palette chose for dimensions
         mausbewegungsperre = 0;
     }
     void TearDown() override

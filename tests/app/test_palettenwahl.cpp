@@ -143,10 +143,11 @@ TEST_F(Palettenprobe, SwitchSetsTheColourPanelsAndTheGuidePaletteShowsItsOwnLine
     knopf("Toolbutton160");
     EXPECT_EQ(farbe("Primaerfarbe"), 0x123456);
     EXPECT_EQ(farbe("Sekundaerfarbe"), 0x00FF00);
-    // The text palette leaves the panels as they are.
+    // The text palette shows the text colours.
     primaerfarbe = 0x111111;
+    textfarbe = 0x222222;
     knopf("Toolbutton162");
-    EXPECT_EQ(farbe("Primaerfarbe"), 0x123456);
+    EXPECT_EQ(farbe("Primaerfarbe"), 0x222222);
     knopf("Toolbutton165");
     EXPECT_EQ(farbe("Primaerfarbe"), 0x111111);
 }
