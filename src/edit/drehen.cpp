@@ -376,8 +376,10 @@ void textspiegeln(std::int32_t p, const Spiegelung& sp, double X)
 
 void markiertespiegeln(double x1, double y1, double x2, double y2)
 {
+    // Arc axes and text angles are stored in the drawing's own frame, so the mirror line's angle
+    // is taken there too, not as the turned coordinate system shows it.
     float Xf = 0;
-    winkelansicht(x1, y1, x2, y2, Xf);
+    winkelberechnen(x1, y1, x2, y2, Xf);
     const double X = Xf;
     const Spiegelung sp{x1, y1, x2, y2};
     for (std::int32_t p = 1; p <= objektanzahl; ++p) {
@@ -476,7 +478,7 @@ void ausrichtendrehen(double x, double y)
         ey = ay2;
     }
     float a1 = 0, a2 = 0;
-    winkelansicht(sx, sy, ex, ey, a1);
+    winkelberechnen(sx, sy, ex, ey, a1); // both directions in one frame, whatever drehwinkel is
     double fx = 0, fy = 0;
     lotfusspunkt(bx1, by1, bx2, by2, x, y, fx, fy);
     winkelberechnen(sx, sy, fx, fy, a2);

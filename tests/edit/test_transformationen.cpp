@@ -515,6 +515,42 @@ TEST_F(Transform, MirroredTexts)
     EXPECT_FLOAT_EQ(text(t30).winkel, 330);
 }
 
+// A turned coordinate system changes only what the user sees: the stored angles of a mirrored
+// text or arc and the parallel turn come out the same at drehwinkel 0 and 30.
+TEST_F(Transform, MirrorAndParallelTurnIgnoreATurnedCoordinateSystem)
+{
+    const float vorher = drehwinkel;
+    for (float d : {0.0f, 30.0f}) {
+        SCOPED_TRACE(d);
+        drehwinkel = d;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            markierungen[p] = 0;
+        const std::int32_t t = neu(17);
+        text(t).x = 10;
+        text(t).y = 10;
+        text(t).breite = 20;
+        text(t).winkel = 30;
+        text(t).zeilenanzahl = 1;
+        const std::int32_t bo = bogenneu(10, 0, 5, 5, 0, 90);
+        bogen(bo).drehung = 20;
+        markierungen[t] = markierungen[bo] = 1;
+        markiertespiegeln(0, 0, 10, 0);
+        EXPECT_FLOAT_EQ(text(t).winkel, 330);
+        EXPECT_FLOAT_EQ(bogen(bo).drehung, 340);
+
+        // Line a from the crossing point along x, reference b straight up from it: a turns by 90.
+        markierungen[t] = markierungen[bo] = 0;
+        const std::int32_t la = linieneu(200, 100, 210, 100);
+        const std::int32_t lb = linieneu(200, 100, 200, 50);
+        markierungen[la] = 1;
+        werkzeugobjekt1 = la;
+        objektposition = lb;
+        ausrichtendrehen(200, 60);
+        erwartePunkte(la, 200, 100, 200, 90);
+    }
+    drehwinkel = vorher;
+}
+
 TEST_F(Transform, MirroredArcTurnsTheOtherWay)
 {
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
