@@ -16,6 +16,7 @@
 #include "interaction/werkzeugtabelle.h"
 #include "render/eingabewidgets.h"
 #include "render/overlays.h"
+#include "render/statusanzeige.h"
 #include "render/zeichenflaeche.h"
 
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 std::function<void(double, double, double, double, double, double)> dreipunktbogenvorschauhook;
 
@@ -282,11 +284,14 @@ void koordinatenuebernehmen(QObject *sender)
     const double b = 10000 * s;
     double x = 0, y = 0;
     const int phase = typphase();
+    // The status line shows the typed point and the figure it makes, not the replayed move.
+    std::optional<Statusstand> getippt;
     if (phase == 1) {
         eingabepruefen(k.x1eingabe, -b, b);
         eingabepruefen(k.y1eingabe, -b, b);
         umrechnen(k.x1eingabe, k.y1eingabe, k.CheckBox1, k.CheckBox3, punkt1x, punkt1y);
         referenzpunktauf(punkt1x, punkt1y);
+        getippt = statuszeileaktualisieren();
         mitflagge(klicktabelle(1), 1, sender, ganz(punkt1x), ganz(punkt1y));
     } else if (phase == 2) {
         if (bearbeitungsmodus)
@@ -340,6 +345,7 @@ void koordinatenuebernehmen(QObject *sender)
                 hilfspunkt2y = py;
             }
         }
+        getippt = statuszeileaktualisieren();
         mitflagge(klicktabelle(2), 2, sender, x, y);
     } else if (phase == 3 || phase == 4) {
         eingabepruefen(k.x3eingabe, -b, b);
@@ -355,6 +361,7 @@ void koordinatenuebernehmen(QObject *sender)
                 bogenpunkt(startwinkel, x, y);
             if (endwinkel < startwinkel)
                 endwinkel += 360;
+            getippt = statuszeileaktualisieren();
             mitflagge(klicktabelle(phase), phase, sender, x, y);
         } else {
             bildschirmzustandloeschen();
@@ -369,10 +376,13 @@ void koordinatenuebernehmen(QObject *sender)
                 else if (werkzeug == 38)
                     dreipunktbogenvorschauhook(punkt1x, punkt1y, punkt3x, punkt3y, punkt2x, punkt2y);
             }
+            getippt = statuszeileaktualisieren();
             aufrufen(klicktabelle(phase), phase, true, sender, x, y);
             koordinateneingabegesperrt = 0;
         }
     }
+    if (getippt)
+        statuszeilezeigen(*getippt);
     oberflaechendienste().koordinatenpanelinit();
 }
 

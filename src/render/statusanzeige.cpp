@@ -295,7 +295,7 @@ void anzeigedezimalensetzen()
                                                                                                           : 3;
 }
 
-void statusanzeigeaktualisieren()
+Statusstand statuszeileaktualisieren()
 {
     if (koordinatenin != 0 || groessenangaben == 1) {
         koordinatetextx.clear();
@@ -321,6 +321,25 @@ void statusanzeigeaktualisieren()
         statusdienste().text(QStringLiteral("  ") + koordinatetextx + drei + koordinatetexty + drei + groessentext1 + drei
                              + groessentext2 + drei + groessentext3);
     }
+    return {koordinatetextx, koordinatetexty, groessentext1, groessentext2, groessentext3};
+}
+
+void statuszeilezeigen(const Statusstand &s)
+{
+    koordinatetextx = s.x;
+    koordinatetexty = s.y;
+    groessentext1 = s.groesse1;
+    groessentext2 = s.groesse2;
+    groessentext3 = s.groesse3;
+    if (koordinatenin != 0 || groessenangaben == 1) {
+        const QString drei = QStringLiteral("   ");
+        statusdienste().text(QStringLiteral("  ") + s.x + drei + s.y + drei + s.groesse1 + drei + s.groesse2 + drei + s.groesse3);
+    }
+}
+
+void statusanzeigeaktualisieren()
+{
+    statuszeileaktualisieren();
     if (statusdienste().koordinatenpanelsichtbar())
         statusdienste().koordinatenpanelaktualisieren();
 }

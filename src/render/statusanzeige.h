@@ -25,6 +25,13 @@ struct Statusdienste {
 Statusdienste &statusdienste();
 
 void statusanzeigeaktualisieren();
+// The status line alone, without the coordinate panel; returns what it shows.
+struct Statusstand {
+    QString x, y, groesse1, groesse2, groesse3;
+};
+Statusstand statuszeileaktualisieren();
+// Shows readouts taken earlier (a typed point keeps its own values over the replayed move).
+void statuszeilezeigen(const Statusstand &s);
 // The readouts' decimals by the drawing unit: 1 for mm, 2 for cm and in, 3 otherwise.
 void anzeigedezimalensetzen();
 void statusabsolut();

@@ -433,3 +433,34 @@ TEST_F(Panelprobe, LineInATurnedSystemOnALayerWithItsOwnScale)
 }
 
 } // namespace
+
+namespace {
+
+// The grid snaps the replayed mouse position; the status line still shows what was typed.
+TEST_F(Panelprobe, StatusLineAfterTypedPointsShowsTheTypedFigure)
+{
+    rastersichtbar = 1;
+    rasterabstand = yrasterabstand = 10;
+    const std::uint8_t kin = koordinatenin, gr = groessenangaben;
+    koordinatenin = 1;
+    groessenangaben = 1;
+    const auto aus = qScopeGuard([kin, gr] {
+        rastersichtbar = 0;
+        koordinatenin = kin;
+        groessenangaben = gr;
+    });
+    werkzeugstarten(1);
+    k->CheckBox1->setChecked(false);
+    k->CheckBox4->setChecked(true);
+    werkzeugbewegen(1, nullptr, 307, 303);
+    zeile(k->x1eingabe, "1.23", k->y1eingabe, "2.07");
+    EXPECT_EQ(koordinatetextx, QStringLiteral("X: 1.230 m"));
+    EXPECT_EQ(koordinatetexty, QStringLiteral("Y: 2.070 m"));
+    zeile(k->x2eingabe, "3.31", k->y2eingabe, "-1.13");
+    EXPECT_EQ(koordinatetextx, QStringLiteral("X: 4.540 m"));
+    EXPECT_EQ(koordinatetexty, QStringLiteral("Y: 0.940 m"));
+    EXPECT_TRUE(groessentext1.contains(QStringLiteral("3.498"))) << groessentext1.toStdString();
+    EXPECT_TRUE(groessentext2.contains(QStringLiteral("341.151"))) << groessentext2.toStdString();
+}
+
+} // namespace
