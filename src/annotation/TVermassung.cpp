@@ -1,6 +1,7 @@
 #include "annotation/TVermassung.h"
 
 #include "annotation/masstexte.h"
+#include "annotation/messwerkzeuge.h"
 #include "core/attributzugriff.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
@@ -176,6 +177,11 @@ TVermassung::TVermassung(QWidget *parent) : QDialog(parent)
     FSpinEdit1 = zahlfeld(weitere, "FSpinEdit1", 1, 6, 36, 0);
     FSpinEdit2 = zahlfeld(grund, "FSpinEdit2", 0.5, 0, 25, 1);
     FSpinEdit3 = zahlfeld(weitere, "FSpinEdit3", 1, 0, 0, 3);
+    for (int i = 33; i <= 40; ++i) {
+        Label[i] = new QLabel(this);
+        Label[i]->setObjectName(QStringLiteral("Label%1").arg(i));
+        Label[i]->hide();
+    }
     FSpinEdit4 = zahlfeld(weitere, "FSpinEdit4", 0.5, 1, 25, 1);
     mastexthoehe = zahlfeld(grund, "mastexthoehe", 0.5, 1, 25, 1);
     toleranztexthoehe = zahlfeld(grund, "toleranztexthoehe", 0.5, 1, 25, 1);
@@ -461,8 +467,15 @@ void TVermassung::FormShow()
         ComboBox2->addItems(bemassungsprofilnamen());
         ComboBox2->setCurrentIndex(-1);
     }
-    if (ComboBox3->count() == 0)
+    if (ComboBox3->count() == 0) {
         ComboBox3->addItems(QFontDatabase::families());
+        // each name in its own face, at size 8
+        for (int i = 0; i < ComboBox3->count(); ++i) {
+            QFont schrift(ComboBox3->itemText(i));
+            schrift.setPointSize(8);
+            ComboBox3->setItemData(i, schrift, Qt::FontRole);
+        }
+    }
     FSpinEdit1->SetValue(float(messtexthoehe));
     m_objektposition = objektposition;
     m_textposition = masstextposition;
@@ -485,6 +498,9 @@ void TVermassung::FormShow()
     EbenenBox->setVisible(vorgabemodus == 0);
 
     Vermassungsfelder f = felderausvorgaben();
+    // The measuring palette's reference field, while shown, is what new level marks take.
+    if (vorgabemodus == 1 && !m_auswahl && messdienste().bezugsgroessesichtbar && messdienste().bezugsgroessesichtbar())
+        f.bezugsgroesse = messdienste().bezugsgroesse();
     if (vorgabemodus == 0) {
         // the picked dimension's own style
         std::uint8_t art = getbemassungsart(objektposition);
@@ -549,6 +565,9 @@ void TVermassung::FormShow()
         EbenenBox->setCurrentIndex(std::max(0, int(ebenenauswahl) - 1));
         masstexthintergrund = getbemassunghintergrundfarbe(objektposition);
         farbknopf(Shape3, masstexthintergrund);
+        const double punkte[8] = {punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y, punkt4x, punkt4y};
+        for (int i = 0; i < 8; ++i)
+            Label[33 + i]->setText(QString::number(punkte[i]));
     } else if (m_auswahl) {
         f.linienende = f.textgruppe = f.format = -1;
         for (int k : {10, 12, 6, 7, 8, 9, 1, 2, 5, 11, 16, 17, 18})
@@ -636,6 +655,8 @@ void TVermassung::Button1Click()
         if (!m_auswahl)
             vorgabenspeichern();
     }
+    if (vorgabemodus == 1 && !m_auswahl && messdienste().bezugsgroessesetzen)
+        messdienste().bezugsgroessesetzen(FSpinEdit3->GetValue());
     if (m_auswahl) {
         // level marks of the selection take a determined reference value and symbol size
         if (!silber(FSpinEdit3) && einheitenfaktor != 0) {

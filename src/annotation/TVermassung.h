@@ -39,6 +39,7 @@ public:
     QPushButton *Shape1, *Shape2, *Shape3;
     QPushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6, *Button7, *Speicherbutton, *SpeedButton2;
     QGroupBox *Koten, *Winkelgruppe;
+    QLabel *Label[41] = {}; // 33..40: the picked dimension's eight point coordinates, not shown
 
     // The controls as a model, and back.
     Vermassungsfelder felder() const;

@@ -45,6 +45,8 @@ struct Messdienste {
     bool (*ursprungbeibehalten)() = nullptr; // CheckBox20
     bool (*bezugaddieren)() = nullptr;     // CheckBox21
     double (*bezugsgroesse)() = nullptr;   // FSpinEdit20
+    bool (*bezugsgroessesichtbar)() = nullptr;
+    void (*bezugsgroessesetzen)(double) = nullptr;
     bool (*ohnemasslinie)() = nullptr;     // CheckBox22
     bool (*achsenparallel)() = nullptr;    // CheckBox27
     bool (*splitt)() = nullptr;            // CheckBox28

@@ -213,6 +213,21 @@ void textanbindungerstellen(TFenster *f)
     m.ursprungbeibehalten = [] { return angehakt("CheckBox20"); };
     m.bezugaddieren = [] { return angehakt("CheckBox21"); };
     m.bezugsgroesse = [] { return feldwert("FSpinEdit20"); };
+    m.bezugsgroessesichtbar = [] {
+        // Shown with its tool's options; a narrow window may fold it into the bar's overflow.
+        auto *s = kind<TFSpinEdit>("FSpinEdit20");
+        auto *t = s ? qobject_cast<QToolBar *>(s->parentWidget()) : nullptr;
+        if (!t)
+            return s && s->isVisible();
+        for (QAction *a : t->actions())
+            if (t->widgetForAction(a) == s)
+                return a->isVisible() && t->isVisible();
+        return false;
+    };
+    m.bezugsgroessesetzen = [](double v) {
+        if (auto *s = kind<TFSpinEdit>("FSpinEdit20"))
+            s->SetValue(float(v));
+    };
     m.ohnemasslinie = [] { return angehakt("CheckBox22"); };
     m.achsenparallel = [] { return angehakt("CheckBox27"); };
     m.splitt = [] { return angehakt("CheckBox28"); };

@@ -28,6 +28,11 @@
 #include "platform/cp1252.h"
 #include "platform/testdialoge.h"
 #include "render/fspin.h"
+#include "annotation/messwerkzeuge.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QToolButton>
 
 #include <QAction>
 #include <QButtonGroup>
@@ -226,6 +231,29 @@ TEST_F(Vermassungsprobe, SettingsModeWithoutSelectionChangesAndStoresTheDefaults
     EXPECT_EQ(gelesen.masslinienende, 1);
 }
 
+TEST_F(Vermassungsprobe, TheLevelMarkReferenceFollowsTheMeasuringPalettesFieldAndFontsShowTheirFace)
+{
+    // the measuring palette with the level-mark tool chosen shows the field
+    auto *palette = f->findChild<QToolButton *>(QStringLiteral("Toolbutton167"));
+    ASSERT_TRUE(palette);
+    palette->click();
+    werkzeug = 314;
+    f->startparameter();
+    auto *feld = f->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit20"));
+    ASSERT_TRUE(feld);
+    ASSERT_TRUE(messdienste().bezugsgroessesichtbar());
+    feld->SetValue(2.5f);
+    einstellungen([](TVermassung &v) {
+        EXPECT_FLOAT_EQ(v.FSpinEdit3->GetValue(), 2.5f) << "the shown field stands for the default";
+        ASSERT_GT(v.ComboBox3->count(), 0);
+        EXPECT_EQ(v.ComboBox3->itemData(0, Qt::FontRole).value<QFont>().family(), v.ComboBox3->itemText(0));
+        v.FSpinEdit3->SetValue(4.0f);
+        v.Button1->click();
+    });
+    EXPECT_FLOAT_EQ(feld->GetValue(), 4.0f);
+    werkzeug = 100;
+}
+
 TEST_F(Vermassungsprobe, WithASelectionUntouchedControlsChangeNothingAndTransfersUndoInOneStep)
 {
     const std::int32_t p = dimension();
@@ -325,6 +353,9 @@ TEST_F(Vermassungsprobe, InformationModeChangesThePickedDimensionAndKeepsTheDefa
         warten.stop();
         gezeigt = true;
         EXPECT_EQ(v->windowTitle(), QString::fromUtf8("Streckenbemaßung"));
+        EXPECT_EQ(v->Label[33]->text(), QStringLiteral("100")) << "the first point, not shown";
+        EXPECT_EQ(v->Label[40]->text(), QStringLiteral("140"));
+        EXPECT_FALSE(v->Label[33]->isVisible());
         EXPECT_FALSE(v->Button5->isVisible());
         EXPECT_TRUE(v->RadioButton[11]->isChecked());
         v->RadioButton[9]->click();
