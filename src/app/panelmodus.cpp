@@ -55,6 +55,15 @@ void menuefreigeben(TFenster *f, const QString &titel, bool an)
             a->setEnabled(an);
 }
 
+// The user menus "M1" to "M5" carry the captions their users gave them: they are found by name.
+void benutzermenuesfreigeben(TFenster *f, bool an)
+{
+    for (QAction *a : f->menuBar()->actions())
+        for (int k = 1; k <= 5; ++k)
+            if (a->menu() && a->menu()->objectName() == QStringLiteral("M%1").arg(k) + QLatin1Char('1'))
+                a->setEnabled(an);
+}
+
 void dateiknoepfe(TFenster *f, bool an)
 {
     for (QToolButton *b : f->findChildren<QToolButton *>())
@@ -86,8 +95,7 @@ const QStringList &hauptmenues()
     static const QStringList m = {QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"), QStringLiteral("&Ebenen"),
                                   QStringLiteral("&Symbole"), QStringLiteral("Auswahl"), QStringLiteral("A&nsicht"),
                                   QStringLiteral("B&itmaps"), QStringLiteral("&Optionen"), QStringLiteral("&Unterebenen"),
-                                  QStringLiteral("&Makros"), QStringLiteral("M1"), QStringLiteral("M2"),
-                                  QStringLiteral("M3"), QStringLiteral("M4"), QStringLiteral("M5")};
+                                  QStringLiteral("&Makros")};
     return m;
 }
 
@@ -102,6 +110,7 @@ void panelmodusein(TFenster *f)
     freigeben(f, "ComboBox8", false);
     for (const QString &m : hauptmenues())
         menuefreigeben(f, m, false);
+    benutzermenuesfreigeben(f, false);
     menuefreigeben(f, QString::fromUtf8("Blätter"), false);
     for (const char *n : {"Parameterpanel", "CheckBox18", "Pfeiltransparenzpanel"})
         zeigen(f, n, false);
@@ -123,6 +132,7 @@ void panelmodusaus(TFenster *f)
     freigeben(f, "ComboBox8", true);
     for (const QString &m : hauptmenues())
         menuefreigeben(f, m, true);
+    benutzermenuesfreigeben(f, true);
     const QAction *blatt = f->aktion(QStringLiteral("Layoutansicht1"));
     menuefreigeben(f, QString::fromUtf8("Blätter"), blatt && blatt->isChecked());
     if (makro()) {

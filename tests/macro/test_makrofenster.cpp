@@ -360,6 +360,15 @@ TEST_F(Makrofenster, AUserMenuRunsItsMacro)
     makro->trigger();
     EXPECT_EQ(objektanzahl, 1);
     EXPECT_TRUE(benutzermenues().geaendert);
+
+    // While a macro waits for a point the user menu is off like the other menus.
+    const auto menueaktion = [this] { return f->menuBar()->findChild<QMenu *>(QStringLiteral("M11"))->menuAction(); };
+    makroquelltext = QStringLiteral("GETCURSOR");
+    makroausfuehren(Makrostarter::Editorknopf);
+    EXPECT_FALSE(menueaktion()->isEnabled());
+    klick({300, 200});
+    ASSERT_TRUE(warten([] { return makrobeendet == 1; }));
+    EXPECT_TRUE(menueaktion()->isEnabled());
     benutzermenues().geaendert = false; // nothing to write beside the program
 }
 
