@@ -8,12 +8,14 @@
 #include "core/hauptfensterzustand.h"
 #include "core/palettenwerte.h"
 #include "files/einstellungsgruppen.h"
+#include "files/zdzdatei.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/werkzeugstart.h"
 #include "macro/TMakroeditor.h"
 #include "macro/benutzermenues.h"
 #include "macro/makroabfragen.h"
 #include "macro/makrodienste.h"
+#include "macro/makrointerpreter.h"
 #include "macro/makrolauf.h"
 #include "macro/makroworte.h"
 #include "macro/makrozustand.h"
@@ -325,8 +327,14 @@ void makroanbindungerstellen(TFenster *f)
     // The macro panel shows while a run goes, unless its caller (the engineering panel) said no.
     panelmodushaken.makrolaeuft = [] { return makrobeendet == 0 && makrolaeuft == 0; };
 
+    Zeichnungsdateidienste &z = zeichnungsdateidienste();
+    z.makrovariablen = [] { return makrodateivariablen(); };
+    z.makrovariablensetzen = [](const QStringList &v) { makrodateivariablensetzen(v); };
+
     QObject::connect(f, &QObject::destroyed, [] {
         benutzermenuesspeichern(benutzermenues(), zdmdatei());
+        zeichnungsdateidienste().makrovariablen = [] { return makrovariablenvorgaben(); };
+        zeichnungsdateidienste().makrovariablensetzen = [](const QStringList &) {};
         makrodienstezuruecksetzen();
         makromodell().geaendert = nullptr;
         panelmodushaken.makrolaeuft = nullptr;

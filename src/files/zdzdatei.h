@@ -50,6 +50,9 @@ bool zeichnungsdateilesen(const QString &dateiname);
 // The same from bytes already in memory; dateiname decides by its extension (".A11").
 bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname);
 
+// The defaults of the 60 macro variables of the record "[", in their order.
+QStringList makrovariablenvorgaben();
+
 // ---- What the reader and writer ask of the main window; each may stay empty ----
 struct Zeichnungsdateidienste {
     // The progress percentage changed. Answer 0 go on, 1 "Alles Folgende verwerfen",
@@ -66,6 +69,10 @@ struct Zeichnungsdateidienste {
     std::function<void()> tabellengeaendert;
     // Missing hatch definitions after reading (names without their suffix).
     std::function<void(const QStringList &)> schraffurenfehlen;
+    // The 60 predefined macro variables a load-catchment drawing (".A11") carries, and their
+    // values read back (an empty value already replaced by its default).
+    std::function<QStringList()> makrovariablen = [] { return makrovariablenvorgaben(); };
+    std::function<void(const QStringList &)> makrovariablensetzen = [](const QStringList &) {};
 };
 Zeichnungsdateidienste &zeichnungsdateidienste();
 

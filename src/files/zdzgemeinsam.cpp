@@ -1,6 +1,9 @@
 #include "files/zdzintern.h"
 
 #include "core/hauptfensterzustand.h"
+#include "files/zdzdatei.h"
+
+#include <QStringList>
 
 namespace zdz {
 
@@ -66,3 +69,25 @@ void kompaktansichtuebernehmen(const QByteArray &kompakt, QByteArray &voll)
 }
 
 } // namespace zdz
+
+QStringList makrovariablenvorgaben()
+{
+    // Rows 49 to 108 of the macro variables; a row not named here defaults to the empty text.
+    static const struct {
+        int von, bis;
+        const char *wert;
+    } vorgaben[] = {
+        {55, 56, "0"}, {57, 58, "3"}, {59, 63, "0"},  {65, 65, "1"},    {69, 69, "0"},    {73, 80, "0"},
+        {81, 82, "1"}, {83, 84, "0"}, {95, 99, "0"},  {100, 100, "210"}, {101, 101, "297"}, {102, 102, "0"},
+        {103, 103, "10"}, {104, 105, "0"},
+    };
+    QStringList v;
+    for (int zeile = 49; zeile <= 108; ++zeile) {
+        QString w;
+        for (const auto &g : vorgaben)
+            if (zeile >= g.von && zeile <= g.bis)
+                w = QString::fromLatin1(g.wert);
+        v << w;
+    }
+    return v;
+}

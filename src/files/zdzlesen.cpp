@@ -1463,10 +1463,17 @@ bool Leser::satz(std::uint8_t t)
         return true;
     }
     case '[': {
+        QStringList v;
         for (int i = 0; i < 60; ++i)
-            l.shortString();
+            v << l.shortString();
         pruefecloser();
-        // The macro editor's variable grid is not part of this program's state yet.
+        if (A && !schaden && l.ok()) {
+            const QStringList vorgaben = makrovariablenvorgaben();
+            for (int i = 0; i < 60; ++i)
+                if (v[i].isEmpty())
+                    v[i] = vorgaben[i];
+            zeichnungsdateidienste().makrovariablensetzen(v);
+        }
         return true;
     }
     case '1': {

@@ -452,6 +452,14 @@ void Schreiber::tabellen()
     w.float64(lewert2);
     closer(w);
 
+    if (QFileInfo(ziel).suffix().compare(QLatin1String("A11"), Qt::CaseInsensitive) == 0) {
+        const QStringList v = zeichnungsdateidienste().makrovariablen();
+        tag(w, '[');
+        for (int i = 0; i < 60; ++i)
+            w.shortString(v.value(i));
+        closer(w);
+    }
+
     tag(w, '1');
     for (int i = 1; i <= 250; ++i)
         w.uint8(planteileinheit[i]);

@@ -422,6 +422,35 @@ void systemvariablenanlegen()
     (void)leer;
 }
 
+namespace {
+constexpr std::uint32_t kDateivariablen = 49, kDateivariablenende = 108;
+
+void systemvariablensicherstellen()
+{
+    Makromodell &m = makromodell();
+    if (m.variablenzaehler > kDateivariablenende)
+        return;
+    m.variablenleeren();
+    systemvariablenanlegen();
+}
+} // namespace
+
+QStringList makrodateivariablen()
+{
+    systemvariablensicherstellen();
+    QStringList v;
+    for (std::uint32_t z = kDateivariablen; z <= kDateivariablenende; ++z)
+        v << makromodell().variablen[z].wert;
+    return v;
+}
+
+void makrodateivariablensetzen(const QStringList &werte)
+{
+    systemvariablensicherstellen();
+    for (std::uint32_t z = kDateivariablen; z <= kDateivariablenende; ++z)
+        makromodell().variablen[z].wert = werte.value(int(z - kDateivariablen));
+}
+
 void makrofrischstart()
 {
     Makromodell &m = makromodell();

@@ -2,6 +2,7 @@
 // The token loop of a macro run: values are pushed after variable substitution, command words
 // run through their fast paths or the executor's word table.
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <stdexcept>
@@ -25,6 +26,10 @@ bool makrooperanden(std::uint32_t n, const QString &wort);
 void makrofrischstart();
 // Creates the 111 system variables in rows 0 to 110.
 void systemvariablenanlegen();
+// Rows 49 to 108 of the variables, which a load-catchment drawing file carries; the system
+// variables are created first when no run has made them yet.
+QStringList makrodateivariablen();
+void makrodateivariablensetzen(const QStringList &werte);
 // The balance check of the debug mode; false when a pair differs.
 bool makrobilanzpruefen();
 // Runs tokens from programmzeiger until an end token, an abort or a point wait.

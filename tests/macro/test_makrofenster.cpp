@@ -20,6 +20,7 @@
 #include "core/zahlformat.h"
 #include "core/zeichenhilfen.h"
 #include "files/einstellungsgruppen.h"
+#include "files/zdzdatei.h"
 #include "interaction/flaechenereignisse.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/varianten.h"
@@ -473,6 +474,23 @@ TEST_F(Makrofenster, TheEditorsClipboardSecondWindowAndVariableSearch)
     EXPECT_EQ(v->item(v->currentRow(), 0)->text(), QStringLiteral("wert"));
     e->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->setChecked(false);
     e->hide();
+}
+
+TEST_F(Makrofenster, ALoadCatchmentDrawingCarriesThePresetMacroVariables)
+{
+    makroquelltext = QStringLiteral("/hs_projektname (Haus 7) DEF /hs_schriftgroesse1 () DEF");
+    makroausfuehren(Makrostarter::Editorknopf);
+    const QString a11 = ordner.filePath(QStringLiteral("plan.A11")), zdz = ordner.filePath(QStringLiteral("plan.zdz"));
+    ASSERT_TRUE(zeichnungsdateischreiben(a11));
+    ASSERT_TRUE(zeichnungsdateischreiben(zdz));
+    makromodell().variablenleeren();
+    ASSERT_TRUE(zeichnungsdateilesen(zdz));
+    EXPECT_EQ(makromodell().variablenzaehler, 0u); // a plain drawing brings no macro variables
+    ASSERT_TRUE(zeichnungsdateilesen(a11));
+    ASSERT_GT(makromodell().variablenzaehler, 108u);
+    EXPECT_EQ(makromodell().variablen[49].name, QStringLiteral("hs_projektname"));
+    EXPECT_EQ(makromodell().variablen[49].wert, QStringLiteral("Haus 7"));
+    EXPECT_EQ(makromodell().variablen[57].wert, QStringLiteral("3")); // empty in the file: its default
 }
 
 } // namespace
