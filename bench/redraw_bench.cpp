@@ -1,8 +1,10 @@
-// The full redraw of the main window's surface through the back buffer: a million lines spread
-// over the drawing plane, once fitted whole and once through a window of one per cent of it.
+// The full redraw of the main window's surface through the back buffer: short lines spread
+// over 8000 x 8000 units, once fitted whole on a 1920 x 1080 surface and once through a window
+// of one per cent of that area; with the spatial index and, for comparison, without.
 #include "core/erzeuger.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
 #include "core/undo.h"
 #include "render/ansichtzustand.h"
 #include "render/figurzeichnen.h"
@@ -13,10 +15,14 @@
 
 namespace {
 
-constexpr int kBreite = 1600, kHoehe = 1000;
+constexpr int kBreite = 1920, kHoehe = 1080;
 
 void zeichnungaufbauen(int linien)
 {
+    static int gebaut = -1;
+    if (gebaut == linien)
+        return;
+    gebaut = linien;
     zeichnungloeschen();
     kerninitialisieren();
     aktuellerundoschritt = 1;
@@ -38,12 +44,12 @@ void zeichnungaufbauen(int linien)
     }
 }
 
-void ansicht(double breite)
+void ansicht(double hoehe)
 {
-    // The window of the given width (drawing units) centred on the plane.
-    zoomfaktor = breite / kBreite;
-    bildversatzx = int(5000 - breite / 2);
-    bildversatzy = int(5000 - breite / 2 * kHoehe / kBreite);
+    // The window of the given height (drawing units) centred on the lines.
+    zoomfaktor = hoehe / kHoehe;
+    bildversatzx = int(5010 - zoomfaktor * kBreite / 2);
+    bildversatzy = int(5010 - hoehe / 2);
     schnellerrefresh = 1;
     layoutmodus = 1;
     massstab = 100;
@@ -53,26 +59,33 @@ void ansicht(double breite)
     blatthoehe = 270;
 }
 
-void vollbild(benchmark::State &state, double fensterbreite)
+void vollbild(benchmark::State &state, double fensterhoehe)
 {
-    static bool aufgebaut = false;
-    if (!aufgebaut) {
-        zeichnungaufbauen(1000000);
-        aufgebaut = true;
-    }
-    ansicht(fensterbreite);
+    zeichnungaufbauen(static_cast<int>(state.range(0)));
+    raumindexaus = state.range(1) == 0;
+    ansicht(fensterhoehe);
     zd::Leinwand flaeche(QSize(kBreite, kHoehe)), puffer(QSize(kBreite, kHoehe));
     for (auto _ : state)
         figurzeichnen(flaeche, puffer, kBreite, kHoehe);
+    raumindexaus = false;
     state.SetItemsProcessed(state.iterations() * objektanzahl);
 }
 
-void BM_VollbildEingepasst(benchmark::State &s) { vollbild(s, 8200); }
-// One per cent of the fitted area: a tenth of its width.
-void BM_VollbildEinProzent(benchmark::State &s) { vollbild(s, 820); }
+// The lines span 8020 units: fitted, every one is on the surface.
+void BM_VollbildEingepasst(benchmark::State &s) { vollbild(s, 8100); }
+// One per cent of the fitted area: a tenth of its width and height.
+void BM_VollbildEinProzent(benchmark::State &s) { vollbild(s, 810); }
 
-BENCHMARK(BM_VollbildEingepasst)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_VollbildEinProzent)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_VollbildEingepasst)
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})
+    ->ArgNames({"linien", "index"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
+BENCHMARK(BM_VollbildEinProzent)
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})
+    ->ArgNames({"linien", "index"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
 
 } // namespace
 

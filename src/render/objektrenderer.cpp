@@ -13,6 +13,7 @@
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
 #include "core/rounding.h"
 #include "core/textzugriff.h"
 #include "render/bemassungrender.h"
@@ -627,6 +628,30 @@ int prozent(std::int64_t i, std::int64_t letzter)
     return static_cast<int>(q);
 }
 
+// The positions a render over the whole list must visit, from the spatial index: the lines
+// meeting the clip box (the others fail the line's own visibility test), every other object
+// and every group marker. False when every position is to be visited: on a printer, which
+// draws lines unclipped, when the box holds every line anyway, or when the index cannot answer.
+bool zeichenkandidaten(const Lauf &l, std::int32_t erster, std::int32_t ende, std::vector<std::int32_t> &liste)
+{
+    if (l.drucker || ende - erster < 1024)
+        return false;
+    // One pixel and a little more, so rounding never drops a line the test would keep.
+    const double rand = l.zoom * 1.001 + 1e-9;
+    const double xmin = l.links * l.zoom + l.vx - rand, xmax = l.rechts * l.zoom + l.vx + rand;
+    const double ymin = l.oben * l.zoom + l.vy - rand, ymax = l.unten * l.zoom + l.vy + rand;
+    if (!(std::isfinite(xmin) && std::isfinite(xmax) && std::isfinite(ymin) && std::isfinite(ymax)))
+        return false;
+    double ax, ay, bx, by;
+    const bool unbegrenzt = raumindexgesamtausdehnung(ax, ay, bx, by);
+    if (!unbegrenzt && xmin <= ax && ymin <= ay && xmax >= bx && ymax >= by)
+        return false;
+    if (!raumindexabfragen(xmin, ymin, xmax, ymax, ende, true, true, liste))
+        return false;
+    liste.erase(liste.begin(), std::lower_bound(liste.begin(), liste.end(), erster));
+    return true;
+}
+
 bool modulblockiert()
 {
     return fedialogsichtbar || hlmodulaktiv == 1 || dsmodulaktiv == 1 || akmodulaktiv == 1 || dqmodulaktiv == 1
@@ -730,7 +755,15 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
     bool balken = false;
     // Positions past the end of the list hold no object.
     const std::int32_t ende = std::min<std::int64_t>(letzter, listenende);
+    std::vector<std::int32_t> liste;
+    const bool indiziert = !einzeln && zeichenkandidaten(lauf, erster, ende, liste);
+    std::size_t naechster = 0;
     for (std::int32_t i = erster; i <= ende; ++i) {
+        if (indiziert) {
+            if (naechster == liste.size())
+                break;
+            i = liste[naechster++];
+        }
         if (!einzeln && makrozeichnen == 0 && letzter > 0) {
             const int p = prozent(i, letzter);
             if (p != angezeigt) {
