@@ -27,9 +27,22 @@ void leeren()
     aktivesplanteil = 1;
 }
 
-void linienanlegen(int n)
+// In a row, or scattered over 8000 x 8000 units.
+void linienanlegen(int n, bool verstreut = false)
 {
+    unsigned z = 4711;
+    const auto zufall = [&z](double max) {
+        z = z * 1103515245u + 12345u;
+        return (z >> 8) % 100000 / 100000.0 * max;
+    };
     for (int i = 0; i < n; ++i) {
+        if (verstreut) {
+            const double x = zufall(8000), y = zufall(8000);
+            const std::int32_t p = linieerzeugen(0, 0, x, y, x + zufall(20), y + zufall(20), 0);
+            seterzeugungsschritt(p, aktuellerundoschritt);
+            setloeschschritt(p, 0);
+            continue;
+        }
         const std::int32_t p = linieerzeugen(0, 0, i, i % 977, i + 10.0, 5.0, 0);
         seterzeugungsschritt(p, aktuellerundoschritt);
         setloeschschritt(p, 0);
@@ -66,13 +79,13 @@ void LinienErzeugen(benchmark::State &state)
         leeren();
         undoschritt();
         state.ResumeTiming();
-        linienanlegen(n);
+        linienanlegen(n, state.range(1) != 0);
         benchmark::DoNotOptimize(objektanzahl);
     }
     proobjekt(state, n);
     leeren();
 }
-BENCHMARK(LinienErzeugen)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LinienErzeugen)->ArgsProduct({{1000000}, {0, 1}})->ArgNames({"linien", "verstreut"})->Unit(benchmark::kMillisecond);
 
 // The same with the spatial index brought up to date by one query at the end, as the first
 // pick or redraw after the creation does.
@@ -85,14 +98,17 @@ void LinienErzeugenMitIndex(benchmark::State &state)
         leeren();
         undoschritt();
         state.ResumeTiming();
-        linienanlegen(n);
+        linienanlegen(n, state.range(1) != 0);
         raumindexabfragen(0, 0, 1, 1, objektanzahl, false, false, antwort);
         benchmark::DoNotOptimize(antwort.data());
     }
     proobjekt(state, n);
     leeren();
 }
-BENCHMARK(LinienErzeugenMitIndex)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LinienErzeugenMitIndex)
+    ->ArgsProduct({{1000000}, {0, 1}})
+    ->ArgNames({"linien", "verstreut"})
+    ->Unit(benchmark::kMillisecond);
 
 void PolygoneErzeugen(benchmark::State &state)
 {

@@ -8,6 +8,8 @@
 #include "files/zdzdatei.h"
 #include "layers/ebenen.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -85,6 +87,19 @@ void Lesen(benchmark::State &state)
     state.counters["objekte"] = objektanzahl;
 }
 BENCHMARK(Lesen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Saving to a file, as the save command does: the bytes, then a temporary file renamed over
+// the target.
+void SchreibenAufPlatte(benchmark::State &state)
+{
+    aufbauen(1000000, 100000, 10000);
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath(QStringLiteral("bench.zdz"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zeichnungsdateischreiben(ziel));
+    state.SetBytesProcessed(state.iterations() * QFileInfo(ziel).size());
+}
+BENCHMARK(SchreibenAufPlatte)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The floor: one copy of the same bytes.
 void Kopieren(benchmark::State &state)

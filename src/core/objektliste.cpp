@@ -309,6 +309,8 @@ void objektdatenfreigeben(std::int32_t p)
 void zeichnungloeschen()
 {
     ++geometriestand;
+    // Emptied first, so freeing the records does not take their lines out one by one.
+    raumindexleeren();
     for (std::int32_t p = 1; p <= listenende; ++p) {
         objektdatenfreigeben(p);
         markierungen[p] = 0;

@@ -18,6 +18,7 @@ bool istlinientyp(std::uint8_t t) { return t == otLinie || t == otWandlinie; }
 constexpr std::int32_t kUnbegrenzt = 0;
 constexpr std::int32_t kUnsicher = 1;
 constexpr std::int32_t kKeine = -1;
+constexpr std::int32_t kNeu = -2; // found by the walk, binned at its end
 
 // Cell sizes 2^k for k in kStufemin..kStufemax; a line goes to the smallest size of at least
 // four times its extent, into the cell holding its lower corner, so it never reaches beyond
@@ -56,6 +57,7 @@ struct Index {
     std::vector<std::int32_t> scratch;
     std::int32_t verdacht = 0;
     std::int32_t verschobenab = 1;
+    std::vector<std::int32_t> neu;
 };
 
 Index &ix()
@@ -112,35 +114,23 @@ std::uint64_t schluesselvon(int stufe, std::int64_t cx, std::int64_t cy)
     return (static_cast<std::uint64_t>(stufe - kStufemin) << 58) | (u(cx) << 29) | u(cy);
 }
 
-std::int32_t zellefinden(Index &x, int stufe, std::int64_t cx, std::int64_t cy, bool anlegen)
+std::int32_t zellefinden(const Index &x, int stufe, std::int64_t cx, std::int64_t cy)
 {
-    const std::uint64_t k = schluesselvon(stufe, cx, cy);
-    const auto it = x.schluessel.find(k);
-    if (it != x.schluessel.end())
-        return it->second;
-    if (!anlegen)
-        return kKeine;
-    const auto z = static_cast<std::int32_t>(x.zellen.size());
-    Zelle c;
-    c.stufe = stufe;
-    c.cx = cx;
-    c.cy = cy;
-    x.zellen.push_back(std::move(c));
-    x.schluessel.emplace(k, z);
-    x.stufenzellen[stufe - kStufemin].push_back(z);
-    return z;
+    const auto it = x.schluessel.find(schluesselvon(stufe, cx, cy));
+    return it == x.schluessel.end() ? kKeine : it->second;
 }
 
-// The cell a line record belongs in, by its extent and raw style.
-std::int32_t zellefuer(Index &x, const tliniendaten &d)
+// The key of the grid cell a line record belongs in, by its extent and raw style; false for a
+// line without a finite extent.
+bool schluesselfuer(Index &x, const tliniendaten &d, std::uint64_t &schluessel)
 {
     // Styles that can read 60..69 are guide lines, stretched across the plane when drawn.
     if (d.linienstil >= 50)
-        return kUnbegrenzt;
+        return false;
     const double x0 = std::min(d.x1, d.x2), x1 = std::max(d.x1, d.x2);
     const double y0 = std::min(d.y1, d.y2), y1 = std::max(d.y1, d.y2);
     if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)))
-        return kUnbegrenzt;
+        return false;
     const double e = std::max(x1 - x0, y1 - y0);
     int stufe = kStufemin;
     if (e > 0) {
@@ -149,16 +139,103 @@ std::int32_t zellefuer(Index &x, const tliniendaten &d)
         stufe = std::max(kStufemin, ex + 2);
     }
     if (stufe > kStufemax)
-        return kUnbegrenzt;
+        return false;
     const double g = zellengroesse(stufe);
     const double fx = std::floor(x0 / g), fy = std::floor(y0 / g);
     if (std::abs(fx) >= kZellengrenze || std::abs(fy) >= kZellengrenze)
-        return kUnbegrenzt;
+        return false;
     x.xmin = std::min(x.xmin, x0);
     x.ymin = std::min(x.ymin, y0);
     x.xmax = std::max(x.xmax, x1);
     x.ymax = std::max(x.ymax, y1);
-    return zellefinden(x, stufe, static_cast<std::int64_t>(fx), static_cast<std::int64_t>(fy), true);
+    schluessel = schluesselvon(stufe, static_cast<std::int64_t>(fx), static_cast<std::int64_t>(fy));
+    return true;
+}
+
+// The cell of a key, made when it is new.
+std::int32_t zellezum(Index &x, std::uint64_t k)
+{
+    const auto it = x.schluessel.find(k);
+    if (it != x.schluessel.end())
+        return it->second;
+    const auto z = static_cast<std::int32_t>(x.zellen.size());
+    Zelle c;
+    c.stufe = static_cast<std::int32_t>(k >> 58) + kStufemin;
+    const auto feld = [](std::uint64_t v) { return static_cast<std::int64_t>(v & 0x1FFFFFFFULL) - (1LL << 28); };
+    c.cx = feld(k >> 29);
+    c.cy = feld(k);
+    x.zellen.push_back(std::move(c));
+    x.schluessel.emplace(k, z);
+    x.stufenzellen[static_cast<std::size_t>(k >> 58)].push_back(z);
+    return z;
+}
+
+// The cell a line record belongs in.
+std::int32_t zellefuer(Index &x, const tliniendaten &d)
+{
+    std::uint64_t k = 0;
+    return schluesselfuer(x, d, k) ? zellezum(x, k) : kUnbegrenzt;
+}
+
+// Many new lines at once (a drawing read or created in one go): sorted by cell first, so each
+// cell is found once and filled in one run instead of one scattered lookup per line.
+void mehrereeinordnen(Index &x, const std::vector<std::int32_t> &neu)
+{
+    if (neu.size() < 4096) {
+        for (const std::int32_t s : neu)
+            hinein(x, s, zellefuer(x, linienpool[s]));
+        return;
+    }
+    struct Eintrag {
+        std::uint64_t schluessel;
+        std::int32_t slot;
+    };
+    std::vector<Eintrag> e, hilf;
+    e.reserve(neu.size());
+    std::uint64_t und = ~0ULL, oder = 0;
+    for (const std::int32_t s : neu) {
+        std::uint64_t k = 0;
+        if (!schluesselfuer(x, linienpool[s], k)) {
+            hinein(x, s, kUnbegrenzt);
+            continue;
+        }
+        e.push_back({k, s});
+        und &= k;
+        oder |= k;
+    }
+    x.schluessel.reserve(x.schluessel.size() + e.size() / 16);
+    // Least significant digit first, over the digits that differ at all.
+    hilf.resize(e.size());
+    constexpr int kBits = 11;
+    for (int shift = 0; shift < 64; shift += kBits) {
+        const std::uint64_t maske = ((1ULL << kBits) - 1) << shift;
+        if (((und ^ oder) & maske) == 0)
+            continue;
+        std::vector<std::size_t> zahl((1u << kBits) + 1, 0);
+        for (const Eintrag &a : e)
+            ++zahl[((a.schluessel >> shift) & ((1ULL << kBits) - 1)) + 1];
+        for (std::size_t i = 1; i < zahl.size(); ++i)
+            zahl[i] += zahl[i - 1];
+        for (const Eintrag &a : e)
+            hilf[zahl[(a.schluessel >> shift) & ((1ULL << kBits) - 1)]++] = a;
+        e.swap(hilf);
+    }
+    for (std::size_t i = 0; i < e.size();) {
+        std::size_t j = i;
+        while (j < e.size() && e[j].schluessel == e[i].schluessel)
+            ++j;
+        const std::int32_t z = zellezum(x, e[i].schluessel);
+        Zelle &c = x.zellen[static_cast<std::size_t>(z)];
+        c.eintraege.reserve(c.eintraege.size() + (j - i));
+        for (std::size_t k = i; k < j; ++k) {
+            const std::int32_t s = e[k].slot;
+            x.zelle[static_cast<std::size_t>(s)] = z;
+            x.fach[static_cast<std::size_t>(s)] = static_cast<std::int32_t>(c.eintraege.size());
+            c.eintraege.push_back(s);
+        }
+        x.stufenanzahl[c.stufe - kStufemin] += static_cast<std::int64_t>(j - i);
+        i = j;
+    }
 }
 
 void einordnen(Index &x, std::int32_t s)
@@ -192,6 +269,8 @@ void positionennachfuehren(Index &x)
         };
         abschneiden(x.rest);
         abschneiden(x.marken);
+        std::vector<std::int32_t> &neu = x.neu;
+        neu.clear();
         for (std::int32_t p = ab; p <= listenende; ++p) {
             const std::uint8_t t = objekttypen[static_cast<std::size_t>(p)];
             if (istlinientyp(t)) {
@@ -200,14 +279,18 @@ void positionennachfuehren(Index &x)
                     continue;
                 slotplatz(x, s);
                 x.position[static_cast<std::size_t>(s)] = p;
-                if (x.zelle[static_cast<std::size_t>(s)] == kKeine)
-                    hinein(x, s, zellefuer(x, linienpool[s]));
+                if (x.zelle[static_cast<std::size_t>(s)] == kKeine) {
+                    x.zelle[static_cast<std::size_t>(s)] = kNeu;
+                    neu.push_back(s);
+                }
             } else if (t == otGruppenanfang || t == otGruppenende) {
                 x.marken.push_back(p);
             } else {
                 x.rest.push_back(p);
             }
         }
+        mehrereeinordnen(x, neu);
+        neu.clear();
     } else {
         const auto abschneiden = [ab](std::vector<std::int32_t> &v) {
             v.erase(std::lower_bound(v.begin(), v.end(), ab), v.end());
@@ -293,7 +376,7 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
         }
         for (auto cy = static_cast<std::int64_t>(ay); cy <= static_cast<std::int64_t>(by); ++cy)
             for (auto cx = static_cast<std::int64_t>(ax); cx <= static_cast<std::int64_t>(bx); ++cx) {
-                const std::int32_t z = zellefinden(x, stufe, cx, cy, false);
+                const std::int32_t z = zellefinden(x, stufe, cx, cy);
                 if (z != kKeine && !zellesammeln(x, z, false, xmin, ymin, xmax, ymax, bis, aus))
                     return false;
             }

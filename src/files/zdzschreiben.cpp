@@ -945,6 +945,9 @@ std::uint8_t objektplanteilvon(std::int32_t p, std::uint8_t &folie)
 QByteArray Schreiber::schreiben(std::int32_t &nichtgespeichert)
 {
     nichtgespeichert = 0;
+    // About the size of a line record per object, so a drawing of lines grows the buffer once
+    // at most.
+    w.reservieren(65536 + static_cast<qint64>(objektanzahl) * 48);
     kopf();
     freihand();
     ebenen();

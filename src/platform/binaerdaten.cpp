@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QIODevice>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -213,19 +214,50 @@ void BinaerSchreiber::fehlerMelden(const QString &text)
 
 bool BinaerSchreiber::flush()
 {
-    if (!m_geraet || m_puffer.isEmpty())
+    if (!m_geraet || m_laenge == 0)
         return m_ok;
-    if (m_ok && m_geraet->write(m_puffer) != m_puffer.size())
+    if (m_ok && m_geraet->write(m_puffer.constData(), m_laenge) != m_laenge)
         fehlerMelden(QStringLiteral("Schreibfehler: ") + m_geraet->errorString());
-    m_geschrieben += m_puffer.size();
-    m_puffer.clear();
+    m_geschrieben += m_laenge;
+    m_laenge = 0;
     return m_ok;
+}
+
+const QByteArray &BinaerSchreiber::daten() const
+{
+    m_puffer.truncate(m_laenge);
+    // The caller may keep a copy that shares the storage: the next write detaches first.
+    m_zeiger = nullptr;
+    return m_puffer;
+}
+
+void BinaerSchreiber::reservieren(qint64 n)
+{
+    if (m_laenge + n > m_puffer.size())
+        wachsen(n);
+}
+
+void BinaerSchreiber::wachsen(qint64 n)
+{
+    const qint64 bedarf = m_laenge + n;
+    qint64 neu = std::max<qint64>(m_puffer.size(), 4096);
+    while (neu < bedarf)
+        neu *= 2;
+    m_puffer.resize(neu);
+    m_zeiger = m_puffer.data();
 }
 
 void BinaerSchreiber::bytes(const char *p, qint64 n)
 {
-    m_puffer.append(p, n);
-    if (m_geraet && m_puffer.size() >= kPufferGrenze)
+    if (!m_zeiger || m_laenge + n > m_puffer.size()) {
+        if (m_laenge + n > m_puffer.size())
+            wachsen(n);
+        else
+            m_zeiger = m_puffer.data();
+    }
+    std::memcpy(m_zeiger + m_laenge, p, static_cast<std::size_t>(n));
+    m_laenge += n;
+    if (m_geraet && m_laenge >= kPufferGrenze)
         flush();
 }
 

@@ -72,9 +72,11 @@ public:
     bool ok() const { return m_ok; }
     const QString &fehler() const { return m_fehler; }
     // What was written, when writing into memory.
-    const QByteArray &daten() const { return m_puffer; }
-    qint64 position() const { return m_geschrieben + m_puffer.size(); }
+    const QByteArray &daten() const;
+    qint64 position() const { return m_geschrieben + m_laenge; }
     bool flush();
+    // Room for n more bytes, so writing them grows nothing.
+    void reservieren(qint64 n);
 
     void int8(std::int8_t v);
     void uint8(std::uint8_t v);
@@ -95,8 +97,13 @@ public:
 
 private:
     void fehlerMelden(const QString &text);
+    void wachsen(qint64 n);
     QIODevice *m_geraet = nullptr;
-    QByteArray m_puffer;
+    // Bytes 0..m_laenge of the buffer are written; the rest is room. m_zeiger is the buffer's
+    // own storage while no copy shares it.
+    mutable QByteArray m_puffer;
+    mutable char *m_zeiger = nullptr;
+    qint64 m_laenge = 0;
     qint64 m_geschrieben = 0;
     bool m_ok = true;
     QString m_fehler;

@@ -217,6 +217,17 @@ TEST_F(Raumindex, AnswersLikeAFullWalkThroughCreationEditsUndoAndRedo)
     }
 }
 
+TEST_F(Raumindex, ManyLinesMadeAtOnceAreBinnedTogether)
+{
+    // Enough for the sorted filling of a drawing read or created in one go.
+    linien(6000);
+    linienpool[poolindizes[17]].linienstil = 55;
+    linienpool[poolindizes[4000]].x1 = std::numeric_limits<double>::infinity();
+    vergleichen("auf einmal", true);
+    linien(10);
+    vergleichen("danach", true);
+}
+
 TEST_F(Raumindex, LinesWithoutAFiniteExtentAndEmptyBoxes)
 {
     linien(20);
