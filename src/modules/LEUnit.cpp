@@ -13,7 +13,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -49,6 +51,7 @@
 #include "files/zdzdatei.h"
 #include "interaction/fangen.h"
 #include "layers/ebenen.h"
+#include "platform/uhr.h"
 #include "layers/ebenenoperationen.h"
 #include "modules/Tavrikdaten.h"
 #include "modules/leausdruck.h"
@@ -493,6 +496,25 @@ TLEDialog::TLEDialog(QWidget *parent)
     Button5->setObjectName(QStringLiteral("Button5"));
     for (QPushButton *b : {Button4, Abbrechen, Button5})
         b->setAutoDefault(false);
+    RadioGroup1 = new QComboBox(GroupBox1);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setToolTip(QStringLiteral("Animationsgeschwindigkeit"));
+    RadioGroup1->addItems({QStringLiteral("langsam"), QStringLiteral("normal"), QStringLiteral("schnell")});
+    RadioGroup1->setCurrentIndex(1);
+    mitanimation = new QCheckBox(QStringLiteral("Mit Animation"), GroupBox1);
+    mitanimation->setObjectName(QStringLiteral("CheckBox2"));
+    virtuellezeigen = new QCheckBox(QString::fromUtf8("virtuelle Stützen zeigen"), GroupBox1);
+    virtuellezeigen->setObjectName(QStringLiteral("CheckBox1_virtuell"));
+    Label63 = new QLabel(QStringLiteral("0"), GroupBox1);
+    Label63->setObjectName(QStringLiteral("Label63"));
+    Label63->hide();
+    auto *animation = new QHBoxLayout;
+    animation->addWidget(mitanimation);
+    animation->addWidget(RadioGroup1);
+    animation->addWidget(virtuellezeigen);
+    animation->addWidget(Label63);
+    animation->addStretch();
+    konstruktion->addLayout(animation);
     rechnen->addWidget(RadioGroup2);
     rechnen->addWidget(Button4);
     rechnen->addWidget(Abbrechen);
@@ -1802,14 +1824,75 @@ void TLEDialog::Button4Click()
         zd::meldung(meldung, zd::Symbol::Info);
 }
 
+namespace {
+// Lets the window system work for ms milliseconds, as the main window's pause does.
+void lepause(int ms)
+{
+    const std::int64_t start = zd::uhr::jetztMs();
+    do
+        QCoreApplication::processEvents();
+    while (zd::uhr::jetztMs() - start < ms);
+}
+} // namespace
+
 void TLEDialog::rechnen(Lastsystem &s)
 {
     QElapsedTimer uhr;
     uhr.start();
+    // The areas grow on a copy of the control graphic, copied back after every cycle.
+    PaintBox1Paint();
+    QImage bild = PaintBox1->leinwand().bild().copy();
+    const bool animiert = mitanimation->isChecked();
+    const int tempo = RadioGroup1->currentIndex();
+    Label63->setVisible(!animiert);
+    Label63->setText(QStringLiteral("0"));
+    std::int64_t sekundenmarke = zd::uhr::jetztMs();
+    const int reale = int(std::min<std::size_t>(s.lager.size(), 45));
+    const int schritt = reale > 0 ? zd::roundToInt(128.0 / reale) - 1 : 0;
+    auto pixel = [](double v) { return zd::roundToInt(v / 10 / zoomfaktor); };
+    Wachstumsanzeige anzeige;
+    anzeige.ecke = [&](double x, double y, bool virtuell) {
+        if (!virtuellezeigen->isChecked())
+            return;
+        QPainter p(&bild);
+        p.setPen(Qt::black);
+        p.setBrush(virtuell ? QColor(0, 255, 0) : QColor(255, 0, 0));
+        p.drawEllipse(QRect(QPoint(pixel(x) - 10, pixel(y) - 10), QPoint(pixel(x) + 10, pixel(y) + 10)));
+        p.end();
+        lepause(10);
+    };
+    anzeige.zyklus = [&](const std::vector<Lastflaeche> &flaechen) {
+        if (animiert) {
+            QPainter p(&bild);
+            for (std::size_t j = 0; j < flaechen.size(); ++j) {
+                const Lastflaeche &a = flaechen[j];
+                const int k = (a.stamm ? a.stamm : int(j) + 1) - 1;
+                const QColor farbe(0, (128 + k * schritt) & 0xFF, (128 - k * schritt) & 0xFF);
+                QPolygon umriss;
+                for (int q = 0; q < a.m && q < int(a.randx.size()); ++q)
+                    umriss << QPoint(pixel(a.randx[std::size_t(q)]), pixel(a.randy[std::size_t(q)]));
+                p.setPen(farbe);
+                p.setBrush(farbe);
+                p.drawPolygon(umriss);
+            }
+        }
+        PaintBox1->leinwand().setBild(bild);
+        PaintBox1->zeigen();
+        if (animiert) {
+            if (tempo == 0)
+                lepause(100);
+            else if (tempo == 1)
+                lepause(1);
+        } else if (zd::uhr::jetztMs() - sekundenmarke > 1000) {
+            Label63->setText(QString::number(Label63->text().toInt() + 1));
+            lepause(1);
+            sekundenmarke = zd::uhr::jetztMs();
+        }
+    };
     const std::vector<Lastflaeche> f = lasteinzugwachsen(
         s, genauigkeit(RadioGroup2->currentIndex()), [this] { return berechnungpausiert != 0; },
         [this] { return berechnungabbrechen != 0; },
-        [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 1); });
+        [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 1); }, anzeige);
     double summe = 0;
     flaechenergebnis = lasteinzugausgeben(
         f, int(std::min<std::size_t>(s.lager.size(), 45)), startfarbe, endfarbe, summe,

@@ -78,6 +78,9 @@ public:
     // loads and calculation
     QLineEdit *Edit1, *Edit4, *Edit6;        // head length, g, q
     QComboBox *RadioGroup2;                  // "Genauigkeit"
+    QComboBox *RadioGroup1;                  // "Animationsgeschwindigkeit": langsam, normal, schnell
+    QCheckBox *mitanimation, *virtuellezeigen; // "Mit Animation", "virtuelle Stützen zeigen"
+    QLabel *Label63;                         // seconds counter of a run without animation
     QPushButton *Button4, *Abbrechen, *Button5, *Button6;
     QLabel *Label61, *Label70;               // "Rechenzeit:", the deviation
     QCheckBox *CheckBox10;                   // "Nummerierung in Vorschau anzeigen"

@@ -77,7 +77,8 @@ Wachstumseinstellung genauigkeit(int stufe)
 std::vector<Lastflaeche> lasteinzugwachsen(Lastsystem &s, const Wachstumseinstellung &e,
                                            const std::function<bool()> &pausiert,
                                            const std::function<bool()> &abbrechen,
-                                           const std::function<void()> &yield)
+                                           const std::function<void()> &yield,
+                                           const Wachstumsanzeige &anzeige)
 {
     const int N = e.punkteprokreis, q = zd::roundToInt(N / 4.0);
     const double delta = 360.0 / N;
@@ -260,7 +261,10 @@ std::vector<Lastflaeche> lasteinzugwachsen(Lastsystem &s, const Wachstumseinstel
                         };
                         c1 = zaehlt(P1) + zaehlt(P2);
                         c2 = zaehlt(Q1) + zaehlt(Q2);
-                        if ((c2 > c1 || c2 == 2) && f.size() + wartend.size() < 100) {
+                        const bool startet = (c2 > c1 || c2 == 2) && f.size() + wartend.size() < 100;
+                        if (anzeige.ecke)
+                            anzeige.ecke(ecke.x(), ecke.y(), startet);
+                        if (startet) {
                             Lastlager v;
                             v.anfang = v.ende = ecke;
                             v.art = 0;
@@ -319,6 +323,8 @@ std::vector<Lastflaeche> lasteinzugwachsen(Lastsystem &s, const Wachstumseinstel
         }
         if (pause || !wartend.empty())
             fertig = false;
+        if (anzeige.zyklus)
+            anzeige.zyklus(f);
         if (zyklus % 21 == 0 || pause)
             yield();
         if ((fertig && !pausiert()) || abbrechen())

@@ -27,13 +27,20 @@ struct Lastflaeche {
     int stamm = 0;  // 1-based real support a virtual one extends; 0 for a real support
 };
 
+// What the dialog shows while the areas grow; an entry left empty shows nothing.
+struct Wachstumsanzeige {
+    std::function<void(double x, double y, bool virtuell)> ecke; // a corner reached (work coordinates)
+    std::function<void(const std::vector<Lastflaeche> &)> zyklus; // after every cycle
+};
+
 // Runs the cycles until no point moves or abbrechen() says so. pausiert() is read at the steps
 // of a cycle; yield() lets the window system work (every 21st cycle). The areas, real ones
 // first, then the virtual ones in their order of creation.
 std::vector<Lastflaeche> lasteinzugwachsen(Lastsystem &s, const Wachstumseinstellung &e,
                                            const std::function<bool()> &pausiert,
                                            const std::function<bool()> &abbrechen,
-                                           const std::function<void()> &yield);
+                                           const std::function<void()> &yield,
+                                           const Wachstumsanzeige &anzeige = {});
 
 // One ranked result row: area m², support number from 0, support code.
 struct Flaechenergebnis {

@@ -15,6 +15,10 @@
 #include <QTableWidget>
 #include <QPushButton>
 #include <QTabBar>
+#include <QColor>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
 #include <QTimer>
 #include <cmath>
 
@@ -175,6 +179,50 @@ TEST_F(LERechnung, BerechnungMitPauseUndAbbruchUeberDenDialog)
     EXPECT_TRUE(abweichungstext.startsWith(QStringLiteral("Abweichnung: ")));
     EXPECT_EQ(gruppen, 2);
     EXPECT_GE(flaechen, 2);
+}
+
+TEST_F(LERechnung, DieAnimationZeichnetDieWachsendenFlaechenInDieSteuergrafik)
+{
+    lasteinzugrechnen = nullptr;
+    massstab = 100;
+    int farbig = -1, mitzaehler = -1;
+    bool zaehlersichtbar = true, zaehlerohne = false;
+    dialoge.form([&](QDialog &form) {
+        auto &d = static_cast<TLEDialog &>(form);
+        d.SpeedButton17->click();
+        klick(d, {20, 20});
+        klick(d, {220, 20});
+        klick(d, {220, 120});
+        klick(d, {20, 120});
+        klick(d, {20, 120}, Qt::RightButton);
+        d.SpeedButton6->click();
+        klick(d, {60, 60});
+        d.mitanimation->setChecked(true);
+        d.RadioGroup1->setCurrentIndex(2); // "schnell": no pause per cycle
+        // The first support's area colour, RGB(0, 128, 128), on the graphic while it grows.
+        QTimer::singleShot(0, &d, [&] {
+            const QImage b = d.PaintBox1->leinwand().bild();
+            farbig = 0;
+            for (int y = 0; y < b.height(); ++y)
+                for (int x = 0; x < b.width(); ++x)
+                    farbig += QColor(b.pixel(x, y)) == QColor(0, 128, 128);
+            zaehlersichtbar = d.Label63->isVisible();
+        });
+        d.Button4->click();
+        // Without the animation the seconds counter is shown from "0".
+        d.mitanimation->setChecked(false);
+        QTimer::singleShot(0, &d, [&] {
+            zaehlerohne = d.Label63->isVisible();
+            mitzaehler = d.Label63->text().toInt();
+        });
+        d.Button4->click();
+        d.close();
+    });
+    starter("SpeedButton114")->click();
+    EXPECT_GT(farbig, 20) << "a disc of some pixels by the first yield";
+    EXPECT_FALSE(zaehlersichtbar);
+    EXPECT_TRUE(zaehlerohne);
+    EXPECT_GE(mitzaehler, 0);
 }
 
 } // namespace
