@@ -19,6 +19,8 @@
 #include "render/objektrenderer.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 #include <QLabel>
 
 namespace {
@@ -95,7 +97,9 @@ void rendern(Malflaeche &p)
         setmarkiert(i, 1);
     bereichberechnen();
     const int W = p.leinwand.breite(), H = p.leinwand.hoehe();
-    const double zy = (bereichymax - bereichymin + 2) / H, zx = (bereichxmax - bereichxmin + 2) / W;
+    // The far edges map onto the last pixel row and column, not just past them.
+    const double zy = (bereichymax - bereichymin + 2) / std::max(H - 1, 1),
+                 zx = (bereichxmax - bereichxmin + 2) / std::max(W - 1, 1);
     const double zoom = zy > zx ? zy : zx;
     auswahlaufheben();
     zeichnungzeichnen(p.leinwand, malanfang, malende, zd::roundToInt(bereichxmin - 1), zd::roundToInt(bereichymin - 1), W,

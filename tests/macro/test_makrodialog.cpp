@@ -342,7 +342,7 @@ TEST_F(Makrotest, SetaliasNamesEveryElementKind)
 
 TEST_F(Makrotest, APaintingFillsThePaintBoxAndLeavesTheDrawing)
 {
-    int dunkle = 0;
+    int dunkle = 0, rechts = 0;
     // What a new drawing in the window shows.
     planteilfolien[1] = 1;
     liniensichtbar = 1;
@@ -351,13 +351,17 @@ TEST_F(Makrotest, APaintingFillsThePaintBoxAndLeavesTheDrawing)
             const QImage i = l->pixmap().toImage();
             for (int y = 0; y < i.height(); ++y)
                 for (int x = 0; x < i.width(); ++x)
-                    dunkle += qGray(i.pixel(x, y)) < 128;
+                    if (qGray(i.pixel(x, y)) < 128) {
+                        ++dunkle;
+                        rechts += x == i.width() - 1;
+                    }
         }
         d.close();
     });
-    laufen(QStringLiteral("(T) 300 200 BEGINDIALOG 10 10 200 100 PAINTBOX BEGINPAINT 0 0 MOVETO 100 50 LINETO "
-                          "1 ENDPAINT ENDDIALOG"));
-    EXPECT_GT(dunkle, 100); // a line across 200 pixels
+    laufen(QStringLiteral("(T) 300 200 BEGINDIALOG 10 10 200 100 PAINTBOX BEGINPAINT 0 0 MOVETO 1000 0 LINETO "
+                          "1000 100 LINETO 0 100 LINETO 0 0 LINETO 1 ENDPAINT ENDDIALOG"));
+    EXPECT_GT(dunkle, 400); // the frame, fitted to the width
+    EXPECT_GT(rechts, 10);  // its far side stays inside the box
     std::int32_t vorhanden = 0;
     for (std::int32_t i = 1; i <= objektanzahl; ++i)
         vorhanden += objektvorhanden(geterzeugungsschritt(i), aktuellerundoschritt);
