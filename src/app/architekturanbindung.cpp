@@ -8,7 +8,7 @@
 #include "core/globals.h"
 #include "layers/ebenenoperationen.h"
 #include "render/ansichtzustand.h"
-#include "styles/schraffurdialog.h"
+#include "app/schraffuranbindung.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -35,11 +35,7 @@ void architekturanbinden(TFenster *f)
         panel->setVisible(an);
         if (!an)
             return;
-        if (auto *liste = f->findChild<QListWidget *>(QStringLiteral("schraffurlistbox"))) {
-            const QSignalBlocker sperre(liste);
-            liste->clear();
-            liste->addItems(schraffurdialognamen());
-        }
+        schraffurlistefuellen(f);
     };
     d.formresize = [f] { f->FormResize(); };
     d.pause = [f](int ms) { f->pause(ms); };

@@ -28,6 +28,7 @@
 #include "app/ausgabeanbindung.h"
 #include "app/bitmapanbindung.h"
 #include "app/symbolanbindung.h"
+#include "app/schraffuranbindung.h"
 #include "app/infoformenanbindung.h"
 #include "app/pfeilpalette.h"
 #include "app/weiterebefehle.h"
@@ -53,6 +54,7 @@
 #include "core/objektliste.h"
 #include "styles/linienmuster.h"
 #include "styles/schraffurdateien.h"
+#include "styles/schraffurdialog.h"
 #include "render/schraffurrender.h"
 #include "core/werkzeugereignisse.h"
 #include "interaction/werkzeugstart.h"
@@ -174,6 +176,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     ausgabeerstellen(this);
     bitmapanbindungerstellen(this);
     symbolanbindungerstellen(this);
+    schraffurpanelerstellen(this);
     zwischenablageerstellen(this);
     auswahlmenueerstellen(this);
     for (const Anbindung &a : kAnbindungen)
@@ -455,7 +458,7 @@ void TFenster::FormShow()
         } catch (...) {
         }
         try {
-            schraffuren_init(schraffurmuster());
+            schraffuren_init(schraffurbibliothek().muster, musterlisteladen);
         } catch (...) {
             meldung::fehler(QStringLiteral("Fehler beim Initialiseren der Schraffuren"));
         }
@@ -549,11 +552,6 @@ void TFenster::FormActivate()
 bool linienstilliste[kLinienstillistenlaenge];
 QStringList bemassungsprofile;
 
-TMBSchraffur &schraffurmuster()
-{
-    static TMBSchraffur muster;
-    return muster;
-}
 
 bool druckerseitemm(int &breite, int &hoehe)
 {

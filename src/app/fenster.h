@@ -250,9 +250,6 @@ private:
 extern bool linienstilliste[87];
 // The names of the dimension profiles the profile selector offers ("Bemaßungsprofile").
 extern QStringList bemassungsprofile;
-// The pattern object of the hatch dialog, which the hatch library start-up fills.
-class TMBSchraffur;
-TMBSchraffur &schraffurmuster();
 
 // The one main window of the run.
 extern TFenster *Fenster;

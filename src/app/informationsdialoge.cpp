@@ -2,6 +2,7 @@
 
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
+#include "app/schraffuranbindung.h"
 #include "styles/TBezierinformation.h"
 #include "styles/TBogeninformation.h"
 #include "styles/TLinieninformation.h"
@@ -12,6 +13,7 @@ void informationsdialogeerstellen(TFenster *f)
 {
     informationsdialoghaken.hauptfenster = [f] { return static_cast<QWidget *>(f); };
     informationsdialoghaken.hilfezeigen = [f](int thema) { f->hilfezeigen(thema); };
+    informationsdialoghaken.schraffurwaehlen = [f] { Schraffur1Click(f); };
     formfabriksetzen(QStringLiteral("linieninformation"), [f] { return new TLinieninformation(f); });
     formfabriksetzen(QStringLiteral("bogeninfo"), [f] { return new TBogeninformation(f); });
     formfabriksetzen(QStringLiteral("bezierinfo"), [f] { return new TBezierinformation(f); });

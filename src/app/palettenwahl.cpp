@@ -15,7 +15,7 @@
 #include "interaction/varianten.h"
 #include "interaction/werkzeugstart.h"
 #include "render/renderzustand.h"
-#include "styles/schraffurdialog.h"
+#include "app/schraffuranbindung.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -86,20 +86,6 @@ void farbensetzen(TFenster *f, bool hilfslinien = false)
     }
     if (QWidget *s = kind<QWidget>(f, "Sekundaerfarbe"))
         farbpanelsetzen(s, sekundaerfarbe);
-}
-
-// The hatch list takes the hatch dialog's names and current hatch.
-void schraffurlistefuellen(TFenster *f)
-{
-    auto *liste = kind<QListWidget>(f, "schraffurlistbox");
-    if (!liste)
-        return;
-    const QSignalBlocker sperre(liste);
-    liste->clear();
-    liste->addItems(schraffurdialognamen());
-    const QList<QListWidgetItem *> treffer = liste->findItems(schraffurdialogaktuell(), Qt::MatchExactly);
-    if (!treffer.isEmpty())
-        liste->setCurrentItem(treffer.first());
 }
 
 // Hides a side panel that shows, and lays the window out again for it.
@@ -434,9 +420,7 @@ void palettenwahlerstellen(TFenster *f)
     ende->setFixedWidth(8);
     t->addWidget(ende);
     if (auto *schraffur = kind<QToolBar>(f, "Schraffurpanel")) {
-        auto *liste = new QListWidget(schraffur);
-        liste->setObjectName(QStringLiteral("schraffurlistbox"));
-        schraffur->addWidget(liste);
+        schraffur->addWidget(schraffurlisteerzeugen(schraffur));
     }
     zeigen(f, "Schraffurpanel", false);
     zeigen(f, "Texturpanel", false);

@@ -88,14 +88,6 @@ bool symbolendung(const QString &pfad)
 }
 
 // The selection frame around the extents, in plane pixels widened by 10.
-void rahmenumbereich()
-{
-    rahmenlinks = zd::roundToInt(bereichxmin / zoomfaktor) - 10;
-    rahmenoben = zd::roundToInt(bereichymin / zoomfaktor) - 10;
-    rahmenrechts = zd::roundToInt(bereichxmax / zoomfaktor) + 10;
-    rahmenunten = zd::roundToInt(bereichymax / zoomfaktor) + 10;
-}
-
 bool etwasmarkiert()
 {
     for (std::int32_t p = 1; p <= objektanzahl; ++p)

@@ -281,6 +281,14 @@ void rahmengrenzeerweitern(double x, double y)
         rahmengrenzeymax = y;
 }
 
+void rahmenumbereich()
+{
+    rahmenlinks = zd::roundToInt(bereichxmin / zoomfaktor) - 10;
+    rahmenoben = zd::roundToInt(bereichymin / zoomfaktor) - 10;
+    rahmenrechts = zd::roundToInt(bereichxmax / zoomfaktor) + 10;
+    rahmenunten = zd::roundToInt(bereichymax / zoomfaktor) + 10;
+}
+
 void bereichberechnen()
 {
     metafileausgewaehlt = 0;

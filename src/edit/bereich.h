@@ -8,6 +8,8 @@ void bereicherweitern(double x, double y);
 void rahmengrenzeerweitern(double x, double y);
 // Recomputes the extents, counts and kind flags of the selection.
 void bereichberechnen();
+// The repaint frame: the selection's extents in surface pixels, 10 pixels wider on each side.
+void rahmenumbereich();
 // The exact extents of the selection: arcs and curves as drawn, construction lines left out.
 void bereichgenauberechnen();
 // The extents of the live members of the group opened at position, into its record.

@@ -235,6 +235,30 @@ bool TMBSchraffur::inilesen(const QString &ein)
 
 // ---- Hatch line generator ----
 
+Vorschaurechteck::Vorschaurechteck(double l, double o, double r, double u)
+    : m_anzahl(punktanzahl), m_breite(bildaufbaubreite), m_hoehe(bildaufbauhoehe)
+{
+    std::copy(punktex, punktex + 6, m_x);
+    std::copy(punktey, punktey + 6, m_y);
+    const double x[5] = {l, r, r, l, l}, y[5] = {o, o, u, u, o};
+    for (int k = 0; k < 5; ++k) {
+        punktex[k + 1] = x[k];
+        punktey[k + 1] = y[k];
+    }
+    // The line sets sweep the preview, not the drawing surface.
+    bildaufbaubreite = std::int32_t(r - l);
+    bildaufbauhoehe = std::int32_t(u - o);
+}
+
+Vorschaurechteck::~Vorschaurechteck()
+{
+    std::copy(m_x, m_x + 6, punktex);
+    std::copy(m_y, m_y + 6, punktey);
+    punktanzahl = m_anzahl;
+    bildaufbaubreite = m_breite;
+    bildaufbauhoehe = m_hoehe;
+}
+
 namespace {
 
 constexpr int kPolygongroesse = 8192;

@@ -58,6 +58,22 @@ extern std::function<bool()> schraffurvorschaukombiniert;
 extern std::function<void(std::uint8_t, std::int16_t, std::int32_t, double, double, double, double)>
     schraffurexportlinie;
 
+// The hatch previews borrow points 1 to 5 of the point buffer for their rectangle; this keeps
+// those points and the count for the time of one preview.
+class Vorschaurechteck {
+public:
+    // Points 1..5 := the closed rectangle (l, o) .. (r, u).
+    Vorschaurechteck(double l, double o, double r, double u);
+    ~Vorschaurechteck();
+    Vorschaurechteck(const Vorschaurechteck &) = delete;
+    Vorschaurechteck &operator=(const Vorschaurechteck &) = delete;
+
+private:
+    double m_x[6], m_y[6];
+    std::uint16_t m_anzahl;
+    std::int32_t m_breite, m_hoehe;
+};
+
 // Parallel lines of each active family, limited to the closed polygon in punktex/punktey
 // (points 1..anzahl, canvas pixels). The bounding box is not needed.
 void schraffurzeichnen(Leinwand &c, TMBSchraffur &muster, int links, int oben, int rechts,

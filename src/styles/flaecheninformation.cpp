@@ -78,6 +78,9 @@ TFlaecheninformation::TFlaecheninformation(QWidget *eltern) : TInformationsdialo
         }
         // the hatch and texture dialogs choose through the main window when it offers them
         if (fuellart() == fuSchraffur && informationsdialoghaken.schraffurwaehlen) {
+            // the dialog opens on the object's own hatch
+            if (!m_muster.isEmpty())
+                aktuellesmuster().laden(m_muster);
             informationsdialoghaken.schraffurwaehlen();
             const QString neu = schraffurdialogaktuell();
             if (!neu.isEmpty())

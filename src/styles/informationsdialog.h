@@ -79,6 +79,9 @@ public:
     // the guide-line styles). Forms with more lists add theirs.
     virtual void listenuebernehmen();
 
+    // Copies the items (texts and pictures) and the drawing of `von` into `nach`.
+    static void listekopieren(const QComboBox *von, QComboBox *nach);
+
 protected:
     // Captions, unit labels and field texts from the information values (the opener's steps).
     virtual void vorbereiten() {}
@@ -116,8 +119,6 @@ protected:
     static void waehlen(QComboBox *box, int index);
     // A main-window list by object name, or nullptr.
     static QComboBox *hauptliste(const char *name);
-    // Copies the items (texts and pictures) and the drawing of `von` into `nach`.
-    static void listekopieren(const QComboBox *von, QComboBox *nach);
     // The main window's line-start and line-end lists; without them the symbols are numbered.
     static void linienendenuebernehmen(QComboBox *anfang, QComboBox *ende);
 
