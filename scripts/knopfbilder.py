@@ -568,6 +568,10 @@ bild_("ToolButton50", zeiger(3, 3), text(17, 18, "?", 14))
 bild_("ToolButton83", *[R(3 + 6.5 * i, 4 + 6 * j, 5, 4.5, "k") for i in range(3) for j in range(3)], R(9.5, 10, 5, 4.5, "a", "h"))
 bild_("SpeedButton95", R(3, 3, 18, 18, "a", d=True), R(8, 12, 8, 7, "k", "w"), B(12, 12, 2.5, 0, 180, "k"))
 
+# Undo and redo: a turning arrow back, and the same mirrored forward.
+bild_("ToolButton21", drehpfeil(12, 14, 7, 0, 160), L(5, 14, 19, 14, "g"))
+bild_("ToolButton22", '<g transform="matrix(-1 0 0 1 24 0)">' + BILDER["ToolButton21"] + "</g>")
+
 # Layer row: a stack of layers; the sub-layer buttons show the pictures of the layer buttons.
 def ebene(y, c="k", f="w", d=False):
     return P([(3, y + 4), (12, y), (21, y + 4), (12, y + 8)], c, f, zu=True, d=d)

@@ -1,5 +1,6 @@
 #include "app/auswahlanbindung.h"
 
+#include "app/befehlsfreigabe.h"
 #include "app/fenster.h"
 #include "app/pfeilpalette.h"
 #include "app/transformpanele.h"
@@ -38,10 +39,14 @@ void auswahlhakenanbinden(TFenster *f)
     // The edit palette's boxes and the transform panels' background controls both follow a
     // selection; only the edit palette hides anything when it goes.
     h.bereichsfunktionenaktiv = [] {
+        bereichsfunktionen_aktiv();
         bereichsfunktionenaktiv();
         hintergrundsteuerungenzeigen();
     };
-    h.bereichsfunktioneninaktiv = [] { bereichsfunktioneninaktiv(); };
+    h.bereichsfunktioneninaktiv = [] {
+        bereichsfunktionen_inaktiv();
+        bereichsfunktioneninaktiv();
+    };
     h.loeschenkurzbefehl = [f] {
         if (QAction *a = f->aktion(QStringLiteral("MarkiertenBereich1")))
             a->setShortcut(QKeySequence(Qt::Key_Delete));

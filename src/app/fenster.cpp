@@ -1,5 +1,6 @@
 #include "app/fenster.h"
 #include "app/auswahlmenue.h"
+#include "app/befehlsfreigabe.h"
 #include "app/zwischenablage.h"
 #include "files/zdzdatei.h"
 #include "files/dateibefehle.h"
@@ -179,6 +180,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     schraffurpanelerstellen(this);
     zwischenablageerstellen(this);
     auswahlmenueerstellen(this);
+    befehlsfreigabeerstellen(this);
     for (const Anbindung &a : kAnbindungen)
         a.anbinden(this);
     // last, so every button built above gets its picture

@@ -1,5 +1,6 @@
 #include "app/pfeilpalette.h"
 
+#include "app/befehlsfreigabe.h"
 #include "app/bitmapexport_wartend.h"
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
@@ -507,7 +508,11 @@ void pfeilpaletteerstellen(TFenster *f)
     }
     menueintraegeerstellen();
     oberflaechendienste().kontextmenuvorbereiten = [] { kontextmenuvorbereiten(); };
-    pfeildienste().einzelelementfunktionenaktiv = [] { einzelelementfunktionenaktiv(); };
+    pfeildienste().einzelelementfunktionenaktiv = [] {
+        einzelelementfunktionen_aktiv();
+        einzelelementfunktionenaktiv();
+    };
+    pfeildienste().einzelelementfunktioneninaktiv = [] { einzelelementfunktionen_inaktiv(); };
     if (!ordnungshaken.transformabbrechen)
         ordnungshaken.transformabbrechen = [] { oberflaechendienste().transformabbrechen(); };
     QObject::connect(f, &QObject::destroyed, [f] {
@@ -515,6 +520,7 @@ void pfeilpaletteerstellen(TFenster *f)
             fenster = nullptr;
         oberflaechendienste().kontextmenuvorbereiten = [] {};
         pfeildienste().einzelelementfunktionenaktiv = nullptr;
+        pfeildienste().einzelelementfunktioneninaktiv = [] {};
         pfeildienste().doppeltegenauigkeit = nullptr;
         ordnungshaken.transformabbrechen = nullptr;
     });

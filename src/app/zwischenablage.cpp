@@ -337,6 +337,11 @@ void Ausschneiden1Click(TFenster *f)
     f->Figurzeichnen();
 }
 
+bool einfuegenmoeglich()
+{
+    return za::hatBild() || za::hat(kMimeEmf) || za::hat(kMimeZeichnung) || za::hat(kMimeAuswahl);
+}
+
 void Einfgen1Click(TFenster *f)
 {
     f->wartecursor(1);

@@ -20,6 +20,8 @@ void zwischenablagekopieren();
 void Kopieren1Click(TFenster *f);
 void Ausschneiden1Click(TFenster *f);
 void Einfgen1Click(TFenster *f);
+// The clipboard holds a picture, a metafile or a drawing of ours: paste has something to take.
+bool einfuegenmoeglich();
 void AlsBildKopieren1Click(TFenster *f);
 
 // The Edit-menu commands, the file tool bar's buttons and the context-menu items.

@@ -180,6 +180,8 @@ void einzeleditende()
         objektpunkteloeschen();
         kopierenaktiv = 0;
     }
+    if (verschiebenaktiv)
+        pfeildienste().einzelelementfunktioneninaktiv();
     verschiebenaktiv = 0;
 }
 

@@ -53,6 +53,7 @@ struct Pfeildienste {
     std::function<bool()> doppeltegenauigkeit;                    // "Füllen mit doppelter Genauigkeit"
     std::function<void()> drehungabbrechen;                       // "Drehung abbrechen"
     std::function<void()> einzelelementfunktionenaktiv;
+    std::function<void()> einzelelementfunktioneninaktiv = [] {};   // point editing ends
     std::function<void(int dx, int dy)> blattverschoben;
     std::function<bool()> blattnichtverschieben;
     // the on-demand information form by name: created (false when that form does not exist),

@@ -2,6 +2,7 @@
 
 #include "common/einstellungsordner.h"
 
+#include "app/befehlsfreigabe.h"
 #include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "core/attributzugriff.h"
@@ -64,6 +65,18 @@ struct Auswahlmenue : ::testing::Test {
         aktivesplanteil = 1;
         aktivefolie = 1;
         werkzeug = 100;
+        // what earlier tests may have left: every class shown, layer 1 and its sub-layer open
+        planteilanzeige = 1;
+        allesichtbar = 0;
+        planteilfolien[1] = 1;
+        folienanzeige[1] = 1;
+        planteilgeschuetzt[1] = 0;
+        folienschutz[1][1] = 0;
+        fixierungdeaktiviert = 0;
+        liniensichtbar = hilfsliniensichtbar = markerpunktesichtbar = 1;
+        bemassungensichtbar = flaechensichtbar = beschriftungensichtbar = kommentaresichtbar = 1;
+        gruppenmodus = 1;
+        aktuellerlinienstil = 1;
     }
     void TearDown() override
     {
@@ -89,7 +102,7 @@ struct Auswahlmenue : ::testing::Test {
     {
         return stempeln(linieerzeugen(inzeichnung, 0, 0, x1, y1, x2, y2, 0));
     }
-    std::int32_t kreis(double r) { return stempeln(bogenerzeugen(inzeichnung, 0, 0, 100, 100, r, r, 0, 360, 0, 0)); }
+    std::int32_t kreis(double r) { return stempeln(bogenerzeugen(inzeichnung, 0, 0, 30, 40, r, r, 0, 360, 0, 0)); }
     std::vector<int> marken() const
     {
         std::vector<int> m;
@@ -176,6 +189,11 @@ TEST_F(Auswahlmenue, CategoriesOnGroupsUndoneLockedAndHiddenLayers)
     undoschritt();
     const std::int32_t zurueck = linie(10, 90, 50, 90);
     aktuellerundoschritt = std::int8_t(aktuellerundoschritt - 1);   // undone
+    // the view over the objects, so their group is on the surface, and the next tick enables
+    // the items of the kinds drawn there
+    bildversatzx = bildversatzy = 0;
+    f->Figurzeichnen();
+    Timer6Timer();
 
     ausloesen("AlleLinien");
     EXPECT_EQ(getmarkiert(frei) + getmarkiert(mitglied), 2);

@@ -28,6 +28,7 @@
 #include "interaction/koordinateneingabe.h"
 #include "interaction/objektinformation.h"
 #include "interaction/pfeil.h"
+#include "app/befehlsfreigabe.h"
 #include "platform/registrierung.h"
 #include "platform/testdialoge.h"
 #include "render/ansichtzustand.h"
@@ -363,10 +364,16 @@ TEST_F(Pfeilprobe, ARightClickOnEmptyPaperOpensTheDrawingMenuWhosePasteFreesTheN
     EXPECT_EQ(duplizierenaktiv, 1); // the click closing the menu is not the drawing's
     QAction *einfuegen = menue->findChild<QAction *>(QStringLiteral("Einfgen3"));
     ASSERT_NE(einfuegen, nullptr);
-    QApplication::clipboard()->clear();
-    einfuegen->trigger(); // nothing to paste
+    // paste is offered only with something to paste: a picture
+    QImage bild(4, 4, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    QApplication::clipboard()->setImage(bild);
+    Timer6Timer();
+    ASSERT_TRUE(einfuegen->isEnabled());
+    einfuegen->trigger();
     EXPECT_EQ(duplizierenaktiv, 0);
-    EXPECT_EQ(objektanzahl, 1);
+    EXPECT_EQ(objektanzahl, 2);
+    QApplication::clipboard()->clear();
     menue->hide();
 }
 

@@ -23,6 +23,7 @@
 #include "interaction/werkzeugtabelle.h"
 #include "core/geometriezugriff.h"
 #include "edit/auswahlaufheben.h"
+#include "edit/bereich.h"
 #include "core/undo.h"
 #include "platform/registrierung.h"
 #include "platform/testdialoge.h"
@@ -194,7 +195,12 @@ TEST_F(Werkzeugprobe, ButtonsOfEveryPaletteAndTheirModes)
         {"ToolButton210", 706}, {"ToolButton109", 134}, {"ToolButton111", 135}, {"ToolButton189", 100},
         {"SpeedButton58", 141}, {"Toolbutton146", 610},
     };
+    // the mirror button takes a selection
+    undoschritt();
+    seterzeugungsschritt(linieerzeugen(inzeichnung, 0, 0, 10, 10, 20, 20, 0), aktuellerundoschritt);
     for (const Fall &c : faelle) {
+        if (c.code == 610)
+            f->aktion(QStringLiteral("Alles1"))->trigger();
         QTest::mouseClick(knopf(c.knopf), Qt::LeftButton);
         EXPECT_EQ(werkzeug, c.code) << c.knopf;
     }
@@ -603,6 +609,7 @@ TEST_F(Werkzeugprobe, TheOrderButtonsMoveTheSelectionInTheDrawingOrder)
     auswahlaufheben();
     setmarkiert(1, 1);
     auswahlvorhanden = 1;
+    bereichberechnen(); // as every selection ends: the order buttons follow it
     QTest::mouseClick(knopf("toolbutton124"), Qt::LeftButton); // to the front: drawn last
     EXPECT_EQ(reihe(), (std::vector<int>{vorher[1], vorher[2], vorher[0]}));
     QTest::mouseClick(knopf("Toolbutton134"), Qt::LeftButton); // the still selected line back again

@@ -1,0 +1,413 @@
+#include "app/befehlsfreigabe.h"
+
+#include "app/farbpalette.h"
+#include "app/fenster.h"
+#include "app/hauptbefehle.h"
+#include "app/zwischenablage.h"
+#include "core/attributzugriff.h"
+#include "core/geometriezugriff.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/palettenwerte.h"
+#include "core/textzugriff.h"
+#include "core/undo.h"
+#include "core/werkzeugzustand.h"
+#include "edit/auswahlzustand.h"
+#include "edit/nachbarzustand.h"
+#include "edit/waehlbarkeit.h"
+#include "layers/ebenen.h"
+#include "render/darstellfilter.h"
+#include "render/renderzustand.h"
+#include "render/zeichenflaeche.h"
+
+#include <QLineEdit>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <array>
+#include <initializer_list>
+
+namespace {
+
+QPointer<TFenster> fenster;
+
+bool makrolaeuft() { return panelmodushaken.makrolaeuft && panelmodushaken.makrolaeuft(); }
+
+// A command is an action or a button of that name; both are switched where both exist.
+void freigeben(const char *name, bool an)
+{
+    if (!fenster)
+        return;
+    const QString n = QString::fromLatin1(name);
+    if (QAction *a = fenster->aktion(n); a && a->isEnabled() != an)
+        a->setEnabled(an);
+    if (auto *m = fenster->findChild<QMenu *>(n); m && m->menuAction()->isEnabled() != an)
+        m->menuAction()->setEnabled(an);
+    // a button's own state: inside a closed panel it reads disabled whatever was set
+    if (auto *w = fenster->findChild<QAbstractButton *>(n); w && w->testAttribute(Qt::WA_ForceDisabled) == an)
+        w->setEnabled(an);
+}
+
+void freigeben(std::initializer_list<const char *> namen, bool an)
+{
+    for (const char *n : namen)
+        freigeben(n, an);
+}
+
+// A control on a tool bar shows and hides through its action.
+void zeigen(const char *name, bool an)
+{
+    if (!fenster)
+        return;
+    QWidget *w = fenster->findChild<QWidget *>(QString::fromLatin1(name));
+    if (!w)
+        return;
+    if (auto *t = qobject_cast<QToolBar *>(w->parentWidget()))
+        for (QAction *a : t->actions())
+            if (t->widgetForAction(a) == w) {
+                a->setVisible(an);
+                return;
+            }
+    w->setVisible(an);
+}
+
+void zeigen(std::initializer_list<const char *> namen, bool an)
+{
+    for (const char *n : namen)
+        zeigen(n, an);
+}
+
+constexpr std::initializer_list<const char *> kAbwahl = {"Auswahlaufheben1", "Auswahlaufhebenfralle1",
+                                                          "Auswahlaufhebenauerfralle1"};
+constexpr std::initializer_list<const char *> kSchneiden = {"Ausschneiden1", "Kopieren1", "KnopfAusschneiden1",
+                                                             "KnopfKopieren1"};
+constexpr std::initializer_list<const char *> kBearbeiten = {
+    "Ausschneiden1", "Kopieren1", "KnopfAusschneiden1", "KnopfKopieren1", "Duplizieren1", "MarkiertenBereich1",
+    "Mehrfachkopie1", "Definieren1", "Fixieren1", "Ausrichten1", "Ordnen1"};
+constexpr std::initializer_list<const char *> kZeigerknoepfe = {
+    "Toolbutton36", "Toolbutton72", "Toolbutton77", "Toolbutton146", "SpeedButton61",
+    "Toolbutton144", "toolbutton124", "Toolbutton134", "Toolbutton136", "Toolbutton137"};
+constexpr std::initializer_list<const char *> kDrehknoepfe = {"SpeedButton40", "SpeedButton41", "SpeedButton42",
+                                                               "SpeedButton43"};
+constexpr std::initializer_list<const char *> kEinfuegepunkte = {"SpeedButton52", "SpeedButton53", "SpeedButton54",
+                                                                  "SpeedButton55", "SpeedButton56"};
+
+void drehfeldlesbar(bool nurlesen)
+{
+    if (auto *feld = fenster ? fenster->findChild<QLineEdit *>(QStringLiteral("FSpinEdit11")) : nullptr)
+        feld->setReadOnly(nurlesen);
+}
+
+void symbolknoepfe(bool auswahl)
+{
+    zeigen(kDrehknoepfe, auswahl);
+    zeigen(kEinfuegepunkte, !auswahl);
+}
+
+// ---------------------------------------------------------------- the kinds of the visible drawing
+
+enum Art : int {
+    aLinien, aMarkerpunkte, aHilfslinien, aKreise, aPolygone, aKurven, aVerlaeufe, aBemassungen, aHoehenkoten,
+    aFenster, aDaemmungen, aTueren, aWaende, aSymbole, aBitmaps, aTexte, aKommentare, aMetafiles, aFuellungen,
+    aSchraffuren, aFreihand, aFlaechen, aTexturen, aTransparenzen, kArten
+};
+
+// The items each kind switches: the stem of "Alle…", "Loeschen…", "Ohne…" and "Nur…", and any
+// item of its own.
+struct Artzeile {
+    const char *stamm;
+    bool vierMenues;              // false: only select and delete (symbols)
+    std::initializer_list<const char *> weitere;
+};
+
+const std::array<Artzeile, kArten> kArtzeilen = {{
+    {"Linien", true, {"Linien2"}},
+    {"Markerpunkte", true, {}},
+    {"Hilfslinien", true, {}},
+    {"Kreise", true, {"KreiseEllipsen1"}},
+    {"Polygone", true, {"Polygone2"}},
+    {"Kurven", true, {}},
+    {"Verlaeufe", true, {}},
+    {"Bemassungen", true, {}},
+    {"Hoehenkoten", true, {}},
+    {"Fenster", true, {}},
+    {"Daemmungen", true, {}},
+    {"Tueren", true, {}},
+    {"Waende", true, {}},
+    {"Symbole", false, {"Symbole2"}},
+    {"Bitmaps", true, {}},
+    {"Texte", true, {}},
+    {"Kommentare", true, {}},
+    {"Metafiles", true, {}},
+    {"Fuellungen", true, {}},
+    {"Schraffuren", true, {}},
+    {"Freihandobjekte", true, {}},
+    {"Flaechen", true, {}},
+    {"Texturen", true, {}},
+    {"Transparenzen", true, {}},
+}};
+
+bool hilfsstil(std::int16_t s) { return s >= 50 && s <= 70; }
+
+// Sets the kind flags of one object the surface would draw.
+void artenvon(std::int32_t p, std::array<bool, kArten> &da)
+{
+    const std::uint8_t t = getobjekttyp(p);
+    const std::int16_t stil = getlinienstil(p);
+    const bool flaechenart = t == 2 || t == 3 || t == 4 || t == 5;
+    switch (t) {
+    case otLinie:
+        if (hilfsstil(stil))
+            da[aHilfslinien] = true;
+        else
+            da[istmarkerpunkt(p) ? aMarkerpunkte : aLinien] = true;
+        break;
+    case otBogen: da[hilfsstil(stil) ? aHilfslinien : aKreise] = true; break;
+    case otPolygon: da[aPolygone] = true; break;
+    case otBezier:
+    case otSpline: da[aKurven] = true; break;
+    case otVerlauf: da[aVerlaeufe] = true; break;
+    case otBemassung: {
+        da[aBemassungen] = true;
+        // level marks are the kinds 12 and 13
+        const std::uint8_t art = bemassungspool[poolindizes[p]].art;
+        if (art == 12 || art == 13)
+            da[aHoehenkoten] = true;
+        break;
+    }
+    case otGruppenanfang: {
+        const QString n = getgruppenname(p);
+        if (n == QLatin1String("Fenster"))
+            da[aFenster] = true;
+        else if (n == QString::fromUtf8("Wärmedämmung"))
+            da[aDaemmungen] = true;
+        else if (n == QString::fromUtf8("Tür"))
+            da[aTueren] = true;
+        else if (n == QLatin1String("Mauerlinien"))
+            da[aWaende] = true;
+        const QString g = n.toUpper();
+        if (g.contains(QLatin1String(".SYM")) || g.contains(QLatin1String(".SY2")) || g.contains(QLatin1String(".ZDS"))
+            || g.contains(QLatin1String(".DET")))
+            da[aSymbole] = true;
+        break;
+    }
+    case otBitmap: da[aBitmaps] = true; break;
+    case otText: da[aTexte] = true; break;
+    case otKommentar: da[aKommentare] = true; break;
+    case otMetafile: da[aMetafiles] = true; break;
+    case otPixelflaeche: da[aFuellungen] = true; break;
+    default: break;
+    }
+    if (flaechenart && stil < 0) {
+        QString schraffur;
+        getschraffur(p, schraffur);
+        da[schraffur.isEmpty() ? aFlaechen : aSchraffuren] = true;
+        std::int16_t nummer = 0, drehung = 0;
+        std::uint8_t massstab = 0;
+        gettextur(p, nummer, massstab, drehung);
+        if (nummer > 0)
+            da[aTexturen] = true;
+    }
+    if (t == 3 || t == 5) {
+        const Tpolygondaten &d = polygonpool[poolindizes[p]];
+        if (d.hintergrund == 0 && d.hintergrundfarbe == 555999)
+            da[aFreihand] = true;
+    }
+}
+
+void artenfreigeben()
+{
+    std::array<bool, kArten> da{};
+    // The filter keeps its group walk in the renderer's state: give it back as found.
+    const std::int32_t tiefe = gruppentiefe;
+    const std::uint8_t sichtbar = gruppesichtbar;
+    gruppentiefe = 0;
+    zd::Leinwand *puffer = &zeichenpufferleinwand();
+    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+        std::uint8_t planteil = 0;
+        if (objektdarstellbar(p, puffer, planteil) || (getobjekttyp(p) == otKommentar && geterzeugungsschritt(p) >= 1
+                                                       && geterzeugungsschritt(p) <= aktuellerundoschritt))
+            artenvon(p, da);
+    }
+    gruppentiefe = tiefe;
+    gruppesichtbar = sichtbar;
+    transparenzpruefen(puffer);
+    da[aTransparenzen] = transparenzvorhanden != 0;
+    for (int k = 0; k < kArten; ++k) {
+        const Artzeile &z = kArtzeilen[std::size_t(k)];
+        for (const char *vor : {"Alle", "Loeschen", "Ohne", "Nur"}) {
+            if (!z.vierMenues && (vor[0] == 'O' || vor[0] == 'N'))
+                continue;
+            freigeben((QByteArray(vor) + z.stamm).constData(), da[std::size_t(k)]);
+        }
+        for (const char *n : z.weitere)
+            freigeben(n, da[std::size_t(k)]);
+    }
+}
+
+// ---------------------------------------------------------------- undo counters
+
+QLabel *zaehler(QToolBar *leiste, const char *name, const char *hinweis)
+{
+    auto *l = new QLabel(leiste);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setToolTip(QString::fromUtf8(hinweis));
+    l->setMinimumWidth(18);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+void undoknoepfe(TFenster *f)
+{
+    auto *leiste = f->findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+    if (!leiste || f->findChild<QToolButton *>(QStringLiteral("ToolButton21")))
+        return;
+    QAction *vor = nullptr;
+    for (QAction *a : leiste->actions())
+        if (QWidget *w = leiste->widgetForAction(a); w && w->objectName() == QLatin1String("ToolButton50"))
+            vor = a;
+    auto knopf = [&](const char *name, const char *hinweis, int thema, bool vorwaerts) {
+        auto *b = new QToolButton(leiste);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(QString::fromUtf8(hinweis));
+        b->setText(QString::fromUtf8(hinweis));
+        b->setProperty("tag", thema);
+        QObject::connect(b, &QToolButton::clicked, f, [f, b, vorwaerts] {
+            vorwaerts ? f->ToolButton22Click(b) : f->ToolButton21Click(b);
+        });
+        leiste->insertWidget(vor, b);
+    };
+    knopf("ToolButton21", "Schritt zurück", 10201, false);
+    leiste->insertWidget(vor, zaehler(leiste, "Undoanzeige", "Verfügbare Undoschritte"));
+    knopf("ToolButton22", "Schritt vor", 10202, true);
+    leiste->insertWidget(vor, zaehler(leiste, "Redoanzeige", "Verfügbare Redoschritte"));
+}
+
+void zaehlersetzen(const char *name, int wert)
+{
+    if (auto *l = fenster ? fenster->findChild<QLabel *>(QString::fromLatin1(name)) : nullptr) {
+        const QString t = QString::number(wert);
+        if (l->text() != t)
+            l->setText(t);
+    }
+}
+
+} // namespace
+
+void bereichsfunktionen_aktiv()
+{
+    if (makrolaeuft())
+        return;
+    freigeben({"Marker1", "Texteigenschaften1", "Farben1", "Auswahlumkehren1"}, true);
+    freigeben(kAbwahl, true);
+    if (bearbeitungsmodus == 1) {
+        bereichsfunktionen_inaktiv();
+        freigeben(kSchneiden, true);
+        freigeben("MarkiertenBereich1", true);
+        freigeben("Toolbutton36", true);
+        return;
+    }
+    freigeben("Rahmenheraustrennen1", rahmenanzeige == 1);
+    const bool punkte = verschiebenaktiv == 1;
+    if (planteilverschieben == 0 || punkte) {
+        freigeben("Eigenschaftenersetzen1", true);
+        freigeben(kBearbeiten, true);
+        freigeben("Gruppieren2", auswahlelementanzahl > 1);
+        freigeben("Gruppeauflsen2", auswahlgruppenanzahl == 1 && auswahlelementanzahl == 1);
+    } else {
+        freigeben(kBearbeiten, false);
+        freigeben({"Gruppieren2", "Gruppeauflsen2"}, false);
+    }
+    symbolknoepfe(true);
+    const bool frei = bereichsmodus == 0 && planteilverschieben == 0;
+    const bool drehbar = metafileausgewaehlt == 0 && frei;
+    freigeben("Drehen1", frei);
+    freigeben({"SpeedButton16", "SpeedButton17", "SpeedButton18", "SpeedButton19"}, drehbar);
+    drehfeldlesbar(!drehbar);
+    freigeben("Spiegeln2", drehbar);
+    if (!drehbar)
+        freigeben({"KnopfAusschneiden1", "KnopfKopieren1"}, false);
+    freigeben("Toolbutton36", true);
+    if (planteilverschieben == 0) {
+        for (const char *n : kZeigerknoepfe)
+            if (QLatin1String(n) != QLatin1String("Toolbutton36"))
+                freigeben(n, true);
+        freigeben({"DuplizierenaufalleEbenen1", "DuplizierenaufalleUnterebenen1", "GruppeauflsenUntergruppen2"}, true);
+    }
+    freigeben({"Texturen1", "Farben1"}, true);
+    zeigen("Panel28", true);
+}
+
+void bereichsfunktionen_inaktiv()
+{
+    if (makrolaeuft())
+        return;
+    freigeben({"Marker1", "Texteigenschaften1", "Drehen1", "Spiegeln2", "Rahmenheraustrennen1", "Eigenschaftenersetzen1",
+               "Texturen1", "Gruppieren2", "Gruppeauflsen2", "Farben1", "DuplizierenaufalleEbenen1",
+               "DuplizierenaufalleUnterebenen1", "GruppeauflsenUntergruppen2"},
+              false);
+    freigeben(kAbwahl, false);
+    freigeben(kBearbeiten, false);
+    freigeben(kZeigerknoepfe, false);
+    symbolknoepfe(false);
+    zeigen("Panel28", false);
+}
+
+void einzelelementfunktionen_aktiv()
+{
+    freigeben(kAbwahl, true);
+    freigeben("Auswahlumkehren1", false);
+    freigeben(kBearbeiten, true);
+    freigeben("Ausrichten1", false);
+    symbolknoepfe(true);
+    const bool ohnemetafile = metafileausgewaehlt == 0;
+    freigeben({"Drehen1", "Spiegeln2", "Ausschneiden1", "KnopfAusschneiden1", "KnopfKopieren1"}, ohnemetafile);
+    freigeben({"Gruppieren2", "Gruppeauflsen2"}, false);
+    freigeben(kZeigerknoepfe, true);
+    zeigen("Panel28", true);
+    freigeben("Texturen1", true);
+}
+
+void einzelelementfunktionen_inaktiv()
+{
+    freigeben(kAbwahl, false);
+    freigeben(kBearbeiten, false);
+    freigeben({"Drehen1", "Spiegeln2", "Gruppieren2", "Gruppeauflsen2", "Texturen1"}, false);
+    freigeben(kZeigerknoepfe, false);
+    symbolknoepfe(false);
+    zeigen("Panel28", false);
+}
+
+void Timer6Timer()
+{
+    if (!fenster || gespeichertflag == 1 || makrolaeuft())
+        return;
+    auto *timer = fenster->findChild<QTimer *>(QStringLiteral("Timer6"));
+    if (timer)
+        timer->stop();
+    zaehlersetzen("Undoanzeige", undohoechsterschritt > 1 ? aktuellerundoschritt - 1 : aktuellerundoschritt);
+    zaehlersetzen("Redoanzeige", undohoechsterschritt - aktuellerundoschritt);
+    freigeben({"Einfgen1", "Einfgen3", "KnopfEinfgen1"}, einfuegenmoeglich());
+    fixstatus();
+    artenfreigeben();
+    if (aktivesplanteil >= 1 && aktivesplanteil <= 250)
+        freigeben("Schriftfeld1", planteilmerkmal[aktivesplanteil] == 1);
+    refreshpalette();
+    if (timer)
+        timer->start();
+}
+
+void befehlsfreigabeerstellen(TFenster *f)
+{
+    fenster = f;
+    undoknoepfe(f);
+    f->undoschalteraktualisieren();
+    hauptbefehlsdienste().befehlsstatus = [] { Timer6Timer(); };
+    if (auto *timer = f->findChild<QTimer *>(QStringLiteral("Timer6")))
+        timer->start();
+}

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "common/einstellungsordner.h"
+
+#include "app/befehlsfreigabe.h"
+#include "app/dauerformen.h"
+#include "app/fenster.h"
+#include "app/zwischenablage.h"
+#include "core/attributzugriff.h"
+#include "core/erzeuger.h"
+#include "core/globals.h"
+#include "core/meldungen.h"
+#include "core/objektliste.h"
+#include "core/textzugriff.h"
+#include "core/undo.h"
+#include "core/werkzeugereignisse.h"
+#include "edit/auswahlzustand.h"
+#include "edit/bereich.h"
+#include "edit/gruppenbearbeitung.h"
+#include "edit/nachbarzustand.h"
+#include "interaction/flaechenereignisse.h"
+#include "platform/testdialoge.h"
+#include "platform/zwischenablage.h"
+
+#include <QLineEdit>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// Enabled states in the real main window as the selection, the clipboard and undo change.
+struct Befehlsfreigabe : ::testing::Test {
+    QTemporaryDir ordner;
+    zd::TestDialoge dialoge;
+    std::unique_ptr<TFenster> f;
+
+    void SetUp() override
+    {
+        systemtexteladen();
+        zdtest::einstellungenimordner(ordner);
+        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+        f->resize(1200, 800);
+        dauerformenerzeugen(f.get());
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        auswahlvorhanden = 0;
+        verschiebenaktiv = kopierenaktiv = 0;
+        planteilverschieben = 0;
+        bearbeitungsmodus = 0;
+        bereichsmodus = 0;
+        objektposition = 0;
+        gespeichertflag = 0;
+        werkzeug = 100;
+        aktivesplanteil = 1;
+        aktivefolie = 1;
+    }
+    void TearDown() override
+    {
+        objektposition = 0;
+        planteilverschieben = 0;
+        f.reset();
+        flaechenereignissezuruecksetzen();
+        EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
+    }
+    bool frei(const char *name)
+    {
+        const QString n = QString::fromLatin1(name);
+        if (QAction *a = f->aktion(n))
+            return a->isEnabled();
+        // its own state: a button of a closed panel is disabled with the panel
+        if (auto *b = f->findChild<QAbstractButton *>(n))
+            return !b->testAttribute(Qt::WA_ForceDisabled);
+        ADD_FAILURE() << name;
+        return false;
+    }
+    void ausloesen(const char *name) { f->aktion(QString::fromLatin1(name))->trigger(); }
+    std::int32_t stempeln(std::int32_t p)
+    {
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        return p;
+    }
+    std::int32_t linie(double y, std::int16_t stil = 1)
+    {
+        const std::int16_t alt = aktuellerlinienstil;
+        aktuellerlinienstil = stil;
+        const std::int32_t p = stempeln(linieerzeugen(inzeichnung, 0, 0, 100, y, 200, y, 0));
+        aktuellerlinienstil = alt;
+        return p;
+    }
+    QString zaehler(const char *name) { return f->findChild<QLabel *>(QString::fromLatin1(name))->text(); }
+};
+
+} // namespace
+
+TEST_F(Befehlsfreigabe, SelectionSwitchesTheEditCommandsAndPointerButtons)
+{
+    undoschritt();
+    linie(100);
+    linie(120);
+    ausloesen("Auswahlaufheben1");
+    for (const char *n : {"Kopieren1", "KnopfKopieren1", "MarkiertenBereich1", "Drehen1", "Toolbutton36", "Toolbutton77",
+                          "Auswahlaufheben1"})
+        EXPECT_FALSE(frei(n)) << n;
+    ausloesen("Alles1");
+    for (const char *n : {"Kopieren1", "KnopfKopieren1", "MarkiertenBereich1", "Drehen1", "Spiegeln2", "Toolbutton36",
+                          "Toolbutton77", "Toolbutton144", "Auswahlaufheben1", "SpeedButton16"})
+        EXPECT_TRUE(frei(n)) << n;
+
+    // partial moving: of the pointer buttons only "Verschieben"
+    ausloesen("Auswahlaufheben1");
+    planteilverschieben = 1;
+    ausloesen("Alles1");
+    EXPECT_TRUE(frei("Toolbutton36"));
+    for (const char *n : {"Toolbutton77", "Toolbutton72", "Toolbutton144", "Kopieren1"})
+        EXPECT_FALSE(frei(n)) << n;
+    planteilverschieben = 0;
+
+    // a metafile in the selection: no presets, the angle field read-only
+    metafileausgewaehlt = 1;
+    bereichsfunktionen_aktiv();
+    EXPECT_FALSE(frei("SpeedButton16"));
+    EXPECT_FALSE(frei("Spiegeln2"));
+    EXPECT_TRUE(f->findChild<QLineEdit *>(QStringLiteral("FSpinEdit11"))->isReadOnly());
+    metafileausgewaehlt = 0;
+    bereichsfunktionen_aktiv();
+    EXPECT_FALSE(f->findChild<QLineEdit *>(QStringLiteral("FSpinEdit11"))->isReadOnly());
+}
+
+TEST_F(Befehlsfreigabe, TheTimerRunsFromTheStartAndCountsUndoSteps)
+{
+    auto *timer = f->findChild<QTimer *>(QStringLiteral("Timer6"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 100);
+    const int vorher = aktuellerundoschritt;
+    undoschritt();
+    linie(100);
+    undoschritt();
+    linie(120);
+    Timer6Timer();
+    const int undo = undohoechsterschritt > 1 ? aktuellerundoschritt - 1 : aktuellerundoschritt;
+    EXPECT_EQ(zaehler("Undoanzeige"), QString::number(undo));
+    EXPECT_EQ(zaehler("Redoanzeige"), QStringLiteral("0"));
+    EXPECT_GT(aktuellerundoschritt, vorher);
+    f->findChild<QToolButton *>(QStringLiteral("ToolButton21"))->click();
+    Timer6Timer();
+    EXPECT_EQ(zaehler("Redoanzeige"), QStringLiteral("1"));
+    EXPECT_TRUE(timer->isActive()) << "restarted after its refresh";
+}
+
+TEST_F(Befehlsfreigabe, PasteFollowsTheClipboardsContent)
+{
+    QApplication::clipboard()->clear();
+    Timer6Timer();
+    for (const char *n : {"Einfgen1", "Einfgen3", "KnopfEinfgen1"})
+        EXPECT_FALSE(frei(n)) << n;
+    QApplication::clipboard()->setText(QStringLiteral("Text aus einem anderen Programm"));
+    Timer6Timer();
+    EXPECT_FALSE(frei("Einfgen1")) << "text is nothing to paste";
+    auto *d = new QMimeData;
+    d->setData(kMimeAuswahl, QByteArray("x"));
+    QApplication::clipboard()->setMimeData(d);
+    Timer6Timer();
+    for (const char *n : {"Einfgen1", "Einfgen3", "KnopfEinfgen1"})
+        EXPECT_TRUE(frei(n)) << n;
+    QApplication::clipboard()->clear();
+}
+
+TEST_F(Befehlsfreigabe, KindsOfTheVisibleDrawing)
+{
+    undoschritt();
+    const std::int32_t l = linie(100);
+    setplanteil(l, 2);
+    planteilanzeige = 2;
+    planteilsichtbar[2] = 0;
+    textzeilen[1] = QStringLiteral("k");
+    const std::int32_t kommentar =
+        stempeln(kommentarerzeugen(inzeichnung, QStringLiteral("Sans"), 1, 100, 100, 50, 3.5f, 0, 0, 0, 0, 0, 0, 0, 100));
+    setplanteil(kommentar, 2);
+    const std::int32_t kote = stempeln(bemassungerzeugen(inzeichnung, 12, 0, 100, 100, 200, 100, 150, 50, 150, 50, 0, 0));
+    Timer6Timer();
+    EXPECT_FALSE(frei("LoeschenLinien")) << "its only line lies on a hidden layer";
+    EXPECT_FALSE(frei("OhneLinien"));
+    EXPECT_TRUE(frei("AlleKommentare")) << "a comment counts always";
+    EXPECT_TRUE(frei("AlleHoehenkoten")) << "kind 12 is a level mark";
+    EXPECT_TRUE(frei("AlleBemassungen"));
+    bemassungspool[poolindizes[kote]].art = 11;
+    Timer6Timer();
+    EXPECT_FALSE(frei("AlleHoehenkoten")) << "kind 11 is an angle dimension";
+    planteilsichtbar[2] = 1;
+    planteilfolien[2] = 1;
+    Timer6Timer();
+    EXPECT_TRUE(frei("LoeschenLinien"));
+    EXPECT_TRUE(frei("AlleLinien"));
+    planteilanzeige = 1;
+}
