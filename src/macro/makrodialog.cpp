@@ -870,17 +870,17 @@ void wort_endlivedialog()
         rkfehler(8, QStringLiteral("ENDLIVEDIALOG"));
         return;
     }
-    makrodialoglive = 0;
+    // Live mode holds through the wait, so a picture list clicked now only selects.
     makrodienste().pause(1);
     Makromodell &mm = m();
     if (!dialog.form || !dialog.form->isVisible() || makroabbruch) {
+        makrodialoglive = 0;
         if (mm.schleifentiefe > 0)
             --mm.schleifentiefe;
         freigeben();
         return;
     }
     // The loop body runs again: SHOWLIVEDIALOG set this record, and the token loop steps past it.
-    makrodialoglive = 1;
     if (mm.schleifentiefe > 0)
         programmzeiger = mm.schleifenstapel[mm.schleifentiefe].start;
 }

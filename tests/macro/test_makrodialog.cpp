@@ -323,6 +323,20 @@ TEST_F(Makrotest, APictureListWithAReportNumberClosesLikeAButton)
                    .arg(QString::fromLatin1(meldung)));
         EXPECT_EQ(stapel(), (QStringList{meldung == QByteArray("4") ? "4" : "1", "2"})) << meldung;
     }
+    // In a live dialog the click only selects.
+    bool nochoffen = false;
+    bedienen([&](QDialog &d) {
+        auto *l = d.findChild<QListWidget *>();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(1)).center());
+        makrodienste().pause(5); // the loop runs on
+        nochoffen = d.isVisible();
+        QTest::mouseClick(knopf(d, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    laufen(QStringLiteral("(T) 200 200 BEGINDIALOG rot.bmp rot.bmp 100 100 10 10 30 4 2 IMAGELISTBOX "
+                          "OK 120 10 BUTTON SHOWLIVEDIALOG ENDLIVEDIALOG rkbutton rklistbox1"));
+    EXPECT_TRUE(nochoffen);
+    EXPECT_EQ(stapel(), (QStringList{"1", "2"}));
+
     dialoge.knopf(zd::Knopf::Ok);
     laufen(QStringLiteral("(T) 200 200 BEGINDIALOG fehlt.bmp 0 0 10 10 0 IMAGE weiter"));
     EXPECT_EQ(dialoge.meldungen().back(), QStringLiteral("Es fehlt folgende Datei: ") + makroquellpfad + "fehlt.bmp");
