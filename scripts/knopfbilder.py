@@ -430,6 +430,8 @@ bild_("ToolButton91", lupe(), L(7, 10, 13, 10, "a", w=2), L(10, 7, 10, 13, "a", 
 bild_("ToolButton104", lupe(), L(7, 10, 13, 10, "a", w=2))
 for n in ("ToolButton189", "Toolbutton9"):
     bild_(n, zeiger())
+# partial moving: the pointer turns red
+bild_("Toolbutton9_1", zeiger(c="#c62828"))
 
 # Editing palette
 polyrahmen = P([(3, 8), (11, 3), (21, 7), (19, 20), (6, 19)], "a", zu=True, d=True)

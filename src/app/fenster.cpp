@@ -27,6 +27,7 @@
 #include "app/trimmoptionen.h"
 #include "app/textanbindung.h"
 #include "app/ausgabeanbindung.h"
+#include "app/bearbeitungsbefehle.h"
 #include "app/bitmapanbindung.h"
 #include "app/symbolanbindung.h"
 #include "app/schraffuranbindung.h"
@@ -163,6 +164,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     panelmoduserstellen(this);
     pfeilpaletteerstellen(this);
     weiterebefehleerstellen(this);
+    bearbeitungsbefehleerstellen(this);
     textanbindungerstellen(this);
     mehrfachliniendialogerstellen(this);
     infoformenerstellen(this);

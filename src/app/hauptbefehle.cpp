@@ -13,6 +13,7 @@
 #include "core/objektliste.h"
 #include "core/undo.h"
 #include "edit/auswahlaufheben.h"
+#include "edit/bereich.h"
 #include "files/zdzdatei.h"
 #include "interaction/werkzeugstart.h"
 #include "layers/blaetter.h"
@@ -198,8 +199,14 @@ void TFenster::schrittbefehl(QObject *sender, bool vor)
         wiederherstellen();
     else
         rueckgaengig();
-    if (auswahlvorhanden == 1)
+    if (auswahlvorhanden == 1) {
         auswahlaufheben();
+    } else if (kopierenaktiv == 1) {
+        // the edited object's grips go with its extents
+        einzelbereichberechnen();
+        auswahlvorhanden = 1;
+        auswahlaufheben();
+    }
     aufrufen(hauptbefehlsdienste().waendeberechnen);
     Figurzeichnen();
 }

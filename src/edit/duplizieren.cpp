@@ -11,6 +11,7 @@
 #include "edit/bearbeitungshaken.h"
 #include "edit/bereich.h"
 #include "edit/ebenenverschieben.h"
+#include "edit/nachbarzustand.h"
 #include "edit/verschieben.h"
 
 #include <new>
@@ -91,6 +92,12 @@ void eintragstempeln(std::int32_t c)
 
 } // namespace
 
+std::int32_t objektkopieren(std::int32_t q)
+{
+    Slothinweise h;
+    return eintragkopieren(q, h);
+}
+
 std::int32_t bitmapduplizieren(std::int32_t p)
 {
     const std::int32_t s = freienslotsuchen(bitmappool, 1);
@@ -163,6 +170,28 @@ void markierteduplizieren()
     primaerfarbe = farbe;
     aktuellerlinienstil = stil;
     aktuellerstift = stift;
+}
+
+bool griffpunktduplizieren()
+{
+    const std::int32_t p = objektposition;
+    if (werkzeug != 606 || p < 1 || p > objektanzahl)
+        return false;
+    const std::uint8_t typ = objekttypen[p];
+    if (typ != otPolygon && typ != otSpline && typ != otVerlauf)
+        return false;
+    const std::int32_t g = aktuellergriffpunkt;
+    if (g >= 1 && g <= markierteanzahl && markierteanzahl < punktpuffergroesse - 2) {
+        for (std::int32_t i = markierteanzahl; i >= g; --i) {
+            kopiepunktex[i + 1] = kopiepunktex[i];
+            kopiepunktey[i + 1] = kopiepunktey[i];
+        }
+        ++markierteanzahl;
+        ++punktanzahl;
+    }
+    eingabeschritt1 = 0;
+    eingabeschritt2 = 1;
+    return true;
 }
 
 void auswahlmerken()

@@ -13,9 +13,15 @@ extern std::uint8_t auswahlvorhandensicherung;
 // Appends a copy of every selected entry (groups with their markers) behind the last object
 // and moves the selection from the sources to the copies, stamped with the current step.
 void markierteduplizieren();
+// Appends an unstamped copy of the entry at q (its record copied whole, a group end as a new
+// end); returns its position, or 0 when nothing could be made.
+std::int32_t objektkopieren(std::int32_t q);
 // Appends an unstamped, unselected copy of the bitmap or pixel-fill object at p; returns its
 // position, or 0 after telling the user, with the list as it was.
 std::int32_t bitmapduplizieren(std::int32_t p);
+// With the polygon point-edit tool (606) on a polygon, spline or gradient area: the picked
+// grip point stands twice; the tool stays in its second phase. False for anything else.
+bool griffpunktduplizieren();
 // The selected flags of positions 1..listenende and auswahlvorhanden.
 void auswahlmerken();
 void auswahlwiederherstellen();
