@@ -20,6 +20,7 @@
 #include "edit/waehlbarkeit.h"
 #include "layers/ebenen.h"
 #include "platform/dialoge.h"
+#include "styles/TEigenschaftendialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -308,6 +309,7 @@ void bearbeitungsbefehleerstellen(TFenster *f)
 {
     fenster = f;
     formfabriksetzen(QStringLiteral("duplikate"), [] { return new TDuplikate(Fenster); });
+    formfabriksetzen(QStringLiteral("eigenschaftendialog"), [] { return new TEigenschaftendialog(Fenster); });
     QMenu *m = f->hauptmenue(QStringLiteral("Bearbeiten1"));
     if (!m)
         return;

@@ -189,7 +189,8 @@ void Eigenschaftenersetzen1Click()
     if (!formerzeugen(QStringLiteral("eigenschaftendialog")))
         return;
     if (auto *d = qobject_cast<QDialog *>(formslot()))
-        zd::dialoge().form(*d);
+        if (zd::dialoge().form(*d) == QDialog::Accepted)
+            fenster->Figurzeichnen();
 }
 
 void ToolButton34MouseDown()
