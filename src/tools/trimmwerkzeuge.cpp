@@ -208,6 +208,7 @@ void kreisregel(double a, double b, double c, double &s, double &e)
 void einzelsichern(std::int32_t p)
 {
     auswahlaufheben();
+    objektposition = p; // the snapshot keeps it on the live object
     setmarkiert(p, 1);
     auswahlvorhanden = 1;
     undosicherung();
