@@ -316,6 +316,7 @@ void objektstiftsetzen(std::int32_t p, std::uint8_t stift)
     std::uint8_t *ziel = nullptr;
     switch (objekttypen[p]) {
     case otLinie:
+    case otWandachse:
     case otWandlinie: ziel = &linienpool[s].stift; break;
     case otBogen: ziel = &bogenpool[s].stift; break;
     case otPolygon:

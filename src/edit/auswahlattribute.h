@@ -26,6 +26,6 @@ void auswahlzeilenabstandsetzen(std::int32_t abstand);
 extern std::uint8_t hilfslinienfaerben;
 // One object's colour; construction-line objects only while hilfslinienfaerben is 1.
 void objektfarbesetzen(std::int32_t p, std::int32_t farbe);
-// One line, wall outline line, arc, polygon, spline or Bézier curve's pen; construction-line
+// One line, wall line, arc, polygon, spline or Bézier curve's pen; construction-line
 // objects and records with a negative pen byte are left alone.
 void objektstiftsetzen(std::int32_t p, std::uint8_t stift);

@@ -75,6 +75,23 @@ int umriss(std::int32_t i)
     }
 }
 
+// The clipping takes each edge's end point, so an open outline would lose its first point:
+// it is given twice, the first edge then being of no length. A closed outline keeps the
+// closing point the clipping appends.
+int klippen(int n, const Rechteck &r)
+{
+    const bool offen = n >= 2 && (punktex[1] != punktex[n] || punktey[1] != punktey[n]);
+    if (offen && n < punktpuffergroesse) {
+        for (int k = n; k >= 1; --k) {
+            punktex[k + 1] = punktex[k];
+            punktey[k + 1] = punktey[k];
+        }
+        ++n;
+    }
+    const int m = polygonclippen(n, r.x0, r.y0, r.x1, r.y1);
+    return m > 0 && !offen ? m + 1 : m;
+}
+
 enum class Lage { aussen, kreuzt, innen };
 
 Lage lage(std::int32_t i, const Rechteck &r)
@@ -91,7 +108,7 @@ Lage lage(std::int32_t i, const Rechteck &r)
         double x1 = punktex[1], y1 = punktey[1], x2 = punktex[2], y2 = punktey[2];
         return linieclippen(r.x0, r.y0, r.x1, r.y1, x1, y1, x2, y2) ? Lage::kreuzt : Lage::aussen;
     }
-    return polygonclippen(n, r.x0, r.y0, r.x1, r.y1) > 0 ? Lage::kreuzt : Lage::aussen;
+    return klippen(n, r) > 0 ? Lage::kreuzt : Lage::aussen;
 }
 
 // A polygon of the clipped points in the source's displayed colour and style, with the current
@@ -134,7 +151,7 @@ std::int32_t stueck(std::int32_t i, const Rechteck &r)
     }
     if (geklippt(t)) {
         const int n = umriss(i);
-        const int m = n > 0 ? polygonclippen(n, r.x0, r.y0, r.x1, r.y1) : 0;
+        const int m = n > 0 ? klippen(n, r) : 0;
         return m > 0 ? polygonstueck(i, m) : 0;
     }
     if (!ganzkopiert(t) || getmarkiert(i) != 1)
