@@ -78,6 +78,9 @@ QGroupBox *gruppe(QWidget *eltern, const char *titel, QWidget *von, QWidget *nac
     auto *l = new QGridLayout(g);
     von->setParent(g);
     nach->setParent(g);
+    for (QWidget *w : {von, nach})
+        if (qobject_cast<QComboBox *>(w))
+            w->setMinimumWidth(160);
     arten->setParent(g);
     allebox->setParent(g);
     arten->addItems(artentexte);

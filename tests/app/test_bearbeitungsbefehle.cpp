@@ -84,6 +84,8 @@ struct Bearbeitungsprobe : ::testing::Test {
     {
         QAction *a = f->aktion(QString::fromLatin1(name));
         ASSERT_NE(a, nullptr) << name;
+        // the enabled states follow the drawing on the window's refresh timer
+        QTest::qWait(150);
         a->trigger();
     }
     std::int32_t linie(double x1, double y1, double x2, double y2, bool waehlen = false)
