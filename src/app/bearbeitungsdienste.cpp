@@ -3,6 +3,7 @@
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
 #include "app/meldung.h"
+#include "core/integritaet.h"
 #include "core/konstruktion.h"
 #include "edit/TGruppendialog.h"
 #include "edit/bearbeitungshaken.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 
 void bearbeitungsdiensteanbinden()
 {
@@ -43,5 +45,15 @@ void bearbeitungsdiensteanbinden()
             Fenster->statusanzeige()->setText(text);
     };
     bearbeitungshaken.nachrichtenverarbeiten = [] { QCoreApplication::processEvents(); };
+    // The multiple copies and the duplicate searches show their progress in the status bar's gauge.
+    bearbeitungshaken.fortschrittsichtbar = [](bool an) {
+        if (auto *g = Fenster ? Fenster->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige")) : nullptr)
+            g->setVisible(an);
+    };
+    bearbeitungshaken.fortschrittsetzen = [](int wert) {
+        if (auto *g = Fenster ? Fenster->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige")) : nullptr)
+            g->setValue(wert);
+    };
+    bearbeitungshaken.datenstrukturpruefen = [] { datenstrukturpruefen(); };
     bearbeitungshaken.fehlermeldung = [](const QString& text) { meldung::information(text); };
 }

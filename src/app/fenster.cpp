@@ -1,6 +1,7 @@
 #include "app/fenster.h"
 #include "app/auswahlmenue.h"
 #include "app/befehlsfreigabe.h"
+#include "app/mehrfachkopie.h"
 #include "app/zwischenablage.h"
 #include "files/zdzdatei.h"
 #include "files/dateibefehle.h"
@@ -183,6 +184,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     zwischenablageerstellen(this);
     auswahlmenueerstellen(this);
     befehlsfreigabeerstellen(this);
+    mehrfachkopieerstellen(this);
     for (const Anbindung &a : kAnbindungen)
         a.anbinden(this);
     // last, so every button built above gets its picture

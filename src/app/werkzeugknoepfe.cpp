@@ -2,6 +2,7 @@
 // snap-mode buttons, and the wiring of the drawing surface's mouse events and the window's
 // keys to the tool dispatch.
 #include "app/fenster.h"
+#include "app/mehrfachkopie.h"
 #include "platform/dialoge.h"
 
 #include "architecture/architekturpanel.h"
@@ -40,6 +41,7 @@
 #include "tools/linienwerkzeuge.h"
 
 #include <QAction>
+#include <tuple>
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -598,17 +600,14 @@ void TFenster::werkzeugleistenerstellen()
     });
     // Bearbeiten > Mehrfachkopie: each pattern asks for its values in its own dialog.
     QMenu *mehrfach = untermenue("Mehrfachkopie1", "&Mehrfachkopie");
-    auto dialog = [](const char *name) {
-        return [name] {
-            if (formerzeugen(QString::fromLatin1(name)))
-                if (auto *d = qobject_cast<QDialog *>(formslot()))
-                    zd::dialoge().form(*d);
-        };
-    };
-    befehlin(mehrfach, "Linear1", "&Linear...", dialog("lineardialog"));
-    befehlin(mehrfach, "Matrix1", "&Matrix...", dialog("matrixdialog"));
-    befehlin(mehrfach, "Radial1", "&Radial...", [] { werkzeug = 604; werkzeug = 100; });
-    befehlin(mehrfach, "Rotieren2", "R&otation...", [] { werkzeug = 605; werkzeug = 100; });
+    for (auto [name, titel, tun] : {std::tuple{"Linear1", "&Linear...", &Linear1Click},
+                                    std::tuple{"Matrix1", "&Matrix...", &Matrix1Click},
+                                    std::tuple{"Radial1", "&Radial...", &Radial1Click},
+                                    std::tuple{"Rotieren2", "R&otation...", &Rotieren2Click}}) {
+        QAction *a = mehrfach->addAction(QString::fromUtf8(titel));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, tun);
+    }
     befehl("Auswahl1", "Auswahlumkehren1", "Auswahl &umkehren", [this] { Auswahlumkehren1Click(); });
     befehl("Auswahl1", "Farbesuchen1", "Farbe aus&wählen", [] { werkzeug = 0; werkzeug = 130; ::startparameter(); });
     befehl("Auswahl1", "Eigenschaftsuchen1", "&Eigenschaften auswählen ", [this] {
