@@ -1,5 +1,7 @@
 #include "modules/leausdruck.h"
 
+
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/undo.h"
+#include "core/textzugriff.h"
 #include "core/zahlentext.h"
 #include "core/zahlformat.h"
 #include "core/zeichnungstabellen.h"
@@ -151,15 +154,32 @@ struct Layout {
             setloeschschritt(p, 0);
         }
     }
-    void deckenumriss(std::int32_t farbe)
+    void deckenumriss(std::int32_t farbe, bool nummern = false)
     {
-        for (int r = 0; r + 1 < d.Ptabelle->rowCount(); ++r)
-            strich(zahl(zelle(d.Ptabelle, r, 1)), zahl(zelle(d.Ptabelle, r, 2)), zahl(zelle(d.Ptabelle, r + 1, 1)),
-                   zahl(zelle(d.Ptabelle, r + 1, 2)), farbe);
+        const int R = d.Ptabelle->rowCount();
+        for (int r = 0; r + 1 < R; ++r) {
+            const double x = zahl(zelle(d.Ptabelle, r, 1)), y = zahl(zelle(d.Ptabelle, r, 2));
+            strich(x, y, zahl(zelle(d.Ptabelle, r + 1, 1)), zahl(zelle(d.Ptabelle, r + 1, 2)), farbe);
+            if (nummern)
+                nummer(r + 1, r == 0 ? R - 1 : 0, x + 20, -y - 120);
+        }
     }
 };
 
 } // namespace
+
+void nummer(std::int32_t zahl, std::int32_t zweitezahl, double x, double y)
+{
+    const QString t = zweitezahl == 0 ? QString::number(zahl) : QString::number(zahl) + QLatin1Char('|') + QString::number(zweitezahl);
+    textzeilen[1] = t;
+    textzeilenstile[1] = QString(t.size(), QLatin1Char('0'));
+    const std::int32_t p = texterzeugen(inzeichnung, QStringLiteral("Arial"), 1, x, y, float(10 * t.size()), 10, 0, 4,
+                                        32768, 0, 0, 0, 0, 0);
+    if (p > 0) {
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        setloeschschritt(p, 0);
+    }
+}
 
 bool lastausdruck(TLEDialog &d)
 {
@@ -215,7 +235,7 @@ bool lastausdruck(TLEDialog &d)
         // Slab.
         double O = seitenposition;
         seitentext(QStringLiteral("Polygonpunkte der Decke"), QStringLiteral("Arial"), 20, O, 3.1, 1, 0);
-        l.skizze(QStringLiteral("Deckenpunkte"), [&] { l.deckenumriss(0); }, true);
+        l.skizze(QStringLiteral("Deckenpunkte"), [&] { l.deckenumriss(0, true); }, true);
         auto tabelle = [&](QTableWidget *t, int zeilen, const std::vector<double> &xs,
                            const std::vector<std::pair<QString, double>> &koepfe, const std::vector<double> &breiten,
                            const std::function<void(int)> &zeile) {
@@ -256,9 +276,11 @@ bool lastausdruck(TLEDialog &d)
             }
             l.skizze(QStringLiteral("Aussparung%1").arg(k + 1), [&] {
                 l.deckenumriss(0xC0C0C0);
-                for (int i = 0; i + 1 < m; ++i)
+                for (int i = 0; i + 1 < m; ++i) {
                     l.strich(zahl(texte[i].first), zahl(texte[i].second), zahl(texte[i + 1].first),
                              zahl(texte[i + 1].second), 0);
+                    nummer(i + 1, i == 0 ? m : 0, zahl(texte[i].first) + 20, -zahl(texte[i].second) - 120);
+                }
             }, false);
             tabelle(nullptr, m, {20, 28, 46, 64}, {{QStringLiteral("x [cm]"), 30}, {QStringLiteral("y [cm]"), 48}}, {14, 14},
                     [&](int i) {
@@ -278,9 +300,12 @@ bool lastausdruck(TLEDialog &d)
             seitentext(QStringLiteral("Koordinaten der Wände"), QStringLiteral("Arial"), 20, O, 3.1, 1, 0);
             l.skizze(QStringLiteral("Wandkoordinaten1"), [&] {
                 l.deckenumriss(0xC0C0C0);
-                for (int r = 0; r < waende; ++r)
-                    l.strich(zahl(zelle(d.wtabelle, r, 1)), zahl(zelle(d.wtabelle, r, 2)), zahl(zelle(d.wtabelle, r, 3)),
-                             zahl(zelle(d.wtabelle, r, 4)), 0);
+                for (int r = 0; r < waende; ++r) {
+                    const double x1 = zahl(zelle(d.wtabelle, r, 1)), y1 = zahl(zelle(d.wtabelle, r, 2));
+                    const double x2 = zahl(zelle(d.wtabelle, r, 3)), y2 = zahl(zelle(d.wtabelle, r, 4));
+                    l.strich(x1, y1, x2, y2, 0);
+                    nummer(r + 1, 0, (x1 + x2) / 2 + 20, (-y1 - y2) / 2 - 120);
+                }
             }, false);
             tabelle(d.wtabelle, waende, {20, 28, 44, 60, 76, 92, 105, 109, 113},
                     {{QStringLiteral("x1 [cm]"), 30}, {QStringLiteral("y1 [cm]"), 46}, {QStringLiteral("x2 [cm]"), 62},
@@ -318,6 +343,7 @@ bool lastausdruck(TLEDialog &d)
                         seterzeugungsschritt(p, aktuellerundoschritt);
                         setloeschschritt(p, 0);
                     }
+                    nummer(r + 1, 0, zahl(zelle(d.stabelle, r, 1)) + 20, -zahl(zelle(d.stabelle, r, 2)) - 120);
                 }
             }, false);
             tabelle(d.stabelle, stuetzen, {20, 28, 46, 64, 77},
@@ -352,6 +378,7 @@ bool lastausdruck(TLEDialog &d)
         auswahlaufheben();
 
         // Legend.
+        const bool nummeriert = d.CheckBox10->isChecked();
         const int zeilen = (n + 2) / 3;
         const double L = 10.0 * zeilen + 5;
         l.platz(L);
@@ -359,7 +386,8 @@ bool lastausdruck(TLEDialog &d)
         double x = 20, y = seitenposition;
         for (int j = 1; j <= n; ++j) {
             seitenrechteck(rangfarbe(j, n, d.startfarbe, d.endfarbe), 0, x, y, x + 5, y + 5, 1);
-            seitentext(kurzzahl(d.flaechenergebnis[std::size_t(j - 1)].flaeche) + QLatin1Char(' ') + einheitenname +
+            const QString vorn = nummeriert ? QString::number(j) + QStringLiteral(": ") : QString();
+            seitentext(vorn + kurzzahl(d.flaechenergebnis[std::size_t(j - 1)].flaeche) + QLatin1Char(' ') + einheitenname +
                            QStringLiteral("²"),
                        QStringLiteral("Arial"), x + 8, y + 0.5, 3.1, 0, 0);
             y += 10;
@@ -391,7 +419,7 @@ bool lastausdruck(TLEDialog &d)
             l.linie(20, 175, seitenposition - 1);
             l.senkrecht(xs, seitenposition - 1, 7.0 * n + 7);
             l.zell(QStringLiteral("Lager"), 22, 16, 1);
-            l.zell(QStringLiteral("Fläche"), 42, 21, 1);
+            l.zell(nummeriert ? QStringLiteral("Fläche Nr.") : QStringLiteral("Fläche"), 42, 21, 1);
             l.zell(QStringLiteral("Fläche [m²]"), 67, 26, 1);
             l.zell(QStringLiteral("Last aus g [kn/m²]"), 97, 34, 1);
             l.zell(QStringLiteral("Last aus q [kn/m²]"), 137, 34, 1);
@@ -402,6 +430,8 @@ bool lastausdruck(TLEDialog &d)
                 l.zell(r.kennung > 100 ? QStringLiteral("Stütze %1").arg(r.kennung - 100) : QStringLiteral("Wand %1").arg(r.kennung),
                        22, 16);
                 seitenrechteck(rangfarbe(j, n, d.startfarbe, d.endfarbe), 0, 45, seitenposition, 55, seitenposition + 5, 1);
+                if (nummeriert)
+                    l.zell(QString::number(j), 57, 6);
                 l.zell(Nachkommastelle(kurzzahl(r.flaeche)), 67, 26);
                 l.zell(Nachkommastelle(kurzzahl(r.flaeche * lewert1)), 97, 34);
                 l.zell(Nachkommastelle(kurzzahl(r.flaeche * lewert2)), 137, 34);

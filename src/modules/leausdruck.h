@@ -5,6 +5,8 @@
 // put back from a snapshot in memory whatever happens.
 #include <QDialog>
 
+#include <cstdint>
+
 class TLEDialog;
 class QPushButton;
 
@@ -15,6 +17,10 @@ public:
     QPushButton *OK, *PDF, *Abbruch;
     bool gedruckt = false;
 };
+
+// A green number label ("7", or "12|3" with a second number) as a one-line text at (x, y),
+// stamped with the current step.
+void nummer(std::int32_t zahl, std::int32_t zweitezahl, double x, double y);
 
 // The printout ("Ausdruck"). False when it could not be laid out (reported; the drawing is back).
 bool lastausdruck(TLEDialog &d);

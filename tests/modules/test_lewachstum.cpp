@@ -323,7 +323,8 @@ TEST_F(LEAusdruck, SeitenAlsBlaetterPdfUndDieZeichnungKommtZurueck)
     massstab = 100;
     const QString pdf = ordner.filePath(QStringLiteral("a.pdf"));
     int vorher = -1, nachher = -1, gruppenvorher = -1, gruppennachher = -1, seiten = 0;
-    bool tabellenkopf = false;
+    bool tabellenkopf = false, flaechennr = false, erstenummer = false;
+    int nummern = 0;
     auto gruppen = [] {
         int g = 0;
         for (int i = 1; i <= objektanzahl; ++i)
@@ -350,6 +351,7 @@ TEST_F(LEAusdruck, SeitenAlsBlaetterPdfUndDieZeichnungKommtZurueck)
         d.Button4->click();
         vorher = lebend();
         gruppenvorher = gruppen();
+        d.CheckBox10->setChecked(true); // numbered areas: "Fläche Nr." and the numbers
         d.SpeedButton1008->click();
         nachher = lebend();
         gruppennachher = gruppen();
@@ -365,6 +367,10 @@ TEST_F(LEAusdruck, SeitenAlsBlaetterPdfUndDieZeichnungKommtZurueck)
                 std::uint8_t n;
                 gettext(i, x, y, n);
                 tabellenkopf |= textzeilen[1] == QStringLiteral("Polygonpunkte der Decke");
+                flaechennr |= textzeilen[1] == QString::fromUtf8("Fläche Nr.");
+                // the sketches' green point numbers, the first one with the count: "1|4"
+                if (getanzeigefarbe(i) == 32768)
+                    ++nummern, erstenummer |= textzeilen[1] == QStringLiteral("1|4");
             }
         static_cast<TTavrikdruck &>(form).PDF->click();
     });
@@ -372,6 +378,9 @@ TEST_F(LEAusdruck, SeitenAlsBlaetterPdfUndDieZeichnungKommtZurueck)
     starter("SpeedButton114")->click();
     EXPECT_GE(seiten, 1);
     EXPECT_TRUE(tabellenkopf);
+    EXPECT_TRUE(flaechennr);
+    EXPECT_GE(nummern, 4) << "slab points and columns";
+    EXPECT_TRUE(erstenummer);
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_GT(QFile(pdf).size(), 1000);
     EXPECT_EQ(nachher, vorher);
