@@ -4,10 +4,22 @@
 #include <QToolButton>
 
 #include "app/fenster.h"
+#include "macro/makrointerpreter.h"
+#include "modules/leausdruck.h"
 #include "modules/modulstart.h"
 
 void modulstartererstellen(TFenster *f)
 {
+    // The load-catchment printout reads its partner texts from the macro table's rows 49..108.
+    druckvariablen().lesen = [](int zeile) { return makrodateivariablen().value(zeile - 49); };
+    druckvariablen().schreiben = [](int zeile, const QString &wert) {
+        QStringList v = makrodateivariablen();
+        if (zeile >= 49 && zeile - 49 < v.size()) {
+            v[zeile - 49] = wert;
+            makrodateivariablensetzen(v);
+        }
+    };
+    QObject::connect(f, &QObject::destroyed, [] { druckvariablen() = Druckvariablen{}; });
     auto *ing = f->findChild<QToolBar *>(QStringLiteral("Ing1panel"));
     if (!ing)
         return;

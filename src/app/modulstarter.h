@@ -1,5 +1,6 @@
 #pragma once
-// The launcher buttons of the analysis modules on the engineering panel `Ing1panel`.
+// The launcher buttons of the analysis modules on the engineering panel `Ing1panel`, and the
+// load-catchment printout's print variables (modules/leausdruck.h `druckvariablen`).
 class TFenster;
 
 // Called once from the constructor after the panel exists.

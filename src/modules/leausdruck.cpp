@@ -96,7 +96,7 @@ struct Layout {
     double f = 1;    // fit factor of the sketches
     bool kopf = false;
 
-    void seiteneu()
+    void seiteneu(bool abstand = true)
     {
         if (blattanzahl >= kMaxBlaetter)
             throw std::runtime_error("Es können höchstens 64 Seiten ausgegeben werden.");
@@ -106,7 +106,8 @@ struct Layout {
         blattoben += blattrechtecke[1].hoehe + 20;
         setblatt();
         seitenkopfzeichnen(QStringLiteral("Lasteinzug"), kVersion);
-        seitenposition += 10;
+        if (abstand)
+            seitenposition += 10;
     }
     void platz(double hoehe)
     {
@@ -168,6 +169,12 @@ struct Layout {
 
 } // namespace
 
+Druckvariablen &druckvariablen()
+{
+    static Druckvariablen d;
+    return d;
+}
+
 void nummer(std::int32_t zahl, std::int32_t zweitezahl, double x, double y)
 {
     const QString t = zweitezahl == 0 ? QString::number(zahl) : QString::number(zahl) + QLatin1Char('|') + QString::number(zweitezahl);
@@ -226,11 +233,21 @@ bool lastausdruck(TLEDialog &d)
         seitenkopfzeichnen(QStringLiteral("Lasteinzug"), kVersion);
         seitenposition += 5;
         seitenende -= 5;
-        seitentext(QStringLiteral("Position: ") + projektposition, QStringLiteral("Arial"), 20, seitenposition, 3.1, 0, 0);
+        const Druckvariablen &v = druckvariablen();
+        v.schreiben(kTsGedruckt, QStringLiteral("0"));
+        const QString position = v.lesen(kTsPosition);
+        seitentext(QStringLiteral("Position: ") + (position.isEmpty() ? projektposition : position) + QStringLiteral("   ") +
+                       v.lesen(kTsPostext),
+                   QStringLiteral("Arial"), 20, seitenposition, 3.1, 0, 0);
         seitenposition += 7.2;
         seitentext(QStringLiteral("Lasteinzugsfläche (V.") + kVersion + QStringLiteral(")"), QStringLiteral("Arial"), 20,
                    seitenposition, 3.1, 5, 0);
         seitenposition += 9.6;
+        for (int i = 0; i < 3; ++i)
+            if (const QString t = v.lesen(kTsVorbemerkung1 + i); !t.isEmpty()) {
+                seitentext(t, QStringLiteral("Courier"), 20, seitenposition, 3.1, 0, 0);
+                seitenposition += 4.8;
+            }
 
         // Slab.
         double O = seitenposition;
@@ -381,8 +398,12 @@ bool lastausdruck(TLEDialog &d)
         const bool nummeriert = d.CheckBox10->isChecked();
         const int zeilen = (n + 2) / 3;
         const double L = 10.0 * zeilen + 5;
-        l.platz(L);
-        seitenposition += 5;
+        if (seitenende - seitenposition > L)
+            seitenposition += 5;
+        else {
+            l.seiteneu(false); // started in place: no extra 10 before the legend
+            seitenposition += 5;
+        }
         double x = 20, y = seitenposition;
         for (int j = 1; j <= n; ++j) {
             seitenrechteck(rangfarbe(j, n, d.startfarbe, d.endfarbe), 0, x, y, x + 5, y + 5, 1);
@@ -440,8 +461,24 @@ bool lastausdruck(TLEDialog &d)
             l.linie(20, 175, seitenposition - 1);
         }
 
+        // Closing remarks.
+        QStringList bemerkungen;
+        for (int i = 0; i < 8; ++i)
+            if (const QString t = v.lesen(kTsSchlussbemerkung1 + i); !t.isEmpty())
+                bemerkungen << t;
+        if (5.0 * bemerkungen.size() > seitenende - seitenposition) {
+            l.seiteneu(false);
+            seitenposition += 5;
+        }
+        for (const QString &t : bemerkungen) {
+            seitentext(t, QStringLiteral("Courier"), 20, seitenposition, 3.1, 0, 0);
+            seitenposition += 4.8;
+        }
+
         TTavrikdruck druck;
         zd::formzeigen(druck);
+        if (druck.gedruckt)
+            v.schreiben(kTsGedruckt, QStringLiteral("1"));
     } catch (const std::exception &e) {
         ok = false;
         zd::fehlermeldung(QStringLiteral("Der Ausdruck ist fehlgeschlagen: ") + QString::fromUtf8(e.what()));

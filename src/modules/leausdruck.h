@@ -5,7 +5,10 @@
 // put back from a snapshot in memory whatever happens.
 #include <QDialog>
 
+#include <QString>
+
 #include <cstdint>
+#include <functional>
 
 class TLEDialog;
 class QPushButton;
@@ -17,6 +20,17 @@ public:
     QPushButton *OK, *PDF, *Abbruch;
     bool gedruckt = false;
 };
+
+// The partner print variables of the macro table, by row (49..108). Installed by
+// app/modulstarter.cpp `modulstartererstellen`; without it the printout reads empty texts.
+struct Druckvariablen {
+    std::function<QString(int zeile)> lesen = [](int) { return QString(); };
+    std::function<void(int zeile, const QString &wert)> schreiben = [](int, const QString &) {};
+};
+Druckvariablen &druckvariablen();
+// Rows the printout reads and writes.
+inline constexpr int kTsPosition = 65, kTsPostext = 67, kTsVorbemerkung1 = 70, kTsSchlussbemerkung1 = 85,
+                     kTsGedruckt = 97;
 
 // A green number label ("7", or "12|3" with a second number) as a one-line text at (x, y),
 // stamped with the current step.

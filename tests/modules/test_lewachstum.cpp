@@ -323,7 +323,8 @@ TEST_F(LEAusdruck, SeitenAlsBlaetterPdfUndDieZeichnungKommtZurueck)
     massstab = 100;
     const QString pdf = ordner.filePath(QStringLiteral("a.pdf"));
     int vorher = -1, nachher = -1, gruppenvorher = -1, gruppennachher = -1, seiten = 0;
-    bool tabellenkopf = false, flaechennr = false, erstenummer = false;
+    bool tabellenkopf = false, flaechennr = false, erstenummer = false, postext = false, vorbemerkung = false,
+         schluss = false;
     int nummern = 0;
     auto gruppen = [] {
         int g = 0;
@@ -368,6 +369,10 @@ TEST_F(LEAusdruck, SeitenAlsBlaetterPdfUndDieZeichnungKommtZurueck)
                 gettext(i, x, y, n);
                 tabellenkopf |= textzeilen[1] == QStringLiteral("Polygonpunkte der Decke");
                 flaechennr |= textzeilen[1] == QString::fromUtf8("Fläche Nr.");
+                postext |= textzeilen[1].startsWith(QStringLiteral("Position: ")) &&
+                           textzeilen[1].endsWith(QString::fromUtf8("   Decke über EG"));
+                vorbemerkung |= textzeilen[1] == QStringLiteral("Vorbemerkung zwei");
+                schluss |= textzeilen[1] == QStringLiteral("Schluss eins");
                 // the sketches' green point numbers, the first one with the count: "1|4"
                 if (getanzeigefarbe(i) == 32768)
                     ++nummern, erstenummer |= textzeilen[1] == QStringLiteral("1|4");
@@ -375,7 +380,17 @@ TEST_F(LEAusdruck, SeitenAlsBlaetterPdfUndDieZeichnungKommtZurueck)
         static_cast<TTavrikdruck &>(form).PDF->click();
     });
     dialoge.datei(pdf);
+    // The partner texts come from the macro table through the main window's installation.
+    druckvariablen().schreiben(kTsPostext, QStringLiteral("Decke über EG"));
+    druckvariablen().schreiben(kTsVorbemerkung1 + 1, QStringLiteral("Vorbemerkung zwei"));
+    druckvariablen().schreiben(kTsSchlussbemerkung1, QStringLiteral("Schluss eins"));
     starter("SpeedButton114")->click();
+    for (int zeile : {kTsPostext, kTsVorbemerkung1 + 1, kTsSchlussbemerkung1})
+        druckvariablen().schreiben(zeile, QString());
+    EXPECT_TRUE(postext);
+    EXPECT_TRUE(vorbemerkung);
+    EXPECT_TRUE(schluss);
+    EXPECT_EQ(druckvariablen().lesen(kTsGedruckt), QStringLiteral("1")) << "the PDF was written";
     EXPECT_GE(seiten, 1);
     EXPECT_TRUE(tabellenkopf);
     EXPECT_TRUE(flaechennr);
