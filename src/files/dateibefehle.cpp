@@ -503,7 +503,7 @@ bool zeichnungladen(const QString &pfad)
     if (ok) {
         ringspeicher(oeffnendateiname);
         bereichsrefresh = 0;
-        blatteinpassen();
+        blatteinpassenohneneuzeichnen();
         geaendert = 0;
     } else if (!ersetzt && vorherobjekte > 0 && objektanzahl == 0) {
         // The reader had emptied the drawing before it was abandoned: what is left must not
@@ -598,7 +598,7 @@ bool zeichnungoeffnen()
         if (ok) {
             ringspeicher(oeffnendateiname);
             bereichsrefresh = 0;
-            blatteinpassen();
+            blatteinpassenohneneuzeichnen();
             mausbewegungsperre = 1;
             speichernfilterindex = (oeffnenfilterindex == 1 || oeffnenfilterindex == 2) ? oeffnenfilterindex : 1;
             geaendert = 0;

@@ -18,6 +18,11 @@ std::uint8_t mausradzoomaktiv = 0;
 std::int64_t mausradzeit = 0;
 
 namespace {
+// While set, a view change leaves the full redraw to its caller.
+bool neuzeichnenaufgeschoben = false;
+} // namespace
+
+namespace {
 
 constexpr double kSchritt = 1.414;
 constexpr double kGroesstebreite = 3200000.0;
@@ -189,6 +194,15 @@ void blatteinpassen()
                   double(blattoben) + blatthoehe + 10.0);
 }
 
+void blatteinpassenohneneuzeichnen()
+{
+    struct Zurueck {
+        ~Zurueck() { neuzeichnenaufgeschoben = false; }
+    } zurueck;
+    neuzeichnenaufgeschoben = true;
+    blatteinpassen();
+}
+
 void ansichtvergroessern() { zoomschritt(true, kSchritt, false); }
 void ansichtverkleinern() { zoomschritt(false, kSchritt, false); }
 void mausvergroessern(double f) { zoomschritt(true, f, true); }
@@ -293,7 +307,8 @@ void scrollbarsaktualisieren()
     d.vscrollbarsetzen(bildversatzy, vs, vg, r(vg / 8.0 + 1));
     if (!d.ansichtwirdgesetzt()) {
         bereichsrefresh = 0;
-        d.neuzeichnen();
+        if (!neuzeichnenaufgeschoben)
+            d.neuzeichnen();
     }
     scrollbarsperre = 0;
 }

@@ -32,6 +32,8 @@ struct Ansichtdienste {
 Ansichtdienste &ansichtdienste();
 
 void blatteinpassen();
+// The same without the full redraw, for a caller that redraws right after (opening a drawing).
+void blatteinpassenohneneuzeichnen();
 void ansichtvergroessern();
 void ansichtverkleinern();
 void mausvergroessern(double faktor);

@@ -5,6 +5,7 @@
 #include "files/TOpenPLADialog.h"
 #include "files/dateibefehle.h"
 #include "files/einstellungsgruppen.h"
+#include "render/ansicht.h"
 
 #include <QDir>
 #include <QFile>
@@ -514,4 +515,25 @@ TEST_F(Dateibefehle, PreviewAndDrawingInformationComeFromTheFile)
     dialoge.knopf(zd::Knopf::Ok);
     dialog.zeichnungsinformationenzeigen();
     EXPECT_EQ(dialoge.meldungen().last(), QString::fromUtf8("Diese Datei enthält keine Zeichnungsinformationen!"));
+}
+
+// Opening fits the sheet and draws once: the fit itself leaves the redraw to the open, and a
+// fit afterwards redraws as before.
+TEST_F(Dateibefehle, OpeningDrawsOnceAfterFittingTheSheet)
+{
+    const QString datei = gespeichert("Haus.ZDZ", 3);
+    neuezeichnung();
+    Ansichtdienste &a = ansichtdienste();
+    const Ansichtdienste gesichert = a;
+    int ansicht = 0, fertig = 0;
+    a.neuzeichnen = [&] { ++ansicht; };
+    dateibefehlsdienste().figurzeichnen = [&] { ++fertig; };
+    zoomfaktor = 123;
+    ASSERT_TRUE(zeichnungladen(datei));
+    EXPECT_NE(zoomfaktor, 123) << "the sheet is fitted";
+    EXPECT_EQ(ansicht, 0);
+    EXPECT_EQ(fertig, 1);
+    blatteinpassen();
+    EXPECT_EQ(ansicht, 1);
+    a = gesichert;
 }
