@@ -1,6 +1,6 @@
 // Starting with a drawing on the command line, to the first picture: the main window made,
 // shown and activated, which reads the file, fits the sheet and draws. The drawing holds short
-// lines scattered over the sheet.
+// lines scattered over the sheet of a new drawing.
 #include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "core/erzeuger.h"
@@ -8,8 +8,8 @@
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "files/dateibefehle.h"
 #include "files/zdzdatei.h"
-#include "layers/ebenen.h"
 #include "platform/registrierung.h"
 
 #include <QApplication>
@@ -27,17 +27,22 @@ QTemporaryDir &ordner()
     return o;
 }
 
-QString datei(int linien)
+std::map<int, QString> &dateien()
 {
-    static std::map<int, QString> fertig;
-    if (const auto it = fertig.find(linien); it != fertig.end())
-        return it->second;
-    zeichnungloeschen();
-    kerninitialisieren();
-    undoruecksetzen();
-    ebenenneuanlegen();
-    zoomfaktor = 1;
-    aktuellerundoschritt = 1;
+    static std::map<int, QString> d;
+    return d;
+}
+
+// Written before the first window: its services die with it.
+void dateischreiben(int linien)
+{
+    neuezeichnung();
+    // Without the settings the sheet has no format yet: A3 landscape as the defaults give.
+    if (blattbreite <= 0 || blatthoehe <= 0) {
+        blattbreite = 390;
+        blatthoehe = 270;
+    }
+    undoschritt();
     aktuellerlinienstil = 1;
     unsigned z = 4711;
     const auto zufall = [&z](double max) {
@@ -45,21 +50,20 @@ QString datei(int linien)
         return (z >> 8) % 100000 / 100000.0 * max;
     };
     for (int i = 0; i < linien; ++i) {
-        const double x = zufall(400), y = zufall(280);
+        const double x = blattlinks + zufall(blattbreite), y = blattoben + zufall(blatthoehe);
         seterzeugungsschritt(linieerzeugen(inzeichnung, 0, 0, x, y, x + zufall(2), y + zufall(2), 0), 1);
     }
     const QString pfad = ordner().filePath(QStringLiteral("start%1.zdz").arg(linien));
     zeichnungsdateischreiben(pfad);
     zeichnungloeschen();
     kerninitialisieren();
-    fertig[linien] = pfad;
-    return pfad;
+    dateien()[linien] = pfad;
 }
 
 void StartMitDatei(benchmark::State &state)
 {
     const int n = static_cast<int>(state.range(0));
-    const QString pfad = datei(n);
+    const QString pfad = dateien()[n];
     for (auto _ : state) {
         TFenster fenster({QStringLiteral("zendrix"), pfad});
         dauerformenerzeugen(&fenster);
@@ -84,6 +88,8 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     zd::Registrierung::setStandardDatei(ordner().filePath(QStringLiteral("registrierung.ini")));
     systemtexteladen();
+    for (const int n : {10000, 100000, 1000000})
+        dateischreiben(n);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -29,6 +29,7 @@
 #include "interaction/objektinformation.h"
 #include "interaction/pfeil.h"
 #include "app/befehlsfreigabe.h"
+#include "core/raumindex.h"
 #include "platform/registrierung.h"
 #include "platform/testdialoge.h"
 #include "render/ansichtzustand.h"
@@ -47,7 +48,9 @@
 #include <QTemporaryDir>
 #include <QClipboard>
 #include <QMenu>
+#include <QPainter>
 #include <QTest>
+#include <random>
 
 namespace {
 
@@ -1213,4 +1216,61 @@ TEST_F(Pfeilprobe, LevelMarkGripsWriteTheDerivedSecondPoint)
         EXPECT_NEAR(jetzt.x[i], x[i], 1e-6) << i;
         EXPECT_NEAR(jetzt.y[i], y[i], 1e-6) << i;
     }
+}
+
+// Through the real window on a drawing of a few thousand lines: clicks, a shift click, a frame
+// from left to right and one from right to left, and the redraw answer through the spatial
+// index exactly as a walk over the whole list does.
+TEST_F(Pfeilprobe, ManyLinesPickFrameAndRedrawAsWithoutTheIndex)
+{
+    std::mt19937 zufall(8);
+    std::uniform_real_distribution<double> x(10, 780), y(10, 520), d(-12, 12);
+    undoschritt();
+    for (int i = 0; i < 4000; ++i) {
+        const double a = x(zufall), b = y(zufall);
+        seterzeugungsschritt(linieerzeugen(inzeichnung, 0, 0, zx(a), zy(b), zx(a + d(zufall)), zy(b + d(zufall)), 0),
+                             aktuellerundoschritt);
+    }
+    const auto ablauf = [&] {
+        for (std::int32_t p = 1; p <= listenende; ++p)
+            markierungen[p] = hervorhebungen[p] = 0;
+        auswahlvorhanden = 0;
+        // Zoomed in, where the index leaves most lines out, then back.
+        const double zoom = zoomfaktor;
+        zoomfaktor = zoom / 3;
+        f->Figurzeichnen();
+        const QImage nah = zeichenpufferleinwand().bild().copy();
+        zoomfaktor = zoom;
+        f->Figurzeichnen();
+        QImage bild = zeichenpufferleinwand().bild().copy();
+        EXPECT_NE(nah, bild);
+        bild = bild.copy(0, 0, bild.width(), bild.height() * 2);
+        {
+            QPainter maler(&bild);
+            maler.drawImage(0, nah.height(), nah);
+        }
+        std::vector<std::uint8_t> marken;
+        const auto merken = [&] {
+            marken.insert(marken.end(), markierungen.begin() + 1, markierungen.begin() + 1 + objektanzahl);
+        };
+        klick({300, 200});
+        merken();
+        klick({420, 330}, Qt::ShiftModifier);
+        merken();
+        ziehen({100, 100}, {260, 220});
+        merken();
+        ziehen({600, 400}, {450, 300});
+        merken();
+        return std::pair(bild, marken);
+    };
+    // The first redraw after the window opened differs from later ones in either mode, so
+    // both runs start warm.
+    ablauf();
+    const auto mit = ablauf();
+    raumindexaus = true;
+    const auto ohne = ablauf();
+    raumindexaus = false;
+    EXPECT_TRUE(mit.first == ohne.first) << "the same picture";
+    EXPECT_EQ(mit.second, ohne.second) << "the same selections";
+    EXPECT_GT(std::count(mit.second.begin(), mit.second.end(), 1), 100) << "the frames select lines";
 }
