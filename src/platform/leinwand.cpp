@@ -503,6 +503,15 @@ std::int64_t Leinwand::linieDirekt(QPoint von, QPoint bis, std::int64_t musterPo
     const bool luecken = m_bkModus == HintergrundModus::Opaque;
     const std::uint32_t farbe = farbeAlsRgb(m_stift.farbe), bkFarbe = farbeAlsRgb(m_bkFarbe);
     const int code = int(modus);
+    // Copying onto the two usual formats writes the bytes straight: a line of many pixels
+    // then asks the image for its storage once, not once a pixel.
+    const QImage::Format format = m_bild.format();
+    const bool bgr = format == QImage::Format_BGR888;
+    const bool rgb32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                       format == QImage::Format_ARGB32_Premultiplied;
+    const bool roh = modus == StiftModus::Copy && (bgr || rgb32);
+    uchar *const bits = roh ? m_bild.bits() : nullptr;
+    const qsizetype zeile = m_bild.bytesPerLine();
     auto setzen = [&](std::int64_t i, std::int64_t x, std::int64_t y) {
         if (y < r.top() || y > r.bottom() || x < r.left() || x > r.right())
             return;
@@ -521,6 +530,18 @@ std::int64_t Leinwand::linieDirekt(QPoint von, QPoint bis, std::int64_t musterPo
             }
         }
         const int px = int(x), py = int(y);
+        if (roh) {
+            uchar *p = bits + py * zeile;
+            if (bgr) {
+                p += 3 * px;
+                p[0] = uchar(f);
+                p[1] = uchar(f >> 8);
+                p[2] = uchar(f >> 16);
+            } else {
+                reinterpret_cast<QRgb *>(p)[px] = 0xFF000000u | f;
+            }
+            return;
+        }
         schreiben(m_bild, px, py, modus == StiftModus::Copy ? f : rop2(code, f, lesen(m_bild, px, py)));
     };
     const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
