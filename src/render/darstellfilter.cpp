@@ -129,7 +129,9 @@ bool objektdarstellbar(std::int32_t i, const Leinwand *canvas, std::uint8_t &pla
             r = canvas && canvas == k.zeichenpuffer && metafileexport == 0 && folienexport == 0
                 && systemexport == 0;
 
-        const QString n = gueltigeebene(l) && gueltigeebene(f) ? foliennamen[l][f] : QString();
+        // A reference: the redraw asks this for every object.
+        static const QString keinname;
+        const QString &n = gueltigeebene(l) && gueltigeebene(f) ? foliennamen[l][f] : keinname;
         if (modulfolie(n))
             r = true;
         if (fedialogsichtbar) {
