@@ -57,6 +57,7 @@ const Schalter kSchalter[] = {
     {"Linienstile1", "Linienstile", "ToolButton209", "Linienstile sichtbar", 10722, &linienstilesichtbar, 10722, true, true, 1},
     {"StiftbreitenFarben1", "Stiftbrei&ten && Farben", "ToolButton19", "Stifteigenschaften sichtbar", 10709,
      &stiftbreitenanzeigen, 10709, true, true, 1},
+    {"Transparenz1", "Transparen&z", nullptr, nullptr, 0, &transparenzanzeigen, 10714, true, true, 1},
     {"EditierteVermaung1", "&Editierte Bemaßung", "ToolButton34", "Editierte Bemaßung", 0, &editiertevermassung, 10710, true, true, 1},
     {"Projektdaten1", "&Platzhalter", nullptr, nullptr, 0, &projektdatenanzeigen, 10711, true, true, 1},
     {"Nullpunkt1", "&Nullpunkt", nullptr, nullptr, 0, &nullpunktsichtbar, 14100, true, true, 1},

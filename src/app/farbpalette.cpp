@@ -486,21 +486,3 @@ void resetstifte()
         if (b->isCheckable() && b->property("stiftvorgabe").toBool())
             b->setChecked(false);
 }
-
-void refreshtexturen()
-{
-    // The pictures of the library folder, by name; the area tools take the chosen one.
-    auto *liste = Fenster ? Fenster->findChild<QListWidget *>(QStringLiteral("texturListBox")) : nullptr;
-    if (!liste)
-        return;
-    liste->clear();
-    if (texturenpfad.isEmpty())
-        return;
-    const QStringList muster = {QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
-                                QStringLiteral("*.png"), QStringLiteral("*.gif"), QStringLiteral("*.tif")};
-    const QDir ordner(texturenpfad);
-    for (const QFileInfo &i : ordner.entryInfoList(muster, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
-        auto *e = new QListWidgetItem(i.fileName(), liste);
-        e->setData(Qt::UserRole, i.absoluteFilePath());
-    }
-}

@@ -31,5 +31,3 @@ bool verlaufsvorschaugezeigt();
 // Releases the pen-preset buttons of the quick-access form: a pen, style or line-end choice
 // no longer matches a preset.
 void resetstifte();
-// Reloads the texture list of the texture library panel from the current texture folder.
-void refreshtexturen();

@@ -32,6 +32,7 @@
 #include "app/bitmapanbindung.h"
 #include "app/symbolanbindung.h"
 #include "app/schraffuranbindung.h"
+#include "app/texturanbindung.h"
 #include "app/infoformenanbindung.h"
 #include "app/pfeilpalette.h"
 #include "app/weiterebefehle.h"
@@ -181,6 +182,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     bitmapanbindungerstellen(this);
     symbolanbindungerstellen(this);
     schraffurpanelerstellen(this);
+    texturpanelerstellen(this);
     zwischenablageerstellen(this);
     auswahlmenueerstellen(this);
     befehlsfreigabeerstellen(this);

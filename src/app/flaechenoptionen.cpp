@@ -1,6 +1,6 @@
 #include "app/flaechenoptionen.h"
 
-#include "app/farbpalette.h"
+#include "app/texturanbindung.h"
 #include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "architecture/architekturvorgaben.h"
@@ -165,7 +165,10 @@ void flaechenoptionenerstellen(TFenster *f)
         t->setValue(flaechentransparenzstufe);
         t->setToolTip(QStringLiteral("Transparenz 50%"));
         l->addWidget(t);
-        QObject::connect(t, &QSlider::valueChanged, f, [](int v) { flaechentransparenzstufe = v; });
+        QObject::connect(t, &QSlider::valueChanged, f, [t](int v) {
+            flaechentransparenzstufe = v;
+            t->setToolTip(QStringLiteral("Transparenz %1%").arg(5 * v));
+        });
     }
     if (auto *schraffur = kind<QToolBar>(f, "Schraffurpanel")) {
         auto *w = new QSpinBox(schraffur);
@@ -183,8 +186,7 @@ void flaechenoptionenerstellen(TFenster *f)
         faktor->setValue(texturskalierung);
         textur->addWidget(zeile(textur, QStringLiteral("Faktor:"), faktor));
         QObject::connect(faktor, &QSpinBox::valueChanged, f, [](int v) { texturskalierung = std::uint8_t(v); });
-        auto *liste = new QListWidget(textur);
-        liste->setObjectName(QStringLiteral("texturListBox"));
+        QListWidget *liste = texturlisteerzeugen(textur);
         textur->addWidget(liste);
         QObject::connect(liste, &QListWidget::currentRowChanged, f, [liste](int zeile) {
             const QListWidgetItem *e = zeile >= 0 ? liste->item(zeile) : nullptr;

@@ -3,6 +3,8 @@
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
 #include "app/schraffuranbindung.h"
+#include "platform/dialoge.h"
+#include "styles/TTexturendialog.h"
 #include "styles/TBezierinformation.h"
 #include "styles/TBogeninformation.h"
 #include "styles/TLinieninformation.h"
@@ -14,6 +16,8 @@ void informationsdialogeerstellen(TFenster *f)
     informationsdialoghaken.hauptfenster = [f] { return static_cast<QWidget *>(f); };
     informationsdialoghaken.hilfezeigen = [f](int thema) { f->hilfezeigen(thema); };
     informationsdialoghaken.schraffurwaehlen = [f] { Schraffur1Click(f); };
+    // texturindex and texturgroesse carry the object's texture in and the choice out
+    informationsdialoghaken.texturwaehlen = [f] { zd::formzeigen(texturdialog(f)); };
     formfabriksetzen(QStringLiteral("linieninformation"), [f] { return new TLinieninformation(f); });
     formfabriksetzen(QStringLiteral("bogeninfo"), [f] { return new TBogeninformation(f); });
     formfabriksetzen(QStringLiteral("bezierinfo"), [f] { return new TBezierinformation(f); });

@@ -1,6 +1,7 @@
 #include "app/palettenoptionen.h"
 
 #include "app/farbpalette.h"
+#include "app/texturanbindung.h"
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
 #include "core/eingabezustand.h"

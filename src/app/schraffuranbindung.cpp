@@ -41,8 +41,6 @@ constexpr int kThema = 528;
 constexpr int kZeilenhoehe = 90;
 const char *const kMime = "application/x-zendrix-schraffur";
 
-QPointer<TFenster> fenster;
-
 // One item: the pattern drawn through the renderer's area fill, the name below it.
 class Schraffurzeile : public QStyledItemDelegate {
 public:
@@ -94,12 +92,10 @@ public:
     }
 };
 
-class Schraffurliste : public QListWidget {
+class Fuellungsliste : public QListWidget {
 public:
-    explicit Schraffurliste(QWidget *eltern) : QListWidget(eltern)
+    Fuellungsliste(QWidget *eltern, QString mime, int rolle) : QListWidget(eltern), m_mime(std::move(mime)), m_rolle(rolle)
     {
-        setObjectName(QStringLiteral("schraffurlistbox"));
-        setItemDelegate(new Schraffurzeile(this));
         setUniformItemSizes(true);
         setDragEnabled(true);
         setDragDropMode(QAbstractItemView::DragOnly);
@@ -113,36 +109,47 @@ protected:
         if (!i)
             return;
         auto *m = new QMimeData;
-        m->setData(QString::fromLatin1(kMime), i->text().toUtf8());
+        m->setData(m_mime, i->data(m_rolle).toString().toUtf8());
         auto *d = new QDrag(this);
         d->setMimeData(m);
         d->exec(Qt::CopyAction);
     }
+
+private:
+    QString m_mime;
+    int m_rolle;
 };
 
-// Drops of the hatch list onto the drawing surface.
-class Schraffurablage : public QObject {
+// Drops of one fill list onto the drawing surface.
+class Fuellungsablage : public QObject {
 public:
-    using QObject::QObject;
+    Fuellungsablage(TFenster *f, QString mime, std::function<void(const QString &, int, int)> ablegen)
+        : QObject(f), m_mime(std::move(mime)), m_ablegen(std::move(ablegen))
+    {
+    }
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
             auto *d = static_cast<QDragMoveEvent *>(e);
-            if (d->mimeData()->hasFormat(QString::fromLatin1(kMime))) {
+            if (d->mimeData()->hasFormat(m_mime)) {
                 d->acceptProposedAction();
                 return true;
             }
         } else if (e->type() == QEvent::Drop) {
             auto *d = static_cast<QDropEvent *>(e);
-            if (d->mimeData()->hasFormat(QString::fromLatin1(kMime)) && fenster) {
+            if (d->mimeData()->hasFormat(m_mime)) {
                 d->acceptProposedAction();
                 const QPoint p = d->position().toPoint();
-                schraffurablegen(fenster, QString::fromUtf8(d->mimeData()->data(QString::fromLatin1(kMime))), p.x(), p.y());
+                m_ablegen(QString::fromUtf8(d->mimeData()->data(m_mime)), p.x(), p.y());
                 return true;
             }
         }
         return QObject::eventFilter(o, e);
     }
+
+private:
+    QString m_mime;
+    std::function<void(const QString &, int, int)> m_ablegen;
 };
 
 void listeklick(TFenster *f, QListWidget *liste, QListWidgetItem *i)
@@ -160,7 +167,29 @@ void listeklick(TFenster *f, QListWidget *liste, QListWidgetItem *i)
 
 } // namespace
 
-QListWidget *schraffurlisteerzeugen(QWidget *eltern) { return new Schraffurliste(eltern); }
+QListWidget *fuellungsliste(QWidget *eltern, const QString &name, QAbstractItemDelegate *zeile, const QString &mime,
+                            int rolle)
+{
+    auto *l = new Fuellungsliste(eltern, mime, rolle);
+    l->setObjectName(name);
+    zeile->setParent(l);
+    l->setItemDelegate(zeile);
+    return l;
+}
+
+void fuellungsablage(TFenster *f, const QString &mime, std::function<void(const QString &, int, int)> ablegen)
+{
+    if (QWidget *flaeche = f->zeichenflaeche()) {
+        flaeche->setAcceptDrops(true);
+        flaeche->installEventFilter(new Fuellungsablage(f, mime, std::move(ablegen)));
+    }
+}
+
+QListWidget *schraffurlisteerzeugen(QWidget *eltern)
+{
+    return fuellungsliste(eltern, QStringLiteral("schraffurlistbox"), new Schraffurzeile, QString::fromLatin1(kMime),
+                          Qt::DisplayRole);
+}
 
 void schraffurlistefuellen(TFenster *f)
 {
@@ -223,7 +252,6 @@ void schraffurablegen(TFenster *f, const QString &name, int x, int y)
 
 void schraffurpanelerstellen(TFenster *f)
 {
-    fenster = f;
     Schraffurdialogdienste &d = schraffurdialogdienste();
     d.hauptfenster = [f] { return static_cast<QWidget *>(f); };
     d.hilfezeigen = [f](int thema) { f->hilfezeigen(thema); };
@@ -255,8 +283,5 @@ void schraffurpanelerstellen(TFenster *f)
         QObject::connect(liste, &QListWidget::itemClicked, f, [f, liste](QListWidgetItem *i) { listeklick(f, liste, i); });
         QObject::connect(liste, &QListWidget::itemDoubleClicked, f, [f] { Schraffur1Click(f); });
     }
-    if (QWidget *flaeche = f->zeichenflaeche()) {
-        flaeche->setAcceptDrops(true);
-        flaeche->installEventFilter(new Schraffurablage(f));
-    }
+    fuellungsablage(f, QString::fromLatin1(kMime), [f](const QString &name, int x, int y) { schraffurablegen(f, name, x, y); });
 }

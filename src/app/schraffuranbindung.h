@@ -20,6 +20,12 @@ void schraffurlistefuellen(TFenster *f);
 void Schraffur1Click(TFenster *f);
 // The end of a drag from the hatch list at a surface pixel: the area there gets the hatch.
 void schraffurablegen(TFenster *f, const QString &name, int x, int y);
+// A fill list of the side panels: items `zeile` draws, 90 pixels high, each dragged as its
+// `rolle` data under the type `mime`; and the drawing surface's side, which hands a drop of
+// that type with its surface pixel to `ablegen`.
+QListWidget *fuellungsliste(QWidget *eltern, const QString &name, class QAbstractItemDelegate *zeile,
+                            const QString &mime, int rolle);
+void fuellungsablage(TFenster *f, const QString &mime, std::function<void(const QString &, int, int)> ablegen);
 // The shared end of a drag of a fill onto the drawing: a polygon, arc, spline or Bézier curve
 // at the surface pixel gets `setzen` and the fill style in one undo step; any object picked
 // there is deselected and its area redrawn.

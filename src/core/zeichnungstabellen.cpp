@@ -16,6 +16,28 @@ void texturenleeren()
     texturanzahl = 0;
 }
 
+std::int32_t zeichnungstextur(const QString &pfad, const QImage &bild)
+{
+    const qsizetype schnitt = pfad.lastIndexOf(QLatin1Char('/'));
+    const QString schluessel = (schnitt >= 0 ? pfad.mid(schnitt + 1) : pfad).toUpper();
+    const QString stamm = schluessel.chopped(std::min<qsizetype>(4, schluessel.size()));
+    for (int i = 0; i < texturanzahl && i < bildtexturnamen.size(); ++i) {
+        const QString &e = bildtexturnamen[i];
+        if (e.chopped(std::min<qsizetype>(4, e.size())) == stamm)
+            return i;
+    }
+    const std::int32_t j = texturanzahl;
+    // The list may hold entries past the count (a file that named fewer): they go first.
+    while (bildtexturnamen.size() > j)
+        bildtexturnamen.removeLast();
+    while (texturbilder.size() > j)
+        texturbilder.removeLast();
+    bildtexturnamen << schluessel;
+    texturbilder << bild.copy();
+    ++texturanzahl;
+    return j;
+}
+
 double feknotenwert[10] = {};
 double fewerte2[10] = {};
 std::int16_t fezustand = 0;

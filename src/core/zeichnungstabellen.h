@@ -28,6 +28,9 @@ extern QVector<QImage> texturbilder;
 extern std::int32_t texturanzahl;
 // Empties the names, the pictures and the count.
 void texturenleeren();
+// The drawing's texture of a library picture (0-based): the entry of the same file name, or a
+// new entry appended under the upper-cased file name with a copy of the picture.
+std::int32_t zeichnungstextur(const QString &pfad, const QImage &bild);
 
 // ---- Colour palette of the main window ----
 /// the 45 palette colours 1..45 (Windows colour values); the drawing file carries them

@@ -523,22 +523,7 @@ void flaechentexturzuweisen(std::int32_t position)
         settextur(position, 0, 0, 0);
         return;
     }
-    const QString schluessel = datei.toUpper();
-    const QString stamm = schluessel.chopped(std::min<qsizetype>(4, schluessel.size()));
-    int j = -1;
-    for (int i = 0; i < texturanzahl && i < bildtexturnamen.size(); ++i) {
-        const QString &e = bildtexturnamen[i];
-        if (e.chopped(std::min<qsizetype>(4, e.size())) == stamm) {
-            j = i;
-            break;
-        }
-    }
-    if (j < 0) {
-        j = texturanzahl;
-        bildtexturnamen << schluessel;
-        texturbilder << gewaehltetexturbild.scaled(gewaehltetexturbild.size());
-        ++texturanzahl;
-    }
+    const int j = zeichnungstextur(datei, gewaehltetexturbild);
     settextur(position, std::int16_t(j + 1), texturskalierung, texturdrehwinkel);
 }
 
