@@ -92,12 +92,22 @@ struct Dateizustand {
     QString oeffnenname = oeffnendateiname;
     std::uint8_t sichern = sichernaktiv;
     std::uint8_t modifiziert = geaendert;
+    // The drawing's information rows are cleared before a file is read; a refused file must
+    // not take them from the drawing that stays.
+    QStringList projekt = [] {
+        QStringList z;
+        for (int i = 0; i <= kLetzteZeichnungszeile; ++i)
+            z << projektdatenwert(i);
+        return z;
+    }();
     void zurueck() const
     {
         speicherdateiname = speichername;
         oeffnendateiname = oeffnenname;
         sichernaktiv = sichern;
         geaendert = modifiziert;
+        for (int i = 0; i <= kLetzteZeichnungszeile; ++i)
+            projektdatensetzen(i, projekt.value(i));
         titelzeigen(speicherdateiname);
     }
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "layers/projektdaten.h"
+
 #include "zdztest.h"
 
 #include "files/TOpenPLADialog.h"
@@ -396,10 +398,12 @@ TEST_F(Dateibefehle, FilesThatFailToOpen)
     const QString fremd = pfad("Bild.png");
     QFile::copy(kaputt, fremd);
 
-    // By path, a refused file leaves the drawing and its name as they were.
+    // By path, a refused file leaves the drawing, its name and its information as they were.
+    projektdatensetzen(kZeileProjName, QStringLiteral("Wohnhaus"));
     dialoge.knopf(zd::Knopf::Ok);
     EXPECT_FALSE(zeichnungladen(kaputt));
     EXPECT_EQ(dialoge.meldungen().last(), QString::fromUtf8(kKeineZeichnung));
+    EXPECT_EQ(projektdatenwert(kZeileProjName), QStringLiteral("Wohnhaus"));
     EXPECT_EQ(vorhandene(), 2);
     EXPECT_EQ(speicherdateiname, gut);
     EXPECT_EQ(sichernaktiv, 1);
