@@ -262,7 +262,8 @@ TEST_F(Makrofenster, TheAbortButtonEndsAWaitAndAnEndlessLoop)
     EXPECT_EQ(werkzeug, 100);
 
     makroquelltext = QStringLiteral("-1 { } 5");
-    QTimer::singleShot(50, abbruch, [abbruch] { QTest::mouseClick(abbruch, Qt::LeftButton); });
+    // The button's own click: a synthetic mouse click can be lost when the machine is loaded.
+    QTimer::singleShot(50, abbruch, [abbruch] { abbruch->click(); });
     makroausfuehren(Makrostarter::Editorknopf);
     EXPECT_EQ(makrobeendet, 1);
     EXPECT_EQ(makroabbruch, 1);
