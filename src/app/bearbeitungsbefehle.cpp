@@ -85,9 +85,6 @@ void heraustrennenfreigeben()
 {
     if (QAction *a = eintrag("Rahmenheraustrennen1"))
         a->setEnabled(auswahlvorhanden == 1 && rahmenanzeige == 1);
-    for (const char *n : {"RahmenAusschneiden1", "RahmenKopieren1"})
-        if (QAction *a = eintrag(n))
-            a->setEnabled(auswahlvorhanden == 1 && rahmenanzeige == 1);
 }
 
 void pfeilbild()
@@ -109,10 +106,11 @@ void teilverschiebenaus()
         a->setChecked(false);
 }
 
-void rahmenbefehl(bool ausschneiden)
+// ausdemmenue: the hidden sub-menu's items, which act only while it would be enabled.
+void rahmenbefehl(bool ausschneiden, bool ausdemmenue)
 {
-    if (auswahlvorhanden != 1 || rahmenanzeige != 1)
-        return; // the shortcuts of the hidden sub-menu act only while it is enabled
+    if (auswahlvorhanden != 1 || (ausdemmenue && rahmenanzeige != 1))
+        return;
     const bool rahmen = rahmenanzeige == 1;
     undoschritt();
     const double x0 = rahmen ? auswahlrahmenxmin : bereichxmin, y0 = rahmen ? auswahlrahmenymin : bereichymin;
@@ -302,8 +300,8 @@ void Verschiebenteilmarkierter1Click()
     }
 }
 
-void RahmenAusschneiden1Click() { rahmenbefehl(true); }
-void RahmenKopieren1Click() { rahmenbefehl(false); }
+void RahmenAusschneiden1Click() { rahmenbefehl(true, true); }
+void RahmenKopieren1Click() { rahmenbefehl(false, true); }
 
 void bearbeitungsbefehleerstellen(TFenster *f)
 {
@@ -357,15 +355,15 @@ void bearbeitungsbefehleerstellen(TFenster *f)
                           QKeySequence(Qt::CTRL | Qt::Key_F5));
     QAction *kop = befehl(heraus, "RahmenKopieren1", "&Kopieren", [] { RahmenKopieren1Click(); },
                           QKeySequence(Qt::CTRL | Qt::Key_F6));
-    // a hidden menu's items take no shortcut: the window carries them
-    for (QAction *a : {aus, kop}) {
-        a->setEnabled(false);
+    // A hidden menu's items take no shortcut: the window carries them. They stay enabled and
+    // act only while the sub-menu would be (a selection and the frame shown), which a frame
+    // dragged in partial moving brings about without passing these commands.
+    for (QAction *a : {aus, kop})
         f->addAction(a);
-    }
     auto *popup = new QMenu(f);
     popup->setObjectName(QStringLiteral("bereichpopup"));
-    befehl(popup, "Ausschneiden3", "&Ausschneiden", [] { RahmenAusschneiden1Click(); });
-    befehl(popup, "Kopieren3", "&Kopieren", [] { RahmenKopieren1Click(); });
+    befehl(popup, "Ausschneiden3", "&Ausschneiden", [] { rahmenbefehl(true, false); });
+    befehl(popup, "Kopieren3", "&Kopieren", [] { rahmenbefehl(false, false); });
 
     if (QMenu *kontext = f->findChild<QMenu *>(QStringLiteral("Kontextmenu")))
         befehl(kontext, "Duplizieren2", "Duplizieren", [] {

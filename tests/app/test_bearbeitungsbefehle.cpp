@@ -294,9 +294,6 @@ TEST_F(Bearbeitungsprobe, CuttingALineThroughTheFrameGivesThreeLinesWithTheInsid
     auswahlrahmenymin = 0;
     auswahlrahmenxmax = 200;
     auswahlrahmenymax = 100;
-    ausloesen("Verschiebenteilmarkierter1"); // off again: the cut takes the selection's extents then
-    ausloesen("Verschiebenteilmarkierter1");
-    auswahlvorhanden = 1;
     QTest::keyClick(f.get(), Qt::Key_F5, Qt::ControlModifier);
     std::vector<Strecke> s = strecken();
     ASSERT_EQ(s.size(), 3u);
@@ -316,6 +313,36 @@ TEST_F(Bearbeitungsprobe, CuttingALineThroughTheFrameGivesThreeLinesWithTheInsid
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0].x1, 0);
     EXPECT_EQ(s[0].x2, 300);
+}
+
+TEST_F(Bearbeitungsprobe, AFrameDraggedInPartialMovingIsCutOutWithCtrlF5)
+{
+    linie(0, 50, 300, 50);
+    ausloesen("Verschiebenteilmarkierter1");
+    auto *pfeil = f->findChild<QToolButton *>(QStringLiteral("Toolbutton9"));
+    ASSERT_NE(pfeil, nullptr);
+    EXPECT_EQ(pfeil->property("bild").toInt(), 1) << "the red pointer";
+    EXPECT_FALSE(f->aktion(QStringLiteral("Duplizieren1"))->isEnabled()) << "nothing selected";
+    QWidget *w = f->zeichenflaeche();
+    QTest::mouseMove(w, {100, 10});
+    while (doppelklickwartet())
+        doppelklickfristabgelaufen();
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, {100, 10});
+    QTest::mouseMove(w, {150, 60});
+    QTest::mouseMove(w, {200, 100});
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, {200, 100});
+    while (doppelklickwartet())
+        doppelklickfristabgelaufen();
+    EXPECT_EQ(auswahlvorhanden, 1) << "the partly framed line counts as selected";
+    QTest::keyClick(f.get(), Qt::Key_F5, Qt::ControlModifier);
+    const std::vector<Strecke> s = strecken();
+    ASSERT_EQ(s.size(), 3u);
+    for (const Strecke &t : s)
+        if (t.gewaehlt) {
+            EXPECT_EQ(t.x1, 100);
+            EXPECT_EQ(t.x2, 200);
+        }
+    EXPECT_EQ(pfeil->property("bild").toInt(), 0);
 }
 
 TEST_F(Bearbeitungsprobe, TheFrameShortcutsDoNothingWithoutASelection)
