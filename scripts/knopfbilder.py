@@ -529,6 +529,8 @@ bild_("ToolButton14", P([(3, 17), (7, 5), (15, 8), (21, 4), (19, 19), (10, 15)],
 bild_("ToolButton12", L(2, 9, 22, 9, "a", True), L(9, 2, 9, 22, "a", True), L(3, 21, 21, 3, "a", True))
 bild_("ToolButton15", schraffur(4, 4, 16, 16), R(4, 4, 16, 16, "k"))
 bild_("ToolButton16", text(12, 19, "A", 18))
+# Colour exchange beside the two current colours
+bild_("SpeedButton3", R(3, 3, 11, 11, "k", "a"), R(10, 10, 11, 11, "k", "h"), pfeil(16, 4, 20, 8), pfeil(8, 20, 4, 16))
 # Texture panel: the folder of the texture library
 bild_("SpeedButton4", D("M2,6 L9,6 L11,8 L22,8 L22,20 L2,20 Z", "k", "h"), bild(7, 11, 11, 7))
 bild_("ToolButton178", R(3, 4, 18, 16, "k"), L(3, 9.3, 21, 9.3, "a", w=1), L(3, 14.6, 21, 14.6, "a", w=1), L(9, 4, 9, 9.3, "a", w=1), L(15, 4, 15, 9.3, "a", w=1), L(6, 9.3, 6, 14.6, "a", w=1), L(12, 9.3, 12, 14.6, "a", w=1), L(18, 9.3, 18, 14.6, "a", w=1), L(9, 14.6, 9, 20, "a", w=1), L(15, 14.6, 15, 20, "a", w=1))

@@ -33,6 +33,7 @@
 #include "app/symbolanbindung.h"
 #include "app/schraffuranbindung.h"
 #include "app/texturanbindung.h"
+#include "app/eigenschaftsbefehle.h"
 #include "app/infoformenanbindung.h"
 #include "app/pfeilpalette.h"
 #include "app/weiterebefehle.h"
@@ -189,6 +190,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     mehrfachkopieerstellen(this);
     for (const Anbindung &a : kAnbindungen)
         a.anbinden(this);
+    eigenschaftsbefehleerstellen(this);
     // last, so every button built above gets its picture
     knopfbildersetzen(this);
     palettenhoehenangleichen();

@@ -215,6 +215,12 @@ private:
     std::function<void()> m_tun;
 };
 
+} // namespace
+
+void rechtsklick(QWidget *w, std::function<void()> tun) { w->installEventFilter(new Rechtsknopf(w, std::move(tun))); }
+
+namespace {
+
 QWidget *farbpanel(QWidget *eltern, const char *name, const char *hinweis)
 {
     auto *p = new QLabel(eltern);

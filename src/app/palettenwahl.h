@@ -26,3 +26,5 @@ void pfeilpalettevorbereiten(TFenster *f);
 // The colour a colour panel shows (Windows colour order), and setting it.
 std::int32_t farbpanelfarbe(const QWidget *panel);
 void farbpanelsetzen(QWidget *panel, std::int32_t farbe);
+// A press of the right button on w runs tun; the press goes on to w.
+void rechtsklick(QWidget *w, std::function<void()> tun);

@@ -13,16 +13,19 @@
 #include "core/objektinfowerte.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "files/einstellungsgruppen.h"
 #include "core/zeichnungstabellen.h"
 #include "edit/lebend.h"
 #include "files/einstellungsgruppen.h"
 #include "platform/testdialoge.h"
+#include "render/ansicht.h"
 #include "styles/TTexturendialog.h"
 #include "styles/informationsdialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStatusBar>
@@ -222,6 +225,62 @@ TEST_F(Texturpanel, TransparencySliderHintAndDisplaySwitch)
     EXPECT_FALSE(a->isChecked());
     a->trigger();
     EXPECT_EQ(transparenzanzeigen, 1);
+}
+
+} // namespace
+
+namespace {
+
+using Eigenschaftsbefehle = Texturpanel;
+
+TEST_F(Eigenschaftsbefehle, UndoCounterAsksFromStepEleven)
+{
+    auto *zaehler = kind<QLabel>("Undoanzeige");
+    ASSERT_NE(zaehler, nullptr);
+    aktuellerundoschritt = 10;
+    QTest::mouseClick(zaehler, Qt::LeftButton);
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
+    aktuellerundoschritt = 11;
+    dialoge.knopf(zd::Knopf::Nein);
+    QTest::mouseClick(zaehler, Qt::LeftButton);
+    EXPECT_EQ(dialoge.meldungen(), QStringList{QStringLiteral("Sollen Undoschritte gelöscht und der Speicher freigegeben werden?")});
+    EXPECT_EQ(aktuellerundoschritt, 11);
+    aktuellerundoschritt = 0;
+}
+
+TEST_F(Eigenschaftsbefehle, ColourExchangeSwapsTheCurrentColours)
+{
+    auto *b = kind<QToolButton>("SpeedButton3");
+    ASSERT_NE(b, nullptr);
+    primaerfarbe = 0x0000FF;
+    sekundaerfarbe = 0x00FF00;
+    b->click();
+    EXPECT_EQ(primaerfarbe, 0x00FF00);
+    EXPECT_EQ(sekundaerfarbe, 0x0000FF);
+    EXPECT_EQ(kind<QWidget>("Primaerfarbe")->palette().color(QPalette::Window), QColor(0, 255, 0));
+}
+
+TEST_F(Eigenschaftsbefehle, ShowAllFitsTheSheetOfAnEmptyDrawing)
+{
+    QAction *a = f->aktion(QStringLiteral("Alleszeigen2"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(), QStringLiteral("&Alles zeigen"));
+    ASSERT_EQ(objektanzahl, 0);
+    blatteinpassen();
+    const double blatt = zoomfaktor;
+    zoomfaktor = blatt * 3;
+    a->trigger();
+    EXPECT_DOUBLE_EQ(zoomfaktor, blatt);
+}
+
+TEST_F(Eigenschaftsbefehle, RightButtonOnCopyOpensTheExchangeOptions)
+{
+    auto *b = kind<QToolButton>("KnopfKopieren1");
+    ASSERT_NE(b, nullptr);
+    QString titel;
+    dialoge.form([&](QDialog &d) { titel = d.windowTitle(); });
+    QTest::mouseClick(b, Qt::RightButton);
+    EXPECT_FALSE(titel.isEmpty());
 }
 
 } // namespace
