@@ -4,6 +4,7 @@
 #include "app/projektoptionen.h"
 
 #include "app/fenster.h"
+#include "app/infofenster.h"
 #include "app/dauerformen.h"
 #include "app/formverwaltung.h"
 #include "core/integritaet.h"
@@ -37,6 +38,9 @@
 namespace {
 
 constexpr int kThemaCadimport = 10107;
+constexpr int kThemaScannen = 10108;
+constexpr int kThemaEbenenexport = 10304;
+constexpr int kThemaFolienexport = 10404;
 constexpr int kThemaDxfexport = 10110;
 constexpr int kThemaMba = 10119;
 constexpr int kThemaPlan = 10120;
@@ -111,11 +115,11 @@ QString zuletztexportiert;
 
 // The general export: DXF, metafile, MBA or a drawing file, by the chosen name's extension or
 // else the filter. The drawing keeps its own name, modified flag and save command.
-void zeichnungexportieren(TFenster *f, int filter)
+void zeichnungexportieren(TFenster *f, int filter, const QString &titel = QStringLiteral("Zeichnung exportieren"))
 {
     const QString behalten = speicherdateiname;
     zd::DateiAnfrage a;
-    a.titel = QStringLiteral("Zeichnung exportieren");
+    a.titel = titel;
     a.filter = QStringLiteral("Autocad (*.DXF)|*.DXF|Windows-Metafile (*.WMF)|*.WMF|MBA-Dateien (*.mba)|*.MBA|"
                               "Zeichnung (*.zdz)|*.ZDZ");
     a.filterIndex = filter;
@@ -155,6 +159,22 @@ void zeichnungexportieren(TFenster *f, int filter)
     dwgexportaktiv = 0;
     beschaeftigt = 0;
     speicherdateiname = behalten;
+}
+
+// "Aktuelle Ebene e&xportieren..." and "Aktuelle Unterebene exportieren...": the general export
+// with the writers and the render filter taking only the active layer or sub-layer.
+void ebeneexportieren(TFenster *f, bool folie)
+{
+    std::uint8_t &schalter = folie ? folienexport : systemexport;
+    struct Zurueck {
+        std::uint8_t &s;
+        ~Zurueck() { s = 0; }
+    } zurueck{schalter};
+    schalter = 1;
+    zeichnungexportieren(f, 1, folie ? QStringLiteral("Aktuelle Unterebene exportieren") : QStringLiteral("Aktuelle Ebene exportieren"));
+    schalter = 0;
+    bereichsrefresh = 0;
+    f->Vollbild();
 }
 
 // "Zendrix-Zeichnungen..." under "&Importieren": a drawing's layers and objects into this one.
@@ -302,6 +322,16 @@ void austauschmenueerstellen(TFenster *f)
     datei->insertAction(vor, optionen2);
     datei->insertMenu(vor, importieren)->setObjectName(QStringLiteral("Importieren1Eintrag"));
     datei->insertMenu(vor, exportieren)->setObjectName(QStringLiteral("Exportieren1Eintrag"));
+
+    if (QMenu *ebenen = f->hauptmenue(QStringLiteral("Ebenen1")))
+        befehl(ebenen, "AktuellenPlanteilspeichern1", QStringLiteral("Aktuelle Ebene e&xportieren..."), kThemaEbenenexport,
+               [f] { ebeneexportieren(f, false); });
+    if (QMenu *folien = f->hauptmenue(QStringLiteral("Unterebenen1")))
+        befehl(folien, "AktuelleFoliespeichern1", QStringLiteral("Aktuelle Unterebene exportieren..."), kThemaFolienexport,
+               [f] { ebeneexportieren(f, true); });
+    QAction *scannen = befehl(datei, "Scannen1", QStringLiteral("&TWAIN..."), kThemaScannen, [f] { Scannen1Click(f); });
+    datei->removeAction(scannen);
+    datei->insertAction(vor, scannen);
 
     QMenu *optionen = f->hauptmenue(QStringLiteral("Optionen1"));
     befehl(optionen, "DXFDWGImport1", QStringLiteral("&Im- und Export..."), 0, [f] {

@@ -8,6 +8,8 @@
 #include "app/TProjektmanager.h"
 #include "app/Tsysdebugger.h"
 #include "app/ebenendialoge.h"
+#include "app/fenster.h"
+#include "app/infofenster.h"
 
 #include "annotation/TfTextEditor.h"
 
@@ -23,6 +25,8 @@
 #include "render/Tschraffurfehler.h"
 #include "styles/TMarkerpunkte.h"
 #include "styles/TVerlaufinformation.h"
+#include "symbols/TStueckliste.h"
+#include "symbols/TSymbolinfo.h"
 #include "tools/Tfreihand_form.h"
 
 #include <QDialog>
@@ -132,6 +136,12 @@ void dauerformenerzeugen(QWidget *eltern)
             form = new Tfreihand_form(eltern);
         else if (klasse == QLatin1String("TVerlaufinformation"))
             form = new TVerlaufinformation(eltern);
+        else if (klasse == QLatin1String("Tinfo") && qobject_cast<TFenster *>(eltern))
+            form = new Tinfo(static_cast<TFenster *>(eltern));
+        else if (klasse == QLatin1String("TSymbolinfo"))
+            form = new TSymbolinfo(eltern);
+        else if (klasse == QLatin1String("TStueckliste"))
+            form = new TStueckliste(eltern);
         else if (klasse == QLatin1String("Tschraffurfehler"))
             setSchraffurfehler(static_cast<Tschraffurfehler *>(form = new Tschraffurfehler(eltern)));
         else

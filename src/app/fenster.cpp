@@ -1,4 +1,5 @@
 #include "app/fenster.h"
+#include "app/infofenster.h"
 #include "app/auswahlmenue.h"
 #include "app/befehlsfreigabe.h"
 #include "app/mehrfachkopie.h"
@@ -54,6 +55,7 @@
 #include "core/rounding.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
+#include "core/undo.h"
 #include "core/meldungen.h"
 #include "core/integritaet.h"
 #include "core/objektliste.h"
@@ -207,6 +209,7 @@ TFenster::~TFenster()
     // what the file commands and the writer call holds this window: it goes with it
     dateibefehlsdienste() = {};
     zeichnungsdateidienste().vorschau = nullptr;
+    wartecursorhook = nullptr;
     if (Fenster == this)
         Fenster = nullptr;
 }
@@ -239,9 +242,8 @@ void TFenster::menueserstellen()
             kontexthilfebeenden();
             return;
         }
-        if (formerzeugen(QStringLiteral("info")))
-            if (QWidget *f = formslot())
-                f->show();
+        if (auto *i = qobject_cast<QDialog *>(dauerform(QStringLiteral("Tinfo"))))
+            zd::formzeigen(*i);
     });
     eintrag("Hilfe1", "InHalvoeinbinden1", "In Halvo einbinden", [this] {
         if (kontexthilfeaktiv()) {
@@ -834,7 +836,13 @@ void TFenster::checkupdate()
         return;
     const QString url = adresse + QStringLiteral("?timestamp=")
                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
-    const QString text = updateladen ? updateladen(url) : updatetextladen(url);
+    QString text;
+    if (auto *i = qobject_cast<Tinfo *>(dauerform(QStringLiteral("Tinfo")))) {
+        i->ladeupdatedaten();
+        text = i->updatetext();
+    } else {
+        text = updateladen ? updateladen(url) : updatetextladen(url);
+    }
     const QString frage = startlogik::updatemeldung(text);
     if (frage.isEmpty())
         return;

@@ -3,6 +3,7 @@
 #include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
+#include "app/symbolanbindung.h"
 #include "core/globals.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/pfeil.h"
@@ -79,4 +80,5 @@ void infoformenerstellen(TFenster *f)
     };
     d.sekundaerfarbesetzen = [](std::int32_t farbe) { sekundaerfarbe = farbe; };
     d.sekundaerfarbe = [] { return sekundaerfarbe; };
+    d.symbolinformationzeigen = [](const QString &gruppenname) { symbolinformationzeigen(gruppenname); };
 }

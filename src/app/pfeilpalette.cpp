@@ -1,7 +1,8 @@
 #include "app/pfeilpalette.h"
+#include "app/symbolanbindung.h"
 
 #include "app/befehlsfreigabe.h"
-#include "app/bitmapexport_wartend.h"
+#include "app/bitmapexport.h"
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
 #include "core/attributzugriff.h"
@@ -488,14 +489,8 @@ void Zusatzinformationen1Click()
     if (p <= 0 || p > objektanzahl || getobjekttyp(p) != otGruppenanfang)
         return;
     zusatzinformationen = 1;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    getgruppe(p, x1, y1, x2, y2);
     cursorclip(false);
-    if (formerzeugen(QStringLiteral("symbolinfo")))
-        if (auto *form = qobject_cast<QDialog *>(formslot())) {
-            form->setProperty("symbolname", objektname);
-            form->exec();
-        }
+    symbolinformationzeigen(getgruppenname(p));
     zusatzinformationen = 0;
 }
 

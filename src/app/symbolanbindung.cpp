@@ -1,7 +1,10 @@
 #include "app/symbolanbindung.h"
 
+#include "app/dauerformen.h"
 #include "app/fenster.h"
+#include "app/formverwaltung.h"
 #include "core/eingabezustand.h"
+#include "core/erzeuger.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "core/integritaet.h"
@@ -13,6 +16,7 @@
 #include "edit/auswahlaufheben.h"
 #include "edit/bereich.h"
 #include "edit/drehen.h"
+#include "edit/entfernen.h"
 #include "edit/gruppenbearbeitung.h"
 #include "edit/nachbarzustand.h"
 #include "edit/skalieren.h"
@@ -20,11 +24,18 @@
 #include "exchange/austausch.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/fangen.h"
+#include "interaction/flaechenereignisse.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/werkzeugstart.h"
 #include "macro/makrosymbolworte.h"
 #include "platform/dialoge.h"
+#include "platform/registrierung.h"
+#include "render/bildrender.h"
+#include "render/overlays.h"
 #include "render/zeichenflaeche.h"
+#include "symbols/TStueckliste.h"
+#include "symbols/TSymbolinfo.h"
+#include "symbols/TZeichnungsstatistik.h"
 #include "symbols/symbolbefehle.h"
 
 #include <QAction>
@@ -37,6 +48,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -50,7 +62,7 @@
 namespace {
 
 const char *const kSymbolmime = "application/x-zendrix-symbol";
-constexpr int kThemaLaden = 1, kThemaSpeichern = 10502, kThemaKatalog = 10501;
+constexpr int kThemaLaden = 1, kThemaSpeichern = 10502, kThemaKatalog = 10501, kThemaStueckliste = 540;
 
 // One main window at a time; everything here goes with it.
 QPointer<TFenster> fenster;
@@ -58,6 +70,7 @@ QPointer<QDockWidget> panel;
 QPointer<QListWidget> liste;
 QPointer<QCheckBox> anpassen;
 QPointer<QPushButton> informationen;
+QPointer<QLabel> symbolkopf;
 QPointer<QToolButton> loeschen;
 QPointer<QToolButton> bibliotheken[5];
 
@@ -85,6 +98,28 @@ bool symbolendung(const QString &pfad)
 {
     const QString s = QFileInfo(pfad).suffix().toUpper();
     return s == QLatin1String("ZDS") || s == QLatin1String("DET") || s == QLatin1String("SY1");
+}
+
+bool metafileendung(const QString &pfad) { return QFileInfo(pfad).suffix().compare(QLatin1String("WMF"), Qt::CaseInsensitive) == 0; }
+
+// Metafiles of a catalogue are small pictures; a larger file is not taken.
+constexpr qint64 kMetafilegrenze = 64 * 1024 * 1024;
+
+QByteArray metafilelesen(const QString &pfad)
+{
+    QFile d(pfad);
+    if (!d.open(QIODevice::ReadOnly) || d.size() > kMetafilegrenze)
+        return {};
+    return d.readAll();
+}
+
+// The catalogue's picture of a metafile: stretched into the white 64 × 64 square, 2 pixels in.
+QImage metafilevorschau(const QByteArray &d)
+{
+    zd::Leinwand c(QSize(64, 64));
+    if (!metafileabspielen(c, d, QRect(2, 2, 60, 60)))
+        return {};
+    return c.bild();
 }
 
 // The selection frame around the extents, in plane pixels widened by 10.
@@ -241,12 +276,110 @@ protected:
     }
 };
 
+// A symbol another window drags over the surface as text; while its objects hang at the
+// cursor they go again when the drag leaves.
+Symboltextablage textablage;
+bool textziehen = false, symbolziehenaktiv = false;
+std::int8_t ablageundoschritt = 0, ablageundohoechster = 0;
+QPoint letzteablage(-1, -1);
+
+void textablagebeenden()
+{
+    textziehen = symbolziehenaktiv = false;
+    dateiziehen = 0;
+    textablage = {};
+    letzteablage = QPoint(-1, -1);
+}
+
+Mausereignis ablageereignis(QObject *flaeche, QPoint p, Qt::KeyboardModifiers tasten)
+{
+    Mausereignis m;
+    m.sender = flaeche;
+    m.knoepfe = Qt::LeftButton;
+    m.tasten = tasten;
+    m.x = p.x();
+    m.y = p.y();
+    return m;
+}
+
+bool textereignis(QObject *o, QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::DragEnter: {
+        auto *d = static_cast<QDragEnterEvent *>(e);
+        if (!d->mimeData()->hasText() || d->mimeData()->hasFormat(QString::fromLatin1(kSymbolmime)))
+            return false;
+        const auto a = symboltextlesen(d->mimeData()->text());
+        if (!a || !QFileInfo::exists(a->pfad))
+            return false;
+        textablage = *a;
+        textziehen = true;
+        symboldateiname = a->pfad;
+        ablageundoschritt = aktuellerundoschritt;
+        ablageundohoechster = undohoechsterschritt;
+        dateiziehen = 1;
+        d->setDropAction(Qt::MoveAction);
+        d->accept();
+        return true;
+    }
+    case QEvent::DragMove: {
+        if (!textziehen)
+            return false;
+        auto *d = static_cast<QDragMoveEvent *>(e);
+        d->setDropAction(Qt::MoveAction);
+        d->accept();
+        const QPoint p = d->position().toPoint();
+        if (p == letzteablage)
+            return true;
+        letzteablage = p;
+        const bool vorher = !symboldateiname.isEmpty();
+        ZeichenflaecheMouseMove(ablageereignis(o, p, d->modifiers()));
+        if (vorher && symboldateiname.isEmpty())
+            symbolziehenaktiv = true;
+        return true;
+    }
+    case QEvent::Drop: {
+        if (!textziehen)
+            return false;
+        auto *d = static_cast<QDropEvent *>(e);
+        d->setDropAction(Qt::MoveAction);
+        d->accept();
+        Mausereignis m = ablageereignis(o, d->position().toPoint(), d->modifiers());
+        m.knopf = Qt::LeftButton;
+        m.knoepfe = Qt::NoButton;
+        if (symbolziehenaktiv)
+            ZeichenflaecheMouseUp(m);
+        symboldateiname.clear();
+        textablagebeenden();
+        return true;
+    }
+    case QEvent::DragLeave:
+        if (!textziehen)
+            return false;
+        if (symbolziehenaktiv && fenster) {
+            fenster->clr();
+            markierteentfernen();
+            aktuellerundoschritt = ablageundoschritt;
+            undohoechsterschritt = ablageundohoechster;
+            fenster->pfeilaktiv();
+            fenster->Figurzeichnen();
+        }
+        symboldateiname.clear();
+        textablagebeenden();
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Drops from the catalogue onto the drawing surface.
 class Flaechenablage : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *o, QEvent *e) override
     {
+        if (textereignis(o, e))
+            return true;
         if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
             auto *d = static_cast<QDragMoveEvent *>(e);
             if (d->mimeData()->hasFormat(QString::fromLatin1(kSymbolmime))) {
@@ -281,7 +414,15 @@ void katalogklick()
     symboldateiname = pfad;
     if (anpassen)
         anpassen->setEnabled(symbolendung(pfad));
-    status(QStringLiteral(" ") + pfad);
+    gruppendateiname = pfad;
+    // Older installations kept a designation and a description per symbol here.
+    const zd::Registrierung reg;
+    const QString abschnitt = QStringLiteral("Zendrix\\Symbolinformationen\\") + QFileInfo(pfad).completeBaseName();
+    const QString n = reg.readString(abschnitt, QStringLiteral("N"));
+    if (!n.isEmpty())
+        status(QStringLiteral(" ") + n + QStringLiteral("  ") + reg.readString(abschnitt, QStringLiteral("B")));
+    else
+        status(QStringLiteral(" ") + pfad);
 }
 
 void freigaben()
@@ -289,9 +430,8 @@ void freigaben()
     const bool gewaehlt = liste && liste->currentItem() && liste->currentItem()->isSelected();
     if (loeschen)
         loeschen->setEnabled(gewaehlt);
-    // The symbol information form is not built yet.
     if (informationen)
-        informationen->setEnabled(false);
+        informationen->setEnabled(gewaehlt);
 }
 
 void Symbolmanager1Click(TFenster *f)
@@ -400,6 +540,9 @@ void panelerstellen(TFenster *f)
     liste->setDragEnabled(true);
     liste->setDragDropMode(QAbstractItemView::DragOnly);
     spalte->addWidget(liste, 1);
+    symbolkopf = new QLabel(inhalt);
+    symbolkopf->setObjectName(QStringLiteral("Label50"));
+    spalte->addWidget(symbolkopf);
     informationen = new QPushButton(QStringLiteral("Informationen"), inhalt);
     informationen->setObjectName(QStringLiteral("Button1"));
     spalte->addWidget(informationen);
@@ -410,6 +553,12 @@ void panelerstellen(TFenster *f)
 
     QObject::connect(anpassen, &QCheckBox::toggled, f, [](bool an) { symbolmassstabanpassen = an ? 1 : 0; });
     QObject::connect(liste, &QListWidget::itemClicked, f, [] { katalogklick(); });
+    auto katalogsymbolinfo = [] {
+        if (QListWidgetItem *i = liste->currentItem())
+            symbolinformationzeigen(i->data(Qt::UserRole).toString());
+    };
+    QObject::connect(liste, &QListWidget::itemDoubleClicked, f, katalogsymbolinfo);
+    QObject::connect(informationen, &QPushButton::clicked, f, katalogsymbolinfo);
     QObject::connect(liste, &QListWidget::itemSelectionChanged, f, [] { freigaben(); });
     QObject::connect(ordner, &QToolButton::clicked, f, [] {
         const auto o = zd::dialoge().ordnerWaehlen(QString::fromUtf8("Verzeichnis für Symbolkatalog wählen"), symbolpfad);
@@ -444,10 +593,20 @@ void refreshkatalog()
     if (symbolpfad.isEmpty())
         return;
     const QDir ordner(symbolpfad);
-    const QStringList dateien = ordner.entryList({QStringLiteral("*.zds"), QStringLiteral("*.det"), QStringLiteral("*.sy1")},
+    const QStringList dateien = ordner.entryList({QStringLiteral("*.zds"), QStringLiteral("*.wmf"), QStringLiteral("*.det"),
+                                                  QStringLiteral("*.sy1")},
                                                  QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString &n : dateien) {
         const QString pfad = ordner.filePath(n);
+        if (metafileendung(pfad)) {
+            const QImage bild = metafilevorschau(metafilelesen(pfad));
+            if (bild.isNull())
+                break; // a file that cannot be decoded ends the filling
+            auto *i = new QListWidgetItem(QIcon(QPixmap::fromImage(bild)), kurzname(pfad), liste);
+            i->setData(Qt::UserRole, pfad);
+            i->setToolTip(pfad);
+            continue;
+        }
         QFile d(pfad);
         if (!d.open(QIODevice::ReadOnly))
             break;
@@ -469,12 +628,32 @@ void refreshkatalog()
 void katalogablegen(TFenster *f, const QString &pfad, int x, int y)
 {
     try {
-        if (!symbolendung(pfad))
+        if (metafileendung(pfad)) {
+            const QByteArray d = metafilelesen(pfad);
+            double b = 0, h = 0;
+            if (!metafilegroesse(d, b, h)) {
+                status(QStringLiteral("Das Metafile hat keine Größenangabe: ") + pfad);
+                datenstrukturpruefen();
+                return;
+            }
+            undoschritt();
+            // At the origin like a symbol read from a file, so every insertion-point rule holds.
+            const std::int32_t p = metafileerzeugen(inzeichnung, d, 0, 0, b / 100, 0, 0, h / 100);
+            if (p > 0) {
+                seterzeugungsschritt(p, aktuellerundoschritt);
+                setloeschschritt(p, 0);
+                setmarkiert(p, 1);
+                auswahlvorhanden = 1;
+            }
+            bereichberechnen();
+        } else if (symbolendung(pfad)) {
+            beschaeftigt = 1;
+            const Symbolladeergebnis e = symboleinfuegen(pfad);
+            beschaeftigt = 0;
+            formatmelden(e);
+        } else {
             return;
-        beschaeftigt = 1;
-        const Symbolladeergebnis e = symboleinfuegen(pfad);
-        beschaeftigt = 0;
-        formatmelden(e);
+        }
         double px = 0, py = 0;
         fangpunktsuchen(x, y, px, py);
         if (etwasmarkiert())
@@ -487,7 +666,7 @@ void katalogablegen(TFenster *f, const QString &pfad, int x, int y)
     datenstrukturpruefen();
 }
 
-void symbolablegen()
+void symbolablegen(Einfuegepunkt punkt, float winkel)
 {
     if (symboldateiname.isEmpty())
         return;
@@ -503,15 +682,26 @@ void symbolablegen()
     }
     const double b = bereichxmax, h = bereichymax;
     double ex = 0, ey = 0;
-    switch (symboleinfuegepunkt) {
+    switch (punkt) {
     case Einfuegepunkt::Mitte: ex = (bereichxmin + bereichxmax) / 2; ey = (bereichymin + bereichymax) / 2; break;
     case Einfuegepunkt::ObenLinks: break;
     case Einfuegepunkt::ObenRechts: ex = b; break;
     case Einfuegepunkt::UntenLinks: ey = h; break;
     case Einfuegepunkt::UntenRechts: ex = b; ey = h; break;
     }
+    if (winkel != 0 && etwasmarkiert()) {
+        markiertedrehen(0, ex, ey, winkel);
+        bereichberechnen();
+    }
     punkt1x = (ex - bildversatzx) / zoomfaktor;
     punkt1y = (ey - bildversatzy) / zoomfaktor;
+    if (hauptzeichenflaeche) {
+        zd::Leinwand &c = hauptzeichenflaeche->leinwand();
+        c.setStiftModus(zd::StiftModus::Xor);
+        c.setStiftBreite(1);
+        c.setPinselStil(zd::PinselStil::Clear);
+        c.setStiftFarbe(overlayfarbe(zeichenfarbmodus));
+    }
     werkzeug = 119;
     messenaktiv = 1;
     eingabeschritt2 = 1;
@@ -519,6 +709,94 @@ void symbolablegen()
     altepositionx = -1.0;
     altepositiony = -1.0;
 }
+
+void symbolinformationzeigen(const QString &name)
+{
+    gruppendateiname = name;
+    auto *form = qobject_cast<TSymbolinfo *>(dauerform(QStringLiteral("TSymbolinfo")));
+    if (!form)
+        return;
+    if (symbolkopf)
+        symbolkopf->setText(symbolschluessel(name));
+    zd::formzeigen(*form);
+}
+
+TStueckliste *stuecklistenform() { return qobject_cast<TStueckliste *>(dauerform(QStringLiteral("TStueckliste"))); }
+
+namespace {
+
+void Stckliste1Click(TFenster *f)
+{
+    if (f->hilfeimmenue(kThemaStueckliste))
+        return;
+    TStueckliste *s = stuecklistenform();
+    if (!s)
+        return;
+    s->show();
+    s->setWindowState(s->windowState() & ~Qt::WindowMinimized);
+    s->raise();
+    s->activateWindow();
+}
+
+void stuecklistenanbinden(TFenster *f, QMenu *m)
+{
+    QAction *a = m->addAction(QString::fromUtf8("Stückliste..."));
+    a->setObjectName(QStringLiteral("Stckliste1"));
+    QObject::connect(a, &QAction::triggered, f, [f] { Stckliste1Click(f); });
+    // Hidden entries carry no shortcut of their own; the window's actions do.
+    for (int n = 1; n <= 9; ++n) {
+        auto *k = new QAction(n == 1 ? QString::fromUtf8("Stückliste 1") : QStringLiteral("SL") + QString::number(n), f);
+        k->setObjectName(n == 1 ? QStringLiteral("Stckliste11") : QStringLiteral("SL") + QString::number(n));
+        k->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + n)));
+        k->setShortcutContext(Qt::WindowShortcut);
+        f->addAction(k);
+        QObject::connect(k, &QAction::triggered, f, [n] {
+            if (TStueckliste *s = stuecklistenform())
+                s->moduszeigen(n);
+        });
+    }
+}
+
+void makrodiensteinstallieren()
+{
+    Makrosymboldienste &d = makrosymboldienste();
+    d.symbolladen = [](const QString &datei, double &massstab) {
+        const Symbolladeergebnis e = symbolladen(datei);
+        massstab = importmassstab;
+        return e.neueobjekte > 0;
+    };
+    d.eingabemasken = [] { return eingabemasken(); };
+    d.maskespeichern = [](const QString &name, const QStringList &beschriftungen) {
+        Zehnfelder b;
+        for (int k = 0; k < 10; ++k)
+            b[size_t(k)] = beschriftungen.value(k);
+        return maskeschreiben(name, b);
+    };
+    d.symbolmaskesetzen = [](const QString &symbol, int maske) {
+        const QStringList m = eingabemasken();
+        return maske >= 0 && maske < m.size() && symbolmaskezuweisen(symbol, m[maske]);
+    };
+    d.symbolinfolesen = [](const QString &symbol, QStringList &beschriftungen, QStringList &werte) {
+        const Symbolinfo s = symbolinfolesen(symbolschluessel(symbol));
+        beschriftungen = QStringList(s.beschriftungen.begin(), s.beschriftungen.end());
+        werte = QStringList(s.werte.begin(), s.werte.end());
+        return true;
+    };
+    d.symbolinfoschreiben = [](const QString &symbol, const QStringList &werte) {
+        Zehnfelder w;
+        for (int k = 0; k < 10; ++k)
+            w[size_t(k)] = werte.value(k);
+        return symbolwerteschreiben(symbol, w);
+    };
+    d.stuecklistenmodi = [] { return stuecklistenmodi(); };
+    d.stuecklistenmoduswaehlen = [](int modus) { stuecklistenmodus = modus; };
+    d.stuecklisteerzeugen = [](int modus) {
+        const TStueckliste *s = stuecklistenform();
+        return stuecklisteerzeugen(modus, s && s->nursichtbar()->isChecked());
+    };
+}
+
+} // namespace
 
 void symbolanbindungerstellen(TFenster *f)
 {
@@ -535,6 +813,7 @@ void symbolanbindungerstellen(TFenster *f)
     eintrag(m, "Definieren1", "&Speichern...", [f] { Definieren1Click(f); });
     eintrag(m, "Test2", "Test", [] {});
     eintrag(m, "Einschalten1", "Einschalten", [] {});
+    stuecklistenanbinden(f, m);
     if (QMenu *auswahl = f->hauptmenue(QStringLiteral("Auswahl1")))
         if (!f->aktion(QStringLiteral("Symbole2")))
             eintrag(auswahl, "Symbole2", "S&ymbole", [f] { Symbole2Click(f); });
@@ -556,13 +835,13 @@ void symbolanbindungerstellen(TFenster *f)
     QObject::connect(f, &QObject::destroyed, [] {
         katalogbefehl = [] { katalogsichtbar = katalogsichtbar ? 0 : 1; };
         oberflaechendienste().symbolablegen = [](int, int) {};
+        makrosymboldienstezuruecksetzen();
     });
-    oberflaechendienste().symbolablegen = [](int, int) { symbolablegen(); };
-    makrosymboldienste().symbolladen = [](const QString &datei, double &massstab) {
-        const Symbolladeergebnis e = symbolladen(datei);
-        massstab = importmassstab;
-        return e.neueobjekte > 0;
+    oberflaechendienste().symbolablegen = [](int, int) {
+        symbolablegen(textablage.punkt.value_or(symboleinfuegepunkt), textablage.winkel);
     };
+    makrodiensteinstallieren();
+    formfabriksetzen(QStringLiteral("zeichnungsstatistik"), [f] { return new TZeichnungsstatistik(f); });
     if (QWidget *flaeche = f->zeichenflaeche()) {
         flaeche->setAcceptDrops(true);
         flaeche->installEventFilter(new Flaechenablage(f));

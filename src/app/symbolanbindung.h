@@ -1,6 +1,8 @@
 #pragma once
 // The menu "&Symbole", "S&ymbole" of the selection menu, the symbol catalogue panel and the
 // symbol drops onto the drawing surface.
+#include "symbols/symbolbefehle.h"
+
 #include <QString>
 
 class TFenster;
@@ -11,6 +13,9 @@ void refreshkatalog();
 // A catalogue drop at surface pixel (x, y): inserts the file, fitted when "Anpassen" is on,
 // with its insertion point on the snapped drop point.
 void katalogablegen(TFenster *f, const QString &pfad, int x, int y);
-// The surface trigger's drop: inserts symboldateiname fitted to the layer scale and leaves it
-// hanging at the cursor in the arrow tool's move phase.
-void symbolablegen();
+// The surface trigger's drop: inserts symboldateiname fitted to the layer scale, turned by
+// winkel degrees about its insertion point, and leaves it hanging at the cursor in the arrow
+// tool's move phase.
+void symbolablegen(Einfuegepunkt punkt, float winkel);
+// The symbol information form for a symbol file or a symbol group's name, modally.
+void symbolinformationzeigen(const QString &name);

@@ -10,6 +10,7 @@
 #include "core/rounding.h"
 #include "interaction/pfeil.h"
 #include "layers/ansichten.h"
+#include "platform/dialoge.h"
 #include "render/ansichtzustand.h"
 
 #include <QAbstractButton>
@@ -157,6 +158,6 @@ void Zeichnungsstatistik1Click(TFenster *f)
     }
     if (formerzeugen(QStringLiteral("zeichnungsstatistik"))) {
         if (auto *d = qobject_cast<QDialog *>(formslot()))
-            d->exec();
+            zd::formzeigen(*d);
     }
 }

@@ -24,6 +24,7 @@
 #include "output/druckzustand.h"
 #include "platform/dialoge.h"
 #include "platform/zwischenablage.h"
+#include "render/bildrender.h"
 #include "render/overlays.h"
 #include "symbols/symbolbefehle.h"
 #include "symbols/symboldatei.h"
@@ -79,21 +80,13 @@ QImage auswahlbild()
     return ergebnis;
 }
 
-// The physical frame (0.01 mm) of an EMF's header; false when the bytes are no EMF.
+// The physical frame of an EMF in millimetres; false when the bytes are no EMF.
 bool emfrahmen(const QByteArray &d, double &breitemm, double &hoehemm)
 {
-    if (d.size() < 88)
+    if (d.size() < 4 || qFromLittleEndian<quint32>(d.constData()) != 1 || !metafilegroesse(d, breitemm, hoehemm))
         return false;
-    const auto *b = reinterpret_cast<const uchar *>(d.constData());
-    if (qFromLittleEndian<quint32>(b) != 1 || qFromLittleEndian<quint32>(b + 40) != 0x464D4520)
-        return false;
-    const qint32 l = qFromLittleEndian<qint32>(b + 24), o = qFromLittleEndian<qint32>(b + 28);
-    const qint32 r = qFromLittleEndian<qint32>(b + 32), u = qFromLittleEndian<qint32>(b + 36);
-    const quint32 groesse = qFromLittleEndian<quint32>(b + 48);
-    if (r <= l || u <= o || groesse > quint32(d.size()))
-        return false;
-    breitemm = (double(r) - l) / 100.0;
-    hoehemm = (double(u) - o) / 100.0;
+    breitemm /= 100.0;
+    hoehemm /= 100.0;
     return true;
 }
 

@@ -20,6 +20,9 @@ void alphablenden(Leinwand &c, int x, int y, const QImage &bild, const QImage &m
 // Plays the stored metafile bytes (WMF or EMF) into the rectangle; false when they are no
 // metafile this player reads (nothing is drawn then).
 bool metafileabspielen(Leinwand &c, const QByteArray &metafile, const QRect &ziel);
+// The natural size of a metafile in hundredths of a millimetre: an EMF's frame, or a placeable
+// WMF's box at its units per inch; false for bytes that carry no size.
+bool metafilegroesse(const QByteArray &metafile, double &breite, double &hoehe);
 
 // Tint a picture in the selection colour and turn it pale grey (the raster-image module
 // installs them; unset, pictures keep their colours).

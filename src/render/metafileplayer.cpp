@@ -630,3 +630,25 @@ bool metafileabspielen(Leinwand &c, const QByteArray &metafile, const QRect &zie
     c.setFuellModus(fuellung);
     return ok;
 }
+
+bool metafilegroesse(const QByteArray &metafile, double &breite, double &hoehe)
+{
+    const Leser l{reinterpret_cast<const uchar *>(metafile.constData()), metafile.size()};
+    if (l.n >= 88 && l.u32(0) == 1 && l.u32(40) == 0x464D4520) {
+        const std::int32_t li = l.i32(24), o = l.i32(28), r = l.i32(32), u = l.i32(36);
+        if (r <= li || u <= o || l.u32(48) > std::uint32_t(l.n))
+            return false;
+        breite = double(r) - li;
+        hoehe = double(u) - o;
+        return true;
+    }
+    if (l.n >= 22 + 18 && l.u32(0) == kPlatzierbar) {
+        const double li = l.i16(6), o = l.i16(8), r = l.i16(10), u = l.i16(12), zoll = l.u16(14);
+        if (zoll <= 0 || r == li || u == o)
+            return false;
+        breite = std::abs(r - li) * 2540.0 / zoll;
+        hoehe = std::abs(u - o) * 2540.0 / zoll;
+        return true;
+    }
+    return false;
+}

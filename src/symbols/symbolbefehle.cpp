@@ -8,6 +8,10 @@
 #include "edit/verschieben.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cmath>
 
 Einfuegepunkt symboleinfuegepunkt = Einfuegepunkt::Mitte;
 
@@ -83,4 +87,39 @@ void symbolspiegeln(bool horizontal)
     else
         markiertespiegeln(bereichxmin, yc, bereichxmax, yc);
     bereichberechnen();
+}
+
+std::optional<Einfuegepunkt> einfuegepunktausziffer(QChar ziffer)
+{
+    switch (ziffer.unicode()) {
+    case '1': return Einfuegepunkt::Mitte;
+    case '2': return Einfuegepunkt::ObenLinks;
+    case '3': return Einfuegepunkt::ObenRechts;
+    case '4': return Einfuegepunkt::UntenLinks;
+    case '5': return Einfuegepunkt::UntenRechts;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<Symboltextablage> symboltextlesen(const QString &text)
+{
+    const QStringList teile = text.split(QLatin1Char('\n'));
+    Symboltextablage a;
+    a.pfad = teile.value(0);
+    while (!a.pfad.isEmpty() && (a.pfad.back().isSpace() || a.pfad.back().category() == QChar::Other_Control))
+        a.pfad.chop(1);
+    if (a.pfad.isEmpty() || symbolkopfgroesse(a.pfad) == 0)
+        return std::nullopt;
+    const QString ziffer = teile.value(1);
+    if (!ziffer.isEmpty())
+        a.punkt = einfuegepunktausziffer(ziffer.front());
+    static const QRegularExpression zahl(QStringLiteral("^\\s*([-+]?[0-9]+(?:[.,][0-9]*)?|[-+]?[.,][0-9]+)"));
+    const QRegularExpressionMatch m = zahl.match(teile.value(2));
+    if (m.hasMatch()) {
+        bool ok = false;
+        const float w = m.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toFloat(&ok);
+        if (ok && std::isfinite(w))
+            a.winkel = w;
+    }
+    return a;
 }

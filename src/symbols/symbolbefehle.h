@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The catalogue's insertion-point buttons; exactly one holds.
 enum class Einfuegepunkt { Mitte, ObenLinks, ObenRechts, UntenRechts, UntenLinks };
 extern Einfuegepunkt symboleinfuegepunkt;
@@ -25,3 +27,17 @@ void symbolplatzieren(double x, double y, Einfuegepunkt punkt);
 void symboldrehen(double winkel);
 // "Horizontal Spiegeln" (about the vertical axis through the centre) and "Vertikal Spiegeln".
 void symbolspiegeln(bool horizontal);
+
+// The insertion point of a digit: 1 centre, 2 top left, 3 top right, 4 bottom left, 5 bottom
+// right; nothing for any other.
+std::optional<Einfuegepunkt> einfuegepunktausziffer(QChar ziffer);
+
+// A symbol dropped by another window as text: the file path, a line starting with the
+// insertion-point digit, and the angle in degrees ("." or "," as separator) followed by one
+// character. Nothing when the path names no symbol file by its extension.
+struct Symboltextablage {
+    QString pfad;
+    std::optional<Einfuegepunkt> punkt; // the digit could not be read: the catalogue's choice
+    float winkel = 0;                   // 0 when the number cannot be read
+};
+std::optional<Symboltextablage> symboltextlesen(const QString &text);
