@@ -31,6 +31,7 @@
 #include "render/linienstiltabelle.h"
 #include "render/renderzustand.h"
 #include "styles/linienmuster.h"
+#include "styles/schraffurdialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -1923,6 +1924,8 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
         bleiben << name;
     }
     bildschraffurnamen = bleiben;
+    // The hatch dialog lists its library again and loads its default pattern.
+    musterlisteladen();
     if (!fehlend.isEmpty() && zeichnungsdateidienste().schraffurenfehlen)
         zeichnungsdateidienste().schraffurenfehlen(fehlend);
     if (zeichnungsdateidienste().tabellengeaendert)

@@ -1,6 +1,7 @@
 // The native drawing file: exact round trips of every object, attribute, setting and table,
 // and what damaged input does.
 #include "zdztest.h"
+#include "styles/schraffurdialog.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -423,6 +424,21 @@ TEST_F(Zdzdatei, EveryObjectTableAndSettingComesBackExactly)
     // Saving what was read gives the same bytes.
     zeichnungsdateidienste().vorschau = vorschau;
     EXPECT_EQ(zeichnungsdateibytes(QStringLiteral("plan.zdz")), datei);
+}
+
+TEST_F(Zdzdatei, ReadingListsTheHatchLibraryAgain)
+{
+    const QByteArray datei = zeichnungsdateibytes(QStringLiteral("leer.zdz"));
+    schraffurnamenzusatz = QStringLiteral("00000042");
+    schraffurpfad = ordner.path() + QStringLiteral("/bibliothek/");
+    QDir().mkpath(schraffurpfad);
+    QFile h(schraffurpfad + QStringLiteral("Neu()00000042.TSC"));
+    ASSERT_TRUE(h.open(QIODevice::WriteOnly));
+    h.write("0\r\n0;45;90;135;30;30;\r\n");
+    h.close();
+    schraffurbibliothek().namen.clear();
+    ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("leer.zdz")));
+    EXPECT_TRUE(schraffurdialognamen().contains(QStringLiteral("Neu")));
 }
 
 TEST_F(Zdzdatei, ViewsTakeTheCompactFormUnlessALayerAbove64HasAName)
