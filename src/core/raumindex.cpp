@@ -28,36 +28,11 @@ constexpr int kStufemax = 40;
 constexpr int kStufen = kStufemax - kStufemin + 1;
 constexpr double kZellengrenze = 268435456.0; // 2^28 cells each way per size
 
-// A line's extent rounded outwards to floats: enough to pass over most of a cell's lines
-// without reading their records.
-struct Kasten {
-    float x0, y0, x1, y1;
-};
-
 struct Zelle {
     std::int32_t stufe = 0;
     std::int64_t cx = 0, cy = 0;
-    std::vector<std::int32_t> eintraege; // slots
-    std::vector<Kasten> kaesten;         // their extents, in the same order
+    std::vector<std::int32_t> eintraege;
 };
-
-float abgerundet(double v)
-{
-    float f = static_cast<float>(v);
-    return f > v ? std::nextafter(f, -HUGE_VALF) : f;
-}
-
-float aufgerundet(double v)
-{
-    float f = static_cast<float>(v);
-    return f < v ? std::nextafter(f, HUGE_VALF) : f;
-}
-
-Kasten kastenvon(const tliniendaten &d)
-{
-    return {abgerundet(std::min(d.x1, d.x2)), abgerundet(std::min(d.y1, d.y2)),
-            aufgerundet(std::max(d.x1, d.x2)), aufgerundet(std::max(d.y1, d.y2))};
-}
 
 struct Index {
     // Per line slot.
@@ -71,7 +46,7 @@ struct Index {
     std::vector<std::int32_t> stufenzellen[kStufen];
     std::int64_t stufenanzahl[kStufen] = {};
 
-    std::vector<std::int32_t> geaendert; // slots to re-bin
+    std::vector<std::int32_t> geaendert; // eintraege to re-bin
     std::vector<std::int32_t> rest;      // positions of the other objects
     std::vector<std::int32_t> marken;    // positions of group markers
     std::int32_t ab = 1;                 // positions from here on are not mapped yet
@@ -114,10 +89,8 @@ void herausnehmen(Index &x, std::int32_t s)
     const std::int32_t f = x.fach[static_cast<std::size_t>(s)];
     const std::int32_t letzter = c.eintraege.back();
     c.eintraege[static_cast<std::size_t>(f)] = letzter;
-    c.kaesten[static_cast<std::size_t>(f)] = c.kaesten.back();
     x.fach[static_cast<std::size_t>(letzter)] = f;
     c.eintraege.pop_back();
-    c.kaesten.pop_back();
     if (z > kUnsicher)
         --x.stufenanzahl[c.stufe - kStufemin];
     x.zelle[static_cast<std::size_t>(s)] = kKeine;
@@ -129,7 +102,6 @@ void hinein(Index &x, std::int32_t s, std::int32_t z)
     x.zelle[static_cast<std::size_t>(s)] = z;
     x.fach[static_cast<std::size_t>(s)] = static_cast<std::int32_t>(c.eintraege.size());
     c.eintraege.push_back(s);
-    c.kaesten.push_back(kastenvon(linienpool[s]));
     if (z > kUnsicher)
         ++x.stufenanzahl[c.stufe - kStufemin];
 }
@@ -255,13 +227,11 @@ void mehrereeinordnen(Index &x, const std::vector<std::int32_t> &neu)
         const std::int32_t z = zellezum(x, e[i].schluessel);
         Zelle &c = x.zellen[static_cast<std::size_t>(z)];
         c.eintraege.reserve(c.eintraege.size() + (j - i));
-        c.kaesten.reserve(c.kaesten.size() + (j - i));
         for (std::size_t k = i; k < j; ++k) {
             const std::int32_t s = e[k].slot;
             x.zelle[static_cast<std::size_t>(s)] = z;
             x.fach[static_cast<std::size_t>(s)] = static_cast<std::int32_t>(c.eintraege.size());
             c.eintraege.push_back(s);
-            c.kaesten.push_back(kastenvon(linienpool[s]));
         }
         x.stufenanzahl[c.stufe - kStufemin] += static_cast<std::int64_t>(j - i);
         i = j;
@@ -283,7 +253,7 @@ void vormerken(Index &x, std::int32_t s)
     }
 }
 
-// Maps positions from x.ab on: line slots to positions, new lines into the grid, the other
+// Maps positions from x.ab on: line eintraege to positions, new lines into the grid, the other
 // objects and the markers into their lists.
 void positionennachfuehren(Index &x)
 {
@@ -301,13 +271,14 @@ void positionennachfuehren(Index &x)
         abschneiden(x.marken);
         std::vector<std::int32_t> &neu = x.neu;
         neu.clear();
+        const std::int32_t kapazitaet = linienpool.kapazitaet();
+        slotplatz(x, kapazitaet);
         for (std::int32_t p = ab; p <= listenende; ++p) {
             const std::uint8_t t = objekttypen[static_cast<std::size_t>(p)];
             if (istlinientyp(t)) {
                 const std::int32_t s = poolindizes[static_cast<std::size_t>(p)];
-                if (s < 1 || !linienpool.belegt(s))
+                if (s < 1 || s > kapazitaet || !linienpool.belegt(s))
                     continue;
-                slotplatz(x, s);
                 x.position[static_cast<std::size_t>(s)] = p;
                 if (x.zelle[static_cast<std::size_t>(s)] == kKeine) {
                     x.zelle[static_cast<std::size_t>(s)] = kNeu;
@@ -358,17 +329,12 @@ bool trifft(const tliniendaten &d, double xmin, double ymin, double xmax, double
              (d.y1 < ymin && d.y2 < ymin) || (d.y1 > ymax && d.y2 > ymax));
 }
 
-// Appends the positions of the slots in cell z that meet the box; false on a stale mapping,
+// Appends the positions of the eintraege in cell z that meet the box; false on a stale mapping,
 // with the slot noted.
 bool zellesammeln(Index &x, std::int32_t z, bool alle, double xmin, double ymin, double xmax,
                   double ymax, std::int32_t bis, std::vector<std::int32_t> &aus)
 {
-    const Zelle &c = x.zellen[static_cast<std::size_t>(z)];
-    for (std::size_t i = 0; i < c.eintraege.size(); ++i) {
-        const Kasten &k = c.kaesten[i];
-        if (!alle && (k.x1 < xmin || k.x0 > xmax || k.y1 < ymin || k.y0 > ymax))
-            continue;
-        const std::int32_t s = c.eintraege[i];
+    for (const std::int32_t s : x.zellen[static_cast<std::size_t>(z)].eintraege) {
         const std::int32_t p = x.position[static_cast<std::size_t>(s)];
         if (!stimmt(p, s)) {
             x.verdacht = s;
@@ -589,12 +555,6 @@ bool raumindexpruefen()
             return false;
         if (z == kUnsicher)
             continue;
-        if (z > kUnsicher) {
-            const Kasten k = x.zellen[static_cast<std::size_t>(z)].kaesten[static_cast<std::size_t>(x.fach[static_cast<std::size_t>(s)])];
-            const Kasten soll = kastenvon(linienpool[s]);
-            if (k.x0 != soll.x0 || k.y0 != soll.y0 || k.x1 != soll.x1 || k.y1 != soll.y1)
-                return false;
-        }
         Index probe;
         probe.zellen.resize(2);
         const std::int32_t soll = zellefuer(probe, linienpool[s]);
