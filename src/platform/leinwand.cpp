@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 namespace zd {
 namespace {
@@ -579,9 +580,72 @@ void Leinwand::lineTo(int x, int y)
     });
 }
 
+// The pixels the painter sets for a stroke without length under a pen of the width, about
+// the stroke's point; found once per width by letting the painter draw one.
+static const std::vector<QPoint> &punktmuster(int breite)
+{
+    static std::map<int, std::vector<QPoint>> muster;
+    auto it = muster.find(breite);
+    if (it != muster.end())
+        return it->second;
+    const int rand = breite + 4;
+    Leinwand probe(QSize(2 * rand + 1, 2 * rand + 1));
+    probe.setPinsel(Pinsel{rgbFarbe(255, 255, 255), PinselStil::Solid, QImage()});
+    probe.setStift(Stift{rgbFarbe(255, 255, 255), 1, StiftStil::Solid, StiftModus::Copy});
+    probe.rectangle(-1, -1, 2 * rand + 3, 2 * rand + 3);
+    probe.setStift(Stift{0, breite, StiftStil::Solid, StiftModus::Copy});
+    // Three points, so the painter draws it and not this shortcut.
+    probe.polyline(QPolygon{QPoint(rand, rand), QPoint(rand, rand), QPoint(rand, rand)});
+    std::vector<QPoint> v;
+    for (int y = 0; y < probe.hoehe(); ++y)
+        for (int x = 0; x < probe.breite(); ++x)
+            if (probe.pixel(x, y) != rgbFarbe(255, 255, 255))
+                v.emplace_back(x - rand, y - rand);
+    return muster.emplace(breite, std::move(v)).first->second;
+}
+
+bool Leinwand::punktDirekt(QPoint p)
+{
+    const QImage::Format format = m_bild.format();
+    if (!m_eigen || m_bild.isNull() || m_stift.breite <= 1 || m_stift.breite > 64 ||
+        m_stift.stil == StiftStil::Clear || m_stift.modus != StiftModus::Copy || m_clipPfad ||
+        (m_clip && m_clip->rectCount() > 1) ||
+        (format != QImage::Format_BGR888 && format != QImage::Format_RGB32))
+        return false;
+    QRect r = m_bild.rect();
+    if (m_clip)
+        r &= m_clip->boundingRect();
+    const int w = m_stift.breite + 4;
+    if (!r.intersects(QRect(p.x() - w, p.y() - w, 2 * w + 1, 2 * w + 1)))
+        return true;
+    const std::vector<QPoint> &muster = punktmuster(m_stift.breite);
+    fertig();
+    const std::uint32_t f = farbeAlsRgb(m_stift.farbe);
+    uchar *const bits = m_bild.bits();
+    const qsizetype zeile = m_bild.bytesPerLine();
+    for (const QPoint &d : muster) {
+        const int x = p.x() + d.x(), y = p.y() + d.y();
+        if (!r.contains(x, y))
+            continue;
+        uchar *z = bits + y * zeile;
+        if (format == QImage::Format_BGR888) {
+            z += 3 * x;
+            z[0] = uchar(f);
+            z[1] = uchar(f >> 8);
+            z[2] = uchar(f >> 16);
+        } else {
+            reinterpret_cast<QRgb *>(z)[x] = 0xFF000000u | f;
+        }
+    }
+    return true;
+}
+
 void Leinwand::polyline(const QPolygon &punkte)
 {
     if (punkte.size() < 2)
+        return;
+    // A wide stroke without length, as a fitted view of many short lines has by the thousand.
+    if (punkte.size() == 2 && punkte[0] == punkte[1] && punktDirekt(punkte[0]))
         return;
     if (direkteLinien()) {
         std::int64_t pos = 0;

@@ -227,6 +227,8 @@ private:
     bool direkteLinien() const;
     // Returns the dash position after the line, where a polyline's next segment goes on.
     std::int64_t linieDirekt(QPoint von, QPoint bis, std::int64_t musterPos = 0);
+    // A stroke without length under a wide pen: the painter's dot, set pixel by pixel.
+    bool punktDirekt(QPoint p);
     void anwenden(QPainter &p) const;
     void neuesBild(QSize groesse);
 

@@ -568,3 +568,29 @@ TEST(Leinwand, CoordinatesAtTheEndsOfTheIntRangeFillTheCanvasWithoutOverflow)
     l.roundRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MIN, INT_MIN);
     EXPECT_EQ(l.pixel(4, 3), kRot);
 }
+
+// A wide stroke without length is set pixel by pixel: the same pixels as the painter's dot
+// (drawn here through three equal points, which the shortcut leaves to the painter), on both
+// image formats, at the edges and inside a clip rectangle.
+TEST(LeinwandPunkt, WideStrokeWithoutLengthSetsThePaintersPixels)
+{
+    for (const zd::Pixelformat format : {zd::Pixelformat::Bit24, zd::Pixelformat::Bit32}) {
+        for (int breite = 2; breite <= 9; ++breite) {
+            for (const QPoint p : {QPoint(20, 15), QPoint(0, 0), QPoint(39, 29), QPoint(-2, 12), QPoint(24, 8)}) {
+                SCOPED_TRACE(::testing::Message() << int(format) << " " << breite << " " << p.x() << "," << p.y());
+                zd::Leinwand kurz(QSize(40, 30), format), lang(QSize(40, 30), format);
+                for (zd::Leinwand *c : {&kurz, &lang}) {
+                    // A background that is not one colour, so only the dot may differ.
+                    for (int y = 0; y < 30; ++y)
+                        for (int x = 0; x < 40; ++x)
+                            c->setPixel(x, y, zd::rgbFarbe(x * 6, y * 8, 90));
+                    c->setClipRect(QRect(4, 4, 26, 20));
+                    c->setStift(zd::Stift{zd::rgbFarbe(200, 10, 30), breite, zd::StiftStil::Solid, zd::StiftModus::Copy});
+                }
+                kurz.polyline(QPolygon{p, p});
+                lang.polyline(QPolygon{p, p, p});
+                EXPECT_TRUE(kurz.bild() == lang.bild());
+            }
+        }
+    }
+}
