@@ -1,6 +1,7 @@
 // The File menu's drawing commands, the recent-file items and the tool buttons "Neue
 // Zeichnung", "Laden" and "Speichern"; the commands themselves live in files/dateibefehle.
 #include "app/farbpalette.h"
+#include "styles/linienmuster.h"
 #include "app/fenster.h"
 #include <QProgressBar>
 #include <QLabel>
@@ -168,6 +169,8 @@ void TFenster::dateimenueerstellen()
         folienauswahlaktualisieren();
         fixstatus();
         palettezeichnen();
+        if (linienbilderneuzeichnenhook)
+            linienbilderneuzeichnenhook();
     };
     projektdatenquellen.zeichnungsdateiname = [] { return speicherdateiname; };
     connect(this, &QObject::destroyed, [] {

@@ -6,6 +6,8 @@
 #include "app/TEbenenmanager.h"
 #include "app/auswahlmenue.h"
 #include "app/TProjektmanager.h"
+#include "app/TSchnellzugriff.h"
+#include "app/Tlinien_form.h"
 #include "app/Tsysdebugger.h"
 #include "app/ebenendialoge.h"
 #include "app/fenster.h"
@@ -134,6 +136,10 @@ void dauerformenerzeugen(QWidget *eltern)
             form = new TMarkerpunkte(eltern);
         else if (klasse == QLatin1String("Tfreihand_form"))
             form = new Tfreihand_form(eltern);
+        else if (klasse == QLatin1String("Tlinien_form"))
+            form = new Tlinien_form(eltern);
+        else if (klasse == QLatin1String("TSchnellzugriff"))
+            form = new TSchnellzugriff(eltern);
         else if (klasse == QLatin1String("TVerlaufinformation"))
             form = new TVerlaufinformation(eltern);
         else if (klasse == QLatin1String("Tinfo") && qobject_cast<TFenster *>(eltern))

@@ -13,6 +13,8 @@
 #include "layers/ebenen.h"
 #include "app/farbpalette.h"
 #include "app/stiftdialog.h"
+#include "app/TSchnellzugriff.h"
+#include "app/Tlinien_form.h"
 #include "app/ansichtenanbindung.h"
 #include "app/ebenenbefehle.h"
 #include "app/ebenendialoge.h"
@@ -164,6 +166,8 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     flaechenoptionenerstellen(this);
     farbpaletteerstellen(this);
     stiftdialoganbinden(this);
+    schnellzugrifferstellen(this);
+    liniendialoganbinden(this);
     trimmoptionenerstellen(this);
     architekturanbinden(this);
     panelmoduserstellen(this);
@@ -343,11 +347,9 @@ void TFenster::ordnerundinstallationsnummer()
     const QString kennzahl = meldung::registrylesen(QStringLiteral("Zendrix"), QStringLiteral("Schraffur"), QStringLiteral("Kennzahl"), QStringLiteral("999999"));
     schraffurnamenzusatz = kennzahl;
     const auto nummer = startlogik::installationsnummerpruefen(kennzahl, QRandomGenerator::securelySeeded().bounded(88888888u));
-    if (!nummer)
-        throw std::runtime_error("installation number is not a number");
-    schraffurnamenzusatz = nummer->text;
-    if (nummer->neu)
-        meldung::registryschreiben(QStringLiteral("Zendrix"), QStringLiteral("Schraffur"), QStringLiteral("Kennzahl"), nummer->text);
+    schraffurnamenzusatz = nummer.text;
+    if (nummer.neu)
+        meldung::registryschreiben(QStringLiteral("Zendrix"), QStringLiteral("Schraffur"), QStringLiteral("Kennzahl"), nummer.text);
 }
 
 void TFenster::standarddateien()
@@ -557,6 +559,7 @@ void TFenster::FormActivate()
     druckerblattabgleichen();
     // The line-style visibility file; without it every style is shown.
     liniensichtbarkeitlesen(programmpfad + QStringLiteral("Linien1.dat"), linienstilliste);
+    liniensichtbarkeitanwenden(this, linienstilliste);
     if (m_argumente.size() > 1)
         kommandozeile();
 }
@@ -696,6 +699,7 @@ void TFenster::closeEvent(QCloseEvent *e)
 
 void TFenster::FormClose()
 {
+    stiftmakrosspeichern();
     const QString key = QStringLiteral("Zendrix");
     const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
     meldung::registryschreiben(key, QStringLiteral("Fenster"), QStringLiteral("Left"), QString::number(g.left()));

@@ -383,10 +383,6 @@ void palettenwahlerstellen(TFenster *f)
         knopf->setObjectName(QStringLiteral("SpeedButton98"));
         knopf->setToolTip(QStringLiteral("Schnellzugriff auf Stift- Stil & Farbkombinationen"));
         knopf->setText(QStringLiteral("S"));
-        QObject::connect(knopf, &QToolButton::clicked, f, [] {
-            if (QWidget *form = dauerform(QStringLiteral("TSchnellzugriff")))
-                form->show();
-        });
         auto *zweifarbig = new QCheckBox(QStringLiteral("2farbig"), schnell);
         zweifarbig->setObjectName(QStringLiteral("CheckBox31"));
         reihe->addWidget(knopf);

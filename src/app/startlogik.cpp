@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace startlogik {
 namespace {
 
@@ -33,13 +35,11 @@ bool registrierungschreiben(const Registrierung &gespeichert, bool dateiExistier
     return eigen == alt && gespeichert.typ == kAndereArt;
 }
 
-std::optional<Installationsnummer> installationsnummerpruefen(const QString &gespeichert, std::uint32_t zufall)
+Installationsnummer installationsnummerpruefen(const QString &gespeichert, std::uint32_t zufall)
 {
-    bool ok = false;
-    const qlonglong wert = gespeichert.trimmed().toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    if (gespeichert != QLatin1String("999999") && wert < 100000000)
+    const bool achtziffern =
+        gespeichert.size() == 8 && std::all_of(gespeichert.begin(), gespeichert.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (achtziffern)
         return Installationsnummer{gespeichert, false};
     const std::uint32_t neu = 10000000u + zufall % 88888888u;
     return Installationsnummer{QString::number(neu), true};

@@ -28,14 +28,13 @@ struct Registrierung {
 bool registrierungschreiben(const Registrierung &gespeichert, bool dateiExistiert,
                             const QString &eigeneVersion = kVersionstext);
 
-// The installation number: the stored text when it stays, otherwise a newly drawn one.
-// Returns nothing for a stored text that is not a number (the caller reports the step).
+// The installation number: the stored text when it is exactly eight digits (it goes into
+// every hatch file name), otherwise a newly drawn one.
 struct Installationsnummer {
     QString text;
     bool neu = false;
 };
-std::optional<Installationsnummer> installationsnummerpruefen(const QString &gespeichert,
-                                                              std::uint32_t zufall);
+Installationsnummer installationsnummerpruefen(const QString &gespeichert, std::uint32_t zufall);
 
 // True when the stored date of the last update check is not today.
 bool updatefaellig(const QString &jahr, const QString &monat, const QString &tag, const QDate &heute);

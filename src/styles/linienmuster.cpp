@@ -107,8 +107,6 @@ void linienstiletabelleladen(const QString &programmordner)
     }
     if (linienbibliothekladenhook)
         linienbibliothekladenhook();
-    if (linienbilderneuzeichnenhook)
-        linienbilderneuzeichnenhook();
     for (int k = 1; k <= 20; ++k) {
         linienstilnamen[k] = QStringLiteral("Komplexes Muster %1").arg(k);
         linienstilnamen[20 + k] = QStringLiteral("Einfaches Muster %1").arg(k);
@@ -123,6 +121,8 @@ void linienstiletabelleladen(const QString &programmordner)
     pfad += QStringLiteral("standard.tlm");
     if (QFile::exists(pfad))
         linienmusterdateilesen(pfad);
+    if (linienbilderneuzeichnenhook)
+        linienbilderneuzeichnenhook();
 }
 
 bool linienmusterdateilesen(const QString &datei, bool streng)

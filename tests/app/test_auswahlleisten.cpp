@@ -107,14 +107,17 @@ TEST_F(Auswahlprobe, LineStyleFromTheListKeepsTheCopiesInStep)
         EXPECT_EQ(kind<QComboBox>(n)->currentIndex(), 3) << n;
 }
 
-TEST_F(Auswahlprobe, LineStyleWithoutListFollowsTheItemAloneUnsynchronised)
+// At start the choosers list all 87 positions in the fixed order.
+TEST_F(Auswahlprobe, LineStyleChoosersStartWithTheWholeList)
 {
     kind<QComboBox>("ComboBox6")->setCurrentIndex(10);
+    EXPECT_EQ(aktuellerlinienstil, 11);
     kind<QComboBox>("ComboBox7")->setCurrentIndex(80);
     EXPECT_EQ(aktuellerlinienstil, 41);
-    EXPECT_EQ(kind<QComboBox>("ComboBox6")->currentIndex(), 10);
+    EXPECT_EQ(kind<QComboBox>("ComboBox6")->currentIndex(), 80);
     kind<QComboBox>("ComboBox11")->setCurrentIndex(85);
     EXPECT_EQ(aktuellerlinienstil, 123);
+    EXPECT_EQ(kind<QComboBox>("ComboBox6")->count(), 87);
 }
 
 TEST_F(Auswahlprobe, GuideLineStyleItemGivesTheKind)

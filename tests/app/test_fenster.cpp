@@ -92,16 +92,18 @@ TEST_F(Fensterprobe, FirstStartRegistersAndNotesTheUpdate)
     EXPECT_FALSE(updatefaelligflag);
 }
 
-TEST_F(Fensterprobe, ABadInstallationNumberReportsStepThree)
+// A stored number that is not eight digits would go into hatch file names: a new one is drawn
+// and the start goes on.
+TEST_F(Fensterprobe, ABadInstallationNumberIsDrawnAnew)
 {
-    meldung::registryschreiben("Zendrix", "Schraffur", "Kennzahl", "abc");
-    dialoge.knopf(zd::Knopf::Ok);
+    meldung::registryschreiben("Zendrix", "Schraffur", "Kennzahl", "../abc");
     TFenster f({"/opt/zendrix"});
-    ASSERT_EQ(dialoge.meldungen().size(), 1);
-    EXPECT_EQ(dialoge.meldungen().first(), QStringLiteral("Startfehler 3"));
-    EXPECT_EQ(reg("Zendrix", "Schraffur", "Kennzahl"), QStringLiteral("abc"));
-    EXPECT_TRUE(schraffurpfad.endsWith("Schraffuren/Standard/")); // set before the failure
-    EXPECT_TRUE(linienmusterdatei.endsWith("standard.tlm"));     // step 4 still ran
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
+    const QString nummer = reg("Zendrix", "Schraffur", "Kennzahl");
+    EXPECT_EQ(nummer.size(), 8);
+    EXPECT_GE(nummer.toLongLong(), 10000000);
+    EXPECT_EQ(schraffurnamenzusatz, nummer);
+    EXPECT_TRUE(linienmusterdatei.endsWith("standard.tlm"));
 }
 
 TEST_F(Fensterprobe, CloseQueryFollowsTheSaveOption)

@@ -26,20 +26,19 @@ TEST(Registrierung, WhenThisProgramWritesItsEntry)
 
 TEST(Installationsnummer, KeptOrDrawnAnew)
 {
-    auto bleibt = installationsnummerpruefen(QStringLiteral("12345678"), 5);
-    ASSERT_TRUE(bleibt);
-    EXPECT_FALSE(bleibt->neu);
-    EXPECT_EQ(bleibt->text, QStringLiteral("12345678"));
+    const auto bleibt = installationsnummerpruefen(QStringLiteral("12345678"), 5);
+    EXPECT_FALSE(bleibt.neu);
+    EXPECT_EQ(bleibt.text, QStringLiteral("12345678"));
 
-    for (const char *alt : {"999999", "100000000", "987654321"}) {
-        auto neu = installationsnummerpruefen(QString::fromLatin1(alt), 88888887u);
-        ASSERT_TRUE(neu) << alt;
-        EXPECT_TRUE(neu->neu);
-        EXPECT_EQ(neu->text, QStringLiteral("98888887")); // 10000000 + 88888887, the largest draw
+    // Only exactly eight digits stay: the number becomes part of file names.
+    for (const char *alt : {"999999", "100000000", "987654321", "1234567", "-1234567", " 1234567", "1234567.", "abc",
+                            "../../x1", ""}) {
+        const auto neu = installationsnummerpruefen(QString::fromLatin1(alt), 88888887u);
+        EXPECT_TRUE(neu.neu) << alt;
+        EXPECT_EQ(neu.text, QStringLiteral("98888887")) << alt; // 10000000 + 88888887, the largest draw
     }
-    auto klein = installationsnummerpruefen(QStringLiteral("999999"), 88888888u); // wraps to 0
-    EXPECT_EQ(klein->text, QStringLiteral("10000000"));
-    EXPECT_FALSE(installationsnummerpruefen(QStringLiteral("abc"), 1));
+    const auto klein = installationsnummerpruefen(QStringLiteral("999999"), 88888888u); // wraps to 0
+    EXPECT_EQ(klein.text, QStringLiteral("10000000"));
 }
 
 TEST(Update, DueWhenTheStoredDayIsNotToday)

@@ -1,0 +1,228 @@
+// The line-style dialog opened from the Options menu of the real main window, and the
+// pictures it gives the style choosers.
+#include <gtest/gtest.h>
+
+#include "common/einstellungsordner.h"
+
+#include "app/Tlinien_form.h"
+#include "app/dauerformen.h"
+#include "app/fenster.h"
+#include "core/globals.h"
+#include "core/hauptfensterzustand.h"
+#include "core/meldungen.h"
+#include "core/objektliste.h"
+#include "core/palettenwerte.h"
+#include "core/zahlformat.h"
+#include "platform/testdialoge.h"
+#include "render/fspin.h"
+#include "render/linienstiltabelle.h"
+#include "styles/linienbilder.h"
+#include "styles/linienmuster.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace ls = zd::linienstil;
+
+namespace {
+
+struct Liniendialog : ::testing::Test {
+    QTemporaryDir ordner;
+    zd::TestDialoge dialoge;
+    std::unique_ptr<TFenster> f;
+    Tlinien_form *d = nullptr;
+    QString alterpfad;
+
+    void SetUp() override
+    {
+        systemtexteladen();
+        zdtest::einstellungenimordner(ordner);
+        linienstiletabelleladen(ordner.path());
+        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+        dauerformenerzeugen(f.get());
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        alterpfad = programmpfad;
+        programmpfad = ordner.path() + QLatin1Char('/');
+        objektanzahl = 0;
+        d = qobject_cast<Tlinien_form *>(dauerform(QStringLiteral("Tlinien_form")));
+        ASSERT_NE(d, nullptr);
+        f->aktion(QStringLiteral("EigeneLinienstile1"))->trigger();
+        ASSERT_TRUE(d->isVisible());
+    }
+    void TearDown() override
+    {
+        d = nullptr;
+        f.reset();
+        programmpfad = alterpfad;
+        linienstilnummern.clear();
+        linienstiletabelleladen(QString());
+        EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
+        EXPECT_EQ(dialoge.offen(), 0);
+    }
+    QCheckBox *element(int abschnitt, int j) { return d->CheckBox[10 * (abschnitt - 1) + j]; }
+    static QString zahl(double v) { return zd::allgemeinformat(v, zd::systemdezimaltrennzeichen()); }
+};
+
+enum { Punkt = 1, Kurz, Lang, Senkrecht, Schraeg1, Schraeg2, Quadrat, Raute, Kreis, Fuellung };
+
+TEST_F(Liniendialog, ElementBoxesBuildTheSectionCode)
+{
+    const struct {
+        const char *fall;
+        int vorher;
+        std::vector<int> klicks;
+        int nachher;
+        std::vector<int> gecheckt;
+    } faelle[] = {
+        {"square on a short line", 3, {Quadrat}, 32, {Quadrat}},
+        {"then fill", 3, {Quadrat, Fuellung}, 33, {Quadrat, Fuellung}},
+        {"then square off", 3, {Quadrat, Fuellung, Quadrat}, 0, {}},
+        {"short line on a vertical stroke", 4, {Kurz}, 4, {Senkrecht}},
+        {"long line on a dot", 1, {Lang}, 2, {Lang}},
+        {"short line on a long one", 2, {Kurz}, 3, {Kurz}},
+        {"circle on a dot", 1, {Kreis}, 128, {Kreis}},
+        {"slanted strokes toggle", 0, {Schraeg1, Schraeg2}, 24, {Schraeg1, Schraeg2}},
+    };
+    d->PageControl1->setCurrentIndex(1);
+    for (const auto &c : faelle) {
+        ls::setzebenutzercode(12, 2, std::uint8_t(c.vorher));
+        d->setzemuster();
+        d->checkboxstatus();
+        for (int j : c.klicks)
+            element(2, j)->click();
+        EXPECT_EQ(ls::benutzercode(12, 2), c.nachher) << c.fall;
+        for (int j = 1; j <= 10; ++j) {
+            const bool soll = std::find(c.gecheckt.begin(), c.gecheckt.end(), j) != c.gecheckt.end();
+            EXPECT_EQ(element(2, j)->isChecked(), soll) << c.fall << " element " << j;
+        }
+    }
+    // Without a shape the fill cannot be chosen; a shape takes the short line away.
+    ls::setzebenutzercode(12, 2, 32);
+    d->setzemuster();
+    d->checkboxstatus();
+    EXPECT_TRUE(element(2, Fuellung)->isEnabled());
+    EXPECT_FALSE(element(2, Kurz)->isEnabled());
+    EXPECT_FALSE(element(2, Punkt)->isEnabled());
+}
+
+TEST_F(Liniendialog, LengthsAreRoundedAndSummedIntoThePattern)
+{
+    d->PageControl1->setCurrentIndex(0);
+    TFSpinEdit *e = d->abstand[1];
+    e->setText(QStringLiteral("2") + zd::systemdezimaltrennzeichen() + QStringLiteral("36"));
+    emit e->editingFinished();
+    EXPECT_EQ(e->text(), zahl(2.4));
+    EXPECT_DOUBLE_EQ(ls::dashlaenge(12, 1), 2.4);
+    double summe = 0;
+    for (int i = 1; i <= 12; ++i)
+        summe += ls::dashlaenge(12, i);
+    EXPECT_DOUBLE_EQ(linienstilfaktoren[2 * 12 - 2], summe);
+    EXPECT_DOUBLE_EQ(linienstilfaktoren[2 * 12 - 1], 12);
+    d->Button2->click(); // cancel: the lengths come back
+    EXPECT_NE(ls::dashlaenge(12, 1), 2.4);
+}
+
+// The backup also holds the fixed-length flags, the section lengths and the DXF types.
+TEST_F(Liniendialog, CancelRestoresEveryPatternValue)
+{
+    const std::uint8_t flag = linienstilmuster[0], typ = linienstilstifte[1];
+    const float laenge = linienstilabstand[0];
+    const std::uint8_t code = ls::benutzercode(12, 1);
+    d->PageControl1->setCurrentIndex(1);
+    d->RadioButton2->click();
+    d->FSpinEdit1->setText(QStringLiteral("7"));
+    emit d->FSpinEdit1->textEdited(QStringLiteral("7"));
+    element(1, Kreis)->click();
+    d->PageControl1->setCurrentIndex(0);
+    d->ComboBox2->setCurrentIndex(4);
+    emit d->ComboBox2->activated(4);
+    ASSERT_EQ(linienstilmuster[0], 1);
+    ASSERT_FLOAT_EQ(linienstilabstand[0], 7.0f);
+    ASSERT_EQ(linienstilstifte[1], 5);
+    d->Button2->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(linienstilmuster[0], flag);
+    EXPECT_FLOAT_EQ(linienstilabstand[0], laenge);
+    EXPECT_EQ(linienstilstifte[1], typ);
+    EXPECT_EQ(ls::benutzercode(12, 1), code);
+}
+
+TEST_F(Liniendialog, OkWithOnlySimplePatternsLeavesTwentyPicturesInTheChoosers)
+{
+    auto knopf = [this](const char *text) {
+        for (QPushButton *b : d->findChildren<QPushButton *>())
+            if (b->text() == QString::fromUtf8(text))
+                return b;
+        return static_cast<QPushButton *>(nullptr);
+    };
+    knopf("Alle aus")->click();
+    knopf("Einfache an")->click();
+    d->ok_button->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(aktuellerlinienstil, 71);
+    for (const char *n : {"ComboBox6", "ComboBox7", "ComboBox11", "ComboBox20"}) {
+        auto *c = f->findChild<QComboBox *>(QString::fromLatin1(n));
+        ASSERT_EQ(c->count(), 20) << n;
+        EXPECT_EQ(c->itemData(0).toInt(), 71) << n;
+        EXPECT_EQ(c->itemData(19).toInt(), 90) << n;
+        EXPECT_TRUE(c->itemText(0).isEmpty()) << n;
+        EXPECT_FALSE(c->itemIcon(0).isNull()) << n;
+    }
+    bool sichtbar[kLinienstillistenlaenge];
+    ASSERT_TRUE(liniensichtbarkeitlesen(ordner.filePath(QStringLiteral("Linien1.dat")), sichtbar));
+    for (int p = 0; p < kLinienstillistenlaenge; ++p)
+        EXPECT_EQ(sichtbar[p], p >= 31 && p <= 50) << p;
+}
+
+TEST_F(Liniendialog, PatternFilesSaveAndLoadAndWarnOverADrawing)
+{
+    const QString datei = ordner.filePath(QStringLiteral("a.tlm"));
+    linienstilnamen[3] = QStringLiteral("Gespeichert");
+    dialoge.datei(datei);
+    d->Button4->click();
+    ASSERT_TRUE(QFile::exists(datei));
+    EXPECT_EQ(linienmusterdatei, datei);
+    linienstilnamen[3] = QStringLiteral("Anders");
+    objektanzahl = 5;
+    dialoge.knopf(zd::Knopf::Nein);
+    d->Button1->click();
+    EXPECT_EQ(linienstilnamen[3], QStringLiteral("Anders"));
+    dialoge.knopf(zd::Knopf::Ja).datei(datei);
+    d->Button1->click();
+    objektanzahl = 0;
+    EXPECT_EQ(linienstilnamen[3], QStringLiteral("Gespeichert"));
+    EXPECT_EQ(d->namen->itemText(2), QStringLiteral("Gespeichert"));
+    // A loaded file is the new backup: cancel keeps it.
+    d->Button2->click();
+    EXPECT_EQ(linienstilnamen[3], QStringLiteral("Gespeichert"));
+}
+
+TEST_F(Liniendialog, PicturesShowTheStyle)
+{
+    const auto mittelreihe = [](const QImage &b) {
+        int dunkel = 0;
+        for (int x = 0; x < b.width(); ++x)
+            dunkel += qGray(b.pixel(x, b.height() / 2)) < 128;
+        return dunkel;
+    };
+    const QImage voll = linienbild(1, 100, 14), gestrichelt = linienbild(3, 100, 14);
+    EXPECT_EQ(mittelreihe(voll), 100);
+    EXPECT_GT(mittelreihe(gestrichelt), 20);
+    EXPECT_LT(mittelreihe(gestrichelt), 90);
+    auto *c = f->findChild<QComboBox *>(QStringLiteral("ComboBox6"));
+    ASSERT_EQ(c->count(), kLinienstillistenlaenge);
+    EXPECT_FALSE(c->itemIcon(2).isNull());
+}
+
+} // namespace
