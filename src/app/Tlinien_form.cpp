@@ -632,6 +632,20 @@ void liniendialoganbinden(TFenster *f)
         linienstilnummern.clear();
     });
     linienstilboxenfuellen(f, nullptr, false);
+    // "Linienstil ändern" keeps its own order; its entries get their pictures too.
+    if (auto *c = f->findChild<QComboBox *>(QStringLiteral("ComboBox13"))) {
+        const QSignalBlocker sperre(c);
+        c->setIconSize(kBildgroesse);
+        for (int i = 0; i < c->count(); ++i) {
+            bool ok = false;
+            const int code = c->itemText(i).toInt(&ok);
+            if (!ok)
+                continue;
+            c->setItemData(i, code);
+            c->setItemIcon(i, QIcon(linienstilpixmap(code)));
+            c->setItemText(i, QString());
+        }
+    }
     if (QMenu *m = f->hauptmenue(QStringLiteral("Optionen1"))) {
         QAction *a = m->addAction(QStringLiteral("Lini&enstile..."));
         a->setObjectName(QStringLiteral("EigeneLinienstile1"));

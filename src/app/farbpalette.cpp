@@ -465,6 +465,13 @@ void farbpaletteerstellen(TFenster *f)
             });
 
     if (auto *t = f->findChild<QToolBar *>(QStringLiteral("ToolBar16_verlaeufe"))) {
+        // The gradient tools' own help topics.
+        const struct { const char *name; int tag; } themen[] = {{"ToolButton86", 1501}, {"ToolButton117", 1502},
+                                                                 {"ToolButton13", 1503}, {"ToolButton149", 1505},
+                                                                 {"ToolButton150", 1506}, {"ToolButton151", 1507}};
+        for (const auto &h : themen)
+            if (auto *b = f->findChild<QToolButton *>(QString::fromLatin1(h.name)))
+                b->setProperty("tag", h.tag);
         t->addWidget(new Verlaufsfeld(t));
         for (const char *n : {"RadioButtonRGB", "RadioButtonHLS"})
             if (auto *r = t->findChild<QRadioButton *>(QString::fromLatin1(n)))

@@ -288,24 +288,32 @@ void TInformationsdialog::waehlen(QComboBox *box, int index)
 
 int linienstilvonposition(int position) { return linienstilanindex(position); }
 
+// A style entry names its code in its data (entries drawn as pictures) or in its text.
+static bool stilcode(const QComboBox *box, int i, int &code)
+{
+    const QVariant d = box->itemData(i);
+    bool ok = false;
+    code = d.isValid() ? d.toInt(&ok) : box->itemText(i).trimmed().toInt(&ok);
+    return ok;
+}
+
 int TInformationsdialog::stilanposition(int position) const
 {
-    bool ok = false;
-    const int c = LinienStilBox->itemText(position).trimmed().toInt(&ok);
-    return ok ? c : linienstilvonposition(position);
+    int c = 0;
+    return stilcode(LinienStilBox, position, c) ? c : linienstilvonposition(position);
 }
 
 int TInformationsdialog::positionvonstil(int code) const
 {
-    bool zahlen = false;
+    bool codes = false;
     for (int i = 0; i < LinienStilBox->count(); ++i) {
-        bool ok = false;
-        const int c = LinienStilBox->itemText(i).trimmed().toInt(&ok);
-        zahlen = zahlen || ok;
+        int c = 0;
+        const bool ok = stilcode(LinienStilBox, i, c);
+        codes = codes || ok;
         if (ok && c == code)
             return i;
     }
-    return zahlen ? -1 : linienstilposition(code);
+    return codes ? -1 : linienstilposition(code);
 }
 
 int linienstilposition(int code)
