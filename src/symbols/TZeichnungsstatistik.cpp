@@ -65,7 +65,6 @@ TZeichnungsstatistik::TZeichnungsstatistik(QWidget *parent) : QDialog(parent)
     ok->setDefault(true);
     spalte->addWidget(ok, 0, Qt::AlignRight);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    resize(440, 420);
 }
 
 void TZeichnungsstatistik::showEvent(QShowEvent *e)
@@ -97,4 +96,7 @@ void TZeichnungsstatistik::FormShow()
     setzen(kStatistikzeilen + 1, 2, QString::number(summe[1]));
     setzen(kStatistikzeilen + 1, 3, QString::number(summe[0] + summe[1]));
     m_anzeige->resizeColumnsToContents();
+    // All fifteen rows at once, without a scroll bar.
+    const int rand = 2 * m_anzeige->frameWidth();
+    m_anzeige->setMinimumSize(m_anzeige->horizontalHeader()->length() + rand, m_anzeige->verticalHeader()->length() + rand);
 }
