@@ -21,6 +21,7 @@
 #include "core/zeichenhilfen.h"
 #include "files/einstellungsgruppen.h"
 #include "files/zdzdatei.h"
+#include "symbols/symbolinformation.h"
 #include "interaction/flaechenereignisse.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/varianten.h"
@@ -47,6 +48,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -492,6 +494,28 @@ TEST_F(Makrofenster, ALoadCatchmentDrawingCarriesThePresetMacroVariables)
     EXPECT_EQ(makromodell().variablen[49].name, QStringLiteral("hs_projektname"));
     EXPECT_EQ(makromodell().variablen[49].wert, QStringLiteral("Haus 7"));
     EXPECT_EQ(makromodell().variablen[57].wert, QStringLiteral("3")); // empty in the file: its default
+}
+
+TEST_F(Makrofenster, MaskSymbolInformationAndPartsListWordsReachTheSymbolForms)
+{
+    const QString vorher = symbolname;
+    symbolname = ordner.path() + QStringLiteral("/Symbolinformationen/");
+    QDir().mkpath(symbolname);
+    makroquelltext = QStringLiteral(
+        "TUER BEGINGROUP 0 0 MOVETO 5 5 LINETO ENDGROUP TUER BEGINGROUP 9 0 MOVETO 15 5 LINETO ENDGROUP "
+        "(Preis) (Hersteller) Fenster 2 CREATEMASK TUER Fenster SETSYMMASK TUER Hersteller (Holz AG) SETSYMINFO "
+        "TUER Hersteller GETSYMINFO TUER Farbe GETSYMINFO Fenster SETMASK (Alle benannten Gruppen) CREATESYMLIST "
+        "Anzahl 1 GETLISTINFO SYMBOLNAME 1 GETLISTINFO");
+    makroausfuehren(Makrostarter::Editorknopf);
+    EXPECT_TRUE(QFileInfo::exists(symbolname + QStringLiteral("MASK_Fenster.ini")));
+    EXPECT_EQ(maskelesen(QStringLiteral("Fenster"))[0], QStringLiteral("Hersteller"));
+    EXPECT_EQ(stapel(), (QStringList{"Holz AG", "-", "1", "1", "2", "TUER"}));
+
+    dialoge.knopf(zd::Knopf::Ok);
+    makroquelltext = QStringLiteral("TUER Unbekannt SETSYMMASK");
+    makroausfuehren(Makrostarter::Editorknopf);
+    EXPECT_EQ(dialoge.meldungen().back(), QStringLiteral("Datenmaske Unbekannt nicht vorhanden"));
+    symbolname = vorher;
 }
 
 } // namespace
