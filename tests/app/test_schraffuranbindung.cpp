@@ -22,7 +22,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -86,7 +88,18 @@ struct Schraffurpanel : ::testing::Test {
         aktuellerlinienstil = 1;
         return p;
     }
-    void ablegen(const QString &name, QPoint wo) { schraffurablegen(f.get(), name, wo.x(), wo.y()); }
+    // As the window system delivers a drag from the hatch list: enter, then drop.
+    void ablegen(const QString &name, QPoint wo)
+    {
+        QMimeData daten;
+        daten.setData(QStringLiteral("application/x-zendrix-schraffur"), name.toUtf8());
+        QDragEnterEvent hinein(wo, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f->zeichenflaeche(), &hinein);
+        ASSERT_TRUE(hinein.isAccepted());
+        QDropEvent fallen(QPointF(wo), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f->zeichenflaeche(), &fallen);
+        ASSERT_TRUE(fallen.isAccepted());
+    }
     // Snapshots move objects; the live one of a kind is found again.
     static std::int32_t lebendes(std::uint8_t typ)
     {

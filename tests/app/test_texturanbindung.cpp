@@ -18,6 +18,7 @@
 #include "edit/lebend.h"
 #include "files/einstellungsgruppen.h"
 #include "platform/testdialoge.h"
+#include "render/zeichenflaeche.h"
 #include "render/ansicht.h"
 #include "styles/TTexturendialog.h"
 #include "styles/informationsdialog.h"
@@ -27,7 +28,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDropEvent>
 #include <QListWidget>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QPushButton>
 #include <QSlider>
@@ -90,6 +93,18 @@ struct Texturpanel : ::testing::Test {
         seterzeugungsschritt(p, aktuellerundoschritt);
         aktuellerlinienstil = 1;
         return p;
+    }
+    // As the window system delivers a drag from the texture list: enter, then drop.
+    void ablegen(const QString &pfad, QPoint wo)
+    {
+        QMimeData daten;
+        daten.setData(QStringLiteral("application/x-zendrix-textur"), pfad.toUtf8());
+        QDragEnterEvent hinein(wo, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f->zeichenflaeche(), &hinein);
+        ASSERT_TRUE(hinein.isAccepted());
+        QDropEvent fallen(QPointF(wo), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f->zeichenflaeche(), &fallen);
+        ASSERT_TRUE(fallen.isAccepted());
     }
     static std::int32_t lebendespolygon()
     {
@@ -178,7 +193,7 @@ TEST_F(Texturpanel, DropTexturesTheAreaInOneUndoStep)
     quadrat(200, 200, 100);
     const int schritt = aktuellerundoschritt;
     const QString pfad = liste()->item(1)->data(Qt::UserRole).toString();
-    texturablegen(f.get(), pfad, 250, 250);
+    ablegen(pfad, QPoint(250, 250));
     const std::int32_t p = lebendespolygon();
     std::int16_t n = 0, dreh = 0;
     std::uint8_t s = 0;
@@ -189,7 +204,7 @@ TEST_F(Texturpanel, DropTexturesTheAreaInOneUndoStep)
     EXPECT_EQ(aktuellerundoschritt, schritt + 1);
     // The same picture again: the drawing keeps one entry.
     quadrat(400, 200, 100);
-    texturablegen(f.get(), pfad, 450, 250);
+    ablegen(pfad, QPoint(450, 250));
     EXPECT_EQ(texturanzahl, 1);
 }
 
