@@ -5,6 +5,7 @@
 #include "app/pfeilpalette.h"
 #include "app/transformpanele.h"
 #include "edit/auswahlhaken.h"
+#include "edit/auswahlzustand.h"
 #include "interaction/auswahlvorschau.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/werkzeugstart.h"
@@ -41,7 +42,9 @@ void auswahlhakenanbinden(TFenster *f)
     h.bereichsfunktionenaktiv = [] {
         bereichsfunktionen_aktiv();
         bereichsfunktionenaktiv();
-        hintergrundsteuerungenzeigen();
+        // "Mit Hintergrund" belongs to hatched polygons
+        if (schraffurausgewaehlt == 1)
+            hintergrundsteuerungenzeigen();
     };
     h.bereichsfunktioneninaktiv = [] {
         bereichsfunktionen_inaktiv();

@@ -407,6 +407,9 @@ void befehlsfreigabeerstellen(TFenster *f)
     fenster = f;
     undoknoepfe(f);
     f->undoschalteraktualisieren();
+    // the window starts without a selection
+    if (auswahlvorhanden == 0)
+        bereichsfunktionen_inaktiv();
     hauptbefehlsdienste().befehlsstatus = [] { Timer6Timer(); };
     if (auto *timer = f->findChild<QTimer *>(QStringLiteral("Timer6")))
         timer->start();

@@ -419,6 +419,7 @@ TEST_F(Bearbeitungsprobe, TheReplacementDialogMakesFilledAreasHalfTransparentInO
     polygonpool[poolindizes[p]].linienstil = -1;
     setmarkiert(p, 1);
     auswahlvorhanden = 1;
+    bereichberechnen(); // the replacement command follows a selection
     dialoge.form([](QDialog &d) {
         auto &e = dynamic_cast<TEigenschaftendialog &>(d);
         e.ComboBox20->setCurrentIndex(3); // "Polygonen"
@@ -446,6 +447,7 @@ TEST_F(Bearbeitungsprobe, ATextHeightThatIsNoNumberKeepsTheReplacementDialogOpen
     polygonpool[poolindizes[p]].linienstil = -1;
     setmarkiert(p, 1);
     auswahlvorhanden = 1;
+    bereichberechnen(); // the replacement command follows a selection
     const std::int8_t schritt = aktuellerundoschritt;
     bool offen = false;
     dialoge.form([&offen](QDialog &d) {

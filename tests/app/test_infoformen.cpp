@@ -816,6 +816,7 @@ TEST_F(Markerprobe, SelectionModeChangesWhatWasChosen)
         for (std::int32_t p = 1; p <= ebene; ++p)
             setmarkiert(p, 1);
         auswahlvorhanden = 1;
+        bereichberechnen(); // "Mar&kerpunkte..." follows a selection
         const std::vector<Marker> vorher = marker();
         const std::int8_t schritt = aktuellerundoschritt;
         dialoge.form([&](QDialog &d) {

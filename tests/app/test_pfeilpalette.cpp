@@ -674,6 +674,8 @@ TEST_F(Pfeilpaletteprobe, PropertyReplacementDialogShows)
     bool gezeigt = false;
     formfabriksetzen(QStringLiteral("eigenschaftendialog"), [] { return new QDialog; });
     dialoge.form([&](QDialog &) { gezeigt = true; });
+    linie(10, 10, 20, 20);
+    bereichberechnen(); // the command follows a selection
     aktion("Eigenschaftenersetzen1")->trigger();
     EXPECT_TRUE(gezeigt);
     formfabriksetzen(QStringLiteral("eigenschaftendialog"), nullptr);

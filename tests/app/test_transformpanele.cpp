@@ -498,6 +498,10 @@ TEST_F(Transformprobe, BackgroundBoxAndColourActOnTheSelectedPolygons)
     seterzeugungsschritt(p, aktuellerundoschritt);
     setmarkiert(p, 1);
     auswahlvorhanden = 1;
+    bereichberechnen();
+    EXPECT_FALSE(panelsichtbar(t->CheckBox24)) << "the box belongs to hatched polygons";
+    polygonpool[poolindizes[p]].linienstil = -1;
+    polygonpool[poolindizes[p]].schraffur = QStringLiteral("ANSI31");
     bereichberechnen(); // the selection shows the box undecided and the colour panel without colour
     ASSERT_TRUE(panelsichtbar(t->CheckBox24));
     EXPECT_EQ(t->CheckBox24->checkState(), Qt::PartiallyChecked);
@@ -590,6 +594,7 @@ TEST_F(Transformprobe, UndoWhileRotatingClosesTheRotatePanelFirst)
 TEST_F(Transformprobe, LeavingPanelModeCopiesTheBackBufferOnlyWithTheFastRefresh)
 {
     const std::uint8_t vorher = schnellerrefresh;
+    linie(10, 50, 110, 50); // the move button takes a selection
     f->Figurzeichnen();
     zd::Leinwand &c = f->zeichenflaeche()->leinwand();
     const QImage sauber = c.bild().copy();
