@@ -16,6 +16,7 @@
 #include "core/zeichenhilfen.h"
 #include "edit/auswahlkategorien.h"
 #include "edit/auswahlzustand.h"
+#include "edit/Tgruppenauswahl.h"
 #include "edit/gruppenbearbeitung.h"
 #include "edit/nachbarzustand.h"
 #include "interaction/flaechenereignisse.h"
@@ -27,6 +28,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -285,4 +287,27 @@ TEST_F(Auswahlmenue, PolygonSelectionThroughTheArrowTool)
     EXPECT_EQ(getmarkiert(innen), 1);
     EXPECT_EQ(getmarkiert(halb), 0);
     EXPECT_EQ(hervorhebungen[halb], 0);
+}
+
+TEST_F(Auswahlmenue, GroupByNameWandSelectsTheWallGroups)
+{
+    undoschritt();
+    gruppenname = QStringLiteral("Mauerlinien");
+    const std::int32_t g = stempeln(gruppenanfangerzeugen());
+    const std::int32_t wand = linie(10, 10, 50, 10);
+    const std::int32_t e = stempeln(gruppenendeerzeugen());
+    gruppenbereichnachtragen(e);
+    const std::int32_t frei = linie(10, 30, 50, 30);
+    dialoge.form([](QDialog &d) {
+        auto *liste = d.findChild<QListWidget *>();
+        ASSERT_NE(liste, nullptr);
+        const auto treffer = liste->findItems(QStringLiteral("Wand"), Qt::MatchExactly);
+        ASSERT_EQ(treffer.size(), 1);
+        liste->setCurrentItem(treffer.first());
+        static_cast<Tgruppenauswahl &>(d).OKButton->click();
+    });
+    ausloesen("Gruppe1");
+    EXPECT_EQ(getmarkiert(g) + getmarkiert(wand) + getmarkiert(e), 3);
+    EXPECT_EQ(getmarkiert(frei), 0);
+    EXPECT_EQ(nureinegruppemarkieren, 0);
 }

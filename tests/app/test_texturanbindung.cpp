@@ -15,6 +15,7 @@
 #include "core/undo.h"
 #include "files/einstellungsgruppen.h"
 #include "core/zeichnungstabellen.h"
+#include "edit/bereich.h"
 #include "edit/lebend.h"
 #include "files/einstellungsgruppen.h"
 #include "platform/testdialoge.h"
@@ -142,6 +143,7 @@ TEST_F(Texturpanel, MenuAppliesTheChosenTextureToTheSelection)
     quadrat(200, 200, 100);
     setmarkiert(objektanzahl, 1);
     auswahlvorhanden = 1;
+    bereichberechnen(); // "Te&xturen..." follows a selection
     QAction *a = f->aktion(QStringLiteral("Texturen1"));
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text(), QStringLiteral("Te&xturen..."));
