@@ -67,11 +67,16 @@ void vollbild(benchmark::State &state, double fensterhoehe)
 {
     zeichnungaufbauen(static_cast<int>(state.range(0)));
     raumindexaus = state.range(1) == 0;
+    // The third argument, when given, is the pen width in hundredths of a millimetre, shown.
+    stiftbreiten[1] = state.range(2) > 0 ? state.range(2) / 100.0 : 0.35;
+    stiftbreitenanzeigen = state.range(2) > 0 ? 1 : 0;
     ansicht(fensterhoehe);
     zd::Leinwand flaeche(QSize(kBreite, kHoehe)), puffer(QSize(kBreite, kHoehe));
     for (auto _ : state)
         figurzeichnen(flaeche, puffer, kBreite, kHoehe);
     raumindexaus = false;
+    stiftbreiten[1] = 0.35;
+    stiftbreitenanzeigen = 0;
     state.SetItemsProcessed(state.iterations() * objektanzahl);
 }
 
@@ -81,8 +86,8 @@ void BM_VollbildEingepasst(benchmark::State &s) { vollbild(s, 8100); }
 void BM_VollbildEinProzent(benchmark::State &s) { vollbild(s, 810); }
 
 BENCHMARK(BM_VollbildEingepasst)
-    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})
-    ->ArgNames({"linien", "index"})
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}, {0, 2000}})
+    ->ArgNames({"linien", "index", "stift"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
 BENCHMARK(BM_VollbildEinProzent)
