@@ -394,7 +394,9 @@ void bemassungsstilzuweisen(const Vermassungsfelder &f)
             continue;
         getbemassungsstil(p);
         Bemassungsstil &s = bemassungsstilpuffer;
-        if (f.textgruppe >= 0 && f.textgruppe <= 2)
+        // a dimension placed by hand keeps its place, but for the one the dialog shows
+        const bool position = f.textgruppe >= 0 && f.textgruppe <= 3;
+        if (position && (s.textposition < 2 || zusatzinformationen == 1 || verschiebenaktiv == 1))
             s.textposition = std::uint8_t(f.textgruppe);
         if (f.format >= 0)
             s.zahlformat = std::uint8_t(f.format);
@@ -434,6 +436,12 @@ void bemassungsstilzuweisen(const Vermassungsfelder &f)
                 s.optionen[i] = std::uint8_t(f.kasten[std::size_t(kOptionen[i])]);
         s.platzmangelrechts = platzmangelrechts;
         setbemassungsstil(p);
+        if (position && f.textgruppe != 3) {
+            // another position than "manuell positioniert": the hand-placed offset goes
+            tmessdaten &d = bemassungspool[poolindizes[static_cast<std::size_t>(p)]];
+            d.x5 = 0;
+            d.y5 = 0;
+        }
         if (f.kasten[16] >= 0 || f.kasten[17] >= 0) {
             double x1, y1, x2, y2, x3, y3, x4, y4;
             std::uint8_t art = 0;
