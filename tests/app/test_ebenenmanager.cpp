@@ -12,6 +12,7 @@
 #include "core/attributzugriff.h"
 #include "core/erzeuger.h"
 #include "core/globals.h"
+#include "core/hauptfensterzustand.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
@@ -280,6 +281,7 @@ TEST_F(Ebenenmanager, NarrowWindowsShrinkTheBarAndTheReducedModeIsKept)
 TEST_F(Ebenenmanager, VisibilityOutlivesTheRun)
 {
     zeigen();
+    stiftmakrodatei = ordner.filePath(QStringLiteral("standard.tsm")); // the close writes the presets
     f->close();
     EXPECT_TRUE(meldung::registrybool(QStringLiteral("Zendrix"), QStringLiteral("Ebenenmanager"), QStringLiteral("Visible"), false));
     f.reset();

@@ -137,6 +137,7 @@ TEST_F(Fensterprobe, ClosingStoresTheBoundsAndTheNextShowRestoresThem)
 {
     {
         TFenster f({"/opt/zendrix"});
+        stiftmakrodatei = ordner.filePath(QStringLiteral("standard.tsm")); // the close writes the presets
         f.setGeometry(30, 40, 700, 500);
         f.FormClose();
     }
