@@ -17,6 +17,7 @@
 #include "render/ansicht.h"
 #include "render/ansichtzustand.h"
 #include "render/objektrenderer.h"
+#include "core/wertesicherung.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -83,13 +84,6 @@ protected:
 private:
     TUebersicht *m_u;
     bool m_oben;
-};
-
-// Keeps the main window's zoom while the overview draws with its own.
-struct Zoomwechsel {
-    double alt = zoomfaktor;
-    explicit Zoomwechsel(double z) { zoomfaktor = z; }
-    ~Zoomwechsel() { zoomfaktor = alt; }
 };
 
 QSize hauptflaeche()
@@ -274,7 +268,9 @@ void TUebersicht::PaintBox1Paint(QPainter &p)
     if (w <= 0 || h <= 0 || uebersichtzoom <= 0)
         return;
     if (!m_nurbild || !m_bild || m_bild->bild().size() != QSize(w, h)) {
-        Zoomwechsel z(uebersichtzoom);
+        // the main window's zoom comes back after the overview drew with its own
+        const zd::Wertesicherung zoom(zoomfaktor);
+        zoomfaktor = uebersichtzoom;
         m_bild = std::make_unique<zd::Leinwand>(QSize(w, h));
         zd::Leinwand &c = *m_bild;
         c.fuellen(QRect(0, 0, w, h), zd::rgbFarbe(255, 255, 255));

@@ -33,6 +33,7 @@
 #include "render/statusanzeige.h"
 #include "render/zeichenflaeche.h"
 #include "styles/schraffurdialog.h"
+#include "core/wertesicherung.h"
 
 #include <QLineEdit>
 
@@ -383,21 +384,11 @@ void gruppieren(const char *name)
     auswahlaufheben();
 }
 
-// Saves and restores the pen, the style and the two colours around a creation.
+// The pen, the style and the two colours come back after a creation.
 struct Attributsicherung {
-    std::uint8_t stift = aktuellerstift;
-    std::int16_t stil = aktuellerlinienstil;
-    std::int32_t farbe1 = primaerfarbe, farbe2 = sekundaerfarbe;
-    Attributsicherung() = default;
-    ~Attributsicherung()
-    {
-        aktuellerstift = stift;
-        aktuellerlinienstil = stil;
-        primaerfarbe = farbe1;
-        sekundaerfarbe = farbe2;
-    }
-    Attributsicherung(const Attributsicherung &) = delete;
-    Attributsicherung &operator=(const Attributsicherung &) = delete;
+    const zd::Wertesicherung<decltype(aktuellerstift), decltype(aktuellerlinienstil), decltype(primaerfarbe),
+                             decltype(sekundaerfarbe)>
+        werte{aktuellerstift, aktuellerlinienstil, primaerfarbe, sekundaerfarbe};
 };
 
 void wanderzeugen(P p, P q)

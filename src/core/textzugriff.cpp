@@ -8,6 +8,7 @@
 #include "core/rounding.h"
 #include "core/zahlentext.h"
 #include "core/zahlformat.h"
+#include "core/wertesicherung.h"
 
 #include <QDate>
 #include <algorithm>
@@ -57,27 +58,15 @@ void textkopieren(std::int32_t p, double& x, double& y, std::uint8_t& n, QString
 }
 
 // The drawing scale and the keep-edited switch are replaced while one dimension is read.
-class Massstabwechsel {
-public:
+struct Massstabwechsel {
+    const zd::Wertesicherung<decltype(massstab), decltype(editiertevermassung)> alt{massstab, editiertevermassung};
     explicit Massstabwechsel(std::int32_t p)
-        : massstab_(massstab), editiert_(editiertevermassung)
     {
         const std::uint8_t l = getplanteil(p);
         const double s = l <= 250 ? planteilmassstaebe[l] : 0.0;
         if (s != 0.0)
             massstab = s;
     }
-    ~Massstabwechsel()
-    {
-        massstab = massstab_;
-        editiertevermassung = editiert_;
-    }
-    Massstabwechsel(const Massstabwechsel&) = delete;
-    Massstabwechsel& operator=(const Massstabwechsel&) = delete;
-
-private:
-    double massstab_;
-    std::uint8_t editiert_;
 };
 
 inline double aufteil(double v, double teile) { return zd::roundHalfEven(v * teile) / teile; }

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/rounding.h"
 #include "core/zahlformat.h"
+#include "core/wertesicherung.h"
 
 int (*fkeinheitenwahl)() = nullptr;
 
@@ -12,16 +13,8 @@ namespace {
 
 // The module dialogs convert with their own unit factor; the drawing's comes back on every
 // path out, also when a conversion raises.
-class Einheitenfaktorwaechter
-{
-public:
-    Einheitenfaktorwaechter() : alt_(einheitenfaktor) {}
-    ~Einheitenfaktorwaechter() { einheitenfaktor = alt_; }
-    Einheitenfaktorwaechter(const Einheitenfaktorwaechter &) = delete;
-    Einheitenfaktorwaechter &operator=(const Einheitenfaktorwaechter &) = delete;
-
-private:
-    double alt_;
+struct Einheitenfaktorwaechter {
+    const zd::Wertesicherung<decltype(einheitenfaktor)> alt{einheitenfaktor};
 };
 
 double gebietszahl(const QString &text)

@@ -14,6 +14,7 @@
 #include "exchange/dxfgemeinsam.h"
 #include "exchange/dxfzerleger.h"
 #include "platform/cp1252.h"
+#include "core/wertesicherung.h"
 
 
 #include <QFile>
@@ -439,20 +440,6 @@ private:
     std::int32_t angelegt = 0;
 };
 
-// Restores the current attributes the creators read, also on an early return.
-struct Attributwaechter {
-    std::uint8_t ebene = aktivesplanteil, folie = aktivefolie, stift = aktuellerstift;
-    std::int16_t stil = aktuellerlinienstil;
-    QString name = gruppenname;
-    ~Attributwaechter()
-    {
-        aktivesplanteil = ebene;
-        aktivefolie = folie;
-        aktuellerstift = stift;
-        aktuellerlinienstil = stil;
-        gruppenname = name;
-    }
-};
 
 } // namespace
 
@@ -466,7 +453,8 @@ Dxfergebnis dxfeinlesen(const QByteArray &daten, bool neueebenen)
         r.fehler = QStringLiteral("Die DXF-Datei enthält keine Objekte, die übernommen werden können.");
         return r;
     }
-    Attributwaechter waechter;
+    // the current attributes the creators read come back, also on an early return
+    const zd::Wertesicherung attribute(aktivesplanteil, aktivefolie, aktuellerstift, aktuellerlinienstil, gruppenname);
     Anleger anleger(m, neueebenen);
     if (!anleger.etwasgueltig()) {
         r.fehler = QStringLiteral("Die DXF-Datei enthält keine Objekte, die übernommen werden können.");

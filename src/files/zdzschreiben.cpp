@@ -27,6 +27,7 @@
 #include "render/linienstiltabelle.h"
 #include "render/renderzustand.h"
 #include "styles/linienmuster.h"
+#include "core/wertesicherung.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -1040,19 +1041,15 @@ bool zeichnungsdateischreiben() { return zeichnungsdateischreiben(speicherdatein
 
 bool planschreiben(const QString &ziel)
 {
+    const zd::Wertesicherung modus(planmodus);
     planmodus = true;
-    struct Zurueck {
-        ~Zurueck() { planmodus = false; }
-    } zurueck;
     return zeichnungsdateischreiben(ziel);
 }
 
 QByteArray planbytes()
 {
+    const zd::Wertesicherung modus(planmodus);
     planmodus = true;
-    struct Zurueck {
-        ~Zurueck() { planmodus = false; }
-    } zurueck;
     return zeichnungsdateibytes(QStringLiteral("plan.pla"));
 }
 

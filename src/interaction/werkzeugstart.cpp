@@ -16,6 +16,7 @@
 #include "render/ansichtzustand.h"
 #include "render/objektrenderer.h"
 #include "render/zeichenflaeche.h"
+#include "core/wertesicherung.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -313,14 +314,8 @@ void Timer5Timer()
 
 void mitwerkzeugcode(std::uint16_t code, const std::function<void()> &anwenden)
 {
-    const std::uint16_t vorher = werkzeug;
+    const zd::Wertesicherung vorher(werkzeug);
     werkzeug = code;
-    try {
-        if (anwenden)
-            anwenden();
-    } catch (...) {
-        werkzeug = vorher;
-        throw;
-    }
-    werkzeug = vorher;
+    if (anwenden)
+        anwenden();
 }

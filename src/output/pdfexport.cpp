@@ -10,6 +10,7 @@
 #include "platform/dialoge.h"
 #include "render/objektrenderer.h"
 #include "render/rendercontext.h"
+#include "core/wertesicherung.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -99,12 +100,8 @@ bool pdfseite(Pdfschreiber &s, double W, double H, const std::function<void()> &
         }
     }
     Renderkontext &k = renderkontext();
-    Leinwand *vorher = k.pmultiimage1;
+    const zd::Wertesicherung bild(k.pmultiimage1);
     k.pmultiimage1 = &pmultiimage1();
-    struct Zurueck {
-        Leinwand *v;
-        ~Zurueck() { renderkontext().pmultiimage1 = v; }
-    } zurueck{vorher};
 
     if (!s.seitebeginnen(w, h, dpi)) {
         seitenfehler();

@@ -14,6 +14,7 @@
 #include "render/linienstile.h"
 #include "render/rendercontext.h"
 #include "render/renderzustand.h"
+#include "core/wertesicherung.h"
 
 std::uint8_t kotenobjekt = 0;
 
@@ -277,17 +278,6 @@ void textfarbesetzen(Texte &t, Leinwand &c, std::int32_t farbe, bool linear, std
         t.textfarbe = masseditfarbe;
 }
 
-// Saves and restores the unit the centimetre formats change.
-struct Einheitwaechter {
-    std::uint8_t e = einheit;
-    double f = einheitenfaktor;
-    ~Einheitwaechter()
-    {
-        einheit = e;
-        einheitenfaktor = f;
-    }
-};
-
 bool p5gesetzt() { return bemassungspunkt5x != 0.0 || bemassungspunkt5y != 0.0; }
 Pkt p5() { return gerundet({bemassungspunkt5x, bemassungspunkt5y}); }
 
@@ -402,7 +392,7 @@ void streckenbemassungzeichnen(Leinwand &c, std::uint8_t art, double x1, double 
 {
     if (art < 1 || art > 6)
         return;
-    Einheitwaechter waechter;
+    const zd::Wertesicherung einheiten(einheit, einheitenfaktor); // the centimetre formats change them
     try {
         farbe = startfarbe(c, farbe);
         const int wd = pixelbreite(objektmassstift);
@@ -581,7 +571,7 @@ void masspfeilbemassungzeichnen(Leinwand &c, std::uint8_t art, double x1, double
 {
     if (art < 7 || art > 9)
         return;
-    Einheitwaechter waechter;
+    const zd::Wertesicherung einheiten(einheit, einheitenfaktor); // the centimetre formats change them
     farbe = startfarbe(c, farbe);
     const int wp = millimeterbreite(zoom);
     c.setStiftBreite(wp);
@@ -693,7 +683,7 @@ void kotezeichnen(Leinwand &c, std::uint8_t art, double x1, double y1, double x2
 {
     if (art != 12 && art != 13)
         return;
-    Einheitwaechter waechter;
+    const zd::Wertesicherung einheiten(einheit, einheitenfaktor); // the centimetre formats change them
     try {
         farbe = startfarbe(c, farbe);
         const int format = zentimeterformat();

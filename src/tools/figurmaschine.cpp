@@ -23,6 +23,7 @@
 #include "render/statusanzeige.h"
 #include "render/zeichenflaeche.h"
 #include "tools/linienwerkzeuge.h"
+#include "core/wertesicherung.h"
 
 #include <QLineEdit>
 #include <QPolygon>
@@ -39,11 +40,8 @@ Oberflaechendienste &d() { return oberflaechendienste(); }
 // Curves preview through the renderer's own routines in its preview mode (thin, plain, coarse,
 // the surface's XOR pen untouched), so the rubber band is the curve the object will show.
 struct Vorschaumodus {
-    std::uint8_t vorher = abbruchflag;
+    const zd::Wertesicherung<decltype(abbruchflag)> vorher{abbruchflag};
     Vorschaumodus() { abbruchflag = 1; }
-    ~Vorschaumodus() { abbruchflag = vorher; }
-    Vorschaumodus(const Vorschaumodus &) = delete;
-    Vorschaumodus &operator=(const Vorschaumodus &) = delete;
 };
 
 // The axis direction of the turned coordinate system nearest to the direction from 1 to 2, by

@@ -19,6 +19,7 @@
 #include "styles/schraffurdialog.h"
 #include "tools/figurmaschine.h"
 #include "tools/linienwerkzeuge.h"
+#include "core/wertesicherung.h"
 
 #include <QFileInfo>
 
@@ -333,17 +334,6 @@ void weiter(int n)
 
 // ---- Completion ----
 
-// A borrowed value put back when the scope ends, also on an exception.
-template <typename T>
-struct Geliehen {
-    T &ziel;
-    T vorher;
-    Geliehen(T &z, T neu) : ziel(z), vorher(z) { ziel = neu; }
-    ~Geliehen() { ziel = vorher; }
-    Geliehen(const Geliehen &) = delete;
-    Geliehen &operator=(const Geliehen &) = delete;
-};
-
 // Creates the area through `erzeuger` in one undo step, with the palette's fill attributes, at
 // the front or the back of the drawing order. A creator that appends nothing leaves the list as
 // it was: nothing is stamped or drawn.
@@ -355,7 +345,8 @@ void flaechefertig(F erzeuger)
     const bool hinten = flaechenhintergrund == 1;
     bool neu = false;
     {
-        const Geliehen<std::int16_t> stil(aktuellerlinienstil, std::int16_t(-aktuellerlinienstil));
+        const zd::Wertesicherung stil(aktuellerlinienstil);
+        aktuellerlinienstil = std::int16_t(-aktuellerlinienstil);
         if (hinten)
             objektanzahl = 0;
         const std::int32_t vorher = objektanzahl;

@@ -27,6 +27,7 @@
 #include "render/overlays.h"
 #include "render/zeichenflaeche.h"
 #include "tools/figurmaschine.h"
+#include "core/wertesicherung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,15 +80,6 @@ void blinkstarten()
     d().timer5(350);
 }
 
-// The active layer and sub-layer are put back when a click ends (the bodies borrow them).
-struct Ebenenwahl {
-    std::uint8_t ebene = aktivesplanteil, folie = aktivefolie;
-    ~Ebenenwahl()
-    {
-        aktivesplanteil = ebene;
-        aktivefolie = folie;
-    }
-};
 
 // The attributes of the object a piece replaces, borrowed until restored.
 struct Uebernahme {
@@ -928,7 +920,7 @@ void werkzeugklick1(QObject *, std::int32_t X, std::int32_t Y)
     phase(2);
     altepositionx = altepositiony = -1;
     xorstift();
-    const Ebenenwahl ebenen;
+    const zd::Wertesicherung ebenen(aktivesplanteil, aktivefolie); // the bodies borrow them
     const std::uint16_t w = werkzeug;
     switch (w) {
     case 101: case 102: case 103: case 104: case 137: {
@@ -1039,7 +1031,7 @@ void werkzeugklick2(QObject *, std::int32_t X, std::int32_t Y)
         kreuz(2);
     phase(1);
     kopierstift();
-    const Ebenenwahl ebenen;
+    const zd::Wertesicherung ebenen(aktivesplanteil, aktivefolie); // the bodies borrow them
     if ((w >= 101 && w <= 106) || w == 137) {
         hilfspunkt2x = zx(mehrfach ? X : punkt2x);
         hilfspunkt2y = zy(mehrfach ? Y : punkt2y);
