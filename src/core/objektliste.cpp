@@ -130,24 +130,12 @@ void listeerweiternoderwerfen()
 {
     const std::int32_t neu = listenkapazitaet + listenschritt;
     const std::size_t n = static_cast<std::size_t>(neu) + 1;
-    feldgroesse(poolindizes, n);
-    feldgroesse(objekttypen, n);
-    feldgroesse(erzeugungsschritte, n);
-    feldgroesse(loeschschritte, n);
-    feldgroesse(markierungen, n);
-    feldgroesse(markierungensicherung, n);
-    feldgroesse(hervorhebungen, n);
-    feldgroesse(gruppenauswahlsicherung, n);
-    feldgroesse(sperrmarken, n);
-    feldgroesse(zeichenmarken, n);
-    feldgroesse(fangmarken, n);
-    feldgroesse(fangkandidaten, n);
     const auto von = static_cast<std::ptrdiff_t>(listenkapazitaet) + 1;
     const auto bis = static_cast<std::ptrdiff_t>(n);
-    for (auto *v : {&markierungen, &markierungensicherung, &hervorhebungen,
-                    &gruppenauswahlsicherung, &sperrmarken, &zeichenmarken, &fangmarken,
-                    &objekttypen})
-        std::fill(v->begin() + von, v->begin() + bis, std::uint8_t{0});
+    positionsfelder([=](auto &v) {
+        feldgroesse(v, n);
+        std::fill(v.begin() + von, v.begin() + bis, typename std::decay_t<decltype(v)>::value_type{0});
+    });
     listenkapazitaet = neu;
 }
 

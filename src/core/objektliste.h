@@ -57,6 +57,25 @@ extern std::vector<std::uint8_t> zeichenmarken;        // painted on a screen ca
 extern std::vector<std::uint8_t> fangmarken;           // visited by the snap-point search
 extern std::vector<std::uint8_t> fangkandidaten;       // intersection snap search only
 
+// Hands each of the per-position arrays above to f, so a routine that grows, moves or clears
+// positions reaches every one of them.
+template <typename F>
+void positionsfelder(F &&f)
+{
+    f(objekttypen);
+    f(poolindizes);
+    f(erzeugungsschritte);
+    f(loeschschritte);
+    f(markierungen);
+    f(markierungensicherung);
+    f(hervorhebungen);
+    f(gruppenauswahlsicherung);
+    f(sperrmarken);
+    f(zeichenmarken);
+    f(fangmarken);
+    f(fangkandidaten);
+}
+
 // ---- Other store variables ----
 extern std::uint8_t geaendert;
 extern std::uint8_t auswahlvorhanden;

@@ -28,33 +28,11 @@ std::int32_t listeverdichten(F weg)
         ++z;
         if (z == i)
             continue;
-        objekttypen[z] = objekttypen[i];
-        poolindizes[z] = poolindizes[i];
-        erzeugungsschritte[z] = erzeugungsschritte[i];
-        loeschschritte[z] = loeschschritte[i];
-        markierungen[z] = markierungen[i];
-        markierungensicherung[z] = markierungensicherung[i];
-        hervorhebungen[z] = hervorhebungen[i];
-        gruppenauswahlsicherung[z] = gruppenauswahlsicherung[i];
-        sperrmarken[z] = sperrmarken[i];
-        zeichenmarken[z] = zeichenmarken[i];
-        fangmarken[z] = fangmarken[i];
-        fangkandidaten[z] = fangkandidaten[i];
+        positionsfelder([z, i](auto &v) { v[std::size_t(z)] = v[std::size_t(i)]; });
     }
-    for (std::int32_t i = z + 1; i <= ende; ++i) {
-        objekttypen[i] = 0;
-        poolindizes[i] = 0;
-        erzeugungsschritte[i] = 0;
-        loeschschritte[i] = 0;
-        markierungen[i] = 0;
-        markierungensicherung[i] = 0;
-        hervorhebungen[i] = 0;
-        gruppenauswahlsicherung[i] = 0;
-        sperrmarken[i] = 0;
-        zeichenmarken[i] = 0;
-        fangmarken[i] = 0;
-        fangkandidaten[i] = 0;
-    }
+    positionsfelder([z, ende](auto &v) {
+        std::fill(v.begin() + z + 1, v.begin() + ende + 1, typename std::decay_t<decltype(v)>::value_type{0});
+    });
     objektanzahl = n - entfernt;
     listenende = z;
     if (erstes != 0)

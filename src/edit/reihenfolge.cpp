@@ -32,18 +32,7 @@ void umordnen(const std::vector<std::int32_t>& reihenfolge)
         for (std::int32_t k = 0; k < n; ++k)
             feld[k + 1] = alt[reihenfolge[k] - 1];
     };
-    umsetzen(objekttypen);
-    umsetzen(poolindizes);
-    umsetzen(markierungen);
-    umsetzen(markierungensicherung);
-    umsetzen(hervorhebungen);
-    umsetzen(gruppenauswahlsicherung);
-    umsetzen(sperrmarken);
-    umsetzen(zeichenmarken);
-    umsetzen(fangmarken);
-    umsetzen(fangkandidaten);
-    umsetzen(erzeugungsschritte);
-    umsetzen(loeschschritte);
+    positionsfelder(umsetzen);
     raumindexab(1);
 }
 

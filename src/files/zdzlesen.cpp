@@ -1718,18 +1718,7 @@ void objekteentfernen(std::int32_t von)
         for (std::int32_t p = objektanzahl + 1; p <= listenende; ++p)
             v[static_cast<std::size_t>(p - n)] = v[static_cast<std::size_t>(p)];
     };
-    schieben(objekttypen);
-    schieben(poolindizes);
-    schieben(erzeugungsschritte);
-    schieben(loeschschritte);
-    schieben(markierungen);
-    schieben(markierungensicherung);
-    schieben(hervorhebungen);
-    schieben(gruppenauswahlsicherung);
-    schieben(sperrmarken);
-    schieben(zeichenmarken);
-    schieben(fangmarken);
-    schieben(fangkandidaten);
+    positionsfelder(schieben);
     listenende -= n;
     objektanzahl = von - 1;
 }
