@@ -10,6 +10,7 @@
 #include "edit/Tgruppenauswahl.h"
 #include "edit/drehen.h"
 #include "edit/reihenfolge.h"
+#include "interaction/oberflaechendienste.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -20,7 +21,13 @@ void bearbeitungsdiensteanbinden()
 {
     formfabriksetzen(QStringLiteral("gruppendialog"), [] { return new TGruppendialog(Fenster); });
     formfabriksetzen(QStringLiteral("gruppenauswahl"), [] { return new Tgruppenauswahl(Fenster); });
-    ordnungshaken.gruppendialog = [](bool leerername) {
+    markiertespiegelnhaken = &markiertespiegeln;
+}
+
+void ordnungshakenanbinden(TFenster *)
+{
+    Ordnungshaken &o = ordnungshaken;
+    o.gruppendialog = [](bool leerername) {
         if (!formerzeugen(QStringLiteral("gruppendialog")))
             return;
         if (auto* d = erzeugteform<TGruppendialog>()) {
@@ -29,31 +36,36 @@ void bearbeitungsdiensteanbinden()
             d->exec();
         }
     };
-    ordnungshaken.gruppenauswahldialog = [] {
+    o.gruppenauswahldialog = [] {
         if (!formerzeugen(QStringLiteral("gruppenauswahl")))
             return;
         if (auto* d = erzeugteform<Tgruppenauswahl>())
             d->exec();
     };
-    ordnungshaken.frage = [](const QString& text) {
+    o.frage = [](const QString& text) {
         return meldung::frageJaNein(text) == meldung::Antwort::Ja;
     };
-    ordnungshaken.hilfe = [](int thema) { meldung::hilfethema(thema); };
-    markiertespiegelnhaken = &markiertespiegeln;
-    bearbeitungshaken.statustext = [](const QString& text) {
-        if (Fenster && Fenster->statusanzeige())
-            Fenster->statusanzeige()->setText(text);
+    o.hilfe = [](int thema) { meldung::hilfethema(thema); };
+    o.transformabbrechen = [] { oberflaechendienste().transformabbrechen(); };
+}
+
+void bearbeitungshakenanbinden(TFenster *f)
+{
+    Bearbeitungshaken &b = bearbeitungshaken;
+    b.statustext = [f](const QString& text) {
+        if (f->statusanzeige())
+            f->statusanzeige()->setText(text);
     };
-    bearbeitungshaken.nachrichtenverarbeiten = [] { QCoreApplication::processEvents(); };
+    b.nachrichtenverarbeiten = [] { QCoreApplication::processEvents(); };
     // The multiple copies and the duplicate searches show their progress in the status bar's gauge.
-    bearbeitungshaken.fortschrittsichtbar = [](bool an) {
-        if (auto *g = Fenster ? Fenster->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige")) : nullptr)
+    b.fortschrittsichtbar = [f](bool an) {
+        if (auto *g = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige")))
             g->setVisible(an);
     };
-    bearbeitungshaken.fortschrittsetzen = [](int wert) {
-        if (auto *g = Fenster ? Fenster->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige")) : nullptr)
+    b.fortschrittsetzen = [f](int wert) {
+        if (auto *g = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige")))
             g->setValue(wert);
     };
-    bearbeitungshaken.datenstrukturpruefen = [] { datenstrukturpruefen(); };
-    bearbeitungshaken.fehlermeldung = [](const QString& text) { meldung::information(text); };
+    b.datenstrukturpruefen = [] { datenstrukturpruefen(); };
+    b.fehlermeldung = [](const QString& text) { meldung::information(text); };
 }

@@ -15,6 +15,9 @@
 #include "app/stiftdialog.h"
 #include "app/TSchnellzugriff.h"
 #include "app/Tlinien_form.h"
+#include "app/bearbeitungsdienste.h"
+#include "edit/reihenfolge.h"
+#include "edit/bearbeitungshaken.h"
 #include "app/ansichtenanbindung.h"
 #include "app/ebenenbefehle.h"
 #include "app/ebenendialoge.h"
@@ -117,6 +120,8 @@ struct Anbindung {
 const Anbindung kAnbindungen[] = {
     {auswahlhakenanbinden, [] { auswahlhaken = Auswahlhaken{}; }},
     {ebenenanzeigeanbinden, [] { ebenenanzeige = Ebenenanzeige{}; }},
+    {ordnungshakenanbinden, [] { ordnungshaken = Ordnungshaken{}; }},
+    {bearbeitungshakenanbinden, [] { bearbeitungshaken = Bearbeitungshaken{}; }},
 };
 
 // Help topics of the help menu.

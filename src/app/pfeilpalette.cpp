@@ -508,8 +508,6 @@ void pfeilpaletteerstellen(TFenster *f)
         einzelelementfunktionenaktiv();
     };
     pfeildienste().einzelelementfunktioneninaktiv = [] { einzelelementfunktionen_inaktiv(); };
-    if (!ordnungshaken.transformabbrechen)
-        ordnungshaken.transformabbrechen = [] { oberflaechendienste().transformabbrechen(); };
     QObject::connect(f, &QObject::destroyed, [f] {
         if (fenster == f)
             fenster = nullptr;
@@ -517,6 +515,5 @@ void pfeilpaletteerstellen(TFenster *f)
         pfeildienste().einzelelementfunktionenaktiv = nullptr;
         pfeildienste().einzelelementfunktioneninaktiv = [] {};
         pfeildienste().doppeltegenauigkeit = nullptr;
-        ordnungshaken.transformabbrechen = nullptr;
     });
 }

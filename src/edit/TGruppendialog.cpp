@@ -45,10 +45,8 @@ void TGruppendialog::okklick()
 
 void TGruppendialog::hilfeklick()
 {
-    if (ordnungshaken.hilfe) {
-        ordnungshaken.hilfe(9958);
-        ordnungshaken.hilfe(10211);
-    }
+    ordnungshaken.hilfe(9958);
+    ordnungshaken.hilfe(10211);
 }
 
 void TGruppendialog::showEvent(QShowEvent* e)

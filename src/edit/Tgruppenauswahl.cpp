@@ -36,8 +36,7 @@ Tgruppenauswahl::Tgruppenauswahl(QWidget* eltern) : QDialog(eltern)
     connect(OKButton, &QPushButton::clicked, this, [this] { okklick(); });
     connect(Abbrechen, &QPushButton::clicked, this, [this] { abbrechenklick(); });
     connect(Hilfe, &QPushButton::clicked, this, [] {
-        if (ordnungshaken.hilfe)
-            ordnungshaken.hilfe(513);
+        ordnungshaken.hilfe(513);
     });
 }
 

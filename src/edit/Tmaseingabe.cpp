@@ -47,15 +47,13 @@ void Tmaseingabe::abbrechenklick()
 
 void Tmaseingabe::hilfeklick()
 {
-    if (ordnungshaken.hilfe)
-        ordnungshaken.hilfe(9958);
+    ordnungshaken.hilfe(9958);
 }
 
 void Tmaseingabe::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (ordnungshaken.werkzeugabbrechen)
-        ordnungshaken.werkzeugabbrechen();
+    ordnungshaken.werkzeugabbrechen();
 }
 
 void Tmaseingabe::done(int r)

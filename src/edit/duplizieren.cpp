@@ -139,8 +139,7 @@ std::int32_t bitmapduplizieren(std::int32_t p)
             --objektanzahl;
             --listenende;
         }
-        if (bearbeitungshaken.fehlermeldung)
-            bearbeitungshaken.fehlermeldung(QStringLiteral("Ein Fehler ist aufgetreten"));
+        bearbeitungshaken.fehlermeldung(QStringLiteral("Ein Fehler ist aufgetreten"));
         return 0;
     }
 }
@@ -259,17 +258,13 @@ struct Mehrfachkopie {
     explicit Mehrfachkopie(const QString &text)
     {
         abbruchangefordert = 0;
-        if (bearbeitungshaken.statustext)
-            bearbeitungshaken.statustext(text);
-        if (bearbeitungshaken.fortschrittsichtbar)
-            bearbeitungshaken.fortschrittsichtbar(true);
-        if (bearbeitungshaken.fortschrittsetzen)
-            bearbeitungshaken.fortschrittsetzen(0);
+        bearbeitungshaken.statustext(text);
+        bearbeitungshaken.fortschrittsichtbar(true);
+        bearbeitungshaken.fortschrittsetzen(0);
     }
     ~Mehrfachkopie()
     {
-        if (bearbeitungshaken.fortschrittsichtbar)
-            bearbeitungshaken.fortschrittsichtbar(false);
+        bearbeitungshaken.fortschrittsichtbar(false);
     }
     void fortschritt(double anteil)
     {
@@ -277,10 +272,8 @@ struct Mehrfachkopie {
         if (v == gezeigt)
             return;
         gezeigt = v;
-        if (bearbeitungshaken.fortschrittsetzen)
-            bearbeitungshaken.fortschrittsetzen(v);
-        if (bearbeitungshaken.nachrichtenverarbeiten)
-            bearbeitungshaken.nachrichtenverarbeiten();
+        bearbeitungshaken.fortschrittsetzen(v);
+        bearbeitungshaken.nachrichtenverarbeiten();
     }
 };
 

@@ -486,8 +486,7 @@ void geschuetzt(F pass)
         pass();
         markierungsrahmenaktiv = 0;
     } catch (...) {
-        if (bearbeitungshaken.datenstrukturpruefen)
-            bearbeitungshaken.datenstrukturpruefen();
+        bearbeitungshaken.datenstrukturpruefen();
     }
 }
 

@@ -33,8 +33,7 @@ void bereichstart()
 
 void strukturpruefen()
 {
-    if (bearbeitungshaken.datenstrukturpruefen)
-        bearbeitungshaken.datenstrukturpruefen();
+    bearbeitungshaken.datenstrukturpruefen();
 }
 
 // Kind 10 of an angle dimension: the polygon takes two points, the rectangle its extents.

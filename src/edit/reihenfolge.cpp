@@ -54,7 +54,7 @@ bool ordnenerlaubt()
         QStringLiteral("Ihre Auswahl enthält Gruppen, die nur teilweise markiert sind.\n\r"
                        "Bei Ausführung der Funktion werden die markierten Objekte aus der Gruppe "
                        "gelöst.\n\rWollen Sie die Funktion trotzdem ausführen?");
-    return ordnungshaken.frage && ordnungshaken.frage(text);
+    return ordnungshaken.frage(text);
 }
 
 } // namespace
@@ -174,12 +174,10 @@ void nachhintenbringenbefehl()
 void gruppierenbefehl(bool umschalt)
 {
     if (werkzeug == 600 || werkzeug == 608 || werkzeug == 609 || werkzeug == 610) {
-        if (ordnungshaken.transformabbrechen)
-            ordnungshaken.transformabbrechen();
+        ordnungshaken.transformabbrechen();
     }
     if ((gruppenmitnamen == 1) != umschalt) {
-        if (ordnungshaken.gruppendialog)
-            ordnungshaken.gruppendialog(false);
+        ordnungshaken.gruppendialog(false);
         return;
     }
     gruppenname = QStringLiteral("unbenannte Gruppe");
@@ -190,8 +188,7 @@ void gruppierenbefehl(bool umschalt)
 void kontextgruppierenbefehl(bool strg)
 {
     if ((gruppenmitnamen == 1) != strg) {
-        if (ordnungshaken.gruppendialog)
-            ordnungshaken.gruppendialog(true);
+        ordnungshaken.gruppendialog(true);
         return;
     }
     gruppenname = QStringLiteral("unbenannte Gruppe");
@@ -200,8 +197,7 @@ void kontextgruppierenbefehl(bool strg)
 
 void gruppeaufloesenbefehl(std::uint8_t inklusive, bool kontext)
 {
-    if (!kontext && (werkzeug == 600 || werkzeug == 608 || werkzeug == 609 || werkzeug == 610) &&
-        ordnungshaken.transformabbrechen)
+    if (!kontext && (werkzeug == 600 || werkzeug == 608 || werkzeug == 609 || werkzeug == 610))
         ordnungshaken.transformabbrechen();
     undosicherung();
     if (kontext)
@@ -216,8 +212,7 @@ void gruppeaufloesenbefehl(std::uint8_t inklusive, bool kontext)
 void gruppenachnamebefehl()
 {
     gewaehltegruppe.clear();
-    if (ordnungshaken.gruppenauswahldialog)
-        ordnungshaken.gruppenauswahldialog();
+    ordnungshaken.gruppenauswahldialog();
     if (!gewaehltegruppe.isEmpty()) {
         const QString name =
             gewaehltegruppe == QStringLiteral("Wand") ? QStringLiteral("Mauerlinien") : gewaehltegruppe;

@@ -13,19 +13,20 @@ extern std::uint8_t gruppenmitnamen;
 extern QString gewaehltegruppe;
 
 // Calls into the main window, each doing nothing until installed.
+// Installed by app/bearbeitungsdienste.cpp (`ordnungshakenanbinden`).
 struct Ordnungshaken {
     /// Yes/No warning with the text; true for Yes
-    std::function<bool(const QString&)> frage;
+    std::function<bool(const QString&)> frage = [](const QString&) { return false; };
     /// shows the group-name dialog (it groups on OK); with leerername the name field is emptied
-    std::function<void(bool leerername)> gruppendialog;
+    std::function<void(bool leerername)> gruppendialog = [](bool) {};
     /// shows the group-selection dialog modally
-    std::function<void()> gruppenauswahldialog;
+    std::function<void()> gruppenauswahldialog = [] {};
     /// cancels a pending rotation, move, scaling or mirroring through its panel
-    std::function<void()> transformabbrechen;
+    std::function<void()> transformabbrechen = [] {};
     /// TFenster.toolboxcursor: the running tool is abandoned
-    std::function<void()> werkzeugabbrechen;
+    std::function<void()> werkzeugabbrechen = [] {};
     /// shows the help page of a context id
-    std::function<void(int)> hilfe;
+    std::function<void(int)> hilfe = [](int) {};
 };
 extern Ordnungshaken ordnungshaken;
 

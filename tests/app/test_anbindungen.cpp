@@ -9,12 +9,15 @@
 #include "core/globals.h"
 #include "core/meldungen.h"
 #include "edit/auswahlhaken.h"
+#include "edit/reihenfolge.h"
+#include "edit/bearbeitungshaken.h"
 #include "layers/ebenen.h"
 #include "layers/ebenenoperationen.h"
 #include "platform/testdialoge.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -43,6 +46,18 @@ const std::initializer_list<zdtest::Eintrag<Auswahlhaken>> kAuswahlhaken = {
     A(pause), A(bereichsfunktionenaktiv), A(bereichsfunktioneninaktiv), A(objektpunkteloeschen),
     A(loeschenkurzbefehl), A(auswahltransformvorschau)};
 #undef A
+
+// werkzeugabbrechen waits for the tool set-up of the dimension entry.
+#define O(e) ZD_EINTRAG(Ordnungshaken, e)
+const std::initializer_list<zdtest::Eintrag<Ordnungshaken>> kOrdnungshaken = {
+    O(frage), O(gruppendialog), O(gruppenauswahldialog), O(transformabbrechen), O(hilfe)};
+#undef O
+
+#define B(e) ZD_EINTRAG(Bearbeitungshaken, e)
+const std::initializer_list<zdtest::Eintrag<Bearbeitungshaken>> kBearbeitungshaken = {
+    B(statustext), B(fortschrittsichtbar), B(fortschrittsetzen), B(nachrichtenverarbeiten), B(fehlermeldung),
+    B(datenstrukturpruefen)};
+#undef B
 
 #define E(e) ZD_EINTRAG(Ebenenanzeige, e)
 const std::initializer_list<zdtest::Eintrag<Ebenenanzeige>> kEbenenanzeige = {
@@ -90,4 +105,26 @@ TEST_F(Anbindungen, Ebenenanzeige)
     EXPECT_FALSE(neu->isVisible());
     f.reset();
     zdtest::eintraegepruefen(ebenenanzeige, false, kEbenenanzeige);
+}
+
+TEST_F(Anbindungen, Ordnungshaken)
+{
+    zdtest::eintraegepruefen(ordnungshaken, true, kOrdnungshaken);
+    // the question of the order commands is the window's message box
+    dialoge.knopf(zd::Knopf::Ja);
+    EXPECT_TRUE(ordnungshaken.frage(QStringLiteral("Trotzdem?")));
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_EQ(dialoge.meldungen().first(), QStringLiteral("Trotzdem?"));
+    f.reset();
+    zdtest::eintraegepruefen(ordnungshaken, false, kOrdnungshaken);
+}
+
+TEST_F(Anbindungen, Bearbeitungshaken)
+{
+    zdtest::eintraegepruefen(bearbeitungshaken, true, kBearbeitungshaken);
+    bearbeitungshaken.statustext(QStringLiteral("Kopiere"));
+    ASSERT_NE(f->statusanzeige(), nullptr);
+    EXPECT_EQ(f->statusanzeige()->text(), QStringLiteral("Kopiere"));
+    f.reset();
+    zdtest::eintraegepruefen(bearbeitungshaken, false, kBearbeitungshaken);
 }

@@ -89,7 +89,7 @@ TEST_F(Polygonauswahl, AFaultInAGroupResumesAtItsFirstMember)
     const std::int32_t danach = linieneu(30, 30, 40, 40);
     int pruefungen = 0;
     bearbeitungshaken.datenstrukturpruefen = [&] { ++pruefungen; };
-    const auto weg = qScopeGuard([] { bearbeitungshaken.datenstrukturpruefen = nullptr; });
+    const auto weg = qScopeGuard([] { bearbeitungshaken.datenstrukturpruefen = Bearbeitungshaken{}.datenstrukturpruefen; });
     ecken({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
     polygonmarkieren();
     EXPECT_EQ(pruefungen, 1);
