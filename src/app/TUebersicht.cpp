@@ -403,7 +403,8 @@ void TUebersicht::objektzeichnen(std::int32_t position)
         return;
     const QSize g = m_bild->bild().size();
     {
-        Zoomwechsel z(uebersichtzoom);
+        const zd::Wertesicherung zoom(zoomfaktor);
+        zoomfaktor = uebersichtzoom;
         zd::Leinwand &c = *m_bild;
         c.setStiftFarbe(zd::rgbFarbe(0, 0, 0));
         c.setPinselFarbe(zd::rgbFarbe(255, 255, 255));
