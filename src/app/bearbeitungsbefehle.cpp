@@ -191,8 +191,7 @@ void Fixieren1Click()
         return;
     if (kopierenaktiv == 1) {
         einzelbereichberechnen();
-        if (auswahlhaken.objektpunkteloeschen)
-            auswahlhaken.objektpunkteloeschen();
+        auswahlhaken.objektpunkteloeschen();
     }
     const double z = zoomfaktor;
     rahmenlinks = zd::roundToInt(bereichxmin / z) - 10;
@@ -293,9 +292,8 @@ void Verschiebenteilmarkierter1Click()
     rahmenauffrischen(false);
     heraustrennenfreigeben();
     if (auswahlvorhanden == 1) {
-        if (auswahlhaken.bereichsfunktionenaktiv)
-            auswahlhaken.bereichsfunktionenaktiv();
-    } else if (auswahlhaken.bereichsfunktioneninaktiv) {
+        auswahlhaken.bereichsfunktionenaktiv();
+    } else {
         auswahlhaken.bereichsfunktioneninaktiv();
     }
 }

@@ -49,8 +49,7 @@ TDuplikate::TDuplikate(QWidget *eltern) : QDialog(eltern)
         reject();
     });
     connect(hilfe, &QPushButton::clicked, this, [] {
-        if (ordnungshaken.hilfe)
-            ordnungshaken.hilfe(10210);
+        ordnungshaken.hilfe(10210);
     });
 }
 

@@ -62,10 +62,8 @@ void fortschritt(int &gezeigt, std::int32_t j, std::int32_t n)
     if (v == gezeigt)
         return;
     gezeigt = v;
-    if (bearbeitungshaken.fortschrittsetzen)
-        bearbeitungshaken.fortschrittsetzen(v);
-    if (bearbeitungshaken.nachrichtenverarbeiten)
-        bearbeitungshaken.nachrichtenverarbeiten();
+    bearbeitungshaken.fortschrittsetzen(v);
+    bearbeitungshaken.nachrichtenverarbeiten();
 }
 
 std::int32_t suchen(const Suche &s)
@@ -74,12 +72,9 @@ std::int32_t suchen(const Suche &s)
     const std::int32_t n = objektanzahl;
     if (n == 0)
         return 0;
-    if (bearbeitungshaken.statustext)
-        bearbeitungshaken.statustext(QString::fromUtf8(s.status));
-    if (bearbeitungshaken.fortschrittsichtbar)
-        bearbeitungshaken.fortschrittsichtbar(true);
-    if (bearbeitungshaken.fortschrittsetzen)
-        bearbeitungshaken.fortschrittsetzen(0);
+    bearbeitungshaken.statustext(QString::fromUtf8(s.status));
+    bearbeitungshaken.fortschrittsichtbar(true);
+    bearbeitungshaken.fortschrittsetzen(0);
     std::unordered_map<std::uint64_t, std::vector<std::int32_t>> eimer;
     for (std::int32_t p = 1; p <= n; ++p)
         if (getobjekttyp(p) == s.typ && lebt(p) && s.kandidat(p))
@@ -107,8 +102,7 @@ std::int32_t suchen(const Suche &s)
         besucht += static_cast<std::int32_t>(liste.size());
         fortschritt(gezeigt, n - besucht, n);
     }
-    if (bearbeitungshaken.fortschrittsichtbar)
-        bearbeitungshaken.fortschrittsichtbar(false);
+    bearbeitungshaken.fortschrittsichtbar(false);
     return anzahl;
 }
 
