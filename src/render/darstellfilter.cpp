@@ -41,15 +41,15 @@ bool objektsatzvorhanden(std::int32_t i)
         return false;
     const std::int32_t slot = poolindizes[static_cast<std::size_t>(i)];
     switch (getobjekttyp(i)) {
-    case 1: case 11: case 12: return linienpool.holen(slot) != nullptr;
-    case 2: return bogenpool.holen(slot) != nullptr;
-    case 3: case 5: case 6: return polygonpool.holen(slot) != nullptr;
-    case 4: return bezierpool.holen(slot) != nullptr;
-    case 7: return bemassungspool.holen(slot) != nullptr;
-    case 8: return gruppenpool.holen(slot) != nullptr;
-    case 16: case 39: return bitmappool.holen(slot) != nullptr;
-    case 17: case 18: return textpool.holen(slot) != nullptr;
-    case 38: return metafilepool.holen(slot) != nullptr;
+    case otLinie: case otWandachse: case otWandlinie: return linienpool.holen(slot) != nullptr;
+    case otBogen: return bogenpool.holen(slot) != nullptr;
+    case otPolygon: case otSpline: case otVerlauf: return polygonpool.holen(slot) != nullptr;
+    case otBezier: return bezierpool.holen(slot) != nullptr;
+    case otBemassung: return bemassungspool.holen(slot) != nullptr;
+    case otGruppenanfang: return gruppenpool.holen(slot) != nullptr;
+    case otBitmap: case otPixelflaeche: return bitmappool.holen(slot) != nullptr;
+    case otText: case otKommentar: return textpool.holen(slot) != nullptr;
+    case otMetafile: return metafilepool.holen(slot) != nullptr;
     default: return true;
     }
 }

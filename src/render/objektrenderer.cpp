@@ -786,16 +786,16 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
                 if (bildschirm)
                     setgezeichnet(i, 1);
                 switch (getobjekttyp(i)) {
-                case 1: case 12: linien(lauf, i); break;
-                case 2: boegen(lauf, i); break;
-                case 7: bemassungen(lauf, i); break;
-                case 3: polygone(lauf, i); break;
-                case 16: case 39: bilder(lauf, i); break;
-                case 38: metafiles(lauf, i); break;
-                case 6: verlaeufe(lauf, i); break;
-                case 5: splines(lauf, i); break;
-                case 4: beziers(lauf, i); break;
-                case 17: case 18: texte(lauf, i); break;
+                case otLinie: case otWandlinie: linien(lauf, i); break;
+                case otBogen: boegen(lauf, i); break;
+                case otBemassung: bemassungen(lauf, i); break;
+                case otPolygon: polygone(lauf, i); break;
+                case otBitmap: case otPixelflaeche: bilder(lauf, i); break;
+                case otMetafile: metafiles(lauf, i); break;
+                case otVerlauf: verlaeufe(lauf, i); break;
+                case otSpline: splines(lauf, i); break;
+                case otBezier: beziers(lauf, i); break;
+                case otText: case otKommentar: texte(lauf, i); break;
                 default: break;
                 }
             }

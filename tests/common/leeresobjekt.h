@@ -11,15 +11,15 @@ inline std::int32_t leeresobjekt(std::uint8_t typ)
 {
     std::int32_t slot = 0;
     switch (typ) {
-    case 1: case 11: case 12: slot = linienslotsuchen(); linienpool.anlegen(slot); break;
-    case 2: slot = bogenslotsuchen(); bogenpool.anlegen(slot); break;
-    case 3: case 5: case 6: slot = polygonslotsuchen(); polygonpool.anlegen(slot); break;
-    case 4: slot = bezierslotsuchen(); bezierpool.anlegen(slot); break;
-    case 7: slot = bemassungsslotsuchen(); bemassungspool.anlegen(slot); break;
-    case 8: slot = gruppenslotsuchen(); gruppenpool.anlegen(slot); break;
-    case 16: case 39: slot = bitmapslotsuchen(); bitmappool.anlegen(slot); break;
-    case 17: case 18: slot = textslotsuchen(); textpool.anlegen(slot); break;
-    case 38: slot = metafileslotsuchen(); metafilepool.anlegen(slot); break;
+    case otLinie: case otWandachse: case otWandlinie: slot = linienslotsuchen(); linienpool.anlegen(slot); break;
+    case otBogen: slot = bogenslotsuchen(); bogenpool.anlegen(slot); break;
+    case otPolygon: case otSpline: case otVerlauf: slot = polygonslotsuchen(); polygonpool.anlegen(slot); break;
+    case otBezier: slot = bezierslotsuchen(); bezierpool.anlegen(slot); break;
+    case otBemassung: slot = bemassungsslotsuchen(); bemassungspool.anlegen(slot); break;
+    case otGruppenanfang: slot = gruppenslotsuchen(); gruppenpool.anlegen(slot); break;
+    case otBitmap: case otPixelflaeche: slot = bitmapslotsuchen(); bitmappool.anlegen(slot); break;
+    case otText: case otKommentar: slot = textslotsuchen(); textpool.anlegen(slot); break;
+    case otMetafile: slot = metafileslotsuchen(); metafilepool.anlegen(slot); break;
     default: break; // a group end has no record
     }
     EXPECT_TRUE(listeneinfuegen(false));
