@@ -24,6 +24,7 @@
 #include "app/projektoptionen.h"
 #include "app/TEbenenmanager.h"
 #include "app/dauerformen.h"
+#include "app/hauptbefehle.h"
 #include "app/TProjektmanager.h"
 #include "app/TUebersicht.h"
 #include "app/zeichenhilfendialoge.h"
@@ -202,6 +203,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     for (const Anbindung &a : kAnbindungen)
         a.anbinden(this);
     eigenschaftsbefehleerstellen(this);
+    menueueberschriftenhilfeerstellen(this);
     // last, so every button built above gets its picture
     knopfbildersetzen(this);
     palettenhoehenangleichen();

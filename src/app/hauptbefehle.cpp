@@ -317,3 +317,34 @@ void TFenster::KoordinateneingabeExit()
     altepositionx = -1;
     altepositiony = -1;
 }
+
+void menueueberschriftenhilfeerstellen(TFenster *f)
+{
+    struct Kopf {
+        const char *titel;
+        int thema;
+        bool hilfebleibt; // "S&piegeln" leaves help mode on
+    };
+    static constexpr Kopf kKoepfe[] = {{"A&uswahl aller sichtbaren", 10606, false}, {"Sichtbare &Elemente", 10708, false},
+                                       {"Zeichen&hilfen", 10712, false},            {"S&piegeln", 10207, true},
+                                       {"Au&srichten", 10213, false},               {"&Ordnen", 10214, false}};
+    for (QMenu *m : f->findChildren<QMenu *>()) {
+        for (const Kopf &k : kKoepfe) {
+            if (m->title() != QString::fromUtf8(k.titel))
+                continue;
+            QObject::connect(m, &QMenu::aboutToShow, f, [f, m, k] {
+                if (!f->kontexthilfeaktiv())
+                    return;
+                f->hilfezeigen(k.thema);
+                if (!k.hilfebleibt)
+                    f->kontexthilfebeenden();
+                // nothing else: the heading's menu closes again at once
+                QTimer::singleShot(0, m, [m] {
+                    m->close();
+                    if (auto *oben = qobject_cast<QMenu *>(m->parentWidget()))
+                        oben->close();
+                });
+            });
+        }
+    }
+}

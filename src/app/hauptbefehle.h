@@ -4,6 +4,7 @@
 #include <functional>
 
 class QWidget;
+class TFenster;
 
 struct Hauptbefehlsdienste {
     std::function<void()> ebenebearbeiten;        // edit the active layer
@@ -21,3 +22,8 @@ Hauptbefehlsdienste &hauptbefehlsdienste();
 
 // The status text the status line shows while the mouse rests on it.
 extern const char *const kStatusruhetext;
+
+// The menu headings that only show their help topic in context-help mode ("A&uswahl aller
+// sichtbaren", "Sichtbare &Elemente", "Zeichen&hilfen", "S&piegeln", "Au&srichten", "&Ordnen").
+// Called last in the main window's constructor, when every menu exists.
+void menueueberschriftenhilfeerstellen(TFenster *f);

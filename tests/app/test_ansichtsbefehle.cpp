@@ -10,6 +10,7 @@
 #include "platform/testdialoge.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -57,6 +58,36 @@ TEST_F(Ansichtsbefehle, HelpModeOnButtonsAndMenus)
     EXPECT_EQ(flaechensichtbar, 1);
     EXPECT_EQ(f->letzteshilfethema(), 17);
     EXPECT_FALSE(f->kontexthilfeaktiv());     // a menu command ends it
+}
+
+TEST_F(Ansichtsbefehle, MenuHeadingsShowOnlyTheirHelpTopic)
+{
+    auto kopf = [this](const char *titel) {
+        for (QMenu *m : f->findChildren<QMenu *>())
+            if (m->title() == QString::fromUtf8(titel))
+                return m;
+        return static_cast<QMenu *>(nullptr);
+    };
+    const struct {
+        const char *titel;
+        int thema;
+        bool hilfebleibt;
+    } faelle[] = {{"Sichtbare &Elemente", 10708, false}, {"Zeichen&hilfen", 10712, false},
+                  {"A&uswahl aller sichtbaren", 10606, false}, {"S&piegeln", 10207, true}, {"Au&srichten", 10213, false}};
+    for (const auto &c : faelle) {
+        QMenu *m = kopf(c.titel);
+        ASSERT_NE(m, nullptr) << c.titel;
+        if (!f->kontexthilfeaktiv())
+            f->hilfeknopf()->click();
+        emit m->aboutToShow();
+        EXPECT_EQ(f->letzteshilfethema(), c.thema) << c.titel;
+        EXPECT_EQ(f->kontexthilfeaktiv(), c.hilfebleibt) << c.titel;
+    }
+    // Outside help mode a heading only opens its menu.
+    if (f->kontexthilfeaktiv())
+        f->hilfeknopf()->click();
+    emit kopf("Zeichen&hilfen")->aboutToShow();
+    EXPECT_EQ(f->letzteshilfethema(), 10213);
 }
 
 TEST_F(Ansichtsbefehle, PointGridAndAngleGridExcludeEachOther)
