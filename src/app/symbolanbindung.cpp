@@ -577,7 +577,11 @@ void panelerstellen(TFenster *f)
         refreshkatalog();
     });
     QObject::connect(panel, &QDockWidget::visibilityChanged, f, [f](bool sichtbar) {
-        if (QAction *a = f->aktion(QStringLiteral("Symbolmanager1")))
+        // The window's destruction hides the panel after TFenster's own part is gone.
+        auto *fenster = qobject_cast<TFenster *>(static_cast<QObject *>(f));
+        if (!fenster)
+            return;
+        if (QAction *a = fenster->aktion(QStringLiteral("Symbolmanager1")))
             a->setChecked(sichtbar);
     });
     freigaben();
