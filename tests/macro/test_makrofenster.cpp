@@ -264,9 +264,14 @@ TEST_F(Makrofenster, TheAbortButtonEndsAWaitAndAnEndlessLoop)
     EXPECT_EQ(werkzeug, 100);
 
     makroquelltext = QStringLiteral("-1 { } 5");
-    // The button's own click: a synthetic mouse click can be lost when the machine is loaded.
-    QTimer::singleShot(50, abbruch, [abbruch] { abbruch->click(); });
+    // The button's own click, repeated: a click that comes while the run is still being set up
+    // is reset by its start, which on a slow machine takes longer than the first interval.
+    QTimer drueckt;
+    drueckt.setInterval(50);
+    QObject::connect(&drueckt, &QTimer::timeout, abbruch, [abbruch] { abbruch->click(); });
+    drueckt.start();
     makroausfuehren(Makrostarter::Editorknopf);
+    drueckt.stop();
     EXPECT_EQ(makrobeendet, 1);
     EXPECT_EQ(makroabbruch, 1);
     EXPECT_TRUE(stapel().isEmpty());
