@@ -123,6 +123,13 @@ const Anbindung kAnbindungen[] = {
     {ebenenanzeigeanbinden, [] { ebenenanzeige = Ebenenanzeige{}; }},
     {ordnungshakenanbinden, [] { ordnungshaken = Ordnungshaken{}; }},
     {bearbeitungshakenanbinden, [] { bearbeitungshaken = Bearbeitungshaken{}; }},
+    // bundles of the interaction layer and the modules
+
+    // bundles of render and files
+
+    // bundles of app, macro, annotation, layers, styles, output and architecture
+
+    // core's hooks
 };
 
 // Help topics of the help menu.
