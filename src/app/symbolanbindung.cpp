@@ -48,6 +48,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -56,6 +57,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -283,6 +285,32 @@ bool textziehen = false, symbolziehenaktiv = false;
 std::int8_t ablageundoschritt = 0, ablageundohoechster = 0;
 QPoint letzteablage(-1, -1);
 
+// The texture panel's hidden file list: its drag inserts the symbol at once, and the surface
+// moves it with the mouse.
+constexpr const char *kDateilistemime = "application/x-zendrix-dateiliste";
+bool dateilisteziehen = false;
+
+class Dateiliste : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void startDrag(Qt::DropActions) override
+    {
+        QListWidgetItem *i = currentItem();
+        if (!i || !(QGuiApplication::mouseButtons() & Qt::LeftButton))
+            return;
+        FileListBox1StartDrag(i->data(Qt::UserRole).toString());
+        auto *m = new QMimeData;
+        m->setData(QString::fromLatin1(kDateilistemime), QByteArray());
+        auto *d = new QDrag(this);
+        d->setMimeData(m);
+        d->exec(Qt::MoveAction);
+        FileListBox1EndDrag(d->target());
+    }
+};
+QListWidget *dateiliste = nullptr;
+
 void textablagebeenden()
 {
     textziehen = symbolziehenaktiv = false;
@@ -372,6 +400,44 @@ bool textereignis(QObject *o, QEvent *e)
     }
 }
 
+// The file list's symbol follows the mouse over the surface and is placed where it is let go.
+bool dateilisteereignis(QObject *o, QEvent *e)
+{
+    if (!dateilisteziehen)
+        return false;
+    switch (e->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *d = static_cast<QDragMoveEvent *>(e);
+        if (!d->mimeData()->hasFormat(QString::fromLatin1(kDateilistemime)))
+            return false;
+        d->setDropAction(Qt::MoveAction);
+        d->accept();
+        const QPoint p = d->position().toPoint();
+        if (p != letzteablage) {
+            letzteablage = p;
+            ZeichenflaecheMouseMove(ablageereignis(o, p, d->modifiers()));
+        }
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *d = static_cast<QDropEvent *>(e);
+        if (!d->mimeData()->hasFormat(QString::fromLatin1(kDateilistemime)))
+            return false;
+        d->setDropAction(Qt::MoveAction);
+        d->accept();
+        Mausereignis m = ablageereignis(o, d->position().toPoint(), d->modifiers());
+        m.knopf = Qt::LeftButton;
+        m.knoepfe = Qt::NoButton;
+        ZeichenflaecheMouseUp(m);
+        letzteablage = QPoint(-1, -1);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 // Drops from the catalogue onto the drawing surface.
 class Flaechenablage : public QObject {
 public:
@@ -379,6 +445,8 @@ public:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (textereignis(o, e))
+            return true;
+        if (dateilisteereignis(o, e))
             return true;
         if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
             auto *d = static_cast<QDragMoveEvent *>(e);
@@ -594,12 +662,17 @@ void refreshkatalog()
     if (!liste)
         return;
     liste->clear();
+    if (dateiliste)
+        dateiliste->clear();
     if (symbolpfad.isEmpty())
         return;
     const QDir ordner(symbolpfad);
     const QStringList dateien = ordner.entryList({QStringLiteral("*.zds"), QStringLiteral("*.wmf"), QStringLiteral("*.det"),
                                                   QStringLiteral("*.sy1")},
                                                  QDir::Files, QDir::Name | QDir::IgnoreCase);
+    if (dateiliste)
+        for (const QString &n : dateien)
+            (new QListWidgetItem(n, dateiliste))->setData(Qt::UserRole, ordner.filePath(n));
     for (const QString &n : dateien) {
         const QString pfad = ordner.filePath(n);
         if (metafileendung(pfad)) {
@@ -714,6 +787,41 @@ void symbolablegen(Einfuegepunkt punkt, float winkel)
     altepositiony = -1.0;
 }
 
+void FileListBox1StartDrag(const QString &pfad)
+{
+    if (!fenster)
+        return;
+    fenster->clr();
+    dateiziehen = 1;
+    ablageundoschritt = aktuellerundoschritt;
+    ablageundohoechster = undohoechsterschritt;
+    symboldateiname = pfad;
+    symbolablegen(symboleinfuegepunkt, 0);
+    // inserted now: the surface's move must not insert it again
+    symboldateiname.clear();
+    dateilisteziehen = true;
+    letzteablage = QPoint(-1, -1);
+}
+
+void FileListBox1EndDrag(QObject *ziel)
+{
+    dateiziehen = 0;
+    dateilisteziehen = false;
+    letzteablage = QPoint(-1, -1);
+    if (!fenster)
+        return;
+    QWidget *flaeche = fenster->zeichenflaeche();
+    auto *w = qobject_cast<QWidget *>(ziel);
+    if (flaeche && w && (w == flaeche || flaeche->isAncestorOf(w)))
+        return;
+    fenster->clr();
+    markierteentfernen();
+    aktuellerundoschritt = ablageundoschritt;
+    undohoechsterschritt = ablageundohoechster;
+    fenster->pfeilaktiv();
+    fenster->Figurzeichnen();
+}
+
 void symbolinformationzeigen(const QString &name)
 {
     gruppendateiname = name;
@@ -822,6 +930,11 @@ void symbolanbindungerstellen(TFenster *f)
         if (!f->aktion(QStringLiteral("Symbole2")))
             eintrag(auswahl, "Symbole2", "S&ymbole", [f] { Symbole2Click(f); });
     panelerstellen(f);
+    QWidget *texturpanel = f->findChild<QToolBar *>(QStringLiteral("Texturpanel"));
+    dateiliste = new Dateiliste(texturpanel ? texturpanel : static_cast<QWidget *>(f));
+    dateiliste->setObjectName(QStringLiteral("FileListBox1"));
+    dateiliste->setDragEnabled(true);
+    dateiliste->hide();
     // The settings may have asked for the panel before it existed.
     if (katalogsichtbar == 1) {
         panel->show();
@@ -837,6 +950,7 @@ void symbolanbindungerstellen(TFenster *f)
             katalogsichtbar = katalogsichtbar ? 0 : 1;
     };
     QObject::connect(f, &QObject::destroyed, [] {
+        dateiliste = nullptr;
         katalogbefehl = [] { katalogsichtbar = katalogsichtbar ? 0 : 1; };
         oberflaechendienste().symbolablegen = [](int, int) {};
         makrosymboldienstezuruecksetzen();

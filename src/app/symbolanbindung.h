@@ -17,5 +17,10 @@ void katalogablegen(TFenster *f, const QString &pfad, int x, int y);
 // winkel degrees about its insertion point, and leaves it hanging at the cursor in the arrow
 // tool's move phase.
 void symbolablegen(Einfuegepunkt punkt, float winkel);
+// The texture panel's hidden file list "FileListBox1": a drag started with the left button
+// inserts the file at once, hanging at the cursor; when the drag ends anywhere but on the
+// surface the symbol goes for good and the undo counters return.
+void FileListBox1StartDrag(const QString &pfad);
+void FileListBox1EndDrag(QObject *ziel);
 // The symbol information form for a symbol file or a symbol group's name, modally.
 void symbolinformationzeigen(const QString &name);

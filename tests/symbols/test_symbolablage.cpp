@@ -12,6 +12,8 @@
 #include "symbols/symbolbefehle.h"
 #include "symbols/symboldatei.h"
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QListWidget>
@@ -215,3 +217,58 @@ TEST_F(Ablagefenster, MetafileImKatalogUndAlsObjekt)
 }
 
 } // namespace
+
+TEST_F(Ablagefenster, VerdeckteDateilisteFuegtSofortEinUndNimmtAusserhalbZurueck)
+{
+    const QString datei = symbol();
+    refreshkatalog();
+    auto *liste = f->findChild<QListWidget *>(QStringLiteral("FileListBox1"));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_FALSE(liste->isVisible());
+    ASSERT_EQ(liste->count(), 1);
+    EXPECT_EQ(liste->item(0)->data(Qt::UserRole).toString(), datei);
+
+    // Ended on the surface: inserted at the start, followed the mouse, placed by the drop.
+    FileListBox1StartDrag(datei);
+    ASSERT_GT(linie(), 0) << "inserted when the drag starts";
+    const tliniendaten &v = linienpool[poolindizes[size_t(linie())]];
+    const double vorherx = ((v.x1 + v.x2) / 2 - bildversatzx) / zoomfaktor, vorhery = ((v.y1 + v.y2) / 2 - bildversatzy) / zoomfaktor;
+    EXPECT_EQ(dateiziehen, 1);
+    EXPECT_EQ(werkzeug, 119);
+    EXPECT_TRUE(symboldateiname.isEmpty());
+    QMimeData m;
+    m.setData(QStringLiteral("application/x-zendrix-dateiliste"), QByteArray());
+    const QPoint p(300, 200);
+    QDragEnterEvent rein(p, Qt::MoveAction, &m, Qt::LeftButton, Qt::NoModifier);
+    senden(rein);
+    EXPECT_TRUE(rein.isAccepted());
+    QDragMoveEvent ueber(p + QPoint(40, 30), Qt::MoveAction, &m, Qt::LeftButton, Qt::NoModifier);
+    senden(ueber);
+    QDropEvent ab(QPointF(p + QPoint(40, 30)), Qt::MoveAction, &m, Qt::NoButton, Qt::NoModifier);
+    senden(ab);
+    FileListBox1EndDrag(flaeche());
+    EXPECT_EQ(dateiziehen, 0);
+    const std::int32_t gesetzt = linie();
+    ASSERT_GT(gesetzt, 0) << "kept on the surface";
+    {
+        // the centre (the insertion point) went to the drop point
+        const tliniendaten &l = linienpool[poolindizes[size_t(gesetzt)]];
+        const double mx = ((l.x1 + l.x2) / 2 - bildversatzx) / zoomfaktor, my = ((l.y1 + l.y2) / 2 - bildversatzy) / zoomfaktor;
+        // (the arrow tool's move steps by the snapped distance, so within a few grid steps)
+        EXPECT_NEAR(mx, 340, 20) << mx;
+        EXPECT_NEAR(my, 230, 20) << my;
+        EXPECT_GT(std::hypot(mx - vorherx, my - vorhery), 100);
+    }
+
+    // Ended elsewhere: the symbol goes for good and the undo counters are as before the drag.
+    leer();
+    undoschritt();
+    const std::int8_t schritt2 = aktuellerundoschritt, hoechster2 = undohoechsterschritt;
+    FileListBox1StartDrag(datei);
+    ASSERT_GT(linie(), 0);
+    FileListBox1EndDrag(liste);
+    EXPECT_EQ(linie(), 0);
+    EXPECT_EQ(aktuellerundoschritt, schritt2);
+    EXPECT_EQ(undohoechsterschritt, hoechster2);
+    EXPECT_EQ(dateiziehen, 0);
+}
