@@ -562,6 +562,60 @@ TEST_F(Messwerkzeuge, AxisParallelAutomaticChainKeepsTheFirstPointsHeight)
     }
 }
 
+TEST_F(Messwerkzeuge, SplitAutomaticChainProjectsTheSecondLegsCrossingsOntoTheFirst)
+{
+    for (double x : {100.0, 200.0, 700.0})
+        linie(s(x), s(100), s(x), s(500));
+    linie(s(500), s(150), s(500), s(250)); // crosses only the second leg
+    linie(s(350), s(150), s(350), s(250)); // beside the second leg
+    auto *splitt = f->findChild<QCheckBox *>(QStringLiteral("CheckBox28"));
+    ASSERT_TRUE(splitt);
+    splitt->setChecked(true);
+    starten(317);
+    // Measuring line (50,300)-(600,300); the third click at (400,200) bends it: the second leg
+    // runs on the dimension line from above the measured end back to the click, and its
+    // crossing at x = 500 is projected onto the first leg. The fourth click places the chain.
+    klicks({{50, 300}, {600, 300}, {400, 200}});
+    EXPECT_EQ(anzahl(otBemassung), 0) << "the bend takes an extra click";
+    klicks({{300, 180}});
+    splitt->setChecked(false);
+    ASSERT_EQ(anzahl(otBemassung), 2);
+    const double erwartet[3] = {100, 200, 500};
+    for (int k = 0; k < 2; ++k) {
+        const Dimension d = dimension(objektanzahl - 1 + k);
+        EXPECT_NEAR(d.x3, s(erwartet[k]), 1e-9) << k;
+        EXPECT_NEAR(d.x4, s(erwartet[k + 1]), 1e-9) << k;
+        EXPECT_NEAR(d.y3, s(300), 1e-9) << k;
+        EXPECT_NEAR(d.y4, s(300), 1e-9) << k;
+        EXPECT_NEAR(d.y1, s(180), 1e-9) << k;
+    }
+}
+
+TEST_F(Messwerkzeuge, AxisParallelAutomaticChainFollowsATurnedCoordinateSystem)
+{
+    drehwinkel = 30;
+    for (double x : {200.0, 300.0, 450.0})
+        linie(s(x), s(0), s(x), s(600));
+    auto *achsen = f->findChild<QCheckBox *>(QStringLiteral("CheckBox27"));
+    ASSERT_TRUE(achsen);
+    achsen->setChecked(true);
+    starten(317);
+    // The cursor lies at 40 degrees from the first point: the measuring line turns to the
+    // system's 30-degree axis and ends at the cursor's foot on it, short of x = 450 (the click
+    // snaps that end to whole pixels, so the axis holds to a few hundredths of a degree).
+    const double w40 = 40 * M_PI / 180;
+    const QPoint zeiger(int(std::lround(50 + 400 * std::cos(w40))), int(std::lround(300 - 400 * std::sin(w40))));
+    klicks({{50, 300}, zeiger, {100, 400}});
+    achsen->setChecked(false);
+    drehwinkel = 0;
+    ASSERT_EQ(anzahl(otBemassung), 1);
+    const Dimension d = dimension(objektanzahl);
+    EXPECT_NEAR(d.x3, s(200), 1e-9);
+    EXPECT_NEAR(d.x4, s(300), 1e-9);
+    EXPECT_NEAR(std::atan2(d.y3 - d.y4, d.x4 - d.x3) * 180 / M_PI, 30, 0.1);
+    EXPECT_NEAR(std::atan2(s(300) - d.y3, d.x3 - s(50)) * 180 / M_PI, 30, 0.1);
+}
+
 TEST(Masstexte, LengthAngleAndArcTexts)
 {
     zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
