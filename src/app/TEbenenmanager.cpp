@@ -353,7 +353,7 @@ void TEbenenmanager::zelleklicken(int r, int c)
         lesedaten();
         return;
     }
-    if (c == 3 && s == 0 && l == aktivesplanteil && ebenenbefehlsanzeige.anzeigeknoepfe)
+    if (c == 3 && s == 0 && l == aktivesplanteil)
         ebenenbefehlsanzeige.anzeigeknoepfe();
     if (k.folieaktivieren != 0) {
         if (QComboBox *b = hauptbox("ComboBox8"))
@@ -377,9 +377,7 @@ void TEbenenmanager::bearbeiten(int l, int s)
     aktivesplanteil = static_cast<std::uint8_t>(l);
     aktivefolie = static_cast<std::uint8_t>(s != 0 ? s : aktuellefolie(l));
     try {
-        const auto &dienst = s != 0 ? hauptbefehlsdienste().unterebenebearbeiten : hauptbefehlsdienste().ebenebearbeiten;
-        if (dienst)
-            dienst();
+        (s != 0 ? hauptbefehlsdienste().unterebenebearbeiten : hauptbefehlsdienste().ebenebearbeiten)();
     } catch (...) {
         aktivesplanteil = altl;
         aktivefolie = alts;

@@ -350,21 +350,3 @@ void TProjektmanager::FormResize()
             b->move(GroupBox1->x() + GroupBox1->width() + 8, b->y());
 }
 
-void projektmanageranbinden(TFenster *f)
-{
-    auto manager = [] { return qobject_cast<TProjektmanager *>(dauerform(QStringLiteral("TProjektmanager"))); };
-    ansichtenanzeige.managersichtbar = [manager] { return manager() && manager()->isVisible(); };
-    ansichtenanzeige.managerrefresh = [manager] {
-        if (TProjektmanager *m = manager())
-            m->refresh();
-    };
-    ansichtenanzeige.managerzeilewaehlen = [manager](int n) {
-        if (TProjektmanager *m = manager())
-            m->zeilewaehlen(n);
-    };
-    QObject::connect(f, &QObject::destroyed, [] {
-        ansichtenanzeige.managersichtbar = nullptr;
-        ansichtenanzeige.managerrefresh = nullptr;
-        ansichtenanzeige.managerzeilewaehlen = nullptr;
-    });
-}

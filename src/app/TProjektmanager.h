@@ -60,6 +60,3 @@ private:
     void namesetzen(int n);
 };
 
-// Installs the views manager's entries of ansichtenanzeige and writes its bounds when the main
-// window goes.
-void projektmanageranbinden(TFenster *f);

@@ -1,6 +1,9 @@
 #include "app/ansichtenanbindung.h"
 
+#include "app/TProjektmanager.h"
+#include "app/dauerformen.h"
 #include "app/fenster.h"
+#include "app/projektoptionen.h"
 #include "layers/ansichten.h"
 #include "layers/blaetter.h"
 #include "platform/dialoge.h"
@@ -37,23 +40,29 @@ void reiteraufbauen(QTabBar *t)
 
 } // namespace
 
-void ansichtenanbindungerstellen(TFenster *f)
+void ansichtenanzeigeanbinden(TFenster *f)
 {
-    QTabBar *reiter = f->findChild<QTabBar *>(QStringLiteral("ansichtencontrol"));
     Ansichtenanzeige &a = ansichtenanzeige;
-    if (reiter) {
+    if (QTabBar *reiter = f->findChild<QTabBar *>(QStringLiteral("ansichtencontrol")))
         a.reitergeaendert = [reiter] { reiteraufbauen(reiter); };
-        QObject::connect(reiter, &QTabBar::currentChanged, f, [](int k) {
-            if (k >= 1)
-                if (const int n = ansichtvonreiter(k))
-                    ansichtzeigen(n);
-        });
-    }
     a.fensterlayout = [f] { f->FormResize(); };
     a.schalteraktualisieren = [f] { f->menuehakensetzen(); };
     a.figurzeichnen = [f] { f->Figurzeichnen(); };
     a.scrollbarsaktualisieren = [] { scrollbarsaktualisieren(); };
+    auto manager = [] { return qobject_cast<TProjektmanager *>(dauerform(QStringLiteral("TProjektmanager"))); };
+    a.managersichtbar = [manager] { return manager() && manager()->isVisible(); };
+    a.managerrefresh = [manager] {
+        if (TProjektmanager *m = manager())
+            m->refresh();
+    };
+    a.managerzeilewaehlen = [manager](int n) {
+        if (TProjektmanager *m = manager())
+            m->zeilewaehlen(n);
+    };
+}
 
+void blattanzeigeanbinden(TFenster *f)
+{
     Blattanzeige &b = blattanzeige;
     b.figurzeichnen = [f] { f->Figurzeichnen(); };
     b.gesamtesblatt = [f] {
@@ -71,6 +80,18 @@ void ansichtenanbindungerstellen(TFenster *f)
         if (auto *p = f->findChild<QLabel *>(QStringLiteral("Panel24")))
             p->setText(blattstatustext());
     };
+    // The sheet commands: the format and the sheet's name.
+    b.blattdialog = [](QString &name) { return blattoptionenzeigen(name); };
+}
+
+void ansichtenanbindungerstellen(TFenster *f)
+{
+    if (QTabBar *reiter = f->findChild<QTabBar *>(QStringLiteral("ansichtencontrol")))
+        QObject::connect(reiter, &QTabBar::currentChanged, f, [](int k) {
+            if (k >= 1)
+                if (const int n = ansichtvonreiter(k))
+                    ansichtzeigen(n);
+        });
     // The renderer's textures are the drawing's texture pictures; its progress shows in the
     // status line's gauge.
     Renderkontext &k = renderkontext();
@@ -93,11 +114,5 @@ void ansichtenanbindungerstellen(TFenster *f)
         k.fortschrittsichtbar = [](bool) {};
         k.fortschrittsetzen = [](int) {};
         k.statusleeren = [] {};
-        Ansichtenanzeige &a = ansichtenanzeige;
-        a.reitergeaendert = a.fensterlayout = a.schalteraktualisieren = a.figurzeichnen = a.scrollbarsaktualisieren = nullptr;
-        Blattanzeige &b = blattanzeige;
-        b.figurzeichnen = b.gesamtesblatt = b.steuerungaktualisieren = nullptr;
-        b.frage = nullptr;
-        b.statustext = nullptr;
     });
 }

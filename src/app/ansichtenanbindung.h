@@ -5,3 +5,8 @@
 class TFenster;
 
 void ansichtenanbindungerstellen(TFenster *f);
+
+// Install every entry of layers/ansichten.h `ansichtenanzeige` and layers/blaetter.h
+// `blattanzeige`.
+void ansichtenanzeigeanbinden(TFenster *f);
+void blattanzeigeanbinden(TFenster *f);

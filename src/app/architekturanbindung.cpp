@@ -1,12 +1,10 @@
 #include "app/architekturanbindung.h"
 
 #include "app/fenster.h"
-#include "app/hauptbefehle.h"
 #include "architecture/architekturpanel.h"
 #include "architecture/wandverschneidung.h"
 #include "architecture/wandwerkzeug.h"
 #include "core/globals.h"
-#include "layers/ebenenoperationen.h"
 #include "render/ansichtzustand.h"
 #include "app/schraffuranbindung.h"
 
@@ -41,20 +39,11 @@ void architekturanbinden(TFenster *f)
     d.pause = [f](int ms) { f->pause(ms); };
     wandwerkzeugeinsetzen();
 
-    // Undo, redo and "Wände berechnen" intersect every flagged layer; the full redraw and the
-    // layer activation the layers they flagged themselves.
-    hauptbefehlsdienste().waendeberechnen = [] {
-        for (int l = 1; l <= 250; ++l)
-            waendeplanteile[l] = 1;
-        waendeverschneiden();
-    };
+    // The full redraw intersects the layers it flagged itself.
     figurdienste().waendeverschneiden = waendeverschneiden;
-    ebenenbefehlsanzeige.waendeverschneiden = waendeverschneiden;
     QObject::connect(f, &QObject::destroyed, [] {
         architekturpanelentfernen();
         architekturpaneldienste() = Architekturpaneldienste{};
-        hauptbefehlsdienste().waendeberechnen = nullptr;
         figurdienste().waendeverschneiden = [] {};
-        ebenenbefehlsanzeige.waendeverschneiden = nullptr;
     });
 }

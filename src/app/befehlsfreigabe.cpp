@@ -2,7 +2,6 @@
 
 #include "app/farbpalette.h"
 #include "app/fenster.h"
-#include "app/hauptbefehle.h"
 #include "app/zwischenablage.h"
 #include "core/attributzugriff.h"
 #include "core/geometriezugriff.h"
@@ -410,7 +409,6 @@ void befehlsfreigabeerstellen(TFenster *f)
     // the window starts without a selection
     if (auswahlvorhanden == 0)
         bereichsfunktionen_inaktiv();
-    hauptbefehlsdienste().befehlsstatus = [] { Timer6Timer(); };
     if (auto *timer = f->findChild<QTimer *>(QStringLiteral("Timer6")))
         timer->start();
 }

@@ -6,7 +6,6 @@
 #include <QProgressBar>
 #include <QLabel>
 #include <QKeyEvent>
-#include "layers/projektdaten.h"
 #include "core/meldungen.h"
 #include "app/TLadenabbruch.h"
 #include "app/makroanbindung.h"
@@ -172,12 +171,10 @@ void TFenster::dateimenueerstellen()
         if (linienbilderneuzeichnenhook)
             linienbilderneuzeichnenhook();
     };
-    projektdatenquellen.zeichnungsdateiname = [] { return speicherdateiname; };
     connect(this, &QObject::destroyed, [] {
         zeichnungsdateidienste().fortschritt = nullptr;
         zeichnungsdateidienste().ladefortschritt = nullptr;
         zeichnungsdateidienste().tabellengeaendert = nullptr;
-        projektdatenquellen.zeichnungsdateiname = nullptr;
     });
 
     // The preview stored with a saved drawing: the sheet on white at its own proportions, the

@@ -4,6 +4,8 @@
 #include "app/hauptbefehle.h"
 #include "app/TEbenenmanager.h"
 #include "app/auswahlleisten.h"
+#include "app/ebenendialoge.h"
+#include "architecture/wandverschneidung.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/palettenwerte.h"
@@ -44,12 +46,6 @@ std::function<void()> mithilfe(TFenster *f, int thema, std::function<void()> tun
             return;
         tun();
     };
-}
-
-void aufrufen(const std::function<void()> &f)
-{
-    if (f)
-        f();
 }
 
 struct Eintrag {
@@ -96,10 +92,10 @@ void menues(TFenster *f)
     const Eintrag e[] = {
         {"NeuerPlanteil1", "&Neue Ebene...", 521, [] { NeuerPlanteil1Click(); }},
         {"AktuellenPlanteilbearbeiten1", "Aktuelle Ebene &bearbeiten...", 519,
-         [] { aufrufen(hauptbefehlsdienste().ebenebearbeiten); }},
+         [] { hauptbefehlsdienste().ebenebearbeiten(); }},
         {"AktuellenPlanteillschen1", "Aktuelle Ebene &löschen", 10302, [] { AktuellenPlanteillschen1Click(true); }},
         {"AktuellenPlanteilverschieben1", "Aktuelle Ebene &verschieben", 10303, [] { AktuellenPlanteilverschieben1Click(); }},
-        {"SichtbarePlanteile1", "&Sichtbare Ebenen...", 520, [] { aufrufen(hauptbefehlsdienste().sichtbareebenen); }},
+        {"SichtbarePlanteile1", "&Sichtbare Ebenen...", 520, [] { hauptbefehlsdienste().sichtbareebenen(); }},
         {"Sichtbarkeitwechseln2", "Sichtbarkeit wechseln", 1, [] { Sichtbarkeitwechseln2Click(); }},
         {"NchsterPlanteil1", "Nächster Ebene", 1, [] { NchsterPlanteil1Click(); }},
         {"VorherigerPlanteil1", "Vorherige Ebene", 1, [] { VorherigerPlanteil1Click(); }},
@@ -112,10 +108,10 @@ void menues(TFenster *f)
     const Eintrag u[] = {
         {"NeueFolie1", "&Neue Unterebene...", 510, [] { NeueFolie1Click(); }},
         {"AktuelleFoliebearbeiten1", "Aktuelle Unterebene &bearbeiten...", 508,
-         [] { aufrufen(hauptbefehlsdienste().unterebenebearbeiten); }},
+         [] { hauptbefehlsdienste().unterebenebearbeiten(); }},
         {"AktuelleFolielschen1", "Aktuelle Unterebene &löschen", 10402, [] { AktuelleFolielschen1Click(true); }},
         {"N52", "Aktuelle Unterebene &verschieben", 10403, [] { N52Click(); }},
-        {"SichtbareFolien1", "&Sichtbare Unterebenen...", 509, [] { aufrufen(hauptbefehlsdienste().sichtbareunterebenen); }},
+        {"SichtbareFolien1", "&Sichtbare Unterebenen...", 509, [] { hauptbefehlsdienste().sichtbareunterebenen(); }},
         {"Sichtbarkeitwechseln1", "Sichtbarkeit wechseln ", 1, [] { Sichtbarkeitwechseln1Click(); }},
     };
     for (const Eintrag &x : u)
@@ -262,13 +258,22 @@ void ebenenbefehleerstellen(TFenster *f)
 {
     menues(f);
     knoepfe(f);
+    anzeigeknoepfe(f);
+    unterebenensteuerung(f);
+    fixstatus();
+}
 
+void ebenenbefehlsanzeigeanbinden(TFenster *f)
+{
     Ebenenbefehlsanzeige &d = ebenenbefehlsanzeige;
     d.frage = [](const QString &text) {
         return zd::meldung(text, zd::Symbol::Frage, zd::Knoepfe::JaNein) == zd::Knopf::Ja;
     };
+    d.aktivierungsdialog = [f] { return planteilaktivierungfragen(f); };
+    d.neuerplanteildialog = [](int, const QString &name) { neuerplanteilzeigen(name); };
+    d.neuefoliedialog = [](int, const QString &name) { neuefoliezeigen(name); };
     d.fadenkreuzzeichnen = [](int x, int y) { fadenkreuzzeichnen(x, y); };
-    d.waendeverschneiden = [] { aufrufen(figurdienste().waendeverschneiden); };
+    d.waendeverschneiden = [] { waendeverschneiden(); };
     // The tools' remembered distances keep their real size under the new scale.
     d.massstabgewechselt = [](double s0, double s1) {
         massstabsfaktor *= s0 / s1;
@@ -281,12 +286,6 @@ void ebenenbefehleerstellen(TFenster *f)
     };
     d.blatteinpassen = [] { blatteinpassen(); };
     d.planteileinpassen = [f] { f->alleseinpassen(true); };
-    QObject::connect(f, &QObject::destroyed, [] {
-        ebenenbefehlsanzeige = {};
-    });
-    anzeigeknoepfe(f);
-    unterebenensteuerung(f);
-    fixstatus();
 }
 
 void ebenenanzeigeanbinden(TFenster *f)

@@ -7,5 +7,8 @@ class TFenster;
 
 void ebenenbefehleerstellen(TFenster *f);
 
+// Installs every entry of the layer operations' `ebenenbefehlsanzeige` (layers/ebenenoperationen.h).
+void ebenenbefehlsanzeigeanbinden(TFenster *f);
+
 // Installs every entry of the layers' `ebenenanzeige` (layers/ebenen.h).
 void ebenenanzeigeanbinden(TFenster *f);

@@ -4,7 +4,6 @@
 #include "app/dialogfelder.h"
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
-#include "app/hauptbefehle.h"
 #include "app/werkzeugoptionen.h"
 #include "core/eingabepruefung.h"
 #include "core/globals.h"
@@ -583,8 +582,7 @@ void TPlanteile::Button1Click()
         planteilsichtbar[i + 1] = ListBox1->item(i)->isSelected() ? 1 : 0;
     graueplanteile = CheckBox1->isChecked() ? 1 : 0;
     grauplanteildruck = CheckBox2->isChecked() ? 1 : 0;
-    if (ebenenbefehlsanzeige.anzeigeknoepfe)
-        ebenenbefehlsanzeige.anzeigeknoepfe();
+    ebenenbefehlsanzeige.anzeigeknoepfe();
     accept();
     neuzeichnen();
     abstandpanelsinit();
@@ -633,8 +631,7 @@ void TFolien::Button1Click()
     }
     grauefolien = CheckBox1->isChecked() ? 1 : 0;
     graufoliedruck = CheckBox2->isChecked() ? 1 : 0;
-    if (ebenenbefehlsanzeige.anzeigeknoepfe)
-        ebenenbefehlsanzeige.anzeigeknoepfe();
+    ebenenbefehlsanzeige.anzeigeknoepfe();
     accept();
     neuzeichnen();
     ebenenanzeige.ebenenmanagerlesen();
@@ -736,6 +733,31 @@ template <typename T> void neuzeigen(const char *name, const QString &vorgabe)
 
 } // namespace
 
+Planteilaktivierungsantwort planteilaktivierungfragen(TFenster *f)
+{
+    objekttransfermodus = 3;
+    auto *form = qobject_cast<TPlanteilaktivieren *>(dauerform(QStringLiteral("TPlanteilaktivieren")));
+    // Before the long-lived forms exist (a bare main window) a passing one answers.
+    std::unique_ptr<TPlanteilaktivieren> passend;
+    if (!form) {
+        passend = std::make_unique<TPlanteilaktivieren>(f);
+        form = passend.get();
+    }
+    zd::formzeigen(*form);
+    Planteilaktivierungsantwort a;
+    a.modus = objekttransfermodus;
+    a.skalieren = form->CheckBox1->isChecked();
+    a.duplizieren = form->CheckBox2->isChecked();
+    return a;
+}
+
+void neuerplanteilzeigen(const QString &name) { neuzeigen<Tplanteilneu>("planteilneu", name); }
+void neuefoliezeigen(const QString &name) { neuzeigen<Tfolieneu>("folieneu", name); }
+void ebenebearbeitenzeigen() { zeigen<Tplanteilneu1>("planteilneu1"); }
+void unterebenebearbeitenzeigen() { zeigen<Tfolieneu1>("folieneu1"); }
+void sichtbareebenenzeigen() { zeigen<TPlanteile>("planteile"); }
+void sichtbareunterebenenzeigen() { zeigen<TFolien>("folien"); }
+
 void ebenendialogeanbinden(TFenster *f)
 {
     formfabriksetzen(QStringLiteral("planteilneu"), [f] { return new Tplanteilneu(f); });
@@ -744,40 +766,4 @@ void ebenendialogeanbinden(TFenster *f)
     formfabriksetzen(QStringLiteral("folieneu1"), [f] { return new Tfolieneu1(f); });
     formfabriksetzen(QStringLiteral("planteile"), [f] { return new TPlanteile(f); });
     formfabriksetzen(QStringLiteral("folien"), [f] { return new TFolien(f); });
-
-    Ebenenbefehlsanzeige &d = ebenenbefehlsanzeige;
-    d.neuerplanteildialog = [](int, const QString &name) { neuzeigen<Tplanteilneu>("planteilneu", name); };
-    d.neuefoliedialog = [](int, const QString &name) { neuzeigen<Tfolieneu>("folieneu", name); };
-    d.aktivierungsdialog = [f] {
-        objekttransfermodus = 3;
-        auto *form = qobject_cast<TPlanteilaktivieren *>(dauerform(QStringLiteral("TPlanteilaktivieren")));
-        // Before the long-lived forms exist (a bare main window) a passing one answers.
-        std::unique_ptr<TPlanteilaktivieren> passend;
-        if (!form) {
-            passend = std::make_unique<TPlanteilaktivieren>(f);
-            form = passend.get();
-        }
-        zd::formzeigen(*form);
-        Planteilaktivierungsantwort a;
-        a.modus = objekttransfermodus;
-        a.skalieren = form->CheckBox1->isChecked();
-        a.duplizieren = form->CheckBox2->isChecked();
-        return a;
-    };
-    Hauptbefehlsdienste &h = hauptbefehlsdienste();
-    h.ebenebearbeiten = [] { zeigen<Tplanteilneu1>("planteilneu1"); };
-    h.unterebenebearbeiten = [] { zeigen<Tfolieneu1>("folieneu1"); };
-    h.sichtbareebenen = [] { zeigen<TPlanteile>("planteile"); };
-    h.sichtbareunterebenen = [] { zeigen<TFolien>("folien"); };
-    QObject::connect(f, &QObject::destroyed, [] {
-        Ebenenbefehlsanzeige &d = ebenenbefehlsanzeige;
-        d.neuerplanteildialog = nullptr;
-        d.neuefoliedialog = nullptr;
-        d.aktivierungsdialog = nullptr;
-        Hauptbefehlsdienste &h = hauptbefehlsdienste();
-        h.ebenebearbeiten = nullptr;
-        h.unterebenebearbeiten = nullptr;
-        h.sichtbareebenen = nullptr;
-        h.sichtbareunterebenen = nullptr;
-    });
 }

@@ -139,5 +139,17 @@ protected:
     void done(int r) override;
 };
 
-// Installs the factories of the on-demand dialogs and the layer operations' dialog hooks.
+// Installs the factories of the on-demand dialogs.
 void ebenendialogeanbinden(TFenster *f);
+
+// The question what follows a layer activation; a bare window asks through a passing form.
+struct Planteilaktivierungsantwort;
+Planteilaktivierungsantwort planteilaktivierungfragen(TFenster *f);
+// The new-layer and new-sub-layer dialogs preset with the name.
+void neuerplanteilzeigen(const QString &name);
+void neuefoliezeigen(const QString &name);
+// The edit dialogs of the active layer and sub-layer, and the layers (sub-layers) shown.
+void ebenebearbeitenzeigen();
+void unterebenebearbeitenzeigen();
+void sichtbareebenenzeigen();
+void sichtbareunterebenenzeigen();

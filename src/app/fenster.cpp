@@ -81,6 +81,13 @@
 #include "render/statusanzeige.h"
 #include "render/zeichenflaeche.h"
 #include "core/palettenwerte.h"
+// installers of the bundles of app, macro, annotation and layers
+#include "app/projektdatenanbindung.h"
+#include "layers/TProjektdaten.h"
+#include "layers/ansichten.h"
+#include "layers/blaetter.h"
+#include "layers/ebenenoperationen.h"
+#include "layers/projektdaten.h"
 
 #include <QApplication>
 #include <QPageLayout>
@@ -128,6 +135,12 @@ const Anbindung kAnbindungen[] = {
     // bundles of render and files
 
     // bundles of app, macro, annotation, layers, styles, output and architecture
+    {hauptbefehlsdiensteanbinden, [] { hauptbefehlsdienste() = Hauptbefehlsdienste{}; }},
+    {ebenenbefehlsanzeigeanbinden, [] { ebenenbefehlsanzeige = Ebenenbefehlsanzeige{}; }},
+    {blattanzeigeanbinden, [] { blattanzeige = Blattanzeige{}; }},
+    {ansichtenanzeigeanbinden, [] { ansichtenanzeige = Ansichtenanzeige{}; }},
+    {projektdatenquellenanbinden, [] { projektdatenquellen = Projektdatenquellen{}; }},
+    {projektdatendialoganbinden, [] { projektdatendialoghaken = Projektdatendialoghaken{}; }},
 
     // core's hooks
 };
@@ -195,7 +208,6 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     austauschmenueerstellen(this);
     projektoptionenanbinden(this);
     zeichenhilfendialogeanbinden(this);
-    projektmanageranbinden(this);
     ebenenmanageranbinden(this);
     uebersichtanbinden(this);
     ausgabeerstellen(this);

@@ -3,7 +3,13 @@
 // the layer visibility buttons, and the exit of the coordinate-entry panel.
 #include "app/hauptbefehle.h"
 
+#include "annotation/TVermassung.h"
 #include "app/TLadenabbruch.h"
+#include "app/befehlsfreigabe.h"
+#include "app/ebenendialoge.h"
+#include "app/projektoptionen.h"
+#include "app/transformpanele.h"
+#include "architecture/wandverschneidung.h"
 #include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
@@ -30,6 +36,7 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 
 const char *const kStatusruhetext = "Bereit";
 
@@ -37,6 +44,30 @@ Hauptbefehlsdienste &hauptbefehlsdienste()
 {
     static Hauptbefehlsdienste d;
     return d;
+}
+
+void hauptbefehlsdiensteanbinden(TFenster *f)
+{
+    Hauptbefehlsdienste &h = hauptbefehlsdienste();
+    h.ebenebearbeiten = [] { ebenebearbeitenzeigen(); };
+    h.unterebenebearbeiten = [] { unterebenebearbeitenzeigen(); };
+    h.projektoptionen = [f] { Projektoptionen1Click(f); };
+    h.sichtbareebenen = [] { sichtbareebenenzeigen(); };
+    h.sichtbareunterebenen = [] { sichtbareunterebenenzeigen(); };
+    h.befehlsstatus = [] { Timer6Timer(); };
+    h.drehungabbrechen = [] { SpeedButton24Click(transformpanele().SpeedButton24); };
+    // Undo, redo and "Wände berechnen" intersect every layer.
+    h.waendeberechnen = [] {
+        for (int l = 1; l <= 250; ++l)
+            waendeplanteile[l] = 1;
+        waendeverschneiden();
+    };
+    h.bemassungsvorgaben = [](QWidget *form) {
+        if (auto *v = qobject_cast<TVermassung *>(form)) {
+            v->vorgabemodus = 1;
+            v->winkelanzeige = 1;
+        }
+    };
 }
 
 namespace {
@@ -47,12 +78,6 @@ constexpr int kThemaFangen = 507;
 constexpr int kThemaRaster = 527;
 constexpr int kThemaBemassung = 534;
 constexpr int kThemaAnsichtenmanager = 525;
-
-void aufrufen(const std::function<void()> &f)
-{
-    if (f)
-        f();
-}
 
 // The mouse shortcuts of controls that other modules may create after the window: found by
 // name when the event comes, so a late button gets its shortcut too.
@@ -74,9 +99,9 @@ public:
             if (n == QLatin1String("ToolButton185"))
                 m_fenster->Raster2Click();
             else if (n == QLatin1String("SpeedButton74") || n == QLatin1String("SpeedButton75") || n == QLatin1String("SpeedButton76"))
-                aufrufen(hauptbefehlsdienste().sichtbareebenen);
+                hauptbefehlsdienste().sichtbareebenen();
             else if (n == QLatin1String("SpeedButton77") || n == QLatin1String("SpeedButton78") || n == QLatin1String("SpeedButton79"))
-                aufrufen(hauptbefehlsdienste().sichtbareunterebenen);
+                hauptbefehlsdienste().sichtbareunterebenen();
         } else if (t == QEvent::MouseButtonRelease && m->button() == Qt::LeftButton && w->rect().contains(m->position().toPoint())) {
             if (n == QLatin1String("Panel24"))
                 m_fenster->Panel24Click();
@@ -139,7 +164,7 @@ void TFenster::hauptbefehleerstellen()
     }
     connect(timer6, &QTimer::timeout, this, [] {
         panelmauswarten = 0;
-        aufrufen(hauptbefehlsdienste().befehlsstatus);
+        hauptbefehlsdienste().befehlsstatus();
     });
 
     QPointer<TFenster> fenster(this);
@@ -194,7 +219,7 @@ void TFenster::schrittbefehl(QObject *sender, bool vor)
         return;
     }
     if (werkzeug == 600)
-        aufrufen(hauptbefehlsdienste().drehungabbrechen);
+        hauptbefehlsdienste().drehungabbrechen();
     if (vor)
         wiederherstellen();
     else
@@ -207,7 +232,7 @@ void TFenster::schrittbefehl(QObject *sender, bool vor)
         auswahlvorhanden = 1;
         auswahlaufheben();
     }
-    aufrufen(hauptbefehlsdienste().waendeberechnen);
+    hauptbefehlsdienste().waendeberechnen();
     Figurzeichnen();
 }
 
@@ -260,8 +285,7 @@ void TFenster::Vermaung2Click()
     if (!d)
         return;
     d->setWindowTitle(QString::fromUtf8("Bemaßungseinstellungen"));
-    if (hauptbefehlsdienste().bemassungsvorgaben)
-        hauptbefehlsdienste().bemassungsvorgaben(d);
+    hauptbefehlsdienste().bemassungsvorgaben(d);
     if (zd::formzeigen(*d) == QDialog::Accepted)
         Figurzeichnen();
 }
@@ -292,9 +316,9 @@ void TFenster::Panel24Click()
 void TFenster::Panel1Click()
 {
     if (aktivesplanteil >= 1 && aktivesplanteil <= 250 && planteilmassstaebe[aktivesplanteil] != 0)
-        aufrufen(hauptbefehlsdienste().ebenebearbeiten);
+        hauptbefehlsdienste().ebenebearbeiten();
     else
-        aufrufen(hauptbefehlsdienste().projektoptionen);
+        hauptbefehlsdienste().projektoptionen();
 }
 
 void TFenster::StatuszeileMouseMove()

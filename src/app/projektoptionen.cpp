@@ -3,7 +3,6 @@
 #include "app/dialogfelder.h"
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
-#include "app/hauptbefehle.h"
 #include "app/werkzeugoptionen.h"
 #include "architecture/architekturvorgaben.h"
 #include "core/eingabepruefung.h"
@@ -521,9 +520,7 @@ void TProjektoptionen::FormClose(bool ok)
 
 // ---------------------------------------------------------------- wiring
 
-namespace {
-
-// The full dialog; the measuring panel's reference size keeps its length across a unit change.
+// The measuring panel's reference size keeps its length across a unit change.
 void Projektoptionen1Click(TFenster *f)
 {
     auto *bezug = f->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit20"));
@@ -544,12 +541,23 @@ void Projektoptionen1Click(TFenster *f)
     }
 }
 
-} // namespace
+bool blattoptionenzeigen(QString &name)
+{
+    if (!formerzeugen(QStringLiteral("projektoptionen")))
+        return false;
+    auto *d = erzeugteform<TProjektoptionen>();
+    if (!d)
+        return false;
+    d->Edit4->setText(name);
+    if (zd::formzeigen(*d) != 1)
+        return false;
+    name = d->Edit4->text();
+    return true;
+}
 
 void projektoptionenanbinden(TFenster *f)
 {
     formfabriksetzen(QStringLiteral("projektoptionen"), [f] { return new TProjektoptionen(f); });
-    hauptbefehlsdienste().projektoptionen = [f] { Projektoptionen1Click(f); };
     if (QMenu *datei = f->hauptmenue(QStringLiteral("Datei1"))) {
         auto *a = new QAction(QStringLiteral("&Zeichnungsoptionen..."), datei);
         a->setObjectName(QStringLiteral("Projektoptionen1"));
@@ -563,21 +571,4 @@ void projektoptionenanbinden(TFenster *f)
                 Projektoptionen1Click(f);
         });
     }
-    // The sheet commands: the format and the sheet's name.
-    blattanzeige.blattdialog = [](QString &name) {
-        if (!formerzeugen(QStringLiteral("projektoptionen")))
-            return false;
-        auto *d = erzeugteform<TProjektoptionen>();
-        if (!d)
-            return false;
-        d->Edit4->setText(name);
-        if (zd::formzeigen(*d) != 1)
-            return false;
-        name = d->Edit4->text();
-        return true;
-    };
-    QObject::connect(f, &QObject::destroyed, [] {
-        hauptbefehlsdienste().projektoptionen = nullptr;
-        blattanzeige.blattdialog = nullptr;
-    });
 }

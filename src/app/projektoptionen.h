@@ -81,3 +81,8 @@ private:
 
 // Installs the factory of "projektoptionen", the menu command and the sheet dialog hook.
 void projektoptionenanbinden(TFenster *f);
+
+// The full drawing-options dialog ("&Zeichnungsoptionen...").
+void Projektoptionen1Click(TFenster *f);
+// The dialog in sheet mode for the sheet commands: preset name in, confirmed name out; true on OK.
+bool blattoptionenzeigen(QString &name);

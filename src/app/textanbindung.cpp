@@ -3,7 +3,6 @@
 #include "annotation/TTextEigenschaften.h"
 #include "annotation/TVermassung.h"
 #include "annotation/bemassungsprofil.h"
-#include "app/hauptbefehle.h"
 #include "app/palettenoptionen.h"
 #include "annotation/masstexte.h"
 #include "annotation/messwerkzeuge.h"
@@ -241,12 +240,6 @@ void textanbindungerstellen(TFenster *f)
     };
     messwerkzeugeeinsetzen();
     formfabriksetzen(QStringLiteral("vermassung"), [f] { return new TVermassung(f); });
-    hauptbefehlsdienste().bemassungsvorgaben = [](QWidget *form) {
-        if (auto *v = qobject_cast<TVermassung *>(form)) {
-            v->vorgabemodus = 1;
-            v->winkelanzeige = 1;
-        }
-    };
     bemassungsprofilladen = [](QWidget *, const QString &name) {
         if (bemassungsprofilanwenden(name) && g_fenster)
             g_fenster->Figurzeichnen();

@@ -1,7 +1,6 @@
 #include "app/transformpanele.h"
 
 #include "app/fenster.h"
-#include "app/hauptbefehle.h"
 #include "app/panelmodus.h"
 #include "core/geometrie.h"
 #include "core/globals.h"
@@ -1229,11 +1228,9 @@ void transformpaneleerstellen(TFenster *f)
     oberflaechendienste().transformabbrechen = [] { return transformabbrechen(nullptr); };
     // "Drehung abbrechen" for the arrow tool's click and undo/redo while the rotate panel is open
     pfeildienste().drehungabbrechen = [b = p.SpeedButton24] { SpeedButton24Click(b); };
-    hauptbefehlsdienste().drehungabbrechen = [b = p.SpeedButton24] { SpeedButton24Click(b); };
     QObject::connect(f, &QObject::destroyed, [] {
         transformpanele() = Transformpanele{};
         oberflaechendienste().transformabbrechen = [] { return false; };
         pfeildienste().drehungabbrechen = nullptr;
-        hauptbefehlsdienste().drehungabbrechen = nullptr;
     });
 }

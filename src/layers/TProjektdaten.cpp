@@ -15,8 +15,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-std::function<void()> TProjektdaten::figurzeichnen;
-std::function<void(int)> TProjektdaten::hilfezeigen;
+
+Projektdatendialoghaken projektdatendialoghaken;
 
 namespace {
 
@@ -230,8 +230,8 @@ void TProjektdaten::Button1Click()
         }
         speichern(n + 1);
     }
-    if (projektdatenanzeigen && figurzeichnen)
-        figurzeichnen();
+    if (projektdatenanzeigen)
+        projektdatendialoghaken.figurzeichnen();
     accept();
 }
 
@@ -239,8 +239,7 @@ void TProjektdaten::Button2Click() { reject(); }
 
 void TProjektdaten::Button3Click()
 {
-    if (hilfezeigen)
-        hilfezeigen(kHilfekontext);
+    projektdatendialoghaken.hilfezeigen(kHilfekontext);
 }
 
 void TProjektdaten::showEvent(QShowEvent *event)

@@ -14,6 +14,13 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
+// Installed by app/projektdatenanbindung.cpp (`projektdatendialoganbinden`).
+struct Projektdatendialoghaken {
+    std::function<void()> figurzeichnen = [] {}; // full redraw after OK while the drawing shows the information
+    std::function<void(int)> hilfezeigen = [](int) {};
+};
+extern Projektdatendialoghaken projektdatendialoghaken;
+
 class TProjektdaten : public QDialog {
     Q_OBJECT
 public:
@@ -44,10 +51,6 @@ public:
     QPushButton *okknopf() const { return ok_; }
     QPushButton *abbrechenknopf() const { return abbrechen_; }
 
-    /// full redraw after OK while the drawing shows the information
-    static std::function<void()> figurzeichnen;
-    /// shows a help context
-    static std::function<void(int)> hilfezeigen;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -87,14 +87,12 @@ std::uint8_t *programmschalter(int i)
 
 void reitermelden()
 {
-    if (ansichtenanzeige.reitergeaendert)
-        ansichtenanzeige.reitergeaendert();
+    ansichtenanzeige.reitergeaendert();
 }
 
 void layout()
 {
-    if (ansichtenanzeige.fensterlayout)
-        ansichtenanzeige.fensterlayout();
+    ansichtenanzeige.fensterlayout();
 }
 
 // Applies a defined view; the caller runs the closing steps.
@@ -138,11 +136,9 @@ void ansichtanwenden(int n)
     } else {
         bildversatzx -= dx;
         bildversatzy -= dy;
-        if (ansichtenanzeige.scrollbarsaktualisieren)
-            ansichtenanzeige.scrollbarsaktualisieren();
+        ansichtenanzeige.scrollbarsaktualisieren();
     }
-    if (ansichtenanzeige.schalteraktualisieren)
-        ansichtenanzeige.schalteraktualisieren();
+    ansichtenanzeige.schalteraktualisieren();
     planteilauswahlaktualisieren();
     folienauswahlaktualisieren();
 }
@@ -263,13 +259,11 @@ void ansichtzeigen(int n)
     if (aktivesplanteil >= 1 && aktivesplanteil <= kMaxPlanteile)
         planteilfolien[aktivesplanteil] = aktivefolie;
     ansichtwirdgezeigt = 0;
-    if (ansichtendruckaktiv != 1 && ansichtenanzeige.figurzeichnen)
+    if (ansichtendruckaktiv != 1)
         ansichtenanzeige.figurzeichnen();
     ebenenanzeige.ebenenmanagerlesen();
-    if (ansichtenanzeige.scrollbarsaktualisieren)
-        ansichtenanzeige.scrollbarsaktualisieren();
-    if (n >= 1 && n <= kMaxAnsichten && ansichtenanzeige.managersichtbar && ansichtenanzeige.managersichtbar()
-        && ansichtenanzeige.managerzeilewaehlen)
+    ansichtenanzeige.scrollbarsaktualisieren();
+    if (n >= 1 && n <= kMaxAnsichten && ansichtenanzeige.managersichtbar())
         ansichtenanzeige.managerzeilewaehlen(n);
 }
 
@@ -285,8 +279,7 @@ void ansichtenzuruecksetzen()
 {
     for (int n = 1; n <= kMaxAnsichten; ++n)
         ansichtloeschen(n);
-    if (ansichtenmanagergezeigt == 1 && ansichtenanzeige.managersichtbar && ansichtenanzeige.managersichtbar()
-        && ansichtenanzeige.managerrefresh)
+    if (ansichtenmanagergezeigt == 1 && ansichtenanzeige.managersichtbar())
         ansichtenanzeige.managerrefresh();
     ansichtsreiteraufbauen();
 }

@@ -89,15 +89,16 @@ struct Ansichtsreiter {
 };
 extern Ansichtsreiter ansichtsreiter;
 
-// Installed by the main window; each may stay empty.
+// Installed by app/ansichtenanbindung.cpp (`ansichtenanzeigeanbinden`); the defaults leave the
+// window as it is and see no views manager.
 struct Ansichtenanzeige {
-    std::function<void()> reitergeaendert;       // tabs rebuilt or their index set
-    std::function<void()> fensterlayout;         // TFenster.FormResize
-    std::function<void()> schalteraktualisieren; // menus and tool buttons of the switches
-    std::function<void()> figurzeichnen;
-    std::function<void()> scrollbarsaktualisieren;
-    std::function<bool()> managersichtbar;       // the views manager is shown
-    std::function<void()> managerrefresh;
-    std::function<void(int)> managerzeilewaehlen; // check the manager's row n
+    std::function<void()> reitergeaendert = [] {};       // tabs rebuilt or their index set
+    std::function<void()> fensterlayout = [] {};         // TFenster.FormResize
+    std::function<void()> schalteraktualisieren = [] {}; // menus and tool buttons of the switches
+    std::function<void()> figurzeichnen = [] {};
+    std::function<void()> scrollbarsaktualisieren = [] {};
+    std::function<bool()> managersichtbar = [] { return false; }; // the views manager is shown
+    std::function<void()> managerrefresh = [] {};
+    std::function<void(int)> managerzeilewaehlen = [](int) {}; // check the manager's row n
 };
 extern Ansichtenanzeige ansichtenanzeige;

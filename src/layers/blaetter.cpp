@@ -28,8 +28,7 @@ void panelaktualisieren()
 
 void steuerungmelden()
 {
-    if (blattanzeige.steuerungaktualisieren)
-        blattanzeige.steuerungaktualisieren();
+    blattanzeige.steuerungaktualisieren();
 }
 
 void hakensetzen()
@@ -40,8 +39,7 @@ void hakensetzen()
 
 void neuzeichnen()
 {
-    if (blattanzeige.figurzeichnen)
-        blattanzeige.figurzeichnen();
+    blattanzeige.figurzeichnen();
 }
 
 } // namespace
@@ -176,15 +174,14 @@ void aktuellesblattuebernehmen(const QString &name)
     if (aktuellesblatt >= 1 && aktuellesblatt <= kMaxBlaetter)
         blattnamen[aktuellesblatt - 1] = name;
     setblatt();
-    if (blattanzeige.statustext)
-        blattanzeige.statustext(blattstatustext());
+    blattanzeige.statustext(blattstatustext());
 }
 
 void NeuesBlatt1Click()
 {
     blattoptionenmodus = 1;
     QString name = QStringLiteral("Blatt ") + QString::number(blattanzahl + 1);
-    if (blattanzeige.blattdialog && blattanzeige.blattdialog(name))
+    if (blattanzeige.blattdialog(name))
         neuesblattuebernehmen(name);
     blattoptionenmodus = 0;
     neuzeichnen();
@@ -195,7 +192,7 @@ void AktuellesBlattbearbeiten1Click()
     blattoptionenmodus = 1;
     QString name = (aktuellesblatt >= 1 && aktuellesblatt <= kMaxBlaetter) ? blattnamen[aktuellesblatt - 1]
                                                                           : QString();
-    if (blattanzeige.blattdialog && blattanzeige.blattdialog(name))
+    if (blattanzeige.blattdialog(name))
         aktuellesblattuebernehmen(name);
     blattoptionenmodus = 0;
 }
@@ -237,8 +234,7 @@ void SpeedButton63Click()
 {
     if (aktuellesblatt >= 2) {
         blattaktivierenClick(aktuellesblatt - 1);
-        if (blattanzeige.gesamtesblatt)
-            blattanzeige.gesamtesblatt();
+        blattanzeige.gesamtesblatt();
     }
 }
 
@@ -246,8 +242,7 @@ void SpeedButton64Click()
 {
     if (aktuellesblatt < blattanzahl) {
         blattaktivierenClick(aktuellesblatt + 1);
-        if (blattanzeige.gesamtesblatt)
-            blattanzeige.gesamtesblatt();
+        blattanzeige.gesamtesblatt();
     }
 }
 
@@ -260,8 +255,7 @@ void Edit2Change(const QString &text)
             const int n = wert & 0xFF;
             if (n != aktuellesblatt && n >= 1 && n <= blattanzahl) {
                 blattaktivierenClick(n);
-                if (blattanzeige.gesamtesblatt)
-                    blattanzeige.gesamtesblatt();
+                blattanzeige.gesamtesblatt();
             }
         }
     }

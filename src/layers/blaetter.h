@@ -81,15 +81,16 @@ void SpeedButton64Click();
 void Edit2Change(const QString &text);
 void Edit2Exit();
 
-// Installed by the main window; each may stay empty.
+// Installed by app/ansichtenanbindung.cpp (`blattanzeigeanbinden`); the defaults draw, ask and
+// show nothing.
 struct Blattanzeige {
-    std::function<void()> figurzeichnen;       // full redraw
-    std::function<void()> gesamtesblatt;       // fit the whole sheet into the window
-    std::function<void()> steuerungaktualisieren; // menu items, panel and status repaint
-    std::function<bool(const QString &)> frage; // Yes/No question; true for Yes
+    std::function<void()> figurzeichnen = [] {};          // full redraw
+    std::function<void()> gesamtesblatt = [] {};          // fit the whole sheet into the window
+    std::function<void()> steuerungaktualisieren = [] {}; // menu items, panel and status repaint
+    std::function<bool(const QString &)> frage = [](const QString &) { return false; }; // true for Yes
     // The drawing-options dialog in sheet mode: preset name in, confirmed name out; true on OK.
     // On OK it has set blattbreite and blatthoehe and centred the sheet.
-    std::function<bool(QString &)> blattdialog;
-    std::function<void(const QString &)> statustext; // Panel24
+    std::function<bool(QString &)> blattdialog = [](QString &) { return false; };
+    std::function<void(const QString &)> statustext = [](const QString &) {}; // Panel24
 };
 extern Blattanzeige blattanzeige;

@@ -46,7 +46,7 @@ void managerlesen()
 
 bool fragen(const QString &text)
 {
-    return ebenenbefehlsanzeige.frage && ebenenbefehlsanzeige.frage(text);
+    return ebenenbefehlsanzeige.frage(text);
 }
 
 bool etwasmarkiert()
@@ -92,9 +92,7 @@ void markierteendgueltigentfernen()
     bereichberechnen();
     if (!folienimportaktiv) {
         if (altepositionx >= 0 || altepositiony >= 0) {
-            if (ebenenbefehlsanzeige.fadenkreuzzeichnen)
-                ebenenbefehlsanzeige.fadenkreuzzeichnen(zd::roundToInt(altepositionx),
-                                                        zd::roundToInt(altepositiony));
+            ebenenbefehlsanzeige.fadenkreuzzeichnen(zd::roundToInt(altepositionx), zd::roundToInt(altepositiony));
             altepositionx = -1;
             altepositiony = -1;
         }
@@ -209,8 +207,7 @@ void Planteilaktivierenklick(int n)
     }
     Planteilaktivierungsantwort antwort;
     if (auswahlvorhanden || verschiebenaktiv) {
-        if (ebenenbefehlsanzeige.aktivierungsdialog)
-            antwort = ebenenbefehlsanzeige.aktivierungsdialog();
+        antwort = ebenenbefehlsanzeige.aktivierungsdialog();
     } else {
         antwort.modus = 2;
     }
@@ -255,21 +252,18 @@ void Planteilaktivierenklick(int n)
         if (alt >= 1 && alt <= kMaxPlanteile)
             waendeplanteile[alt] = 1;
         waendeplanteile[n] = 1;
-        if (ebenenbefehlsanzeige.waendeverschneiden)
-            ebenenbefehlsanzeige.waendeverschneiden();
+        ebenenbefehlsanzeige.waendeverschneiden();
         if (!folienimportaktiv && !aktivierungohneneuzeichnen)
             neuzeichnen();
         if (s0 != s1) {
             const double f = s0 / s1;
             abrundungsradius *= f;
             fasenlaenge *= f;
-            if (ebenenbefehlsanzeige.massstabgewechselt)
-                ebenenbefehlsanzeige.massstabgewechselt(s0, s1);
+            ebenenbefehlsanzeige.massstabgewechselt(s0, s1);
         }
     }
     fixstatus();
-    if (ebenenbefehlsanzeige.anzeigeknoepfe)
-        ebenenbefehlsanzeige.anzeigeknoepfe();
+    ebenenbefehlsanzeige.anzeigeknoepfe();
     managerlesen();
 }
 
@@ -301,8 +295,7 @@ void NeuerPlanteil1Click()
     }
     const int n = freierplanteil();
     if (n != 0) {
-        if (ebenenbefehlsanzeige.neuerplanteildialog)
-            ebenenbefehlsanzeige.neuerplanteildialog(n, planteilprefix + QString::number(n));
+        ebenenbefehlsanzeige.neuerplanteildialog(n, planteilprefix + QString::number(n));
         geaendert = 1;
         std::memset(folienschutz[n], 0, sizeof folienschutz[n]);
     }
@@ -314,8 +307,7 @@ void NeueFolie1Click()
 {
     const int s = freiefolie(aktivesplanteil);
     if (s != 0) {
-        if (ebenenbefehlsanzeige.neuefoliedialog)
-            ebenenbefehlsanzeige.neuefoliedialog(s, folienprefix + QString::number(s));
+        ebenenbefehlsanzeige.neuefoliedialog(s, folienprefix + QString::number(s));
         geaendert = 1;
     }
     fixstatus();
@@ -460,8 +452,7 @@ namespace {
 
 void ebeneverschiebenmodus(bool nurfolie)
 {
-    if (ebenenbefehlsanzeige.teilverschiebenaus)
-        ebenenbefehlsanzeige.teilverschiebenaus();
+    ebenenbefehlsanzeige.teilverschiebenaus();
     auswahlhaken.clr();
     altepositionx = -1;
     altepositiony = -1;
@@ -494,8 +485,7 @@ void ebeneverschiebenmodus(bool nurfolie)
 void anzeigegeaendert()
 {
     neuzeichnen();
-    if (ebenenbefehlsanzeige.anzeigeknoepfe)
-        ebenenbefehlsanzeige.anzeigeknoepfe();
+    ebenenbefehlsanzeige.anzeigeknoepfe();
     managerlesen();
 }
 
@@ -552,10 +542,9 @@ void AllesichtbarClick()
 void AllesZeigen1Click()
 {
     if (objektanzahl == 0) {
-        if (ebenenbefehlsanzeige.blatteinpassen)
-            ebenenbefehlsanzeige.blatteinpassen();
+        ebenenbefehlsanzeige.blatteinpassen();
         neuzeichnen();
-    } else if (ebenenbefehlsanzeige.planteileinpassen) {
+    } else {
         ebenenbefehlsanzeige.planteileinpassen();
     }
 }

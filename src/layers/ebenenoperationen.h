@@ -42,22 +42,23 @@ struct Planteilaktivierungsantwort {
     bool skalieren = false;      // "Objekte auf neuen Ebenenmaßstab skalieren"
 };
 
-// Installed by the main window; each may stay empty.
+// Installed by app/ebenenbefehle.cpp (`ebenenbefehlsanzeigeanbinden`); the defaults ask
+// nothing and leave the window as it is.
 struct Ebenenbefehlsanzeige {
-    std::function<bool(const QString &)> frage;           // Yes/No question; true for Yes
-    std::function<Planteilaktivierungsantwort()> aktivierungsdialog;
+    std::function<bool(const QString &)> frage = [](const QString &) { return false; }; // Yes/No; true for Yes
+    std::function<Planteilaktivierungsantwort()> aktivierungsdialog = [] { return Planteilaktivierungsantwort{}; };
     // The new-layer (new-sub-layer) dialog, preset with the name; it creates the slot itself.
-    std::function<void(int, const QString &)> neuerplanteildialog;
-    std::function<void(int, const QString &)> neuefoliedialog;
-    std::function<void(int, int)> fadenkreuzzeichnen;     // XOR crosshair at a surface pixel
-    std::function<void()> waendeverschneiden;
+    std::function<void(int, const QString &)> neuerplanteildialog = [](int, const QString &) {};
+    std::function<void(int, const QString &)> neuefoliedialog = [](int, const QString &) {};
+    std::function<void(int, int)> fadenkreuzzeichnen = [](int, int) {}; // XOR crosshair at a surface pixel
+    std::function<void()> waendeverschneiden = [] {};
     // Tool values kept at their real size when the active scale changes from s0 to s1 (the
     // construction distances and the scale factor of the tools; the visible option panels).
-    std::function<void(double s0, double s1)> massstabgewechselt;
-    std::function<void()> anzeigeknoepfe;                 // the display buttons follow the modes
-    std::function<void()> teilverschiebenaus;             // partial move off, plain move glyph
-    std::function<void()> blatteinpassen;
-    std::function<void()> planteileinpassen;              // fit the view to the active layer
+    std::function<void(double s0, double s1)> massstabgewechselt = [](double, double) {};
+    std::function<void()> anzeigeknoepfe = [] {};     // the display buttons follow the modes
+    std::function<void()> teilverschiebenaus = [] {}; // partial move off, plain move glyph
+    std::function<void()> blatteinpassen = [] {};
+    std::function<void()> planteileinpassen = [] {};  // fit the view to the active layer
 };
 extern Ebenenbefehlsanzeige ebenenbefehlsanzeige;
 /// "Alle Ebenen und Unterebenen sichtbar" is ticked: "&Sichtbare Ebenen..." and "&Sichtbare Unterebenen..." are disabled

@@ -133,8 +133,7 @@ void projektdateninit()
         projektdaten[z][0] = QString::fromUtf8(kZeilen[z].name);
         projektdaten[z][2] = QString::fromUtf8(kZeilen[z].bedeutung);
     }
-    projektdaten[kZeileRKVersion][1] =
-        projektdatenquellen.makroversion ? projektdatenquellen.makroversion() : QString();
+    projektdaten[kZeileRKVersion][1] = projektdatenquellen.makroversion();
 }
 
 void projektdatenclear()
@@ -163,7 +162,7 @@ int projektdatenzeile(const QString &name)
 
 QString projektdatentagesdatum()
 {
-    const QDate heute = projektdatenquellen.heute ? projektdatenquellen.heute() : QDate::currentDate();
+    const QDate heute = projektdatenquellen.heute();
     // Built from its parts: the system's date format and separator play no part.
     return QStringLiteral("%1.%2.%3")
         .arg(heute.day(), 2, 10, QLatin1Char('0'))
@@ -181,9 +180,7 @@ QString projektdatenberechnen(int zeile, const Projektdatentext &text)
     };
     switch (zeile) {
     case kZeileDateiName:
-        return dateiohneordner(projektdatenquellen.zeichnungsdateiname
-                                   ? projektdatenquellen.zeichnungsdateiname()
-                                   : QString());
+        return dateiohneordner(projektdatenquellen.zeichnungsdateiname());
     case kZeileGeschossName:
         return planteilname(aktivesplanteil);
     case kZeileMaszStab:

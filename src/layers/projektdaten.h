@@ -75,10 +75,11 @@ QString projektdatenberechnen(int zeile, const Projektdatentext &text);
 /// 1 while the load-catchment dialog creates its title-block texts: the sheet name stays unexpanded
 extern bool blattnamenichtexpandieren;
 
-// Installed at start-up; each may stay empty.
+// Installed by app/projektdatenanbindung.cpp (`projektdatenquellenanbinden`); `heute` keeps
+// its default, the clock.
 struct Projektdatenquellen {
-    std::function<QDate()> heute;                 // the clock's date (tests set it)
-    std::function<QString()> makroversion;        // version text of the macro language
-    std::function<QString()> zeichnungsdateiname; // the save dialog's file name
+    std::function<QDate()> heute = [] { return QDate::currentDate(); }; // the clock's date (tests set it)
+    std::function<QString()> makroversion = [] { return QString(); };    // version text of the macro language
+    std::function<QString()> zeichnungsdateiname = [] { return QString(); }; // the save dialog's file name
 };
 extern Projektdatenquellen projektdatenquellen;

@@ -182,7 +182,7 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QDialog(eltern)
                        static_cast<QWidget *>(m_automatisch)})
         leiste->addWidget(w);
     leiste->addStretch();
-    leiste->addWidget(new QLabel(QStringLiteral("RK+Version 17.0"), this));
+    leiste->addWidget(new QLabel(QStringLiteral("RK+Version ") + makroversion(), this));
     haupt->addLayout(leiste);
 
     auto *mitte = new QHBoxLayout;

@@ -45,12 +45,6 @@ void blattvariablen()
     m().variablesetzen(QStringLiteral("paperbottom"), makrozahltext((nullpunkty - blattoben - blatthoehe) * f));
 }
 
-void aufrufen(const std::function<void()> &f)
-{
-    if (f)
-        f();
-}
-
 void wort_newpage()
 {
     if (!makrooperanden(3, QStringLiteral("NEWPAGE")))
@@ -90,9 +84,8 @@ void wort_newpage()
                 blattrechtecke[k].oben = zd::roundToInt(blattrechtecke[k].oben - dy);
             }
         blattbefehleaktiv = true;
-        aufrufen(blattanzeige.steuerungaktualisieren);
-        if (blattanzeige.statustext)
-            blattanzeige.statustext(blattstatustext());
+        blattanzeige.steuerungaktualisieren();
+        blattanzeige.statustext(blattstatustext());
         makrodienste().figurzeichnen();
     } catch (const Makrowertfehler &) {
         rkfehler(99, QStringLiteral("NEWPAGE"));
@@ -115,7 +108,7 @@ void wort_setpage()
     if (n < 1 || n > blattanzahl)
         return;
     blattaktivierenClick(n);
-    aufrufen(blattanzeige.gesamtesblatt);
+    blattanzeige.gesamtesblatt();
 }
 
 void zentrieren()
@@ -251,8 +244,8 @@ void anzeigesetzen(const char *wort, bool folien)
         folienanzeige[aktivesplanteil] = std::uint8_t(v);
     else
         planteilanzeige = std::int16_t(v);
-    aufrufen(ebenenbefehlsanzeige.anzeigeknoepfe);
-    aufrufen(ebenenanzeige.ebenenmanagerlesen);
+    ebenenbefehlsanzeige.anzeigeknoepfe();
+    ebenenanzeige.ebenenmanagerlesen();
 }
 
 void wort_getlayervisible() { m().push(QString::number(planteilanzeige)); }
@@ -306,7 +299,7 @@ void wort_getpinfo()
         return;
     }
     if (a == 32) {
-        m().push(QStringLiteral("17.0"));
+        m().push(makroversion());
         return;
     }
     if (a <= 47) {

@@ -10,6 +10,9 @@
 #include <random>
 #include <vector>
 
+// The macro language's version text.
+inline QString makroversion() { return QStringLiteral("17.0"); }
+
 // Raised by a word when a value cannot be read or computed; the caller reports it.
 struct Makrowertfehler {
     QString text;

@@ -103,8 +103,7 @@ void ansichtendrucken(const std::vector<int> &liste)
     status(kFuenf);
     k.pause(1);
     ansichtsreiter.index = reiter;
-    if (ansichtenanzeige.reitergeaendert)
-        ansichtenanzeige.reitergeaendert();
+    ansichtenanzeige.reitergeaendert();
 }
 
 void druckereinrichten()

@@ -181,8 +181,7 @@ bool pdfexportieren(const QString &datei, bool ansichten, const std::vector<int>
         aktuellesblatt = blattvorher;
         ansichtendruckaktiv = 0;
         ansichtsreiter.index = reiter;
-        if (ansichtenanzeige.reitergeaendert)
-            ansichtenanzeige.reitergeaendert();
+        ansichtenanzeige.reitergeaendert();
     }
     druckursprungx = druckursprungy = 0;
     const bool ok = s.beenden();

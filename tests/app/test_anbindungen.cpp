@@ -24,19 +24,7 @@
 
 namespace {
 
-struct Anbindungen : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
-    void SetUp() override
-    {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-    }
-    void TearDown() override { f.reset(); }
-};
+struct Anbindungen : zdtest::Fensterprobe {};
 
 #define A(e) ZD_EINTRAG(Auswahlhaken, e)
 // bitmapfunktionenaktiv and bitmapfunktioneninaktiv wait for command enablement.

@@ -24,7 +24,7 @@ protected:
         TProjektdaten::init();
         for (int z = 0; z < kProjektdatenzeilen; ++z)
             projektdatensetzen(z, QString());
-        TProjektdaten::figurzeichnen = nullptr;
+        projektdatendialoghaken = {};
     }
     void TearDown() override { projektdatenquellen = {}; }
     // One showing: fill, let the test edit, press OK.
@@ -121,7 +121,7 @@ TEST_F(Dialog, UnberuehrteAnredeBleibtLeer)
 TEST_F(Dialog, OkZeichnetNeuWennDiePlatzhalterGezeigtWerden)
 {
     int neu = 0;
-    TProjektdaten::figurzeichnen = [&] { ++neu; };
+    projektdatendialoghaken.figurzeichnen = [&] { ++neu; };
     projektdatenanzeigen = 0;
     oeffnen([](TProjektdaten &) {});
     EXPECT_EQ(neu, 0);
@@ -129,7 +129,7 @@ TEST_F(Dialog, OkZeichnetNeuWennDiePlatzhalterGezeigtWerden)
     oeffnen([](TProjektdaten &) {});
     EXPECT_EQ(neu, 1);
     projektdatenanzeigen = 0;
-    TProjektdaten::figurzeichnen = nullptr;
+    projektdatendialoghaken = {};
 }
 
 } // namespace
