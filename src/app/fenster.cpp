@@ -53,6 +53,13 @@
 #include "app/panelmodus.h"
 #include "app/mehrfachliniendialog.h"
 #include "interaction/pfeil.h"
+#include "app/koordinatenpanelanbindung.h"
+#include "interaction/koordinateneingabe.h"
+#include "app/oberflaechenanbindung.h"
+#include "interaction/fangen.h"
+#include "modules/leausdruck.h"
+#include "tools/Tfreihand_form.h"
+#include "tools/TParallelInfos.h"
 
 #include "app/fensterdienste.h"
 #include "app/formverwaltung.h"
@@ -131,6 +138,11 @@ const Anbindung kAnbindungen[] = {
     {ordnungshakenanbinden, [] { ordnungshaken = Ordnungshaken{}; }},
     {bearbeitungshakenanbinden, [] { bearbeitungshaken = Bearbeitungshaken{}; }},
     // bundles of the interaction layer and the modules
+    {koordinatenpaneldiensteanbinden, [] { koordinatenpaneldienste() = Koordinatenpaneldienste{}; }},
+    {fanghakenanbinden, [] { fanghaken = Fanghaken{}; }},
+    {druckvariablenanbinden, [] { druckvariablen() = Druckvariablen{}; }},
+    {freihandformhilfeanbinden, [] { Tfreihand_form::dienste = {}; }},
+    {parallelinfoshilfeanbinden, [] { TParallelInfos::dienste = {}; }},
 
     // bundles of render and files
 

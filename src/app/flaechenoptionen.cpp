@@ -146,7 +146,6 @@ void freihandlinienzeigen(TFenster *f)
 
 void flaechenoptionenerstellen(TFenster *f)
 {
-    Tfreihand_form::hilfezeigen = [f](int thema) { f->hilfezeigen(thema); };
     if (QMenu *m = f->hauptmenue(QStringLiteral("Optionen1"))) {
         QAction *a = m->addAction(QStringLiteral("&Freihandlinien..."));
         a->setObjectName(QStringLiteral("Freihandlinien1"));
@@ -202,4 +201,9 @@ void flaechenoptionenerstellen(TFenster *f)
     feldbinden(f, "hlanzahl", hlanzahl);
     feldbinden(f, "lanzahl", lanzahl);
     verlaufspanel(f);
+}
+
+void freihandformhilfeanbinden(TFenster *f)
+{
+    Tfreihand_form::dienste.hilfezeigen = [f](int thema) { f->hilfezeigen(thema); };
 }

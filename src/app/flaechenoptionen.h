@@ -9,3 +9,5 @@ void flaechenoptionenerstellen(TFenster *f);
 
 // "&Freihandlinien...": the freehand options, modal; then a full redraw.
 void freihandlinienzeigen(TFenster *f);
+// The freehand form's help is the window's.
+void freihandformhilfeanbinden(TFenster *f);

@@ -18,9 +18,6 @@ void koordinatenpanelerstellen(TFenster *fenster, QGridLayout *gitter)
     auto *panel = new Koordinatenpanel(gitter->parentWidget());
     gitter->addWidget(panel, 4, 0, 1, 3);
     koordinatenpanelanmelden(panel);
-    dreipunktbogenvorschauhook = [](double x1, double y1, double x2, double y2, double x3, double y3) {
-        dreipunktbogenvorschau(x1, y1, x2, y2, x3, y3);
-    };
 
     QToolBar *leiste = fenster->findChild<QToolBar *>(QStringLiteral("ToolBar15_tastatur"));
     if (!leiste) {
@@ -52,7 +49,10 @@ void koordinatenpanelerstellen(TFenster *fenster, QGridLayout *gitter)
     enter->setShortcutContext(Qt::WindowShortcut);
     fenster->addAction(enter);
     QObject::connect(enter, &QAction::triggered, fenster, [fenster] { Tastatur1Click(fenster); });
+}
 
+void koordinatenpaneldiensteanbinden(TFenster *fenster)
+{
     Koordinatenpaneldienste &d = koordinatenpaneldienste();
     d.kontexthilfeaktiv = [fenster] { return fenster->kontexthilfeaktiv(); };
     d.hilfezeigen = [fenster](int thema) { fenster->hilfezeigen(thema); };
@@ -60,8 +60,12 @@ void koordinatenpanelerstellen(TFenster *fenster, QGridLayout *gitter)
     d.shortcutsaus = [fenster] { fenster->shortcutsaus(); };
     d.shortcutsein = [fenster] { fenster->shortcutsein(); };
     d.formresize = [fenster] { fenster->FormResize(); };
-    d.werkzeugknopf = [knopf](bool unten) { knopf->setChecked(unten); };
-    QObject::connect(fenster, &QObject::destroyed, [] { koordinatenpaneldienste() = Koordinatenpaneldienste{}; });
+    d.werkzeugknopf = [knopf = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton83"))](bool unten) {
+        knopf->setChecked(unten);
+    };
+    d.dreipunktbogenvorschau = [](double x1, double y1, double x2, double y2, double x3, double y3) {
+        dreipunktbogenvorschau(x1, y1, x2, y2, x3, y3);
+    };
 }
 
 void Tastatur1Click(TFenster *fenster)

@@ -52,7 +52,6 @@ void mehrfachliniendialogerstellen(TFenster *f)
         return new TParallelInfos(f, f->findChild<QComboBox *>(QStringLiteral("ComboBox6")),
                                   f->findChild<QComboBox *>(QStringLiteral("ComboBox9")));
     });
-    TParallelInfos::hilfezeigen = [f](int thema) { f->hilfezeigen(thema); };
     if (QMenu *m = f->hauptmenue(QStringLiteral("Optionen1"))) {
         QAction *a = m->addAction(QStringLiteral("&Mehrfachlinien..."));
         a->setObjectName(QStringLiteral("Mehrfachlinien1"));
@@ -67,4 +66,9 @@ void mehrfachliniendialogzeigen(TFenster *f)
     if (f->hilfeimmenue(kThemaMehrfachlinien))
         return;
     dialogmodal();
+}
+
+void parallelinfoshilfeanbinden(TFenster *f)
+{
+    TParallelInfos::dienste.hilfezeigen = [f](int thema) { f->hilfezeigen(thema); };
 }

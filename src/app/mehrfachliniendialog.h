@@ -6,3 +6,5 @@ class TFenster;
 void mehrfachliniendialogerstellen(TFenster *fenster);
 // Mehrfachlinien1Click: in help mode the dialog's help, else the dialog, modally.
 void mehrfachliniendialogzeigen(TFenster *fenster);
+// The multi-line dialog's help is the window's.
+void parallelinfoshilfeanbinden(TFenster *fenster);

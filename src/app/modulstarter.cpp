@@ -8,7 +8,7 @@
 #include "modules/leausdruck.h"
 #include "modules/modulstart.h"
 
-void modulstartererstellen(TFenster *f)
+void druckvariablenanbinden(TFenster *)
 {
     // The load-catchment printout reads its partner texts from the macro table's rows 49..108.
     druckvariablen().lesen = [](int zeile) { return makrodateivariablen().value(zeile - 49); };
@@ -19,7 +19,10 @@ void modulstartererstellen(TFenster *f)
             makrodateivariablensetzen(v);
         }
     };
-    QObject::connect(f, &QObject::destroyed, [] { druckvariablen() = Druckvariablen{}; });
+}
+
+void modulstartererstellen(TFenster *f)
+{
     auto *ing = f->findChild<QToolBar *>(QStringLiteral("Ing1panel"));
     if (!ing)
         return;

@@ -5,3 +5,5 @@ class TFenster;
 
 // Called once from the constructor after the panel exists.
 void modulstartererstellen(TFenster *f);
+// The printout's variables are rows of the macro table.
+void druckvariablenanbinden(TFenster *f);

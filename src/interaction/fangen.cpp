@@ -20,7 +20,6 @@
 #include "platform/uhr.h"
 #include "render/ansichtzustand.h"
 
-#include <QCursor>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -41,7 +40,7 @@ Fanghaken fanghaken;
 
 QPoint fangmausposition()
 {
-    return fanghaken.mausposition ? fanghaken.mausposition() : QCursor::pos();
+    return fanghaken.mausposition();
 }
 
 namespace {
@@ -592,9 +591,9 @@ std::uint8_t objektfangbar(std::int32_t i)
             if (ist(u"FE-Platte") || ist(u"FE-Aussparungen"))
                 antwort = true;
             else if (ist(u"FE-Dickenbereiche"))
-                antwort = fanghaken.fedickenbereiche && fanghaken.fedickenbereiche();
+                antwort = fanghaken.fedickenbereiche();
             else if (ist(u"FE-Bettungsbereiche"))
-                antwort = fanghaken.febettungsbereiche && fanghaken.febettungsbereiche();
+                antwort = fanghaken.febettungsbereiche();
         }
         if (hlmodulaktiv == 1 && (ist(u"HL-Grundriss") || ist(u"HL-Waende")))
             antwort = true;

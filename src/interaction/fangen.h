@@ -1,6 +1,7 @@
 #pragma once
 // The object snapping engine: every point entered with the mouse on the drawing surface passes
-// through fangpunktsuchen before a tool sees it.
+// through fangpunktsuchen before a tool sees it. Its services (`fanghaken`) are installed by
+// app/oberflaechenanbindung.cpp.
 #include <QPoint>
 #include <cstdint>
 #include <functional>
@@ -34,11 +35,11 @@ extern std::int32_t richtmas;
 
 // ---- Services of the window system and the module dialogs ----
 struct Fanghaken {
-    /// the screen position of the mouse cursor (default: QCursor::pos())
-    std::function<QPoint()> mausposition;
-    /// the FE dialog's radio buttons "Dickenbereiche" and "Bettungsbereiche" (default: off)
-    std::function<bool()> fedickenbereiche;
-    std::function<bool()> febettungsbereiche;
+    /// the screen position of the mouse cursor
+    std::function<QPoint()> mausposition = [] { return QPoint(); };
+    /// the FE dialog's radio buttons "Dickenbereiche" and "Bettungsbereiche"
+    std::function<bool()> fedickenbereiche = [] { return false; };
+    std::function<bool()> febettungsbereiche = [] { return false; };
 };
 extern Fanghaken fanghaken;
 QPoint fangmausposition();

@@ -1,7 +1,7 @@
 #pragma once
 // The coordinate-entry panel along the bottom of the main window and the routines that turn
 // its typed values into points of the current tool: replayed as a click on OK, passed to the
-// phase's move handler while typing.
+// phase's move handler while typing. Its services are installed by app/koordinatenpanelanbindung.cpp.
 #include <QString>
 #include <QWidget>
 
@@ -45,18 +45,18 @@ void koordinatenuebernehmen(QObject *sender);
 // Typing: the typed point of the current row passed to the phase's move handler.
 void koordinatenpaneleingabe(QObject *sender);
 
-// The circle through three points for the three-point tools (installed by the tool engines).
-extern std::function<void(double, double, double, double, double, double)> dreipunktbogenvorschauhook;
-
-// What the panel needs of the main window; installed by the window.
+// What the panel needs of the main window and the tool engines.
 struct Koordinatenpaneldienste {
-    std::function<bool()> kontexthilfeaktiv;
-    std::function<void(int)> hilfezeigen;      // help topic by context id
-    std::function<void()> kontexthilfebeenden;
-    std::function<void()> shortcutsaus;        // the delete command loses its shortcut
-    std::function<void()> shortcutsein;
-    std::function<void()> formresize;          // lay the window out again
-    std::function<void(bool)> werkzeugknopf;   // "Numerische Eingabe " down or up
+    std::function<bool()> kontexthilfeaktiv = [] { return false; };
+    std::function<void(int)> hilfezeigen = [](int) {}; // help topic by context id
+    std::function<void()> kontexthilfebeenden = [] {};
+    std::function<void()> shortcutsaus = [] {}; // the delete command loses its shortcut
+    std::function<void()> shortcutsein = [] {};
+    std::function<void()> formresize = [] {};   // lay the window out again
+    std::function<void(bool)> werkzeugknopf = [](bool) {}; // "Numerische Eingabe " down or up
+    // the circle through three points for the three-point tools
+    std::function<void(double, double, double, double, double, double)> dreipunktbogenvorschau =
+        [](double, double, double, double, double, double) {};
 };
 Koordinatenpaneldienste &koordinatenpaneldienste();
 

@@ -63,15 +63,10 @@ void fokus(QWidget *feld, const QWidget *zeile)
 {
     if (sichtbar(feld) && feld->isEnabled() && sichtbar(zeile))
         feld->setFocus();
-    else if (oberflaechendienste().setdummyfocus)
+    else
         oberflaechendienste().setdummyfocus();
 }
 
-void tu(const std::function<void()> &f)
-{
-    if (f)
-        f();
-}
 
 bool enterlaeuft = false;
 
@@ -82,15 +77,14 @@ public:
     {
         Koordinatenpanel *k = koordinatenpanel();
         if (o == k && e->type() == QEvent::MouseMove) {
-            if (oberflaechendienste().timer6)
-                oberflaechendienste().timer6(true);
+            oberflaechendienste().timer6(true);
             return false;
         }
         auto *feld = qobject_cast<QLineEdit *>(o);
         if (!k || !feld)
             return false;
         if (e->type() == QEvent::FocusIn) {
-            tu(koordinatenpaneldienste().shortcutsaus);
+            koordinatenpaneldienste().shortcutsaus();
             QPalette p = feld->palette();
             p.setColor(QPalette::Base, QColor(0, 255, 255));
             feld->setPalette(p);
@@ -321,14 +315,14 @@ void tastatureingabeeinblenden()
     k->show();
     if (leerpanelaktiv)
         cursorclip(false);
-    tu(koordinatenpaneldienste().formresize);
+    koordinatenpaneldienste().formresize();
 }
 
 void koordinatenpanelumschalten(int tag)
 {
     Koordinatenpaneldienste &d = koordinatenpaneldienste();
-    if (d.kontexthilfeaktiv && d.kontexthilfeaktiv()) {
-        tu([&] { if (d.hilfezeigen) d.hilfezeigen(tag); });
+    if (d.kontexthilfeaktiv()) {
+        d.hilfezeigen(tag);
         return;
     }
     Koordinatenpanel *k = koordinatenpanel();
@@ -336,20 +330,18 @@ void koordinatenpanelumschalten(int tag)
         return;
     try {
         if (!sichtbar(k)) {
-            if (d.werkzeugknopf)
-                d.werkzeugknopf(true);
+            d.werkzeugknopf(true);
             tastatureingabeeinblenden();
             koordinatenpanelinit();
         } else {
-            if (d.werkzeugknopf)
-                d.werkzeugknopf(false);
+            d.werkzeugknopf(false);
             k->hide();
             koordinateneingabeaktiv = 0;
-            tu(d.formresize);
+            d.formresize();
         }
         altepositionx = altepositiony = -1.0;
         mausbewegungsperre = 1;
-        tu(d.shortcutsein);
+        d.shortcutsein();
     } catch (...) {
     }
 }
@@ -365,10 +357,9 @@ void koordinatenpanelok()
     Koordinatenpaneldienste &d = koordinatenpaneldienste();
     // Like the other commands, OK shows its topic only in context-help mode, and then does
     // nothing else.
-    if (d.kontexthilfeaktiv && d.kontexthilfeaktiv()) {
-        if (d.hilfezeigen)
-            d.hilfezeigen(1001);
-        tu(d.kontexthilfebeenden);
+    if (d.kontexthilfeaktiv()) {
+        d.hilfezeigen(1001);
+        d.kontexthilfebeenden();
         return;
     }
     Koordinatenpanel *k = koordinatenpanel();
@@ -386,7 +377,7 @@ void koordinatenpanelok()
             fokus(k->y3eingabe, k->GroupBox3);
     } catch (...) {
     }
-    tu(d.shortcutsein);
+    d.shortcutsein();
 }
 
 void koordinatenpanelenter()
@@ -427,7 +418,7 @@ void koordinatenpanelabbrechen()
     koordinateneingabeaktiv = 0;
     if (koordinatenpanelsichtbar())
         koordinatenpanelinit();
-    tu(koordinatenpaneldienste().shortcutsein);
+    koordinatenpaneldienste().shortcutsein();
 }
 
 void koordinatenfeldverlassen(QLineEdit *feld)

@@ -27,8 +27,6 @@
 #include <initializer_list>
 #include <optional>
 
-std::function<void(double, double, double, double, double, double)> dreipunktbogenvorschauhook;
-
 namespace {
 
 struct Zeile {
@@ -370,11 +368,12 @@ void koordinatenuebernehmen(QObject *sender)
             umrechnen(k.x3eingabe, k.y3eingabe, k.CheckBox6, k.CheckBox7, px, py);
             referenzpunktauf(px, py);
             koordinateneingabegesperrt = 1;
-            if (phase == 3 && dreipunktbogenvorschauhook) {
+            if (phase == 3) {
+                const auto &vorschau = koordinatenpaneldienste().dreipunktbogenvorschau;
                 if (ist(werkzeug, {14, 15, 30, 31, 400}))
-                    dreipunktbogenvorschauhook(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y);
+                    vorschau(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y);
                 else if (werkzeug == 38)
-                    dreipunktbogenvorschauhook(punkt1x, punkt1y, punkt3x, punkt3y, punkt2x, punkt2y);
+                    vorschau(punkt1x, punkt1y, punkt3x, punkt3y, punkt2x, punkt2y);
             }
             getippt = statuszeileaktualisieren();
             aufrufen(klicktabelle(phase), phase, true, sender, x, y);

@@ -2,7 +2,8 @@
 // The load-catchment printout: the drawing becomes a stack of pages (sheets "Blatt n") with the
 // title block, the input tables beside small sketches, the whole system with its areas, the
 // legend and the support loads; the pages are printed or exported to PDF, and the drawing is
-// put back from a snapshot in memory whatever happens.
+// put back from a snapshot in memory whatever happens. Its print variables (`druckvariablen`)
+// are installed by app/modulstarter.cpp.
 #include <QDialog>
 
 #include <QString>
@@ -21,8 +22,8 @@ public:
     bool gedruckt = false;
 };
 
-// The partner print variables of the macro table, by row (49..108). Installed by
-// app/modulstarter.cpp `modulstartererstellen`; without it the printout reads empty texts.
+// The partner print variables of the macro table, by row (49..108); without them the printout
+// reads empty texts.
 struct Druckvariablen {
     std::function<QString(int zeile)> lesen = [](int) { return QString(); };
     std::function<void(int zeile, const QString &wert)> schreiben = [](int, const QString &) {};

@@ -22,7 +22,6 @@
 
 #include <charconv>
 
-std::function<void(int)> TParallelInfos::hilfezeigen;
 
 namespace {
 
@@ -303,8 +302,7 @@ void TParallelInfos::StandardButtonClick()
 
 void TParallelInfos::HilfeButtonClick()
 {
-    if (hilfezeigen)
-        hilfezeigen(kHilfethema);
+    dienste.hilfezeigen(kHilfethema);
 }
 
 void TParallelInfos::ComboBox1Change() { m_speichern->setEnabled(!m_namen->currentText().isEmpty()); }

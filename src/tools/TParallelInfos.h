@@ -2,6 +2,7 @@
 // The dialog "Eigenschaften für Mehrfachlinien": which of the base line and the five parallels
 // the multiple line draws, their distances, line styles, pens and colours, stored as the
 // standard and as named ".MLK" sets. The logic lives in tools/parallelinfos.h.
+// Its services (`TParallelInfos::dienste`) are installed by app/mehrfachliniendialog.cpp.
 #include "tools/parallelinfos.h"
 
 #include <QDialog>
@@ -16,6 +17,10 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class TFSpinEdit;
+
+struct Parallelinfosdienste {
+    std::function<void(int)> hilfezeigen = [](int) {}; // shows a help context
+};
 
 class TParallelInfos : public QDialog {
     Q_OBJECT
@@ -49,8 +54,7 @@ public:
     QComboBox *namenbox() const { return m_namen; }
     QPushButton *speicherknopf() const { return m_speichern; }
 
-    /// shows a help context
-    static std::function<void(int)> hilfezeigen;
+    inline static Parallelinfosdienste dienste;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -18,7 +18,6 @@
 
 #include <algorithm>
 
-std::function<void(int)> Tfreihand_form::hilfezeigen;
 
 namespace {
 
@@ -206,8 +205,7 @@ void Tfreihand_form::ueb_valExit() { eingabepruefen(ueb_val, 0, 100); }
 
 void Tfreihand_form::BitBtn3Click()
 {
-    if (hilfezeigen)
-        hilfezeigen(kHilfethema);
+    dienste.hilfezeigen(kHilfethema);
 }
 
 double Tfreihand_form::getueberstand()

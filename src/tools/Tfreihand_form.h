@@ -2,6 +2,7 @@
 // The dialog "Freihandlinien": how far freehand lines overshoot their ends, how many deflections
 // they have and how strong, and the accelerated screen display. It lives for the whole run; the
 // renderer and the drawing file writer read its confirmed values.
+// Its services (`Tfreihand_form::dienste`) are installed by app/flaechenoptionen.cpp.
 #include <QDialog>
 
 #include <functional>
@@ -11,6 +12,10 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 class TFSpinEdit;
+
+struct Freihandformdienste {
+    std::function<void(int)> hilfezeigen = [](int) {}; // shows a help topic
+};
 
 class Tfreihand_form : public QDialog {
     Q_OBJECT
@@ -45,8 +50,7 @@ public:
     QPushButton *BitBtn3 = nullptr;
     QPushButton *Button2 = nullptr;
 
-    /// shows a help topic
-    static std::function<void(int)> hilfezeigen;
+    inline static Freihandformdienste dienste;
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -522,7 +522,7 @@ void flaechenattribute(std::int32_t p)
 {
     if (randmodus == 2 || randmodus == 3) {
         // Without a current pattern the area is filled plain.
-        const QString muster = aktuellesschraffurmuster ? aktuellesschraffurmuster() : QString();
+        const QString muster = aktuellesschraffurmuster();
         if (!muster.isEmpty()) {
             setschraffur(p, muster);
             bool ok = false;

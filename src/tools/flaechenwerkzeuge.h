@@ -22,7 +22,8 @@ extern QString gewaehltetextur;
 extern QImage gewaehltetexturbild;
 /// "Faktor:" of the texture panel, percent
 extern std::uint8_t texturskalierung;
-/// the hatch dialog's current pattern (`Tschraffur_dlg.aktuellesmuster`); empty: none
+/// the hatch dialog's current pattern (`Tschraffur_dlg.aktuellesmuster`); empty: none. It points at
+/// the hatch dialog's own routine below this folder; only tests replace it.
 extern QString (*aktuellesschraffurmuster)();
 
 void flaechenklick1(QObject *sender, std::int32_t X, std::int32_t Y);

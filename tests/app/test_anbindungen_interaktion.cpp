@@ -1,0 +1,152 @@
+// The bundles of the interaction layer, the tools and the modules in the real main window: once
+// the window is built each entry the program serves is installed, one entry works through the
+// window, and once the window is gone the bundle is back at its defaults.
+#include <gtest/gtest.h>
+
+#include "common/anbindungsprobe.h"
+#include "common/einstellungsordner.h"
+
+#include "app/fenster.h"
+#include "app/dauerformen.h"
+#include "app/formverwaltung.h"
+#include "core/globals.h"
+#include "core/meldungen.h"
+#include "core/objektliste.h"
+#include "core/wertesicherung.h"
+#include "core/werkzeugereignisse.h"
+#include "core/werkzeugzustand.h"
+#include "core/zeichenhilfen.h"
+#include "interaction/fangen.h"
+#include "interaction/koordinateneingabe.h"
+#include "macro/makrointerpreter.h"
+#include "modules/leausdruck.h"
+#include "platform/testdialoge.h"
+#include "render/zeichenflaeche.h"
+#include "tools/TParallelInfos.h"
+#include "tools/Tfreihand_form.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+struct Interaktionsanbindungen : ::testing::Test {
+    QTemporaryDir ordner;
+    zd::TestDialoge dialoge;
+    std::unique_ptr<TFenster> f;
+
+    void SetUp() override
+    {
+        systemtexteladen();
+        zdtest::einstellungenimordner(ordner);
+        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+        f->resize(1200, 900);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    }
+    void TearDown() override
+    {
+        f.reset();
+        EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
+    }
+    QToolButton *knopf(const char *name)
+    {
+        QToolButton *b = f->findChild<QToolButton *>(QString::fromLatin1(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    }
+    QWidget *flaeche() { return f->zeichenflaeche(); }
+};
+
+#define K(e) ZD_EINTRAG(Koordinatenpaneldienste, e)
+const std::initializer_list<zdtest::Eintrag<Koordinatenpaneldienste>> kKoordinatenpaneldienste = {
+    K(kontexthilfeaktiv), K(hilfezeigen), K(kontexthilfebeenden), K(shortcutsaus), K(shortcutsein),
+    K(formresize), K(werkzeugknopf), K(dreipunktbogenvorschau)};
+#undef K
+
+// fedickenbereiche and febettungsbereiche wait for the FE dialog.
+const std::initializer_list<zdtest::Eintrag<Fanghaken>> kFanghaken = {ZD_EINTRAG(Fanghaken, mausposition)};
+
+const std::initializer_list<zdtest::Eintrag<Druckvariablen>> kDruckvariablen = {
+    ZD_EINTRAG(Druckvariablen, lesen), ZD_EINTRAG(Druckvariablen, schreiben)};
+
+} // namespace
+
+TEST_F(Interaktionsanbindungen, Koordinatenpaneldienste)
+{
+    zdtest::eintraegepruefen(koordinatenpaneldienste(), true, kKoordinatenpaneldienste);
+    // "Numerische Eingabe " shows the panel, and the panel presses the button
+    QToolButton *b = knopf("ToolButton83");
+    ASSERT_NE(b, nullptr);
+    ASSERT_FALSE(koordinatenpanelsichtbar());
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_TRUE(koordinatenpanelsichtbar());
+    EXPECT_TRUE(b->isChecked());
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_FALSE(koordinatenpanelsichtbar());
+    EXPECT_FALSE(b->isChecked());
+    f.reset();
+    zdtest::eintraegepruefen(koordinatenpaneldienste(), false, kKoordinatenpaneldienste);
+}
+
+TEST_F(Interaktionsanbindungen, Fanghaken)
+{
+    zdtest::eintraegepruefen(fanghaken, true, kFanghaken);
+    // A press on the surface starts the snap search from where the mouse is.
+    const zd::Wertesicherung sicherung(fangaktiv, fangendpunkte);
+    fangaktiv = 1;
+    fangendpunkte = 1;
+    QTest::mouseClick(knopf("Toolbutton161"), Qt::LeftButton); // the line palette
+    QTest::mouseClick(knopf("ToolButton119"), Qt::LeftButton);
+    QCursor::setPos(flaeche()->mapToGlobal(QPoint(103, 102)));
+    ASSERT_NE(QCursor::pos(), QPoint());
+    QTest::mouseClick(flaeche(), Qt::LeftButton, Qt::NoModifier, QPoint(103, 102));
+    EXPECT_EQ(QPoint(fangstartmausx, fangstartmausy), QCursor::pos());
+    f.reset();
+    zdtest::eintraegepruefen(fanghaken, false, kFanghaken);
+}
+
+TEST_F(Interaktionsanbindungen, Druckvariablen)
+{
+    zdtest::eintraegepruefen(druckvariablen(), true, kDruckvariablen);
+    // the printout's rows are the macro table's
+    QStringList v = makrodateivariablen();
+    const QStringList vorher = v;
+    ASSERT_GT(v.size(), kTsGedruckt - 49);
+    v[kTsPostext - 49] = QStringLiteral("Decke über EG");
+    makrodateivariablensetzen(v);
+    EXPECT_EQ(druckvariablen().lesen(kTsPostext), QStringLiteral("Decke über EG"));
+    druckvariablen().schreiben(kTsGedruckt, QStringLiteral("1"));
+    EXPECT_EQ(makrodateivariablen().value(kTsGedruckt - 49), QStringLiteral("1"));
+    makrodateivariablensetzen(vorher);
+    f.reset();
+    zdtest::eintraegepruefen(druckvariablen(), false, kDruckvariablen);
+}
+
+TEST_F(Interaktionsanbindungen, HelpOfTheToolDialogs)
+{
+    EXPECT_TRUE(zdtest::installiert(Tfreihand_form::dienste.hilfezeigen, Freihandformdienste{}.hilfezeigen));
+    EXPECT_TRUE(zdtest::installiert(TParallelInfos::dienste.hilfezeigen, Parallelinfosdienste{}.hilfezeigen));
+    // each dialog's "Hilfe" shows its topic through the window
+    dauerformenerzeugen(f.get()); // as the program's start does after the window
+    auto *freihand = qobject_cast<Tfreihand_form *>(dauerform(QStringLiteral("Tfreihand_form")));
+    ASSERT_NE(freihand, nullptr);
+    freihand->BitBtn3->click();
+    EXPECT_EQ(f->letzteshilfethema(), 511);
+    ASSERT_TRUE(formerzeugen(QStringLiteral("parallelinfos")));
+    auto *parallel = f->findChild<TParallelInfos *>();
+    ASSERT_NE(parallel, nullptr);
+    auto *hilfe = parallel->findChild<QPushButton *>(QStringLiteral("HilfeButton"));
+    ASSERT_NE(hilfe, nullptr);
+    hilfe->click();
+    EXPECT_EQ(f->letzteshilfethema(), 542);
+    f.reset();
+    EXPECT_FALSE(zdtest::installiert(Tfreihand_form::dienste.hilfezeigen, Freihandformdienste{}.hilfezeigen));
+    EXPECT_FALSE(zdtest::installiert(TParallelInfos::dienste.hilfezeigen, Parallelinfosdienste{}.hilfezeigen));
+}
