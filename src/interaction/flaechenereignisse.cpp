@@ -179,7 +179,10 @@ void linksklick(const Mausereignis &e)
     const bool messen = werkzeug >= 300 && werkzeug <= 399;
     double *px = nullptr, *py = nullptr;
     phasenpunkt(n, px, py);
-    if ((n <= 4 || messen) && !fangsperre) {
+    // The measuring tools hold phases 2 to 4 in drawing coordinates, snapped and restricted by
+    // their move handler just now; snapping them again as pixels moved the point off the shown one.
+    const bool zeichnungspunkt = messen && n >= 2 && n <= 4;
+    if ((n <= 4 || messen) && !fangsperre && !zeichnungspunkt) {
         fangsperre = 1;
         double x = 0, y = 0;
         fangpunktsuchen(zd::roundToInt(*px), zd::roundToInt(*py), x, y);
@@ -191,8 +194,8 @@ void linksklick(const Mausereignis &e)
         referenzkreuz();
     } else if (!(n == 1 && (werkzeug == 140 || werkzeug == 141))) {
         referenzkreuz();
-        drehpunktx = bildversatzx / zoomfaktor + *px;
-        drehpunkty = bildversatzy / zoomfaktor + *py;
+        drehpunktx = zeichnungspunkt ? *px / zoomfaktor : bildversatzx / zoomfaktor + *px;
+        drehpunkty = zeichnungspunkt ? *py / zoomfaktor : bildversatzy / zoomfaktor + *py;
         referenzkreuz();
     }
     g_bewegung = Bewegung{};

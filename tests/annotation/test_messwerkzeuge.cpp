@@ -21,11 +21,13 @@
 #include "core/zeichnungstabellen.h"
 #include "core/zeichenhilfen.h"
 #include "files/einstellungsgruppen.h"
+#include "interaction/fangen.h"
 #include "interaction/flaechenereignisse.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/werkzeugstart.h"
 #include "interaction/werkzeugtabelle.h"
 #include "platform/testdialoge.h"
+#include "render/ansichtzustand.h"
 #include "render/TEingabefenster.h"
 #include "render/renderzustand.h"
 #include "render/zeichenflaeche.h"
@@ -194,6 +196,28 @@ TEST_F(Messwerkzeuge, AlignedDimensionStoresItsMeasuredPointsAndAWholeMillimetre
     // coincident points create nothing
     klicks({{400, 400}, {400, 400}, {420, 380}});
     EXPECT_EQ(anzahl(otBemassung), 1);
+
+    // With the ruler grid snapping, the clicks keep the points the moves snapped to (the second
+    // point is in drawing units and is not snapped again as if it were pixels).
+    neu();
+    fangaktiv = 1;
+    linealsichtbar = 1;
+    linealschritt = 10;
+    nullpunktx = nullpunkty = 0;
+    double ax = 0, ay = 0, bx = 0, by = 0;
+    fangpunktsuchen(52, 298, ax, ay);
+    fangpunktsuchen(253, 301, bx, by);
+    starten(301);
+    klicks({{52, 298}, {253, 301}, {150, 248}});
+    fangaktiv = 0;
+    linealsichtbar = 0;
+    ASSERT_EQ(anzahl(otBemassung), 1);
+    const Dimension g = dimension(objektanzahl);
+    EXPECT_DOUBLE_EQ(g.x3, s(ax));
+    EXPECT_DOUBLE_EQ(g.y3, s(ay));
+    EXPECT_DOUBLE_EQ(g.x4, s(bx));
+    EXPECT_DOUBLE_EQ(g.y4, s(by));
+    EXPECT_NE(bx, 253) << "the grid snapped";
 }
 
 TEST_F(Messwerkzeuge, HorizontalAndVerticalDimensionsTakeTheThirdClickForTheirLine)
@@ -601,8 +625,7 @@ TEST_F(Messwerkzeuge, AxisParallelAutomaticChainFollowsATurnedCoordinateSystem)
     achsen->setChecked(true);
     starten(317);
     // The cursor lies at 40 degrees from the first point: the measuring line turns to the
-    // system's 30-degree axis and ends at the cursor's foot on it, short of x = 450 (the click
-    // snaps that end to whole pixels, so the axis holds to a few hundredths of a degree).
+    // system's 30-degree axis and ends at the cursor's foot on it, short of x = 450.
     const double w40 = 40 * M_PI / 180;
     const QPoint zeiger(int(std::lround(50 + 400 * std::cos(w40))), int(std::lround(300 - 400 * std::sin(w40))));
     klicks({{50, 300}, zeiger, {100, 400}});
@@ -612,8 +635,8 @@ TEST_F(Messwerkzeuge, AxisParallelAutomaticChainFollowsATurnedCoordinateSystem)
     const Dimension d = dimension(objektanzahl);
     EXPECT_NEAR(d.x3, s(200), 1e-9);
     EXPECT_NEAR(d.x4, s(300), 1e-9);
-    EXPECT_NEAR(std::atan2(d.y3 - d.y4, d.x4 - d.x3) * 180 / M_PI, 30, 0.1);
-    EXPECT_NEAR(std::atan2(s(300) - d.y3, d.x3 - s(50)) * 180 / M_PI, 30, 0.1);
+    EXPECT_NEAR(std::atan2(d.y3 - d.y4, d.x4 - d.x3) * 180 / M_PI, 30, 1e-6);
+    EXPECT_NEAR(std::atan2(s(300) - d.y3, d.x3 - s(50)) * 180 / M_PI, 30, 1e-6);
 }
 
 TEST(Masstexte, LengthAngleAndArcTexts)
