@@ -254,24 +254,6 @@ void TDQDialog::gummilinie(double x, double y)
     PaintBox1->zeigen();
 }
 
-void TDQDialog::MausbewegenPunkt2(int X, int Y)
-{
-    if (altepositionx != -1 || altepositiony != -1)
-        altepositionloeschen2();
-    fangpunktsuchen(X, Y, punkt2x, punkt2y);
-    fadenkreuz(punkt2x, punkt2y);
-    gummilinie(punkt2x, punkt2y);
-    altepositionx = punkt2x;
-    altepositiony = punkt2y;
-}
-
-void TDQDialog::altepositionloeschen2()
-{
-    fadenkreuz(altepositionx, altepositiony);
-    gummilinie(altepositionx, altepositiony);
-    altepositionx = altepositiony = -1;
-}
-
 void TDQDialog::PaintBox1MouseDown(Qt::MouseButton knopf, int, int)
 {
     try {

@@ -277,24 +277,6 @@ void TFKDialog::figur(double x, double y)
     PaintBox1->zeigen();
 }
 
-void TFKDialog::MausbewegenPunkt2(int X, int Y)
-{
-    if (altepositionx != -1 || altepositiony != -1)
-        altepositionloeschen2();
-    fangpunktsuchen(X, Y, punkt2x, punkt2y);
-    fadenkreuz(punkt2x, punkt2y);
-    figur(punkt2x, punkt2y);
-    altepositionx = punkt2x;
-    altepositiony = punkt2y;
-}
-
-void TFKDialog::altepositionloeschen2()
-{
-    fadenkreuz(altepositionx, altepositiony);
-    figur(altepositionx, altepositiony);
-    altepositionx = altepositiony = -1;
-}
-
 void TFKDialog::eingabezuruecksetzen()
 {
     altepositionx = altepositiony = -1;

@@ -1235,24 +1235,6 @@ void TLEDialog::figur(double x, double y)
     PaintBox1->zeigen();
 }
 
-void TLEDialog::MausbewegenPunkt2(int X, int Y)
-{
-    if (altepositionx != -1 || altepositiony != -1)
-        altepositionloeschen2();
-    fangpunktsuchen(X, Y, punkt2x, punkt2y);
-    fadenkreuz(punkt2x, punkt2y);
-    figur(punkt2x, punkt2y);
-    altepositionx = punkt2x;
-    altepositiony = punkt2y;
-}
-
-void TLEDialog::altepositionloeschen2()
-{
-    fadenkreuz(altepositionx, altepositiony);
-    figur(altepositionx, altepositiony);
-    altepositionx = altepositiony = -1;
-}
-
 void TLEDialog::PaintBox1MouseDown(Qt::MouseButton knopf, int, int)
 {
     if (knopf == Qt::RightButton) {

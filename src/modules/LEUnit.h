@@ -106,8 +106,7 @@ public:
     void systemlesen() override;
     void tabellenleeren() override;
     void PaintBox1MouseDown(Qt::MouseButton knopf, int X, int Y) override;
-    void MausbewegenPunkt2(int X, int Y) override;
-    void altepositionloeschen2() override;
+    void gummifigur(double x, double y) override { figur(x, y); }
     void abbrechen() override;
     void SpeedButton7Click() override;
     void Button1Click() override {}

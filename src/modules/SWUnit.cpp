@@ -313,24 +313,6 @@ void TSWDialog::gummilinie(double x, double y)
     PaintBox1->zeigen();
 }
 
-void TSWDialog::MausbewegenPunkt2(int X, int Y)
-{
-    if (altepositionx != -1 || altepositiony != -1)
-        altepositionloeschen2();
-    fangpunktsuchen(X, Y, punkt2x, punkt2y);
-    fadenkreuz(punkt2x, punkt2y);
-    gummilinie(punkt2x, punkt2y);
-    altepositionx = punkt2x;
-    altepositiony = punkt2y;
-}
-
-void TSWDialog::altepositionloeschen2()
-{
-    fadenkreuz(altepositionx, altepositiony);
-    gummilinie(altepositionx, altepositiony);
-    altepositionx = altepositiony = -1;
-}
-
 void TSWDialog::abbrechen()
 {
     if (modus != 1 || weiterepunkte != 1)

@@ -40,8 +40,7 @@ public:
     void tabellenkoepfe() override;
     void tabellenleeren() override;
     void PaintBox1MouseDown(Qt::MouseButton knopf, int X, int Y) override;
-    void MausbewegenPunkt2(int X, int Y) override;
-    void altepositionloeschen2() override;
+    void gummifigur(double x, double y) override { gummilinie(x, y); }
     void abbrechen() override;
     void SpeedButton7Click() override;
     void SpeedButton25Click() override;

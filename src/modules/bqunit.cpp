@@ -329,24 +329,6 @@ void TBQDialog::zug(double x, double y)
     PaintBox1->zeigen();
 }
 
-void TBQDialog::MausbewegenPunkt2(int X, int Y)
-{
-    if (altepositionx != -1 || altepositiony != -1)
-        altepositionloeschen2();
-    fangpunktsuchen(X, Y, punkt2x, punkt2y);
-    fadenkreuz(punkt2x, punkt2y);
-    zug(punkt2x, punkt2y);
-    altepositionx = punkt2x;
-    altepositiony = punkt2y;
-}
-
-void TBQDialog::altepositionloeschen2()
-{
-    fadenkreuz(altepositionx, altepositiony);
-    zug(altepositionx, altepositiony);
-    altepositionx = altepositiony = -1;
-}
-
 void TBQDialog::eingabezuruecksetzen()
 {
     PaintBox1Paint();

@@ -468,6 +468,24 @@ void TModuldialog::altepositionloeschen1()
     altepositionx = altepositiony = -1;
 }
 
+void TModuldialog::MausbewegenPunkt2(int X, int Y)
+{
+    if (altepositionx != -1 || altepositiony != -1)
+        altepositionloeschen2();
+    fangpunktsuchen(X, Y, punkt2x, punkt2y);
+    fadenkreuz(punkt2x, punkt2y);
+    gummifigur(punkt2x, punkt2y);
+    altepositionx = punkt2x;
+    altepositiony = punkt2y;
+}
+
+void TModuldialog::altepositionloeschen2()
+{
+    fadenkreuz(altepositionx, altepositiony);
+    gummifigur(altepositionx, altepositiony);
+    altepositionx = altepositiony = -1;
+}
+
 void TModuldialog::abbrechen()
 {
     PaintBox1Paint();

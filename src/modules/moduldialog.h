@@ -127,8 +127,11 @@ public:
     virtual void tabellenleeren() {}
     virtual void modusknoepfelosen() {}
     virtual void PaintBox1MouseDown(Qt::MouseButton knopf, int X, int Y) = 0;
-    virtual void MausbewegenPunkt2(int X, int Y) = 0;
-    virtual void altepositionloeschen2() = 0;
+    // The second point follows the snapped cursor with the crosshair and the module's figure,
+    // both drawn in XOR, so drawing them again at the old place takes them away.
+    virtual void MausbewegenPunkt2(int X, int Y);
+    virtual void altepositionloeschen2();
+    virtual void gummifigur(double x, double y) = 0;
     virtual void abbrechen();
     virtual void SpeedButton7Click();
     virtual void SpeedButton25Click();
