@@ -509,12 +509,13 @@ void TUebersicht::geschlossen()
         b->setChecked(false);
 }
 
+void uebersichtobjektzeichnen(std::int32_t p)
+{
+    if (g_offen && g_offen->isVisible())
+        g_offen->objektzeichnen(p);
+}
+
 void uebersichtanbinden(TFenster *f)
 {
     formfabriksetzen(QStringLiteral("uebersicht"), [f] { return new TUebersicht(f); });
-    figurdienste().uebersichtobjektzeichnen = [](std::int32_t p) {
-        if (g_offen && g_offen->isVisible())
-            g_offen->objektzeichnen(p);
-    };
-    QObject::connect(f, &QObject::destroyed, [] { figurdienste().uebersichtobjektzeichnen = [](std::int32_t) {}; });
 }

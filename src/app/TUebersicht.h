@@ -98,3 +98,5 @@ private:
 
 // Installs the factory of "uebersicht".
 void uebersichtanbinden(TFenster *f);
+// Draws one object into the overview when it is open.
+void uebersichtobjektzeichnen(std::int32_t position);

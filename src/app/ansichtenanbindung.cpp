@@ -92,27 +92,4 @@ void ansichtenanbindungerstellen(TFenster *f)
                 if (const int n = ansichtvonreiter(k))
                     ansichtzeigen(n);
         });
-    // The renderer's textures are the drawing's texture pictures; its progress shows in the
-    // status line's gauge.
-    Renderkontext &k = renderkontext();
-    k.textur = [](int n) { return n >= 1 && n <= texturbilder.size() ? texturbilder[n - 1] : QImage(); };
-    k.fortschrittsichtbar = [f](bool an) {
-        if (auto *g = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige")))
-            g->setVisible(an);
-    };
-    k.fortschrittsetzen = [f](int wert) {
-        if (auto *g = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige")))
-            g->setValue(wert);
-    };
-    k.statusleeren = [f] {
-        if (auto *s = f->findChild<QLabel *>(QStringLiteral("statusanzeige")))
-            s->clear();
-    };
-    QObject::connect(f, &QObject::destroyed, [] {
-        Renderkontext &k = renderkontext();
-        k.textur = [](int) { return QImage(); };
-        k.fortschrittsichtbar = [](bool) {};
-        k.fortschrittsetzen = [](int) {};
-        k.statusleeren = [] {};
-    });
 }

@@ -1,6 +1,7 @@
 // The main window's working area: the drawing surface with its rulers, scroll bars and views
 // tab row, the status line, and how the view routines reach them.
 #include "app/fenster.h"
+#include "app/darstellungsanbindung.h"
 
 #include "core/globals.h"
 #include "core/objektliste.h"
@@ -94,34 +95,18 @@ void TFenster::arbeitsbereicherstellen()
     hauptzeichenflaeche = m_flaeche;
     // Routines that run without a window (tools on a plain store) must not reach a gone surface.
     connect(m_flaeche, &QObject::destroyed, [] { hauptzeichenflaeche = nullptr; });
-    Renderkontext &k = renderkontext();
-    k.zeichenflaeche = &m_flaeche->leinwand();
-    k.zeichenpuffer = &zeichenpufferleinwand();
-    k.flaechenbreite = [this] { return m_flaeche->width(); };
-    k.flaechenhoehe = [this] { return m_flaeche->height(); };
-    k.pause = [this](int ms) { pause(ms); };
-    k.zeichnungsdatei = [] { return QFileInfo(speicherdateiname).fileName(); };
-    k.blattname = [] {
-        return aktuellesblatt >= 1 && aktuellesblatt <= kMaxBlaetter ? blattnamen[aktuellesblatt - 1] : QString();
-    };
-    k.blattplatzhalteraus = [] { return blattnamenichtexpandieren; };
-    k.hinweistext = [this](const QString &t) { statusBar()->showMessage(t, 3000); };
+    // The start's own drawing (settings, line pictures) already reaches the canvases, so the
+    // renderer's context is installed here, as soon as they exist, not with kAnbindungen.
+    renderkontextanbinden(this);
 }
 
 void TFenster::ansichtanbinden()
 {
-    Figurdienste &f = figurdienste();
-    f.vollbild = [this] { Figurzeichnen(); };
     fadenkreuzzeichnenhook = &fadenkreuzzeichnen;
     static TFenster *fenster = this;
     figurzeichnenhook = +[] { fenster->Figurzeichnen(); };
     wartecursorhook = [this](bool an) { wartecursor(an ? 1 : 0); };
     ansichtenzuruecksetzenhook = [] { ansichtenzuruecksetzen(); };
-    transparenzpruefenhook = [] { return transparenzvorhanden != 0; };
-    statusdienste().text = [this](const QString &t) {
-        m_statusanzeige->setText(t);
-        m_statusanzeige->repaint();
-    };
     Oberflaechendienste &o = oberflaechendienste();
     o.koordinaten = [] { statusanzeigeaktualisieren(); };
     o.rahmenloeschen = [] { auswahlrahmenloeschen(); };
@@ -135,41 +120,6 @@ void TFenster::ansichtanbinden()
             alleseinpassen(true);
         }
     };
-    f.blattanzeige = [this](const QString &t) { m_panel24->setText(t); };
-    f.statusanzeige = [this](const QString &t) { m_statusanzeige->setText(t); };
-    f.nullpunktzeichnen = [] { nullpunktzeichnen(); };
-    f.linealzeichnen = [this] {
-        m_linealoben->neuzeichnen();
-        m_lineallinks->neuzeichnen();
-    };
-
-    Ansichtdienste &a = ansichtdienste();
-    a.breite = [this] { return m_flaeche->width(); };
-    a.hoehe = [this] { return m_flaeche->height(); };
-    a.hscrollbarsetzen = [this](int pos, int seite, int gross, int klein) {
-        m_hscroll->setPageStep(seite);
-        m_hscroll->setSingleStep(klein);
-        Q_UNUSED(gross);
-        m_hscroll->setValue(pos);
-    };
-    a.vscrollbarsetzen = [this](int pos, int seite, int gross, int klein) {
-        m_vscroll->setPageStep(seite);
-        m_vscroll->setSingleStep(klein);
-        Q_UNUSED(gross);
-        m_vscroll->setValue(pos);
-    };
-    a.neuzeichnen = [this] { Figurzeichnen(); };
-    a.freieansicht = [this] { m_ansichten->setCurrentIndex(0); };
-    a.cursoraufflaeche = [this](int &x, int &y) {
-        const QPoint p = m_flaeche->mapFromGlobal(QCursor::pos());
-        x = p.x();
-        y = p.y();
-        return m_flaeche->rect().contains(p);
-    };
-    a.cursorsetzen = [this](int x, int y) { QCursor::setPos(m_flaeche->mapToGlobal(QPoint(x, y))); };
-    a.verschiebeschnell = [] { return transparenzvorhanden == 0 && !(uebersichtoffen == 1 && schnellerrefresh == 0); };
-    a.bildverschieben = [this](int d) { bildverschieben(d, 0); };
-    a.bildverschiebeny = [this](int d) { bildverschieben(0, d); };
 
     connect(m_hscroll, &QScrollBar::valueChanged, this, [](int v) { hscrollbarchange(v); });
     connect(m_vscroll, &QScrollBar::valueChanged, this, [](int v) { vscrollbarchange(v); });
@@ -218,6 +168,11 @@ void TFenster::Figurzeichnen()
 {
     figurzeichnen();
     einstellungenschreiben = 1; // every redraw allows the settings to be written at exit
+    linealeneuzeichnen();
+}
+
+void TFenster::linealeneuzeichnen()
+{
     m_linealoben->neuzeichnen();
     m_lineallinks->neuzeichnen();
 }

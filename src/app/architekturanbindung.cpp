@@ -39,11 +39,8 @@ void architekturanbinden(TFenster *f)
     d.pause = [f](int ms) { f->pause(ms); };
     wandwerkzeugeinsetzen();
 
-    // The full redraw intersects the layers it flagged itself.
-    figurdienste().waendeverschneiden = waendeverschneiden;
     QObject::connect(f, &QObject::destroyed, [] {
         architekturpanelentfernen();
         architekturpaneldienste() = Architekturpaneldienste{};
-        figurdienste().waendeverschneiden = [] {};
     });
 }

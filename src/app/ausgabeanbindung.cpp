@@ -136,7 +136,6 @@ void Drucken1Click(TFenster *f, bool angepasst)
 
 void ausgabeerstellen(TFenster *f)
 {
-    renderkontext().pmultiimage1 = &pmultiimage1();
     if (!aktuellerdrucker.isEmpty())
         drucker().setPrinterName(aktuellerdrucker);
 

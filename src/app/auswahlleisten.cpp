@@ -577,13 +577,4 @@ void auswahlleistenerstellen(TFenster *f)
         });
     }
 
-    // The full redraw repaints the palettes.
-    figurdienste().refreshpanels = [f] {
-        for (const char *n : {"ToolBar11_nullpunkt", "ToolBar6_Hilfslinien", "ToolBar3_Linien", "ToolBar7_flaechen",
-                              "ToolBar8_konstruieren", "ToolBar9_werkzeug", "ToolBar10_messen", "ToolBar16_verlaeufe",
-                              "ToolBar17_bitmap", "ToolBar3", "Panel3"})
-            if (QWidget *w = kind<QWidget>(f, n))
-                w->update();
-    };
-    QObject::connect(f, &QObject::destroyed, [] { figurdienste().refreshpanels = [] {}; });
 }

@@ -33,19 +33,6 @@ namespace {
 const char *const kFunktionen[] = {"UmwandelninGraustufen1", "Stufenreduzieren1", "Invertieren1", "Aushhlen1",
                                    "Filtern1", "Vektorisieren1", "auflsungndern1", "Al1", "WeicherRand1"};
 
-bool einzelnesbild()
-{
-    std::int32_t gefunden = 0, anzahl = 0;
-    for (std::int32_t p = 1; p <= objektanzahl && anzahl < 2; ++p)
-        if (getmarkiert(p) == 1) {
-            ++anzahl;
-            gefunden = p;
-        }
-    if (anzahl != 1)
-        return false;
-    const std::uint8_t t = getobjekttyp(gefunden);
-    return t == otBitmap || t == 39 || t == otMetafile;
-}
 
 void Vektorisieren1Click(TFenster *f)
 {
@@ -72,6 +59,20 @@ void menuefreigabe(TFenster *f, bool an)
 
 } // namespace
 
+bool einzelnesbild()
+{
+    std::int32_t gefunden = 0, anzahl = 0;
+    for (std::int32_t p = 1; p <= objektanzahl && anzahl < 2; ++p)
+        if (getmarkiert(p) == 1) {
+            ++anzahl;
+            gefunden = p;
+        }
+    if (anzahl != 1)
+        return false;
+    const std::uint8_t t = getobjekttyp(gefunden);
+    return t == otBitmap || t == 39 || t == otMetafile;
+}
+
 void bitmapfunktionenschalten(TFenster *f)
 {
     if (beschaeftigt == 1)
@@ -87,8 +88,6 @@ void bitmapfunktionenschalten(TFenster *f)
 
 void bitmapanbindungerstellen(TFenster *f)
 {
-    bitmapmarkierenhook = &bitmapmarkieren;
-    bitmapausgrauenhook = &bitmapausgrauen;
     bitmapwerkzeugeeinsetzen();
     if (auto *s = qobject_cast<TBitmapstatus *>(dauerform(QStringLiteral("TBitmapstatus"))))
         bitmapstatussetzen(s);
@@ -102,8 +101,6 @@ void bitmapanbindungerstellen(TFenster *f)
             if (auto *t = f->findChild<QTimer *>(QString::fromLatin1(n)))
                 an ? t->start() : t->stop();
     };
-    // The renderer tints a selected picture only while the picture functions are disabled.
-    renderkontext().graustufenumwandeln = [] { return einzelnesbild(); };
 
     QMenu *m = f->hauptmenue(QStringLiteral("Bitmaps1"));
     auto hilfe = [f](int thema) {

@@ -7,3 +7,5 @@ void bitmapanbindungerstellen(TFenster *f);
 // Enables the picture functions when exactly one bitmap, pixel-fill or metafile object is
 // selected, and disables them otherwise ("Farben bearbeiten" keeps its state then).
 void bitmapfunktionenschalten(TFenster *f);
+// Exactly one picture object (bitmap, pixel fill, metafile) is selected.
+bool einzelnesbild();

@@ -8,6 +8,10 @@
 #include "files/dateibefehle.h"
 #include "app/architekturanbindung.h"
 #include "app/auswahlanbindung.h"
+#include "app/darstellungsanbindung.h"
+#include "render/ansicht.h"
+#include "render/ansichtzustand.h"
+#include "render/rendercontext.h"
 #include "edit/auswahlhaken.h"
 #include "app/ebenenbefehle.h"
 #include "layers/ebenen.h"
@@ -145,6 +149,11 @@ const Anbindung kAnbindungen[] = {
     {parallelinfoshilfeanbinden, [] { TParallelInfos::dienste = {}; }},
 
     // bundles of render and files
+    // renderkontextanbinden runs in arbeitsbereicherstellen, where the canvases come to be
+    {[](TFenster *) {}, [] { renderkontext() = Renderkontext{}; }},
+    {statusdiensteanbinden, [] { statusdienste() = Statusdienste{}; }},
+    {figurdiensteanbinden, [] { figurdienste() = Figurdienste{}; }},
+    {ansichtdiensteanbinden, [] { ansichtdienste() = Ansichtdienste{}; }},
 
     // bundles of app, macro, annotation, layers, styles, output and architecture
     {hauptbefehlsdiensteanbinden, [] { hauptbefehlsdienste() = Hauptbefehlsdienste{}; }},

@@ -75,6 +75,8 @@ public:
     QScrollBar *vscrollbar() const { return m_vscroll; }
     QLabel *statusanzeige() const { return m_statusanzeige; }
     QLabel *blattpanel() const { return m_panel24; }
+    void linealeneuzeichnen();
+    void bildverschieben(int dx, int dy);
 
     // View switches and display commands.
     void Raster3Click(bool vomknopf = false);
@@ -189,7 +191,6 @@ private:
     void blattanzeigeumschalten();
     void overlayswiederherstellen();
     void ansichtanbinden();
-    void bildverschieben(int dx, int dy);
     void werkzeugeeinrichten();
     void werkzeugeabmelden();
     void werkzeugleistenerstellen();

@@ -57,8 +57,7 @@ int stiftpixel()
 
 void referenzkreuz()
 {
-    if (figurdienste().referenzpunktzeichnen)
-        figurdienste().referenzpunktzeichnen();
+    figurdienste().referenzpunktzeichnen();
 }
 
 // ---- the press waiting for the double-click decision ----

@@ -504,6 +504,4 @@ void koordinatenpanelanmelden(Koordinatenpanel *panel)
     o.koordinatenpanelsichtbar = [] { return koordinatenpanelsichtbar(); };
     o.koordinatenpanelinit = [] { koordinatenpanelinit(); };
     o.koordinatenpanelok = [] { koordinatenpanelenter(); };
-    statusdienste().koordinatenpanelsichtbar = [] { return koordinatenpanelsichtbar(); };
-    statusdienste().koordinatenpanelaktualisieren = [] { koordinatenpanelwerte(); };
 }

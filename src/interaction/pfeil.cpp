@@ -108,14 +108,12 @@ void bereichneuzeichnen()
 
 void referenzmarke()
 {
-    if (figurdienste().referenzpunktzeichnen)
-        figurdienste().referenzpunktzeichnen();
+    figurdienste().referenzpunktzeichnen();
 }
 
 void kreuz(double x, double y)
 {
-    if (figurdienste().fadenkreuzzeichnen)
-        figurdienste().fadenkreuzzeichnen(x, y);
+    figurdienste().fadenkreuzzeichnen(x, y);
 }
 
 // The refresh rectangle from the extents, 10 plane pixels round them.
@@ -380,8 +378,7 @@ void farbklick(double x, double y)
             primaerfarbe = getanzeigefarbe(objektposition);
         }
         sekundaerfarbe = primaerfarbe;
-        if (figurdienste().refreshpanels)
-            figurdienste().refreshpanels();
+        figurdienste().refreshpanels();
         setmarkiert(objektposition, 0);
     }
     objektposition = 0;

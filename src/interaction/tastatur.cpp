@@ -106,8 +106,7 @@ void rollen(const Tastenereignis &e)
     const int hschritt = std::max(1, zd::roundToInt(d().flaechenbreite() * zoomfaktor / 8));
     const int vschritt = std::max(1, zd::roundToInt(d().flaechenhoehe() * zoomfaktor / 8));
     const Aktion a = aktion(e);
-    if (renderkontext().pause)
-        renderkontext().pause(100);
+    renderkontext().pause(100);
     int dx = 0, dy = 0;
     switch (a) {
     case Aktion::Links: dx = -1; break;

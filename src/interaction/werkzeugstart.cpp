@@ -197,8 +197,7 @@ void rahmenzeichnen()
 {
     if (werkzeug == 701 || werkzeug == 702)
         return;
-    if (figurdienste().rahmenzeichnen)
-        figurdienste().rahmenzeichnen();
+    figurdienste().rahmenzeichnen();
 }
 
 void rahmenloeschen()
@@ -233,9 +232,8 @@ void objektzeichnen(std::int32_t position, bool referenzkreuz)
         const int breite = d().flaechenbreite();
         const int hoehe = d().flaechenhoehe();
         c.setClipRect(QRect(0, 0, breite, hoehe));
-        auto kreuz = figurdienste().referenzpunktzeichnen;
-        if (referenzkreuz && kreuz)
-            kreuz();
+        if (referenzkreuz)
+            figurdienste().referenzpunktzeichnen();
         objektgezeichnet = 1;
         abbruchflag = 0;
         c.setStiftFarbe(zd::rgbFarbe(0, 0, 0));
@@ -252,8 +250,8 @@ void objektzeichnen(std::int32_t position, bool referenzkreuz)
         c.setPinselStil(zd::PinselStil::Clear);
         c.setStiftBreite(1);
         objektgezeichnet = 0;
-        if (referenzkreuz && kreuz)
-            kreuz();
+        if (referenzkreuz)
+            figurdienste().referenzpunktzeichnen();
         c.resetClip();
         if (uebersichtoffen)
             figurdienste().uebersichtobjektzeichnen(position);
@@ -264,7 +262,7 @@ void objektzeichnen(std::int32_t position, bool referenzkreuz)
             if (auswahlvorhanden && werkzeug != 120 && !schnellanzeigeaktiv && !panelmodus && !folienimportaktiv)
                 rahmenzeichnen();
             kopierenaktiv = 0;
-            if (verschiebenaktiv && figurdienste().objektpunktezeigen)
+            if (verschiebenaktiv)
                 figurdienste().objektpunktezeigen();
         }
         hauptzeichenflaeche->zeigen();

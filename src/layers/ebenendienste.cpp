@@ -17,8 +17,4 @@ void ebenendiensteanbinden()
             ? projektdaten[zeile][spalte]
             : QString();
     };
-    figurdienste().blatttext = [] {
-        return (aktuellesblatt >= 1 && aktuellesblatt <= kMaxBlaetter) ? blattnamen[aktuellesblatt - 1]
-                                                                      : QString();
-    };
 }

@@ -70,6 +70,11 @@ TFKDialog *offenerdialog = nullptr;
 
 } // namespace
 
+bool fkankerliniensichtbar()
+{
+    return offenerdialog && offenerdialog->isVisible() && offenerdialog->CheckBox2->isChecked();
+}
+
 bool flazeilen(const std::vector<std::pair<QString, QString>> &punkte, bool meter, bool verschieben,
                const QString &versatzy, const QString &versatzz, const Projektangaben &p, QStringList &z,
                QString &fehler)
@@ -171,9 +176,6 @@ TFKDialog::TFKDialog(QWidget *parent)
     };
     fkeinheitenwahl = [] { return offenerdialog ? offenerdialog->einheit() : 1; };
     offenerdialog = this;
-    renderkontext().fkankerlinien = [] {
-        return offenerdialog && offenerdialog->isVisible() && offenerdialog->CheckBox2->isChecked();
-    };
     tastenfilterinstallieren();
 }
 

@@ -26,6 +26,9 @@ bool flazeilen(const std::vector<std::pair<QString, QString>> &punkte, bool mete
 // a midpoint between it and the start vertex first.
 std::vector<QPointF> lochspleissen(const std::vector<QPointF> &umriss, int p, const std::vector<QPointF> &pfad);
 
+// The FK dialog is shown with "Ankerlinien anzeigen" ticked.
+bool fkankerliniensichtbar();
+
 class TFKDialog : public TModuldialog {
 public:
     explicit TFKDialog(QWidget *parent = nullptr);

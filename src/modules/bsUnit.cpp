@@ -535,10 +535,8 @@ int TBSimport::Button2Click()
     aktuellerlinienstil = altstil;
     aktuellerstift = altstift;
     randmodus = altrand;
-    if (figurdienste().vollbild)
-        figurdienste().vollbild();
-    if (figurdienste().rahmenzeichnen)
-        figurdienste().rahmenzeichnen();
+    figurdienste().vollbild();
+    figurdienste().rahmenzeichnen();
     symbolgeladen = 0;
     pfeilaktiv();
     return anzahl;

@@ -21,8 +21,7 @@ namespace {
 
 void vollbild()
 {
-    if (figurdienste().vollbild)
-        figurdienste().vollbild();
+    figurdienste().vollbild();
 }
 
 // The layer and sub-layer saved before the dialog, found again after it.

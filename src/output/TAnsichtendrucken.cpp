@@ -24,8 +24,7 @@ const QString kFuenf = QStringLiteral("     ");
 
 void status(const QString &text)
 {
-    if (figurdienste().statusanzeige)
-        figurdienste().statusanzeige(text);
+    figurdienste().statusanzeige(text);
 }
 
 } // namespace

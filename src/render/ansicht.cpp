@@ -167,24 +167,12 @@ void zoomschritt(bool hinein, double faktor, bool maus)
 
 } // namespace
 
+int hauptflaechenbreite() { return hauptzeichenflaeche ? hauptzeichenflaeche->width() : 1; }
+int hauptflaechenhoehe() { return hauptzeichenflaeche ? hauptzeichenflaeche->height() : 1; }
+
 Ansichtdienste &ansichtdienste()
 {
-    static Ansichtdienste d = [] {
-        Ansichtdienste s;
-        s.breite = [] { return hauptzeichenflaeche ? hauptzeichenflaeche->width() : 1; };
-        s.hoehe = [] { return hauptzeichenflaeche ? hauptzeichenflaeche->height() : 1; };
-        s.hscrollbarsetzen = [](int, int, int, int) {};
-        s.vscrollbarsetzen = [](int, int, int, int) {};
-        s.neuzeichnen = [] {};
-        s.freieansicht = [] {};
-        s.ansichtwirdgesetzt = [] { return false; };
-        s.cursoraufflaeche = [](int &, int &) { return false; };
-        s.cursorsetzen = [](int, int) {};
-        s.verschiebeschnell = [] { return false; };
-        s.bildverschieben = [](int) {};
-        s.bildverschiebeny = [](int) {};
-        return s;
-    }();
+    static Ansichtdienste d;
     return d;
 }
 

@@ -14,20 +14,24 @@ extern std::uint8_t scrollbarsperre;
 extern std::uint8_t mausradzoomaktiv;
 extern std::int64_t mausradzeit;
 
-// What the view reaches outside the renderer; the main window installs it.
+// The main surface's size in pixels, 1 without a surface.
+int hauptflaechenbreite();
+int hauptflaechenhoehe();
+
+// What the view reaches outside the renderer; installed by app/darstellungsanbindung.cpp.
 struct Ansichtdienste {
-    std::function<int()> breite;                 // surface width W in pixels
-    std::function<int()> hoehe;                  // surface height H
-    std::function<void(int, int, int, int)> hscrollbarsetzen; // position, page, large, small
-    std::function<void(int, int, int, int)> vscrollbarsetzen;
-    std::function<void()> neuzeichnen;           // the full redraw
-    std::function<void()> freieansicht;          // tab 0 and "Freie Ansicht"
-    std::function<bool()> ansichtwirdgesetzt;    // a named view is being applied
-    std::function<bool(int &, int &)> cursoraufflaeche; // the mouse cursor in surface pixels
-    std::function<void(int, int)> cursorsetzen;  // moves the mouse cursor (surface pixels)
-    std::function<bool()> verschiebeschnell;     // the picture may be shifted instead of redrawn
-    std::function<void(int)> bildverschieben;    // shift the drawn picture by d pixels (x)
-    std::function<void(int)> bildverschiebeny;
+    std::function<int()> breite = [] { return hauptflaechenbreite(); }; // surface width W in pixels
+    std::function<int()> hoehe = [] { return hauptflaechenhoehe(); };   // surface height H
+    std::function<void(int, int, int, int)> hscrollbarsetzen = [](int, int, int, int) {}; // position, page, large, small
+    std::function<void(int, int, int, int)> vscrollbarsetzen = [](int, int, int, int) {};
+    std::function<void()> neuzeichnen = [] {};                         // the full redraw
+    std::function<void()> freieansicht = [] {};                        // tab 0 and "Freie Ansicht"
+    std::function<bool()> ansichtwirdgesetzt = [] { return false; };   // a named view is being applied
+    std::function<bool(int &, int &)> cursoraufflaeche = [](int &, int &) { return false; }; // the mouse cursor in surface pixels
+    std::function<void(int, int)> cursorsetzen = [](int, int) {};      // moves the mouse cursor (surface pixels)
+    std::function<bool()> verschiebeschnell = [] { return false; };    // the picture may be shifted instead of redrawn
+    std::function<void(int)> bildverschieben = [](int) {};             // shift the drawn picture by d pixels (x)
+    std::function<void(int)> bildverschiebeny = [](int) {};
 };
 Ansichtdienste &ansichtdienste();
 

@@ -12,22 +12,6 @@ double linealschritt = 0, linealmittelschritt = 0, linealhauptschritt = 0;
 
 Figurdienste &figurdienste()
 {
-    static Figurdienste d = [] {
-        Figurdienste s;
-        s.blatttext = [] { return QStringLiteral("Blatt 1"); };
-        s.vollbild = [] {};
-        s.waendeverschneiden = [] {};
-        s.refreshpanels = [] {};
-        s.rahmenzeichnen = [] { auswahlrahmenzeichnen(); };
-        s.objektpunktezeigen = [] { objektpunktezeigen(); };
-        s.fadenkreuzzeichnen = [](double x, double y) { fadenkreuzzeichnen(x, y); };
-        s.referenzpunktzeichnen = [] { referenzpunktzeichnen(); };
-        s.nullpunktzeichnen = [] {};
-        s.linealzeichnen = [] {};
-        s.blattanzeige = [](const QString &) {};
-        s.statusanzeige = [](const QString &) {};
-        s.blattknoepfe = [](bool, bool) {};
-        return s;
-    }();
+    static Figurdienste d;
     return d;
 }

@@ -20,22 +20,27 @@ extern std::int32_t letzteflaechenbreite, letzteflaechenhoehe;
 /// ruler steps in pixels, recomputed by every ruler drawing (the snapping reads the minor one)
 extern double linealschritt, linealmittelschritt, linealhauptschritt;
 
-// What the full redraw draws through other modules. Each has the least body until its module
-// installs itself.
+void auswahlrahmenzeichnen();
+void objektpunktezeigen();
+void fadenkreuzzeichnen(double x, double y);
+void referenzpunktzeichnen();
+
+// What the full redraw draws through other modules; installed by app/darstellungsanbindung.cpp.
+// The overlays are the renderer's own and serve without a window.
 struct Figurdienste {
-    std::function<QString()> blatttext;          // name of the current sheet
-    std::function<void()> vollbild;              // the main window's full redraw
-    std::function<void()> waendeverschneiden;    // wall intersection
-    std::function<void()> refreshpanels;
-    std::function<void()> rahmenzeichnen;        // selection frame
-    std::function<void()> objektpunktezeigen;    // grip points of the picked object
-    std::function<void(double, double)> fadenkreuzzeichnen;
-    std::function<void()> referenzpunktzeichnen;
-    std::function<void()> nullpunktzeichnen;
-    std::function<void()> linealzeichnen;        // the two edge rulers
-    std::function<void(const QString &)> blattanzeige;  // the sheet panel's text
-    std::function<void(const QString &)> statusanzeige; // the status panel's text
-    std::function<void(bool, bool)> blattknoepfe;       // sheet back / forward enabled
+    std::function<QString()> blatttext = [] { return QStringLiteral("Blatt 1"); }; // name of the current sheet
+    std::function<void()> vollbild = [] {};           // the main window's full redraw
+    std::function<void()> waendeverschneiden = [] {}; // wall intersection
+    std::function<void()> refreshpanels = [] {};
+    std::function<void()> rahmenzeichnen = [] { auswahlrahmenzeichnen(); }; // selection frame
+    std::function<void()> objektpunktezeigen = [] { ::objektpunktezeigen(); }; // grip points of the picked object
+    std::function<void(double, double)> fadenkreuzzeichnen = [](double x, double y) { ::fadenkreuzzeichnen(x, y); };
+    std::function<void()> referenzpunktzeichnen = [] { ::referenzpunktzeichnen(); };
+    std::function<void()> nullpunktzeichnen = [] {};
+    std::function<void()> linealzeichnen = [] {};     // the two edge rulers
+    std::function<void(const QString &)> blattanzeige = [](const QString &) {};  // the sheet panel's text
+    std::function<void(const QString &)> statusanzeige = [](const QString &) {}; // the status panel's text
+    std::function<void(bool, bool)> blattknoepfe = [](bool, bool) {};          // sheet back / forward enabled
     std::function<void(std::int32_t)> uebersichtobjektzeichnen = [](std::int32_t) {}; // the open overview
 };
 Figurdienste &figurdienste();

@@ -1,7 +1,8 @@
 #pragma once
-// What the renderer reads of the main window, its dialogs and the module dialogs. There is no
-// main window in this layer: the window installs its canvases and answers at start-up, and
-// until then every canvas is unknown (null) and every answer the neutral one.
+// What the renderer reads of the main window, its dialogs and the module dialogs; installed by
+// app/darstellungsanbindung.cpp. There is no main window in this layer: until the window
+// installs its canvases and answers, every canvas is unknown (null) and every answer the neutral
+// one.
 #include <QDate>
 #include <QImage>
 #include <QString>

@@ -96,14 +96,7 @@ bool in(int code, std::initializer_list<int> codes)
 
 Statusdienste &statusdienste()
 {
-    static Statusdienste d = [] {
-        Statusdienste s;
-        s.text = [](const QString &) {};
-        s.koordinatenpanelsichtbar = [] { return false; };
-        s.koordinatenpanelaktualisieren = [] {};
-        s.drehwinkelfeld = [](double) {};
-        return s;
-    }();
+    static Statusdienste d;
     return d;
 }
 

@@ -16,11 +16,12 @@ extern std::uint8_t rechtecktyp;
 /// 1 while the readout writes the rotation field, whose change handler then does nothing
 extern std::uint8_t winkelfeldsperre;
 
+// Installed by app/darstellungsanbindung.cpp.
 struct Statusdienste {
-    std::function<void(const QString &)> text;          // the panel's text, repainted at once
-    std::function<bool()> koordinatenpanelsichtbar;     // the coordinate-entry panel is shown
-    std::function<void()> koordinatenpanelaktualisieren;
-    std::function<void(double)> drehwinkelfeld;         // the rotation field of the grid panel
+    std::function<void(const QString &)> text = [](const QString &) {}; // the panel's text, repainted at once
+    std::function<bool()> koordinatenpanelsichtbar = [] { return false; }; // the coordinate-entry panel is shown
+    std::function<void()> koordinatenpanelaktualisieren = [] {};
+    std::function<void(double)> drehwinkelfeld = [](double) {};         // the rotation field of the grid panel
 };
 Statusdienste &statusdienste();
 

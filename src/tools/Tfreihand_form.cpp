@@ -100,12 +100,6 @@ Tfreihand_form::Tfreihand_form(QWidget *parent) : QDialog(parent)
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(ueb_val, &QLineEdit::editingFinished, this, [this] { ueb_valExit(); });
 
-    // The renderer reads the confirmed values; a relative divisor below 1 would divide by 0.
-    Renderkontext &k = renderkontext();
-    k.auslenkungsfaktor = [] { return freihandfaktor; };
-    k.auslenkungen = [] { return freihandauslenkungen; };
-    k.ueberstandrelativ = [] { return freihandueberstandart == 1; };
-    k.ueberstand = [] { return freihandueberstandart == 1 ? std::max(1.0, freihandueberstand) : freihandueberstand; };
     FormCreate();
 }
 

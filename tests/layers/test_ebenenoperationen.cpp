@@ -473,8 +473,6 @@ namespace {
 TEST_F(Ebenenoperationen, UntereModuleErreichenDieEbenen)
 {
     ebenendiensteanbinden();
-    blattnamen[0] = QStringLiteral("Grundriss");
-    EXPECT_EQ(figurdienste().blatttext(), QStringLiteral("Grundriss"));
     ansichtsnamen[4] = QStringLiteral("V");
     ansichten[4].zoomfaktor = 1;
     kerninitialisieren();
