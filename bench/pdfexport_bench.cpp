@@ -8,6 +8,7 @@
 #include "output/pdfexport.h"
 #include "output/druckzustand.h"
 #include "render/renderzustand.h"
+#include "blattlinien.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,38 +20,6 @@
 
 namespace {
 
-void zeichnungaufbauen(int linien)
-{
-    zeichnungloeschen();
-    kerninitialisieren();
-    aktuellerundoschritt = 1;
-    aktivesplanteil = aktivefolie = 1;
-    planteilfolien[1] = 1;
-    aktuellerlinienstil = 1;
-    aktuellerstift = 1;
-    stiftbreiten[1] = 0.35;
-    liniensichtbar = 1;
-    stiftbreitenanzeigen = 1;
-    blattbreite = 841;
-    blatthoehe = 594;
-    blattlinks = 1000;
-    blattoben = 1000;
-    blattanzahl = 1;
-    blattrand = 1;
-    layoutmodus = 1;
-    massstab = 100;
-    unsigned z = 12345;
-    const auto zufall = [&z](double max) {
-        z = z * 1103515245u + 12345u;
-        return (z >> 8) % 100000 / 100000.0 * max;
-    };
-    for (int i = 0; i < linien; ++i) {
-        const double x = blattlinks + zufall(blattbreite), y = blattoben + zufall(blatthoehe);
-        linieerzeugen(inzeichnung, 0, 0, x, y, x + zufall(20), y + zufall(20), 0);
-        seterzeugungsschritt(objektanzahl, 1);
-    }
-}
-
 double spitzenspeichermb()
 {
     rusage r{};
@@ -60,7 +29,7 @@ double spitzenspeichermb()
 
 void PdfExport(benchmark::State &state)
 {
-    zeichnungaufbauen(static_cast<int>(state.range(0)));
+    blattlinien(static_cast<int>(state.range(0)));
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("bench.pdf"));
     for (auto _ : state) {

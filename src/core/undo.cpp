@@ -65,7 +65,8 @@ void umnummerieren(int d)
     }
 }
 
-// Frees the records of positions i .. i + n - 1 and moves the entries behind them down.
+} // namespace
+
 void laufentfernen(std::int32_t i, std::int32_t n)
 {
     for (std::int32_t k = i; k < i + n; ++k)
@@ -88,6 +89,8 @@ void laufentfernen(std::int32_t i, std::int32_t n)
     listenende -= n;
     raumindexab(i);
 }
+
+namespace {
 
 // Runs of consecutive positions from i on that meet the condition.
 template <typename F>

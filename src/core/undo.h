@@ -36,3 +36,5 @@ void auswahlloeschenundo();
 void undosicherung();
 void redoverwerfen();
 void undobereinigen();
+// Frees the records of positions i .. i + n - 1 and moves the entries behind them down.
+void laufentfernen(std::int32_t i, std::int32_t n);

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,45 +53,74 @@ double einheitmm(int code)
     }
 }
 
-// Places the model's entities as objects.
+// Places the entities as objects while the file is read. The first object opens the undo
+// step; a file refused later takes back what was placed (zuruecknehmen).
 class Anleger {
 public:
-    Anleger(const Modell &m, bool neueebenen) : m(m), neueebenen(neueebenen) {}
-
-    bool ebenenplanen(QString &fehler)
+    Anleger(const Modell &m, bool neueebenen) : m(m), neueebenen(neueebenen)
     {
-        int benannt = 0;
         while (benannt < kMaxPlanteile && !planteilnamen[benannt + 1].isEmpty())
             ++benannt;
+        planteilversatzvorher = planteilversatz;
+        geaendertvorher = geaendert;
         planteilversatz = neueebenen ? benannt + 1 : std::max<int>(aktivesplanteil, 1);
-        if (!neueebenen)
-            return true;
-        std::vector<std::string> namen;
-        auto merken = [&](const std::string &n) {
-            if (!ebenen.count(n)) {
-                ebenen[n] = 0;
-                namen.push_back(n);
-            }
-        };
-        for (const Element &e : m.elemente)
-            if (gueltig(e, 0))
-                merken(e.ebene);
-        if (benannt + int(namen.size()) > kMaxPlanteile) {
-            fehler = QStringLiteral("Die Datei hat %1 Ebenen; die Zeichnung kann nur noch %2 aufnehmen.")
-                         .arg(namen.size()).arg(kMaxPlanteile - benannt);
-            return false;
+    }
+
+    // One top-level entity. An insert of a block the file defines only later waits for the end.
+    void aufnehmen(const Element &e)
+    {
+        if (e.art == Element::Einfuegung && !m.bloecke.count(e.block)) {
+            spaeter.push_back(e);
+            return;
         }
-        int l = benannt;
-        for (const std::string &n : namen) {
-            ebenen[n] = ++l;
-            planteilnamen[l] = n.empty() ? QStringLiteral("Ebene %1").arg(l) : zd::cp1252ToString(n.data(), qsizetype(n.size()));
-            if (foliennamen[l][1].isEmpty())
-                foliennamen[l][1] = QStringLiteral("Unterebene 1");
-            planteilsichtbar[l] = 1;
-            planteilfolien[l] = 1; // the sub-layer shown and drawn on
+        if (!gueltig(e, 0))
+            return;
+        const int ebene = ebenevon(e.ebene);
+        if (ebene == 0)
+            return; // past the layers the drawing can take: only counted
+        if (!begonnen) {
+            begonnen = true;
+            undoschritt();
+            anfang = objektanzahl + 1;
+        }
+        element(e, Transform{}, 0, 0, std::uint8_t(ebene));
+    }
+
+    // After the whole file was read: the waiting inserts, then the layer bound.
+    bool abschliessen(QString &fehler)
+    {
+        std::vector<Element> warten;
+        warten.swap(spaeter);
+        for (const Element &e : warten)
+            if (m.bloecke.count(e.block))
+                aufnehmen(e);
+        if (ueberzaehlig > 0) {
+            fehler = QStringLiteral("Die Datei hat %1 Ebenen; die Zeichnung kann nur noch %2 aufnehmen.")
+                         .arg(neue.size() + ueberzaehlig).arg(kMaxPlanteile - benannt);
+            zuruecknehmen();
+            return false;
         }
         return true;
     }
+
+    // Takes the placed objects and the new layers out again: the drawing is as before.
+    void zuruecknehmen()
+    {
+        if (begonnen && objektanzahl >= anfang)
+            laufentfernen(anfang, objektanzahl - anfang + 1);
+        for (const Ebenenstand &s : neue) {
+            planteilnamen[s.ebene] = s.name;
+            foliennamen[s.ebene][1] = s.folie;
+            planteilsichtbar[s.ebene] = s.sichtbar;
+            planteilfolien[s.ebene] = s.folien;
+        }
+        neue.clear();
+        planteilversatz = planteilversatzvorher;
+        geaendert = geaendertvorher;
+        angelegt = 0;
+    }
+
+    std::int32_t objekte() const { return angelegt; }
 
     // Whether the entity makes an object: finite coordinates, a size, a block with content.
     bool gueltig(const Element &e, int tiefe) const
@@ -128,22 +158,6 @@ public:
         return false;
     }
 
-    bool etwasgueltig() const
-    {
-        for (const Element &e : m.elemente)
-            if (gueltig(e, 0))
-                return true;
-        return false;
-    }
-
-    std::int32_t anlegen()
-    {
-        for (const Element &e : m.elemente)
-            if (gueltig(e, 0))
-                element(e, Transform{}, 0, 0);
-        return angelegt;
-    }
-
 private:
     struct Transform {
         double tx = 0, ty = 0, sx = 1, sy = 1, c = 1, s = 0; // p' = R(S p) + t
@@ -171,12 +185,36 @@ private:
         bool gespiegelt() const { return sx * sy < 0; }
     };
 
-    std::uint8_t ebenevon(const std::string &n) const
+    struct Ebenenstand {
+        int ebene;
+        QString name, folie;
+        std::uint8_t sichtbar, folien;
+    };
+    // The layer of a DXF layer name, made on its first object; 0 past the drawing's layers.
+    int ebenevon(const std::string &n)
     {
         if (!neueebenen)
-            return std::uint8_t(planteilversatz);
-        auto it = ebenen.find(n);
-        return std::uint8_t(it == ebenen.end() ? planteilversatz : it->second);
+            return planteilversatz;
+        if (n == letzteebene && letzteebenennummer > 0)
+            return letzteebenennummer;
+        auto [it, neu] = ebenen.try_emplace(n, 0);
+        if (neu) {
+            const int l = benannt + int(this->neue.size()) + 1;
+            if (l > kMaxPlanteile) {
+                ++ueberzaehlig;
+            } else {
+                this->neue.push_back({l, planteilnamen[l], foliennamen[l][1], planteilsichtbar[l], planteilfolien[l]});
+                it->second = l;
+                planteilnamen[l] = n.empty() ? QStringLiteral("Ebene %1").arg(l) : zd::cp1252ToString(n.data(), qsizetype(n.size()));
+                if (foliennamen[l][1].isEmpty())
+                    foliennamen[l][1] = QStringLiteral("Unterebene 1");
+                planteilsichtbar[l] = 1;
+                planteilfolien[l] = 1; // the sub-layer shown and drawn on
+            }
+        }
+        letzteebene = n;
+        letzteebenennummer = it->second;
+        return it->second;
     }
     double massstabvon(std::uint8_t l) const
     {
@@ -192,13 +230,17 @@ private:
     }
     double laenge(double l) const { return l * einheitmm(m.einheiten) / massstabvon(aktivesplanteil); }
 
-    std::int32_t farbevon(const Element &e, std::int32_t blockfarbe) const
+    std::int32_t farbevon(const Element &e, std::int32_t blockfarbe)
     {
         if (e.farbe == kVonBlock)
             return blockfarbe;
         if (e.farbe == kVonEbene) {
-            auto it = m.ebenenfarben.find(e.ebene);
-            return it == m.ebenenfarben.end() ? 0 : it->second;
+            if (e.ebene != farbenebene) {
+                auto it = m.ebenenfarben.find(e.ebene);
+                farbenebene = e.ebene;
+                ebenenfarbe = it == m.ebenenfarben.end() ? 0 : it->second;
+            }
+            return ebenenfarbe;
         }
         return e.farbe;
     }
@@ -206,14 +248,22 @@ private:
     {
         aktivesplanteil = ebene;
         aktivefolie = 1;
-        auto [stil, neu] = stile.try_emplace(e.linientyp, 0);
-        if (neu)
-            stil->second = linienstilvon(e.linientyp);
-        aktuellerlinienstil = std::int16_t(stil->second);
-        std::uint8_t stift = 0;
-        if (e.breite > 0)
-            stiftbreitezuordnen(e.breite / 100.0, stift);
-        aktuellerstift = stift;
+        if (!stilbekannt || e.linientyp != stilname) {
+            auto [stil, neu] = stile.try_emplace(e.linientyp, 0);
+            if (neu)
+                stil->second = linienstilvon(e.linientyp);
+            stilname = e.linientyp;
+            stilnummer = stil->second;
+            stilbekannt = true;
+        }
+        aktuellerlinienstil = std::int16_t(stilnummer);
+        if (e.breite != stiftbreite) {
+            stiftbreite = e.breite;
+            stiftnummer = 0;
+            if (e.breite > 0)
+                stiftbreitezuordnen(e.breite / 100.0, stiftnummer);
+        }
+        aktuellerstift = stiftnummer;
     }
     void stempeln(std::int32_t p)
     {
@@ -224,9 +274,8 @@ private:
         ++angelegt;
     }
 
-    void element(const Element &e, const Transform &t, int tiefe, std::int32_t blockfarbe)
+    void element(const Element &e, const Transform &t, int tiefe, std::int32_t blockfarbe, std::uint8_t ebene)
     {
-        const std::uint8_t ebene = tiefe == 0 ? ebenevon(e.ebene) : aktivesplanteil;
         attributesetzen(e, ebene);
         const std::int32_t farbe = farbevon(e, blockfarbe);
         switch (e.art) {
@@ -369,7 +418,7 @@ private:
             stempeln(anfang);
             for (const Element &k : b->second)
                 if (gueltig(k, tiefe + 1))
-                    element(k, gesamt, tiefe + 1, farbe);
+                    element(k, gesamt, tiefe + 1, farbe, ebene);
             attributesetzen(e, ebene);
             stempeln(gruppenendeerzeugen());
             if (anfang > 0)
@@ -434,46 +483,70 @@ public:
 private:
     const Modell &m;
     bool neueebenen;
+    int benannt = 0;
+    int planteilversatzvorher = 0;
+    std::uint8_t geaendertvorher = 0;
+    bool begonnen = false;
+    std::int32_t anfang = 0;
+    std::vector<Ebenenstand> neue;
+    int ueberzaehlig = 0;
+    std::vector<Element> spaeter;
     std::map<std::string, int> ebenen;
     std::map<std::string, int> stile;
     mutable std::map<std::pair<std::string, int>, bool> gueltigeinfuegungen;
     std::int32_t angelegt = 0;
+    // the last entity's layer, colour layer, line type and weight: a file repeats them
+    std::string letzteebene, farbenebene, stilname;
+    int letzteebenennummer = 0;
+    std::int32_t ebenenfarbe = 0;
+    bool stilbekannt = false;
+    int stilnummer = 0;
+    int stiftbreite = -1;
+    std::uint8_t stiftnummer = 0;
 };
 
 
 } // namespace
 
-Dxfergebnis dxfeinlesen(const QByteArray &daten, bool neueebenen)
+namespace {
+
+Dxfergebnis einlesen(const Dxfquelle &quelle, bool neueebenen)
 {
     Dxfergebnis r;
     Modell m;
-    if (!dxfzerlegen(daten, m, r.fehler))
-        return r;
-    if (m.elemente.empty()) {
-        r.fehler = QStringLiteral("Die DXF-Datei enthält keine Objekte, die übernommen werden können.");
-        return r;
-    }
     // the current attributes the creators read come back, also on an early return
     const zd::Wertesicherung attribute(aktivesplanteil, aktivefolie, aktuellerstift, aktuellerlinienstil, gruppenname);
     Anleger anleger(m, neueebenen);
-    if (!anleger.etwasgueltig()) {
-        r.fehler = QStringLiteral("Die DXF-Datei enthält keine Objekte, die übernommen werden können.");
+    const bool gelesen = dxfzerlegen(quelle, m, [&](Element &e) { anleger.aufnehmen(e); }, r.fehler);
+    if (!gelesen || !anleger.abschliessen(r.fehler)) {
+        anleger.zuruecknehmen();
         return r;
     }
-    QString fehler;
-    if (!anleger.ebenenplanen(fehler)) {
-        r.fehler = fehler;
-        return r;
-    }
-    undoschritt();
-    r.objekte = anleger.anlegen();
+    r.objekte = anleger.objekte();
     r.ok = r.objekte > 0;
     if (anleger.gekappt)
         r.fehler = QStringLiteral("Die Blöcke der DXF-Datei fügen sich zu oft ineinander ein; nach %1 Objekten "
                                   "wurden keine weiteren Blöcke übernommen.").arg(kHoechsteObjekte);
-    if (!r.ok)
+    if (!r.ok) {
+        anleger.zuruecknehmen();
         r.fehler = QStringLiteral("Die DXF-Datei enthält keine Objekte, die übernommen werden können.");
+    }
     return r;
+}
+
+} // namespace
+
+Dxfergebnis dxfeinlesen(const QByteArray &daten, bool neueebenen)
+{
+    qint64 gelesen = 0;
+    return einlesen(
+        [&](char *ziel, qint64 max) {
+            const qint64 n = std::min<qint64>(max, daten.size() - gelesen);
+            std::memcpy(ziel, daten.constData() + gelesen, std::size_t(n));
+            gelesen += n;
+            return n;
+        },
+        neueebenen);
 }
 
 Dxfergebnis dxfeinlesen(const QString &pfad, bool neueebenen)
@@ -493,5 +566,5 @@ Dxfergebnis dxfeinlesen(const QString &pfad, bool neueebenen)
         r.fehler = QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden: %2").arg(info.fileName(), f.errorString());
         return r;
     }
-    return dxfeinlesen(f.readAll(), neueebenen);
+    return einlesen([&](char *ziel, qint64 max) { return f.read(ziel, max); }, neueebenen);
 }

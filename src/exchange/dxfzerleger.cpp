@@ -21,10 +21,11 @@ struct Paar {
     std::string_view wert;
 };
 
-// The group pairs of the file, one after the other.
+// The group pairs of the file, one after the other, read in blocks. The pairs of the entity
+// under way (gehalten) point into the buffer; a refill keeps them and moves them along.
 class Zerleger {
 public:
-    explicit Zerleger(const QByteArray &d) : p(d.constData()), ende(d.constData() + d.size()) {}
+    Zerleger(const Dxfquelle &q, std::vector<Paar> &gehalten) : quelle(q), gehalten(gehalten) {}
 
     // false at the end of the data or on a code that is no number (fehlerhaft then)
     bool naechstes(Paar &paar)
@@ -32,28 +33,53 @@ public:
         std::string_view c;
         if (!zeile(c))
             return false;
-        if (!zeile(paar.wert)) {
-            fehlerhaft = true;
-            return false;
-        }
-        const auto r = std::from_chars(c.data(), c.data() + c.size(), paar.code);
+        int code = 0;
+        const auto r = std::from_chars(c.data(), c.data() + c.size(), code);
         if (r.ec != std::errc() || r.ptr != c.data() + c.size()) {
             fehlerhaft = true;
             return false;
         }
+        if (!zeile(paar.wert)) {
+            fehlerhaft = true;
+            return false;
+        }
+        paar.code = code;
         return true;
     }
+    // What was read up to here stays in the buffer from now on (an entity begins).
+    void festhalten() { marke = p; }
+    void loslassen() { marke = kKeine; }
+    // The first bytes of the file (for its version), read ahead when needed.
+    std::string_view anfang(std::size_t n)
+    {
+        while (ende - p < n && !dateiende)
+            if (!nachfuellen())
+                break;
+        return std::string_view(puffer.data() + p, std::min(n, ende - p));
+    }
     bool fehlerhaft = false;
+    bool lesefehler = false;
 
 private:
+    static constexpr std::size_t kKeine = std::size_t(-1);
+    static constexpr std::size_t kBlock = 1 << 20;
+
     bool zeile(std::string_view &z)
     {
+        const char *e = nullptr;
+        for (;;) {
+            if (p < ende)
+                e = static_cast<const char *>(std::memchr(puffer.data() + p, '\n', ende - p));
+            if (e || dateiende)
+                break;
+            if (!nachfuellen())
+                break;
+        }
         if (p >= ende)
             return false;
-        const char *e = static_cast<const char *>(std::memchr(p, '\n', std::size_t(ende - p)));
-        const char *zende = e ? e : ende;
-        const char *a = p;
-        p = e ? e + 1 : ende;
+        const char *a = puffer.data() + p;
+        const char *zende = e ? e : puffer.data() + ende;
+        p = e ? std::size_t(e - puffer.data()) + 1 : ende;
         while (a < zende && (*a == ' ' || *a == '\t'))
             ++a;
         while (zende > a && (zende[-1] == '\r' || zende[-1] == ' ' || zende[-1] == '\t'))
@@ -61,8 +87,39 @@ private:
         z = std::string_view(a, std::size_t(zende - a));
         return true;
     }
-    const char *p;
-    const char *ende;
+    // Moves what must stay to the front (growing the buffer when it is all that), then reads.
+    bool nachfuellen()
+    {
+        const std::size_t halten = std::min(marke, p);
+        const char *alt = puffer.data();
+        const std::size_t rest = ende - halten;
+        if (halten > 0 && rest > 0)
+            std::memmove(puffer.data(), puffer.data() + halten, rest);
+        if (puffer.size() - rest < kBlock / 2)
+            puffer.resize(std::max(puffer.size() * 2, kBlock));
+        const char *neu = puffer.data();
+        for (Paar &t : gehalten)
+            t.wert = std::string_view(neu + (t.wert.data() - alt) - halten, t.wert.size());
+        p -= halten;
+        ende = rest;
+        if (marke != kKeine)
+            marke -= halten;
+        const qint64 n = quelle(puffer.data() + ende, qint64(puffer.size() - ende));
+        if (n <= 0) {
+            dateiende = true;
+            lesefehler = n < 0;
+            return false;
+        }
+        ende += std::size_t(n);
+        return true;
+    }
+
+    const Dxfquelle &quelle;
+    std::vector<Paar> &gehalten;
+    std::vector<char> puffer;
+    std::size_t p = 0, ende = 0;
+    std::size_t marke = kKeine;
+    bool dateiende = false;
 };
 
 double zahl(std::string_view s, bool *ok = nullptr)
@@ -92,7 +149,7 @@ std::int32_t farbe24(int c) { return ((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0
 
 class Leser {
 public:
-    Leser(Modell &m, bool utf8) : m(m), utf8(utf8) {}
+    Leser(bool utf8, const std::function<void(Element &)> &aus) : utf8(utf8), aus(aus) {}
 
     QString text(std::string_view s) const
     {
@@ -100,7 +157,8 @@ public:
     }
 
     // One entity's pairs (after its "0" pair) into the model.
-    void entitaet(std::string_view typ, const std::vector<Paar> &pp, std::vector<Element> &ziel)
+    // ziel: the block's list, or null for the ENTITIES section (handed on at once)
+    void entitaet(std::string_view typ, const std::vector<Paar> &pp, std::vector<Element> *ziel)
     {
         if (typ == "VERTEX") {
             if (offen)
@@ -147,7 +205,7 @@ public:
         ablegen(std::move(e), ziel);
     }
 
-    void polylinieschliessen(std::vector<Element> &ziel)
+    void polylinieschliessen(std::vector<Element> *ziel)
     {
         if (!offen)
             return;
@@ -160,14 +218,17 @@ public:
     bool zuviele = false;
 
 private:
-    void ablegen(Element &&e, std::vector<Element> &ziel)
+    void ablegen(Element &&e, std::vector<Element> *ziel)
     {
         if (anzahl >= kHoechsteElemente) {
             zuviele = true;
             return;
         }
         ++anzahl;
-        ziel.push_back(std::move(e));
+        if (ziel)
+            ziel->push_back(std::move(e));
+        else
+            aus(e);
     }
     bool punkt(Element &e, double x, double y)
     {
@@ -452,8 +513,8 @@ private:
                 e.block = std::string(p.wert);
     }
 
-    Modell &m;
     bool utf8;
+    const std::function<void(Element &)> &aus;
     bool offen = false;
     Element polylinie;
     std::size_t anzahl = 0;
@@ -475,26 +536,27 @@ std::int32_t indexfarbe(int index)
     return r | (g << 8) | (b << 16);
 }
 
-bool dxfzerlegen(const QByteArray &daten, Modell &m, QString &fehler)
+bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(Element &)> &element, QString &fehler)
 {
+    std::vector<Paar> teile;
+    Zerleger z(quelle, teile);
     // DXF files from R2007 on are UTF-8, older ones carry the code page
     const bool utf8 = [&] {
-        const qsizetype i = daten.indexOf("$ACADVER");
-        if (i < 0 || i > 4096)
+        const std::string_view kopf = z.anfang(4096 + 64);
+        const std::size_t i = kopf.find("$ACADVER");
+        if (i == std::string_view::npos || i > 4096)
             return false;
-        const qsizetype a = daten.indexOf("AC", i + 8);
-        return a > 0 && a < i + 64 && daten.mid(a, 6) >= QByteArray("AC1021");
+        const std::size_t a = kopf.find("AC", i + 8);
+        return a != std::string_view::npos && a < i + 64 && kopf.substr(a, 6) >= std::string_view("AC1021");
     }();
-    Zerleger z(daten);
-    Leser leser(m, utf8);
+    Leser leser(utf8, element);
     Paar p;
-    std::vector<Paar> teile;
-    std::string_view abschnitt;
-    std::vector<Element> *ziel = nullptr;
+    std::string abschnitt;
+    std::vector<Element> *ziel = nullptr; // the block under way
     bool eof = false;
     bool gueltig = false;
     // the entity (or table entry) under way: its type and its pairs
-    std::string_view typ;
+    std::string typ;
     bool haben = false;
     auto abschliessen = [&] {
         if (!haben)
@@ -521,7 +583,7 @@ bool dxfzerlegen(const QByteArray &daten, Modell &m, QString &fehler)
         }
         if (abschnitt == "BLOCKS") {
             if (typ == "BLOCK") {
-                leser.polylinieschliessen(ziel ? *ziel : m.elemente);
+                leser.polylinieschliessen(ziel);
                 std::string name;
                 for (const Paar &t : teile)
                     if (t.code == 2)
@@ -531,16 +593,16 @@ bool dxfzerlegen(const QByteArray &daten, Modell &m, QString &fehler)
             }
             if (typ == "ENDBLK") {
                 if (ziel)
-                    leser.polylinieschliessen(*ziel);
+                    leser.polylinieschliessen(ziel);
                 ziel = nullptr;
                 return;
             }
             if (ziel)
-                leser.entitaet(typ, teile, *ziel);
+                leser.entitaet(typ, teile, ziel);
             return;
         }
         if (abschnitt == "ENTITIES")
-            leser.entitaet(typ, teile, m.elemente);
+            leser.entitaet(typ, teile, nullptr);
     };
     bool naechsterabschnittsname = false;
     while (z.naechstes(p)) {
@@ -554,13 +616,15 @@ bool dxfzerlegen(const QByteArray &daten, Modell &m, QString &fehler)
         }
         if (p.code == 0) {
             abschliessen();
+            teile.clear();
+            z.loslassen();
             if (p.wert == "SECTION") {
                 naechsterabschnittsname = true;
                 continue;
             }
             if (p.wert == "ENDSEC") {
-                leser.polylinieschliessen(ziel ? *ziel : m.elemente);
-                abschnitt = {};
+                leser.polylinieschliessen(ziel);
+                abschnitt.clear();
                 continue;
             }
             if (p.wert == "EOF") {
@@ -568,8 +632,8 @@ bool dxfzerlegen(const QByteArray &daten, Modell &m, QString &fehler)
                 break;
             }
             typ = p.wert;
-            teile.clear();
             haben = true;
+            z.festhalten();
             continue;
         }
         if (abschnitt == "HEADER") {
@@ -589,6 +653,10 @@ bool dxfzerlegen(const QByteArray &daten, Modell &m, QString &fehler)
         }
         if (leser.zuviele)
             break;
+    }
+    if (z.lesefehler) {
+        fehler = QStringLiteral("Die DXF-Datei konnte nicht vollständig gelesen werden.");
+        return false;
     }
     if (z.fehlerhaft || !gueltig) {
         fehler = QStringLiteral("Die Datei ist keine gültige DXF-Datei.");

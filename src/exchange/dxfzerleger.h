@@ -1,13 +1,15 @@
 #pragma once
-// The DXF model the import builds from a file: entities in DXF units (y up), layers, blocks.
-// The parser is our own over the group pairs: it allocates only by what the file holds, never
-// by a count the file claims.
+// The DXF parser of the import: entities in DXF units (y up), layers, blocks. It reads the file
+// in blocks and hands each top-level entity on as soon as it is complete, so a large file is
+// never held whole; only the layer table and the blocks are kept. It is our own over the group
+// pairs: it allocates only by what the file holds, never by a count the file claims.
 #include "core/objektliste.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,16 +42,22 @@ struct Element {
     int grad = 3;
 };
 
+// What the file says besides its entities; filled as the sections go by (header, tables and
+// blocks stand before the entities in a DXF file).
 struct Modell {
     std::map<std::string, std::int32_t> ebenenfarben;
     std::map<std::string, std::vector<Element>> bloecke;
-    std::vector<Element> elemente;
     int einheiten = 0; // $INSUNITS
 };
 
-// Builds the model; false with the message when the file is no DXF, is damaged or truncated
-// (it must end with "EOF"), or claims more than a drawing can hold.
-bool dxfzerlegen(const QByteArray &daten, Modell &m, QString &fehler);
+// Fills buf with up to max bytes of the file; 0 at its end, negative on a read error.
+using Dxfquelle = std::function<qint64(char *buf, qint64 max)>;
+
+// Parses the file from quelle, calling element for each entity of the ENTITIES section (the
+// element may be changed; it is reused). False with the message when the file is no DXF, is
+// damaged or truncated (it must end with "EOF"), or claims more than a drawing can hold; the
+// entities handed on before that must then be dropped by the caller.
+bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(Element &)> &element, QString &fehler);
 
 // The window-system colour of a DXF colour index (256 by layer, 0 by block).
 std::int32_t indexfarbe(int index);

@@ -191,6 +191,86 @@ TEST_F(Dxf, AnExportReadBackGivesTheSameObjects)
         EXPECT_FALSE(objektvorhanden(erzeugungsschritte[std::size_t(p)], aktuellerundoschritt)) << p;
 }
 
+// A file of several megabytes is read in blocks: entities cut by a block's end, and one
+// polyline larger than a block, come back whole, from bytes and from a file; refused at its
+// end, it takes back every object and layer it had placed.
+TEST_F(Dxf, ALargeFileReadInBlocksGivesTheSameObjectsOrNothing)
+{
+    planteilnamen[2] = QStringLiteral("Bestand");
+    std::mt19937 zufall(45);
+    std::uniform_real_distribution<double> ort(4900, 5900);
+    auto linien = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            aktivesplanteil = std::uint8_t(1 + i % 2);
+            const double x = ort(zufall), y = ort(zufall);
+            gestempelt(linieerzeugen(inzeichnung, i % 7, 0, x, y, x + 3, y - 2, 0));
+        }
+    };
+    linien(12000);
+    punktanzahl = 30000;
+    for (int i = 1; i <= punktanzahl; ++i)
+        punktex[i] = 4900 + i * 0.01, punktey[i] = 5000 + (i % 3);
+    gestempelt(polygonerzeugen(inzeichnung, 0, 0));
+    linien(12000);
+    const std::int32_t n = objektanzahl;
+    std::vector<tliniendaten> vorher;
+    for (std::int32_t p = 1; p <= n; ++p)
+        if (objekttypen[std::size_t(p)] == otLinie)
+            vorher.push_back(datensatz<tliniendaten>(p));
+    const QByteArray text = dxfbytes();
+    ASSERT_GT(text.size(), 4 << 20);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("gross.dxf"));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    f.close();
+
+    for (const bool ausdatei : {false, true}) {
+        zeichnungneu();
+        const Dxfergebnis r = ausdatei ? dxfeinlesen(pfad, true) : dxfeinlesen(text, true);
+        ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+        ASSERT_EQ(objektanzahl, n) << ausdatei;
+        EXPECT_EQ(planteilnamen[2], QStringLiteral("Ebene 1"));
+        EXPECT_EQ(planteilnamen[3], QStringLiteral("Bestand"));
+        std::size_t k = 0;
+        for (std::int32_t p = 1; p <= n; ++p) {
+            if (objekttypen[std::size_t(p)] == otPolygon) {
+                const Tpolygondaten &d = datensatz<Tpolygondaten>(p);
+                ASSERT_EQ(d.punktanzahl, 30000);
+                EXPECT_NEAR(d.x[30000], 4900 + 300.0, 1e-9);
+                EXPECT_NEAR(d.y[29999], 5002, 1e-9);
+                continue;
+            }
+            ASSERT_LT(k, vorher.size());
+            const tliniendaten &l = datensatz<tliniendaten>(p), &q = vorher[k++];
+            ASSERT_NEAR(l.x1, q.x1, 1e-9) << p;
+            ASSERT_NEAR(l.y2, q.y2, 1e-9) << p;
+            ASSERT_EQ(l.planteil, q.planteil == 1 ? 2 : 3) << p;
+            ASSERT_EQ(l.farbe, q.farbe) << p;
+        }
+        EXPECT_EQ(k, vorher.size());
+    }
+
+    // cut off before its end mark, or broken near it: nothing stays
+    QByteArray kaputt = text;
+    kaputt.insert(kaputt.size() - 200, "x\nLINE\n");
+    for (const QByteArray &d : {text.left(text.size() - 8), kaputt}) {
+        zeichnungneu();
+        gestempelt(linieerzeugen(inzeichnung, 0, 0, 1, 2, 3, 4, 0));
+        planteilfolien[2] = 4;
+        const Dxfergebnis r = dxfeinlesen(d, true);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.fehler.isEmpty());
+        ASSERT_EQ(objektanzahl, 1);
+        EXPECT_EQ(listenende, 1);
+        EXPECT_EQ(datensatz<tliniendaten>(1).x2, 3);
+        EXPECT_TRUE(planteilnamen[2].isEmpty());
+        EXPECT_TRUE(planteilnamen[3].isEmpty());
+        EXPECT_EQ(planteilfolien[2], 4);
+    }
+}
+
 TEST_F(Dxf, HandMadeEntitiesAreTakenAsTheFileGivesThem)
 {
     // metres in the file, 1:100 on paper: 1 m is 10 mm on the sheet
