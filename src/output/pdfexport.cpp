@@ -31,11 +31,16 @@ void seitenfehler()
                 zd::Symbol::Warnung);
 }
 
+// 32 bits per pixel where the picture stays within the strips' memory bound: the painter
+// blends wide strokes on 24-bit pictures through a slow generic path (about five times the
+// time), and the PDF writer turns a 24-bit picture into a 32-bit copy anyway. The page's
+// picture in the file is the same byte for byte.
 bool bildanlegen(int w, int h)
 {
     try {
         zd::Leinwand &b = pmultiimage1();
-        b.setFormat(zd::Pixelformat::Bit24);
+        const bool weit = double(w) * h * 4 <= pdfstreifenpixel * 8;
+        b.setFormat(weit ? zd::Pixelformat::Bit32 : zd::Pixelformat::Bit24);
         b.setGroesse(QSize(w, h));
         return b.breite() == w && b.hoehe() == h && !b.bild().isNull();
     } catch (const std::bad_alloc &) {

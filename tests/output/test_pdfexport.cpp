@@ -35,6 +35,7 @@ struct Pdfausgabe : Ausgabefenster {
     {
         const int w = zd::roundToInt(blattbreite / 25.4 * dpi), h = zd::roundToInt(blatthoehe / 25.4 * dpi);
         zd::Leinwand &b = pmultiimage1();
+        b.setFormat(zd::Pixelformat::Bit24);
         b.setGroesse(QSize(w, h));
         b.fuellen(QRect(0, 0, w, h), 0xFFFFFF);
         Leinwand *vorher = renderkontext().pmultiimage1;
@@ -87,6 +88,29 @@ TEST_F(Pdfausgabe, SeiteHatBlattgroesseUndZeigtDasGerenderteBild)
     const int x = zd::roundToInt(20 / 25.4 * dpi), y = pdf.height() / 2;
     EXPECT_LT(qRed(pdf.pixel(x, y)), 128);
     EXPECT_EQ(qRed(eigen.pixel(x, y)), 255);
+}
+
+// Wide coloured strokes, as the page picture draws them, are the renderer's own 24-bit picture.
+TEST_F(Pdfausgabe, BreiteFarbigeStricheWieImEigenenBild)
+{
+    stiftbreitenanzeigen = 1;
+    stiftbreiten[7] = 1.0;
+    aktuellerstift = 7;
+    const std::int32_t farben[] = {0x0000FF, 0xFF0000, 0x00A0FF, 0x800080};
+    for (int i = 0; i < 12; ++i)
+        linie(60 + 20 * i, 100, 80 + 20 * i, 200 + 5 * i, farben[i % 4]);
+    linie(60, 250, 330, 250, 0x00FF00);
+    const QString datei = pfad(QStringLiteral("breit.pdf"));
+    ASSERT_TRUE(pdfexportieren(datei, false, {1}, 0));
+    const QImage pdf = zdtest::pdfseitebild(datei, 0, 100), eigen = eigenesbild(100);
+    ASSERT_EQ(pdf.size(), eigen.size());
+    EXPECT_LT(zdtest::abweichungen(pdf, eigen, 130, innen(100)), 50);
+    // the horizontal green stroke is about 1 mm (4 pixels at 100 dpi) thick on the page
+    const int x = zd::roundToInt(200 / 25.4 * 100);
+    int gruen = 0;
+    for (int y = zd::roundToInt(245 / 25.4 * 100); y < zd::roundToInt(255 / 25.4 * 100); ++y)
+        gruen += qGreen(pdf.pixel(x, y)) > 200 && qRed(pdf.pixel(x, y)) < 80;
+    EXPECT_GE(gruen, 3);
 }
 
 TEST_F(Pdfausgabe, StreifenGebenDasselbeBildOhneNaht)
