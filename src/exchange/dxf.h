@@ -1,6 +1,7 @@
 #pragma once
-// DXF import and export (ASCII DXF). The import parses the whole file first and creates
-// nothing when it refuses it; the export writes beside the target and renames over it.
+// DXF import and export (ASCII DXF). The import places each entity as it reads it and takes
+// everything back when it refuses the file; the export writes beside the target and renames
+// over it.
 //
 // Units: DXF coordinates are real lengths in the unit of the file's $INSUNITS (unitless: the
 // drawing's unit); they land on the target layer at its scale, measured from the coordinate
