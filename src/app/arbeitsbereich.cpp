@@ -25,7 +25,6 @@
 #include "render/rendercontext.h"
 #include "render/zeichenflaeche.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -237,13 +236,7 @@ void TFenster::arbeitsbereicheinblenden()
     blatteinpassen();
 }
 
-void TFenster::pause(int ms)
-{
-    const std::int64_t start = zd::uhr::jetztMs();
-    do
-        QCoreApplication::processEvents();
-    while (zd::uhr::jetztMs() - start < ms);
-}
+void TFenster::pause(int ms) { zd::uhr::warten(ms); }
 
 void TFenster::wartecursor(int modus)
 {

@@ -1806,17 +1806,6 @@ void TLEDialog::Button4Click()
         zd::meldung(meldung, zd::Symbol::Info);
 }
 
-namespace {
-// Lets the window system work for ms milliseconds, as the main window's pause does.
-void lepause(int ms)
-{
-    const std::int64_t start = zd::uhr::jetztMs();
-    do
-        QCoreApplication::processEvents();
-    while (zd::uhr::jetztMs() - start < ms);
-}
-} // namespace
-
 void TLEDialog::rechnen(Lastsystem &s)
 {
     QElapsedTimer uhr;
@@ -1841,7 +1830,7 @@ void TLEDialog::rechnen(Lastsystem &s)
         p.setBrush(virtuell ? QColor(0, 255, 0) : QColor(255, 0, 0));
         p.drawEllipse(QRect(QPoint(pixel(x) - 10, pixel(y) - 10), QPoint(pixel(x) + 10, pixel(y) + 10)));
         p.end();
-        lepause(10);
+        zd::uhr::warten(10);
     };
     anzeige.zyklus = [&](const std::vector<Lastflaeche> &flaechen) {
         if (animiert) {
@@ -1862,12 +1851,12 @@ void TLEDialog::rechnen(Lastsystem &s)
         PaintBox1->zeigen();
         if (animiert) {
             if (tempo == 0)
-                lepause(100);
+                zd::uhr::warten(100);
             else if (tempo == 1)
-                lepause(1);
+                zd::uhr::warten(1);
         } else if (zd::uhr::jetztMs() - sekundenmarke > 1000) {
             Label63->setText(QString::number(Label63->text().toInt() + 1));
-            lepause(1);
+            zd::uhr::warten(1);
             sekundenmarke = zd::uhr::jetztMs();
         }
     };

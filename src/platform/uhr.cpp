@@ -1,5 +1,6 @@
 #include "platform/uhr.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <atomic>
 
@@ -26,6 +27,19 @@ std::int64_t jetztMs()
     if (g_fest)
         return g_festeZeit;
     return start().elapsed();
+}
+
+void warten(int ms)
+{
+    if (g_fest) {
+        QCoreApplication::processEvents();
+        vorstellen(ms);
+        return;
+    }
+    const std::int64_t anfang = jetztMs();
+    do
+        QCoreApplication::processEvents();
+    while (jetztMs() - anfang < ms);
 }
 
 void festhalten(std::int64_t ms)

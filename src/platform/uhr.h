@@ -8,6 +8,10 @@ namespace zd::uhr {
 // Milliseconds since an arbitrary start; never goes back.
 std::int64_t jetztMs();
 
+// Handles the window system's events for ms milliseconds, so the screen follows a running
+// animation. With the clock held, once, and the clock moves on by ms.
+void warten(int ms);
+
 // For tests: the clock stands at ms until freigeben(); vorstellen moves it on.
 void festhalten(std::int64_t ms);
 void vorstellen(std::int64_t ms);

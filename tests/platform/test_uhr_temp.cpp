@@ -12,12 +12,17 @@ TEST(Uhr, TestsHoldAndAdvanceTheClockAndReleaseItToRealTime)
     EXPECT_EQ(zd::uhr::jetztMs(), 5'000'000'000'000);
     zd::uhr::vorstellen(250);
     EXPECT_EQ(zd::uhr::jetztMs(), 5'000'000'000'250);
+    // a pause under the held clock returns and moves it on instead of waiting for ever
+    zd::uhr::warten(100);
+    EXPECT_EQ(zd::uhr::jetztMs(), 5'000'000'000'350);
     zd::uhr::freigeben();
     const auto a = zd::uhr::jetztMs();
     QThread::msleep(20);
     const auto b = zd::uhr::jetztMs();
     EXPECT_LT(a, 5'000'000'000'000);
     EXPECT_GE(b - a, 20);
+    zd::uhr::warten(15);
+    EXPECT_GE(zd::uhr::jetztMs() - b, 15);
 }
 
 TEST(TempOrdner, IsPrivateToTheUserAndHandsOutUniqueFiles)
