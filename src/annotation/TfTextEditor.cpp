@@ -9,6 +9,7 @@
 #include "core/hauptfensterzustand.h"
 #include "core/rounding.h"
 #include "core/textzugriff.h"
+#include "core/werkzeugcodes.h"
 #include "core/zahlformat.h"
 #include "files/einstellungsgruppen.h"
 #include "edit/nachbarzustand.h"
@@ -573,7 +574,7 @@ void TfTextEditor::FormShow()
     // 11.
     ganzertext([](QTextCharFormat &f) { f.setForeground(zd::alsQColor(zd::Farbe(textfarbe))); });
     darstellungsgroesse();
-    if (werkzeug == 508) {
+    if (werkzeug == wzKommentar) {
         QTextCursor c(RichEdit1->document()->findBlockByNumber(1));
         RichEdit1->setTextCursor(c);
     }

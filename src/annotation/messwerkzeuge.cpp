@@ -12,6 +12,7 @@
 #include "core/konstruktion.h"
 #include "core/konstruktionszustand.h"
 #include "core/palettenwerte.h"
+#include "core/werkzeugcodes.h"
 #include "core/zahlformat.h"
 #include "core/zeichnungstabellen.h"
 #include "core/objektliste.h"
@@ -82,7 +83,7 @@ float kettenrichtung = 0;
 double mehrfachstartlaenge = 0; // laenge − extension-line length at click 3 of a multiple dimension
 std::int32_t kantennummer1 = 0, kantennummer2 = 0;
 double gesamtsumme = 0;
-std::uint16_t ausgangswerkzeug = 0; // 318 while it runs as 311
+std::uint16_t ausgangswerkzeug = wzKein; // 318 while it runs as 311
 
 // ---- Previews: every figure drawn in XOR is kept, so drawing it again erases it ----
 struct Figur {
@@ -369,7 +370,7 @@ void kreispunkte()
     winkel2 = float(u);
     messlinie1[2] = bogenmittex + radius1 * std::sin(u);
     messlinie1[3] = bogenmittey + radius1 * std::cos(u);
-    if (werkzeug == 305) {
+    if (werkzeug == wzRadiusbemassung) {
         messlinie1[0] = bogenmittex;
         messlinie1[1] = bogenmittey;
     } else {
@@ -746,7 +747,7 @@ void messenpunkt1(double x, double y)
     hilfspunkt1y = wy(hilfspunkt1y);
     kantennummer1 = kantennummer2 = 0;
     const std::uint16_t w = werkzeug;
-    if (w == 300 || w == 307 || w == 310 || w == 319) {
+    if (w == wzLiniebemassen || w == wzMasspfeillaenge || w == wzWinkelbemassung || w == wzWinkelbogenbemassung) {
         std::int32_t pos = 0, kante = 0;
         double x1, y1, x2, y2;
         if (!linienwahl(x, y, x1, y1, x2, y2, pos, kante)) {
@@ -759,7 +760,7 @@ void messenpunkt1(double x, double y)
         messlinie1[1] = y1;
         messlinie1[2] = x2;
         messlinie1[3] = y2;
-    } else if ((w == 301 && messenpunktgerade == 1) || w == 318) {
+    } else if ((w == wzStreckemessen && messenpunktgerade == 1) || w == wzMasskettesenkrecht) {
         std::int32_t pos = 0, kante = 0;
         if (!linienwahl(x, y, linie1x1, linie1y1, linie1x2, linie1y2, pos, kante)) {
             phase(1);
@@ -771,7 +772,8 @@ void messenpunkt1(double x, double y)
         drehpunktx = px(fusspunktx) + bildversatzx / zoomfaktor;
         drehpunkty = py(fusspunkty) + bildversatzy / zoomfaktor;
         referenzpunktzeichnen();
-    } else if (w == 304 || w == 305 || w == 306 || w == 308 || w == 309) {
+    } else if (w == wzDurchmesserbemassung || w == wzRadiusbemassung || w == wzBogenlaenge || w == wzMasspfeilradius ||
+               w == wzMasspfeildurchmesser) {
         std::int32_t pos = 0;
         bogensuchen(r(x), r(y), 0, pos);
         if (pos <= 0) {
@@ -786,14 +788,14 @@ void messenpunkt1(double x, double y)
         g_bogenstart = s;
         g_bogenende = e;
         g_bogendrehung = dreh;
-        if (std::fabs(rx - ry) > 1e-9 || (w == 306 && (s == e || std::fabs(e - (s + 360)) < 1e-6))) {
+        if (std::fabs(rx - ry) > 1e-9 || (w == wzBogenlaenge && (s == e || std::fabs(e - (s + 360)) < 1e-6))) {
             phase(1);
             return;
         }
         objektposition = pos;
-        if (w != 306)
+        if (w != wzBogenlaenge)
             kreispunkte();
-        if (w == 305) {
+        if (w == wzRadiusbemassung) {
             kopierstift();
             const Punkte q = pixelpunkte({bogenmittex, bogenmittey, messlinie1[2], messlinie1[3], bogenmittex,
                                           bogenmittey, messlinie1[2], messlinie1[3]});
@@ -812,11 +814,11 @@ void messenpunkt1(double x, double y)
             neu(6, q);
             phase(1);
         }
-    } else if (w == 313) {
+    } else if (w == wzFlaechenbemassung) {
         punktanzahl = 1;
         punktex[1] = px(hilfspunkt1x);
         punktey[1] = py(hilfspunkt1y);
-    } else if (w == 316) {
+    } else if (w == wzMasseaddieren) {
         auswahlaufheben();
         rahmenloeschen();
         std::int32_t p = 0;
@@ -846,7 +848,7 @@ void messenpunkt1(double x, double y)
 void messenpunkt2(double x, double y)
 {
     const std::uint16_t w = werkzeug;
-    if (w == 313 && flaechenbemassung == 1) {
+    if (w == wzFlaechenbemassung && flaechenbemassung == 1) {
         messenmausbewegen2(x, y);
         // the rectangle stays on the surface until the next redraw; only the crosshair goes
         Figur &v = g_vorschau[2];
@@ -863,7 +865,7 @@ void messenpunkt2(double x, double y)
         flaecheauswerten(false);
         return;
     }
-    if (w == 313) {
+    if (w == wzFlaechenbemassung) {
         vorschauloeschen(2);
         if (punktanzahl < punktpuffergroesse - 1) {
             ++punktanzahl;
@@ -874,7 +876,7 @@ void messenpunkt2(double x, double y)
         xorstift();
         return;
     }
-    if (w == 316) {
+    if (w == wzMasseaddieren) {
         addierenklick(x, y, false);
         return;
     }
@@ -882,8 +884,8 @@ void messenpunkt2(double x, double y)
     phase(3);
     altepositionx = altepositiony = -1;
     switch (w) {
-    case 300: case 304: {
-        const bool kreis = w == 304;
+    case wzLiniebemassen: case wzDurchmesserbemassung: {
+        const bool kreis = w == wzDurchmesserbemassung;
         const double ax = kreis ? messlinie1[0] : messlinie1[0], ay = messlinie1[1];
         const double bx = messlinie1[2], by = messlinie1[3];
         const Punkte q = pixelpunkte({hilfspunkt2x + versatz1x, hilfspunkt2y + versatz1y, hilfspunkt2x + versatz2x,
@@ -901,13 +903,13 @@ void messenpunkt2(double x, double y)
         phase(1);
         return;
     }
-    case 301:
+    case wzStreckemessen:
         if (messenzweipunkte == 1 || messenpunktgerade == 1) {
             abstandzeigen(hilfspunkt1x, hilfspunkt1y, hilfspunkt2x, hilfspunkt2y);
             return;
         }
         return;
-    case 306: {
+    case wzBogenlaenge: {
         kopierstift();
         double p[8];
         bogenpunkte(p);
@@ -929,7 +931,7 @@ void messenpunkt2(double x, double y)
         phase(1);
         return;
     }
-    case 310: case 319: {
+    case wzWinkelbemassung: case wzWinkelbogenbemassung: {
         std::int32_t pos = 0, kante = 0;
         double b1x, b1y, b2x, b2y;
         if (!linienwahl(x, y, b1x, b1y, b2x, b2y, pos, kante) || (pos == objektposition && kante == kantennummer1)) {
@@ -962,13 +964,13 @@ void messenpunkt2(double x, double y)
             winkel2 += 360;
         return;
     }
-    case 311:
+    case wzMasskette:
         if (masskettehorizontal == 1)
             hilfspunkt2y = hilfspunkt1y;
         else if (masskettevertikal == 1)
             hilfspunkt2x = hilfspunkt1x;
         return;
-    case 317:
+    case wzMasskettenautomatik:
         splitaktiv = frage(messdienste().splitt) ? 1 : 0;
         return;
     default:
@@ -980,7 +982,7 @@ void messenpunkt2(double x, double y)
 void messenpunkt3(double x, double y)
 {
     const std::uint16_t w = werkzeug;
-    if (w == 316) {
+    if (w == wzMasseaddieren) {
         vorschauloeschen(2);
         // the window ends where the button was released
         hilfspunkt2x = wx(x);
@@ -1013,8 +1015,9 @@ void messenpunkt3(double x, double y)
     (void)y;
     const double cx = hilfspunkt4x, cy = hilfspunkt4y;
     switch (w) {
-    case 301: case 311: case 312: case 317: case 318: {
-        if (w == 317 && splitaktiv == 1) {
+    case wzStreckemessen: case wzMasskette: case wzMehrfachbemassung: case wzMasskettenautomatik:
+    case wzMasskettesenkrecht: {
+        if (w == wzMasskettenautomatik && splitaktiv == 1) {
             splitaktiv = 0;
             splitzweiterteil = 1;
             phase(3);
@@ -1031,14 +1034,14 @@ void messenpunkt3(double x, double y)
             xorstift();
             return;
         }
-        if (w == 317) {
+        if (w == wzMasskettenautomatik) {
             kettenbemassungautomatisch();
             return;
         }
         const double linie[4] = {cx + versatz1x, cy + versatz1y, cx + versatz2x, cy + versatz2y};
         const Punkte q = pixelpunkte({linie[0], linie[1], linie[2], linie[3], hilfspunkt1x, hilfspunkt1y, hilfspunkt2x,
                                       hilfspunkt2y});
-        const bool kette = w == 311 || w == 312 || w == 318;
+        const bool kette = w == wzMasskette || w == wzMehrfachbemassung || w == wzMasskettesenkrecht;
         if (kette) {
             kettenrichtung = winkel1;
             mehrfachstartlaenge = laenge - masshilfslinienlaenge;
@@ -1054,38 +1057,38 @@ void messenpunkt3(double x, double y)
             g_aus.naechstery = hilfspunkt2y;
             g_aus.tool = w;
             kettentextzaehler = 1;
-            if (w == 318) {
-                ausgangswerkzeug = 318;
-                werkzeug = 311;
+            if (w == wzMasskettesenkrecht) {
+                ausgangswerkzeug = wzMasskettesenkrecht;
+                werkzeug = wzMasskette;
                 masskettehorizontal = masskettevertikal = 0;
             }
-            if (w == 312)
+            if (w == wzMehrfachbemassung)
                 laenge += masslinienabstand;
             return;
         }
-        if (w == 301 && messenhoehenangabe == 1) {
+        if (w == wzStreckemessen && messenhoehenangabe == 1) {
             oeffnungsbemassung(q, true);
-        } else if (w == 311 && alttaste == 1) {
+        } else if (w == wzMasskette && alttaste == 1) {
             oeffnungsbemassung(q, false);
             alttaste = 0;
         } else {
             neu(2, q);
         }
         if (kette) {
-            if (w == 318) {
-                ausgangswerkzeug = 318;
-                werkzeug = 311;
+            if (w == wzMasskettesenkrecht) {
+                ausgangswerkzeug = wzMasskettesenkrecht;
+                werkzeug = wzMasskette;
                 masskettehorizontal = masskettevertikal = 0;
             }
-            if (w == 312)
+            if (w == wzMehrfachbemassung)
                 laenge += masslinienabstand;
             phase(4);
             xorstift();
         }
         return;
     }
-    case 302: case 303: {
-        const bool h = w == 302;
+    case wzHorizontalbemassung: case wzVertikalbemassung: {
+        const bool h = w == wzHorizontalbemassung;
         const double e1x = h ? hilfspunkt1x : cx, e1y = h ? cy : hilfspunkt1y;
         const double e2x = h ? hilfspunkt2x : cx, e2y = h ? cy : hilfspunkt2y;
         const Punkte q = pixelpunkte({e1x, e1y, e2x, e2y, hilfspunkt1x, hilfspunkt1y, hilfspunkt2x, hilfspunkt2y});
@@ -1101,18 +1104,18 @@ void messenpunkt3(double x, double y)
         neu(art, q);
         return;
     }
-    case 307: case 308: case 309: {
+    case wzMasspfeillaenge: case wzMasspfeilradius: case wzMasspfeildurchmesser: {
         const std::uint8_t art = std::uint8_t(w - 300);
         const double sx = cx, sy = hilfspunkt2y; // shoulder end
         Punkte q;
-        if (w == 307)
+        if (w == wzMasspfeillaenge)
             q = pixelpunkte({messlinie1[0], messlinie1[1], messlinie1[2], messlinie1[3], hilfspunkt2x, hilfspunkt2y, sx, sy});
-        else if (w == 308)
+        else if (w == wzMasspfeilradius)
             q = pixelpunkte({bogenmittex, bogenmittey, messlinie1[2], messlinie1[3], hilfspunkt2x, hilfspunkt2y, sx, sy});
         else
             q = pixelpunkte({messlinie1[0], messlinie1[1], messlinie1[2], messlinie1[3], hilfspunkt2x, hilfspunkt2y, sx, sy});
-        const double l1x = w == 307 ? messlinie1[0] : w == 308 ? bogenmittex : messlinie1[0];
-        const double l1y = w == 307 ? messlinie1[1] : w == 308 ? bogenmittey : messlinie1[1];
+        const double l1x = w == wzMasspfeillaenge ? messlinie1[0] : w == wzMasspfeilradius ? bogenmittex : messlinie1[0];
+        const double l1y = w == wzMasspfeillaenge ? messlinie1[1] : w == wzMasspfeilradius ? bogenmittey : messlinie1[1];
         if (laengentext(art, l1x, l1y, messlinie1[2], messlinie1[3])) {
             g_aus = Ausstehend{};
             g_aus.art = art;
@@ -1125,7 +1128,7 @@ void messenpunkt3(double x, double y)
         neu(art, q);
         return;
     }
-    case 310: {
+    case wzWinkelbemassung: {
         textplatzwahl(10, [](QString &t) {
             winkelmasstext(10, t, bogenmittex, bogenmittey, messlinie1[0], messlinie1[1], messlinie2[0], messlinie2[1]);
         });
@@ -1139,7 +1142,7 @@ void messenpunkt3(double x, double y)
         neu(10, q);
         return;
     }
-    case 319: {
+    case wzWinkelbogenbemassung: {
         laenge = std::max(0.0, zd::roundHalfEven(std::hypot(cx - bogenmittex, cy - bogenmittey)));
         Punkte q = pixelpunkte({bogenmittex, bogenmittey, messlinie1[0], messlinie1[1], messlinie2[0], messlinie2[1], cx, cy});
         const bool warten = textplatzwahl(11, [](QString &t) {
@@ -1158,8 +1161,8 @@ void messenpunkt3(double x, double y)
         neu(14, q);
         return;
     }
-    case 314: case 315: {
-        const std::uint8_t art = w == 314 ? 12 : 13;
+    case wzHoehefertig: case wzHoeherohbau: {
+        const std::uint8_t art = w == wzHoehefertig ? 12 : 13;
         double mx = hilfspunkt2x;
         if (frage(messdienste().ohnemasslinie))
             mx = cx;
@@ -1199,7 +1202,7 @@ void messenpunkt4(double, double)
     double fx = 0, fy = 0;
     lotfusspunkt(hilfspunkt1x, hilfspunkt1y, hilfspunkt2x, hilfspunkt2y, hilfspunkt3x, hilfspunkt3y, fx, fy);
     const double sx = std::sin(double(kettenrichtung)), sy = std::cos(double(kettenrichtung));
-    const bool mehrfach = werkzeug == 312;
+    const bool mehrfach = werkzeug == wzMehrfachbemassung;
     const double ax = mehrfach ? hilfspunkt1x : hilfspunkt2x, ay = mehrfach ? hilfspunkt1y : hilfspunkt2y;
     messlinie2[0] = ax + laenge * sx;
     messlinie2[1] = ay + laenge * sy;
@@ -1222,7 +1225,7 @@ void messenpunkt4(double, double)
         return;
     }
     bool erzeugt = true;
-    if (werkzeug == 311 && alttaste == 1) {
+    if (werkzeug == wzMasskette && alttaste == 1) {
         erzeugt = oeffnungsbemassung(q, true);
         alttaste = 0;
     } else {
@@ -1266,7 +1269,7 @@ void messenpunkt5(double, double)
     else
         anlegen(g_aus.art, q, g_aus.texte);
     if (g_aus.kette) {
-        if (werkzeug == 311) {
+        if (werkzeug == wzMasskette) {
             hilfspunkt2x = g_aus.naechsterx;
             hilfspunkt2y = g_aus.naechstery;
         }
@@ -1317,7 +1320,7 @@ void abschliessen(int n, double kx, double ky, Figur &f)
 void messenmausbewegen1(double X, double Y)
 {
     kettenmassaktiv = 0;
-    if (werkzeug == 316 && messdienste().gesamtmasstext && messdienste().gesamtmass
+    if (werkzeug == wzMasseaddieren && messdienste().gesamtmasstext && messdienste().gesamtmass
         && messdienste().gesamtmasstext() != QLatin1String("0"))
         messdienste().gesamtmass(QStringLiteral("0"));
     fangen(X, Y, hilfspunkt1x, hilfspunkt1y);
@@ -1349,7 +1352,7 @@ void messenmausbewegen2(double X, double Y)
     Figur f;
     double kx = sx, ky = sy;
     switch (w) {
-    case 300: case 304: {
+    case wzLiniebemassen: case wzDurchmesserbemassung: {
         double cx = hilfspunkt2x, cy = hilfspunkt2y;
         parallelplatzieren(messlinie1[0], messlinie1[1], messlinie1[2], messlinie1[3], cx, cy, true);
         hilfspunkt2x = cx;
@@ -1359,8 +1362,8 @@ void messenmausbewegen2(double X, double Y)
         ky = py(cy);
         break;
     }
-    case 301: case 318:
-        if ((w == 301 && messenpunktgerade == 1) || w == 318) {
+    case wzStreckemessen: case wzMasskettesenkrecht:
+        if ((w == wzStreckemessen && messenpunktgerade == 1) || w == wzMasskettesenkrecht) {
             double gx = 0, gy = 0;
             lotfusspunkt(linie1x1, linie1y1, linie1x2, linie1y2, hilfspunkt2x, hilfspunkt2y, gx, gy);
             hilfspunkt2x -= gx - fusspunktx;
@@ -1372,13 +1375,13 @@ void messenmausbewegen2(double X, double Y)
             strecke(f, hilfspunkt1x, hilfspunkt1y, hilfspunkt2x, hilfspunkt2y);
         }
         break;
-    case 302:
+    case wzHorizontalbemassung:
         strecke(f, hilfspunkt1x, hilfspunkt1y, hilfspunkt2x, hilfspunkt1y);
         break;
-    case 303: case 314: case 315:
+    case wzVertikalbemassung: case wzHoehefertig: case wzHoeherohbau:
         strecke(f, hilfspunkt1x, hilfspunkt1y, hilfspunkt1x, hilfspunkt2y);
         break;
-    case 311:
+    case wzMasskette:
         if (masskettehorizontal == 1)
             strecke(f, hilfspunkt1x, hilfspunkt1y, hilfspunkt2x, hilfspunkt1y);
         else if (masskettevertikal == 1)
@@ -1386,10 +1389,10 @@ void messenmausbewegen2(double X, double Y)
         else
             strecke(f, hilfspunkt1x, hilfspunkt1y, hilfspunkt2x, hilfspunkt2y);
         break;
-    case 312:
+    case wzMehrfachbemassung:
         strecke(f, hilfspunkt1x, hilfspunkt1y, hilfspunkt2x, hilfspunkt2y);
         break;
-    case 317:
+    case wzMasskettenautomatik:
         if (frage(messdienste().achsenparallel)) {
             if (drehwinkel != 0) {
                 float t = 0;
@@ -1419,7 +1422,7 @@ void messenmausbewegen2(double X, double Y)
         }
         strecke(f, hilfspunkt1x, hilfspunkt1y, hilfspunkt2x, hilfspunkt2y);
         break;
-    case 306: {
+    case wzBogenlaenge: {
         laenge = std::max(0.0, zd::roundHalfEven(std::hypot(hilfspunkt2x - bogenmittex, hilfspunkt2y - bogenmittey) - radius1));
         radius2 = radius1 + laenge;
         bogen(f, bogenmittex, bogenmittey, radius2, g_bogenstart + g_bogendrehung, g_bogenende + g_bogendrehung);
@@ -1438,13 +1441,13 @@ void messenmausbewegen2(double X, double Y)
         radial(p[6], p[7]);
         break;
     }
-    case 307:
+    case wzMasspfeillaenge:
         strecke(f, (messlinie1[0] + messlinie1[2]) / 2, (messlinie1[1] + messlinie1[3]) / 2, hilfspunkt2x, hilfspunkt2y);
         break;
-    case 308: case 309:
+    case wzMasspfeilradius: case wzMasspfeildurchmesser:
         strecke(f, messlinie1[2], messlinie1[3], hilfspunkt2x, hilfspunkt2y);
         break;
-    case 313:
+    case wzFlaechenbemassung:
         if (flaechenbemassung == 1) {
             const double ax = punktex[1] * zoomfaktor + bildversatzx, ay = punktey[1] * zoomfaktor + bildversatzy;
             strecke(f, ax, ay, hilfspunkt2x, ay);
@@ -1457,7 +1460,7 @@ void messenmausbewegen2(double X, double Y)
             pixelstrecke(f, punktex[punktanzahl], punktey[punktanzahl], sx, sy);
         }
         break;
-    case 316:
+    case wzMasseaddieren:
         if (kettenmassaktiv == 1) {
             strecke(f, hilfspunkt1x, hilfspunkt1y, hilfspunkt2x, hilfspunkt1y);
             strecke(f, hilfspunkt2x, hilfspunkt1y, hilfspunkt2x, hilfspunkt2y);
@@ -1485,12 +1488,13 @@ void messenmausbewegen3(double X, double Y)
     double kx = sx, ky = sy;
     const bool runden = strgtaste != 1 && fanggefunden != 1;
     switch (w) {
-    case 301: case 311: case 312: case 317: case 318: {
+    case wzStreckemessen: case wzMasskette: case wzMehrfachbemassung: case wzMasskettenautomatik:
+    case wzMasskettesenkrecht: {
         double cx = hilfspunkt4x, cy = hilfspunkt4y;
         parallelplatzieren(hilfspunkt1x, hilfspunkt1y, hilfspunkt2x, hilfspunkt2y, cx, cy, runden);
         hilfspunkt4x = cx;
         hilfspunkt4y = cy;
-        if (w == 317 && splitaktiv == 1) {
+        if (w == wzMasskettenautomatik && splitaktiv == 1) {
             splitlinienendex = cx + versatz2x;
             splitlinienendey = cy + versatz2y;
             splitlinienpunktx = cx;
@@ -1503,38 +1507,38 @@ void messenmausbewegen3(double X, double Y)
         ky = py(cy);
         break;
     }
-    case 302:
+    case wzHorizontalbemassung:
         strecke(f, hilfspunkt1x, hilfspunkt4y, hilfspunkt2x, hilfspunkt4y);
         strecke(f, hilfspunkt1x, hilfspunkt1y, hilfspunkt1x, hilfspunkt4y);
         strecke(f, hilfspunkt2x, hilfspunkt2y, hilfspunkt2x, hilfspunkt4y);
         break;
-    case 303:
+    case wzVertikalbemassung:
         strecke(f, hilfspunkt4x, hilfspunkt1y, hilfspunkt4x, hilfspunkt2y);
         strecke(f, hilfspunkt1x, hilfspunkt1y, hilfspunkt4x, hilfspunkt1y);
         strecke(f, hilfspunkt2x, hilfspunkt2y, hilfspunkt4x, hilfspunkt2y);
         break;
-    case 307: case 308: case 309: {
+    case wzMasspfeillaenge: case wzMasspfeilradius: case wzMasspfeildurchmesser: {
         laenge = zd::roundHalfEven((hilfspunkt4x - hilfspunkt2x) / 10) * 10;
         hilfspunkt4x = hilfspunkt2x + laenge;
-        const double ax = w == 307 ? (messlinie1[0] + messlinie1[2]) / 2 : messlinie1[2];
-        const double ay = w == 307 ? (messlinie1[1] + messlinie1[3]) / 2 : messlinie1[3];
+        const double ax = w == wzMasspfeillaenge ? (messlinie1[0] + messlinie1[2]) / 2 : messlinie1[2];
+        const double ay = w == wzMasspfeillaenge ? (messlinie1[1] + messlinie1[3]) / 2 : messlinie1[3];
         strecke(f, ax, ay, hilfspunkt2x, hilfspunkt2y);
         strecke(f, hilfspunkt2x, hilfspunkt2y, hilfspunkt4x, hilfspunkt2y);
         kx = px(hilfspunkt4x);
         break;
     }
-    case 310: {
+    case wzWinkelbemassung: {
         const double l = winkelsymbolgroesse;
         const double a1 = winkel1 * kPi / 180, a2 = winkel2 * kPi / 180;
         strecke(f, hilfspunkt4x, hilfspunkt4y, hilfspunkt4x + l * std::cos(a1), hilfspunkt4y - l * std::sin(a1));
         strecke(f, hilfspunkt4x, hilfspunkt4y, hilfspunkt4x + l * std::cos(a2), hilfspunkt4y - l * std::sin(a2));
         break;
     }
-    case 319:
+    case wzWinkelbogenbemassung:
         laenge = std::max(0.0, zd::roundHalfEven(std::hypot(hilfspunkt4x - bogenmittex, hilfspunkt4y - bogenmittey)));
         bogen(f, bogenmittex, bogenmittey, laenge, winkel1, winkel2);
         break;
-    case 314: case 315: {
+    case wzHoehefertig: case wzHoeherohbau: {
         const double mx = hilfspunkt4x, my = hilfspunkt2y;
         if (massdarstellungsart == 1) {
             bogen(f, mx, my, kotengroesse / 3, 0, 360);
@@ -1567,7 +1571,7 @@ void messenmausbewegen4(double X, double Y)
     double fx = 0, fy = 0;
     lotfusspunkt(hilfspunkt1x, hilfspunkt1y, hilfspunkt2x, hilfspunkt2y, hilfspunkt3x, hilfspunkt3y, fx, fy);
     const double dx = std::sin(double(kettenrichtung)), dy = std::cos(double(kettenrichtung));
-    const bool mehrfach = werkzeug == 312;
+    const bool mehrfach = werkzeug == wzMehrfachbemassung;
     const double ax = mehrfach ? hilfspunkt1x : hilfspunkt2x, ay = mehrfach ? hilfspunkt1y : hilfspunkt2y;
     messlinie2[0] = ax + laenge * dx;
     messlinie2[1] = ay + laenge * dy;
@@ -1628,7 +1632,7 @@ void messenmausbewegen5(double X, double Y)
 
 void messenabbruch()
 {
-    if (werkzeug == 313 && eingabeschritt2 == 1) {
+    if (werkzeug == wzFlaechenbemassung && eingabeschritt2 == 1) {
         vorschauloeschen(2);
         altepositionx = altepositiony = -1;
         flaecheauswerten(true);
@@ -1638,17 +1642,17 @@ void messenabbruch()
     phase(1);
     altepositionx = altepositiony = -1;
     cursorclip(false);
-    if (werkzeug == 316) {
+    if (werkzeug == wzMasseaddieren) {
         auswahlaufheben();
         bereichsrefresh = 0;
         if (d().neuzeichnen)
             d().neuzeichnen();
     }
-    if (vorigeswerkzeug >= 300 && vorigeswerkzeug <= 319)
+    if (vorigeswerkzeug >= wzMessenvon && vorigeswerkzeug <= wzWinkelbogenbemassung)
         werkzeug = std::uint16_t(vorigeswerkzeug);
-    else if (ausgangswerkzeug != 0)
+    else if (ausgangswerkzeug != wzKein)
         werkzeug = ausgangswerkzeug;
-    ausgangswerkzeug = 0;
+    ausgangswerkzeug = wzKein;
 }
 
 void messenclr()

@@ -12,6 +12,7 @@
 #include "core/rounding.h"
 #include "core/textzugriff.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zahlentext.h"
 #include "core/zahlformat.h"
@@ -147,7 +148,7 @@ float richtung()
 {
     float a = 0;
     winkelberechnen(punkt1x, punkt1y, punkt2x, punkt2y, a);
-    if (werkzeug == 503)
+    if (werkzeug == wzFliesstextlinks)
         a += 90;
     if (a > 360)
         a -= 360;
@@ -160,7 +161,7 @@ void gummibandloeschen2()
         return;
     fadenkreuzzeichnen(r(altepositionx), r(altepositiony));
     strecke(punkt1x, punkt1y, altepositionx, altepositiony);
-    if (werkzeug == 502 || werkzeug == 503)
+    if (werkzeug == wzFliesstextoben || werkzeug == wzFliesstextlinks)
         pufferzeigen();
     zeigen();
 }
@@ -366,7 +367,7 @@ void hinweis()
     TfTextEditor &e = *fTextEditor();
     e.setDrehwinkel(0);
     e.clear();
-    if (werkzeug == 507) {
+    if (werkzeug == wzHinweistextkoordinaten) {
         textzeilen[1] = hinweistextx;
         textzeilen[2] = hinweistexty;
         textzeilenstile[1] = QString(hinweistextx.size(), QLatin1Char('0'));
@@ -388,7 +389,7 @@ void hinweis()
     const int n = textzeilenanzahl;
     const double tx = punkt3x > punkt2x ? punkt3x - zahlenwert / 10.0 / z : punkt3x;
     double ty = punkt2y - h * 1.1 * 1.38 / z;
-    if (werkzeug == 504)
+    if (werkzeug == wzHinweistext)
         ty -= h * (n - 1) * 1.38 * s / 100 / z;
     undoschritt();
     const std::int32_t vorher = objektanzahl;
@@ -467,11 +468,11 @@ void textpunkt1(double x, double y)
     altepositionx = altepositiony = -1;
     try {
         switch (werkzeug) {
-        case 500: fliesstext(); break;
-        case 505: texthinterlegen(x, y); break;
-        case 506: textwiederholen(); break;
-        case 508: kommentar(); break;
-        case 502: case 503: case 504: case 507:
+        case wzFliesstext: fliesstext(); break;
+        case wzTexthinterlegt: texthinterlegen(x, y); break;
+        case wzTextwiederholen: textwiederholen(); break;
+        case wzKommentar: kommentar(); break;
+        case wzFliesstextoben: case wzFliesstextlinks: case wzHinweistext: case wzHinweistextkoordinaten:
             eingabeschritt1 = 0;
             eingabeschritt2 = 1;
             break;
@@ -488,7 +489,7 @@ void textpunkt2(double x, double y)
     eingabeschritt2 = 0;
     eingabeschritt3 = 1;
     kopierstift();
-    if (werkzeug != 502 && werkzeug != 503) {
+    if (werkzeug != wzFliesstextoben && werkzeug != wzFliesstextlinks) {
         altepositionx = altepositiony = -1;
         invertierstift();
         return;
@@ -559,7 +560,7 @@ void textmausbewegen2(double x, double y)
     fadenkreuzzeichnen(r(punkt2x), r(punkt2y));
     altepositionx = punkt2x;
     altepositiony = punkt2y;
-    if (werkzeug == 502 || werkzeug == 503)
+    if (werkzeug == wzFliesstextoben || werkzeug == wzFliesstextlinks)
         beispieltext(punkt1x, punkt1y, richtung(), QStringLiteral("Beispieltext"));
     strecke(punkt1x, punkt1y, punkt2x, punkt2y);
     zeigen();
@@ -575,7 +576,7 @@ void textmausbewegen3(double x, double y)
     altepositionx = punkt3x;
     altepositiony = punkt3y;
     const bool rechts = punkt3x > punkt2x;
-    if (werkzeug == 504) {
+    if (werkzeug == wzHinweistext) {
         const double bx = rechts ? punkt3x - beispielbreite(QStringLiteral("Beispieltext")) : punkt3x;
         beispieltext(bx, punkt2y - 15, 0, QStringLiteral("Beispieltext"));
     } else {
@@ -684,7 +685,7 @@ void texteditieren()
     textwinkelzehntel = std::uint16_t(zd::roundToInt(winkel * 10));
     eingabeschritt1 = 1;
     eingabeschritt2 = eingabeschritt3 = 0;
-    werkzeug = 500;
+    werkzeug = wzFliesstext;
     fadenkreuzloeschen();
     altepositionx = altepositiony = -1;
 
@@ -711,7 +712,7 @@ void texteditieren()
     e.EbenenBox->setVisible(true);
     mausbewegungsperre = 1;
     eingabeschritt1 = 1;
-    werkzeug = 100;
+    werkzeug = wzPfeil;
 
     if (ergebnis == QDialog::Accepted && textabgebrochen == 0) {
         if (e.LineCount() == 0 || (e.LineCount() == 1 && e.Line(0).isEmpty())) {

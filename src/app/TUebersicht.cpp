@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zahlentext.h"
 #include "edit/nachbarzustand.h"
@@ -416,7 +417,7 @@ void TUebersicht::objektzeichnen(std::int32_t position)
         c.setStiftModus(zd::StiftModus::Xor);
         c.setPinselStil(zd::PinselStil::Clear);
     }
-    if (werkzeug < 101 || werkzeug > 106)
+    if (werkzeug < wzTrimmen || werkzeug > wzKreisanlinietrimmen)
         altepositionx = altepositiony = -1;
     m_nurbild = true;
     PaintBox1->update();

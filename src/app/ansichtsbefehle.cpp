@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
+#include "core/werkzeugcodes.h"
 #include "files/einstellungsgruppen.h"
 #include "layers/blaetter.h"
 #include "edit/auswahlattribute.h"
@@ -473,7 +474,8 @@ void TFenster::repainttimerTimer()
 void TFenster::overlayswiederherstellen()
 {
     Figurdienste &d = figurdienste();
-    if (auswahlvorhanden == 1 && werkzeug != 120 && schnellanzeigeaktiv == 0 && panelmodus == 0 && folienimportaktiv == 0)
+    if (auswahlvorhanden == 1 && werkzeug != wzInformation && schnellanzeigeaktiv == 0 && panelmodus == 0 &&
+        folienimportaktiv == 0)
         d.rahmenzeichnen();
     kopierenaktiv = 0;
     if (verschiebenaktiv == 1)

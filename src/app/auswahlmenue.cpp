@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
+#include "core/werkzeugcodes.h"
 #include "core/zahlformat.h"
 #include "core/zeichenhilfen.h"
 #include "edit/auswahlattribute.h"
@@ -87,7 +88,7 @@ void punkteweg() { oberflaechendienste().objektpunkteloeschen(); }
 void nachart(const std::function<void()> &markieren)
 {
     try {
-        mitwerkzeugcode(143, [&] {
+        mitwerkzeugcode(wzAuswahlnacheigenschaft, [&] {
             ::clr();
             punkteweg();
             markieren();
@@ -275,7 +276,7 @@ void gruppebefehl()
         auswahlzeigen(1);
     }
     if (QTimer *t = kind<QTimer>("cursortimer"))
-        werkzeug == 100 ? t->start() : t->stop();
+        werkzeug == wzPfeil ? t->start() : t->stop();
     nureinegruppemarkieren = 0;
 }
 

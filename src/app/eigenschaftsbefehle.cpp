@@ -7,6 +7,7 @@
 #include "core/objektliste.h"
 #include "core/palettenwerte.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "edit/auswahlattribute.h"
 #include "edit/bereich.h"
 #include "files/einstellungsgruppen.h"
@@ -69,7 +70,7 @@ void SpeedButton3Click(TFenster *f)
     if (auswahlvorhanden != 0 || verschiebenaktiv == 1) {
         if (verschiebenaktiv == 1)
             einzelbereichberechnen();
-        mitwerkzeugcode(901, [] { auswahlfarbentauschen(); });
+        mitwerkzeugcode(wzFarbeanwenden, [] { auswahlfarbentauschen(); });
         zusatzinformationen = 0;
         f->Figurzeichnen();
     }

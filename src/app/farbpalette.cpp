@@ -10,6 +10,7 @@
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/attributzugriff.h"
+#include "core/werkzeugcodes.h"
 #include "core/zeichnungstabellen.h"
 #include "edit/auswahlattribute.h"
 #include "edit/bereich.h"
@@ -130,7 +131,7 @@ void auswahlfaerben(std::optional<std::int32_t> l, std::optional<std::int32_t> f
     if (verschiebenaktiv)
         einzelbereichberechnen();
     const std::uint8_t sperre = zusatzinformationen;
-    mitwerkzeugcode(901, [&] {
+    mitwerkzeugcode(wzFarbeanwenden, [&] {
         if (l) {
             auswahlfarbesetzen();
             zusatzinformationen = 1;
@@ -170,7 +171,7 @@ void panelfarbewaehlen(bool linie)
     if (verschiebenaktiv)
         einzelbereichberechnen();
     const std::uint8_t sperre = zusatzinformationen;
-    mitwerkzeugcode(901, [] {
+    mitwerkzeugcode(wzFarbeanwenden, [] {
         auswahlfarbesetzen();
         zusatzinformationen = 1;
         zweifarbensetzenauswahl(primaerfarbe, sekundaerfarbe);
@@ -300,7 +301,7 @@ void zweifarbigklick(QCheckBox *c)
         return;
     if (verschiebenaktiv)
         einzelbereichberechnen();
-    mitwerkzeugcode(901, [] { zweifarbigsetzenauswahl(); });
+    mitwerkzeugcode(wzFarbeanwenden, [] { zweifarbigsetzenauswahl(); });
     Fenster->Figurzeichnen();
 }
 

@@ -18,6 +18,7 @@
 #include "core/hauptfensterzustand.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/bereich.h"
 #include "files/zdzdatei.h"
@@ -218,7 +219,7 @@ void TFenster::schrittbefehl(QObject *sender, bool vor)
         hilfezeigen(hilfekontext);
         return;
     }
-    if (werkzeug == 600)
+    if (werkzeug == wzDrehen)
         hauptbefehlsdienste().drehungabbrechen();
     if (vor)
         wiederherstellen();

@@ -7,6 +7,7 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
 #include "core/zahlformat.h"
@@ -193,7 +194,7 @@ void radialoderrotation(bool radial)
         eingabeschritt2 = 0;
         eingabeschritt1 = 1;
     }
-    werkzeug = 100;
+    werkzeug = wzPfeil;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/palettenwerte.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
 #include "files/einstellungsgruppen.h"
@@ -118,7 +119,8 @@ void seitenpanels(TFenster *f, const QString &panel)
         if (gezeigt(f, "Schraffurpanel"))
             return;
         auto *schraffiert = kind<QRadioButton>(f, "RadioButton6");
-        if ((werkzeugvorspeicher5 == 701 || werkzeugvorspeicher5 == 702) && schraffiert && schraffiert->isChecked()) {
+        if ((werkzeugvorspeicher5 == wzWand || werkzeugvorspeicher5 == wzWandzug) && schraffiert &&
+            schraffiert->isChecked()) {
             zeigen(f, "Schraffurpanel", true);
             schraffurlistefuellen(f);
         }
@@ -262,7 +264,7 @@ void palettenwechsel(TFenster *f, const QString &panel, std::int32_t code, const
         seitenpanelschliessen(f, "Texturpanel");
         seitenpanelschliessen(f, "Schraffurpanel");
         ::clr();
-        werkzeug = 0;
+        werkzeug = wzKein;
         ::startparameter();
         return;
     }
@@ -428,7 +430,7 @@ void palettenwahlerstellen(TFenster *f)
     zeigen(f, "Texturpanel", false);
     auto randzeigen = [f, rand] {
         zeigen(f, "ComboBox3", rand->isChecked());
-        zeigen(f, "ComboBox20", rand->isChecked() && werkzeug != 41);
+        zeigen(f, "ComboBox20", rand->isChecked() && werkzeug != wzFreihandflaeche);
     };
     randzeigen();
     QObject::connect(modus, &QComboBox::currentIndexChanged, f, [f] { fuellmodus(f); });

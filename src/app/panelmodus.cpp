@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/palettenwerte.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 #include "interaction/varianten.h"
 #include "render/ansichtzustand.h"
 #include "render/overlays.h"
@@ -157,7 +158,8 @@ void panelmodusaus(TFenster *f)
             hauptzeichenflaeche->zeigen();
         }
         rahmengezeichnet = 0;
-        if (auswahlvorhanden && !makro() && werkzeug != 120 && !schnellanzeigeaktiv && !panelmodus && !folienimportaktiv)
+        if (auswahlvorhanden && !makro() && werkzeug != wzInformation && !schnellanzeigeaktiv && !panelmodus &&
+            !folienimportaktiv)
             rahmenzeichnen();
         kopierenaktiv = 0;
         if (verschiebenaktiv)

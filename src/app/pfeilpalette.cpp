@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/palettenwerte.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "edit/auswahlattribute.h"
 #include "edit/auswahlhaken.h"
@@ -73,7 +74,8 @@ void titel(const char *name, const char *text)
         a->setText(QString::fromUtf8(text));
 }
 
-bool transformoffen() { return werkzeug == 600 || werkzeug == 608 || werkzeug == 609 || werkzeug == 610; }
+bool transformoffen() { return werkzeug == wzDrehen || werkzeug == wzVerschieben || werkzeug == wzSkalieren ||
+                       werkzeug == wzSpiegeln; }
 
 // The field is set to 0 in white when a selection is made, so it looks empty until entered.
 void transparenzfeldleeren()
@@ -357,7 +359,7 @@ void ComboBox12Click(int index)
     aktuellerstift = std::uint8_t(index);
     if (verschiebenaktiv == 1)
         einzelbereichberechnen();
-    mitwerkzeugcode(902, [] { stiftsetzenauswahl(); });
+    mitwerkzeugcode(wzStiftanwenden, [] { stiftsetzenauswahl(); });
     if (fenster)
         fenster->Figurzeichnen();
     aktuellerstift = vorher;
@@ -371,7 +373,7 @@ void ComboBox13Change(int index)
     aktuellerlinienstil = parameterlinienstil(index);
     if (verschiebenaktiv == 1)
         einzelbereichberechnen();
-    mitwerkzeugcode(902, [] { auswahlstiftsetzen(); });
+    mitwerkzeugcode(wzStiftanwenden, [] { auswahlstiftsetzen(); });
     if (fenster)
         fenster->Figurzeichnen();
     aktuellerlinienstil = vorher;

@@ -7,6 +7,7 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "edit/auswahlattribute.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/bereich.h"
@@ -234,7 +235,7 @@ void fuellungablegen(TFenster *f, int x, int y, const std::function<void(std::in
         const std::uint8_t altzusatz = zusatzinformationen;
         aktuellerlinienstil = stil;
         zusatzinformationen = 1;
-        mitwerkzeugcode(120, [] { auswahlstiftsetzen(); });
+        mitwerkzeugcode(wzInformation, [] { auswahlstiftsetzen(); });
         zusatzinformationen = altzusatz;
     }
     bereichberechnen();

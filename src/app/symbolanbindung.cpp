@@ -11,6 +11,7 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
 #include "edit/auswahlaufheben.h"
@@ -237,7 +238,7 @@ void drehenoderspiegeln(TFenster *f, int art)
     f->clr();
     altepositionx = -1.0;
     altepositiony = -1.0;
-    werkzeug = 100;
+    werkzeug = wzPfeil;
 }
 
 void Symbole2Click(TFenster *f)
@@ -779,7 +780,7 @@ void symbolablegen(Einfuegepunkt punkt, float winkel)
         c.setPinselStil(zd::PinselStil::Clear);
         c.setStiftFarbe(overlayfarbe(zeichenfarbmodus));
     }
-    werkzeug = 119;
+    werkzeug = wzAuswahlverschieben;
     messenaktiv = 1;
     eingabeschritt2 = 1;
     eingabeschritt1 = 0;

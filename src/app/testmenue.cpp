@@ -8,6 +8,7 @@
 #include "core/eingabezustand.h"
 #include "core/globals.h"
 #include "core/rounding.h"
+#include "core/werkzeugcodes.h"
 #include "interaction/pfeil.h"
 #include "layers/ansichten.h"
 #include "platform/dialoge.h"
@@ -133,7 +134,7 @@ void Wndeberechnen1Click()
 
 void Mauerseitewechsell1Click(TFenster *f)
 {
-    if (werkzeug != 701 && werkzeug != 702)
+    if (werkzeug != wzWand && werkzeug != wzWandzug)
         return;
     wandseitesetzen(static_cast<std::uint8_t>((wandbezugsseite + 1) % 3));
     // "Bezugspunkt": Links, Mitte, Rechts

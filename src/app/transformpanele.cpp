@@ -9,6 +9,7 @@
 #include "core/rounding.h"
 #include "core/transformzustand.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
 #include "edit/auswahlattribute.h"
@@ -190,7 +191,7 @@ bool transformknopf(const QObject *sender)
 void ausgefuehrt(QWidget *panel)
 {
     panelzeigen(panel, false);
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     zeigerknopf();
     if (t().f)
         panelmodusaus(t().f);
@@ -201,7 +202,7 @@ void schliessen(QWidget *panel, QObject *sender)
 {
     panelzeigen(panel, false);
     if (!transformknopf(sender)) {
-        werkzeug = 100;
+        werkzeug = wzPfeil;
         zeigerknopf();
     }
     if (t().f)
@@ -430,10 +431,10 @@ bool spiegelachsevonklick(int X, int Y, double a[4])
 bool transformabbrechen(QObject *sender)
 {
     switch (werkzeug) {
-    case 600: SpeedButton24Click(sender); return true;
-    case 608: SpeedButton26Click(sender); return true;
-    case 609: SpeedButton28Click(sender); return true;
-    case 610: SpeedButton30Click(sender); return true;
+    case wzDrehen: SpeedButton24Click(sender); return true;
+    case wzVerschieben: SpeedButton26Click(sender); return true;
+    case wzSkalieren: SpeedButton28Click(sender); return true;
+    case wzSpiegeln: SpeedButton30Click(sender); return true;
     default: return false;
     }
 }
@@ -445,7 +446,7 @@ void drehpaneloeffnen()
     Transformpanele &p = t();
     altepositionx = altepositiony = -1;
     transformwinkel = 360;
-    werkzeug = 600;
+    werkzeug = wzDrehen;
     transformzentrumx = nullpunktx;
     transformzentrumy = nullpunkty;
     bezugspunkt(drehbezug, transformzentrumx, transformzentrumy);
@@ -483,7 +484,7 @@ void FSpinEdit11Change(bool vomschieber)
     // A closed panel's field (losing the focus as the panel hides) changes nothing.
     if (!panelsichtbar(p.Drehpanel))
         return;
-    werkzeug = 600;
+    werkzeug = wzDrehen;
     const float alt = transformwinkel;
     const std::optional<double> wert = lesen(p.FSpinEdit11);
     winkelabgleich = 1;
@@ -583,7 +584,7 @@ void verschiebenpaneloeffnen()
     Transformpanele &p = t();
     p.Label42->setText(einheitenname);
     p.Label44->setText(einheitenname);
-    werkzeug = 608;
+    werkzeug = wzVerschieben;
     verschiebungx = verschiebungy = 0;
     oeffnen(p.Verschiebenpanel);
     p.FSpinEdit12->setValue(0);
@@ -750,7 +751,7 @@ void skalierenpaneloeffnen()
     skalierfelder(relativ);
     p.FSpinEdit14->setValue(relativ ? 100 : float(auswahlbreite));
     p.FSpinEdit15->setValue(relativ ? 100 : float(auswahlhoehe));
-    werkzeug = 609;
+    werkzeug = wzSkalieren;
 }
 
 void FSpinEdit14Change(QObject *sender) { skalierfeldgeaendert(false, sender); }
@@ -850,7 +851,7 @@ void spiegelnpaneloeffnen()
     oeffnen(p.Spiegelnpanel);
     for (double &a : spiegelachse)
         a = 0;
-    werkzeug = 610;
+    werkzeug = wzSpiegeln;
     p.Image17->waehlen(0);
 }
 

@@ -4,6 +4,7 @@
 #include "app/palettenwahl.h"
 #include "core/eingabezustand.h"
 #include "core/globals.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "render/renderzustand.h"
 #include "interaction/varianten.h"
@@ -145,7 +146,7 @@ void anzeigen(TFenster *f)
 bool imcode(const Gruppe &g)
 {
     if (std::string_view(g.name) == "RadioGroup10")
-        return werkzeug == 8 && mehrfachpolygon == 1;
+        return werkzeug == wzPolygonzug && mehrfachpolygon == 1;
     return std::find(g.codes.begin(), g.codes.end(), int(werkzeug)) != g.codes.end();
 }
 
@@ -245,9 +246,9 @@ void flaechenknoepfedruecken(TFenster *f)
 {
     const bool panel = gezeigt(f, "Panel30");
     if (auto *b = kind<QToolButton>(f, "ToolButton156"))
-        knopfgedrueckt(b, werkzeug == 313 && !panel);
+        knopfgedrueckt(b, werkzeug == wzFlaechenbemassung && !panel);
     if (auto *b = kind<QToolButton>(f, "ToolButton190"))
-        knopfgedrueckt(b, werkzeug == 313 && panel);
+        knopfgedrueckt(b, werkzeug == wzFlaechenbemassung && panel);
 }
 
 class Flaechenbild : public QObject {
@@ -315,43 +316,44 @@ void nachknopf(TFenster *f, const QString &palette)
 {
     const int c = werkzeug;
     if (palette == QStringLiteral("Linienpanel")) {
-        const bool ecken = c == 36 || c == 46;
+        const bool ecken = c == wzVieleck || c == wzStern;
         zeigen(f, "Eckenpanel1", ecken);
         if (auto *l = kind<QLabel>(f, "Eckenpanel1label"))
-            l->setText(c == 46 ? QStringLiteral("Zacken:") : QStringLiteral("Ecken:"));
-        zeigen(f, "RadioGroup2", ecken || c == 44 || c == 45);
-        if (c != 55)
+            l->setText(c == wzStern ? QStringLiteral("Zacken:") : QStringLiteral("Ecken:"));
+        zeigen(f, "RadioGroup2", ecken || c == wzParallelogramm || c == wzKonus);
+        if (c != wzKreisradius)
             zeigen(f, "Radiuspanel", false);
-        zeigen(f, "CheckBox32", c == 40);
+        zeigen(f, "CheckBox32", c == wzFreihandlinie);
         // The tool start shows the line-style combo for every code but the marker's.
-        if (c == 40)
+        if (c == wzFreihandlinie)
             zeigen(f, "ComboBox6", false);
-        zeigen(f, "TrackBar7", c == 54 && markersymbol >= 32);
+        zeigen(f, "TrackBar7", c == wzMarkerpunkt && markersymbol >= 32);
     } else if (palette == QStringLiteral("Verlaufpanel")) {
-        zeigen(f, "Eckenpanel3", c == 406);
+        zeigen(f, "Eckenpanel3", c == wzVieleckverlauf);
     } else if (palette == QStringLiteral("Flaechen1panel")) {
-        zeigen(f, "Eckenpanel2", c == 37 || c == 48);
+        zeigen(f, "Eckenpanel2", c == wzFlaechenvieleck || c == wzFlaechenstern);
         if (auto *l = kind<QLabel>(f, "Eckenpanel2label"))
-            l->setText(c == 48 ? QStringLiteral("Zacken:") : QStringLiteral("Ecken:"));
-        if (c != 56)
+            l->setText(c == wzFlaechenstern ? QStringLiteral("Zacken:") : QStringLiteral("Ecken:"));
+        if (c != wzVollkreisradius)
             zeigen(f, "fradiuspanel", false);
-        zeigen(f, "CheckBox33", c == 41);
+        zeigen(f, "CheckBox33", c == wzFreihandflaeche);
         auto *rand = kind<QCheckBox>(f, "Randcheckbox");
-        zeigen(f, "ComboBox20", rand && rand->isChecked() && c != 41);
+        zeigen(f, "ComboBox20", rand && rand->isChecked() && c != wzFreihandflaeche);
         // Ring and three-point segment leave the n-gon group as it was.
-        if (c == 23 || c == 38)
+        if (c == wzRing || c == wzKreissegment)
             if (Variantengruppe *v = variantengruppe(QStringLiteral("RadioGroup4")))
                 v->sichtbar = vieleckgruppevorher;
-        if (c == 37 || c == 48)
+        if (c == wzFlaechenvieleck || c == wzFlaechenstern)
             setflaechenschalterpos(f);
     } else if (palette == QStringLiteral("Hilfslinienpanel")) {
-        const bool rund = c == 810 || c == 813 || c == 814;
-        const bool kreuz = c == 815 || c == 816;
-        const bool radios = kreuz || c == 809 || !(rund || c == 817 || c == 811 || c == 812);
+        const bool rund = c == wzHilfskreis || c == wzHilfskreisdurchmesser || c == wzHilfskreisdreipunkte;
+        const bool kreuz = c == wzHilfslinienkreuz || c == wzHilfslinienkreuzdiagonale;
+        const bool radios = kreuz || c == wzHilfsliniewinkelhalbierende || !(rund || c == wzHilfsmarker ||
+                                                                             c == wzHilfsliniekonzentrisch || c == wzHilfsliniekonzentrischabstand);
         freigeben(f, "RadioButton1", radios);
         freigeben(f, "RadioButton2", radios);
-        freigeben(f, "ComboBox2", c != 817);
-        zeigen(f, "TrackBar8", c == 817 && hilfsmarkersymbol > 13);
+        freigeben(f, "ComboBox2", c != wzHilfsmarker);
+        zeigen(f, "TrackBar8", c == wzHilfsmarker && hilfsmarkersymbol > 13);
     }
 }
 
@@ -491,7 +493,8 @@ void variantenwahlerstellen(TFenster *f)
     if (QToolBar *t = kind<QToolBar>(f, "ToolBar9_werkzeug"))
         for (QToolButton *b : t->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
             if (b->objectName().startsWith(QStringLiteral("ToolButton")))
-                QObject::connect(b, &QToolButton::clicked, f, [f] { zeigen(f, "CheckBox29", werkzeug == 144); });
+                QObject::connect(b, &QToolButton::clicked, f,
+                                 [f] { zeigen(f, "CheckBox29", werkzeug == wzLochschneiden); });
     zeigen(f, "CheckBox29", false);
 
     nachknopf(f, QStringLiteral("Linienpanel"));

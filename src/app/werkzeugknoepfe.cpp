@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/auswahlhaken.h"
@@ -126,189 +127,290 @@ std::vector<Knopf> knoepfe()
     const unsigned L = ClrVorher; // the line palette clears first
     std::vector<Knopf> k = {
         // line palette
-        {"ToolButton119", "Linie ", "Linienpanel", 1, "RadioGroup12", liste({1, 7}, 42), L | NurSelbst, [] { mehrfachpolygon = 0; }},
-        {"ToolButton20", "Mehrfachlinie", "Linienpanel", 1, nullptr, nullptr, L, [] { mehrfachpolygon = 1; }},
-        {"ToolButton122", "Polygonzug ", "Linienpanel", 8, nullptr, nullptr, L, [] { mehrfachpolygon = 0; mehrfachpolygonaktiv = 0; }},
-        {"ToolButton49", "Mehrfachpolygonzug ", "Linienpanel", 8, "RadioGroup10", liste({8, 8}, 8), L | NurSelbst,
+        {"ToolButton119", "Linie ", "Linienpanel", wzLinie, "RadioGroup12",
+         liste({wzLinie, wzLinieachsen}, wzLiniemittelpunkt), L | NurSelbst, [] { mehrfachpolygon = 0; }},
+        {"ToolButton20", "Mehrfachlinie", "Linienpanel", wzLinie, nullptr, nullptr, L, [] { mehrfachpolygon = 1; }},
+        {"ToolButton122", "Polygonzug ", "Linienpanel", wzPolygonzug, nullptr, nullptr, L,
+         [] { mehrfachpolygon = 0; mehrfachpolygonaktiv = 0; }},
+        {"ToolButton49", "Mehrfachpolygonzug ", "Linienpanel", wzPolygonzug, "RadioGroup10",
+         liste({wzPolygonzug, wzPolygonzug}, wzPolygonzug), L | NurSelbst,
          [] { mehrfachpolygon = 1; mehrfachpolygonaktiv = std::uint8_t(variantenindex("RadioGroup10") == 1); }},
-        {"ToolButton125", "Rechteck", "Linienpanel", 3, "RadioGroup11", liste({3, 47}, -1), L | NurSelbst, nullptr},
-        {"ToolButton28", "Kreis ", "Linienpanel", 2, "RadioGroup5", liste({2, 26, 15}, 55), L | NurSelbst, nullptr},
-        {"ToolButton33", "Kreisbogen ", "Linienpanel", 5, "RadioGroup6", liste({5, 11}, 14), L | NurSelbst, nullptr},
-        {"ToolButton52", "Ellipse ", "Linienpanel", 4, "RadioGroup8", liste({4, 28}, 28), L | NurSelbst, nullptr},
-        {"ToolButton81", "Ellipsenbogen ", "Linienpanel", 6, "RadioGroup7", liste({6, 12}, 12), NurSelbst, nullptr},
-        {"ToolButton82", "Bézierkurve", "Linienpanel", 10, nullptr, nullptr, Punktleeren, nullptr},
-        {"ToolButton85", "Spline", "Linienpanel", 25, "RadioGroup9", liste({25, 25}, 25), NurSelbst | Punktleeren,
+        {"ToolButton125", "Rechteck", "Linienpanel", wzRechteck, "RadioGroup11",
+         liste({wzRechteck, wzRechteckmittelpunkt}, -1), L | NurSelbst, nullptr},
+        {"ToolButton28", "Kreis ", "Linienpanel", wzKreis, "RadioGroup5",
+         liste({wzKreis, wzKreisdurchmesser, wzKreisdreipunkte}, wzKreisradius), L | NurSelbst, nullptr},
+        {"ToolButton33", "Kreisbogen ", "Linienpanel", wzKreisbogen, "RadioGroup6",
+         liste({wzKreisbogen, wzKreisbogenuhrzeigersinn}, wzKreisbogendreipunkte), L | NurSelbst, nullptr},
+        {"ToolButton52", "Ellipse ", "Linienpanel", wzEllipse, "RadioGroup8",
+         liste({wzEllipse, wzEllipserechteck}, wzEllipserechteck), L | NurSelbst, nullptr},
+        {"ToolButton81", "Ellipsenbogen ", "Linienpanel", wzEllipsenbogen, "RadioGroup7",
+         liste({wzEllipsenbogen, wzEllipsenbogenuhrzeigersinn}, wzEllipsenbogenuhrzeigersinn), NurSelbst, nullptr},
+        {"ToolButton82", "Bézierkurve", "Linienpanel", wzBezier, nullptr, nullptr, Punktleeren, nullptr},
+        {"ToolButton85", "Spline", "Linienpanel", wzSpline, "RadioGroup9", liste({wzSpline, wzSpline}, wzSpline),
+         NurSelbst | Punktleeren,
          [] { mehrfachpolygon = 0; linienspline = std::uint8_t(std::max(0, variantenindex("RadioGroup9"))); }},
-        {"ToolButton48", "Vieleck mit n Ecken ", "Linienpanel", 36, "RadioGroup3", liste({36, 36, 36}, 36), L | NurSelbst, nullptr},
-        {"ToolButton204", "Linienkreuz", "Linienpanel", 43, "RadioGroup19", liste({43}, 53), L | NurSelbst, [] { mehrfachpolygon = 0; }},
-        {"ToolButton205", "Parallelogramm", "Linienpanel", 44, nullptr, nullptr, L, nullptr},
-        {"ToolButton206", "Konus", "Linienpanel", 45, nullptr, nullptr, L, nullptr},
-        {"ToolButton207", "Stern", "Linienpanel", 46, nullptr, nullptr, L, nullptr},
-        {"ToolButton37", "Markerpunkt", "Linienpanel", 54, nullptr, nullptr, L, nullptr},
-        {"ToolButton184", "Freihandlinie", "Linienpanel", 40, nullptr, nullptr, L, nullptr},
+        {"ToolButton48", "Vieleck mit n Ecken ", "Linienpanel", wzVieleck, "RadioGroup3",
+         liste({wzVieleck, wzVieleck, wzVieleck}, wzVieleck), L | NurSelbst, nullptr},
+        {"ToolButton204", "Linienkreuz", "Linienpanel", wzLinienkreuz, "RadioGroup19",
+         liste({wzLinienkreuz}, wzLinienkreuzdiagonale), L | NurSelbst, [] { mehrfachpolygon = 0; }},
+        {"ToolButton205", "Parallelogramm", "Linienpanel", wzParallelogramm, nullptr, nullptr, L, nullptr},
+        {"ToolButton206", "Konus", "Linienpanel", wzKonus, nullptr, nullptr, L, nullptr},
+        {"ToolButton207", "Stern", "Linienpanel", wzStern, nullptr, nullptr, L, nullptr},
+        {"ToolButton37", "Markerpunkt", "Linienpanel", wzMarkerpunkt, nullptr, nullptr, L, nullptr},
+        {"ToolButton184", "Freihandlinie", "Linienpanel", wzFreihandlinie, nullptr, nullptr, L, nullptr},
         // area palette
-        {"ToolButton62", "Polygon", "Flaechen1panel", 9, nullptr, nullptr, Punktleeren, nullptr},
-        {"ToolButton63", "Rechteck", "Flaechen1panel", 16, "RadioGroup13", liste({16, 51}, 51), NurSelbst, nullptr},
-        {"ToolButton64", "Vollkreis", "Flaechen1panel", 17, "RadioGroup14", liste({17, 52, 30}, 56), NurSelbst, nullptr},
-        {"ToolButton65", "Kreisbogen", "Flaechen1panel", 19, "RadioGroup15", liste({19, 20}, 31), NurSelbst, nullptr},
-        {"ToolButton68", "Ellipse", "Flaechen1panel", 18, "RadioGroup16", liste({18}, 32), 0, nullptr},
-        {"ToolButton79", "Ellipsenbogen", "Flaechen1panel", 21, "RadioGroup17", liste({21, 22}, 21), NurSelbst, nullptr},
-        {"ToolButton113", "Ring", "Flaechen1panel", 23, nullptr, nullptr, 0, nullptr},
-        {"ToolButton115", "Ringsegment", "Flaechen1panel", 24, nullptr, nullptr, 0, nullptr},
-        {"ToolButton126", "Bézierkurve", "Flaechen1panel", 34, nullptr, nullptr, Punktleeren, nullptr},
-        {"ToolButton127", "Spline ", "Flaechen1panel", 35, "RadioGroup18", liste({35, 35}, 35), NurSelbst | Punktleeren,
+        {"ToolButton62", "Polygon", "Flaechen1panel", wzFlaechenpolygon, nullptr, nullptr, Punktleeren, nullptr},
+        {"ToolButton63", "Rechteck", "Flaechen1panel", wzFlaechenrechteck, "RadioGroup13",
+         liste({wzFlaechenrechteck, wzFlaechenrechteckmittelpunkt}, wzFlaechenrechteckmittelpunkt), NurSelbst, nullptr},
+        {"ToolButton64", "Vollkreis", "Flaechen1panel", wzVollkreis, "RadioGroup14",
+         liste({wzVollkreis, wzVollkreisdurchmesser, wzVollkreisdreipunkte}, wzVollkreisradius), NurSelbst, nullptr},
+        {"ToolButton65", "Kreisbogen", "Flaechen1panel", wzFlaechenkreisbogen, "RadioGroup15",
+         liste({wzFlaechenkreisbogen, wzFlaechenkreisbogenuhrzeigersinn},
+               wzFlaechenkreisbogendreipunkte), NurSelbst, nullptr},
+        {"ToolButton68", "Ellipse", "Flaechen1panel", wzFlaechenellipse, "RadioGroup16",
+         liste({wzFlaechenellipse}, wzFlaechenellipserechteck), 0, nullptr},
+        {"ToolButton79", "Ellipsenbogen", "Flaechen1panel", wzFlaechenellipsenbogen, "RadioGroup17",
+         liste({wzFlaechenellipsenbogen, wzFlaechenellipsenbogenuhrzeigersinn},
+               wzFlaechenellipsenbogen), NurSelbst, nullptr},
+        {"ToolButton113", "Ring", "Flaechen1panel", wzRing, nullptr, nullptr, 0, nullptr},
+        {"ToolButton115", "Ringsegment", "Flaechen1panel", wzRingsegment, nullptr, nullptr, 0, nullptr},
+        {"ToolButton126", "Bézierkurve", "Flaechen1panel", wzFlaechenbezier, nullptr, nullptr, Punktleeren, nullptr},
+        {"ToolButton127", "Spline ", "Flaechen1panel", wzFlaechenspline, "RadioGroup18",
+         liste({wzFlaechenspline, wzFlaechenspline}, wzFlaechenspline), NurSelbst | Punktleeren,
          [] { flaechenspline = std::uint8_t(std::max(0, variantenindex("RadioGroup18"))); }},
-        {"ToolButton112", "Vieleck", "Flaechen1panel", 37, "RadioGroup4", liste({37, 37, 37}, 37), 0, nullptr},
-        {"ToolButton114", "Kreissegment durch drei Punkte", "Flaechen1panel", 38, nullptr, nullptr, 0, nullptr},
-        {"ToolButton31", "Stern", "Flaechen1panel", 48, nullptr, nullptr, Punktleeren, nullptr},
-        {"ToolButton29", "Parallelogramm", "Flaechen1panel", 49, nullptr, nullptr, Punktleeren, nullptr},
-        {"ToolButton30", "Konus", "Flaechen1panel", 50, nullptr, nullptr, Punktleeren, nullptr},
-        {"ToolButton212", "Freihandfläche", "Flaechen1panel", 41, nullptr, nullptr, ClrVorher, nullptr},
+        {"ToolButton112", "Vieleck", "Flaechen1panel", wzFlaechenvieleck, "RadioGroup4",
+         liste({wzFlaechenvieleck, wzFlaechenvieleck, wzFlaechenvieleck}, wzFlaechenvieleck), 0, nullptr},
+        {"ToolButton114", "Kreissegment durch drei Punkte", "Flaechen1panel", wzKreissegment, nullptr, nullptr, 0,
+         nullptr},
+        {"ToolButton31", "Stern", "Flaechen1panel", wzFlaechenstern, nullptr, nullptr, Punktleeren, nullptr},
+        {"ToolButton29", "Parallelogramm", "Flaechen1panel", wzFlaechenparallelogramm, nullptr, nullptr, Punktleeren,
+         nullptr},
+        {"ToolButton30", "Konus", "Flaechen1panel", wzFlaechenkonus, nullptr, nullptr, Punktleeren, nullptr},
+        {"ToolButton212", "Freihandfläche", "Flaechen1panel", wzFreihandflaeche, nullptr, nullptr, ClrVorher, nullptr},
         // guide-line palette
-        {"ToolButton39", "Horizontale Hilfslinie ziehen", "Hilfslinienpanel", 800, nullptr, nullptr, L, nullptr},
-        {"ToolButton38", "Vertikale Hilfslinie ziehen", "Hilfslinienpanel", 801, nullptr, nullptr, L, nullptr},
-        {"ToolButton40", "Beliebige Hilfslinie ziehen", "Hilfslinienpanel", 802, nullptr, nullptr, L, nullptr},
-        {"ToolButton43", "Senkrechte Hilfslinie ziehen", "Hilfslinienpanel", 803, nullptr, nullptr, L, nullptr},
-        {"ToolButton51", "Winklige Hilfslinie ziehen", "Hilfslinienpanel", 804, nullptr, nullptr, L, nullptr},
-        {"ToolButton41", "Parallele Hilfslinie ziehen", "Hilfslinienpanel", 805, nullptr, nullptr, L, nullptr},
-        {"ToolButton78", "Mittige Hilfslinie ziehen", "Hilfslinienpanel", 806, nullptr, nullptr, L, nullptr},
-        {"ToolButton42", "Parallele Hilfslinie ziehen (Abstand fest)", "Hilfslinienpanel", 807, nullptr, nullptr, L, nullptr},
-        {"ToolButton179", "Winkelhalbierende Hilfslinie", "Hilfslinienpanel", 809, nullptr, nullptr, L, nullptr},
-        {"ToolButton180", "Runde Hilfslinie", "Hilfslinienpanel", 810, "RadioGroup20", liste({810, 813, 814}, 814), L, nullptr},
-        {"ToolButton181", "Konzentrische  Hilfslinie", "Hilfslinienpanel", 811, nullptr, nullptr, L, nullptr},
-        {"ToolButton182", "Konzentrische Hilfslinie (Abstand fest)", "Hilfslinienpanel", 812, nullptr, nullptr, L, nullptr},
-        {"ToolButton66", "Hilfslinienkreuz", "Hilfslinienpanel", 815, "RadioGroup21", liste({815}, 816), L, nullptr},
-        {"ToolButton67", "Hilfsmarker", "Hilfslinienpanel", 817, nullptr, nullptr, L, nullptr},
+        {"ToolButton39", "Horizontale Hilfslinie ziehen", "Hilfslinienpanel", wzHilfsliniehorizontal, nullptr, nullptr,
+         L, nullptr},
+        {"ToolButton38", "Vertikale Hilfslinie ziehen", "Hilfslinienpanel", wzHilfslinievertikal, nullptr, nullptr, L,
+         nullptr},
+        {"ToolButton40", "Beliebige Hilfslinie ziehen", "Hilfslinienpanel", wzHilfslinie, nullptr, nullptr, L, nullptr},
+        {"ToolButton43", "Senkrechte Hilfslinie ziehen", "Hilfslinienpanel", wzHilfsliniesenkrecht, nullptr, nullptr, L,
+         nullptr},
+        {"ToolButton51", "Winklige Hilfslinie ziehen", "Hilfslinienpanel", wzHilfsliniewinklig, nullptr, nullptr, L,
+         nullptr},
+        {"ToolButton41", "Parallele Hilfslinie ziehen", "Hilfslinienpanel", wzHilfslinieparallel, nullptr, nullptr, L,
+         nullptr},
+        {"ToolButton78", "Mittige Hilfslinie ziehen", "Hilfslinienpanel", wzHilfsliniemittig, nullptr, nullptr, L,
+         nullptr},
+        {"ToolButton42", "Parallele Hilfslinie ziehen (Abstand fest)", "Hilfslinienpanel", wzHilfslinieparallelabstand,
+         nullptr, nullptr, L, nullptr},
+        {"ToolButton179", "Winkelhalbierende Hilfslinie", "Hilfslinienpanel", wzHilfsliniewinkelhalbierende, nullptr,
+         nullptr, L, nullptr},
+        {"ToolButton180", "Runde Hilfslinie", "Hilfslinienpanel", wzHilfskreis, "RadioGroup20",
+         liste({wzHilfskreis, wzHilfskreisdurchmesser, wzHilfskreisdreipunkte}, wzHilfskreisdreipunkte), L, nullptr},
+        {"ToolButton181", "Konzentrische  Hilfslinie", "Hilfslinienpanel", wzHilfsliniekonzentrisch, nullptr, nullptr,
+         L, nullptr},
+        {"ToolButton182", "Konzentrische Hilfslinie (Abstand fest)", "Hilfslinienpanel",
+         wzHilfsliniekonzentrischabstand, nullptr, nullptr, L, nullptr},
+        {"ToolButton66", "Hilfslinienkreuz", "Hilfslinienpanel", wzHilfslinienkreuz, "RadioGroup21",
+         liste({wzHilfslinienkreuz}, wzHilfslinienkreuzdiagonale), L, nullptr},
+        {"ToolButton67", "Hilfsmarker", "Hilfslinienpanel", wzHilfsmarker, nullptr, nullptr, L, nullptr},
         // construction palette
-        {"ToolButton53", "Lot fällen", "Konstruieren1panel", 200, nullptr, nullptr, 0, nullptr},
-        {"ToolButton54", "Parallele zu einer Linie", "Konstruieren1panel", 201, nullptr, nullptr, 0, nullptr},
-        {"ToolButton57", "Tangente an einen Kreis", "Konstruieren1panel", 202, nullptr, nullptr, 0, nullptr},
-        {"ToolButton58", "Tangente an zwei Kreise", "Konstruieren1panel", 203, nullptr, nullptr, 0, nullptr},
-        {"ToolButton56", "Linie zum Parallelogramm erweitern", "Konstruieren1panel", 204, nullptr, nullptr, 0, nullptr},
-        {"ToolButton59", "Tangentialer Bogen an zwei Kreise", "Konstruieren1panel", 205, nullptr, nullptr, 0, nullptr},
-        {"ToolButton61", "Konzentrischer Kreis/Bogen", "Konstruieren1panel", 206, nullptr, nullptr, 0, nullptr},
-        {"ToolButton55", "Parallele zu einer Linie (Abstand fest)", "Konstruieren1panel", 208, nullptr, nullptr, 0, nullptr},
-        {"ToolButton121", "Winkel konstruieren", "Konstruieren1panel", 209, nullptr, nullptr, 0, nullptr},
-        {"ToolButton120", "Mittige Linie konstruieren", "Konstruieren1panel", 210, nullptr, nullptr, 0, nullptr},
-        {"ToolButton116", "Winkelhalbierende konstruieren", "Konstruieren1panel", 212, nullptr, nullptr, 0, nullptr},
-        {"ToolButton183", "Konzentrischer Bogen (Abstand fest)", "Konstruieren1panel", 213, nullptr, nullptr, 0, nullptr},
-        {"ToolButton60", "Bogen zum Vollkreis erweitern", "Konstruieren1panel", 125, nullptr, nullptr, 0, nullptr},
+        {"ToolButton53", "Lot fällen", "Konstruieren1panel", wzLot, nullptr, nullptr, 0, nullptr},
+        {"ToolButton54", "Parallele zu einer Linie", "Konstruieren1panel", wzParallele, nullptr, nullptr, 0, nullptr},
+        {"ToolButton57", "Tangente an einen Kreis", "Konstruieren1panel", wzTangentekreis, nullptr, nullptr, 0,
+         nullptr},
+        {"ToolButton58", "Tangente an zwei Kreise", "Konstruieren1panel", wzTangentezweikreise, nullptr, nullptr, 0,
+         nullptr},
+        {"ToolButton56", "Linie zum Parallelogramm erweitern", "Konstruieren1panel", wzParallelogrammerweitern, nullptr,
+         nullptr, 0, nullptr},
+        {"ToolButton59", "Tangentialer Bogen an zwei Kreise", "Konstruieren1panel", wzTangentialbogen, nullptr, nullptr,
+         0, nullptr},
+        {"ToolButton61", "Konzentrischer Kreis/Bogen", "Konstruieren1panel", wzKonzentrisch, nullptr, nullptr, 0,
+         nullptr},
+        {"ToolButton55", "Parallele zu einer Linie (Abstand fest)", "Konstruieren1panel", wzParalleleabstand, nullptr,
+         nullptr, 0, nullptr},
+        {"ToolButton121", "Winkel konstruieren", "Konstruieren1panel", wzWinkel, nullptr, nullptr, 0, nullptr},
+        {"ToolButton120", "Mittige Linie konstruieren", "Konstruieren1panel", wzMittigelinie, nullptr, nullptr, 0,
+         nullptr},
+        {"ToolButton116", "Winkelhalbierende konstruieren", "Konstruieren1panel", wzWinkelhalbierende, nullptr, nullptr,
+         0, nullptr},
+        {"ToolButton183", "Konzentrischer Bogen (Abstand fest)", "Konstruieren1panel", wzKonzentrischabstand, nullptr,
+         nullptr, 0, nullptr},
+        {"ToolButton60", "Bogen zum Vollkreis erweitern", "Konstruieren1panel", wzVollkreiserweitern, nullptr, nullptr,
+         0, nullptr},
         // tool palette
-        {"ToolButton88", "Linien trimmen (erste)", "werkzeug1panel", 101, nullptr, nullptr, 0, [] { trimmenmodus = 0; trimmenmehrfach = 0; }},
-        {"ToolButton89", "Linien trimmen (beide)", "werkzeug1panel", 101, nullptr, nullptr, 0, [] { trimmenmodus = 1; trimmenmehrfach = 0; }},
-        {"ToolButton172", "Mehrere Linien trimmen", "werkzeug1panel", 101, nullptr, nullptr, 0, [] { trimmenmodus = 0; trimmenmehrfach = 1; werkzeugzaehler = 0; }},
-        {"ToolButton95", "Abrunden, keine Linie trimmen", "werkzeug1panel", 102, nullptr, nullptr, 0, [] { eckenmodus = 0; }},
-        {"ToolButton96", "Abrunden, erste Linie trimmen", "werkzeug1panel", 102, nullptr, nullptr, 0, [] { eckenmodus = 1; }},
-        {"ToolButton97", "Abrunden, beide Linien trimmen", "werkzeug1panel", 102, nullptr, nullptr, 0, [] { eckenmodus = 2; }},
-        {"ToolButton90", "Befasen, keine Linie trimmen", "werkzeug1panel", 103, nullptr, nullptr, 0, [] { bogenmodus = 0; }},
-        {"ToolButton93", "Befasen, erste Linie trimmen", "werkzeug1panel", 103, nullptr, nullptr, 0, [] { bogenmodus = 1; }},
-        {"ToolButton94", "Befasen, beide Linien trimmen", "werkzeug1panel", 103, nullptr, nullptr, 0, [] { bogenmodus = 2; }},
-        {"ToolButton128", "Linie an Kreis/Ellipse trimmen", "werkzeug1panel", 104, nullptr, nullptr, 0, nullptr},
-        {"ToolButton129", "Kreise trimmen (ersten)", "werkzeug1panel", 105, nullptr, nullptr, 0, [] { kreisbogenmodus = 0; }},
-        {"ToolButton130", "Kreise trimmen (beide)", "werkzeug1panel", 105, nullptr, nullptr, 0, [] { kreisbogenmodus = 1; }},
-        {"ToolButton5", "Kreis / Ellipse / Bogen an Linie trimmen", "werkzeug1panel", 106, nullptr, nullptr, 0, nullptr},
-        {"ToolButton132", "Linie in gleiche Segmente teilen", "werkzeug1panel", 123, nullptr, nullptr, 0, nullptr},
-        {"ToolButton131", "Teilstück aus einer Linie bearbeiten", "werkzeug1panel", 126, nullptr, nullptr, 0, nullptr},
-        {"ToolButton133", "Kreisausschnitt bearbeiten", "werkzeug1panel", 127, nullptr, nullptr, 0, nullptr},
-        {"ToolButton173", "Linie an Kurve trimmen", "werkzeug1panel", 137, nullptr, nullptr, 0, nullptr},
-        {"ToolButton211", "Loch in Polygon schneiden", "werkzeug1panel", 144, nullptr, nullptr, 0, nullptr},
-        {"Flaechefuellen", "Fläche füllen", "werkzeug1panel", 121, nullptr, nullptr, 0, nullptr},
-        {"Fuellungentfernen", "Füllung entfernen", "werkzeug1panel", 122, nullptr, nullptr, 0, nullptr},
+        {"ToolButton88", "Linien trimmen (erste)", "werkzeug1panel", wzTrimmen, nullptr, nullptr, 0,
+         [] { trimmenmodus = 0; trimmenmehrfach = 0; }},
+        {"ToolButton89", "Linien trimmen (beide)", "werkzeug1panel", wzTrimmen, nullptr, nullptr, 0,
+         [] { trimmenmodus = 1; trimmenmehrfach = 0; }},
+        {"ToolButton172", "Mehrere Linien trimmen", "werkzeug1panel", wzTrimmen, nullptr, nullptr, 0,
+         [] { trimmenmodus = 0; trimmenmehrfach = 1; werkzeugzaehler = 0; }},
+        {"ToolButton95", "Abrunden, keine Linie trimmen", "werkzeug1panel", wzAbrunden, nullptr, nullptr, 0,
+         [] { eckenmodus = 0; }},
+        {"ToolButton96", "Abrunden, erste Linie trimmen", "werkzeug1panel", wzAbrunden, nullptr, nullptr, 0,
+         [] { eckenmodus = 1; }},
+        {"ToolButton97", "Abrunden, beide Linien trimmen", "werkzeug1panel", wzAbrunden, nullptr, nullptr, 0,
+         [] { eckenmodus = 2; }},
+        {"ToolButton90", "Befasen, keine Linie trimmen", "werkzeug1panel", wzBefasen, nullptr, nullptr, 0,
+         [] { bogenmodus = 0; }},
+        {"ToolButton93", "Befasen, erste Linie trimmen", "werkzeug1panel", wzBefasen, nullptr, nullptr, 0,
+         [] { bogenmodus = 1; }},
+        {"ToolButton94", "Befasen, beide Linien trimmen", "werkzeug1panel", wzBefasen, nullptr, nullptr, 0,
+         [] { bogenmodus = 2; }},
+        {"ToolButton128", "Linie an Kreis/Ellipse trimmen", "werkzeug1panel", wzLinieankreistrimmen, nullptr, nullptr,
+         0, nullptr},
+        {"ToolButton129", "Kreise trimmen (ersten)", "werkzeug1panel", wzKreisetrimmen, nullptr, nullptr, 0,
+         [] { kreisbogenmodus = 0; }},
+        {"ToolButton130", "Kreise trimmen (beide)", "werkzeug1panel", wzKreisetrimmen, nullptr, nullptr, 0,
+         [] { kreisbogenmodus = 1; }},
+        {"ToolButton5", "Kreis / Ellipse / Bogen an Linie trimmen", "werkzeug1panel", wzKreisanlinietrimmen, nullptr,
+         nullptr, 0, nullptr},
+        {"ToolButton132", "Linie in gleiche Segmente teilen", "werkzeug1panel", wzTeilen, nullptr, nullptr, 0, nullptr},
+        {"ToolButton131", "Teilstück aus einer Linie bearbeiten", "werkzeug1panel", wzTeilstueck, nullptr, nullptr, 0,
+         nullptr},
+        {"ToolButton133", "Kreisausschnitt bearbeiten", "werkzeug1panel", wzKreisausschnitt, nullptr, nullptr, 0,
+         nullptr},
+        {"ToolButton173", "Linie an Kurve trimmen", "werkzeug1panel", wzLinieankurvetrimmen, nullptr, nullptr, 0,
+         nullptr},
+        {"ToolButton211", "Loch in Polygon schneiden", "werkzeug1panel", wzLochschneiden, nullptr, nullptr, 0, nullptr},
+        {"Flaechefuellen", "Fläche füllen", "werkzeug1panel", wzFuellen, nullptr, nullptr, 0, nullptr},
+        {"Fuellungentfernen", "Füllung entfernen", "werkzeug1panel", wzFuellungentfernen, nullptr, nullptr, 0, nullptr},
         // dimension palette
-        {"ToolButton92", "Strecken messen", "Messen1panel", 301, nullptr, nullptr, 0, dreivarianten0},
-        {"ToolButton196", "Strecken messen ohne Maßlinie", "Messen1panel", 301, nullptr, nullptr, 0,
+        {"ToolButton92", "Strecken messen", "Messen1panel", wzStreckemessen, nullptr, nullptr, 0, dreivarianten0},
+        {"ToolButton196", "Strecken messen ohne Maßlinie", "Messen1panel", wzStreckemessen, nullptr, nullptr, 0,
          [] { messenzweipunkte = messenpunktgerade = messenhoehenangabe = 0; bemassungautomatik = 1; }},
-        {"ToolButton186", "Strecken messen mit manueller  Höhenangabe", "Messen1panel", 301, nullptr, nullptr, 0,
+        {"ToolButton186", "Strecken messen mit manueller  Höhenangabe", "Messen1panel", wzStreckemessen, nullptr,
+         nullptr, 0,
          [] { dreivarianten0(); messenhoehenangabe = 1; }},
-        {"ToolButton187", "Abstand zwischen zwei Punkten messen", "Messen1panel", 301, nullptr, nullptr, 0,
+        {"ToolButton187", "Abstand zwischen zwei Punkten messen", "Messen1panel", wzStreckemessen, nullptr, nullptr, 0,
          [] { messenpunktgerade = messenhoehenangabe = 0; messenzweipunkte = 1; }},
-        {"ToolButton188", "Abstand zwischen einer Geraden und einem  Punkt messen", "Messen1panel", 301, nullptr, nullptr, 0,
+        {"ToolButton188", "Abstand zwischen einer Geraden und einem  Punkt messen", "Messen1panel", wzStreckemessen,
+         nullptr, nullptr, 0,
          [] { messenzweipunkte = messenhoehenangabe = 0; messenpunktgerade = 1; }},
-        {"ToolButton102", "Durchmesserbemaßung", "Messen1panel", 304, nullptr, nullptr, 0, [] { bemassungautomatik = 0; }},
-        {"ToolButton101", "Radiusbemaßung", "Messen1panel", 305, nullptr, nullptr, 0, [] { bemassungautomatik = 0; }},
-        {"ToolButton69", "Bogenlänge messen", "Messen1panel", 306, nullptr, nullptr, 0, nullptr},
-        {"ToolButton70", "Maßpfeil für Länge", "Messen1panel", 307, nullptr, nullptr, 0, nullptr},
-        {"ToolButton71", "Maßpfeil für Radius", "Messen1panel", 308, nullptr, nullptr, 0, nullptr},
-        {"ToolButton80", "Maßpfeil für Durchmesser", "Messen1panel", 309, nullptr, nullptr, 0, nullptr},
-        {"ToolButton103", "Winkelbemaßung mit Symbol", "Messen1panel", 310, nullptr, nullptr, 0, nullptr},
-        {"ToolButton98", "Maßkette horizontal", "Messen1panel", 311, nullptr, nullptr, 0,
+        {"ToolButton102", "Durchmesserbemaßung", "Messen1panel", wzDurchmesserbemassung, nullptr, nullptr, 0,
+         [] { bemassungautomatik = 0; }},
+        {"ToolButton101", "Radiusbemaßung", "Messen1panel", wzRadiusbemassung, nullptr, nullptr, 0,
+         [] { bemassungautomatik = 0; }},
+        {"ToolButton69", "Bogenlänge messen", "Messen1panel", wzBogenlaenge, nullptr, nullptr, 0, nullptr},
+        {"ToolButton70", "Maßpfeil für Länge", "Messen1panel", wzMasspfeillaenge, nullptr, nullptr, 0, nullptr},
+        {"ToolButton71", "Maßpfeil für Radius", "Messen1panel", wzMasspfeilradius, nullptr, nullptr, 0, nullptr},
+        {"ToolButton80", "Maßpfeil für Durchmesser", "Messen1panel", wzMasspfeildurchmesser, nullptr, nullptr, 0,
+         nullptr},
+        {"ToolButton103", "Winkelbemaßung mit Symbol", "Messen1panel", wzWinkelbemassung, nullptr, nullptr, 0, nullptr},
+        {"ToolButton98", "Maßkette horizontal", "Messen1panel", wzMasskette, nullptr, nullptr, 0,
          [] { masskettehorizontal = 1; masskettevertikal = 0; bemassungautomatik = 0; }},
-        {"ToolButton99", "Maßkette vertikal", "Messen1panel", 311, nullptr, nullptr, 0,
+        {"ToolButton99", "Maßkette vertikal", "Messen1panel", wzMasskette, nullptr, nullptr, 0,
          [] { masskettehorizontal = 0; masskettevertikal = 1; bemassungautomatik = 0; }},
-        {"ToolButton100", "Maßkette diagonal", "Messen1panel", 311, nullptr, nullptr, 0,
+        {"ToolButton100", "Maßkette diagonal", "Messen1panel", wzMasskette, nullptr, nullptr, 0,
          [] { masskettehorizontal = 0; masskettevertikal = 0; bemassungautomatik = 0; }},
-        {"ToolButton32", "Mehrfachbemaßung", "Messen1panel", 312, nullptr, nullptr, 0, [] { bemassungautomatik = 0; }},
-        {"ToolButton156", "Flächenbemaßung", "Messen1panel", 313, nullptr, nullptr, 0, nullptr},
-        {"ToolButton190", "Flächen messen", "Messen1panel", 313, nullptr, nullptr, 0, nullptr},
-        {"ToolButton170", "Höhe bemaßen (Fertigkonstruktion)", "Messen1panel", 314, nullptr, nullptr, 0, nullptr},
-        {"ToolButton171", "Höhe bemaßen (Rohbau)", "Messen1panel", 315, nullptr, nullptr, 0, nullptr},
-        {"ToolButton198", "Maße addieren", "Messen1panel", 316, nullptr, nullptr, 0, dreivarianten0},
-        {"ToolButton201", "Automatische Maßkette", "Messen1panel", 317, nullptr, nullptr, 0, dreivarianten0},
-        {"ToolButton202", "Maßkette senkrecht zur Referenzlinie", "Messen1panel", 318, nullptr, nullptr, 0,
+        {"ToolButton32", "Mehrfachbemaßung", "Messen1panel", wzMehrfachbemassung, nullptr, nullptr, 0,
+         [] { bemassungautomatik = 0; }},
+        {"ToolButton156", "Flächenbemaßung", "Messen1panel", wzFlaechenbemassung, nullptr, nullptr, 0, nullptr},
+        {"ToolButton190", "Flächen messen", "Messen1panel", wzFlaechenbemassung, nullptr, nullptr, 0, nullptr},
+        {"ToolButton170", "Höhe bemaßen (Fertigkonstruktion)", "Messen1panel", wzHoehefertig, nullptr, nullptr, 0,
+         nullptr},
+        {"ToolButton171", "Höhe bemaßen (Rohbau)", "Messen1panel", wzHoeherohbau, nullptr, nullptr, 0, nullptr},
+        {"ToolButton198", "Maße addieren", "Messen1panel", wzMasseaddieren, nullptr, nullptr, 0, dreivarianten0},
+        {"ToolButton201", "Automatische Maßkette", "Messen1panel", wzMasskettenautomatik, nullptr, nullptr, 0,
+         dreivarianten0},
+        {"ToolButton202", "Maßkette senkrecht zur Referenzlinie", "Messen1panel", wzMasskettesenkrecht, nullptr,
+         nullptr, 0,
          [] { messenzweipunkte = messenpunktgerade = messenhoehenangabe = 0; }},
-        {"ToolButton203", "Winkelbemaßung mit Bogen", "Messen1panel", 319, nullptr, nullptr, 0, nullptr},
+        {"ToolButton203", "Winkelbemaßung mit Bogen", "Messen1panel", wzWinkelbogenbemassung, nullptr, nullptr, 0,
+         nullptr},
         // text palette
-        {"ToolButton27", "Fließtext", "Textpanel", 500, nullptr, nullptr, ClrVorher, nullptr},
-        {"ToolButton192", "Fliestext oben ausgerichtet", "Textpanel", 502, nullptr, nullptr, ClrVorher, nullptr},
-        {"ToolButton193", "Fliestext links ausgerichtet", "Textpanel", 503, nullptr, nullptr, ClrVorher, nullptr},
-        {"ToolButton199", "Hinweistext", "Textpanel", 504, nullptr, nullptr, ClrVorher, nullptr},
-        {"ToolButton123", "Text mit Farbe hinterlegen", "Textpanel", 505, nullptr, nullptr, ClrVorher, nullptr},
-        {"textwiederholen", "Text wiederholen", "Textpanel", 506, nullptr, nullptr, ClrVorher, nullptr},
-        {"ToolButton208", "Hinweistext mit Koordinaten", "Textpanel", 507, nullptr, nullptr, ClrVorher, nullptr},
-        {"Kommentar", "Kommentar einfügen", "Textpanel", 508, nullptr, nullptr, ClrVorher, nullptr},
+        {"ToolButton27", "Fließtext", "Textpanel", wzFliesstext, nullptr, nullptr, ClrVorher, nullptr},
+        {"ToolButton192", "Fliestext oben ausgerichtet", "Textpanel", wzFliesstextoben, nullptr, nullptr, ClrVorher,
+         nullptr},
+        {"ToolButton193", "Fliestext links ausgerichtet", "Textpanel", wzFliesstextlinks, nullptr, nullptr, ClrVorher,
+         nullptr},
+        {"ToolButton199", "Hinweistext", "Textpanel", wzHinweistext, nullptr, nullptr, ClrVorher, nullptr},
+        {"ToolButton123", "Text mit Farbe hinterlegen", "Textpanel", wzTexthinterlegt, nullptr, nullptr, ClrVorher,
+         nullptr},
+        {"textwiederholen", "Text wiederholen", "Textpanel", wzTextwiederholen, nullptr, nullptr, ClrVorher, nullptr},
+        {"ToolButton208", "Hinweistext mit Koordinaten", "Textpanel", wzHinweistextkoordinaten, nullptr, nullptr,
+         ClrVorher, nullptr},
+        {"Kommentar", "Kommentar einfügen", "Textpanel", wzKommentar, nullptr, nullptr, ClrVorher, nullptr},
     };
     const char *verlaeufe[][2] = {{"ToolButton86", "Linearer Farbverlauf"}, {"ToolButton117", "Rechteckiger Farbverlauf"},
                                   {"ToolButton141", "Polygonförmiger Farbverlauf"}, {"ToolButton151", "Splineförmiger Farbverlauf"},
                                   {"ToolButton149", "Kreisförmiger Farbverlauf"}, {"ToolButton150", "Radialer Farbverlauf"},
                                   {"ToolButton13", "Verlauf mit n Ecken"}, {"ToolButton197", "Farbverlauf über zwei Polygone"}};
     for (int i = 0; i < 8; ++i)
-        k.push_back({verlaeufe[i][0], verlaeufe[i][1], "Verlaufpanel", 400 + i, nullptr, nullptr, Punktleeren, nullptr});
+        k.push_back({verlaeufe[i][0], verlaeufe[i][1], "Verlaufpanel", wzLinearverlauf + i, nullptr, nullptr,
+                     Punktleeren, nullptr});
     const char *bitmaps[][2] = {{"ToolButton154", "Bitmap einpassen"}, {"ToolButton155", "Bitmap beschneiden"},
                                 {"ToolButton174", "Bitmapinhalt horizontal spiegeln"}, {"ToolButton175", "Bitmapinhalt vertikal spiegeln"},
                                 {"ToolButton176", "Bitmapinhalt drehen"}, {"ToolButton177", "Bitmapinhalt maskieren"},
                                 {"ToolButton200", "Bitmap polygonal beschneiden"}, {"ToolButton191", "Bitmap rund beschneiden"}};
     for (int i = 0; i < 8; ++i)
-        k.push_back({bitmaps[i][0], bitmaps[i][1], "Bitmappanel", 450 + i, nullptr, nullptr, Punktleeren, nullptr});
+        k.push_back({bitmaps[i][0], bitmaps[i][1], "Bitmappanel", wzBitmapeinpassen + i, nullptr, nullptr, Punktleeren,
+                     nullptr});
     const std::vector<Knopf> weitere = {
         // architecture palette
-        {"ToolButton135", "Einzelne Wand", "Architekturpanel", 701, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; architekturwerkzeugwahl(701); }},
-        {"ToolButton145", "Wandzug", "Architekturpanel", 702, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; architekturwerkzeugwahl(702); }},
-        {"ToolButton147", "Wandnische", "Architekturpanel", 703, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; nischenmodus = 1; architekturwerkzeugwahl(703); }},
-        {"ToolButton148", "Wandschlitz", "Architekturpanel", 703, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; nischenmodus = 0; architekturwerkzeugwahl(703); }},
-        {"ToolButton153", "Tür rechts angeschlagen", "Architekturpanel", 704, nullptr, nullptr, ClrVorher, [] { tuerlinks = 0; architekturwerkzeugwahl(704); }},
-        {"ToolButton157", "Tür links angeschlagen", "Architekturpanel", 704, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; tuerlinks = 1; architekturwerkzeugwahl(704); }},
-        {"ToolButton168", "Fenster", "Architekturpanel", 705, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; architekturwerkzeugwahl(705); }},
-        {"ToolButton210", "Dämmung", "Architekturpanel", 706, nullptr, nullptr, ClrVorher, [] { mehrfachpolygon = 0; nischenmodus = 0; architekturwerkzeugwahl(706); }},
+        {"ToolButton135", "Einzelne Wand", "Architekturpanel", wzWand, nullptr, nullptr, ClrVorher,
+         [] { mehrfachpolygon = 0; architekturwerkzeugwahl(wzWand); }},
+        {"ToolButton145", "Wandzug", "Architekturpanel", wzWandzug, nullptr, nullptr, ClrVorher,
+         [] { mehrfachpolygon = 0; architekturwerkzeugwahl(wzWandzug); }},
+        {"ToolButton147", "Wandnische", "Architekturpanel", wzWandnische, nullptr, nullptr, ClrVorher,
+         [] { mehrfachpolygon = 0; nischenmodus = 1; architekturwerkzeugwahl(wzWandnische); }},
+        {"ToolButton148", "Wandschlitz", "Architekturpanel", wzWandnische, nullptr, nullptr, ClrVorher,
+         [] { mehrfachpolygon = 0; nischenmodus = 0; architekturwerkzeugwahl(wzWandnische); }},
+        {"ToolButton153", "Tür rechts angeschlagen", "Architekturpanel", wzTuer, nullptr, nullptr, ClrVorher,
+         [] { tuerlinks = 0; architekturwerkzeugwahl(wzTuer); }},
+        {"ToolButton157", "Tür links angeschlagen", "Architekturpanel", wzTuer, nullptr, nullptr, ClrVorher,
+         [] { mehrfachpolygon = 0; tuerlinks = 1; architekturwerkzeugwahl(wzTuer); }},
+        {"ToolButton168", "Fenster", "Architekturpanel", wzFenster, nullptr, nullptr, ClrVorher,
+         [] { mehrfachpolygon = 0; architekturwerkzeugwahl(wzFenster); }},
+        {"ToolButton210", "Dämmung", "Architekturpanel", wzDaemmung, nullptr, nullptr, ClrVorher,
+         [] { mehrfachpolygon = 0; nischenmodus = 0; architekturwerkzeugwahl(wzDaemmung); }},
         // origin palette
-        {"ToolButton105", "Ursprung setzen", "Nullpunktpanel", 132, nullptr, nullptr, 0,
+        {"ToolButton105", "Ursprung setzen", "Nullpunktpanel", wzUrsprung, nullptr, nullptr, 0,
          [] { koordinateneingabeflag2 = 1; koordinateneingabeflag1 = 0; }},
-        {"ToolButton106", "Rasterursprung setzen", "Nullpunktpanel", 132, nullptr, nullptr, VorherStarten | PunkteditBehalten,
+        {"ToolButton106", "Rasterursprung setzen", "Nullpunktpanel", wzUrsprung, nullptr, nullptr,
+         VorherStarten | PunkteditBehalten,
          [] { koordinateneingabeflag1 = 1; koordinateneingabeflag2 = 0; }},
-        {"ToolButton108", "Koordinaten- und Rasterursprung setzen", "Nullpunktpanel", 132, nullptr, nullptr,
+        {"ToolButton108", "Koordinaten- und Rasterursprung setzen", "Nullpunktpanel", wzUrsprung, nullptr, nullptr,
          VorherStarten | PunkteditBehalten, [] { koordinateneingabeflag1 = 1; koordinateneingabeflag2 = 1; }},
-        {"ToolButton109", "Referenzpunkt setzen", "Nullpunktpanel", 134, nullptr, nullptr, VorherStarten | PunkteditBehalten,
+        {"ToolButton109", "Referenzpunkt setzen", "Nullpunktpanel", wzReferenzpunkt, nullptr, nullptr,
+         VorherStarten | PunkteditBehalten,
          [] { koordinateneingabeflag1 = 0; koordinateneingabeflag2 = 0; }},
-        {"ToolButton107", "Koordinatensystem drehen", "Nullpunktpanel", 135, nullptr, nullptr, 0, [] { rasterwinkelmitdrehen = 0; }},
-        {"ToolButton111", "Raster und Koordinatensystem drehen", "Nullpunktpanel", 135, nullptr, nullptr, VorherStarten,
+        {"ToolButton107", "Koordinatensystem drehen", "Nullpunktpanel", wzKoordinatensystemdrehen, nullptr, nullptr, 0,
+         [] { rasterwinkelmitdrehen = 0; }},
+        {"ToolButton111", "Raster und Koordinatensystem drehen", "Nullpunktpanel", wzKoordinatensystemdrehen, nullptr,
+         nullptr, VorherStarten,
          [] { rasterwinkelmitdrehen = 1; }},
         // zoom palette: the selection survives
-        {"ToolButton7", "Auschnitt vergrößern", "Lupenpanel", 107, nullptr, nullptr, ClrVorher, [] { koordinateneingabemodus = 0; }},
-        {"ToolButton87", "Ausschnitt zentriert vergrößern", "Lupenpanel", 107, nullptr, nullptr, ClrVorher, [] { koordinateneingabemodus = 1; }},
-        {"ToolButton91", "Vergrößern", "Lupenpanel", 107, nullptr, nullptr, ClrVorher, [] { koordinateneingabemodus = 2; }},
-        {"ToolButton104", "Verkleinern", "Lupenpanel", 107, nullptr, nullptr, ClrVorher, [] { koordinateneingabemodus = 3; }},
-        {"ToolButton189", "Markieren", "Lupenpanel", 100, nullptr, nullptr, ClrVorher, nullptr},
+        {"ToolButton7", "Auschnitt vergrößern", "Lupenpanel", wzZoom, nullptr, nullptr, ClrVorher,
+         [] { koordinateneingabemodus = 0; }},
+        {"ToolButton87", "Ausschnitt zentriert vergrößern", "Lupenpanel", wzZoom, nullptr, nullptr, ClrVorher,
+         [] { koordinateneingabemodus = 1; }},
+        {"ToolButton91", "Vergrößern", "Lupenpanel", wzZoom, nullptr, nullptr, ClrVorher,
+         [] { koordinateneingabemodus = 2; }},
+        {"ToolButton104", "Verkleinern", "Lupenpanel", wzZoom, nullptr, nullptr, ClrVorher,
+         [] { koordinateneingabemodus = 3; }},
+        {"ToolButton189", "Markieren", "Lupenpanel", wzPfeil, nullptr, nullptr, ClrVorher, nullptr},
         // editing palette
-        {"Toolbutton9", "Markieren", "pfeilpanel", 100, nullptr, nullptr, ClrVorher | Transformende, nullptr},
-        {"SpeedButton44", "Polygonförmig markieren", "pfeilpanel", 139, nullptr, nullptr, ClrVorher | Transformende, [] { texturmodus = 0; }},
-        {"SpeedButton57", "Auswahl polygonförmig erweitern", "pfeilpanel", 139, nullptr, nullptr, ClrVorher | Transformende, [] { texturmodus = 1; }},
-        {"SpeedButton45", "Eigenschaften übertragen", "pfeilpanel", 140, nullptr, nullptr, ClrVorher | Transformende, [] { auswahlaufheben(); }},
-        {"SpeedButton58", "Flächen füllen (pixelbasiert)", "pfeilpanel", 141, nullptr, nullptr, ClrVorher | Transformende, [] { auswahlaufheben(); }},
-        {"SpeedButton61", "Paralleldrehen zu Referenzlinie", "pfeilpanel", 142, nullptr, nullptr, OhneStart | Transformende,
+        {"Toolbutton9", "Markieren", "pfeilpanel", wzPfeil, nullptr, nullptr, ClrVorher | Transformende, nullptr},
+        {"SpeedButton44", "Polygonförmig markieren", "pfeilpanel", wzPolygonauswahl, nullptr, nullptr,
+         ClrVorher | Transformende, [] { texturmodus = 0; }},
+        {"SpeedButton57", "Auswahl polygonförmig erweitern", "pfeilpanel", wzPolygonauswahl, nullptr, nullptr,
+         ClrVorher | Transformende, [] { texturmodus = 1; }},
+        {"SpeedButton45", "Eigenschaften übertragen", "pfeilpanel", wzEigenschaftenuebertragen, nullptr, nullptr,
+         ClrVorher | Transformende, [] { auswahlaufheben(); }},
+        {"SpeedButton58", "Flächen füllen (pixelbasiert)", "pfeilpanel", wzPixelfuellen, nullptr, nullptr,
+         ClrVorher | Transformende, [] { auswahlaufheben(); }},
+        {"SpeedButton61", "Paralleldrehen zu Referenzlinie", "pfeilpanel", wzParalleldrehen, nullptr, nullptr,
+         OhneStart | Transformende,
          [] { bereichberechnen(); }},
-        {"Toolbutton77", "Drehen", "pfeilpanel", 600, nullptr, nullptr, ClrVorher | OhneStart | Transformende, drehpaneloeffnen},
-        {"Toolbutton36", "Verschieben", "pfeilpanel", 608, nullptr, nullptr, OhneStart | Transformende, verschiebenpaneloeffnen},
-        {"Toolbutton72", "Skalieren", "pfeilpanel", 609, nullptr, nullptr, OhneStart | Transformende, skalierenpaneloeffnen},
-        {"Toolbutton146", "Spiegeln", "pfeilpanel", 610, nullptr, nullptr, OhneStart | Transformende, spiegelnpaneloeffnen},
+        {"Toolbutton77", "Drehen", "pfeilpanel", wzDrehen, nullptr, nullptr, ClrVorher | OhneStart | Transformende,
+         drehpaneloeffnen},
+        {"Toolbutton36", "Verschieben", "pfeilpanel", wzVerschieben, nullptr, nullptr, OhneStart | Transformende,
+         verschiebenpaneloeffnen},
+        {"Toolbutton72", "Skalieren", "pfeilpanel", wzSkalieren, nullptr, nullptr, OhneStart | Transformende,
+         skalierenpaneloeffnen},
+        {"Toolbutton146", "Spiegeln", "pfeilpanel", wzSpiegeln, nullptr, nullptr, OhneStart | Transformende,
+         spiegelnpaneloeffnen},
     };
     k.insert(k.end(), weitere.begin(), weitere.end());
     return k;
@@ -373,7 +475,7 @@ void TFenster::werkzeugknopf(int nummer, QObject *sender)
         punkteditbehalten = 0;
     }
     // an aborted zoom window returns to the tool it interrupted
-    if (k.code == 107 && werkzeug != 107)
+    if (k.code == wzZoom && werkzeug != wzZoom)
         zoomvorwerkzeug = werkzeug;
     if (k.gruppe) {
         const int code = k.varianten(variantenindex(QString::fromLatin1(k.gruppe)));
@@ -387,7 +489,7 @@ void TFenster::werkzeugknopf(int nummer, QObject *sender)
     if (k.auch)
         k.auch();
     const bool variantenwechsel = (k.art & NurSelbst) && sender != knopf;
-    const bool lupe = qstrcmp(k.panel, "Lupenpanel") == 0 && k.code == 107;
+    const bool lupe = qstrcmp(k.panel, "Lupenpanel") == 0 && k.code == wzZoom;
     if (!(k.art & (OhneStart | VorherStarten)) && !variantenwechsel) {
         if (lupe)
             auswahlbehalten = 1;
@@ -403,7 +505,7 @@ void TFenster::werkzeugknopf(int nummer, QObject *sender)
     }
     if (qstrcmp(k.panel, "Nullpunktpanel") == 0) {
         // Only the two rotation buttons show the angle field, each under its own hint.
-        const bool drehen = k.code == 135;
+        const bool drehen = k.code == wzKoordinatensystemdrehen;
         steuerungzeigen(this, "kdrehpanel", drehen);
         steuerungzeigen(this, "FSpinEdit4", drehen);
         if (QToolBar *t = findChild<QToolBar *>(QStringLiteral("ToolBar11_nullpunkt")))
@@ -429,7 +531,7 @@ void TFenster::werkzeugknopf(int nummer, QObject *sender)
 void TFenster::palettewaehlen(const QString &panel, std::int32_t code)
 {
     // an aborted zoom window returns to the tool it interrupted
-    if (code == 107 && werkzeug != 107)
+    if (code == wzZoom && werkzeug != wzZoom)
         zoomvorwerkzeug = werkzeug;
     palettenwechsel(this, panel, code, [this, panel] { palettesichtbar(panel); });
 }
@@ -589,13 +691,13 @@ void TFenster::werkzeugleistenerstellen()
     befehlin(spiegeln, "OhneKopie1", "&Ohne Kopie", [] {
         if (kopierenaktiv == 1)
             einzelbereichberechnen();
-        werkzeug = 601;
+        werkzeug = wzSpiegelnohnekopie;
         ::startparameter();
     });
     befehlin(spiegeln, "MitKopie1", "&Mit Kopie", [] {
         if (kopierenaktiv == 1)
             einzelbereichberechnen();
-        werkzeug = 602;
+        werkzeug = wzSpiegelnmitkopie;
         ::startparameter();
     });
     // Bearbeiten > Mehrfachkopie: each pattern asks for its values in its own dialog.
@@ -609,10 +711,11 @@ void TFenster::werkzeugleistenerstellen()
         connect(a, &QAction::triggered, this, tun);
     }
     befehl("Auswahl1", "Auswahlumkehren1", "Auswahl &umkehren", [this] { Auswahlumkehren1Click(); });
-    befehl("Auswahl1", "Farbesuchen1", "Farbe aus&wählen", [] { werkzeug = 0; werkzeug = 130; ::startparameter(); });
+    befehl("Auswahl1", "Farbesuchen1", "Farbe aus&wählen",
+           [] { werkzeug = wzKein; werkzeug = wzFarbewaehlen; ::startparameter(); });
     befehl("Auswahl1", "Eigenschaftsuchen1", "&Eigenschaften auswählen ", [this] {
-        werkzeug = 0;
-        werkzeug = 131;
+        werkzeug = wzKein;
+        werkzeug = wzEigenschaftwaehlen;
         ::startparameter();
         if (zeichenflaeche())
             zeichenflaeche()->setCursor(Qt::PointingHandCursor);
@@ -894,7 +997,7 @@ void ordnen(TFenster *f, const char *knopf, void (*befehl)())
         f->hilfezeigen(b ? b->property("tag").toInt() : 0);
         return;
     }
-    if (werkzeug == 600 || werkzeug == 608 || werkzeug == 609 || werkzeug == 610)
+    if (werkzeug == wzDrehen || werkzeug == wzVerschieben || werkzeug == wzSkalieren || werkzeug == wzSpiegeln)
         oberflaechendienste().transformabbrechen();
     befehl();
 }

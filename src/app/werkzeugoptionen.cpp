@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "core/palettenwerte.h"
+#include "core/werkzeugcodes.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/oberflaechendienste.h"
 #include "render/fspin.h"
@@ -54,7 +55,9 @@ bool einer(std::uint16_t code, std::initializer_list<int> codes)
 
 void linienendensetzen(TFenster *f, std::uint16_t code)
 {
-    const bool mitenden = einer(code, {1, 7, 42, 8, 43, 53}) && !mehrfachpolygon;
+    const bool mitenden = einer(code,
+                                {wzLinie, wzLinieachsen, wzLiniemittelpunkt, wzPolygonzug, wzLinienkreuz,
+                                 wzLinienkreuzdiagonale}) && !mehrfachpolygon;
     zeigen(f, {"ComboBox27", "ComboBox28", "TrackBar5"}, mitenden);
     if (!mitenden) {
         linienanfang = 0;
@@ -85,50 +88,50 @@ Laengenfeldinit &laengenfeldinit()
 
 void werkzeugoptionensetzen(TFenster *f, std::uint16_t code)
 {
-    zeigen(f, {"CheckBox17", "CheckBox26", "FSpinEdit21", "Label72"}, code == 313);
-    zeigen(kind(f, "ComboBox6"), code != 54);
+    zeigen(f, {"CheckBox17", "CheckBox26", "FSpinEdit21", "Label72"}, code == wzFlaechenbemassung);
+    zeigen(kind(f, "ComboBox6"), code != wzMarkerpunkt);
     linienendensetzen(f, code);
 
-    const bool hoehe = code == 314 || code == 315;
+    const bool hoehe = code == wzHoehefertig || code == wzHoeherohbau;
     zeigen(f, {"CheckBox20", "CheckBox21", "CheckBox22", "FSpinEdit20", "Label68"}, hoehe);
     if (auto *l = qobject_cast<QLabel *>(kind(f, "Label68")); l && hoehe)
         l->setText(einheitenname);
 
-    zeigen(kind(f, "winkelpanel"), code == 804);
-    zeigen(kind(f, "Winkelpanel2"), code == 209);
-    if (code == 209)
+    zeigen(kind(f, "winkelpanel"), code == wzHilfsliniewinklig);
+    zeigen(kind(f, "Winkelpanel2"), code == wzWinkel);
+    if (code == wzWinkel)
         if (auto *s = qobject_cast<TFSpinEdit *>(kind(f, "FSpinEdit6")))
             winkelvorgabe = s->GetValue();
-    zeigen(f, {"Teilerpanel", "Anzahlpanel"}, code == 806);
-    zeigen(f, {"Teilerpanel2", "Anzahlpanel2"}, code == 210);
+    zeigen(f, {"Teilerpanel", "Anzahlpanel"}, code == wzHilfsliniemittig);
+    zeigen(f, {"Teilerpanel2", "Anzahlpanel2"}, code == wzMittigelinie);
     const Laengenfeldinit &init = laengenfeldinit();
-    if (code == 807 || code == 812)
+    if (code == wzHilfslinieparallelabstand || code == wzHilfsliniekonzentrischabstand)
         aufrufen(init.abstandpanel);
-    zeigen(kind(f, "Abstandpanel"), code == 807 || code == 812);
-    if (code == 208 || code == 213)
+    zeigen(kind(f, "Abstandpanel"), code == wzHilfslinieparallelabstand || code == wzHilfsliniekonzentrischabstand);
+    if (code == wzParalleleabstand || code == wzKonzentrischabstand)
         aufrufen(init.abstandpanel2);
-    zeigen(kind(f, "Abstandpanel2"), code == 208 || code == 213);
+    zeigen(kind(f, "Abstandpanel2"), code == wzParalleleabstand || code == wzKonzentrischabstand);
 
     zeigen(kind(f, "CheckBox15"), false);
-    if (code == 103)
+    if (code == wzBefasen)
         aufrufen(init.fasenpanel);
-    zeigen(kind(f, "fasenpanel"), code == 103);
-    if (code == 102)
+    zeigen(kind(f, "fasenpanel"), code == wzBefasen);
+    if (code == wzAbrunden)
         aufrufen(init.abrundenpanel);
-    zeigen(kind(f, "Abrundenpanel"), code == 102);
-    zeigen(kind(f, "CheckBox30"), code == 102);
-    zeigen(kind(f, "CheckBox15"), code == 102 || code == 103);
-    zeigen(kind(f, "teilerpanel3"), code == 123);
+    zeigen(kind(f, "Abrundenpanel"), code == wzAbrunden);
+    zeigen(kind(f, "CheckBox30"), code == wzAbrunden);
+    zeigen(kind(f, "CheckBox15"), code == wzAbrunden || code == wzBefasen);
+    zeigen(kind(f, "teilerpanel3"), code == wzTeilen);
 
-    const bool teilstueck = code == 126 || code == 127;
+    const bool teilstueck = code == wzTeilstueck || code == wzKreisausschnitt;
     zeigen(f, {"RadioButton7", "RadioButton8"}, teilstueck);
-    const bool stift = code == 102 || code == 103 || teilstueck;
+    const bool stift = code == wzAbrunden || code == wzBefasen || teilstueck;
     zeigen(kind(f, "ComboBox10"), stift);
 
     zeigen(kind(f, "CheckBox16"), false);
     zeigen(kind(f, "ComboBox11"), stift);
-    zeigen(kind(f, "Panel22"), code == 100);
-    if (code != 54)
+    zeigen(kind(f, "Panel22"), code == wzPfeil);
+    if (code != wzMarkerpunkt)
         zeigen(kind(f, "TrackBar7"), false);
     zeigen(f, {"CheckBox32", "CheckBox33"}, false);
 }

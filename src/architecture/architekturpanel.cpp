@@ -5,6 +5,7 @@
 
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zahlentext.h"
 #include "core/zahlformat.h"
@@ -134,11 +135,11 @@ void stiftgewaehlt(int i)
         return;
     const auto s = std::uint8_t(i);
     switch (werkzeug) {
-    case 701: case 702: wandstift = s; break;
-    case 703: nischenstift = s; break;
-    case 704: tuerstift = s; break;
-    case 705: fensterstift = s; break;
-    case 706: tuerstift2 = s; break;
+    case wzWand: case wzWandzug: wandstift = s; break;
+    case wzWandnische: nischenstift = s; break;
+    case wzTuer: tuerstift = s; break;
+    case wzFenster: fensterstift = s; break;
+    case wzDaemmung: tuerstift2 = s; break;
     default: break;
     }
 }
@@ -149,10 +150,10 @@ void stilgewaehlt(int i)
         return;
     const auto s = std::uint8_t(archstilcode(i));
     switch (werkzeug) {
-    case 701: case 702: wandstil = s; break;
-    case 703: nischenstil = s; break;
-    case 704: tuerstil = s; break;
-    case 705: fensterstil = s; break;
+    case wzWand: case wzWandzug: wandstil = s; break;
+    case wzWandnische: nischenstil = s; break;
+    case wzTuer: tuerstil = s; break;
+    case wzFenster: fensterstil = s; break;
     default: break;
     }
 }
@@ -329,7 +330,7 @@ void architekturpanelerstellen(QToolBar *t, QToolBar *ing)
         QObject::connect(g.bruestung, &QComboBox::activated, t, [](int i) {
             if (i < 0)
                 return;
-            (werkzeug == 705 ? bruestungsstift : bruestungsstift2) = std::uint8_t(i);
+            (werkzeug == wzFenster ? bruestungsstift : bruestungsstift2) = std::uint8_t(i);
         });
         QObject::connect(g.gefuellt, &QRadioButton::clicked, t, [] { fuellwahl(false); });
         QObject::connect(g.schraffiert, &QRadioButton::clicked, t, [] { fuellwahl(true); });

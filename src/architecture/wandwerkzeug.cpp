@@ -13,6 +13,7 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
 #include "core/zahlentext.h"
@@ -67,8 +68,8 @@ zd::Leinwand *lw() { return hauptzeichenflaeche ? &hauptzeichenflaeche->leinwand
 
 int r(double v) { return zd::roundToInt(v); }
 
-bool istwand() { return werkzeug == 701 || werkzeug == 702; }
-bool istoeffnung() { return werkzeug >= 703 && werkzeug <= 705; }
+bool istwand() { return werkzeug == wzWand || werkzeug == wzWandzug; }
+bool istoeffnung() { return werkzeug >= wzWandnische && werkzeug <= wzFenster; }
 
 void kopierstift()
 {
@@ -262,12 +263,12 @@ void oeffnungsumriss(P q)
 {
     const double t = wandhalbedicke;
     const P c = richtungc(), e = richtunge();
-    if (werkzeug == 704) {
+    if (werkzeug == wzTuer) {
         P f = fussaufa(q);
         tuerklemmen(f);
         const P f2 = tuerlinks == 1 ? f - tuerbreitepixel * e : f + tuerbreitepixel * e;
         zug({f, f2, f2 - t * c, f - t * c, f});
-    } else if (werkzeug == 705) {
+    } else if (werkzeug == wzFenster) {
         P f = fussaufa(q);
         klemmen(f, fensterbreitepixel);
         const P f2 = f + fensterbreitepixel * e;
@@ -287,7 +288,7 @@ void zweitfigur(P q)
     if (istwand()) {
         const Wandecken w = wandecken({punkt1x, punkt1y}, q, wandhalbedicke);
         zug({w.a1, w.b1, w.b2, w.a2, w.a1});
-    } else if (werkzeug == 706) {
+    } else if (werkzeug == wzDaemmung) {
         strecke({punkt1x, punkt1y}, q);
     } else if (istoeffnung()) {
         oeffnungsumriss(q);
@@ -801,10 +802,10 @@ void wandbewegen2(std::int32_t x, std::int32_t y)
         startwinkel = winkel({punkt1x, punkt1y}, {punkt2x, punkt2y});
     } else if (istoeffnung()) {
         wandhalbedicke = hostwanddicke / zoomfaktor;
-        if (werkzeug == 704) {
+        if (werkzeug == wzTuer) {
             tuerbreitelesen();
             tuerseite({punkt2x, punkt2y});
-        } else if (werkzeug == 705) {
+        } else if (werkzeug == wzFenster) {
             fensterbreitelesen();
         }
     }
@@ -826,9 +827,9 @@ void wandklick2(std::int32_t, std::int32_t)
     const std::uint8_t stift = aktuellerstift;
     if (istwand())
         aktuellerstift = wandstift;
-    else if (werkzeug == 704)
+    else if (werkzeug == wzTuer)
         aktuellerstift = tuerstift;
-    else if (werkzeug == 705)
+    else if (werkzeug == wzFenster)
         aktuellerstift = fensterstift;
     wandzugvorschau();
     eingabeschritt2 = 0;
@@ -840,14 +841,14 @@ void wandklick2(std::int32_t, std::int32_t)
         aktuellerlinienstil = wandstil;
         const bool gleich = p.x == q.x && p.y == q.y;
         if (gleich) {
-            if (werkzeug == 702) {
+            if (werkzeug == wzWandzug) {
                 eingabeschritt1 = 0;
                 eingabeschritt2 = 1;
                 cursorclip(true);
             }
         } else {
             wanderzeugen(p, q);
-            if (werkzeug == 702) {
+            if (werkzeug == wzWandzug) {
                 eingabeschritt1 = 0;
                 eingabeschritt2 = 1;
                 punkt1x = q.x;
@@ -862,9 +863,9 @@ void wandklick2(std::int32_t, std::int32_t)
         {
             const Attributsicherung sicherung;
             sekundaerfarbe = getanzeigefarbe(objektposition);
-            if (werkzeug == 705) {
+            if (werkzeug == wzFenster) {
                 fenstererzeugen(q);
-            } else if (werkzeug == 704) {
+            } else if (werkzeug == wzTuer) {
                 tuererzeugen(q);
             } else {
                 const std::int32_t linienfarbe = primaerfarbe;
@@ -874,7 +875,7 @@ void wandklick2(std::int32_t, std::int32_t)
         }
         cursorclip(false);
         d().neuzeichnen();
-    } else if (werkzeug == 706) {
+    } else if (werkzeug == wzDaemmung) {
         eingabeschritt1 = 0;
         eingabeschritt2 = 0;
         eingabeschritt3 = 1;
@@ -941,7 +942,7 @@ void wandzugbeenden()
     ersterschritt();
     altepositionx = altepositiony = -1;
     cursorclip(false);
-    if (werkzeug == 702) {
+    if (werkzeug == wzWandzug) {
         d().neuzeichnen();
         auswahlaufheben();
     }

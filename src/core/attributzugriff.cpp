@@ -6,6 +6,7 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 
 #include <cstdlib>
 
@@ -701,7 +702,7 @@ void getzeichenfarbe(std::int32_t p, std::int32_t& farbe)
         editiertemasszahl = 1;
     } else {
         editiertemasszahl = 0;
-        if (stiftbreitenanzeigen == 1 || (werkzeug == 120 && objektgezeichnet == 0)
+        if (stiftbreitenanzeigen == 1 || (werkzeug == wzInformation && objektgezeichnet == 0)
             || fedialogsichtbar != 0 || hlmodulaktiv == 1 || dsmodulaktiv == 1
             || akmodulaktiv == 1 || dqmodulaktiv == 1 || swmodulaktiv == 1 || fkmodulaktiv == 1
             || bqmodulaktiv == 1)
@@ -727,7 +728,7 @@ std::int32_t getrandanzeigefarbe(std::int32_t p)
     if (auswahl >= 0)
         return auswahl;
     std::int32_t farbe = 0;
-    if (stiftbreitenanzeigen == 1 || (werkzeug == 120 && objektgezeichnet == 0)) {
+    if (stiftbreitenanzeigen == 1 || (werkzeug == wzInformation && objektgezeichnet == 0)) {
         farbe = getrandfarbe(p);
     } else {
         objektstift = getstift(p);

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/textzugriff.h"
+#include "core/werkzeugcodes.h"
 
 #include <QBuffer>
 #include <algorithm>
@@ -209,10 +210,10 @@ std::int32_t polygonanlegen(const Umrechnung &u, std::int32_t farbe, std::uint8_
     r->folie = aktivefolie;
     r->planteil = aktivesplanteil;
     r->zweifarbig = zweifarbig;
-    if (werkzeug == 701 || werkzeug == 702 || gespeichertflag == 1) {
+    if (werkzeug == wzWand || werkzeug == wzWandzug || gespeichertflag == 1) {
         r->hintergrund = hintergrund;
         r->hintergrundfarbe = hintergrundfarbe;
-    } else if (werkzeug == 40 || werkzeug == 41) {
+    } else if (werkzeug == wzFreihandlinie || werkzeug == wzFreihandflaeche) {
         r->hintergrundfarbe = werkzeughintergrundfarbe;
     }
     punktanzahl = 0;
@@ -243,7 +244,7 @@ Tpolygondaten *splineanlegen(const Umrechnung &u, std::int32_t farbe)
     if (gespeichertflag == 1) {
         r->hintergrund = hintergrund;
         r->hintergrundfarbe = hintergrundfarbe;
-    } else if (werkzeug == 40 || werkzeug == 41) {
+    } else if (werkzeug == wzFreihandlinie || werkzeug == wzFreihandflaeche) {
         r->hintergrundfarbe = werkzeughintergrundfarbe;
     }
     return r;
@@ -345,7 +346,7 @@ QByteArray alspng(const QImage &bild)
 
 std::uint8_t bitmaptyp()
 {
-    const bool pixelflaeche = werkzeug == 141 || makrobitmapmodus == 1;
+    const bool pixelflaeche = werkzeug == wzPixelfuellen || makrobitmapmodus == 1;
     makrobitmapmodus = 0;
     return pixelflaeche ? otPixelflaeche : otBitmap;
 }
@@ -490,7 +491,7 @@ std::int32_t bemassunganlegen(const Umrechnung &u, std::uint8_t art, std::int32_
         r->darstellungsart = kotendarstellung == 1 ? 1 : 0;
     else if (kote)
         r->darstellungsart = massdarstellungsart;
-    if (werkzeug == 312) {
+    if (werkzeug == wzMehrfachbemassung) {
         r->hilfslinienlaenge = static_cast<float>(kettenmasszaehler * masslinienabstand +
                                                   masshilfslinienlaenge);
         ++kettenmasszaehler;

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,8 +44,8 @@ float richtungswinkel(double x1, double y1, double x2, double y2, bool dehnen)
 bool ellipsenwerkzeug(bool auchAnsicht)
 {
     switch (werkzeug) {
-    case 6: case 12: case 21: case 22: return true;
-    case 105: case 106: return auchAnsicht;
+    case wzEllipsenbogen: case wzEllipsenbogenuhrzeigersinn: case wzFlaechenellipsenbogen: case wzFlaechenellipsenbogenuhrzeigersinn: return true;
+    case wzKreisetrimmen: case wzKreisanlinietrimmen: return auchAnsicht;
     default: return false;
     }
 }

@@ -1,6 +1,7 @@
 #include "core/hauptfensterzustand.h"
 
 #include "core/globals.h"
+#include "core/werkzeugcodes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,17 +34,17 @@ QString tempbmpdatei;
 
 QString schraffurnamenzusatz;
 
-std::int32_t gespeicherteswerkzeug = 1;
-std::int32_t werkzeugvorspeicher6 = 9;
-std::int32_t werkzeugvorspeicher4 = 200;
-std::int32_t letzteswerkzeug = 101;
-std::int32_t vorigeswerkzeug = 301;
-std::int32_t nullpunktwerkzeug = 132;
-std::int32_t werkzeugvorspeicher = 400;
-std::int32_t werkzeugvorspeicher2 = 450;
-std::int32_t werkzeugvorspeicher3 = 500;
-std::int32_t werkzeugvorspeicher5 = 701;
-std::int32_t werkzeugvorspeicher7 = 802;
+std::int32_t gespeicherteswerkzeug = wzLinie;
+std::int32_t werkzeugvorspeicher6 = wzFlaechenpolygon;
+std::int32_t werkzeugvorspeicher4 = wzLot;
+std::int32_t letzteswerkzeug = wzTrimmen;
+std::int32_t vorigeswerkzeug = wzStreckemessen;
+std::int32_t nullpunktwerkzeug = wzUrsprung;
+std::int32_t werkzeugvorspeicher = wzLinearverlauf;
+std::int32_t werkzeugvorspeicher2 = wzBitmapeinpassen;
+std::int32_t werkzeugvorspeicher3 = wzFliesstext;
+std::int32_t werkzeugvorspeicher5 = wzWand;
+std::int32_t werkzeugvorspeicher7 = wzHilfslinie;
 
 std::int64_t pruefzeit = 0;
 std::int64_t autosavezeit = 0;
@@ -55,17 +56,17 @@ bool importdialogsichtbar = true;
 
 void hauptfensterzustandzuruecksetzen()
 {
-    gespeicherteswerkzeug = 1;
-    werkzeugvorspeicher6 = 9;
-    werkzeugvorspeicher4 = 200;
-    letzteswerkzeug = 101;
-    vorigeswerkzeug = 301;
-    nullpunktwerkzeug = 132;
-    werkzeugvorspeicher = 400;
-    werkzeugvorspeicher2 = 450;
-    werkzeugvorspeicher3 = 500;
-    werkzeugvorspeicher5 = 701;
-    werkzeugvorspeicher7 = 802;
+    gespeicherteswerkzeug = wzLinie;
+    werkzeugvorspeicher6 = wzFlaechenpolygon;
+    werkzeugvorspeicher4 = wzLot;
+    letzteswerkzeug = wzTrimmen;
+    vorigeswerkzeug = wzStreckemessen;
+    nullpunktwerkzeug = wzUrsprung;
+    werkzeugvorspeicher = wzLinearverlauf;
+    werkzeugvorspeicher2 = wzBitmapeinpassen;
+    werkzeugvorspeicher3 = wzFliesstext;
+    werkzeugvorspeicher5 = wzWand;
+    werkzeugvorspeicher7 = wzHilfslinie;
     anwendungaktiv = 0;
     hilfekontext = 0;
     updatefaelligflag = false;

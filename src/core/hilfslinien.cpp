@@ -4,6 +4,7 @@
 #include "core/geometrie.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 
 std::uint8_t hilfslinienkennung = 0;
 std::uint8_t endloshilfslinie = 0;
@@ -55,7 +56,7 @@ void anmodulschneiden(Modulfenster f, bool bedingung, double &x1, double &y1, do
 
 void hilfslinieausdehnen(std::int32_t p, double &x1, double &y1, double &x2, double &y2)
 {
-    const bool punktbearbeitung = p == objektposition && fangkanten == 1 && werkzeug == 606 &&
+    const bool punktbearbeitung = p == objektposition && fangkanten == 1 && werkzeug == wzGriffziehen &&
                                   objektposition >= 1 && objektposition <= listenende &&
                                   getobjekttyp(objektposition) == otLinie && kopierenaktiv == 1;
     hilfslinienkennung = 0;

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
+#include "core/werkzeugcodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -231,11 +232,11 @@ void dreipunktbogenerzeugen(double x1, double y1, double x2, double y2, double x
         return;
     const double X = ergebnispunktx;
     const double Y = ergebnispunkty;
-    laenge = werkzeug == 102 ? abrundungsradius : std::hypot(x1 - X, y1 - Y);
+    laenge = werkzeug == wzAbrunden ? abrundungsradius : std::hypot(x1 - X, y1 - Y);
     dreipunktbogenwinkel(x1, y1, x2, y2, x3, y3);
     if (startwinkel > achsenwinkel)
         achsenwinkel += 360;
-    const bool negativ = werkzeug == 102 && negativabrundenhaken && negativabrundenhaken();
+    const bool negativ = werkzeug == wzAbrunden && negativabrundenhaken && negativabrundenhaken();
     // Stored coordinates go straight into the record: no round trip through surface pixels.
     if (!negativ) {
         bogenerzeugen(Zeichnungskoordinaten{}, primaerfarbe, 0, X, Y, laenge, laenge, startwinkel, achsenwinkel, 0, 0);

@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 
 #include <QtDebug>
 #include <algorithm>
@@ -31,7 +32,7 @@ std::vector<std::uint8_t> fangkandidaten(1);
 std::uint8_t geaendert = 0;
 std::uint8_t auswahlvorhanden = 0;
 std::uint8_t einfuegezaehler = 0;
-std::int32_t undosicherungswerkzeug = 0;
+std::int32_t undosicherungswerkzeug = wzKein;
 std::uint8_t gruppierungaktiv = 0;
 
 std::int32_t bildversatzx = 0;

@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 
 #include <algorithm>
 #include <new>
@@ -451,7 +452,7 @@ void undosicherung()
         wartecursorhook(true);
     try {
         const bool auslassen =
-            undosicherungswerkzeug == werkzeug && strgtaste != 1 && werkzeug == 119;
+            undosicherungswerkzeug == werkzeug && strgtaste != 1 && werkzeug == wzAuswahlverschieben;
         if (!auslassen) {
             if (objektanzahl > 0)
                 schnappschussanlegen();

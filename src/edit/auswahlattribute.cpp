@@ -7,6 +7,7 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/auswahlhaken.h"
 #include "edit/lebend.h"
@@ -128,7 +129,7 @@ void auswahlstiftsetzen()
         return;
     sicherung(false);
     const std::int16_t s = aktuellerlinienstil;
-    const bool dialog = werkzeug == 120;
+    const bool dialog = werkzeug == wzInformation;
     jedesmarkierte([&](std::int32_t p) {
         const std::uint8_t t = objekttypen[p];
         std::int16_t* stil = felder(p).stil;
@@ -192,7 +193,7 @@ void auswahlfarbesetzen()
         const Farbfelder f = felder(p);
         if (!f.farbe || objekttypen[p] == otVerlauf)
             return;
-        if (flaechenform(objekttypen[p]) && werkzeug == 901 && *f.stil < 0)
+        if (flaechenform(objekttypen[p]) && werkzeug == wzFarbeanwenden && *f.stil < 0)
             *f.zweit = c;
         else
             *f.farbe = c;
@@ -210,7 +211,7 @@ void auswahlpalettenfarbesetzen(std::int32_t farbe)
     jedesmarkierte([&](std::int32_t p) {
         const std::uint8_t t = objekttypen[p];
         const Farbfelder f = felder(p);
-        if (werkzeug == 901) {
+        if (werkzeug == wzFarbeanwenden) {
             if (t == otPixelflaeche) {
                 QImage bild;
                 double x1, y1, x2, y2, x3, y3;

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
+#include "core/werkzeugcodes.h"
 #include "edit/auswahlhaken.h"
 #include "edit/auswahlzustand.h"
 #include "edit/bereich.h"
@@ -102,8 +103,8 @@ void auswahlaufheben()
         bereichsrefresh = 1;
     }
     gemeinsamaufheben(false);
-    const bool kettenwerkzeug = werkzeug == 1 || werkzeug == 3 || werkzeug == 8 ||
-                                werkzeug == 36 || (werkzeug >= 700 && werkzeug <= 750);
+    const bool kettenwerkzeug = werkzeug == wzLinie || werkzeug == wzRechteck || werkzeug == wzPolygonzug ||
+                                werkzeug == wzVieleck || (werkzeug >= wzArchitekturvon && werkzeug <= wzArchitekturbis);
     if (warauswahl && wandverschneidungaktiv == 0 && folienimportaktiv == 0 &&
         gruppenbereichlaeuft == 0 && markierungsfarbmodus < 3 && !kettenwerkzeug)
         auswahlhaken.figurzeichnen();
@@ -116,7 +117,7 @@ void auswahlaufheben()
 
 void auswahlstillaufheben()
 {
-    gemeinsamaufheben(werkzeug == 101);
+    gemeinsamaufheben(werkzeug == wzTrimmen);
     befehleabschalten();
     vorschauschalterloeschen();
 }

@@ -11,6 +11,7 @@
 #include "core/raumindex.h"
 #include "core/textzugriff.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "edit/auswahlhaken.h"
 #include "edit/auswahlzustand.h"
 #include "edit/bereich.h"
@@ -244,7 +245,7 @@ void markiertedrehen(std::uint8_t schraffuren, double x, double y, double winkel
         default: break;
         }
     }
-    if (kopierenaktiv == 1 && werkzeug != 604 && werkzeug != 605) {
+    if (kopierenaktiv == 1 && werkzeug != wzRadialkopie && werkzeug != wzRotationskopie) {
         const Drehung kopie{x / zoomfaktor, y / zoomfaktor, dreh.s, dreh.c};
         for (std::int32_t i = 1; i <= markierteanzahl && i <= 32768; ++i)
             kopie(kopiepunktex[i], kopiepunktey[i]);

@@ -8,6 +8,7 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "edit/bearbeitungshaken.h"
 #include "edit/bereich.h"
 #include "edit/ebenenverschieben.h"
@@ -174,7 +175,7 @@ void markierteduplizieren()
 bool griffpunktduplizieren()
 {
     const std::int32_t p = objektposition;
-    if (werkzeug != 606 || p < 1 || p > objektanzahl)
+    if (werkzeug != wzGriffziehen || p < 1 || p > objektanzahl)
         return false;
     const std::uint8_t typ = objekttypen[p];
     if (typ != otPolygon && typ != otSpline && typ != otVerlauf)

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/textzugriff.h"
+#include "core/werkzeugcodes.h"
 #include "edit/auswahlattribute.h"
 #include "edit/waehlbarkeit.h"
 
@@ -59,7 +60,7 @@ void objektlinienstilsetzen(std::int32_t p, std::int16_t stil)
     std::int16_t *feld = flaechenstil(p);
     if (!feld)
         return;
-    if (*feld < 1 && werkzeug != 120 && werkzeug != 140)
+    if (*feld < 1 && werkzeug != wzInformation && werkzeug != wzEigenschaftenuebertragen)
         return;
     *feld = stil;
 }

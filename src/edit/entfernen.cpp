@@ -5,6 +5,7 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/auswahlhaken.h"
@@ -82,7 +83,7 @@ void objektentfernen(std::int32_t p)
 
 void markiertenbereichloeschen()
 {
-    if (werkzeug == 606) {
+    if (werkzeug == wzGriffziehen) {
         const std::int32_t p = objektposition;
         const std::uint8_t typ = p >= 1 && p <= objektanzahl ? objekttypen[p] : 0;
         // The grip list repeats the first point at its end: four grips are a triangle, which

@@ -9,6 +9,7 @@
 #include "core/raumindex.h"
 #include "core/rounding.h"
 #include "core/textzugriff.h"
+#include "core/werkzeugcodes.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/auswahlhaken.h"
 #include "edit/auswahlzustand.h"
@@ -351,14 +352,14 @@ void bemassungpruefen(Suchlauf& s, std::int32_t p)
     double x1, y1, x2, y2, x3, y3, x4, y4;
     std::uint8_t art = 0;
     getbemassung(p, bildversatzx, bildversatzy, x1, y1, x2, y2, x3, y3, x4, y4, art);
-    if (werkzeug == 316 && art == 2 && objektmassdarstellungsart == 1)
+    if (werkzeug == wzMasseaddieren && art == 2 && objektmassdarstellungsart == 1)
         return;
     const Pixel p1 = pixelgerundet(x1, y1), p2 = pixelgerundet(x2, y2),
                 p3 = pixelgerundet(x3, y3), p4 = pixelgerundet(x4, y4);
     switch (art) {
     case 0: case 1: case 2: case 3: case 4: case 5: case 6:
         s.strecke(p1, p2);
-        if (umschalttaste == 0 && werkzeug != 316)
+        if (umschalttaste == 0 && werkzeug != wzMasseaddieren)
             masstextgriff(s, art, x1, y1, x2, y2, x3, y3, x4, y4);
         break;
     case 7:
@@ -397,7 +398,7 @@ void bemassungpruefen(Suchlauf& s, std::int32_t p)
         double e = ende;
         if (e < anfang)
             e += 360;
-        massbogen(s, sx, sy, laenge, anfang, e, getmarkiert(p) == 1 && werkzeug != 316);
+        massbogen(s, sx, sy, laenge, anfang, e, getmarkiert(p) == 1 && werkzeug != wzMasseaddieren);
         s.strecke(p1, p2);
         s.strecke(p3, p4, Suchlauf::Eintrag::OhneKandidat);
         break;
@@ -507,14 +508,14 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
         return;
     }
     markierungsrahmenaktiv = 1;
-    pfeilsuche = werkzeug == 100 ? 1 : 0;
+    pfeilsuche = werkzeug == wzPfeil ? 1 : 0;
     pfeilklickaktiv = pfeilsuche;
 
     Suchlauf s;
     s.x = x;
     s.y = y;
     s.best = fangradiusbasis;
-    const bool tiefenzaehlen = einzelsuche == 0 && werkzeug != 130 && werkzeug != 316;
+    const bool tiefenzaehlen = einzelsuche == 0 && werkzeug != wzFarbewaehlen && werkzeug != wzMasseaddieren;
     static std::vector<std::int32_t> liste;
     const bool indiziert = suchkandidaten(x, y, liste);
     std::size_t naechster = liste.size();
@@ -532,7 +533,7 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
             if (gruppenauswahlaus == 0)
                 s.tiefe += schritt;
         }
-        if (werkzeug == 316 && typ != otBemassung)
+        if (werkzeug == wzMasseaddieren && typ != otBemassung)
             continue;
         if ((typ == otLinie || typ == otWandlinie) && linieweitab(p, x, y, fangradiusbasis))
             continue;
@@ -558,14 +559,14 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
     }
     treffer = s.treffer;
 
-    if (treffer != 0 && (werkzeug != 140 || eingabeschritt2 == 1)) {
+    if (treffer != 0 && (werkzeug != wzEigenschaftenuebertragen || eingabeschritt2 == 1)) {
         const std::uint8_t l = getplanteil(treffer);
         const std::uint8_t f = getfolie(treffer);
         if (ebenenregel(treffer)) {
             const std::uint8_t neu = getmarkiert(treffer) == 1 ? 0 : 1;
             setmarkiert(treffer, neu);
             markierungsrahmenaktiv = 0;
-            if (einzelsuche == 0 && werkzeug != 130 && markierungsfarbmodus < 3)
+            if (einzelsuche == 0 && werkzeug != wzFarbewaehlen && markierungsfarbmodus < 3)
                 auswahlhaken.objektzeichnen(treffer, 1);
             if (s.tiefeambest > 0)
                 gruppemarkieren(treffer, s.tiefeambest, neu, treffer);
@@ -590,7 +591,7 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
                 auswahlhaken.figurzeichnen();
                 auswahlhaken.rahmenzeichnen();
             }
-            if (einzelsuche == 0 && werkzeug != 130) {
+            if (einzelsuche == 0 && werkzeug != wzFarbewaehlen) {
                 auswahlhaken.pfeilaktiv();
                 if (auswahlhaken.koordinatenpanelsichtbar())
                     auswahlhaken.koordinatenpanelinit();

@@ -5,6 +5,7 @@
 #include "core/objektliste.h"
 #include "core/raumindex.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/auswahlhaken.h"
 #include "edit/bereich.h"
@@ -173,7 +174,7 @@ void nachhintenbringenbefehl()
 
 void gruppierenbefehl(bool umschalt)
 {
-    if (werkzeug == 600 || werkzeug == 608 || werkzeug == 609 || werkzeug == 610) {
+    if (werkzeug == wzDrehen || werkzeug == wzVerschieben || werkzeug == wzSkalieren || werkzeug == wzSpiegeln) {
         ordnungshaken.transformabbrechen();
     }
     if ((gruppenmitnamen == 1) != umschalt) {
@@ -197,7 +198,8 @@ void kontextgruppierenbefehl(bool strg)
 
 void gruppeaufloesenbefehl(std::uint8_t inklusive, bool kontext)
 {
-    if (!kontext && (werkzeug == 600 || werkzeug == 608 || werkzeug == 609 || werkzeug == 610))
+    if (!kontext && (werkzeug == wzDrehen || werkzeug == wzVerschieben || werkzeug == wzSkalieren ||
+                     werkzeug == wzSpiegeln))
         ordnungshaken.transformabbrechen();
     undosicherung();
     if (kontext)

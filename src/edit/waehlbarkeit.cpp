@@ -4,6 +4,7 @@
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 #include "edit/lebend.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/auswahlhaken.h"
@@ -158,7 +159,7 @@ bool objektwaehlbar(std::int32_t p, std::int32_t tiefe)
         return false;
 
     const bool hilfslinie = isthilfslinie(p);
-    const bool ohnebereich = werkzeug == 143 && zeichenhilfea5 == 1;
+    const bool ohnebereich = werkzeug == wzAuswahlnacheigenschaft && zeichenhilfea5 == 1;
     if (l == aktivesplanteil) {
     } else if (hilfslinie && hilfslinienaufebenen == 0) {
     } else if ((pfeiloderreferenz() || zeichenhilfea3 == 1 || ohnebereich) && ebenegezeigt(l)) {

@@ -14,6 +14,7 @@
 #include "core/konstruktion.h"
 #include "core/objektliste.h"
 #include "core/textzugriff.h"
+#include "core/werkzeugcodes.h"
 #include "core/zahlentext.h"
 #include "core/undo.h"
 #include "core/zeichenhilfen.h"
@@ -1780,7 +1781,7 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
     hintergrundfarbe = 0;
     masslinienstil = 0;
     kotengroesse = 4.0;
-    werkzeug = 0;
+    werkzeug = wzKein;
     gespeichertflag = 1;
     mbaimportaktiv = 1;
     if (zeichnungsdateidienste().fortschritt)

@@ -10,6 +10,7 @@
 #include "core/rounding.h"
 #include "core/textzugriff.h"
 #include "core/transformzustand.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugzustand.h"
 #include "core/zeichenhilfen.h"
 #include "edit/auswahlhaken.h"
@@ -42,9 +43,10 @@ QPoint pixel(double x, double y, double dx, double dy)
 // the outline drawing shows the objects as they stand, whatever transform is pending
 bool ohnetransform = false;
 
-bool drehung() { return !ohnetransform && werkzeug == 600; }
-bool spiegelung() { return !ohnetransform && (werkzeug == 601 || werkzeug == 602 || werkzeug == 610); }
-bool skalierung() { return !ohnetransform && werkzeug == 609; }
+bool drehung() { return !ohnetransform && werkzeug == wzDrehen; }
+bool spiegelung() { return !ohnetransform &&
+                   (werkzeug == wzSpiegelnohnekopie || werkzeug == wzSpiegelnmitkopie || werkzeug == wzSpiegeln); }
+bool skalierung() { return !ohnetransform && werkzeug == wzSkalieren; }
 
 void drehen(double &x, double &y)
 {
@@ -336,7 +338,7 @@ void objektvorschau(zd::Leinwand &c, std::int32_t p, bool teil, double dx, doubl
     case 17: {
         double x[4] = {}, y[4] = {};
         textrahmenberechnen(p, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
-        const bool spiegel = !ohnetransform && (werkzeug == 601 || werkzeug == 602);
+        const bool spiegel = !ohnetransform && (werkzeug == wzSpiegelnohnekopie || werkzeug == wzSpiegelnmitkopie);
         eckenvorschau(c, x, y, {true, spiegel, true}, dx, dy);
         break;
     }
@@ -474,7 +476,7 @@ void auswahltransformvorschau(QObject *, double dx, double dy)
     if (makroeingabe != 1)
         weissxor(*c, vorschauzeitmessung == 1 ? zd::StiftModus::Nop : zd::StiftModus::Xor);
     stiftumrechnung = 1;
-    const bool teilmit = (werkzeug == 119 || werkzeug == 608) && planteilverschieben == 1;
+    const bool teilmit = (werkzeug == wzAuswahlverschieben || werkzeug == wzVerschieben) && planteilverschieben == 1;
     for (std::int32_t p = 1; p <= objektanzahl; ++p) {
         if (vorschauzeitmessung == 1 && uhr.elapsed() > 150)
             break;
@@ -512,7 +514,7 @@ void auswahlrahmenvorschau(QObject *)
     const double y[4] = {bereichymin, bereichymin, bereichymax, bereichymax};
     for (int i = 0; i < 4; ++i) {
         double x1 = x[i], y1 = y[i], x2 = x[(i + 1) % 4], y2 = y[(i + 1) % 4];
-        if (werkzeug == 608) {
+        if (werkzeug == wzVerschieben) {
             x1 += verschiebungx;
             y1 += verschiebungy;
             x2 += verschiebungx;

@@ -1,5 +1,6 @@
 // The last step of every snap: the angle grid, length snapping and masonry lengths.
 #include "core/eingabezustand.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugzustand.h"
 #include "core/geometrie.h"
 #include "core/globals.h"
@@ -65,13 +66,13 @@ void umzentrumrunden(double cx, double cy, double &x, double &y, double laengens
 
 void fangbeschraenken(double &x, double &y)
 {
-    const bool ausgenommen = (werkzeug >= 300 && werkzeug <= 399 &&
-                              !(werkzeug == 317 && eingabeschritt2 == 1)) ||
-                             werkzeug == 100 || werkzeug == 107 || werkzeug == 119 ||
-                             werkzeug == 200 || werkzeug == 209;
+    const bool ausgenommen = (werkzeug >= wzMessenvon && werkzeug <= wzMessenbis &&
+                              !(werkzeug == wzMasskettenautomatik && eingabeschritt2 == 1)) ||
+                             werkzeug == wzPfeil || werkzeug == wzZoom || werkzeug == wzAuswahlverschieben ||
+                             werkzeug == wzLot || werkzeug == wzWinkel;
     if (!ausgenommen) {
-        const bool bogenwerkzeug = werkzeug == 5 || werkzeug == 6 || werkzeug == 19 ||
-                                   werkzeug == 21;
+        const bool bogenwerkzeug = werkzeug == wzKreisbogen || werkzeug == wzEllipsenbogen || werkzeug == wzFlaechenkreisbogen ||
+                                   werkzeug == wzFlaechenellipsenbogen;
         if (bogenwerkzeug && (eingabeschritt3 == 1 || eingabeschritt4 == 1) && winkelraster == 1) {
             const bool kante = kantenpunkt(x, y);
             umzentrumrunden(erstpunktx, erstpunkty, x, y, 0);
@@ -91,7 +92,7 @@ void fangbeschraenken(double &x, double &y)
         }
     }
 
-    if (werkzeug == 701 && eingabeschritt2 == 1 && richtmas >= 0 && richtmas < 3) {
+    if (werkzeug == wzWand && eingabeschritt2 == 1 && richtmas >= 0 && richtmas < 3) {
         double s = planteilmassstaebe[aktivesplanteil];
         if (s == 0)
             s = massstab;

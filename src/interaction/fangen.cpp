@@ -3,6 +3,7 @@
 #include "core/attributzugriff.h"
 #include "core/bitmapobjekte.h"
 #include "core/eingabezustand.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugzustand.h"
 #include "core/elemente.h"
 #include "core/geometrie.h"
@@ -190,13 +191,13 @@ void kandidatpruefen(std::int32_t i, bool schnittmarken)
         liniensegment(i, x1, y1, x2, y2);
         if (strecketrifftfangbox(x1, y1, x2, y2)) {
             marke = schnittmarke = objektfangbar(i);
-            if (werkzeug == 119 && markierungen[k] == 1)
+            if (werkzeug == wzAuswahlverschieben && markierungen[k] == 1)
                 marke = 0;
         }
     } else if (typ != otGruppenanfang && typ != otGruppenende) {
         const std::uint8_t f = objektfangbar(i);
         marke = f;
-        if ((werkzeug == 119 && markierungen[k] == 1) || typ == otText)
+        if ((werkzeug == wzAuswahlverschieben && markierungen[k] == 1) || typ == otText)
             marke = 0;
         if (schnittmarken && typ == otPolygon && f == 1) {
             const Tpolygondaten &d = polygonpool[poolindizes[k]];
@@ -489,9 +490,10 @@ bool suchelaeuft()
 {
     if (fangaktiv != 1)
         return false;
-    if ((werkzeug >= 101 && werkzeug <= 105) || werkzeug == 107 || werkzeug == 140)
+    if ((werkzeug >= wzTrimmen && werkzeug <= wzKreisetrimmen) || werkzeug == wzZoom ||
+        werkzeug == wzEigenschaftenuebertragen)
         return false;
-    if (werkzeug == 100 && auswahlvorhanden != 1 && verschiebenaktiv != 1)
+    if (werkzeug == wzPfeil && auswahlvorhanden != 1 && verschiebenaktiv != 1)
         return false;
     return rastersichtbar == 1 || irgendeinmodus();
 }
@@ -666,8 +668,8 @@ void fangpunktsuchen(std::int32_t X, std::int32_t Y, double &x, double &y)
     if (!suchelaeuft()) {
         x = X;
         y = Y;
-        if (linealsichtbar == 1 && fangaktiv == 1 && !(werkzeug >= 100 && werkzeug <= 105) &&
-            werkzeug != 107 && linealschritt > 0) {
+        if (linealsichtbar == 1 && fangaktiv == 1 && !(werkzeug >= wzPfeil && werkzeug <= wzKreisetrimmen) &&
+            werkzeug != wzZoom && linealschritt > 0) {
             double s = linealschritt;
             while (s > 10)
                 s /= 10;
@@ -695,7 +697,7 @@ void fangpunktsuchen(std::int32_t X, std::int32_t Y, double &x, double &y)
             if (layoutmodus == 1 && blattrand == 1 && fangkanten == 1)
                 blattkanten(s);
             if (fangendpunkte == 1 &&
-                (werkzeug == 8 || werkzeug == 9 || (fkmodulaktiv == 1 && fkeingabeart > 1)))
+                (werkzeug == wzPolygonzug || werkzeug == wzFlaechenpolygon || (fkmodulaktiv == 1 && fkeingabeart > 1)))
                 for (int j = 1; j <= punktanzahl; ++j)
                     regelp(s, punktex[j], punktey[j]);
             for (const std::int32_t i : kandidaten)
@@ -724,7 +726,7 @@ void fangpunktsuchen(std::int32_t X, std::int32_t Y, double &x, double &y)
         blattecken(s);
     if (rastersichtbar == 1)
         rasterfangen(s);
-    if (auswahlvorhanden == 1 && werkzeug == 100)
+    if (auswahlvorhanden == 1 && werkzeug == wzPfeil)
         auswahlgriffe(s);
     if (fangabstand == keiner) {
         x = X;

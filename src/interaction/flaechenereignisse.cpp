@@ -8,6 +8,7 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/auswahlzustand.h"
@@ -128,21 +129,21 @@ void doppelklick(const Mausereignis &e)
         auswahlaufheben();
     }
     gummibandvergessen();
-    werkzeug = 120;
+    werkzeug = wzInformation;
     bearbeitungsmodus = 0;
     if (umschalttaste)
         gruppenmarkergesperrt = 1;
     if (const auto &h = werkzeugmodul(Modul::pfeil).klick[0])
         h(e.sender, e.x, e.y);
     gruppenmarkergesperrt = 0;
-    if (werkzeug == 120)
-        werkzeug = 100;
+    if (werkzeug == wzInformation)
+        werkzeug = wzPfeil;
 }
 
 // The working point of a phase that the click snaps.
 void phasenpunkt(int phase, double *&x, double *&y)
 {
-    const bool messen = werkzeug >= 300 && werkzeug <= 399;
+    const bool messen = werkzeug >= wzMessenvon && werkzeug <= wzMessenbis;
     static double *const normal[5][2] = {{&punkt1x, &punkt1y}, {&punkt2x, &punkt2y}, {&punkt3x, &punkt3y},
                                          {&punkt4x, &punkt4y}, {&hilfspunkt5x, &hilfspunkt5y}};
     static double *const gemessen[5][2] = {{&hilfspunkt1x, &hilfspunkt1y}, {&hilfspunkt2x, &hilfspunkt2y},
@@ -175,7 +176,7 @@ void linksklick(const Mausereignis &e)
         if (n == 0)
             return;
     }
-    const bool messen = werkzeug >= 300 && werkzeug <= 399;
+    const bool messen = werkzeug >= wzMessenvon && werkzeug <= wzMessenbis;
     double *px = nullptr, *py = nullptr;
     phasenpunkt(n, px, py);
     // The measuring tools hold phases 2 to 4 in drawing coordinates, snapped and restricted by
@@ -189,9 +190,9 @@ void linksklick(const Mausereignis &e)
         *py = y;
         fangsperre = 0;
     }
-    if (n == 1 && werkzeug == 130) {
+    if (n == 1 && werkzeug == wzFarbewaehlen) {
         referenzkreuz();
-    } else if (!(n == 1 && (werkzeug == 140 || werkzeug == 141))) {
+    } else if (!(n == 1 && (werkzeug == wzEigenschaftenuebertragen || werkzeug == wzPixelfuellen))) {
         referenzkreuz();
         drehpunktx = zeichnungspunkt ? *px / zoomfaktor : bildversatzx / zoomfaktor + *px;
         drehpunkty = zeichnungspunkt ? *py / zoomfaktor : bildversatzy / zoomfaktor + *py;
@@ -238,10 +239,10 @@ void rechtsklick(const Mausereignis &e)
     if (istcode({132, 134})) {
         if (const auto &h = werkzeugmodul(Modul::pfeil).abbruch)
             h();
-    } else if (werkzeug == 39) {
+    } else if (werkzeug == wzMakropunkt) {
         if (const auto &h = werkzeugmodul(Modul::linien).abbruch)
             h();
-    } else if (werkzeug == 101 && werkzeugzaehler > 0) {
+    } else if (werkzeug == wzTrimmen && werkzeugzaehler > 0) {
         if (const auto &h = werkzeugmodul(Modul::werkzeug).klick[1])
             h(e.sender, e.x, e.y);
     } else {
@@ -311,7 +312,7 @@ void freihandbeginn(const Mausereignis &e)
 void mausdruecken(const Mausereignis &e)
 {
     tastegedrueckt = 0;
-    if (werkzeug == 40 || werkzeug == 41)
+    if (werkzeug == wzFreihandlinie || werkzeug == wzFreihandflaeche)
         freihandbeginn(e);
     gruppenmarkergesperrt = 0;
     d().timer6(true);
@@ -332,7 +333,7 @@ void mausdruecken(const Mausereignis &e)
         folienimportaktiv = 0;
         if (aktivesplanteil == 0)
             return;
-        if (werkzeug == 100 && !gespeichertflag) {
+        if (werkzeug == wzPfeil && !gespeichertflag) {
             g_wartend = Wartend{};
             g_wartend.aktiv = true;
             g_wartend.druck = e;
@@ -371,11 +372,11 @@ void freihandbewegen(const Mausereignis &e)
     zd::Leinwand *c = flaechenleinwand();
     if (!c)
         return;
-    c->setStiftFarbe(static_cast<zd::Farbe>(werkzeug == 40 ? primaerfarbe : sekundaerfarbe));
+    c->setStiftFarbe(static_cast<zd::Farbe>(werkzeug == wzFreihandlinie ? primaerfarbe : sekundaerfarbe));
     c->setStiftBreite(stiftpixel());
     c->setStiftModus(zd::StiftModus::Copy);
     c->lineTo(zd::roundToInt(punktex[m]), zd::roundToInt(punktey[m]));
-    if (werkzeug == 41 && m > 1) {
+    if (werkzeug == wzFreihandflaeche && m > 1) {
         c->setPinselFarbe(static_cast<zd::Farbe>(sekundaerfarbe));
         c->setPinselStil(zd::PinselStil::Solid);
         QPolygon dreieck;
@@ -390,7 +391,7 @@ void freihandbewegen(const Mausereignis &e)
 
 void mausbewegen(const Mausereignis &e)
 {
-    if ((werkzeug == 40 || werkzeug == 41) && freihandaufnahme)
+    if ((werkzeug == wzFreihandlinie || werkzeug == wzFreihandflaeche) && freihandaufnahme)
         freihandbewegen(e);
     if (!panelmauswarten)
         d().timer6(false);
@@ -419,7 +420,7 @@ void mausbewegen(const Mausereignis &e)
         }
         bool blattkante = false;
         const Flaechencursor form = flaechencursorform(e.x, e.y, &blattkante);
-        if (layoutmodus && werkzeug == 100 && !blattkante && blattziehen) {
+        if (layoutmodus && werkzeug == wzPfeil && !blattkante && blattziehen) {
             blattziehen = 0;
             pfeilaktiv();
         }
@@ -437,8 +438,9 @@ void mausbewegen(const Mausereignis &e)
             return;
         const int n = aktuellephase();
         if (n == 1) {
-            if (auswahlvorhanden && werkzeug != 100 && !makroeingabe
-                && !istcode({107, 109, 600, 601, 602, 142, 605, 604, 134, 132}) && !(werkzeug == 139 && texturmodus)) {
+            if (auswahlvorhanden && werkzeug != wzPfeil && !makroeingabe
+                && !istcode({107, 109, 600, 601, 602, 142, 605, 604, 134, 132}) && !(werkzeug == wzPolygonauswahl &&
+                                                                                     texturmodus)) {
                 auswahlaufheben();
                 rahmenloeschen();
                 gummibandvergessen();
@@ -467,16 +469,16 @@ void freihandende(const Mausereignis &e)
     if (punktanzahl > 1) {
         const std::int16_t stil = aktuellerlinienstil;
         const std::uint8_t stift = aktuellerstift;
-        aktuellerlinienstil = werkzeug == 40 ? 1 : -1;
+        aktuellerlinienstil = werkzeug == wzFreihandlinie ? 1 : -1;
         undoschritt();
-        const bool glatt = werkzeug == 40 ? freihandglaettenlinie : freihandglaettenflaeche;
-        const std::int32_t farbe = werkzeug == 40 ? primaerfarbe : sekundaerfarbe;
+        const bool glatt = werkzeug == wzFreihandlinie ? freihandglaettenlinie : freihandglaettenflaeche;
+        const std::int32_t farbe = werkzeug == wzFreihandlinie ? primaerfarbe : sekundaerfarbe;
         std::int32_t p = glatt ? splineerzeugen(farbe, 0) : polygonerzeugen(farbe, 0);
         if (p > 0) {
             p = objektanzahl;
             if (glatt)
                 setsplineart(p, 0);
-            if (werkzeug == 41) {
+            if (werkzeug == wzFreihandflaeche) {
                 d().freihandflaechenattribute(p);
                 setrandfarbe(p, primaerfarbe);
             }
@@ -494,11 +496,12 @@ void freihandende(const Mausereignis &e)
 
 void mausloslassen(const Mausereignis &e)
 {
-    if ((werkzeug == 40 || werkzeug == 41) && freihandaufnahme)
+    if ((werkzeug == wzFreihandlinie || werkzeug == wzFreihandflaeche) && freihandaufnahme)
         freihandende(e);
     pantimeraktiv = 0;
     d().pantimer(false);
-    if (werkzeug == 39 && e.knopf == Qt::MiddleButton && std::abs(panstartx - e.x) < 2 && std::abs(panstarty - e.y) < 2) {
+    if (werkzeug == wzMakropunkt && e.knopf == Qt::MiddleButton && std::abs(panstartx - e.x) < 2 &&
+        std::abs(panstarty - e.y) < 2) {
         eingabeschritt1 = 1;
         makrorueckgabe = 3;
         if (makromausabfrage)
@@ -512,7 +515,7 @@ void mausloslassen(const Mausereignis &e)
     if (istcode({100, 606, 107})) {
         if (pfeil.klick[1])
             pfeil.klick[1](e.sender, e.x, e.y);
-    } else if (werkzeug == 316 && kettenmassaktiv) {
+    } else if (werkzeug == wzMasseaddieren && kettenmassaktiv) {
         const Werkzeugmodul &messen = werkzeugmodul(Modul::messen);
         if (!messenaktiv) {
             if (messen.abbruch)
@@ -520,7 +523,7 @@ void mausloslassen(const Mausereignis &e)
         } else if (messen.klick[2]) {
             messen.klick[2](e.sender, e.x, e.y);
         }
-    } else if (werkzeug >= 110 && werkzeug <= 119) {
+    } else if (werkzeug >= wzSkalierenuntenlinks && werkzeug <= wzAuswahlverschieben) {
         if (messenaktiv) {
             referenzkreuz();
             drehpunktx = bildversatzx / zoomfaktor + punkt2x;
@@ -546,11 +549,11 @@ Flaechencursor flaechencursorform(int x, int y, bool *blattkante)
         return Flaechencursor::Sanduhr;
     if (koordinateneingabeaktiv)
         return Flaechencursor::Verboten;
-    if (werkzeug == 107)
+    if (werkzeug == wzZoom)
         return Flaechencursor::Lupe;
-    if (werkzeug == 131) // the attribute pick keeps the cursor its command set
+    if (werkzeug == wzEigenschaftwaehlen) // the attribute pick keeps the cursor its command set
         return Flaechencursor::Hand;
-    if (layoutmodus && werkzeug == 100) {
+    if (layoutmodus && werkzeug == wzPfeil) {
         const double l = (blattlinks - bildversatzx) / zoomfaktor, o = (blattoben - bildversatzy) / zoomfaktor;
         const double r = (blattlinks + blattbreite - bildversatzx) / zoomfaktor;
         const double u = (blattoben + blatthoehe - bildversatzy) / zoomfaktor;
@@ -596,7 +599,7 @@ void ZeichenflaecheMouseDown(const Mausereignis &e)
     }
     if (g_wartend.aktiv) {
         const bool doppelt = g_wartend.losgelassen && e.knopf == Qt::LeftButton
-                             && e.zeit - g_wartend.loszeit <= kDoppelklickZweiterDruck && werkzeug == 100;
+                             && e.zeit - g_wartend.loszeit <= kDoppelklickZweiterDruck && werkzeug == wzPfeil;
         if (doppelt) {
             const Mausereignis erster = g_wartend.druck;
             g_wartend = Wartend{};

@@ -3,6 +3,7 @@
 
 #include "core/globals.h"
 #include "core/meldungen.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/werkzeugstart.h"
@@ -33,7 +34,9 @@ bool ist(std::uint16_t code, std::initializer_list<int> codes)
     return false;
 }
 
-bool bogenwerkzeug(std::uint16_t c) { return ist(c, {5, 6, 11, 12, 19, 21}); }
+bool bogenwerkzeug(std::uint16_t c) { return ist(c,
+                                                 {wzKreisbogen, wzEllipsenbogen, wzKreisbogenuhrzeigersinn,
+                                                  wzEllipsenbogenuhrzeigersinn, wzFlaechenkreisbogen, wzFlaechenellipsenbogen}); }
 
 // The control's own visibility flag, as the set-up leaves it.
 bool sichtbar(const QWidget *w) { return !w->isHidden(); }
@@ -151,39 +154,39 @@ void koordinatenpanelinit()
     auto titel = [](QGroupBox *g, int id) { g->setTitle(text(id)); };
     // the few captions that are not in the string table
     auto festertitel = [](QGroupBox *g, const char *t) { g->setTitle(QString::fromUtf8(t)); };
-    if (ist(c, {1, 8, 9, 701, 702})) {
+    if (ist(c, {wzLinie, wzPolygonzug, wzFlaechenpolygon, wzWand, wzWandzug})) {
         titel(k.GroupBox1, 30055);
         titel(k.GroupBox2, 30056);
         verbergen({k.GroupBox3});
-    } else if (ist(c, {3, 16, 28})) {
+    } else if (ist(c, {wzRechteck, wzFlaechenrechteck, wzEllipserechteck})) {
         titel(k.GroupBox1, 30057);
         titel(k.GroupBox2, 30058);
         verbergen({k.GroupBox3});
-    } else if (ist(c, {2, 17, 404, 810})) {
+    } else if (ist(c, {wzKreis, wzVollkreis, wzKreisverlauf, wzHilfskreis})) {
         titel(k.GroupBox1, 30059);
         titel(k.GroupBox2, 30060);
         k.Label19->setText(text(30061));
         verbergen({k.y2eingabe, k.Label20, k.CheckBox4, k.CheckBox5, k.GroupBox3});
-    } else if (c == 206) {
+    } else if (c == wzKonzentrisch) {
         titel(k.GroupBox1, 30062);
         titel(k.GroupBox2, 30060);
         k.Label19->setText(text(30061));
         zeigen({k.Label3});
         verbergen({k.x1eingabe, k.y1eingabe, k.Label18, k.CheckBox1, k.CheckBox3, k.y2eingabe, k.Label20, k.CheckBox4,
                    k.CheckBox5, k.GroupBox3});
-    } else if (ist(c, {202, 204})) {
-        titel(k.GroupBox1, c == 202 ? 30062 : 30063);
+    } else if (ist(c, {wzTangentekreis, wzParallelogrammerweitern})) {
+        titel(k.GroupBox1, c == wzTangentekreis ? 30062 : 30063);
         titel(k.GroupBox2, 30064);
         zeigen({k.Label3});
         verbergen({k.x1eingabe, k.y1eingabe, k.Label18, k.CheckBox1, k.CheckBox3, k.GroupBox3});
-    } else if (ist(c, {200, 209})) {
+    } else if (ist(c, {wzLot, wzWinkel})) {
         titel(k.GroupBox1, 30063);
         festertitel(k.GroupBox2, "Länge bestimmen");
         k.Label19->setText(text(30045));
         zeigen({k.Label3});
         verbergen({k.x1eingabe, k.y1eingabe, k.Label18, k.CheckBox1, k.CheckBox3, k.y2eingabe, k.Label20, k.CheckBox4,
                    k.CheckBox5, k.GroupBox3});
-    } else if (ist(c, {5, 11, 19})) {
+    } else if (ist(c, {wzKreisbogen, wzKreisbogenuhrzeigersinn, wzFlaechenkreisbogen})) {
         titel(k.GroupBox1, 30059);
         titel(k.GroupBox2, 30060);
         titel(k.GroupBox3, 30068);
@@ -191,19 +194,20 @@ void koordinatenpanelinit()
         k.Label21->setText(text(30069));
         k.Label22->setText(text(30070));
         verbergen({k.y2eingabe, k.Label20, k.CheckBox4, k.CheckBox5, k.CheckBox6, k.CheckBox7});
-    } else if (ist(c, {14, 15, 26, 30, 31, 36, 37, 38, 400, 406})) {
-        titel(k.GroupBox1, ist(c, {36, 37, 406}) ? 30059 : 30071);
+    } else if (ist(c, {wzKreisbogendreipunkte, wzKreisdreipunkte, wzKreisdurchmesser, wzVollkreisdreipunkte,
+                       wzFlaechenkreisbogendreipunkte, wzVieleck, wzFlaechenvieleck, wzKreissegment, wzLinearverlauf, wzVieleckverlauf})) {
+        titel(k.GroupBox1, ist(c, {wzVieleck, wzFlaechenvieleck, wzVieleckverlauf}) ? 30059 : 30071);
         titel(k.GroupBox2, 30072);
         titel(k.GroupBox3, 30073);
-        if (ist(c, {26, 36, 37, 406}))
+        if (ist(c, {wzKreisdurchmesser, wzVieleck, wzFlaechenvieleck, wzVieleckverlauf}))
             verbergen({k.GroupBox3});
-    } else if (ist(c, {4, 18})) {
+    } else if (ist(c, {wzEllipse, wzFlaechenellipse})) {
         titel(k.GroupBox1, 30059);
         titel(k.GroupBox2, 30060);
         k.Label19->setText(text(30074));
         k.Label20->setText(text(30075));
         verbergen({k.CheckBox4, k.CheckBox5, k.GroupBox3});
-    } else if (ist(c, {6, 12, 21})) {
+    } else if (ist(c, {wzEllipsenbogen, wzEllipsenbogenuhrzeigersinn, wzFlaechenellipsenbogen})) {
         titel(k.GroupBox1, 30059);
         titel(k.GroupBox2, 30076);
         titel(k.GroupBox3, 30068);
@@ -212,14 +216,15 @@ void koordinatenpanelinit()
         k.Label21->setText(text(30069));
         k.Label22->setText(text(30070));
         verbergen({k.CheckBox4, k.CheckBox5, k.CheckBox6, k.CheckBox7});
-    } else if (ist(c, {101, 102, 103, 104, 105, 106, 203, 205})) {
-        if (c <= 103) {
+    } else if (ist(c, {wzTrimmen, wzAbrunden, wzBefasen, wzLinieankreistrimmen, wzKreisetrimmen, wzKreisanlinietrimmen,
+                       wzTangentezweikreise, wzTangentialbogen})) {
+        if (c <= wzBefasen) {
             titel(k.GroupBox1, 30081);
             titel(k.GroupBox2, 30082);
-        } else if (c == 104) {
+        } else if (c == wzLinieankreistrimmen) {
             titel(k.GroupBox1, 30079);
             titel(k.GroupBox2, 30080);
-        } else if (c == 106) {
+        } else if (c == wzKreisanlinietrimmen) {
             festertitel(k.GroupBox1, "1.) Kreis wählen");
             festertitel(k.GroupBox2, "2.) Linie wählen");
         } else {
@@ -229,26 +234,26 @@ void koordinatenpanelinit()
         zeigen({k.Label3, k.Label4});
         verbergen({k.x1eingabe, k.y1eingabe, k.x2eingabe, k.y2eingabe, k.Label17, k.Label18, k.Label19, k.Label20,
                    k.CheckBox1, k.CheckBox3, k.CheckBox4, k.CheckBox5, k.GroupBox3});
-    } else if (ist(c, {10, 34})) {
+    } else if (ist(c, {wzBezier, wzFlaechenbezier})) {
         titel(k.GroupBox1, 30055);
         titel(k.GroupBox2, 30056);
         titel(k.GroupBox3, 30083);
         zeigen({k.Label23});
         verbergen({k.x3eingabe, k.y3eingabe, k.Label21, k.Label22, k.CheckBox6, k.CheckBox7});
-    } else if (ist(c, {25, 35})) {
+    } else if (ist(c, {wzSpline, wzFlaechenspline})) {
         titel(k.GroupBox1, 30055);
         titel(k.GroupBox2, 30084);
         verbergen({k.GroupBox3});
-    } else if (c == 100) {
+    } else if (c == wzPfeil) {
         titel(k.GroupBox1, 30085);
         zeigen({k.Label3, k.Label4});
         verbergen({k.GroupBox2, k.GroupBox3, k.x1eingabe, k.y1eingabe, k.Label17, k.Label18, k.CheckBox1, k.CheckBox3});
-    } else if (ist(c, {119, 606})) {
+    } else if (ist(c, {wzAuswahlverschieben, wzGriffziehen})) {
         titel(k.GroupBox1, 30086);
-        titel(k.GroupBox2, c == 119 ? 30087 : 30088);
+        titel(k.GroupBox2, c == wzAuswahlverschieben ? 30087 : 30088);
         zeigen({k.Label3});
         verbergen({k.x1eingabe, k.y1eingabe, k.Label17, k.Label18, k.CheckBox1, k.CheckBox3, k.GroupBox3});
-    } else if (ist(c, {132, 134})) {
+    } else if (ist(c, {wzUrsprung, wzReferenzpunkt})) {
         const bool raster = koordinateneingabeflag1, koordinaten = koordinateneingabeflag2;
         titel(k.GroupBox1, raster && koordinaten ? 30090 : raster ? 30089 : koordinaten ? 30091 : 30092);
         verbergen({k.GroupBox2, k.GroupBox3});

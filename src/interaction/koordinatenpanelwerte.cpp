@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zahlentext.h"
 #include "render/renderzustand.h"
@@ -37,7 +38,9 @@ QString laengentext(double v)
 
 QString winkeltext(double w) { return kurz(QString::number(w, 'f', objektmassdarstellung)); }
 
-bool bogenwerkzeug(std::uint16_t c) { return ist(c, {5, 6, 11, 12, 19, 21}); }
+bool bogenwerkzeug(std::uint16_t c) { return ist(c,
+                                                 {wzKreisbogen, wzEllipsenbogen, wzKreisbogenuhrzeigersinn,
+                                                  wzEllipsenbogenuhrzeigersinn, wzFlaechenkreisbogen, wzFlaechenellipsenbogen}); }
 
 } // namespace
 
@@ -55,7 +58,7 @@ void koordinatenpanelwerte()
 
     double px = 0, py = 0;
     bool relativ = false, polar = false;
-    if (w >= 300 && w <= 399) {
+    if (w >= wzMessenvon && w <= wzMessenbis) {
         // the measuring engine keeps the points of its phases in its own store
         switch (phase) {
         case 1: px = hilfspunkt1x; py = hilfspunkt1y; break;
@@ -78,21 +81,25 @@ void koordinatenpanelwerte()
         px = punkt4x; py = punkt4y;
     }
 
-    if (phase == 2 && ist(w, {2, 5, 11, 17, 19, 206, 404, 810})) {
-        koordinatetextx = laengentext(w == 206 ? laenge * s : laenge * z * s);
+    if (phase == 2 && ist(w,
+                          {wzKreis, wzKreisbogen, wzKreisbogenuhrzeigersinn, wzVollkreis, wzFlaechenkreisbogen,
+                           wzKonzentrisch, wzKreisverlauf, wzHilfskreis})) {
+        koordinatetextx = laengentext(w == wzKonzentrisch ? laenge * s : laenge * z * s);
     } else if (phase == 3 && bogenwerkzeug(w)) {
         koordinatetextx = winkeltext(startwinkel);
         koordinatetexty.clear();
     } else if (phase == 4 && bogenwerkzeug(w)) {
         koordinatetextx = winkeltext(startwinkel);
         koordinatetexty = winkeltext(endwinkel > 360 ? endwinkel - 360 : endwinkel);
-    } else if (phase == 2 && ist(w, {3, 16}) && relativ && drehwinkel != 0) {
+    } else if (phase == 2 && ist(w, {wzRechteck, wzFlaechenrechteck}) && relativ && drehwinkel != 0) {
         koordinatetextx = laengentext(std::hypot(punkt3x - punkt2x, punkt3y - punkt2y) * z * s);
         koordinatetexty = laengentext(std::hypot(punkt4x - punkt2x, punkt4y - punkt2y) * z * s);
-    } else if (phase == 2 && ist(w, {4, 6, 12, 18, 21})) {
+    } else if (phase == 2 &&
+               ist(w, {wzEllipse, wzEllipsenbogen, wzEllipsenbogenuhrzeigersinn, wzFlaechenellipse,
+                       wzFlaechenellipsenbogen})) {
         koordinatetextx = laengentext(radiusx * z * s);
         koordinatetexty = laengentext(radiusy * z * s);
-    } else if (phase == 2 && ist(w, {200, 201, 805})) {
+    } else if (phase == 2 && ist(w, {wzLot, wzParallele, wzHilfslinieparallel})) {
         const double fx = (schnittpunktx - bildversatzx) / z, fy = (schnittpunkty - bildversatzy) / z;
         koordinatetextx = laengentext(std::hypot(punkt2x - fx, punkt2y - fy) * z * s);
     } else if (polar) {

@@ -8,6 +8,7 @@
 #include "core/konstruktionszustand.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zahlentext.h"
 #include "core/zahlformat.h"
@@ -43,10 +44,10 @@ bool ist(std::uint16_t code, std::initializer_list<int> codes)
     return false;
 }
 
-bool radiuswerkzeug(std::uint16_t c) { return ist(c, {2, 5, 11, 17, 19, 206, 404, 810}); }
-bool ellipsenwerkzeug(std::uint16_t c) { return ist(c, {4, 6, 12, 18, 21}); }
-bool bogenwerkzeug(std::uint16_t c) { return ist(c, {5, 6, 11, 12, 19, 21}); }
-bool laengenwerkzeug(std::uint16_t c) { return ist(c, {200, 201, 805}); }
+bool radiuswerkzeug(std::uint16_t c) { return ist(c, {wzKreis, wzKreisbogen, wzKreisbogenuhrzeigersinn, wzVollkreis, wzFlaechenkreisbogen, wzKonzentrisch, wzKreisverlauf, wzHilfskreis}); }
+bool ellipsenwerkzeug(std::uint16_t c) { return ist(c, {wzEllipse, wzEllipsenbogen, wzEllipsenbogenuhrzeigersinn, wzFlaechenellipse, wzFlaechenellipsenbogen}); }
+bool bogenwerkzeug(std::uint16_t c) { return ist(c, {wzKreisbogen, wzEllipsenbogen, wzKreisbogenuhrzeigersinn, wzEllipsenbogenuhrzeigersinn, wzFlaechenkreisbogen, wzFlaechenellipsenbogen}); }
+bool laengenwerkzeug(std::uint16_t c) { return ist(c, {wzLot, wzParallele, wzHilfslinieparallel}); }
 
 // The typed point of phase n goes to the engine of the first row that holds the code.
 bool aufrufen(const Tabelle &t, int phase, bool klick, QObject *sender, double x, double y)
@@ -180,7 +181,7 @@ void bogenpunkt(float w, double &x, double &y)
 // Rectangles in a turned system: the typed side lengths along and across the turned x axis.
 bool gedrehtesrechteck(const Koordinatenpanel &k)
 {
-    return ist(werkzeug, {3, 16, 28}) && k.CheckBox4->isChecked() && !k.CheckBox5->isChecked() && drehwinkel != 0;
+    return ist(werkzeug, {wzRechteck, wzFlaechenrechteck, wzEllipserechteck}) && k.CheckBox4->isChecked() && !k.CheckBox5->isChecked() && drehwinkel != 0;
 }
 
 void gedrehteecken(double rx, double ry)
@@ -307,7 +308,7 @@ void koordinatenuebernehmen(QObject *sender)
             // The circle tools create their circle with laenge; without it the typed radius
             // would give way to the last previewed one.
             laenge = r;
-            if (werkzeug == 206) {
+            if (werkzeug == wzKonzentrisch) {
                 laenge = r * zoomfaktor;
                 abstand = r;
             }
@@ -338,7 +339,7 @@ void koordinatenuebernehmen(QObject *sender)
             double px = 0, py = 0;
             umrechnen(k.x2eingabe, k.y2eingabe, k.CheckBox4, k.CheckBox5, punkt2x, punkt2y, &px, &py);
             referenzpunktauf(punkt2x, punkt2y);
-            if (ist(werkzeug, {200, 201, 202, 204, 805})) {
+            if (ist(werkzeug, {wzLot, wzParallele, wzTangentekreis, wzParallelogrammerweitern, wzHilfslinieparallel})) {
                 hilfspunkt2x = px;
                 hilfspunkt2y = py;
             }
@@ -370,9 +371,9 @@ void koordinatenuebernehmen(QObject *sender)
             koordinateneingabegesperrt = 1;
             if (phase == 3) {
                 const auto &vorschau = koordinatenpaneldienste().dreipunktbogenvorschau;
-                if (ist(werkzeug, {14, 15, 30, 31, 400}))
+                if (ist(werkzeug, {wzKreisbogendreipunkte, wzKreisdreipunkte, wzVollkreisdreipunkte, wzFlaechenkreisbogendreipunkte, wzLinearverlauf}))
                     vorschau(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y);
-                else if (werkzeug == 38)
+                else if (werkzeug == wzKreissegment)
                     vorschau(punkt1x, punkt1y, punkt3x, punkt3y, punkt2x, punkt2y);
             }
             getippt = statuszeileaktualisieren();
@@ -421,7 +422,7 @@ void koordinatenpaneleingabe(QObject *sender)
         if (radiuswerkzeug(werkzeug)) {
             radiusx = x2 / s / zoomfaktor;
             radiusy = 0;
-            if (werkzeug == 206) {
+            if (werkzeug == wzKonzentrisch) {
                 laenge = radiusx * zoomfaktor;
                 abstand = 0;
             }
@@ -447,7 +448,7 @@ void koordinatenpaneleingabe(QObject *sender)
         } else {
             double px = 0, py = 0;
             punkt(k.x2eingabe, k.y2eingabe, k.CheckBox4, k.CheckBox5, punkt2x, punkt2y, &px, &py);
-            if (ist(werkzeug, {200, 201, 202, 204, 805})) {
+            if (ist(werkzeug, {wzLot, wzParallele, wzTangentekreis, wzParallelogrammerweitern, wzHilfslinieparallel})) {
                 hilfspunkt2x = px;
                 hilfspunkt2y = py;
             }

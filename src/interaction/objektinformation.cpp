@@ -11,6 +11,7 @@
 #include "core/palettenwerte.h"
 #include "core/rounding.h"
 #include "core/textzugriff.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
 #include "core/zeichnungstabellen.h"
@@ -277,7 +278,7 @@ void fliesstextbearbeiten(QObject *)
     setmarkiert(p, 1);
     setmarkiert(p, 0);
     cursorclip(false);
-    werkzeug = 500;
+    werkzeug = wzFliesstext;
     ebenenauswahl = getfolie(p);
     if (pfeildienste().texteditieren)
         pfeildienste().texteditieren(p);

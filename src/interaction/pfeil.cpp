@@ -12,6 +12,7 @@
 #include "core/textzugriff.h"
 #include "core/transformzustand.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
 #include "edit/auswahlaufheben.h"
@@ -57,7 +58,7 @@ std::int32_t klickstartx = 0, klickstarty = 0;
 std::uint8_t blattziehen = 0;
 std::int32_t griffpunktindex = 0;
 std::uint16_t trefferindex = 0;
-std::uint16_t zoomvorwerkzeug = 0;
+std::uint16_t zoomvorwerkzeug = wzKein;
 std::int32_t bezugspunktindex = 0;
 std::int16_t grifflinienstil = 0;
 double griffabstand = 0;
@@ -215,7 +216,7 @@ void auswahlklick(double x, double y)
     if (layoutmodus && !(pfeildienste().blattnichtverschieben && pfeildienste().blattnichtverschieben())
         && blattkantegetroffen(x, y)) {
         blattziehen = 1;
-        werkzeug = 119;
+        werkzeug = wzAuswahlverschieben;
         double fx = 0, fy = 0;
         fangpunktsuchen(rund(x), rund(y), fx, fy);
         punkt1x = hilfspunkt1x = fx;
@@ -254,17 +255,17 @@ void auswahlklick(double x, double y)
                     griffpunktindex = i;
                     einzelbereichberechnen();
                     rahmenausbereich();
-                    werkzeug = 606;
+                    werkzeug = wzGriffziehen;
                 }
             }
         }
         if (griffpunktindex == 0) {
             if (alttaste)
-                werkzeug = 119;
+                werkzeug = wzAuswahlverschieben;
             else if (objektposition > 0
                      && objekttreffer(rund(hx + bildversatzx / zoomfaktor), rund(hy + bildversatzy / zoomfaktor),
                                       objektposition))
-                werkzeug = 119;
+                werkzeug = wzAuswahlverschieben;
         }
         return;
     }
@@ -280,7 +281,7 @@ void auswahlklick(double x, double y)
     const bool innen = l - 1 <= hx && hx <= r + 1 && t - 1 <= hy && hy <= b + 1;
     if (bearbeitungsmodus) {
         if (alttaste || innen) {
-            werkzeug = 119;
+            werkzeug = wzAuswahlverschieben;
             return;
         }
         rahmenloeschen();
@@ -293,7 +294,7 @@ void auswahlklick(double x, double y)
         return;
     }
     if (alttaste) {
-        werkzeug = 119;
+        werkzeug = wzAuswahlverschieben;
         return;
     }
     const double c = (l + r) / 2.0, m = (t + b) / 2.0;
@@ -309,9 +310,11 @@ void auswahlklick(double x, double y)
         std::uint16_t code;
     };
     const Griff griffe[] = {
-        {flach, bei(l, t), 111}, {flach, bei(r, t), 114}, {flach, bei(l, b), 110}, {flach, bei(r, b), 112},
-        {hoch, bei(c, t), 115},  {hoch, bei(c, b, 4), 116}, {breit, bei(l, m), 117}, {breit, bei(r, m), 118},
-        {true, innen, 119},
+        {flach, bei(l, t), wzSkalierenobenlinks}, {flach, bei(r, t), wzSkalierenobenrechts}, {flach, bei(l, b),
+                                                                                              wzSkalierenuntenlinks}, {flach, bei(r, b), wzSkalierenuntenrechts},
+        {hoch, bei(c, t), wzSkalierenobenmitte},  {hoch, bei(c, b, 4), wzSkalierenuntenmitte}, {breit, bei(l, m),
+                                                                                                wzSkalierenlinksmitte}, {breit, bei(r, m), wzSkalierenrechtsmitte},
+        {true, innen, wzAuswahlverschieben},
     };
     for (const Griff &g : griffe)
         if (g.erlaubt && g.getroffen) {
@@ -352,7 +355,7 @@ void ursprungklick()
         referenzpunktx = dx;
         referenzpunkty = dy;
     }
-    if (werkzeug == 134) {
+    if (werkzeug == wzReferenzpunkt) {
         referenzmarke();
         drehpunktx = bildversatzx / zoomfaktor + punkt1x;
         drehpunkty = bildversatzy / zoomfaktor + punkt1y;
@@ -451,7 +454,7 @@ Pfeildienste &pfeildienste()
 
 void pfeilklick1(QObject *, double x, double y)
 {
-    if (werkzeug == 600) {
+    if (werkzeug == wzDrehen) {
         if (pfeildienste().drehungabbrechen)
             pfeildienste().drehungabbrechen();
         vollneuzeichnen();
@@ -465,28 +468,29 @@ void pfeilklick1(QObject *, double x, double y)
     klickstartx = rund(x);
     klickstarty = rund(y);
     xorstift();
-    if (!(werkzeug == 130 || werkzeug == 131 || werkzeug == 132 || werkzeug == 134 || werkzeug == 141))
+    if (!(werkzeug == wzFarbewaehlen || werkzeug == wzEigenschaftwaehlen || werkzeug == wzUrsprung ||
+          werkzeug == wzReferenzpunkt || werkzeug == wzPixelfuellen))
         cursorclip(true);
 
     switch (werkzeug) {
-    case 100:
+    case wzPfeil:
         auswahlklick(x, y);
         break;
-    case 133:
+    case wzLoeschenperklick:
         loeschklick(x, y);
         break;
-    case 141:
+    case wzPixelfuellen:
         ersterschritt();
         pixelfuellen(rund(x), rund(y));
         break;
-    case 132:
-    case 134:
+    case wzUrsprung:
+    case wzReferenzpunkt:
         ursprungklick();
         break;
-    case 130:
+    case wzFarbewaehlen:
         farbklick(x, y);
         break;
-    case 107:
+    case wzZoom:
         if (koordinateneingabemodus == 2) {
             mausvergroessern(2.0);
             ersterschritt();
@@ -495,15 +499,15 @@ void pfeilklick1(QObject *, double x, double y)
             ersterschritt();
         }
         break;
-    case 139:
+    case wzPolygonauswahl:
         punktanzahl = 1;
         punktex[1] = punkt1x;
         punktey[1] = punkt1y;
         break;
-    case 120:
+    case wzInformation:
         infoklick(x, y);
         break;
-    case 142:
+    case wzParalleldrehen:
         objektposition = 0;
         liniesuchen(rund(x), rund(y), 1, objektposition);
         if (objektposition < 1) {
@@ -513,10 +517,10 @@ void pfeilklick1(QObject *, double x, double y)
             d().timer5(350);
         }
         break;
-    case 131:
+    case wzEigenschaftwaehlen:
         attributklick(x, y);
         break;
-    case 140:
+    case wzEigenschaftenuebertragen:
         eigenschaftenklick(x, y);
         break;
     default:
@@ -536,7 +540,8 @@ void pfeilklick1(QObject *, double x, double y)
                 c->bitBlt(0, 0, d().flaechenbreite(), d().flaechenhoehe(), zeichenpufferleinwand(), 0, 0);
             altepositionx = altepositiony = -1.0;
             rahmengezeichnet = 0;
-            if (auswahlvorhanden && werkzeug != 120 && !schnellanzeigeaktiv && !panelmodus && !folienimportaktiv)
+            if (auswahlvorhanden && werkzeug != wzInformation && !schnellanzeigeaktiv && !panelmodus &&
+                !folienimportaktiv)
                 rahmenzeichnen();
             kopierenaktiv = 0;
             if (verschiebenaktiv)
@@ -654,7 +659,7 @@ void skalieren()
     rahmenausbereich();
     rahmenloeschen();
     const std::uint16_t code = werkzeug;
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     const double xmin = bereichxmin, ymin = bereichymin, xmax = bereichxmax, ymax = bereichymax;
     const double x2 = punkt2x * zoomfaktor + bildversatzx, y2 = punkt2y * zoomfaktor + bildversatzy;
     const double bx = xmax - xmin, by = ymax - ymin;
@@ -662,14 +667,14 @@ void skalieren()
     bool links = false, oben = false; // the anchor side: left (xmin) or right, top (ymin) or bottom
     bool inx = true, iny = true;
     switch (code) {
-    case 110: f = bx != 0 ? (xmax - x2) / bx : 0; links = false; oben = true; break;
-    case 111: f = bx != 0 ? (xmax - x2) / bx : 0; links = false; oben = false; break;
-    case 112: f = bx != 0 ? (x2 - xmin) / bx : 0; links = true; oben = true; break;
-    case 114: f = bx != 0 ? (x2 - xmin) / bx : 0; links = true; oben = false; break;
-    case 115: f = by != 0 ? (ymax - y2) / by : 0; oben = false; inx = false; break;
-    case 116: f = by != 0 ? (y2 - ymin) / by : 0; oben = true; inx = false; break;
-    case 117: f = bx != 0 ? (xmax - x2) / bx : 0; links = false; iny = false; break;
-    case 118: f = bx != 0 ? (x2 - xmin) / bx : 0; links = true; iny = false; break;
+    case wzSkalierenuntenlinks: f = bx != 0 ? (xmax - x2) / bx : 0; links = false; oben = true; break;
+    case wzSkalierenobenlinks: f = bx != 0 ? (xmax - x2) / bx : 0; links = false; oben = false; break;
+    case wzSkalierenuntenrechts: f = bx != 0 ? (x2 - xmin) / bx : 0; links = true; oben = true; break;
+    case wzSkalierenobenrechts: f = bx != 0 ? (x2 - xmin) / bx : 0; links = true; oben = false; break;
+    case wzSkalierenobenmitte: f = by != 0 ? (ymax - y2) / by : 0; oben = false; inx = false; break;
+    case wzSkalierenuntenmitte: f = by != 0 ? (y2 - ymin) / by : 0; oben = true; inx = false; break;
+    case wzSkalierenlinksmitte: f = bx != 0 ? (xmax - x2) / bx : 0; links = false; iny = false; break;
+    case wzSkalierenrechtsmitte: f = bx != 0 ? (x2 - xmin) / bx : 0; links = true; iny = false; break;
     default: break;
     }
     if (f == 0)
@@ -705,7 +710,7 @@ void griffschreiben()
     const double z = zoomfaktor;
     auto gx = [&](int i) { return kopiepunktex[i] * z; };
     auto gy = [&](int i) { return kopiepunktey[i] * z; };
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     if (p <= 0)
         return;
     const std::uint8_t typ = getobjekttyp(p);
@@ -766,7 +771,7 @@ void griffschreiben()
 
 void spiegeln()
 {
-    const bool kopie = werkzeug == 602;
+    const bool kopie = werkzeug == wzSpiegelnmitkopie;
     if (kopierenaktiv)
         einzelbereichberechnen();
     rahmenausbereich();
@@ -785,7 +790,7 @@ void spiegeln()
         bereichberechnen();
     rahmenerweitern(bereichxmin, bereichymin, bereichxmax, bereichymax);
     vollneuzeichnen();
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     ersterschritt();
     if (kopie && auswahlvorhanden)
         rahmenzeichnen();
@@ -819,7 +824,7 @@ void verschieben()
         }
         folienimportaktiv = 0;
         vollneuzeichnen();
-        werkzeug = 100;
+        werkzeug = wzPfeil;
         return;
     }
     if (keinemarkierungsfarbe && objektposition > 0 && getobjekttyp(objektposition) == 7) {
@@ -844,7 +849,7 @@ void verschieben()
             bereicherweitern(masstextrahmenx[i], masstextrahmeny[i]);
         rahmenerweitern(bereichxmin, bereichymin, bereichxmax, bereichymax);
         bereichneuzeichnen();
-        werkzeug = 100;
+        werkzeug = wzPfeil;
         return;
     }
     const bool strecken = rahmenanzeige && planteilverschieben && !symbolgeladen;
@@ -882,7 +887,7 @@ void verschieben()
     } else {
         rahmenloeschen();
     }
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     if (strecken)
         teilverschieben(dxp * zoomfaktor, dyp * zoomfaktor);
     else
@@ -918,14 +923,14 @@ void verschieben()
         objektpunktezeigen();
     else if (auswahlvorhanden)
         rahmenzeichnen();
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     if (panelmodus) {
         xorstift();
         cursorclip(false);
         toolboxcursor();
         altepositionx = altepositiony = -1.0;
         funktionaus();
-        werkzeug = 0;
+        werkzeug = wzKein;
         panelmodus = 0;
     }
 }
@@ -935,7 +940,8 @@ void verschieben()
 void pfeilklick2(QObject *, double x, double y)
 {
     klickanzahl = 1;
-    if (d().koordinatenpanelsichtbar() && !koordinateneingabegesperrt && (werkzeug == 119 || werkzeug == 606)) {
+    if (d().koordinatenpanelsichtbar() && !koordinateneingabegesperrt &&
+        (werkzeug == wzAuswahlverschieben || werkzeug == wzGriffziehen)) {
         referenzmarke();
         drehpunktx = bildversatzx / zoomfaktor + punkt2x;
         drehpunkty = bildversatzy / zoomfaktor + punkt2y;
@@ -950,7 +956,7 @@ void pfeilklick2(QObject *, double x, double y)
     eingabeschritt1 = 1;
     kopierstift();
     switch (werkzeug) {
-    case 100:
+    case wzPfeil:
         punkt2x = x;
         punkt2y = y;
         if (std::abs(rund(x) - klickstartx) < 2 && std::abs(rund(y) - klickstarty) < 2 && !bearbeitungsmodus
@@ -959,7 +965,7 @@ void pfeilklick2(QObject *, double x, double y)
         else
             rahmenklick();
         break;
-    case 139:
+    case wzPolygonauswahl:
         eingabeschritt1 = 0;
         eingabeschritt2 = 1;
         xorstift();
@@ -973,23 +979,24 @@ void pfeilklick2(QObject *, double x, double y)
         }
         altepositionx = altepositiony = -1.0;
         break;
-    case 107:
+    case wzZoom:
         zoomfenster(x, y);
         break;
-    case 110: case 111: case 112: case 114: case 115: case 116: case 117: case 118:
+    case wzSkalierenuntenlinks: case wzSkalierenobenlinks: case wzSkalierenuntenrechts: case wzSkalierenobenrechts:
+    case wzSkalierenobenmitte: case wzSkalierenuntenmitte: case wzSkalierenlinksmitte: case wzSkalierenrechtsmitte:
         skalieren();
         break;
-    case 606:
+    case wzGriffziehen:
         griffschreiben();
         break;
-    case 119:
+    case wzAuswahlverschieben:
         verschieben();
         break;
-    case 601:
-    case 602:
+    case wzSpiegelnohnekopie:
+    case wzSpiegelnmitkopie:
         spiegeln();
         break;
-    case 140:
+    case wzEigenschaftenuebertragen:
         eingabeschritt1 = 0;
         eingabeschritt2 = 1;
         objektposition = 0;
@@ -1001,13 +1008,13 @@ void pfeilklick2(QObject *, double x, double y)
             undosicherung();
             eigenschaftenuebertragen(objektposition);
             setmarkiert(objektposition, 0);
-            werkzeug = 140;
+            werkzeug = wzEigenschaftenuebertragen;
             auswahlvorhanden = 0;
             kopierenaktiv = 0;
             vollneuzeichnen();
         }
         break;
-    case 142: {
+    case wzParalleldrehen: {
         werkzeugobjekt1 = 0;
         liniesuchen(rund(x), rund(y), 1, werkzeugobjekt1);
         blinkstopp = 1;
@@ -1031,18 +1038,18 @@ namespace {
 void phase1marke(double x, double y)
 {
     zd::Leinwand *c = flaeche();
-    if (werkzeug == 132 || werkzeug == 134) {
+    if (werkzeug == wzUrsprung || werkzeug == wzReferenzpunkt) {
         if (!c)
             return;
         c->setStiftFarbe(overlayfarbe(zeichenfarbmodus));
         const int px = rund(x), py = rund(y);
-        const int a = werkzeug == 132 ? 10 : 7, e = werkzeug == 132 ? 6 : 3;
+        const int a = werkzeug == wzUrsprung ? 10 : 7, e = werkzeug == wzUrsprung ? 6 : 3;
         c->moveTo(px - a, py);
         c->lineTo(px + a + 1, py);
         c->moveTo(px, py - a);
         c->lineTo(px, py + a + 1);
         c->ellipse(px - e, py - e, px + e + 1, py + e + 1);
-    } else if (werkzeug != 130) {
+    } else if (werkzeug != wzFarbewaehlen) {
         kreuz(x, y);
     }
 }
@@ -1193,10 +1200,10 @@ void phase2vorschau(double x, double y)
         return;
     const Ecken e = vorschauecken();
     switch (werkzeug) {
-    case 100:
+    case wzPfeil:
         rechteck(*c, punkt1x, punkt1y, x, y);
         break;
-    case 107:
+    case wzZoom:
         if (koordinateneingabemodus == 1) {
             punkt3x = 2 * punkt1x - x;
             punkt3y = 2 * punkt1y - y;
@@ -1205,33 +1212,34 @@ void phase2vorschau(double x, double y)
             rechteck(*c, punkt1x, punkt1y, x, y);
         }
         break;
-    case 139:
+    case wzPolygonauswahl:
         c->moveTo(rund(punktex[1]), rund(punktey[1]));
         for (int i = 2; i <= punktanzahl; ++i)
             c->lineTo(rund(punktex[i]), rund(punktey[i]));
         c->lineTo(rund(x), rund(y));
         break;
-    case 110: case 111: case 112: case 114: {
-        const double ax = (werkzeug == 112 || werkzeug == 114) ? e.l : e.r;
-        const double ay = (werkzeug == 110 || werkzeug == 112) ? e.t : e.b;
+    case wzSkalierenuntenlinks: case wzSkalierenobenlinks: case wzSkalierenuntenrechts: case wzSkalierenobenrechts: {
+        const double ax = (werkzeug == wzSkalierenuntenrechts || werkzeug == wzSkalierenobenrechts) ? e.l : e.r;
+        const double ay = (werkzeug == wzSkalierenuntenlinks || werkzeug == wzSkalierenuntenrechts) ? e.t : e.b;
         punkt1x = ax;
         punkt1y = ay;
         double yy;
         if (x == e.l || e.r == e.l) {
-            yy = werkzeug == 112 ? e.t : e.b;
+            yy = werkzeug == wzSkalierenuntenrechts ? e.t : e.b;
         } else {
             const double q = (x - e.l) / (e.r - e.l);
-            yy = (werkzeug == 110 || werkzeug == 114) ? e.b - (e.b - e.t) * q : e.t + (e.b - e.t) * q;
+            yy = (werkzeug == wzSkalierenuntenlinks ||
+                  werkzeug == wzSkalierenobenrechts) ? e.b - (e.b - e.t) * q : e.t + (e.b - e.t) * q;
         }
         punkt3y = yy;
         rechteck(*c, ax, ay, x, yy);
         break;
     }
-    case 115: rechteck(*c, e.l, e.b, e.r, y); break;
-    case 116: rechteck(*c, e.l, e.t, e.r, y); break;
-    case 117: rechteck(*c, e.r, e.t, x, e.b); break;
-    case 118: rechteck(*c, e.l, e.t, x, e.b); break;
-    case 119: {
+    case wzSkalierenobenmitte: rechteck(*c, e.l, e.b, e.r, y); break;
+    case wzSkalierenuntenmitte: rechteck(*c, e.l, e.t, e.r, y); break;
+    case wzSkalierenlinksmitte: rechteck(*c, e.r, e.t, x, e.b); break;
+    case wzSkalierenrechtsmitte: rechteck(*c, e.l, e.t, x, e.b); break;
+    case wzAuswahlverschieben: {
         const double dx = x - punkt1x, dy = y - punkt1y;
         if (bereichgross)
             rechteck(*c, e.l + dx, e.t + dy, e.r + dx, e.b + dy);
@@ -1239,11 +1247,11 @@ void phase2vorschau(double x, double y)
             auswahltransformvorschau(nullptr, dx, dy);
         break;
     }
-    case 606:
+    case wzGriffziehen:
         griffvorschau(*c, x, y);
         break;
-    case 601:
-    case 602: {
+    case wzSpiegelnohnekopie:
+    case wzSpiegelnmitkopie: {
         if (verschiebenwiederholen) {
             // the frame's corners mirrored about the axis
             double px[4] = {e.l, e.r, e.r, e.l}, py[4] = {e.t, e.t, e.b, e.b};
@@ -1349,14 +1357,14 @@ void pfeilbewegen2(QObject *, double x, double y)
         punkt2y = fy;
     }
     pfeilgummiband2();
-    if (werkzeug == 119 && griffwechsel) {
+    if (werkzeug == wzAuswahlverschieben && griffwechsel) {
         griffwechsel = 0;
         strgtaste = 0;
         bezugspunktweiter();
     }
     xorstift();
     kreuz(punkt2x, punkt2y);
-    if (werkzeug == 606)
+    if (werkzeug == wzGriffziehen)
         griffziehen(punkt2x, punkt2y);
     phase2vorschau(punkt2x, punkt2y);
     d().koordinaten();
@@ -1384,7 +1392,7 @@ void pfeilabbruch()
         pfeilgummiband1();
     altepositionx = altepositiony = -1.0;
     cursorclip(false);
-    if (werkzeug == 119) {
+    if (werkzeug == wzAuswahlverschieben) {
         if (schnellanzeigeaktiv) {
             schnellanzeigeaktiv = 0;
             markierteentfernen();
@@ -1393,13 +1401,13 @@ void pfeilabbruch()
             xorstift();
             toolboxcursor();
             funktionaus();
-            werkzeug = 0;
+            werkzeug = wzKein;
             panelmodus = 0;
             markierteentfernen();
             bereichberechnen();
         }
     }
-    if (werkzeug == 606 && objektposition > 0) {
+    if (werkzeug == wzGriffziehen && objektposition > 0) {
         // the aborted drag moved grips in the buffer only: take them from the object again, so
         // that a later drag cannot write the aborted change
         if (kopierenaktiv) {
@@ -1410,16 +1418,16 @@ void pfeilabbruch()
     }
     blattziehen = 0;
     switch (werkzeug) {
-    case 0:
+    case wzKein:
         break;
-    case 140:
+    case wzEigenschaftenuebertragen:
         ersterschritt();
         if (pfeildienste().pipettezeigen)
             pfeildienste().pipettezeigen(false);
         break;
-    case 100:
+    case wzPfeil:
         break;
-    case 139: {
+    case wzPolygonauswahl: {
         if (auswahlvorhanden)
             regelr();
         if (verschiebenaktiv) {
@@ -1455,7 +1463,7 @@ void pfeilabbruch()
         cursorclip(false);
         break;
     }
-    case 107:
+    case wzZoom:
         eingabeschritt1 = 1;
         eingabeschritt2 = eingabeschritt3 = eingabeschritt4 = 0;
         if (d().zoomfensterknopflosen)
@@ -1468,7 +1476,7 @@ void pfeilabbruch()
         pfeilaktiv();
         break;
     }
-    if (werkzeug == 132)
+    if (werkzeug == wzUrsprung)
         ersterschritt();
     if (d().koordinatenpanelsichtbar()) {
         eingabesperre1 = eingabesperre2 = eingabesperre3 = 0;

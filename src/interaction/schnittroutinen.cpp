@@ -7,6 +7,7 @@
 #include "core/hilfslinien.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
+#include "core/werkzeugcodes.h"
 #include "interaction/schnittfangen.h"
 #include "render/kurven.h"
 
@@ -62,7 +63,7 @@ void schnittlinieellipse(std::int32_t linie, std::int32_t bogen)
     linielesen(linie, x1, y1, x2, y2);
     double cx, cy;
     getbogen(bogen, cx, cy, radiusx, radiusy, startwinkel, endwinkel, achsenwinkel);
-    if (werkzeug == 106 || werkzeug == 203) {
+    if (werkzeug == wzKreisanlinietrimmen || werkzeug == wzTangentezweikreise) {
         startwinkel = 0;
         endwinkel = 360;
     }

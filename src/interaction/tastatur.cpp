@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/rounding.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "edit/nachbarzustand.h"
 #include "interaction/flaechenereignisse.h"
@@ -83,10 +84,10 @@ bool istmodifikatortaste(int taste)
 
 void f8()
 {
-    if (werkzeug == 39 && makroeingabe && makrowerkzeug != 5) {
+    if (werkzeug == wzMakropunkt && makroeingabe && makrowerkzeug != 5) {
         makrowerkzeug = static_cast<std::int16_t>(makrowerkzeug >= 4 ? 0 : makrowerkzeug + 1);
         d().neuzeichnen();
-    } else if (werkzeug == 119) {
+    } else if (werkzeug == wzAuswahlverschieben) {
         d().pfeilgummiband2();
         gummibandvergessen();
         griffwechsel = 1;
@@ -152,33 +153,36 @@ void escapetaste()
         duplizierenaktiv = 0;
         return;
     }
-    if (eingabeschritt1 == 1 && (werkzeug == 800 || werkzeug == 801))
+    if (eingabeschritt1 == 1 && (werkzeug == wzHilfsliniehorizontal || werkzeug == wzHilfslinievertikal))
         rufen(werkzeugmodul(Modul::linien).abbruch);
-    if (werkzeug != 39 && werkzeugzaehler == 0 && eingabeschritt1 == 1)
+    if (werkzeug != wzMakropunkt && werkzeugzaehler == 0 && eingabeschritt1 == 1)
         pfeilaktiv();
     switch (werkzeug) {
-    case 8: // the polygon chain is finished as by the right button
-    case 25:
-    case 39:
+    case wzPolygonzug: // the polygon chain is finished as by the right button
+    case wzSpline:
+    case wzMakropunkt:
         rufen(werkzeugmodul(Modul::linien).abbruch);
         break;
-    case 311:
+    case wzMasskette:
         rufen(werkzeugmodul(Modul::messen).abbruch);
         break;
-    case 9:
-    case 35:
+    case wzFlaechenpolygon:
+    case wzFlaechenspline:
         rufen(werkzeugmodul(Modul::flaechen).abbruch);
         break;
-    case 702: {
+    case wzWandzug: {
         const Werkzeugmodul &w = werkzeugmodul(Modul::wand);
         rufen(w.rechtsabbruch ? w.rechtsabbruch : w.abbruch);
         break;
     }
-    case 107:
+    case wzZoom:
     // the arrow tool's drags and two-click codes end through its abort, so the release that
     // follows completes nothing and the plain arrow tool is back
-    case 110: case 111: case 112: case 114: case 115: case 116: case 117: case 118: case 119:
-    case 139: case 140: case 142: case 601: case 602: case 606:
+    case wzSkalierenuntenlinks: case wzSkalierenobenlinks: case wzSkalierenuntenrechts: case wzSkalierenobenrechts:
+    case wzSkalierenobenmitte: case wzSkalierenuntenmitte: case wzSkalierenlinksmitte: case wzSkalierenrechtsmitte:
+    case wzAuswahlverschieben:
+    case wzPolygonauswahl: case wzEigenschaftenuebertragen: case wzParalleldrehen: case wzSpiegelnohnekopie:
+    case wzSpiegelnmitkopie: case wzGriffziehen:
         rufen(werkzeugmodul(Modul::pfeil).abbruch);
         break;
     default:

@@ -2,6 +2,7 @@
 
 #include "core/eingabezustand.h"
 #include "core/globals.h"
+#include "core/werkzeugcodes.h"
 
 #include <algorithm>
 
@@ -102,7 +103,7 @@ void variantenweiterschalten()
         if (r.bedingung == marker || r.bedingung == hilfsmarker) {
             const bool m = r.bedingung == marker;
             const QString palette = m ? QStringLiteral("Linienpanel") : QStringLiteral("Hilfslinienpanel");
-            if (werkzeug != (m ? 54 : 817) || sichtbarepalette != palette)
+            if (werkzeug != (m ? wzMarkerpunkt : wzHilfsmarker) || sichtbarepalette != palette)
                 continue;
             int &symbol = m ? markersymbol : hilfsmarkersymbol;
             symbol += 1;

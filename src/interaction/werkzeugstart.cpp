@@ -4,6 +4,7 @@
 #include "core/hauptfensterzustand.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/auswahlzustand.h"
@@ -78,14 +79,14 @@ void startparameter()
     try {
         bearbeitungsmodus = 0;
         const bool punkteditbleibt = auswahlbehalten || punkteditbehalten || istcode({601, 142, 602, 100})
-                                     || werkzeug == nullpunktwerkzeug || (werkzeug == 139 && texturmodus);
+                                     || werkzeug == nullpunktwerkzeug || (werkzeug == wzPolygonauswahl && texturmodus);
         if (verschiebenaktiv && !punkteditbleibt) {
             d().objektpunkteloeschen();
             einzelrahmensetzen();
             auswahlaufheben();
             d().neuzeichnen();
         }
-        if (werkzeug == 107) {
+        if (werkzeug == wzZoom) {
             // The zoom window's abort returns to the tool it interrupted; its own start must not
             // run it, or the button would leave the previous tool current.
             clr();
@@ -183,19 +184,19 @@ void toolboxcursor()
 void pfeilaktiv()
 {
     d().editierpalette();
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     ersterschritt();
     pfeilaktiviert = 1;
 }
 
 void funktionaus()
 {
-    werkzeug = 0;
+    werkzeug = wzKein;
 }
 
 void rahmenzeichnen()
 {
-    if (werkzeug == 701 || werkzeug == 702)
+    if (werkzeug == wzWand || werkzeug == wzWandzug)
         return;
     figurdienste().rahmenzeichnen();
 }
@@ -259,7 +260,8 @@ void objektzeichnen(std::int32_t position, bool referenzkreuz)
             flaeche->bitBlt(0, 0, breite, hoehe, zeichenpufferleinwand(), 0, 0);
             gummibandvergessen();
             rahmengezeichnet = 0;
-            if (auswahlvorhanden && werkzeug != 120 && !schnellanzeigeaktiv && !panelmodus && !folienimportaktiv)
+            if (auswahlvorhanden && werkzeug != wzInformation && !schnellanzeigeaktiv && !panelmodus &&
+                !folienimportaktiv)
                 rahmenzeichnen();
             kopierenaktiv = 0;
             if (verschiebenaktiv)
@@ -278,11 +280,11 @@ void Timer5Timer()
     aus = !aus;
     if (objektposition != 0) {
         std::vector<std::int32_t> objekte;
-        if (werkzeug == 101 && trimmenmehrfach)
+        if (werkzeug == wzTrimmen && trimmenmehrfach)
             objekte = d().trimmobjekte();
         else
             objekte.push_back(objektposition);
-        if ((werkzeug == 212 || werkzeug == 809) && werkzeugobjekt1 != 0)
+        if ((werkzeug == wzWinkelhalbierende || werkzeug == wzHilfsliniewinkelhalbierende) && werkzeugobjekt1 != 0)
             objekte.push_back(werkzeugobjekt1);
         auto alle = [&] {
             for (std::int32_t p : objekte)

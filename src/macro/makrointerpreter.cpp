@@ -6,6 +6,7 @@
 #include "core/hauptfensterzustand.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "files/einstellungsgruppen.h"
 #include "macro/makrocompiler.h"
 #include "macro/makrodienste.h"
@@ -528,7 +529,7 @@ void makrotokenschleife()
     while (true) {
         befehlinterpretieren(programmzeiger);
         ++programmzeiger;
-        if (werkzeug == 39 || makroabbruch == 1)
+        if (werkzeug == wzMakropunkt || makroabbruch == 1)
             break;
         if (programmzeiger >= std::uint32_t(m.programm.size()))
             throw Makrolauffehler("Programmende ohne Endezeichen");

@@ -4,6 +4,7 @@
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "edit/auswahlaufheben.h"
 #include "files/einstellungsgruppen.h"
@@ -171,7 +172,7 @@ void interpreter()
     const QStringList &p = makromodell().programm;
     if (!(fortsetzung && programmzeiger < std::uint32_t(p.size()) && makroendtoken(p.at(programmzeiger))))
         makrotokenschleife();
-    if (werkzeug != 39)
+    if (werkzeug != wzMakropunkt)
         laufende();
     letzterschritt();
     if (makromodell().geaendert)
@@ -191,7 +192,7 @@ void laufabbrechen()
     makrodienste().panelmodusaus();
     makrodienste().makropanel(false);
     makrobeendet = 1;
-    if (werkzeug == 39) {
+    if (werkzeug == wzMakropunkt) {
         werkzeug = werkzeugvorabfrage;
         makroabfrageaktiv = 0;
     }
@@ -234,8 +235,8 @@ void makroausfuehren(Makrostarter s)
     // Window events run inside a run; a second start from them waits for the first to end.
     if (imlauf)
         return;
-    const bool fortsetzung = werkzeug == 39 && makroabfrageaktiv;
-    if (!fortsetzung && makrobeendet == 0 && werkzeug == 39)
+    const bool fortsetzung = werkzeug == wzMakropunkt && makroabfrageaktiv;
+    if (!fortsetzung && makrobeendet == 0 && werkzeug == wzMakropunkt)
         return;
     imlauf = true;
     struct Ende {
@@ -327,7 +328,7 @@ void makrocursorwarten(Makroabfrage art)
 {
     clr();
     werkzeugvorabfrage = werkzeug;
-    werkzeug = 39;
+    werkzeug = wzMakropunkt;
     startparameter();
     makroabfrageaktiv = 1;
     makromausabfrage = art == Makroabfrage::Linie;
@@ -345,7 +346,7 @@ QTimer &timer2()
         z->setSingleShot(true);
         z->setInterval(100);
         QObject::connect(z, &QTimer::timeout, [] {
-            if (werkzeug == 39 && makroabfrageaktiv)
+            if (werkzeug == wzMakropunkt && makroabfrageaktiv)
                 makroausfuehren(Makrostarter::Editor);
         });
         return z;
@@ -366,7 +367,7 @@ void fortsetzen()
 void MakroAbbruchbuttonClick()
 {
     makroabbruch = 1;
-    if (werkzeug == 39)
+    if (werkzeug == wzMakropunkt)
         if (const auto &h = werkzeugmodul(Modul::linien).abbruch)
             h();
 }

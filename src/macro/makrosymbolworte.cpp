@@ -4,6 +4,7 @@
 #include "core/hauptfensterzustand.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/bereich.h"
@@ -225,7 +226,7 @@ void wort_movesymbol()
     werkzeugvorabfrage = werkzeug;
     makrolinienvorschau = makrorechteckvorschau = makrokastenvorschau = 0;
     makroeingabe = 1;
-    werkzeug = 39;
+    werkzeug = wzMakropunkt;
     makroabfrageaktiv = 1;
     makromausabfrage = makrobogenabfrage = makrosymbolabfrage = 0;
     if (makrodateiname.isEmpty())

@@ -1,4 +1,5 @@
 #include "macro/makrozustand.h"
+#include "core/werkzeugcodes.h"
 
 #include <chrono>
 
@@ -19,7 +20,7 @@ std::uint8_t makroobjektemarkieren = 0;
 std::int32_t makrozweitfarbe = 0;
 std::uint8_t makrozweifarbig = 0;
 std::uint8_t makroabfrageaktiv = 0;
-std::uint16_t werkzeugvorabfrage = 0;
+std::uint16_t werkzeugvorabfrage = wzKein;
 std::uint8_t debugmodus = 0;
 std::int8_t makropunktart = 0, makropunktgroesse = 0;
 std::int32_t makroflaechenfarbe = 0;

@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugzustand.h"
 #include "layers/ebenen.h"
 #include "modules/DQUnit.h"
@@ -67,7 +68,7 @@ void moduldialogstarten(QDialog &dialog, std::uint8_t *flagge, std::uint8_t &pla
                         bool fehlerschlucken)
 {
     const std::uint16_t altwerkzeug = werkzeug;
-    werkzeug = 1;
+    werkzeug = wzLinie;
     const std::int32_t altx = bildversatzx, alty = bildversatzy;
     const double altzoom = zoomfaktor;
     planteilvor = aktivesplanteil;

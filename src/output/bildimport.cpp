@@ -5,6 +5,7 @@
 #include "core/objektliste.h"
 #include "core/undo.h"
 #include "core/bitmapobjekte.h"
+#include "core/werkzeugcodes.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/bereich.h"
 #include "files/einstellungsgruppen.h"
@@ -225,7 +226,7 @@ bool importbeginnen(std::uint16_t &werkzeugvorher)
 {
     makrobitmapmodus = 0;
     werkzeugvorher = werkzeug;
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     Ausgabedienste &d = ausgabedienste();
     if (!d.kontexthilfeaktiv())
         return true;
@@ -239,7 +240,7 @@ bool importbeginnen(std::uint16_t &werkzeugvorher)
 
 void Bitmap2Click()
 {
-    std::uint16_t werkzeugvorher = 0;
+    std::uint16_t werkzeugvorher = wzKein;
     if (!importbeginnen(werkzeugvorher))
         return;
     Ausgabedienste &d = ausgabedienste();
@@ -287,7 +288,7 @@ void Bitmap2Click()
 
 bool makrobitmap(const QString &pfad, double x, double y, double breite, double hoehe)
 {
-    std::uint16_t werkzeugvorher = 0;
+    std::uint16_t werkzeugvorher = wzKein;
     if (!importbeginnen(werkzeugvorher))
         return false;
     Ausgabedienste &d = ausgabedienste();

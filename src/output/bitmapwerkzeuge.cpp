@@ -6,6 +6,7 @@
 #include "core/konstruktion.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "edit/suchroutinen.h"
 #include "interaction/fangen.h"
@@ -113,8 +114,8 @@ void vorschau(int phase)
     const double px = altepositionx, py = altepositiony;
     if (phase == 2) {
         switch (werkzeug) {
-        case 450: markierung(punkt1x, punkt1y); break;
-        case 451: {
+        case wzBitmapeinpassen: markierung(punkt1x, punkt1y); break;
+        case wzBitmapbeschneiden: {
             double c1x, c1y, c2x, c2y;
             schnittecken(c1x, c1y, c2x, c2y);
             strecke(punkt1x, punkt1y, c1x, c1y);
@@ -123,14 +124,14 @@ void vorschau(int phase)
             strecke(c2x, c2y, punkt1x, punkt1y);
             break;
         }
-        case 457:
+        case wzBitmaprundbeschneiden:
             ellipsenmitte();
             c->ellipse(r(ergebnispunktx - radiusx), r(ergebnispunkty - radiusy), r(ergebnispunktx + radiusx),
                        r(ergebnispunkty + radiusy));
             break;
-        case 454: strecke(punkt1x, punkt1y, px, py); break;
-        case 455:
-        case 456:
+        case wzBitmapdrehen: strecke(punkt1x, punkt1y, px, py); break;
+        case wzBitmapmaskieren:
+        case wzBitmappolygonalbeschneiden:
             for (int i = 1; i < punktanzahl; ++i)
                 strecke(werkzeugpunktex[i - 1], werkzeugpunktey[i - 1], werkzeugpunktex[i], werkzeugpunktey[i]);
             if (punktanzahl >= 1)
@@ -203,7 +204,8 @@ void polygonanwenden()
 {
     const int n = punktanzahl;
     punktanzahl = 0;
-    if ((werkzeug != 455 && werkzeug != 456) || n < 3 || bitmapposition < 1 || bitmapposition > objektanzahl
+    if ((werkzeug != wzBitmapmaskieren && werkzeug != wzBitmappolygonalbeschneiden) || n < 3 || bitmapposition < 1 ||
+        bitmapposition > objektanzahl
         || getobjekttyp(bitmapposition) != otBitmap)
         return;
     QImage bild;
@@ -215,7 +217,7 @@ void polygonanwenden()
         return;
     const std::vector<QPointF> form = bildpunkte(werkzeugpunktex, werkzeugpunktey, n, bild.width(), bild.height());
     QImage maske;
-    if (werkzeug == 455) {
+    if (werkzeug == wzBitmapmaskieren) {
         maske = hatbitmapmaske(p) ? bitmapmaskeladen(p).convertToFormat(QImage::Format_RGB888) : QImage();
         if (maske.isNull() || maske.size() != bild.size()) {
             maske = QImage(bild.size(), QImage::Format_RGB888);
@@ -414,8 +416,8 @@ void bitmapklick1(std::int32_t X, std::int32_t Y)
     if (p > 0) {
         getbitmapeckpunkte(p, bitmapecken[0], bitmapecken[1], bitmapecken[2], bitmapecken[3], bitmapecken[4],
                            bitmapecken[5]);
-        if (werkzeug == 452 || werkzeug == 453) {
-            const bool waagerecht = werkzeug == 452;
+        if (werkzeug == wzBitmaphorizontalspiegeln || werkzeug == wzBitmapvertikalspiegeln) {
+            const bool waagerecht = werkzeug == wzBitmaphorizontalspiegeln;
             bildundmaskeersetzen(p, [waagerecht](const QImage &b) {
                 return b.mirrored(waagerecht, !waagerecht).convertToFormat(QImage::Format_RGB888);
             });
@@ -423,13 +425,13 @@ void bitmapklick1(std::int32_t X, std::int32_t Y)
             ersterschritt();
             return;
         }
-        if (werkzeug >= 454 && werkzeug <= 456) {
+        if (werkzeug >= wzBitmapdrehen && werkzeug <= wzBitmappolygonalbeschneiden) {
             punktanzahl = 1;
             werkzeugpunktex[0] = punkt1x;
             werkzeugpunktey[0] = punkt1y;
         }
     } else {
-        if (werkzeug == 450)
+        if (werkzeug == wzBitmapeinpassen)
             metafilesuchen(X, Y, metafileposition);
         if (metafileposition > 0)
             getmetafileeckpunkte(metafileposition, bitmapecken[0], bitmapecken[1], bitmapecken[2], bitmapecken[3],
@@ -451,9 +453,9 @@ void bitmapklick2(std::int32_t, std::int32_t)
     eingabeschritt3 = 1;
     const std::int32_t p = bitmapposition;
     switch (werkzeug) {
-    case 450:
+    case wzBitmapeinpassen:
         return;
-    case 454: {
+    case wzBitmapdrehen: {
         float a = 0;
         winkelansicht(punkt1x, punkt1y, punkt2x, punkt2y, a);
         const double g = geradekorrektur(a);
@@ -464,7 +466,7 @@ void bitmapklick2(std::int32_t, std::int32_t)
         ersterschritt();
         return;
     }
-    case 451: {
+    case wzBitmapbeschneiden: {
         double c1x, c1y, c2x, c2y;
         schnittecken(c1x, c1y, c2x, c2y);
         QImage bild;
@@ -498,7 +500,7 @@ void bitmapklick2(std::int32_t, std::int32_t)
         ersterschritt();
         return;
     }
-    case 457: {
+    case wzBitmaprundbeschneiden: {
         ellipsenmitte();
         QImage bild;
         double x1, y1, x2, y2, x3, y3;
@@ -521,8 +523,8 @@ void bitmapklick2(std::int32_t, std::int32_t)
         ersterschritt();
         return;
     }
-    case 455:
-    case 456:
+    case wzBitmapmaskieren:
+    case wzBitmappolygonalbeschneiden:
         // Every further click adds a corner; the tool stays in phase 2.
         eingabeschritt3 = 0;
         eingabeschritt2 = 1;
@@ -591,7 +593,7 @@ void bitmapklick4(std::int32_t, std::int32_t)
 
 void bitmapabbruch()
 {
-    if ((werkzeug == 455 || werkzeug == 456) && eingabeschritt2 == 1) {
+    if ((werkzeug == wzBitmapmaskieren || werkzeug == wzBitmappolygonalbeschneiden) && eingabeschritt2 == 1) {
         vorschau(2);
         altepositionx = altepositiony = -1;
         polygonanwenden();

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugzustand.h"
 #include "render/ansichtzustand.h"
 #include "render/leinwand.h"
@@ -32,8 +33,10 @@ int W() { return std::max(1, ansichtdienste().breite()); }
 int H() { return std::max(1, ansichtdienste().hoehe()); }
 
 // The tool's point buffer: the working buffer of tools 455 and 456, else the shared one.
-double *pufferx() { return (werkzeug == 455 || werkzeug == 456) ? werkzeugpunktex : punktex; }
-double *puffery() { return (werkzeug == 455 || werkzeug == 456) ? werkzeugpunktey : punktey; }
+double *pufferx() { return (werkzeug == wzBitmapmaskieren || werkzeug == wzBitmappolygonalbeschneiden) ?
+                   werkzeugpunktex : punktex; }
+double *puffery() { return (werkzeug == wzBitmapmaskieren || werkzeug == wzBitmappolygonalbeschneiden) ?
+                   werkzeugpunktey : punktey; }
 
 // Pending tool input in drawing units while the view changes.
 struct Mitnahme {
@@ -45,7 +48,7 @@ struct Mitnahme {
 
     void hinaus()
     {
-        if (werkzeug == 310)
+        if (werkzeug == wzWinkelbemassung)
             return;
         auto px = [](double &p) { p = p * zoomfaktor + bildversatzx; };
         auto py = [](double &p) { p = p * zoomfaktor + bildversatzy; };
@@ -60,7 +63,7 @@ struct Mitnahme {
             py(punkt4y);
         }
         if (!nurx && !nury) {
-            if (laengemit && werkzeug != 311 && werkzeug != 312)
+            if (laengemit && werkzeug != wzMasskette && werkzeug != wzMehrfachbemassung)
                 laenge *= zoomfaktor;
             abstand *= zoomfaktor;
             radiusx *= zoomfaktor;
@@ -79,7 +82,7 @@ struct Mitnahme {
 
     void herein()
     {
-        if (werkzeug == 310)
+        if (werkzeug == wzWinkelbemassung)
             return;
         auto px = [](double &p) { p = (p - bildversatzx) / zoomfaktor; };
         auto py = [](double &p) { p = (p - bildversatzy) / zoomfaktor; };
@@ -94,7 +97,7 @@ struct Mitnahme {
             py(punkt4y);
         }
         if (!nurx && !nury) {
-            if (laengemit && werkzeug != 311 && werkzeug != 312)
+            if (laengemit && werkzeug != wzMasskette && werkzeug != wzMehrfachbemassung)
                 laenge /= zoomfaktor;
             abstand /= zoomfaktor;
             radiusx /= zoomfaktor;

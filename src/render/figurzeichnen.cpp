@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
+#include "core/werkzeugcodes.h"
 #include "core/zeichenhilfen.h"
 #include "platform/uhr.h"
 #include "render/ansichtzustand.h"
@@ -255,7 +256,7 @@ void figurzeichnen(zd::Leinwand &flaeche, zd::Leinwand &puffer, int W, int H)
         waendegeaendert = 0;
     }
     druckgross = 0;
-    const bool gepuffert = schnellerrefresh == 1 || werkzeug == 39;
+    const bool gepuffert = schnellerrefresh == 1 || werkzeug == wzMakropunkt;
     zd::Leinwand &c = gepuffert ? puffer : flaeche;
     d.refreshpanels();
 
@@ -356,7 +357,7 @@ void figurzeichnen(zd::Leinwand &flaeche, zd::Leinwand &puffer, int W, int H)
             else
                 flaeche.bitBlt(0, 0, W, H, puffer, 0, 0);
             rahmengezeichnet = 0;
-            if (auswahlvorhanden == 1 && werkzeug != 120 && schnellanzeigeaktiv == 0 && panelmodus == 0
+            if (auswahlvorhanden == 1 && werkzeug != wzInformation && schnellanzeigeaktiv == 0 && panelmodus == 0
                 && folienimportaktiv == 0)
                 d.rahmenzeichnen();
             kopierenaktiv = 0;

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
+#include "core/werkzeugcodes.h"
 #include "render/flaechen.h"
 #include "render/linienstile.h"
 #include "render/linienstiltabelle.h"
@@ -196,7 +197,7 @@ void kurvezeichnen(Leinwand &c, std::int32_t n, std::int32_t ordnung, std::int16
             if (dwgexportaktiv || dwgexportflag)
                 segmente += 5;
             segmente = std::min(segmente, 1000);
-            if (abbruchflag == 1 && werkzeug == 25)
+            if (abbruchflag == 1 && werkzeug == wzSpline)
                 segmente = std::min(segmente, 100);
             segmente = std::max(segmente, 2 * n);
         }

@@ -16,6 +16,7 @@
 #include "core/raumindex.h"
 #include "core/rounding.h"
 #include "core/textzugriff.h"
+#include "core/werkzeugcodes.h"
 #include "render/bemassungrender.h"
 #include "render/bildrender.h"
 #include "render/boegen.h"
@@ -351,7 +352,7 @@ void polygone(const Lauf &l, std::int32_t i)
     std::uint8_t t = gettransparenz(i);
     getschraffurdrehung(i, objektschraffurdrehung);
     const Renderkontext &k = renderkontext();
-    const bool lochwerkzeug = werkzeug == 144 && k.ankerlinienanzeigen();
+    const bool lochwerkzeug = werkzeug == wzLochschneiden && k.ankerlinienanzeigen();
     if (lochwerkzeug)
         f.rand = 1;
     t = static_cast<std::uint8_t>(transparenzregel(l, i, t));

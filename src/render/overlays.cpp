@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugzustand.h"
 #include "core/zeichenhilfen.h"
 #include "render/ansichtzustand.h"
@@ -232,7 +233,7 @@ void fadenkreuzzeichnen(double x, double y)
         gedreht(6);
     }
     stift(*c, overlayfarbe(zeichenfarbmodus), zd::StiftModus::Xor);
-    if (werkzeug == 39) {
+    if (werkzeug == wzMakropunkt) {
         const int px = ex(drehpunktx), py = ey(drehpunkty);
         if (makrolinienvorschau)
             linie(*c, xi, yi, px, py);

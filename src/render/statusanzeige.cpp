@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
 #include "core/zahlentext.h"
@@ -66,7 +67,7 @@ const QString &text(int id) { return systemtext(id); }
 // The current point of the readouts, in surface pixels, by tool and phase.
 void aktuellerpunkt(double &x, double &y)
 {
-    const bool messen = werkzeug >= 300 && werkzeug <= 399;
+    const bool messen = werkzeug >= wzMessenvon && werkzeug <= wzMessenbis;
     if (eingabeschritt1) { x = messen ? hilfspunkt1x : punkt1x; y = messen ? hilfspunkt1y : punkt1y; }
     else if (eingabeschritt2) { x = messen ? hilfspunkt2x : punkt2x; y = messen ? hilfspunkt2y : punkt2y; }
     else if (eingabeschritt3) { x = messen ? hilfspunkt4x : punkt3x; y = messen ? hilfspunkt4y : punkt3y; }
@@ -131,7 +132,7 @@ void statuspolar()
 
 void statusdrehwinkel()
 {
-    if (werkzeug != 600)
+    if (werkzeug != wzDrehen)
         return;
     const double cx = (bereichxmin + bereichxmax) / 2, cy = (bereichymin + bereichymax) / 2;
     groessentext1 = winkel(text(60049), richtung(cx, cy, punkt1x * zoomfaktor + bildversatzx, punkt1y * zoomfaktor + bildversatzy));
@@ -153,17 +154,19 @@ void statuswerte2()
     };
     auto px = [](double v) { return (v - bildversatzx) / zoomfaktor; };
     auto py = [](double v) { return (v - bildversatzy) / zoomfaktor; };
-    if (w == 306) {
+    if (w == wzBogenlaenge) {
         koordinatetextx.clear();
         koordinatetexty.clear();
         groessentext1 = kurz(text(60052) + zahl(laenge) + QStringLiteral(" mm"));
-    } else if (in(w, {1, 7, 8, 9, 42, 44, 45, 49, 50, 209, 210, 701, 800, 801, 802, 803, 804})) {
-        groessentext1 = laengenfeld(laengetext, (w == 42 ? 2 * L : L) * zoomfaktor * skala() * einheitenfaktor);
+    } else if (in(w, {wzLinie, wzLinieachsen, wzPolygonzug, wzFlaechenpolygon, wzLiniemittelpunkt, wzParallelogramm,
+                      wzKonus, wzFlaechenparallelogramm, wzFlaechenkonus, wzWinkel, wzMittigelinie, wzWand, wzHilfsliniehorizontal, wzHilfslinievertikal, wzHilfslinie, wzHilfsliniesenkrecht, wzHilfsliniewinklig})) {
+        groessentext1 = laengenfeld(laengetext,
+                                    (w == wzLiniemittelpunkt ? 2 * L : L) * zoomfaktor * skala() * einheitenfaktor);
         groessentext2 = winkel(winkeltext, richtung(punkt1x, punkt1y, punkt2x, punkt2y));
-    } else if (in(w, {29, 33})) {
+    } else if (in(w, {wzEllipseachse, wzFlaechenellipseachse})) {
         groessentext1 = ohneeinheit(QStringLiteral("R1: "), L * zoomfaktor * skala() * einheitenfaktor);
         groessentext2 = winkel(winkeltext, richtung(punkt1x, punkt1y, punkt2x, punkt2y));
-    } else if (w == 135) {
+    } else if (w == wzKoordinatensystemdrehen) {
         double a = richtung(punkt1x, punkt1y, punkt2x, punkt2y);
         groessentext2 = winkel(winkeltext, a);
         if (a > 180)
@@ -171,7 +174,7 @@ void statuswerte2()
         winkelfeldsperre = 1;
         statusdienste().drehwinkelfeld(a);
         winkelfeldsperre = 0;
-    } else if (in(w, {301, 317, 318})) {
+    } else if (in(w, {wzStreckemessen, wzMasskettenautomatik, wzMasskettesenkrecht})) {
         groessentext1 = laengenfeld(laengetext, std::hypot(hilfspunkt2x - hilfspunkt1x * zoomfaktor - bildversatzx,
                                                      hilfspunkt2y - hilfspunkt1y * zoomfaktor - bildversatzy)
                                                * skala() * einheitenfaktor);
@@ -180,63 +183,69 @@ void statuswerte2()
         if (a > 180 && a < 360)
             a -= 360;
         groessentext2 = winkel(winkeltext, a);
-    } else if (in(w, {3, 16, 43, 47, 51, 700})) {
+    } else if (in(w, {wzRechteck, wzFlaechenrechteck, wzLinienkreuz, wzRechteckmittelpunkt,
+                      wzFlaechenrechteckmittelpunkt, wzWandrechteck})) {
         double b = 0, h = 0;
         breitehoehe(b, h);
-        if (in(w, {43, 47, 51})) {
+        if (in(w, {wzLinienkreuz, wzRechteckmittelpunkt, wzFlaechenrechteckmittelpunkt})) {
             b *= 2;
             h *= 2;
         }
         const double f = zoomfaktor * skala() * einheitenfaktor;
-        if (w == 700) {
+        if (w == wzWandrechteck) {
             groessentext1 = ohneeinheit(QStringLiteral("L: "), b * f);
             groessentext2 = ohneeinheit(QStringLiteral("B: "), h * f);
         } else {
             groessentext1 = laengenfeld(text(60050), b * f);
             groessentext2 = laengenfeld(text(60051), h * f);
         }
-    } else if (w == 119) {
+    } else if (w == wzAuswahlverschieben) {
         // The drag moves the selection by the cursor (point 2) less the base point (point 1);
         // point 3 holds nothing of the move, so the shift is read where the move takes it.
         const double f = zoomfaktor * skala() * einheitenfaktor;
         groessentext1 = laengenfeld(QStringLiteral("dx: "), (punkt2x - punkt1x) * f);
         groessentext2 = laengenfeld(QStringLiteral("dy: "), -(punkt2y - punkt1y) * f);
-    } else if (in(w, {110, 111, 112, 114, 115, 116, 117, 118})) {
+    } else if (in(w, {wzSkalierenuntenlinks, wzSkalierenobenlinks, wzSkalierenuntenrechts, wzSkalierenobenrechts,
+                      wzSkalierenobenmitte, wzSkalierenuntenmitte, wzSkalierenlinksmitte, wzSkalierenrechtsmitte})) {
         const double f = zoomfaktor * skala() * einheitenfaktor;
         groessentext1 = laengenfeld(text(60050), std::fabs(punkt3x - punkt1x) * f);
         groessentext2 = laengenfeld(text(60051), std::fabs(punkt3y - punkt1y) * f);
         const double L2 = px(bereichxmin), R2 = px(bereichxmax), T2 = py(bereichymin), B2 = py(bereichymax);
         double anteil = 0;
-        if (in(w, {110, 111, 117}))
+        if (in(w, {wzSkalierenuntenlinks, wzSkalierenobenlinks, wzSkalierenlinksmitte}))
             anteil = R2 - L2 != 0 ? (R2 - punkt2x) / (R2 - L2) : 0;
-        else if (in(w, {112, 114, 118}))
+        else if (in(w, {wzSkalierenuntenrechts, wzSkalierenobenrechts, wzSkalierenrechtsmitte}))
             anteil = R2 - L2 != 0 ? (punkt2x - L2) / (R2 - L2) : 0;
-        else if (w == 115)
+        else if (w == wzSkalierenobenmitte)
             anteil = B2 - T2 != 0 ? (B2 - punkt2y) / (B2 - T2) : 0;
         else
             anteil = B2 - T2 != 0 ? (punkt2y - T2) / (B2 - T2) : 0;
         groessentext3 = kurz(QString::fromUtf8("Größe: ") + QString::number(anteil * 100, 'f', dezimalen()) + QLatin1Char('%'));
-    } else if (in(w, {2, 5, 11, 17, 19, 20, 23, 24, 36, 37, 46, 48, 206, 404, 810})) {
-        const double r = w == 206 ? laenge / zoomfaktor : laenge;
+    } else if (in(w, {wzKreis, wzKreisbogen, wzKreisbogenuhrzeigersinn, wzVollkreis, wzFlaechenkreisbogen,
+                      wzFlaechenkreisbogenuhrzeigersinn, wzRing, wzRingsegment, wzVieleck, wzFlaechenvieleck, wzStern, wzFlaechenstern, wzKonzentrisch, wzKreisverlauf, wzHilfskreis})) {
+        const double r = w == wzKonzentrisch ? laenge / zoomfaktor : laenge;
         groessentext1 = laengenfeld(text(60054), r * zoomfaktor * skala() * einheitenfaktor);
-    } else if (in(w, {26, 52})) {
+    } else if (in(w, {wzKreisdurchmesser, wzVollkreisdurchmesser})) {
         groessentext1 = laengenfeld(QStringLiteral("Durchmesser: "), 2 * laenge * zoomfaktor * skala() * einheitenfaktor);
-    } else if (in(w, {4, 6, 12, 18, 21, 22, 28, 32})) {
+    } else if (in(w, {wzEllipse, wzEllipsenbogen, wzEllipsenbogenuhrzeigersinn, wzFlaechenellipse,
+                      wzFlaechenellipsenbogen, wzFlaechenellipsenbogenuhrzeigersinn, wzEllipserechteck, wzFlaechenellipserechteck})) {
         const double f = zoomfaktor * skala() * einheitenfaktor;
         groessentext1 = laengenfeld(QStringLiteral("X-") + text(60054), radiusx * f);
         groessentext2 = laengenfeld(QStringLiteral("Y-") + text(60054), radiusy * f);
-    } else if (in(w, {200, 211, 808, 201, 204, 805, 202})) {
+    } else if (in(w, {wzLot, wzMittigelinielaenge, wzHilfsliniemittiglaenge, wzParallele, wzParallelogrammerweitern,
+                      wzHilfslinieparallel, wzTangentekreis})) {
         const double sxp = px(schnittpunktx), syp = py(schnittpunkty);
         const double d = abstandpixel(punkt2x, punkt2y, sxp, syp) * zoomfaktor * skala() * einheitenfaktor;
-        groessentext1 = laengenfeld(in(w, {201, 204, 805}) ? text(60052) : laengetext, d);
-        if (w == 202)
+        groessentext1 = laengenfeld(in(w, {wzParallele, wzParallelogrammerweitern, wzHilfslinieparallel}) ?
+                                    text(60052) : laengetext, d);
+        if (w == wzTangentekreis)
             groessentext2 = winkel(winkeltext, richtung(sxp, syp, punkt2x, punkt2y));
-    } else if (in(w, {300, 304})) {
+    } else if (in(w, {wzLiniebemassen, wzDurchmesserbemassung})) {
         groessentext1 = laengenfeld(text(60052), laenge * skala() * einheitenfaktor);
     }
-    if (in(w, {209, 803, 804}))
+    if (in(w, {wzWinkel, wzHilfsliniesenkrecht, wzHilfsliniewinklig}))
         groessentext2.clear();
-    if (in(w, {802, 803, 804}) && rechtecktyp == 1)
+    if (in(w, {wzHilfslinie, wzHilfsliniesenkrecht, wzHilfsliniewinklig}) && rechtecktyp == 1)
         groessentext1.clear();
 }
 
@@ -244,22 +253,24 @@ void statuswerte3()
 {
     const int w = werkzeug;
     const double f = zoomfaktor * skala() * einheitenfaktor;
-    if (in(w, {5, 6, 11, 12, 19, 20, 21, 22})) {
+    if (in(w, {wzKreisbogen, wzEllipsenbogen, wzKreisbogenuhrzeigersinn, wzEllipsenbogenuhrzeigersinn,
+               wzFlaechenkreisbogen, wzFlaechenkreisbogenuhrzeigersinn, wzFlaechenellipsenbogen, wzFlaechenellipsenbogenuhrzeigersinn})) {
         groessentext1 = winkel(text(60055), startwinkel);
-    } else if (in(w, {44, 45, 49, 50})) {
+    } else if (in(w, {wzParallelogramm, wzKonus, wzFlaechenparallelogramm, wzFlaechenkonus})) {
         groessentext1 = laengenfeld(text(60048), abstandpixel(punkt2x, punkt2y, punkt3x, punkt3y) * f);
         groessentext2 = winkel(text(60049), richtung(punkt2x, punkt2y, punkt3x, punkt3y));
-    } else if (in(w, {805, 807})) {
+    } else if (in(w, {wzHilfslinieparallel, wzHilfslinieparallelabstand})) {
         groessentext1 = laengenfeld(text(60048), abstandpixel(punkt3x, punkt3y, punkt4x, punkt4y) * f);
         groessentext2.clear();
-    } else if (in(w, {301, 311, 312, 317, 318})) {
+    } else if (in(w, {wzStreckemessen, wzMasskette, wzMehrfachbemassung, wzMasskettenautomatik,
+                      wzMasskettesenkrecht})) {
         koordinatetextx.clear();
         koordinatetexty.clear();
         groessentext1 = kurz(text(60052) + zahl(laenge) + QStringLiteral(" mm"));
-    } else if (in(w, {23, 24, 29, 33, 46, 48})) {
+    } else if (in(w, {wzRing, wzRingsegment, wzEllipseachse, wzFlaechenellipseachse, wzStern, wzFlaechenstern})) {
         groessentext1 = laengenfeld(QStringLiteral(" Radius 1: "), laenge * f);
         groessentext2 = laengenfeld(QStringLiteral(" Radius 2: "), abstand * f);
-        if (w == 24)
+        if (w == wzRingsegment)
             groessentext3 = winkel(text(60055), startwinkel);
     }
 }
@@ -267,7 +278,8 @@ void statuswerte3()
 void statuswerte4()
 {
     const int w = werkzeug;
-    if (in(w, {5, 6, 11, 12, 19, 20, 21, 22, 24})) {
+    if (in(w, {wzKreisbogen, wzEllipsenbogen, wzKreisbogenuhrzeigersinn, wzEllipsenbogenuhrzeigersinn,
+               wzFlaechenkreisbogen, wzFlaechenkreisbogenuhrzeigersinn, wzFlaechenellipsenbogen, wzFlaechenellipsenbogenuhrzeigersinn, wzRingsegment})) {
         groessentext1 = winkel(text(60055), startwinkel);
         double e = endwinkel;
         if (e < 0)
@@ -275,7 +287,7 @@ void statuswerte4()
         else if (e > 360)
             e -= 360;
         groessentext2 = winkelfeld(text(60056), e); // an end angle of 360 is no direction
-    } else if (w == 212) {
+    } else if (w == wzWinkelhalbierende) {
         groessentext1 = laengenfeld(text(60048), abstandpixel(punkt3x, punkt3y, punkt4x, punkt4y) * zoomfaktor * skala() * einheitenfaktor);
         groessentext2.clear();
     }

@@ -4,6 +4,7 @@
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/objektinfowerte.h"
+#include "core/werkzeugcodes.h"
 #include "core/zahlentext.h"
 #include "edit/auswahlhaken.h"
 #include "platform/dialoge.h"
@@ -161,7 +162,7 @@ void TBezierinformation::BitBtn1Click()
         stiftanwenden();
         const int pos = std::max(LinienStilBox->currentIndex(), 0);
         const std::int16_t stil = std::int16_t(stilanposition(pos));
-        werkzeug = 120;
+        werkzeug = wzInformation;
         fuellunganwenden(stil);
         farbeanwenden();
         unterebeneanwenden();

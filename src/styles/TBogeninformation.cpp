@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/objektinfowerte.h"
 #include "core/rounding.h"
+#include "core/werkzeugcodes.h"
 #include "core/zahlentext.h"
 #include "edit/auswahlhaken.h"
 #include "platform/dialoge.h"
@@ -299,7 +300,7 @@ void TBogeninformation::BitBtn1Click()
     try {
         const bool hilfs = hilfsobjektinfo == 1;
         stiftanwenden();
-        werkzeug = 120;
+        werkzeug = wzInformation;
         const int pos = std::max(LinienStilBox->currentIndex(), 0);
         const std::int16_t stil = std::int16_t(hilfs ? pos + 51 : stilanposition(pos));
         linienstilanwenden(stil);

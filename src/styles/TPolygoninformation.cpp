@@ -8,6 +8,7 @@
 #include "core/objektinfowerte.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/zahlentext.h"
 #include "edit/auswahlattribute.h"
 #include "edit/auswahlaufheben.h"
@@ -311,7 +312,7 @@ void TPolygoninformation::BitBtn1Click()
     unterebeneanwenden();
     if (art == 2)
         setsplineart(objektposition, RadioButton1->isChecked() ? 0 : 1);
-    werkzeug = 120;
+    werkzeug = wzInformation;
     const int pos = std::max(LinienStilBox->currentIndex(), 0);
     const std::int16_t stil = std::int16_t(stilanposition(pos));
     // 8.

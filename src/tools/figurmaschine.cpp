@@ -8,6 +8,7 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zeichenhilfen.h"
 #include "edit/drehen.h"
@@ -96,7 +97,8 @@ bool ersterpunktgetippt()
 
 bool panelweg(const Regeln &rg, int n)
 {
-    if (!d().koordinatenpanelsichtbar() || koordinateneingabegesperrt || (n == 2 && werkzeug == 135))
+    if (!d().koordinatenpanelsichtbar() || koordinateneingabegesperrt ||
+        (n == 2 && werkzeug == wzKoordinatensystemdrehen))
         return false;
     if (n >= 3 && rg.spaetepanelnuraktiv)
         return koordinateneingabeaktiv && spaetfeldsichtbar(n);

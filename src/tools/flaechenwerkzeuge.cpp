@@ -9,6 +9,7 @@
 #include "core/palettenwerte.h"
 #include "core/rounding.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zeichnungstabellen.h"
 #include "files/einstellungsgruppen.h"
@@ -41,22 +42,26 @@ using namespace figur;
 int klickzahl(std::uint16_t w)
 {
     switch (w) {
-    case 9: case 35:
+    case wzFlaechenpolygon: case wzFlaechenspline:
         return kKette;
-    case 56:
+    case wzVollkreisradius:
         return 1;
-    case 16: case 51: case 17: case 52: case 18: case 32: case 37:
+    case wzFlaechenrechteck: case wzFlaechenrechteckmittelpunkt: case wzVollkreis: case wzVollkreisdurchmesser:
+    case wzFlaechenellipse: case wzFlaechenellipserechteck: case wzFlaechenvieleck:
         return 2;
-    case 23: case 30: case 31: case 38: case 48: case 49: case 50:
+    case wzRing: case wzVollkreisdreipunkte: case wzFlaechenkreisbogendreipunkte: case wzKreissegment:
+    case wzFlaechenstern: case wzFlaechenparallelogramm: case wzFlaechenkonus:
         return 3;
-    case 19: case 20: case 21: case 22: case 24: case 34:
+    case wzFlaechenkreisbogen: case wzFlaechenkreisbogenuhrzeigersinn: case wzFlaechenellipsenbogen:
+    case wzFlaechenellipsenbogenuhrzeigersinn: case wzRingsegment: case wzFlaechenbezier:
         return 4;
     default:
         return 0;
     }
 }
 
-bool elliptisch() { return werkzeug == 18 || werkzeug == 21 || werkzeug == 22; }
+bool elliptisch() { return werkzeug == wzFlaechenellipse || werkzeug == wzFlaechenellipsenbogen ||
+                   werkzeug == wzFlaechenellipsenbogenuhrzeigersinn; }
 
 // The semi-axes of the ellipse by centre 1 and point (x, y): along the turned axes.
 void ellipsenradien(double x, double y)
@@ -106,7 +111,7 @@ int vieleckdefinitionflaeche()
 double endwinkelvon(double x, double y)
 {
     double e = winkel(x, y);
-    const bool uhrzeiger = werkzeug == 20 || werkzeug == 22;
+    const bool uhrzeiger = werkzeug == wzFlaechenkreisbogenuhrzeigersinn || werkzeug == wzFlaechenellipsenbogenuhrzeigersinn;
     if (!uhrzeiger && e < startwinkel)
         e += 360;
     if (uhrzeiger && e > startwinkel)
@@ -164,13 +169,13 @@ std::vector<QPointF> segment()
 Form form(std::uint16_t w)
 {
     switch (w) {
-    case 16: return Form::rechteck;
-    case 51: return Form::mittelrechteck;
-    case 37: return Form::vieleck;
-    case 48: return Form::stern;
-    case 49: return Form::parallelogramm;
-    case 50: return Form::kegel;
-    case 34: return Form::bezier;
+    case wzFlaechenrechteck: return Form::rechteck;
+    case wzFlaechenrechteckmittelpunkt: return Form::mittelrechteck;
+    case wzFlaechenvieleck: return Form::vieleck;
+    case wzFlaechenstern: return Form::stern;
+    case wzFlaechenparallelogramm: return Form::parallelogramm;
+    case wzFlaechenkonus: return Form::kegel;
+    case wzFlaechenbezier: return Form::bezier;
     default: return Form::keine;
     }
 }
@@ -182,7 +187,7 @@ void vorschau(int n, double x, double y)
     if (formvorschau(form(w), n, x, y, vieleckdefinitionflaeche()))
         return;
     if (n == 1) {
-        if (w == 56) {
+        if (w == wzVollkreisradius) {
             laenge = typradius();
             kreislinie(x, y, laenge, laenge);
         }
@@ -190,11 +195,11 @@ void vorschau(int n, double x, double y)
     }
     if (n == 2) {
         switch (w) {
-        case 9: case 35: {
+        case wzFlaechenpolygon: case wzFlaechenspline: {
             const int k = std::min<int>(punktanzahl, kKettengrenze);
             punktex[k + 1] = x;
             punktey[k + 1] = y;
-            if (w == 35 && k >= 2) {
+            if (w == wzFlaechenspline && k >= 2) {
                 splinelinie(k + 1, flaechenspline);
                 break;
             }
@@ -204,14 +209,15 @@ void vorschau(int n, double x, double y)
             zug(p, false);
             break;
         }
-        case 17: case 19: case 20: case 23: case 24:
+        case wzVollkreis: case wzFlaechenkreisbogen: case wzFlaechenkreisbogenuhrzeigersinn: case wzRing:
+        case wzRingsegment:
             radien(x, y);
             kreislinie(punkt1x, punkt1y, laenge, laenge);
             break;
-        case 52: case 32:
+        case wzVollkreisdurchmesser: case wzFlaechenellipserechteck:
             ergebnispunktx = (punkt1x + x) / 2;
             ergebnispunkty = (punkt1y + y) / 2;
-            if (w == 52) {
+            if (w == wzVollkreisdurchmesser) {
                 laenge = radiusx = radiusy = abst(ergebnispunktx, ergebnispunkty, x, y);
             } else {
                 radiusx = std::fabs(x - ergebnispunktx);
@@ -219,22 +225,22 @@ void vorschau(int n, double x, double y)
             }
             kreislinie(ergebnispunktx, ergebnispunkty, radiusx, radiusy);
             break;
-        case 18: case 21: case 22:
+        case wzFlaechenellipse: case wzFlaechenellipsenbogen: case wzFlaechenellipsenbogenuhrzeigersinn:
             radien(x, y);
             if (drehwinkel == 0)
                 kreislinie(punkt1x, punkt1y, radiusx, radiusy);
             else
                 bogenlinie(punkt1x, punkt1y, radiusx, radiusy, 0, 360, drehwinkel);
             break;
-        case 30: case 31:
+        case wzVollkreisdreipunkte: case wzFlaechenkreisbogendreipunkte:
             marker(punkt1x * zoomfaktor, punkt1y * zoomfaktor);
             break;
-        case 38:
+        case wzKreissegment:
             marker(punkt1x * zoomfaktor, punkt1y * zoomfaktor);
             xorstift();
             strecke(punkt1x, punkt1y, x, y);
             break;
-        case 49: case 50: {
+        case wzFlaechenparallelogramm: case wzFlaechenkonus: {
             double fx = x, fy = y;
             if (drehwinkel != 0)
                 achsenfuss(punkt1x, punkt1y, x, y, fx, fy);
@@ -248,19 +254,20 @@ void vorschau(int n, double x, double y)
     }
     if (n == 3) {
         switch (w) {
-        case 19: case 20: case 21: case 22:
+        case wzFlaechenkreisbogen: case wzFlaechenkreisbogenuhrzeigersinn: case wzFlaechenellipsenbogen:
+        case wzFlaechenellipsenbogenuhrzeigersinn:
             startwinkel = float(winkel(x, y));
             strecke(punkt1x, punkt1y, x, y);
             bogenlinie(punkt1x, punkt1y, radiusx, radiusy, 0, 360, drehwinkel);
             punkt4x = punkt1x + radiusx;
             punkt4y = punkt1y;
             break;
-        case 23:
+        case wzRing:
             abstand = zd::roundHalfEven(abst(punkt1x, punkt1y, x, y));
             kreislinie(punkt1x, punkt1y, laenge, laenge);
             kreislinie(punkt1x, punkt1y, abstand, abstand);
             break;
-        case 24:
+        case wzRingsegment:
             startwinkel = float(winkel(x, y));
             abstand = zd::roundHalfEven(abst(punkt1x, punkt1y, x, y));
             bogenlinie(punkt1x, punkt1y, laenge, laenge, startwinkel, 360, 0);
@@ -270,11 +277,11 @@ void vorschau(int n, double x, double y)
             punkt4x = punkt1x + laenge;
             punkt4y = punkt1y;
             break;
-        case 30: case 31: case 38:
+        case wzVollkreisdreipunkte: case wzFlaechenkreisbogendreipunkte: case wzKreissegment:
             marker(punkt1x * zoomfaktor, punkt1y * zoomfaktor);
             marker(punkt2x * zoomfaktor, punkt2y * zoomfaktor);
             xorstift();
-            if (w == 38)
+            if (w == wzKreissegment)
                 dreipunktbogenvorschau(punkt1x, punkt1y, x, y, punkt2x, punkt2y);
             else
                 dreipunktbogenvorschau(punkt1x, punkt1y, punkt2x, punkt2y, x, y);
@@ -287,12 +294,12 @@ void vorschau(int n, double x, double y)
     if (n == 4) {
         const double e = endwinkelvon(x, y), s = startwinkel;
         endwinkel = float(e);
-        if (w == 24) {
+        if (w == wzRingsegment) {
             bogenlinie(punkt1x, punkt1y, laenge, laenge, s, e, 0);
             bogenlinie(punkt1x, punkt1y, abstand, abstand, s, e, 0);
             const QPointF a = aufkreis(laenge, s), b = aufkreis(abstand, s);
             strecke(a.x(), a.y(), b.x(), b.y());
-        } else if (w == 19 || w == 21) {
+        } else if (w == wzFlaechenkreisbogen || w == wzFlaechenellipsenbogen) {
             bogenlinie(punkt1x, punkt1y, radiusx, radiusy, s, e, drehwinkel);
             strecke(punkt1x, punkt1y, punkt3x, punkt3y);
         } else {
@@ -305,10 +312,11 @@ void vorschau(int n, double x, double y)
 
 void beschraenken(int n, double X, double Y)
 {
-    if (n == 2 && (werkzeug == 49 || werkzeug == 50))
+    if (n == 2 && (werkzeug == wzFlaechenparallelogramm || werkzeug == wzFlaechenkonus))
         achsebinden(X, Y, punkt1x, punkt1y, punkt2x, punkt2y);
     // The typed arc angles follow the raw position while the coordinate entry is active.
-    if (n >= 3 && koordinateneingabeaktiv && (werkzeug == 19 || werkzeug == 21)) {
+    if (n >= 3 && koordinateneingabeaktiv &&
+        (werkzeug == wzFlaechenkreisbogen || werkzeug == wzFlaechenellipsenbogen)) {
         phasex(n) = X;
         phasey(n) = Y;
     }
@@ -318,15 +326,15 @@ void weiter(int n)
 {
     const std::uint16_t w = werkzeug;
     if (n == 2) {
-        if (w == 49 || w == 50) {
+        if (w == wzFlaechenparallelogramm || w == wzFlaechenkonus) {
             achsenfuss(punkt1x, punkt1y, punkt2x, punkt2y, punkt2x, punkt2y);
-        } else if (w != 34) {
+        } else if (w != wzFlaechenbezier) {
             radien(punkt2x, punkt2y);
             laenge = std::fabs(laenge);
             radiusx = std::fabs(radiusx);
             radiusy = std::fabs(radiusy);
         }
-    } else if (n == 3 && w != 34) {
+    } else if (n == 3 && w != wzFlaechenbezier) {
         startwinkel = float(winkel(punkt3x, punkt3y));
         abstand = zd::roundHalfEven(abst(punkt1x, punkt1y, punkt3x, punkt3y));
     }
@@ -403,20 +411,20 @@ void erzeugen()
     const std::uint16_t w = werkzeug;
     abbruchflag = 0;
     switch (w) {
-    case 16:
+    case wzFlaechenrechteck:
         figurflaeche(rechteck(punkt1x, punkt1y, punkt2x, punkt2y));
         break;
-    case 51:
+    case wzFlaechenrechteckmittelpunkt:
         figurflaeche(mittelrechteck(punkt1x, punkt1y, punkt2x, punkt2y));
         break;
-    case 37:
+    case wzFlaechenvieleck:
         figurflaeche(vieleck(punkt1x, punkt1y, punkt2x, punkt2y, vieleckdefinitionflaeche()));
         break;
-    case 17:
+    case wzVollkreis:
         laenge = radiusx = radiusy = abst(punkt1x, punkt1y, punkt2x, punkt2y);
         bogenflaeche(punkt1x, punkt1y, laenge, laenge, 0, 360, drehwinkel);
         break;
-    case 52:
+    case wzVollkreisdurchmesser:
         ergebnispunktx = (punkt1x + punkt2x) / 2;
         ergebnispunkty = (punkt1y + punkt2y) / 2;
         laenge = abst(ergebnispunktx, ergebnispunkty, punkt2x, punkt2y);
@@ -425,63 +433,64 @@ void erzeugen()
         punkt1y = ergebnispunkty;
         radiusx = radiusy = laenge;
         break;
-    case 56:
+    case wzVollkreisradius:
         laenge = radiusx = radiusy = typradius();
         bogenflaeche(punkt1x, punkt1y, laenge, laenge, 0, 360, drehwinkel);
         break;
-    case 18:
+    case wzFlaechenellipse:
         ellipsenradien(punkt2x, punkt2y);
         bogenflaeche(punkt1x, punkt1y, radiusx, radiusy, 0, 360, drehwinkel);
         break;
-    case 32:
+    case wzFlaechenellipserechteck:
         ergebnispunktx = (punkt1x + punkt2x) / 2;
         ergebnispunkty = (punkt1y + punkt2y) / 2;
         radiusx = std::fabs(punkt2x - ergebnispunktx);
         radiusy = std::fabs(punkt2y - ergebnispunkty);
         bogenflaeche(ergebnispunktx, ergebnispunkty, radiusx, radiusy, 0, 360, 0);
         break;
-    case 30: case 31:
+    case wzVollkreisdreipunkte: case wzFlaechenkreisbogendreipunkte:
         if (!dreipunktkreis(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y))
             break;
-        if (w == 30)
+        if (w == wzVollkreisdreipunkte)
             bogenflaeche(ergebnispunktx, ergebnispunkty, laenge, laenge, 0, 360, 0);
         else
             bogenflaeche(ergebnispunktx, ergebnispunkty, laenge, laenge, startwinkel, achsenwinkel, 0);
         break;
-    case 38:
+    case wzKreissegment:
         if (dreipunktkreis(punkt1x, punkt1y, punkt3x, punkt3y, punkt2x, punkt2y))
             polygonflaeche(segment());
         break;
-    case 23:
+    case wzRing:
         laenge = abst(punkt1x, punkt1y, punkt2x, punkt2y);
         abstand = zd::roundHalfEven(abst(punkt1x, punkt1y, punkt3x, punkt3y));
         polygonflaeche(ring());
         break;
-    case 24:
+    case wzRingsegment:
         endwinkel = float(endwinkelvon(punkt4x, punkt4y));
         polygonflaeche(ringsegment());
         break;
-    case 19: case 21: case 20: case 22: {
+    case wzFlaechenkreisbogen: case wzFlaechenellipsenbogen: case wzFlaechenkreisbogenuhrzeigersinn:
+    case wzFlaechenellipsenbogenuhrzeigersinn: {
         const double e = endwinkelvon(punkt4x, punkt4y);
         endwinkel = float(e);
-        if (w == 19 || w == 21)
+        if (w == wzFlaechenkreisbogen || w == wzFlaechenellipsenbogen)
             bogenflaeche(punkt1x, punkt1y, radiusx, radiusy, startwinkel, e, drehwinkel);
         else
             bogenflaeche(punkt1x, punkt1y, radiusx, radiusy, e, startwinkel, drehwinkel);
         break;
     }
-    case 34:
+    case wzFlaechenbezier:
         flaechefertig([] {
             beziererzeugen(sekundaerfarbe, 0, punkt1x, punkt1y, punkt3x, punkt3y, punkt4x, punkt4y, punkt2x, punkt2y, 0);
         });
         break;
-    case 48:
+    case wzFlaechenstern:
         figurflaeche(stern(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y));
         break;
-    case 49:
+    case wzFlaechenparallelogramm:
         figurflaeche(parallelogramm(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y));
         break;
-    case 50:
+    case wzFlaechenkonus:
         figurflaeche(kegel(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y));
         break;
     default:
@@ -553,11 +562,11 @@ void flaechenabbruch()
     for (int n = 1; n <= 4; ++n)
         if (phasenflag(n) == 1)
             gummiband(kRegeln, n);
-    const bool kette = (werkzeug == 9 || werkzeug == 35) && eingabeschritt2 == 1;
+    const bool kette = (werkzeug == wzFlaechenpolygon || werkzeug == wzFlaechenspline) && eingabeschritt2 == 1;
     if (kette && !abbruchlaeuft) {
-        if (werkzeug == 9 && punktanzahl > 2) {
+        if (werkzeug == wzFlaechenpolygon && punktanzahl > 2) {
             flaechefertig([] { polygonerzeugen(sekundaerfarbe, 0); });
-        } else if (werkzeug == 35 && punktanzahl > 1 && punktanzahl < punktpuffergroesse) {
+        } else if (werkzeug == wzFlaechenspline && punktanzahl > 1 && punktanzahl < punktpuffergroesse) {
             ++punktanzahl;
             punktex[punktanzahl] = punkt2x;
             punktey[punktanzahl] = punkt2y;

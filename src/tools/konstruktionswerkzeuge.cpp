@@ -11,6 +11,7 @@
 #include "core/palettenwerte.h"
 #include "core/rounding.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zahlformat.h"
 #include "core/zeichenhilfen.h"
@@ -77,37 +78,44 @@ float richtungvon(double x1, double y1, double x2, double y2)
     return a;
 }
 
-bool hilfscode(std::uint16_t w) { return w >= 800; }
+bool hilfscode(std::uint16_t w) { return w >= wzHilfsliniehorizontal; }
 bool linienbezug(std::uint16_t w)
 {
     switch (w) {
-    case 200: case 201: case 204: case 208: case 209: case 803: case 804: case 805: case 807:
+    case wzLot: case wzParallele: case wzParallelogrammerweitern: case wzParalleleabstand: case wzWinkel:
+    case wzHilfsliniesenkrecht: case wzHilfsliniewinklig: case wzHilfslinieparallel: case wzHilfslinieparallelabstand:
         return true;
     default:
         return false;
     }
 }
-bool lotcode(std::uint16_t w) { return w == 200 || w == 209 || w == 803 || w == 804; }
-bool bogenbezug(std::uint16_t w) { return w == 202 || w == 206 || w == 213 || w == 811 || w == 812; }
-bool parallelcode(std::uint16_t w) { return w == 201 || w == 805 || w == 208 || w == 807; }
-bool konzentrisch(std::uint16_t w) { return w == 206 || w == 811 || w == 213 || w == 812; }
-bool winkelhalbierende(std::uint16_t w) { return w == 212 || w == 809; }
+bool lotcode(std::uint16_t w) { return w == wzLot || w == wzWinkel || w == wzHilfsliniesenkrecht ||
+                               w == wzHilfsliniewinklig; }
+bool bogenbezug(std::uint16_t w) { return w == wzTangentekreis || w == wzKonzentrisch || w == wzKonzentrischabstand ||
+                                  w == wzHilfsliniekonzentrisch || w == wzHilfsliniekonzentrischabstand; }
+bool parallelcode(std::uint16_t w) { return w == wzParallele || w == wzHilfslinieparallel || w == wzParalleleabstand ||
+                                    w == wzHilfslinieparallelabstand; }
+bool konzentrisch(std::uint16_t w) { return w == wzKonzentrisch || w == wzHilfsliniekonzentrisch ||
+                                    w == wzKonzentrischabstand || w == wzHilfsliniekonzentrischabstand; }
+bool winkelhalbierende(std::uint16_t w) { return w == wzWinkelhalbierende || w == wzHilfsliniewinkelhalbierende; }
 
 int klickzahl(std::uint16_t w)
 {
     switch (w) {
-    case 200: case 201: case 202: case 203: case 204: case 205: case 206: case 208: case 209: case 213:
-    case 811: case 812: case 210: case 211: case 806: case 808:
+    case wzLot: case wzParallele: case wzTangentekreis: case wzTangentezweikreise: case wzParallelogrammerweitern:
+    case wzTangentialbogen: case wzKonzentrisch: case wzParalleleabstand: case wzWinkel: case wzKonzentrischabstand:
+    case wzHilfsliniekonzentrisch: case wzHilfsliniekonzentrischabstand: case wzMittigelinie: case wzMittigelinielaenge:
+    case wzHilfsliniemittig: case wzHilfsliniemittiglaenge:
         return 2;
-    case 803: case 804:
+    case wzHilfsliniesenkrecht: case wzHilfsliniewinklig:
         return rechtecktyp == 1 ? 1 : 2;
-    case 207:
+    case wzLinienzug:
         return 1;
-    case 805: case 807:
+    case wzHilfslinieparallel: case wzHilfslinieparallelabstand:
         return rechtecktyp == 1 ? 2 : 3;
-    case 809:
+    case wzHilfsliniewinkelhalbierende:
         return rechtecktyp == 1 ? 2 : 4;
-    case 212:
+    case wzWinkelhalbierende:
         return 4;
     default:
         return 0;
@@ -222,7 +230,7 @@ bool abstanderfragen(const QString &titel, const QString &frage, double gedaecht
 // The distance of 208 and 807 into eingabewert; false when none was given.
 bool parallelabstand()
 {
-    const bool hilfe = werkzeug == 807;
+    const bool hilfe = werkzeug == wzHilfslinieparallelabstand;
     const double feld = hilfe ? hilfslinienabstandfeld : konstruktionsabstand;
     const double s = massstab_s();
     if (feld == 0 || strgtaste == 1) {
@@ -243,7 +251,7 @@ bool parallelabstand()
 // The distance of 213 and 812 into its memory; false when the dialog was cancelled.
 bool bogenabstand()
 {
-    const bool hilfe = werkzeug == 812;
+    const bool hilfe = werkzeug == wzHilfsliniekonzentrischabstand;
     double &gedaechtnis = hilfe ? hilfslinienfestabstand : festabstand;
     const double feld = hilfe ? hilfslinienabstandfeld : konstruktionsabstand;
     const double s = massstab_s();
@@ -265,9 +273,9 @@ void lotbinden()
 {
     double hx = zx(punkt2x), hy = zy(punkt2y), fx, fy;
     const std::uint16_t w = werkzeug;
-    if (w == 209 || w == 804) {
+    if (w == wzWinkel || w == wzHilfsliniewinklig) {
         bezugswinkel = richtungvon(linie1x1, linie1y1, linie1x2, linie1y2);
-        const double a = bezugswinkel + (w == 209 ? winkelvorgabe : hilfslinienwinkel);
+        const double a = bezugswinkel + (w == wzWinkel ? winkelvorgabe : hilfslinienwinkel);
         if (!schnittpunkt(hx, hy, hx + 100 * cosinusgrad(float(a)), hy - 100 * sinusgrad(float(a)), linie1x1, linie1y1,
                           linie1x2, linie1y2, fx, fy))
             return;
@@ -325,7 +333,7 @@ void konzentrischberechnen(double hx, double hy)
 // (x, y), in pixels.
 void teilungberechnen(double x, double y)
 {
-    const bool hilfe = werkzeug == 806 || werkzeug == 808;
+    const bool hilfe = werkzeug == wzHilfsliniemittig || werkzeug == wzHilfsliniemittiglaenge;
     const int n = zd::roundToInt(hilfe ? hlanzahl : lanzahl);
     linienanzahl = n;
     if (n < 2) {
@@ -355,11 +363,11 @@ void teilungsgerade(QPointF q, double &x1, double &y1, double &x2, double &y2)
 void beschraenken(int n, double, double)
 {
     const std::uint16_t w = werkzeug;
-    if (n == 2 && ((lotcode(w) && objektposition > 0) || w == 211 || w == 808))
+    if (n == 2 && ((lotcode(w) && objektposition > 0) || w == wzMittigelinielaenge || w == wzHilfsliniemittiglaenge))
         lotbinden();
     if (n == 2)
         hilfspunkt2x = zx(punkt2x), hilfspunkt2y = zy(punkt2y);
-    if (n == 3 && (w == 805 || w == 807))
+    if (n == 3 && (w == wzHilfslinieparallel || w == wzHilfslinieparallelabstand))
         richtungbinden(basispunktx, basispunkty, achswinkel, punkt3x, punkt3y);
     if (n == 3 && winkelhalbierende(w))
         richtungbinden(bx(scheitelx), by(scheitely), halbierungswinkel, punkt3x, punkt3y);
@@ -377,7 +385,7 @@ bool hoverlinie(double x, double y)
     bezugswinkel = richtungvon(linie1x1, linie1y1, linie1x2, linie1y2);
     punkt3x = bx(lotpunktx);
     punkt3y = by(lotpunkty);
-    const double a = bezugswinkel + (werkzeug == 803 ? 90.0 : hilfslinienwinkel);
+    const double a = bezugswinkel + (werkzeug == wzHilfsliniesenkrecht ? 90.0 : hilfslinienwinkel);
     punkt4x = punkt3x + 100 * cosinusgrad(float(a));
     punkt4y = punkt3y - 100 * sinusgrad(float(a));
     return true;
@@ -409,7 +417,7 @@ void vorschau(int n, double x, double y)
     xorstift();
     const std::uint16_t w = werkzeug;
     if (n == 1) {
-        if ((w == 803 || w == 804) && rechtecktyp == 1 && hoverlinie(x, y)) {
+        if ((w == wzHilfsliniesenkrecht || w == wzHilfsliniewinklig) && rechtecktyp == 1 && hoverlinie(x, y)) {
             // The reference mark goes to the foot (drawn again where it already is, it stays).
             if (drehpunktx != lotpunktx / zoomfaktor || drehpunkty != lotpunkty / zoomfaktor) {
                 referenzpunktzeichnen();
@@ -431,17 +439,17 @@ void vorschau(int n, double x, double y)
             schnittpunktx = lotpunktx;
             schnittpunkty = lotpunkty;
             strecke(x, y, bx(lotpunktx), by(lotpunkty));
-        } else if (w == 211 || w == 808) {
+        } else if (w == wzMittigelinielaenge || w == wzHilfsliniemittiglaenge) {
             for (int m = 0; m < linienanzahl; ++m)
                 strecke(x + m * teilungsschrittx, y + m * teilungsschritty, bx(lotpunktx) + m * teilungsschrittx,
                         by(lotpunkty) + m * teilungsschritty);
         } else if (parallelcode(w) && objektposition > 0) {
             parallelversatz(hx, hy);
             strecke(bx(hx + versatz1x), by(hy + versatz1y), bx(hx + versatz2x), by(hy + versatz2y));
-        } else if (w == 204 && objektposition > 0) {
+        } else if (w == wzParallelogrammerweitern && objektposition > 0) {
             const double vx = (linie1x2 - linie1x1) / zoomfaktor, vy = (linie1y2 - linie1y1) / zoomfaktor;
             zug({{bx(linie1x1), by(linie1y1)}, {x, y}, {x + vx, y + vy}, {bx(linie1x2), by(linie1y2)}}, false);
-        } else if (w == 202 && objektposition > 0) {
+        } else if (w == wzTangentekreis && objektposition > 0) {
             tangenteberechnen(hx, hy);
             if (tangentegueltig)
                 strecke(x, y, bx(schnittpunktx), by(schnittpunkty));
@@ -449,7 +457,7 @@ void vorschau(int n, double x, double y)
             konzentrischberechnen(hx, hy);
             bogenlinie(bx(bogenmittex), by(bogenmittey), laenge / zoomfaktor, bogenradius2 / zoomfaktor, bezugswinkel,
                        gegenwinkel, achswinkel);
-        } else if (w == 210 || w == 806) {
+        } else if (w == wzMittigelinie || w == wzHilfsliniemittig) {
             teilungberechnen(x, y);
             strecke(punkt1x, punkt1y, x, y);
             for (int i = 1; i <= linienanzahl; ++i) {
@@ -460,7 +468,7 @@ void vorschau(int n, double x, double y)
         }
         return;
     }
-    if (n == 3 && (w == 805 || w == 807))
+    if (n == 3 && (w == wzHilfslinieparallel || w == wzHilfslinieparallelabstand))
         strecke(basispunktx, basispunkty, x, y);
     else if (n == 3 && winkelhalbierende(w))
         strecke(bx(scheitelx), by(scheitely), x, y);
@@ -493,7 +501,7 @@ void ersterklick(std::int32_t X, std::int32_t Y)
     phase(2);
     altepositionx = altepositiony = -1;
     xorstift();
-    if ((w == 803 || w == 804) && rechtecktyp == 1) {
+    if ((w == wzHilfsliniesenkrecht || w == wzHilfsliniewinklig) && rechtecktyp == 1) {
         phase(1);
         if (hoverlinie(punkt1x, punkt1y)) {
             undoschritt();
@@ -520,7 +528,7 @@ void ersterklick(std::int32_t X, std::int32_t Y)
     } else if (bogenbezug(w)) {
         bogensuchen(X, Y, 1, objektposition);
         const bool gefunden = objektposition > 0 && bogenlesen(objektposition);
-        const bool kreis = w != 202 || std::fabs(bogenradius2 - bogenradius1) <= 0.1;
+        const bool kreis = w != wzTangentekreis || std::fabs(bogenradius2 - bogenradius1) <= 0.1;
         if (!gefunden || bogenradius1 == 0 || bogenradius2 == 0 || !kreis) {
             objektposition = 0;
             phase(1);
@@ -528,7 +536,7 @@ void ersterklick(std::int32_t X, std::int32_t Y)
         }
         versatzradius1 = bogenradius1;
         versatzradius2 = bogenradius2;
-    } else if (w == 203 || w == 205) {
+    } else if (w == wzTangentezweikreise || w == wzTangentialbogen) {
         bogensuchen(X, Y, 1, objektposition);
         if (objektposition == 0) {
             phase(1);
@@ -536,7 +544,7 @@ void ersterklick(std::int32_t X, std::int32_t Y)
         }
         blinkstarten();
         bogenlesen(objektposition);
-    } else if (w == 207) {
+    } else if (w == wzLinienzug) {
         auswahlaufheben();
         objektsuchen(X, Y, objektposition);
         if (objektposition > 0) {
@@ -563,18 +571,19 @@ void zweiterklick(std::int32_t X, std::int32_t Y)
     const std::uint16_t w = werkzeug;
     beschraenken(2, X, Y);
     const double hx = hilfspunkt2x, hy = hilfspunkt2y;
-    if (objektposition == 0 && w != 210 && w != 806 && w != 211 && w != 808)
+    if (objektposition == 0 && w != wzMittigelinie && w != wzHilfsliniemittig && w != wzMittigelinielaenge &&
+        w != wzHilfsliniemittiglaenge)
         return;
     switch (w) {
-    case 200: case 803: case 209: case 804:
+    case wzLot: case wzHilfsliniesenkrecht: case wzWinkel: case wzHilfsliniewinklig:
         undoschritt();
         konstruktionslinie(punkt2x, punkt2y, bx(lotpunktx), by(lotpunkty),
-                           w == 803 ? hilfsstil(rechtecktyp == 1) : stilfuer(false));
+                           w == wzHilfsliniesenkrecht ? hilfsstil(rechtecktyp == 1) : stilfuer(false));
         break;
-    case 201: case 805: case 208: case 807: {
+    case wzParallele: case wzHilfslinieparallel: case wzParalleleabstand: case wzHilfslinieparallelabstand: {
         parallelversatz(hx, hy);
         double nx = hx, ny = hy;
-        if (w == 208 || w == 807) {
+        if (w == wzParalleleabstand || w == wzHilfslinieparallelabstand) {
             if (!parallelabstand())
                 return;
             const double dd = eingabewert / massstab_s() / einheitenfaktor;
@@ -582,7 +591,7 @@ void zweiterklick(std::int32_t X, std::int32_t Y)
             nx = schnittpunktx + dd * cosinusgrad(a);
             ny = schnittpunkty - dd * sinusgrad(a);
         }
-        if ((w == 805 || w == 807) && rechtecktyp != 1) {
+        if ((w == wzHilfslinieparallel || w == wzHilfslinieparallelabstand) && rechtecktyp != 1) {
             achswinkel = richtungvon(linie1x1, linie1y1, linie1x2, linie1y2);
             basispunktx = bx(nx);
             basispunkty = by(ny);
@@ -594,7 +603,7 @@ void zweiterklick(std::int32_t X, std::int32_t Y)
                            stilfuer(true));
         break;
     }
-    case 204: {
+    case wzParallelogrammerweitern: {
         const double vx = linie1x2 - linie1x1, vy = linie1y2 - linie1y1;
         undoschritt();
         konstruktionslinie(bx(linie1x1), by(linie1y1), punkt2x, punkt2y, 0);
@@ -602,14 +611,14 @@ void zweiterklick(std::int32_t X, std::int32_t Y)
         konstruktionslinie(bx(hx + vx), by(hy + vy), bx(linie1x2), by(linie1y2), 0);
         break;
     }
-    case 202:
+    case wzTangentekreis:
         tangenteberechnen(hx, hy);
         if (!tangentegueltig)
             break;
         undoschritt();
         konstruktionslinie(punkt2x, punkt2y, bx(schnittpunktx), by(schnittpunkty), 0);
         break;
-    case 203: case 205: {
+    case wzTangentezweikreise: case wzTangentialbogen: {
         hilfspunkt2x = zx(X);
         hilfspunkt2y = zy(Y);
         blinkbeenden(false);
@@ -617,7 +626,7 @@ void zweiterklick(std::int32_t X, std::int32_t Y)
         bogensuchen(X, Y, 1, werkzeugobjekt1);
         if (werkzeugobjekt1 == 0 || werkzeugobjekt1 == objektposition)
             break;
-        if (w == 203) {
+        if (w == wzTangentezweikreise) {
             tangentezweikreise();
         } else {
             undoschritt();
@@ -627,16 +636,16 @@ void zweiterklick(std::int32_t X, std::int32_t Y)
         }
         break;
     }
-    case 206: case 811:
+    case wzKonzentrisch: case wzHilfsliniekonzentrisch:
         konzentrischberechnen(hx, hy);
         undoschritt();
         konstruktionsbogen(bogenmittex, bogenmittey, laenge, bogenradius2);
         break;
-    case 213: case 812: {
+    case wzKonzentrischabstand: case wzHilfsliniekonzentrischabstand: {
         konzentrischberechnen(hx, hy);
         if (!bogenabstand())
             break;
-        const double dd = w == 812 ? hilfslinienfestabstand : festabstand;
+        const double dd = w == wzHilfsliniekonzentrischabstand ? hilfslinienfestabstand : festabstand;
         const bool aussen = laenge >= bogenradius1;
         laenge = aussen ? bogenradius1 + dd : bogenradius1 - dd;
         versatzradius1 += aussen ? dd : -dd;
@@ -648,9 +657,9 @@ void zweiterklick(std::int32_t X, std::int32_t Y)
         versatzradius1 = bogenradius1;
         break;
     }
-    case 210: case 806:
+    case wzMittigelinie: case wzHilfsliniemittig:
         teilungberechnen(punkt2x, punkt2y);
-        if (w == 806 && rechtecktyp == 1) {
+        if (w == wzHilfsliniemittig && rechtecktyp == 1) {
             undoschritt();
             for (int i = 1; i <= linienanzahl; ++i) {
                 double x1, y1, x2, y2;
@@ -660,7 +669,7 @@ void zweiterklick(std::int32_t X, std::int32_t Y)
             break;
         }
         // The length step: the lines stand on the segment, their common length comes next.
-        werkzeug = w == 806 ? 808 : 211;
+        werkzeug = w == wzHilfsliniemittig ? wzHilfsliniemittiglaenge : wzMittigelinielaenge;
         lotpunktx = zx(teilungspunkt(1).x());
         lotpunkty = zy(teilungspunkt(1).y());
         linie1x1 = zx(punkt1x);
@@ -669,15 +678,15 @@ void zweiterklick(std::int32_t X, std::int32_t Y)
         linie1y2 = zy(punkt2y);
         phase(2);
         return;
-    case 211: case 808:
+    case wzMittigelinielaenge: case wzHilfsliniemittiglaenge:
         undoschritt();
         for (int m = 0; m < linienanzahl; ++m)
             konstruktionslinie(punkt2x + m * teilungsschrittx, punkt2y + m * teilungsschritty,
                                bx(lotpunktx) + m * teilungsschrittx, by(lotpunkty) + m * teilungsschritty,
-                               w == 808 ? hilfsstil(rechtecktyp == 1) : 0);
-        werkzeug = w == 808 ? 806 : 210;
+                               w == wzHilfsliniemittiglaenge ? hilfsstil(rechtecktyp == 1) : 0);
+        werkzeug = w == wzHilfsliniemittiglaenge ? wzHilfsliniemittig : wzMittigelinie;
         break;
-    case 212: case 809: {
+    case wzWinkelhalbierende: case wzHilfsliniewinkelhalbierende: {
         werkzeugobjekt1 = 0;
         liniesuchen(X, Y, 1, werkzeugobjekt1);
         if (werkzeugobjekt1 == 0 || werkzeugobjekt1 == objektposition) {
@@ -704,7 +713,7 @@ void zweiterklick(std::int32_t X, std::int32_t Y)
         if (bezugswinkel > 180 && gegenwinkel < 180)
             gegenwinkel += 360;
         halbierungswinkel = (bezugswinkel + gegenwinkel) / 2;
-        if (w == 809 && rechtecktyp == 1) {
+        if (w == wzHilfsliniewinkelhalbierende && rechtecktyp == 1) {
             blinkbeenden(true);
             undoschritt();
             const double sx = bx(scheitelx), sy = by(scheitely);
@@ -747,7 +756,7 @@ void klick(int n, std::int32_t X, std::int32_t Y)
         zweiterklick(X, Y);
     } else if (n == 3) {
         beschraenken(3, X, Y);
-        if (werkzeug == 805 || werkzeug == 807) {
+        if (werkzeug == wzHilfslinieparallel || werkzeug == wzHilfslinieparallelabstand) {
             undoschritt();
             konstruktionslinie(basispunktx, basispunkty, punkt3x, punkt3y, hilfsstil(false));
         } else if (winkelhalbierende(werkzeug)) {
@@ -757,7 +766,8 @@ void klick(int n, std::int32_t X, std::int32_t Y)
         beschraenken(4, X, Y);
         blinkbeenden(true);
         undoschritt();
-        konstruktionslinie(punkt3x, punkt3y, punkt4x, punkt4y, werkzeug == 809 ? hilfsstil(false) : 0);
+        konstruktionslinie(punkt3x, punkt3y, punkt4x, punkt4y, werkzeug == wzHilfsliniewinkelhalbierende ?
+                           hilfsstil(false) : 0);
     }
     xorstift();
     altepositionx = altepositiony = -1;
@@ -796,10 +806,10 @@ void konstruktionabbruch()
     cursorclip(false);
     altepositionx = altepositiony = -1;
     blinkstopp = 1;
-    if (werkzeug == 211)
-        werkzeug = 210;
-    else if (werkzeug == 808)
-        werkzeug = 806;
+    if (werkzeug == wzMittigelinielaenge)
+        werkzeug = wzMittigelinie;
+    else if (werkzeug == wzHilfsliniemittiglaenge)
+        werkzeug = wzHilfsliniemittig;
 }
 
 void konstruktiongummibandloeschen() { gummibandloeschen(kRegeln); }

@@ -12,6 +12,7 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zeichenhilfen.h"
 #include "edit/auswahlaufheben.h"
@@ -55,12 +56,12 @@ void kreuzarme(double x, double y, double &a1x, double &a1y, double &a2x, double
                double &b2x, double &b2y)
 {
     double mx = punkt1x, my = punkt1y;
-    if (werkzeug == 53 || werkzeug == 816) {
+    if (werkzeug == wzLinienkreuzdiagonale || werkzeug == wzHilfslinienkreuzdiagonale) {
         mx = (punkt1x + x) / 2;
         my = (punkt1y + y) / 2;
     }
     if (drehwinkel == 0) {
-        if (werkzeug == 43 || werkzeug == 815) {
+        if (werkzeug == wzLinienkreuz || werkzeug == wzHilfslinienkreuz) {
             a1x = x, a1y = my, a2x = 2 * mx - x, a2y = my;
             b1x = mx, b1y = y, b2x = mx, b2y = 2 * my - y;
         } else {
@@ -158,7 +159,7 @@ void hilfskreis(double mx, double my, double radius)
 // The direction of the straight guide line of tools 800 and 801 on the surface.
 void hilfsrichtung(double &dx, double &dy)
 {
-    const double c = werkzeug == 801 ? drehwinkel + 90.0 : drehwinkel;
+    const double c = werkzeug == wzHilfslinievertikal ? drehwinkel + 90.0 : drehwinkel;
     dx = cosinusgrad(float(c));
     dy = -sinusgrad(float(c));
 }
@@ -359,33 +360,38 @@ void mehrfachzugerzeugen()
 int klickzahl(std::uint16_t w)
 {
     switch (w) {
-    case 8: case 25:
+    case wzPolygonzug: case wzSpline:
         return kKette;
-    case 800: case 801: case 815:
+    case wzHilfsliniehorizontal: case wzHilfslinievertikal: case wzHilfslinienkreuz:
         return rechtecktyp == 1 ? 1 : 2;
-    case 802: case 810: case 813: case 816: case 135:
+    case wzHilfslinie: case wzHilfskreis: case wzHilfskreisdurchmesser: case wzHilfslinienkreuzdiagonale:
+    case wzKoordinatensystemdrehen:
         return 2;
-    case 814:
+    case wzHilfskreisdreipunkte:
         return 3;
-    case 54: case 55: case 817:
+    case wzMarkerpunkt: case wzKreisradius: case wzHilfsmarker:
         return 1;
-    case 1: case 2: case 3: case 4: case 7: case 26: case 28: case 36: case 42: case 43: case 47: case 53:
+    case wzLinie: case wzKreis: case wzRechteck: case wzEllipse: case wzLinieachsen: case wzKreisdurchmesser:
+    case wzEllipserechteck: case wzVieleck: case wzLiniemittelpunkt: case wzLinienkreuz: case wzRechteckmittelpunkt:
+    case wzLinienkreuzdiagonale:
         return 2;
-    case 14: case 15: case 29: case 44: case 45: case 46:
+    case wzKreisbogendreipunkte: case wzKreisdreipunkte: case wzEllipseachse: case wzParallelogramm: case wzKonus:
+    case wzStern:
         return 3;
-    case 5: case 6: case 10: case 11: case 12:
+    case wzKreisbogen: case wzEllipsenbogen: case wzBezier: case wzKreisbogenuhrzeigersinn:
+    case wzEllipsenbogenuhrzeigersinn:
         return 4;
     default:
         return 0; // not built in this engine yet
     }
 }
 
-bool elliptisch() { return werkzeug == 6 || werkzeug == 12; }
+bool elliptisch() { return werkzeug == wzEllipsenbogen || werkzeug == wzEllipsenbogenuhrzeigersinn; }
 
 // Radii of the circle or ellipse by centre 1 and point (x, y).
 void radienberechnen(double x, double y)
 {
-    if (werkzeug == 4 || elliptisch()) {
+    if (werkzeug == wzEllipse || elliptisch()) {
         if (drehwinkel == 0) {
             radiusx = std::fabs(x - punkt1x);
             radiusy = std::fabs(y - punkt1y);
@@ -421,13 +427,13 @@ double typradius()
 Form form(std::uint16_t w)
 {
     switch (w) {
-    case 3: return Form::rechteck;
-    case 47: return Form::mittelrechteck;
-    case 36: return Form::vieleck;
-    case 46: return Form::stern;
-    case 44: return Form::parallelogramm;
-    case 45: return Form::kegel;
-    case 10: return Form::bezier;
+    case wzRechteck: return Form::rechteck;
+    case wzRechteckmittelpunkt: return Form::mittelrechteck;
+    case wzVieleck: return Form::vieleck;
+    case wzStern: return Form::stern;
+    case wzParallelogramm: return Form::parallelogramm;
+    case wzKonus: return Form::kegel;
+    case wzBezier: return Form::bezier;
     default: return Form::keine;
     }
 }
@@ -439,10 +445,10 @@ void vorschau(int n, double x, double y)
     if (formvorschau(form(w), n, x, y, vieleckdefinition))
         return;
     if (n == 1) {
-        if (w == 55) {
+        if (w == wzKreisradius) {
             laenge = typradius();
             kreislinie(x, y, laenge, laenge);
-        } else if ((w == 800 || w == 801) && rechtecktyp == 1) {
+        } else if ((w == wzHilfsliniehorizontal || w == wzHilfslinievertikal) && rechtecktyp == 1) {
             double dx, dy;
             hilfsrichtung(dx, dy);
             const double l = 2 * flaechenbreite();
@@ -452,20 +458,20 @@ void vorschau(int n, double x, double y)
     }
     if (n == 2) {
         switch (w) {
-        case 1: case 135:
-            if (w == 1 && mehrfachpolygon == 1)
+        case wzLinie: case wzKoordinatensystemdrehen:
+            if (w == wzLinie && mehrfachpolygon == 1)
                 satzvorschau({{punkt1x, punkt1y}, {x, y}}, false);
             else
                 strecke(punkt1x, punkt1y, x, y);
             break;
-        case 800: case 801: {
+        case wzHilfsliniehorizontal: case wzHilfslinievertikal: {
             double fx = x, fy = y;
             if (drehwinkel != 0)
                 hilfsachsenfuss(x, y, fx, fy);
             strecke(punkt1x, punkt1y, fx, fy);
             break;
         }
-        case 802: {
+        case wzHilfslinie: {
             if (rechtecktyp != 1) {
                 strecke(punkt1x, punkt1y, x, y);
                 break;
@@ -480,8 +486,8 @@ void vorschau(int n, double x, double y)
                 strecke(x1, y1, x2, y2);
             break;
         }
-        case 815: case 816: {
-            if (w == 816 && rechtecktyp == 1 && drehwinkel == 0) {
+        case wzHilfslinienkreuz: case wzHilfslinienkreuzdiagonale: {
+            if (w == wzHilfslinienkreuzdiagonale && rechtecktyp == 1 && drehwinkel == 0) {
                 const double mx = (punkt1x + x) / 2, my = (punkt1y + y) / 2;
                 strecke(0, my, flaechenbreite(), my);
                 strecke(mx, 0, mx, flaechenhoehe());
@@ -493,20 +499,20 @@ void vorschau(int n, double x, double y)
             strecke(b1x, b1y, b2x, b2y);
             break;
         }
-        case 810:
+        case wzHilfskreis:
             laenge = radiusx = radiusy = abst(punkt1x, punkt1y, x, y);
             kreislinie(punkt1x, punkt1y, laenge, laenge);
             break;
-        case 813:
+        case wzHilfskreisdurchmesser:
             ergebnispunktx = (punkt1x + x) / 2;
             ergebnispunkty = (punkt1y + y) / 2;
             laenge = radiusx = radiusy = abst(ergebnispunktx, ergebnispunkty, x, y);
             kreislinie(ergebnispunktx, ergebnispunkty, laenge, laenge);
             break;
-        case 814:
+        case wzHilfskreisdreipunkte:
             marker(punkt1x * zoomfaktor, punkt1y * zoomfaktor);
             break;
-        case 8: case 25: {
+        case wzPolygonzug: case wzSpline: {
             // The chain so far and the segment to the cursor, which takes the next buffer place
             // without being counted.
             const int k = std::min<int>(punktanzahl, kKettengrenze);
@@ -515,62 +521,62 @@ void vorschau(int n, double x, double y)
             std::vector<QPointF> p;
             for (int i = 1; i <= k + 1; ++i)
                 p.emplace_back(punktex[i], punktey[i]);
-            if (w == 8 && mehrfachpolygon == 1)
+            if (w == wzPolygonzug && mehrfachpolygon == 1)
                 satzvorschau(p, mehrfachpolygonaktiv == 1);
-            else if (w == 25 && k >= 2)
+            else if (w == wzSpline && k >= 2)
                 splinelinie(k + 1, linienspline);
             else
                 zug(p, false);
             break;
         }
-        case 7: {
+        case wzLinieachsen: {
             double fx = x, fy = y;
             if (drehwinkel != 0)
                 achsenfuss(punkt1x, punkt1y, x, y, fx, fy);
             strecke(punkt1x, punkt1y, fx, fy);
             break;
         }
-        case 42:
+        case wzLiniemittelpunkt:
             strecke(x, y, 2 * punkt1x - x, 2 * punkt1y - y);
             break;
-        case 43: case 53: {
+        case wzLinienkreuz: case wzLinienkreuzdiagonale: {
             double a1x, a1y, a2x, a2y, b1x, b1y, b2x, b2y;
             kreuzarme(x, y, a1x, a1y, a2x, a2y, b1x, b1y, b2x, b2y);
             strecke(a1x, a1y, a2x, a2y);
             strecke(b1x, b1y, b2x, b2y);
             break;
         }
-        case 44: case 45:
+        case wzParallelogramm: case wzKonus:
             strecke(punkt1x, punkt1y, x, y);
             break;
-        case 2: case 5: case 11:
+        case wzKreis: case wzKreisbogen: case wzKreisbogenuhrzeigersinn:
             radienberechnen(x, y);
             kreislinie(punkt1x, punkt1y, laenge, laenge);
             break;
-        case 26:
+        case wzKreisdurchmesser:
             ergebnispunktx = (punkt1x + x) / 2;
             ergebnispunkty = (punkt1y + y) / 2;
             laenge = radiusx = radiusy = abst(ergebnispunktx, ergebnispunkty, x, y);
             kreislinie(ergebnispunktx, ergebnispunkty, laenge, laenge);
             break;
-        case 4: case 6: case 12:
+        case wzEllipse: case wzEllipsenbogen: case wzEllipsenbogenuhrzeigersinn:
             radienberechnen(x, y);
             if (drehwinkel == 0)
                 kreislinie(punkt1x, punkt1y, radiusx, radiusy);
             else
                 bogenlinie(punkt1x, punkt1y, radiusx, radiusy, 0, 360, drehwinkel);
             break;
-        case 28:
+        case wzEllipserechteck:
             ergebnispunktx = (punkt1x + x) / 2;
             ergebnispunkty = (punkt1y + y) / 2;
             radiusx = std::fabs(x - ergebnispunktx);
             radiusy = std::fabs(y - ergebnispunkty);
             kreislinie(ergebnispunktx, ergebnispunkty, radiusx, radiusy);
             break;
-        case 14: case 15:
+        case wzKreisbogendreipunkte: case wzKreisdreipunkte:
             marker((punkt1x * zoomfaktor), (punkt1y * zoomfaktor));
             break;
-        case 29: {
+        case wzEllipseachse: {
             float a = 0;
             winkelansicht(punkt1x, punkt1y, x, y, a);
             startwinkel = a;
@@ -586,19 +592,19 @@ void vorschau(int n, double x, double y)
     }
     if (n == 3) {
         switch (w) {
-        case 5: case 6: case 11: case 12:
+        case wzKreisbogen: case wzEllipsenbogen: case wzKreisbogenuhrzeigersinn: case wzEllipsenbogenuhrzeigersinn:
             startwinkel = float(bogenwinkel(x, y));
             abbruchflag = 1;
             bogenlinie(punkt1x, punkt1y, radiusx, radiusy, 0, 360, drehwinkel);
             strecke(punkt1x, punkt1y, x, y);
             break;
-        case 14: case 15: case 814:
+        case wzKreisbogendreipunkte: case wzKreisdreipunkte: case wzHilfskreisdreipunkte:
             marker(punkt1x * zoomfaktor, punkt1y * zoomfaktor);
             marker(punkt2x * zoomfaktor, punkt2y * zoomfaktor);
             xorstift();
             dreipunktvorschaugueltig = dreipunktbogenvorschau(punkt1x, punkt1y, punkt2x, punkt2y, x, y);
             break;
-        case 29: {
+        case wzEllipseachse: {
             double fx, fy;
             if (punkt1x == punkt2x) {
                 fx = punkt1x;
@@ -620,10 +626,11 @@ void vorschau(int n, double x, double y)
         }
         return;
     }
-    if (n == 4 && (w == 5 || w == 6 || w == 11 || w == 12)) {
+    if (n == 4 && (w == wzKreisbogen || w == wzEllipsenbogen || w == wzKreisbogenuhrzeigersinn ||
+                   w == wzEllipsenbogenuhrzeigersinn)) {
         double e = bogenwinkel(x, y);
         const double s = startwinkel;
-        if (w == 5 || w == 6) {
+        if (w == wzKreisbogen || w == wzEllipsenbogen) {
             if (e < s)
                 e += 360;
             bogenlinie(punkt1x, punkt1y, radiusx, radiusy, s, e, drehwinkel);
@@ -641,16 +648,16 @@ void vorschau(int n, double x, double y)
 // The constraint of the tool on the phase point; (X, Y) is the raw cursor.
 void beschraenken(int n, double X, double Y)
 {
-    if (n == 2 && (werkzeug == 7 || werkzeug == 44 || werkzeug == 45))
+    if (n == 2 && (werkzeug == wzLinieachsen || werkzeug == wzParallelogramm || werkzeug == wzKonus))
         achsebinden(X, Y, punkt1x, punkt1y, punkt2x, punkt2y);
     // The typed arc angles follow the raw cursor while the coordinate entry is active.
-    if (n >= 3 && koordinateneingabeaktiv && (werkzeug == 5 || werkzeug == 6)) {
+    if (n >= 3 && koordinateneingabeaktiv && (werkzeug == wzKreisbogen || werkzeug == wzEllipsenbogen)) {
         phasex(n) = X;
         phasey(n) = Y;
     }
-    if (n == 2 && drehwinkel == 0 && werkzeug == 800)
+    if (n == 2 && drehwinkel == 0 && werkzeug == wzHilfsliniehorizontal)
         punkt2y = punkt1y;
-    if (n == 2 && drehwinkel == 0 && werkzeug == 801)
+    if (n == 2 && drehwinkel == 0 && werkzeug == wzHilfslinievertikal)
         punkt2x = punkt1x;
 }
 
@@ -658,7 +665,7 @@ void beschraenken(int n, double X, double Y)
 void erzeugen()
 {
     const std::uint16_t w = werkzeug;
-    if (w == 135) {
+    if (w == wzKoordinatensystemdrehen) {
         // Turns the coordinate system; creates nothing and opens no undo step.
         float a = 0;
         winkelansicht(punkt1x, punkt1y, punkt2x, punkt2y, a);
@@ -672,7 +679,7 @@ void erzeugen()
     }
     undoschritt();
     switch (w) {
-    case 800: case 801:
+    case wzHilfsliniehorizontal: case wzHilfslinievertikal:
         if (rechtecktyp == 1) {
             double dx, dy;
             hilfsrichtung(dx, dy);
@@ -683,27 +690,27 @@ void erzeugen()
             hilfslinie(punkt1x, punkt1y, punkt2x, punkt2y, hilfsstil(false));
         }
         break;
-    case 802:
+    case wzHilfslinie:
         hilfslinie(punkt1x, punkt1y, punkt2x, punkt2y, hilfsstil(rechtecktyp == 1));
         break;
-    case 810:
+    case wzHilfskreis:
         laenge = abst(punkt1x, punkt1y, punkt2x, punkt2y);
         hilfskreis(punkt1x, punkt1y, laenge);
         break;
-    case 813:
+    case wzHilfskreisdurchmesser:
         ergebnispunktx = (punkt1x + punkt2x) / 2;
         ergebnispunkty = (punkt1y + punkt2y) / 2;
         laenge = abst(ergebnispunktx, ergebnispunkty, punkt2x, punkt2y);
         hilfskreis(ergebnispunktx, ergebnispunkty, laenge);
         break;
-    case 814:
+    case wzHilfskreisdreipunkte:
         if (!(vorschauda() && dreipunktvorschaugueltig)
             && !dreipunktkreis(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y))
             break;
         hilfskreis(ergebnispunktx, ergebnispunkty, laenge);
         break;
-    case 815: case 816:
-        if (w == 815 && rechtecktyp == 1) {
+    case wzHilfslinienkreuz: case wzHilfslinienkreuzdiagonale:
+        if (w == wzHilfslinienkreuz && rechtecktyp == 1) {
             const double d0 = drehwinkel, d90 = drehwinkel + 90.0;
             hilfslinie(punkt1x, punkt1y, punkt1x + 100 * cosinusgrad(float(d0)), punkt1y - 100 * sinusgrad(float(d0)),
                        hilfsstil(true));
@@ -716,7 +723,7 @@ void erzeugen()
             hilfslinie(b1x, b1y, b2x, b2y, hilfsstil(rechtecktyp == 1), true);
         }
         break;
-    case 817: {
+    case wzHilfsmarker: {
         Hilfsattribute a(51);
         const std::int32_t vorher = objektanzahl;
         linieerzeugen(hilfslinienfarbe, 0, punkt1x, punkt1y, punkt1x, punkt1y, 0);
@@ -725,7 +732,7 @@ void erzeugen()
         fertigstellen(vorher, true);
         break;
     }
-    case 54: {
+    case wzMarkerpunkt: {
         const std::int32_t vorher = objektanzahl;
         linieerzeugen(primaerfarbe, sekundaerfarbe, punkt1x, punkt1y, punkt1x, punkt1y, stifttransparenz);
         if (objektanzahl != vorher)
@@ -733,54 +740,54 @@ void erzeugen()
         fertigstellen(vorher, true);
         break;
     }
-    case 1:
+    case wzLinie:
         if (mehrfachpolygon == 1)
             mehrfachlinieerzeugen();
         else
             figurlinie(punkt1x, punkt1y, punkt2x, punkt2y, true, true);
         break;
-    case 7:
+    case wzLinieachsen:
         if (drehwinkel != 0)
             achsenfuss(punkt1x, punkt1y, punkt2x, punkt2y, punkt2x, punkt2y);
         figurlinie(punkt1x, punkt1y, punkt2x, punkt2y, true, true);
         break;
-    case 42:
+    case wzLiniemittelpunkt:
         punkt3x = 2 * punkt1x - punkt2x;
         punkt3y = 2 * punkt1y - punkt2y;
         figurlinie(punkt2x, punkt2y, punkt3x, punkt3y, true, true);
         break;
-    case 3:
+    case wzRechteck:
         figurerzeugen(rechteck(punkt1x, punkt1y, punkt2x, punkt2y));
         break;
-    case 47:
+    case wzRechteckmittelpunkt:
         figurerzeugen(mittelrechteck(punkt1x, punkt1y, punkt2x, punkt2y));
         break;
-    case 36:
+    case wzVieleck:
         punktanzahl = 0;
         figurerzeugen(vieleck(punkt1x, punkt1y, punkt2x, punkt2y, vieleckdefinition));
         break;
-    case 43: case 53: {
+    case wzLinienkreuz: case wzLinienkreuzdiagonale: {
         double a1x, a1y, a2x, a2y, b1x, b1y, b2x, b2y;
         kreuzarme(punkt2x, punkt2y, a1x, a1y, a2x, a2y, b1x, b1y, b2x, b2y);
         figurlinie(a1x, a1y, a2x, a2y, true, true);
         figurlinie(b1x, b1y, b2x, b2y, true, true);
         break;
     }
-    case 44:
+    case wzParallelogramm:
         figurerzeugen(parallelogramm(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y));
         break;
-    case 45:
+    case wzKonus:
         figurerzeugen(kegel(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y));
         break;
-    case 46:
+    case wzStern:
         punktanzahl = 0;
         figurerzeugen(stern(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y));
         break;
-    case 2:
+    case wzKreis:
         laenge = radiusx = radiusy = abst(punkt1x, punkt1y, punkt2x, punkt2y);
         bogen(punkt1x, punkt1y, laenge, laenge, 0, 360, drehwinkel);
         break;
-    case 26:
+    case wzKreisdurchmesser:
         ergebnispunktx = (punkt1x + punkt2x) / 2;
         ergebnispunkty = (punkt1y + punkt2y) / 2;
         laenge = abst(ergebnispunktx, ergebnispunkty, punkt2x, punkt2y);
@@ -789,12 +796,12 @@ void erzeugen()
         punkt1y = ergebnispunkty;
         radiusx = radiusy = laenge;
         break;
-    case 14: case 15:
+    case wzKreisbogendreipunkte: case wzKreisdreipunkte:
         // The circle last previewed; without a preview, the one through the clicked point.
         if (!(vorschauda() && dreipunktvorschaugueltig)
             && !dreipunktkreis(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y))
             break;
-        if (w == 15) {
+        if (w == wzKreisdreipunkte) {
             bogen(ergebnispunktx, ergebnispunkty, laenge, laenge, 0, 360, 0);
         } else {
             bogen(ergebnispunktx, ergebnispunkty, laenge, laenge, startwinkel, achsenwinkel, 0);
@@ -804,22 +811,22 @@ void erzeugen()
         punkt1y = ergebnispunkty;
         radiusx = radiusy = laenge;
         break;
-    case 4:
+    case wzEllipse:
         radienberechnen(punkt2x, punkt2y);
         bogen(punkt1x, punkt1y, radiusx, radiusy, 0, 360, drehwinkel);
         break;
-    case 28:
+    case wzEllipserechteck:
         ergebnispunktx = (punkt1x + punkt2x) / 2;
         ergebnispunkty = (punkt1y + punkt2y) / 2;
         radiusx = std::fabs(punkt2x - ergebnispunktx);
         radiusy = std::fabs(punkt2y - ergebnispunkty);
         bogen(ergebnispunktx, ergebnispunkty, radiusx, radiusy, 0, 360, 0);
         break;
-    case 5: case 6: case 11: case 12: {
+    case wzKreisbogen: case wzEllipsenbogen: case wzKreisbogenuhrzeigersinn: case wzEllipsenbogenuhrzeigersinn: {
         abbruchflag = 0;
         double e = bogenwinkel(punkt4x, punkt4y);
         const double s = startwinkel;
-        if (w == 5 || w == 6) {
+        if (w == wzKreisbogen || w == wzEllipsenbogen) {
             if (e < s)
                 e += 360;
             endwinkel = float(e);
@@ -832,7 +839,7 @@ void erzeugen()
         }
         break;
     }
-    case 29: {
+    case wzEllipseachse: {
         double fx, fy;
         if (punkt1x == punkt2x) {
             fx = punkt1x;
@@ -847,7 +854,7 @@ void erzeugen()
         bogen(punkt1x, punkt1y, laenge, abstand, 0, 360, startwinkel);
         break;
     }
-    case 10: {
+    case wzBezier: {
         abbruchflag = 0;
         const std::int32_t vorher = objektanzahl;
         beziererzeugen(primaerfarbe, sekundaerfarbe, punkt1x, punkt1y, punkt3x, punkt3y, punkt4x, punkt4y, punkt2x,
@@ -855,7 +862,7 @@ void erzeugen()
         fertigstellen(vorher, true);
         break;
     }
-    case 55:
+    case wzKreisradius:
         laenge = radiusx = radiusy = typradius();
         bogen(punkt1x, punkt1y, laenge, laenge, 0, 360, drehwinkel);
         break;
@@ -869,26 +876,28 @@ void weiter(int n)
 {
     const std::uint16_t w = werkzeug;
     if (n == 2) {
-        if (w == 44 || w == 45)
+        if (w == wzParallelogramm || w == wzKonus)
             achsenfuss(punkt1x, punkt1y, punkt2x, punkt2y, punkt2x, punkt2y);
-        else if (w == 5 || w == 6 || w == 11 || w == 12) {
+        else if (w == wzKreisbogen || w == wzEllipsenbogen || w == wzKreisbogenuhrzeigersinn ||
+                 w == wzEllipsenbogenuhrzeigersinn) {
             radienberechnen(punkt2x, punkt2y);
             laenge = std::fabs(laenge);
             radiusx = std::fabs(radiusx);
             radiusy = std::fabs(radiusy);
-        } else if (w == 46) {
+        } else if (w == wzStern) {
             laenge = abst(punkt1x, punkt1y, punkt2x, punkt2y);
-        } else if (w == 29) {
+        } else if (w == wzEllipseachse) {
             float a = 0;
             winkelansicht(punkt1x, punkt1y, punkt2x, punkt2y, a);
             startwinkel = a;
             laenge = abst(punkt1x, punkt1y, punkt2x, punkt2y);
-        } else if (w == 10) {
+        } else if (w == wzBezier) {
             abbruchflag = 1;
         }
-    } else if (n == 3 && w == 10) {
+    } else if (n == 3 && w == wzBezier) {
         abbruchflag = 1;
-    } else if (n == 3 && (w == 5 || w == 6 || w == 11 || w == 12)) {
+    } else if (n == 3 && (w == wzKreisbogen || w == wzEllipsenbogen || w == wzKreisbogenuhrzeigersinn ||
+                          w == wzEllipsenbogenuhrzeigersinn)) {
         startwinkel = float(bogenwinkel(punkt3x, punkt3y));
         abbruchflag = 1;
     }
@@ -971,16 +980,16 @@ bool dreipunktbogenvorschau(double x1, double y1, double x2, double y2, double x
     if (koordinateneingabegesperrt == 1)
         return true;
     const std::uint16_t w = werkzeug;
-    if (w == 15 || w == 30 || w == 814) {
+    if (w == wzKreisdreipunkte || w == wzVollkreisdreipunkte || w == wzHilfskreisdreipunkte) {
         kreislinie(ergebnispunktx, ergebnispunkty, laenge, laenge);
         return true;
     }
     abbruchflag = 1;
     bogenlinie(ergebnispunktx, ergebnispunkty, laenge, laenge, startwinkel, achsenwinkel, 0);
-    if (w == 31) {
+    if (w == wzFlaechenkreisbogendreipunkte) {
         strecke(x1, y1, ergebnispunktx, ergebnispunkty);
         strecke(ergebnispunktx, ergebnispunkty, x3, y3);
-    } else if (w == 38) {
+    } else if (w == wzKreissegment) {
         strecke(x1, y1, x3, y3);
     }
     return true;
@@ -992,7 +1001,7 @@ const Regeln kRegeln = {klickzahl, vorschau, beschraenken, weiter, erzeugen};
 
 void linienklick1(QObject *, std::int32_t X, std::int32_t Y)
 {
-    if (werkzeug == 39) {
+    if (werkzeug == wzMakropunkt) {
         makropunktklick(X, Y);
         return;
     }
@@ -1004,7 +1013,7 @@ void linienklick4(QObject *, std::int32_t, std::int32_t) { klick(kRegeln, 4); }
 void linienbewegen1(QObject *, std::int32_t X, std::int32_t Y)
 {
     // A waiting macro takes the cursor position as its point; the click snaps it.
-    if (werkzeug == 39) {
+    if (werkzeug == wzMakropunkt) {
         punkt1x = X;
         punkt1y = Y;
         d().koordinaten();
@@ -1025,7 +1034,7 @@ void linienabbruch()
     for (int n = 1; n <= 4; ++n)
         if (phasenflag(n) == 1)
             gummiband(kRegeln, n);
-    if (werkzeug == 39) {
+    if (werkzeug == wzMakropunkt) {
         makropunktabbruch();
         altepositionx = altepositiony = -1;
         cursorclip(false);
@@ -1033,11 +1042,11 @@ void linienabbruch()
     }
     const bool kette = klickzahl(werkzeug) == kKette && eingabeschritt2 == 1;
     if (kette && !abbruchlaeuft) {
-        if (werkzeug == 25 && punktanzahl > 1)
+        if (werkzeug == wzSpline && punktanzahl > 1)
             splinefertig();
-        else if (werkzeug == 8 && mehrfachpolygon == 1 && punktanzahl >= 1)
+        else if (werkzeug == wzPolygonzug && mehrfachpolygon == 1 && punktanzahl >= 1)
             mehrfachzugerzeugen();
-        else if (werkzeug == 8 && mehrfachpolygon == 0 && punktanzahl >= 2)
+        else if (werkzeug == wzPolygonzug && mehrfachpolygon == 0 && punktanzahl >= 2)
             kettefertig();
     }
     if (kette)

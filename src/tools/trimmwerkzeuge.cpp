@@ -10,6 +10,7 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/auswahlzustand.h"
@@ -598,7 +599,7 @@ void umschalten(std::int32_t p)
 // ---- Handlers ----
 
 const Regeln kRegeln = {[](std::uint16_t) { return 2; }, [](int n, double x, double y) {
-                            if (n == 2 && werkzeug == 144 && lochpunktanzahl > 0) {
+                            if (n == 2 && werkzeug == wzLochschneiden && lochpunktanzahl > 0) {
                                 xorstift();
                                 lochzug(x, y);
                             }
@@ -923,12 +924,12 @@ void werkzeugklick1(QObject *, std::int32_t X, std::int32_t Y)
     const zd::Wertesicherung ebenen(aktivesplanteil, aktivefolie); // the bodies borrow them
     const std::uint16_t w = werkzeug;
     switch (w) {
-    case 101: case 102: case 103: case 104: case 137: {
+    case wzTrimmen: case wzAbrunden: case wzBefasen: case wzLinieankreistrimmen: case wzLinieankurvetrimmen: {
         hilfspunkt1x = zx(punkt1x);
         hilfspunkt1y = zy(punkt1y);
-        const std::uint8_t ref = (w == 102 && eckenmodus == 0) || (w == 103 && bogenmodus == 0) ? 1 : 0;
+        const std::uint8_t ref = (w == wzAbrunden && eckenmodus == 0) || (w == wzBefasen && bogenmodus == 0) ? 1 : 0;
         liniesuchen(X, Y, ref, objektposition);
-        if (w == 101 && trimmenmehrfach == 1) {
+        if (w == wzTrimmen && trimmenmehrfach == 1) {
             if (objektposition > 0)
                 umschalten(objektposition);
             if (werkzeugzaehler > 0)
@@ -941,7 +942,7 @@ void werkzeugklick1(QObject *, std::int32_t X, std::int32_t Y)
         }
         break;
     }
-    case 105: case 106:
+    case wzKreisetrimmen: case wzKreisanlinietrimmen:
         hilfspunkt1x = zx(punkt1x);
         hilfspunkt1y = zy(punkt1y);
         bogensuchen(X, Y, 0, objektposition);
@@ -950,14 +951,14 @@ void werkzeugklick1(QObject *, std::int32_t X, std::int32_t Y)
         else
             phase(1);
         break;
-    case 126:
+    case wzTeilstueck:
         hilfspunkt1x = punkt1x;
         hilfspunkt1y = punkt1y;
         liniesuchen(X, Y, 0, objektposition);
         if (objektposition == 0)
             phase(1);
         break;
-    case 127:
+    case wzKreisausschnitt:
         hilfspunkt1x = punkt1x;
         hilfspunkt1y = punkt1y;
         bogensuchen(X, Y, 0, objektposition);
@@ -966,23 +967,23 @@ void werkzeugklick1(QObject *, std::int32_t X, std::int32_t Y)
         else
             phase(1);
         break;
-    case 121:
+    case wzFuellen:
         phase(1);
         fuellen(X, Y);
         break;
-    case 122:
+    case wzFuellungentfernen:
         phase(1);
         fuellungentfernen(X, Y);
         break;
-    case 123:
+    case wzTeilen:
         phase(1);
         teilen(X, Y);
         break;
-    case 125:
+    case wzVollkreiserweitern:
         phase(1);
         vollkreis(X, Y);
         break;
-    case 144: {
+    case wzLochschneiden: {
         phase(1);
         polygonsuchen(0, objektposition, X, Y);
         if (objektposition == 0)
@@ -1012,7 +1013,7 @@ void werkzeugklick1(QObject *, std::int32_t X, std::int32_t Y)
 void werkzeugklick2(QObject *, std::int32_t X, std::int32_t Y)
 {
     const std::uint16_t w = werkzeug;
-    if (w == 144) {
+    if (w == wzLochschneiden) {
         kreuz(2);
         // Two places stay free for the points that close the ring.
         if (lochpunktanzahl + 2 < kLochpunkte) {
@@ -1026,13 +1027,13 @@ void werkzeugklick2(QObject *, std::int32_t X, std::int32_t Y)
         xorstift();
         return;
     }
-    const bool mehrfach = w == 101 && trimmenmehrfach == 1;
+    const bool mehrfach = w == wzTrimmen && trimmenmehrfach == 1;
     if (!mehrfach)
         kreuz(2);
     phase(1);
     kopierstift();
     const zd::Wertesicherung ebenen(aktivesplanteil, aktivefolie); // the bodies borrow them
-    if ((w >= 101 && w <= 106) || w == 137) {
+    if ((w >= wzTrimmen && w <= wzKreisanlinietrimmen) || w == wzLinieankurvetrimmen) {
         hilfspunkt2x = zx(mehrfach ? X : punkt2x);
         hilfspunkt2y = zy(mehrfach ? Y : punkt2y);
         blinkstopp = 1;
@@ -1044,7 +1045,7 @@ void werkzeugklick2(QObject *, std::int32_t X, std::int32_t Y)
         return werkzeugobjekt1 > 0 && werkzeugobjekt1 != a;
     };
     switch (w) {
-    case 101:
+    case wzTrimmen:
         if (mehrfach) {
             if (werkzeugzaehler > 0)
                 mehrfachtrimmen(X, Y);
@@ -1061,15 +1062,15 @@ void werkzeugklick2(QObject *, std::int32_t X, std::int32_t Y)
         if (trimmenmodus == 1)
             zeichnen(werkzeugobjekt1);
         break;
-    case 102: case 103: {
-        const int modus = w == 102 ? eckenmodus : bogenmodus;
+    case wzAbrunden: case wzBefasen: {
+        const int modus = w == wzAbrunden ? eckenmodus : bogenmodus;
         if (a == 0 || !zweitelinie(modus < 2 ? 1 : 0))
             break;
         if (modus > 0)
             wegzeichnen(a);
         if (modus == 2)
             wegzeichnen(werkzeugobjekt1);
-        if (w == 102)
+        if (w == wzAbrunden)
             abrunden();
         else
             befasen();
@@ -1078,7 +1079,7 @@ void werkzeugklick2(QObject *, std::int32_t X, std::int32_t Y)
         zeichnen(objektanzahl);
         break;
     }
-    case 104:
+    case wzLinieankreistrimmen:
         werkzeugobjekt1 = 0;
         bogensuchen(X, Y, 1, werkzeugobjekt1);
         if (!istlinie(a) || !istbogen(werkzeugobjekt1))
@@ -1087,7 +1088,7 @@ void werkzeugklick2(QObject *, std::int32_t X, std::int32_t Y)
         linieankreistrimmen();
         zeichnen(objektposition);
         break;
-    case 105:
+    case wzKreisetrimmen:
         werkzeugobjekt1 = 0;
         bogensuchen(X, Y, 0, werkzeugobjekt1);
         if (a == 0 || werkzeugobjekt1 == 0 || werkzeugobjekt1 == a)
@@ -1098,14 +1099,14 @@ void werkzeugklick2(QObject *, std::int32_t X, std::int32_t Y)
         zeichnen(objektposition);
         zeichnen(werkzeugobjekt1);
         break;
-    case 106:
+    case wzKreisanlinietrimmen:
         if (a == 0 || !zweitelinie(1))
             break;
         wegzeichnen(a);
         bogenanlinietrimmen();
         zeichnen(objektposition);
         break;
-    case 137:
+    case wzLinieankurvetrimmen:
         werkzeugobjekt1 = 0;
         kurvesuchen(X, Y, 1, werkzeugobjekt1);
         if (!istlinie(a) || werkzeugobjekt1 == 0)
@@ -1114,7 +1115,7 @@ void werkzeugklick2(QObject *, std::int32_t X, std::int32_t Y)
         linieankurvetrimmen();
         zeichnen(objektposition);
         break;
-    case 126: {
+    case wzTeilstueck: {
         hilfspunkt2x = punkt2x;
         hilfspunkt2y = punkt2y;
         werkzeugobjekt1 = 0;
@@ -1126,7 +1127,7 @@ void werkzeugklick2(QObject *, std::int32_t X, std::int32_t Y)
             linienteil(p);
         break;
     }
-    case 127: {
+    case wzKreisausschnitt: {
         hilfspunkt2x = punkt2x;
         hilfspunkt2y = punkt2y;
         werkzeugobjekt1 = 0;
@@ -1208,14 +1209,14 @@ void trimmwerkzeugabbruch()
         kreuz(1);
     if (eingabeschritt2 == 1)
         kreuz(2);
-    if (werkzeug == 101 && trimmenmehrfach == 1 && werkzeugzaehler > 0) {
+    if (werkzeug == wzTrimmen && trimmenmehrfach == 1 && werkzeugzaehler > 0) {
         phase(2);
         altepositionx = altepositiony = -1;
         blinkstopp = 0;
         werkzeugzaehler = 0;
         return;
     }
-    if (werkzeug == 144 && eingabeschritt2 == 1) {
+    if (werkzeug == wzLochschneiden && eingabeschritt2 == 1) {
         if (!abbruchlaeuft)
             lochschneiden();
         lochbeenden();

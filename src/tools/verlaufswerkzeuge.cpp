@@ -9,6 +9,7 @@
 #include "core/palettenwerte.h"
 #include "core/rounding.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/oberflaechendienste.h"
@@ -32,16 +33,16 @@ using namespace figur;
 double verlaufversatz1x = 0, verlaufversatz1y = 0, verlaufversatz2x = 0, verlaufversatz2y = 0;
 double innenradius = 0;
 
-bool kette(std::uint16_t w) { return w == 402 || w == 403 || w == 407; }
+bool kette(std::uint16_t w) { return w == wzPolygonverlauf || w == wzSplineverlauf || w == wzZweipolygonverlauf; }
 
 int klickzahl(std::uint16_t w)
 {
     switch (w) {
-    case 404: case 406:
+    case wzKreisverlauf: case wzVieleckverlauf:
         return 2;
-    case 400: case 402: case 403: case 407:
+    case wzLinearverlauf: case wzPolygonverlauf: case wzSplineverlauf: case wzZweipolygonverlauf:
         return 3;
-    case 401: case 405:
+    case wzRechteckverlauf: case wzRadialverlauf:
         return 4;
     default:
         return 0;
@@ -126,20 +127,20 @@ void vorschau(int n, double x, double y)
     const std::uint16_t w = werkzeug;
     if (n == 2) {
         switch (w) {
-        case 400:
+        case wzLinearverlauf:
             strecke(punkt1x, punkt1y, x, y);
             break;
-        case 401:
+        case wzRechteckverlauf:
             zug(rechteck4(punkt1x, punkt1y, x, y), true);
             break;
-        case 402: case 403: case 407:
-            kettenvorschau(1, punktanzahl, x, y, w == 403);
+        case wzPolygonverlauf: case wzSplineverlauf: case wzZweipolygonverlauf:
+            kettenvorschau(1, punktanzahl, x, y, w == wzSplineverlauf);
             break;
-        case 404: case 405:
+        case wzKreisverlauf: case wzRadialverlauf:
             laenge = radiusx = radiusy = abst(punkt1x, punkt1y, x, y);
             kreislinie(punkt1x, punkt1y, laenge, laenge);
             break;
-        case 406:
+        case wzVieleckverlauf:
             zug(nEck(x, y), false);
             break;
         default:
@@ -147,28 +148,28 @@ void vorschau(int n, double x, double y)
         }
     } else if (n == 3) {
         switch (w) {
-        case 400:
+        case wzLinearverlauf:
             zug(linear(x, y), false);
             break;
-        case 401:
+        case wzRechteckverlauf:
             zug(rechteck4(punkt1x, punkt1y, punkt2x, punkt2y), true);
             strecke(punkt1x, punkt1y, x, y);
             break;
-        case 405:
+        case wzRadialverlauf:
             kreislinie(punkt1x, punkt1y, laenge, laenge);
             strecke(punkt1x, punkt1y, x, y);
             break;
-        case 402: case 403: {
+        case wzPolygonverlauf: case wzSplineverlauf: {
             const int k = punktanzahl;
-            if (w == 403 && k >= 3)
+            if (w == wzSplineverlauf && k >= 3)
                 splinelinie(k, 0);
             else
-                zug(puffer(1, k), w == 402);
+                zug(puffer(1, k), w == wzPolygonverlauf);
             strecke(punktex[1], punktey[1], x, y);
             strecke(x, y, punktex[k], punktey[k]);
             break;
         }
-        case 407: {
+        case wzZweipolygonverlauf: {
             const int m = punktanzahl, alle = punktanzahl2;
             zug(puffer(1, m), true);
             if (alle > m)
@@ -180,12 +181,12 @@ void vorschau(int n, double x, double y)
             break;
         }
     } else if (n == 4) {
-        if (w == 401) {
+        if (w == wzRechteckverlauf) {
             zug(rechteck4(punkt1x, punkt1y, punkt2x, punkt2y), true);
             zug(rechteck4(punkt3x, punkt3y, x, y), true);
             strecke(punkt1x, punkt1y, punkt3x, punkt3y);
             strecke(punkt2x, punkt2y, x, y);
-        } else if (w == 405) {
+        } else if (w == wzRadialverlauf) {
             kreislinie(punkt1x, punkt1y, laenge, laenge);
             innenradius = abst(punkt3x, punkt3y, x, y);
             kreislinie(punkt3x, punkt3y, innenradius, innenradius);
@@ -290,10 +291,10 @@ void klick(int n)
             cursorclip(true);
             return;
         }
-        if (w == 404 || w == 406) {
+        if (w == wzKreisverlauf || w == wzVieleckverlauf) {
             phase(1);
             kopierstift();
-            if (w == 404) {
+            if (w == wzKreisverlauf) {
                 laenge = abst(punkt1x, punkt1y, punkt2x, punkt2y);
                 std::vector<QPointF> p = kreispunkte(punkt1x, punkt1y, laenge);
                 p.emplace_back(punkt1x, punkt1y);
@@ -310,7 +311,7 @@ void klick(int n)
         return;
     }
     if (n == 3) {
-        if (w == 407) {
+        if (w == wzZweipolygonverlauf) {
             anhaengen(punktanzahl2, punkt3x, punkt3y);
             punkt1x = punkt3x;
             punkt1y = punkt3y;
@@ -318,7 +319,7 @@ void klick(int n)
             cursorclip(true);
             return;
         }
-        if (w == 401 || w == 405) {
+        if (w == wzRechteckverlauf || w == wzRadialverlauf) {
             phase(4);
             xorstift();
             cursorclip(true);
@@ -326,19 +327,19 @@ void klick(int n)
         }
         phase(1);
         kopierstift();
-        if (w == 400) {
+        if (w == wzLinearverlauf) {
             verlauferzeugen(1, linear(punkt3x, punkt3y));
         } else {
             std::vector<QPointF> p = puffer(1, punktanzahl);
             p.emplace_back(punkt3x, punkt3y);
-            verlauferzeugen(w == 402 ? 3 : 4, p);
+            verlauferzeugen(w == wzPolygonverlauf ? 3 : 4, p);
         }
         xorstift();
         return;
     }
     phase(1);
     kopierstift();
-    if (w == 401) {
+    if (w == wzRechteckverlauf) {
         std::vector<QPointF> p = rechteck4(punkt1x, punkt1y, punkt2x, punkt2y);
         const std::vector<QPointF> innen = rechteck4(punkt3x, punkt3y, punkt4x, punkt4y);
         p.insert(p.end(), innen.begin(), innen.end());
@@ -388,7 +389,7 @@ void verlaufabbruch()
         phase(3);
         return;
     }
-    if (w == 407 && eingabeschritt3 == 1 && !abbruchlaeuft) {
+    if (w == wzZweipolygonverlauf && eingabeschritt3 == 1 && !abbruchlaeuft) {
         gummiband(kRegeln, 3);
         altepositionx = altepositiony = -1;
         anhaengen(punktanzahl2, punkt3x, punkt3y);
@@ -404,7 +405,7 @@ void verlaufabbruch()
     altepositionx = altepositiony = -1;
     cursorclip(false);
     punktanzahl = 0;
-    if (w == 402 || w == 403) {
+    if (w == wzPolygonverlauf || w == wzSplineverlauf) {
         bereichsrefresh = 0;
         oberflaechendienste().neuzeichnen();
     }

@@ -16,6 +16,7 @@
 #include "core/objektliste.h"
 #include "core/textzugriff.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zahlformat.h"
 #include "core/zeichnungstabellen.h"
@@ -115,7 +116,7 @@ struct Messwerkzeuge : ::testing::Test {
         oberflaechendienstezuruecksetzen();
         flaechenereignissezuruecksetzen();
         werkzeugzustandzuruecksetzen();
-        werkzeug = 0;
+        werkzeug = wzKein;
         aktivesplanteil = 0;
         masstextautomatisch = 0;
         EXPECT_EQ(dialoge.offen(), 0);
@@ -175,7 +176,7 @@ struct Messwerkzeuge : ::testing::Test {
 TEST_F(Messwerkzeuge, AlignedDimensionStoresItsMeasuredPointsAndAWholeMillimetreOffset)
 {
     const std::int8_t schritt = aktuellerundoschritt;
-    starten(301);
+    starten(wzStreckemessen);
     // the dimension line 30.3 px = 15.15 mm above: rounded to 15 mm
     klicks({{100, 300}, {300, 300}, {200, 270}});
     ASSERT_EQ(objektanzahl, 1);
@@ -226,7 +227,7 @@ TEST_F(Messwerkzeuge, HorizontalAndVerticalDimensionsTakeTheThirdClickForTheirLi
         std::uint16_t code;
         std::uint8_t art;
     };
-    for (const Fall &c : {Fall{302, 3}, Fall{303, 4}}) {
+    for (const Fall &c : {Fall{wzHorizontalbemassung, 3}, Fall{wzVertikalbemassung, 4}}) {
         neu();
         starten(c.code);
         klicks({{100, 300}, {300, 200}, {400, 100}});
@@ -249,13 +250,13 @@ TEST_F(Messwerkzeuge, RadiusDirectionSnapsToFifteenDegrees)
     struct Fall {
         double grad, erwartet;
     };
-    for (const Fall &c : {Fall{52, 45}, Fall{53, 60}}) {
+    for (const Fall &c : {Fall{wzVollkreisdurchmesser, 45}, Fall{wzLinienkreuzdiagonale, 60}}) {
         neu();
         undoschritt();
         // a circle of radius 100 px around (400, 400)
         const std::int32_t k = bogenerzeugen(inzeichnung, 0, 0, s(400), s(400), s(100), s(100), 0, 360, 0, 0);
         seterzeugungsschritt(k, aktuellerundoschritt);
-        starten(305);
+        starten(wzRadiusbemassung);
         const double a = c.grad * M_PI / 180;
         klick(QPoint(int(std::lround(400 + 100 * std::cos(a))), int(std::lround(400 - 100 * std::sin(a)))));
         ASSERT_EQ(anzahl(otBemassung), 1) << c.grad;
@@ -270,7 +271,7 @@ TEST_F(Messwerkzeuge, RadiusDirectionSnapsToFifteenDegrees)
 
 TEST_F(Messwerkzeuge, ChainsAndMultipleDimensionsGoOnUntilTheAbort)
 {
-    starten(311);
+    starten(wzMasskette);
     masskettehorizontal = 1;
     masskettevertikal = 0;
     klicks({{100, 300}, {200, 320}, {150, 250}, {300, 330}, {450, 280}});
@@ -287,7 +288,7 @@ TEST_F(Messwerkzeuge, ChainsAndMultipleDimensionsGoOnUntilTheAbort)
     EXPECT_EQ(eingabeschritt1, 1);
 
     neu();
-    starten(312);
+    starten(wzMehrfachbemassung);
     klicks({{100, 300}, {200, 300}, {150, 280}, {300, 300}, {400, 300}});
     klick({500, 500}, Qt::RightButton);
     ASSERT_EQ(anzahl(otBemassung), 3);
@@ -301,15 +302,15 @@ TEST_F(Messwerkzeuge, ChainsAndMultipleDimensionsGoOnUntilTheAbort)
 TEST_F(Messwerkzeuge, AbortOfAPerpendicularChainRestoresItsCode)
 {
     linie(s(100), s(100), s(100), s(500));
-    starten(318);
+    starten(wzMasskettesenkrecht);
     klicks({{100, 300}, {300, 310}, {200, 250}});
-    EXPECT_EQ(werkzeug, 311);
+    EXPECT_EQ(werkzeug, wzMasskette);
     ASSERT_EQ(anzahl(otBemassung), 1);
     const Dimension d = dimension(objektanzahl);
     // the second point was held on the perpendicular through the foot
     EXPECT_DOUBLE_EQ(d.y4, s(300));
     klick({500, 500}, Qt::RightButton);
-    EXPECT_EQ(werkzeug, 318);
+    EXPECT_EQ(werkzeug, wzMasskettesenkrecht);
 }
 
 TEST_F(Messwerkzeuge, AutomaticChainDimensionsTheCrossingsInOrder)
@@ -321,7 +322,7 @@ TEST_F(Messwerkzeuge, AutomaticChainDimensionsTheCrossingsInOrder)
         seterzeugungsschritt(p, aktuellerundoschritt);
     }
     const std::int8_t schritt = aktuellerundoschritt;
-    starten(317);
+    starten(wzMasskettenautomatik);
     klicks({{50, 300}, {600, 300}, {300, 200}});
     EXPECT_EQ(aktuellerundoschritt, schritt + 1);
     ASSERT_EQ(anzahl(otBemassung), 5);
@@ -337,7 +338,7 @@ TEST_F(Messwerkzeuge, AutomaticChainDimensionsTheCrossingsInOrder)
     neu();
     linie(s(100), s(100), s(100), s(500));
     const std::int8_t vorher = aktuellerundoschritt;
-    starten(317);
+    starten(wzMasskettenautomatik);
     dialoge.knopf(zd::Knopf::Ok);
     klicks({{50, 300}, {600, 300}, {300, 200}});
     ASSERT_EQ(dialoge.meldungen().size(), 1);
@@ -349,7 +350,7 @@ TEST_F(Messwerkzeuge, AutomaticChainDimensionsTheCrossingsInOrder)
 TEST_F(Messwerkzeuge, AreaMeasuringShowsArchitecturalSquareMetresAndCreatesNothing)
 {
     massdarstellung = 4;
-    starten(313);
+    starten(wzFlaechenbemassung);
     flaechenbemassung = 1;
     zeigen("Panel30", true);
     // 50 mm × 25 mm on paper at 1:100: 5 m × 2.5 m = 12.5 m²
@@ -389,7 +390,7 @@ TEST_F(Messwerkzeuge, AreaMeasuringShowsArchitecturalSquareMetresAndCreatesNothi
 TEST_F(Messwerkzeuge, ManualTextPlacementWaitsForTheFifthClick)
 {
     masstextautomatisch = 1;
-    starten(301);
+    starten(wzStreckemessen);
     klicks({{100, 300}, {300, 300}, {200, 270}});
     EXPECT_EQ(objektanzahl, 0);
     EXPECT_EQ(eingabeschritt5, 1);
@@ -403,7 +404,7 @@ TEST_F(Messwerkzeuge, ManualTextPlacementWaitsForTheFifthClick)
     // a level mark placed by hand is created at the fifth click too
     neu();
     masstextautomatisch = 1;
-    starten(314);
+    starten(wzHoehefertig);
     klicks({{100, 300}, {100, 200}, {150, 200}});
     EXPECT_EQ(eingabeschritt5, 1);
     klick({200, 150});
@@ -413,7 +414,7 @@ TEST_F(Messwerkzeuge, ManualTextPlacementWaitsForTheFifthClick)
     // aborting in phase 5 of a chain keeps the members made before
     neu();
     masstextautomatisch = 1;
-    starten(311);
+    starten(wzMasskette);
     masskettehorizontal = 0;
     klicks({{100, 300}, {200, 300}, {150, 280}, {160, 260}, {300, 300}});
     EXPECT_EQ(anzahl(otBemassung), 1);
@@ -424,11 +425,11 @@ TEST_F(Messwerkzeuge, ManualTextPlacementWaitsForTheFifthClick)
 
 TEST_F(Messwerkzeuge, AddingSumsThePickedDimensions)
 {
-    starten(301);
+    starten(wzStreckemessen);
     klicks({{100, 300}, {300, 300}, {200, 270}});
     klicks({{100, 500}, {200, 500}, {150, 470}});
     ASSERT_EQ(anzahl(otBemassung), 2);
-    starten(316);
+    starten(wzMasseaddieren);
     auto *summe = f->findChild<QLineEdit *>(QStringLiteral("Masanzeige"));
     ASSERT_TRUE(summe);
     // 100 mm and 50 mm on paper at 1:100: 10 m + 5 m
@@ -437,7 +438,7 @@ TEST_F(Messwerkzeuge, AddingSumsThePickedDimensions)
     klick({150, 470});
     EXPECT_EQ(summe->text(), QStringLiteral("15"));
     klick({500, 700}, Qt::RightButton);
-    EXPECT_EQ(werkzeug, 316);
+    EXPECT_EQ(werkzeug, wzMasseaddieren);
 }
 
 TEST_F(Messwerkzeuge, CircleArcArrowAndAngleToolsCreateTheirKindsWithTheirPoints)
@@ -452,25 +453,31 @@ TEST_F(Messwerkzeuge, CircleArcArrowAndAngleToolsCreateTheirKindsWithTheirPoints
     };
     const double w45 = 100 / std::sqrt(2.0);
     const Fall faelle[] = {
-        {"diameter", 304, {{500, 400}, {400, 300}}, 5, {300, 300, 500, 300, 300, 400, 500, 400}},
-        {"arc length", 306, {{int(std::lround(400 + w45)), int(std::lround(400 - w45))}, {540, 400}}, 11,
+        {"diameter", wzDurchmesserbemassung, {{500, 400}, {400, 300}}, 5, {300, 300, 500, 300, 300, 400, 500, 400}},
+        {"arc length", wzBogenlaenge, {{int(std::lround(400 + w45)), int(std::lround(400 - w45))}, {540, 400}}, 11,
          {500, 400, 540, 400, 400, 300, 400, 260}},
-        {"length arrow", 307, {{200, 500}, {250, 450}, {400, 450}}, 7, {100, 500, 300, 500, 250, 450, 410, 450}},
-        {"radius arrow", 308, {{500, 400}, {550, 350}, {640, 350}}, 8, {400, 400, 500, 400, 550, 350, 630, 350}},
-        {"diameter arrow", 309, {{500, 400}, {550, 350}, {640, 350}}, 9, {300, 400, 500, 400, 550, 350, 630, 350}},
-        {"angle with symbol", 310, {{300, 500}, {100, 300}, {200, 400}}, 10, {100, 500, 400, 500, 100, 200, 40, 0}},
-        {"angle with arc", 319, {{300, 500}, {100, 300}, {200, 400}}, 14, {100, 500, 400, 500, 100, 200, 200, 400}},
+        {"length arrow", wzMasspfeillaenge, {{200, 500}, {250, 450}, {400, 450}}, 7,
+         {100, 500, 300, 500, 250, 450, 410, 450}},
+        {"radius arrow", wzMasspfeilradius, {{500, 400}, {550, 350}, {640, 350}}, 8,
+         {400, 400, 500, 400, 550, 350, 630, 350}},
+        {"diameter arrow", wzMasspfeildurchmesser, {{500, 400}, {550, 350}, {640, 350}}, 9,
+         {300, 400, 500, 400, 550, 350, 630, 350}},
+        {"angle with symbol", wzWinkelbemassung, {{300, 500}, {100, 300}, {200, 400}}, 10,
+         {100, 500, 400, 500, 100, 200, 40, 0}},
+        {"angle with arc", wzWinkelbogenbemassung, {{300, 500}, {100, 300}, {200, 400}}, 14,
+         {100, 500, 400, 500, 100, 200, 200, 400}},
     };
     for (const Fall &c : faelle) {
         neu();
         undoschritt();
-        if (c.code == 306) {
+        if (c.code == wzBogenlaenge) {
             const std::int32_t k = bogenerzeugen(inzeichnung, 0, 0, s(400), s(400), s(100), s(100), 0, 90, 0, 0);
             seterzeugungsschritt(k, aktuellerundoschritt);
-        } else if (c.code == 304 || c.code == 308 || c.code == 309) {
+        } else if (c.code == wzDurchmesserbemassung || c.code == wzMasspfeilradius ||
+                   c.code == wzMasspfeildurchmesser) {
             const std::int32_t k = bogenerzeugen(inzeichnung, 0, 0, s(400), s(400), s(100), s(100), 0, 360, 0, 0);
             seterzeugungsschritt(k, aktuellerundoschritt);
-        } else if (c.code == 307) {
+        } else if (c.code == wzMasspfeillaenge) {
             linie(s(100), s(500), s(300), s(500));
         } else {
             linie(s(100), s(500), s(400), s(500));
@@ -498,7 +505,7 @@ TEST_F(Messwerkzeuge, CircleArcArrowAndAngleToolsCreateTheirKindsWithTheirPoints
 TEST_F(Messwerkzeuge, OpeningHeightGivesTheValueAndTheHeightBelowTheLine)
 {
     messenhoehenangabe = 1;
-    starten(301);
+    starten(wzStreckemessen);
     dialoge.form([](QDialog &d) {
         auto *e = qobject_cast<TEingabefenster *>(&d);
         ASSERT_TRUE(e);
@@ -530,7 +537,7 @@ TEST_F(Messwerkzeuge, OpeningHeightGivesTheValueAndTheHeightBelowTheLine)
 
 TEST_F(Messwerkzeuge, APolygonAreaIsClosedByTheAbort)
 {
-    starten(313);
+    starten(wzFlaechenbemassung);
     flaechenbemassung = 0;
     zeigen("Panel30", true);
     // 100 × 50 px = 50 × 25 mm = 5 × 2.5 m at 1:100
@@ -542,15 +549,15 @@ TEST_F(Messwerkzeuge, APolygonAreaIsClosedByTheAbort)
 
 TEST_F(Messwerkzeuge, AddingByWindowSumsOnlyDimensionsThatCanBeAdded)
 {
-    starten(301);
+    starten(wzStreckemessen);
     klicks({{100, 300}, {300, 300}, {200, 270}});
     klicks({{100, 400}, {200, 400}, {150, 370}});
-    starten(310);
+    starten(wzWinkelbemassung);
     linie(s(100), s(600), s(400), s(600));
     linie(s(100), s(600), s(100), s(450));
     klicks({{300, 600}, {100, 500}, {150, 550}});
     ASSERT_EQ(anzahl(otBemassung), 3);
-    starten(316);
+    starten(wzMasseaddieren);
     // a window dragged on empty ground around all three
     QWidget *fl = flaeche();
     mausbewegungsperre = 0;
@@ -575,7 +582,7 @@ TEST_F(Messwerkzeuge, AxisParallelAutomaticChainKeepsTheFirstPointsHeight)
     auto *achsen = f->findChild<QCheckBox *>(QStringLiteral("CheckBox27"));
     ASSERT_TRUE(achsen);
     achsen->setChecked(true);
-    starten(317);
+    starten(wzMasskettenautomatik);
     klicks({{50, 300}, {350, 330}, {200, 250}});
     achsen->setChecked(false);
     ASSERT_EQ(anzahl(otBemassung), 2);

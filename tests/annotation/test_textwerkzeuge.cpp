@@ -20,6 +20,7 @@
 #include "core/objektliste.h"
 #include "core/textzugriff.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zeichenhilfen.h"
 #include "core/zeichnungstabellen.h"
@@ -146,7 +147,7 @@ struct Textwerkzeuge : ::testing::Test {
         oberflaechendienstezuruecksetzen();
         flaechenereignissezuruecksetzen();
         werkzeugzustandzuruecksetzen();
-        werkzeug = 0;
+        werkzeug = wzKein;
         aktivesplanteil = 0;
         EXPECT_EQ(dialoge.offen(), 0);
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
@@ -223,7 +224,7 @@ struct Textwerkzeuge : ::testing::Test {
     // a one-line text placed by the flowing-text tool at the surface point
     std::int32_t fliesstext(QPoint p, const QString &zeile)
     {
-        starten(500);
+        starten(wzFliesstext);
         dialoge.form(tippen({zeile}));
         klick(p);
         return objektanzahl;
@@ -233,7 +234,7 @@ struct Textwerkzeuge : ::testing::Test {
 TEST_F(Textwerkzeuge, FlowingTextIsTypedInTheEditorAndPlacedAtTheClickInOneUndoStep)
 {
     const std::int8_t schritt = aktuellerundoschritt;
-    starten(500);
+    starten(wzFliesstext);
     dialoge.form(tippen({QStringLiteral("Erste Zeile"), QStringLiteral("Zweite")}, [](TfTextEditor &e) {
         EXPECT_EQ(e.windowTitle(), QStringLiteral("Texteditor"));
         EXPECT_FALSE(e.spbWordWrap->isChecked()); // "Absatzformat" 4 opens unwrapped
@@ -278,7 +279,7 @@ TEST_F(Textwerkzeuge, DirectionOfTurnedTextsAndTheStyleOfTypedRuns)
     // point 2 lies 300 degrees from point 1 (down and to the right)
     const QPoint a{300, 300};
     const QPoint b{300 + 100, 300 + int(std::lround(100 * std::tan(60 * M_PI / 180)))};
-    for (const Fall &c : {Fall{502, 300}, Fall{503, 30}}) {
+    for (const Fall &c : {Fall{wzFliesstextoben, 300}, Fall{wzFliesstextlinks, 30}}) {
         neu();
         starten(c.code);
         dialoge.form(tippen({QStringLiteral("ab")}, [](TfTextEditor &e) {
@@ -309,7 +310,7 @@ TEST_F(Textwerkzeuge, RepeatedTextMovesUpByItsHeightUnlessTheInsertionPointIsAtT
     auto *oben = f->findChild<QRadioButton *>(QStringLiteral("RadioButton9"));
     auto *unten = f->findChild<QRadioButton *>(QStringLiteral("RadioButton10"));
     ASSERT_TRUE(oben && unten);
-    starten(506);
+    starten(wzTextwiederholen);
     oben->setChecked(true);
     klick({400, 500});
     ASSERT_EQ(objektanzahl, 2);
@@ -336,7 +337,7 @@ TEST_F(Textwerkzeuge, NotesHaveALeaderAndAShoulderAndTheirTextEndsAtPointThreeOn
     for (const Fall &c : {Fall{"right", {500, 200}, true}, Fall{"left", {100, 200}, false}}) {
         neu();
         const std::int8_t schritt = aktuellerundoschritt;
-        starten(504);
+        starten(wzHinweistext);
         dialoge.form(tippen({QStringLiteral("Hinweis")}));
         klick({200, 400});
         klick({300, 200});
@@ -365,7 +366,7 @@ TEST_F(Textwerkzeuge, NotesHaveALeaderAndAShoulderAndTheirTextEndsAtPointThreeOn
 
 TEST_F(Textwerkzeuge, NoteWithCoordinatesStartsWithTheCoordinatesOfPointOne)
 {
-    starten(507);
+    starten(wzHinweistextkoordinaten);
     dialoge.form([](QDialog &d) { editor(d).BitBtn1->click(); });
     // x = (200 × 0.1 + 100) × 100 × 0.001 = 12; y = -(300 × 0.1 + 50) × 0.1 = -8
     klick({200, 300});
@@ -389,7 +390,7 @@ TEST_F(Textwerkzeuge, CommentsTakeTheAuthorRowHeaderAndBackground)
     kommentarautoren[1][1] = QStringLiteral("JE");
     kommentarautoren[1][2] = QStringLiteral("12345");
     kommentaresichtbar = 0;
-    starten(508);
+    starten(wzKommentar);
     dialoge.form([](QDialog &d) {
         auto *f = qobject_cast<TDateneingabe *>(&d);
         ASSERT_TRUE(f);
@@ -435,7 +436,7 @@ TEST_F(Textwerkzeuge, BackgroundToolSwitchesTheBackgroundOfTheTextUnderTheCursor
 {
     fliesstext({300, 300}, QStringLiteral("Hintergrund"));
     ASSERT_EQ(objektanzahl, 1);
-    starten(505);
+    starten(wzTexthinterlegt);
     klick({310, 300 + 5});
     const Text t = text(lebend(otText));
     ASSERT_EQ(t.zeilen.size(), 1);
@@ -453,7 +454,7 @@ TEST_F(Textwerkzeuge, DoubleClickEditsTheTextAndEmptyingItDeletesItUndoably)
 {
     const std::int32_t p = fliesstext({300, 300}, QStringLiteral("Alt"));
     ASSERT_EQ(p, 1);
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     ersterschritt();
     // a colour change in the editor changes the text, not the colour of new texts
     dialoge.form([](QDialog &d) {
@@ -476,7 +477,7 @@ TEST_F(Textwerkzeuge, DoubleClickEditsTheTextAndEmptyingItDeletesItUndoably)
     getzweifarben(lebend, f1, f2);
     EXPECT_EQ(f1, 0x00AA00);
     EXPECT_EQ(textfarbe, 0x0000FF);
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
 
     dialoge.form([](QDialog &d) {
         TfTextEditor &e = editor(d);
@@ -502,12 +503,12 @@ TEST_F(Textwerkzeuge, EditingACommentKeepsItsAuthorRowAndCaption)
     kommentarautoren[3][0] = zd::shell::benutzername();
     kommentarautoren[3][1] = QStringLiteral("XY");
     kommentarautoren[3][2] = QString::number(autorfarbe(3));
-    starten(508);
+    starten(wzKommentar);
     dialoge.form(tippen({QStringLiteral("Notiz")}));
     klick({300, 300});
     ASSERT_EQ(objektanzahl, 1);
     EXPECT_EQ(text(1).s3, 3);
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     ersterschritt();
     dialoge.form([](QDialog &d) {
         TfTextEditor &e = editor(d);
@@ -530,7 +531,7 @@ TEST_F(Textwerkzeuge, EditingACommentKeepsItsAuthorRowAndCaption)
 TEST_F(Textwerkzeuge, TextsAreRewrappedWhenScaledUnequally)
 {
     standardabsatzformat = QStringLiteral("0");
-    starten(500);
+    starten(wzFliesstext);
     dialoge.form(tippen({QStringLiteral("eins zwei drei vier")}, [](TfTextEditor &e) {
         EXPECT_TRUE(e.spbWordWrap->isChecked());
         e.setZeilenbreite(200);

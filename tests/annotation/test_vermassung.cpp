@@ -16,6 +16,7 @@
 #include "core/objektliste.h"
 #include "core/textzugriff.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/zahlformat.h"
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
@@ -237,7 +238,7 @@ TEST_F(Vermassungsprobe, TheLevelMarkReferenceFollowsTheMeasuringPalettesFieldAn
     auto *palette = f->findChild<QToolButton *>(QStringLiteral("Toolbutton167"));
     ASSERT_TRUE(palette);
     palette->click();
-    werkzeug = 314;
+    werkzeug = wzHoehefertig;
     f->startparameter();
     auto *feld = f->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit20"));
     ASSERT_TRUE(feld);
@@ -251,7 +252,7 @@ TEST_F(Vermassungsprobe, TheLevelMarkReferenceFollowsTheMeasuringPalettesFieldAn
         v.Button1->click();
     });
     EXPECT_FLOAT_EQ(feld->GetValue(), 4.0f);
-    werkzeug = 100;
+    werkzeug = wzPfeil;
 }
 
 TEST_F(Vermassungsprobe, WithASelectionUntouchedControlsChangeNothingAndTransfersUndoInOneStep)
@@ -340,7 +341,7 @@ TEST_F(Vermassungsprobe, InformationModeChangesThePickedDimensionAndKeepsTheDefa
     undoschritt();
     const std::int32_t p = bemassungerzeugen(inzeichnung, 2, 0, 100, 100, 300, 100, 100, 140, 300, 140, 0, 0);
     seterzeugungsschritt(p, aktuellerundoschritt);
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     ersterschritt();
     // the arrow tool shows the form modally itself: it is worked from inside its loop
     bool gezeigt = false;

@@ -7,6 +7,7 @@
 #include "app/fenster.h"
 #include "core/attributzugriff.h"
 #include "core/erzeuger.h"
+#include "core/werkzeugcodes.h"
 #include "core/zahlformat.h"
 #include "core/globals.h"
 #include "core/meldungen.h"
@@ -66,7 +67,7 @@ struct Auswahlmenue : ::testing::Test {
         einheitenfaktor = 0.001;
         aktivesplanteil = 1;
         aktivefolie = 1;
-        werkzeug = 100;
+        werkzeug = wzPfeil;
         // what earlier tests may have left: every class shown, layer 1 and its sub-layer open
         planteilanzeige = 1;
         allesichtbar = 0;
@@ -143,7 +144,7 @@ TEST_F(Auswahlmenue, AngleMinusNinetyFindsTwoSeventyBothWays)
     EXPECT_EQ(getmarkiert(runter) + getmarkiert(hoch), 2);
     EXPECT_EQ(getmarkiert(quer), 0);
     EXPECT_EQ(auswahlvorhanden, 1);
-    EXPECT_EQ(werkzeug, 100) << "the pointer tool follows";
+    EXPECT_EQ(werkzeug, wzPfeil) << "the pointer tool follows";
     EXPECT_DOUBLE_EQ(auswahlrahmenxmin, 100);
     EXPECT_DOUBLE_EQ(auswahlrahmenxmax, 300);
 
@@ -201,7 +202,7 @@ TEST_F(Auswahlmenue, CategoriesOnGroupsUndoneLockedAndHiddenLayers)
     EXPECT_EQ(getmarkiert(frei) + getmarkiert(mitglied), 2);
     EXPECT_EQ(getmarkiert(g) + getmarkiert(e), 0) << "members one by one, markers never";
     EXPECT_EQ(getmarkiert(gesperrt) + getmarkiert(versteckt) + getmarkiert(zurueck), 0);
-    EXPECT_EQ(werkzeug, 100) << "the selection code 143 is given back";
+    EXPECT_EQ(werkzeug, wzPfeil) << "the selection code 143 is given back";
 
     // keep only the circles: nothing of the line selection is a circle
     ausloesen("AlleKreise");
@@ -276,7 +277,7 @@ TEST_F(Auswahlmenue, PolygonSelectionThroughTheArrowTool)
     beschaeftigt = 0;
     f->findChild<QToolButton *>(QStringLiteral("Toolbutton158"))->click();
     f->findChild<QToolButton *>(QStringLiteral("SpeedButton44"))->click();
-    ASSERT_EQ(werkzeug, 139);
+    ASSERT_EQ(werkzeug, wzPolygonauswahl);
     QWidget *fl = f->zeichenflaeche();
     for (QPoint p : {QPoint(50, 50), QPoint(250, 50), QPoint(250, 250), QPoint(50, 250)}) {
         QTest::mouseMove(fl, p);

@@ -12,6 +12,7 @@
 #include "core/textzugriff.h"
 #include "core/transformzustand.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugzustand.h"
 #include "core/zeichenhilfen.h"
 #include "edit/auswahlzustand.h"
@@ -35,7 +36,7 @@ struct Vorschauprobe : ::testing::Test {
     QTemporaryDir ordner;
     zd::TestDialoge dialoge;
     std::unique_ptr<TFenster> f;
-    std::uint16_t altwerkzeug = 100;
+    std::uint16_t altwerkzeug = wzPfeil;
 
     void SetUp() override
     {
@@ -56,7 +57,7 @@ struct Vorschauprobe : ::testing::Test {
         makroeingabe = 0;
         aktuellerlinienstil = 1;
         altwerkzeug = werkzeug;
-        werkzeug = 119;
+        werkzeug = wzAuswahlverschieben;
     }
     void TearDown() override
     {
@@ -160,11 +161,15 @@ TEST_F(Vorschauprobe, ASecondEqualPreviewLeavesTheSurfaceAsItWas)
         double dx, dy;
     };
     const Fall faelle[] = {
-        {"move", 119, [] {}, 25, -13},
-        {"rotate", 600, [] { transformwinkel = -33; transformzentrumx = zx(300); transformzentrumy = zy(300); }, 0, 0},
-        {"mirror", 601, [] { spiegelachse[0] = zx(50); spiegelachse[1] = zy(50); spiegelachse[2] = zx(500); spiegelachse[3] = zy(300); }, 0, 0},
-        {"mirror on a vertical axis", 610, [] { spiegelachse[0] = zx(400); spiegelachse[1] = zy(0); spiegelachse[2] = zx(400); spiegelachse[3] = zy(10); }, 0, 0},
-        {"scale", 609, [] { skalierzentrumx = zx(200); skalierzentrumy = zy(200); skalierfaktorx = 0.7; skalierfaktory = 1.3; }, 0, 0},
+        {"move", wzAuswahlverschieben, [] {}, 25, -13},
+        {"rotate", wzDrehen, [] { transformwinkel = -33; transformzentrumx = zx(300); transformzentrumy = zy(300); }, 0,
+         0},
+        {"mirror", wzSpiegelnohnekopie,
+         [] { spiegelachse[0] = zx(50); spiegelachse[1] = zy(50); spiegelachse[2] = zx(500); spiegelachse[3] = zy(300); }, 0, 0},
+        {"mirror on a vertical axis", wzSpiegeln,
+         [] { spiegelachse[0] = zx(400); spiegelachse[1] = zy(0); spiegelachse[2] = zx(400); spiegelachse[3] = zy(10); }, 0, 0},
+        {"scale", wzSkalieren,
+         [] { skalierzentrumx = zx(200); skalierzentrumy = zy(200); skalierfaktorx = 0.7; skalierfaktory = 1.3; }, 0, 0},
     };
     for (const Fall &c : faelle) {
         SCOPED_TRACE(c.was);
@@ -191,7 +196,7 @@ TEST_F(Vorschauprobe, ASecondEqualPreviewLeavesTheSurfaceAsItWas)
     }
 
     bereichberechnen();
-    for (const std::uint16_t code : {600, 601, 609, 608}) {
+    for (const std::uint16_t code : {wzDrehen, wzSpiegelnohnekopie, wzSkalieren, wzVerschieben}) {
         SCOPED_TRACE(code);
         werkzeug = code;
         verschiebungx = 30 * zoomfaktor;
@@ -210,7 +215,7 @@ TEST_F(Vorschauprobe, OutlinesLandWhereThePendingTransformPutsThem)
 {
     // a line from (100, 100) to (200, 100) turned by 90 degrees about its start points up
     linie(100, 100, 200, 100);
-    werkzeug = 600;
+    werkzeug = wzDrehen;
     transformwinkel = -90;
     transformzentrumx = zx(100);
     transformzentrumy = zy(100);
@@ -224,7 +229,7 @@ TEST_F(Vorschauprobe, OutlinesLandWhereThePendingTransformPutsThem)
 
     // mirrored on the vertical line x = 300, the line goes to 400..500; a bitmap keeps its place
     const std::int32_t b = bitmap(100, 200);
-    werkzeug = 601;
+    werkzeug = wzSpiegelnohnekopie;
     spiegelachse[0] = zx(300);
     spiegelachse[1] = zy(0);
     spiegelachse[2] = zx(300);
@@ -241,7 +246,7 @@ TEST_F(Vorschauprobe, OutlinesLandWhereThePendingTransformPutsThem)
 
     // scaled by 2 about (100, 100) the line reaches 300; a dimension keeps its size
     const std::int32_t m = mass(1, {100, 300}, {200, 300}, {100, 280}, {200, 280});
-    werkzeug = 609;
+    werkzeug = wzSkalieren;
     skalierzentrumx = zx(100);
     skalierzentrumy = zy(100);
     skalierfaktorx = skalierfaktory = 2;
@@ -298,7 +303,7 @@ TEST_F(Vorschauprobe, APartlySelectedLineMovesOnlyItsEndInsideTheFrame)
     auswahlrahmenxmax = zx(220);
     auswahlrahmenymax = zy(120);
     planteilverschieben = 1;
-    werkzeug = 119;
+    werkzeug = wzAuswahlverschieben;
     const QImage vorher = bild();
     auswahltransformvorschau(nullptr, 0, 40);
     const QImage nachher = bild();
@@ -328,12 +333,12 @@ TEST_F(Vorschauprobe, AFullUnturnedCirclePreviewsAsTheCanvasEllipse)
     probe.setPinselStil(zd::PinselStil::Clear);
     probe.ellipse(300 - 40, 300 - 40, 300 + 40, 300 + 40);
 
-    werkzeug = 119;
+    werkzeug = wzAuswahlverschieben;
     auswahltransformvorschau(nullptr, 0, 0);
     EXPECT_EQ(bild(), probe.bild());
     auswahltransformvorschau(nullptr, 0, 0);
 
-    werkzeug = 600;
+    werkzeug = wzDrehen;
     transformwinkel = -1;
     transformzentrumx = zx(300);
     transformzentrumy = zy(300);

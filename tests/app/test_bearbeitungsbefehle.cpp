@@ -11,6 +11,7 @@
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
 #include "edit/auswahlzustand.h"
@@ -68,7 +69,7 @@ struct Bearbeitungsprobe : ::testing::Test {
         rahmenanzeige = 0;
         objektposition = 0;
         duplizierenaktiv = 0;
-        werkzeug = 100;
+        werkzeug = wzPfeil;
         ersterschritt();
     }
     void TearDown() override
@@ -359,7 +360,7 @@ TEST_F(Bearbeitungsprobe, TheFillToolTurnsALineRunIntoOneFilledPolygonAndUndoBri
     linie(200, 100, 200, 200);
     linie(200, 200, 100, 100);
     knopf("Flaechefuellen");
-    EXPECT_EQ(werkzeug, 121);
+    EXPECT_EQ(werkzeug, wzFuellen);
     klick({150, 100});
     EXPECT_EQ(lebende(otLinie), 0);
     ASSERT_EQ(lebende(otPolygon), 1);
@@ -376,7 +377,7 @@ TEST_F(Bearbeitungsprobe, TheUnfillToolExplodesAClosedFourVertexPolygonIntoFourL
 {
     polygon({{100, 100}, {200, 100}, {200, 200}, {100, 200}, {100, 100}});
     knopf("Fuellungentfernen");
-    EXPECT_EQ(werkzeug, 122);
+    EXPECT_EQ(werkzeug, wzFuellungentfernen);
     klick({150, 100});
     EXPECT_EQ(lebende(otPolygon), 0);
     EXPECT_EQ(lebende(otLinie), 4);

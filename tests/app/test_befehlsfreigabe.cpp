@@ -13,6 +13,7 @@
 #include "core/objektliste.h"
 #include "core/textzugriff.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "edit/auswahlzustand.h"
 #include "edit/bereich.h"
@@ -59,7 +60,7 @@ struct Befehlsfreigabe : ::testing::Test {
         bereichsmodus = 0;
         objektposition = 0;
         gespeichertflag = 0;
-        werkzeug = 100;
+        werkzeug = wzPfeil;
         aktivesplanteil = 1;
         aktivefolie = 1;
     }

@@ -14,6 +14,7 @@
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zeichnungstabellen.h"
 #include "files/einstellungsgruppen.h"
@@ -131,7 +132,7 @@ TEST_F(Farbpalette, ChosenColourRecoloursTheSelectionInOneUndoStep)
     EXPECT_EQ(primaerfarbe, kRot);
     EXPECT_EQ(getdatenfarbe(p), kRot);
     EXPECT_EQ(aktuellerundoschritt, schritt + 1);
-    EXPECT_EQ(werkzeug, 100); // the passing code 901 is gone again
+    EXPECT_EQ(werkzeug, wzPfeil); // the passing code 901 is gone again
 }
 
 TEST_F(Farbpalette, BitmapPaletteGreysThePanelsButTheRightButtonStillEditsASwatch)

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include "render/renderzustand.h"
 #include "edit/skalieren.h"
+#include "core/werkzeugcodes.h"
 #include "core/zahlformat.h"
 #include "core/zeichnungstabellen.h"
 #include "annotation/masstexte.h"
@@ -78,8 +79,8 @@ TEST_F(Fensterprobe, FirstStartRegistersAndNotesTheUpdate)
     EXPECT_EQ(schraffurnamenzusatz, nummer);
     EXPECT_TRUE(updatefaelligflag);
     EXPECT_EQ(reg("ZendrixXI)", "Update", "Jahr"), QString::number(QDate::currentDate().year()));
-    EXPECT_EQ(gespeicherteswerkzeug, 1);
-    EXPECT_EQ(werkzeugvorspeicher7, 802);
+    EXPECT_EQ(gespeicherteswerkzeug, wzLinie);
+    EXPECT_EQ(werkzeugvorspeicher7, wzHilfslinie);
     EXPECT_EQ(undotiefe, 50);
     EXPECT_DOUBLE_EQ(zoomfaktor, 1.0);
     EXPECT_EQ(altepositionx, -1.0);

@@ -11,6 +11,7 @@
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/textzugriff.h"
+#include "core/werkzeugcodes.h"
 #include "core/zahlentext.h"
 #include "core/undo.h"
 #include "core/werkzeugereignisse.h"
@@ -83,7 +84,7 @@ struct Infoformprobe : ::testing::Test {
         uebersichtklick = 0;
         gespeichertflag = 0;
         feldeingabeaktiv = 0;
-        werkzeug = 100;
+        werkzeug = wzPfeil;
         ersterschritt();
         // one display unit is one stored unit, from the plane's origin
         alt = {einheitenfaktor, massstab, nullpunktx, nullpunkty, einheitenname};

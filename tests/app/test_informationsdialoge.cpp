@@ -11,6 +11,7 @@
 #include "core/objektinfowerte.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
 #include "core/zahlentext.h"
@@ -76,7 +77,7 @@ struct Infoprobe : ::testing::Test {
         uebersichtklick = 0;
         gespeichertflag = 0;
         feldeingabeaktiv = 0;
-        werkzeug = 100;
+        werkzeug = wzPfeil;
         ersterschritt();
         // shown unit = stored unit, y up, origin at the stored origin
         einheitenfaktor = 1;

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zahlformat.h"
 #include "files/einstellungsdatei.h"
@@ -127,7 +128,7 @@ TEST_F(Panelprobe, F2ShowsAndHidesThePanelWithItsButton)
 
 TEST_F(Panelprobe, LineDrawnByTypedValuesLandsAtTheConvertedPoints)
 {
-    werkzeugstarten(1);
+    werkzeugstarten(wzLinie);
     k->CheckBox1->setChecked(false);
     k->CheckBox4->setChecked(true);
     const std::int32_t vorher = objektanzahl;
@@ -147,7 +148,7 @@ TEST_F(Panelprobe, LineDrawnByTypedValuesLandsAtTheConvertedPoints)
 
 TEST_F(Panelprobe, RectangleDrawnByTypedValuesSpansTheTypedCorners)
 {
-    werkzeugstarten(3);
+    werkzeugstarten(wzRechteck);
     k->CheckBox1->setChecked(false);
     k->CheckBox4->setChecked(false);
     zeile(k->x1eingabe, "1", k->y1eingabe, "2");  // (40, 20)
@@ -171,7 +172,7 @@ TEST_F(Panelprobe, RectangleDrawnByTypedValuesSpansTheTypedCorners)
 
 TEST_F(Panelprobe, CircleGetsTheTypedRadiusNotThePreviewsOne)
 {
-    werkzeugstarten(2);
+    werkzeugstarten(wzKreis);
     k->CheckBox1->setChecked(false);
     zeile(k->x1eingabe, "1", k->y1eingabe, "2"); // centre (40, 20)
     // a mouse move leaves another radius behind before the radius is typed
@@ -197,7 +198,7 @@ TEST_F(Panelprobe, TypedRadiiAreExactWithTheGridOn)
     rasterabstand = yrasterabstand = 10;
     const auto aus = qScopeGuard([] { rastersichtbar = 0; });
     for (const char *radius : {"0,24", "0,075"}) {
-        werkzeugstarten(2);
+        werkzeugstarten(wzKreis);
         k->CheckBox1->setChecked(false);
         zeile(k->x1eingabe, "1", k->y1eingabe, "2"); // centre (40, 20), on the grid
         werkzeugbewegen(2, nullptr, 300, 300);
@@ -269,7 +270,7 @@ TEST_F(Panelprobe, SetUpFollowsToolAndPhase)
 
 TEST_F(Panelprobe, BoxesLabelTheirRow)
 {
-    werkzeugstarten(1);
+    werkzeugstarten(wzLinie);
     const struct {
         bool relativ, polar;
         const char *x, *y;
@@ -285,7 +286,7 @@ TEST_F(Panelprobe, BoxesLabelTheirRow)
 
 TEST_F(Panelprobe, OkReplaysOnceForEveryEnterPathAndQ)
 {
-    werkzeugstarten(1);
+    werkzeugstarten(wzLinie);
     int klicks = 0;
     Zeilensicherung sicherung(Modul::linien);
     werkzeugmodul(Modul::linien).klick[0] = [&](QObject *, double, double) { ++klicks; };
@@ -301,7 +302,7 @@ TEST_F(Panelprobe, OkReplaysOnceForEveryEnterPathAndQ)
 
 TEST_F(Panelprobe, OkShowsItsHelpTopicOnlyInHelpMode)
 {
-    werkzeugstarten(1);
+    werkzeugstarten(wzLinie);
     int klicks = 0;
     Zeilensicherung sicherung(Modul::linien);
     werkzeugmodul(Modul::linien).klick[0] = [&](QObject *, double, double) { ++klicks; };
@@ -352,7 +353,7 @@ TEST_F(Panelprobe, CancelAbortsTheFamilyAndReleasesTheSurface)
 
 TEST_F(Panelprobe, LiveValuesLeaveARowBeingTypedIn)
 {
-    werkzeugstarten(1);
+    werkzeugstarten(wzLinie);
     eingabeschritt1 = 0;
     eingabeschritt2 = 1;
     koordinatenpanelinit();
@@ -374,7 +375,7 @@ TEST_F(Panelprobe, LiveValuesLeaveARowBeingTypedIn)
 
 TEST_F(Panelprobe, TypingPreviewsThroughTheMoveHandler)
 {
-    werkzeugstarten(1);
+    werkzeugstarten(wzLinie);
     k->CheckBox1->setChecked(false);
     std::vector<std::pair<double, double>> bewegt;
     Zeilensicherung sicherung(Modul::linien);
@@ -393,7 +394,7 @@ TEST_F(Panelprobe, TypingPreviewsThroughTheMoveHandler)
 
 TEST_F(Panelprobe, CircleThroughThreeTypedPoints)
 {
-    werkzeugstarten(15);
+    werkzeugstarten(wzKreisdreipunkte);
     for (QCheckBox *b : {k->CheckBox1, k->CheckBox4, k->CheckBox6})
         b->setChecked(false);
     zeile(k->x1eingabe, "2", k->y1eingabe, "0");
@@ -416,7 +417,7 @@ TEST_F(Panelprobe, LineInATurnedSystemOnALayerWithItsOwnScale)
 {
     planteilmassstaebe[aktivesplanteil] = 50; // 1 m is 20 mm on paper
     drehwinkel = 90;                          // the x axis points up the screen
-    werkzeugstarten(1);
+    werkzeugstarten(wzLinie);
     k->CheckBox1->setChecked(false);
     k->CheckBox4->setChecked(true);
     zeile(k->x1eingabe, "1", k->y1eingabe, "0");
@@ -449,7 +450,7 @@ TEST_F(Panelprobe, StatusLineAfterTypedPointsShowsTheTypedFigure)
         koordinatenin = kin;
         groessenangaben = gr;
     });
-    werkzeugstarten(1);
+    werkzeugstarten(wzLinie);
     k->CheckBox1->setChecked(false);
     k->CheckBox4->setChecked(true);
     werkzeugbewegen(1, nullptr, 307, 303);

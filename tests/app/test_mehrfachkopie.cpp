@@ -11,6 +11,7 @@
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zahlformat.h"
 #include "edit/auswahlzustand.h"
@@ -57,7 +58,7 @@ struct Mehrfachkopie : ::testing::Test {
         auswahlvorhanden = 0;
         verschiebenaktiv = kopierenaktiv = 0;
         gespeichertflag = 0;
-        werkzeug = 100;
+        werkzeug = wzPfeil;
         aktivesplanteil = 1;
         planteilmassstaebe[1] = 0;
         massstab = 100;
@@ -190,7 +191,7 @@ TEST_F(Mehrfachkopie, RadialFullCircleAndRotationAboutTheZeroPoint)
     antworten({{"edit1", 3}, {"edit2", 0}}, true, umden(2, true));
     ausloesen("Radial1");
     EXPECT_FLOAT_EQ(radialwinkel, 90);
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     auto l = linien();
     ASSERT_EQ(l.size(), 4u);
     const double erwartet[4][2] = {{1100, 1000}, {1000, 900}, {900, 1000}, {1000, 1100}};

@@ -14,6 +14,7 @@
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/palettenwerte.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
 #include "core/ansichtszustand.h"
@@ -111,7 +112,7 @@ struct Palettenprobe : ::testing::Test {
 
 TEST_F(Palettenprobe, AtStartTheArrowToolShowsTheEditPaletteWithItsSelectorPressed)
 {
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     EXPECT_TRUE(kind<QToolButton>("Toolbutton158")->isChecked());
     EXPECT_EQ(sichtbarepalette, QStringLiteral("pfeilpanel"));
     for (const char *n : {"Toolbutton9", "Toolbutton36", "Toolbutton72", "Toolbutton77", "Toolbutton134"})
@@ -206,7 +207,7 @@ TEST_F(Palettenprobe, EngineeringPaletteAndQuickAccessBlock)
 {
     knopf("SpeedButton96");
     EXPECT_TRUE(sichtbar("Ing1panel"));
-    EXPECT_EQ(werkzeug, 0);
+    EXPECT_EQ(werkzeug, wzKein);
     EXPECT_FALSE(kind<QToolBar>("ToolBar3_Linien")->isVisible());
     knopf("Toolbutton161");
     EXPECT_FALSE(sichtbar("Ing1panel"));
@@ -231,7 +232,7 @@ TEST_F(Palettenprobe, EditSelectorKeepsTheRunningStateWhileTheSelectionIsEdited)
     bearbeitungsmodus = 1;
     hinweisstift = 5;
     knopf("Toolbutton158");
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     EXPECT_EQ(eingabeschritt1, 0); // neither cleared nor started
     EXPECT_TRUE(kind<QToolButton>("Toolbutton9")->isChecked());
     // The annotation pen box takes the pen list and shows the annotation pen.
@@ -257,7 +258,7 @@ TEST_F(Palettenprobe, NGonGroupGivesWayToTheRightEndOfANarrowAreaPalette)
     QApplication::processEvents();
     knopf("ToolButton112");
     EXPECT_FALSE(sichtbar("RadioGroup4"));
-    EXPECT_EQ(werkzeug, 37);
+    EXPECT_EQ(werkzeug, wzFlaechenvieleck);
 }
 
 TEST_F(Palettenprobe, RingKeepsTheNGonGroupOtherAreaToolsHideIt)
@@ -294,7 +295,7 @@ TEST_F(Palettenprobe, AreaMeasuringTogglesTheModeAndThePanelChoosesTheButton)
     EXPECT_EQ(flaechenbemassung, 1);
     EXPECT_EQ(bild("ToolButton156"), 24);
     knopf("ToolButton190");
-    EXPECT_EQ(werkzeug, 313);
+    EXPECT_EQ(werkzeug, wzFlaechenbemassung);
     EXPECT_EQ(flaechenbemassung, 0); // from its own first picture
     EXPECT_TRUE(sichtbar("Panel30"));
     EXPECT_TRUE(kind<QToolButton>("ToolButton190")->isChecked());

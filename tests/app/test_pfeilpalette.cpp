@@ -12,6 +12,7 @@
 #include "core/meldungen.h"
 #include "core/objektinfowerte.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 #include "core/zeichenhilfen.h"
 #include "core/textzugriff.h"
 #include "core/undo.h"
@@ -85,7 +86,7 @@ struct Pfeilpaletteprobe : ::testing::Test {
         linienanfang = 0;
         aktuellerstift = 1;
         aktuellerlinienstil = 1;
-        werkzeug = 100;
+        werkzeug = wzPfeil;
         ersterschritt();
     }
     void TearDown() override
@@ -227,7 +228,7 @@ TEST_F(Pfeilpaletteprobe, PenBoxChangesTheSelectionOnly)
     EXPECT_EQ(getstift(l[1]), 3);
     EXPECT_EQ(getstift(l[2]), 3);
     EXPECT_EQ(aktuellerstift, 3);
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     undo();
     for (std::int32_t p : lebende())
         EXPECT_EQ(getstift(p), 3);
@@ -253,16 +254,16 @@ TEST_F(Pfeilpaletteprobe, StyleBoxChangesTheSelectionOnly)
         linie(10, 90, 100, 90);
         aktuellerlinienstil = 2;
         bereichberechnen();
-        werkzeug = 120;
+        werkzeug = wzInformation;
         emit knopf<QComboBox>("ComboBox13")->activated(c.index);
-        EXPECT_EQ(werkzeug, 120);
+        EXPECT_EQ(werkzeug, wzInformation);
         const auto l = lebende();
         ASSERT_EQ(l.size(), 3u);
         EXPECT_EQ(getlinienstil(l[0]), c.stil);
         EXPECT_EQ(getlinienstil(l[1]), 2);
         EXPECT_EQ(getlinienstil(l[2]), 55);
         EXPECT_EQ(aktuellerlinienstil, 2);
-        werkzeug = 100;
+        werkzeug = wzPfeil;
     }
 }
 
@@ -322,7 +323,7 @@ TEST_F(Pfeilpaletteprobe, DeleteButtonAndMenuDeleteTheSelection)
         bereichberechnen();
         if (qstrcmp(wie, "drehpanel") == 0) {
             knopf("Toolbutton77")->click();
-            ASSERT_EQ(werkzeug, 600);
+            ASSERT_EQ(werkzeug, wzDrehen);
         }
         if (qstrcmp(wie, "menue") == 0)
             aktion("MarkiertenBereich1")->trigger();
@@ -330,7 +331,7 @@ TEST_F(Pfeilpaletteprobe, DeleteButtonAndMenuDeleteTheSelection)
             knopf("Toolbutton144")->click();
         EXPECT_FALSE(lebt(weg));
         EXPECT_TRUE(lebt(bleibt));
-        EXPECT_EQ(werkzeug, 100);
+        EXPECT_EQ(werkzeug, wzPfeil);
         EXPECT_EQ(auswahlvorhanden, 0);
         undo();
         EXPECT_TRUE(lebt(weg));
@@ -728,8 +729,8 @@ TEST_F(Pfeilpaletteprobe, CommentToolHidesTheAnnotationControls)
         for (const char *n : c.steuerungen)
             ASSERT_TRUE(zeigt(n)) << n;
         knopf("Kommentar")->click();
-        EXPECT_EQ(werkzeug, 508);
-        EXPECT_EQ(werkzeugvorspeicher3, 508);
+        EXPECT_EQ(werkzeug, wzKommentar);
+        EXPECT_EQ(werkzeugvorspeicher3, wzKommentar);
         for (const char *n : c.steuerungen)
             EXPECT_FALSE(zeigt(n)) << n;
     }
@@ -781,7 +782,7 @@ TEST_F(Pfeilpaletteprobe, UngroupButtonDissolvesTheSelectedGroup)
     knopf("Toolbutton137")->click();
     EXPECT_EQ(gruppen(), 0);
     EXPECT_EQ(lebende().size(), 1u); // the member stays
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     undo();
     EXPECT_EQ(gruppen(), 1);
 }

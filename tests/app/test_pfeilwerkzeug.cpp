@@ -15,6 +15,7 @@
 #include "core/rounding.h"
 #include "core/objektinfowerte.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/zeichnungstabellen.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
@@ -78,7 +79,7 @@ struct Pfeilprobe : ::testing::Test {
         uebersichtklick = 0;
         gespeichertflag = 0; // left set by a drawing loaded in another test
         feldeingabeaktiv = 0; // left set by an option field of another test
-        werkzeug = 100;
+        werkzeug = wzPfeil;
         ersterschritt();
     }
     void TearDown() override
@@ -213,7 +214,7 @@ TEST_F(Pfeilprobe, ClicksPickToggleAndClear)
     EXPECT_TRUE(gewaehlt(a));
     EXPECT_FALSE(gewaehlt(b));
     EXPECT_EQ(auswahlvorhanden, 1);
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     EXPECT_EQ(eingabeschritt1, 1);
 
     klick({430, 200}, Qt::ShiftModifier); // adds b
@@ -335,7 +336,7 @@ TEST_F(Pfeilprobe, DragsMoveCopyAndStretchTheSelectionAndUndoRestoresIt)
         kreis(200, 200, 30);
         klick({230, 200});
         ziehen(c.von, c.nach, c.tasten);
-        EXPECT_EQ(werkzeug, 100);
+        EXPECT_EQ(werkzeug, wzPfeil);
         EXPECT_EQ(eingabeschritt1, 1);
         const std::vector<Kreis> k = kreise();
         ASSERT_EQ(k.size(), c.danach.size());
@@ -385,19 +386,19 @@ TEST_F(Pfeilprobe, HandleReleaseWithoutMoveAndRightButtonAbortChangeNothing)
     kreis(200, 200, 30);
     klick({230, 200});
     klick({230, 230}); // the bottom right handle pressed and released in place
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     EXPECT_EQ(eingabeschritt1, 1);
 
     // the right button during a move aborts it: the circle stays where it was
     druecken({200, 200});
     abwarten();
     QTest::mouseMove(flaeche(), {260, 240});
-    ASSERT_EQ(werkzeug, 119);
+    ASSERT_EQ(werkzeug, wzAuswahlverschieben);
     QTest::mousePress(flaeche(), Qt::RightButton, Qt::NoModifier, {260, 240});
     QTest::mouseRelease(flaeche(), Qt::RightButton, Qt::NoModifier, {260, 240});
     QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::NoModifier, {260, 240});
     abwarten();
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     std::vector<Kreis> k = kreise();
     ASSERT_EQ(k.size(), 1u);
     EXPECT_NEAR(k[0].x, 200, 1e-6);
@@ -412,11 +413,11 @@ TEST_F(Pfeilprobe, HandleReleaseWithoutMoveAndRightButtonAbortChangeNothing)
         abwarten();
         QTest::mouseMove(flaeche(), von + QPoint(20, 10));
         QTest::mouseMove(flaeche(), von + QPoint(40, 30));
-        ASSERT_NE(werkzeug, 100);
+        ASSERT_NE(werkzeug, wzPfeil);
         // keys reach the tools at the control that has the focus
         QWidget *fokus = QApplication::focusWidget() ? QApplication::focusWidget() : f.get();
         QTest::keyClick(fokus, Qt::Key_Escape);
-        EXPECT_EQ(werkzeug, 100);
+        EXPECT_EQ(werkzeug, wzPfeil);
         QTest::mouseMove(flaeche(), von + QPoint(50, 40));
         QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::NoModifier, von + QPoint(50, 40));
         abwarten();
@@ -425,7 +426,7 @@ TEST_F(Pfeilprobe, HandleReleaseWithoutMoveAndRightButtonAbortChangeNothing)
         EXPECT_NEAR(k[0].x, 200, 1e-6);
         EXPECT_NEAR(k[0].y, 200, 1e-6);
         EXPECT_NEAR(k[0].r, 30, 1e-6);
-        EXPECT_EQ(werkzeug, 100);
+        EXPECT_EQ(werkzeug, wzPfeil);
         EXPECT_EQ(eingabeschritt1, 1);
     }
 }
@@ -438,7 +439,7 @@ TEST_F(Pfeilprobe, ClickOnALineEditsItsGripsAndAGripDragMovesOneEnd)
     ASSERT_EQ(markierteanzahl, 2);
     EXPECT_EQ(kopierenaktiv, 1);
     ziehen({300, 300}, {320, 340});
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     getlinie(lebendelinie(), x1, y1, x2, y2);
     EXPECT_NEAR(x1, zx(100), 1e-6);
@@ -500,14 +501,14 @@ TEST_F(Pfeilprobe, DoubleClickOpensTheInformationFormThatExists)
     formfabriksetzen(QStringLiteral("bogeninfo"), nullptr);
     ASSERT_EQ(gezeigt.size(), 1u);
     EXPECT_EQ(gezeigt[0], k);
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     EXPECT_EQ(auswahlvorhanden, 0); // deselected after the form
 
     // a form whose module has not installed it: nothing opens, the arrow tool stays usable
     formfabriksetzen(QStringLiteral("linieninformation"), nullptr);
     doppelklick({200, 400});
     EXPECT_EQ(gezeigt.size(), 1u);
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     EXPECT_EQ(eingabeschritt1, 1);
 }
 
@@ -523,12 +524,12 @@ TEST_F(Pfeilprobe, PixelFillCoversTheClosedRegionAndUndoRemovesIt)
 
     // a press on paper of the fill colour itself creates nothing
     sekundaerfarbe = 0xFFFFFF;
-    werkzeug = 141;
+    werkzeug = wzPixelfuellen;
     klick({150, 130});
     EXPECT_EQ(objektanzahl, vorher);
 
     sekundaerfarbe = 0x0000FF;
-    werkzeug = 141;
+    werkzeug = wzPixelfuellen;
     klick({150, 130});
     sekundaerfarbe = farbe;
     ASSERT_EQ(objektanzahl, vorher + 1);
@@ -570,7 +571,7 @@ TEST_F(Pfeilprobe, MirrorAboutTwoClickedPointsWithAndWithoutCopy)
         QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::NoModifier, {300, 100});
         druecken({300, 300});
         QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::NoModifier, {300, 300});
-        EXPECT_EQ(werkzeug, 100);
+        EXPECT_EQ(werkzeug, wzPfeil);
         const std::vector<Kreis> k = kreise();
         ASSERT_EQ(k.size(), c.danach.size());
         for (std::size_t i = 0; i < k.size(); ++i) {
@@ -591,7 +592,7 @@ TEST_F(Pfeilprobe, ParallelTurnLaysThePickedLineAlongTheReferenceLine)
     const std::int32_t b = linie(300, 100, 300, 400); // the reference line
     klick({200, 300});
     ASSERT_EQ(getmarkiert(1), 1);
-    werkzeug = 142;
+    werkzeug = wzParalleldrehen;
     ersterschritt();
     klick({200, 300});
     EXPECT_EQ(eingabeschritt2, 1); // waits for the reference line
@@ -645,12 +646,12 @@ TEST_F(Pfeilprobe, AnAbortedGripDragTakesTheGripsFromTheObjectAgain)
     druecken({300, 300});
     abwarten();
     QTest::mouseMove(flaeche(), {340, 350});
-    ASSERT_EQ(werkzeug, 606);
+    ASSERT_EQ(werkzeug, wzGriffziehen);
     QTest::mousePress(flaeche(), Qt::RightButton, Qt::NoModifier, {340, 350});
     QTest::mouseRelease(flaeche(), Qt::RightButton, Qt::NoModifier, {340, 350});
     QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::NoModifier, {340, 350});
     abwarten();
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     EXPECT_DOUBLE_EQ(kopiepunktex[2], gx);
     EXPECT_DOUBLE_EQ(kopiepunktey[2], gy);
     // a later drag of the other end writes only that change
@@ -719,7 +720,7 @@ TEST_F(Pfeilprobe, DimensionGripsKeepTheLineParallelOrMoveItWhole)
         } else {
             ziehen(c.von, c.nach);
         }
-        EXPECT_EQ(werkzeug, 100);
+        EXPECT_EQ(werkzeug, wzPfeil);
         std::int32_t m = 0;
         for (std::int32_t q = 1; q <= objektanzahl; ++q)
             if (getobjekttyp(q) == 7 && da(q))
@@ -819,7 +820,7 @@ TEST_F(Pfeilprobe, DragPreviewsAreErasedExactly)
         EXPECT_EQ(hauptzeichenflaeche->leinwand().bild(), erst);
         QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::NoModifier, c.von + QPoint(30, 20));
         abwarten();
-        EXPECT_EQ(werkzeug, 100);
+        EXPECT_EQ(werkzeug, wzPfeil);
     }
 }
 
@@ -847,7 +848,7 @@ TEST_F(Pfeilprobe, DraggingADimensionTextMovesOnlyTheText)
     ASSERT_EQ(keinemarkierungsfarbe, 1);
     ASSERT_EQ(bearbeitungsmodus, 1);
     ziehen(text, text + QPoint(30, -20));
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     std::int32_t m = 0;
     for (std::int32_t q = 1; q <= objektanzahl; ++q)
         if (getobjekttyp(q) == 7 && da(q))
@@ -893,13 +894,13 @@ TEST_F(Pfeilprobe, ColourPickTakesTheObjectsOrThePicturesColour)
     for (const Fall &c : faelle) {
         SCOPED_TRACE(c.was);
         primaerfarbe = sekundaerfarbe = 0x777777;
-        werkzeug = 130;
+        werkzeug = wzFarbewaehlen;
         ersterschritt();
         klick(c.wo);
         const std::int32_t erwartet = c.farbe < 0 ? 0x777777 : c.farbe;
         EXPECT_EQ(primaerfarbe & 0xFFFFFF, erwartet);
         EXPECT_EQ(sekundaerfarbe & 0xFFFFFF, erwartet);
-        EXPECT_EQ(werkzeug, 100);
+        EXPECT_EQ(werkzeug, wzPfeil);
         EXPECT_EQ(eingabeschritt1, 1);
         for (std::int32_t p = 1; p <= objektanzahl; ++p)
             EXPECT_EQ(getmarkiert(p), 0) << p; // the pick is not left selected
@@ -1029,7 +1030,7 @@ TEST_F(Pfeilprobe, AttributePickMakesTheObjectsAttributesCurrent)
     const std::uint8_t alleunterebenen = zeichenhilfea2;
     zeichenhilfea2 = 1; // objects of every sub-layer of the active layer can be picked
     aktivefolie = 2;
-    werkzeug = 131;
+    werkzeug = wzEigenschaftwaehlen;
     ersterschritt();
     klick({200, 100});
     EXPECT_EQ(aktuellerlinienstil, 5);
@@ -1062,7 +1063,7 @@ TEST_F(Pfeilprobe, PropertyTransferPicksUpThenHandsOnUntilAborted)
     f->Figurzeichnen();
     std::vector<bool> pipette;
     pfeildienste().pipettezeigen = [&](bool voll) { pipette.push_back(voll); };
-    werkzeug = 140;
+    werkzeug = wzEigenschaftenuebertragen;
     ersterschritt();
     klick({500, 400}); // nothing under the cursor
     EXPECT_EQ(eingabeschritt1, 1);
@@ -1071,7 +1072,7 @@ TEST_F(Pfeilprobe, PropertyTransferPicksUpThenHandsOnUntilAborted)
     const std::int8_t schritt = aktuellerundoschritt;
     klick({200, 200});
     klick({200, 100});
-    EXPECT_EQ(werkzeug, 140);
+    EXPECT_EQ(werkzeug, wzEigenschaftenuebertragen);
     EXPECT_EQ(eingabeschritt2, 1); // ready for the next object
     EXPECT_NE(aktuellerundoschritt, schritt);
     EXPECT_EQ(auswahlvorhanden, 0);
@@ -1079,7 +1080,7 @@ TEST_F(Pfeilprobe, PropertyTransferPicksUpThenHandsOnUntilAborted)
         EXPECT_EQ(getmarkiert(p), 0) << p;
     QWidget *fokus = QApplication::focusWidget() ? QApplication::focusWidget() : f.get();
     QTest::keyClick(fokus, Qt::Key_Escape);
-    EXPECT_EQ(werkzeug, 140);
+    EXPECT_EQ(werkzeug, wzEigenschaftenuebertragen);
     EXPECT_EQ(eingabeschritt1, 1);
     EXPECT_EQ(pipette, (std::vector<bool>{false, true, false}));
     pfeildienste().pipettezeigen = nullptr;
@@ -1098,7 +1099,7 @@ TEST_F(Pfeilprobe, WithThePanelShownAMoveWaitsForTheTypedTarget)
     klick({230, 200});
     ASSERT_EQ(auswahlvorhanden, 1);
     ziehen({200, 200}, {260, 230});
-    EXPECT_EQ(werkzeug, 119);
+    EXPECT_EQ(werkzeug, wzAuswahlverschieben);
     EXPECT_EQ(eingabesperre2, 1);
     EXPECT_NEAR(drehpunktx, bildversatzx / zoomfaktor + 260, 1e-9);
     EXPECT_NEAR(drehpunkty, bildversatzy / zoomfaktor + 230, 1e-9);
@@ -1109,7 +1110,7 @@ TEST_F(Pfeilprobe, WithThePanelShownAMoveWaitsForTheTypedTarget)
 
     QWidget *fokus = QApplication::focusWidget() ? QApplication::focusWidget() : f.get();
     QTest::keyClick(fokus, Qt::Key_Escape);
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     k = kreise();
     ASSERT_EQ(k.size(), 1u);
     EXPECT_NEAR(k[0].x, 200, 1e-6);
@@ -1126,7 +1127,7 @@ TEST_F(Pfeilprobe, AMoveDragPreviewsTheMovedOutline)
     abwarten();
     QTest::mouseMove(flaeche(), {230, 215});
     QTest::mouseMove(flaeche(), {260, 230});
-    ASSERT_EQ(werkzeug, 119);
+    ASSERT_EQ(werkzeug, wzAuswahlverschieben);
     const QImage jetzt = hauptzeichenflaeche->leinwand().bild();
     // the circle about (260, 230): somewhere round its rim at 45 degrees
     bool rand = false;
@@ -1166,7 +1167,7 @@ TEST_F(Pfeilprobe, PixelFillOfAColouredAreaAndWithDoublePrecision)
         SCOPED_TRACE(c.doppelt);
         pfeildienste().doppeltegenauigkeit = [&] { return c.doppelt; };
         sekundaerfarbe = 0xFFFFFF;
-        werkzeug = 141;
+        werkzeug = wzPixelfuellen;
         klick({160, 140});
         ASSERT_EQ(getobjekttyp(objektanzahl), 39); // the new step dropped the undone fill before
         ASSERT_TRUE(da(objektanzahl));
@@ -1204,7 +1205,7 @@ TEST_F(Pfeilprobe, LevelMarkGripsWriteTheDerivedSecondPoint)
     ASSERT_EQ(verschiebenaktiv, 1);
     ASSERT_EQ(markierteanzahl, 3);
     ziehen({400, 250}, {420, 240});
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     std::int32_t m = 0;
     for (std::int32_t q = 1; q <= objektanzahl; ++q)
         if (getobjekttyp(q) == 7 && da(q))

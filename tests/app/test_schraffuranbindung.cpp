@@ -12,6 +12,7 @@
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "edit/lebend.h"
 #include "platform/testdialoge.h"
 #include "render/zeichenflaeche.h"
@@ -173,7 +174,7 @@ TEST_F(Schraffurpanel, DropHatchesTheAreaInOneUndoStepAndLeavesLinesAlone)
     EXPECT_EQ(getmarkiert(p), 0);
     EXPECT_EQ(aktuellerundoschritt, schritt + 1);
     EXPECT_EQ(aktuellerlinienstil, 3);
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     rueckgaengig();
     QString vorher;
     getschraffur(lebendespolygon(), vorher);

@@ -14,6 +14,7 @@
 #include "core/objektliste.h"
 #include "core/undo.h"
 #include "core/eingabezustand.h"
+#include "core/werkzeugcodes.h"
 #include "layers/ansichten.h"
 #include "platform/testdialoge.h"
 #include "render/ansichtzustand.h"
@@ -52,7 +53,7 @@ struct Testmenue : ::testing::Test {
         if (QWidget *d = dauerform(QStringLiteral("Tsysdebugger")))
             d->hide();
         f.reset();
-        werkzeug = 0;
+        werkzeug = wzKein;
         wandbezugsseite = 0;
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
     }
@@ -94,11 +95,11 @@ TEST_F(Testmenue, HiddenSnapMenuKeepsItsShortcuts)
 
 TEST_F(Testmenue, WallSideCyclesOnlyWhileAWallToolRuns)
 {
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     wandbezugsseite = 0;
     QTest::keyClick(f.get(), Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(wandbezugsseite, 0);
-    werkzeug = 701;
+    werkzeug = wzWand;
     eingabeschritt2 = 0;
     const std::uint8_t folge[] = {1, 2, 0};
     for (std::uint8_t erwartet : folge) {

@@ -14,6 +14,7 @@
 #include "core/palettenwerte.h"
 #include "core/transformzustand.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
 #include "core/zahlformat.h"
@@ -88,7 +89,7 @@ struct Transformprobe : ::testing::Test {
         verschiebenaktiv = 0;
         planteilverschieben = 0;
         drehbezug = skalierbezug = 0;
-        werkzeug = 100;
+        werkzeug = wzPfeil;
         ersterschritt();
     }
     void TearDown() override
@@ -175,10 +176,10 @@ TEST_F(Transformprobe, EachButtonOpensItsPanelInPanelModeAndCancelChangesNothing
         QWidget *Transformpanele::*panel;
         QToolButton *Transformpanele::*abbrechen;
     } faelle[] = {
-        {"Toolbutton77", 600, &Transformpanele::Drehpanel, &Transformpanele::SpeedButton24},
-        {"Toolbutton36", 608, &Transformpanele::Verschiebenpanel, &Transformpanele::SpeedButton26},
-        {"Toolbutton72", 609, &Transformpanele::Skalierenpanel, &Transformpanele::SpeedButton28},
-        {"Toolbutton146", 610, &Transformpanele::Spiegelnpanel, &Transformpanele::SpeedButton30},
+        {"Toolbutton77", wzDrehen, &Transformpanele::Drehpanel, &Transformpanele::SpeedButton24},
+        {"Toolbutton36", wzVerschieben, &Transformpanele::Verschiebenpanel, &Transformpanele::SpeedButton26},
+        {"Toolbutton72", wzSkalieren, &Transformpanele::Skalierenpanel, &Transformpanele::SpeedButton28},
+        {"Toolbutton146", wzSpiegeln, &Transformpanele::Spiegelnpanel, &Transformpanele::SpeedButton30},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.knopf);
@@ -192,7 +193,7 @@ TEST_F(Transformprobe, EachButtonOpensItsPanelInPanelModeAndCancelChangesNothing
         EXPECT_TRUE(knopf("Toolbutton158")->isEnabled());
         (t->*fall.abbrechen)->click();
         EXPECT_FALSE(panelsichtbar(t->*fall.panel));
-        EXPECT_EQ(werkzeug, 100);
+        EXPECT_EQ(werkzeug, wzPfeil);
         EXPECT_TRUE(knopf("Toolbutton9")->isChecked());
         EXPECT_FALSE(panelmodus());
         EXPECT_TRUE(menue("&Datei")->isEnabled());
@@ -211,7 +212,7 @@ TEST_F(Transformprobe, AnotherTransformButtonClosesTheOpenPanelAndOpensItsOwn)
     knopf("Toolbutton72")->click();
     EXPECT_FALSE(panelsichtbar(t->Drehpanel));
     EXPECT_TRUE(panelsichtbar(t->Skalierenpanel));
-    EXPECT_EQ(werkzeug, 609);
+    EXPECT_EQ(werkzeug, wzSkalieren);
     EXPECT_TRUE(knopf("Toolbutton72")->isChecked());
     EXPECT_TRUE(panelmodus());
     t->SpeedButton28->click();
@@ -243,7 +244,7 @@ TEST_F(Transformprobe, RotateTurnsTheSelectionAboutTheChosenPointAndLeavesPanelM
         ASSERT_EQ(l.size(), 1u);
         erwartestrecke(l[0], fall.x1, fall.y1, fall.x2, fall.y2);
         EXPECT_DOUBLE_EQ(letzterdrehwinkel, fall.angle);
-        EXPECT_EQ(werkzeug, 100);
+        EXPECT_EQ(werkzeug, wzPfeil);
         EXPECT_FALSE(panelsichtbar(t->Drehpanel));
         EXPECT_FALSE(panelmodus());
         leeren();
@@ -393,7 +394,7 @@ TEST_F(Transformprobe, MoveByNothingRecordsZerosWithoutAnUndoStep)
     EXPECT_EQ(letzteverschiebungx, 0);
     EXPECT_EQ(letzteverschiebungy, 0);
     EXPECT_EQ(aktuellerundoschritt, schritt);
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     EXPECT_FALSE(panelmodus());
 }
 
@@ -556,7 +557,7 @@ TEST_F(Transformprobe, RotateFromTheEditMenuShowsTheEditPalette)
     EXPECT_TRUE(f->findChild<QToolBar *>(QStringLiteral("ToolBar_pfeil"))->isVisible());
     EXPECT_TRUE(knopf("Toolbutton158")->isChecked());
     EXPECT_TRUE(knopf("Toolbutton77")->isChecked());
-    EXPECT_EQ(werkzeug, 600);
+    EXPECT_EQ(werkzeug, wzDrehen);
     EXPECT_TRUE(panelsichtbar(t->Drehpanel));
     t->SpeedButton24->click();
 }
@@ -586,7 +587,7 @@ TEST_F(Transformprobe, UndoWhileRotatingClosesTheRotatePanelFirst)
     t->FSpinEdit11->setValue(30);
     f->Undo1Click();
     EXPECT_FALSE(panelsichtbar(t->Drehpanel));
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     EXPECT_FALSE(panelmodus());
     EXPECT_TRUE(linien().empty()); // the undo itself still ran
 }
@@ -651,7 +652,8 @@ TEST_F(Transformprobe, ContextMenuTwinsClearTheSwallowedClickAndRunTheirCommand)
     struct Fall {
         const char *eintrag;
         int code;
-    } faelle[] = {{"Drehen3", 600}, {"SpiegelnohneKopie1", 601}, {"SpiegelnmitKopie1", 602}};
+    } faelle[] = {{"Drehen3", wzDrehen}, {"SpiegelnohneKopie1", wzSpiegelnohnekopie},
+                  {"SpiegelnmitKopie1", wzSpiegelnmitkopie}};
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.eintrag);
         duplizierenaktiv = 1;
@@ -660,7 +662,7 @@ TEST_F(Transformprobe, ContextMenuTwinsClearTheSwallowedClickAndRunTheirCommand)
         a->trigger();
         EXPECT_EQ(duplizierenaktiv, 0);
         EXPECT_EQ(werkzeug, fall.code);
-        if (fall.code == 600) {
+        if (fall.code == wzDrehen) {
             EXPECT_TRUE(panelsichtbar(t->Drehpanel));
             t->SpeedButton24->click();
         }

@@ -11,6 +11,7 @@
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/palettenwerte.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "files/einstellungsdatei.h"
 #include "interaction/varianten.h"
@@ -95,19 +96,19 @@ TEST_F(Variantenprobe, CircleGroupChoosesTheCodeAndTheRadiusPanel)
 {
     knopf("Toolbutton161");
     knopf("ToolButton28");
-    EXPECT_EQ(werkzeug, 2);
+    EXPECT_EQ(werkzeug, wzKreis);
     EXPECT_TRUE(sichtbar("RadioGroup5"));
     EXPECT_FALSE(sichtbar("RadioGroup11"));
     wahl("RadioGroup5", 3);
-    EXPECT_EQ(werkzeug, 55);
-    EXPECT_EQ(gespeicherteswerkzeug, 55);
+    EXPECT_EQ(werkzeug, wzKreisradius);
+    EXPECT_EQ(gespeicherteswerkzeug, wzKreisradius);
     EXPECT_TRUE(sichtbar("Radiuspanel"));
     EXPECT_EQ(bild("ToolButton28"), 40);
     EXPECT_TRUE(kind<QToolButton>("ToolButton28")->isChecked());
     // The right button steps past the last item back to "Mittelpunkt" and hides the panel.
     rechts("ToolButton28");
     EXPECT_EQ(variantenindex("RadioGroup5"), 0);
-    EXPECT_EQ(werkzeug, 2);
+    EXPECT_EQ(werkzeug, wzKreis);
     EXPECT_FALSE(sichtbar("Radiuspanel"));
     EXPECT_TRUE(kind<QRadioButton>("RadioGroup5_0")->isChecked());
 }
@@ -116,11 +117,11 @@ TEST_F(Variantenprobe, RightButtonOnAnotherFamilyOnlyChangesItsVariant)
 {
     knopf("Toolbutton161");
     knopf("ToolButton125");
-    EXPECT_EQ(werkzeug, 3);
+    EXPECT_EQ(werkzeug, wzRechteck);
     rechts("ToolButton28");
     EXPECT_EQ(variantenindex("RadioGroup5"), 1);
     EXPECT_EQ(bild("ToolButton28"), 4);
-    EXPECT_EQ(werkzeug, 3);
+    EXPECT_EQ(werkzeug, wzRechteck);
     EXPECT_FALSE(kind<QToolButton>("ToolButton28")->isChecked());
     EXPECT_TRUE(kind<QToolButton>("ToolButton125")->isChecked());
 }
@@ -130,21 +131,21 @@ TEST_F(Variantenprobe, AreaCircleByRadiusKeepsTheButtonPressed)
     knopf("Toolbutton163");
     knopf("ToolButton64");
     wahl("RadioGroup14", 3);
-    EXPECT_EQ(werkzeug, 56);
+    EXPECT_EQ(werkzeug, wzVollkreisradius);
     EXPECT_TRUE(sichtbar("fradiuspanel"));
     EXPECT_TRUE(kind<QToolButton>("ToolButton64")->isChecked());
     // The palette remembers the variant's code across a palette switch.
     knopf("Toolbutton161");
     EXPECT_EQ(sichtbarepalette, QStringLiteral("Linienpanel"));
     knopf("Toolbutton163");
-    EXPECT_EQ(werkzeug, 56);
+    EXPECT_EQ(werkzeug, wzVollkreisradius);
 }
 
 TEST_F(Variantenprobe, NGonShowsCornersAndCreationChoice)
 {
     knopf("Toolbutton161");
     knopf("ToolButton48");
-    EXPECT_EQ(werkzeug, 36);
+    EXPECT_EQ(werkzeug, wzVieleck);
     EXPECT_TRUE(sichtbar("Eckenpanel1"));
     EXPECT_TRUE(sichtbar("RadioGroup2"));
     EXPECT_EQ(kind<QLabel>("Eckenpanel1label")->text(), QStringLiteral("Ecken:"));
@@ -162,7 +163,7 @@ TEST_F(Variantenprobe, MarkerKindWrapsToThePlainPointAndHidesTheSize)
 {
     knopf("Toolbutton161");
     knopf("ToolButton37");
-    EXPECT_EQ(werkzeug, 54);
+    EXPECT_EQ(werkzeug, wzMarkerpunkt);
     EXPECT_FALSE(sichtbar("TrackBar7"));
     rechts("ToolButton37");
     EXPECT_EQ(markersymbol, 32);
@@ -180,14 +181,14 @@ TEST_F(Variantenprobe, GuideCrossRightButtonSwitchesBetweenItsCodes)
 {
     knopf("Toolbutton160");
     knopf("ToolButton66");
-    EXPECT_EQ(werkzeug, 815);
+    EXPECT_EQ(werkzeug, wzHilfslinienkreuz);
     EXPECT_TRUE(sichtbar("RadioGroup21"));
     EXPECT_TRUE(kind<QWidget>("RadioButton1")->isEnabled());
     rechts("ToolButton66");
-    EXPECT_EQ(werkzeug, 816);
+    EXPECT_EQ(werkzeug, wzHilfslinienkreuzdiagonale);
     EXPECT_TRUE(kind<QToolButton>("ToolButton66")->isChecked());
     rechts("ToolButton66");
-    EXPECT_EQ(werkzeug, 815);
+    EXPECT_EQ(werkzeug, wzHilfslinienkreuz);
     knopf("ToolButton67");
     EXPECT_FALSE(kind<QWidget>("RadioButton1")->isEnabled());
     EXPECT_FALSE(kind<QWidget>("ComboBox2")->isEnabled());
@@ -202,7 +203,7 @@ TEST_F(Variantenprobe, NGonVariantWithAPendingPointKeepsTheTool)
     wahl("RadioGroup3", 1);
     EXPECT_EQ(variantenindex("RadioGroup3"), 1);
     EXPECT_EQ(bild("ToolButton48"), 22);
-    EXPECT_EQ(werkzeug, 36);
+    EXPECT_EQ(werkzeug, wzVieleck);
     EXPECT_EQ(eingabeschritt2, 1); // no re-run of the button: the pending point stays
     eingabeschritt2 = 0;
 }
@@ -283,7 +284,7 @@ TEST_F(Variantenprobe, LeavingAMacroShowsThePaletteOfTheSelectorDown)
     panelmodushaken.ein();
     EXPECT_FALSE(kind<QWidget>(QStringLiteral("Toolbutton158"))->isEnabled());
     EXPECT_FALSE(kind<QToolBar>(QStringLiteral("ToolBar7_flaechen"))->isVisible());
-    werkzeug = 0;
+    werkzeug = wzKein;
     werkzeug = std::uint16_t(werkzeugvorspeicher6);
     eingabeschritt1 = 0;
     panelmodushaken.aus();

@@ -11,6 +11,7 @@
 #include "core/meldungen.h"
 #include "core/erzeuger.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/palettenwerte.h"
 #include "render/fspin.h"
@@ -108,7 +109,7 @@ struct Werkzeugprobe : ::testing::Test {
         flaechenereignissezuruecksetzen();
         variantenzuruecksetzen();
         werkzeugzustandzuruecksetzen();
-        werkzeug = 0;
+        werkzeug = wzKein;
         aktivesplanteil = 0;
         EXPECT_EQ(dialoge.offen(), 0);
     }
@@ -162,17 +163,17 @@ TEST_F(Werkzeugprobe, AToolButtonSetsItsCodeAndTheFirstPhase)
     QTest::mouseClick(knopf("Toolbutton161"), Qt::LeftButton); // the line palette
     variantengruppe("RadioGroup12")->index = 1;                 // "Achsen"
     QTest::mouseClick(knopf("ToolButton119"), Qt::LeftButton);
-    EXPECT_EQ(werkzeug, 7);
+    EXPECT_EQ(werkzeug, wzLinieachsen);
     EXPECT_EQ(eingabeschritt1, 1);
     EXPECT_DOUBLE_EQ(altepositionx, -1.0);
-    EXPECT_EQ(gespeicherteswerkzeug, 7);
+    EXPECT_EQ(gespeicherteswerkzeug, wzLinieachsen);
     EXPECT_TRUE(variantengruppe("RadioGroup12")->sichtbar);
     EXPECT_FALSE(variantengruppe("RadioGroup11")->sichtbar);
 
     // A rectangle with no variant selected keeps the previous code.
     variantengruppe("RadioGroup11")->index = -1;
     QTest::mouseClick(knopf("ToolButton125"), Qt::LeftButton);
-    EXPECT_EQ(werkzeug, 7);
+    EXPECT_EQ(werkzeug, wzLinieachsen);
 
     // Space on the visible group sets the next variant's code without a start.
     variantengruppe("RadioGroup12")->index = 1;
@@ -180,7 +181,7 @@ TEST_F(Werkzeugprobe, AToolButtonSetsItsCodeAndTheFirstPhase)
     eingabeschritt1 = 0;
     eingabeschritt2 = 1; // points pending stay pending: no start
     QTest::keyClick(tastenziel(), Qt::Key_Space);
-    EXPECT_EQ(werkzeug, 42);
+    EXPECT_EQ(werkzeug, wzLiniemittelpunkt);
     EXPECT_EQ(eingabeschritt2, 1);
     ersterschritt();
 }
@@ -189,26 +190,32 @@ TEST_F(Werkzeugprobe, ButtonsOfEveryPaletteAndTheirModes)
 {
     struct Fall { const char *knopf; int code; };
     const Fall faelle[] = {
-        {"ToolButton62", 9},   {"ToolButton113", 23}, {"ToolButton40", 802}, {"ToolButton116", 212},
-        {"ToolButton60", 125}, {"ToolButton172", 101}, {"ToolButton211", 144}, {"ToolButton100", 311},
-        {"ToolButton203", 319}, {"Kommentar", 508},   {"ToolButton197", 407}, {"ToolButton191", 457},
-        {"ToolButton210", 706}, {"ToolButton109", 134}, {"ToolButton111", 135}, {"ToolButton189", 100},
-        {"SpeedButton58", 141}, {"Toolbutton146", 610},
+        {"ToolButton62", wzFlaechenpolygon},   {"ToolButton113", wzRing}, {"ToolButton40",
+                                                                           wzHilfslinie}, {"ToolButton116",
+                                                                                           wzWinkelhalbierende},
+        {"ToolButton60", wzVollkreiserweitern}, {"ToolButton172", wzTrimmen}, {"ToolButton211",
+                                                                               wzLochschneiden}, {"ToolButton100",
+                                                                                                  wzMasskette},
+        {"ToolButton203", wzWinkelbogenbemassung}, {"Kommentar", wzKommentar},   {"ToolButton197",
+                                                                                  wzZweipolygonverlauf}, {"ToolButton191", wzBitmaprundbeschneiden},
+        {"ToolButton210", wzDaemmung}, {"ToolButton109", wzReferenzpunkt}, {"ToolButton111",
+                                                                            wzKoordinatensystemdrehen}, {"ToolButton189", wzPfeil},
+        {"SpeedButton58", wzPixelfuellen}, {"Toolbutton146", wzSpiegeln},
     };
     // the mirror button takes a selection
     undoschritt();
     seterzeugungsschritt(linieerzeugen(inzeichnung, 0, 0, 10, 10, 20, 20, 0), aktuellerundoschritt);
     for (const Fall &c : faelle) {
-        if (c.code == 610)
+        if (c.code == wzSpiegeln)
             f->aktion(QStringLiteral("Alles1"))->trigger();
         QTest::mouseClick(knopf(c.knopf), Qt::LeftButton);
         EXPECT_EQ(werkzeug, c.code) << c.knopf;
     }
-    EXPECT_EQ(werkzeugvorspeicher6, 23);
-    EXPECT_EQ(letzteswerkzeug, 144);
+    EXPECT_EQ(werkzeugvorspeicher6, wzRing);
+    EXPECT_EQ(letzteswerkzeug, wzLochschneiden);
     EXPECT_EQ(trimmenmehrfach, 1);
-    EXPECT_EQ(vorigeswerkzeug, 319);
-    EXPECT_EQ(nullpunktwerkzeug, 135);
+    EXPECT_EQ(vorigeswerkzeug, wzWinkelbogenbemassung);
+    EXPECT_EQ(nullpunktwerkzeug, wzKoordinatensystemdrehen);
     EXPECT_EQ(rasterwinkelmitdrehen, 1);
     EXPECT_EQ(nischenmodus, 0);
 }
@@ -216,30 +223,30 @@ TEST_F(Werkzeugprobe, ButtonsOfEveryPaletteAndTheirModes)
 TEST_F(Werkzeugprobe, PaletteSelectorStartsItsRememberedTool)
 {
     QTest::mouseClick(knopf("Toolbutton163"), Qt::LeftButton);
-    EXPECT_EQ(werkzeug, 9);
+    EXPECT_EQ(werkzeug, wzFlaechenpolygon);
     variantengruppe("RadioGroup15")->index = 1; // "Uhrzeigersinn"
     QTest::mouseClick(knopf("ToolButton65"), Qt::LeftButton);
-    EXPECT_EQ(werkzeug, 20);
+    EXPECT_EQ(werkzeug, wzFlaechenkreisbogenuhrzeigersinn);
     QTest::mouseClick(knopf("Toolbutton161"), Qt::LeftButton);
-    EXPECT_EQ(werkzeug, 1);
+    EXPECT_EQ(werkzeug, wzLinie);
     QTest::mouseClick(knopf("Toolbutton163"), Qt::LeftButton);
-    EXPECT_EQ(werkzeug, 20);
+    EXPECT_EQ(werkzeug, wzFlaechenkreisbogenuhrzeigersinn);
     EXPECT_EQ(sichtbarepalette, QStringLiteral("Flaechen1panel"));
 
     // The dimension palette's remembered tool starts again from code.
     QTest::mouseClick(knopf("ToolButton201"), Qt::LeftButton);
     QTest::mouseClick(knopf("ToolButton62"), Qt::LeftButton);
-    EXPECT_EQ(werkzeug, 9);
+    EXPECT_EQ(werkzeug, wzFlaechenpolygon);
     f->ToolButton110Click();
-    EXPECT_EQ(werkzeug, 317);
+    EXPECT_EQ(werkzeug, wzMasskettenautomatik);
 }
 
 TEST_F(Werkzeugprobe, HelpModeShowsTheTopicAndStartsNothing)
 {
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     f->hilfeknopf()->setChecked(true);
     QTest::mouseClick(knopf("ToolButton20"), Qt::LeftButton);
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     EXPECT_TRUE(f->kontexthilfeaktiv()); // tool buttons leave help mode on
     f->hilfeknopf()->setChecked(false);
 }
@@ -250,7 +257,7 @@ TEST_F(Werkzeugprobe, AZoomButtonKeepsTheSelection)
     setmarkiert(objektanzahl, 1);
     auswahlvorhanden = 1;
     QTest::mouseClick(knopf("ToolButton7"), Qt::LeftButton);
-    EXPECT_EQ(werkzeug, 107);
+    EXPECT_EQ(werkzeug, wzZoom);
     EXPECT_EQ(auswahlvorhanden, 1);
     EXPECT_EQ(getmarkiert(objektanzahl), 1);
 }
@@ -280,7 +287,7 @@ TEST_F(Werkzeugprobe, RightButtonAndEscAbortTheTool)
     QTest::mouseClick(flaeche(), Qt::RightButton, Qt::NoModifier, QPoint(40, 50));
     EXPECT_EQ(aufrufe.back(), "linienabbruch");
     EXPECT_EQ(eingabeschritt1, 1);
-    EXPECT_EQ(werkzeug, 25);
+    EXPECT_EQ(werkzeug, wzSpline);
 
     QTest::mouseClick(flaeche(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 50));
     ASSERT_EQ(eingabeschritt2, 1);
@@ -290,7 +297,7 @@ TEST_F(Werkzeugprobe, RightButtonAndEscAbortTheTool)
 
     // Esc with no point pending returns to the arrow tool.
     QTest::keyClick(tastenziel(), Qt::Key_Escape);
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     EXPECT_EQ(sichtbarepalette, QStringLiteral("pfeilpanel"));
     EXPECT_TRUE(knopf("Toolbutton9")->isChecked());
 }
@@ -318,7 +325,7 @@ TEST_F(Werkzeugprobe, RightClickOnEmptySpaceOpensTheDrawingMenu)
 TEST_F(Werkzeugprobe, ArrowDoubleClickOnTheSurface)
 {
     QTest::mouseClick(knopf("Toolbutton9"), Qt::LeftButton);
-    ASSERT_EQ(werkzeug, 100);
+    ASSERT_EQ(werkzeug, wzPfeil);
     aufrufe.clear();
     // Press, release after 80 ms, second press (the window system's double click) after 120 ms.
     maus(QEvent::MouseButtonPress, Qt::LeftButton, {50, 60}, 0);
@@ -327,7 +334,7 @@ TEST_F(Werkzeugprobe, ArrowDoubleClickOnTheSurface)
     maus(QEvent::MouseButtonRelease, Qt::LeftButton, {50, 60}, 30);
     ASSERT_FALSE(aufrufe.empty());
     EXPECT_EQ(aufrufe.front(), "pfeilklick1 120 50,60");
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
 
     // A release after 200 ms is a plain click, which the window's timer lets through.
     aufrufe.clear();
@@ -429,11 +436,11 @@ TEST_F(Werkzeugprobe, TheZoomButtonStartsTheZoomWindowWithTheRealArrowHandlers)
     werkzeugtabellezuruecksetzen(); // the arrow tool's own abort, which returns from a zoom window
     QTest::mouseClick(knopf("Toolbutton161"), Qt::LeftButton);
     QTest::mouseClick(knopf("ToolButton122"), Qt::LeftButton); // "Polygonzug": code 8
-    ASSERT_EQ(werkzeug, 8);
+    ASSERT_EQ(werkzeug, wzPolygonzug);
     QTest::mouseClick(knopf("Toolbutton23"), Qt::LeftButton);
-    EXPECT_EQ(werkzeug, 107);
+    EXPECT_EQ(werkzeug, wzZoom);
     QTest::mouseClick(knopf("ToolButton7"), Qt::LeftButton);
-    EXPECT_EQ(werkzeug, 107);
+    EXPECT_EQ(werkzeug, wzZoom);
     EXPECT_EQ(koordinateneingabemodus, 0);
     EXPECT_EQ(eingabeschritt1, 1);
     // Esc while the zoom window is drawn up gives the interrupted tool back.
@@ -441,7 +448,7 @@ TEST_F(Werkzeugprobe, TheZoomButtonStartsTheZoomWindowWithTheRealArrowHandlers)
     eingabeschritt2 = 1;
     ASSERT_TRUE(knopf("ToolButton7")->isChecked());
     QTest::keyClick(tastenziel(), Qt::Key_Escape);
-    EXPECT_EQ(werkzeug, 8);
+    EXPECT_EQ(werkzeug, wzPolygonzug);
     EXPECT_EQ(eingabeschritt1, 1);
     EXPECT_FALSE(knopf("ToolButton7")->isChecked()); // the zoom window button comes up
 }
@@ -458,10 +465,11 @@ TEST_F(Werkzeugprobe, TheLineToolsTakeTheLineEndsAtTheirStart)
     groesse->setValue(1);
     struct Fall { const char *knopf; int code; bool enden; };
     const Fall faelle[] = {
-        {"ToolButton20", 1, false},   // multiple line: no ends
-        {"ToolButton119", 1, true},   {"ToolButton122", 8, true},  {"ToolButton204", 43, true},
-        {"ToolButton49", 8, false},   // multiple polyline
-        {"ToolButton125", 3, false},  {"ToolButton28", 2, false},
+        {"ToolButton20", wzLinie, false},   // multiple line: no ends
+        {"ToolButton119", wzLinie, true},   {"ToolButton122", wzPolygonzug, true},  {"ToolButton204", wzLinienkreuz,
+                                                                                     true},
+        {"ToolButton49", wzPolygonzug, false},   // multiple polyline
+        {"ToolButton125", wzRechteck, false},  {"ToolButton28", wzKreis, false},
     };
     for (const Fall &c : faelle) {
         linienanfang = linienende = 77; // whatever a previous tool left
@@ -549,7 +557,7 @@ TEST_F(Werkzeugprobe, EscFinishesAPolygonChainAndEndsAnArrowDragForGood)
     aufrufe.clear();
     QTest::keyClick(tastenziel(), Qt::Key_Escape);
     EXPECT_EQ(aufrufe, std::vector<std::string>{"linienabbruch"});
-    EXPECT_EQ(werkzeug, 8);
+    EXPECT_EQ(werkzeug, wzPolygonzug);
 
     // The arrow tool's press starts a drag (phase 2); Esc ends it, and the release after it
     // must not complete it.
@@ -581,7 +589,7 @@ TEST_F(Werkzeugprobe, InvertingTheSelectionMakesTheArrowToolCurrent)
     EXPECT_EQ(getmarkiert(erste), 0);
     EXPECT_EQ(getmarkiert(zweite), 1);
     EXPECT_EQ(auswahlvorhanden, 1);
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     EXPECT_EQ(sichtbarepalette, QStringLiteral("pfeilpanel"));
 }
 
@@ -731,7 +739,7 @@ TEST_F(Werkzeugprobe, RightClickOnALineEntersItsPointEditAndOpensTheObjectMenu)
     EXPECT_FALSE(f->findChild<QMenu *>(QStringLiteral("Kontextmenu2"))->isVisible());
     EXPECT_EQ(objektposition, p);
     EXPECT_EQ(kopierenaktiv, 1);
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     EXPECT_EQ(sichtbarepalette, QStringLiteral("pfeilpanel"));
     objektmenue->hide();
     maus(QEvent::MouseButtonRelease, Qt::RightButton, {120, 30}, 10);
@@ -740,14 +748,14 @@ TEST_F(Werkzeugprobe, RightClickOnALineEntersItsPointEditAndOpensTheObjectMenu)
 
 TEST(Werkzeugcode, APassingCodeIsPutBackAfterTheSetterAlsoWhenItThrows)
 {
-    werkzeug = 8;
+    werkzeug = wzPolygonzug;
     std::uint16_t waehrend = 0;
-    mitwerkzeugcode(901, [&] { waehrend = werkzeug; });
+    mitwerkzeugcode(wzFarbeanwenden, [&] { waehrend = werkzeug; });
     EXPECT_EQ(waehrend, 901);
-    EXPECT_EQ(werkzeug, 8);
-    EXPECT_THROW(mitwerkzeugcode(902, [] { throw 1; }), int);
-    EXPECT_EQ(werkzeug, 8);
-    werkzeug = 0;
+    EXPECT_EQ(werkzeug, wzPolygonzug);
+    EXPECT_THROW(mitwerkzeugcode(wzStiftanwenden, [] { throw 1; }), int);
+    EXPECT_EQ(werkzeug, wzPolygonzug);
+    werkzeug = wzKein;
 }
 
 } // namespace
@@ -779,7 +787,7 @@ TEST_F(Werkzeugprobe, TheEditMenuHoldsTheMirrorAndMultipleCopySubmenus)
         EXPECT_FALSE(t == "&Ohne Kopie" || t == "&Mit Kopie" || t == "&Radial..." || t == "R&otation...") << t.toStdString();
     // the mirror command still starts the arrow tool's mirror mode
     f->aktion(QStringLiteral("MitKopie1"))->trigger();
-    EXPECT_EQ(werkzeug, 602);
+    EXPECT_EQ(werkzeug, wzSpiegelnmitkopie);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zeichenhilfen.h"
 #include "edit/nachbarzustand.h"
@@ -110,7 +111,7 @@ struct Fenster : ::testing::Test {
         flaechenereignissezuruecksetzen();
         variantenzuruecksetzen();
         werkzeugzustandzuruecksetzen();
-        werkzeug = 0;
+        werkzeug = wzKein;
         aktivesplanteil = 0;
         EXPECT_EQ(dialoge.offen(), 0);
     }

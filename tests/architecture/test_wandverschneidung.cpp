@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "edit/auswahlhaken.h"
 #include "edit/entfernen.h"
@@ -71,7 +72,7 @@ struct Wandverschneidung : ::testing::Test {
     void TearDown() override
     {
         zd::uhr::freigeben();
-        werkzeug = 0;
+        werkzeug = wzKein;
         aktivesplanteil = 0;
         EXPECT_EQ(dialoge.offen(), 0);
     }
@@ -79,7 +80,7 @@ struct Wandverschneidung : ::testing::Test {
     // Returns the position of the new wall's group begin.
     std::int32_t wand(Pt p, Pt q, double dicke = 20)
     {
-        werkzeug = 701;
+        werkzeug = wzWand;
         wanddicke = dicke;
         ersterschritt();
         punkt1x = p.x, punkt1y = p.y;

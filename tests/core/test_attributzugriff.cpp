@@ -6,6 +6,7 @@
 #include "platform/leinwand.h"
 
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 
 #include <QImage>
 #include <vector>
@@ -355,7 +356,7 @@ TEST_F(Attributzugriff, ScreenColourIsThePenColourOrTheRecordColour)
     swmodulaktiv = 1;
     EXPECT_EQ(getzeichenfarbe(l), rgb(9, 9, 9)) << "a module dialog shows record colours";
     swmodulaktiv = 0;
-    werkzeug = 120;
+    werkzeug = wzInformation;
     EXPECT_EQ(getzeichenfarbe(l), rgb(9, 9, 9));
     objektgezeichnet = 1;
     EXPECT_EQ(getzeichenfarbe(l), rgb(1, 2, 3));

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/konstruktion.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
         zoomfaktor = 0.5;
         bildversatzx = 100;
         bildversatzy = 200;
-        werkzeug = 0;
+        werkzeug = wzKein;
         primaerfarbe = 0x0000FF;
         abrundungsradius = 5;
         spiegelung = {};
@@ -49,7 +50,7 @@ protected:
         markiertespiegelnhaken = nullptr;
         zoomfaktor = 0;
         bildversatzx = bildversatzy = 0;
-        werkzeug = 0;
+        werkzeug = wzKein;
     }
 };
 
@@ -79,7 +80,7 @@ TEST_F(Dreipunktbogen, NothingOnOneHorizontalOrVerticalLine)
 
 TEST_F(Dreipunktbogen, FilletUsesItsRadiusAndTheNegativeFilletMirrors)
 {
-    werkzeug = 102;
+    werkzeug = wzAbrunden;
     dreipunktbogenerzeugen(10, 0, 0, -10, -10, 0);
     ASSERT_EQ(objektanzahl, 1);
     double mx, my, rx, ry;

@@ -5,6 +5,7 @@
 #include "core/objektliste.h"
 #include "core/textzugriff.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 
 #include <QBuffer>
 #include <cmath>
@@ -27,7 +28,7 @@ protected:
         aktuellerstift = 3;
         aktivefolie = 4;
         aktivesplanteil = 5;
-        werkzeug = 0;
+        werkzeug = wzKein;
         gespeichertflag = 0;
         makrobitmapmodus = 0;
         geaendert = 0;
@@ -42,7 +43,7 @@ protected:
         aktuellerlinienstil = 0;
         aktuellerstift = 0;
         aktivefolie = aktivesplanteil = 0;
-        werkzeug = 0;
+        werkzeug = wzKein;
         hintergrund = 0;
         hintergrundfarbe = 0;
     }
@@ -352,9 +353,9 @@ TEST_F(Erzeuger, BitmapIsStoredAsPngWithCornersTimesZoomAndItsTypeByToolAndMacro
     makrobitmapmodus = 1;
     EXPECT_EQ(getobjekttyp(bitmaperzeugen(bild, 0, 0, 1, 1, 1, 0, 0)), otPixelflaeche);
     EXPECT_EQ(makrobitmapmodus, 0);
-    werkzeug = 141;
+    werkzeug = wzPixelfuellen;
     EXPECT_EQ(getobjekttyp(bitmaperzeugen(bild, 0, 0, 1, 1, 1, 0, 0)), otPixelflaeche);
-    werkzeug = 0;
+    werkzeug = wzKein;
 
     makrobitmapmodus = 2;
     const std::int32_t s = bitmapausstromerzeugen(b.bild, 2, 2, 2, 2, 2, 2, 0);
@@ -573,7 +574,7 @@ TEST_F(Bemassung, SettingsAreTakenOverAndTheValueIsReset)
 
 TEST_F(Bemassung, ChainToolSpacesItsExtensionLines)
 {
-    werkzeug = 312;
+    werkzeug = wzMehrfachbemassung;
     const float laengen[] = {2.5f, 12.5f, 22.5f};
     for (float l : laengen) {
         const std::int32_t p = bemassungerzeugen(3, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0);

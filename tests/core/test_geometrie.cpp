@@ -7,6 +7,7 @@
 #include "core/geometrie.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class Geometrie : public ::testing::Test
 protected:
     void SetUp() override
     {
-        werkzeug = 0;
+        werkzeug = wzKein;
         radiusx = radiusy = 0;
         drehwinkel = 0;
         nullpunktx = nullpunkty = 0;
@@ -60,18 +61,18 @@ TEST_F(Geometrie, DirectionAngles)
     winkelberechnen(0, 0, 10, -5, w);
     EXPECT_FLOAT_EQ(w, static_cast<float>(std::atan(0.5) * 180 / M_PI));
     // The ellipse tools measure on the circle the ellipse was stretched from.
-    werkzeug = 6;
+    werkzeug = wzEllipsenbogen;
     radiusx = 2;
     radiusy = 1;
     winkelberechnen(0, 0, 10, -5, w);
     EXPECT_FLOAT_EQ(w, 45);
-    werkzeug = 105; // the view angle stretches here too, the plain angle does not
+    werkzeug = wzKreisetrimmen; // the view angle stretches here too, the plain angle does not
     winkelberechnen(0, 0, 10, -5, w);
     EXPECT_FLOAT_EQ(w, static_cast<float>(std::atan(0.5) * 180 / M_PI));
     winkelansicht(0, 0, 10, -5, w);
     EXPECT_FLOAT_EQ(w, 45);
     // A failing calculation gives 0.
-    werkzeug = 0;
+    werkzeug = wzKein;
     winkelberechnen(0, 0, std::numeric_limits<double>::quiet_NaN(), 1, w);
     EXPECT_EQ(w, 0);
 }

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/konstruktion.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ class Konstruktion : public ::testing::Test
 protected:
     void SetUp() override
     {
-        werkzeug = 0;
+        werkzeug = wzKein;
         radiusx = radiusy = 0;
         drehwinkel = 0;
         zoomfaktor = 1;

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 
 #include <stdexcept>
 
@@ -175,7 +176,7 @@ TEST_F(Objektliste, MarkerPointIsALineWithStartCode21To29)
 TEST_F(Objektliste, SetmarkiertForgetsTheSnapshotTool)
 {
     linie(1);
-    undosicherungswerkzeug = 119;
+    undosicherungswerkzeug = wzAuswahlverschieben;
     setmarkiert(1, 0);
     EXPECT_EQ(undosicherungswerkzeug, -1);
 }

@@ -7,6 +7,7 @@
 #include "core/objektliste.h"
 #include "core/raumindex.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,10 +61,10 @@ protected:
         kerninitialisieren();
         undoruecksetzen();
         undotiefe = 50;
-        werkzeug = 0;
+        werkzeug = wzKein;
         ohneundoschritt = 0;
         netzgeloescht = 0;
-        undosicherungswerkzeug = 0;
+        undosicherungswerkzeug = wzKein;
         objektposition = werkzeugobjekt1 = bitmapposition = textobjektposition = 0;
         aktuellerlinienstil = 1;
         aktuellerundoschritt = 1;

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 
 #include <vector>
 
@@ -17,11 +18,11 @@ protected:
         kerninitialisieren();
         undoruecksetzen();
         undotiefe = 50;
-        werkzeug = 0;
+        werkzeug = wzKein;
         strgtaste = 0;
         ohneundoschritt = 0;
         netzgeloescht = 0;
-        undosicherungswerkzeug = 0;
+        undosicherungswerkzeug = wzKein;
         objektposition = werkzeugobjekt1 = bitmapposition = textobjektposition = 0;
         aktuellerlinienstil = 1;
     }
@@ -31,7 +32,7 @@ protected:
         kerninitialisieren();
         undoruecksetzen();
         undotiefe = 0;
-        werkzeug = 0;
+        werkzeug = wzKein;
         aktuellerlinienstil = 0;
         objektposition = werkzeugobjekt1 = bitmapposition = textobjektposition = 0;
     }
@@ -230,7 +231,7 @@ TEST_F(Undo, UndoneSnapshotShowsTheFormerAttributesOfEveryKind)
 TEST_F(Undo, RepeatedSnapshotUnderTool119IsSkippedUntilTheSelectionOrCtrlChanges)
 {
     neuerschritt({1, 2});
-    werkzeug = 119;
+    werkzeug = wzAuswahlverschieben;
     setmarkiert(1, 1);
     undosicherung();
     EXPECT_EQ(aktuellerundoschritt, 2);
@@ -248,7 +249,7 @@ TEST_F(Undo, RepeatedSnapshotUnderTool119IsSkippedUntilTheSelectionOrCtrlChanges
     setmarkiert(1, 1);
     undosicherung();
     EXPECT_EQ(aktuellerundoschritt, 4);
-    werkzeug = 120;
+    werkzeug = wzInformation;
     undosicherung();
     EXPECT_EQ(aktuellerundoschritt, 5) << "other tools never skip";
 }
@@ -258,12 +259,12 @@ TEST_F(Undo, SnapshotOfAnEmptyDrawingOpensNoStepButRepointsAndMarks)
     objektposition = 5;
     werkzeugobjekt1 = 3;
     geaendert = 0;
-    werkzeug = 42;
+    werkzeug = wzLiniemittelpunkt;
     undosicherung();
     EXPECT_EQ(aktuellerundoschritt, 0);
     EXPECT_EQ(objektposition, 5) << "nothing selected: the positions keep their values";
     EXPECT_EQ(werkzeugobjekt1, 3);
-    EXPECT_EQ(undosicherungswerkzeug, 42);
+    EXPECT_EQ(undosicherungswerkzeug, wzLiniemittelpunkt);
     EXPECT_EQ(geaendert, 1);
 }
 

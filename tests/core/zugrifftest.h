@@ -8,6 +8,7 @@
 #include "core/elemente.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 
 #include <cstdint>
 
@@ -25,7 +26,7 @@ inline void zugriffzustandruecksetzen()
     keinemarkierungsfarbe = keineauswahlfarbe = 0;
     rahmenanzeige = 0;
     stiftbreitenanzeigen = 0;
-    werkzeug = 0;
+    werkzeug = wzKein;
     objektgezeichnet = 0;
     blinkphase = 0;
     lemodulaktiv = hlmodulaktiv = dsmodulaktiv = akmodulaktiv = dqmodulaktiv = 0;

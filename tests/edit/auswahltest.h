@@ -9,6 +9,7 @@
 #include "core/objektliste.h"
 #include "core/textzugriff.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "edit/auswahlhaken.h"
 #include "edit/auswahlzustand.h"
 #include "edit/nachbarzustand.h"
@@ -52,7 +53,7 @@ inline void auswahlumgebungruecksetzen()
     fangradiusbasis = 5;
     zoomfaktor = 1.0;
     bildversatzx = bildversatzy = 0;
-    werkzeug = 0;
+    werkzeug = wzKein;
     letzteswerkzeug = werkzeugvorspeicher4 = -1;
     umschalttaste = gruppenauswahlaus = eingabeschritt2 = hilfslinienaufebenen = 0;
     planteilverschieben = wandverschneidungaktiv = importlaeuft = 0;

@@ -2,6 +2,7 @@
 #include "zeichnungsbild.h"
 
 #include "core/bitmapobjekte.h"
+#include "core/werkzeugcodes.h"
 #include "edit/auswahlattribute.h"
 #include "edit/entfernen.h"
 
@@ -18,7 +19,7 @@ protected:
     {
         Auswahltest::SetUp();
         undohoechsterschritt = 1;
-        werkzeug = 0;
+        werkzeug = wzKein;
         folienimportaktiv = 0;
         mbaimportaktiv = 0;
     }
@@ -52,7 +53,7 @@ TEST_F(Attribute, LineStyleKeepsAreasFilledAndGuidesAsTheyAre)
     EXPECT_EQ(bogen(vollbogen).linienstil, -3);
     EXPECT_EQ(bogen(bogen1).linienstil, 3);
     EXPECT_EQ(bezierpool[poolindizes[bez]].linienstil, -3);
-    werkzeug = 120;
+    werkzeug = wzInformation;
     auswahlstiftsetzen();
     EXPECT_EQ(linie(hilfe).linienstil, 3) << "the information dialog applies it";
     EXPECT_EQ(bogen(hilfsbogen).linienstil, 3);
@@ -80,7 +81,7 @@ TEST_F(Attribute, PickToolRecoloursPixelFillsButKeepsWhite)
     const std::int32_t f = bitmapneu(39, 0, 0, 2, 0, 0, 1);
     setbitmap(f, bild);
     allewaehlen();
-    werkzeug = 901;
+    werkzeug = wzFarbeanwenden;
     auswahlpalettenfarbesetzen(0x0000ff); // red
     QImage neu_;
     double x1, y1, x2, y2, x3, y3;
@@ -131,7 +132,7 @@ TEST_F(Attribute, ColourAndTextSetters)
     EXPECT_EQ(linie(l).farbe, 0x123456);
     EXPECT_EQ(polygon(voll).farbe, 0x123456);
     EXPECT_EQ(text(t).textfarbe, 0x123456);
-    werkzeug = 901;
+    werkzeug = wzFarbeanwenden;
     primaerfarbe = 0x654321;
     auswahlfarbesetzen();
     EXPECT_EQ(polygon(voll).randfarbe, 0x654321) << "the pick tool colours the area's border";
@@ -229,7 +230,7 @@ TEST_F(Attribute, DeletingGripPointsNeedsMoreThanThree)
 {
     const std::int32_t poly = polygonneu({{0, 0}, {1, 0}, {1, 1}, {0, 0}});
     objektposition = poly;
-    werkzeug = 606;
+    werkzeug = wzGriffziehen;
     for (int n : {4, 5}) {
         SCOPED_TRACE(n);
         markierteanzahl = n;
@@ -247,5 +248,5 @@ TEST_F(Attribute, DeletingGripPointsNeedsMoreThanThree)
         }
         EXPECT_EQ(eingabeschritt2, 1);
     }
-    werkzeug = 0;
+    werkzeug = wzKein;
 }

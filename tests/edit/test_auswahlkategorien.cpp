@@ -1,6 +1,7 @@
 #include "auswahltest.h"
 
 #include "edit/auswahlkategorien.h"
+#include "core/werkzeugcodes.h"
 
 #include <vector>
 
@@ -143,7 +144,7 @@ TEST_F(Kategorien, ScopeSwitchFiveWidensOnlyUnderTheSelectionCode)
     zeichenhilfea5 = 1;
     kategoriemarkieren(Kategorie::Linien);
     EXPECT_EQ(getmarkiert(dort), 0) << "the switch counts only while the selection code runs";
-    werkzeug = 143;
+    werkzeug = wzAuswahlnacheigenschaft;
     kategoriemarkieren(Kategorie::Linien);
     EXPECT_EQ(getmarkiert(hier) + getmarkiert(dort), 2);
 }

@@ -4,6 +4,7 @@
 #include "edit/bereich.h"
 
 #include "platform/textmetrik.h"
+#include "core/werkzeugcodes.h"
 
 #include <QLocale>
 
@@ -358,14 +359,14 @@ TEST_F(Bereich, DeselectingClearsTheStateAndTheMarksBehindTheList)
     // Under the line tool the rubber band stays: no repaint.
     markierungen[l] = 1;
     auswahlvorhanden = 1;
-    werkzeug = 1;
+    werkzeug = wzLinie;
     auswahlaufheben();
     EXPECT_EQ(neugezeichnet, 1);
 }
 
 TEST_F(Bereich, QuietDeselectKeepsTheTrimToolsFirstObject)
 {
-    werkzeug = 101;
+    werkzeug = wzTrimmen;
     werkzeugobjekt1 = 7;
     bearbeitungsmodus = 1;
     auswahlstillaufheben();
@@ -373,7 +374,7 @@ TEST_F(Bereich, QuietDeselectKeepsTheTrimToolsFirstObject)
     EXPECT_EQ(bearbeitungsmodus, 1);
     auswahlaufheben();
     EXPECT_EQ(werkzeugobjekt1, 0);
-    werkzeug = 1;
+    werkzeug = wzLinie;
     werkzeugobjekt1 = 7;
     auswahlstillaufheben();
     EXPECT_EQ(werkzeugobjekt1, 0);

@@ -1,6 +1,7 @@
 #include "auswahltest.h"
 
 #include "edit/eigenschaftenuebertragen.h"
+#include "core/werkzeugcodes.h"
 
 using zdtest::Auswahltest;
 
@@ -53,10 +54,10 @@ TEST_F(Uebertragen, AFilledPolygonTakesALineStyleOnlyUnderTheTransferTool)
     const std::int32_t l = linieneu(0, 0, 1, 1, 5);
     const std::int32_t f = polygonneu({{0, 0}, {1, 0}, {1, 1}}, -1);
     eigenschaftenaufnehmen(l);
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     objektlinienstilsetzen(f, 5);
     EXPECT_EQ(polygon(f).linienstil, -1);
-    werkzeug = 140;
+    werkzeug = wzEigenschaftenuebertragen;
     eigenschaftenuebertragen(f);
     EXPECT_EQ(polygon(f).linienstil, 5) << "a positive style ends the fill";
 }

@@ -1,5 +1,6 @@
 #include "auswahltest.h"
 
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugzustand.h"
 #include "edit/duplizieren.h"
 
@@ -10,7 +11,7 @@ TEST_F(Auswahltest, DuplicatingAGripPointOfAPolygonWithFourGivesFiveThePickedOne
 {
     const std::int32_t p = polygonneu({{0, 0}, {10, 0}, {10, 10}, {0, 0}});
     objektposition = p;
-    werkzeug = 606;
+    werkzeug = wzGriffziehen;
     markierteanzahl = 4;
     punktanzahl = 4;
     const double x[] = {0, 1, 2, 3, 4};
@@ -24,6 +25,6 @@ TEST_F(Auswahltest, DuplicatingAGripPointOfAPolygonWithFourGivesFiveThePickedOne
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(kopiepunktex[i], danach[i]) << i;
     EXPECT_EQ(eingabeschritt2, 1);
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     EXPECT_FALSE(griffpunktduplizieren());
 }

@@ -1,6 +1,7 @@
 #include "auswahltest.h"
 
 #include "core/textzugriff.h"
+#include "core/werkzeugcodes.h"
 #include "edit/bereich.h"
 #include "edit/masstextrahmen.h"
 #include "edit/objektsuche.h"
@@ -161,7 +162,7 @@ TEST_F(Masstextrahmen, ClickOnTheValueTextStartsATextDrag)
     const std::int32_t q = massneu(0, {0, 50, 1000, 50, 0, 50, 1000, 50});
     mass(q).planteil = 2;
     pfeilklickaktiv = 0;
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     objektsuchen(5000, 480, t);
     EXPECT_EQ(bearbeitungsmodus, 0);
     EXPECT_EQ(klickanzahl, 2);

@@ -2,6 +2,7 @@
 
 #include "edit/objektsuche.h"
 #include "edit/waehlbarkeit.h"
+#include "core/werkzeugcodes.h"
 
 #include <vector>
 
@@ -134,7 +135,7 @@ TEST_F(Objektsuche, OtherSubLayerActivatesItsLayerInstead)
 {
     folienanzeige[1] = 1;
     zeichenhilfea2 = 0;
-    werkzeug = 100; // the arrow click takes other sub-layers of the active layer
+    werkzeug = wzPfeil; // the arrow click takes other sub-layers of the active layer
     const std::int32_t l = linieneu(0, 100, 200, 100, 1, 1, 3);
     std::vector<int> ebenen, folien;
     auswahlhaken.planteilaktivieren = [&](std::uint8_t e) { ebenen.push_back(e); };
@@ -158,7 +159,7 @@ TEST_F(Objektsuche, OtherSubLayerActivatesItsLayerInstead)
 
 TEST_F(Objektsuche, FrameModeSelectsTheWholeOtherLayer)
 {
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     const std::int32_t l = linieneu(0, 100, 200, 100, 1, 2, 1);
     const std::int32_t nachbar = linieneu(500, 500, 600, 500, 1, 2, 1);
     bearbeitungsmodus = 1;
@@ -177,7 +178,7 @@ TEST_F(Objektsuche, FrameModeSelectsTheWholeOtherLayer)
 
 TEST_F(Objektsuche, ConstructionLineOnAnInactiveLayerIsPicked)
 {
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     const std::int32_t h = linieneu(0, 100, 200, 100, 55, 4, 2);
     std::int32_t t = 0;
     objektsuchen(50, 100, t);
@@ -188,7 +189,7 @@ TEST_F(Objektsuche, ConstructionLineOnAnInactiveLayerIsPicked)
 TEST_F(Objektsuche, PropertyTransferBeforeItsFirstPointLeavesTheSelection)
 {
     const std::int32_t l = linieneu(0, 100, 200, 100);
-    werkzeug = 140;
+    werkzeug = wzEigenschaftenuebertragen;
     std::int32_t t = 0;
     objektsuchen(50, 100, t);
     EXPECT_EQ(t, l);

@@ -2,6 +2,7 @@
 
 #include "edit/auswahlaufheben.h"
 #include "edit/waehlbarkeit.h"
+#include "core/werkzeugcodes.h"
 
 #include <functional>
 
@@ -66,9 +67,10 @@ TEST_F(Waehlbarkeit, TableOfCases)
         {"other layer, arrow click", [] { pfeilklickaktiv = 1; return std::pair{linieneu(0, 0, 10, 0, 1, 2, 1), 0}; }, true},
         {"other hidden layer, arrow click", [] { pfeilklickaktiv = 1; planteilanzeige = 0; return std::pair{linieneu(0, 0, 10, 0, 1, 2, 1), 0}; }, false},
         {"other layer, category selection ignoring the scope",
-         [] { werkzeug = 143; zeichenhilfea5 = 1; return std::pair{linieneu(0, 0, 10, 0, 1, 2, 1), 0}; }, true},
+         [] { werkzeug = wzAuswahlnacheigenschaft; zeichenhilfea5 = 1; return std::pair{linieneu(0, 0, 10, 0, 1, 2, 1),
+                                                                                        0}; }, true},
         {"other layer, remembered tool, all-visible not consulted",
-         [] { werkzeug = 7; letzteswerkzeug = 7; planteilanzeige = 0; allesichtbar = 1; zeichenhilfea3 = 1; return std::pair{linieneu(0, 0, 10, 0, 1, 2, 1), 0}; }, true},
+         [] { werkzeug = wzLinieachsen; letzteswerkzeug = wzLinieachsen; planteilanzeige = 0; allesichtbar = 1; zeichenhilfea3 = 1; return std::pair{linieneu(0, 0, 10, 0, 1, 2, 1), 0}; }, true},
         {"group end judged on the active sub-layer", [] { zeichenhilfea1 = 0; return std::pair{gruppenendeneu(), 0}; }, false},
         {"group end, active sub-layer in scope", [] { return std::pair{gruppenendeneu(), 0}; }, true},
         {"dimension, dimensions hidden", [] { bemassungensichtbar = 0; return std::pair{massneu(0, {0, 0, 10, 0, 0, 0, 10, 0}), 0}; }, false},
@@ -124,7 +126,7 @@ TEST_F(Waehlbarkeit, LayerStagesAlone)
     EXPECT_FALSE(objektebenewaehlbar(hilfslinie));
     EXPECT_TRUE(objektwaehlbar(hilfslinie, 0));
     EXPECT_FALSE(objektebenewaehlbar(kommentar));
-    werkzeug = 143;
+    werkzeug = wzAuswahlnacheigenschaft;
     zeichenhilfea5 = 1;
     EXPECT_FALSE(objektebenewaehlbar(linieneu(0, 0, 10, 0, 1, 2, 1)));
 }

@@ -12,6 +12,7 @@
 #include "core/objektliste.h"
 #include "core/raumindex.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugzustand.h"
 #include "core/zeichenhilfen.h"
 #include "files/einstellungsgruppen.h"
@@ -72,7 +73,7 @@ inline void fangumgebungruecksetzen()
     drehpunktx = drehpunkty = -100000;
     auswahlvorhanden = verschiebenaktiv = kopierenaktiv = 0;
     bereichxmin = bereichymin = bereichxmax = bereichymax = 0;
-    werkzeug = 1;
+    werkzeug = wzLinie;
     objektposition = 0;
     zoomfaktor = 1.0;
     bildversatzx = bildversatzy = 0;

@@ -1,6 +1,7 @@
 #include "fangtest.h"
 
 #include "core/hilfslinien.h"
+#include "core/werkzeugcodes.h"
 
 #include <functional>
 
@@ -200,7 +201,7 @@ TEST_F(Fangtest, GuideLineExtensionCutsInfiniteLinesToTheSurface)
     // The line being point-edited counts as infinite.
     const std::int32_t p1 = linieneu(300, 100, 300, 110, 1);
     objektposition = p1;
-    werkzeug = 606;
+    werkzeug = wzGriffziehen;
     fangkanten = kopierenaktiv = 1;
     x1 = 300, y1 = 100, x2 = 300, y2 = 110;
     hilfslinieausdehnen(p1, x1, y1, x2, y2);

@@ -1,4 +1,5 @@
 #include "fangtest.h"
+#include "core/werkzeugcodes.h"
 
 #include <cmath>
 #include <functional>
@@ -85,9 +86,9 @@ TEST_F(Fangtest, AngleGridTurnsTheDirectionFromTheReferencePoint)
          -std::hypot(985.0, 174.0) * std::sin(rad(15))},
         {"a step of 0 leaves the direction",
          [] { schrittweite = 0; }, 100, -9, 100, -9},
-        {"measuring tools are not constrained", [] { werkzeug = 301; }, 100, -9, 100, -9},
+        {"measuring tools are not constrained", [] { werkzeug = wzStreckemessen; }, 100, -9, 100, -9},
         {"the automatic dimension chain in its second phase is",
-         [] { werkzeug = 317; }, 100, -9, d100, 0},
+         [] { werkzeug = wzMasskettenautomatik; }, 100, -9, d100, 0},
     };
     for (const Fall &f : faelle)
         pruefen(f);
@@ -155,7 +156,7 @@ TEST_F(Fangtest, EdgePointSlidesOntoTheEdgeAlsoAtTheOrigin)
 
 TEST_F(Fangtest, ArcToolsMeasureTheAngleAboutTheFirstPoint)
 {
-    werkzeug = 5;
+    werkzeug = wzKreisbogen;
     eingabeschritt1 = 0;
     eingabeschritt3 = 1;
     winkelraster = 1;
@@ -183,7 +184,7 @@ TEST_F(Fangtest, SingleWallLengthsFollowTheMasonryModule)
         SCOPED_TRACE(f.index);
         fangumgebungruecksetzen();
         drehpunktx = drehpunkty = 0;
-        werkzeug = 701;
+        werkzeug = wzWand;
         eingabeschritt1 = 0;
         eingabeschritt2 = 1;
         planteilmassstaebe[1] = 100;
@@ -203,7 +204,7 @@ TEST_F(Fangtest, SingleWallLengthsFollowTheMasonryModule)
 TEST_F(Fangtest, MasonryWithoutAScaleLeavesThePoint)
 {
     drehpunktx = drehpunkty = 0;
-    werkzeug = 701;
+    werkzeug = wzWand;
     eingabeschritt1 = 0;
     eingabeschritt2 = 1;
     massstab = 0;

@@ -1,4 +1,5 @@
 #include "fangtest.h"
+#include "core/werkzeugcodes.h"
 
 #include <cmath>
 #include <functional>
@@ -133,7 +134,7 @@ TEST_F(Fangtest, AcceptanceRulesDecideWhichCandidateWins)
         {"selection handle (mid of the top edge) with the arrow tool",
          [] {
              fangkanten = 1;
-             werkzeug = 100;
+             werkzeug = wzPfeil;
              auswahlvorhanden = 1;
              bereichxmin = 0;
              bereichxmax = 200;
@@ -144,7 +145,7 @@ TEST_F(Fangtest, AcceptanceRulesDecideWhichCandidateWins)
         {"pending chain points of the polyline tool",
          [] {
              fangendpunkte = 1;
-             werkzeug = 8;
+             werkzeug = wzPolygonzug;
              punktanzahl = 1;
              punktex[1] = 103;
              punktey[1] = 101;
@@ -168,15 +169,16 @@ TEST_F(Fangtest, GatedCallsReturnTheCursor)
 {
     const Fall faelle[] = {
         {"snapping off", [] { fangaktiv = 0; }, 101, 99, 101, 99, 0},
-        {"trim tool", [] { werkzeug = 101; }, 101, 99, 101, 99, 0},
-        {"chamfer tool", [] { werkzeug = 105; }, 101, 99, 101, 99, 0},
-        {"zoom tool", [] { werkzeug = 107; }, 101, 99, 101, 99, 0},
-        {"property transfer: no search, but ruler ticks", [] { werkzeug = 140; }, 101, 99, 100, 100, 0},
-        {"arrow tool with nothing selected", [] { werkzeug = 100; }, 101, 99, 101, 99, 0},
+        {"trim tool", [] { werkzeug = wzTrimmen; }, 101, 99, 101, 99, 0},
+        {"chamfer tool", [] { werkzeug = wzKreisetrimmen; }, 101, 99, 101, 99, 0},
+        {"zoom tool", [] { werkzeug = wzZoom; }, 101, 99, 101, 99, 0},
+        {"property transfer: no search, but ruler ticks", [] { werkzeug = wzEigenschaftenuebertragen; }, 101, 99, 100,
+         100, 0},
+        {"arrow tool with nothing selected", [] { werkzeug = wzPfeil; }, 101, 99, 101, 99, 0},
         {"arrow tool while a move is pending",
-         [] { werkzeug = 100; verschiebenaktiv = 1; }, 101, 99, 100, 100, 1},
+         [] { werkzeug = wzPfeil; verschiebenaktiv = 1; }, 101, 99, 100, 100, 1},
         {"no mode and no grid: ruler tick", [] { fangendpunkte = 0; }, 101, 99, 100, 100, 0},
-        {"ruler ticks are not for the arrow tool", [] { werkzeug = 100; }, 101, 99, 101, 99, 0},
+        {"ruler ticks are not for the arrow tool", [] { werkzeug = wzPfeil; }, 101, 99, 101, 99, 0},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -297,10 +299,10 @@ TEST_F(Fangtest, SelectedObjectsHangingAtTheCursorAreNoCandidates)
     fangendpunkte = 1;
     const std::int32_t p = linieneu(102, 100, 300, 300);
     markierungen[p] = 1;
-    werkzeug = 119;
+    werkzeug = wzAuswahlverschieben;
     fangen(100, 100);
     EXPECT_EQ(fanggefunden, 0);
-    werkzeug = 1;
+    werkzeug = wzLinie;
     fangen(100, 100);
     EXPECT_EQ(fanggefunden, 1);
 }

@@ -3,6 +3,7 @@
 #include "core/geometriezugriff.h"
 #include "core/raumindex.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 
 #include <random>
 #include <vector>
@@ -72,9 +73,9 @@ TEST_F(Fangtest, GridGivesTheSameResultAndMarksAsTheFullPass)
         }
     };
     vergleichen(150);
-    werkzeug = 119;
+    werkzeug = wzAuswahlverschieben;
     vergleichen(20);
-    werkzeug = 1;
+    werkzeug = wzLinie;
 
     // Moving a line in place and turning one into a wall outline: the grid follows.
     const std::int32_t letzte = linieneu(10, 10, 20, 20);
@@ -90,7 +91,7 @@ TEST_F(Fangtest, GridGivesTheSameResultAndMarksAsTheFullPass)
 
     // The line being point-edited is stretched; the grid hands it over too.
     objektposition = objektanzahl;
-    werkzeug = 606;
+    werkzeug = wzGriffziehen;
     kopierenaktiv = 1;
     vergleichen(20);
 

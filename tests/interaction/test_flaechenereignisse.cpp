@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "edit/nachbarzustand.h"
 #include "interaction/flaechenereignisse.h"
@@ -63,7 +64,7 @@ struct Ereignisprobe : ::testing::Test {
         oberflaechendienstezuruecksetzen();
         flaechenereignissezuruecksetzen();
         werkzeugzustandzuruecksetzen();
-        werkzeug = 0;
+        werkzeug = wzKein;
         aktivesplanteil = 0;
         punktanzahl = 0;
     }
@@ -103,7 +104,7 @@ TEST_F(Ereignisprobe, ArrowDoubleClickByTimestamps)
         {100, 200, true}, {150, 250, true}, {151, 10, false}, {10, 251, false}, {400, 10, false},
     };
     for (const Fall &f : faelle) {
-        werkzeug = 100;
+        werkzeug = wzPfeil;
         ersterschritt();
         aufrufe.clear();
         druecken(10, 20, 1000);
@@ -115,7 +116,7 @@ TEST_F(Ereignisprobe, ArrowDoubleClickByTimestamps)
             // The double click replaces the first press's click; the code is 120 only meanwhile.
             ASSERT_GE(aufrufe.size(), 1u);
             EXPECT_EQ(aufrufe[0], "pfeilklick1 120 10") << f.loslassen << "/" << f.zweiter;
-            EXPECT_EQ(werkzeug, 100);
+            EXPECT_EQ(werkzeug, wzPfeil);
         } else {
             const std::vector<std::string> erwartet = {"pfeilklick1 100 10", "pfeilklick2 10", "pfeilklick1 100 30",
                                                        "pfeilklick2 30"};
@@ -127,7 +128,7 @@ TEST_F(Ereignisprobe, ArrowDoubleClickByTimestamps)
 
 TEST_F(Ereignisprobe, APressHeldPastTheWindowClicksAtOnceWhenTheWindowEnds)
 {
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     druecken(10, 20, 0);
     bewegen(15, 20);
     EXPECT_TRUE(aufrufe.empty()); // waits for the decision
@@ -141,7 +142,7 @@ TEST_F(Ereignisprobe, APressHeldPastTheWindowClicksAtOnceWhenTheWindowEnds)
 
 TEST_F(Ereignisprobe, OtherToolsClickAtOnce)
 {
-    werkzeug = 1;
+    werkzeug = wzLinie;
     bildversatzx = 300;
     punkt1x = 5; // where the last move left the working point
     punkt1y = 6;
@@ -166,7 +167,7 @@ TEST_F(Ereignisprobe, ModifierFlagsOfAClick)
         {Qt::ShiftModifier | Qt::ControlModifier, 0, 0, 0},
         {Qt::NoModifier, 0, 0, 0},
     };
-    werkzeug = 1;
+    werkzeug = wzLinie;
     for (const Fall &f : faelle) {
         ZeichenflaecheMouseDown(ereignis(Qt::LeftButton, Qt::LeftButton, 5, 5, f.tasten));
         EXPECT_EQ(umschalttaste, f.umschalt);
@@ -180,7 +181,7 @@ TEST_F(Ereignisprobe, ModifierFlagsOfAClick)
 
 TEST_F(Ereignisprobe, RightButtonAbortsPendingPointsAndOpensAMenuWhenIdle)
 {
-    werkzeug = 1;
+    werkzeug = wzLinie;
     eingabeschritt1 = 0;
     eingabeschritt2 = 1;
     druecken(5, 5, 0, Qt::RightButton);
@@ -199,7 +200,7 @@ TEST_F(Ereignisprobe, RightButtonAbortsPendingPointsAndOpensAMenuWhenIdle)
 
 TEST_F(Ereignisprobe, MacroPointWait)
 {
-    werkzeug = 39;
+    werkzeug = wzMakropunkt;
     int fortgesetzt = 0;
     oberflaechendienste().makrofortsetzen = [&] { ++fortgesetzt; };
     druecken(100, 100, 0, Qt::MiddleButton);
@@ -217,7 +218,7 @@ TEST_F(Ereignisprobe, MacroPointWait)
 
 TEST_F(Ereignisprobe, FreehandKeepsOnlyTurningPoints)
 {
-    werkzeug = 40;
+    werkzeug = wzFreihandlinie;
     druecken(10, 10, 0);
     for (int x = 20; x <= 200; x += 10)
         bewegen(x, 10);
@@ -241,7 +242,7 @@ TEST_F(Ereignisprobe, FreehandKeepsOnlyTurningPoints)
 
 TEST_F(Ereignisprobe, FreehandStopsAtThePointBuffer)
 {
-    werkzeug = 40;
+    werkzeug = wzFreihandlinie;
     druecken(1, 1, 0);
     // A zigzag turns at every step.
     for (int i = 0; i < punktpuffergroesse + 100; ++i)
@@ -258,7 +259,7 @@ TEST_F(Ereignisprobe, MiddleButtonPansTheScrollBars)
     oberflaechendienste().hscrollsetzen = [&](int p) { h = p; };
     oberflaechendienste().vscrollsetzen = [&](int p) { v = p; };
     zoomfaktor = 2.0;
-    werkzeug = 1;
+    werkzeug = wzLinie;
     druecken(100, 100, 0, Qt::MiddleButton);
     EXPECT_TRUE(aufrufe.empty()); // the middle button does nothing else
     bewegen(110, 95, Qt::MiddleButton);
@@ -284,7 +285,7 @@ TEST_F(Ereignisprobe, TheSheetEdgeCursorInLayoutMode)
     blattbreite = 400;
     blatthoehe = 300;
     bildversatzx = bildversatzy = 0;
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     ersterschritt();
     struct Fall { int x, y; Flaechencursor form; };
     const Fall faelle[] = {
@@ -300,7 +301,7 @@ TEST_F(Ereignisprobe, TheSheetEdgeCursorInLayoutMode)
     }
     // A sheet press left over is dropped once the pointer is away from the edges.
     blattziehen = 1;
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     eingabeschritt1 = 0;
     eingabeschritt2 = 1;
     bewegen(101, 200, Qt::NoButton);
@@ -313,7 +314,7 @@ TEST_F(Ereignisprobe, TheSheetEdgeCursorInLayoutMode)
 
 TEST_F(Ereignisprobe, ProtectedLayerIgnoresClicks)
 {
-    werkzeug = 1;
+    werkzeug = wzLinie;
     schutznichtzeichnen = 1;
     planteilgeschuetzt[1] = 1;
     druecken(5, 5, 0);
@@ -381,27 +382,27 @@ TEST_F(Tastenprobe, CursorKeysScrollOneStepPerPress)
 TEST_F(Tastenprobe, EscCascade)
 {
     // Idle: back to the arrow tool.
-    werkzeug = 1;
+    werkzeug = wzLinie;
     taste(Qt::Key_Escape);
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     // An option field takes the Esc first.
     int zurueck = 0;
     oberflaechendienste().feldzuruecksetzen = [&] { ++zurueck; return true; };
     feldeingabeaktiv = 1;
-    werkzeug = 1;
+    werkzeug = wzLinie;
     taste(Qt::Key_Escape);
     EXPECT_EQ(zurueck, 1);
     EXPECT_EQ(feldeingabeaktiv, 0);
-    EXPECT_EQ(werkzeug, 1);
+    EXPECT_EQ(werkzeug, wzLinie);
     // The multi-trim tool after picks redraws and forgets them.
-    werkzeug = 101;
+    werkzeug = wzTrimmen;
     werkzeugzaehler = 3;
     taste(Qt::Key_Escape);
-    EXPECT_EQ(werkzeug, 101);
+    EXPECT_EQ(werkzeug, wzTrimmen);
     EXPECT_EQ(werkzeugzaehler, 0);
     EXPECT_EQ(neuzeichnungen, 1);
     // The spline with points pending and the macro's point wait call the line abort.
-    for (int code : {25, 39}) {
+    for (int code : {wzSpline, wzMakropunkt}) {
         aufrufe.clear();
         werkzeug = static_cast<std::uint16_t>(code);
         eingabeschritt1 = 0;
@@ -412,10 +413,10 @@ TEST_F(Tastenprobe, EscCascade)
     }
     // A context menu open: Esc only forgets it.
     duplizierenaktiv = 1;
-    werkzeug = 1;
+    werkzeug = wzLinie;
     taste(Qt::Key_Escape);
     EXPECT_EQ(duplizierenaktiv, 0);
-    EXPECT_EQ(werkzeug, 1);
+    EXPECT_EQ(werkzeug, wzLinie);
 }
 
 TEST_F(Tastenprobe, EnterConfirmsTheCoordinatePanelOnlyWhenShown)
@@ -432,7 +433,7 @@ TEST_F(Tastenprobe, EnterConfirmsTheCoordinatePanelOnlyWhenShown)
 
 TEST_F(Tastenprobe, F8StepsTheMacroInputKind)
 {
-    werkzeug = 39;
+    werkzeug = wzMakropunkt;
     makroeingabe = 1;
     makrowerkzeug = 4;
     taste(Qt::Key_F8);

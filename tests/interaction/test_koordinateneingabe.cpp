@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zahlformat.h"
 #include "interaction/koordinateneingabe.h"
@@ -157,7 +158,7 @@ TEST_F(Eingabeprobe, PointConversionInUserAxes)
 
 TEST_F(Eingabeprobe, OkInPhaseOneReplaysOneFlaggedClickAtTheTypedPoint)
 {
-    werkzeug = 1;
+    werkzeug = wzLinie;
     phase(1);
     zoomfaktor = 0.5;
     bildversatzx = 4;
@@ -181,7 +182,7 @@ TEST_F(Eingabeprobe, OkInPhaseOneReplaysOneFlaggedClickAtTheTypedPoint)
 
 TEST_F(Eingabeprobe, OkLimitsTypedCoordinatesToThePlane)
 {
-    werkzeug = 1;
+    werkzeug = wzLinie;
     phase(1);
     panel->x1eingabe->setText(QStringLiteral("99999"));
     panel->y1eingabe->setText(QStringLiteral("0"));
@@ -192,7 +193,7 @@ TEST_F(Eingabeprobe, OkLimitsTypedCoordinatesToThePlane)
 
 TEST_F(Eingabeprobe, CircleRadiusOnOkAndInThePreview)
 {
-    werkzeug = 2;
+    werkzeug = wzKreis;
     phase(2);
     zoomfaktor = 0.5;
     punkt1x = 100;
@@ -218,7 +219,7 @@ TEST_F(Eingabeprobe, CircleRadiusOnOkAndInThePreview)
 
 TEST_F(Eingabeprobe, ArcAnglesAreLimitedAndTheEndFollowsTheStart)
 {
-    werkzeug = 5;
+    werkzeug = wzKreisbogen;
     struct Fall {
         int phase;
         const char *w1, *w2;
@@ -245,7 +246,7 @@ TEST_F(Eingabeprobe, ArcAnglesAreLimitedAndTheEndFollowsTheStart)
 
 TEST_F(Eingabeprobe, ArcStartPointGoesToTheThirdClick)
 {
-    werkzeug = 5;
+    werkzeug = wzKreisbogen;
     phase(3);
     punkt1x = 100;
     punkt1y = 100;
@@ -260,7 +261,7 @@ TEST_F(Eingabeprobe, ArcStartPointGoesToTheThirdClick)
 
 TEST_F(Eingabeprobe, RingSegmentFourthPointWithScrollOffset)
 {
-    werkzeug = 24;
+    werkzeug = wzRingsegment;
     phase(4);
     bildversatzx = 10;
     bildversatzy = 20;
@@ -275,7 +276,7 @@ TEST_F(Eingabeprobe, RingSegmentFourthPointWithScrollOffset)
 
 TEST_F(Eingabeprobe, RectangleInATurnedSystemTakesTheSidesAsTyped)
 {
-    werkzeug = 3;
+    werkzeug = wzRechteck;
     phase(2);
     drehwinkel = 90;
     punkt1x = 100;
@@ -299,12 +300,12 @@ TEST_F(Eingabeprobe, CodesWithoutEntryReplayNothingButSetThePanelUp)
         const char *erwartet;
     };
     const Fall faelle[] = {
-        {130, 1, "-"},
-        {1, 5, "-"},
-        {209, 2, "-"},   // converted (see below) but no engine takes its second click
-        {100, 2, "-"},
-        {24, 3, "flaechen:klick3"},
-        {20, 3, "flaechen:klick3"},
+        {wzFarbewaehlen, 1, "-"},
+        {wzLinie, 5, "-"},
+        {wzWinkel, 2, "-"},   // converted (see below) but no engine takes its second click
+        {wzPfeil, 2, "-"},
+        {wzRingsegment, 3, "flaechen:klick3"},
+        {wzFlaechenkreisbogenuhrzeigersinn, 3, "flaechen:klick3"},
     };
     for (const Fall &f : faelle) {
         aufrufe.clear();
@@ -319,7 +320,7 @@ TEST_F(Eingabeprobe, CodesWithoutEntryReplayNothingButSetThePanelUp)
 
 TEST_F(Eingabeprobe, Code209TakesBothFieldsOfRowTwo)
 {
-    werkzeug = 209;
+    werkzeug = wzWinkel;
     phase(2);
     panel->x2eingabe->setText(QStringLiteral("1"));
     panel->y2eingabe->setText(QStringLiteral("2"));
@@ -330,7 +331,7 @@ TEST_F(Eingabeprobe, Code209TakesBothFieldsOfRowTwo)
 
 TEST_F(Eingabeprobe, PreviewStopsAtAnEmptyField)
 {
-    werkzeug = 1;
+    werkzeug = wzLinie;
     phase(1);
     panel->x1eingabe->setText(QStringLiteral("1"));
     panel->y1eingabe->clear();
@@ -372,7 +373,7 @@ TEST_F(Livewertprobe, RowOneShowsWhatWouldBeTypedToReachTheCursor)
         {"turned by 90", false, false, 90, 0, 0, 130, 40, "0.000", "-10.000"},
         {"polar, turned by 90, straight above the origin", false, true, 90, 0, 0, 30, -60, "10.000", "0.000"},
     };
-    werkzeug = 1;
+    werkzeug = wzLinie;
     phase(1);
     for (const Fall &f : faelle) {
         panel->CheckBox1->setChecked(f.relativ);
@@ -390,7 +391,7 @@ TEST_F(Livewertprobe, RowOneShowsWhatWouldBeTypedToReachTheCursor)
 
 TEST_F(Livewertprobe, DecimalsFollowTheUnit)
 {
-    werkzeug = 1;
+    werkzeug = wzLinie;
     phase(1);
     punkt1x = 80;
     punkt1y = 40;
@@ -407,7 +408,7 @@ TEST_F(Livewertprobe, DecimalsFollowTheUnit)
 
 TEST_F(Livewertprobe, ArcAnglesFillOneFieldAPhase)
 {
-    werkzeug = 5;
+    werkzeug = wzKreisbogen;
     panel->y3eingabe->setText(QStringLiteral("7"));
     phase(3);
     startwinkel = 45;
@@ -424,13 +425,13 @@ TEST_F(Livewertprobe, ArcAnglesFillOneFieldAPhase)
 
 TEST_F(Livewertprobe, CircleRadiusInTheDisplayUnit)
 {
-    werkzeug = 2;
+    werkzeug = wzKreis;
     phase(2);
     zoomfaktor = 0.5;
     laenge = 40; // pixels
     koordinatenpanelwerte();
     EXPECT_EQ(panel->x2eingabe->text(), QStringLiteral("2.000"));
-    werkzeug = 206; // its laenge is a drawing length
+    werkzeug = wzKonzentrisch; // its laenge is a drawing length
     laenge = 10;
     koordinatenpanelwerte();
     EXPECT_EQ(panel->x2eingabe->text(), QStringLiteral("1.000"));
@@ -443,7 +444,7 @@ TEST_F(Livewertprobe, ValuesConfirmedGiveTheCursorPositionBack)
         bool relativ, polar;
         float winkel;
     } faelle[] = {{false, false, 0}, {true, false, 30}, {false, true, 30}, {true, true, -45}};
-    werkzeug = 1;
+    werkzeug = wzLinie;
     zoomfaktor = 0.25;
     bildversatzx = 12;
     bildversatzy = -8;

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
 #include "edit/auswahlzustand.h"
@@ -46,7 +47,7 @@ struct Pfeildruck : ::testing::Test {
     }
     std::uint16_t druck(double x, double y)
     {
-        werkzeug = 100;
+        werkzeug = wzPfeil;
         ersterschritt();
         punkt1x = x;
         punkt1y = y;
@@ -64,14 +65,15 @@ TEST_F(Pfeildruck, HandlesByBoxAndOrder)
         std::uint16_t code;
     };
     const Fall faelle[] = {
-        {103, 53, 111},  // a corner box reaches 3 pixels inside
-        {98, 48, 111},   // and 2 outside
-        {97, 50, 100},   // 3 outside is no handle and outside the frame: the press only clears
-        {203, 50, 114}, {100, 153, 110}, {200, 150, 112},
-        {150, 50, 115},  {150, 147, 116}, // the bottom middle box reaches 4 pixels up
-        {100, 100, 117}, {200, 100, 118},
-        {100, 147, 119}, // 3 above the bottom-left corner: inside, a move
-        {150, 100, 119}, {201, 120, 119}, // inside reaches 1 pixel past the edge
+        {103, 53, wzSkalierenobenlinks},  // a corner box reaches 3 pixels inside
+        {98, 48, wzSkalierenobenlinks},   // and 2 outside
+        {97, 50, wzPfeil},   // 3 outside is no handle and outside the frame: the press only clears
+        {203, 50, wzSkalierenobenrechts}, {100, 153, wzSkalierenuntenlinks}, {200, 150, wzSkalierenuntenrechts},
+        {150, 50, wzSkalierenobenmitte},  {150, 147,
+                                           wzSkalierenuntenmitte}, // the bottom middle box reaches 4 pixels up
+        {100, 100, wzSkalierenlinksmitte}, {200, 100, wzSkalierenrechtsmitte},
+        {100, 147, wzAuswahlverschieben}, // 3 above the bottom-left corner: inside, a move
+        {150, 100, wzAuswahlverschieben}, {201, 120, wzAuswahlverschieben}, // inside reaches 1 pixel past the edge
     };
     for (const Fall &c : faelle) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -128,15 +130,15 @@ TEST_F(Pfeildruck, TheHighestGripInReachWins)
 
 TEST_F(Pfeildruck, AnAbortedZoomWindowReturnsToTheToolBeforeIt)
 {
-    zoomvorwerkzeug = 1;
-    werkzeug = 107;
+    zoomvorwerkzeug = wzLinie;
+    werkzeug = wzZoom;
     koordinateneingabemodus = 0;
     ersterschritt();
     punkt1x = punkt1y = 10;
     pfeilklick1(nullptr, 10, 10);
     ASSERT_EQ(eingabeschritt2, 1);
     EXPECT_TRUE(werkzeugabbruch());
-    EXPECT_EQ(werkzeug, 1);
+    EXPECT_EQ(werkzeug, wzLinie);
     EXPECT_EQ(eingabeschritt1, 1);
     EXPECT_EQ(eingabeschritt2, 0);
 }

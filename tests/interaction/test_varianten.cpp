@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "interaction/varianten.h"
 
@@ -12,7 +13,7 @@ struct Variantenprobe : ::testing::Test {
     {
         variantenzuruecksetzen();
         ersterschritt();
-        werkzeug = 1;
+        werkzeug = wzLinie;
     }
     void TearDown() override
     {
@@ -100,7 +101,7 @@ TEST_F(Variantenprobe, HiddenGroupsAndGroupsOfAnotherPaletteStay)
 
 TEST_F(Variantenprobe, MarkerSymbolsCycleThroughTheirNine)
 {
-    werkzeug = 54;
+    werkzeug = wzMarkerpunkt;
     sichtbarepalette = QStringLiteral("Linienpanel");
     markersymbol = 31;
     for (int i = 0; i < 8; ++i)
@@ -108,7 +109,7 @@ TEST_F(Variantenprobe, MarkerSymbolsCycleThroughTheirNine)
     EXPECT_EQ(markersymbol, 39);
     variantenweiterschalten();
     EXPECT_EQ(markersymbol, 31);
-    werkzeug = 817;
+    werkzeug = wzHilfsmarker;
     sichtbarepalette = QStringLiteral("Hilfslinienpanel");
     hilfsmarkersymbol = 21;
     variantenweiterschalten();

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "interaction/flaechenereignisse.h"
 #include "interaction/oberflaechendienste.h"
@@ -45,7 +46,7 @@ struct Startprobe : ::testing::Test {
         werkzeugtabellezuruecksetzen();
         oberflaechendienstezuruecksetzen();
         werkzeugzustandzuruecksetzen();
-        werkzeug = 0;
+        werkzeug = wzKein;
         leerpanelaktiv = 0;
         fadenkreuz = 0;
         objektposition = 0;
@@ -56,7 +57,7 @@ TEST_F(Startprobe, IntegrityCheckAtMostEveryFifteenSeconds)
 {
     zd::uhr::festhalten(1000000);
     pruefzeit = 1000000 - 20000;
-    werkzeug = 1;
+    werkzeug = wzLinie;
     startparameter();
     EXPECT_EQ(pruefungen, 1);
     zd::uhr::vorstellen(14000);
@@ -67,7 +68,7 @@ TEST_F(Startprobe, IntegrityCheckAtMostEveryFifteenSeconds)
     EXPECT_EQ(pruefungen, 2);
     EXPECT_EQ(autosaves, 3);
     // The arrow tool, a hanging selection and the macro's wait do not check the autosave.
-    for (int code : {100, 119, 39}) {
+    for (int code : {wzPfeil, wzAuswahlverschieben, wzMakropunkt}) {
         werkzeug = static_cast<std::uint16_t>(code);
         startparameter();
     }
@@ -76,7 +77,7 @@ TEST_F(Startprobe, IntegrityCheckAtMostEveryFifteenSeconds)
 
 TEST_F(Startprobe, StartReturnsToTheFirstPhaseAndClearsThePreviousScreenState)
 {
-    werkzeug = 5;
+    werkzeug = wzKreisbogen;
     eingabeschritt1 = 0;
     eingabeschritt3 = 1;
     altepositionx = altepositiony = 33;
@@ -93,7 +94,7 @@ TEST_F(Startprobe, StartReturnsToTheFirstPhaseAndClearsThePreviousScreenState)
 
 TEST_F(Startprobe, TransformCodesKeepThePreviousToolAndTheCursorArea)
 {
-    for (int code : {601, 602, 142}) {
+    for (int code : {wzSpiegelnohnekopie, wzSpiegelnmitkopie, wzParalleldrehen}) {
         leerpanelaktiv = 1;
         eingabesperre1 = 1;
         werkzeug = static_cast<std::uint16_t>(code);
@@ -106,7 +107,7 @@ TEST_F(Startprobe, TransformCodesKeepThePreviousToolAndTheCursorArea)
 
 TEST_F(Startprobe, ClearDoesNothingWhileATextIsEdited)
 {
-    werkzeug = 1;
+    werkzeug = wzLinie;
     textobjektposition = 7;
     altepositionx = 12;
     clr();
@@ -121,7 +122,7 @@ TEST_F(Startprobe, ClearDoesNothingWhileATextIsEdited)
 TEST_F(Startprobe, CursorAreaHidesTheCursorWithTheCrosshair)
 {
     fadenkreuz = 1;
-    werkzeug = 1;
+    werkzeug = wzLinie;
     cursorclip(true);
     EXPECT_EQ(leerpanelaktiv, 1);
     EXPECT_EQ(flaechenlinks, 10);
@@ -132,7 +133,7 @@ TEST_F(Startprobe, CursorAreaHidesTheCursorWithTheCrosshair)
     const std::vector<Flaechencursor> erwartet = {Flaechencursor::Unsichtbar, Flaechencursor::Pfeil};
     EXPECT_EQ(cursor, erwartet);
     cursor.clear();
-    for (int code : {130, 131, 132}) {
+    for (int code : {wzFarbewaehlen, wzEigenschaftwaehlen, wzUrsprung}) {
         werkzeug = static_cast<std::uint16_t>(code);
         cursorclip(true);
         cursorclip(false);
@@ -140,7 +141,7 @@ TEST_F(Startprobe, CursorAreaHidesTheCursorWithTheCrosshair)
     EXPECT_TRUE(cursor.empty());
     // While the coordinate panel takes the points the area is the whole screen.
     koordinateneingabeaktiv = 1;
-    werkzeug = 1;
+    werkzeug = wzLinie;
     cursorclip(true);
     EXPECT_EQ(flaechenrechts, 1600);
     koordinateneingabeaktiv = 0;
@@ -148,7 +149,7 @@ TEST_F(Startprobe, CursorAreaHidesTheCursorWithTheCrosshair)
 
 TEST_F(Startprobe, ToolboxcursorAbortsUnlessTheCrosshairWasJustSwitched)
 {
-    werkzeug = 1;
+    werkzeug = wzLinie;
     toolboxcursor();
     EXPECT_EQ(abbrueche, 1);
     fadenkreuzumgeschaltet = 1;
@@ -169,17 +170,17 @@ TEST_F(Startprobe, ArrowToolBecomesCurrent)
 {
     int palette = 0;
     oberflaechendienste().editierpalette = [&] { ++palette; };
-    werkzeug = 5;
+    werkzeug = wzKreisbogen;
     eingabeschritt1 = 0;
     eingabeschritt4 = 1;
     pfeilaktiv();
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     EXPECT_EQ(aktuellephase(), 1);
     EXPECT_EQ(eingabeschritt4, 0);
     EXPECT_EQ(pfeilaktiviert, 1);
     EXPECT_EQ(palette, 1);
     funktionaus();
-    EXPECT_EQ(werkzeug, 0);
+    EXPECT_EQ(werkzeug, wzKein);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "interaction/werkzeugtabelle.h"
 
@@ -44,37 +45,37 @@ struct Fall {
 TEST_F(Tabellenprobe, ClicksAndMovesReachTheHandlerOfTheirCodeAndPhase)
 {
     const Fall faelle[] = {
-        {1, 1, "linien:klick1", "linien:bewegen1"},
-        {39, 2, "-", "-"},                       // the macro's point wait has no second phase
-        {54, 2, "-", "-"},
-        {5, 3, "linien:klick3", "linien:bewegen3"},
-        {7, 3, "-", "-"},
-        {10, 4, "linien:klick4", "linien:bewegen4"},
-        {1, 5, "-", "-"},
-        {19, 4, "flaechen:klick4", "flaechen:bewegen4"},
-        {56, 2, "-", "-"},
-        {100, 1, "pfeil:klick1", "pfeil:bewegen1"},
-        {100, 2, "-", "pfeil:bewegen2"},          // the arrow's second click comes with the mouse-up
-        {120, 1, "pfeil:klick1", "pfeil:bewegen1"},
-        {110, 1, "-", "-"},
-        {606, 1, "-", "-"},
-        {601, 2, "pfeil:klick2", "pfeil:bewegen2"},
-        {600, 2, "pfeil:klick2", "-"},
-        {101, 2, "werkzeug:klick2", "werkzeug:bewegen2"},
-        {121, 2, "-", "-"},
-        {207, 2, "konstruktion:klick2", "-"},
-        {212, 4, "konstruktion:klick4", "konstruktion:bewegen4"},
-        {300, 3, "messen:klick3", "-"},
-        {316, 5, "messen:klick5", "messen:bewegen5"},
-        {404, 3, "-", "verlauf:bewegen3"},
-        {450, 4, "bitmap:klick4", "bitmap:bewegen4"},
-        {500, 2, "-", "-"},
-        {507, 3, "text:klick3", "text:bewegen3"},
-        {706, 3, "wand:klick3", "wand:bewegen3"},
-        {701, 3, "-", "-"},
-        {0, 1, "-", "-"},
+        {wzLinie, 1, "linien:klick1", "linien:bewegen1"},
+        {wzMakropunkt, 2, "-", "-"},                       // the macro's point wait has no second phase
+        {wzMarkerpunkt, 2, "-", "-"},
+        {wzKreisbogen, 3, "linien:klick3", "linien:bewegen3"},
+        {wzLinieachsen, 3, "-", "-"},
+        {wzBezier, 4, "linien:klick4", "linien:bewegen4"},
+        {wzLinie, 5, "-", "-"},
+        {wzFlaechenkreisbogen, 4, "flaechen:klick4", "flaechen:bewegen4"},
+        {wzVollkreisradius, 2, "-", "-"},
+        {wzPfeil, 1, "pfeil:klick1", "pfeil:bewegen1"},
+        {wzPfeil, 2, "-", "pfeil:bewegen2"},          // the arrow's second click comes with the mouse-up
+        {wzInformation, 1, "pfeil:klick1", "pfeil:bewegen1"},
+        {wzSkalierenuntenlinks, 1, "-", "-"},
+        {wzGriffziehen, 1, "-", "-"},
+        {wzSpiegelnohnekopie, 2, "pfeil:klick2", "pfeil:bewegen2"},
+        {wzDrehen, 2, "pfeil:klick2", "-"},
+        {wzTrimmen, 2, "werkzeug:klick2", "werkzeug:bewegen2"},
+        {wzFuellen, 2, "-", "-"},
+        {wzLinienzug, 2, "konstruktion:klick2", "-"},
+        {wzWinkelhalbierende, 4, "konstruktion:klick4", "konstruktion:bewegen4"},
+        {wzLiniebemassen, 3, "messen:klick3", "-"},
+        {wzMasseaddieren, 5, "messen:klick5", "messen:bewegen5"},
+        {wzKreisverlauf, 3, "-", "verlauf:bewegen3"},
+        {wzBitmapeinpassen, 4, "bitmap:klick4", "bitmap:bewegen4"},
+        {wzFliesstext, 2, "-", "-"},
+        {wzHinweistextkoordinaten, 3, "text:klick3", "text:bewegen3"},
+        {wzDaemmung, 3, "wand:klick3", "wand:bewegen3"},
+        {wzWand, 3, "-", "-"},
+        {wzKein, 1, "-", "-"},
         {13, 1, "-", "-"},
-        {40, 1, "-", "-"},                        // freehand belongs to no engine
+        {wzFreihandlinie, 1, "-", "-"},                        // freehand belongs to no engine
         {501, 1, "-", "-"},
         {818, 1, "-", "-"},
         {1500, 1, "-", "-"},
@@ -99,21 +100,21 @@ TEST_F(Tabellenprobe, AbortAndClearFollowTheirOwnColumns)
         const char *rechts, *abbruch, *loeschen;
     };
     const Abbruch faelle[] = {
-        {1, "linien:abbruch", "linien:abbruch", "linien:gummibandloeschen"},
-        {54, "-", "-", "linien:gummibandloeschen"},
-        {39, "linien:abbruch", "-", "-"},
-        {55, "linien:abbruch", "-", "linien:gummibandloeschen"},
-        {56, "flaechen:abbruch", "-", "flaechen:gummibandloeschen"},
-        {120, "-", "pfeil:abbruch", "-"},
-        {600, "-", "pfeil:abbruch", "pfeil:gummibandloeschen"},
-        {132, "pfeil:abbruch", "-", "pfeil:gummibandloeschen"},
+        {wzLinie, "linien:abbruch", "linien:abbruch", "linien:gummibandloeschen"},
+        {wzMarkerpunkt, "-", "-", "linien:gummibandloeschen"},
+        {wzMakropunkt, "linien:abbruch", "-", "-"},
+        {wzKreisradius, "linien:abbruch", "-", "linien:gummibandloeschen"},
+        {wzVollkreisradius, "flaechen:abbruch", "-", "flaechen:gummibandloeschen"},
+        {wzInformation, "-", "pfeil:abbruch", "-"},
+        {wzDrehen, "-", "pfeil:abbruch", "pfeil:gummibandloeschen"},
+        {wzUrsprung, "pfeil:abbruch", "-", "pfeil:gummibandloeschen"},
         {108, "pfeil:abbruch", "pfeil:abbruch", "-"},
-        {205, "konstruktion:abbruch", "-", "konstruktion:gummibandloeschen"},
-        {301, "messen:abbruch", "-", "messen:gummibandloeschen"},
-        {316, "messen:abbruch", "messen:abbruch", "messen:gummibandloeschen"},
-        {451, "bitmap:abbruch", "bitmap:abbruch", "-"},
-        {702, "wandzugbeenden", "-", "wand:gummibandloeschen"},
-        {0, "-", "-", "-"},
+        {wzTangentialbogen, "konstruktion:abbruch", "-", "konstruktion:gummibandloeschen"},
+        {wzStreckemessen, "messen:abbruch", "-", "messen:gummibandloeschen"},
+        {wzMasseaddieren, "messen:abbruch", "messen:abbruch", "messen:gummibandloeschen"},
+        {wzBitmapbeschneiden, "bitmap:abbruch", "bitmap:abbruch", "-"},
+        {wzWandzug, "wandzugbeenden", "-", "wand:gummibandloeschen"},
+        {wzKein, "-", "-", "-"},
     };
     for (const Abbruch &f : faelle) {
         werkzeug = static_cast<std::uint16_t>(f.code);
@@ -145,7 +146,7 @@ TEST(Werkzeugtabelle, PhaseIsTheFirstSetFlag)
 TEST(Werkzeugtabelle, LeastAbortReturnsToTheFirstPhase)
 {
     werkzeugtabellezuruecksetzen();
-    werkzeug = 1;
+    werkzeug = wzLinie;
     eingabeschritt1 = 0;
     eingabeschritt3 = 1;
     EXPECT_TRUE(werkzeugabbruch());

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zahlformat.h"
 #include "files/einstellungsgruppen.h"
@@ -60,7 +61,7 @@ struct Makrotest : ::testing::Test {
         drehwinkel = 0;
         zoomfaktor = 1;
         bildversatzx = bildversatzy = 0;
-        werkzeug = 0;
+        werkzeug = wzKein;
         makrodateiname.clear();
         makrolaeuft = 0;
         makrobeendet = 1;
@@ -71,7 +72,7 @@ struct Makrotest : ::testing::Test {
     {
         zd::systemdezimaltrennzeichenfestlegen(QChar());
         makrodienstezuruecksetzen();
-        werkzeug = 0;
+        werkzeug = wzKein;
         EXPECT_EQ(dialoge.offen(), 0);
     }
 

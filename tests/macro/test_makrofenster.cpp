@@ -16,6 +16,7 @@
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zahlformat.h"
 #include "core/zeichenhilfen.h"
@@ -110,7 +111,7 @@ struct Makrofenster : ::testing::Test {
         einheitenfaktor = 1;
         massstab = 1;
         planteilmassstaebe[1] = 0;
-        werkzeug = 100;
+        werkzeug = wzPfeil;
     }
     void TearDown() override
     {
@@ -121,7 +122,7 @@ struct Makrofenster : ::testing::Test {
         flaechenereignissezuruecksetzen();
         variantenzuruecksetzen();
         werkzeugzustandzuruecksetzen();
-        werkzeug = 0;
+        werkzeug = wzKein;
         aktivesplanteil = 0;
         autostartmakro.clear();
         zd::systemdezimaltrennzeichenfestlegen(QChar());
@@ -174,7 +175,7 @@ TEST_F(Makrofenster, AMacroFileFromTheMenuWaitsForAClickAndDrawsToIt)
     QAction *a = f->aktion(QStringLiteral("Makroausfhren1"));
     ASSERT_TRUE(a);
     a->trigger();
-    EXPECT_EQ(werkzeug, 39);
+    EXPECT_EQ(werkzeug, wzMakropunkt);
     EXPECT_TRUE(makroleistesichtbar());
     EXPECT_FALSE(f->hauptmenue(QStringLiteral("Datei1"))->menuAction()->isEnabled());
     klick({300, 200});
@@ -185,7 +186,7 @@ TEST_F(Makrofenster, AMacroFileFromTheMenuWaitsForAClickAndDrawsToIt)
     EXPECT_DOUBLE_EQ(x1, 0);
     EXPECT_DOUBLE_EQ(x2, 300);
     EXPECT_DOUBLE_EQ(y2, 200);
-    EXPECT_EQ(werkzeug, 100); // the tool before the query is back
+    EXPECT_EQ(werkzeug, wzPfeil); // the tool before the query is back
     EXPECT_FALSE(makroleistesichtbar());
     EXPECT_TRUE(f->hauptmenue(QStringLiteral("Datei1"))->menuAction()->isEnabled());
     // A file run leaves no stack and no variables behind.
@@ -201,14 +202,14 @@ TEST_F(Makrofenster, LineQueriesAnswerAClickOnALineAndACancel)
 
     makroquelltext = QStringLiteral("GETLINE linex1 liney1 linex2 mousebutton");
     makroausfuehren(Makrostarter::Editorknopf);
-    EXPECT_EQ(werkzeug, 39);
+    EXPECT_EQ(werkzeug, wzMakropunkt);
     EXPECT_EQ(makromausabfrage, 1);
     klick({250, 101});
     ASSERT_TRUE(warten([] { return makrobeendet == 1; }));
     EXPECT_EQ(stapel(), (QStringList{QString::number(p), "100", "-100", "400", "1"}));
 
     makroausfuehren(Makrostarter::Editorknopf);
-    EXPECT_EQ(werkzeug, 39);
+    EXPECT_EQ(werkzeug, wzMakropunkt);
     QTest::keyClick(flaeche(), Qt::Key_Escape);
     ASSERT_TRUE(warten([] { return makrobeendet == 1; }));
     EXPECT_EQ(stapel(), (QStringList{"0", "0", "0", "0", "2"}));
@@ -227,10 +228,10 @@ TEST_F(Makrofenster, MovesymbolPlacesTheGroupAtTheClickAndGetsymbolNamesIt)
     makroquelltext = QStringLiteral("Tisch.DET BEGINGROUP 100 -100 MOVETO 150 -100 LINETO 150 -120 LINETO ENDGROUP "
                                     "Tisch.DET 0 4 0 MOVESYMBOL GETSYMBOL GETSYMBOL");
     makroausfuehren(Makrostarter::Editorknopf);
-    ASSERT_EQ(werkzeug, 39);
+    ASSERT_EQ(werkzeug, wzMakropunkt);
     EXPECT_EQ(makroeingabe, 1);
     klick({400, 300});
-    ASSERT_TRUE(warten([] { return werkzeug == 39 && makroabfrageaktiv && makrosymbolabfrage; }));
+    ASSERT_TRUE(warten([] { return werkzeug == wzMakropunkt && makroabfrageaktiv && makrosymbolabfrage; }));
     double xmax = -1e9, ymax = -1e9;
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
         if (getobjekttyp(p) == 1) {
@@ -243,7 +244,8 @@ TEST_F(Makrofenster, MovesymbolPlacesTheGroupAtTheClickAndGetsymbolNamesIt)
     EXPECT_DOUBLE_EQ(ymax, 300);
     // The first GETSYMBOL picks the moved group, the second one empty space.
     klick({375, 280});
-    ASSERT_TRUE(warten([] { return werkzeug == 39 && makroabfrageaktiv && makromodell().stapelzaehler == 1; }));
+    ASSERT_TRUE(warten([] { return werkzeug == wzMakropunkt && makroabfrageaktiv &&
+                           makromodell().stapelzaehler == 1; }));
     klick({900, 700});
     ASSERT_TRUE(warten([] { return makrobeendet == 1; }));
     EXPECT_EQ(stapel(), (QStringList{"Tisch", "nosymbol"}));
@@ -253,7 +255,7 @@ TEST_F(Makrofenster, TheAbortButtonEndsAWaitAndAnEndlessLoop)
 {
     makroquelltext = QStringLiteral("GETCURSOR 1 2 3");
     makroausfuehren(Makrostarter::Editorknopf);
-    ASSERT_EQ(werkzeug, 39);
+    ASSERT_EQ(werkzeug, wzMakropunkt);
     auto *abbruch = f->findChild<QPushButton *>(QStringLiteral("MakroAbbruchbutton"));
     ASSERT_TRUE(abbruch);
     ASSERT_TRUE(abbruch->isVisible());
@@ -261,7 +263,7 @@ TEST_F(Makrofenster, TheAbortButtonEndsAWaitAndAnEndlessLoop)
     ASSERT_TRUE(warten([] { return makrobeendet == 1; }));
     // One token runs after the abort.
     EXPECT_EQ(stapel(), QStringList{"1"});
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
 
     makroquelltext = QStringLiteral("-1 { } 5");
     // The button's own click, repeated: a click that comes while the run is still being set up
@@ -293,7 +295,7 @@ TEST_F(Makrofenster, TheEditorRunsItsSourceAndShowsTheModelAfterAPointWait)
     QTest::mouseClick(lauf, Qt::LeftButton);
     // The editor is closed while the macro waits for the point.
     EXPECT_FALSE(e->isVisible());
-    EXPECT_EQ(werkzeug, 39);
+    EXPECT_EQ(werkzeug, wzMakropunkt);
     klick({300, 200});
     ASSERT_TRUE(warten([] { return makrobeendet == 1; }));
     EXPECT_TRUE(e->isVisible());

@@ -11,6 +11,7 @@
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/zeichenhilfen.h"
 #include "files/zdzdatei.h"
 #include "layers/blaetter.h"
@@ -68,7 +69,7 @@ struct Hauptfenster : ::testing::Test {
         massstab = 1;
         planteilmassstaebe[1] = 0;
         fangaktiv = 0;
-        werkzeug = 100;
+        werkzeug = wzPfeil;
     }
     void TearDown() override
     {
@@ -76,7 +77,7 @@ struct Hauptfenster : ::testing::Test {
         // The window's file services die with it.
         zeichnungsdateidienste() = {};
         fensterdienste() = gesichert;
-        werkzeug = 0;
+        werkzeug = wzKein;
         aktivesplanteil = 0;
         EXPECT_EQ(dialoge.offen(), 0);
     }

@@ -2,6 +2,7 @@
 
 #include "core/attributzugriff.h"
 #include "core/geometriezugriff.h"
+#include "core/werkzeugcodes.h"
 #include "core/zahlformat.h"
 #include "modules/DQUnit.h"
 #include "modules/Tavrikdaten.h"
@@ -74,7 +75,7 @@ TEST_F(DQ, VerketteteBlecheUeberDenStarterUndZurueckZumHauptfenster)
     EXPECT_EQ(bildversatzy, 9);
     EXPECT_EQ(aktivesplanteil, 1);
     EXPECT_EQ(aktivefolie, 1);
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     EXPECT_EQ(dqplanteil, 0);
     // Two plates stay; the pen carries the thickness.
     const int dq = ebene(QStringLiteral("DQ-System"));

@@ -10,6 +10,7 @@
 #include "core/erzeuger.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
@@ -71,7 +72,7 @@ struct Ausgabefenster : ::testing::Test {
         flaechenereignissezuruecksetzen();
         werkzeugzustandzuruecksetzen();
         druckzustandzuruecksetzen();
-        werkzeug = 0;
+        werkzeug = wzKein;
         EXPECT_EQ(dialoge.offen(), 0);
     }
 

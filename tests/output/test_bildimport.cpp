@@ -1,6 +1,7 @@
 #include "ausgabetest.h"
 
 #include "core/bitmapobjekte.h"
+#include "core/werkzeugcodes.h"
 #include "output/Tpdfimport.h"
 #include "output/bildimport.h"
 #include "output/bildkodierung.h"
@@ -78,7 +79,7 @@ TEST_F(Bildimport, BmpMitAufloesungInEigenerGroesseAmBlattanfang)
     EXPECT_EQ(x, blattlinks);
     EXPECT_EQ(y, blattoben);
     EXPECT_EQ(getmarkiert(1), 1) << "the new picture is selected";
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
 }
 
 TEST_F(Bildimport, AufloesungAusDemGanzenFeld)
@@ -126,7 +127,7 @@ TEST_F(Bildimport, PngAlphaWirdMaske)
 
 TEST_F(Bildimport, SvgUndDefekteDateiFuegenNichtsEin)
 {
-    werkzeug = 1;
+    werkzeug = wzLinie;
     const QString svg = pfad(QStringLiteral("x.svg"));
     QFile(svg).open(QIODevice::WriteOnly);
     importieren(svg);
@@ -138,7 +139,7 @@ TEST_F(Bildimport, SvgUndDefekteDateiFuegenNichtsEin)
     importieren(kaputt);
     EXPECT_EQ(objektanzahl, 0);
     EXPECT_EQ(beschaeftigt, 0);
-    EXPECT_EQ(werkzeug, 1) << "the tool code comes back";
+    EXPECT_EQ(werkzeug, wzLinie) << "the tool code comes back";
 }
 
 TEST_F(Bildimport, MakrobitmapInsRechteckUndNichtsFuerPdf)

@@ -1,6 +1,7 @@
 #include "ausgabetest.h"
 
 #include "core/bitmapobjekte.h"
+#include "core/werkzeugcodes.h"
 #include "core/zeichenhilfen.h"
 #include "output/bitmapwerkzeuge.h"
 #include "render/zeichenflaeche.h"
@@ -91,7 +92,7 @@ struct Werkzeuge : zdtest::Ausgabefenster {
 // Crops with clicks at P1 + (10, 20) and P1 + (50, 80), in either order.
 void beschneiden(Werkzeuge &t, QPoint a, QPoint b)
 {
-    t.starten(451);
+    t.starten(wzBitmapbeschneiden);
     t.klick(a);
     t.klick(b);
     EXPECT_EQ(t.pixel().size(), QSize(40, 60));
@@ -116,19 +117,19 @@ TEST_F(Werkzeuge, BeschneidenRueckwaertsGibtDasselbe)
 
 TEST_F(Werkzeuge, ZweimalSpiegelnStelltWiederHer)
 {
-    starten(452);
+    starten(wzBitmaphorizontalspiegeln);
     klick(QPoint(150, 150));
     EXPECT_EQ(pixel().pixelColor(92, 50), QColor(Qt::blue)) << "column 7 mirrored to 92";
     klick(QPoint(150, 150));
     EXPECT_EQ(pixel().pixelColor(7, 50), QColor(Qt::blue));
-    starten(453);
+    starten(wzBitmapvertikalspiegeln);
     klick(QPoint(150, 150));
     EXPECT_EQ(pixel().pixelColor(50, 94), QColor(Qt::red));
 }
 
 TEST_F(Werkzeuge, EinpassenHalbiertDieBreite)
 {
-    starten(450);
+    starten(wzBitmapeinpassen);
     klick(QPoint(110, 150)); // source points 100 pixels apart
     klick(QPoint(190, 150));
     klick(QPoint(300, 300)); // target points 50 apart
@@ -146,7 +147,7 @@ TEST_F(Werkzeuge, MaskenpolygonMitReglerUndRechtsklick)
     regler->setValue(7);
     EXPECT_EQ(regler->toolTip(), QStringLiteral("Alphatransparenz 35%"));
     regler->setValue(20);
-    starten(455);
+    starten(wzBitmapmaskieren);
     klick(QPoint(110, 110));
     klick(QPoint(190, 110));
     klick(QPoint(190, 190));
@@ -164,7 +165,7 @@ TEST_F(Werkzeuge, RundBeschneidenBehaeltInnenDieAlteMaske)
     QImage alt(100, 100, QImage::Format_RGB888);
     alt.fill(QColor(100, 100, 100));
     setbitmapmaske(p, alt);
-    starten(457);
+    starten(wzBitmaprundbeschneiden);
     klick(QPoint(110, 110));
     klick(QPoint(190, 190));
     const QImage m = bitmapmaskeladen(bild());
@@ -174,14 +175,14 @@ TEST_F(Werkzeuge, RundBeschneidenBehaeltInnenDieAlteMaske)
 
 TEST_F(Werkzeuge, HilfemodusZeigtDasThemaUndLaesstDasWerkzeug)
 {
-    werkzeug = 100;
+    werkzeug = wzPfeil;
     f->hilfeknopf()->setChecked(true);
     auto *knopf = f->findChild<QToolButton *>(QStringLiteral("ToolButton176"));
     ASSERT_NE(knopf, nullptr);
     knopf->show();
     knopf->click();
     EXPECT_EQ(f->letzteshilfethema(), 1555);
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     f->kontexthilfebeenden();
 }
 
@@ -206,7 +207,7 @@ TEST_F(Werkzeuge, MenueNachAuswahl)
 namespace {
 TEST_F(Werkzeuge, BeschneidenNachUndoWirktAufDasBildDasDaIst)
 {
-    starten(451);
+    starten(wzBitmapbeschneiden);
     klick(QPoint(110, 120));
     klick(QPoint(150, 180));
     rueckgaengig();
@@ -219,7 +220,7 @@ namespace {
 
 TEST_F(Werkzeuge, BeschneidenOhneBreiteLaesstDasBild)
 {
-    starten(451);
+    starten(wzBitmapbeschneiden);
     klick(QPoint(110, 120));
     klick(QPoint(110, 180)); // one column: no pixel wide
     EXPECT_EQ(pixel().size(), QSize(100, 100));

@@ -2,6 +2,7 @@
 #include "common/leeresobjekt.h"
 
 #include "core/geometrie.h"
+#include "core/werkzeugcodes.h"
 #include "render/flaechen.h"
 #include "render/freihand.h"
 #include "render/linienstiltabelle.h"
@@ -27,7 +28,7 @@ void renderzustandruecksetzen()
     keinemarkierungsfarbe = keineauswahlfarbe = 0;
     rahmenanzeige = 0;
     stiftbreitenanzeigen = 1;
-    werkzeug = 0;
+    werkzeug = wzKein;
     objektgezeichnet = 0;
     blinkphase = 0;
     lemodulaktiv = hlmodulaktiv = dsmodulaktiv = akmodulaktiv = dqmodulaktiv = 0;

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugzustand.h"
 #include "render/ansicht.h"
 #include "render/ansichtzustand.h"
@@ -27,7 +28,7 @@ struct Sicht : ::testing::Test {
         zoomfaktor = 1.0;
         bildversatzx = 0;
         bildversatzy = 0;
-        werkzeug = 1;
+        werkzeug = wzLinie;
         punktanzahl = 0;
         verschiebenaktiv = 0;
     }
@@ -74,7 +75,7 @@ TEST_F(Sicht, PendingPointsKeepTheirDrawingPosition)
     EXPECT_NEAR(punkt1x * zoomfaktor + bildversatzx, dx, 1e-9);
     EXPECT_NEAR(punkt1y * zoomfaktor + bildversatzy, dy, 1e-9);
 
-    werkzeug = 310; // measuring keeps its values as they are
+    werkzeug = wzWinkelbemassung; // measuring keeps its values as they are
     punkt1x = 7;
     ansichtvergroessern();
     EXPECT_EQ(punkt1x, 7);

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
+#include "core/werkzeugcodes.h"
 #include "core/zahlformat.h"
 #include "render/renderzustand.h"
 #include "render/statusanzeige.h"
@@ -45,7 +46,7 @@ struct Readouts : ::testing::Test {
 
 TEST_F(Readouts, LineToolShowsPointLengthAndAngle)
 {
-    werkzeug = 1;
+    werkzeug = wzLinie;
     punkt1x = 100; punkt1y = 200;
     punkt2x = 130; punkt2y = 160; // 30 right, 40 up: 50 pixels = 5 m at scale 100
     statusanzeigeaktualisieren();
@@ -60,7 +61,7 @@ TEST_F(Readouts, LineToolShowsPointLengthAndAngle)
 TEST_F(Readouts, PointSeparatorWhateverTheRegion)
 {
     zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
-    werkzeug = 3;
+    werkzeug = wzRechteck;
     punkt1x = 0; punkt1y = 0;
     punkt2x = 125; punkt2y = 50;
     statusanzeigeaktualisieren();
@@ -71,7 +72,7 @@ TEST_F(Readouts, PointSeparatorWhateverTheRegion)
 
 TEST_F(Readouts, FieldsAreCutAtTwentyCharacters)
 {
-    werkzeug = 5;
+    werkzeug = wzKreisbogen;
     eingabeschritt2 = 0;
     eingabeschritt3 = 1;
     startwinkel = 123.45f;
@@ -94,7 +95,7 @@ TEST_F(Readouts, NothingShownKeepsThePanel)
 
 TEST_F(Readouts, ADirectionJustBelowAFullTurnReadsZero)
 {
-    werkzeug = 1;
+    werkzeug = wzLinie;
     punkt1x = 100; punkt1y = 200;
     for (double tief : {1e-9, 0.005}) { // drawn to the right, a hair low
         punkt2x = 300; punkt2y = 200 + tief;
@@ -105,7 +106,7 @@ TEST_F(Readouts, ADirectionJustBelowAFullTurnReadsZero)
 
 TEST_F(Readouts, TheEndAngleReads360AndIsBroughtBackOnlyAboveIt)
 {
-    werkzeug = 5;
+    werkzeug = wzKreisbogen;
     eingabeschritt2 = 0;
     eingabeschritt4 = 1;
     startwinkel = 0;
@@ -120,7 +121,7 @@ TEST_F(Readouts, TheEndAngleReads360AndIsBroughtBackOnlyAboveIt)
 
 TEST_F(Readouts, MoveDragShowsTheShiftOfTheCursorFromTheBasePoint)
 {
-    werkzeug = 119;
+    werkzeug = wzAuswahlverschieben;
     punkt1x = 100; punkt1y = 200;
     punkt2x = 110; punkt2y = 180; // 10 right, 20 up
     punkt3x = punkt3y = 0;         // nothing of the move
@@ -131,7 +132,7 @@ TEST_F(Readouts, MoveDragShowsTheShiftOfTheCursorFromTheBasePoint)
 
 TEST_F(Readouts, StretchWithoutWidthShowsZeroPercent)
 {
-    werkzeug = 110;
+    werkzeug = wzSkalierenuntenlinks;
     bereichxmin = bereichxmax = 50;
     bereichymin = 0;
     bereichymax = 10;

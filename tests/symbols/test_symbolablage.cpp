@@ -11,6 +11,7 @@
 #include "render/zeichenflaeche.h"
 #include "symbols/symbolbefehle.h"
 #include "symbols/symboldatei.h"
+#include "core/werkzeugcodes.h"
 
 #include <cmath>
 
@@ -133,7 +134,7 @@ TEST_F(Ablagefenster, TextablageGedrehtUndPlatziertUndZurueckBeimVerlassen)
     QDragMoveEvent ueber(p, Qt::MoveAction, &m, Qt::LeftButton, Qt::NoModifier);
     senden(ueber);
     ASSERT_GT(linie(), 0) << "the symbol hangs at the cursor";
-    EXPECT_EQ(werkzeug, 119);
+    EXPECT_EQ(werkzeug, wzAuswahlverschieben);
     // Turned by 90 degrees: 10 wide, 4 high became 4 wide, 10 high.
     const tliniendaten &l = linienpool[poolindizes[size_t(linie())]];
     EXPECT_NEAR(std::abs(l.x2 - l.x1), 4, 1e-9);

@@ -5,6 +5,7 @@
 
 #include "app/fenster.h"
 #include "app/symbolanbindung.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugzustand.h"
 #include "edit/auswahlaufheben.h"
 #include "files/einstellungsgruppen.h"
@@ -165,7 +166,7 @@ TEST(Symbolbefehle, HauptfensterSpeichernLadenUndKatalog)
     ASSERT_GT(l, 0);
     EXPECT_DOUBLE_EQ(linie(l).x1, blattlinks);
     EXPECT_DOUBLE_EQ(linie(l).y1, blattoben);
-    EXPECT_EQ(werkzeug, 100);
+    EXPECT_EQ(werkzeug, wzPfeil);
     EXPECT_EQ(symbolgeladen, 0);
 
     // The catalogue lists the file with its preview; a drop centres it on the drop point.

@@ -6,6 +6,7 @@
 #include "core/geometriezugriff.h"
 #include "core/palettenwerte.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/zeichnungstabellen.h"
 #include "tools/flaechenwerkzeuge.h"
 
@@ -119,7 +120,7 @@ TEST_F(Flaechenwerkzeuge, PolygonAreasGetTheOutlinesOfTheirFigures)
 TEST_F(Flaechenwerkzeuge, RingAndSegmentPointsLieOnTheirCircles)
 {
     // The inner click at 20.4 gives the inner radius 20 whole pixels.
-    starten(23);
+    starten(wzRing);
     klicks({{300, 300}, {350, 300}});
     QTest::mouseMove(flaeche(), {320, 300});
     punkt3x = 320.4;
@@ -134,7 +135,7 @@ TEST_F(Flaechenwerkzeuge, RingAndSegmentPointsLieOnTheirCircles)
     // A star of 5 tips: the inner point at 36 degrees, the tip at 72.
     flaechenneu();
     eckenfeld = 5;
-    starten(48);
+    starten(wzFlaechenstern);
     klicks({{300, 300}, {400, 300}, {340, 300}});
     ASSERT_EQ(objektanzahl, 1);
     v = umriss(1);
@@ -149,7 +150,7 @@ TEST_F(Flaechenwerkzeuge, RingAndSegmentPointsLieOnTheirCircles)
     flaechenneu();
     eckenfeld = 5;
     variantengruppe(QStringLiteral("RadioGroup4"))->index = 2;
-    starten(37);
+    starten(wzFlaechenvieleck);
     klicks({{300, 200}, {300, 300}});
     ASSERT_EQ(objektanzahl, 1);
     v = umriss(1);
@@ -208,7 +209,7 @@ TEST_F(Flaechenwerkzeuge, TheTypedRadiusCircleIsCreatedByOneClick)
 {
     // 2 m at 1:100 with the unit factor 0.001 is 20 mm: 10 pixels at zoom 2.
     flaechenradiusfeld = 2;
-    starten(56);
+    starten(wzVollkreisradius);
     klick({300, 300});
     ASSERT_EQ(objektanzahl, 1);
     const Bogen b = bogenvon(1);
@@ -219,7 +220,7 @@ TEST_F(Flaechenwerkzeuge, TheTypedRadiusCircleIsCreatedByOneClick)
 
 TEST_F(Flaechenwerkzeuge, ChainsCloseOnTheAbortAndBezierAreasKeepTheirPointOrder)
 {
-    starten(9);
+    starten(wzFlaechenpolygon);
     klicks({{100, 100}, {200, 100}});
     klick({200, 100}); // a repeated click on the last point adds nothing
     EXPECT_EQ(punktanzahl, 2);
@@ -233,7 +234,7 @@ TEST_F(Flaechenwerkzeuge, ChainsCloseOnTheAbortAndBezierAreasKeepTheirPointOrder
 
     // Two polygon points make nothing.
     flaechenneu();
-    starten(9);
+    starten(wzFlaechenpolygon);
     klicks({{100, 100}, {200, 100}});
     rechts({250, 250});
     EXPECT_EQ(objektanzahl, 0);
@@ -241,7 +242,7 @@ TEST_F(Flaechenwerkzeuge, ChainsCloseOnTheAbortAndBezierAreasKeepTheirPointOrder
 
     // The spline takes the last cursor point.
     flaechenneu();
-    starten(35);
+    starten(wzFlaechenspline);
     klicks({{100, 100}, {200, 100}});
     QTest::mouseMove(flaeche(), {200, 200});
     rechts({200, 200});
@@ -253,13 +254,13 @@ TEST_F(Flaechenwerkzeuge, ChainsCloseOnTheAbortAndBezierAreasKeepTheirPointOrder
 
     // Only the first spline point: nothing.
     flaechenneu();
-    starten(35);
+    starten(wzFlaechenspline);
     klick({100, 100});
     rechts({200, 200});
     EXPECT_EQ(objektanzahl, 0);
 
     flaechenneu();
-    starten(34);
+    starten(wzFlaechenbezier);
     klicks({{100, 300}, {200, 300}, {130, 260}, {170, 340}});
     ASSERT_EQ(objektanzahl, 1);
     ASSERT_EQ(getobjekttyp(1), 4);
@@ -272,7 +273,7 @@ TEST_F(Flaechenwerkzeuge, ChainsCloseOnTheAbortAndBezierAreasKeepTheirPointOrder
 
 TEST_F(Flaechenwerkzeuge, AToolChangeDropsAChainAndAZeroRadiusTouchesNoOtherObject)
 {
-    starten(9);
+    starten(wzFlaechenpolygon);
     klicks({{100, 100}, {200, 100}, {200, 200}, {100, 200}});
     funktionsabbruch();
     EXPECT_EQ(objektanzahl, 0);
@@ -286,7 +287,7 @@ TEST_F(Flaechenwerkzeuge, AToolChangeDropsAChainAndAZeroRadiusTouchesNoOtherObje
     linieerzeugen(0, 0, 10, 10, 20, 20, 0);
     seterzeugungsschritt(1, schritt);
     setloeschschritt(1, 0);
-    starten(18);
+    starten(wzFlaechenellipse);
     klicks({{300, 300}, {360, 300}});
     EXPECT_EQ(objektanzahl, 1);
     EXPECT_EQ(erzeugungsschritte[1], schritt);
@@ -321,7 +322,7 @@ TEST_F(Flaechenwerkzeuge, FillModesGiveHatchBorderTransparencyAndTexture)
         flaechentransparenzstufe = c.stufe;
         schraffurdrehungtext = QStringLiteral("30");
         aktuellesschraffurmuster = c.muster ? [] { return QStringLiteral("ZIEGEL"); } : [] { return QString(); };
-        starten(16);
+        starten(wzFlaechenrechteck);
         klicks({{100, 100}, {200, 150}});
         ASSERT_EQ(objektanzahl, 1) << c.name;
         EXPECT_EQ(getmitrand(1), c.mitrand) << c.name;
@@ -340,7 +341,7 @@ TEST_F(Flaechenwerkzeuge, FillModesGiveHatchBorderTransparencyAndTexture)
     randmodus = randmodusvon(1, false);
     schraffurdrehungtext = QStringLiteral("x");
     aktuellesschraffurmuster = [] { return QStringLiteral("ZIEGEL"); };
-    starten(16);
+    starten(wzFlaechenrechteck);
     klicks({{100, 100}, {200, 150}});
     float w = -1;
     getschraffurdrehung(1, w);
@@ -356,7 +357,7 @@ TEST_F(Flaechenwerkzeuge, TexturesJoinTheDrawingTableOncePerPictureName)
     texturskalierung = 50;
     texturdrehwinkel = 90;
     // Nothing chosen in the library: the area stays untextured.
-    starten(16);
+    starten(wzFlaechenrechteck);
     klicks({{100, 100}, {200, 150}});
     std::int16_t nummer = -1, drehung = -1;
     std::uint8_t massstab = 0;
@@ -390,7 +391,7 @@ TEST_F(Flaechenwerkzeuge, InTheBackgroundTheNewAreaBecomesTheFirstObject)
         setloeschschritt(objektanzahl, 0);
     }
     flaechenhintergrund = 1;
-    starten(16);
+    starten(wzFlaechenrechteck);
     klicks({{100, 100}, {200, 150}});
     ASSERT_EQ(objektanzahl, 11);
     EXPECT_EQ(getobjekttyp(1), 3);
@@ -423,7 +424,7 @@ TEST_F(Flaechenwerkzeuge, ThePaletteButtonsChooseTheCodesAndTheToggleActs)
     // The clockwise elliptic arc is the second choice of its group.
     variantengruppe(QStringLiteral("RadioGroup17"))->index = 1;
     f->werkzeugknopf(QStringLiteral("ToolButton79"))->click();
-    EXPECT_EQ(werkzeug, 22);
+    EXPECT_EQ(werkzeug, wzFlaechenellipsenbogenuhrzeigersinn);
 
     // The hatch panel's "Drehen:" is the angle of new hatched areas and of hatched walls.
     auto *drehen = f->findChild<QSpinBox *>(QStringLiteral("SpinEdit4"));

@@ -6,6 +6,7 @@
 #include "core/konstruktionszustand.h"
 #include "core/palettenwerte.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "render/TEingabefenster.h"
 #include "render/fspin.h"
 #include "render/statusanzeige.h"
@@ -113,7 +114,7 @@ TEST_F(Konstruktionswerkzeuge, LineConstructionsFollowTheirReferenceLine)
     // No line under the first click: the tool stays in phase 1.
     konstruktionsneu();
     linie(100, 200, 400, 200);
-    starten(200);
+    starten(wzLot);
     klick({200, 260});
     EXPECT_EQ(eingabeschritt1, 1);
     EXPECT_EQ(objektanzahl, 1);
@@ -122,7 +123,7 @@ TEST_F(Konstruktionswerkzeuge, LineConstructionsFollowTheirReferenceLine)
 TEST_F(Konstruktionswerkzeuge, TheParallelogramAddsThreeSidesInOneStep)
 {
     linie(100, 200, 200, 200);
-    starten(204);
+    starten(wzParallelogrammerweitern);
     const std::int8_t schritt = aktuellerundoschritt;
     klicks({{150, 201}, {130, 260}});
     ASSERT_EQ(objektanzahl, 4);
@@ -137,7 +138,7 @@ TEST_F(Konstruktionswerkzeuge, FixedDistanceParallelsTakeTheFieldOrAskAndCancelC
     // 2.5 m at 1:100 with the unit factor 0.001: 25 drawing units, 12.5 pixels at zoom 2.
     linie(100, 200, 300, 200);
     konstruktionsabstand = 2.5;
-    starten(208);
+    starten(wzParalleleabstand);
     klicks({{150, 201}, {200, 260}});
     ASSERT_EQ(objektanzahl, 2);
     erwartelinie(2, {100, 212.5, 300, 212.5}, "on the cursor's side");
@@ -175,7 +176,7 @@ TEST_F(Konstruktionswerkzeuge, GuideLineVariantsCreateGuideObjects)
     linie(100, 200, 400, 200);
     // With "Hilfsgeraden" one click makes the infinite perpendicular through the foot.
     rechtecktyp = 1;
-    starten(803);
+    starten(wzHilfsliniesenkrecht);
     // Hovering moves the reference mark to the foot on the line.
     QTest::mouseMove(flaeche(), {200, 204});
     QApplication::processEvents();
@@ -205,7 +206,7 @@ TEST_F(Konstruktionswerkzeuge, GuideLineVariantsCreateGuideObjects)
     for (const Fall &c : faelle) {
         konstruktionsneu();
         linie(100, 200, 400, 200);
-        starten(805);
+        starten(wzHilfslinieparallel);
         klicks({{150, 202}, {250, 300}});
         EXPECT_EQ(eingabeschritt3, 1);
         klick(c.dritter);
@@ -225,7 +226,7 @@ TEST_F(Konstruktionswerkzeuge, MoreGuideVariants)
     linie(100, 200, 400, 200);
     rechtecktyp = 1;
     f->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit1"))->setValue(30);
-    starten(804);
+    starten(wzHilfsliniewinklig);
     hilfslinienwinkel = 30;
     klick({200, 203});
     ASSERT_EQ(objektanzahl, 2);
@@ -238,7 +239,7 @@ TEST_F(Konstruktionswerkzeuge, MoreGuideVariants)
     linie(100, 200, 400, 200);
     rechtecktyp = 1;
     hilfslinienabstandfeld = 0.5;
-    starten(807);
+    starten(wzHilfslinieparallelabstand);
     klicks({{150, 201}, {200, 260}});
     ASSERT_EQ(objektanzahl, 2);
     EXPECT_EQ(getlinienstil(2), 62);
@@ -267,21 +268,21 @@ TEST_F(Konstruktionswerkzeuge, DivisionLinesSplitTheSegment)
 {
     // Count 3: lines at 25, 50 and 75 percent, their length from the third click.
     lanzahl = 3;
-    starten(210);
+    starten(wzMittigelinie);
     klicks({{100, 100}, {200, 100}});
-    EXPECT_EQ(werkzeug, 211);
+    EXPECT_EQ(werkzeug, wzMittigelinielaenge);
     EXPECT_EQ(eingabeschritt2, 1);
     klick({150, 150});
     ASSERT_EQ(objektanzahl, 3);
     for (int i = 0; i < 3; ++i)
         erwartelinie(i + 1, {125.0 + 25 * i, 150, 125.0 + 25 * i, 100}, "division line");
-    EXPECT_EQ(werkzeug, 210);
+    EXPECT_EQ(werkzeug, wzMittigelinie);
     EXPECT_EQ(eingabeschritt1, 1);
 
     // Count 1 takes the ratio.
     konstruktionsneu();
     teilungsvorgabe = 25;
-    starten(210);
+    starten(wzMittigelinie);
     klicks({{100, 100}, {200, 100}, {180, 160}});
     ASSERT_EQ(objektanzahl, 1);
     erwartelinie(1, {125, 160, 125, 100}, "quarter point");
@@ -290,7 +291,7 @@ TEST_F(Konstruktionswerkzeuge, DivisionLinesSplitTheSegment)
     konstruktionsneu();
     rechtecktyp = 1;
     hlanzahl = 3;
-    starten(806);
+    starten(wzHilfsliniemittig);
     klicks({{100, 100}, {200, 100}});
     EXPECT_EQ(objektanzahl, 3);
     EXPECT_DOUBLE_EQ(hilfslinienteilung, 25);
@@ -298,11 +299,11 @@ TEST_F(Konstruktionswerkzeuge, DivisionLinesSplitTheSegment)
 
     // The abort of the length step returns to the tool's own code.
     konstruktionsneu();
-    starten(806);
+    starten(wzHilfsliniemittig);
     klicks({{100, 100}, {200, 100}});
-    EXPECT_EQ(werkzeug, 808);
+    EXPECT_EQ(werkzeug, wzHilfsliniemittiglaenge);
     klick({150, 150}, Qt::RightButton);
-    EXPECT_EQ(werkzeug, 806);
+    EXPECT_EQ(werkzeug, wzHilfsliniemittig);
     EXPECT_EQ(objektanzahl, 0);
 }
 
@@ -310,7 +311,7 @@ TEST_F(Konstruktionswerkzeuge, BisectorsLieOnTheSideOfThePicks)
 {
     linie(100, 300, 300, 300);
     linie(200, 200, 200, 400);
-    starten(212);
+    starten(wzWinkelhalbierende);
     klicks({{260, 301}, {201, 240}});
     EXPECT_EQ(eingabeschritt3, 1);
     klicks({{230, 270}, {260, 240}});
@@ -322,7 +323,7 @@ TEST_F(Konstruktionswerkzeuge, BisectorsLieOnTheSideOfThePicks)
     konstruktionsneu();
     linie(100, 300, 300, 300);
     linie(100, 350, 300, 350);
-    starten(212);
+    starten(wzWinkelhalbierende);
     klicks({{150, 301}, {150, 351}});
     EXPECT_EQ(eingabeschritt1, 1);
     EXPECT_EQ(objektanzahl, 2);
@@ -332,7 +333,7 @@ TEST_F(Konstruktionswerkzeuge, BisectorsLieOnTheSideOfThePicks)
     rechtecktyp = 1;
     linie(100, 300, 300, 300);
     linie(200, 200, 200, 400);
-    starten(809);
+    starten(wzHilfsliniewinkelhalbierende);
     klicks({{140, 301}, {201, 240}});
     ASSERT_EQ(objektanzahl, 3);
     EXPECT_EQ(getlinienstil(3), 62);
@@ -357,7 +358,7 @@ TEST_F(Konstruktionswerkzeuge, ConcentricArcsChangeBothRadiiAlike)
     for (const Fall &c : faelle) {
         konstruktionsneu();
         bogen(300, 300, c.r1, c.r2);
-        starten(206);
+        starten(wzKonzentrisch);
         klicks({{310, 300}, c.cursor});
         if (c.soll2 == 0) {
             EXPECT_EQ(objektanzahl, 1) << c.name << ": the store makes no zero radius";
@@ -374,7 +375,7 @@ TEST_F(Konstruktionswerkzeuge, ConcentricArcsChangeBothRadiiAlike)
     // An arc keeps its angles.
     konstruktionsneu();
     bogen(300, 300, 10, 10, 0, 90);
-    starten(206);
+    starten(wzKonzentrisch);
     klicks({{307, 293}, {320, 280}});
     ASSERT_EQ(objektanzahl, 2);
     double mx, my, rx, ry;
@@ -401,7 +402,7 @@ TEST_F(Konstruktionswerkzeuge, FixedDistanceConcentricArcsGoOutsideOrInside)
         konstruktionsneu();
         bogen(300, 300, 10, 10); // radius 20
         konstruktionsabstand = c.feld;
-        starten(213);
+        starten(wzKonzentrischabstand);
         klicks({{310, 300}, c.cursor});
         if (c.soll == 0) {
             EXPECT_EQ(objektanzahl, 1) << c.name;
@@ -420,7 +421,7 @@ TEST_F(Konstruktionswerkzeuge, FixedDistanceConcentricArcsGoOutsideOrInside)
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Abstand konzentrischer Bögen"));
         static_cast<TEingabefenster &>(d).BitBtn2->click();
     });
-    starten(213);
+    starten(wzKonzentrischabstand);
     klicks({{310, 300}, {320, 300}});
     EXPECT_EQ(objektanzahl, 1);
 }
@@ -428,7 +429,7 @@ TEST_F(Konstruktionswerkzeuge, FixedDistanceConcentricArcsGoOutsideOrInside)
 TEST_F(Konstruktionswerkzeuge, TangentsTouchThePickedSideAndNeedAPointOutside)
 {
     bogen(300, 300, 50, 50);
-    starten(202);
+    starten(wzTangentekreis);
     klicks({{350, 300}, {300, 400}});
     ASSERT_EQ(objektanzahl, 2);
     erwartelinie(2, {300, 400, 300 + 25 * std::sqrt(3.0), 325}, "tangent", 1e-6);
@@ -441,7 +442,7 @@ TEST_F(Konstruktionswerkzeuge, TangentsTouchThePickedSideAndNeedAPointOutside)
     // An ellipse is refused at the first click.
     konstruktionsneu();
     bogen(300, 300, 50, 30);
-    starten(202);
+    starten(wzTangentekreis);
     klick({350, 300});
     EXPECT_EQ(eingabeschritt1, 1);
 
@@ -465,7 +466,7 @@ TEST_F(Konstruktionswerkzeuge, ThePaletteButtonsStartTheConstructions)
     f->findChild<QToolButton *>(QStringLiteral("Toolbutton165"))->click();
     linie(100, 200, 400, 200);
     f->werkzeugknopf(QStringLiteral("ToolButton53"))->click();
-    EXPECT_EQ(werkzeug, 200);
+    EXPECT_EQ(werkzeug, wzLot);
     klicks({{200, 203}, {300, 300}});
     ASSERT_EQ(objektanzahl, 2);
     erwartelinie(2, {200, 300, 200, 200}, "perpendicular from the button");

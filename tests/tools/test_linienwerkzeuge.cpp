@@ -13,6 +13,7 @@
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/zeichenhilfen.h"
 #include "core/werkzeugereignisse.h"
 #include "files/einstellungsdatei.h"
@@ -102,7 +103,7 @@ TEST_F(Linienwerkzeuge, LineToolsCreateOneStampedLineWithItsEndsAndUndoRemovesIt
 
 TEST_F(Linienwerkzeuge, AbortAndARepeatedFirstPointCreateNothing)
 {
-    starten(1);
+    starten(wzLinie);
     const std::int8_t schritt = aktuellerundoschritt;
     klick({100, 100});
     QTest::mouseMove(flaeche(), QPoint(200, 150));
@@ -123,7 +124,7 @@ TEST_F(Linienwerkzeuge, AbortAndARepeatedFirstPointCreateNothing)
 
 TEST_F(Linienwerkzeuge, ThePressPointStartsTheNextLineEvenWithoutAMoveBeforeIt)
 {
-    starten(1);
+    starten(wzLinie);
     klick({100, 200});
     klick({300, 200});
     ASSERT_EQ(objektanzahl, 1);
@@ -143,7 +144,7 @@ TEST_F(Linienwerkzeuge, ThePressPointStartsTheNextLineEvenWithoutAMoveBeforeIt)
 
 TEST_F(Linienwerkzeuge, TheRubberBandIsDrawnWhileMovingAndErasedByTheToolChange)
 {
-    starten(1);
+    starten(wzLinie);
     klick({100, 100});
     const QImage leer = flaeche()->leinwand().bild().copy();
     QTest::mouseMove(flaeche(), QPoint(300, 300));
@@ -166,7 +167,7 @@ TEST_F(Linienwerkzeuge, AxisLineOnATurnedCoordinateSystemFollowsTheNearestAxis)
         double cursorwinkel, achse;
     };
     for (const Fall &c : {Fall{75.0, 120.0}, Fall{74.9, 30.0}, Fall{200.0, 210.0}, Fall{350.0, 30.0}}) {
-        starten(7);
+        starten(wzLinieachsen);
         punkt1x = 500;
         punkt1y = 400;
         linienklick1(nullptr, 500, 400);
@@ -189,7 +190,7 @@ TEST_F(Linienwerkzeuge, RectangleInEachCreationForm)
     const Strecke seiten[] = {{100, 100, 300, 100}, {300, 100, 300, 200}, {300, 200, 100, 200}, {100, 200, 100, 100}};
 
     erzeugenals = 0; // "Liniengruppe"
-    starten(3);
+    starten(wzRechteck);
     linienanfang = 4; // figure lines carry no line ends
     klicks({{100, 100}, {300, 200}});
     ASSERT_EQ(objektanzahl, 6);
@@ -209,7 +210,7 @@ TEST_F(Linienwerkzeuge, RectangleInEachCreationForm)
 
     neu();
     erzeugenals = 1; // "Polygonzug": the first corner repeated at the end
-    starten(3);
+    starten(wzRechteck);
     linienanfang = 4; // figure lines carry no line ends
     klicks({{100, 100}, {300, 200}});
     ASSERT_EQ(objektanzahl, 1);
@@ -223,7 +224,7 @@ TEST_F(Linienwerkzeuge, RectangleInEachCreationForm)
 
     neu();
     erzeugenals = 2; // "Linien": neither grouped nor selected
-    starten(3);
+    starten(wzRechteck);
     linienanfang = 4; // figure lines carry no line ends
     klicks({{100, 100}, {300, 200}});
     ASSERT_EQ(objektanzahl, 4);
@@ -384,7 +385,7 @@ TEST_F(Linienwerkzeuge, FiguresOnATurnedCoordinateSystemFollowItsAxes)
 TEST_F(Linienwerkzeuge, CrossesAreTwoLinesWithLineEnds)
 {
     // the tool start takes the line ends from the palette
-    starten(43);
+    starten(wzLinienkreuz);
     linienanfang = 3;
     linienende = 5;
     klicks({{400, 400}, {450, 370}});
@@ -393,7 +394,7 @@ TEST_F(Linienwerkzeuge, CrossesAreTwoLinesWithLineEnds)
     EXPECT_EQ(objektlinienanfang, 3);
     EXPECT_EQ(objektlinienende, 5);
     erwartelinie(2, {400, 370, 400, 430}, "by centre, vertical arm");
-    starten(53);
+    starten(wzLinienkreuzdiagonale);
     klicks({{100, 100}, {300, 200}});
     ASSERT_EQ(objektanzahl, 4);
     erwartelinie(3, {100, 150, 300, 150}, "by diagonal, horizontal");
@@ -458,7 +459,7 @@ TEST_F(Linienwerkzeuge, AnEllipseOfZeroRadiusCreatesAndStampsNothing)
     linieerzeugen(0, 0, 10, 10, 50, 50, 0);
     seterzeugungsschritt(1, 1);
     aktuellerundoschritt = 1;
-    starten(4);
+    starten(wzEllipse);
     klicks({{400, 400}, {500, 400}}); // on the centre's horizontal: the second radius is 0
     EXPECT_EQ(objektanzahl, 1);
     EXPECT_EQ(erzeugungsschritte[1], 1);
@@ -472,7 +473,7 @@ namespace {
 TEST_F(Linienwerkzeuge, PolygonChainEndsOnTheRightButtonWithoutItsPosition)
 {
     // the tool start takes the line ends from the palette
-    starten(8);
+    starten(wzPolygonzug);
     linienanfang = 3;
     linienende = 5;
     klicks({{100, 100}, {200, 100}, {200, 200}});
@@ -494,7 +495,7 @@ TEST_F(Linienwerkzeuge, PolygonChainEndsOnTheRightButtonWithoutItsPosition)
     neu();
     erzeugenals = 1;
     // the tool start takes the line ends from the palette
-    starten(8);
+    starten(wzPolygonzug);
     linienanfang = 3;
     linienende = 5;
     klicks({{100, 100}, {200, 100}, {200, 200}});
@@ -513,13 +514,13 @@ TEST_F(Linienwerkzeuge, PolygonChainEndsOnTheRightButtonWithoutItsPosition)
 
 TEST_F(Linienwerkzeuge, AChainDroppedByAnotherCommandOrOfOnePointCreatesNothing)
 {
-    starten(8);
+    starten(wzPolygonzug);
     klicks({{100, 100}, {200, 100}, {200, 200}});
     funktionsabbruch();
     EXPECT_EQ(objektanzahl, 0);
     EXPECT_EQ(punktanzahl, 0);
     EXPECT_EQ(eingabeschritt1, 1);
-    starten(8);
+    starten(wzPolygonzug);
     klick({100, 100});
     klick({300, 300}, Qt::RightButton);
     EXPECT_EQ(objektanzahl, 0);
@@ -528,7 +529,7 @@ TEST_F(Linienwerkzeuge, AChainDroppedByAnotherCommandOrOfOnePointCreatesNothing)
 TEST_F(Linienwerkzeuge, AChainStopsTakingPointsWhereTheBuffersWouldOverflow)
 {
     erzeugenals = 1;
-    starten(8);
+    starten(wzPolygonzug);
     klick({100, 100});
     for (int i = 2; i <= 32767; ++i) {
         punktex[i] = 100 + i % 2;
@@ -546,7 +547,7 @@ TEST_F(Linienwerkzeuge, AChainStopsTakingPointsWhereTheBuffersWouldOverflow)
 TEST_F(Linienwerkzeuge, TheRubberBandOfALongSplineKeepsItsClickedPoints)
 {
     // More points than the renderer draws at once.
-    starten(25);
+    starten(wzSpline);
     klick({100, 100});
     for (int i = 2; i <= 1200; ++i) {
         punktex[i] = 100 + i % 200;
@@ -565,7 +566,7 @@ TEST_F(Linienwerkzeuge, TheRubberBandOfALongSplineKeepsItsClickedPoints)
 TEST_F(Linienwerkzeuge, SplineTakesTheRightClickPositionAsItsLastPoint)
 {
     linienspline = 1;
-    starten(25);
+    starten(wzSpline);
     klicks({{100, 100}, {200, 150}});
     klick({300, 100}, Qt::RightButton);
     ASSERT_EQ(objektanzahl, 1);
@@ -580,7 +581,7 @@ TEST_F(Linienwerkzeuge, SplineTakesTheRightClickPositionAsItsLastPoint)
     // Without a move after the last click the repeated point is dropped.
     neu();
     linienspline = 0;
-    starten(25);
+    starten(wzSpline);
     klicks({{100, 100}, {200, 150}});
     QTest::mouseClick(flaeche(), Qt::RightButton, Qt::NoModifier, QPoint(200, 150));
     ASSERT_EQ(objektanzahl, 1);
@@ -678,7 +679,7 @@ TEST_F(Linienwerkzeuge, CurveRubberBandsAreTheCurvesTheirObjectsShow)
 
 TEST_F(Linienwerkzeuge, BezierCurveTakesTheFourthClickAsItsSecondControlPoint)
 {
-    starten(10);
+    starten(wzBezier);
     klicks({{100, 300}, {500, 300}, {200, 100}});
     EXPECT_EQ(eingabeschritt4, 1);
     klick({450, 150});
@@ -760,7 +761,7 @@ TEST_F(Linienwerkzeuge, RoundGuideLinesIgnoreTheInfiniteOption)
     hilfslinienart = 3;
     rechtecktyp = 1;
     drehwinkel = 15;
-    starten(810);
+    starten(wzHilfskreis);
     klicks({{400, 400}, {400, 300}});
     ASSERT_EQ(objektanzahl, 1);
     ASSERT_EQ(getobjekttyp(1), 2);
@@ -781,7 +782,7 @@ TEST_F(Linienwerkzeuge, RotationsTurnTheAxesOntoTheClickedLineWithoutAnObject)
     // The angle is measured in the turned system: after turning onto a line at 30 degrees, a
     // line along the screen's horizontal lies at -30 there and turns the axes back to 0.
     for (double bildschirmwinkel : {30.0, 0.0}) {
-        starten(135);
+        starten(wzKoordinatensystemdrehen);
         punkt1x = 400;
         punkt1y = 400;
         linienklick1(nullptr, 400, 400);
@@ -821,7 +822,7 @@ TEST_F(Linienwerkzeuge, MultipleLineIsAGroupOfTheLinesOfTheSet)
     satzsetzen({0, 1, 2});
     mehrfachpolygon = 1;
     erzeugenals = 2; // grouped whatever the creation form says
-    starten(1);
+    starten(wzLinie);
     klicks({{100, 300}, {300, 300}});
     ASSERT_EQ(objektanzahl, 5);
     EXPECT_EQ(getobjekttyp(1), 8);
@@ -868,7 +869,7 @@ TEST_F(Linienwerkzeuge, MultiplePolylineParallelsMeetInMitredCorners)
         mehrfachpolygon = 1;
         mehrfachpolygonaktiv = c.geschlossen;
         erzeugenals = 2;
-        starten(8);
+        starten(wzPolygonzug);
         for (QPoint p : c.klicks)
             klick(p);
         klick({600, 600}, Qt::RightButton);
@@ -1012,7 +1013,7 @@ TEST_F(Mehrfachliniensaetze, TheSetConfirmedInTheDialogDrawsTheMultipleLine)
     QApplication::processEvents();
     anwendungaktiv = 1;
     mausbewegungsperre = 0;
-    starten(1);
+    starten(wzLinie);
     klicks({{100, 300}, {300, 300}});
     ASSERT_EQ(objektanzahl, 4); // group markers around the base line and one parallel
     erwartelinie(2, {100, 300, 300, 300}, "base line");
@@ -1059,7 +1060,7 @@ TEST_F(Linienwerkzeuge, ThreePointCircleUsesTheExactCircumcentre)
         {{5, 0, 5, 10, 5, 30}, false, 0, 0, 0},
         {{0, 7, 10, 7, 30, 7}, false, 0, 0, 0},
     };
-    werkzeug = 15;
+    werkzeug = wzKreisdreipunkte;
     koordinateneingabegesperrt = 1; // computes only
     const QImage vorher = flaeche()->leinwand().bild().copy();
     for (const Fall &c : faelle) {
@@ -1107,7 +1108,7 @@ std::int32_t kreis(double x, double y, double r)
 
 TEST_F(Linienwerkzeuge, TangentOfTwoCirclesFollowsTheClicks)
 {
-    werkzeug = 203;
+    werkzeug = wzTangentezweikreise;
     const double h = std::sqrt(96.0); // the tangent points from the midpoint lie 2 from each centre in x
     struct Fall {
         const char *name;
@@ -1166,7 +1167,7 @@ TEST_F(Linienwerkzeuge, TangentOfTwoCirclesFollowsTheClicks)
 
 TEST_F(Linienwerkzeuge, OuterTangentOfUnequalCirclesTouchesAtTheArcsineAngle)
 {
-    werkzeug = 203;
+    werkzeug = wzTangentezweikreise;
     objektposition = kreis(0, 0, 1);
     werkzeugobjekt1 = kreis(10, 0, 3);
     hilfspunkt1x = 0;
@@ -1186,7 +1187,7 @@ TEST_F(Linienwerkzeuge, OuterTangentOfUnequalCirclesTouchesAtTheArcsineAngle)
 
 TEST_F(Linienwerkzeuge, TangentialArcIsTheHalfCircleBelowTheGap)
 {
-    werkzeug = 205;
+    werkzeug = wzTangentialbogen;
     objektposition = kreis(0, 0, 1);
     werkzeugobjekt1 = kreis(10, 0, 1);
     ASSERT_TRUE(tangentialbogen());
@@ -1212,7 +1213,7 @@ TEST_F(Linienwerkzeuge, ChangingTheCornerCountRedrawsThePendingNgonWithoutStaleL
 {
     erzeugenals = 1;
     eckenfeld = 6;
-    starten(36);
+    starten(wzVieleck);
     klick({400, 400});
     const QImage leer = flaeche()->leinwand().bild().copy();
     QTest::mouseMove(flaeche(), QPoint(500, 400));
@@ -1223,7 +1224,7 @@ TEST_F(Linienwerkzeuge, ChangingTheCornerCountRedrawsThePendingNgonWithoutStaleL
     QTest::mouseMove(flaeche(), QPoint(500, 400));
     clr();
     EXPECT_EQ(flaeche()->leinwand().bild(), leer); // the new outline erases cleanly
-    starten(36);
+    starten(wzVieleck);
     klicks({{400, 400}, {500, 400}});
     ASSERT_EQ(objektanzahl, 1);
     EXPECT_EQ(polygonholen(1), 5); // four corners and the repeat
@@ -1234,7 +1235,7 @@ TEST_F(Linienwerkzeuge, WithTheCoordinatePanelAClickOnlyPreparesTypedEntry)
     int eingerichtet = 0;
     oberflaechendienste().koordinatenpanelsichtbar = [] { return true; };
     oberflaechendienste().koordinatenpanelinit = [&eingerichtet] { ++eingerichtet; };
-    starten(1);
+    starten(wzLinie);
     eingerichtet = 0;
     klick({100, 100});
     EXPECT_EQ(eingabeschritt1, 1); // no phase change
@@ -1254,7 +1255,7 @@ TEST_F(Linienwerkzeuge, WithTheCoordinatePanelAClickOnlyPreparesTypedEntry)
 
     // A tool whose points the panel cannot take ("Eingabe nur mit der Maus") draws by clicks.
     oberflaechendienste().koordinatenpanelinit = [] { koordinatenpanelinit(); };
-    starten(7);
+    starten(wzLinieachsen);
     koordinatenpanelinit();
     klicks({{100, 200}, {300, 210}});
     ASSERT_EQ(objektanzahl, 2);

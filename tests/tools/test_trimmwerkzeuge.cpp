@@ -4,6 +4,7 @@
 #include "core/erzeuger.h"
 #include "core/geometriezugriff.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "tools/trimmwerkzeuge.h"
 
 #include <QRadioButton>
@@ -96,7 +97,7 @@ TEST_F(Trimmwerkzeuge, LineTrimsKeepTheClickedSide)
         const std::int32_t a = linie(c.a.x1, c.a.y1, c.a.x2, c.a.y2);
         const std::int32_t b = linie(c.b.x1, c.b.y1, c.b.x2, c.b.y2);
         trimmenmodus = c.modus;
-        starten(101);
+        starten(wzTrimmen);
         klick(c.ka);
         EXPECT_EQ(eingabeschritt2, 1) << c.name;
         EXPECT_EQ(blinkstopp, 0) << c.name << ": the first line blinks";
@@ -125,7 +126,7 @@ TEST_F(Trimmwerkzeuge, ParallelLinesGiveTheMessageAndChangeNothing)
     linie(100, 200, 300, 200);
     linie(100, 250, 300, 250);
     dialoge.knopf(zd::Knopf::Ok);
-    starten(101);
+    starten(wzTrimmen);
     const std::int8_t schritt = aktuellerundoschritt;
     klicks({{150, 200}, {150, 250}});
     ASSERT_EQ(dialoge.meldungen().size(), 1);
@@ -141,7 +142,7 @@ TEST_F(Trimmwerkzeuge, LinesTrimAtCirclesAndArcsAtLines)
     // A line through a circle, clicked outside on the left: cut at the nearer crossing.
     const std::int32_t l = linie(100, 300, 500, 300);
     bogen(300, 300, 50);
-    starten(104);
+    starten(wzLinieankreistrimmen);
     klicks({{150, 300}, {300, 250}});
     // The crossing comes from the circle's polyline: within a tenth of a unit.
     erwarte(l, {300, 650, 600, 650}, "line at circle", 0.1);
@@ -150,7 +151,7 @@ TEST_F(Trimmwerkzeuge, LinesTrimAtCirclesAndArcsAtLines)
     trimmneu();
     const std::int32_t k = bogen(300, 300, 50);
     linie(320, 200, 320, 400);
-    starten(106);
+    starten(wzKreisanlinietrimmen);
     klicks({{250, 300}, {320, 380}});
     const double w = std::acos(20.0 / 50.0) * 180 / M_PI;
     B b = bogenzd(k);
@@ -163,7 +164,7 @@ TEST_F(Trimmwerkzeuge, LinesTrimAtCirclesAndArcsAtLines)
     const std::int32_t k1 = bogen(270, 300, 50);
     const std::int32_t k2 = bogen(330, 300, 50);
     kreisbogenmodus = 0;
-    starten(105);
+    starten(wzKreisetrimmen);
     klicks({{320, 300}, {380, 300}});
     b = bogenzd(k1);
     const double w2 = std::atan2(40, 30) * 180 / M_PI;
@@ -185,7 +186,7 @@ TEST_F(Trimmwerkzeuge, ALineTrimmedAtACurveKeepsTheStretchBetweenItsCrossings)
     const std::int32_t l = linie(100, 300, 500, 300);
     beziererzeugen(0, 0, 150, 250, 200, 400, 400, 400, 450, 250, 0);
     stempeln();
-    starten(137);
+    starten(wzLinieankurvetrimmen);
     klicks({{300, 300}, {450, 250}});
     const L s = liniezd(l);
     EXPECT_GT(std::min(s.x1, s.x2), sx(150));
@@ -201,7 +202,7 @@ TEST_F(Trimmwerkzeuge, FilletAndChamferJoinTwoLines)
     linie(100, 200, 200, 200);
     linie(200, 200, 200, 100);
     eckenmodus = 2;
-    starten(102);
+    starten(wzAbrunden);
     klicks({{150, 200}, {200, 150}});
     ASSERT_EQ(objektanzahl, 5) << "two lines, their hidden copies, the arc";
     std::int32_t a = 0, bogenpos = 0, bl = 0;
@@ -238,7 +239,7 @@ TEST_F(Trimmwerkzeuge, FilletAndChamferJoinTwoLines)
     trimmneu();
     linie(100, 200, 200, 200);
     linie(200, 200, 200, 100);
-    starten(102);
+    starten(wzAbrunden);
     klicks({{150, 200}, {200, 150}});
     ASSERT_EQ(objektanzahl, 3);
     EXPECT_EQ(getobjekttyp(2), 2);
@@ -253,7 +254,7 @@ TEST_F(Trimmwerkzeuge, FilletAndChamferJoinTwoLines)
     linie(200, 200, 200, 100);
     fasenlaengeangabe = false;
     bogenmodus = 1;
-    starten(103);
+    starten(wzBefasen);
     klicks({{150, 200}, {200, 150}});
     std::int32_t fase = 0, la = 0, lb = 0;
     for (std::int32_t p = 1; p <= objektanzahl; ++p) {
@@ -277,7 +278,7 @@ TEST_F(Trimmwerkzeuge, FilletAndChamferJoinTwoLines)
     trimmneu();
     linie(100, 200, 200, 200);
     linie(200, 200, 200, 100);
-    starten(103);
+    starten(wzBefasen);
     klicks({{150, 200}, {200, 150}});
     ASSERT_EQ(objektanzahl, 3);
     const L f = liniezd(2);
@@ -289,7 +290,7 @@ TEST_F(Trimmwerkzeuge, DividingAndWideningActAtOnce)
     // A line of length 10 into 4: four lines of 2.5 with its attributes; one undo restores it.
     aktivesplanteil = 1;
     const std::int32_t l = linie(100, 200, 105, 200);
-    starten(123);
+    starten(wzTeilen);
     klick({102, 200});
     int neu = 0;
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
@@ -311,7 +312,7 @@ TEST_F(Trimmwerkzeuge, DividingAndWideningActAtOnce)
     // An arc of 30 to 120 degrees becomes the full circle.
     trimmneu();
     bogen(300, 300, 50, 30, 120);
-    starten(125);
+    starten(wzVollkreiserweitern);
     klick({300, 250});
     std::int32_t k = 0;
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
@@ -329,7 +330,7 @@ TEST_F(Trimmwerkzeuge, PiecesOfLinesAndCirclesAreDeletedOrChanged)
         trimmneu();
         teilstueckaendern = aendern;
         linie(100, 200, 300, 200);
-        starten(126);
+        starten(wzTeilstueck);
         klicks({{150, 200}, {250, 200}});
         std::vector<L> rest;
         for (std::int32_t p = 1; p <= objektanzahl; ++p)
@@ -350,7 +351,7 @@ TEST_F(Trimmwerkzeuge, PiecesOfLinesAndCirclesAreDeletedOrChanged)
         trimmneu();
         teilstueckaendern = aendern;
         bogen(300, 300, 50);
-        starten(127);
+        starten(wzKreisausschnitt);
         klicks({{350, 300}, {300, 250}});
         std::vector<B> boegen;
         for (std::int32_t p = 1; p <= objektanzahl; ++p)
@@ -382,7 +383,7 @@ TEST_F(Trimmwerkzeuge, AHoleIsCutFromAVertex)
         return stempeln();
     };
     quadrat();
-    starten(144);
+    starten(wzLochschneiden);
     klicks({{100, 100}, {150, 150}, {250, 150}, {250, 250}});
     rechts({250, 250});
     std::int32_t q = 0;
@@ -403,7 +404,7 @@ TEST_F(Trimmwerkzeuge, AHoleIsCutFromAVertex)
     // A first click off the vertices starts nothing; two ring points cut nothing.
     trimmneu();
     const std::int32_t p = quadrat();
-    starten(144);
+    starten(wzLochschneiden);
     klick({150, 150});
     EXPECT_EQ(eingabeschritt1, 1);
     klicks({{300, 300}, {250, 250}, {200, 250}});
@@ -419,7 +420,7 @@ TEST_F(Trimmwerkzeuge, TheMultiTrimListTogglesReplaysAfterAZoomAndRefusesThe1001
     const std::int32_t l2 = linie(250, 150, 250, 300);
     const std::int32_t l3 = linie(350, 150, 350, 300);
     trimmenmehrfach = 1;
-    starten(101);
+    starten(wzTrimmen);
     klicks({{150, 280}, {250, 280}, {350, 280}});
     EXPECT_EQ(werkzeugzaehler, 3);
     klick({350, 280});
@@ -452,7 +453,7 @@ TEST_F(Trimmwerkzeuge, TheMultiTrimListTogglesReplaysAfterAZoomAndRefusesThe1001
     trimmneu();
     trimmenmehrfach = 1;
     linie(150, 150, 150, 300);
-    starten(101);
+    starten(wzTrimmen);
     werkzeugzaehler = kTrimmlistengroesse;
     for (int i = 1; i <= kTrimmlistengroesse; ++i)
         trimmliste[i] = {9999, 0, 0, 1};
@@ -465,7 +466,7 @@ TEST_F(Trimmwerkzeuge, TheMultiTrimListTogglesReplaysAfterAZoomAndRefusesThe1001
     trimmenmehrfach = 1;
     const std::int32_t l = linie(150, 150, 150, 300);
     linie(100, 200, 400, 200);
-    starten(101);
+    starten(wzTrimmen);
     klick({150, 280});
     EXPECT_EQ(werkzeugzaehler, 1);
     QTest::keyClick(flaeche(), Qt::Key_Escape);

@@ -5,6 +5,7 @@
 #include "core/geometriezugriff.h"
 #include "core/palettenwerte.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "tools/flaechenwerkzeuge.h"
 #include "tools/verlaufswerkzeuge.h"
 
@@ -91,7 +92,7 @@ TEST_F(Verlaufswerkzeuge, EveryCodeBuildsItsOutlineAndKind)
 TEST_F(Verlaufswerkzeuge, OutlinesFollowThePoints)
 {
     // Circle of radius 10: point 1 below the centre, point 10 to the right, point 37 the centre.
-    starten(404);
+    starten(wzKreisverlauf);
     klicks({{300, 300}, {310, 300}});
     std::vector<QPointF> v = umriss(1);
     ASSERT_EQ(v.size(), 37u);
@@ -101,7 +102,7 @@ TEST_F(Verlaufswerkzeuge, OutlinesFollowThePoints)
 
     // Linear: the parallelogram between the edge and the parallel through the third point.
     verlaufneu();
-    starten(400);
+    starten(wzLinearverlauf);
     klicks({{100, 100}, {200, 100}, {150, 150}});
     v = umriss(1);
     ASSERT_EQ(v.size(), 5u);
@@ -110,7 +111,7 @@ TEST_F(Verlaufswerkzeuge, OutlinesFollowThePoints)
 
     // Six corners: the start point, the corners with the last on the start point, the centre.
     verlaufneu();
-    starten(406);
+    starten(wzVieleckverlauf);
     klicks({{300, 300}, {340, 300}});
     v = umriss(1);
     ASSERT_EQ(v.size(), 8u);
@@ -120,7 +121,7 @@ TEST_F(Verlaufswerkzeuge, OutlinesFollowThePoints)
 
     // Two polygons: the right click that ends the second chain adds the cursor point.
     verlaufneu();
-    starten(407);
+    starten(wzZweipolygonverlauf);
     klicks({{100, 100}, {200, 100}, {200, 200}});
     rechts({200, 200});
     EXPECT_EQ(eingabeschritt3, 1);
@@ -144,7 +145,7 @@ TEST_F(Verlaufswerkzeuge, ColourModelTransparencyAndBackground)
         verlaufneu();
         verlaufsrichtung = c.richtung;
         farbkreisgegenuhrzeigersinn = c.kreis;
-        starten(406);
+        starten(wzVieleckverlauf);
         klicks({{300, 300}, {340, 300}});
         ASSERT_EQ(objektanzahl, 1);
         EXPECT_EQ(art(1), c.art) << int(c.richtung) << int(c.kreis);
@@ -156,7 +157,7 @@ TEST_F(Verlaufswerkzeuge, ColourModelTransparencyAndBackground)
     for (const Stufe s : {Stufe{0, 0}, Stufe{1, 243}, Stufe{2, 230}, Stufe{20, 1}}) {
         verlaufneu();
         verlaufstransparenzstufe = s.stufe;
-        starten(404);
+        starten(wzKreisverlauf);
         klicks({{300, 300}, {310, 300}});
         EXPECT_EQ(gettransparenz(1), s.byte) << s.stufe;
     }
@@ -169,7 +170,7 @@ TEST_F(Verlaufswerkzeuge, ColourModelTransparencyAndBackground)
         setloeschschritt(objektanzahl, 0);
     }
     verlaeufehintergrund = 1;
-    starten(404);
+    starten(wzKreisverlauf);
     klicks({{300, 300}, {310, 300}});
     ASSERT_EQ(objektanzahl, 4);
     EXPECT_EQ(getobjekttyp(1), 6);
@@ -180,7 +181,7 @@ TEST_F(Verlaufswerkzeuge, TheGradientPanelSetsTheValues)
 {
     f->findChild<QToolButton *>(QStringLiteral("Toolbutton164"))->click();
     f->werkzeugknopf(QStringLiteral("ToolButton13"))->click();
-    EXPECT_EQ(werkzeug, 406);
+    EXPECT_EQ(werkzeug, wzVieleckverlauf);
     EXPECT_TRUE(f->findChild<QRadioButton *>(QStringLiteral("RadioButtonRGB"))->isChecked());
     f->findChild<QRadioButton *>(QStringLiteral("RadioButtonHLS"))->click();
     EXPECT_EQ(verlaufsrichtung, 1);

@@ -13,6 +13,7 @@
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zeichenhilfen.h"
 #include "files/einstellungsgruppen.h"
@@ -101,7 +102,7 @@ struct Werkzeugfenster : ::testing::Test {
         flaechenereignissezuruecksetzen();
         variantenzuruecksetzen();
         werkzeugzustandzuruecksetzen();
-        werkzeug = 0;
+        werkzeug = wzKein;
         drehwinkel = 0;
         aktivesplanteil = 0;
         EXPECT_EQ(dialoge.offen(), 0);
