@@ -55,9 +55,9 @@ bool einer(std::uint16_t code, std::initializer_list<int> codes)
 
 void linienendensetzen(TFenster *f, std::uint16_t code)
 {
-    const bool mitenden = einer(code,
-                                {wzLinie, wzLinieachsen, wzLiniemittelpunkt, wzPolygonzug, wzLinienkreuz,
-                                 wzLinienkreuzdiagonale}) && !mehrfachpolygon;
+    const bool mitenden = einer(code, {wzLinie, wzLinieachsen, wzLiniemittelpunkt, wzPolygonzug, wzLinienkreuz,
+                                       wzLinienkreuzdiagonale}) &&
+                          !mehrfachpolygon;
     zeigen(f, {"ComboBox27", "ComboBox28", "TrackBar5"}, mitenden);
     if (!mitenden) {
         linienanfang = 0;

@@ -44,7 +44,9 @@ float richtungswinkel(double x1, double y1, double x2, double y2, bool dehnen)
 bool ellipsenwerkzeug(bool auchAnsicht)
 {
     switch (werkzeug) {
-    case wzEllipsenbogen: case wzEllipsenbogenuhrzeigersinn: case wzFlaechenellipsenbogen: case wzFlaechenellipsenbogenuhrzeigersinn: return true;
+    case wzEllipsenbogen: case wzEllipsenbogenuhrzeigersinn:
+    case wzFlaechenellipsenbogen: case wzFlaechenellipsenbogenuhrzeigersinn:
+        return true;
     case wzKreisetrimmen: case wzKreisanlinietrimmen: return auchAnsicht;
     default: return false;
     }

@@ -34,9 +34,11 @@ bool ist(std::uint16_t code, std::initializer_list<int> codes)
     return false;
 }
 
-bool bogenwerkzeug(std::uint16_t c) { return ist(c,
-                                                 {wzKreisbogen, wzEllipsenbogen, wzKreisbogenuhrzeigersinn,
-                                                  wzEllipsenbogenuhrzeigersinn, wzFlaechenkreisbogen, wzFlaechenellipsenbogen}); }
+bool bogenwerkzeug(std::uint16_t c)
+{
+    return ist(c, {wzKreisbogen, wzEllipsenbogen, wzKreisbogenuhrzeigersinn, wzEllipsenbogenuhrzeigersinn,
+                   wzFlaechenkreisbogen, wzFlaechenellipsenbogen});
+}
 
 // The control's own visibility flag, as the set-up leaves it.
 bool sichtbar(const QWidget *w) { return !w->isHidden(); }
@@ -195,7 +197,8 @@ void koordinatenpanelinit()
         k.Label22->setText(text(30070));
         verbergen({k.y2eingabe, k.Label20, k.CheckBox4, k.CheckBox5, k.CheckBox6, k.CheckBox7});
     } else if (ist(c, {wzKreisbogendreipunkte, wzKreisdreipunkte, wzKreisdurchmesser, wzVollkreisdreipunkte,
-                       wzFlaechenkreisbogendreipunkte, wzVieleck, wzFlaechenvieleck, wzKreissegment, wzLinearverlauf, wzVieleckverlauf})) {
+                       wzFlaechenkreisbogendreipunkte, wzVieleck, wzFlaechenvieleck, wzKreissegment, wzLinearverlauf,
+                       wzVieleckverlauf})) {
         titel(k.GroupBox1, ist(c, {wzVieleck, wzFlaechenvieleck, wzVieleckverlauf}) ? 30059 : 30071);
         titel(k.GroupBox2, 30072);
         titel(k.GroupBox3, 30073);

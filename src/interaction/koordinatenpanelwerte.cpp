@@ -38,9 +38,11 @@ QString laengentext(double v)
 
 QString winkeltext(double w) { return kurz(QString::number(w, 'f', objektmassdarstellung)); }
 
-bool bogenwerkzeug(std::uint16_t c) { return ist(c,
-                                                 {wzKreisbogen, wzEllipsenbogen, wzKreisbogenuhrzeigersinn,
-                                                  wzEllipsenbogenuhrzeigersinn, wzFlaechenkreisbogen, wzFlaechenellipsenbogen}); }
+bool bogenwerkzeug(std::uint16_t c)
+{
+    return ist(c, {wzKreisbogen, wzEllipsenbogen, wzKreisbogenuhrzeigersinn, wzEllipsenbogenuhrzeigersinn,
+                   wzFlaechenkreisbogen, wzFlaechenellipsenbogen});
+}
 
 } // namespace
 
@@ -81,9 +83,8 @@ void koordinatenpanelwerte()
         px = punkt4x; py = punkt4y;
     }
 
-    if (phase == 2 && ist(w,
-                          {wzKreis, wzKreisbogen, wzKreisbogenuhrzeigersinn, wzVollkreis, wzFlaechenkreisbogen,
-                           wzKonzentrisch, wzKreisverlauf, wzHilfskreis})) {
+    if (phase == 2 && ist(w, {wzKreis, wzKreisbogen, wzKreisbogenuhrzeigersinn, wzVollkreis, wzFlaechenkreisbogen,
+                              wzKonzentrisch, wzKreisverlauf, wzHilfskreis})) {
         koordinatetextx = laengentext(w == wzKonzentrisch ? laenge * s : laenge * z * s);
     } else if (phase == 3 && bogenwerkzeug(w)) {
         koordinatetextx = winkeltext(startwinkel);

@@ -44,9 +44,21 @@ bool ist(std::uint16_t code, std::initializer_list<int> codes)
     return false;
 }
 
-bool radiuswerkzeug(std::uint16_t c) { return ist(c, {wzKreis, wzKreisbogen, wzKreisbogenuhrzeigersinn, wzVollkreis, wzFlaechenkreisbogen, wzKonzentrisch, wzKreisverlauf, wzHilfskreis}); }
-bool ellipsenwerkzeug(std::uint16_t c) { return ist(c, {wzEllipse, wzEllipsenbogen, wzEllipsenbogenuhrzeigersinn, wzFlaechenellipse, wzFlaechenellipsenbogen}); }
-bool bogenwerkzeug(std::uint16_t c) { return ist(c, {wzKreisbogen, wzEllipsenbogen, wzKreisbogenuhrzeigersinn, wzEllipsenbogenuhrzeigersinn, wzFlaechenkreisbogen, wzFlaechenellipsenbogen}); }
+bool radiuswerkzeug(std::uint16_t c)
+{
+    return ist(c, {wzKreis, wzKreisbogen, wzKreisbogenuhrzeigersinn, wzVollkreis, wzFlaechenkreisbogen,
+                   wzKonzentrisch, wzKreisverlauf, wzHilfskreis});
+}
+bool ellipsenwerkzeug(std::uint16_t c)
+{
+    return ist(c, {wzEllipse, wzEllipsenbogen, wzEllipsenbogenuhrzeigersinn, wzFlaechenellipse,
+                   wzFlaechenellipsenbogen});
+}
+bool bogenwerkzeug(std::uint16_t c)
+{
+    return ist(c, {wzKreisbogen, wzEllipsenbogen, wzKreisbogenuhrzeigersinn, wzEllipsenbogenuhrzeigersinn,
+                   wzFlaechenkreisbogen, wzFlaechenellipsenbogen});
+}
 bool laengenwerkzeug(std::uint16_t c) { return ist(c, {wzLot, wzParallele, wzHilfslinieparallel}); }
 
 // The typed point of phase n goes to the engine of the first row that holds the code.
@@ -181,7 +193,8 @@ void bogenpunkt(float w, double &x, double &y)
 // Rectangles in a turned system: the typed side lengths along and across the turned x axis.
 bool gedrehtesrechteck(const Koordinatenpanel &k)
 {
-    return ist(werkzeug, {wzRechteck, wzFlaechenrechteck, wzEllipserechteck}) && k.CheckBox4->isChecked() && !k.CheckBox5->isChecked() && drehwinkel != 0;
+    return ist(werkzeug, {wzRechteck, wzFlaechenrechteck, wzEllipserechteck}) && k.CheckBox4->isChecked() &&
+           !k.CheckBox5->isChecked() && drehwinkel != 0;
 }
 
 void gedrehteecken(double rx, double ry)
@@ -371,7 +384,8 @@ void koordinatenuebernehmen(QObject *sender)
             koordinateneingabegesperrt = 1;
             if (phase == 3) {
                 const auto &vorschau = koordinatenpaneldienste().dreipunktbogenvorschau;
-                if (ist(werkzeug, {wzKreisbogendreipunkte, wzKreisdreipunkte, wzVollkreisdreipunkte, wzFlaechenkreisbogendreipunkte, wzLinearverlauf}))
+                if (ist(werkzeug, {wzKreisbogendreipunkte, wzKreisdreipunkte, wzVollkreisdreipunkte,
+                                   wzFlaechenkreisbogendreipunkte, wzLinearverlauf}))
                     vorschau(punkt1x, punkt1y, punkt2x, punkt2y, punkt3x, punkt3y);
                 else if (werkzeug == wzKreissegment)
                     vorschau(punkt1x, punkt1y, punkt3x, punkt3y, punkt2x, punkt2y);

@@ -310,10 +310,10 @@ void auswahlklick(double x, double y)
         std::uint16_t code;
     };
     const Griff griffe[] = {
-        {flach, bei(l, t), wzSkalierenobenlinks}, {flach, bei(r, t), wzSkalierenobenrechts}, {flach, bei(l, b),
-                                                                                              wzSkalierenuntenlinks}, {flach, bei(r, b), wzSkalierenuntenrechts},
-        {hoch, bei(c, t), wzSkalierenobenmitte},  {hoch, bei(c, b, 4), wzSkalierenuntenmitte}, {breit, bei(l, m),
-                                                                                                wzSkalierenlinksmitte}, {breit, bei(r, m), wzSkalierenrechtsmitte},
+        {flach, bei(l, t), wzSkalierenobenlinks},  {flach, bei(r, t), wzSkalierenobenrechts},
+        {flach, bei(l, b), wzSkalierenuntenlinks}, {flach, bei(r, b), wzSkalierenuntenrechts},
+        {hoch, bei(c, t), wzSkalierenobenmitte},   {hoch, bei(c, b, 4), wzSkalierenuntenmitte},
+        {breit, bei(l, m), wzSkalierenlinksmitte}, {breit, bei(r, m), wzSkalierenrechtsmitte},
         {true, innen, wzAuswahlverschieben},
     };
     for (const Griff &g : griffe)

@@ -159,7 +159,9 @@ void statuswerte2()
         koordinatetexty.clear();
         groessentext1 = kurz(text(60052) + zahl(laenge) + QStringLiteral(" mm"));
     } else if (in(w, {wzLinie, wzLinieachsen, wzPolygonzug, wzFlaechenpolygon, wzLiniemittelpunkt, wzParallelogramm,
-                      wzKonus, wzFlaechenparallelogramm, wzFlaechenkonus, wzWinkel, wzMittigelinie, wzWand, wzHilfsliniehorizontal, wzHilfslinievertikal, wzHilfslinie, wzHilfsliniesenkrecht, wzHilfsliniewinklig})) {
+                      wzKonus, wzFlaechenparallelogramm, wzFlaechenkonus, wzWinkel, wzMittigelinie, wzWand,
+                      wzHilfsliniehorizontal, wzHilfslinievertikal, wzHilfslinie, wzHilfsliniesenkrecht,
+                      wzHilfsliniewinklig})) {
         groessentext1 = laengenfeld(laengetext,
                                     (w == wzLiniemittelpunkt ? 2 * L : L) * zoomfaktor * skala() * einheitenfaktor);
         groessentext2 = winkel(winkeltext, richtung(punkt1x, punkt1y, punkt2x, punkt2y));
@@ -222,13 +224,15 @@ void statuswerte2()
             anteil = B2 - T2 != 0 ? (punkt2y - T2) / (B2 - T2) : 0;
         groessentext3 = kurz(QString::fromUtf8("Größe: ") + QString::number(anteil * 100, 'f', dezimalen()) + QLatin1Char('%'));
     } else if (in(w, {wzKreis, wzKreisbogen, wzKreisbogenuhrzeigersinn, wzVollkreis, wzFlaechenkreisbogen,
-                      wzFlaechenkreisbogenuhrzeigersinn, wzRing, wzRingsegment, wzVieleck, wzFlaechenvieleck, wzStern, wzFlaechenstern, wzKonzentrisch, wzKreisverlauf, wzHilfskreis})) {
+                      wzFlaechenkreisbogenuhrzeigersinn, wzRing, wzRingsegment, wzVieleck, wzFlaechenvieleck, wzStern,
+                      wzFlaechenstern, wzKonzentrisch, wzKreisverlauf, wzHilfskreis})) {
         const double r = w == wzKonzentrisch ? laenge / zoomfaktor : laenge;
         groessentext1 = laengenfeld(text(60054), r * zoomfaktor * skala() * einheitenfaktor);
     } else if (in(w, {wzKreisdurchmesser, wzVollkreisdurchmesser})) {
         groessentext1 = laengenfeld(QStringLiteral("Durchmesser: "), 2 * laenge * zoomfaktor * skala() * einheitenfaktor);
     } else if (in(w, {wzEllipse, wzEllipsenbogen, wzEllipsenbogenuhrzeigersinn, wzFlaechenellipse,
-                      wzFlaechenellipsenbogen, wzFlaechenellipsenbogenuhrzeigersinn, wzEllipserechteck, wzFlaechenellipserechteck})) {
+                      wzFlaechenellipsenbogen, wzFlaechenellipsenbogenuhrzeigersinn, wzEllipserechteck,
+                      wzFlaechenellipserechteck})) {
         const double f = zoomfaktor * skala() * einheitenfaktor;
         groessentext1 = laengenfeld(QStringLiteral("X-") + text(60054), radiusx * f);
         groessentext2 = laengenfeld(QStringLiteral("Y-") + text(60054), radiusy * f);
@@ -254,7 +258,8 @@ void statuswerte3()
     const int w = werkzeug;
     const double f = zoomfaktor * skala() * einheitenfaktor;
     if (in(w, {wzKreisbogen, wzEllipsenbogen, wzKreisbogenuhrzeigersinn, wzEllipsenbogenuhrzeigersinn,
-               wzFlaechenkreisbogen, wzFlaechenkreisbogenuhrzeigersinn, wzFlaechenellipsenbogen, wzFlaechenellipsenbogenuhrzeigersinn})) {
+               wzFlaechenkreisbogen, wzFlaechenkreisbogenuhrzeigersinn, wzFlaechenellipsenbogen,
+               wzFlaechenellipsenbogenuhrzeigersinn})) {
         groessentext1 = winkel(text(60055), startwinkel);
     } else if (in(w, {wzParallelogramm, wzKonus, wzFlaechenparallelogramm, wzFlaechenkonus})) {
         groessentext1 = laengenfeld(text(60048), abstandpixel(punkt2x, punkt2y, punkt3x, punkt3y) * f);
@@ -279,7 +284,8 @@ void statuswerte4()
 {
     const int w = werkzeug;
     if (in(w, {wzKreisbogen, wzEllipsenbogen, wzKreisbogenuhrzeigersinn, wzEllipsenbogenuhrzeigersinn,
-               wzFlaechenkreisbogen, wzFlaechenkreisbogenuhrzeigersinn, wzFlaechenellipsenbogen, wzFlaechenellipsenbogenuhrzeigersinn, wzRingsegment})) {
+               wzFlaechenkreisbogen, wzFlaechenkreisbogenuhrzeigersinn, wzFlaechenellipsenbogen,
+               wzFlaechenellipsenbogenuhrzeigersinn, wzRingsegment})) {
         groessentext1 = winkel(text(60055), startwinkel);
         double e = endwinkel;
         if (e < 0)
