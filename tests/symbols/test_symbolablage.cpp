@@ -235,7 +235,7 @@ TEST_F(Ablagefenster, VerdeckteDateilisteFuegtSofortEinUndNimmtAusserhalbZurueck
     const tliniendaten &v = linienpool[poolindizes[size_t(linie())]];
     const double vorherx = ((v.x1 + v.x2) / 2 - bildversatzx) / zoomfaktor, vorhery = ((v.y1 + v.y2) / 2 - bildversatzy) / zoomfaktor;
     EXPECT_EQ(dateiziehen, 1);
-    EXPECT_EQ(werkzeug, 119);
+    EXPECT_EQ(werkzeug, wzAuswahlverschieben);
     EXPECT_TRUE(symboldateiname.isEmpty());
     QMimeData m;
     m.setData(QStringLiteral("application/x-zendrix-dateiliste"), QByteArray());
