@@ -553,29 +553,14 @@ std::int64_t Leinwand::linieDirekt(QPoint von, QPoint bis, std::int64_t musterPo
         const std::int64_t b = richtung > 0 ? hi - start : start - lo;
         return std::pair<std::int64_t, std::int64_t>(std::max<std::int64_t>(a, 0), std::min<std::int64_t>(b, n - 1));
     };
-    // The minor axis at step i is (2 i minor + major) / (2 major), rounded down; it is carried
-    // along step by step, as a division per pixel would cost more than the pixel.
-    auto laufen = [&](std::int64_t i0, std::int64_t i1, std::int64_t gross, std::int64_t klein, auto &&punkt) {
-        if (i0 > i1)
-            return;
-        const std::int64_t nenner = 2 * gross, schritt = 2 * klein;
-        std::int64_t zaehler = 2 * i0 * klein + gross;
-        std::int64_t q = zaehler / nenner, rest = zaehler % nenner;
-        for (std::int64_t i = i0; i <= i1; ++i) {
-            punkt(i, q);
-            rest += schritt;
-            if (rest >= nenner) {
-                rest -= nenner;
-                ++q;
-            }
-        }
-    };
     if (adx >= ady) {
         const auto [i0, i1] = schritte(von.x(), sx, r.left(), r.right());
-        laufen(i0, i1, adx, ady, [&](std::int64_t i, std::int64_t q) { setzen(i, von.x() + sx * i, von.y() + sy * q); });
+        for (std::int64_t i = i0; i <= i1; ++i)
+            setzen(i, von.x() + sx * i, von.y() + sy * ((2 * i * ady + adx) / (2 * adx)));
     } else {
         const auto [i0, i1] = schritte(von.y(), sy, r.top(), r.bottom());
-        laufen(i0, i1, ady, adx, [&](std::int64_t i, std::int64_t q) { setzen(i, von.x() + sx * q, von.y() + sy * i); });
+        for (std::int64_t i = i0; i <= i1; ++i)
+            setzen(i, von.x() + sx * ((2 * i * adx + ady) / (2 * ady)), von.y() + sy * i);
     }
     return musterPos + n;
 }

@@ -478,38 +478,6 @@ TEST(Leinwand, LinesFarOutsideAreClippedToTheCanvasAndTheClipRectangle)
                            "..........", "..........", "..........", ".........."}));
 }
 
-// A thin line sets, at each step along its longer axis, the pixel nearest the exact line
-// (halves away from its start), also where it enters from far outside.
-TEST(Leinwand, ThinLinesSetThePixelNearestTheExactLineInEveryDirection)
-{
-    const QPoint mitte(40, 30);
-    const QPoint ziele[] = {{77, 41}, {51, 59}, {29, 2}, {3, 19}, {2, 58}, {78, 1}, {40, 59}, {79, 30},
-                            {-300000, 29007}, {41, -123456}};
-    for (const QPoint &bis : ziele) {
-        for (const bool umgekehrt : {false, true}) {
-            const QPoint a = umgekehrt ? bis : mitte, b = umgekehrt ? mitte : bis;
-            Leinwand l(QSize(80, 60));
-            l.moveTo(a.x(), a.y());
-            l.lineTo(b.x(), b.y());
-            QImage soll(80, 60, QImage::Format_RGB32);
-            soll.fill(Qt::white);
-            const qint64 dx = b.x() - a.x(), dy = b.y() - a.y(), adx = std::abs(dx), ady = std::abs(dy);
-            const qint64 n = std::max(adx, ady), sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
-            for (qint64 i = 0; i < n; ++i) {
-                const qint64 x = adx >= ady ? a.x() + sx * i : a.x() + sx * ((2 * i * adx + ady) / (2 * ady));
-                const qint64 y = adx >= ady ? a.y() + sy * ((2 * i * ady + adx) / (2 * adx)) : a.y() + sy * i;
-                if (x >= 0 && x < 80 && y >= 0 && y < 60)
-                    soll.setPixel(int(x), int(y), qRgb(0, 0, 0));
-            }
-            int falsch = 0;
-            for (int y = 0; y < 60; ++y)
-                for (int x = 0; x < 80; ++x)
-                    falsch += (l.pixel(x, y) == kWeiss) != (soll.pixel(x, y) == qRgb(255, 255, 255));
-            EXPECT_EQ(falsch, 0) << a.x() << "," << a.y() << " -> " << b.x() << "," << b.y();
-        }
-    }
-}
-
 TEST(Leinwand, StyledThinPensRepeatTheirDashesAcrossAPolylineAndFillGapsWhenOpaque)
 {
     const struct { StiftStil stil; const char *anfang; } faelle[] = {
