@@ -4,6 +4,7 @@
 //       writes a DXF of short lines on an A1 sheet, of line weight width mm (default 0.35, which
 //       the standard pens draw 2 pixels wide at 150 dpi; 0: no weight, drawn 1 pixel wide)
 //   bench_dxfpdf_bench plan.dxf plan.pdf             imports it and exports the sheet
+//   bench_dxfpdf_bench plan.dxf -                    imports it only
 // The second form prints each step's wall and cpu time and the peak resident memory.
 #include "core/erzeuger.h"
 #include "core/globals.h"
@@ -98,7 +99,7 @@ int main(int argc, char **argv)
         return 1;
     }
     uhr.melden("import");
-    if (!pdfexportieren(QString::fromLocal8Bit(argv[2]), false, {1}, 1))
+    if (QByteArray(argv[2]) != "-" && !pdfexportieren(QString::fromLocal8Bit(argv[2]), false, {1}, 1))
         return 1;
     uhr.melden("pdf");
     std::printf("objects %d\n", r.objekte);

@@ -21,6 +21,27 @@ struct Paar {
     std::string_view wert;
 };
 
+// A group code: a whole number, most often of one to four digits.
+bool gruppencode(std::string_view c, int &code)
+{
+    const char *p = c.data(), *e = p + c.size();
+    const bool negativ = p < e && *p == '-';
+    if (negativ)
+        ++p;
+    if (p == e || e - p > 9) {
+        const auto r = std::from_chars(c.data(), c.data() + c.size(), code);
+        return r.ec == std::errc() && r.ptr == c.data() + c.size();
+    }
+    int v = 0;
+    for (; p < e; ++p) {
+        if (*p < '0' || *p > '9')
+            return false;
+        v = v * 10 + (*p - '0');
+    }
+    code = negativ ? -v : v;
+    return true;
+}
+
 // The group pairs of the file, one after the other, read in blocks. The pairs of the entity
 // under way (gehalten) point into the buffer; a refill keeps them and moves them along.
 class Zerleger {
@@ -34,8 +55,7 @@ public:
         if (!zeile(c))
             return false;
         int code = 0;
-        const auto r = std::from_chars(c.data(), c.data() + c.size(), code);
-        if (r.ec != std::errc() || r.ptr != c.data() + c.size()) {
+        if (!gruppencode(c, code)) {
             fehlerhaft = true;
             return false;
         }
@@ -551,7 +571,7 @@ bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(El
     }();
     Leser leser(utf8, element);
     Paar p;
-    std::string abschnitt;
+    enum class Abschnitt { Keiner, Kopf, Tabellen, Bloecke, Objekte, Anderer } abschnitt = Abschnitt::Keiner;
     std::vector<Element> *ziel = nullptr; // the block under way
     bool eof = false;
     bool gueltig = false;
@@ -562,9 +582,9 @@ bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(El
         if (!haben)
             return;
         haben = false;
-        if (abschnitt == "HEADER")
+        if (abschnitt == Abschnitt::Kopf)
             return;
-        if (abschnitt == "TABLES") {
+        if (abschnitt == Abschnitt::Tabellen) {
             if (typ == "LAYER") {
                 std::string name;
                 int index = 7, c24 = -1;
@@ -581,7 +601,7 @@ bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(El
             }
             return;
         }
-        if (abschnitt == "BLOCKS") {
+        if (abschnitt == Abschnitt::Bloecke) {
             if (typ == "BLOCK") {
                 leser.polylinieschliessen(ziel);
                 std::string name;
@@ -601,7 +621,7 @@ bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(El
                 leser.entitaet(typ, teile, ziel);
             return;
         }
-        if (abschnitt == "ENTITIES")
+        if (abschnitt == Abschnitt::Objekte)
             leser.entitaet(typ, teile, nullptr);
     };
     bool naechsterabschnittsname = false;
@@ -610,7 +630,11 @@ bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(El
         if (naechsterabschnittsname) {
             naechsterabschnittsname = false;
             if (p.code == 2) {
-                abschnitt = p.wert;
+                abschnitt = p.wert == "HEADER"     ? Abschnitt::Kopf
+                            : p.wert == "TABLES"   ? Abschnitt::Tabellen
+                            : p.wert == "BLOCKS"   ? Abschnitt::Bloecke
+                            : p.wert == "ENTITIES" ? Abschnitt::Objekte
+                                                   : Abschnitt::Anderer;
                 continue;
             }
         }
@@ -624,7 +648,7 @@ bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(El
             }
             if (p.wert == "ENDSEC") {
                 leser.polylinieschliessen(ziel);
-                abschnitt.clear();
+                abschnitt = Abschnitt::Keiner;
                 continue;
             }
             if (p.wert == "EOF") {
@@ -636,7 +660,7 @@ bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(El
             z.festhalten();
             continue;
         }
-        if (abschnitt == "HEADER") {
+        if (abschnitt == Abschnitt::Kopf) {
             if (p.code == 9 && p.wert == "$INSUNITS") {
                 Paar w;
                 if (z.naechstes(w) && w.code == 70)
