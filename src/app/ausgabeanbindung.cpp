@@ -146,8 +146,6 @@ void ausgabeerstellen(TFenster *f)
     d.wartecursor = [f](bool an) { f->wartecursor(an ? 1 : 0); };
     d.statustext = [f](const QString &t) { f->statusanzeige()->setText(t); };
     statusleiste(f);
-    if (!hilfethemaoeffnen)
-        hilfethemaoeffnen = [f](int t) { f->hilfezeigen(t); };
 
     formfabriksetzen(QStringLiteral("druckeinstellungen"), [f] { return new TDruckeinstellungen(f); });
     formfabriksetzen(QStringLiteral("bilddialog"), [f] { return new TBilddialog(f); });

@@ -338,12 +338,4 @@ void austauschmenueerstellen(TFenster *f)
         Tdxfoptionen dialog(f);
         zd::formzeigen(dialog);
     });
-
-    // The open command's readers of the foreign formats.
-    dateibefehlsdienste().austauschlesen = [](const QString &pfad) { return austauschdateilesen(pfad); };
-}
-
-void austauschmenueabmelden()
-{
-    dateibefehlsdienste().austauschlesen = nullptr;
 }

@@ -3,6 +3,14 @@
 #include "app/farbpalette.h"
 #include "styles/linienmuster.h"
 #include "app/fenster.h"
+#include "app/dateimenue.h"
+#include "app/symbolanbindung.h"
+#include "files/TSpeicherung.h"
+#include "exchange/austausch.h"
+#include "macro/makrointerpreter.h"
+#include "output/druckzustand.h"
+#include "render/Tschraffurfehler.h"
+#include <QPrinter>
 #include <QProgressBar>
 #include <QLabel>
 #include <QKeyEvent>
@@ -112,50 +120,70 @@ void TFenster::dateimenueerstellen()
         knopf("ToolButton3", "Speichern", kThemaSichern, &TFenster::toolbutton3Click);
     }
 
+    // the recent-file list below already shows itself through these
+    dateibefehlsdiensteanbinden(this);
+
+    // The stored list comes back in its stored order: oldest first, each put on top.
+    QString gespeichert[kLetztedateienanzahl];
+    for (int i = 0; i < kLetztedateienanzahl; ++i) {
+        gespeichert[i] = letztedateienstart[i];
+        letztedateien[i].clear();
+    }
+    for (int i = kLetztedateienanzahl - 1; i >= 0; --i)
+        if (!gespeichert[i].isEmpty())
+            ringspeicher(gespeichert[i]);
+}
+
+void dateibefehlsdiensteanbinden(TFenster *f)
+{
     Dateibefehlsdienste &d = dateibefehlsdienste();
-    d.titel = [this](const QString &t) { setWindowTitle(t); };
-    d.letztedateienanzeigen = [this] { letztedateienanzeigen(); };
-    d.ringspeichergesperrt = [this] { return ringspeichergesperrt(); };
-    d.figurzeichnen = [this] { Figurzeichnen(); };
-    d.pfeilaktiv = [this] { pfeilaktiv(); };
-    d.clr = [this] { clr(); };
-    d.toolboxcursor = [this] { toolboxcursor(); };
-    d.wartecursor = [this](bool an) { wartecursor(an ? 1 : 0); };
-    d.zustandaktualisieren = [this] {
-        if (QAction *a = aktion(QStringLiteral("Sichern1")))
+    d.titel = [f](const QString &t) { f->setWindowTitle(t); };
+    d.letztedateienanzeigen = [f] { f->letztedateienanzeigen(); };
+    d.ringspeichergesperrt = [f] { return f->ringspeichergesperrt(); };
+    d.figurzeichnen = [f] { f->Figurzeichnen(); };
+    d.pfeilaktiv = [f] { f->pfeilaktiv(); };
+    d.clr = [f] { f->clr(); };
+    d.toolboxcursor = [f] { f->toolboxcursor(); };
+    d.wartecursor = [f](bool an) { f->wartecursor(an ? 1 : 0); };
+    d.zustandaktualisieren = [f] {
+        if (QAction *a = f->aktion(QStringLiteral("Sichern1")))
             a->setEnabled(sichernaktiv != 0);
-        undoschalteraktualisieren();
+        f->undoschalteraktualisieren();
         fixstatus();
         planteilauswahlaktualisieren();
         folienauswahlaktualisieren();
     };
-    d.oeffnendialog = [this](const QString &ordner) -> std::optional<zd::DateiAntwort> {
-        TOpenPLADialog dialog(this);
+    d.oeffnendialog = [f](const QString &ordner) -> std::optional<zd::DateiAntwort> {
+        TOpenPLADialog dialog(f);
         dialog.setDirectory(ordner);
         return dialog.ausfuehren(oeffnenfilterindex);
     };
+    d.austauschlesen = [](const QString &pfad) { return austauschdateilesen(pfad); };
+}
 
+void zeichnungsdateidiensteanbinden(TFenster *f)
+{
     // The reader's progress: status line, gauge and object count; Esc asks whether to go on.
     Zeichnungsdateidienste &z = zeichnungsdateidienste();
-    auto *esc = new Escwaechter(this);
+    auto *esc = new Escwaechter(f);
     qApp->installEventFilter(esc);
-    auto gauge = [this](bool sichtbar, int wert) {
-        if (auto *b = findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige"))) {
+    auto gauge = [f](bool sichtbar, int wert) {
+        if (auto *b = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige"))) {
             b->setValue(wert);
             b->setVisible(sichtbar);
         }
     };
-    z.fortschritt = [this, gauge](const QString &text, int wert) {
-        statusanzeige()->setText(text);
+    z.fortschritt = [f, gauge](const QString &text, int wert) {
+        f->statusanzeige()->setText(text);
         gauge(!text.isEmpty(), wert);
-        if (auto *l = findChild<QLabel *>(QStringLiteral("Label16"))) {
+        if (auto *l = f->findChild<QLabel *>(QStringLiteral("Label16"))) {
             l->setText(QStringLiteral("0") + textobjekte);
             l->setVisible(!text.isEmpty());
         }
     };
-    z.ladefortschritt = [this, gauge, esc](int prozent) {
+    z.ladefortschritt = [f, gauge, esc](int prozent) {
         gauge(true, prozent);
-        if (auto *l = findChild<QLabel *>(QStringLiteral("Label16")))
+        if (auto *l = f->findChild<QLabel *>(QStringLiteral("Label16")))
             l->setText(QString::number(objektanzahl) + textobjekte);
         QCoreApplication::processEvents();
         if (!esc->gedrueckt)
@@ -171,15 +199,9 @@ void TFenster::dateimenueerstellen()
         if (linienbilderneuzeichnenhook)
             linienbilderneuzeichnenhook();
     };
-    connect(this, &QObject::destroyed, [] {
-        zeichnungsdateidienste().fortschritt = nullptr;
-        zeichnungsdateidienste().ladefortschritt = nullptr;
-        zeichnungsdateidienste().tabellengeaendert = nullptr;
-    });
-
     // The preview stored with a saved drawing: the sheet on white at its own proportions, the
     // drawing only (no crosshair, reference cross or selection).
-    zeichnungsdateidienste().vorschau = []() -> QImage {
+    z.vorschau = []() -> QImage {
         constexpr int seite = 168;
         zd::Leinwand c(QSize(seite, seite));
         c.fuellen(QRect(0, 0, seite, seite), zd::rgbFarbe(255, 255, 255));
@@ -189,16 +211,26 @@ void TFenster::dateimenueerstellen()
                               massstab);
         return c.bild().convertToFormat(QImage::Format_RGB888);
     };
+    // The file keeps the selected printer; reading selects it again when the system has it.
+    z.druckername = [] { return drucker().printerName(); };
+    z.druckerwaehlen = [](const QString &name) {
+        if (!einstellungsdienste().installiertedrucker().contains(name))
+            return;
+        drucker().setPrinterName(name);
+        aktuellerdrucker = name;
+    };
+    z.schraffurenfehlen = [](const QStringList &namen) { schraffurfehlerzeigen(namen); };
+    z.makrovariablen = [] { return makrodateivariablen(); };
+    z.makrovariablensetzen = [](const QStringList &v) { makrodateivariablensetzen(v); };
+}
 
-    // The stored list comes back in its stored order: oldest first, each put on top.
-    QString gespeichert[kLetztedateienanzahl];
-    for (int i = 0; i < kLetztedateienanzahl; ++i) {
-        gespeichert[i] = letztedateienstart[i];
-        letztedateien[i].clear();
-    }
-    for (int i = kLetztedateienanzahl - 1; i >= 0; --i)
-        if (!gespeichert[i].isEmpty())
-            ringspeicher(gespeichert[i]);
+void einstellungsdiensteanbinden(TFenster *f)
+{
+    Einstellungsdienste &e = einstellungsdienste();
+    e.katalogbefehl = [] { katalogumschalten(); };
+    // the start-up's own failure ends the program once the window is built, as a command's does
+    e.programmbeenden = [f] { f->beenden(); };
+    hilfethemaoeffnen = [f](int t) { f->hilfezeigen(t); };
 }
 
 void TFenster::letztedateienanzeigen()

@@ -61,6 +61,5 @@ void radiowaehlen(QButtonGroup *g, int i)
 
 void dialoghilfe(int thema)
 {
-    if (hilfethemaoeffnen)
-        hilfethemaoeffnen(thema);
+    hilfethemaoeffnen(thema);
 }

@@ -9,6 +9,8 @@
 #include "app/architekturanbindung.h"
 #include "app/auswahlanbindung.h"
 #include "app/darstellungsanbindung.h"
+#include "app/dateimenue.h"
+#include "files/TSpeicherung.h"
 #include "render/ansicht.h"
 #include "render/ansichtzustand.h"
 #include "render/rendercontext.h"
@@ -154,6 +156,13 @@ const Anbindung kAnbindungen[] = {
     {statusdiensteanbinden, [] { statusdienste() = Statusdienste{}; }},
     {figurdiensteanbinden, [] { figurdienste() = Figurdienste{}; }},
     {ansichtdiensteanbinden, [] { ansichtdienste() = Ansichtdienste{}; }},
+    // dateibefehlsdiensteanbinden runs in dateimenueerstellen, whose recent-file list uses it
+    {[](TFenster *) {}, [] { dateibefehlsdienste() = Dateibefehlsdienste{}; }},
+    {zeichnungsdateidiensteanbinden, [] { zeichnungsdateidienste() = Zeichnungsdateidienste{}; }},
+    {einstellungsdiensteanbinden, [] {
+         einstellungsdienste() = Einstellungsdienste{};
+         hilfethemaoeffnen = keinhilfethema;
+     }},
 
     // bundles of app, macro, annotation, layers, styles, output and architecture
     {hauptbefehlsdiensteanbinden, [] { hauptbefehlsdienste() = Hauptbefehlsdienste{}; }},
@@ -256,10 +265,6 @@ TFenster::~TFenster()
     for (const Anbindung &a : kAnbindungen)
         a.zuruecksetzen();
     werkzeugeabmelden();
-    austauschmenueabmelden();
-    // what the file commands and the writer call holds this window: it goes with it
-    dateibefehlsdienste() = {};
-    zeichnungsdateidienste().vorschau = nullptr;
     wartecursorhook = nullptr;
     if (Fenster == this)
         Fenster = nullptr;

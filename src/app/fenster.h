@@ -161,6 +161,8 @@ public:
     QMenu *hauptmenue(const QString &objektname) const;
     QToolButton *hilfeknopf() const { return m_hilfeknopf; }
     bool programmbeenden() const { return m_beenden; }
+    // The orderly end: main does not show the window, a running program leaves its loop.
+    void beenden();
 
     // Where the update text comes from and the page Yes opens (settings file, section "Updates",
     // keys "Adresse" and "Supportseite"; no address: no check).
@@ -210,7 +212,6 @@ private:
     void managersichtbarkeitladen();
     void kommandozeile();
     void sichernohnefrage();
-    void beenden();
 
     QStringList m_argumente;
     bool m_ersteanzeige = false;

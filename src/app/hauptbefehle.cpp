@@ -176,8 +176,6 @@ void TFenster::hauptbefehleerstellen()
     undoschalteraktualisieren();
     eingabefenstercursorhook = [] { ::toolboxcursor(); };
     ladenabbruchanmelden();
-    if (!zeichnungsdateidienste().schraffurenfehlen)
-        zeichnungsdateidienste().schraffurenfehlen = [](const QStringList &namen) { schraffurfehlerzeigen(namen); };
 }
 
 void TFenster::undoschalteraktualisieren()

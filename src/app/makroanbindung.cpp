@@ -327,14 +327,8 @@ void makroanbindungerstellen(TFenster *f)
     // The macro panel shows while a run goes, unless its caller (the engineering panel) said no.
     panelmodushaken.makrolaeuft = [] { return makrobeendet == 0 && makrolaeuft == 0; };
 
-    Zeichnungsdateidienste &z = zeichnungsdateidienste();
-    z.makrovariablen = [] { return makrodateivariablen(); };
-    z.makrovariablensetzen = [](const QStringList &v) { makrodateivariablensetzen(v); };
-
     QObject::connect(f, &QObject::destroyed, [] {
         benutzermenuesspeichern(benutzermenues(), zdmdatei());
-        zeichnungsdateidienste().makrovariablen = [] { return makrovariablenvorgaben(); };
-        zeichnungsdateidienste().makrovariablensetzen = [](const QStringList &) {};
         makrodienstezuruecksetzen();
         makromodell().geaendert = nullptr;
         panelmodushaken.makrolaeuft = nullptr;

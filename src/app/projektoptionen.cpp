@@ -201,8 +201,7 @@ TProjektoptionen::TProjektoptionen(QWidget *parent) : QDialog(parent)
     connect(Button2, &QPushButton::clicked, this, &TProjektoptionen::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TProjektoptionen::Button3Click);
     connect(Button4, &QPushButton::clicked, this, [] {
-        if (hilfethemaoeffnen)
-            hilfethemaoeffnen(526);
+        hilfethemaoeffnen(526);
     });
     connect(Button5, &QPushButton::clicked, this, &TProjektoptionen::Button5Click);
     connect(edit1, &QLineEdit::textEdited, this, &TProjektoptionen::Edit1Change);

@@ -911,6 +911,14 @@ void makrodiensteinstallieren()
 
 } // namespace
 
+void katalogumschalten()
+{
+    if (fenster && panel)
+        Symbolmanager1Click(fenster);
+    else
+        katalogsichtbar = katalogsichtbar ? 0 : 1;
+}
+
 void symbolanbindungerstellen(TFenster *f)
 {
     fenster = f;
@@ -944,15 +952,8 @@ void symbolanbindungerstellen(TFenster *f)
         refreshkatalog();
     }
 
-    katalogbefehl = [] {
-        if (fenster && panel)
-            Symbolmanager1Click(fenster);
-        else
-            katalogsichtbar = katalogsichtbar ? 0 : 1;
-    };
     QObject::connect(f, &QObject::destroyed, [] {
         dateiliste = nullptr;
-        katalogbefehl = [] { katalogsichtbar = katalogsichtbar ? 0 : 1; };
         oberflaechendienste().symbolablegen = [](int, int) {};
         makrosymboldienstezuruecksetzen();
     });

@@ -10,6 +10,8 @@ class TFenster;
 void symbolanbindungerstellen(TFenster *f);
 // Refills the catalogue list from the catalogue folder (symbolpfad).
 void refreshkatalog();
+// The catalogue command: the panel with all its effects, or the flag alone before the panel.
+void katalogumschalten();
 // A catalogue drop at surface pixel (x, y): inserts the file, fitted when "Anpassen" is on,
 // with its insertion point on the snapped drop point.
 void katalogablegen(TFenster *f, const QString &pfad, int x, int y);

@@ -23,7 +23,8 @@
 
 #include <cstdlib>
 
-std::function<void(int)> hilfethemaoeffnen;
+void keinhilfethema(int) {}
+std::function<void(int)> hilfethemaoeffnen = keinhilfethema;
 
 namespace {
 const int kHilfethema = 529;
@@ -245,8 +246,7 @@ void TSpeicherung::Button2Click()
 
 void TSpeicherung::Button3Click()
 {
-    if (hilfethemaoeffnen)
-        hilfethemaoeffnen(kHilfethema);
+    hilfethemaoeffnen(kHilfethema);
 }
 
 void TSpeicherung::FormClose()

@@ -61,5 +61,7 @@ private:
     bool m_edit2hinweis = false;
 };
 
-// Opens a help topic by its context number; the main window installs it.
+// Opens a help topic by its context number; installed by app/dateimenue.cpp. Without a window
+// there is no help to open.
+void keinhilfethema(int kontext);
 extern std::function<void(int kontext)> hilfethemaoeffnen;

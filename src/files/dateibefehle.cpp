@@ -34,6 +34,24 @@ QString autosavedatei2;
 int oeffnenfilterindex = 1;
 int speichernfilterindex = 1;
 
+std::optional<zd::DateiAntwort> oeffnendialogohnevorschau(const QString &ordner)
+{
+    zd::DateiAnfrage a;
+    a.titel = QStringLiteral("Öffnen");
+    a.filter = QString::fromUtf8(kOeffnenFilter);
+    a.filterIndex = oeffnenfilterindex;
+    a.ordner = ordner;
+    return zd::dialoge().dateiOeffnen(a);
+}
+
+bool austauschnichtverfuegbar(const QString &)
+{
+    zd::meldung(QString::fromUtf8(kKeineZeichnung), zd::Symbol::Fehler);
+    ladefehler = 1;
+    ladenabgebrochen = 1;
+    return false;
+}
+
 Dateibefehlsdienste &dateibefehlsdienste()
 {
     static Dateibefehlsdienste d;
@@ -44,23 +62,9 @@ namespace {
 
 Dateibefehlsdienste &dienste() { return dateibefehlsdienste(); }
 
-void rufe(const std::function<void()> &f)
-{
-    if (f)
-        f();
-}
+void titelzeigen(const QString &name) { dienste().titel(fenstertitel(name)); }
 
-void titelzeigen(const QString &name)
-{
-    if (dienste().titel)
-        dienste().titel(fenstertitel(name));
-}
-
-void wartecursor(bool an)
-{
-    if (dienste().wartecursor)
-        dienste().wartecursor(an);
-}
+void wartecursor(bool an) { dienste().wartecursor(an); }
 
 void pruefen()
 {
@@ -112,7 +116,7 @@ struct Dateizustand {
     }
 };
 
-void zustandzeigen() { rufe(dienste().zustandaktualisieren); }
+void zustandzeigen() { dienste().zustandaktualisieren(); }
 
 // Failure that replaces the drawing by a new empty one.
 void ersetzen(bool melden)
@@ -128,15 +132,7 @@ bool nativlesen(const QString &pfad)
     return zeichnungsdateilesen(pfad);
 }
 
-bool austauschlesen(const QString &pfad)
-{
-    if (dienste().austauschlesen)
-        return dienste().austauschlesen(pfad);
-    zd::meldung(QString::fromUtf8(kKeineZeichnung), zd::Symbol::Fehler);
-    ladefehler = 1;
-    ladenabgebrochen = 1;
-    return false;
-}
+bool austauschlesen(const QString &pfad) { return dienste().austauschlesen(pfad); }
 
 bool istnativ(const QString &endung)
 {
@@ -313,10 +309,10 @@ void letztedateieintragen(QString *liste, int anzahl, const QString &pfad)
 
 void ringspeicher(const QString &pfad)
 {
-    if (dienste().ringspeichergesperrt && dienste().ringspeichergesperrt())
+    if (dienste().ringspeichergesperrt())
         return;
     letztedateieintragen(letztedateien, kLetztedateienanzahl, pfad);
-    rufe(dienste().letztedateienanzeigen);
+    dienste().letztedateienanzeigen();
 }
 
 // ---------------------------------------------------------------- saving
@@ -363,7 +359,7 @@ bool sichernunterbefehl()
         return false;
     const bool ok = zeichnungsichernunter();
     bereichsrefresh = 0;
-    rufe(dienste().figurzeichnen);
+    dienste().figurzeichnen();
     return ok;
 }
 
@@ -387,7 +383,7 @@ Speicherantwort speicherfragestellen()
 void neuezeichnung()
 {
     makroeingabe = 0;
-    rufe(dienste().clr);
+    dienste().clr();
     undoruecksetzen();
     zeichnungloeschen();
     kerninitialisieren();
@@ -412,7 +408,7 @@ void neuezeichnung()
         drehpunktx = referenzpunktx / zoomfaktor;
         drehpunkty = referenzpunkty / zoomfaktor;
     }
-    rufe(dienste().clr);
+    dienste().clr();
     aktuellesblatt = 1;
     blattanzahl = 1;
     ansichtenzuruecksetzen();
@@ -424,7 +420,7 @@ void neuezeichnung()
     einfuegezaehler = 0;
     setblatt();
     projektdatensetzen(kZeileProjDatum, projektdatentagesdatum());
-    rufe(dienste().figurzeichnen);
+    dienste().figurzeichnen();
     zustandzeigen();
 }
 
@@ -442,7 +438,7 @@ void zeichnungschliessen()
     if (kopierenaktiv)
         verschiebenaktiv = 0;
     autosavekopienloeschen();
-    rufe(dienste().clr);
+    dienste().clr();
     zeichnungloeschen();
     kerninitialisieren();
     linienmusterzuruecksetzen();
@@ -470,7 +466,7 @@ void neubefehl()
     kotengroesse = 5.0;
     autosavestarten();
     pruefen();
-    rufe(dienste().pfeilaktiv);
+    dienste().pfeilaktiv();
     zustandzeigen();
 }
 
@@ -527,7 +523,7 @@ bool zeichnungladen(const QString &pfad)
     beschaeftigt = 0;
     ladefehler = 0;
     pruefen();
-    rufe(dienste().figurzeichnen);
+    dienste().figurzeichnen();
     zustandzeigen();
     return ok;
 }
@@ -539,16 +535,7 @@ bool zeichnungoeffnen()
     std::memset(planteileingeklappt, 0, sizeof planteileingeklappt);
     beschaeftigt = 1;
     std::optional<zd::DateiAntwort> wahl;
-    if (dienste().oeffnendialog) {
-        wahl = dienste().oeffnendialog(zeichnungspfad);
-    } else {
-        zd::DateiAnfrage a;
-        a.titel = QStringLiteral("Öffnen");
-        a.filter = QString::fromUtf8(kOeffnenFilter);
-        a.filterIndex = oeffnenfilterindex;
-        a.ordner = zeichnungspfad;
-        wahl = zd::dialoge().dateiOeffnen(a);
-    }
+    wahl = dienste().oeffnendialog(zeichnungspfad);
     bool ok = false;
     if (wahl && !wahl->datei().isEmpty()) {
         const Dateizustand vorher;
@@ -621,7 +608,7 @@ bool zeichnungoeffnen()
     einfuegezaehler = 0;
     ladefehler = 0;
     linienmusterzuruecksetzen();
-    rufe(dienste().figurzeichnen);
+    dienste().figurzeichnen();
     return ok;
 }
 
@@ -629,7 +616,7 @@ void oeffnenbefehl()
 {
     if (!gespeichertflag) {
         const Speicherantwort a = speicherfragestellen();
-        rufe(dienste().toolboxcursor);
+        dienste().toolboxcursor();
         if (a != Speicherantwort::Abbrechen) {
             if (a == Speicherantwort::Nein) {
                 auswahlvorhanden = 0;
@@ -643,7 +630,7 @@ void oeffnenbefehl()
         if (!oeffnendateiname.isEmpty())
             zeichnungspfad = QFileInfo(oeffnendateiname).absolutePath() + QLatin1Char('/');
         pruefen();
-        rufe(dienste().pfeilaktiv);
+        dienste().pfeilaktiv();
         zustandzeigen();
     }
     std::memset(planteileingeklappt, 0, sizeof planteileingeklappt);
@@ -658,6 +645,6 @@ void letztedateibefehl(int i)
         return;
     if (speicherfragestellen() != Speicherantwort::Abbrechen && zeichnungladen(pfad))
         autosavekopienloeschen();
-    rufe(dienste().pfeilaktiv);
+    dienste().pfeilaktiv();
     zustandzeigen();
 }

@@ -35,21 +35,26 @@ inline const char *const kOeffnenFilter =
     "DVG-Dateien  (*.DVG)|*.dvg|Backup-Dateien (*.BAK)|*.bak|"
     "Alle geeigneten Dateien|*.zdz;*.zei;*.pla;*.pvg;*.dvg;*.bak;";
 
-// ---- What the commands ask of the main window; each may stay empty ----
+// Without a window: the platform's plain open dialog, and exchange files refused as no drawing.
+std::optional<zd::DateiAntwort> oeffnendialogohnevorschau(const QString &ordner);
+bool austauschnichtverfuegbar(const QString &pfad);
+
+// ---- What the commands ask of the main window; installed by app/dateimenue.cpp ----
 struct Dateibefehlsdienste {
-    std::function<void(const QString &)> titel;      // the window caption
-    std::function<void()> letztedateienanzeigen;     // refresh the recent-file menu items
-    std::function<bool()> ringspeichergesperrt;      // a template opens under another name
-    std::function<void()> figurzeichnen;             // full redraw
-    std::function<void()> pfeilaktiv;                // select the arrow tool
-    std::function<void()> clr;                       // abandon the tool's pending points
-    std::function<void()> toolboxcursor;
-    std::function<void()> zustandaktualisieren;      // save command, undo buttons, layer boxes, sheet display
-    std::function<void(bool)> wartecursor;
+    std::function<void(const QString &)> titel = [](const QString &) {}; // the window caption
+    std::function<void()> letztedateienanzeigen = [] {}; // refresh the recent-file menu items
+    std::function<bool()> ringspeichergesperrt = [] { return false; }; // a template opens under another name
+    std::function<void()> figurzeichnen = [] {};        // full redraw
+    std::function<void()> pfeilaktiv = [] {};           // select the arrow tool
+    std::function<void()> clr = [] {};                  // abandon the tool's pending points
+    std::function<void()> toolboxcursor = [] {};
+    std::function<void()> zustandaktualisieren = [] {}; // save command, undo buttons, layer boxes, sheet display
+    std::function<void(bool)> wartecursor = [](bool) {};
     // The open dialog with preview, started in the folder; the chosen file and filter index.
-    std::function<std::optional<zd::DateiAntwort>(const QString &ordner)> oeffnendialog;
-    // Readers of the exchange formats (".PVG", ".DVG", ".MBA"); empty: not available.
-    std::function<bool(const QString &)> austauschlesen;
+    std::function<std::optional<zd::DateiAntwort>(const QString &ordner)> oeffnendialog =
+        [](const QString &ordner) { return oeffnendialogohnevorschau(ordner); };
+    // Readers of the exchange formats (".PVG", ".DVG", ".MBA").
+    std::function<bool(const QString &)> austauschlesen = [](const QString &p) { return austauschnichtverfuegbar(p); };
 };
 Dateibefehlsdienste &dateibefehlsdienste();
 

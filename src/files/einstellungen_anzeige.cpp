@@ -196,8 +196,7 @@ bool texteinstellungenladen(const QString &abschnitt, std::uint8_t *knoepfe, int
         // its own effects (width, check mark, refresh) take place.
         t[3].danach = [&zeigen] {
             katalogsichtbar = zeigen ? 0 : 1;
-            if (katalogbefehl)
-                katalogbefehl();
+            einstellungsdienste().katalogbefehl();
         };
         tabellelesen(ini, t);
     });

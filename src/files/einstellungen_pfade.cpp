@@ -337,8 +337,6 @@ bool linienbibliothekladen()
 
 // ---- Autosave switch ----
 
-std::function<void()> programmbeenden = [] { std::exit(EXIT_FAILURE); };
-
 void autosavestarten()
 {
     TSpeicherOptionen r;
@@ -352,8 +350,7 @@ void autosavestarten()
     }
     if (!gelesen) {
         zd::fehlermeldung(Q("Ein interner Fehler ist aufgetreten: INI-Datei-Name nicht gesetzt!"));
-        if (programmbeenden)
-            programmbeenden();
+        einstellungsdienste().programmbeenden();
         return;
     }
     automatischspeichern = r.automatischspeichern ? 1 : 0;

@@ -52,7 +52,7 @@ void druckerwaehlen(const QString &name)
         return;
     const QString vorher = aktuellerdrucker;
     try {
-        for (const QString &drucker : installiertedrucker ? installiertedrucker() : QStringList())
+        for (const QString &drucker : einstellungsdienste().installiertedrucker())
             if (drucker == name)
                 aktuellerdrucker = drucker;
     } catch (...) {
@@ -102,9 +102,9 @@ std::vector<Einstellung> stiftetabelle()
         else if (e.abschnitt == D)
             e.danach = [] { breitenfaktortext = zahlalseinstellung(daemmungsfaktor); };
         else if (e.abschnitt == Q("Marker") && e.schluessel == Q("Typ"))
-            e.danach = [] { if (markergroessegeaendert) markergroessegeaendert(); };
+            e.danach = [] { einstellungsdienste().markergroessegeaendert(); };
         else if (e.abschnitt == Q("Hilfsmarker") && e.schluessel == Q("Typ"))
-            e.danach = [] { if (hilfsmarkergroessegeaendert) hilfsmarkergroessegeaendert(); };
+            e.danach = [] { einstellungsdienste().hilfsmarkergroessegeaendert(); };
     }
     return t;
 }

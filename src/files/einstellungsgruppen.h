@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 
 // ======================================================================================
@@ -250,7 +251,7 @@ extern std::int32_t druckmethode;
 extern std::uint8_t pdfoptimieren;
 extern std::uint8_t druckstretch0, druckstretch1;
 extern QString aktuellerdrucker;           // name of the current printer, empty for the default
-extern std::function<QStringList()> installiertedrucker; // names of the installed printers
+QStringList systemdrucker(); // names of the installed printers
 extern std::uint8_t dxfschraffur, dxfhilfslinien, dxfunsichtbar;
 extern std::uint8_t bogen360;
 extern std::int32_t grafikimportfilter;    // filter index of the "Grafik importieren" dialog
@@ -291,12 +292,18 @@ extern double konstruktionsteiler;             // construction panel divisor
 extern std::uint8_t autostartmakroentfernenaktiv; // menu "Autostart Makro entfernen" enabled
 extern std::uint8_t planexportsichtbar;        // export menu "Plan..." visible
 
-// Main-window reactions the groups start; the main window installs them.
-extern std::function<void()> markergroessegeaendert;     // the marker slider's change handler
-extern std::function<void()> hilfsmarkergroessegeaendert; // the auxiliary-marker slider's handler
-// The catalogue command "&Katalog...": toggles the catalogue panel with all its effects.
-// Until the symbols catalogue lands it toggles katalogsichtbar alone.
-extern std::function<void()> katalogbefehl;
+// What the groups ask of the main window; installed by app/dateimenue.cpp.
+struct Einstellungsdienste {
+    std::function<void()> markergroessegeaendert = [] {};      // the marker slider's change handler
+    std::function<void()> hilfsmarkergroessegeaendert = [] {}; // the auxiliary-marker slider's handler
+    // The catalogue command "&Katalog...": toggles the catalogue panel with all its effects;
+    // without the panel it toggles katalogsichtbar alone.
+    std::function<void()> katalogbefehl = [] { katalogsichtbar = katalogsichtbar ? 0 : 1; };
+    std::function<QStringList()> installiertedrucker = [] { return systemdrucker(); };
+    // Ends the program after a fatal error.
+    std::function<void()> programmbeenden = [] { std::exit(EXIT_FAILURE); };
+};
+Einstellungsdienste &einstellungsdienste();
 
 // ======================================================================================
 // Drawing options, pens, dimensions and tools
@@ -367,5 +374,3 @@ void standardpfadesetzen(const QString *pfade);
 // Re-reads the autosave switch and interval and restarts the autosave clock. Without a settings
 // file name the program cannot go on: it shows the internal error and ends the program.
 void autosavestarten();
-// Ends the program after a fatal error; the main window installs its orderly shutdown.
-extern std::function<void()> programmbeenden;

@@ -89,7 +89,10 @@ double konstruktionsteiler;
 std::uint8_t autostartmakroentfernenaktiv;
 std::uint8_t planexportsichtbar;
 
-std::function<void()> markergroessegeaendert;
-std::function<void()> hilfsmarkergroessegeaendert;
-std::function<void()> katalogbefehl = [] { katalogsichtbar = katalogsichtbar ? 0 : 1; };
-std::function<QStringList()> installiertedrucker = [] { return QPrinterInfo::availablePrinterNames(); };
+QStringList systemdrucker() { return QPrinterInfo::availablePrinterNames(); }
+
+Einstellungsdienste &einstellungsdienste()
+{
+    static Einstellungsdienste d;
+    return d;
+}

@@ -53,22 +53,22 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname);
 // The defaults of the 60 macro variables of the record "[", in their order.
 QStringList makrovariablenvorgaben();
 
-// ---- What the reader and writer ask of the main window; each may stay empty ----
+// ---- What the reader and writer ask of the main window; installed by app/dateimenue.cpp ----
 struct Zeichnungsdateidienste {
     // The progress percentage changed. Answer 0 go on, 1 "Alles Folgende verwerfen",
     // 2 "Alles verwerfen" (the load-cancel dialog after Esc).
-    std::function<int(int)> ladefortschritt;
+    std::function<int(int)> ladefortschritt = [](int) { return 0; };
     // The status line and the gauge (text, percentage; an empty text hides them).
-    std::function<void(const QString &, int)> fortschritt;
+    std::function<void(const QString &, int)> fortschritt = [](const QString &, int) {};
     // The 168 × 168 preview of the sheet; a null image writes none.
-    std::function<QImage()> vorschau;
+    std::function<QImage()> vorschau = [] { return QImage(); };
     // The name of the selected printer; selecting a printer by name after reading.
-    std::function<QString()> druckername;
-    std::function<void(const QString &)> druckerwaehlen;
+    std::function<QString()> druckername = [] { return QString(); };
+    std::function<void(const QString &)> druckerwaehlen = [](const QString &) {};
     // After a reading: the views, the sheets, the layers and the hatch list changed.
-    std::function<void()> tabellengeaendert;
+    std::function<void()> tabellengeaendert = [] {};
     // Missing hatch definitions after reading (names without their suffix).
-    std::function<void(const QStringList &)> schraffurenfehlen;
+    std::function<void(const QStringList &)> schraffurenfehlen = [](const QStringList &) {};
     // The 60 predefined macro variables a load-catchment drawing (".A11") carries, and their
     // values read back (an empty value already replaced by its default).
     std::function<QStringList()> makrovariablen = [] { return makrovariablenvorgaben(); };

@@ -1665,7 +1665,7 @@ Vorpruefung Leser::lesen()
         ladenabgebrochen = 0;
     }
     while (!l.amEnde() && l.ok()) {
-        if (A && zeichnungsdateidienste().ladefortschritt && l.groesse() > 0) {
+        if (A && l.groesse() > 0) {
             const int p = static_cast<int>(std::nearbyint(100.0 * l.position() / l.groesse()));
             if (p != gezeigt && !ladenuebersprungen && !ladenabgebrochen) {
                 gezeigt = p;
@@ -1699,7 +1699,7 @@ Vorpruefung Leser::lesen()
     }
     if (A && endeerreicht && !einfuegen && l.rest() > 0) {
         const QString drucker = l.shortString();
-        if (l.ok() && !drucker.isEmpty() && zeichnungsdateidienste().druckerwaehlen)
+        if (l.ok() && !drucker.isEmpty())
             zeichnungsdateidienste().druckerwaehlen(drucker);
     }
     e.gruppenzaehler = gruppenzaehler;
@@ -1784,8 +1784,7 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
     werkzeug = wzKein;
     gespeichertflag = 1;
     mbaimportaktiv = 1;
-    if (zeichnungsdateidienste().fortschritt)
-        zeichnungsdateidienste().fortschritt(QStringLiteral("  Zeichnung öffnen... "), 0);
+    zeichnungsdateidienste().fortschritt(QStringLiteral("  Zeichnung öffnen... "), 0);
 
     Leser leser(daten, dateiname, true);
     leser.lesen();
@@ -1881,8 +1880,7 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
     auswahlvorhanden = 0;
     mbaimportaktiv = 0;
     gespeichertflag = 0;
-    if (zeichnungsdateidienste().fortschritt)
-        zeichnungsdateidienste().fortschritt(QString(), 0);
+    zeichnungsdateidienste().fortschritt(QString(), 0);
 
     // Hatch names that no object carries leave the list; missing hatch files are reported.
     QStringList fehlend;
@@ -1916,10 +1914,9 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
     bildschraffurnamen = bleiben;
     // The hatch dialog lists its library again and loads its default pattern.
     musterlisteladen();
-    if (!fehlend.isEmpty() && zeichnungsdateidienste().schraffurenfehlen)
+    if (!fehlend.isEmpty())
         zeichnungsdateidienste().schraffurenfehlen(fehlend);
-    if (zeichnungsdateidienste().tabellengeaendert)
-        zeichnungsdateidienste().tabellengeaendert();
+    zeichnungsdateidienste().tabellengeaendert();
     if (ladenabgebrochen)
         ladefehler = 1;
     return ladefehler == 0;

@@ -68,8 +68,7 @@ void warnmeldung(const QString &text, zd::Symbol symbol)
 
 void fortschritt(const QString &text, int p)
 {
-    if (zeichnungsdateidienste().fortschritt)
-        zeichnungsdateidienste().fortschritt(text, p);
+    zeichnungsdateidienste().fortschritt(text, p);
 }
 
 QByteArray dateibytes(const QString &pfad)
@@ -170,7 +169,7 @@ void Schreiber::kopf()
     w.uint8(zdz::penanzahl);
     for (int i = 1; i <= zdz::penanzahl; ++i)
         w.float64(stiftbreiten[i]);
-    if (!notsicherungaktiv && zeichnungsdateidienste().vorschau) {
+    if (!notsicherungaktiv) {
         const QImage bild = zeichnungsdateidienste().vorschau();
         if (!bild.isNull()) {
             QByteArray bmp;
@@ -989,8 +988,7 @@ QByteArray Schreiber::schreiben(std::int32_t &nichtgespeichert)
             ++nichtgespeichert;
     }
     tag(w, 'Z');
-    w.shortString(zeichnungsdateidienste().druckername ? zeichnungsdateidienste().druckername()
-                                                       : QString());
+    w.shortString(zeichnungsdateidienste().druckername());
     fortschritt(QString(), 0);
     return w.daten();
 }

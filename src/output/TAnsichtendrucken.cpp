@@ -165,6 +165,5 @@ void TAnsichtendrucken::Button25Click()
 
 void TAnsichtendrucken::Button28Click()
 {
-    if (hilfethemaoeffnen)
-        hilfethemaoeffnen(kHilfethema);
+    hilfethemaoeffnen(kHilfethema);
 }

@@ -422,6 +422,5 @@ void TBilddialog::Button3Click()
 
 void TBilddialog::Button4Click()
 {
-    if (hilfethemaoeffnen)
-        hilfethemaoeffnen(kHilfethema);
+    hilfethemaoeffnen(kHilfethema);
 }

@@ -165,6 +165,5 @@ void TDruckeinstellungen::Button2Click()
 
 void TDruckeinstellungen::BitBtn3Click()
 {
-    if (hilfethemaoeffnen)
-        hilfethemaoeffnen(kHilfethema);
+    hilfethemaoeffnen(kHilfethema);
 }

@@ -191,6 +191,5 @@ void Tpdfexport::Button1Click()
 
 void Tpdfexport::Button4Click()
 {
-    if (hilfethemaoeffnen)
-        hilfethemaoeffnen(kHilfethema);
+    hilfethemaoeffnen(kHilfethema);
 }

@@ -69,8 +69,7 @@ TStueckliste::TStueckliste(QWidget *parent) : QDialog(parent)
     connect(speichern, &QAction::triggered, this, [this] { Speichern1Click(); });
     connect(beenden, &QAction::triggered, this, &QDialog::close);
     connect(thema, &QAction::triggered, this, [] {
-        if (hilfethemaoeffnen)
-            hilfethemaoeffnen(kThemaStueckliste);
+        hilfethemaoeffnen(kThemaStueckliste);
     });
     connect(m_tabelle, &QTableWidget::currentCellChanged, this, [this](int z, int c) {
         const QTableWidgetItem *i = m_tabelle->item(z, c);

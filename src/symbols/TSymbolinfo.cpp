@@ -97,8 +97,7 @@ TSymbolinfo::TSymbolinfo(QWidget *parent) : QDialog(parent)
     connect(m_ok, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(m_abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_hilfe, &QPushButton::clicked, this, [] {
-        if (hilfethemaoeffnen)
-            hilfethemaoeffnen(kThemaSymbolinfo);
+        hilfethemaoeffnen(kThemaSymbolinfo);
     });
 }
 

@@ -8,6 +8,10 @@
 
 #include "app/fenster.h"
 #include "core/meldungen.h"
+#include "files/TSpeicherung.h"
+#include "files/dateibefehle.h"
+#include "files/einstellungsgruppen.h"
+#include "files/zdzdatei.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/wertesicherung.h"
@@ -21,8 +25,10 @@
 #include "render/statusanzeige.h"
 #include "render/zeichenflaeche.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -76,6 +82,31 @@ const std::initializer_list<zdtest::Eintrag<Ansichtdienste>> kAnsichtdienste = {
     A(ansichtwirdgesetzt), A(cursoraufflaeche), A(cursorsetzen), A(verschiebeschnell), A(bildverschieben),
     A(bildverschiebeny)};
 #undef A
+
+#define D(e) ZD_EINTRAG(Dateibefehlsdienste, e)
+const std::initializer_list<zdtest::Eintrag<Dateibefehlsdienste>> kDateibefehlsdienste = {
+    D(titel), D(letztedateienanzeigen), D(ringspeichergesperrt), D(figurzeichnen), D(pfeilaktiv), D(clr),
+    D(toolboxcursor), D(zustandaktualisieren), D(wartecursor), D(oeffnendialog), D(austauschlesen)};
+#undef D
+
+#define Z(e) ZD_EINTRAG(Zeichnungsdateidienste, e)
+const std::initializer_list<zdtest::Eintrag<Zeichnungsdateidienste>> kZeichnungsdateidienste = {
+    Z(ladefortschritt), Z(fortschritt), Z(vorschau), Z(druckername), Z(druckerwaehlen), Z(tabellengeaendert),
+    Z(schraffurenfehlen), Z(makrovariablen), Z(makrovariablensetzen)};
+#undef Z
+
+// The two marker handlers wait for the marker sliders; the printer list is the system's.
+#define E(e) ZD_EINTRAG(Einstellungsdienste, e)
+const std::initializer_list<zdtest::Eintrag<Einstellungsdienste>> kEinstellungsdienste = {
+    E(katalogbefehl), E(programmbeenden)};
+const std::initializer_list<zdtest::Eintrag<Einstellungsdienste>> kEinstellungsdiensteoffen = {
+    E(markergroessegeaendert), E(hilfsmarkergroessegeaendert), E(installiertedrucker)};
+#undef E
+
+bool hilfeinstalliert()
+{
+    return zdtest::installiert(hilfethemaoeffnen, std::function<void(int)>(keinhilfethema));
+}
 
 } // namespace
 
@@ -144,4 +175,53 @@ TEST_F(AnbindungenDarstellung, Ansichtdienste)
     EXPECT_EQ(f->vscrollbar()->value(), 567);
     f.reset();
     zdtest::eintraegepruefen(ansichtdienste(), false, kAnsichtdienste);
+}
+
+TEST_F(AnbindungenDarstellung, Dateibefehlsdienste)
+{
+    zdtest::eintraegepruefen(dateibefehlsdienste(), true, kDateibefehlsdienste);
+    // a command that names the drawing sets the window's caption
+    dateibefehlsdienste().titel(fenstertitel(QStringLiteral("/plaene/Haus.zdz")));
+    EXPECT_EQ(f->windowTitle(), fenstertitel(QStringLiteral("/plaene/Haus.zdz")));
+    f.reset();
+    zdtest::eintraegepruefen(dateibefehlsdienste(), false, kDateibefehlsdienste);
+}
+
+TEST_F(AnbindungenDarstellung, Zeichnungsdateidienste)
+{
+    zdtest::eintraegepruefen(zeichnungsdateidienste(), true, kZeichnungsdateidienste);
+    // the reader's progress shows in the status line and the gauge, and goes again
+    zeichnungsdateidienste().fortschritt(QStringLiteral("  Zeichnung öffnen... "), 40);
+    EXPECT_EQ(f->statusanzeige()->text(), QStringLiteral("  Zeichnung öffnen... "));
+    auto *balken = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige"));
+    ASSERT_NE(balken, nullptr);
+    EXPECT_FALSE(balken->isHidden());
+    EXPECT_EQ(balken->value(), 40);
+    zeichnungsdateidienste().fortschritt(QString(), 0);
+    EXPECT_TRUE(balken->isHidden());
+    // a printer the system does not have changes nothing
+    const QString vorher = zeichnungsdateidienste().druckername();
+    zeichnungsdateidienste().druckerwaehlen(QStringLiteral("Kein solcher Drucker"));
+    EXPECT_EQ(zeichnungsdateidienste().druckername(), vorher);
+    f.reset();
+    zdtest::eintraegepruefen(zeichnungsdateidienste(), false, kZeichnungsdateidienste);
+}
+
+TEST_F(AnbindungenDarstellung, Einstellungsdienste)
+{
+    zdtest::eintraegepruefen(einstellungsdienste(), true, kEinstellungsdienste);
+    zdtest::eintraegepruefen(einstellungsdienste(), false, kEinstellungsdiensteoffen);
+    EXPECT_TRUE(hilfeinstalliert());
+    // the catalogue command of the settings shows and hides the window's catalogue panel
+    f->show();
+    QAction *katalog = f->aktion(QStringLiteral("Symbolmanager1"));
+    ASSERT_NE(katalog, nullptr);
+    const bool vorher = katalog->isChecked();
+    einstellungsdienste().katalogbefehl();
+    EXPECT_NE(katalog->isChecked(), vorher);
+    einstellungsdienste().katalogbefehl();
+    EXPECT_EQ(katalog->isChecked(), vorher);
+    f.reset();
+    zdtest::eintraegepruefen(einstellungsdienste(), false, kEinstellungsdienste);
+    EXPECT_FALSE(hilfeinstalliert());
 }

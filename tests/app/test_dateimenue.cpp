@@ -62,7 +62,7 @@ struct Dateimenueprobe : ::testing::Test {
         autosaveintervall = intervall;
         autosavezeit = zeit;
         dateibefehlsdienste() = {};
-        zeichnungsdateidienste().vorschau = {};
+        zeichnungsdateidienste().vorschau = Zeichnungsdateidienste{}.vorschau;
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
         EXPECT_EQ(dialoge.offen(), 0);
     }

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "files/TSpeicherung.h"
+#include "core/wertesicherung.h"
 #include "platform/inidatei.h"
 #include "platform/uhr.h"
 
@@ -192,9 +193,9 @@ TEST_F(Speicherungtest, LangerOrdnerWirdGekuerztUndAlsHinweisGezeigt)
 TEST_F(Speicherungtest, HilfeOeffnetIhrThema)
 {
     int thema = 0;
+    const zd::Wertesicherung gesichert(hilfethemaoeffnen);
     hilfethemaoeffnen = [&](int t) { thema = t; };
     TSpeicherung d;
     QTest::mouseClick(d.Button3, Qt::LeftButton);
     EXPECT_EQ(thema, 529);
-    hilfethemaoeffnen = nullptr;
 }

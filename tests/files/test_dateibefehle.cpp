@@ -440,7 +440,7 @@ TEST_F(Dateibefehle, AbandonedReadNeverLeavesTheOldNameOnAnEmptiedDrawing)
         ASSERT_TRUE(zeichnungladen(erste));
         zeichnungsdateidienste().ladefortschritt = [](int) { return 2; };
         EXPECT_FALSE(zeichnungladen(datei));
-        zeichnungsdateidienste().ladefortschritt = {};
+        zeichnungsdateidienste().ladefortschritt = Zeichnungsdateidienste{}.ladefortschritt;
         EXPECT_EQ(vorhandene(), 0) << datei.toStdString();
         EXPECT_TRUE(speicherdateiname.isEmpty()) << datei.toStdString();
         EXPECT_EQ(sichernaktiv, 0);

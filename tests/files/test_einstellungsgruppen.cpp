@@ -207,8 +207,8 @@ TEST_F(Einstellungstest, StrengeSchluesselMitUndOhneErsatzwert)
 TEST_F(Einstellungstest, DerSymbolkatalogWirdUeberSeinenBefehlWiederhergestellt)
 {
     int aufrufe = 0;
-    const auto vorher = katalogbefehl;
-    katalogbefehl = [&] {
+    const auto vorher = einstellungsdienste().katalogbefehl;
+    einstellungsdienste().katalogbefehl = [&] {
         ++aufrufe;
         katalogsichtbar = katalogsichtbar ? 0 : 1;
     };
@@ -220,7 +220,7 @@ TEST_F(Einstellungstest, DerSymbolkatalogWirdUeberSeinenBefehlWiederhergestellt)
         EXPECT_EQ(aufrufe, 1);
         EXPECT_EQ(katalogsichtbar, zeigen ? 1 : 0);
     }
-    katalogbefehl = vorher;
+    einstellungsdienste().katalogbefehl = vorher;
 }
 
 TEST_F(Einstellungstest, MehrfachlinienAbstaendeMitZweiStellen)
@@ -301,8 +301,8 @@ TEST_F(Linienbibliothektest, AndereVersionOderZuVieleNamenLassenDieStileStehen)
 
 TEST_F(Einstellungstest, DerAktiveDruckerWirdNurGewaehltWennErInstalliertIst)
 {
-    const auto vorher = installiertedrucker;
-    installiertedrucker = [] { return QStringList{QStringLiteral("Büro (A3)"), QStringLiteral("PDF")}; };
+    const auto vorher = einstellungsdienste().installiertedrucker;
+    einstellungsdienste().installiertedrucker = [] { return QStringList{QStringLiteral("Büro (A3)"), QStringLiteral("PDF")}; };
     struct Fall {
         const char *datei;
         const char *erwartet;
@@ -322,7 +322,7 @@ TEST_F(Einstellungstest, DerAktiveDruckerWirdNurGewaehltWennErInstalliertIst)
         ASSERT_TRUE(projektoptionenladen(p));
         EXPECT_EQ(aktuellerdrucker, Q(f.erwartet));
     }
-    installiertedrucker = vorher;
+    einstellungsdienste().installiertedrucker = vorher;
 }
 
 TEST_F(Einstellungstest, SystemfarbenWerdenAlsRgbGeschrieben)
