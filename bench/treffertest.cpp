@@ -60,13 +60,11 @@ void Fensterauswahl(benchmark::State &state)
     raumindexaus = state.range(1) == 0;
     zoomfaktor = 1;
     bildversatzx = bildversatzy = 0;
-    std::int64_t gewaehlt = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
         rahmenauswahl(2000, 2000, 2000 + 3162, 2000 + 3162);
-        gewaehlt = 0;
-        for (std::int32_t p = 1; p <= objektanzahl; ++p)
-            gewaehlt += markierungen[p];
-    }
+    std::int64_t gewaehlt = 0;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        gewaehlt += markierungen[p];
     state.counters["gewaehlt"] = static_cast<double>(gewaehlt);
     raumindexaus = false;
     for (std::int32_t p = 1; p <= objektanzahl; ++p)

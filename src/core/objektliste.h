@@ -129,6 +129,21 @@ inline void setteilmarkiert(std::int32_t p, std::uint8_t mark) { hervorhebungen[
 inline void setgezeichnet(std::int32_t p, std::uint8_t mark) { zeichenmarken[static_cast<std::size_t>(p)] = mark; }
 inline std::uint8_t getfangmarke(std::int32_t p) { return fangmarken[static_cast<std::size_t>(p)]; }
 inline void setfangmarke(std::int32_t p, std::uint8_t mark) { fangmarken[static_cast<std::size_t>(p)] = mark; }
+// Starts loading the record of a line at position p (1..listenende), for a walk that knows its
+// next positions; the walk reads it later without waiting. Other types are left alone.
+inline void linievorladen(std::int32_t p)
+{
+    const std::uint8_t t = objekttypen[static_cast<std::size_t>(p)];
+    const std::int32_t s = poolindizes[static_cast<std::size_t>(p)];
+    if ((t == otLinie || t == otWandlinie) && s >= 1 && s <= linienpool.kapazitaet()) {
+        // A record may straddle two cache lines.
+        const char *d = reinterpret_cast<const char *>(&linienpool[s]);
+        __builtin_prefetch(d);
+        __builtin_prefetch(d + sizeof(tliniendaten) - 1);
+        // To the compiler a prefetch does nothing, so without this it drops the whole call.
+        asm volatile("" : : "r"(d));
+    }
+}
 
 // ---- Queries ----
 // Strictly inside the last dragged selection frame (stored coordinates).

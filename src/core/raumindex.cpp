@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 namespace {
@@ -28,6 +29,11 @@ constexpr int kStufemax = 40;
 constexpr int kStufen = kStufemax - kStufemin + 1;
 constexpr double kZellengrenze = 268435456.0; // 2^28 cells each way per size
 
+// A line's extent in floats rounded outwards: a query rejects by it without reading the line.
+struct Kasten {
+    float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+};
+
 struct Zelle {
     std::int32_t stufe = 0;
     std::int64_t cx = 0, cy = 0;
@@ -40,6 +46,7 @@ struct Index {
     std::vector<std::int32_t> fach;
     std::vector<std::int32_t> position;
     std::vector<std::uint8_t> vorgemerkt;
+    std::vector<Kasten> kasten; // of the lines in grid cells, set when they are binned
 
     std::vector<Zelle> zellen;
     std::unordered_map<std::uint64_t, std::int32_t> schluessel;
@@ -58,6 +65,8 @@ struct Index {
     std::int32_t verdacht = 0;
     std::int32_t verschobenab = 1;
     std::vector<std::int32_t> neu;
+    std::vector<std::uint64_t> paare, paarhilfe; // (position, slot) of a query's lines
+    std::vector<std::int32_t> kandidaten;
 };
 
 Index &ix()
@@ -77,6 +86,7 @@ void slotplatz(Index &x, std::int32_t s)
         x.fach.resize(m, 0);
         x.position.resize(m, 0);
         x.vorgemerkt.resize(m, 0);
+        x.kasten.resize(m);
     }
 }
 
@@ -120,9 +130,25 @@ std::int32_t zellefinden(const Index &x, int stufe, std::int64_t cx, std::int64_
     return it == x.schluessel.end() ? kKeine : it->second;
 }
 
-// The key of the grid cell a line record belongs in, by its extent and raw style; false for a
-// line without a finite extent.
-bool schluesselfuer(Index &x, const tliniendaten &d, std::uint64_t &schluessel)
+float abgerundet(double v)
+{
+    if (v < -3e38)
+        return -std::numeric_limits<float>::infinity();
+    const auto f = static_cast<float>(v);
+    return f > v ? std::nextafter(f, -std::numeric_limits<float>::infinity()) : f;
+}
+
+float aufgerundet(double v)
+{
+    if (v > 3e38)
+        return std::numeric_limits<float>::infinity();
+    const auto f = static_cast<float>(v);
+    return f < v ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
+}
+
+// The key of the grid cell a line record belongs in, by its extent and raw style, and the
+// extent in floats; false for a line without a finite extent.
+bool schluesselfuer(Index &x, const tliniendaten &d, std::uint64_t &schluessel, Kasten &k)
 {
     // Styles that can read 60..69 are guide lines, stretched across the plane when drawn.
     if (d.linienstil >= 50)
@@ -148,6 +174,7 @@ bool schluesselfuer(Index &x, const tliniendaten &d, std::uint64_t &schluessel)
     x.ymin = std::min(x.ymin, y0);
     x.xmax = std::max(x.xmax, x1);
     x.ymax = std::max(x.ymax, y1);
+    k = {abgerundet(x0), abgerundet(y0), aufgerundet(x1), aufgerundet(y1)};
     schluessel = schluesselvon(stufe, static_cast<std::int64_t>(fx), static_cast<std::int64_t>(fy));
     return true;
 }
@@ -170,11 +197,13 @@ std::int32_t zellezum(Index &x, std::uint64_t k)
     return z;
 }
 
-// The cell a line record belongs in.
-std::int32_t zellefuer(Index &x, const tliniendaten &d)
+// The cell the line in slot s belongs in; its extent is noted with it.
+std::int32_t zellefuer(Index &x, std::int32_t s)
 {
     std::uint64_t k = 0;
-    return schluesselfuer(x, d, k) ? zellezum(x, k) : kUnbegrenzt;
+    return schluesselfuer(x, linienpool[s], k, x.kasten[static_cast<std::size_t>(s)])
+               ? zellezum(x, k)
+               : kUnbegrenzt;
 }
 
 // Many new lines at once (a drawing read or created in one go): sorted by cell first, so each
@@ -183,7 +212,7 @@ void mehrereeinordnen(Index &x, const std::vector<std::int32_t> &neu)
 {
     if (neu.size() < 4096) {
         for (const std::int32_t s : neu)
-            hinein(x, s, zellefuer(x, linienpool[s]));
+            hinein(x, s, zellefuer(x, s));
         return;
     }
     struct Eintrag {
@@ -195,7 +224,7 @@ void mehrereeinordnen(Index &x, const std::vector<std::int32_t> &neu)
     std::uint64_t und = ~0ULL, oder = 0;
     for (const std::int32_t s : neu) {
         std::uint64_t k = 0;
-        if (!schluesselfuer(x, linienpool[s], k)) {
+        if (!schluesselfuer(x, linienpool[s], k, x.kasten[static_cast<std::size_t>(s)])) {
             hinein(x, s, kUnbegrenzt);
             continue;
         }
@@ -241,7 +270,7 @@ void mehrereeinordnen(Index &x, const std::vector<std::int32_t> &neu)
 void einordnen(Index &x, std::int32_t s)
 {
     herausnehmen(x, s);
-    hinein(x, s, zellefuer(x, linienpool[s]));
+    hinein(x, s, zellefuer(x, s));
 }
 
 void vormerken(Index &x, std::int32_t s)
@@ -329,34 +358,56 @@ bool trifft(const tliniendaten &d, double xmin, double ymin, double xmax, double
              (d.y1 < ymin && d.y2 < ymin) || (d.y1 > ymax && d.y2 > ymax));
 }
 
-// Appends the positions of the eintraege in cell z that meet the box; false on a stale mapping,
-// with the slot noted.
-bool zellesammeln(Index &x, std::int32_t z, bool alle, double xmin, double ymin, double xmax,
-                  double ymax, std::int32_t bis, std::vector<std::int32_t> &aus)
+// Appends (position, slot) of the slots that meet the box (all of them with alle), unchecked;
+// false on a position outside the list, with the slot noted. A line is read only when its
+// rounded extent straddles an edge of the box.
+bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, double xmin,
+                  double ymin, double xmax, double ymax, std::vector<std::uint64_t> &aus)
 {
-    for (const std::int32_t s : x.zellen[static_cast<std::size_t>(z)].eintraege) {
+    // The slots lie scattered: loading one's extent and position some steps ahead lets the
+    // waits overlap.
+    constexpr std::size_t kVoraus = 32;
+    for (std::size_t i = 0; i < menge.size(); ++i) {
+        if (i + kVoraus < menge.size()) {
+            const auto t = static_cast<std::size_t>(menge[i + kVoraus]);
+            __builtin_prefetch(&x.kasten[t]);
+            __builtin_prefetch(&x.position[t]);
+        }
+        const std::int32_t s = menge[i];
+        bool innen = alle;
+        if (!alle) {
+            const Kasten &k = x.kasten[static_cast<std::size_t>(s)];
+            if (k.xmax < xmin || k.xmin > xmax || k.ymax < ymin || k.ymin > ymax)
+                continue;
+            innen = k.xmin >= xmin && k.xmax <= xmax && k.ymin >= ymin && k.ymax <= ymax;
+        }
         const std::int32_t p = x.position[static_cast<std::size_t>(s)];
-        if (!stimmt(p, s)) {
+        if (p < 1 || p > listenende) {
             x.verdacht = s;
             return false;
         }
-        if (p > bis)
-            continue;
-        if (alle || trifft(linienpool[s], xmin, ymin, xmax, ymax))
-            aus.push_back(p);
+        if (innen || trifft(linienpool[s], xmin, ymin, xmax, ymax))
+            aus.push_back(static_cast<std::uint64_t>(p) << 32 | static_cast<std::uint32_t>(s));
     }
     return true;
 }
 
-bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
-                   std::vector<std::int32_t> &aus)
+bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
+                   std::vector<std::uint64_t> &aus)
 {
     aus.clear();
-    if (!zellesammeln(x, kUnbegrenzt, true, 0, 0, 0, 0, bis, aus) ||
-        !zellesammeln(x, kUnsicher, true, 0, 0, 0, 0, bis, aus))
+    if (!slotssammeln(x, x.zellen[kUnbegrenzt].eintraege, true, 0, 0, 0, 0, aus) ||
+        !slotssammeln(x, x.zellen[kUnsicher].eintraege, true, 0, 0, 0, 0, aus))
         return false;
     if (!(xmin <= xmax && ymin <= ymax))
         return true;
+    // The slots of every cell the box reaches, in one run: most cells hold only a few lines.
+    std::vector<std::int32_t> &menge = x.kandidaten;
+    menge.clear();
+    const auto dazu = [&](std::int32_t z) {
+        const std::vector<std::int32_t> &e = x.zellen[static_cast<std::size_t>(z)].eintraege;
+        menge.insert(menge.end(), e.begin(), e.end());
+    };
     for (int stufe = kStufemin; stufe <= kStufemax; ++stufe) {
         const int k = stufe - kStufemin;
         if (x.stufenanzahl[k] == 0)
@@ -369,18 +420,61 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
         if (abfragezellen >= static_cast<double>(liste.size())) {
             for (const std::int32_t z : liste) {
                 const Zelle &c = x.zellen[static_cast<std::size_t>(z)];
-                if (c.cx >= ax && c.cx <= bx && c.cy >= ay && c.cy <= by &&
-                    !zellesammeln(x, z, false, xmin, ymin, xmax, ymax, bis, aus))
-                    return false;
+                if (c.cx >= ax && c.cx <= bx && c.cy >= ay && c.cy <= by)
+                    dazu(z);
             }
             continue;
         }
         for (auto cy = static_cast<std::int64_t>(ay); cy <= static_cast<std::int64_t>(by); ++cy)
             for (auto cx = static_cast<std::int64_t>(ax); cx <= static_cast<std::int64_t>(bx); ++cx) {
                 const std::int32_t z = zellefinden(x, stufe, cx, cy);
-                if (z != kKeine && !zellesammeln(x, z, false, xmin, ymin, xmax, ymax, bis, aus))
-                    return false;
+                if (z != kKeine)
+                    dazu(z);
             }
+    }
+    return slotssammeln(x, menge, false, xmin, ymin, xmax, ymax, aus);
+}
+
+// Sorts (position, slot) by position: many of them by digits, which costs less than comparing.
+void nachposition(std::vector<std::uint64_t> &v, std::vector<std::uint64_t> &hilf)
+{
+    if (v.size() < 2048) {
+        std::sort(v.begin(), v.end());
+        return;
+    }
+    constexpr int kBits = 11;
+    constexpr std::uint64_t kMaske = (1ULL << kBits) - 1;
+    const int stellen = 32 - __builtin_clz(static_cast<unsigned>(std::max(listenende, 1)));
+    hilf.resize(v.size());
+    std::vector<std::size_t> zahl(kMaske + 2);
+    for (int shift = 32; shift < 32 + stellen; shift += kBits) {
+        std::fill(zahl.begin(), zahl.end(), 0);
+        for (const std::uint64_t a : v)
+            ++zahl[((a >> shift) & kMaske) + 1];
+        for (std::size_t i = 1; i < zahl.size(); ++i)
+            zahl[i] += zahl[i - 1];
+        for (const std::uint64_t a : v)
+            hilf[zahl[(a >> shift) & kMaske]++] = a;
+        v.swap(hilf);
+    }
+}
+
+// The positions up to bis in ascending order, each checked against the list in that order (so
+// the list is read front to back); false on a slot that no longer matches its entry.
+bool pruefen(Index &x, std::vector<std::uint64_t> &paare, std::int32_t bis,
+             std::vector<std::int32_t> &aus)
+{
+    nachposition(paare, x.paarhilfe);
+    aus.clear();
+    for (const std::uint64_t a : paare) {
+        const auto p = static_cast<std::int32_t>(a >> 32);
+        const auto s = static_cast<std::int32_t>(a & 0xFFFFFFFFU);
+        if (!stimmt(p, s)) {
+            x.verdacht = s;
+            return false;
+        }
+        if (p <= bis)
+            aus.push_back(p);
     }
     return true;
 }
@@ -453,7 +547,7 @@ void raumindexfestigen()
     for (const std::int32_t s : x.scratch) {
         herausnehmen(x, s);
         if (linienpool.belegt(s))
-            hinein(x, s, zellefuer(x, linienpool[s]));
+            hinein(x, s, zellefuer(x, s));
     }
 }
 
@@ -471,7 +565,9 @@ bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::
     bis = std::min(bis, listenende);
     nachfuehren(x);
     std::vector<std::int32_t> &linien = x.scratch;
-    for (int versuch = 0; !liniensammeln(x, xmin, ymin, xmax, ymax, bis, linien); ++versuch) {
+    for (int versuch = 0; !liniensammeln(x, xmin, ymin, xmax, ymax, x.paare) ||
+                          !pruefen(x, x.paare, bis, linien);
+         ++versuch) {
         if (versuch == 8)
             return false;
         // A list change went unreported: map every position again; a slot that still does not
@@ -483,7 +579,6 @@ bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::
         if (!stimmt(x.position[static_cast<std::size_t>(s)], s))
             herausnehmen(x, s);
     }
-    std::sort(linien.begin(), linien.end());
     if (!mitrest && !mitmarken) {
         positionen.swap(linien);
         return true;
@@ -556,15 +651,17 @@ bool raumindexpruefen()
         if (z == kUnsicher)
             continue;
         Index probe;
-        probe.zellen.resize(2);
-        const std::int32_t soll = zellefuer(probe, linienpool[s]);
-        if (soll <= kUnsicher ? soll != z
-                              : (z <= kUnsicher || probe.zellen[static_cast<std::size_t>(soll)].stufe !=
-                                                       x.zellen[static_cast<std::size_t>(z)].stufe ||
-                                 probe.zellen[static_cast<std::size_t>(soll)].cx !=
-                                     x.zellen[static_cast<std::size_t>(z)].cx ||
-                                 probe.zellen[static_cast<std::size_t>(soll)].cy !=
-                                     x.zellen[static_cast<std::size_t>(z)].cy))
+        std::uint64_t k = 0;
+        Kasten b;
+        if (!schluesselfuer(probe, linienpool[s], k, b)) {
+            if (z != kUnbegrenzt)
+                return false;
+            continue;
+        }
+        const Kasten &a = x.kasten[static_cast<std::size_t>(s)];
+        const Zelle &c = x.zellen[static_cast<std::size_t>(z)];
+        if (z <= kUnsicher || schluesselvon(c.stufe, c.cx, c.cy) != k || a.xmin != b.xmin ||
+            a.ymin != b.ymin || a.xmax != b.xmax || a.ymax != b.ymax)
             return false;
     }
     return rest == x.rest && marken == x.marken;

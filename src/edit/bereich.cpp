@@ -307,9 +307,22 @@ void bereichberechnen()
     std::int32_t n = 0, m = 0, tiefe = 0, erste = 0;
     bool bild = false;
 
+    // A large selection lies scattered over memory: a second cursor some selected positions
+    // ahead loads their records, so the walk does not wait for each.
+    std::int32_t voraus = 0;
+    const auto vorlaufen = [&voraus] {
+        while (++voraus <= objektanzahl)
+            if (markierungen[static_cast<std::size_t>(voraus)] == 1) {
+                linievorladen(voraus);
+                return;
+            }
+    };
+    for (int k = 0; k < 64; ++k)
+        vorlaufen();
     for (std::int32_t i = 1; i <= objektanzahl; ++i) {
         const std::uint8_t typ = getobjekttyp(i);
         if (getmarkiert(i) == 1) {
+            vorlaufen();
             if (erste == 0)
                 erste = i;
             ++n;

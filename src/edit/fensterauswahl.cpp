@@ -85,6 +85,18 @@ bool passkandidaten(const Rahmen& r, bool mitgewaehlten, std::vector<std::int32_
     return true;
 }
 
+// The passes visit candidates far apart in memory: loading a line's record some candidates
+// ahead lets the waits for them overlap.
+constexpr std::size_t kVoraus = 16;
+
+void vorladen(const std::vector<std::int32_t>& liste, std::size_t k)
+{
+    if (k + 2 * kVoraus < liste.size())
+        __builtin_prefetch(&poolindizes[static_cast<std::size_t>(liste[k + 2 * kVoraus])]);
+    if (k + kVoraus < liste.size())
+        linievorladen(liste[k + kVoraus]);
+}
+
 void bereichstart()
 {
     bereichxmin = bereichymin = 1e7;
@@ -220,6 +232,7 @@ void fensterpass(const Rahmen& r)
                 ++naechster;
             if (naechster == liste.size())
                 break;
+            vorladen(liste, naechster);
             i = liste[naechster++];
         }
         bereichstart();
@@ -457,6 +470,10 @@ void kreuzendpass(const Rahmen& r)
                 --naechster;
             if (naechster == 0)
                 break;
+            if (naechster > 2 * kVoraus)
+                __builtin_prefetch(&poolindizes[static_cast<std::size_t>(liste[naechster - 1 - 2 * kVoraus])]);
+            if (naechster > kVoraus)
+                linievorladen(liste[naechster - 1 - kVoraus]);
             i = liste[--naechster];
         }
         bereichstart();
@@ -515,10 +532,14 @@ void kreuzendmarkieren(double x1, double y1, double x2, double y2)
 void rahmenauswahl(double x1, double y1, double x2, double y2)
 {
     if (umschalttaste != 1) {
-        for (std::int32_t p = 1; p <= listenkapazitaet && p < static_cast<std::int32_t>(markierungen.size()); ++p) {
-            markierungen[p] = 0;
-            hervorhebungen[p] = 0;
-        }
+        const auto leeren = [](std::vector<std::uint8_t>& v) {
+            const std::size_t bis =
+                std::min(v.size(), static_cast<std::size_t>(std::max(listenkapazitaet, 0)) + 1);
+            if (bis > 1)
+                std::fill(v.begin() + 1, v.begin() + static_cast<std::ptrdiff_t>(bis), std::uint8_t{0});
+        };
+        leeren(markierungen);
+        leeren(hervorhebungen);
         undosicherungswerkzeug = -1;
     }
     const Rahmen r = rahmenaus(x1, y1, x2, y2);

@@ -246,6 +246,48 @@ TEST_F(Raumindex, LinesWithoutAFiniteExtentAndEmptyBoxes)
     EXPECT_EQ(v.size(), 10u);
 }
 
+TEST_F(Raumindex, ExtentsOnTheBoxEdgesAreDecidedToTheLastBit)
+{
+    // Far from the origin the index's float extents are a whole unit coarse: these cases can
+    // only be told apart by the lines themselves.
+    const double a = 1e7 + 0.3, b = 1e7 + 40.7;
+    const double vor = std::nextafter(a, -1e300), nach = std::nextafter(b, 1e300);
+    struct Fall {
+        const char *name;
+        double x1, y1, x2, y2;
+        bool drin;
+    };
+    const Fall faelle[] = {
+        {"touches the left edge", a - 5, a + 10, a, a + 12, true},
+        {"a bit left of it", a - 5, a + 10, vor, a + 12, false},
+        {"touches the right edge", b, a + 10, b + 5, a + 12, true},
+        {"a bit right of it", nach, a + 10, b + 5, a + 12, false},
+        {"touches the top edge", a + 10, a - 5, a + 12, a, true},
+        {"a bit above it", a + 10, a - 5, a + 12, vor, false},
+        {"touches the bottom edge", a + 10, b, a + 12, b + 5, true},
+        {"a bit below it", a + 10, nach, a + 12, b + 5, false},
+        {"a short one a bit left of the edge", vor, a + 10, vor, a + 11, false},
+        {"a short one a bit below the edge", a + 10, nach, a + 11, nach, false},
+        {"wholly inside", a + 1, a + 1, a + 2, a + 2, true},
+        {"across the box", a - 3, a + 20, b + 3, a + 21, true},
+    };
+    std::vector<std::int32_t> soll;
+    for (const Fall &f : faelle) {
+        const std::int32_t p = linieerzeugen(inzeichnung, 0, 0, f.x1, f.y1, f.x2, f.y2, 0);
+        seterzeugungsschritt(p, 1);
+        if (f.drin)
+            soll.push_back(p);
+    }
+    std::vector<std::int32_t> v;
+    ASSERT_TRUE(raumindexabfragen(a, a, b, b, objektanzahl, false, false, v));
+    for (std::size_t i = 0; i < std::size(faelle); ++i)
+        EXPECT_EQ(std::find(v.begin(), v.end(), static_cast<std::int32_t>(i + 1)) != v.end(),
+                  faelle[i].drin)
+            << faelle[i].name;
+    EXPECT_EQ(v, soll);
+    EXPECT_TRUE(raumindexpruefen());
+}
+
 TEST_F(Raumindex, UnreportedListChangesAreFoundByTheirStaleEntries)
 {
     linien(50);
