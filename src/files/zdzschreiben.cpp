@@ -1,5 +1,5 @@
-// The writer of the native drawing file: the whole file is built in memory, then written to
-// a temporary file beside the target and renamed over it.
+// The writer of the native drawing file: into memory, or in blocks straight into a temporary
+// file beside the target that is renamed over it once everything was written.
 #include "files/zdzdatei.h"
 #include "files/zdzintern.h"
 
@@ -125,8 +125,14 @@ std::int16_t planstil(std::int16_t s)
 
 class Schreiber {
 public:
-    explicit Schreiber(const QString &zielname) : ziel(zielname) {}
+    // Without a device the file is built in memory; with one it goes there in blocks.
+    explicit Schreiber(const QString &zielname, QIODevice *geraet = nullptr)
+        : ziel(zielname), w(geraet)
+    {
+    }
+    // The bytes when built in memory; false from ok() when a device write failed.
     QByteArray schreiben(std::int32_t &nichtgespeichert);
+    bool ok() { return w.flush(); }
 
 private:
     void kopf();
@@ -945,8 +951,8 @@ std::uint8_t objektplanteilvon(std::int32_t p, std::uint8_t &folie)
 QByteArray Schreiber::schreiben(std::int32_t &nichtgespeichert)
 {
     nichtgespeichert = 0;
-    // About the size of a line record per object, so a drawing of lines grows the buffer once
-    // at most.
+    // In memory: about the size of a line record per object, so a drawing of lines grows the
+    // buffer once at most.
     w.reservieren(65536 + static_cast<qint64>(objektanzahl) * 48);
     kopf();
     freihand();
@@ -984,7 +990,8 @@ QByteArray Schreiber::schreiben(std::int32_t &nichtgespeichert)
         }
         const qint64 vorher = w.position();
         objekt(p);
-        if (!w.ok() || w.position() == vorher)
+        // A failed device write is the file's failure, not the objects'.
+        if (!w.werteok() || w.position() == vorher)
             ++nichtgespeichert;
     }
     tag(w, 'Z');
@@ -1009,7 +1016,18 @@ bool zeichnungsdateischreiben(const QString &ziel)
 {
     gespeichertflag = 1;
     std::int32_t nicht = 0;
-    const QByteArray daten = zeichnungsdateibytes(ziel, &nicht);
+    // A temporary file beside the target, renamed over it only when every byte was written.
+    // The writer streams into it, so the disk takes the first blocks while the rest is made.
+    QSaveFile datei(ziel);
+    bool ok = datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (ok) {
+        Schreiber s(ziel, &datei);
+        s.schreiben(nicht);
+        ok = s.ok();
+    } else {
+        // Nothing can be written: still count what could not have been, as a save does.
+        zeichnungsdateibytes(ziel, &nicht);
+    }
     if (nicht > 0)
         warnmeldung(QStringLiteral("Speichern unvollständig: ") + QString::number(nicht) +
                     QStringLiteral(" Objekte konnten nicht gespeichert werden!\r\n\r\n"
@@ -1018,14 +1036,7 @@ bool zeichnungsdateischreiben(const QString &ziel)
                 zd::Symbol::Warnung);
     if (!kopierenaktiv)
         bereichberechnen();
-    // A temporary file beside the target, renamed over it only when every byte was written.
-    QSaveFile datei(ziel);
-    bool ok = datei.open(QIODevice::WriteOnly);
-    if (ok) {
-        for (qint64 pos = 0; ok && pos < daten.size(); pos += 100000)
-            ok = datei.write(daten.constData() + pos, std::min<qint64>(100000, daten.size() - pos)) >= 0;
-        ok = ok && datei.commit();
-    }
+    ok = ok && datei.commit();
     if (!ok) {
         datei.cancelWriting();
         warnmeldung(QStringLiteral("Das Erstellen der Datei ") + ziel + QStringLiteral(" ist fehlgeschlagen!"),

@@ -3,33 +3,22 @@
 #include "platform/cp1252.h"
 
 #include <QFile>
+#include <QFileDevice>
 #include <QIODevice>
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
 
+#ifdef __linux__
+#include <fcntl.h>
+#endif
+
 namespace zd {
 namespace {
 
-template <typename T> T ausLittleEndian(const char *p)
-{
-    using U = std::make_unsigned_t<T>;
-    U v = 0;
-    for (size_t i = 0; i < sizeof(T); ++i)
-        v |= U(static_cast<unsigned char>(p[i])) << (8 * i);
-    return static_cast<T>(v);
-}
-
-template <typename T> void alsLittleEndian(T wert, char *p)
-{
-    using U = std::make_unsigned_t<T>;
-    const U v = static_cast<U>(wert);
-    for (size_t i = 0; i < sizeof(T); ++i)
-        p[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
 constexpr qint64 kPufferGrenze = 1 << 16;
+constexpr qint64 kAnstossGrenze = 4 << 20;
 
 } // namespace
 
@@ -96,7 +85,7 @@ void BinaerLeser::fehlerMelden(const QString &text)
     m_ok = false;
 }
 
-bool BinaerLeser::brauche(qint64 n)
+bool BinaerLeser::fehlend(qint64 n)
 {
     if (!m_ok)
         return false;
@@ -126,28 +115,6 @@ bool BinaerLeser::ueberspringen(qint64 n)
     m_pos += n;
     return true;
 }
-
-#define ZD_LESEN(Name, Typ)                                                                         \
-    Typ BinaerLeser::Name()                                                                         \
-    {                                                                                               \
-        if (!brauche(sizeof(Typ)))                                                                  \
-            return 0;                                                                               \
-        const Typ v = ausLittleEndian<Typ>(m_daten.constData() + m_pos);                            \
-        m_pos += sizeof(Typ);                                                                       \
-        return v;                                                                                   \
-    }
-ZD_LESEN(int8, std::int8_t)
-ZD_LESEN(uint8, std::uint8_t)
-ZD_LESEN(int16, std::int16_t)
-ZD_LESEN(uint16, std::uint16_t)
-ZD_LESEN(int32, std::int32_t)
-ZD_LESEN(uint32, std::uint32_t)
-ZD_LESEN(int64, std::int64_t)
-#undef ZD_LESEN
-
-float BinaerLeser::float32() { return std::bit_cast<float>(uint32()); }
-
-double BinaerLeser::float64() { return std::bit_cast<double>(static_cast<std::uint64_t>(int64())); }
 
 double BinaerLeser::real48()
 {
@@ -186,18 +153,12 @@ QByteArray BinaerLeser::bytes(qint64 n)
     return b;
 }
 
-bool BinaerLeser::bytes(char *ziel, qint64 n)
-{
-    if (!brauche(n))
-        return false;
-    std::memcpy(ziel, m_daten.constData() + m_pos, size_t(n));
-    m_pos += n;
-    return true;
-}
-
 // ---- BinaerSchreiber
 
-BinaerSchreiber::BinaerSchreiber(QIODevice *geraet) : m_geraet(geraet) {}
+BinaerSchreiber::BinaerSchreiber(QIODevice *geraet)
+    : m_geraet(geraet), m_start(geraet ? geraet->pos() : 0)
+{
+}
 
 BinaerSchreiber::~BinaerSchreiber()
 {
@@ -210,6 +171,27 @@ void BinaerSchreiber::fehlerMelden(const QString &text)
     if (m_ok)
         m_fehler = text;
     m_ok = false;
+    m_werteok = false;
+}
+
+void BinaerSchreiber::geraetfehler()
+{
+    if (m_ok)
+        m_fehler = QStringLiteral("Schreibfehler: ") + m_geraet->errorString();
+    m_ok = false;
+}
+
+void BinaerSchreiber::anstossen()
+{
+#ifdef __linux__
+    auto *datei = qobject_cast<QFileDevice *>(m_geraet);
+    if (!datei || !m_ok || m_geschrieben - m_angestossen < kAnstossGrenze || datei->handle() < 0)
+        return;
+    // Starts the writing back only; it neither waits nor replaces the closing sync.
+    ::sync_file_range(datei->handle(), m_start + m_angestossen, m_geschrieben - m_angestossen,
+                      SYNC_FILE_RANGE_WRITE);
+    m_angestossen = m_geschrieben;
+#endif
 }
 
 bool BinaerSchreiber::flush()
@@ -217,9 +199,10 @@ bool BinaerSchreiber::flush()
     if (!m_geraet || m_laenge == 0)
         return m_ok;
     if (m_ok && m_geraet->write(m_puffer.constData(), m_laenge) != m_laenge)
-        fehlerMelden(QStringLiteral("Schreibfehler: ") + m_geraet->errorString());
+        geraetfehler();
     m_geschrieben += m_laenge;
     m_laenge = 0;
+    anstossen();
     return m_ok;
 }
 
@@ -228,12 +211,13 @@ const QByteArray &BinaerSchreiber::daten() const
     m_puffer.truncate(m_laenge);
     // The caller may keep a copy that shares the storage: the next write detaches first.
     m_zeiger = nullptr;
+    m_raum = 0;
     return m_puffer;
 }
 
 void BinaerSchreiber::reservieren(qint64 n)
 {
-    if (m_laenge + n > m_puffer.size())
+    if (!m_geraet && m_laenge + n > m_puffer.size())
         wachsen(n);
 }
 
@@ -245,43 +229,36 @@ void BinaerSchreiber::wachsen(qint64 n)
         neu *= 2;
     m_puffer.resize(neu);
     m_zeiger = m_puffer.data();
+    m_raum = m_puffer.size();
 }
 
-void BinaerSchreiber::bytes(const char *p, qint64 n)
+void BinaerSchreiber::bytesOhneRaum(const char *p, qint64 n)
 {
-    if (!m_zeiger || m_laenge + n > m_puffer.size()) {
-        if (m_laenge + n > m_puffer.size())
-            wachsen(n);
-        else
-            m_zeiger = m_puffer.data();
+    if (m_geraet) {
+        // One block at a time onto the device; what does not fit a block goes straight on.
+        flush();
+        if (n >= kPufferGrenze) {
+            if (m_ok && m_geraet->write(p, n) != n)
+                geraetfehler();
+            m_geschrieben += n;
+            anstossen();
+            return;
+        }
+        if (m_puffer.size() < kPufferGrenze)
+            m_puffer.resize(kPufferGrenze);
+        m_zeiger = m_puffer.data();
+        m_raum = kPufferGrenze;
+    } else if (m_laenge + n > m_puffer.size()) {
+        wachsen(n);
+    } else {
+        m_zeiger = m_puffer.data();
+        m_raum = m_puffer.size();
     }
     std::memcpy(m_zeiger + m_laenge, p, static_cast<std::size_t>(n));
     m_laenge += n;
-    if (m_geraet && m_laenge >= kPufferGrenze)
-        flush();
 }
 
 void BinaerSchreiber::bytes(const QByteArray &b) { bytes(b.constData(), b.size()); }
-
-#define ZD_SCHREIBEN(Name, Typ)                                                                     \
-    void BinaerSchreiber::Name(Typ v)                                                               \
-    {                                                                                               \
-        char p[sizeof(Typ)];                                                                        \
-        alsLittleEndian<Typ>(v, p);                                                                 \
-        bytes(p, sizeof(Typ));                                                                      \
-    }
-ZD_SCHREIBEN(int8, std::int8_t)
-ZD_SCHREIBEN(uint8, std::uint8_t)
-ZD_SCHREIBEN(int16, std::int16_t)
-ZD_SCHREIBEN(uint16, std::uint16_t)
-ZD_SCHREIBEN(int32, std::int32_t)
-ZD_SCHREIBEN(uint32, std::uint32_t)
-ZD_SCHREIBEN(int64, std::int64_t)
-#undef ZD_SCHREIBEN
-
-void BinaerSchreiber::float32(float v) { uint32(std::bit_cast<std::uint32_t>(v)); }
-
-void BinaerSchreiber::float64(double v) { int64(std::bit_cast<std::int64_t>(v)); }
 
 void BinaerSchreiber::real48(double v)
 {

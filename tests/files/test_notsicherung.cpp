@@ -205,4 +205,24 @@ TEST_F(Notsicherung, ASaveThatCannotBeWrittenSaysSoAndLeavesTheOldFile)
     EXPECT_EQ(objektanzahl, 1);
 }
 
+TEST_F(Notsicherung, ALargeSaveOnDiskHoldsExactlyTheBytesMadeInMemory)
+{
+    // Enough for many blocks and for several hand-overs to the disk on the way.
+    for (int i = 0; i < 150000; ++i)
+        linie(i * 0.25, 1);
+    const QString ziel = ordner.path() + QStringLiteral("/gross.zdz");
+    QFile alt(ziel);
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("alt");
+    alt.close();
+    ASSERT_TRUE(zeichnungsdateischreiben(ziel));
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
+    QFile f(ziel);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray soll = zeichnungsdateibytes(ziel);
+    ASSERT_GT(soll.size(), 4 << 20);
+    EXPECT_TRUE(f.readAll() == soll);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("gross.zdz")});
+}
+
 } // namespace

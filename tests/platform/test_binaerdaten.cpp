@@ -135,6 +135,11 @@ TEST(Binaerdaten, WritingToAFailingDeviceIsReported)
     s.int32(1);
     EXPECT_FALSE(s.flush());
     EXPECT_FALSE(s.ok());
+    // The device's failure is not the values': they go on counting, for the caller's tally.
+    EXPECT_TRUE(s.werteok());
+    s.bytes(QByteArray(100000, 'x'));
+    EXPECT_EQ(s.position(), 100004);
+    EXPECT_FALSE(s.fehler().isEmpty());
 
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
