@@ -677,7 +677,7 @@ void kettenbemassungautomatisch()
         }
         for (std::int32_t p = 1; p <= objektanzahl && liste.size() < kMax; ++p) {
             const std::uint8_t typ = getobjekttyp(p);
-            if (typ != 1 && typ != 12)
+            if (typ != otLinie && typ != otWandlinie)
                 continue;
             std::uint8_t planteil = 0;
             if (!objektdarstellbar(p, lw(), planteil))

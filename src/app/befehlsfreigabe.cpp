@@ -158,7 +158,7 @@ void artenvon(std::int32_t p, std::array<bool, kArten> &da)
 {
     const std::uint8_t t = getobjekttyp(p);
     const std::int16_t stil = getlinienstil(p);
-    const bool flaechenart = t == 2 || t == 3 || t == 4 || t == 5;
+    const bool flaechenart = t == otBogen || t == otPolygon || t == otBezier || t == otSpline;
     switch (t) {
     case otLinie:
         if (hilfsstil(stil))
@@ -212,7 +212,7 @@ void artenvon(std::int32_t p, std::array<bool, kArten> &da)
         if (nummer > 0)
             da[aTexturen] = true;
     }
-    if (t == 3 || t == 5) {
+    if (t == otPolygon || t == otSpline) {
         const Tpolygondaten &d = polygonpool[poolindizes[p]];
         if (d.hintergrund == 0 && d.hintergrundfarbe == 555999)
             da[aFreihand] = true;

@@ -70,7 +70,7 @@ bool einzelnesbild()
     if (anzahl != 1)
         return false;
     const std::uint8_t t = getobjekttyp(gefunden);
-    return t == otBitmap || t == 39 || t == otMetafile;
+    return t == otBitmap || t == otPixelflaeche || t == otMetafile;
 }
 
 void bitmapfunktionenschalten(TFenster *f)

@@ -443,6 +443,9 @@ void kontextmenuvorbereiten()
         freigeben(n, typ != otMetafile);
 }
 
+// Not objektinformationzeigen (interaction/objektinformation.cpp), the arrow tool's dispatch: this
+// command does nothing for wall lines and comments, takes only line starts 21..29 as markers and
+// knows no guide-arc form. The differences are the command's own, so each keeps its switch.
 void Information1Click()
 {
     const std::int32_t p = objektposition;

@@ -60,15 +60,15 @@ inline tbitmapdaten& bitmap(std::int32_t p) { return bitmappool[poolindizes[p]];
 inline Tfliestextdaten& text(std::int32_t p) { return textpool[poolindizes[p]]; }
 inline tmetafiledaten& metafile(std::int32_t p) { return metafilepool[poolindizes[p]]; }
 
-inline bool istlinie(std::uint8_t t) { return t == 1 || t == 11 || t == 12; }
+inline bool istlinie(std::uint8_t t) { return t == otLinie || t == otWandachse || t == otWandlinie; }
 // Kinds that carry hatch, border and texture: polygons, splines, arcs, Bézier curves.
-inline bool istflaechenart(std::uint8_t t) { return t == 3 || t == 5 || t == 2 || t == 4; }
+inline bool istflaechenart(std::uint8_t t) { return t == otPolygon || t == otSpline || t == otBogen || t == otBezier; }
 // Kinds with a transparency byte.
-inline bool isttransparenzart(std::uint8_t t) { return istflaechenart(t) || t == 6; }
+inline bool isttransparenzart(std::uint8_t t) { return istflaechenart(t) || t == otVerlauf; }
 // Kinds with a two-colour flag that the selection setters change.
 inline bool istzweifarbigart(std::uint8_t t)
 {
-    return t == 1 || t == 12 || t == 3 || t == 5 || t == 2 || t == 4;
+    return t == otLinie || t == otWandlinie || t == otPolygon || t == otSpline || t == otBogen || t == otBezier;
 }
 
 // Shared attributes of the four area kinds, one place to find them.
@@ -76,14 +76,14 @@ template <typename F>
 void flaechenattribut(std::int32_t p, F&& f)
 {
     switch (objekttypen[p]) {
-    case 2:
+    case otBogen:
         f(bogen(p));
         break;
-    case 3:
-    case 5:
+    case otPolygon:
+    case otSpline:
         f(polygon(p));
         break;
-    case 4:
+    case otBezier:
         f(bezier(p));
         break;
     default:
@@ -94,7 +94,7 @@ void flaechenattribut(std::int32_t p, F&& f)
 template <typename F>
 void transparenzattribut(std::int32_t p, F&& f)
 {
-    if (objekttypen[p] == 6)
+    if (objekttypen[p] == otVerlauf)
         f(polygon(p));
     else
         flaechenattribut(p, f);
@@ -111,45 +111,45 @@ inline Ebenenfelder ebenenfelder(std::int32_t p)
     if (poolindizes[p] == 0)
         return {};
     switch (objekttypen[p]) {
-    case 1:
-    case 11:
-    case 12: {
+    case otLinie:
+    case otWandachse:
+    case otWandlinie: {
         auto& d = linie(p);
         return {&d.folie, &d.planteil};
     }
-    case 2: {
+    case otBogen: {
         auto& d = bogen(p);
         return {&d.folie, &d.planteil};
     }
-    case 3:
-    case 5:
-    case 6: {
+    case otPolygon:
+    case otSpline:
+    case otVerlauf: {
         auto& d = polygon(p);
         return {&d.folie, &d.planteil};
     }
-    case 4: {
+    case otBezier: {
         auto& d = bezier(p);
         return {&d.folie, &d.planteil};
     }
-    case 7: {
+    case otBemassung: {
         auto& d = mass(p);
         return {&d.folie, &d.planteil};
     }
-    case 8: {
+    case otGruppenanfang: {
         auto& d = gruppe(p);
         return {&d.folie, &d.planteil};
     }
-    case 16:
-    case 39: {
+    case otBitmap:
+    case otPixelflaeche: {
         auto& d = bitmap(p);
         return {&d.folie, &d.planteil};
     }
-    case 17:
-    case 18: {
+    case otText:
+    case otKommentar: {
         auto& d = text(p);
         return {&d.folie, &d.planteil};
     }
-    case 38: {
+    case otMetafile: {
         auto& d = metafile(p);
         return {&d.folie, &d.planteil};
     }
@@ -161,16 +161,16 @@ inline Ebenenfelder ebenenfelder(std::int32_t p)
 inline std::int16_t rohlinienstil(std::int32_t p)
 {
     switch (objekttypen[p]) {
-    case 1:
-    case 11:
-    case 12:
+    case otLinie:
+    case otWandachse:
+    case otWandlinie:
         return linie(p).linienstil;
-    case 2:
+    case otBogen:
         return bogen(p).linienstil;
-    case 4:
+    case otBezier:
         return bezier(p).linienstil;
-    case 3:
-    case 5:
+    case otPolygon:
+    case otSpline:
         return polygon(p).linienstil;
     default:
         return 1;
@@ -248,43 +248,43 @@ inline std::int32_t auswahlfarbe(std::int32_t p)
 void datenfarbe(std::int32_t p, std::int32_t& farbe)
 {
     switch (objekttypen[p]) {
-    case 1:
-    case 11:
-    case 12: {
+    case otLinie:
+    case otWandachse:
+    case otWandlinie: {
         const auto& d = linie(p);
         farbe = d.farbe;
         objektzweitfarbe = d.zweitfarbe;
         objektzweifarbig = d.zweifarbig;
         break;
     }
-    case 2: {
+    case otBogen: {
         const auto& d = bogen(p);
         farbe = d.farbe;
         objektzweitfarbe = d.randfarbe;
         objektzweifarbig = d.zweifarbig;
         break;
     }
-    case 3:
-    case 5:
-    case 6: {
+    case otPolygon:
+    case otSpline:
+    case otVerlauf: {
         const auto& d = polygon(p);
         farbe = d.farbe;
         objektzweitfarbe = d.randfarbe;
         objektzweifarbig = d.zweifarbig;
         break;
     }
-    case 4: {
+    case otBezier: {
         const auto& d = bezier(p);
         farbe = d.farbe;
         objektzweitfarbe = d.randfarbe;
         objektzweifarbig = d.zweifarbig;
         break;
     }
-    case 17:
-    case 18:
+    case otText:
+    case otKommentar:
         farbe = text(p).textfarbe;
         break;
-    case 7:
+    case otBemassung:
         farbe = mass(p).farbe;
         break;
     default:
@@ -417,18 +417,18 @@ std::int16_t gethilfslinienstil(std::int32_t p)
 std::uint8_t getstift(std::int32_t p)
 {
     switch (objekttypen[p]) {
-    case 1:
-    case 11:
-    case 12:
+    case otLinie:
+    case otWandachse:
+    case otWandlinie:
         return betrag(linie(p).stift);
-    case 2:
+    case otBogen:
         return betrag(bogen(p).stift);
-    case 4:
+    case otBezier:
         return betrag(bezier(p).stift);
-    case 3:
-    case 5:
+    case otPolygon:
+    case otSpline:
         return betrag(polygon(p).stift);
-    case 7:
+    case otBemassung:
         return betrag(mass(p).masslinienstift);
     default:
         return 1;
@@ -438,30 +438,30 @@ std::uint8_t getstift(std::int32_t p)
 void setfarbe(std::int32_t p, std::int32_t farbe)
 {
     switch (objekttypen[p]) {
-    case 1:
-    case 11:
-    case 12:
+    case otLinie:
+    case otWandachse:
+    case otWandlinie:
         if (!isthilfslinie(p))
             linie(p).farbe = farbe;
         break;
-    case 2:
+    case otBogen:
         bogen(p).farbe = farbe;
         break;
-    case 3:
-    case 5:
+    case otPolygon:
+    case otSpline:
         polygon(p).farbe = farbe;
         break;
-    case 4:
+    case otBezier:
         bezier(p).farbe = farbe;
         break;
-    case 17:
-    case 18:
+    case otText:
+    case otKommentar:
         text(p).textfarbe = farbe;
         break;
-    case 7:
+    case otBemassung:
         mass(p).farbe = farbe;
         break;
-    case 39: {
+    case otPixelflaeche: {
         QImage bild;
         double x1, y1, x2, y2, x3, y3;
         std::uint8_t transparent;
@@ -489,8 +489,8 @@ void setfarbe(std::int32_t p, std::int32_t farbe)
 void setzweifarbig(std::int32_t p, std::uint8_t flag, std::int32_t farbe)
 {
     switch (objekttypen[p]) {
-    case 1:
-    case 12: {
+    case otLinie:
+    case otWandlinie: {
         auto& d = linie(p);
         d.zweifarbig = flag;
         d.zweitfarbe = farbe;
@@ -508,14 +508,14 @@ void setzweifarbig(std::int32_t p, std::uint8_t flag, std::int32_t farbe)
 void getzweifarben(std::int32_t p, std::int32_t& farbe1, std::int32_t& farbe2)
 {
     switch (objekttypen[p]) {
-    case 6: {
+    case otVerlauf: {
         const auto& d = polygon(p);
         farbe1 = d.farbe;
         farbe2 = d.zweitfarbe;
         break;
     }
-    case 17:
-    case 18: {
+    case otText:
+    case otKommentar: {
         const auto& d = text(p);
         farbe1 = d.textfarbe;
         farbe2 = d.zweitfarbe;
@@ -529,13 +529,13 @@ void getzweifarben(std::int32_t p, std::int32_t& farbe1, std::int32_t& farbe2)
 void setzweifarben(std::int32_t p, std::int32_t farbe1, std::int32_t farbe2)
 {
     switch (objekttypen[p]) {
-    case 6: {
+    case otVerlauf: {
         auto& d = polygon(p);
         d.farbe = farbe1;
         d.zweitfarbe = farbe2;
         break;
     }
-    case 17: {
+    case otText: {
         auto& d = text(p);
         d.textfarbe = farbe1;
         if (farbe2 != farbe1)
@@ -550,7 +550,7 @@ void setzweifarben(std::int32_t p, std::int32_t farbe1, std::int32_t farbe2)
 void getverlaufsart(std::int32_t p, std::uint8_t& art, std::uint8_t& option1,
                     std::uint8_t& option2)
 {
-    if (objekttypen[p] != 6)
+    if (objekttypen[p] != otVerlauf)
         return;
     const std::uint8_t b = polygon(p).verlaufsart;
     if (b > 150) {
@@ -570,7 +570,7 @@ void getverlaufsart(std::int32_t p, std::uint8_t& art, std::uint8_t& option1,
 
 void setverlaufsart(std::int32_t p, std::uint8_t art, std::uint8_t option1, std::uint8_t option2)
 {
-    if (objekttypen[p] != 6)
+    if (objekttypen[p] != otVerlauf)
         return;
     int b = art;
     if (option1 == 1) {
@@ -768,11 +768,11 @@ void stiftsetzenauswahl()
         if (istlinie(t)) {
             if (!isthilfslinie(p))
                 linie(p).stift = aktuellerstift;
-        } else if (t == 2) {
+        } else if (t == otBogen) {
             auto& d = bogen(p);
             if (!isthilfslinie(p) && static_cast<std::int8_t>(d.stift) >= 0)
                 d.stift = aktuellerstift;
-        } else if (t == 3 || t == 5 || t == 4) {
+        } else if (t == otPolygon || t == otSpline || t == otBezier) {
             flaechenattribut(p, [](auto& d) {
                 if (static_cast<std::int8_t>(d.stift) >= 0)
                     d.stift = aktuellerstift;
@@ -817,13 +817,13 @@ void zweifarbensetzenauswahl(std::int32_t farbe1, std::int32_t farbe2)
         undosicherung();
     fuerausgewaehlte([&](std::int32_t p) {
         const std::uint8_t t = objekttypen[p];
-        if (t == 6) {
+        if (t == otVerlauf) {
             auto& d = polygon(p);
             if (farbe1 >= 0)
                 d.farbe = farbe1;
             if (farbe2 >= 0)
                 d.zweitfarbe = farbe2;
-        } else if (t == 17) {
+        } else if (t == otText) {
             auto& d = text(p);
             if (farbe1 >= 0)
                 d.textfarbe = farbe1;
@@ -854,7 +854,7 @@ void zweifarbigsetzenauswahl()
     objektzweifarbig = 0;
     fuerausgewaehlte([](std::int32_t p) {
         const std::uint8_t t = objekttypen[p];
-        if (t == 1 || t == 12)
+        if (t == otLinie || t == otWandlinie)
             linie(p).zweifarbig = aktuellzweifarbig;
         else
             flaechenattribut(p, [](auto& d) { d.zweifarbig = aktuellzweifarbig; });
@@ -864,7 +864,7 @@ void zweifarbigsetzenauswahl()
 void kotenbezugsetzenauswahl()
 {
     fuerausgewaehlte([](std::int32_t p) {
-        if (objekttypen[p] != 7)
+        if (objekttypen[p] != otBemassung)
             return;
         auto& d = mass(p);
         if (d.art == 12 || d.art == 13)
@@ -875,7 +875,7 @@ void kotenbezugsetzenauswahl()
 void kotensymbolsetzenauswahl()
 {
     fuerausgewaehlte([](std::int32_t p) {
-        if (objekttypen[p] != 7)
+        if (objekttypen[p] != otBemassung)
             return;
         auto& d = mass(p);
         if (d.art == 12 || d.art == 13)
@@ -887,7 +887,7 @@ void bemassungschriftsetzenauswahl(std::uint8_t fett, std::uint8_t kursiv,
                                    std::uint8_t unterstrichen, std::uint8_t hintergrund_)
 {
     fuerausgewaehlte([&](std::int32_t p) {
-        if (objekttypen[p] != 7)
+        if (objekttypen[p] != otBemassung)
             return;
         auto& d = mass(p);
         const std::uint8_t t = d.textstil, m = masstextstil;
@@ -912,7 +912,7 @@ bool istzweifarbigauswahl()
         if (!istzweifarbigart(t))
             continue;
         std::uint8_t f = 0;
-        if (t == 1 || t == 12)
+        if (t == otLinie || t == otWandlinie)
             f = linie(p).zweifarbig;
         else
             flaechenattribut(p, [&](auto& d) { f = d.zweifarbig; });
@@ -940,7 +940,7 @@ void transparenzsuchen(zd::Leinwand* canvas, bool bildschirm)
             continue;
         if (isttransparenzart(t)) {
             transparenzattribut(p, [&](auto& d) { b = d.transparenz; });
-        } else if (t == 16 || t == 39) {
+        } else if (t == otBitmap || t == otPixelflaeche) {
             if (hatbitmapmaske(p) || (bildschirm && bitmap(p).transparenterhintergrund == 1))
                 b = 1;
         }

@@ -175,7 +175,7 @@ void setbitmapmaske(std::int32_t p, QImage maske)
 
 bool hatbitmapmaske(std::int32_t p)
 {
-    return objekttypen[p] == 16 && bitmap(p).maskevorhanden == 1;
+    return objekttypen[p] == otBitmap && bitmap(p).maskevorhanden == 1;
 }
 
 void getmetafile(std::int32_t p, QByteArray& bytes, double& x1, double& y1, double& x2,

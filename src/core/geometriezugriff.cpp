@@ -82,7 +82,7 @@ void bogenwinkelnormalisieren(float& s, float& e)
 
 void getlinie(std::int32_t p, double& x1, double& y1, double& x2, double& y2)
 {
-    if (objekttypen[p] == 3) {
+    if (objekttypen[p] == otPolygon) {
         const Tpolygondaten& d = polygon(p);
         const int k = polygonpunktnummer;
         x1 = d.x[k];
@@ -132,13 +132,13 @@ void setlinie(std::int32_t p, double x1, double y1, double x2, double y2)
 void setlinienenden(std::int32_t p, std::uint8_t anfang, std::uint8_t ende)
 {
     switch (objekttypen[p]) {
-    case 1: {
+    case otLinie: {
         tliniendaten& d = linie(p);
         d.linienanfang = anfang;
         d.linienende = ende;
         break;
     }
-    case 3: {
+    case otPolygon: {
         Tpolygondaten& d = polygon(p);
         d.linienanfang = anfang;
         d.linienende = ende;
@@ -298,13 +298,13 @@ std::uint16_t getpolygonteilung(std::int32_t p) { return polygon(p).punktanzahl2
 
 void getsplineart(std::int32_t p, std::uint8_t& art)
 {
-    if (objekttypen[p] == 5)
+    if (objekttypen[p] == otSpline)
         art = polygon(p).splineart;
 }
 
 void setsplineart(std::int32_t p, std::uint8_t art)
 {
-    if (objekttypen[p] == 5)
+    if (objekttypen[p] == otSpline)
         polygon(p).splineart = art;
 }
 

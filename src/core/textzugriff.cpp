@@ -41,8 +41,8 @@ QString keineprojektdaten(int, int) { return QString(); }
 
 inline Tfliestextdaten& text(std::int32_t p) { return textpool[poolindizes[p]]; }
 inline tmessdaten& mass(std::int32_t p) { return bemassungspool[poolindizes[p]]; }
-inline bool isttext(std::int32_t p) { return objekttypen[p] == 17 || objekttypen[p] == 18; }
-inline bool istmass(std::int32_t p) { return objekttypen[p] == 7; }
+inline bool isttext(std::int32_t p) { return objekttypen[p] == otText || objekttypen[p] == otKommentar; }
+inline bool istmass(std::int32_t p) { return objekttypen[p] == otBemassung; }
 
 void textkopieren(std::int32_t p, double& x, double& y, std::uint8_t& n, QString* zeilen,
                   QString* stile)

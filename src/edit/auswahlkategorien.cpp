@@ -30,7 +30,7 @@ enum class Familie { Markieren, Abwaehlen, Behalten };
 bool hilfsstil(std::int16_t s) { return s >= 50 && s <= 69; }
 
 // Arcs, Bézier curves, splines and polygons: the kinds that can be areas.
-bool flaechenart(std::uint8_t t) { return t == 2 || t == 3 || t == 4 || t == 5; }
+bool flaechenart(std::uint8_t t) { return t == otBogen || t == otPolygon || t == otBezier || t == otSpline; }
 
 bool gefuellt(std::int32_t p) { return getlinienstil(p) < 0; }
 
@@ -54,7 +54,7 @@ constexpr std::int32_t kFreihandmarke = 555999;
 
 bool freihand(std::int32_t p, std::uint8_t t)
 {
-    if (t != 3 && t != 5)
+    if (t != otPolygon && t != otSpline)
         return false;
     const Tpolygondaten& d = polygonpool[poolindizes[p]];
     return d.hintergrundfarbe == kFreihandmarke && d.hintergrund == 0;
@@ -64,7 +64,7 @@ bool transparent(std::int32_t p, std::uint8_t t)
 {
     if (t >= 2 && t <= 6)
         return gettransparenz(p) != 0;
-    if (t == 16 || t == 39)
+    if (t == otBitmap || t == otPixelflaeche)
         return bitmappool[poolindizes[p]].transparenterhintergrund == 1;
     return false;
 }
@@ -73,31 +73,31 @@ bool mitglied(Kategorie k, Familie f, std::int32_t p)
 {
     const std::uint8_t t = getobjekttyp(p);
     switch (k) {
-    case Kategorie::Hilfslinien: return (t == 1 || t == 2) && hilfsstil(getlinienstil(p));
+    case Kategorie::Hilfslinien: return (t == otLinie || t == otBogen) && hilfsstil(getlinienstil(p));
     case Kategorie::Linien:
     case Kategorie::Markerpunkte: {
-        if (t != 1 || istmarkerpunkt(p) != (k == Kategorie::Markerpunkte))
+        if (t != otLinie || istmarkerpunkt(p) != (k == Kategorie::Markerpunkte))
             return false;
         const std::int16_t s = getlinienstil(p);
         return f == Familie::Abwaehlen ? s < 50 : !hilfsstil(s);
     }
-    case Kategorie::Kreise: return t == 2 && (f != Familie::Behalten || !hilfsstil(getlinienstil(p)));
-    case Kategorie::Kurven: return t == 4 || t == 5;
-    case Kategorie::Polygone: return t == 3;
+    case Kategorie::Kreise: return t == otBogen && (f != Familie::Behalten || !hilfsstil(getlinienstil(p)));
+    case Kategorie::Kurven: return t == otBezier || t == otSpline;
+    case Kategorie::Polygone: return t == otPolygon;
     case Kategorie::Freihandobjekte: return freihand(p, t);
-    case Kategorie::Texte: return t == 17;
-    case Kategorie::Kommentare: return t == 18;
-    case Kategorie::Bemassungen: return t == 7;
+    case Kategorie::Texte: return t == otText;
+    case Kategorie::Kommentare: return t == otKommentar;
+    case Kategorie::Bemassungen: return t == otBemassung;
     case Kategorie::Hoehenkoten: {
-        if (t != 7)
+        if (t != otBemassung)
             return false;
         const std::uint8_t art = bemassungspool[poolindizes[p]].art;
         return art == 12 || art == 13;
     }
-    case Kategorie::Bitmaps: return t == 16;
-    case Kategorie::Fuellungen: return t == 39;
-    case Kategorie::Metafiles: return t == 38;
-    case Kategorie::Verlaeufe: return t == 6;
+    case Kategorie::Bitmaps: return t == otBitmap;
+    case Kategorie::Fuellungen: return t == otPixelflaeche;
+    case Kategorie::Metafiles: return t == otMetafile;
+    case Kategorie::Verlaeufe: return t == otVerlauf;
     case Kategorie::Schraffuren:
         return flaechenart(t) && schraffiert(p) && (f == Familie::Abwaehlen || gefuellt(p));
     case Kategorie::Texturen: return flaechenart(t) && gefuellt(p) && texturiert(p);
@@ -175,7 +175,7 @@ double ebenenmassstab()
     return s == 0 ? massstab : s;
 }
 
-bool strichart(std::uint8_t t) { return t == 1 || t == 2 || t == 4 || t == 5; }
+bool strichart(std::uint8_t t) { return t == otLinie || t == otBogen || t == otBezier || t == otSpline; }
 
 } // namespace
 
@@ -210,7 +210,7 @@ void nachfarbemarkieren()
 {
     auswahlersetzen([](std::int32_t p) {
         const std::uint8_t t = getobjekttyp(p);
-        if (t == 6 || t == 16 || t == 38 || t == 39)
+        if (t == otVerlauf || t == otBitmap || t == otMetafile || t == otPixelflaeche)
             return false;
         return getanzeigefarbe(p) == primaerfarbe;
     });
@@ -312,9 +312,9 @@ std::int32_t gruppeumkehren(std::int32_t anfang)
     for (std::int32_t j = anfang; j <= objektanzahl; ++j) {
         const std::uint8_t typ = getobjekttyp(j);
         umkehren(j);
-        if (typ == 8)
+        if (typ == otGruppenanfang)
             ++tiefe;
-        else if (typ == 9 && --tiefe == 0)
+        else if (typ == otGruppenende && --tiefe == 0)
             return j;
     }
     return objektanzahl;
@@ -336,13 +336,13 @@ void auswahlumkehren()
         const bool waehlbar = objektwaehlbar(i, tiefe);
         if (waehlbar)
             auswahlvorhanden = 1;
-        if (typ == 8) {
+        if (typ == otGruppenanfang) {
             if (waehlbar) {
                 i = gruppeumkehren(i);
                 continue;
             }
             --tiefe;
-        } else if (typ == 9) {
+        } else if (typ == otGruppenende) {
             ++tiefe;
         } else if (waehlbar) {
             umkehren(i);

@@ -20,7 +20,7 @@ void foliesetzen(Pool &pool, std::int32_t slot, std::uint8_t folie)
 bool gewaehlt(std::int32_t p)
 {
     const auto i = static_cast<std::size_t>(p);
-    return markierungen[i] == 1 && objekttypen[i] != 9;
+    return markierungen[i] == 1 && objekttypen[i] != otGruppenende;
 }
 
 } // namespace
@@ -30,37 +30,37 @@ void objektunterebenesetzen(std::int32_t p, std::uint8_t folie)
     const auto i = static_cast<std::size_t>(p);
     const std::int32_t slot = poolindizes[i];
     switch (objekttypen[i]) {
-    case 1:
-    case 11:
-    case 12:
+    case otLinie:
+    case otWandachse:
+    case otWandlinie:
         foliesetzen(linienpool, slot, folie);
         break;
-    case 2:
+    case otBogen:
         foliesetzen(bogenpool, slot, folie);
         break;
-    case 3:
-    case 5:
-    case 6:
+    case otPolygon:
+    case otSpline:
+    case otVerlauf:
         foliesetzen(polygonpool, slot, folie);
         break;
-    case 4:
+    case otBezier:
         foliesetzen(bezierpool, slot, folie);
         break;
-    case 7:
+    case otBemassung:
         foliesetzen(bemassungspool, slot, folie);
         break;
-    case 8:
+    case otGruppenanfang:
         foliesetzen(gruppenpool, slot, folie);
         break;
-    case 16:
-    case 39:
+    case otBitmap:
+    case otPixelflaeche:
         foliesetzen(bitmappool, slot, folie);
         break;
-    case 17:
-    case 18:
+    case otText:
+    case otKommentar:
         foliesetzen(textpool, slot, folie);
         break;
-    case 38:
+    case otMetafile:
         foliesetzen(metafilepool, slot, folie);
         break;
     default:
@@ -126,7 +126,7 @@ void ebenennummernaufruecken(std::uint8_t n)
     if (listenende == 0)
         return;
     for (std::int32_t p = 1; p <= listenende; ++p) {
-        if (objekttypen[static_cast<std::size_t>(p)] == 9)
+        if (objekttypen[static_cast<std::size_t>(p)] == otGruppenende)
             continue;
         const std::uint8_t l = getplanteil(p);
         if (l > n)
@@ -139,7 +139,7 @@ void unterebenennummernaufruecken(std::uint8_t n)
     if (listenende == 0)
         return;
     for (std::int32_t p = 1; p <= listenende; ++p) {
-        if (objekttypen[static_cast<std::size_t>(p)] == 9 || getplanteil(p) != aktivesplanteil)
+        if (objekttypen[static_cast<std::size_t>(p)] == otGruppenende || getplanteil(p) != aktivesplanteil)
             continue;
         const std::uint8_t s = getfolie(p);
         if (s > n)

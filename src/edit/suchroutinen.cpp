@@ -26,9 +26,9 @@ namespace {
 // Group depth of the backward scans: an end marker opens a level, a begin closes it.
 void tiefefuehren(std::int32_t p, std::uint8_t typ, std::int32_t& tiefe)
 {
-    if (typ == 9 && lebt(p))
+    if (typ == otGruppenende && lebt(p))
         ++tiefe;
-    else if (typ == 8 && lebt(p))
+    else if (typ == otGruppenanfang && lebt(p))
         --tiefe;
 }
 
@@ -161,13 +161,13 @@ void liniesuchen(std::int32_t x, std::int32_t y, std::uint8_t referenz, std::int
     for (std::int32_t p = objektanzahl; p >= 1; --p) {
         const std::uint8_t typ = getobjekttyp(p);
         tiefefuehren(p, typ, tiefe);
-        if (typ != 1 && typ != 12 && !(typ == 3 && referenz == 1))
+        if (typ != otLinie && typ != otWandlinie && !(typ == otPolygon && referenz == 1))
             continue;
-        if (typ != 3 && suchzoomaktiv == 0 && linieweitab(p, x, y, fangradiusbasis))
+        if (typ != otPolygon && suchzoomaktiv == 0 && linieweitab(p, x, y, fangradiusbasis))
             continue;
         if (!objektwaehlbar(p, tiefe))
             continue;
-        if (typ == 3) {
+        if (typ == otPolygon) {
             const std::int32_t n = polygonholen(p);
             for (std::int32_t i = 1; i < n; ++i) {
                 streckepruefen(x, y, punktex[i], punktey[i], punktex[i + 1], punktey[i + 1], true,
@@ -199,7 +199,7 @@ void andereliniesuchen(std::int32_t x, std::int32_t y, std::int32_t ausgeschloss
     for (std::int32_t p = objektanzahl; p >= 1; --p) {
         const std::uint8_t typ = getobjekttyp(p);
         tiefefuehren(p, typ, tiefe);
-        if (typ != 1 || p == ausgeschlossen || linieweitab(p, x, y, fangradiusbasis) ||
+        if (typ != otLinie || p == ausgeschlossen || linieweitab(p, x, y, fangradiusbasis) ||
             !objektwaehlbar(p, tiefe))
             continue;
         double x1, y1, x2, y2;
@@ -220,7 +220,7 @@ void bogensuchen(std::int32_t x, std::int32_t y, std::uint8_t referenz, std::int
     for (std::int32_t p = objektanzahl; p >= 1; --p) {
         const std::uint8_t typ = getobjekttyp(p);
         tiefefuehren(p, typ, tiefe);
-        if (typ != 2 || !objektwaehlbar(p, tiefe))
+        if (typ != otBogen || !objektwaehlbar(p, tiefe))
             continue;
         double cx, cy, rx, ry;
         float a0, a1, r;
@@ -287,7 +287,7 @@ void kurvesuchen(std::int32_t x, std::int32_t y, std::uint8_t referenz, std::int
     for (std::int32_t p = objektanzahl; p >= 1 && position == 0; --p) {
         const std::uint8_t typ = getobjekttyp(p);
         tiefefuehren(p, typ, tiefe);
-        if ((typ != 4 && typ != 5) || !objektwaehlbar(p, tiefe))
+        if ((typ != otBezier && typ != otSpline) || !objektwaehlbar(p, tiefe))
             continue;
         const std::int32_t n = kurvenpolylinie(p);
         if (n <= 3)
@@ -314,7 +314,7 @@ void polygonsuchen(std::uint8_t referenz, std::int32_t& position, double x, doub
     for (std::int32_t p = objektanzahl; p >= 1; --p) {
         const std::uint8_t typ = getobjekttyp(p);
         tiefefuehren(p, typ, tiefe);
-        if (typ != 3 || !objektwaehlbar(p, tiefe))
+        if (typ != otPolygon || !objektwaehlbar(p, tiefe))
             continue;
         const std::int32_t n = polygonholen(p);
         if (punktinpolygon(n, sx, sy)) {
@@ -333,7 +333,7 @@ void textsuchen(std::int32_t x, std::int32_t y, std::uint8_t referenz, std::int3
     for (std::int32_t p = objektanzahl; p >= 1; --p) {
         const std::uint8_t typ = getobjekttyp(p);
         tiefefuehren(p, typ, tiefe);
-        if (typ != 17 || !objektwaehlbar(p, tiefe))
+        if (typ != otText || !objektwaehlbar(p, tiefe))
             continue;
         textrahmenberechnen(p, punkt2x, punkt2y, punkt3x, punkt3y, punkt4x, punkt4y, punkt1x,
                             punkt1y);
@@ -363,7 +363,7 @@ void bemassungsuchen(std::int32_t x, std::int32_t y, std::uint8_t referenz,
     for (std::int32_t p = objektanzahl; p >= 1; --p) {
         const std::uint8_t typ = getobjekttyp(p);
         tiefefuehren(p, typ, tiefe);
-        if (typ != 7 || !objektwaehlbar(p, tiefe))
+        if (typ != otBemassung || !objektwaehlbar(p, tiefe))
             continue;
         std::uint8_t art = 0;
         getbemassung(p, bildversatzx, bildversatzy, punkt1x, punkt1y, punkt2x, punkt2y, punkt3x,

@@ -54,22 +54,22 @@ bool pfeiloderreferenz()
 bool elementklassegezeigt(std::int32_t p, std::uint8_t typ)
 {
     switch (typ) {
-    case 7: return bemassungensichtbar != 0;
-    case 39: return flaechensichtbar != 0;
-    case 16:
-    case 38: return bitmapssichtbar != 0;
-    case 17: return beschriftungensichtbar != 0;
-    case 6: return farbverlaeufesichtbar != 0;
-    case 18: return kommentaresichtbar != 0;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5: break;
+    case otBemassung: return bemassungensichtbar != 0;
+    case otPixelflaeche: return flaechensichtbar != 0;
+    case otBitmap:
+    case otMetafile: return bitmapssichtbar != 0;
+    case otText: return beschriftungensichtbar != 0;
+    case otVerlauf: return farbverlaeufesichtbar != 0;
+    case otKommentar: return kommentaresichtbar != 0;
+    case otLinie:
+    case otBogen:
+    case otPolygon:
+    case otBezier:
+    case otSpline: break;
     default: return true;
     }
     const std::int16_t stil = getlinienstil(p);
-    if (typ == 1 || typ == 2) {
+    if (typ == otLinie || typ == otBogen) {
         if (stil >= 50 && stil <= 69) {
             if (hilfsliniensichtbar == 0)
                 return false;
@@ -80,7 +80,7 @@ bool elementklassegezeigt(std::int32_t p, std::uint8_t typ)
             return false;
         }
     }
-    if (typ == 1)
+    if (typ == otLinie)
         return true;
     if (stil < 0) {
         QString schraffur;
@@ -108,13 +108,13 @@ std::int32_t gruppenlauf(std::int32_t i, Mitglied mitglied)
         if (!lebt(j))
             continue;
         const std::uint8_t typ = getobjekttyp(j);
-        if (typ == 8 || typ == 9 || mitglied(j)) {
+        if (typ == otGruppenanfang || typ == otGruppenende || mitglied(j)) {
             setmarkiert(j, 1);
             auswahlvorhanden = 1;
         }
-        if (typ == 8)
+        if (typ == otGruppenanfang)
             ++tiefe;
-        else if (typ == 9 && --tiefe == 0)
+        else if (typ == otGruppenende && --tiefe == 0)
             break;
     }
     return j;
@@ -124,7 +124,7 @@ void hilfslinienabwaehlen()
 {
     for (std::int32_t i = 1; i <= objektanzahl; ++i) {
         const std::uint8_t typ = getobjekttyp(i);
-        if ((typ == 1 || typ == 2) && getmarkiert(i) == 1 && isthilfslinie(i))
+        if ((typ == otLinie || typ == otBogen) && getmarkiert(i) == 1 && isthilfslinie(i))
             setmarkiert(i, 0);
     }
 }
@@ -186,9 +186,9 @@ bool objektwaehlbar(std::int32_t p, std::int32_t tiefe)
                 ergebnis = false;
         }
     }
-    if (typ == 18)
+    if (typ == otKommentar)
         ergebnis = true;
-    if (typ == 8 && (tiefe == 0 || tiefe == 1))
+    if (typ == otGruppenanfang && (tiefe == 0 || tiefe == 1))
         letztergruppenname = getgruppenname(p);
     if (ergebnis && tiefe > 0 && gruppenmodus == 0 && istsymbolname(letztergruppenname))
         ergebnis = false;
@@ -241,9 +241,9 @@ void ebenemarkieren(std::uint8_t l, bool nursichtbare)
         if (!lebt(i) || !aufebene(i))
             continue;
         const std::uint8_t typ = getobjekttyp(i);
-        if (typ == 8) {
+        if (typ == otGruppenanfang) {
             i = gruppenlauf(i, aufebene);
-        } else if (typ != 9) {
+        } else if (typ != otGruppenende) {
             setmarkiert(i, 1);
             auswahlvorhanden = 1;
         }
@@ -268,9 +268,9 @@ void unterebenemarkieren(std::uint8_t s)
         if (!lebt(i) || !auffolie(i))
             continue;
         const std::uint8_t typ = getobjekttyp(i);
-        if (typ == 8) {
+        if (typ == otGruppenanfang) {
             i = gruppenlauf(i, auffolie);
-        } else if (typ != 9) {
+        } else if (typ != otGruppenende) {
             setmarkiert(i, 1);
             auswahlvorhanden = 1;
         }

@@ -276,7 +276,7 @@ void objektvorschau(zd::Leinwand &c, std::int32_t p, bool teil, double dx, doubl
 {
     const std::uint8_t typ = getobjekttyp(p);
     switch (typ) {
-    case 1: {
+    case otLinie: {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         getlinie(p, x1, y1, x2, y2);
         double ox = dx, oy = dy;
@@ -298,17 +298,17 @@ void objektvorschau(zd::Leinwand &c, std::int32_t p, bool teil, double dx, doubl
         vorschaustrecke(c, x1, y1, x2, y2, ox, oy);
         break;
     }
-    case 2:
+    case otBogen:
         bogenvorschau(c, p, dx, dy);
         break;
-    case 3:
-    case 6: {
+    case otPolygon:
+    case otVerlauf: {
         const std::int32_t n = polygonholen(p);
         punktetransformieren(n, teil, dx, dy);
         vorschaupolygon(c, n, teil ? 0 : dx, teil ? 0 : dy);
         break;
     }
-    case 5: {
+    case otSpline: {
         const std::int32_t n = polygonpunkteholen(p);
         std::uint8_t art = 0;
         getsplineart(p, art);
@@ -316,17 +316,17 @@ void objektvorschau(zd::Leinwand &c, std::int32_t p, bool teil, double dx, doubl
         vorschaukurve(c, n, art, dx, dy);
         break;
     }
-    case 4: {
+    case otBezier: {
         getbezier(p, punktex[1], punktey[1], punktex[2], punktey[2], punktex[3], punktey[3], punktex[4], punktey[4]);
         punktetransformieren(4, false, 0, 0);
         vorschaukurve(c, 4, 0, dx, dy);
         break;
     }
-    case 16:
-    case 38:
-    case 39: {
+    case otBitmap:
+    case otMetafile:
+    case otPixelflaeche: {
         double x[4] = {}, y[4] = {};
-        if (typ == 38)
+        if (typ == otMetafile)
             getmetafileeckpunkte(p, x[0], y[0], x[1], y[1], x[3], y[3]);
         else
             getbitmapeckpunkte(p, x[0], y[0], x[1], y[1], x[3], y[3]);
@@ -335,14 +335,14 @@ void objektvorschau(zd::Leinwand &c, std::int32_t p, bool teil, double dx, doubl
         eckenvorschau(c, x, y, {true, false, true}, dx, dy);
         break;
     }
-    case 17: {
+    case otText: {
         double x[4] = {}, y[4] = {};
         textrahmenberechnen(p, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
         const bool spiegel = !ohnetransform && (werkzeug == wzSpiegelnohnekopie || werkzeug == wzSpiegelnmitkopie);
         eckenvorschau(c, x, y, {true, spiegel, true}, dx, dy);
         break;
     }
-    case 7:
+    case otBemassung:
         bemassungsvorschau(c, p, dx, dy);
         break;
     default:

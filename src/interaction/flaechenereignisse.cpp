@@ -258,12 +258,13 @@ void rechtsklick(const Mausereignis &e)
             if (objektposition > 0 && objektposition <= objektanzahl) {
                 getroffen = true;
                 const std::uint8_t typ = getobjekttyp(objektposition);
-                if (typ == 8) {
+                if (typ == otGruppenanfang) {
                     std::int32_t anfang = 0;
                     gruppemarkieren(objektposition + 1, 1, 1, anfang);
                     d().neuzeichnen();
                 }
-                if (typ == 1 || typ == 3 || typ == 5 || typ == 4 || typ == 7 || typ == 16 || typ == 38) {
+                if (typ == otLinie || typ == otPolygon || typ == otSpline || typ == otBezier || typ == otBemassung ||
+                    typ == otBitmap || typ == otMetafile) {
                     d().objektpunkteberechnen();
                     auswahlvorhanden = 0;
                     kopierenaktiv = 1;

@@ -313,6 +313,10 @@ bool kommentareigen(std::int32_t p)
 
 } // namespace
 
+// The arrow tool's dispatch. The context menu's "Information..." (Information1Click in
+// app/pfeilpalette.cpp) keeps its own on purpose: it leaves wall lines and comments alone, shows a
+// support (line start 30..35) as a line and a guide arc in the plain arc form. One shared table
+// would change one of the two commands.
 void objektinformationzeigen(std::int32_t p)
 {
     if (p <= 0 || p > objektanzahl)

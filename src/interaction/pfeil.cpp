@@ -187,9 +187,10 @@ void einzeleditende()
 bool griffobjekttyp(std::int32_t p)
 {
     const std::uint8_t typ = getobjekttyp(p);
-    if (typ == 1 || typ == 3 || typ == 5 || typ == 4 || typ == 7 || typ == 16 || typ == 38)
+    if (typ == otLinie || typ == otPolygon || typ == otSpline || typ == otBezier || typ == otBemassung ||
+        typ == otBitmap || typ == otMetafile)
         return true;
-    if (typ == 6) {
+    if (typ == otVerlauf) {
         std::uint8_t art = 0, o1 = 0, o2 = 0;
         getverlaufsart(p, art, o1, o2);
         return art == 3 || art == 4 || art == 5 || art == 7;
@@ -374,7 +375,7 @@ void farbklick(double x, double y)
     objektsuchen(rund(x), rund(y), objektposition);
     if (objektposition > 0) {
         const std::uint8_t typ = getobjekttyp(objektposition);
-        if (typ == 16 || typ == 39 || typ == 38 || typ == 6) {
+        if (typ == otBitmap || typ == otPixelflaeche || typ == otMetafile || typ == otVerlauf) {
             if (zd::Leinwand *c = flaeche())
                 primaerfarbe = static_cast<std::int32_t>(c->pixel(rund(x), rund(y)));
         } else {
@@ -398,14 +399,14 @@ void attributklick(double x, double y)
         return;
     primaerfarbe = getanzeigefarbe(p);
     const std::uint8_t typ = getobjekttyp(p);
-    if (typ == 17) {
+    if (typ == otText) {
         QString font;
         float hoehe = 0, breite = 0, winkel = 0;
         std::uint8_t ausrichtung = 0, s1 = 0, s2 = 0, s3 = 0, abstand = 0;
         gettextattribute(p, font, hoehe, breite, winkel, ausrichtung, s1, s2, s3, abstand);
         if (pfeildienste().textattributeuebernehmen)
             pfeildienste().textattributeuebernehmen(font, hoehe, s1, s2, s3);
-    } else if (typ != 16) {
+    } else if (typ != otBitmap) {
         aktivefolie = getfolie(p);
         auswahlhaken.folieaktivieren(aktivefolie);
         aktuellerlinienstil = getlinienstil(p);
@@ -571,7 +572,7 @@ void klickauswahl(double x, double y)
         return;
     if (griffobjekttyp(objektposition)) {
         griffpunkteermitteln();
-        if (getobjekttyp(objektposition) != 6)
+        if (getobjekttyp(objektposition) != otVerlauf)
             auswahlhaken.bitmapfunktionenaktiv();
         return;
     }
@@ -715,25 +716,25 @@ void griffschreiben()
         return;
     const std::uint8_t typ = getobjekttyp(p);
     switch (typ) {
-    case 1:
+    case otLinie:
         if (markierteanzahl == 1)
             setlinie(p, gx(1), gy(1), gx(1), gy(1));
         else if (markierteanzahl >= 2)
             setlinie(p, gx(1), gy(1), gx(2), gy(2));
         break;
-    case 16:
+    case otBitmap:
         setbitmapeckpunkte(p, gx(1), gy(1), gx(2), gy(2), gx(3), gy(3));
         break;
-    case 38:
+    case otMetafile:
         setmetafileeckpunkte(p, gx(1), gy(1), gx(2), gy(2), gx(3), gy(3));
         break;
-    case 4:
+    case otBezier:
         setbezier(p, gx(1), gy(1), gx(3), gy(3), gx(4), gy(4), gx(2), gy(2));
         break;
-    case 3:
-    case 5:
-    case 6: {
-        if (typ == 3 && griffpunktindex == markierteanzahl && getlinienstil(p) < 0) {
+    case otPolygon:
+    case otSpline:
+    case otVerlauf: {
+        if (typ == otPolygon && griffpunktindex == markierteanzahl && getlinienstil(p) < 0) {
             kopiepunktex[1] = kopiepunktex[markierteanzahl];
             kopiepunktey[1] = kopiepunktey[markierteanzahl];
         }
@@ -743,7 +744,7 @@ void griffschreiben()
             punktey[i] = gy(i);
         }
         std::int32_t anzahl = n;
-        if (typ == 6) {
+        if (typ == otVerlauf) {
             punktex[n + 1] = gx(1);
             punktey[n + 1] = gy(1);
             ++anzahl;
@@ -751,7 +752,7 @@ void griffschreiben()
         polygonersetzen(p, static_cast<std::uint16_t>(anzahl));
         break;
     }
-    case 7: {
+    case otBemassung: {
         const std::uint8_t art = getbemassungsart(p);
         if (art < 10)
             setbemassungspunkte(p, gx(3), gy(3), gx(4), gy(4), gx(1), gy(1), gx(2), gy(2));
@@ -827,7 +828,7 @@ void verschieben()
         werkzeug = wzPfeil;
         return;
     }
-    if (keinemarkierungsfarbe && objektposition > 0 && getobjekttyp(objektposition) == 7) {
+    if (keinemarkierungsfarbe && objektposition > 0 && getobjekttyp(objektposition) == otBemassung) {
         // the grabbed text of a dimension: only its position moves
         setmarkiert(objektposition, 1);
         undosicherung();
@@ -1105,11 +1106,11 @@ void griffziehen(double x, double y)
     kopiepunktex[i] = x + bildversatzx / zoomfaktor;
     kopiepunktey[i] = y + bildversatzy / zoomfaktor;
     const std::uint8_t typ = objektposition > 0 && objektposition <= objektanzahl ? getobjekttyp(objektposition) : 0;
-    if (typ == 7) {
+    if (typ == otBemassung) {
         bemassungsgriffziehen(i, x, y);
         return;
     }
-    if ((typ == 16 || typ == 38) && markierteanzahl == 4) {
+    if ((typ == otBitmap || typ == otMetafile) && markierteanzahl == 4) {
         // the corners stay a parallelogram: G1 + G4 = G2 + G3
         const int j = i == 4 ? 1 : 4;
         const int k = i == 4 ? 4 : 1;
@@ -1134,7 +1135,7 @@ void griffvorschau(zd::Leinwand &c, double x, double y)
     const std::uint8_t typ = objektposition > 0 && objektposition <= objektanzahl ? getobjekttyp(objektposition) : 0;
     auto punkt = [&](std::int32_t j) { return QPoint(rund(gx(j)), rund(gy(j))); };
     auto zug = [&](std::initializer_list<QPoint> p) { c.polyline(QPolygon(QList<QPoint>(p))); };
-    if (typ == 7) {
+    if (typ == otBemassung) {
         const std::uint8_t art = getbemassungsart(objektposition);
         const QPoint cur(rund(x), rund(y));
         if (art >= 1 && art <= 6) {
@@ -1153,36 +1154,36 @@ void griffvorschau(zd::Leinwand &c, double x, double y)
         }
         return;
     }
-    if (typ == 4 || typ == 5) {
+    if (typ == otBezier || typ == otSpline) {
         // the curve through the grips in drawing coordinates; a Bézier takes them in the order
         // start, first handle, second handle, end
         const std::int32_t folge[4] = {1, 3, 4, 2};
-        const std::int32_t m = typ == 4 ? 4 : std::min<std::int32_t>(n, punktpuffergroesse - 1);
+        const std::int32_t m = typ == otBezier ? 4 : std::min<std::int32_t>(n, punktpuffergroesse - 1);
         for (std::int32_t k = 1; k <= m; ++k) {
-            const std::int32_t j = typ == 4 ? folge[k - 1] : k;
+            const std::int32_t j = typ == otBezier ? folge[k - 1] : k;
             punktex[k] = gx(j) * zoomfaktor + bildversatzx;
             punktey[k] = gy(j) * zoomfaktor + bildversatzy;
         }
         std::uint8_t art = 0;
-        if (typ == 5)
+        if (typ == otSpline)
             getsplineart(objektposition, art);
         abbruchflag = 1;
         vorschaukurve(c, m, art, 0, 0);
         abbruchflag = 0;
         return;
     }
-    if (typ == 1 && n == 1) {
+    if (typ == otLinie && n == 1) {
         c.rectangle(rund(x) - 3, rund(y) - 3, rund(x) + 4, rund(y) + 4);
         return;
     }
-    if ((typ == 16 || typ == 38) && n == 4) {
+    if ((typ == otBitmap || typ == otMetafile) && n == 4) {
         strecke(1, 2);
         strecke(2, 4);
         strecke(4, 3);
         strecke(3, 1);
         return;
     }
-    const bool geschlossen = n > 2 && ((typ == 3 && grifflinienstil < 0) || typ == 6);
+    const bool geschlossen = n > 2 && ((typ == otPolygon && grifflinienstil < 0) || typ == otVerlauf);
     if (i > 1)
         strecke(i - 1, i);
     else if (geschlossen)
@@ -1507,7 +1508,7 @@ void griffpunkteermitteln()
         kopiepunktey[n] = y / z;
     };
     switch (typ) {
-    case 1: {
+    case otLinie: {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         getlinie(p, x1, y1, x2, y2);
         const std::int16_t stil = getlinienstil(p);
@@ -1518,7 +1519,7 @@ void griffpunkteermitteln()
             griff(x2, y2);
         break;
     }
-    case 4: {
+    case otBezier: {
         double x[4] = {}, y[4] = {};
         getbezier(p, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
         griff(x[0], y[0]);
@@ -1527,10 +1528,10 @@ void griffpunkteermitteln()
         griff(x[2], y[2]);
         break;
     }
-    case 16:
-    case 38: {
+    case otBitmap:
+    case otMetafile: {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
-        if (typ == 16)
+        if (typ == otBitmap)
             getbitmapeckpunkte(p, x1, y1, x2, y2, x3, y3);
         else
             getmetafileeckpunkte(p, x1, y1, x2, y2, x3, y3);
@@ -1540,17 +1541,17 @@ void griffpunkteermitteln()
         griff(x2 - x1 + x3, y2 - y1 + y3);
         break;
     }
-    case 3:
-    case 5:
-    case 6: {
+    case otPolygon:
+    case otSpline:
+    case otVerlauf: {
         const std::uint16_t k = polygonholen(p);
         for (std::uint16_t i = 1; i <= k; ++i)
             griff(punktex[i], punktey[i]);
-        if (typ == 3)
+        if (typ == otPolygon)
             grifflinienstil = getlinienstil(p);
         break;
     }
-    case 7: {
+    case otBemassung: {
         double x[5] = {}, y[5] = {};
         std::uint8_t art = 0;
         getbemassung(p, bildversatzx, bildversatzy, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], art);
@@ -1586,7 +1587,7 @@ void griffpunkteermitteln()
     default:
         // other types, and dimensions of kinds without grips, keep the plain selection
         bereichberechnen();
-        if (typ == 7) {
+        if (typ == otBemassung) {
             if (auswahlvorhanden)
                 regelr();
             bereichneuzeichnen();
@@ -1633,8 +1634,8 @@ void naechstesobjektsuchen()
     if (objektposition <= 0 || objektposition > objektanzahl)
         return;
     const std::uint8_t typ = getobjekttyp(objektposition);
-    bool griffe = typ == 1 || typ == 3 || typ == 4 || typ == 5 || typ == 7;
-    if (typ == 6) {
+    bool griffe = typ == otLinie || typ == otPolygon || typ == otBezier || typ == otSpline || typ == otBemassung;
+    if (typ == otVerlauf) {
         std::uint8_t art = 0, o1 = 0, o2 = 0;
         getverlaufsart(objektposition, art, o1, o2);
         griffe = art == 3 || art == 4 || art == 5;

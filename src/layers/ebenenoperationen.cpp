@@ -65,9 +65,9 @@ void verborgeneeintraegemarkieren(int planteil, int folie)
     std::vector<std::int32_t> partner(static_cast<std::size_t>(listenende) + 1, 0);
     std::vector<std::int32_t> offen;
     for (std::int32_t p = 1; p <= listenende; ++p) {
-        if (objekttypen[p] == 8) {
+        if (objekttypen[p] == otGruppenanfang) {
             offen.push_back(p);
-        } else if (objekttypen[p] == 9 && !offen.empty()) {
+        } else if (objekttypen[p] == otGruppenende && !offen.empty()) {
             partner[offen.back()] = p;
             offen.pop_back();
         }
@@ -76,10 +76,10 @@ void verborgeneeintraegemarkieren(int planteil, int folie)
         return getplanteil(p) == planteil && (folie == 0 || getfolie(p) == folie);
     };
     for (std::int32_t p = 1; p <= listenende; ++p) {
-        if (lebendig(p) || objekttypen[p] == 9 || !trifft(p))
+        if (lebendig(p) || objekttypen[p] == otGruppenende || !trifft(p))
             continue;
         markierungen[p] = 1;
-        if (objekttypen[p] == 8 && partner[p] != 0)
+        if (objekttypen[p] == otGruppenanfang && partner[p] != 0)
             markierungen[partner[p]] = 1;
     }
 }
@@ -403,7 +403,7 @@ void ebenetauschen(int a, int b)
     aktivefolie = static_cast<std::uint8_t>(aktuellefolie(aktivesplanteil));
     // Every entry, present or not, so that undo and redo bring objects back on their layer.
     for (std::int32_t p = 1; p <= listenende; ++p) {
-        if (objekttypen[p] == 9)
+        if (objekttypen[p] == otGruppenende)
             continue;
         const int l = getplanteil(p);
         if (l == a)
@@ -430,7 +430,7 @@ void unterebenetauschen(int a, int b)
     else if (aktivefolie == b)
         aktivefolie = static_cast<std::uint8_t>(a);
     for (std::int32_t p = 1; p <= listenende; ++p) {
-        if (objekttypen[p] == 9 || getplanteil(p) != l)
+        if (objekttypen[p] == otGruppenende || getplanteil(p) != l)
             continue;
         const int s = getfolie(p);
         if (s == a)

@@ -218,7 +218,7 @@ void TDQDialog::systemlesen()
         if (foliennamen[a][u] == mitglied().ersteunterebene)
             f = u;
     for (std::int32_t i = 1; i <= objektanzahl; ++i) {
-        if (!objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) || objekttypen[i] != 1)
+        if (!objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) || objekttypen[i] != otLinie)
             continue;
         if (getplanteil(i) != a || getfolie(i) != f || getstift(i) <= 100)
             continue;

@@ -235,7 +235,7 @@ void TFKDialog::flaechenlesen()
     if (!a || !f)
         return;
     for (std::int32_t i = objektanzahl; i >= 1; --i)
-        if (objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) && objekttypen[i] == 3 &&
+        if (objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) && objekttypen[i] == otPolygon &&
             getplanteil(i) == a && getfolie(i) == f)
             refreshtabelle(i);
 }

@@ -89,8 +89,8 @@ bool ebenesuchen(const QString &ebene, const QString &folie, int &a, int &f)
 
 bool liniedarauf(std::int32_t i, int a, int f)
 {
-    return objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) && objekttypen[i] == 1 && getplanteil(i) == a &&
-           getfolie(i) == f;
+    return objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) && objekttypen[i] == otLinie &&
+           getplanteil(i) == a && getfolie(i) == f;
 }
 
 } // namespace

@@ -271,7 +271,7 @@ void TBQDialog::systemlesen()
     SpeedButton17->setEnabled(false);
     umriss.clear();
     for (std::int32_t i = objektanzahl; i >= 1; --i) {
-        if (!objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) || objekttypen[i] != 3 ||
+        if (!objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) || objekttypen[i] != otPolygon ||
             getplanteil(i) != a || getfolie(i) != fq)
             continue;
         const std::uint16_t n = polygonholen2(i);
@@ -283,7 +283,7 @@ void TBQDialog::systemlesen()
     }
     int gruppe = 0;
     for (std::int32_t i = 1; fb && i <= objektanzahl; ++i) {
-        if (!objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) || objekttypen[i] != 2 ||
+        if (!objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) || objekttypen[i] != otBogen ||
             getplanteil(i) != a || getfolie(i) != fb)
             continue;
         double mx, my, rx, ry;

@@ -41,7 +41,7 @@ bool istbitmap(std::int32_t p)
     if (p < 1 || p > objektanzahl)
         return false;
     const std::uint8_t t = getobjekttyp(p);
-    return t == otBitmap || t == 39;
+    return t == otBitmap || t == otPixelflaeche;
 }
 
 QImage bildholen(std::int32_t p)
@@ -484,7 +484,7 @@ void farbwalk(const QString &titel, const std::function<void(uchar *)> &pixel,
             if (getmarkiert(p) != 1)
                 continue;
             const std::uint8_t t = getobjekttyp(p);
-            if (t == otBitmap || t == 39) {
+            if (t == otBitmap || t == otPixelflaeche) {
                 QImage bild = bildholen(p);
                 if (bild.isNull())
                     continue;
@@ -500,11 +500,11 @@ void farbwalk(const QString &titel, const std::function<void(uchar *)> &pixel,
                 objektzeichnen(p, true);
             } else if (t == otMetafile) {
                 continue;
-            } else if (t == 6 || t == 17) {
+            } else if (t == otVerlauf || t == otText) {
                 std::int32_t a = 0, c = 0;
                 getzweifarben(p, a, c);
                 setzweifarben(p, farbe(a), farbe(c));
-            } else if (t == 2 || t == 3 || t == 4 || t == 5) {
+            } else if (t == otBogen || t == otPolygon || t == otBezier || t == otSpline) {
                 objektfarbesetzen(p, farbe(getanzeigefarbe(p)));
                 setrandfarbe(p, farbe(getrandfarbe(p)));
             } else {

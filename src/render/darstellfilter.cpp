@@ -79,7 +79,7 @@ bool objektdarstellbar(std::int32_t i, const Leinwand *canvas, std::uint8_t &pla
 
     const std::uint8_t typ = getobjekttyp(i);
     bool r = false;
-    if (typ == 8) {
+    if (typ == otGruppenanfang) {
         ++gruppentiefe;
         if (gruppentiefe == 1) {
             double x1, y1, x2, y2;
@@ -99,7 +99,7 @@ bool objektdarstellbar(std::int32_t i, const Leinwand *canvas, std::uint8_t &pla
                 gruppesichtbar = versteckt ? 0 : 1;
             }
         }
-    } else if (typ == 9) {
+    } else if (typ == otGruppenende) {
         --gruppentiefe;
     }
 
@@ -125,7 +125,7 @@ bool objektdarstellbar(std::int32_t i, const Leinwand *canvas, std::uint8_t &pla
                                        || (folienanzeige[l] == 2 && gueltigeebene(f) && foliensichtbar[l][f] == 1);
             r = folieok;
         }
-        if (typ == 18)
+        if (typ == otKommentar)
             r = canvas && canvas == k.zeichenpuffer && metafileexport == 0 && folienexport == 0
                 && systemexport == 0;
 
@@ -157,21 +157,21 @@ bool objektdarstellbar(std::int32_t i, const Leinwand *canvas, std::uint8_t &pla
             eine({"LE-Platte", "LE-Lager", "LE-Aussparungen", "LE-Lasteinzug"});
 
         if (r) {
-            if (typ == 7 && bemassungensichtbar == 0)
+            if (typ == otBemassung && bemassungensichtbar == 0)
                 r = false;
-            else if ((typ == 5 || typ == 4) && polygonewaehlbar == 0)
+            else if ((typ == otSpline || typ == otBezier) && polygonewaehlbar == 0)
                 r = false;
-            else if ((typ == 16 || typ == 38) && bitmapssichtbar == 0)
+            else if ((typ == otBitmap || typ == otMetafile) && bitmapssichtbar == 0)
                 r = false;
-            else if (typ == 6 && farbverlaeufesichtbar == 0)
+            else if (typ == otVerlauf && farbverlaeufesichtbar == 0)
                 r = false;
-            else if (typ == 39 && flaechensichtbar == 0)
+            else if (typ == otPixelflaeche && flaechensichtbar == 0)
                 r = false;
-            else if (typ == 18 && kommentaresichtbar == 0)
+            else if (typ == otKommentar && kommentaresichtbar == 0)
                 r = false;
-            else if (typ == 17 && beschriftungensichtbar == 0)
+            else if (typ == otText && beschriftungensichtbar == 0)
                 r = false;
-            if (r && (typ == 1 || typ == 2)) {
+            if (r && (typ == otLinie || typ == otBogen)) {
                 const std::int16_t s = getlinienstil(i);
                 objektlinienstil = s;
                 if (s >= 50 && s < 70) {
@@ -187,7 +187,7 @@ bool objektdarstellbar(std::int32_t i, const Leinwand *canvas, std::uint8_t &pla
                         r = false;
                 }
             }
-            if (typ == 2 || typ == 4 || typ == 5 || typ == 3) {
+            if (typ == otBogen || typ == otBezier || typ == otSpline || typ == otPolygon) {
                 const std::int16_t s = getlinienstil(i);
                 objektlinienstil = s;
                 if (s < 0) {

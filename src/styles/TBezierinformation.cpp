@@ -51,44 +51,22 @@ TBezierinformation::TBezierinformation(QWidget *eltern) : TFlaecheninformation(e
     auto *sg = new QGridLayout(stuetz);
     for (const auto &f : felder) {
         QGridLayout *g = f.gruppe == koordinaten ? kg : sg;
-        auto *e = new TFSpinEdit(f.gruppe);
-        e->setObjectName(QString::fromLatin1(f.name));
-        e->setPrecision(5);
+        TFSpinEdit *e = zahlfeld(f.gruppe, f.name);
         *f.feld = e;
-        g->addWidget(new QLabel(QString::fromLatin1(f.text), f.gruppe), f.zeile, f.spalte);
-        g->addWidget(e, f.zeile, f.spalte + 1);
-        g->addWidget(einheitlabel(f.gruppe), f.zeile, f.spalte + 2);
+        feldzeile(g, f.zeile, f.spalte, QString::fromLatin1(f.text), e, f.gruppe);
         beimverlassen(e, [this, e] { punktpruefen(e); });
     }
 
     auto *eg = new QGridLayout(Eigenschaften);
     int z = 0;
     panellegen(eg, z);
-    eg->addWidget(farblabel, z, 0);
-    eg->addWidget(Shape1, z++, 1);
-    eg->addWidget(stiftlabel, z, 0);
-    eg->addWidget(StiftBox, z++, 1, 1, 2);
-    eg->addWidget(linienstillabel, z, 0);
-    eg->addWidget(LinienStilBox, z++, 1, 1, 2);
-    eg->addWidget(ebenenlabel, z, 0);
-    eg->addWidget(EbenenBox, z++, 1, 1, 2);
+    eigenschaftszeilen(eg, z);
 
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(SpeedButton2);
-    knoepfe->addStretch();
-    knoepfe->addWidget(BitBtn1);
-    knoepfe->addWidget(BitBtn2);
-    knoepfe->addWidget(BitBtn3);
     auto *links = new QVBoxLayout;
     links->addWidget(koordinaten);
     links->addWidget(stuetz);
     links->addStretch();
-    auto *oben = new QHBoxLayout;
-    oben->addLayout(links);
-    oben->addWidget(Eigenschaften);
-    auto *alles = new QVBoxLayout(this);
-    alles->addLayout(oben);
-    alles->addLayout(knoepfe);
+    rahmenlegen(links);
 }
 
 void TBezierinformation::listenuebernehmen()
@@ -144,11 +122,7 @@ void TBezierinformation::FormShow()
     getschraffur(objektposition, eigene);
     if (!eigene.isEmpty())
         m_muster = eigene;
-    const float g = float(koordinatengrenze());
-    for (TFSpinEdit *f : {xm, ym, dw, y2, xr, yr, w1, w2}) {
-        f->setMinValue(-g);
-        f->setMaxValue(g);
-    }
+    bereichsetzen({xm, ym, dw, y2, xr, yr, w1, w2}, float(koordinatengrenze()));
     waehlen(LinienStilBox, positionvonstil(std::abs(objektlinienstil())));
     waehlen(StiftBox, infostift);
     waehlen(EbenenBox, ebenenauswahl - 1);

@@ -88,9 +88,7 @@ TBitmapinformation::TBitmapinformation(QWidget *parent)
     auto *gitter = new QGridLayout;
     const char *texte[] = {"X1:", "Y1:", "X2:", "Y2:", "X3:", "Y3:", "Breite:", "Höhe:", "W1:", "W2:"};
     for (int i = 0; i < Felder; ++i) {
-        auto *f = new TFSpinEdit(this);
-        f->setObjectName(QString::fromLatin1(kFeldnamen[i]));
-        f->setPrecision(3);
+        TFSpinEdit *f = zahlfeld(this, kFeldnamen[i], 3);
         m_feld[i] = f;
         gitter->addWidget(new QLabel(QString::fromUtf8(texte[i]), this), i, 0);
         gitter->addWidget(f, i, 1);
@@ -120,11 +118,7 @@ TBitmapinformation::TBitmapinformation(QWidget *parent)
     ebene->addWidget(EbenenBox, 1);
     ebene->addWidget(SpeedButton2);
     rechts->addLayout(ebene);
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(BitBtn1);
-    knoepfe->addWidget(BitBtn2);
-    knoepfe->addWidget(BitBtn3);
-    rechts->addLayout(knoepfe);
+    rechts->addLayout(knopfzeile(false));
     haupt->addLayout(rechts);
 
     // Cancel also gives up the picture's selection
@@ -250,16 +244,8 @@ void TBitmapinformation::FormShow()
 {
     if (infoformdienste().toolboxcursor)
         infoformdienste().toolboxcursor();
-    const float bx = float(2.0 * flaechenbreite * einheitenfaktor * massstab);
-    const float by = float(2.0 * flaechenhoehe * einheitenfaktor * massstab);
-    for (Feld f : {X1, Breite}) {
-        m_feld[f]->setMinValue(-bx);
-        m_feld[f]->setMaxValue(bx);
-    }
-    for (Feld f : {Y1, Hoehe}) {
-        m_feld[f]->setMinValue(-by);
-        m_feld[f]->setMaxValue(by);
-    }
+    bereichsetzen({m_feld[X1], m_feld[Breite]}, float(xfeldgrenze()));
+    bereichsetzen({m_feld[Y1], m_feld[Hoehe]}, float(yfeldgrenze()));
     waehlen(EbenenBox, int(ebenenauswahl) - 1);
     BitBtn1->setFocus();
 }

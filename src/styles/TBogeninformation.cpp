@@ -33,16 +33,6 @@ namespace {
 constexpr int kThemaBogen = 504;
 constexpr int kThemaHilfsbogen = 544;
 
-TFSpinEdit *zahlfeld(QWidget *eltern, const char *name, float unten = 0, float oben = 0)
-{
-    auto *f = new TFSpinEdit(eltern);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setPrecision(5);
-    f->setMinValue(unten);
-    f->setMaxValue(oben);
-    return f;
-}
-
 QString masstext(double v, bool quadrat)
 {
     return allgemeintext(zd::roundHalfEven(v * 1000) / 1000) + QLatin1Char(' ') + einheitenname +
@@ -61,20 +51,16 @@ TBogeninformation::TBogeninformation(QWidget *eltern) : TFlaecheninformation(elt
     auto *kg = new QGridLayout(koordinaten);
     xm = zahlfeld(koordinaten, "xm");
     ym = zahlfeld(koordinaten, "ym");
-    kg->addWidget(new QLabel(QStringLiteral("XM:"), koordinaten), 0, 0);
-    kg->addWidget(xm, 0, 1);
-    kg->addWidget(einheitlabel(koordinaten), 0, 2);
-    kg->addWidget(new QLabel(QStringLiteral("YM:"), koordinaten), 1, 0);
-    kg->addWidget(ym, 1, 1);
-    kg->addWidget(einheitlabel(koordinaten), 1, 2);
+    feldzeile(kg, 0, 0, QStringLiteral("XM:"), xm, koordinaten);
+    feldzeile(kg, 1, 0, QStringLiteral("YM:"), ym, koordinaten);
 
     auto *masse = new QGroupBox(QStringLiteral("Maße"), this);
     auto *mg = new QGridLayout(masse);
     xr = zahlfeld(masse, "xr");
     yr = zahlfeld(masse, "yr");
-    w1 = zahlfeld(masse, "w1", -720, 720);
-    w2 = zahlfeld(masse, "w2", -720, 720);
-    dw = zahlfeld(masse, "dw", -360, 360);
+    w1 = zahlfeld(masse, "w1", 5, -720, 720);
+    w2 = zahlfeld(masse, "w2", 5, -720, 720);
+    dw = zahlfeld(masse, "dw", 5, -360, 360);
     CheckBox2 = new QCheckBox(QStringLiteral("Proportionen erhalten"), masse);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     CheckBox2->setChecked(true);
@@ -113,30 +99,12 @@ TBogeninformation::TBogeninformation(QWidget *eltern) : TFlaecheninformation(elt
     auto *eg = new QGridLayout(Eigenschaften);
     int e = 0;
     panellegen(eg, e);
-    eg->addWidget(farblabel, e, 0);
-    eg->addWidget(Shape1, e++, 1);
-    eg->addWidget(stiftlabel, e, 0);
-    eg->addWidget(StiftBox, e++, 1, 1, 2);
-    eg->addWidget(linienstillabel, e, 0);
-    eg->addWidget(LinienStilBox, e++, 1, 1, 2);
-    eg->addWidget(ebenenlabel, e, 0);
-    eg->addWidget(EbenenBox, e++, 1, 1, 2);
+    eigenschaftszeilen(eg, e);
 
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(SpeedButton2);
-    knoepfe->addStretch();
-    knoepfe->addWidget(BitBtn1);
-    knoepfe->addWidget(BitBtn2);
-    knoepfe->addWidget(BitBtn3);
     auto *links = new QVBoxLayout;
     links->addWidget(koordinaten);
     links->addWidget(masse);
-    auto *oben = new QHBoxLayout;
-    oben->addLayout(links);
-    oben->addWidget(Eigenschaften);
-    auto *alles = new QVBoxLayout(this);
-    alles->addLayout(oben);
-    alles->addLayout(knoepfe);
+    rahmenlegen(links);
 
     beimverlassen(xr, [this] {
         double r = 0;
@@ -227,14 +195,8 @@ void TBogeninformation::FormShow()
         ComboBox1->show();
         ComboBox1Change();
     }
-    for (TFSpinEdit *f : {xm, xr}) {
-        f->setMinValue(float(-xfeldgrenze()));
-        f->setMaxValue(float(xfeldgrenze()));
-    }
-    for (TFSpinEdit *f : {ym, yr}) {
-        f->setMinValue(float(-yfeldgrenze()));
-        f->setMaxValue(float(yfeldgrenze()));
-    }
+    bereichsetzen({xm, xr}, float(xfeldgrenze()));
+    bereichsetzen({ym, yr}, float(yfeldgrenze()));
     auswahlhaken.clr();
     altepositionx = -1;
     altepositiony = -1;

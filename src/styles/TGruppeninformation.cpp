@@ -35,15 +35,6 @@ namespace {
 
 constexpr int kHilfethema = 538;
 
-// Coordinates keep the five decimals they are shown with, sizes three.
-TFSpinEdit *zahlfeld(QWidget *eltern, const char *name, int dezimalen)
-{
-    auto *f = new TFSpinEdit(eltern);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setPrecision(dezimalen);
-    return f;
-}
-
 // The summed area of the live polygons from the group begin at p to its first live end.
 double lasteinzugsflaeche(std::int32_t p)
 {
@@ -85,6 +76,7 @@ TGruppeninformation::TGruppeninformation(QWidget *parent)
     const char *texte[4] = {"X:", "Y:", "Breite:", "Höhe:"};
     TFSpinEdit **ziele[4] = {&m_x1, &m_y1, &m_breite, &m_hoehe};
     for (int i = 0; i < 4; ++i) {
+        // coordinates keep the five decimals they are shown with, sizes three
         *ziele[i] = zahlfeld(this, namen[i], i < 2 ? 5 : 3);
         felder->addWidget(new QLabel(QString::fromUtf8(texte[i]), this), i, 0);
         felder->addWidget(*ziele[i], i, 1);
@@ -105,11 +97,7 @@ TGruppeninformation::TGruppeninformation(QWidget *parent)
     m_zusatz->setObjectName(QStringLiteral("Button1"));
     haupt->addWidget(m_zusatz);
 
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(BitBtn1);
-    knoepfe->addWidget(BitBtn2);
-    knoepfe->addWidget(BitBtn3);
-    haupt->addLayout(knoepfe);
+    haupt->addLayout(knopfzeile(false));
 
     // Cancel also gives up the group's selection
     connect(BitBtn2, &QPushButton::clicked, this, [] { auswahlaufheben(); });
@@ -196,14 +184,8 @@ void TGruppeninformation::FormShow()
     const double s = aktivermassstab();
     const float bx = float(2.0 * flaechenbreite * einheitenfaktor * s);
     const float by = float(2.0 * flaechenhoehe * einheitenfaktor * s);
-    for (TFSpinEdit *f : {m_x1, m_breite}) {
-        f->setMinValue(-bx);
-        f->setMaxValue(bx);
-    }
-    for (TFSpinEdit *f : {m_y1, m_hoehe}) {
-        f->setMinValue(-by);
-        f->setMaxValue(by);
-    }
+    bereichsetzen({m_x1, m_breite}, bx);
+    bereichsetzen({m_y1, m_hoehe}, by);
     m_fuelltsich = true;
     m_namefest = m_lasteinzug;
     if (m_name->text() == QLatin1String("Mauerlinien")) {

@@ -42,14 +42,6 @@ namespace {
 constexpr int kThemaLinie = 516;
 constexpr int kThemaHilfslinie = 537;
 
-TFSpinEdit *zahlfeld(QWidget *eltern, const char *name)
-{
-    auto *f = new TFSpinEdit(eltern);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setPrecision(5);
-    return f;
-}
-
 } // namespace
 
 TLinieninformation::TLinieninformation(QWidget *eltern) : TInformationsdialog(eltern)
@@ -79,11 +71,8 @@ TLinieninformation::TLinieninformation(QWidget *eltern) : TInformationsdialog(el
     } felder[] = {{"X1:", x1, 0, 0}, {"Y1:", y1, 1, 0}, {"Z1:", z1, 2, 0},
                   {"X2:", x2, 0, 4}, {"Y2:", y2, 1, 4}, {"Z2:", z2, 2, 4}};
     for (const auto &f : felder) {
-        auto *l = new QLabel(QString::fromUtf8(f.text), koordinaten);
-        kg->addWidget(l, f.zeile, f.spalte);
-        kg->addWidget(f.feld, f.zeile, f.spalte + 1);
-        QLabel *e = einheitlabel(koordinaten);
-        kg->addWidget(e, f.zeile, f.spalte + 2);
+        QLabel *l = nullptr;
+        QLabel *e = feldzeile(kg, f.zeile, f.spalte, QString::fromUtf8(f.text), f.feld, koordinaten, &l);
         if (f.feld == z1) {
             m_z1label = l;
             m_z1einheit = e;
@@ -97,12 +86,8 @@ TLinieninformation::TLinieninformation(QWidget *eltern) : TInformationsdialog(el
     auto *masse = new QGroupBox(QStringLiteral(" Maße "), this);
     auto *mg = new QGridLayout(masse);
     laenge = zahlfeld(masse, "laenge");
-    winkel = zahlfeld(masse, "winkel");
-    winkel->setMinValue(-360);
-    winkel->setMaxValue(360);
-    mg->addWidget(new QLabel(QStringLiteral("Länge:"), masse), 0, 0);
-    mg->addWidget(laenge, 0, 1);
-    mg->addWidget(einheitlabel(masse), 0, 2);
+    winkel = zahlfeld(masse, "winkel", 5, -360, 360);
+    feldzeile(mg, 0, 0, QStringLiteral("Länge:"), laenge, masse);
     mg->addWidget(new QLabel(QStringLiteral("Winkel:"), masse), 1, 0);
     mg->addWidget(winkel, 1, 1);
     mg->addWidget(new QLabel(QStringLiteral("Grad"), masse), 1, 2);
@@ -130,19 +115,15 @@ TLinieninformation::TLinieninformation(QWidget *eltern) : TInformationsdialog(el
     m_endenlabel = new QLabel(QStringLiteral("Linienenden:"), Eigenschaften);
     m_groessenlabel = new QLabel(QStringLiteral("Größe der Linienenden:"), Eigenschaften);
     int z = 0;
-    eg->addWidget(stiftlabel, z, 0);
-    eg->addWidget(StiftBox, z++, 1, 1, 2);
+    stiftzeile(eg, z);
     eg->addWidget(dickelabel, z, 0);
     eg->addWidget(Edit1, z, 1);
     eg->addWidget(dickeeinheit, z++, 2);
-    eg->addWidget(linienstillabel, z, 0);
-    eg->addWidget(LinienStilBox, z++, 1, 1, 2);
+    linienstilzeile(eg, z);
     eg->addWidget(RadioButton1, z, 1);
     eg->addWidget(RadioButton2, z++, 2);
-    eg->addWidget(farblabel, z, 0);
-    eg->addWidget(Shape1, z++, 1);
-    eg->addWidget(ebenenlabel, z, 0);
-    eg->addWidget(EbenenBox, z++, 1, 1, 2);
+    farbzeile(eg, z);
+    ebenenzeile(eg, z);
     eg->addWidget(m_endenlabel, z, 0);
     eg->addWidget(ComboBox1, z, 1);
     eg->addWidget(ComboBox2, z++, 2);
@@ -162,22 +143,11 @@ TLinieninformation::TLinieninformation(QWidget *eltern) : TInformationsdialog(el
             m_gruppe = b;
     }
 
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(SpeedButton2);
-    knoepfe->addStretch();
-    knoepfe->addWidget(BitBtn1);
-    knoepfe->addWidget(BitBtn2);
-    knoepfe->addWidget(BitBtn3);
     auto *links = new QVBoxLayout;
     links->addWidget(koordinaten);
     links->addWidget(masse);
     links->addWidget(RadioGroup1);
-    auto *oben = new QHBoxLayout;
-    oben->addLayout(links);
-    oben->addWidget(Eigenschaften);
-    auto *alles = new QVBoxLayout(this);
-    alles->addLayout(oben);
-    alles->addLayout(knoepfe);
+    rahmenlegen(links);
 
     // the editing aids work while the user types in a field, not when the form fills it
     for (TFSpinEdit *f : {x1, y1, x2, y2})
@@ -275,14 +245,8 @@ void TLinieninformation::FormShow()
     for (QWidget *w : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(dickelabel), static_cast<QWidget *>(dickeeinheit)})
         w->setVisible(modul);
     // 5. ranges, style, pen, sub-layer
-    for (TFSpinEdit *f : {x1, x2}) {
-        f->setMinValue(float(-xfeldgrenze()));
-        f->setMaxValue(float(xfeldgrenze()));
-    }
-    for (TFSpinEdit *f : {y1, y2}) {
-        f->setMinValue(float(-yfeldgrenze()));
-        f->setMaxValue(float(yfeldgrenze()));
-    }
+    bereichsetzen({x1, x2}, float(xfeldgrenze()));
+    bereichsetzen({y1, y2}, float(yfeldgrenze()));
     if (hilfs) {
         (infolinienstil >= 60 && infolinienstil <= 69 ? RadioButton2 : RadioButton1)->setChecked(true);
         waehlen(LinienStilBox, hilfslinienstilposition(infolinienstil));

@@ -109,15 +109,11 @@ TMarkerpunkte::TMarkerpunkte(QWidget *parent) : TInformationsdialog(parent)
     const char *namen[] = {"x1", "y1", "z1"};
     TFSpinEdit **felder[] = {&x1, &y1, &z1};
     for (int i = 0; i < 3; ++i) {
-        auto *f = new TFSpinEdit(GroupBox1);
-        f->setObjectName(QString::fromLatin1(namen[i]));
-        f->setPrecision(5);
+        TFSpinEdit *f = zahlfeld(GroupBox1, namen[i]);
         *felder[i] = f;
-        auto *l = new QLabel(QStringLiteral("%1:").arg(QString::fromLatin1(namen[i]).toUpper()), GroupBox1);
-        QLabel *e = einheitlabel(GroupBox1);
-        kg->addWidget(l, i, 0);
-        kg->addWidget(f, i, 1);
-        kg->addWidget(e, i, 2);
+        QLabel *l = nullptr;
+        QLabel *e = feldzeile(kg, i, 0, QStringLiteral("%1:").arg(QString::fromLatin1(namen[i]).toUpper()), f, GroupBox1,
+                              &l);
         if (i == 2) {
             m_z1label = l;
             m_z1einheit = e;
@@ -125,19 +121,13 @@ TMarkerpunkte::TMarkerpunkte(QWidget *parent) : TInformationsdialog(parent)
     }
     z1->setReadOnly(true);
 
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(SpeedButton2);
-    knoepfe->addStretch();
-    knoepfe->addWidget(BitBtn1);
-    knoepfe->addWidget(BitBtn2);
-    knoepfe->addWidget(BitBtn3);
     auto *mitte = new QHBoxLayout;
     mitte->addWidget(Eigenschaften);
     mitte->addWidget(GroupBox1);
     auto *alles = new QVBoxLayout(this);
     alles->addLayout(symbole);
     alles->addLayout(mitte);
-    alles->addLayout(knoepfe);
+    alles->addLayout(knopfzeile());
 }
 
 QToolButton *TMarkerpunkte::symbolknopf(int art) const

@@ -71,14 +71,7 @@ TPolygoninformation::TPolygoninformation(QWidget *eltern) : TFlaecheninformation
     auto *eg = new QGridLayout(Eigenschaften);
     int z = 0;
     panellegen(eg, z);
-    eg->addWidget(farblabel, z, 0);
-    eg->addWidget(Shape1, z++, 1);
-    eg->addWidget(stiftlabel, z, 0);
-    eg->addWidget(StiftBox, z++, 1, 1, 2);
-    eg->addWidget(linienstillabel, z, 0);
-    eg->addWidget(LinienStilBox, z++, 1, 1, 2);
-    eg->addWidget(ebenenlabel, z, 0);
-    eg->addWidget(EbenenBox, z++, 1, 1, 2);
+    eigenschaftszeilen(eg, z);
     ComboBox2 = new QComboBox(Eigenschaften);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setToolTip(QStringLiteral("Aktueller Polygonanfang"));
@@ -116,9 +109,7 @@ TPolygoninformation::TPolygoninformation(QWidget *eltern) : TFlaecheninformation
     eg->addWidget(Label6, z++, 1, 1, 2);
     Label10 = new QLabel(QStringLiteral("Fläche skalieren"), Eigenschaften);
     Label11 = new QLabel(QStringLiteral("Zielgröße:"), Eigenschaften);
-    FSpinEdit1 = new TFSpinEdit(Eigenschaften);
-    FSpinEdit1->setObjectName(QStringLiteral("FSpinEdit1"));
-    FSpinEdit1->setPrecision(3);
+    FSpinEdit1 = zahlfeld(Eigenschaften, "FSpinEdit1", 3);
     Label12 = new QLabel(Eigenschaften);
     eg->addWidget(Label10, z++, 0, 1, 3);
     eg->addWidget(Label11, z, 0);
@@ -137,18 +128,7 @@ TPolygoninformation::TPolygoninformation(QWidget *eltern) : TFlaecheninformation
     bereichwaehlen(2);
     eg->addWidget(RadioGroup1, z++, 0, 1, 3);
 
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(SpeedButton2);
-    knoepfe->addStretch();
-    knoepfe->addWidget(BitBtn1);
-    knoepfe->addWidget(BitBtn2);
-    knoepfe->addWidget(BitBtn3);
-    auto *oben = new QHBoxLayout;
-    oben->addLayout(links);
-    oben->addWidget(Eigenschaften);
-    auto *alles = new QVBoxLayout(this);
-    alles->addLayout(oben);
-    alles->addLayout(knoepfe);
+    rahmenlegen(links);
 
     connect(FSpinEdit1, &QLineEdit::textChanged, this, [this] { RadioGroup1->setEnabled(FSpinEdit1->value() > 0); });
 }

@@ -84,8 +84,7 @@ TVerlaufinformation::TVerlaufinformation(QWidget *parent) : TInformationsdialog(
 
     auto *eg = new QGridLayout(Eigenschaften);
     int z = 0;
-    eg->addWidget(farblabel, z, 0);
-    eg->addWidget(Shape1, z++, 1);
+    farbzeile(eg, z);
     eg->addWidget(new QLabel(QStringLiteral("Endfarbe:"), Eigenschaften), z, 0);
     eg->addWidget(Shape2, z++, 1);
     eg->addWidget(vRGB, z, 0);
@@ -94,8 +93,7 @@ TVerlaufinformation::TVerlaufinformation(QWidget *parent) : TInformationsdialog(
     eg->addWidget(new QLabel(QStringLiteral("Transparenz:"), Eigenschaften), z, 0);
     eg->addWidget(SpinEdit2, z, 1);
     eg->addWidget(new QLabel(QStringLiteral("%"), Eigenschaften), z++, 2);
-    eg->addWidget(ebenenlabel, z, 0);
-    eg->addWidget(EbenenBox, z++, 1, 1, 2);
+    ebenenzeile(eg, z);
 
     auto *panel = new QGroupBox(this);
     panel->setObjectName(QStringLiteral("Verlaufspanel"));
@@ -105,16 +103,10 @@ TVerlaufinformation::TVerlaufinformation(QWidget *parent) : TInformationsdialog(
     verlaufpaintbox->setToolTip(QStringLiteral("Verlaufsvorschau"));
     pl->addWidget(verlaufpaintbox);
 
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(SpeedButton2);
-    knoepfe->addStretch();
-    knoepfe->addWidget(BitBtn1);
-    knoepfe->addWidget(BitBtn2);
-    knoepfe->addWidget(BitBtn3);
     auto *alles = new QVBoxLayout(this);
     alles->addWidget(Eigenschaften);
     alles->addWidget(panel);
-    alles->addLayout(knoepfe);
+    alles->addLayout(knopfzeile());
 
     Shape1->geaendert = [this] {
         primaerfarbe = Shape1->farbe();

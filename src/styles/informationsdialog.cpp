@@ -21,11 +21,14 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 Informationsdialoghaken informationsdialoghaken;
 
@@ -123,6 +126,92 @@ void TInformationsdialog::linienendenuebernehmen(QComboBox *anfang, QComboBox *e
         if (b->count() == 0)
             for (int i = 0; i < 32; ++i)
                 b->addItem(QString::number(i));
+}
+
+TFSpinEdit *TInformationsdialog::zahlfeld(QWidget *eltern, const char *name, int dezimalen, float unten, float oben)
+{
+    auto *f = new TFSpinEdit(eltern);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setPrecision(dezimalen);
+    f->setMinValue(unten);
+    f->setMaxValue(oben);
+    return f;
+}
+
+QLabel *TInformationsdialog::feldzeile(QGridLayout *g, int zeile, int spalte, const QString &text, QWidget *feld,
+                                       QWidget *eltern, QLabel **beschriftung)
+{
+    auto *l = new QLabel(text, eltern);
+    if (beschriftung)
+        *beschriftung = l;
+    g->addWidget(l, zeile, spalte);
+    g->addWidget(feld, zeile, spalte + 1);
+    QLabel *e = einheitlabel(eltern);
+    g->addWidget(e, zeile, spalte + 2);
+    return e;
+}
+
+void TInformationsdialog::farbzeile(QGridLayout *g, int &z)
+{
+    g->addWidget(farblabel, z, 0);
+    g->addWidget(Shape1, z++, 1);
+}
+
+void TInformationsdialog::stiftzeile(QGridLayout *g, int &z)
+{
+    g->addWidget(stiftlabel, z, 0);
+    g->addWidget(StiftBox, z++, 1, 1, 2);
+}
+
+void TInformationsdialog::linienstilzeile(QGridLayout *g, int &z)
+{
+    g->addWidget(linienstillabel, z, 0);
+    g->addWidget(LinienStilBox, z++, 1, 1, 2);
+}
+
+void TInformationsdialog::ebenenzeile(QGridLayout *g, int &z)
+{
+    g->addWidget(ebenenlabel, z, 0);
+    g->addWidget(EbenenBox, z++, 1, 1, 2);
+}
+
+void TInformationsdialog::eigenschaftszeilen(QGridLayout *g, int &z)
+{
+    farbzeile(g, z);
+    stiftzeile(g, z);
+    linienstilzeile(g, z);
+    ebenenzeile(g, z);
+}
+
+QHBoxLayout *TInformationsdialog::knopfzeile(bool mitloeschen)
+{
+    auto *knoepfe = new QHBoxLayout;
+    if (mitloeschen) {
+        knoepfe->addWidget(SpeedButton2);
+        knoepfe->addStretch();
+    }
+    knoepfe->addWidget(BitBtn1);
+    knoepfe->addWidget(BitBtn2);
+    knoepfe->addWidget(BitBtn3);
+    return knoepfe;
+}
+
+void TInformationsdialog::rahmenlegen(QVBoxLayout *links)
+{
+    auto *oben = new QHBoxLayout;
+    oben->addLayout(links);
+    oben->addWidget(Eigenschaften);
+    auto *alles = new QVBoxLayout(this);
+    alles->addLayout(oben);
+    alles->addLayout(knopfzeile());
+}
+
+void TInformationsdialog::bereichsetzen(std::initializer_list<TFSpinEdit *> felder, float grenze)
+{
+    for (TFSpinEdit *f : felder) {
+        f->setMinValue(-grenze);
+        f->setMaxValue(grenze);
+    }
 }
 
 void TInformationsdialog::listekopieren(const QComboBox *von, QComboBox *nach)

@@ -7,12 +7,16 @@
 #include <QMouseEvent>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 class TFSpinEdit;
 
 // Calls up into the main window; installed by it, each one left empty does nothing.
@@ -121,6 +125,27 @@ protected:
     static QComboBox *hauptliste(const char *name);
     // The main window's line-start and line-end lists; without them the symbols are numbered.
     static void linienendenuebernehmen(QComboBox *anfang, QComboBox *ende);
+
+    // ---- The forms' common frame ----
+    // A number field: `dezimalen` shown, limits unten..oben (none while they are equal).
+    static TFSpinEdit *zahlfeld(QWidget *eltern, const char *name, int dezimalen = 5, float unten = 0, float oben = 0);
+    // One row "text, field, unit" of a field grid; returns the unit label, and the text's label in
+    // `beschriftung` when asked.
+    static QLabel *feldzeile(QGridLayout *g, int zeile, int spalte, const QString &text, QWidget *feld, QWidget *eltern,
+                             QLabel **beschriftung = nullptr);
+    // The rows of the common properties; each takes row z and moves z on.
+    void farbzeile(QGridLayout *g, int &z);
+    void stiftzeile(QGridLayout *g, int &z);
+    void linienstilzeile(QGridLayout *g, int &z);
+    void ebenenzeile(QGridLayout *g, int &z);
+    // Colour, pen, line style and sub-layer in that order.
+    void eigenschaftszeilen(QGridLayout *g, int &z);
+    // OK, cancel and help, after the delete button where the form offers one.
+    QHBoxLayout *knopfzeile(bool mitloeschen = true);
+    // The usual form: the form's column beside the properties, the button row below.
+    void rahmenlegen(QVBoxLayout *links);
+    // The typed range −grenze..grenze of each field.
+    static void bereichsetzen(std::initializer_list<TFSpinEdit *> felder, float grenze);
 
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;

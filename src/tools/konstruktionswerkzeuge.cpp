@@ -548,7 +548,7 @@ void ersterklick(std::int32_t X, std::int32_t Y)
         auswahlaufheben();
         objektsuchen(X, Y, objektposition);
         if (objektposition > 0) {
-            if (getobjekttyp(objektposition) == 1) {
+            if (getobjekttyp(objektposition) == otLinie) {
                 linienzugsuchen();
                 auswahlvorhanden = 1;
                 if (punktanzahl > 2)

@@ -23,7 +23,7 @@ struct Kreis {
 
 bool kreislesen(std::int32_t p, Kreis &k)
 {
-    if (p < 1 || p > objektanzahl || getobjekttyp(p) != 2)
+    if (p < 1 || p > objektanzahl || getobjekttyp(p) != otBogen)
         return false;
     double rx, ry;
     float s, e, d;

@@ -62,7 +62,7 @@ void abfragen(std::int32_t X, std::int32_t Y)
         objektsuchen(X, Y, objektposition);
         punkt1x = px;
         punkt1y = py;
-        if (objektposition <= 0 || objektposition > objektanzahl || getobjekttyp(objektposition) != 8)
+        if (objektposition <= 0 || objektposition > objektanzahl || getobjekttyp(objektposition) != otGruppenanfang)
             objektposition = 0;
     }
     makroobjekt = objektposition;

@@ -163,8 +163,8 @@ void behalten(double &x1, double &y1, double &x2, double &y2, double cx, double 
     }
 }
 
-bool istlinie(std::int32_t p) { return p > 0 && (getobjekttyp(p) == 1 || getobjekttyp(p) == 12); }
-bool istbogen(std::int32_t p) { return p > 0 && getobjekttyp(p) == 2; }
+bool istlinie(std::int32_t p) { return p > 0 && (getobjekttyp(p) == otLinie || getobjekttyp(p) == otWandlinie); }
+bool istbogen(std::int32_t p) { return p > 0 && getobjekttyp(p) == otBogen; }
 
 // The angle of P about an arc object, counted from its own axis (on an ellipse its parameter).
 double bogenwinkel(std::int32_t p, double px, double py)
@@ -213,7 +213,7 @@ void fuellen(std::int32_t X, std::int32_t Y)
     objektsuchen(X, Y, p);
     if (p == 0)
         return;
-    if (getobjekttyp(p) != 1) {
+    if (getobjekttyp(p) != otLinie) {
         einzelsichern(p);
         objektfuellen(objektposition);
         auswahlaufheben();
@@ -255,7 +255,7 @@ void fuellungentfernen(std::int32_t X, std::int32_t Y)
         return;
     einzelsichern(p);
     p = objektposition;
-    if (getobjekttyp(p) == 3) {
+    if (getobjekttyp(p) == otPolygon) {
         const std::int32_t farbe = primaerfarbe;
         primaerfarbe = getanzeigefarbe(p);
         aktivesplanteil = getplanteil(p);

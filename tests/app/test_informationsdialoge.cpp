@@ -138,7 +138,7 @@ struct Infoprobe : ::testing::Test {
     std::int32_t lebenderbogen()
     {
         for (std::int32_t p = 1; p <= objektanzahl; ++p)
-            if (getobjekttyp(p) == 2 && da(p))
+            if (getobjekttyp(p) == otBogen && da(p))
                 return p;
         return 0;
     }
@@ -174,7 +174,7 @@ struct Infoprobe : ::testing::Test {
     {
         std::vector<std::int32_t> l;
         for (std::int32_t p = 1; p <= objektanzahl; ++p)
-            if (getobjekttyp(p) == 1 && da(p))
+            if (getobjekttyp(p) == otLinie && da(p))
                 l.push_back(p);
         return l;
     }
@@ -578,7 +578,7 @@ TEST_F(Infoprobe, BezierFormKeepsAndMovesItsFourPoints)
     auto punkte = [this] {
         std::array<double, 8> q{};
         for (std::int32_t p = 1; p <= objektanzahl; ++p)
-            if (getobjekttyp(p) == 4 && da(p))
+            if (getobjekttyp(p) == otBezier && da(p))
                 getbezier(p, q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7]);
         return q;
     };
@@ -618,7 +618,7 @@ TEST_F(Infoprobe, BezierFormKeepsAndMovesItsFourPoints)
     });
     std::int32_t kurve = 0;
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
-        if (getobjekttyp(p) == 4 && da(p))
+        if (getobjekttyp(p) == otBezier && da(p))
             kurve = p;
     EXPECT_NEAR(punkte()[6], alt[6] + 10, 1e-4);
     EXPECT_LT(getlinienstil(kurve), 0);
@@ -634,7 +634,7 @@ TEST_F(Infoprobe, HatchedBezierOpensWithItsHatchAndSolidFillDropsIt)
     seterzeugungsschritt(neu, aktuellerundoschritt);
     auto kurve = [this] {
         for (std::int32_t p = 1; p <= objektanzahl; ++p)
-            if (getobjekttyp(p) == 4 && da(p))
+            if (getobjekttyp(p) == otBezier && da(p))
                 return p;
         return 0;
     };

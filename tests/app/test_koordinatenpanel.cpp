@@ -105,7 +105,7 @@ struct Panelprobe : ::testing::Test {
     {
         std::vector<std::int32_t> v;
         for (std::int32_t p = 1; p <= objektanzahl; ++p)
-            if (getobjekttyp(p) == 1)
+            if (getobjekttyp(p) == otLinie)
                 v.push_back(p);
         return v;
     }
@@ -180,7 +180,7 @@ TEST_F(Panelprobe, CircleGetsTheTypedRadiusNotThePreviewsOne)
     zeile(k->x2eingabe, "0,5", nullptr, nullptr); // 5 mm
     std::int32_t bogen = 0;
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
-        if (getobjekttyp(p) == 2)
+        if (getobjekttyp(p) == otBogen)
             bogen = p;
     ASSERT_NE(bogen, 0);
     double mx, my, rx, ry;
@@ -206,7 +206,7 @@ TEST_F(Panelprobe, TypedRadiiAreExactWithTheGridOn)
         double mx = 0, my = 0, rx = 0, ry = 0;
         float s, e, d;
         getbogen(objektanzahl, mx, my, rx, ry, s, e, d);
-        ASSERT_EQ(getobjekttyp(objektanzahl), 2) << radius;
+        ASSERT_EQ(getobjekttyp(objektanzahl), otBogen) << radius;
         EXPECT_NEAR(mx, 40, 1e-9) << radius;
         EXPECT_NEAR(rx, QString::fromLatin1(radius).replace(',', '.').toDouble() * 10, 1e-9) << radius;
     }
@@ -402,7 +402,7 @@ TEST_F(Panelprobe, CircleThroughThreeTypedPoints)
     zeile(k->x3eingabe, "-2", k->y3eingabe, "0");
     std::int32_t bogen = 0;
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
-        if (getobjekttyp(p) == 2)
+        if (getobjekttyp(p) == otBogen)
             bogen = p;
     ASSERT_NE(bogen, 0);
     double mx, my, rx, ry;

@@ -179,14 +179,14 @@ struct Pfeilprobe : ::testing::Test {
     {
         std::vector<Kreis> k;
         for (std::int32_t p = 1; p <= objektanzahl; ++p)
-            if (getobjekttyp(p) == 2 && da(p))
+            if (getobjekttyp(p) == otBogen && da(p))
                 k.push_back({mitte(p).x(), mitte(p).y(), radius(p), getmarkiert(p) == 1});
         return k;
     }
     std::int32_t lebendelinie()
     {
         for (std::int32_t p = 1; p <= objektanzahl; ++p)
-            if (getobjekttyp(p) == 1 && da(p))
+            if (getobjekttyp(p) == otLinie && da(p))
                 return p;
         return 0;
     }
@@ -534,7 +534,7 @@ TEST_F(Pfeilprobe, PixelFillCoversTheClosedRegionAndUndoRemovesIt)
     sekundaerfarbe = farbe;
     ASSERT_EQ(objektanzahl, vorher + 1);
     const std::int32_t p = objektanzahl;
-    EXPECT_EQ(getobjekttyp(p), 39);
+    EXPECT_EQ(getobjekttyp(p), otPixelflaeche);
     EXPECT_TRUE(da(p));
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
     getbitmapeckpunkte(p, x1, y1, x2, y2, x3, y3);
@@ -600,7 +600,7 @@ TEST_F(Pfeilprobe, ParallelTurnLaysThePickedLineAlongTheReferenceLine)
     EXPECT_EQ(eingabeschritt1, 1);
     std::int32_t a = 0;
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
-        if (p != b && getobjekttyp(p) == 1 && da(p) && getmarkiert(p) == 1)
+        if (p != b && getobjekttyp(p) == otLinie && da(p) && getmarkiert(p) == 1)
             a = p;
     ASSERT_GT(a, 0);
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -624,7 +624,7 @@ TEST_F(Pfeilprobe, DraggingTheFourthBitmapCornerMovesTheFirst)
     ziehen({300, 200}, {320, 230});
     std::int32_t p = 0;
     for (std::int32_t q = 1; q <= objektanzahl; ++q)
-        if (getobjekttyp(q) == 16 && da(q))
+        if (getobjekttyp(q) == otBitmap && da(q))
             p = q;
     ASSERT_GT(p, 0);
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
@@ -723,7 +723,7 @@ TEST_F(Pfeilprobe, DimensionGripsKeepTheLineParallelOrMoveItWhole)
         EXPECT_EQ(werkzeug, wzPfeil);
         std::int32_t m = 0;
         for (std::int32_t q = 1; q <= objektanzahl; ++q)
-            if (getobjekttyp(q) == 7 && da(q))
+            if (getobjekttyp(q) == otBemassung && da(q))
                 m = q;
         ASSERT_GT(m, 0);
         const Masspunkte jetzt = masspunkte(m);
@@ -734,7 +734,7 @@ TEST_F(Pfeilprobe, DimensionGripsKeepTheLineParallelOrMoveItWhole)
         undo();
         std::int32_t alt = 0;
         for (std::int32_t q = 1; q <= objektanzahl; ++q)
-            if (getobjekttyp(q) == 7 && da(q))
+            if (getobjekttyp(q) == otBemassung && da(q))
                 alt = q;
         ASSERT_GT(alt, 0);
         const Masspunkte vorher = masspunkte(alt);
@@ -851,7 +851,7 @@ TEST_F(Pfeilprobe, DraggingADimensionTextMovesOnlyTheText)
     EXPECT_EQ(werkzeug, wzPfeil);
     std::int32_t m = 0;
     for (std::int32_t q = 1; q <= objektanzahl; ++q)
-        if (getobjekttyp(q) == 7 && da(q))
+        if (getobjekttyp(q) == otBemassung && da(q))
             m = q;
     ASSERT_GT(m, 0);
     getbemassung(m, 0, 0, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], art);
@@ -862,7 +862,7 @@ TEST_F(Pfeilprobe, DraggingADimensionTextMovesOnlyTheText)
 
     undo();
     for (std::int32_t q = 1; q <= objektanzahl; ++q)
-        if (getobjekttyp(q) == 7 && da(q))
+        if (getobjekttyp(q) == otBemassung && da(q))
             m = q;
     getbemassung(m, 0, 0, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], art);
     EXPECT_FALSE(std::fabs(bemassungspunkt5x - (ecke1x + 30 * zoomfaktor)) < 1e-6);
@@ -1169,7 +1169,7 @@ TEST_F(Pfeilprobe, PixelFillOfAColouredAreaAndWithDoublePrecision)
         sekundaerfarbe = 0xFFFFFF;
         werkzeug = wzPixelfuellen;
         klick({160, 140});
-        ASSERT_EQ(getobjekttyp(objektanzahl), 39); // the new step dropped the undone fill before
+        ASSERT_EQ(getobjekttyp(objektanzahl), otPixelflaeche); // the new step dropped the undone fill before
         ASSERT_TRUE(da(objektanzahl));
         QImage bild;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
@@ -1208,7 +1208,7 @@ TEST_F(Pfeilprobe, LevelMarkGripsWriteTheDerivedSecondPoint)
     EXPECT_EQ(werkzeug, wzPfeil);
     std::int32_t m = 0;
     for (std::int32_t q = 1; q <= objektanzahl; ++q)
-        if (getobjekttyp(q) == 7 && da(q))
+        if (getobjekttyp(q) == otBemassung && da(q))
             m = q;
     ASSERT_GT(m, 0);
     const Masspunkte jetzt = masspunkte(m);

@@ -602,7 +602,7 @@ TEST_F(Werkzeugprobe, TheOrderButtonsMoveTheSelectionInTheDrawingOrder)
         std::vector<int> r;
         for (std::int32_t p = 1; p <= objektanzahl; ++p) {
             const std::int8_t weg = getloeschschritt(p);
-            if (getobjekttyp(p) != 1 || !objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt)
+            if (getobjekttyp(p) != otLinie || !objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt)
                 || (weg >= 1 && weg <= aktuellerundoschritt))
                 continue;
             double a = 0, b = 0, c = 0, d = 0;

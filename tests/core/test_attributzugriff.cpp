@@ -5,6 +5,7 @@
 
 #include "platform/leinwand.h"
 
+#include "core/objektliste.h"
 #include "core/undo.h"
 #include "core/werkzeugcodes.h"
 
@@ -25,15 +26,15 @@ void ebenensetzen(std::int32_t p, std::uint8_t f, std::uint8_t l)
     // straight for the sub-layer (there is no sub-layer setter).
     setplanteil(p, l);
     switch (objekttypen[p]) {
-    case 1: case 11: case 12: linienpool[poolindizes[p]].folie = f; break;
-    case 2: bogenpool[poolindizes[p]].folie = f; break;
-    case 3: case 5: case 6: polygonpool[poolindizes[p]].folie = f; break;
-    case 4: bezierpool[poolindizes[p]].folie = f; break;
-    case 7: bemassungspool[poolindizes[p]].folie = f; break;
-    case 8: gruppenpool[poolindizes[p]].folie = f; break;
-    case 16: case 39: bitmappool[poolindizes[p]].folie = f; break;
-    case 17: case 18: textpool[poolindizes[p]].folie = f; break;
-    case 38: metafilepool[poolindizes[p]].folie = f; break;
+    case otLinie: case otWandachse: case otWandlinie: linienpool[poolindizes[p]].folie = f; break;
+    case otBogen: bogenpool[poolindizes[p]].folie = f; break;
+    case otPolygon: case otSpline: case otVerlauf: polygonpool[poolindizes[p]].folie = f; break;
+    case otBezier: bezierpool[poolindizes[p]].folie = f; break;
+    case otBemassung: bemassungspool[poolindizes[p]].folie = f; break;
+    case otGruppenanfang: gruppenpool[poolindizes[p]].folie = f; break;
+    case otBitmap: case otPixelflaeche: bitmappool[poolindizes[p]].folie = f; break;
+    case otText: case otKommentar: textpool[poolindizes[p]].folie = f; break;
+    case otMetafile: metafilepool[poolindizes[p]].folie = f; break;
     default: break;
     }
 }
@@ -526,15 +527,15 @@ TEST_F(Attributzugriff, PenSetterSkipsNegativePensAndConstructionLinesAndCanBeUn
     int neunen = 0;
     for (std::int32_t p : nachher) {
         switch (objekttypen[p]) {
-        case 1:
+        case otLinie:
             if (linie(p).linienstil == 60)
                 EXPECT_EQ(linie(p).stift, 0) << "construction lines keep their pen";
             else if (linie(p).stift == 9)
                 ++neunen;
             break;
-        case 2: EXPECT_EQ(bogen(p).stift, 0xFE) << "a negative pen stays"; break;
-        case 3: EXPECT_EQ(polygon(p).stift, 9); break;
-        case 7: EXPECT_EQ(mass(p).masslinienstift, 0) << "dimensions keep their pens"; break;
+        case otBogen: EXPECT_EQ(bogen(p).stift, 0xFE) << "a negative pen stays"; break;
+        case otPolygon: EXPECT_EQ(polygon(p).stift, 9); break;
+        case otBemassung: EXPECT_EQ(mass(p).masslinienstift, 0) << "dimensions keep their pens"; break;
         default: break;
         }
     }
@@ -544,9 +545,9 @@ TEST_F(Attributzugriff, PenSetterSkipsNegativePensAndConstructionLinesAndCanBeUn
     const std::vector<std::int32_t> vorher = vorhandene();
     ASSERT_EQ(vorher.size(), 6u);
     for (std::int32_t p : vorher) {
-        if (objekttypen[p] == 1) {
+        if (objekttypen[p] == otLinie) {
             EXPECT_NE(linie(p).stift, 9) << "undo brings the old pen back";
-        } else if (objekttypen[p] == 3) {
+        } else if (objekttypen[p] == otPolygon) {
             EXPECT_EQ(polygon(p).stift, 2);
         }
     }
@@ -727,7 +728,7 @@ TEST_F(Attributzugriff, TransparencyScansTellScreenFromPrint)
     transparenzpruefen(kBildschirm);
     EXPECT_EQ(transparenzvorhanden, 1);
     objektdarstellbarhook = [](std::int32_t p, zd::Leinwand*, std::uint8_t&) {
-        return objekttypen[p] != 2;
+        return objekttypen[p] != otBogen;
     };
     transparenzpruefen(kBildschirm);
     EXPECT_EQ(transparenzvorhanden, 0) << "objects the filter leaves out do not count";

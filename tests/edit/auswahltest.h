@@ -90,7 +90,7 @@ public:
     static std::int32_t linieneu(double x1, double y1, double x2, double y2, std::int16_t stil = 1,
                                  std::uint8_t ebene = 1, std::uint8_t folie = 1)
     {
-        const std::int32_t p = neu(1);
+        const std::int32_t p = neu(otLinie);
         tliniendaten& d = linie(p);
         d.x1 = x1;
         d.y1 = y1;
@@ -105,7 +105,7 @@ public:
     static std::int32_t bogenneu(double cx, double cy, double rx, double ry, float a0, float a1,
                                  std::int16_t stil = 1)
     {
-        const std::int32_t p = neu(2);
+        const std::int32_t p = neu(otBogen);
         tbogendaten& d = bogen(p);
         d.mittex = cx;
         d.mittey = cy;
@@ -118,7 +118,7 @@ public:
     }
 
     static std::int32_t polygonneu(std::initializer_list<std::pair<double, double>> punkte,
-                                   std::int16_t stil = 1, std::uint8_t typ = 3)
+                                   std::int16_t stil = 1, std::uint8_t typ = otPolygon)
     {
         const std::int32_t p = neu(typ);
         Tpolygondaten& d = polygon(p);
@@ -137,17 +137,17 @@ public:
 
     static std::int32_t gruppenanfangneu(const QString& name = QStringLiteral("g"))
     {
-        const std::int32_t p = neu(8);
+        const std::int32_t p = neu(otGruppenanfang);
         gruppe(p).name = name;
         return p;
     }
-    static std::int32_t gruppenendeneu() { return neu(9); }
+    static std::int32_t gruppenendeneu() { return neu(otGruppenende); }
 
     static std::int32_t bitmapneu(std::uint8_t typ, double x1, double y1, double x2, double y2,
                                   double x3, double y3)
     {
         const std::int32_t p = neu(typ);
-        if (typ == 38) {
+        if (typ == otMetafile) {
             tmetafiledaten& d = metafile(p);
             d.x1 = x1; d.y1 = y1; d.x2 = x2; d.y2 = y2; d.x3 = x3; d.y3 = y3;
         } else {
@@ -160,7 +160,7 @@ public:
     // A dimension with Arial 3.5, text above the line, no terminator room rule.
     static std::int32_t massneu(std::uint8_t art, std::initializer_list<double> punkte)
     {
-        const std::int32_t p = neu(7);
+        const std::int32_t p = neu(otBemassung);
         tmessdaten& d = mass(p);
         const double* v = punkte.begin();
         d.x1 = v[0]; d.y1 = v[1]; d.x2 = v[2]; d.y2 = v[3];

@@ -2,6 +2,7 @@
 #include "zeichnungsbild.h"
 
 #include "core/bitmapobjekte.h"
+#include "core/objektliste.h"
 #include "core/werkzeugcodes.h"
 #include "edit/auswahlattribute.h"
 #include "edit/entfernen.h"
@@ -40,7 +41,7 @@ TEST_F(Attribute, LineStyleKeepsAreasFilledAndGuidesAsTheyAre)
     const std::int32_t hilfsbogen = bogenneu(0, 0, 1, 1, 0, 90, 52);
     const std::int32_t vollbogen = bogenneu(0, 0, 1, 1, 0, 360, -2);
     const std::int32_t bogen1 = bogenneu(0, 0, 1, 1, 0, 90, 4);
-    const std::int32_t bez = neu(4);
+    const std::int32_t bez = neu(otBezier);
     bezierpool[poolindizes[bez]].linienstil = -1;
     allewaehlen();
     aktuellerlinienstil = 3;
@@ -63,7 +64,7 @@ TEST_F(Attribute, LineStyleKeepsAreasFilledAndGuidesAsTheyAre)
 TEST_F(Attribute, PaletteColourWithoutThePickTool)
 {
     const std::int32_t l = linieneu(0, 0, 1, 0);
-    const std::int32_t w = neu(12);
+    const std::int32_t w = neu(otWandlinie);
     const std::int32_t p = polygonneu({{0, 0}, {1, 0}, {1, 1}});
     allewaehlen();
     auswahlpalettenfarbesetzen(0x0000ff);
@@ -78,7 +79,7 @@ TEST_F(Attribute, PickToolRecoloursPixelFillsButKeepsWhite)
     QImage bild(2, 1, QImage::Format_RGB888);
     bild.setPixelColor(0, 0, Qt::white);
     bild.setPixelColor(1, 0, QColor(10, 20, 30));
-    const std::int32_t f = bitmapneu(39, 0, 0, 2, 0, 0, 1);
+    const std::int32_t f = bitmapneu(otPixelflaeche, 0, 0, 2, 0, 0, 1);
     setbitmap(f, bild);
     allewaehlen();
     werkzeug = wzFarbeanwenden;
@@ -125,7 +126,7 @@ TEST_F(Attribute, ColourAndTextSetters)
 {
     const std::int32_t l = linieneu(0, 0, 1, 0);
     const std::int32_t voll = polygonneu({{0, 0}, {1, 0}, {1, 1}}, -1);
-    const std::int32_t t = neu(17);
+    const std::int32_t t = neu(otText);
     allewaehlen();
     primaerfarbe = 0x123456;
     auswahlfarbesetzen();
@@ -205,7 +206,7 @@ TEST_F(Attribute, PhysicalRemovalKeepsOrderAndStamps)
         erzeugungsschritte[p[i]] = static_cast<std::int8_t>(1);
         loeschschritte[p[i]] = static_cast<std::int8_t>(-i);
     }
-    const std::int32_t w = neu(11);
+    const std::int32_t w = neu(otWandachse);
     linie(w).planteil = 4;
     for (int i : {2, 3, 4})
         markierungen[p[i]] = 1;

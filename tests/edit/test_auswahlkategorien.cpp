@@ -1,6 +1,7 @@
 #include "auswahltest.h"
 
 #include "edit/auswahlkategorien.h"
+#include "core/objektliste.h"
 #include "core/werkzeugcodes.h"
 
 #include <vector>
@@ -250,10 +251,10 @@ TEST_F(Kategorien, LengthAndDiameterAtTheActiveLayersScale)
 
 TEST_F(Kategorien, FontSizeIsComparedExactly)
 {
-    const std::int32_t t = neu(17);
+    const std::int32_t t = neu(otText);
     text(t).texthoehe = 3.3f;
     text(t).fontname = QStringLiteral("Sans");
-    const std::int32_t kommentar = neu(18);
+    const std::int32_t kommentar = neu(otKommentar);
     suchschriftgroesse = 3.3;   // the single-precision size differs in the last digits
     nachschriftgroessemarkieren();
     EXPECT_EQ(getmarkiert(t), 0);

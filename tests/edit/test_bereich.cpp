@@ -4,6 +4,7 @@
 #include "edit/bereich.h"
 
 #include "platform/textmetrik.h"
+#include "core/objektliste.h"
 #include "core/werkzeugcodes.h"
 
 #include <QLocale>
@@ -75,7 +76,7 @@ TEST_F(Bereich, PointsOfTheSelectedKinds)
          100 + 10 * std::cos(M_PI / 4), 100 - 10 * std::sin(M_PI / 4), 110, 100},
         {"polygon vertices", [] { return polygonneu({{1, 2}, {7, -3}, {4, 9}}); }, 1, -3, 7, 9},
         {"bitmap: three corners and the fourth",
-         [] { return bitmapneu(16, 0, 0, 10, 5, -3, 8); }, -3, 0, 10, 13},
+         [] { return bitmapneu(otBitmap, 0, 0, 10, 5, -3, 8); }, -3, 0, 10, 13},
         {"dimension kind 8 leaves out P1",
          [] { return massneu(8, {-100, -100, 10, 10, 20, 20, 30, 30}); }, 10, 10, 30, 30},
         {"dimension kind 7: midpoint of P1 and P2",
@@ -97,7 +98,7 @@ TEST_F(Bereich, KindFlags)
     const std::int32_t flaeche = polygonneu({{0, 0}, {1, 1}}, -1);
     polygon(flaeche).schraffur = QStringLiteral("ANSI31");
     const std::int32_t verlauf = polygonneu({{0, 0}, {1, 1}}, 1, 6);
-    const std::int32_t text = neu(17);
+    const std::int32_t text = neu(otText);
     markierungen[flaeche] = markierungen[verlauf] = markierungen[text] = 1;
     bereichberechnen();
     EXPECT_EQ(fuellungausgewaehlt, 1);
@@ -115,7 +116,7 @@ TEST_F(Bereich, BitmapCommandsOnlyForASingleBitmap)
     auswahlhaken.bitmapfunktionenaktiv = [&] { schaltungen.push_back('+'); };
     auswahlhaken.bitmapfunktioneninaktiv = [&] { schaltungen.push_back('-'); };
     const std::int32_t a = gruppenanfangneu();
-    const std::int32_t b = bitmapneu(16, 0, 0, 10, 0, 0, 10);
+    const std::int32_t b = bitmapneu(otBitmap, 0, 0, 10, 0, 0, 10);
     const std::int32_t e = gruppenendeneu();
     markierungen[b] = 1;
     bereichberechnen();
@@ -200,7 +201,7 @@ TEST_F(Bereich, ExactExtentsLeaveConstructionLinesOut)
     EXPECT_EQ(auswahlvorhanden, 1);
     const std::int32_t l = linieneu(5, 6, 7, 8);
     markierungen[l] = 1;
-    const std::int32_t m = bitmapneu(38, 0, 0, 1, 0, 0, 1);
+    const std::int32_t m = bitmapneu(otMetafile, 0, 0, 1, 0, 0, 1);
     markierungen[m] = 1;
     bereichgenauberechnen();
     EXPECT_EQ(bereichxmin, 0);

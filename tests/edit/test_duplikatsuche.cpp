@@ -3,6 +3,7 @@
 #include "edit/duplikatsuche.h"
 #include "edit/lebend.h"
 #include "platform/testdialoge.h"
+#include "core/objektliste.h"
 
 using zdtest::Auswahltest;
 
@@ -105,7 +106,7 @@ TEST_F(Duplikate, FixedObjectsAndTheSameRecordTwiceAreFound)
     dialoge.knopf(zd::Knopf::Nein);
     EXPECT_EQ(doppeltelinienloeschen(0, true), 1);
     const std::int32_t b = linieneu(5, 5, 6, 6);
-    const std::int32_t c = neu(1);
+    const std::int32_t c = neu(otLinie);
     poolindizes[c] = poolindizes[b];
     dialoge.knopf(zd::Knopf::Nein);
     EXPECT_EQ(identischeobjekteloeschen(), 1);

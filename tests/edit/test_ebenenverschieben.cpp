@@ -1,6 +1,7 @@
 #include "auswahltest.h"
 
 #include "core/attributzugriff.h"
+#include "core/objektliste.h"
 #include "edit/ebenenverschieben.h"
 
 using zdtest::Auswahltest;
@@ -28,7 +29,7 @@ TEST_F(Ebenenverschieben, ModeOneFindsTheSubLayerOfTheSameNameOrMakesIt)
     foliennamen[5][2] = QStringLiteral("Bemaßung");
     const std::int32_t a = linieneu(0, 0, 1, 1, 1, 2, 3);
     const std::int32_t linie4 = linieneu(0, 0, 1, 1, 1, 2, 4);
-    const std::int32_t text4 = neu(17);
+    const std::int32_t text4 = neu(otText);
     text(text4).planteil = 2;
     text(text4).folie = 4;
     for (std::int32_t p : {a, linie4, text4})

@@ -2,6 +2,7 @@
 
 #include "core/attributzugriff.h"
 #include "core/hauptfensterzustand.h"
+#include "core/objektliste.h"
 #include "edit/eigenschaftenersetzen.h"
 
 using zdtest::Auswahltest;
@@ -18,7 +19,7 @@ protected:
     static Tbezierdaten &bezier(std::int32_t p) { return bezierpool[poolindizes[p]]; }
     static std::int32_t textneu(float hoehe, float breite)
     {
-        const std::int32_t p = neu(17);
+        const std::int32_t p = neu(otText);
         text(p).texthoehe = hoehe;
         text(p).breite = breite;
         return p;
@@ -31,11 +32,11 @@ TEST_F(Ersetzen, PensOnAllKindsLeavePolygonsAndConstructionLinesAndAlleSparesFil
 {
     const std::int32_t l = linieneu(0, 0, 1, 1);
     const std::int32_t h = linieneu(0, 0, 1, 1, 55);
-    const std::int32_t w = neu(12);
+    const std::int32_t w = neu(otWandlinie);
     const std::int32_t b = bogenneu(0, 0, 1, 1, 0, 90);
     const std::int32_t pol = polygonneu({{0, 0}, {1, 0}, {1, 1}});
     const std::int32_t voll = bogenneu(0, 0, 1, 1, 0, 360, -1);
-    const std::int32_t bez = neu(4);
+    const std::int32_t bez = neu(otBezier);
     for (std::int32_t p : {l, h, w})
         linie(p).stift = 3;
     bogen(b).stift = 3;
@@ -71,7 +72,7 @@ TEST_F(Ersetzen, AnExplicitColourFindsUnfilledPolygonsTooWhileAlleKeepsToTheFill
 {
     const std::int32_t offen = polygonneu({{0, 0}, {1, 0}, {1, 1}});
     const std::int32_t voll = polygonneu({{0, 0}, {1, 0}, {1, 1}}, -1);
-    const std::int32_t wand = neu(12);
+    const std::int32_t wand = neu(otWandlinie);
     polygon(offen).farbe = polygon(voll).farbe = linie(wand).farbe = 0x1234;
     allewaehlen();
     Farbarten a;

@@ -1,6 +1,7 @@
 #include "auswahltest.h"
 
 #include "edit/eigenschaftenuebertragen.h"
+#include "core/objektliste.h"
 #include "core/werkzeugcodes.h"
 
 using zdtest::Auswahltest;
@@ -11,7 +12,7 @@ class Uebertragen : public Auswahltest {
 protected:
     static std::int32_t textneu(const char *font, float hoehe, float winkel, std::uint8_t stil)
     {
-        const std::int32_t p = neu(17);
+        const std::int32_t p = neu(otText);
         Tfliestextdaten &t = text(p);
         t.fontname = QString::fromLatin1(font);
         t.texthoehe = hoehe;

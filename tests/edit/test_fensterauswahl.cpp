@@ -1,5 +1,6 @@
 #include "auswahltest.h"
 
+#include "core/objektliste.h"
 #include "core/zeichenhilfen.h"
 #include "edit/fensterauswahl.h"
 #include "edit/gruppenbearbeitung.h"
@@ -130,8 +131,8 @@ TEST_F(Fenster, OtherShapes)
 {
     const std::int32_t poly = polygonneu({{10, 10}, {20, 10}, {20, 20}});
     const std::int32_t mass1 = massneu(1, {10, 10, 20, 10, 10, 300, 20, 300});
-    const std::int32_t bild = bitmapneu(16, 10, 10, 20, 10, 10, 20);
-    const std::int32_t bildhalb = bitmapneu(16, 40, 10, 60, 10, 40, 20);
+    const std::int32_t bild = bitmapneu(otBitmap, 10, 10, 20, 10, 10, 20);
+    const std::int32_t bildhalb = bitmapneu(otBitmap, 40, 10, 60, 10, 40, 20);
     const std::int32_t kreis = bogenneu(25, 25, 5, 5, 0, 360);
     fenstermarkieren(0, 0, 50, 50);
     EXPECT_EQ(markierungen[poly], 1);
@@ -159,7 +160,7 @@ TEST_F(Fenster, CrossingTouchesByOutlineOrArea)
     const std::int32_t hohl = polygonneu({{-10, -10}, {60, -10}, {60, 60}, {-10, 60}}, 1);
     // open outline whose closing side (last point back to the first) would cross the frame
     const std::int32_t schluss = polygonneu({{-10, 20}, {-10, -10}, {60, -10}, {60, 20}}, 1);
-    const std::int32_t bild = bitmapneu(16, 40, 10, 90, 10, 40, 20);
+    const std::int32_t bild = bitmapneu(otBitmap, 40, 10, 90, 10, 40, 20);
     const std::int32_t weit = linieneu(100, 100, 120, 100);
     kreuzendmarkieren(0, 0, 50, 50);
     EXPECT_EQ(markierungen[quer], 1);

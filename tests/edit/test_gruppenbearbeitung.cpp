@@ -2,6 +2,7 @@
 #include "zeichnungsbild.h"
 
 #include "core/erzeuger.h"
+#include "core/objektliste.h"
 #include "edit/TGruppendialog.h"
 #include "edit/Tgruppenauswahl.h"
 #include "edit/gruppenbearbeitung.h"
@@ -115,8 +116,8 @@ TEST_F(Gruppen, UngroupOuterOrAllLevels)
         SetUp();
         gruppenanfangneu(QStringLiteral("aussen"));
         gruppenanfangneu(QStringLiteral("innen"));
-        neu(12);
-        neu(11);
+        neu(otWandlinie);
+        neu(otWandachse);
         linieneu(0, 0, 1, 0);
         gruppenendeneu();
         linieneu(0, 1, 1, 1);

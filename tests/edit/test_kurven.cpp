@@ -4,6 +4,7 @@
 #include "edit/kurvenpunkte.h"
 #include "edit/objektsuche.h"
 #include "edit/suchroutinen.h"
+#include "core/objektliste.h"
 
 using zdtest::Auswahltest;
 
@@ -13,7 +14,7 @@ class Kurven : public Auswahltest {
 public:
     static std::int32_t bezierneu(std::initializer_list<double> p, std::int16_t stil = 1)
     {
-        const std::int32_t n = neu(4);
+        const std::int32_t n = neu(otBezier);
         Tbezierdaten& b = bezierpool[poolindizes[n]];
         const double* v = p.begin();
         b.x1 = v[0]; b.y1 = v[1]; b.x2 = v[2]; b.y2 = v[3];

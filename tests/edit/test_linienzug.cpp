@@ -1,6 +1,7 @@
 #include "auswahltest.h"
 
 #include "core/geometriezugriff.h"
+#include "core/objektliste.h"
 #include "edit/linienzug.h"
 
 using zdtest::Auswahltest;
@@ -77,7 +78,7 @@ TEST_F(Linienzug, TheWalkStopsWhereThePointBuffersAreFull)
 
 TEST_F(Linienzug, FillMarksChangeOnlyArcsCurvesAndSplines)
 {
-    const std::int32_t bez = neu(4);
+    const std::int32_t bez = neu(otBezier);
     bezierpool[poolindizes[bez]].linienstil = 3;
     const std::int32_t bog = bogenneu(0, 0, 1, 1, 0, 360, -3);
     const std::int32_t spl = polygonneu({{0, 0}, {1, 0}, {1, 1}}, 4, 5);
@@ -113,7 +114,7 @@ TEST_F(Linienzug, AClosedFourVertexPolygonExplodesIntoFourLinesOfTheCurrentStep)
     EXPECT_EQ(x2, 0);
     EXPECT_EQ(y2, 0);
     for (std::int32_t i = n + 1; i <= n + 4; ++i) {
-        EXPECT_EQ(getobjekttyp(i), 1);
+        EXPECT_EQ(getobjekttyp(i), otLinie);
         EXPECT_EQ(geterzeugungsschritt(i), 3);
         EXPECT_EQ(linie(i).farbe, 255);
     }

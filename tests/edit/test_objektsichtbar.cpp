@@ -1,6 +1,7 @@
 #include "auswahltest.h"
 
 #include "edit/objektsichtbar.h"
+#include "core/objektliste.h"
 
 #include <functional>
 
@@ -46,10 +47,10 @@ TEST_F(Objektsichtbar, TableOfCases)
         {"lines hidden", [] { liniensichtbar = 0; return linieneu(0, 0, 10, 0); }, false},
         {"lines hidden, marker point stays", [] { liniensichtbar = 0; return markerneu(); }, true},
         {"marker points hidden", [] { markerpunktesichtbar = 0; return markerneu(); }, false},
-        {"dimensions hidden", [] { bemassungensichtbar = 0; return neu(7); }, false},
-        {"text hidden", [] { beschriftungensichtbar = 0; return neu(17); }, false},
-        {"bitmap hidden", [] { bitmapssichtbar = 0; return neu(16); }, false},
-        {"gradient hidden", [] { farbverlaeufesichtbar = 0; return neu(6); }, false},
+        {"dimensions hidden", [] { bemassungensichtbar = 0; return neu(otBemassung); }, false},
+        {"text hidden", [] { beschriftungensichtbar = 0; return neu(otText); }, false},
+        {"bitmap hidden", [] { bitmapssichtbar = 0; return neu(otBitmap); }, false},
+        {"gradient hidden", [] { farbverlaeufesichtbar = 0; return neu(otVerlauf); }, false},
         {"spline, polygons not pickable", [] { polygonewaehlbar = 0; return polygonneu({{0, 0}, {5, 5}, {9, 0}}, 1, 5); }, false},
         {"filled polygon, areas hidden", [] { flaechensichtbar = 0; return polygonneu({{0, 0}, {5, 5}, {9, 0}}, -1); }, false},
         {"hatched polygon, hatches hidden, areas shown",

@@ -2,6 +2,7 @@
 
 #include "edit/objektsuche.h"
 #include "edit/waehlbarkeit.h"
+#include "core/objektliste.h"
 #include "core/werkzeugcodes.h"
 
 #include <vector>
@@ -267,17 +268,17 @@ TEST_F(Objektsuche, ShapesOfTheOtherTypes)
         {"bitmap turned by 30°",
          [] {
              const double c = std::cos(M_PI / 6) * 100, s = std::sin(M_PI / 6) * 100;
-             return bitmapneu(16, 0, 0, c, -s, s, c);
+             return bitmapneu(otBitmap, 0, 0, c, -s, s, c);
          },
          60, 10, true},
         {"bitmap turned, outside the turned outline",
          [] {
              const double c = std::cos(M_PI / 6) * 100, s = std::sin(M_PI / 6) * 100;
-             return bitmapneu(16, 0, 0, c, -s, s, c);
+             return bitmapneu(otBitmap, 0, 0, c, -s, s, c);
          },
          5, 80, false},
-        {"pixel-fill area", [] { return bitmapneu(39, 0, 0, 50, 0, 0, 50); }, 20, 20, true},
-        {"wall reference line", [] { auto p = neu(11); linie(p).x2 = 200; return p; }, 50, 0, false},
+        {"pixel-fill area", [] { return bitmapneu(otPixelflaeche, 0, 0, 50, 0, 0, 50); }, 20, 20, true},
+        {"wall reference line", [] { auto p = neu(otWandachse); linie(p).x2 = 200; return p; }, 50, 0, false},
         {"gradient area", [] { return polygonneu({{0, 0}, {50, 0}, {50, 50}, {0, 50}}, 1, 6); }, 20, 20, true},
         {"dimension kind 20", [] { return massneu(20, {0, 100, 200, 100, 0, 100, 200, 100}); }, 50, 100, false},
         {"dimension kind 7, line P3-P4", [] { return massneu(7, {0, 0, 20, 0, 100, 100, 200, 100}); }, 150, 101, true},

@@ -1,6 +1,7 @@
 #include "auswahltest.h"
 
 #include "edit/objektsuche.h"
+#include "core/objektliste.h"
 
 using zdtest::Auswahltest;
 
@@ -30,7 +31,7 @@ TEST_F(Objekttreffer, OneObjectByItsShape)
         {"dimension kind 0, its line", [] { return massneu(0, {0, 100, 200, 100, 0, 100, 200, 100}); }, 50, 103, 1},
         {"dimension kind 7 exactly at the radius",
          [] { return massneu(7, {0, 0, 20, 0, 100, 100, 200, 100}); }, 150, 105, 1},
-        {"bitmap", [] { return bitmapneu(16, 0, 0, 100, 0, 0, 100); }, 50, 50, 1},
+        {"bitmap", [] { return bitmapneu(otBitmap, 0, 0, 100, 0, 0, 100); }, 50, 50, 1},
         {"group begin", [] { return gruppenanfangneu(); }, 0, 0, 0},
     };
     for (const Fall& f : faelle) {

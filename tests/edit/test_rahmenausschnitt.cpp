@@ -2,6 +2,7 @@
 
 #include "core/attributzugriff.h"
 #include "core/geometriezugriff.h"
+#include "core/objektliste.h"
 #include "edit/lebend.h"
 #include "edit/rahmenausschnitt.h"
 
@@ -63,7 +64,7 @@ TEST_F(Rahmen, ALineAcrossTheFrameBecomesThreeAndOnlyTheInsideIsSelected)
 TEST_F(Rahmen, AnInsidePolygonIsReplacedAndASelectedTextIsCopiedOnce)
 {
     const std::int32_t p = polygonneu({{120, 20}, {180, 20}, {180, 80}, {120, 20}});
-    const std::int32_t t = neu(18);
+    const std::int32_t t = neu(otKommentar);
     text(t).x = 900;
     text(t).y = 900;
     markierungen[t] = 1;
@@ -84,7 +85,7 @@ TEST_F(Rahmen, AnInsidePolygonIsReplacedAndASelectedTextIsCopiedOnce)
 TEST_F(Rahmen, ArcsAreFlattenedInFiveDegreeStepsAndWallLinesGiveNothing)
 {
     bogenneu(150, 50, 40, 40, 0, 90);
-    const std::int32_t w = neu(12);
+    const std::int32_t w = neu(otWandlinie);
     linie(w).x1 = 0;
     linie(w).x2 = 300;
     linie(w).y1 = linie(w).y2 = 50;

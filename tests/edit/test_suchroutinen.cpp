@@ -1,6 +1,7 @@
 #include "auswahltest.h"
 
 #include "core/geometriezugriff.h"
+#include "core/objektliste.h"
 #include "edit/suchroutinen.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@ class Suchroutinen : public Auswahltest {
 public:
     static std::int32_t textneu(double x, double y, double breite)
     {
-        const std::int32_t p = neu(17);
+        const std::int32_t p = neu(otText);
         Tfliestextdaten& t = text(p);
         t.x = x;
         t.y = y;
@@ -166,11 +167,11 @@ TEST_F(Suchroutinen, OverlappingTextsGiveTheLowerBitmapsTheUpper)
     textsuchen(100, 2, 0, p);
     EXPECT_EQ(p, 0);
 
-    bitmapneu(16, 0, 100, 50, 100, 0, 150);
-    const std::int32_t b2 = bitmapneu(16, 10, 100, 60, 100, 10, 150);
+    bitmapneu(otBitmap, 0, 100, 50, 100, 0, 150);
+    const std::int32_t b2 = bitmapneu(otBitmap, 10, 100, 60, 100, 10, 150);
     bitmapsuchen(20, 120, p);
     EXPECT_EQ(p, b2);
-    const std::int32_t m = bitmapneu(38, 0, 200, 50, 200, 0, 250);
+    const std::int32_t m = bitmapneu(otMetafile, 0, 200, 50, 200, 0, 250);
     metafilesuchen(20, 220, p);
     EXPECT_EQ(p, m);
     EXPECT_DOUBLE_EQ(punkt3y, 250) << "third corner of the last picture examined";

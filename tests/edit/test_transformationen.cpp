@@ -2,6 +2,7 @@
 #include "zeichnungsbild.h"
 
 #include "core/bitmapobjekte.h"
+#include "core/objektliste.h"
 #include "core/zeichenhilfen.h"
 #include "core/zahlformat.h"
 #include "edit/bearbeitungshaken.h"
@@ -355,7 +356,7 @@ TEST_F(Transform, WholeLayerModeTakesUnselectedButNotUndoneObjects)
 
 TEST_F(Transform, MovingAWallReferenceLineByNothingStillFlagsItsLayer)
 {
-    const std::int32_t w = neu(11);
+    const std::int32_t w = neu(otWandachse);
     linie(w).planteil = 3;
     markierungen[w] = 1;
     waendegeaendert = 0;
@@ -372,7 +373,7 @@ TEST_F(Transform, PartialMoveStretchesOnlyFramedEnds)
     const std::int32_t quer = linieneu(0, 50, 200, 50);
     const std::int32_t halb = linieneu(50, 60, 200, 60);
     const std::int32_t kante = linieneu(40, 70, 200, 70); // start on the frame edge
-    const std::int32_t t = neu(17);
+    const std::int32_t t = neu(otText);
     text(t).x = 300;
     text(t).y = 300;
     auswahlrahmenxmin = 40;
@@ -411,7 +412,7 @@ TEST_F(Transform, RotationOfArcsTextsDimensionsAndHatches)
     const std::int32_t bo = bogenneu(10, 0, 5, 5, 0, 90);
     bogen(bo).drehung = 300;
     bogen(bo).schraffurdrehung = 350;
-    const std::int32_t t = neu(17);
+    const std::int32_t t = neu(otText);
     text(t).x = 10;
     text(t).winkel = 10;
     const std::int32_t m3 = massneu(3, {10, 0, 20, 0, 10, 5, 20, 5});
@@ -445,9 +446,9 @@ TEST_F(Transform, UprightBitmapTurnedByARightAngle)
     QImage bild(3, 2, QImage::Format_RGB888);
     bild.fill(Qt::white);
     bild.setPixelColor(0, 0, Qt::red); // top-left
-    const std::int32_t bm = bitmapneu(16, 0, 0, 30, 0, 0, 20);
+    const std::int32_t bm = bitmapneu(otBitmap, 0, 0, 30, 0, 0, 20);
     setbitmap(bm, bild);
-    const std::int32_t schief = bitmapneu(16, 0, 0, 30, 10, 0, 20);
+    const std::int32_t schief = bitmapneu(otBitmap, 0, 0, 30, 10, 0, 20);
     setbitmap(schief, bild);
     markierungen[bm] = markierungen[schief] = 1;
     markiertedrehen(0, 15, 10, 90);
@@ -493,13 +494,13 @@ TEST_F(Transform, MirroredTexts)
 {
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
         markierungen[p] = 0;
-    const std::int32_t t0 = neu(17);
+    const std::int32_t t0 = neu(otText);
     text(t0).x = 10;
     text(t0).y = 10;
     text(t0).breite = 20;
     text(t0).texthoehe = 5;
     text(t0).zeilenanzahl = 1;
-    const std::int32_t t30 = neu(17);
+    const std::int32_t t30 = neu(otText);
     text(t30).x = 10;
     text(t30).y = 10;
     text(t30).breite = 20;
@@ -525,7 +526,7 @@ TEST_F(Transform, MirrorAndParallelTurnIgnoreATurnedCoordinateSystem)
         drehwinkel = d;
         for (std::int32_t p = 1; p <= objektanzahl; ++p)
             markierungen[p] = 0;
-        const std::int32_t t = neu(17);
+        const std::int32_t t = neu(otText);
         text(t).x = 10;
         text(t).y = 10;
         text(t).breite = 20;
@@ -633,7 +634,7 @@ TEST_F(Transform, UnequalScaleOfATextKeepsTheFontAndWidensTheFrame)
 {
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
         markierungen[p] = 0;
-    const std::int32_t t = neu(17);
+    const std::int32_t t = neu(otText);
     text(t).x = 10;
     text(t).y = 10;
     text(t).breite = 20;
@@ -662,14 +663,14 @@ TEST_F(Transform, BitmapCopyCarriesPictureAndMask)
 {
     QImage bild(2, 2, QImage::Format_RGB888);
     bild.fill(Qt::blue);
-    const std::int32_t bm = bitmapneu(39, 1, 2, 3, 2, 1, 4);
+    const std::int32_t bm = bitmapneu(otPixelflaeche, 1, 2, 3, 2, 1, 4);
     setbitmap(bm, bild);
     QImage maske(2, 2, QImage::Format_RGB888);
     maske.fill(Qt::black);
     setbitmapmaske(bm, maske);
     const std::int32_t c = bitmapduplizieren(bm);
     ASSERT_EQ(c, objektanzahl);
-    EXPECT_EQ(objekttypen[c], 39);
+    EXPECT_EQ(objekttypen[c], otPixelflaeche);
     EXPECT_EQ(markierungen[c], 0);
     EXPECT_EQ(erzeugungsschritte[c], 0) << "the caller stamps it";
     EXPECT_NE(poolindizes[c], poolindizes[bm]);

@@ -2,6 +2,7 @@
 
 #include "edit/auswahlaufheben.h"
 #include "edit/waehlbarkeit.h"
+#include "core/objektliste.h"
 #include "core/werkzeugcodes.h"
 
 #include <functional>
@@ -74,11 +75,12 @@ TEST_F(Waehlbarkeit, TableOfCases)
         {"group end judged on the active sub-layer", [] { zeichenhilfea1 = 0; return std::pair{gruppenendeneu(), 0}; }, false},
         {"group end, active sub-layer in scope", [] { return std::pair{gruppenendeneu(), 0}; }, true},
         {"dimension, dimensions hidden", [] { bemassungensichtbar = 0; return std::pair{massneu(0, {0, 0, 10, 0, 0, 0, 10, 0}), 0}; }, false},
-        {"text, texts hidden", [] { beschriftungensichtbar = 0; return std::pair{neu(17), 0}; }, false},
-        {"bitmap, pictures hidden", [] { bitmapssichtbar = 0; return std::pair{neu(16), 0}; }, false},
-        {"pixel-fill area, areas hidden", [] { flaechensichtbar = 0; return std::pair{neu(39), 0}; }, false},
+        {"text, texts hidden", [] { beschriftungensichtbar = 0; return std::pair{neu(otText), 0}; }, false},
+        {"bitmap, pictures hidden", [] { bitmapssichtbar = 0; return std::pair{neu(otBitmap), 0}; }, false},
+        {"pixel-fill area, areas hidden", [] { flaechensichtbar = 0; return std::pair{neu(otPixelflaeche), 0}; },
+         false},
         {"gradient, gradients hidden", [] { farbverlaeufesichtbar = 0; return std::pair{polygonneu({{0, 0}}, 1, 6), 0}; }, false},
-        {"wall outline, lines hidden", [] { liniensichtbar = 0; return std::pair{neu(12), 0}; }, true},
+        {"wall outline, lines hidden", [] { liniensichtbar = 0; return std::pair{neu(otWandlinie), 0}; }, true},
         {"line, lines hidden", [] { liniensichtbar = 0; return std::pair{linieneu(0, 0, 10, 0), 0}; }, false},
         {"marker point, lines hidden", [] { liniensichtbar = 0; auto p = linieneu(0, 0, 0, 0); linie(p).linienanfang = 21; return std::pair{p, 0}; }, true},
         {"marker point, markers hidden", [] { markerpunktesichtbar = 0; auto p = linieneu(0, 0, 0, 0); linie(p).linienanfang = 21; return std::pair{p, 0}; }, false},
@@ -137,7 +139,7 @@ TEST_F(Waehlbarkeit, ConstructionLineByStyle)
         {49, false}, {50, true}, {69, true}, {70, false}, {-55, false}};
     for (const auto& f : faelle)
         EXPECT_EQ(isthilfslinie(linieneu(0, 0, 1, 1, f.stil)), f.hilfslinie) << f.stil;
-    EXPECT_FALSE(isthilfslinie(neu(17)));
+    EXPECT_FALSE(isthilfslinie(neu(otText)));
 }
 
 TEST_F(Waehlbarkeit, LayerSelectionTakesGroupMembersOnTheLayerOnly)

@@ -121,7 +121,7 @@ public:
     static std::int32_t linieneu(double x1, double y1, double x2, double y2, std::int16_t stil = 1,
                                  std::uint8_t ebene = 1, std::uint8_t folie = 1)
     {
-        const std::int32_t p = neu(1);
+        const std::int32_t p = neu(otLinie);
         tliniendaten &d = linienpool[poolindizes[p]];
         d.x1 = x1;
         d.y1 = y1;
@@ -136,7 +136,7 @@ public:
     static std::int32_t bogenneu(double cx, double cy, double rx, double ry, float a0, float a1,
                                  float drehung = 0, std::int16_t stil = 1)
     {
-        const std::int32_t p = neu(2);
+        const std::int32_t p = neu(otBogen);
         tbogendaten &d = bogenpool[poolindizes[p]];
         d.mittex = cx;
         d.mittey = cy;
@@ -152,7 +152,7 @@ public:
     }
 
     static std::int32_t polygonneu(std::initializer_list<std::pair<double, double>> punkte,
-                                   std::int16_t stil = 1, std::uint8_t typ = 3)
+                                   std::int16_t stil = 1, std::uint8_t typ = otPolygon)
     {
         const std::int32_t p = neu(typ);
         Tpolygondaten &d = polygonpool[poolindizes[p]];
@@ -173,7 +173,7 @@ public:
 
     static std::int32_t massneu(std::uint8_t art, std::initializer_list<double> punkte)
     {
-        const std::int32_t p = neu(7);
+        const std::int32_t p = neu(otBemassung);
         tmessdaten &d = bemassungspool[poolindizes[p]];
         const double *v = punkte.begin();
         d.x1 = v[0]; d.y1 = v[1]; d.x2 = v[2]; d.y2 = v[3];

@@ -1,6 +1,7 @@
 #include "fangtest.h"
 
 #include "core/hilfslinien.h"
+#include "core/objektliste.h"
 #include "core/werkzeugcodes.h"
 
 #include <functional>
@@ -17,7 +18,7 @@ TEST_F(Fangtest, CandidateTestFollowsScopeLayersSubLayersAndElementClasses)
     };
     const Fall faelle[] = {
         {"active sub-layer of the active layer", [] { return linieneu(0, 0, 1, 1); }, 1},
-        {"group begin marker", [] { return neu(8); }, 0},
+        {"group begin marker", [] { return neu(otGruppenanfang); }, 0},
         {"created in an undone step",
          [] {
              const std::int32_t p = linieneu(0, 0, 1, 1);

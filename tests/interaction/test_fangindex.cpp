@@ -1,6 +1,7 @@
 #include "fangtest.h"
 
 #include "core/geometriezugriff.h"
+#include "core/objektliste.h"
 #include "core/raumindex.h"
 #include "core/undo.h"
 #include "core/werkzeugcodes.h"
@@ -48,7 +49,7 @@ TEST_F(Fangtest, GridGivesTheSameResultAndMarksAsTheFullPass)
         case 3: bogenneu(x, y, 20, 10, 0, 270); break;
         case 4: polygonneu({{x, y}, {x + 20, y}, {x + 20, y + 20}, {x, y}}, -1); break;
         case 5: polygonneu({{x, y}, {x + 15, y + 25}}); break;
-        case 6: neu(17); break;
+        case 6: neu(otText); break;
         case 7: markierungen[linieneu(x, y, x + 5, y + 5)] = 1; break;
         case 8: erzeugungsschritte[linieneu(x, y, x + 9, y)] = 3; break;          // undone
         case 9: linieneu(x, y, x + kurz(zufall), y + kurz(zufall), 1, 2); break;  // other layer

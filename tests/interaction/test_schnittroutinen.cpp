@@ -1,6 +1,7 @@
 #include "fangtest.h"
 
 #include "interaction/schnittroutinen.h"
+#include "core/objektliste.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,7 +75,7 @@ TEST_F(Fangtest, LineAndPolygonTrimPoints)
 TEST_F(Fangtest, LineAndBezierCurveTrimPoint)
 {
     const std::int32_t l = linieneu(-10, 50, 110, 50);
-    const std::int32_t b = neu(4);
+    const std::int32_t b = neu(otBezier);
     Tbezierdaten &d = bezierpool[poolindizes[b]];
     d.x1 = 0;
     d.y1 = 0;

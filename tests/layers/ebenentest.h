@@ -109,7 +109,7 @@ inline QStringList linien(bool nurlebende = false)
 {
     QStringList l;
     for (std::int32_t p = 1; p <= listenende; ++p) {
-        if (objekttypen[static_cast<std::size_t>(p)] != 1)
+        if (objekttypen[static_cast<std::size_t>(p)] != otLinie)
             continue;
         const int schritt = erzeugungsschritte[static_cast<std::size_t>(p)];
         if (nurlebende && !(schritt >= 1 && schritt <= aktuellerundoschritt))

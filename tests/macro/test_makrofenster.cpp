@@ -234,7 +234,7 @@ TEST_F(Makrofenster, MovesymbolPlacesTheGroupAtTheClickAndGetsymbolNamesIt)
     ASSERT_TRUE(warten([] { return werkzeug == wzMakropunkt && makroabfrageaktiv && makrosymbolabfrage; }));
     double xmax = -1e9, ymax = -1e9;
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
-        if (getobjekttyp(p) == 1) {
+        if (getobjekttyp(p) == otLinie) {
             double x1, y1, x2, y2;
             getlinie(p, x1, y1, x2, y2);
             xmax = std::max({xmax, x1, x2});

@@ -14,7 +14,7 @@ TEST_F(Makrotest, TextWordsCreateTextsAtTheCurrentPoint)
 {
     laufen(QStringLiteral("10 20 MOVETO Hallo SHOW"));
     ASSERT_EQ(objektanzahl, 1);
-    ASSERT_EQ(getobjekttyp(1), 17);
+    ASSERT_EQ(getobjekttyp(1), otText);
     QString font;
     float hoehe = 0, breite = 0, winkel = 0;
     std::uint8_t ausrichtung = 0, s1 = 0, s2 = 0, s3 = 0, abstand = 0;
@@ -65,7 +65,7 @@ TEST_F(Makrotest, GroupsMeasuringAndTextPosition)
     ASSERT_GE(objektanzahl, 4);
     std::int32_t anfang = 0;
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
-        if (getobjekttyp(p) == 8)
+        if (getobjekttyp(p) == otGruppenanfang)
             anfang = p;
     ASSERT_GT(anfang, 0);
     EXPECT_EQ(getgruppenname(anfang), QStringLiteral("Rahmen"));

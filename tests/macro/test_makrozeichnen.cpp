@@ -3,6 +3,7 @@
 #include "core/attributzugriff.h"
 #include "core/geometrie.h"
 #include "core/geometriezugriff.h"
+#include "core/objektliste.h"
 #include "macro/makrowerte.h"
 
 namespace {
@@ -20,7 +21,7 @@ struct Zeichnen : Makrotest {
     }
     static void linie(std::int32_t p, double x1, double y1, double x2, double y2, const char *fall)
     {
-        ASSERT_EQ(getobjekttyp(p), 1) << fall;
+        ASSERT_EQ(getobjekttyp(p), otLinie) << fall;
         double a, b, c, d;
         getlinie(p, a, b, c, d);
         EXPECT_NEAR(a, x1, 1e-9) << fall;
@@ -50,24 +51,24 @@ TEST_F(Zeichnen, AMacroDrawsASmallPlanInOneUndoStep)
     linie(4, 250, 0, 250, -40, "box 2");
     linie(5, 250, -40, 200, -40, "box 3");
     linie(6, 200, -40, 200, 0, "box 4");
-    ASSERT_EQ(getobjekttyp(7), 2);
+    ASSERT_EQ(getobjekttyp(7), otBogen);
     double mx, my, rx, ry;
     float w1, w2, w3;
     getbogen(7, mx, my, rx, ry, w1, w2, w3);
     EXPECT_DOUBLE_EQ(mx, 10);
     EXPECT_DOUBLE_EQ(my, -10);
     EXPECT_DOUBLE_EQ(rx, 5);
-    ASSERT_EQ(getobjekttyp(8), 3);
+    ASSERT_EQ(getobjekttyp(8), otPolygon);
     EXPECT_LE(getlinienstil(8), 0); // a filled area
     ASSERT_GE(polygonholen(8), 3);
     EXPECT_DOUBLE_EQ(punktex[1], 10); // the last pair pushed comes first
     EXPECT_DOUBLE_EQ(punktey[1], -10);
-    EXPECT_EQ(getobjekttyp(9), 7);
-    ASSERT_EQ(getobjekttyp(10), 2);
+    EXPECT_EQ(getobjekttyp(9), otBemassung);
+    ASSERT_EQ(getobjekttyp(10), otBogen);
     getbogen(10, mx, my, rx, ry, w1, w2, w3);
     EXPECT_FLOAT_EQ(w1, 0);
     EXPECT_FLOAT_EQ(w2, 90);
-    ASSERT_EQ(getobjekttyp(11), 3);
+    ASSERT_EQ(getobjekttyp(11), otPolygon);
     EXPECT_EQ(polygonholen(11), 3);
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
         EXPECT_EQ(erzeugungsschritte[p], schritt) << p;
@@ -152,7 +153,7 @@ TEST_F(Zeichnen, PointsShapesAndTheCoordinateSystem)
     EXPECT_EQ(polygonholen(objektanzahl), 726);
 
     laufen(QStringLiteral("10 0 MOVETO 0 10 -10 0 SECTION"));
-    EXPECT_EQ(getobjekttyp(objektanzahl), 2);
+    EXPECT_EQ(getobjekttyp(objektanzahl), otBogen);
     EXPECT_DOUBLE_EQ(makropunktx, 0); // the current point is P1
     EXPECT_DOUBLE_EQ(makropunkty, -10);
 

@@ -4,6 +4,7 @@
 #include "core/erzeuger.h"
 #include "core/geometriezugriff.h"
 #include "core/hauptfensterzustand.h"
+#include "core/objektliste.h"
 #include "core/zahlformat.h"
 #include "core/zeichnungstabellen.h"
 #include "modules/Tavrikdaten.h"
@@ -86,8 +87,8 @@ TEST_F(BQ, QuerschnittVorAllenObjektenBewehrungNurImQuerschnitt)
     EXPECT_EQ(punkte[0], punkte[3]);
     EXPECT_EQ(bewehrung, 1);
     // The polygon stands at position 1, the line moved up.
-    EXPECT_EQ(objekttypen[1], 3);
-    EXPECT_EQ(objekttypen[2], 1);
+    EXPECT_EQ(objekttypen[1], otPolygon);
+    EXPECT_EQ(objekttypen[2], otLinie);
     EXPECT_EQ(getanzeigefarbe(3), kBewehrungsfarben[3]);
     // The proposed name: the program folder (the project folder does not exist), position, remark.
     const auto &fragen = dialoge.fragen();

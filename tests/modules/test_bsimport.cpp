@@ -1,6 +1,7 @@
 #include "modultest.h"
 
 #include "core/geometriezugriff.h"
+#include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/zahlformat.h"
 #include "modules/bsUnit.h"
@@ -139,8 +140,8 @@ TEST_F(BS, ImportUndZeichnungUeberDenStarter)
     for (int i = 1; i <= objektanzahl; ++i)
         if (objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt)) {
             EXPECT_EQ(markierungen[i], 1);
-            texte += objekttypen[i] == 17;
-            polygone += objekttypen[i] == 3;
+            texte += objekttypen[i] == otText;
+            polygone += objekttypen[i] == otPolygon;
         }
     EXPECT_EQ(texte, 2);
     EXPECT_EQ(polygone, 3);

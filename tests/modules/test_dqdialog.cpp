@@ -2,6 +2,7 @@
 
 #include "core/attributzugriff.h"
 #include "core/geometriezugriff.h"
+#include "core/objektliste.h"
 #include "core/werkzeugcodes.h"
 #include "core/zahlformat.h"
 #include "modules/DQUnit.h"
@@ -81,7 +82,7 @@ TEST_F(DQ, VerketteteBlecheUeberDenStarterUndZurueckZumHauptfenster)
     const int dq = ebene(QStringLiteral("DQ-System"));
     int linien = 0;
     for (int i = 1; i <= objektanzahl; ++i)
-        if (objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) && objekttypen[i] == 1 &&
+        if (objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) && objekttypen[i] == otLinie &&
             getplanteil(i) == dq) {
             ++linien;
             EXPECT_EQ(stiftbreiten[getstift(i)], 3.0);

@@ -3,6 +3,7 @@
 #include "core/attributzugriff.h"
 #include "core/erzeuger.h"
 #include "core/geometriezugriff.h"
+#include "core/objektliste.h"
 #include "core/zahlformat.h"
 #include "modules/LEUnit.h"
 #include "modules/Tavrikdaten.h"
@@ -80,11 +81,11 @@ TEST_F(LE, DeckeStuetzeWandUndWinkelImDialog)
         klick(d, {20, 220});
         klick(d, {20, 220}, Qt::RightButton);
         EXPECT_EQ(polygonholen2(1), 4);
-        EXPECT_EQ(objekttypen[1], 3);
-        EXPECT_EQ(objekttypen[2], 1);
+        EXPECT_EQ(objekttypen[1], otPolygon);
+        EXPECT_EQ(objekttypen[2], otLinie);
         EXPECT_EQ(ts_aenderung, QStringLiteral("1"));
         EXPECT_EQ(d.Ptabelle->rowCount(), 4);
-        EXPECT_EQ(objekttypen[2], 1);
+        EXPECT_EQ(objekttypen[2], otLinie);
         // A column on the slab and one beside it.
         d.SpeedButton6->click();
         klick(d, {60, 60});
@@ -102,7 +103,7 @@ TEST_F(LE, DeckeStuetzeWandUndWinkelImDialog)
         d.wtabelle->item(0, 5)->setText(QStringLiteral("59.6"));
         winkeltext = d.wtabelle->item(0, 5)->text();
         for (int i = 1; i <= objektanzahl; ++i)
-            if (objekttypen[i] == 1 && i != 2 && objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt)) {
+            if (objekttypen[i] == otLinie && i != 2 && objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt)) {
                 const std::uint8_t m = markierungen[i];
                 markierungen[i] = 0;
                 farbe = getanzeigefarbe(i);
@@ -158,7 +159,8 @@ TEST_F(LE, SpeichernNeuOeffnenBehaeltDieUebrigeZeichnung)
     // The line outside "LE-System" survived new and open.
     bool linieda = false;
     for (int i = 1; i <= objektanzahl; ++i)
-        linieda |= objekttypen[i] == 1 && getplanteil(i) == 1 && objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt);
+        linieda |= objekttypen[i] == otLinie && getplanteil(i) == 1 &&
+                   objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt);
     EXPECT_TRUE(linieda);
     EXPECT_EQ(ts_aenderung, QStringLiteral("0"));
 }
@@ -253,7 +255,7 @@ TEST_F(LEErgebnis, GruppiertNurDieEigenenFlaechenUndLoeschtErgebnisseDirekt)
     EXPECT_NEAR(my, 5, 1e-9);
     int gruppen = 0;
     for (int i = 1; i <= objektanzahl; ++i)
-        if (objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) && objekttypen[i] == 8 &&
+        if (objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) && objekttypen[i] == otGruppenanfang &&
             getgruppenname(i) == QStringLiteral("Lasteinzugsfläche 7"))
             ++gruppen;
     EXPECT_EQ(gruppen, 1);

@@ -2,6 +2,7 @@
 
 #include "core/attributzugriff.h"
 #include "core/geometriezugriff.h"
+#include "core/objektliste.h"
 #include "core/textzugriff.h"
 #include "core/zeichnungstabellen.h"
 #include "modules/LEUnit.h"
@@ -157,7 +158,7 @@ TEST_F(LERechnung, BerechnungMitPauseUndAbbruchUeberDenDialog)
             if (objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt)) {
                 if (objekttypen[i] == otGruppenanfang && getgruppenname(i).startsWith(QStringLiteral("Lasteinzugsfläche ")))
                     ++gruppen;
-                if (objekttypen[i] == 3 && getstift(i) == 1)
+                if (objekttypen[i] == otPolygon && getstift(i) == 1)
                     ++flaechen;
             }
         EXPECT_TRUE(d.Label70->text().startsWith(QStringLiteral("Abweichnung: ")));
@@ -255,7 +256,7 @@ TEST_F(LEAnzeige, NummernKopfkaestchenUndLasten)
         d.RadioButton3->click();
         d.wtabelle->item(0, 7)->setCheckState(Qt::Checked);
         for (int i = 1; i <= objektanzahl; ++i)
-            if (objekttypen[i] == 1 && objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) &&
+            if (objekttypen[i] == otLinie && objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) &&
                 getplanteil(i) != 1) {
                 double x1, y1, x2, y2;
                 getlinie(i, x1, y1, x2, y2);
@@ -274,7 +275,7 @@ TEST_F(LEAnzeige, NummernKopfkaestchenUndLasten)
         auto zaehlen = [] {
             int n = 0;
             for (int i = 1; i <= objektanzahl; ++i)
-                n += objekttypen[i] == 17 && objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt);
+                n += objekttypen[i] == otText && objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt);
             return n;
         };
         // A redisplay replaces the numbers; one undo removes them all.
@@ -363,7 +364,7 @@ TEST_F(LEAusdruck, SeitenAlsBlaetterPdfUndDieZeichnungKommtZurueck)
     dialoge.form([&](QDialog &form) {
         seiten = blattanzahl;
         for (int i = 1; i <= objektanzahl; ++i)
-            if (objekttypen[i] == 17 && objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt)) {
+            if (objekttypen[i] == otText && objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt)) {
                 double x, y;
                 std::uint8_t n;
                 gettext(i, x, y, n);

@@ -2,6 +2,7 @@
 
 #include "core/attributzugriff.h"
 #include "core/geometriezugriff.h"
+#include "core/objektliste.h"
 #include "core/zahlformat.h"
 #include "modules/SWUnit.h"
 
@@ -68,7 +69,7 @@ int staebe()
             f = u;
     int n = 0;
     for (int i = 1; i <= objektanzahl; ++i)
-        if (objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) && objekttypen[i] == 1 &&
+        if (objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) && objekttypen[i] == otLinie &&
             getplanteil(i) == a && getfolie(i) == f)
             ++n;
     return n;

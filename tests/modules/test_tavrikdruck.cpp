@@ -29,7 +29,7 @@ struct Seitenrahmen : ::testing::Test {
     {
         std::vector<std::array<double, 4>> l;
         for (int i = 1; i <= objektanzahl; ++i)
-            if (objekttypen[i] == 1) {
+            if (objekttypen[i] == otLinie) {
                 double x1, y1, x2, y2;
                 getlinie(i, x1, y1, x2, y2);
                 l.push_back({x1 - blattlinks, y1 - blattoben, x2 - blattlinks, y2 - blattoben});
@@ -39,7 +39,7 @@ struct Seitenrahmen : ::testing::Test {
     QPointF textort(const QString &t) const
     {
         for (int i = 1; i <= objektanzahl; ++i)
-            if (objekttypen[i] == 17) {
+            if (objekttypen[i] == otText) {
                 double x, y;
                 std::uint8_t n;
                 gettext(i, x, y, n);
@@ -79,7 +79,7 @@ TEST_F(Seitenrahmen, SchattenStreifenFusszeileUndLogo)
     druckeinstellungen.kopftext1 = QStringLiteral("Kopf 1");
     seitenkopfzeichnen(QStringLiteral("P"), QStringLiteral("1"));
     // The shadow bars come first.
-    ASSERT_EQ(objekttypen[1], 3);
+    ASSERT_EQ(objekttypen[1], otPolygon);
     const std::uint16_t n = polygonholen2(1);
     ASSERT_GE(n, 4);
     EXPECT_EQ(modulpunktex[1] - blattlinks, 22);

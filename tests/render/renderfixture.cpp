@@ -2,6 +2,7 @@
 #include "common/leeresobjekt.h"
 
 #include "core/geometrie.h"
+#include "core/objektliste.h"
 #include "core/werkzeugcodes.h"
 #include "render/flaechen.h"
 #include "render/freihand.h"
@@ -108,7 +109,7 @@ std::int32_t Render::neu(std::uint8_t typ)
 std::int32_t Render::linieneu(double x1, double y1, double x2, double y2, std::int16_t stil,
                               std::uint8_t stift, std::int32_t farbe)
 {
-    const std::int32_t p = neu(1);
+    const std::int32_t p = neu(otLinie);
     tliniendaten &d = linie(p);
     d.x1 = x1;
     d.y1 = y1;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/globals.h"
+#include "core/objektliste.h"
 #include "core/textzugriff.h"
 #include "core/zahlentext.h"
 #include "core/zahlformat.h"
@@ -792,7 +793,7 @@ protected:
 
 tmessdaten &Gespeichert::massneu(double y, const QString &masstext)
 {
-    const std::int32_t p = neu(7);
+    const std::int32_t p = neu(otBemassung);
     tmessdaten &d = bemassungspool[poolindizes[p]];
     d.art = 3;
     d.x1 = 120; d.y1 = y; d.x2 = 280; d.y2 = y;

@@ -4,6 +4,7 @@
 #include <QtEndian>
 
 #include "core/bitmapobjekte.h"
+#include "core/objektliste.h"
 #include "core/rounding.h"
 #include "render/bildrender.h"
 #include "renderfixture.h"
@@ -135,7 +136,7 @@ TEST_F(Bild, SelectionTintAndGreyingOnTheScreenOnly)
 {
     bitmapmarkierenhook = [](QImage &b) { b.fill(qRgb(0, 255, 0)); };
     bitmapausgrauenhook = [](QImage &b) { b.fill(qRgb(200, 200, 200)); };
-    const std::int32_t p = neu(16);
+    const std::int32_t p = neu(otBitmap);
     auto schirm = leinwand(50, 50), druck = leinwand(50, 50);
     renderkontext().zeichenpuffer = schirm.get();
     QImage rot = einfarbig(4, 4, qRgb(255, 0, 0));
@@ -163,7 +164,7 @@ TEST_F(Bild, SelectionTintAndGreyingOnTheScreenOnly)
 
 TEST_F(Bild, StoredMaskIsBlendedWhenTransparencyIsShown)
 {
-    const std::int32_t p = neu(16);
+    const std::int32_t p = neu(otBitmap);
     QImage maske(4, 4, QImage::Format_RGB888);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)

@@ -1,6 +1,7 @@
 #include "renderfixture.h"
 
 #include "render/darstellfilter.h"
+#include "core/objektliste.h"
 
 using namespace zdtest;
 
@@ -24,7 +25,7 @@ protected:
     }
     std::int32_t gruppeneu(const QString &name, double x1 = 0, double y1 = 0, double x2 = 10, double y2 = 10)
     {
-        const std::int32_t p = neu(8);
+        const std::int32_t p = neu(otGruppenanfang);
         tgruppendaten &g = gruppe(p);
         g.name = name;
         g.xmin = x1;
@@ -79,8 +80,8 @@ TEST_F(Darstellfilter, SymbolGroupsHideWithTheirMembers)
     linieneu(0, 0, 5, 5);
     gruppeneu(QStringLiteral("innen"));
     const std::int32_t tief = linieneu(0, 0, 5, 5);
-    neu(9);
-    neu(9);
+    neu(otGruppenende);
+    neu(otGruppenende);
     linieneu(0, 0, 5, 5);
     EXPECT_EQ(lauf(), (std::vector<bool>{false, false, false, false, false, true, true}));
 
@@ -104,7 +105,7 @@ TEST_F(Darstellfilter, GroupsOutsideTheSurfaceAreCulledOnTheBackBufferOnly)
 {
     gruppeneu(QStringLiteral("Wand"), 500, 500, 600, 600);
     linieneu(510, 510, 520, 520);
-    neu(9);
+    neu(otGruppenende);
     auto puffer = leinwand(10, 10);
     renderkontext().zeichenpuffer = puffer.get();
     EXPECT_EQ(lauf(puffer.get()), (std::vector<bool>{false, false, true}));
@@ -113,7 +114,7 @@ TEST_F(Darstellfilter, GroupsOutsideTheSurfaceAreCulledOnTheBackBufferOnly)
 
 TEST_F(Darstellfilter, CommentsOnlyOnTheBackBuffer)
 {
-    const std::int32_t p = neu(18);
+    const std::int32_t p = neu(otKommentar);
     textpool[poolindizes[p]].planteil = 9; // a hidden layer
     textpool[poolindizes[p]].folie = 1;
     allesichtbar = 0;
@@ -163,8 +164,8 @@ TEST_F(Darstellfilter, AreasOutliveTheLineSwitches)
         renderzustandruecksetzen();
         polygonewaehlbar = f.poly;
         liniensichtbar = f.linien;
-        const std::int32_t p = f.typ == 2 ? neu(2) : polygonneu(f.typ, {{0, 0}, {5, 0}, {5, 5}}, f.stil);
-        if (f.typ == 2) {
+        const std::int32_t p = f.typ == otBogen ? neu(otBogen) : polygonneu(f.typ, {{0, 0}, {5, 0}, {5, 5}}, f.stil);
+        if (f.typ == otBogen) {
             bogen(p).linienstil = f.stil;
             bogen(p).planteil = bogen(p).folie = 1;
         }
@@ -174,7 +175,7 @@ TEST_F(Darstellfilter, AreasOutliveTheLineSwitches)
 
 TEST_F(Darstellfilter, BorderedAreasShowWhenFillsAreHidden)
 {
-    const std::int32_t p = polygonneu(3, {{0, 0}, {5, 0}, {5, 5}}, -1);
+    const std::int32_t p = polygonneu(otPolygon, {{0, 0}, {5, 0}, {5, 5}}, -1);
     flaechensichtbar = 0;
     EXPECT_FALSE(zeigt(p));
     polygon(p).mitrand = 1;

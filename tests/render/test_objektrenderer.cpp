@@ -1,5 +1,6 @@
 #include "renderfixture.h"
 
+#include "core/objektliste.h"
 #include "core/textzugriff.h"
 #include "render/objektrenderer.h"
 
@@ -120,7 +121,7 @@ TEST_F(Objektrenderer, LineEndsUnlessMarkerCodes)
 
 TEST_F(Objektrenderer, TransparentAreaBlendsOnKnownPictures)
 {
-    const std::int32_t p = polygonneu(3, {{10, 10}, {60, 10}, {60, 40}, {10, 40}, {10, 10}}, -1,
+    const std::int32_t p = polygonneu(otPolygon, {{10, 10}, {60, 10}, {60, 40}, {10, 40}, {10, 10}}, -1,
                                       static_cast<std::int32_t>(kWeiss));
     polygonpool[poolindizes[p]].transparenz = 128;
     auto bild = leinwand(100, 50);
@@ -148,7 +149,7 @@ TEST_F(Objektrenderer, TransparentAreaBlendsOnKnownPictures)
 TEST_F(Objektrenderer, AreaWithBorder)
 {
     // Style -1 with its border flag: filled, then bordered in line style 1 in the border colour.
-    const std::int32_t p = polygonneu(3, {{10, 10}, {60, 10}, {60, 40}, {10, 40}, {10, 10}}, -1,
+    const std::int32_t p = polygonneu(otPolygon, {{10, 10}, {60, 10}, {60, 40}, {10, 40}, {10, 10}}, -1,
                                       static_cast<std::int32_t>(kGruen));
     polygonpool[poolindizes[p]].mitrand = 1;
     polygonpool[poolindizes[p]].randfarbe = static_cast<std::int32_t>(kRot);
@@ -162,7 +163,7 @@ TEST_F(Objektrenderer, AreaWithBorder)
 TEST_F(Objektrenderer, AnchorEdgesOfHolesStayHidden)
 {
     // An outline with a hole joined by an edge drawn there and back (y = 50, x 70..90).
-    polygonneu(3, {{10, 10}, {90, 10}, {90, 50}, {70, 50}, {70, 30}, {30, 30}, {30, 70}, {70, 70},
+    polygonneu(otPolygon, {{10, 10}, {90, 10}, {90, 50}, {70, 50}, {70, 30}, {30, 30}, {30, 70}, {70, 70},
                    {70, 50}, {90, 50}, {90, 90}, {10, 90}, {10, 10}},
                1);
     stiftbreitenanzeigen = 0;
@@ -180,7 +181,7 @@ TEST_F(Objektrenderer, AnchorEdgesOfHolesStayHidden)
 
 TEST_F(Objektrenderer, CirclesWithFillAndBorder)
 {
-    const std::int32_t p = neu(2);
+    const std::int32_t p = neu(otBogen);
     tbogendaten &b = bogen(p);
     b.mittex = 50;
     b.mittey = 50;
@@ -317,7 +318,7 @@ TEST_F(Objektrenderer, LayerUnitBytes)
     EXPECT_EQ(einheit, 3);
 
     // After a dimension is drawn the drawing's values are back.
-    const std::int32_t p = neu(7);
+    const std::int32_t p = neu(otBemassung);
     bemassungspool[poolindizes[p]].planteil = 1;
     bemassungspool[poolindizes[p]].folie = 1;
     planteileinheit[1] = 131;
@@ -343,7 +344,7 @@ TEST_F(Objektrenderer, PrinterAndExportCanvases)
 {
     // On the printer a line outside the window is drawn; an arc there is still skipped.
     linieneu(10, 10, 90, 10);
-    const std::int32_t b = neu(2);
+    const std::int32_t b = neu(otBogen);
     bogen(b).mittex = 50;
     bogen(b).mittey = 30;
     bogen(b).radiusx = bogen(b).radiusy = 5;
@@ -358,7 +359,7 @@ TEST_F(Objektrenderer, PrinterAndExportCanvases)
 
     // The WMF export shows no transparency: the area is opaque.
     renderzustandruecksetzen();
-    const std::int32_t p = polygonneu(3, {{10, 10}, {60, 10}, {60, 30}, {10, 30}, {10, 10}}, -1,
+    const std::int32_t p = polygonneu(otPolygon, {{10, 10}, {60, 10}, {60, 30}, {10, 30}, {10, 10}}, -1,
                                       static_cast<std::int32_t>(kWeiss));
     polygon(p).transparenz = 100;
     auto wmf = leinwand(100, 40);
@@ -371,7 +372,7 @@ TEST_F(Objektrenderer, PrinterAndExportCanvases)
 TEST_F(Objektrenderer, EllipsesAndSplines)
 {
     // An ellipse 40 × 10 turned by 90 degrees stands upright.
-    const std::int32_t e = neu(2);
+    const std::int32_t e = neu(otBogen);
     tbogendaten &b = bogen(e);
     b.mittex = 50;
     b.mittey = 50;
@@ -392,7 +393,7 @@ TEST_F(Objektrenderer, EllipsesAndSplines)
 
     // A filled spline through its points, bordered in its border colour.
     renderzustandruecksetzen();
-    const std::int32_t s = polygonneu(5, {{10, 50}, {50, 10}, {90, 50}, {50, 90}, {10, 50}}, -1,
+    const std::int32_t s = polygonneu(otSpline, {{10, 50}, {50, 10}, {90, 50}, {50, 90}, {10, 50}}, -1,
                                       static_cast<std::int32_t>(kGruen));
     polygon(s).splineart = 1;
     polygon(s).mitrand = 1;

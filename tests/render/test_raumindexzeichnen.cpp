@@ -2,6 +2,7 @@
 // the whole list, fitted and zoomed in, with wide pens, dashes, line ends and guide lines.
 #include "renderfixture.h"
 
+#include "core/objektliste.h"
 #include "core/raumindex.h"
 #include "render/objektrenderer.h"
 
@@ -45,7 +46,7 @@ TEST_F(Indexzeichnen, SamePictureWithAndWithoutTheIndex)
         if (w > 95)
             linie(p).linienende = 1;
         if (w == 42)
-            polygonneu(3, {{x, y}, {x + 40, y}, {x + 40, y + 30}}, -1, zdtest::kBlau);
+            polygonneu(otPolygon, {{x, y}, {x + 40, y}, {x + 40, y + 30}}, -1, zdtest::kBlau);
     }
     struct Sicht {
         double zoom;

@@ -1,5 +1,6 @@
 #include "../edit/auswahltest.h"
 
+#include "core/objektliste.h"
 #include "core/zahlformat.h"
 #include "styles/TEigenschaftendialog.h"
 #include "styles/informationsdialog.h"
@@ -74,7 +75,7 @@ TEST_F(Eigenschaftendialog, PolygonenReachesArcsAndAllObjectsLeavesWallLines)
 {
     const std::int32_t bog = bogenneu(0, 0, 1, 1, 0, 360, -1);
     const std::int32_t l = linieneu(0, 0, 1, 1);
-    const std::int32_t w = neu(12);
+    const std::int32_t w = neu(otWandlinie);
     linie(l).farbe = linie(w).farbe = 0x123456;
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
         markierungen[p] = 1;

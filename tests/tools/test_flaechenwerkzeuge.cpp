@@ -4,6 +4,7 @@
 #include "core/attributzugriff.h"
 #include "core/erzeuger.h"
 #include "core/geometriezugriff.h"
+#include "core/objektliste.h"
 #include "core/palettenwerte.h"
 #include "core/undo.h"
 #include "core/werkzeugcodes.h"
@@ -99,7 +100,7 @@ TEST_F(Flaechenwerkzeuge, PolygonAreasGetTheOutlinesOfTheirFigures)
         for (QPoint p : c.klicks)
             klick(p);
         ASSERT_EQ(objektanzahl, 1) << c.name;
-        EXPECT_EQ(getobjekttyp(1), 3) << c.name;
+        EXPECT_EQ(getobjekttyp(1), otPolygon) << c.name;
         EXPECT_LE(getlinienstil(1), 0) << c.name << ": an area";
         EXPECT_EQ(aktuellerlinienstil, 3) << c.name << ": the style is put back";
         EXPECT_EQ(getanzeigefarbe(1), 0x00FF00) << c.name << ": the fill colour";
@@ -192,7 +193,7 @@ TEST_F(Flaechenwerkzeuge, CircleEllipseAndArcAreasAreFilledArcObjects)
         for (QPoint p : c.klicks)
             klick(p);
         ASSERT_EQ(objektanzahl, 1) << c.name;
-        ASSERT_EQ(getobjekttyp(1), 2) << c.name;
+        ASSERT_EQ(getobjekttyp(1), otBogen) << c.name;
         EXPECT_LE(getlinienstil(1), 0) << c.name;
         const Bogen b = bogenvon(1);
         EXPECT_NEAR(b.mx, c.soll.mx, 1e-6) << c.name;
@@ -227,7 +228,7 @@ TEST_F(Flaechenwerkzeuge, ChainsCloseOnTheAbortAndBezierAreasKeepTheirPointOrder
     klick({200, 200});
     rechts({250, 250});
     ASSERT_EQ(objektanzahl, 1);
-    EXPECT_EQ(getobjekttyp(1), 3);
+    EXPECT_EQ(getobjekttyp(1), otPolygon);
     std::vector<QPointF> v = umriss(1);
     ASSERT_EQ(v.size(), 4u) << "three clicks, closed";
     erwartepunkt(v[2], {200, 200}, "polygon", 2);
@@ -247,7 +248,7 @@ TEST_F(Flaechenwerkzeuge, ChainsCloseOnTheAbortAndBezierAreasKeepTheirPointOrder
     QTest::mouseMove(flaeche(), {200, 200});
     rechts({200, 200});
     ASSERT_EQ(objektanzahl, 1);
-    EXPECT_EQ(getobjekttyp(1), 5);
+    EXPECT_EQ(getobjekttyp(1), otSpline);
     v = umriss(1);
     ASSERT_EQ(v.size(), 3u);
     erwartepunkt(v[2], {200, 200}, "spline", 2);
@@ -263,7 +264,7 @@ TEST_F(Flaechenwerkzeuge, ChainsCloseOnTheAbortAndBezierAreasKeepTheirPointOrder
     starten(wzFlaechenbezier);
     klicks({{100, 300}, {200, 300}, {130, 260}, {170, 340}});
     ASSERT_EQ(objektanzahl, 1);
-    ASSERT_EQ(getobjekttyp(1), 4);
+    ASSERT_EQ(getobjekttyp(1), otBezier);
     double x[4], y[4];
     getbezier(1, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
     const QPointF soll[4] = {{100, 300}, {130, 260}, {170, 340}, {200, 300}};
@@ -394,10 +395,10 @@ TEST_F(Flaechenwerkzeuge, InTheBackgroundTheNewAreaBecomesTheFirstObject)
     starten(wzFlaechenrechteck);
     klicks({{100, 100}, {200, 150}});
     ASSERT_EQ(objektanzahl, 11);
-    EXPECT_EQ(getobjekttyp(1), 3);
+    EXPECT_EQ(getobjekttyp(1), otPolygon);
     EXPECT_EQ(erzeugungsschritte[1], aktuellerundoschritt);
     for (int p = 2; p <= 11; ++p)
-        EXPECT_EQ(getobjekttyp(p), 1) << p;
+        EXPECT_EQ(getobjekttyp(p), otLinie) << p;
     double x1, y1, x2, y2;
     getlinie(2, x1, y1, x2, y2);
     EXPECT_NEAR(x1, sx(0), 1e-9) << "the first line moved up to position 2";
@@ -441,7 +442,7 @@ TEST_F(Flaechenwerkzeuge, ThePaletteButtonsChooseTheCodesAndTheToggleActs)
     f->werkzeugknopf(QStringLiteral("ToolButton63"))->click();
     klicks({{100, 100}, {200, 150}});
     EXPECT_EQ(objektanzahl, 1);
-    EXPECT_EQ(getobjekttyp(1), 3);
+    EXPECT_EQ(getobjekttyp(1), otPolygon);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/erzeuger.h"
 #include "core/geometriezugriff.h"
 #include "core/konstruktionszustand.h"
+#include "core/objektliste.h"
 #include "core/palettenwerte.h"
 #include "core/undo.h"
 #include "core/werkzeugcodes.h"
@@ -65,7 +66,7 @@ Px linievon(std::int32_t p)
 }
 void erwartelinie(std::int32_t p, Px s, const char *fall, double genau = 1e-6)
 {
-    ASSERT_EQ(getobjekttyp(p), 1) << fall;
+    ASSERT_EQ(getobjekttyp(p), otLinie) << fall;
     const Px l = linievon(p);
     EXPECT_NEAR(l.x1, s.x1, genau) << fall;
     EXPECT_NEAR(l.y1, s.y1, genau) << fall;

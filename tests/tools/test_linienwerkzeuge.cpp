@@ -50,7 +50,7 @@ struct Strecke {
 
 void erwartelinie(std::int32_t p, Strecke s, const char *fall)
 {
-    ASSERT_EQ(getobjekttyp(p), 1) << fall;
+    ASSERT_EQ(getobjekttyp(p), otLinie) << fall;
     double x1, y1, x2, y2;
     getlinie(p, x1, y1, x2, y2);
     EXPECT_NEAR(x1, sx(s.x1), 1e-6) << fall;
@@ -174,7 +174,7 @@ TEST_F(Linienwerkzeuge, AxisLineOnATurnedCoordinateSystemFollowsTheNearestAxis)
         punkt2x = 500 + 200 * cosinusgrad(float(c.cursorwinkel));
         punkt2y = 400 - 200 * sinusgrad(float(c.cursorwinkel));
         linienklick2(nullptr, 0, 0);
-        ASSERT_EQ(getobjekttyp(objektanzahl), 1) << c.cursorwinkel;
+        ASSERT_EQ(getobjekttyp(objektanzahl), otLinie) << c.cursorwinkel;
         double x1, y1, x2, y2;
         getlinie(objektanzahl, x1, y1, x2, y2);
         float richtung = 0;
@@ -194,14 +194,14 @@ TEST_F(Linienwerkzeuge, RectangleInEachCreationForm)
     linienanfang = 4; // figure lines carry no line ends
     klicks({{100, 100}, {300, 200}});
     ASSERT_EQ(objektanzahl, 6);
-    EXPECT_EQ(getobjekttyp(1), 8);
+    EXPECT_EQ(getobjekttyp(1), otGruppenanfang);
     EXPECT_EQ(getgruppenname(1), QString());
     for (int i = 0; i < 4; ++i) {
         erwartelinie(2 + i, seiten[i], "group");
         EXPECT_EQ(objektlinienanfang, 0);
         EXPECT_EQ(getmarkiert(2 + i), 0);
     }
-    EXPECT_EQ(getobjekttyp(6), 9);
+    EXPECT_EQ(getobjekttyp(6), otGruppenende);
     for (int p = 1; p <= 6; ++p)
         EXPECT_EQ(erzeugungsschritte[p], aktuellerundoschritt) << p;
     rueckgaengig();
@@ -214,7 +214,7 @@ TEST_F(Linienwerkzeuge, RectangleInEachCreationForm)
     linienanfang = 4; // figure lines carry no line ends
     klicks({{100, 100}, {300, 200}});
     ASSERT_EQ(objektanzahl, 1);
-    ASSERT_EQ(getobjekttyp(1), 3);
+    ASSERT_EQ(getobjekttyp(1), otPolygon);
     ASSERT_EQ(polygonholen(1), 5);
     const double ecken[5][2] = {{100, 100}, {300, 100}, {300, 200}, {100, 200}, {100, 100}};
     for (int i = 0; i < 5; ++i) {
@@ -244,7 +244,7 @@ std::vector<QPointF> ecken(std::int32_t p)
 
 void erwarteecken(std::int32_t p, const std::vector<QPointF> &soll, const char *fall)
 {
-    ASSERT_EQ(getobjekttyp(p), 3) << fall;
+    ASSERT_EQ(getobjekttyp(p), otPolygon) << fall;
     const std::vector<QPointF> ist = ecken(p);
     ASSERT_EQ(ist.size(), soll.size()) << fall;
     for (std::size_t i = 0; i < ist.size(); ++i) {
@@ -438,7 +438,7 @@ TEST_F(Linienwerkzeuge, CirclesArcsAndEllipses)
         for (QPoint p : c.klicks)
             klick(p);
         ASSERT_EQ(objektanzahl, 1) << c.name;
-        ASSERT_EQ(getobjekttyp(1), 2) << c.name;
+        ASSERT_EQ(getobjekttyp(1), otBogen) << c.name;
         double mx, my, rx, ry;
         float s, e, d;
         getbogen(1, mx, my, rx, ry, s, e, d);
@@ -481,14 +481,14 @@ TEST_F(Linienwerkzeuge, PolygonChainEndsOnTheRightButtonWithoutItsPosition)
     EXPECT_EQ(eingabeschritt2, 1);
     klick({400, 400}, Qt::RightButton);
     ASSERT_EQ(objektanzahl, 4); // group of the two segments
-    EXPECT_EQ(getobjekttyp(1), 8);
+    EXPECT_EQ(getobjekttyp(1), otGruppenanfang);
     erwartelinie(2, {100, 100, 200, 100}, "first segment");
     EXPECT_EQ(objektlinienanfang, 3);
     EXPECT_EQ(objektlinienende, 0);
     erwartelinie(3, {200, 100, 200, 200}, "last segment");
     EXPECT_EQ(objektlinienanfang, 0);
     EXPECT_EQ(objektlinienende, 5);
-    EXPECT_EQ(getobjekttyp(4), 9);
+    EXPECT_EQ(getobjekttyp(4), otGruppenende);
     EXPECT_EQ(eingabeschritt1, 1);
     EXPECT_EQ(punktanzahl, 0);
 
@@ -501,7 +501,7 @@ TEST_F(Linienwerkzeuge, PolygonChainEndsOnTheRightButtonWithoutItsPosition)
     klicks({{100, 100}, {200, 100}, {200, 200}});
     klick({400, 400}, Qt::RightButton);
     ASSERT_EQ(objektanzahl, 1);
-    ASSERT_EQ(getobjekttyp(1), 3);
+    ASSERT_EQ(getobjekttyp(1), otPolygon);
     ASSERT_EQ(polygonholen(1), 3); // open: no repeated first point
     const double soll[3][2] = {{100, 100}, {200, 100}, {200, 200}};
     for (int i = 0; i < 3; ++i) {
@@ -570,7 +570,7 @@ TEST_F(Linienwerkzeuge, SplineTakesTheRightClickPositionAsItsLastPoint)
     klicks({{100, 100}, {200, 150}});
     klick({300, 100}, Qt::RightButton);
     ASSERT_EQ(objektanzahl, 1);
-    ASSERT_EQ(getobjekttyp(1), 5);
+    ASSERT_EQ(getobjekttyp(1), otSpline);
     std::uint8_t art = 9;
     getsplineart(1, art);
     EXPECT_EQ(art, 1);
@@ -684,7 +684,7 @@ TEST_F(Linienwerkzeuge, BezierCurveTakesTheFourthClickAsItsSecondControlPoint)
     EXPECT_EQ(eingabeschritt4, 1);
     klick({450, 150});
     ASSERT_EQ(objektanzahl, 1);
-    ASSERT_EQ(getobjekttyp(1), 4);
+    ASSERT_EQ(getobjekttyp(1), otBezier);
     double x[4], y[4];
     getbezier(1, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
     const double soll[4][2] = {{100, 300}, {200, 100}, {450, 150}, {500, 300}};
@@ -764,7 +764,7 @@ TEST_F(Linienwerkzeuge, RoundGuideLinesIgnoreTheInfiniteOption)
     starten(wzHilfskreis);
     klicks({{400, 400}, {400, 300}});
     ASSERT_EQ(objektanzahl, 1);
-    ASSERT_EQ(getobjekttyp(1), 2);
+    ASSERT_EQ(getobjekttyp(1), otBogen);
     EXPECT_EQ(getlinienstil(1), 53);
     double mx, my, rx, ry;
     float s, e, d;
@@ -825,8 +825,8 @@ TEST_F(Linienwerkzeuge, MultipleLineIsAGroupOfTheLinesOfTheSet)
     starten(wzLinie);
     klicks({{100, 300}, {300, 300}});
     ASSERT_EQ(objektanzahl, 5);
-    EXPECT_EQ(getobjekttyp(1), 8);
-    EXPECT_EQ(getobjekttyp(5), 9);
+    EXPECT_EQ(getobjekttyp(1), otGruppenanfang);
+    EXPECT_EQ(getobjekttyp(5), otGruppenende);
     struct Soll {
         Strecke s;
         std::int32_t farbe;
@@ -1130,7 +1130,7 @@ TEST_F(Linienwerkzeuge, TangentOfTwoCirclesFollowsTheClicks)
         hilfspunkt2y = c.klick2[1];
         tangentezweikreise();
         ASSERT_EQ(objektanzahl, 3) << c.name;
-        ASSERT_EQ(getobjekttyp(3), 1) << c.name;
+        ASSERT_EQ(getobjekttyp(3), otLinie) << c.name;
         double x1, y1, x2, y2;
         getlinie(3, x1, y1, x2, y2);
         EXPECT_NEAR(x1, c.soll.x1, 1e-3) << c.name;

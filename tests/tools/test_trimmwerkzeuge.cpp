@@ -3,6 +3,7 @@
 #include "core/attributzugriff.h"
 #include "core/erzeuger.h"
 #include "core/geometriezugriff.h"
+#include "core/objektliste.h"
 #include "core/undo.h"
 #include "core/werkzeugcodes.h"
 #include "tools/trimmwerkzeuge.h"
@@ -55,7 +56,7 @@ L liniezd(std::int32_t p)
 }
 void erwarte(std::int32_t p, L s, const char *fall, double genau = 1e-6)
 {
-    ASSERT_EQ(getobjekttyp(p), 1) << fall;
+    ASSERT_EQ(getobjekttyp(p), otLinie) << fall;
     const L l = liniezd(p);
     EXPECT_NEAR(l.x1, s.x1, genau) << fall;
     EXPECT_NEAR(l.y1, s.y1, genau) << fall;
@@ -113,7 +114,7 @@ TEST_F(Trimmwerkzeuge, LineTrimsKeepTheClickedSide)
         EXPECT_EQ(gezeigt, 2) << c.name;
         bool alt = false;
         for (std::int32_t p = 1; p <= objektanzahl; ++p)
-            if (vorhanden(p) && getobjekttyp(p) == 1) {
+            if (vorhanden(p) && getobjekttyp(p) == otLinie) {
                 const L l = liniezd(p);
                 alt |= std::fabs(l.x2 - sx(c.a.x2)) < 1e-9 && std::fabs(l.y2 - sy(c.a.y2)) < 1e-9;
             }
@@ -209,7 +210,7 @@ TEST_F(Trimmwerkzeuge, FilletAndChamferJoinTwoLines)
     for (std::int32_t p = 1; p <= objektanzahl; ++p) {
         if (!vorhanden(p))
             continue;
-        if (getobjekttyp(p) == 2)
+        if (getobjekttyp(p) == otBogen)
             bogenpos = p;
         else if (a == 0)
             a = p;
@@ -229,7 +230,7 @@ TEST_F(Trimmwerkzeuge, FilletAndChamferJoinTwoLines)
     int zurueck = 0;
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
         if (vorhanden(p)) {
-            ASSERT_EQ(getobjekttyp(p), 1) << "undo removes the arc";
+            ASSERT_EQ(getobjekttyp(p), otLinie) << "undo removes the arc";
             const L l = liniezd(p);
             zurueck += (l.x2 == 500 && l.y2 == 450) || (l.x1 == 500 && l.y1 == 450) ? 1 : 0;
         }
@@ -242,7 +243,7 @@ TEST_F(Trimmwerkzeuge, FilletAndChamferJoinTwoLines)
     starten(wzAbrunden);
     klicks({{150, 200}, {200, 150}});
     ASSERT_EQ(objektanzahl, 3);
-    EXPECT_EQ(getobjekttyp(2), 2);
+    EXPECT_EQ(getobjekttyp(2), otBogen);
     rueckgaengig();
     EXPECT_FALSE(vorhanden(2));
     EXPECT_TRUE(vorhanden(1));
@@ -435,7 +436,7 @@ TEST_F(Trimmwerkzeuge, TheMultiTrimListTogglesReplaysAfterAZoomAndRefusesThe1001
     EXPECT_EQ(werkzeugzaehler, 0);
     std::vector<L> gezeigt;
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
-        if (vorhanden(p) && getobjekttyp(p) == 1)
+        if (vorhanden(p) && getobjekttyp(p) == otLinie)
             gezeigt.push_back(liniezd(p));
     ASSERT_EQ(gezeigt.size(), 4u);
     int gekuerzt = 0, lang = 0;

@@ -3,6 +3,7 @@
 #include "core/attributzugriff.h"
 #include "core/erzeuger.h"
 #include "core/geometriezugriff.h"
+#include "core/objektliste.h"
 #include "core/palettenwerte.h"
 #include "core/undo.h"
 #include "core/werkzeugcodes.h"
@@ -79,7 +80,7 @@ TEST_F(Verlaufswerkzeuge, EveryCodeBuildsItsOutlineAndKind)
             klick(c.klicks[i]);
         }
         ASSERT_EQ(objektanzahl, 1) << c.name;
-        EXPECT_EQ(getobjekttyp(1), 6) << c.name;
+        EXPECT_EQ(getobjekttyp(1), otVerlauf) << c.name;
         EXPECT_EQ(art(1), c.art) << c.name;
         EXPECT_EQ(int(umriss(1).size()), c.punkte) << c.name;
         EXPECT_EQ(aktuellerundoschritt, schritt + 1) << c.name;
@@ -173,8 +174,8 @@ TEST_F(Verlaufswerkzeuge, ColourModelTransparencyAndBackground)
     starten(wzKreisverlauf);
     klicks({{300, 300}, {310, 300}});
     ASSERT_EQ(objektanzahl, 4);
-    EXPECT_EQ(getobjekttyp(1), 6);
-    EXPECT_EQ(getobjekttyp(4), 1);
+    EXPECT_EQ(getobjekttyp(1), otVerlauf);
+    EXPECT_EQ(getobjekttyp(4), otLinie);
 }
 
 TEST_F(Verlaufswerkzeuge, TheGradientPanelSetsTheValues)
