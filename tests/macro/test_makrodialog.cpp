@@ -289,6 +289,10 @@ TEST_F(Makrotest, ChangedFlagsFollowTheFocus)
 {
     QStringList flags;
     bedienen([&](QDialog &d) {
+        // focus events reach the edits only once the dialog is the active window, which can
+        // take a moment on a loaded machine
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
         const auto edits = d.findChildren<QLineEdit *>();
         edits.value(0)->setFocus();
         edits.value(0)->setText(QStringLiteral("neu"));
