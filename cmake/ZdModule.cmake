@@ -19,18 +19,33 @@ endfunction()
 
 # One test program per folder of tests/, from every .cpp in it.
 function(zd_test_folder name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
   endif()
   add_executable(test_${name} ${srcs})
   target_link_libraries(test_${name} PRIVATE zd_${name} ${ARG_DEPS} zd_testmain)
-  add_test(NAME ${name} COMMAND test_${name})
-  # Each test program gets a home of its own, so nothing reaches the user's configuration.
-  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/testhome/${name}/run)
-  file(CHMOD ${CMAKE_BINARY_DIR}/testhome/${name}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZD_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;LC_ALL=C.UTF-8;HOME=${CMAKE_BINARY_DIR}/testhome/${name};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testhome/${name}/.config;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/testhome/${name}/run"
-    TIMEOUT 600)
+  # A long program runs as several entries, each a share of its tests, so they run side by side
+  # and none comes near the time limit.
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  foreach(k RANGE 1 ${ARG_SHARDS})
+    if(ARG_SHARDS EQUAL 1)
+      set(eintrag ${name})
+      set(teil "")
+    else()
+      set(eintrag ${name}_${k})
+      math(EXPR index "${k} - 1")
+      set(teil ";GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endif()
+    add_test(NAME ${eintrag} COMMAND test_${name})
+    # Each entry gets a home of its own, so nothing reaches the user's configuration.
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/testhome/${eintrag}/run)
+    file(CHMOD ${CMAKE_BINARY_DIR}/testhome/${eintrag}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    set_tests_properties(${eintrag} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZD_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;LC_ALL=C.UTF-8;HOME=${CMAKE_BINARY_DIR}/testhome/${eintrag};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testhome/${eintrag}/.config;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/testhome/${eintrag}/run${teil}"
+      TIMEOUT 600)
+  endforeach()
 endfunction()
