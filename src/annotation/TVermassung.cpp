@@ -499,7 +499,7 @@ void TVermassung::FormShow()
 
     Vermassungsfelder f = felderausvorgaben();
     // The measuring palette's reference field, while shown, is what new level marks take.
-    if (vorgabemodus == 1 && !m_auswahl && messdienste().bezugsgroessesichtbar && messdienste().bezugsgroessesichtbar())
+    if (vorgabemodus == 1 && !m_auswahl && messdienste().bezugsgroessesichtbar())
         f.bezugsgroesse = messdienste().bezugsgroesse();
     if (vorgabemodus == 0) {
         // the picked dimension's own style
@@ -655,7 +655,7 @@ void TVermassung::Button1Click()
         if (!m_auswahl)
             vorgabenspeichern();
     }
-    if (vorgabemodus == 1 && !m_auswahl && messdienste().bezugsgroessesetzen)
+    if (vorgabemodus == 1 && !m_auswahl)
         messdienste().bezugsgroessesetzen(FSpinEdit3->GetValue());
     if (m_auswahl) {
         // level marks of the selection take a determined reference value and symbol size
@@ -779,8 +779,7 @@ void TVermassung::SpeicherbuttonClick()
         da = da || ComboBox2->itemText(i).toUpper() == name.toUpper();
     if (!da)
         ComboBox2->addItem(name);
-    if (profilboxaktualisieren)
-        profilboxaktualisieren();
+    profilboxaktualisieren();
 }
 
 void TVermassung::ComboBox2Click()

@@ -379,8 +379,7 @@ TfTextEditor::TfTextEditor(QWidget *parent) : QDialog(parent)
             ganzertext([this](QTextCharFormat &c) { c.setForeground(zd::alsQColor(zd::Farbe(TextFarbe))); });
             farbpanelsetzen(primaerfarbe, textfarbe);
             Verlaufspanel->update();
-            if (textdienste().farbpanele)
-                textdienste().farbpanele();
+            textdienste().farbpanele();
         }
     });
     connect(sekundaerfarbe, &QPushButton::clicked, this, [this] {
@@ -389,8 +388,7 @@ TfTextEditor::TfTextEditor(QWidget *parent) : QDialog(parent)
             ::sekundaerfarbe = textzweitfarbe;
             farbpanelsetzen(sekundaerfarbe, textzweitfarbe);
             Verlaufspanel->update();
-            if (textdienste().farbpanele)
-                textdienste().farbpanele();
+            textdienste().farbpanele();
         }
     });
     connect(SpeedButton3, &QPushButton::clicked, this, [this] {
@@ -501,8 +499,7 @@ void TfTextEditor::FormShow()
 {
     // 1. the sub-layers of the main window
     EbenenBox->clear();
-    if (textdienste().unterebenen)
-        EbenenBox->addItems(textdienste().unterebenen());
+    EbenenBox->addItems(textdienste().unterebenen());
     EbenenBox->setEnabled(EbenenBox->count() > 1);
     EbenenBox->setCurrentIndex(std::min(EbenenBox->count() - 1, int(ebenenauswahl) - 1));
     // 2. colours and fields

@@ -21,7 +21,8 @@
 #include <cmath>
 
 std::uint8_t makroprofilaktiv = 0;
-void (*profilboxaktualisieren)() = nullptr;
+void profilboxaktualisierenvorgabe() {}
+std::function<void()> profilboxaktualisieren = profilboxaktualisierenvorgabe;
 
 namespace {
 

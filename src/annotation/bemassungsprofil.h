@@ -67,4 +67,6 @@ bool bemassungsprofilanwenden(const QString &name);
 // Profiles beside the program, without their extension, sorted.
 QStringList bemassungsprofilnamen();
 // Called after a profile was saved under a new name, so the main window's box lists it.
-extern void (*profilboxaktualisieren)();
+// Installed by app/textanbindung.cpp (`bemassungsprofilhakenanbinden`); by default nothing.
+void profilboxaktualisierenvorgabe();
+extern std::function<void()> profilboxaktualisieren;

@@ -73,7 +73,6 @@ double py(double y) { return (y - bildversatzy) / zoomfaktor; }
 double wx(double x) { return x * zoomfaktor + bildversatzx; }
 double wy(double y) { return y * zoomfaktor + bildversatzy; }
 
-template <typename F> bool frage(F f) { return f && f(); }
 
 // ---- Engine state ----
 std::uint8_t splitaktiv = 0, splitzweiterteil = 0;
@@ -497,7 +496,7 @@ void flaechenlabel()
 {
     undoschritt();
     masseingabetext.clear();
-    const bool umfang = frage(messdienste().umfang), putz = frage(messdienste().putzabzug);
+    const bool umfang = messdienste().umfang(), putz = messdienste().putzabzug();
     int n = 0;
     QString messzeile;
     if (umfang || putz) {
@@ -532,8 +531,7 @@ void flaechenlabel()
 
 void gesamtmasszeigen()
 {
-    if (messdienste().gesamtmass)
-        messdienste().gesamtmass(zahltext(gesamtsumme));
+    messdienste().gesamtmass(zahltext(gesamtsumme));
 }
 
 void addierenklick(double x, double y, bool erster)
@@ -593,7 +591,7 @@ bool flaecheauswerten(bool polygonabschluss)
     } else {
         flaechentext = flaechenformat(a, dz, false, QString::fromUtf8("²"));
     }
-    const bool umfang = frage(messdienste().umfang), putz = frage(messdienste().putzabzug);
+    const bool umfang = messdienste().umfang(), putz = messdienste().putzabzug();
     if (!umfang) {
         if (vortextflag == 1)
             flaechentext = vortext + QLatin1Char(' ') + flaechentext;
@@ -624,7 +622,7 @@ bool flaecheauswerten(bool polygonabschluss)
         textbreite = std::max(textbreite, flaechenbreite);
     }
     if (putz) {
-        const double cm = messdienste().putzstaerke ? messdienste().putzstaerke() : 0;
+        const double cm = messdienste().putzstaerke();
         // the thickness in the drawing unit on both paths (the polygon path divided by 1000)
         const std::int64_t t = r64(r64(cm * 10 * 10000) * einheitenfaktor);
         (void)polygonabschluss;
@@ -640,9 +638,8 @@ bool flaecheauswerten(bool polygonabschluss)
         }
     }
     masseingabetext.clear();
-    if (frage(messdienste().messpanel)) {
-        if (messdienste().ergebnisse)
-            messdienste().ergebnisse(putz ? wohnflaechentext : flaechentext, umfangtext);
+    if (messdienste().messpanel()) {
+        messdienste().ergebnisse(putz ? wohnflaechentext : flaechentext, umfangtext);
         phase(1);
         return false;
     }
@@ -971,7 +968,7 @@ void messenpunkt2(double x, double y)
             hilfspunkt2x = hilfspunkt1x;
         return;
     case wzMasskettenautomatik:
-        splitaktiv = frage(messdienste().splitt) ? 1 : 0;
+        splitaktiv = messdienste().splitt() ? 1 : 0;
         return;
     default:
         return;
@@ -1164,12 +1161,10 @@ void messenpunkt3(double x, double y)
     case wzHoehefertig: case wzHoeherohbau: {
         const std::uint8_t art = w == wzHoehefertig ? 12 : 13;
         double mx = hilfspunkt2x;
-        if (frage(messdienste().ohnemasslinie))
+        if (messdienste().ohnemasslinie())
             mx = cx;
         const Punkte q = pixelpunkte({hilfspunkt1x, hilfspunkt1y, hilfspunkt1x, hilfspunkt2y, mx, hilfspunkt2y, cx, cy});
-        const double bezug = frage(messdienste().bezugaddieren) && messdienste().bezugsgroesse
-                                 ? messdienste().bezugsgroesse() / einheitenfaktor
-                                 : 0;
+        const double bezug = messdienste().bezugaddieren() ? messdienste().bezugsgroesse() / einheitenfaktor : 0;
         const bool warten = laengentext(7, hilfspunkt1x, hilfspunkt1y, hilfspunkt1x, hilfspunkt2y);
         if (warten) {
             g_aus = Ausstehend{};
@@ -1183,7 +1178,7 @@ void messenpunkt3(double x, double y)
         }
         kotenbezug = bezug;
         neu(art, q, true, true);
-        if (frage(messdienste().ursprungbeibehalten)) {
+        if (messdienste().ursprungbeibehalten()) {
             phase(2);
             xorstift();
         }
@@ -1275,7 +1270,7 @@ void messenpunkt5(double, double)
         }
         phase(4);
         xorstift();
-    } else if (g_aus.kote && frage(messdienste().ursprungbeibehalten)) {
+    } else if (g_aus.kote && messdienste().ursprungbeibehalten()) {
         phase(2);
         xorstift();
     }
@@ -1320,8 +1315,7 @@ void abschliessen(int n, double kx, double ky, Figur &f)
 void messenmausbewegen1(double X, double Y)
 {
     kettenmassaktiv = 0;
-    if (werkzeug == wzMasseaddieren && messdienste().gesamtmasstext && messdienste().gesamtmass
-        && messdienste().gesamtmasstext() != QLatin1String("0"))
+    if (werkzeug == wzMasseaddieren && messdienste().gesamtmasstext() != QLatin1String("0"))
         messdienste().gesamtmass(QStringLiteral("0"));
     fangen(X, Y, hilfspunkt1x, hilfspunkt1y);
     vorschauloeschen(1);
@@ -1393,7 +1387,7 @@ void messenmausbewegen2(double X, double Y)
         strecke(f, hilfspunkt1x, hilfspunkt1y, hilfspunkt2x, hilfspunkt2y);
         break;
     case wzMasskettenautomatik:
-        if (frage(messdienste().achsenparallel)) {
+        if (messdienste().achsenparallel()) {
             if (drehwinkel != 0) {
                 float t = 0;
                 winkelberechnen(hilfspunkt1x, hilfspunkt1y, hilfspunkt2x, hilfspunkt2y, t);
@@ -1543,7 +1537,7 @@ void messenmausbewegen3(double X, double Y)
         if (massdarstellungsart == 1) {
             bogen(f, mx, my, kotengroesse / 3, 0, 360);
         } else {
-            if (!frage(messdienste().ohnemasslinie))
+            if (!messdienste().ohnemasslinie())
                 strecke(f, hilfspunkt2x, hilfspunkt2y, mx, my);
             const double s = kotengroesse, h = std::sqrt(s * s - (s / 2) * (s / 2));
             const double by = hilfspunkt4y > hilfspunkt2y ? my + h : my - h;

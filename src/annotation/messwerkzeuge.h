@@ -4,6 +4,7 @@
 // measuring and labels, level marks, and the placement of dimension texts by a fifth click.
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 /// foot of the first click on the picked reference line
 extern double fusspunktx, fusspunkty;
@@ -35,23 +36,26 @@ void kettenbemassungautomatisch();
 // true when the label waits for its placing click.
 bool flaecheauswerten(bool polygonabschluss);
 
-// Controls of the measuring panel the engine reads and writes; the main window installs them.
+// Controls of the measuring panel the engine reads and writes. Installed by
+// app/textanbindung.cpp (`messdiensteanbinden`); without the palette every box reads unticked,
+// every field 0, and results go nowhere.
 struct Messdienste {
-    bool (*umfang)() = nullptr;            // CheckBox17 "Umfang angeben"
-    bool (*putzabzug)() = nullptr;         // CheckBox26 "Mit Putzabzug "
-    double (*putzstaerke)() = nullptr;     // FSpinEdit21, cm
-    bool (*messpanel)() = nullptr;         // Panel30 shown ("Flächen messen")
-    void (*ergebnisse)(const QString &flaeche, const QString &umfang) = nullptr; // Edit3, Edit4
-    bool (*ursprungbeibehalten)() = nullptr; // CheckBox20
-    bool (*bezugaddieren)() = nullptr;     // CheckBox21
-    double (*bezugsgroesse)() = nullptr;   // FSpinEdit20
-    bool (*bezugsgroessesichtbar)() = nullptr;
-    void (*bezugsgroessesetzen)(double) = nullptr;
-    bool (*ohnemasslinie)() = nullptr;     // CheckBox22
-    bool (*achsenparallel)() = nullptr;    // CheckBox27
-    bool (*splitt)() = nullptr;            // CheckBox28
-    void (*gesamtmass)(const QString &) = nullptr; // Masanzeige
-    QString (*gesamtmasstext)() = nullptr;
+    std::function<bool()> umfang = [] { return false; };      // CheckBox17 "Umfang angeben"
+    std::function<bool()> putzabzug = [] { return false; };   // CheckBox26 "Mit Putzabzug "
+    std::function<double()> putzstaerke = [] { return 0.0; }; // FSpinEdit21, cm
+    std::function<bool()> messpanel = [] { return false; };   // Panel30 shown ("Flächen messen")
+    std::function<void(const QString &flaeche, const QString &umfang)> ergebnisse = [](const QString &, const QString &) {
+    }; // Edit3, Edit4
+    std::function<bool()> ursprungbeibehalten = [] { return false; }; // CheckBox20
+    std::function<bool()> bezugaddieren = [] { return false; };       // CheckBox21
+    std::function<double()> bezugsgroesse = [] { return 0.0; };       // FSpinEdit20
+    std::function<bool()> bezugsgroessesichtbar = [] { return false; };
+    std::function<void(double)> bezugsgroessesetzen = [](double) {};
+    std::function<bool()> ohnemasslinie = [] { return false; };  // CheckBox22
+    std::function<bool()> achsenparallel = [] { return false; }; // CheckBox27
+    std::function<bool()> splitt = [] { return false; };         // CheckBox28
+    std::function<void(const QString &)> gesamtmass = [](const QString &) {}; // Masanzeige
+    std::function<QString()> gesamtmasstext = [] { return QString(); };
 };
 Messdienste &messdienste();
 

@@ -1,5 +1,10 @@
 #include "annotation/textdienste.h"
 
+#include "files/einstellungsgruppen.h"
+
+QString vorgabeschriftname() { return standardfontname; }
+QString vorgabetexthoehe() { return standardtexthoehe; }
+
 Textdienste &textdienste()
 {
     static Textdienste d;

@@ -179,7 +179,7 @@ void gummibandloeschen3()
 
 double texthoehefeld()
 {
-    const QString t = textdienste().texthoehe ? textdienste().texthoehe() : standardtexthoehe;
+    const QString t = textdienste().texthoehe();
     double h = 0;
     if (!zd::textzudouble(t.trimmed(), QLatin1Char(','), h) && !zd::textzudouble(t.trimmed(), QLatin1Char('.'), h))
         h = 3.5;
@@ -197,7 +197,7 @@ int ganzzahl(const QString &t, int vorgabe)
 bool editorzeigen(TfTextEditor &e, float winkel, bool leeren = true)
 {
     e.setDrehwinkel(winkel);
-    e.TextName = textdienste().schriftname ? textdienste().schriftname() : standardfontname;
+    e.TextName = textdienste().schriftname();
     e.setTextHoehe(texthoehefeld());
     e.setZeilenbreite(std::clamp(ganzzahl(standardzeilenbreite, 150), 1, 999));
     e.setZeilenabstand(std::clamp(ganzzahl(standardzeilenabstand, 100), 0, 300));
@@ -220,10 +220,8 @@ bool uebernehmen(TfTextEditor &e, bool immergemessen, float &winkel)
     textfontname = e.TextName;
     textschrifthoehe = std::uint16_t(zd::roundToInt(e.TextHoehe * 1.38 * 10));
     textausrichtung = e.TextFormat();
-    if (textdienste().texthoehesetzen)
-        textdienste().texthoehesetzen(zd::allgemeinformat(e.TextHoehe, zd::systemdezimaltrennzeichen(), 7));
-    if (textdienste().schriftnamesetzen)
-        textdienste().schriftnamesetzen(textfontname);
+    textdienste().texthoehesetzen(zd::allgemeinformat(e.TextHoehe, zd::systemdezimaltrennzeichen(), 7));
+    textdienste().schriftnamesetzen(textfontname);
     standardzeilenbreite = QString::number(e.zeilenbreite());
     standardzeilenabstand = QString::number(e.zeilenabstand());
     textzeilenanzahl = std::uint8_t(std::min(e.LineCount(), kMaxTextzeilen));
@@ -285,7 +283,7 @@ void textwiederholen()
     if (!uebernehmen(e, false, winkel))
         return;
     letztertextwinkel = winkel;
-    const bool oben = textdienste().einfuegepunktoben ? textdienste().einfuegepunktoben() : true;
+    const bool oben = textdienste().einfuegepunktoben();
     if (!oben) {
         const double h = e.TextHoehe;
         const double s = e.zeilenabstand();
@@ -304,8 +302,7 @@ void kommentar()
     try {
         if (kommentaresichtbar == 0) {
             kommentaresichtbar = 1;
-            if (textdienste().kommentaremenue)
-                textdienste().kommentaremenue();
+            textdienste().kommentaremenue();
             neuzeichnen();
         }
         kommentarautorfinden();

@@ -5,6 +5,7 @@
 #include "app/TEbenenmanager.h"
 #include "app/auswahlleisten.h"
 #include "app/ebenendialoge.h"
+#include "app/werkzeugoptionen.h"
 #include "architecture/wandverschneidung.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
@@ -275,9 +276,10 @@ void ebenenbefehlsanzeigeanbinden(TFenster *f)
     d.fadenkreuzzeichnen = [](int x, int y) { fadenkreuzzeichnen(x, y); };
     d.waendeverschneiden = [] { waendeverschneiden(); };
     // The tools' remembered distances keep their real size under the new scale.
-    d.massstabgewechselt = [](double s0, double s1) {
+    d.massstabgewechselt = [f](double s0, double s1) {
         massstabsfaktor *= s0 / s1;
         eingabewert *= s0 / s1;
+        laengenfeldersichtbarinit(f, true);
     };
     d.anzeigeknoepfe = [f] { anzeigeknoepfe(f); };
     d.teilverschiebenaus = [] {

@@ -53,14 +53,10 @@ void neuzeichnen()
         Fenster->Figurzeichnen();
 }
 
-// The distance option panels take the new scale.
+// The distance option panels that show take the new scale.
 void abstandpanelsinit()
 {
-    Laengenfeldinit &l = laengenfeldinit();
-    if (l.abstandpanel)
-        l.abstandpanel();
-    if (l.abstandpanel2)
-        l.abstandpanel2();
+    laengenfeldersichtbarinit(Fenster, false);
 }
 
 // Protecting a layer or sub-layer with a selection or a copy pending drops them.

@@ -96,11 +96,17 @@
 #include "core/palettenwerte.h"
 // installers of the bundles of app, macro, annotation and layers
 #include "app/projektdatenanbindung.h"
+#include "app/werkzeugoptionen.h"
 #include "layers/TProjektdaten.h"
 #include "layers/ansichten.h"
 #include "layers/blaetter.h"
 #include "layers/ebenenoperationen.h"
 #include "layers/projektdaten.h"
+#include "annotation/bemassungsprofil.h"
+#include "annotation/messwerkzeuge.h"
+#include "annotation/textdienste.h"
+#include "macro/makrodienste.h"
+#include "macro/makrosymbolworte.h"
 
 #include <QApplication>
 #include <QPageLayout>
@@ -171,6 +177,20 @@ const Anbindung kAnbindungen[] = {
     {ansichtenanzeigeanbinden, [] { ansichtenanzeige = Ansichtenanzeige{}; }},
     {projektdatenquellenanbinden, [] { projektdatenquellen = Projektdatenquellen{}; }},
     {projektdatendialoganbinden, [] { projektdatendialoghaken = Projektdatendialoghaken{}; }},
+    {fensterdiensteanbinden, [] { fensterdienste() = Fensterdienste{}; }},
+    {laengenfeldinitanbinden, [] { laengenfeldinit() = Laengenfeldinit{}; }},
+    {formhakenanbinden, [] {
+         formfehlermelden = formfehlermeldenvorgabe;
+         formnotsicherung = formnotsicherungvorgabe;
+     }},
+    {makrodiensteanbinden, [] { makrodienste() = Makrodienste{}; }},
+    {makrosymboldiensteanbinden, [] { makrosymboldienste() = Makrosymboldienste{}; }},
+    {textdiensteanbinden, [] { textdienste() = Textdienste{}; }},
+    {messdiensteanbinden, [] { messdienste() = Messdienste{}; }},
+    {bemassungsprofilhakenanbinden, [] {
+         bemassungsprofilladen = bemassungsprofilladenvorgabe;
+         profilboxaktualisieren = profilboxaktualisierenvorgabe;
+     }},
 
     // core's hooks
 };
@@ -463,8 +483,6 @@ void TFenster::FormCreate()
     schritt(3, "Startfehler ", [this] { ordnerundinstallationsnummer(); });
     schritt(4, "Startfehler ", [this] { standarddateien(); });
     schritt(6, "Startfehler ", [this] {
-        formfehlermelden = [](const QString &text) { meldung::information(text); };
-        formnotsicherung = [] { fensterdienste().notsicherung(); };
         formerzeugen(QString()); // the on-demand slot starts empty
         m_zweitespuffer = QImage(1, 1, QImage::Format_RGB888);
         const QSize desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1600, 1000);

@@ -5,8 +5,10 @@
 
 #include <stdexcept>
 
-std::function<void(const QString &)> formfehlermelden;
-std::function<void()> formnotsicherung;
+void formfehlermeldenvorgabe(const QString &) {}
+void formnotsicherungvorgabe() {}
+std::function<void(const QString &)> formfehlermelden = formfehlermeldenvorgabe;
+std::function<void()> formnotsicherung = formnotsicherungvorgabe;
 
 namespace {
 
@@ -65,8 +67,7 @@ QPointer<QWidget> &slot()
 
 void melden(const QString &text)
 {
-    if (formfehlermelden)
-        formfehlermelden(text);
+    formfehlermelden(text);
 }
 
 } // namespace
@@ -110,8 +111,7 @@ bool formerzeugen(const QString &name)
         return !s.isNull();
     } catch (...) {
         melden(QStringLiteral("FATAL ERROR: Can not create Form ") + klein);
-        if (formnotsicherung)
-            formnotsicherung();
+        formnotsicherung();
         return false;
     }
 }

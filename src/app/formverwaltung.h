@@ -25,6 +25,9 @@ bool formerzeugen(const QString &name);
 QWidget *formslot();
 template <typename T> T *erzeugteform() { return qobject_cast<T *>(formslot()); }
 
-// Installed by the main window: how a fatal form error is shown, and the emergency save.
+// How a fatal form error is shown, and the emergency save: installed by app/fensterdienste.cpp
+// (`formhakenanbinden`); by default nothing.
+void formfehlermeldenvorgabe(const QString &text);
+void formnotsicherungvorgabe();
 extern std::function<void(const QString &)> formfehlermelden;
 extern std::function<void()> formnotsicherung;

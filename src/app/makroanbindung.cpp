@@ -10,6 +10,7 @@
 #include "files/einstellungsgruppen.h"
 #include "files/zdzdatei.h"
 #include "interaction/oberflaechendienste.h"
+#include "interaction/varianten.h"
 #include "interaction/werkzeugstart.h"
 #include "macro/TMakroeditor.h"
 #include "macro/benutzermenues.h"
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSlider>
 #include <QToolBar>
 
 namespace {
@@ -253,6 +255,20 @@ void makroanbindungerstellen(TFenster *f)
     }
     benutzermenuesaufbauen(f);
 
+    Oberflaechendienste &o = oberflaechendienste();
+    o.makrofortsetzen = [] { fortsetzen(); };
+    o.makroeditoroffen = [] { return makroeditoroffen == 1; };
+    // The macro panel shows while a run goes, unless its caller (the engineering panel) said no.
+    panelmodushaken.makrolaeuft = [] { return makrobeendet == 0 && makrolaeuft == 0; };
+
+    QObject::connect(f, &QObject::destroyed, [] {
+        benutzermenuesspeichern(benutzermenues(), zdmdatei());
+        panelmodushaken.makrolaeuft = nullptr;
+    });
+}
+
+void makrodiensteanbinden(TFenster *f)
+{
     Makrodienste &d = makrodienste();
     d.makropanel = [f](bool an) {
         if (QWidget *l = f->findChild<QToolBar *>(QStringLiteral("Makroleiste")))
@@ -285,6 +301,12 @@ void makroanbindungerstellen(TFenster *f)
             hinweis->hide();
     };
     d.rueckgaengig = [f] { f->ToolButton21Click(f); };
+    // POINT and RPOINT draw the marker the marker button and its size bar show.
+    d.markersymbol = [] { return markersymbol - 31; };
+    d.markergroesse = [f] {
+        auto *groesse = f->findChild<QSlider *>(QStringLiteral("TrackBar7"));
+        return groesse ? groesse->value() : 0;
+    };
     d.hilfezeigen = [f](int kontext) { f->hilfezeigen(kontext); };
     // The editor is out of sight while its macro runs, and closed while a point is awaited.
     // Only an editor that was open comes back; the drawing window takes the click meanwhile.
@@ -303,7 +325,7 @@ void makroanbindungerstellen(TFenster *f)
             e->show();
         }
     };
-    makromodell().geaendert = [] {
+    d.modellgeaendert = [] {
         if (TMakroeditor *e = editor())
             e->debuganzeigen();
     };
@@ -320,19 +342,6 @@ void makroanbindungerstellen(TFenster *f)
         for (const char *n : {"ComboBox6", "ComboBox7", "ComboBox11", "ComboBox20"})
             setzen(n, aktuellerlinienstil - 1);
     };
-
-    Oberflaechendienste &o = oberflaechendienste();
-    o.makrofortsetzen = [] { fortsetzen(); };
-    o.makroeditoroffen = [] { return makroeditoroffen == 1; };
-    // The macro panel shows while a run goes, unless its caller (the engineering panel) said no.
-    panelmodushaken.makrolaeuft = [] { return makrobeendet == 0 && makrolaeuft == 0; };
-
-    QObject::connect(f, &QObject::destroyed, [] {
-        benutzermenuesspeichern(benutzermenues(), zdmdatei());
-        makrodienstezuruecksetzen();
-        makromodell().geaendert = nullptr;
-        panelmodushaken.makrolaeuft = nullptr;
-    });
 }
 
 void autostartmakrostarten()

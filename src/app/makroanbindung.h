@@ -4,5 +4,7 @@
 class TFenster;
 
 void makroanbindungerstellen(TFenster *f);
+// Every entry of macro/makrodienste.h `makrodienste()` the window serves.
+void makrodiensteanbinden(TFenster *f);
 // Runs the auto-start macro when one is set (after a new drawing).
 void autostartmakrostarten();

@@ -2,6 +2,7 @@
 
 #include "app/farbpalette.h"
 #include "app/texturanbindung.h"
+#include "app/werkzeugoptionen.h"
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
 #include "core/eingabezustand.h"
@@ -314,8 +315,10 @@ void felder(TFenster *f)
     };
     for (const Feld &d : felder)
         feld(f, d);
-    // The unit labels of the two radius fields.
-    const char *const einheiten[2][2] = {{"Radiuspanel", "Label83"}, {"fradiuspanel", "Label85"}};
+    // The unit labels of the radius and length fields.
+    const char *const einheiten[6][2] = {{"Radiuspanel", "Label83"}, {"fradiuspanel", "Label85"},
+                                         {"Abstandpanel", "Label26"}, {"Abstandpanel2", "Label28"},
+                                         {"fasenpanel", "Label36"}, {"Abrundenpanel", "Label38"}};
     for (const auto &n : einheiten)
         if (QWidget *panel = kind<QWidget>(f, n[0])) {
             auto *einheit = new QLabel(einheitenname, panel);
@@ -616,15 +619,37 @@ void bemassungsprofilwahl(TFenster *f)
         if (profildatei(name).isEmpty())
             return;
         // the profile goes through the settings model; no form is shown for it
-        if (bemassungsprofilladen)
-            bemassungsprofilladen(nullptr, name);
+        bemassungsprofilladen(nullptr, name);
         f->activateWindow();
     });
 }
 
 } // namespace
 
-std::function<void(QWidget *form, const QString &profil)> bemassungsprofilladen;
+void bemassungsprofilladenvorgabe(QWidget *, const QString &) {}
+std::function<void(QWidget *form, const QString &profil)> bemassungsprofilladen = bemassungsprofilladenvorgabe;
+
+void laengenfeldinitanbinden(TFenster *f)
+{
+    // Range and unit label in the active layer's scale; chamfer and fillet show their kept
+    // millimetre values there, the distances keep what was typed.
+    const auto einrichten = [f](const char *feld, const char *label, double min, double max, const double *mm) {
+        const double faktor = einheitenfaktor * ebenenmassstab();
+        if (auto *l = kind<QLabel>(f, label))
+            l->setText(einheitenname);
+        if (auto *s = kind<TFSpinEdit>(f, feld)) {
+            s->setMinValue(float(min));
+            s->setMaxValue(float(max * faktor));
+            if (mm)
+                s->setValue(float(*mm * faktor));
+        }
+    };
+    Laengenfeldinit &l = laengenfeldinit();
+    l.abstandpanel = [einrichten] { einrichten("FSpinEdit3", "Label26", -100000, 100000, nullptr); };
+    l.abstandpanel2 = [einrichten] { einrichten("FSpinEdit5", "Label28", -10000, 10000, nullptr); };
+    l.fasenpanel = [einrichten] { einrichten("FSpinEdit8", "Label36", 0.01, 1000, &fasenlaenge); };
+    l.abrundenpanel = [einrichten] { einrichten("FSpinEdit9", "Label38", 0.01, 1000, &abrundungsradius); };
+}
 
 void palettenoptionenerstellen(TFenster *f)
 {

@@ -6,10 +6,13 @@ class TFenster;
 // Builds the controls into the window's palettes; called once from the constructor after the
 // palettes exist.
 void palettenoptionenerstellen(TFenster *f);
+// Every entry of app/werkzeugoptionen.h `laengenfeldinit()`: the length fields' set-up.
+void laengenfeldinitanbinden(TFenster *f);
 
 #include <QString>
 #include <functional>
 class QWidget;
-// How the dimension settings form, created off the screen, loads the named profile and confirms
-// it, so that the profile becomes the settings of new dimensions; installed with that form.
+// How the profile box's choice becomes the settings of new dimensions (or of the selected ones);
+// installed by app/textanbindung.cpp (`bemassungsprofilhakenanbinden`), by default nothing.
+void bemassungsprofilladenvorgabe(QWidget *form, const QString &profil);
 extern std::function<void(QWidget *form, const QString &profil)> bemassungsprofilladen;

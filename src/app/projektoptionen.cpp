@@ -103,10 +103,7 @@ QString zahltext(double v)
 
 void panelsinit()
 {
-    Laengenfeldinit &l = laengenfeldinit();
-    for (const auto &fn : {l.abstandpanel, l.abstandpanel2, l.fasenpanel, l.abrundenpanel})
-        if (fn)
-            fn();
+    laengenfeldersichtbarinit(Fenster, true);
 }
 
 } // namespace

@@ -296,7 +296,6 @@ void TFenster::initialisieren()
     ebenendiensteanbinden();
     bearbeitungsdiensteanbinden();
     zeichnungsdateiinstallieren();
-    fensterdienste().notsicherung = [] { notsicherung(); };
     Integritaetsdienste &integ = integritaetsdienste();
     integ.hauptfensterschliessen = [this] { QTimer::singleShot(0, this, [this] { close(); }); };
     integ.heimordner = [] { return QDir::homePath(); };

@@ -1,5 +1,7 @@
 #include "app/symbolanbindung.h"
 
+#include "app/textanbindung.h"
+
 #include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
@@ -870,45 +872,6 @@ void stuecklistenanbinden(TFenster *f, QMenu *m)
     }
 }
 
-void makrodiensteinstallieren()
-{
-    Makrosymboldienste &d = makrosymboldienste();
-    d.symbolladen = [](const QString &datei, double &massstab) {
-        const Symbolladeergebnis e = symbolladen(datei);
-        massstab = importmassstab;
-        return e.neueobjekte > 0;
-    };
-    d.eingabemasken = [] { return eingabemasken(); };
-    d.maskespeichern = [](const QString &name, const QStringList &beschriftungen) {
-        Zehnfelder b;
-        for (int k = 0; k < 10; ++k)
-            b[size_t(k)] = beschriftungen.value(k);
-        return maskeschreiben(name, b);
-    };
-    d.symbolmaskesetzen = [](const QString &symbol, int maske) {
-        const QStringList m = eingabemasken();
-        return maske >= 0 && maske < m.size() && symbolmaskezuweisen(symbol, m[maske]);
-    };
-    d.symbolinfolesen = [](const QString &symbol, QStringList &beschriftungen, QStringList &werte) {
-        const Symbolinfo s = symbolinfolesen(symbolschluessel(symbol));
-        beschriftungen = QStringList(s.beschriftungen.begin(), s.beschriftungen.end());
-        werte = QStringList(s.werte.begin(), s.werte.end());
-        return true;
-    };
-    d.symbolinfoschreiben = [](const QString &symbol, const QStringList &werte) {
-        Zehnfelder w;
-        for (int k = 0; k < 10; ++k)
-            w[size_t(k)] = werte.value(k);
-        return symbolwerteschreiben(symbol, w);
-    };
-    d.stuecklistenmodi = [] { return stuecklistenmodi(); };
-    d.stuecklistenmoduswaehlen = [](int modus) { stuecklistenmodus = modus; };
-    d.stuecklisteerzeugen = [](int modus) {
-        const TStueckliste *s = stuecklistenform();
-        return stuecklisteerzeugen(modus, s && s->nursichtbar()->isChecked());
-    };
-}
-
 } // namespace
 
 void katalogumschalten()
@@ -955,15 +918,54 @@ void symbolanbindungerstellen(TFenster *f)
     QObject::connect(f, &QObject::destroyed, [] {
         dateiliste = nullptr;
         oberflaechendienste().symbolablegen = [](int, int) {};
-        makrosymboldienstezuruecksetzen();
     });
     oberflaechendienste().symbolablegen = [](int, int) {
         symbolablegen(textablage.punkt.value_or(symboleinfuegepunkt), textablage.winkel);
     };
-    makrodiensteinstallieren();
     formfabriksetzen(QStringLiteral("zeichnungsstatistik"), [f] { return new TZeichnungsstatistik(f); });
     if (QWidget *flaeche = f->zeichenflaeche()) {
         flaeche->setAcceptDrops(true);
         flaeche->installEventFilter(new Flaechenablage(f));
     }
+}
+
+void makrosymboldiensteanbinden(TFenster *f)
+{
+    Makrosymboldienste &d = makrosymboldienste();
+    d.symbolladen = [](const QString &datei, double &massstab) {
+        const Symbolladeergebnis e = symbolladen(datei);
+        massstab = importmassstab;
+        return e.neueobjekte > 0;
+    };
+    d.eingabemasken = [] { return eingabemasken(); };
+    d.maskespeichern = [](const QString &name, const QStringList &beschriftungen) {
+        Zehnfelder b;
+        for (int k = 0; k < 10; ++k)
+            b[size_t(k)] = beschriftungen.value(k);
+        return maskeschreiben(name, b);
+    };
+    d.symbolmaskesetzen = [](const QString &symbol, int maske) {
+        const QStringList m = eingabemasken();
+        return maske >= 0 && maske < m.size() && symbolmaskezuweisen(symbol, m[maske]);
+    };
+    d.symbolinfolesen = [](const QString &symbol, QStringList &beschriftungen, QStringList &werte) {
+        const Symbolinfo s = symbolinfolesen(symbolschluessel(symbol));
+        beschriftungen = QStringList(s.beschriftungen.begin(), s.beschriftungen.end());
+        werte = QStringList(s.werte.begin(), s.werte.end());
+        return true;
+    };
+    d.symbolinfoschreiben = [](const QString &symbol, const QStringList &werte) {
+        Zehnfelder w;
+        for (int k = 0; k < 10; ++k)
+            w[size_t(k)] = werte.value(k);
+        return symbolwerteschreiben(symbol, w);
+    };
+    d.stuecklistenmodi = [] { return stuecklistenmodi(); };
+    d.stuecklistenmoduswaehlen = [](int modus) { stuecklistenmodus = modus; };
+    d.stuecklisteerzeugen = [](int modus) {
+        const TStueckliste *s = stuecklistenform();
+        return stuecklisteerzeugen(modus, s && s->nursichtbar()->isChecked());
+    };
+    // SETMASPROFILE: the dimension style form's share
+    d.bemassungsprofilladen = [f](const QString &datei) { return profilunsichtbarladen(f, datei); };
 }

@@ -8,6 +8,8 @@
 class TFenster;
 
 void symbolanbindungerstellen(TFenster *f);
+// Every entry of the macro words' macro/makrosymbolworte.h `makrosymboldienste()`.
+void makrosymboldiensteanbinden(TFenster *f);
 // Refills the catalogue list from the catalogue folder (symbolpfad).
 void refreshkatalog();
 // The catalogue command: the panel with all its effects, or the flag alone before the panel.

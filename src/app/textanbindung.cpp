@@ -9,6 +9,7 @@
 #include "annotation/textdienste.h"
 #include "annotation/textwerkzeuge.h"
 #include "annotation/textzeilen.h"
+#include "app/farbpalette.h"
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
 #include "core/textzugriff.h"
@@ -39,8 +40,8 @@ template <typename T> T *kind(const char *name)
     return g_fenster ? g_fenster->findChild<T *>(QString::fromLatin1(name)) : nullptr;
 }
 
-// SETMASPROFILE: the dimension style form loads the file and confirms it out of sight, so the
-// profile becomes the style exactly as the form's own OK makes it.
+} // namespace
+
 bool profilunsichtbarladen(TFenster *f, const QString &datei)
 {
     if (!formerzeugen(QStringLiteral("vermassung")))
@@ -65,6 +66,8 @@ bool profilunsichtbarladen(TFenster *f, const QString &datei)
     f->activateWindow();
     return true;
 }
+
+namespace {
 
 void textpalette(TFenster *f)
 {
@@ -149,6 +152,37 @@ void textanbindungerstellen(TFenster *f)
 {
     g_fenster = f;
     textpalette(f);
+    textwerkzeugeeinsetzen();
+    messoptionen(f);
+    messwerkzeugeeinsetzen();
+    formfabriksetzen(QStringLiteral("vermassung"), [f] { return new TVermassung(f); });
+    pfeildienste().textattributeuebernehmen = [](const QString &font, float hoehe, std::uint8_t s1, std::uint8_t s2,
+                                                 std::uint8_t s3) {
+        textdienste().schriftnamesetzen(font);
+        textdienste().texthoehesetzen(QString::number(double(hoehe)).replace(QLatin1Char('.'), QLatin1Char(',')));
+        textverlaufsart = s1;
+        text3drichtung = s2;
+        text3dtiefe = s3;
+    };
+    textumbrechenhook = [](std::uint8_t n, int breite, int hoehe, const QString &font) -> std::uint8_t {
+        textzeilenanzahl = n;
+        const std::int32_t vorher = zahlenwert;
+        zahlenwert = breite;
+        textwinkelzehntel = 0;
+        textumbrechen(std::uint16_t(std::max(0, hoehe)), font);
+        zahlenwert = vorher;
+        return textzeilenanzahl;
+    };
+    formfabriksetzen(QStringLiteral("texteigenschaften"), [f] { return new TTextEigenschaften(f); });
+    if (QMenu *m = f->hauptmenue(QStringLiteral("Bearbeiten1"))) {
+        QAction *a = m->addAction(QStringLiteral("&Texteigenschaften..."));
+        a->setObjectName(QStringLiteral("Texteigenschaften1"));
+        QObject::connect(a, &QAction::triggered, f, [] { Texteigenschaften1Click(); });
+    }
+}
+
+void textdiensteanbinden(TFenster *)
+{
     Textdienste &d = textdienste();
     d.schriftname = [] {
         auto *c = kind<QComboBox>("FontlistCL");
@@ -187,8 +221,12 @@ void textanbindungerstellen(TFenster *f)
             if (QAction *a = g_fenster->aktion(QStringLiteral("Kommentare1")))
                 a->setChecked(true);
     };
-    textwerkzeugeeinsetzen();
-    messoptionen(f);
+    // the text editor's colour buttons set the current colours the palette's panels show
+    d.farbpanele = [] { refreshpalette(); };
+}
+
+void messdiensteanbinden(TFenster *)
+{
     Messdienste &m = messdienste();
     m.umfang = [] { return angehakt("CheckBox17"); };
     m.putzabzug = [] { return angehakt("CheckBox26"); };
@@ -238,37 +276,13 @@ void textanbindungerstellen(TFenster *f)
         auto *e = kind<QLineEdit>("Masanzeige");
         return e ? e->text() : QString();
     };
-    messwerkzeugeeinsetzen();
-    formfabriksetzen(QStringLiteral("vermassung"), [f] { return new TVermassung(f); });
-    bemassungsprofilladen = [](QWidget *, const QString &name) {
-        if (bemassungsprofilanwenden(name) && g_fenster)
-            g_fenster->Figurzeichnen();
+}
+
+void bemassungsprofilhakenanbinden(TFenster *f)
+{
+    bemassungsprofilladen = [f](QWidget *, const QString &name) {
+        if (bemassungsprofilanwenden(name))
+            f->Figurzeichnen();
     };
     profilboxaktualisieren = [] { bemassungsprofile = bemassungsprofilnamen(); };
-    makrosymboldienste().bemassungsprofilladen = [f](const QString &datei) { return profilunsichtbarladen(f, datei); };
-    QObject::connect(f, &QObject::destroyed,
-                     [] { makrosymboldienste().bemassungsprofilladen = [](const QString &) { return false; }; });
-    pfeildienste().textattributeuebernehmen = [](const QString &font, float hoehe, std::uint8_t s1, std::uint8_t s2,
-                                                 std::uint8_t s3) {
-        textdienste().schriftnamesetzen(font);
-        textdienste().texthoehesetzen(QString::number(double(hoehe)).replace(QLatin1Char('.'), QLatin1Char(',')));
-        textverlaufsart = s1;
-        text3drichtung = s2;
-        text3dtiefe = s3;
-    };
-    textumbrechenhook = [](std::uint8_t n, int breite, int hoehe, const QString &font) -> std::uint8_t {
-        textzeilenanzahl = n;
-        const std::int32_t vorher = zahlenwert;
-        zahlenwert = breite;
-        textwinkelzehntel = 0;
-        textumbrechen(std::uint16_t(std::max(0, hoehe)), font);
-        zahlenwert = vorher;
-        return textzeilenanzahl;
-    };
-    formfabriksetzen(QStringLiteral("texteigenschaften"), [f] { return new TTextEigenschaften(f); });
-    if (QMenu *m = f->hauptmenue(QStringLiteral("Bearbeiten1"))) {
-        QAction *a = m->addAction(QStringLiteral("&Texteigenschaften..."));
-        a->setObjectName(QStringLiteral("Texteigenschaften1"));
-        QObject::connect(a, &QAction::triggered, f, [] { Texteigenschaften1Click(); });
-    }
 }

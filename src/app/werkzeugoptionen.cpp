@@ -72,10 +72,16 @@ void linienendensetzen(TFenster *f, std::uint16_t code)
     linienende = std::uint8_t(std::max(0, ende ? ende->currentIndex() : 0) + versatz);
 }
 
-void aufrufen(const std::function<void()> &f)
+// Shown with its tool's options: a control on a tool bar by its action.
+bool zeigt(QWidget *w)
 {
-    if (f)
-        f();
+    if (!w)
+        return false;
+    if (auto *t = qobject_cast<QToolBar *>(w->parentWidget()))
+        for (QAction *a : t->actions())
+            if (t->widgetForAction(a) == w)
+                return a->isVisible() && !t->isHidden();
+    return !w->isHidden();
 }
 
 } // namespace
@@ -84,6 +90,23 @@ Laengenfeldinit &laengenfeldinit()
 {
     static Laengenfeldinit i;
     return i;
+}
+
+void laengenfeldersichtbarinit(TFenster *f, bool alle)
+{
+    if (!f)
+        return;
+    const Laengenfeldinit &init = laengenfeldinit();
+    if (zeigt(kind(f, "Abstandpanel")))
+        init.abstandpanel();
+    if (zeigt(kind(f, "Abstandpanel2")))
+        init.abstandpanel2();
+    if (!alle)
+        return;
+    if (zeigt(kind(f, "fasenpanel")))
+        init.fasenpanel();
+    if (zeigt(kind(f, "Abrundenpanel")))
+        init.abrundenpanel();
 }
 
 void werkzeugoptionensetzen(TFenster *f, std::uint16_t code)
@@ -106,18 +129,18 @@ void werkzeugoptionensetzen(TFenster *f, std::uint16_t code)
     zeigen(f, {"Teilerpanel2", "Anzahlpanel2"}, code == wzMittigelinie);
     const Laengenfeldinit &init = laengenfeldinit();
     if (code == wzHilfslinieparallelabstand || code == wzHilfsliniekonzentrischabstand)
-        aufrufen(init.abstandpanel);
+        init.abstandpanel();
     zeigen(kind(f, "Abstandpanel"), code == wzHilfslinieparallelabstand || code == wzHilfsliniekonzentrischabstand);
     if (code == wzParalleleabstand || code == wzKonzentrischabstand)
-        aufrufen(init.abstandpanel2);
+        init.abstandpanel2();
     zeigen(kind(f, "Abstandpanel2"), code == wzParalleleabstand || code == wzKonzentrischabstand);
 
     zeigen(kind(f, "CheckBox15"), false);
     if (code == wzBefasen)
-        aufrufen(init.fasenpanel);
+        init.fasenpanel();
     zeigen(kind(f, "fasenpanel"), code == wzBefasen);
     if (code == wzAbrunden)
-        aufrufen(init.abrundenpanel);
+        init.abrundenpanel();
     zeigen(kind(f, "Abrundenpanel"), code == wzAbrunden);
     zeigen(kind(f, "CheckBox30"), code == wzAbrunden);
     zeigen(kind(f, "CheckBox15"), code == wzAbrunden || code == wzBefasen);

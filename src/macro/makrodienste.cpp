@@ -6,47 +6,23 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-namespace {
-
-Makrodienste neutral()
+void makroereignisse(int ms)
 {
-    Makrodienste d;
-    d.makropanel = [](bool) {};
-    d.hinweiszeigen = [](const QString &) {};
-    d.hinweispanelverbergen = [] {};
-    d.panelmodusein = [] {};
-    d.panelmodusaus = [] {};
-    d.figurzeichnen = [] {};
-    d.pause = [](int ms) {
-        QElapsedTimer t;
-        t.start();
-        do
-            QCoreApplication::processEvents();
-        while (t.elapsed() < ms);
-    };
-    d.ereignisse = [] { QCoreApplication::processEvents(); };
-    d.objektzeichnen = [](std::int32_t) {};
-    d.flaechenfarbezeigen = [] {};
-    d.farbenzeigen = [] {};
-    d.stiftundstilzeigen = [] {};
-    d.markersymbol = [] { return 0; };
-    d.markergroesse = [] { return 0; };
-    d.editorausblenden = [] {};
-    d.editoreinblenden = [] {};
-    d.editorschliessen = [] {};
-    d.hilfezeigen = [](int) {};
-    d.rueckgaengig = [] { ::rueckgaengig(); };
-    d.laufzeitdialogvorhanden = [] { return makrodialogvorhanden(); };
-    d.laufzeitdialogfreigeben = [] { makrodialogfreigeben(); };
-    return d;
+    QElapsedTimer t;
+    t.start();
+    do
+        QCoreApplication::processEvents();
+    while (t.elapsed() < ms);
 }
 
-} // namespace
+void makroundo() { ::rueckgaengig(); }
+bool makrolaufzeitdialogvorhanden() { return makrodialogvorhanden(); }
+void makrolaufzeitdialogfreigeben() { makrodialogfreigeben(); }
 
 Makrodienste &makrodienste()
 {
-    static Makrodienste d = neutral();
+    static Makrodienste d;
     return d;
 }
 
-void makrodienstezuruecksetzen() { makrodienste() = neutral(); }
+void makrodienstezuruecksetzen() { makrodienste() = Makrodienste{}; }

@@ -175,8 +175,7 @@ void interpreter()
     if (werkzeug != wzMakropunkt)
         laufende();
     letzterschritt();
-    if (makromodell().geaendert)
-        makromodell().geaendert();
+    makrodienste().modellgeaendert();
 }
 
 // A failure no word handled: code 98 and the clean-up of the run.

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <numbers>
 
-std::function<int(const QString &)> dialogelementzaehler;
+std::function<int(const QString &)> dialogelementzaehler = [](const QString &) { return -1; };
 
 namespace {
 
@@ -380,7 +380,7 @@ void wort_setalias()
         return;
     }
     m().pop(1);
-    const int nummer = dialogelementzaehler ? dialogelementzaehler(letzterbefehl) : -1;
+    const int nummer = dialogelementzaehler(letzterbefehl);
     if (nummer < 0)
         return;
     m().variablesetzen(name, QString::number(nummer));

@@ -14,7 +14,30 @@
 #include <QProcess>
 #include <QUrl>
 
-std::function<bool(const QString &, const QStringList &)> makrooeffnenhook;
+namespace {
+
+bool istadresse(const QString &name)
+{
+    const QUrl u(name);
+    return u.isValid() && u.scheme().size() > 1 && !u.isLocalFile();
+}
+
+// A local file must exist; a program is started with its arguments.
+bool desktopoeffnen(const QString &datei, const QStringList &argumente)
+{
+    if (istadresse(datei))
+        return zd::shell::oeffnen(QUrl(datei));
+    const QFileInfo info(datei);
+    if (!info.exists())
+        return false;
+    if (info.isFile() && info.isExecutable())
+        return QProcess::startDetached(info.absoluteFilePath(), argumente);
+    return zd::shell::oeffnen(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+} // namespace
+
+std::function<bool(const QString &, const QStringList &)> makrooeffnenhook = desktopoeffnen;
 
 namespace {
 
@@ -38,26 +61,8 @@ protected:
     }
 };
 
-bool istadresse(const QString &name)
-{
-    const QUrl u(name);
-    return u.isValid() && u.scheme().size() > 1 && !u.isLocalFile();
-}
-
-// Mode "0": by association. A local file must exist; a program is started with its arguments.
-bool oeffnen(const QString &datei, const QStringList &argumente)
-{
-    if (makrooeffnenhook)
-        return makrooeffnenhook(datei, argumente);
-    if (istadresse(datei))
-        return zd::shell::oeffnen(QUrl(datei));
-    const QFileInfo info(datei);
-    if (!info.exists())
-        return false;
-    if (info.isFile() && info.isExecutable())
-        return QProcess::startDetached(info.absoluteFilePath(), argumente);
-    return zd::shell::oeffnen(QUrl::fromLocalFile(info.absoluteFilePath()));
-}
+// Mode "0": by association.
+bool oeffnen(const QString &datei, const QStringList &argumente) { return makrooeffnenhook(datei, argumente); }
 
 QString lokal(QString name)
 {

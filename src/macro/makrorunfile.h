@@ -12,5 +12,6 @@
 std::uint8_t ExecuteAndWait(const QString &programm, const QString &parameter);
 // The parameter text split into arguments as a command line would split it (quotes group).
 QStringList makroargumente(const QString &parameter);
-// Opens through the desktop; tests see the request instead.
+// Opens through the desktop: that is its default, which the program keeps (no installer);
+// tests see the request instead.
 extern std::function<bool(const QString &datei, const QStringList &argumente)> makrooeffnenhook;

@@ -30,24 +30,6 @@
 
 namespace {
 
-Makrosymboldienste wartend()
-{
-    Makrosymboldienste d;
-    d.symbolladen = [](const QString &, double &) { return false; };
-    d.eingabemasken = [] { return QStringList(); };
-    d.maskespeichern = [](const QString &, const QStringList &) { return false; };
-    d.symbolmaskesetzen = [](const QString &, int) { return false; };
-    d.symbolinfolesen = [](const QString &, QStringList &, QStringList &) { return false; };
-    d.symbolinfoschreiben = [](const QString &, const QStringList &) { return false; };
-    d.stuecklistenmodi = [] {
-        return QStringList{QStringLiteral("Alle Symbole"), QStringLiteral("Alle benannten Gruppen")};
-    };
-    d.stuecklistenmoduswaehlen = [](int) {};
-    d.stuecklisteerzeugen = [](int) { return QVector<QStringList>(); };
-    d.bemassungsprofilladen = [](const QString &) { return false; };
-    return d;
-}
-
 Makromodell &m() { return makromodell(); }
 Makrosymboldienste &s() { return makrosymboldienste(); }
 
@@ -386,11 +368,11 @@ void wort_setmasprofile()
 
 Makrosymboldienste &makrosymboldienste()
 {
-    static Makrosymboldienste d = wartend();
+    static Makrosymboldienste d;
     return d;
 }
 
-void makrosymboldienstezuruecksetzen() { makrosymboldienste() = wartend(); }
+void makrosymboldienstezuruecksetzen() { makrosymboldienste() = Makrosymboldienste{}; }
 
 QStringList GetAllFiles(const QString &ordner, const QString &muster)
 {

@@ -32,5 +32,6 @@ struct Livedialogunten {
 QChar aktivstilchar();
 
 // The number of the dialog element the last word created, by that word (upper case), or -1
-// when the word creates no element (installed by the run-time dialogs).
+// when the word creates no element. A link within the macro module, set when the run-time
+// dialogs' words register; until then no word creates an element.
 extern std::function<int(const QString &)> dialogelementzaehler;

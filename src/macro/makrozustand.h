@@ -78,9 +78,6 @@ public:
     std::uint32_t unterprogrammtiefe = 0;
     std::uint32_t ifebene = 0;
     std::uint32_t ifbasis = 0;
-
-    // Called after a run changed the model, so a view can refresh.
-    std::function<void()> geaendert;
 };
 
 Makromodell &makromodell();

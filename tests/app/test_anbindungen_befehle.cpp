@@ -5,19 +5,42 @@
 
 #include "common/anbindungsprobe.h"
 
+#include "annotation/bemassungsprofil.h"
+#include "annotation/messwerkzeuge.h"
+#include "annotation/textdienste.h"
 #include "app/dauerformen.h"
+#include "app/fensterdienste.h"
+#include "app/formverwaltung.h"
 #include "app/hauptbefehle.h"
+#include "app/palettenoptionen.h"
+#include "app/werkzeugoptionen.h"
+#include "render/fspin.h"
+#include "render/renderzustand.h"
+#include "core/wertesicherung.h"
+#include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/integritaet.h"
+#include "core/objektliste.h"
+#include "files/dateibefehle.h"
+#include "interaction/varianten.h"
 #include "layers/TProjektdaten.h"
 #include "layers/ansichten.h"
 #include "layers/blaetter.h"
 #include "layers/ebenen.h"
 #include "layers/ebenenoperationen.h"
 #include "layers/projektdaten.h"
+#include "macro/makrodienste.h"
+#include "macro/makrolauf.h"
+#include "macro/makrosymbolworte.h"
+#include "macro/makrozustand.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSlider>
 
 namespace {
 
@@ -57,6 +80,53 @@ const std::initializer_list<zdtest::Eintrag<Projektdatenquellen>> kProjektdatenq
 const std::initializer_list<zdtest::Eintrag<Projektdatendialoghaken>> kProjektdatendialoghaken = {
     D(figurzeichnen), D(hilfezeigen)};
 #undef D
+
+// The events, the undo and the run-time dialog keep the macro module's own defaults.
+#define M(e) ZD_EINTRAG(Makrodienste, e)
+const std::initializer_list<zdtest::Eintrag<Makrodienste>> kMakrodienste = {
+    M(makropanel), M(hinweiszeigen), M(hinweispanelverbergen), M(panelmodusein), M(panelmodusaus),
+    M(figurzeichnen), M(pause), M(objektzeichnen), M(flaechenfarbezeigen), M(farbenzeigen), M(stiftundstilzeigen),
+    M(markersymbol), M(markergroesse), M(editorausblenden), M(editoreinblenden), M(editorschliessen), M(hilfezeigen),
+    M(rueckgaengig), M(modellgeaendert)};
+#undef M
+
+#define S(e) ZD_EINTRAG(Makrosymboldienste, e)
+const std::initializer_list<zdtest::Eintrag<Makrosymboldienste>> kMakrosymboldienste = {
+    S(symbolladen), S(eingabemasken), S(maskespeichern), S(symbolmaskesetzen), S(symbolinfolesen),
+    S(symbolinfoschreiben), S(stuecklistenmodi), S(stuecklistenmoduswaehlen), S(stuecklisteerzeugen),
+    S(bemassungsprofilladen)};
+#undef S
+
+#define T(e) ZD_EINTRAG(Textdienste, e)
+const std::initializer_list<zdtest::Eintrag<Textdienste>> kTextdienste = {
+    T(schriftname), T(schriftnamesetzen), T(texthoehe), T(texthoehesetzen), T(einfuegepunktoben), T(unterebenen),
+    T(kommentaremenue), T(farbpanele)};
+#undef T
+
+#define R(e) ZD_EINTRAG(Messdienste, e)
+const std::initializer_list<zdtest::Eintrag<Messdienste>> kMessdienste = {
+    R(umfang), R(putzabzug), R(putzstaerke), R(messpanel), R(ergebnisse), R(ursprungbeibehalten),
+    R(bezugaddieren), R(bezugsgroesse), R(bezugsgroessesichtbar), R(bezugsgroessesetzen), R(ohnemasslinie),
+    R(achsenparallel), R(splitt), R(gesamtmass), R(gesamtmasstext)};
+#undef R
+
+// einstellungenspeichern waits for the exit's palette and tool groups.
+#define F(e) ZD_EINTRAG(Fensterdienste, e)
+const std::initializer_list<zdtest::Eintrag<Fensterdienste>> kFensterdienste = {
+    F(neuezeichnung), F(zeichnungladen), F(sichern), F(sichernunter), F(sicherneingeschaltet), F(notsicherung),
+    F(autosavedateien), F(setautosavemodus)};
+#undef F
+
+#define L(e) ZD_EINTRAG(Laengenfeldinit, e)
+const std::initializer_list<zdtest::Eintrag<Laengenfeldinit>> kLaengenfeldinit = {
+    L(abstandpanel), L(abstandpanel2), L(fasenpanel), L(abrundenpanel)};
+#undef L
+
+// A loose hook installed (an) or back at the named default its declaration gives it (!an).
+template <typename F> void hakenpruefen(const std::function<F> &haken, F *vorgabe, bool an, const char *name)
+{
+    EXPECT_EQ(zdtest::installiert(haken, std::function<F>(vorgabe)), an) << name;
+}
 
 } // namespace
 
@@ -140,4 +210,135 @@ TEST_F(Befehlsanbindungen, Projektdaten)
     f.reset();
     zdtest::eintraegepruefen(projektdatenquellen, false, kProjektdatenquellen);
     zdtest::eintraegepruefen(projektdatendialoghaken, false, kProjektdatendialoghaken);
+}
+
+TEST_F(Befehlsanbindungen, Makrodienste)
+{
+    zdtest::eintraegepruefen(makrodienste(), true, kMakrodienste);
+    // POINT draws the marker the marker button and its size bar show
+    markersymbol = 34;
+    auto *groesse = f->findChild<QSlider *>(QStringLiteral("TrackBar7"));
+    ASSERT_NE(groesse, nullptr);
+    groesse->setValue(1);
+    const std::int32_t vorher = objektanzahl;
+    makroquelltext = QStringLiteral("5 5 POINT");
+    makroausfuehren(Makrostarter::Editorknopf);
+    ASSERT_EQ(objektanzahl, vorher + 1);
+    double a, b, c, d;
+    getlinie(objektanzahl, a, b, c, d);
+    EXPECT_EQ(objektlinienanfang, 24); // 23 + size 1
+    EXPECT_EQ(objektlinienende, 24);   // 21 + symbol 3
+    markersymbol = 31;
+    f.reset();
+    zdtest::eintraegepruefen(makrodienste(), false, kMakrodienste);
+}
+
+TEST_F(Befehlsanbindungen, Makrosymboldienste)
+{
+    zdtest::eintraegepruefen(makrosymboldienste(), true, kMakrosymboldienste);
+    // GETSYMINFO reads the symbol's ten labels and values
+    QStringList beschriftungen, werte;
+    EXPECT_TRUE(makrosymboldienste().symbolinfolesen(QStringLiteral("Tuer"), beschriftungen, werte));
+    EXPECT_EQ(beschriftungen.size(), 10);
+    f.reset();
+    zdtest::eintraegepruefen(makrosymboldienste(), false, kMakrosymboldienste);
+}
+
+TEST_F(Befehlsanbindungen, Textdienste)
+{
+    zdtest::eintraegepruefen(textdienste(), true, kTextdienste);
+    // a text's font goes back into the text palette's box
+    auto *schrift = f->findChild<QComboBox *>(QStringLiteral("FontlistCL"));
+    ASSERT_NE(schrift, nullptr);
+    textdienste().schriftnamesetzen(QStringLiteral("Zendrix Probeschrift"));
+    EXPECT_EQ(schrift->currentText(), QStringLiteral("Zendrix Probeschrift"));
+    EXPECT_EQ(textdienste().schriftname(), QStringLiteral("Zendrix Probeschrift"));
+    f.reset();
+    zdtest::eintraegepruefen(textdienste(), false, kTextdienste);
+}
+
+TEST_F(Befehlsanbindungen, Messdienste)
+{
+    zdtest::eintraegepruefen(messdienste(), true, kMessdienste);
+    // the area measuring reads "Umfang angeben" off the measuring palette
+    auto *umfang = f->findChild<QCheckBox *>(QStringLiteral("CheckBox17"));
+    ASSERT_NE(umfang, nullptr);
+    umfang->setChecked(true);
+    EXPECT_TRUE(messdienste().umfang());
+    umfang->setChecked(false);
+    EXPECT_FALSE(messdienste().umfang());
+    f.reset();
+    zdtest::eintraegepruefen(messdienste(), false, kMessdienste);
+}
+
+TEST_F(Befehlsanbindungen, Bemassungsprofil)
+{
+    hakenpruefen(bemassungsprofilladen, &bemassungsprofilladenvorgabe, true, "bemassungsprofilladen");
+    hakenpruefen(profilboxaktualisieren, &profilboxaktualisierenvorgabe, true, "profilboxaktualisieren");
+    // a profile saved under a new name joins the profile box's list
+    const QString altpfad = programmpfad;
+    programmpfad = ordner.path() + QLatin1Char('/');
+    QFile datei(programmpfad + QStringLiteral("Tiefbau.ZDB"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    bemassungsprofile.clear();
+    profilboxaktualisieren();
+    EXPECT_EQ(bemassungsprofile, QStringList{QStringLiteral("Tiefbau")});
+    programmpfad = altpfad;
+    f.reset();
+    hakenpruefen(bemassungsprofilladen, &bemassungsprofilladenvorgabe, false, "bemassungsprofilladen");
+    hakenpruefen(profilboxaktualisieren, &profilboxaktualisierenvorgabe, false, "profilboxaktualisieren");
+}
+
+TEST_F(Befehlsanbindungen, Fensterdienste)
+{
+    zdtest::eintraegepruefen(fensterdienste(), true, kFensterdienste);
+    hakenpruefen(formfehlermelden, &formfehlermeldenvorgabe, true, "formfehlermelden");
+    hakenpruefen(formnotsicherung, &formnotsicherungvorgabe, true, "formnotsicherung");
+    // the autosave saves in place only once the drawing has a native file name
+    const std::uint8_t alt = sichernaktiv;
+    sichernaktiv = 0;
+    EXPECT_FALSE(fensterdienste().sicherneingeschaltet());
+    sichernaktiv = 1;
+    EXPECT_TRUE(fensterdienste().sicherneingeschaltet());
+    sichernaktiv = alt;
+    // a form that cannot be created is reported in a message box
+    dialoge.knopf(zd::Knopf::Ok);
+    formfehlermelden(QStringLiteral("FATAL ERROR: Can not create Form probe"));
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_EQ(dialoge.meldungen().first(), QStringLiteral("FATAL ERROR: Can not create Form probe"));
+    f.reset();
+    zdtest::eintraegepruefen(fensterdienste(), false, kFensterdienste);
+    hakenpruefen(formfehlermelden, &formfehlermeldenvorgabe, false, "formfehlermelden");
+    hakenpruefen(formnotsicherung, &formnotsicherungvorgabe, false, "formnotsicherung");
+}
+
+TEST_F(Befehlsanbindungen, Laengenfeldinit)
+{
+    zdtest::eintraegepruefen(laengenfeldinit(), true, kLaengenfeldinit);
+    // the chamfer field shows the kept length in the layer's scale and unit, within 1000 of it
+    const zd::Wertesicherung werte(massstab, einheitenfaktor, einheitenname, fasenlaenge, planteilmassstaebe[1]);
+    aktivesplanteil = 1;
+    planteilmassstaebe[1] = 0;
+    massstab = 50;
+    einheitenfaktor = 0.1;
+    einheitenname = QStringLiteral("cm");
+    fasenlaenge = 2;
+    laengenfeldinit().fasenpanel();
+    auto *feld = f->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit8"));
+    auto *einheit = f->findChild<QLabel *>(QStringLiteral("Label36"));
+    ASSERT_NE(feld, nullptr);
+    ASSERT_NE(einheit, nullptr);
+    EXPECT_FLOAT_EQ(feld->GetValue(), 10.0f);
+    EXPECT_FLOAT_EQ(feld->MaxValue(), 5000.0f);
+    EXPECT_EQ(einheit->text(), QStringLiteral("cm"));
+    // the distance keeps what was typed
+    auto *abstand = f->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit3"));
+    ASSERT_NE(abstand, nullptr);
+    abstand->setValue(7);
+    laengenfeldinit().abstandpanel();
+    EXPECT_FLOAT_EQ(abstand->GetValue(), 7.0f);
+    EXPECT_FLOAT_EQ(abstand->MinValue(), -100000.0f);
+    f.reset();
+    zdtest::eintraegepruefen(laengenfeldinit(), false, kLaengenfeldinit);
 }

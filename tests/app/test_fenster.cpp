@@ -50,6 +50,10 @@ struct Fensterprobe : ::testing::Test {
         gesichert = fensterdienste();
         zdtest::einstellungenimordner(ordner);
         geaendert = 0;
+    }
+    // After the window is built: it installs the real save routines.
+    void sichernzaehlen()
+    {
         fensterdienste().sichernunter = [this] { ++gesichertaufrufe; return true; };
         fensterdienste().sicherneingeschaltet = [] { return false; };
     }
@@ -110,6 +114,7 @@ TEST_F(Fensterprobe, ABadInstallationNumberIsDrawnAnew)
 TEST_F(Fensterprobe, CloseQueryFollowsTheSaveOption)
 {
     TFenster f({"/opt/zendrix"});
+    sichernzaehlen();
     geaendert = 1;
     speichernbeiprogrammende = 2;
     EXPECT_TRUE(f.FormCloseQuery());
@@ -156,11 +161,11 @@ TEST_F(Fensterprobe, CommandLineRunsOnTheFirstActivationOnly)
 {
     QString geladen;
     int ladungen = 0;
-    fensterdienste().zeichnungladen = [&](const QString &p) { geladen = p; ++ladungen; return true; };
     QFile datei(ordner.filePath("plan.zdz"));
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.close();
     TFenster f({"/opt/zendrix", ordner.filePath("plan.zdz")});
+    fensterdienste().zeichnungladen = [&](const QString &p) { geladen = p; ++ladungen; return true; };
     f.FormActivate();
     f.FormActivate();
     EXPECT_EQ(ladungen, 1);
@@ -178,6 +183,7 @@ TEST_F(Fensterprobe, CommandLineRunsOnTheFirstActivationOnly)
 TEST_F(Fensterprobe, AutosaveAfterTheIntervalKeepsTheDrawingModified)
 {
     TFenster f({"/opt/zendrix"});
+    sichernzaehlen();
     geaendert = 1;
     zd::uhr::festhalten(autosavezeit + 9 * 60000);
     f.autosave();

@@ -26,8 +26,8 @@ struct Formprobe : ::testing::Test {
     void TearDown() override
     {
         formerzeugen(QStringLiteral("-"));
-        formfehlermelden = nullptr;
-        formnotsicherung = nullptr;
+        formfehlermelden = formfehlermeldenvorgabe;
+        formnotsicherung = formnotsicherungvorgabe;
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include "common/einstellungsordner.h"
 
+#include "core/wertesicherung.h"
+
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
 #include "app/formverwaltung.h"
@@ -410,6 +412,7 @@ TEST_F(Palettenprobe, DimensionProfileLoadsOnlyWhenItsFileExists)
     datei.close();
     bemassungsprofile = {QStringLiteral("Fehlt"), QStringLiteral("Hochbau")};
     QStringList geladen;
+    const zd::Wertesicherung sicherung(bemassungsprofilladen);
     // the profile goes through the settings model: no form is shown for it
     bemassungsprofilladen = [&geladen](QWidget *form, const QString &profil) {
         EXPECT_EQ(form, nullptr);
@@ -423,7 +426,6 @@ TEST_F(Palettenprobe, DimensionProfileLoadsOnlyWhenItsFileExists)
     EXPECT_TRUE(geladen.isEmpty());
     emit box->activated(1);
     EXPECT_EQ(geladen, QStringList{QStringLiteral("Hochbau")});
-    bemassungsprofilladen = nullptr;
     programmpfad = altpfad;
 }
 

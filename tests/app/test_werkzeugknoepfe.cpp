@@ -6,6 +6,7 @@
 #include "app/fensterdienste.h"
 #include "app/meldung.h"
 #include "app/werkzeugoptionen.h"
+#include "core/wertesicherung.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "core/meldungen.h"
@@ -101,7 +102,6 @@ struct Werkzeugprobe : ::testing::Test {
     }
     void TearDown() override
     {
-        laengenfeldinit() = {};
         f.reset();
         fensterdienste() = gesichert;
         werkzeugtabellezuruecksetzen();
@@ -506,11 +506,13 @@ TEST_F(Werkzeugprobe, TheToolStartShowsTheOptionControlsOfItsCode)
     }
     // The length fields are set up before their panels show, each for its own codes only.
     std::vector<std::string> init;
-    laengenfeldinit() = {[&] { init.push_back("abstand"); }, [&] { init.push_back("abstand2"); },
-                         [&] { init.push_back("fasen"); }, [&] { init.push_back("abrunden"); }};
-    for (const char *name : {"ToolButton42", "ToolButton55", "ToolButton90", "ToolButton95", "ToolButton88"})
-        QTest::mouseClick(knopf(name), Qt::LeftButton);
-    laengenfeldinit() = {};
+    {
+        const zd::Wertesicherung sicherung(laengenfeldinit());
+        laengenfeldinit() = {[&] { init.push_back("abstand"); }, [&] { init.push_back("abstand2"); },
+                             [&] { init.push_back("fasen"); }, [&] { init.push_back("abrunden"); }};
+        for (const char *name : {"ToolButton42", "ToolButton55", "ToolButton90", "ToolButton95", "ToolButton88"})
+            QTest::mouseClick(knopf(name), Qt::LeftButton);
+    }
     EXPECT_EQ(init, (std::vector<std::string>{"abstand", "abstand2", "fasen", "abrunden"}));
 
     // The marker tool hides the line-style combo; the construction angle takes its field.

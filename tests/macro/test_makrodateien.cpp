@@ -1,5 +1,6 @@
 #include "makrotest.h"
 
+#include "core/wertesicherung.h"
 #include "macro/makrorunfile.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@ using zdtest::Makrotest;
 
 struct Dateien : Makrotest {
     QTemporaryDir ordner;
+    zd::Wertesicherung<decltype(makrooeffnenhook)> oeffnen{makrooeffnenhook};
     void SetUp() override
     {
         Makrotest::SetUp();
@@ -18,7 +20,6 @@ struct Dateien : Makrotest {
     }
     void TearDown() override
     {
-        makrooeffnenhook = nullptr;
         Makrotest::TearDown();
     }
     QByteArray lesen(const char *name)
