@@ -2,8 +2,11 @@
 
 #include "app/formverwaltung.h"
 #include "app/meldung.h"
+#include "core/globals.h"
 #include "core/integritaet.h"
+#include "core/zeichenhilfen.h"
 #include "files/dateibefehle.h"
+#include "files/einstellungsgruppen.h"
 
 Fensterdienste &fensterdienste()
 {
@@ -22,6 +25,12 @@ void fensterdiensteanbinden(TFenster *)
     s.notsicherung = [] { notsicherung(); };
     s.autosavedateien = [] { return QStringList{autosavedatei, autosavedatei2}; };
     s.setautosavemodus = [](bool an) { autosavemodus = an ? 1 : 0; };
+    // The exit's guide-line and tool groups, read back at the next start.
+    s.einstellungenspeichern = [] {
+        hilfslinienspeichern({hilfslinienart, hilfslinienverschiebbar != 0, hilfslinienfarbe, hilfslinienteilung,
+                              hilfslinienwinkel});
+        werkzeugeinstellungenspeichern({abrundungsradius, fasenlaenge, blinkmodus != 0, blinkfarbe, false});
+    };
 }
 
 void formhakenanbinden(TFenster *)

@@ -22,6 +22,7 @@
 #include "core/integritaet.h"
 #include "core/objektliste.h"
 #include "files/dateibefehle.h"
+#include "files/einstellungsgruppen.h"
 #include "interaction/varianten.h"
 #include "layers/TProjektdaten.h"
 #include "layers/ansichten.h"
@@ -110,11 +111,10 @@ const std::initializer_list<zdtest::Eintrag<Messdienste>> kMessdienste = {
     R(achsenparallel), R(splitt), R(gesamtmass), R(gesamtmasstext)};
 #undef R
 
-// einstellungenspeichern waits for the exit's palette and tool groups.
 #define F(e) ZD_EINTRAG(Fensterdienste, e)
 const std::initializer_list<zdtest::Eintrag<Fensterdienste>> kFensterdienste = {
     F(neuezeichnung), F(zeichnungladen), F(sichern), F(sichernunter), F(sicherneingeschaltet), F(notsicherung),
-    F(autosavedateien), F(setautosavemodus)};
+    F(autosavedateien), F(setautosavemodus), F(einstellungenspeichern)};
 #undef F
 
 #define L(e) ZD_EINTRAG(Laengenfeldinit, e)
@@ -302,6 +302,20 @@ TEST_F(Befehlsanbindungen, Fensterdienste)
     sichernaktiv = 1;
     EXPECT_TRUE(fensterdienste().sicherneingeschaltet());
     sichernaktiv = alt;
+    // the exit writes the guide-line and tool groups the next start reads
+    {
+        const zd::Wertesicherung werte(hilfslinienart, abrundungsradius, einstellungenschreiben);
+        hilfslinienart = 2;
+        abrundungsradius = 3.5;
+        einstellungenschreiben = 1;
+        f->Aufraeumen();
+    }
+    thilfslinienopt h;
+    twerkzeugopt w;
+    ASSERT_TRUE(hilfslinienladen(h));
+    ASSERT_TRUE(werkzeugeinstellungenladen(w));
+    EXPECT_EQ(h.art, 2);
+    EXPECT_DOUBLE_EQ(w.abrundungsradius, 3.5);
     // a form that cannot be created is reported in a message box
     dialoge.knopf(zd::Knopf::Ok);
     formfehlermelden(QStringLiteral("FATAL ERROR: Can not create Form probe"));
