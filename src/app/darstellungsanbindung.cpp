@@ -6,16 +6,22 @@
 #include "architecture/wandverschneidung.h"
 #include "core/integritaet.h"
 #include "core/zeichnungstabellen.h"
+#include "interaction/auswahlvorschau.h"
 #include "interaction/koordinateneingabe.h"
+#include "interaction/werkzeugstart.h"
 #include "layers/ansichten.h"
 #include "layers/blaetter.h"
 #include "layers/projektdaten.h"
 #include "modules/FKUnit.h"
+#include "output/bitmapfunktionen.h"
 #include "output/druckzustand.h"
 #include "core/globals.h"
 #include "render/fspin.h"
 #include "render/ansicht.h"
 #include "render/ansichtzustand.h"
+#include "render/bildrender.h"
+#include "render/overlays.h"
+#include "render/TEingabefenster.h"
 #include "render/rendercontext.h"
 #include "render/statusanzeige.h"
 #include "render/zeichenflaeche.h"
@@ -77,6 +83,15 @@ void renderkontextanbinden(TFenster *f)
     // A selected picture keeps its selection colours only while the picture functions are
     // disabled.
     k.graustufenumwandeln = [] { return einzelnesbild(); };
+}
+
+void renderhakenanbinden(TFenster *)
+{
+    auswahlumrissezeichnenhook = [](zd::Leinwand &, double dx, double dy) { auswahlumrissezeichnen(nullptr, dx, dy); };
+    transparenzpruefenhook = [] { return transparenzvorhanden != 0; };
+    bitmapmarkierenhook = &bitmapmarkieren;
+    bitmapausgrauenhook = &bitmapausgrauen;
+    eingabefenstercursorhook = [] { toolboxcursor(); };
 }
 
 void statusdiensteanbinden(TFenster *f)

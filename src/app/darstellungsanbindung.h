@@ -8,3 +8,6 @@ void renderkontextanbinden(TFenster *f);
 void statusdiensteanbinden(TFenster *f);
 void figurdiensteanbinden(TFenster *f);
 void ansichtdiensteanbinden(TFenster *f);
+// auswahlumrissezeichnenhook, transparenzpruefenhook, bitmapmarkierenhook, bitmapausgrauenhook,
+// eingabefenstercursorhook
+void renderhakenanbinden(TFenster *f);

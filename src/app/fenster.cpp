@@ -9,6 +9,9 @@
 #include "app/architekturanbindung.h"
 #include "app/auswahlanbindung.h"
 #include "app/darstellungsanbindung.h"
+#include "render/bildrender.h"
+#include "render/overlays.h"
+#include "render/TEingabefenster.h"
 #include "app/dateimenue.h"
 #include "files/TSpeicherung.h"
 #include "render/ansicht.h"
@@ -162,6 +165,12 @@ const Anbindung kAnbindungen[] = {
     {statusdiensteanbinden, [] { statusdienste() = Statusdienste{}; }},
     {figurdiensteanbinden, [] { figurdienste() = Figurdienste{}; }},
     {ansichtdiensteanbinden, [] { ansichtdienste() = Ansichtdienste{}; }},
+    {renderhakenanbinden, [] {
+         auswahlumrissezeichnenhook = keineauswahlumrisse;
+         transparenzpruefenhook = keinetransparenz;
+         bitmapmarkierenhook = bitmapausgrauenhook = bildunveraendert;
+         eingabefenstercursorhook = keincursorwechsel;
+     }},
     // dateibefehlsdiensteanbinden runs in dateimenueerstellen, whose recent-file list uses it
     {[](TFenster *) {}, [] { dateibefehlsdienste() = Dateibefehlsdienste{}; }},
     {zeichnungsdateidiensteanbinden, [] { zeichnungsdateidienste() = Zeichnungsdateidienste{}; }},

@@ -174,7 +174,6 @@ void TFenster::hauptbefehleerstellen()
             fenster->undoschalteraktualisieren();
     };
     undoschalteraktualisieren();
-    eingabefenstercursorhook = [] { ::toolboxcursor(); };
     ladenabbruchanmelden();
 }
 

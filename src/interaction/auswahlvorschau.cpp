@@ -545,7 +545,4 @@ std::int64_t auswahlvorschaudauer()
     return dauer;
 }
 
-void auswahlvorschauanbinden()
-{
-    auswahlumrissezeichnenhook = [](zd::Leinwand &, double dx, double dy) { auswahlumrissezeichnen(nullptr, dx, dy); };
-}
+

@@ -29,5 +29,3 @@ void vorschaukurve(zd::Leinwand &c, std::int32_t n, std::uint8_t art, double dx,
 // took; the surface keeps its pen and brush.
 std::int64_t auswahlvorschaudauer();
 
-// Installs the outline preview where the macro crosshair reaches it.
-void auswahlvorschauanbinden();

@@ -1613,7 +1613,6 @@ void pfeilhandlereinsetzen(Werkzeugmodul &m)
     m.bewegen[1] = pfeilbewegen2;
     m.abbruch = pfeilabbruch;
     m.gummibandloeschen = pfeilgummibandloeschen;
-    auswahlvorschauanbinden();
 }
 
 void naechstesobjektsuchen()

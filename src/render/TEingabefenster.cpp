@@ -14,7 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-std::function<void()> eingabefenstercursorhook;
+void keincursorwechsel() {}
+std::function<void()> eingabefenstercursorhook = keincursorwechsel;
 
 TEingabefenster::TEingabefenster(QWidget *parent) : QDialog(parent)
 {
@@ -68,8 +69,7 @@ void TEingabefenster::showEvent(QShowEvent *e)
 
 void TEingabefenster::FormShow()
 {
-    if (eingabefenstercursorhook)
-        eingabefenstercursorhook();
+    eingabefenstercursorhook();
     if (Edit1->isVisible()) {
         Edit1->setFocus();
         Edit1->selectAll();

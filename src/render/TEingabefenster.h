@@ -46,5 +46,7 @@ protected:
 TEingabefenster *Eingabefenster();
 void setEingabefenster(TEingabefenster *form);
 
-// Restores the main window's tool cursor when the window shows; installed by the main window.
+// Restores the main window's tool cursor when the window shows; installed by
+// app/darstellungsanbindung.cpp.
+void keincursorwechsel();
 extern std::function<void()> eingabefenstercursorhook;

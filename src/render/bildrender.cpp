@@ -14,8 +14,9 @@
 
 using zd::roundToInt;
 
-void (*bitmapmarkierenhook)(QImage &) = nullptr;
-void (*bitmapausgrauenhook)(QImage &) = nullptr;
+void bildunveraendert(QImage &) {}
+void (*bitmapmarkierenhook)(QImage &) = bildunveraendert;
+void (*bitmapausgrauenhook)(QImage &) = bildunveraendert;
 
 namespace {
 
@@ -178,15 +179,14 @@ void bitmapzeichnen(Leinwand &c, std::int32_t position, double x1, double y1, do
     if (istbildschirm(&c)) {
         const bool markiert = position > 0 && position <= objektanzahl && getmarkiert(position) == 1;
         if (markiert && auswahlvorhanden == 1 && !k.graustufenumwandeln() && markierungsfarbmodus < 3) {
-            if (bitmapmarkierenhook)
-                bitmapmarkierenhook(bild);
+            bitmapmarkierenhook(bild);
         } else if (!markiert && position > 0 && position <= objektanzahl && (graueplanteile == 1 || grauefolien == 1)) {
             const int planteil = getplanteil(position), folie = getfolie(position);
             const bool zweitefolie = planteil >= 1 && planteil <= 250 && !foliennamen[planteil][2].isEmpty();
             const bool grau = (planteil != aktivesplanteil && graueplanteile != 0)
                               || (zweitefolie && ((planteil != aktivesplanteil && grauefolien == 1)
                                                   || (folie != aktivefolie && grauefolien != 0)));
-            if (grau && bitmapausgrauenhook)
+            if (grau)
                 bitmapausgrauenhook(bild);
         }
     }

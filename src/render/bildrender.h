@@ -24,7 +24,9 @@ bool metafileabspielen(Leinwand &c, const QByteArray &metafile, const QRect &zie
 // WMF's box at its units per inch; false for bytes that carry no size.
 bool metafilegroesse(const QByteArray &metafile, double &breite, double &hoehe);
 
-// Tint a picture in the selection colour and turn it pale grey (the raster-image module
-// installs them; unset, pictures keep their colours).
+// Tint a picture in the selection colour and turn it pale grey; installed by
+// app/darstellungsanbindung.cpp with the raster-image module's routines. Without them pictures
+// keep their colours.
+void bildunveraendert(QImage &bild);
 extern void (*bitmapmarkierenhook)(QImage &bild);
 extern void (*bitmapausgrauenhook)(QImage &bild);

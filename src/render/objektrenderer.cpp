@@ -451,7 +451,7 @@ void metafiles(const Lauf &l, std::int32_t i)
                               zd::Pixelformat::Bit24);
             metafileabspielen(zwischen, daten, ziel);
             QImage bild = zwischen.bild();
-            if (markierungsfarbmodus < 3 && bitmapmarkierenhook)
+            if (markierungsfarbmodus < 3)
                 bitmapmarkierenhook(bild);
             // White stays transparent.
             QImage maske = bild.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskOutColor)

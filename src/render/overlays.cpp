@@ -19,8 +19,10 @@ std::uint8_t makrokastenvorschau = 0;
 double makrokastenx1 = 0, makrokastenx2 = 0, makrokasteny1 = 0, makrokasteny2 = 0;
 std::int16_t makrowerkzeug = 0;
 double makroankerx = 0, makroankery = 0;
-std::function<void(zd::Leinwand &, double, double)> auswahlumrissezeichnenhook;
-std::function<bool()> transparenzpruefenhook;
+void keineauswahlumrisse(zd::Leinwand &, double, double) {}
+bool keinetransparenz() { return false; }
+std::function<void(zd::Leinwand &, double, double)> auswahlumrissezeichnenhook = keineauswahlumrisse;
+std::function<bool()> transparenzpruefenhook = keinetransparenz;
 
 namespace {
 
@@ -160,7 +162,7 @@ void auswahlrahmenloeschen()
     if (!c)
         return;
     if (schnellerrefresh == 1) {
-        if (transparenzpruefenhook && transparenzpruefenhook()) {
+        if (transparenzpruefenhook()) {
             bereichsrefresh = 0;
             figurdienste().vollbild();
         } else {
@@ -250,7 +252,7 @@ void fadenkreuzzeichnen(double x, double y)
               << QPoint(r(x + makrokastenx1 / z), r(y + makrokasteny1 / z));
             c->polyline(p);
         }
-        if (makroeingabe && auswahlumrissezeichnenhook) {
+        if (makroeingabe) {
             double ax = 0, ay = 0;
             bool anker = true;
             switch (makrowerkzeug) {

@@ -25,7 +25,10 @@ void objektpunkteloeschen();
 void fadenkreuzzeichnen(double x, double y);
 void referenzpunktzeichnen();
 
-// Outlines of the selection shifted by (dx, dy) pixels, drawn by the arrow tool's previews.
+// Outlines of the selection shifted by (dx, dy) pixels, drawn by the arrow tool's previews, and
+// whether transparent objects are visible (the frame removal then redraws); installed by
+// app/darstellungsanbindung.cpp. Without a window: no outlines, nothing transparent.
+void keineauswahlumrisse(zd::Leinwand &c, double dx, double dy);
+bool keinetransparenz();
 extern std::function<void(zd::Leinwand &, double dx, double dy)> auswahlumrissezeichnenhook;
-// Whether transparent objects are visible (the frame removal then redraws).
 extern std::function<bool()> transparenzpruefenhook;

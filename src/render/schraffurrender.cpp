@@ -25,7 +25,7 @@ std::uint8_t schraffurhaarlinie = 0;
 std::function<int()> schraffurvorschaufamilie = [] { return 1; };
 std::function<bool()> schraffurvorschaukombiniert = [] { return true; };
 std::function<void(std::uint8_t, std::int16_t, std::int32_t, double, double, double, double)>
-    schraffurexportlinie;
+    schraffurexportlinie = [](std::uint8_t, std::int16_t, std::int32_t, double, double, double, double) {};
 
 void clrschraffurbezeichnung(QString &name) { schraffurbezeichnungbereinigen(name); }
 
@@ -284,8 +284,7 @@ void segment(Leinwand &c, std::uint8_t &stift, std::int32_t &farbe, std::int16_t
         farbe = stiftfarben[stift];
     }
     if (dwgexportaktiv == 1 || dwgexportflag == 1) {
-        if (schraffurexportlinie)
-            schraffurexportlinie(stift, stil, farbe, x1, y1, x2, y2);
+        schraffurexportlinie(stift, stil, farbe, x1, y1, x2, y2);
         return;
     }
     liniezeichnen(c, stift, zd::roundHalfEven(x1), zd::roundHalfEven(y1), zd::roundHalfEven(x2),

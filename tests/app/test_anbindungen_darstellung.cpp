@@ -13,6 +13,7 @@
 #include "files/einstellungsgruppen.h"
 #include "files/zdzdatei.h"
 #include "core/globals.h"
+#include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/wertesicherung.h"
 #include "core/zeichnungstabellen.h"
@@ -20,6 +21,9 @@
 #include "platform/testdialoge.h"
 #include "render/ansicht.h"
 #include "render/ansichtzustand.h"
+#include "render/bildrender.h"
+#include "render/overlays.h"
+#include "render/TEingabefenster.h"
 #include "render/fspin.h"
 #include "render/rendercontext.h"
 #include "render/statusanzeige.h"
@@ -102,6 +106,18 @@ const std::initializer_list<zdtest::Eintrag<Einstellungsdienste>> kEinstellungsd
 const std::initializer_list<zdtest::Eintrag<Einstellungsdienste>> kEinstellungsdiensteoffen = {
     E(markergroessegeaendert), E(hilfsmarkergroessegeaendert), E(installiertedrucker)};
 #undef E
+
+// The renderer's loose hooks, each against its declared default.
+void renderhakenpruefen(bool an)
+{
+    EXPECT_EQ(zdtest::installiert(auswahlumrissezeichnenhook,
+                                  std::function<void(zd::Leinwand &, double, double)>(keineauswahlumrisse)),
+              an);
+    EXPECT_EQ(zdtest::installiert(transparenzpruefenhook, std::function<bool()>(keinetransparenz)), an);
+    EXPECT_EQ(zdtest::installiert(eingabefenstercursorhook, std::function<void()>(keincursorwechsel)), an);
+    EXPECT_EQ(bitmapmarkierenhook != bildunveraendert, an);
+    EXPECT_EQ(bitmapausgrauenhook != bildunveraendert, an);
+}
 
 bool hilfeinstalliert()
 {
@@ -224,4 +240,23 @@ TEST_F(AnbindungenDarstellung, Einstellungsdienste)
     f.reset();
     zdtest::eintraegepruefen(einstellungsdienste(), false, kEinstellungsdienste);
     EXPECT_FALSE(hilfeinstalliert());
+}
+
+TEST_F(AnbindungenDarstellung, Renderhaken)
+{
+    renderhakenpruefen(true);
+    // with a transparent object the frame removal redraws instead of copying the buffer
+    const zd::Wertesicherung gesichert(transparenzvorhanden, markierungsfarbmodus);
+    transparenzvorhanden = 1;
+    EXPECT_TRUE(transparenzpruefenhook());
+    transparenzvorhanden = 0;
+    EXPECT_FALSE(transparenzpruefenhook());
+    // a selected picture is tinted by the raster-image module, here in red
+    markierungsfarbmodus = 0;
+    QImage bild(4, 4, QImage::Format_RGB32);
+    bild.fill(qRgb(100, 100, 100));
+    bitmapmarkierenhook(bild);
+    EXPECT_EQ(bild.pixel(1, 1), qRgb(200, 0, 0));
+    f.reset();
+    renderhakenpruefen(false);
 }

@@ -26,13 +26,13 @@ protected:
     void SetUp() override
     {
         Render::SetUp();
-        bitmapmarkierenhook = nullptr;
-        bitmapausgrauenhook = nullptr;
+        bitmapmarkierenhook = bildunveraendert;
+        bitmapausgrauenhook = bildunveraendert;
     }
     void TearDown() override
     {
-        bitmapmarkierenhook = nullptr;
-        bitmapausgrauenhook = nullptr;
+        bitmapmarkierenhook = bildunveraendert;
+        bitmapausgrauenhook = bildunveraendert;
         Render::TearDown();
     }
     static std::int32_t schluessel(const QImage &b)

@@ -74,7 +74,7 @@ TEST_F(Eingabedialoge, ValueInputRoundsLimitsAndGivesZeroOnAnyCancel)
         EXPECT_EQ(mausbewegungsperre, 1);
     }
     EXPECT_EQ(cursor, int(std::size(faelle)));
-    eingabefenstercursorhook = nullptr;
+    eingabefenstercursorhook = keincursorwechsel;
 }
 
 TEST_F(Eingabedialoge, DataInputKeepsTheAnswerWhenClosed)
