@@ -20,6 +20,7 @@
 #include "layers/blaetter.h"
 #include "layers/ebenen.h"
 #include "layers/projektdaten.h"
+#include "platform/altdatei.h"
 #include "platform/binaerdaten.h"
 #include "platform/cp1252.h"
 #include "platform/dialoge.h"
@@ -1036,7 +1037,9 @@ bool zeichnungsdateischreiben(const QString &ziel)
                 zd::Symbol::Warnung);
     if (!kopierenaktiv)
         bereichberechnen();
+    const QString alt = ok ? zd::altdateibehalten(ziel) : QString();
     ok = ok && datei.commit();
+    zd::altdateiloslassen(alt);
     if (!ok) {
         datei.cancelWriting();
         warnmeldung(QStringLiteral("Das Erstellen der Datei ") + ziel + QStringLiteral(" ist fehlgeschlagen!"),
