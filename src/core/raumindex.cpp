@@ -5,6 +5,7 @@
 #include "core/objektliste.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -130,20 +131,29 @@ std::int32_t zellefinden(const Index &x, int stufe, std::int64_t cx, std::int64_
     return it == x.schluessel.end() ? kKeine : it->second;
 }
 
+// One float step down or up, by the bits: the library call costs more than the rest of the
+// binning of a line.
+float schrittab(float f)
+{
+    const auto u = std::bit_cast<std::uint32_t>(f);
+    return f > 0 ? std::bit_cast<float>(u - 1) : f < 0 ? std::bit_cast<float>(u + 1) : -std::numeric_limits<float>::denorm_min();
+}
+
 float abgerundet(double v)
 {
     if (v < -3e38)
         return -std::numeric_limits<float>::infinity();
     const auto f = static_cast<float>(v);
-    return f > v ? std::nextafter(f, -std::numeric_limits<float>::infinity()) : f;
+    return f > v ? schrittab(f) : f;
 }
 
 float aufgerundet(double v)
 {
     if (v > 3e38)
         return std::numeric_limits<float>::infinity();
-    const auto f = static_cast<float>(v);
-    return f < v ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
+    if (v < -3e38)
+        return -3e38f;
+    return -abgerundet(-v);
 }
 
 // The key of the grid cell a line record belongs in, by its extent and raw style, and the

@@ -271,21 +271,29 @@ TEST_F(Raumindex, ExtentsOnTheBoxEdgesAreDecidedToTheLastBit)
         {"wholly inside", a + 1, a + 1, a + 2, a + 2, true},
         {"across the box", a - 3, a + 20, b + 3, a + 21, true},
     };
-    std::vector<std::int32_t> soll;
-    for (const Fall &f : faelle) {
-        const std::int32_t p = linieerzeugen(inzeichnung, 0, 0, f.x1, f.y1, f.x2, f.y2, 0);
-        seterzeugungsschritt(p, 1);
-        if (f.drin)
-            soll.push_back(p);
+    // The same mirrored through the origin, where the rounding runs the other way.
+    for (const double s : {1.0, -1.0}) {
+        zeichnungloeschen();
+        kerninitialisieren();
+        std::vector<std::int32_t> soll;
+        for (const Fall &f : faelle) {
+            const std::int32_t p =
+                linieerzeugen(inzeichnung, 0, 0, s * f.x1, s * f.y1, s * f.x2, s * f.y2, 0);
+            seterzeugungsschritt(p, 1);
+            if (f.drin)
+                soll.push_back(p);
+        }
+        std::vector<std::int32_t> v;
+        ASSERT_TRUE(raumindexabfragen(std::min(s * a, s * b), std::min(s * a, s * b),
+                                      std::max(s * a, s * b), std::max(s * a, s * b), objektanzahl,
+                                      false, false, v));
+        for (std::size_t i = 0; i < std::size(faelle); ++i)
+            EXPECT_EQ(std::find(v.begin(), v.end(), static_cast<std::int32_t>(i + 1)) != v.end(),
+                      faelle[i].drin)
+                << faelle[i].name << " " << s;
+        EXPECT_EQ(v, soll);
+        EXPECT_TRUE(raumindexpruefen());
     }
-    std::vector<std::int32_t> v;
-    ASSERT_TRUE(raumindexabfragen(a, a, b, b, objektanzahl, false, false, v));
-    for (std::size_t i = 0; i < std::size(faelle); ++i)
-        EXPECT_EQ(std::find(v.begin(), v.end(), static_cast<std::int32_t>(i + 1)) != v.end(),
-                  faelle[i].drin)
-            << faelle[i].name;
-    EXPECT_EQ(v, soll);
-    EXPECT_TRUE(raumindexpruefen());
 }
 
 TEST_F(Raumindex, UnreportedListChangesAreFoundByTheirStaleEntries)
