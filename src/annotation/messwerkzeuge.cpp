@@ -1242,7 +1242,7 @@ void messenpunkt5(double, double)
     phase(1);
     kopierstift();
     altepositionx = altepositiony = -1;
-    if (g_aus.tool == 313) {
+    if (g_aus.tool == wzFlaechenbemassung) {
         flaechenlabel();
         return;
     }
@@ -1256,7 +1256,7 @@ void messenpunkt5(double, double)
         lotfusspunkt(g_aus.rx1, g_aus.ry1, g_aus.rx2, g_aus.ry2, hilfspunkt5x, hilfspunkt5y, fx, fy);
         const double c = g_aus.rx1 < g_aus.rx2 ? g_aus.rx2 - textbreite : g_aus.rx2;
         masszahlwert = fx - c;
-    } else if (g_aus.tool == 306) {
+    } else if (g_aus.tool == wzBogenlaenge) {
         masszahlwert = messwinkel;
     }
     if (g_aus.kote)
