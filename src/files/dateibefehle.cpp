@@ -8,6 +8,7 @@
 #include "core/undo.h"
 #include "core/zeichnungstabellen.h"
 #include "core/zeichenhilfen.h"
+#include "edit/auswahlaufheben.h"
 #include "files/einstellungsgruppen.h"
 #include "files/zdzdatei.h"
 #include "layers/ansichten.h"
@@ -384,6 +385,8 @@ void neuezeichnung()
 {
     makroeingabe = 0;
     dienste().clr();
+    // also switches off the selection's commands, which would act on the new drawing
+    auswahlstillaufheben();
     undoruecksetzen();
     zeichnungloeschen();
     kerninitialisieren();
@@ -521,6 +524,8 @@ bool zeichnungladen(const QString &pfad)
     }
     wartecursor(false);
     beschaeftigt = 0;
+    if (ok)
+        auswahlstillaufheben();
     ladefehler = 0;
     pruefen();
     dienste().figurzeichnen();
@@ -605,6 +610,8 @@ bool zeichnungoeffnen()
         wartecursor(false);
     }
     beschaeftigt = 0;
+    if (ok && !einfuegen)
+        auswahlstillaufheben();
     einfuegezaehler = 0;
     ladefehler = 0;
     linienmusterzuruecksetzen();

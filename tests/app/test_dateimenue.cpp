@@ -202,6 +202,45 @@ TEST_F(Dateimenueprobe, DrawSaveCloseAndReopenThroughTheMenu)
 
 namespace {
 
+// A selection does not outlive its drawing: cut, copy and delete went on acting on an empty one.
+TEST_F(Dateimenueprobe, NewAndOpenLeaveNoSelectionCommandsEnabled)
+{
+    const QString datei = ordner.filePath("Auswahl.ZDZ");
+    TFenster f({"/opt/zendrix"});
+    f.FormShow();
+    zeichnen();
+    dialoge.datei(datei);
+    ausloesen(f, "Sichernunter1");
+    ASSERT_TRUE(QFileInfo::exists(datei));
+    const auto befehle = {"Ausschneiden1", "Kopieren1", "Duplizieren1"};
+
+    ausloesen(f, "Alles1");
+    for (const char *b : befehle)
+        ASSERT_TRUE(f.aktion(QString::fromLatin1(b))->isEnabled()) << b;
+    ausloesen(f, "Neu1"); // saved: no question
+    EXPECT_EQ(auswahlvorhanden, 0);
+    for (const char *b : befehle)
+        EXPECT_FALSE(f.aktion(QString::fromLatin1(b))->isEnabled()) << b;
+
+    ausloesen(f, "Datei11");
+    ASSERT_EQ(linien().size(), 3);
+    ausloesen(f, "Alles1");
+    ASSERT_TRUE(f.aktion(QStringLiteral("Ausschneiden1"))->isEnabled());
+    ausloesen(f, "Datei11");
+    for (const char *b : befehle)
+        EXPECT_FALSE(f.aktion(QString::fromLatin1(b))->isEnabled()) << b;
+
+    ausloesen(f, "Alles1");
+    dialoge.form([&](QDialog &d) {
+        dynamic_cast<TOpenPLADialog &>(d).selectFile(datei);
+        d.accept();
+    });
+    ausloesen(f, "ffnen1");
+    ASSERT_EQ(linien().size(), 3);
+    for (const char *b : befehle)
+        EXPECT_FALSE(f.aktion(QString::fromLatin1(b))->isEnabled()) << b;
+}
+
 TEST_F(Dateimenueprobe, ReadingShowsItsProgressAsksOnEscAndFillsTheTables)
 {
     const QString datei = ordner.filePath("Plan.ZDZ");
