@@ -8,6 +8,7 @@
 #include "core/undo.h"
 #include "render/ansichtzustand.h"
 #include "render/figurzeichnen.h"
+#include "render/rendercontext.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -72,8 +73,16 @@ void vollbild(benchmark::State &state, double fensterhoehe)
     stiftbreitenanzeigen = state.range(2) > 0 ? 1 : 0;
     ansicht(fensterhoehe);
     zd::Leinwand flaeche(QSize(kBreite, kHoehe)), puffer(QSize(kBreite, kHoehe));
+    // The surfaces count as the screen, as the main window's do.
+    Renderkontext &k = renderkontext();
+    const Renderkontext vorher = k;
+    k.zeichenpuffer = &puffer;
+    k.zeichenflaeche = &flaeche;
+    k.flaechenbreite = [] { return kBreite; };
+    k.flaechenhoehe = [] { return kHoehe; };
     for (auto _ : state)
         figurzeichnen(flaeche, puffer, kBreite, kHoehe);
+    k = vorher;
     raumindexaus = false;
     stiftbreiten[1] = 0.35;
     stiftbreitenanzeigen = 0;
@@ -91,8 +100,8 @@ BENCHMARK(BM_VollbildEingepasst)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
 BENCHMARK(BM_VollbildEinProzent)
-    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})
-    ->ArgNames({"linien", "index"})
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}, {0, 2000}})
+    ->ArgNames({"linien", "index", "stift"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
 
