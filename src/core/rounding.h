@@ -14,6 +14,18 @@ inline double roundHalfEven(double v)
 // Rounds and clamps into the int range (a Windows Round() on a huge value would raise).
 inline int roundToInt(double v)
 {
+    // Below 2^51 adding and taking away 1.5 * 2^52 rounds as nearbyint does, without its call:
+    // the sum has no fraction bits left (strict floating point keeps the two steps). A redraw
+    // rounds four times per line.
+    constexpr double kMagisch = 6755399441055744.0;
+    if (v > -2251799813685248.0 && v < 2251799813685248.0) {
+        const double r = (v + kMagisch) - kMagisch;
+        if (r >= 2147483647.0)
+            return INT32_MAX;
+        if (r <= -2147483648.0)
+            return INT32_MIN;
+        return static_cast<int>(r);
+    }
     const double r = std::nearbyint(v);
     if (!(r == r))
         return 0;

@@ -483,12 +483,74 @@ std::vector<int> strichmuster(StiftStil s)
 
 } // namespace
 
-std::int64_t Leinwand::linieDirekt(QPoint von, QPoint bis, std::int64_t musterPos)
+namespace {
+
+// Steps 0 .. n-1 of the line from von towards bis (n the longer side), calling setzen(i, x, y)
+// for those steps whose pixel lies in r. The minor coordinate is the rounded
+// (2 i d + D) / (2 D), carried along without a division per step.
+template <class Setzen>
+void strecke(QPoint von, QPoint bis, const QRect &r, Setzen &&setzen)
 {
-    const StiftModus modus = m_stift.modus;
     const std::int64_t dx = std::int64_t(bis.x()) - von.x(), dy = std::int64_t(bis.y()) - von.y();
     const std::int64_t adx = std::abs(dx), ady = std::abs(dy);
     const std::int64_t n = std::max(adx, ady);
+    if (n == 0 || r.isEmpty())
+        return;
+    const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+    // Only the steps inside the clip's extent on the major axis are visited, so far-off lines
+    // cost nothing.
+    auto schritte = [n](std::int64_t start, int richtung, int lo, int hi) {
+        const std::int64_t a = richtung > 0 ? lo - start : start - hi;
+        const std::int64_t b = richtung > 0 ? hi - start : start - lo;
+        return std::pair<std::int64_t, std::int64_t>(std::max<std::int64_t>(a, 0), std::min<std::int64_t>(b, n - 1));
+    };
+    const bool flach = adx >= ady;
+    const std::int64_t gross = flach ? adx : ady, klein = flach ? ady : adx;
+    const auto [i0, i1] = flach ? schritte(von.x(), sx, r.left(), r.right()) : schritte(von.y(), sy, r.top(), r.bottom());
+    if (i0 > i1)
+        return;
+    const std::int64_t teiler = 2 * gross, zuwachs = 2 * klein;
+    // From step 0 the quotient starts at 0 with the remainder D, no division needed.
+    std::int64_t q = 0, rest = gross;
+    if (i0 > 0) {
+        const std::int64_t zaehler = i0 * zuwachs + gross;
+        q = zaehler / teiler;
+        rest = zaehler % teiler;
+    }
+    const std::int64_t l = r.left(), o = r.top(), re = r.right(), u = r.bottom();
+    // Both ends inside: no pixel of the line needs its own test.
+    const bool innen = r.contains(von) && r.contains(bis);
+    for (std::int64_t i = i0; i <= i1; ++i) {
+        const std::int64_t x = flach ? von.x() + sx * i : von.x() + sx * q;
+        const std::int64_t y = flach ? von.y() + sy * q : von.y() + sy * i;
+        if (innen || (x >= l && x <= re && y >= o && y <= u))
+            setzen(i, int(x), int(y));
+        rest += zuwachs;
+        if (rest >= teiler) {
+            rest -= teiler;
+            ++q;
+        }
+    }
+}
+
+inline void bgrSetzen(uchar *p, std::uint32_t f)
+{
+    p[0] = uchar(f);
+    p[1] = uchar(f >> 8);
+    p[2] = uchar(f >> 16);
+}
+
+bool rgb32Format(QImage::Format f)
+{
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
+} // namespace
+
+std::int64_t Leinwand::linieDirekt(QPoint von, QPoint bis, std::int64_t musterPos)
+{
+    const StiftModus modus = m_stift.modus;
+    const std::int64_t n = std::max(std::abs(std::int64_t(bis.x()) - von.x()), std::abs(std::int64_t(bis.y()) - von.y()));
     if (modus == StiftModus::Nop || n == 0)
         return musterPos + n;
     QRect r = m_bild.rect();
@@ -508,14 +570,11 @@ std::int64_t Leinwand::linieDirekt(QPoint von, QPoint bis, std::int64_t musterPo
     // then asks the image for its storage once, not once a pixel.
     const QImage::Format format = m_bild.format();
     const bool bgr = format == QImage::Format_BGR888;
-    const bool rgb32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-                       format == QImage::Format_ARGB32_Premultiplied;
+    const bool rgb32 = rgb32Format(format);
     const bool roh = modus == StiftModus::Copy && (bgr || rgb32);
     uchar *const bits = roh ? m_bild.bits() : nullptr;
     const qsizetype zeile = m_bild.bytesPerLine();
-    auto setzen = [&](std::int64_t i, std::int64_t x, std::int64_t y) {
-        if (y < r.top() || y > r.bottom() || x < r.left() || x > r.right())
-            return;
+    strecke(von, bis, r, [&](std::int64_t i, int px, int py) {
         std::uint32_t f = farbe;
         if (periode > 0) {
             std::int64_t p = (musterPos + i) % periode;
@@ -530,39 +589,46 @@ std::int64_t Leinwand::linieDirekt(QPoint von, QPoint bis, std::int64_t musterPo
                 f = bkFarbe;
             }
         }
-        const int px = int(x), py = int(y);
         if (roh) {
             uchar *p = bits + py * zeile;
-            if (bgr) {
-                p += 3 * px;
-                p[0] = uchar(f);
-                p[1] = uchar(f >> 8);
-                p[2] = uchar(f >> 16);
-            } else {
+            if (bgr)
+                bgrSetzen(p + 3 * px, f);
+            else
                 reinterpret_cast<QRgb *>(p)[px] = 0xFF000000u | f;
-            }
             return;
         }
         schreiben(m_bild, px, py, modus == StiftModus::Copy ? f : rop2(code, f, lesen(m_bild, px, py)));
-    };
-    const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
-    // Steps 0 .. n-1 along the major axis; only the steps inside the clip's extent on that
-    // axis are visited, so far-off lines cost nothing.
-    auto schritte = [n](std::int64_t start, int richtung, int lo, int hi) {
-        const std::int64_t a = richtung > 0 ? lo - start : start - hi;
-        const std::int64_t b = richtung > 0 ? hi - start : start - lo;
-        return std::pair<std::int64_t, std::int64_t>(std::max<std::int64_t>(a, 0), std::min<std::int64_t>(b, n - 1));
-    };
-    if (adx >= ady) {
-        const auto [i0, i1] = schritte(von.x(), sx, r.left(), r.right());
-        for (std::int64_t i = i0; i <= i1; ++i)
-            setzen(i, von.x() + sx * i, von.y() + sy * ((2 * i * ady + adx) / (2 * adx)));
-    } else {
-        const auto [i0, i1] = schritte(von.y(), sy, r.top(), r.bottom());
-        for (std::int64_t i = i0; i <= i1; ++i)
-            setzen(i, von.x() + sx * ((2 * i * adx + ady) / (2 * ady)), von.y() + sy * i);
-    }
+    });
     return musterPos + n;
+}
+
+Direktlinien::Direktlinien(Leinwand &c)
+{
+    const QImage::Format format = c.m_bild.format();
+    const bool bgr = format == QImage::Format_BGR888;
+    if (!c.m_eigen || c.m_bild.isNull() || c.m_stift.stil != StiftStil::Solid || c.m_stift.modus != StiftModus::Copy ||
+        c.m_clipPfad || (c.m_clip && c.m_clip->rectCount() > 1) || !(bgr || rgb32Format(format)))
+        return;
+    m_r = c.m_bild.rect();
+    if (c.m_clip)
+        m_r &= c.m_clip->boundingRect();
+    c.fertig();
+    m_bits = c.m_bild.bits();
+    m_zeile = c.m_bild.bytesPerLine();
+    m_bgr = bgr;
+}
+
+void Direktlinien::linie(QPoint von, QPoint bis, Farbe farbe)
+{
+    const std::uint32_t f = farbeAlsRgb(farbe);
+    uchar *const bits = m_bits;
+    const qsizetype zeile = m_zeile;
+    if (m_bgr)
+        strecke(von, bis, m_r, [&](std::int64_t, int x, int y) { bgrSetzen(bits + y * zeile + 3 * x, f); });
+    else
+        strecke(von, bis, m_r, [&](std::int64_t, int x, int y) {
+            reinterpret_cast<QRgb *>(bits + y * zeile)[x] = 0xFF000000u | f;
+        });
 }
 
 void Leinwand::lineTo(int x, int y)

@@ -79,6 +79,27 @@ enum class Pixelformat {
     Bit32  // B, G, R, unused per pixel; fastest to draw on
 };
 
+class Leinwand;
+
+// Thin solid lines in copy mode written straight into a canvas's own image, for a caller that
+// draws many in a row: the canvas is checked and made ready once. linie() sets exactly the
+// pixels lineTo sets with a one-pixel solid pen in copy mode. Valid only until the next other
+// call on the canvas (that may change the pen, the clip or the image).
+class Direktlinien {
+public:
+    explicit Direktlinien(Leinwand &c);
+    // False when the canvas cannot take them (no own image, another mode, style or format,
+    // a clip of several rectangles or a path); then draw through the canvas.
+    bool bereit() const { return m_bits != nullptr; }
+    void linie(QPoint von, QPoint bis, Farbe farbe);
+
+private:
+    uchar *m_bits = nullptr;
+    qsizetype m_zeile = 0;
+    QRect m_r;
+    bool m_bgr = false;
+};
+
 class Leinwand {
 public:
     // A canvas with its own image, filled white.
@@ -219,6 +240,7 @@ public:
     void fertig();
 
 private:
+    friend class Direktlinien;
     using Figur = std::function<void(QPainter &)>;
     void zeichnen(const QRect &grenze, const Figur &figur);
     void zeichnenMitModus(const QRect &grenze, const Figur &figur, StiftModus modus);

@@ -14,6 +14,25 @@
 using zd::roundToInt;
 namespace ls = zd::linienstil;
 
+int stiftbreitepixel(std::uint8_t stift, std::int16_t stil)
+{
+    int k;
+    if (stift == 99)
+        k = (ls::istbenutzersymbol(stil) || (stil >= 95 && stil <= 124)) ? 1 : 2;
+    else if (stift == 98)
+        k = 3;
+    else if (ls::isthilfsstil(stil))
+        k = 1;
+    else {
+        k = (stiftbreitenanzeigen == 1 && stift < 200) ? stiftpixelbreiten[stift] : 1;
+        if (k < 1)
+            k = 1;
+    }
+    if (pixelfuellungaktiv == 1 && k < 2)
+        k = 2;
+    return k;
+}
+
 namespace {
 
 // Direction of a segment as drawn on the canvas, degrees counter-clockwise with y up.
@@ -43,25 +62,6 @@ void strich(Leinwand &c, int x1, int y1, int x2, int y2)
 {
     c.moveTo(x1, y1);
     c.lineTo(x2, y2);
-}
-
-int stiftbreitepixel(std::uint8_t stift, std::int16_t stil)
-{
-    int k;
-    if (stift == 99)
-        k = (ls::istbenutzersymbol(stil) || (stil >= 95 && stil <= 124)) ? 1 : 2;
-    else if (stift == 98)
-        k = 3;
-    else if (ls::isthilfsstil(stil))
-        k = 1;
-    else {
-        k = (stiftbreitenanzeigen == 1 && stift < 200) ? stiftpixelbreiten[stift] : 1;
-        if (k < 1)
-            k = 1;
-    }
-    if (pixelfuellungaktiv == 1 && k < 2)
-        k = 2;
-    return k;
 }
 
 void wandband(Leinwand &c, int k, double x1, double y1, double x2, double y2)

@@ -7,6 +7,8 @@
 // One segment in canvas pixels with a pen number, a line-style code and a colour.
 void liniezeichnen(Leinwand &c, std::uint8_t stift, double x1, double y1, double x2, double y2,
                    std::int16_t stil, std::int32_t farbe);
+// The pixel width a pen draws a line style with in the current render.
+int stiftbreitepixel(std::uint8_t stift, std::int16_t stil);
 // Style 11 along a segment and along an arc (angles in degrees).
 void kreiskettezeichnen(Leinwand &c, std::int32_t durchmesser, double x1, double y1, double x2,
                         double y2);

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <climits>
+#include <optional>
 #include <vector>
 
 #include "core/attributzugriff.h"
@@ -17,6 +19,7 @@
 #include "core/rounding.h"
 #include "core/textzugriff.h"
 #include "core/werkzeugcodes.h"
+#include "core/undo.h"
 #include "render/bemassungrender.h"
 #include "render/bildrender.h"
 #include "render/boegen.h"
@@ -32,6 +35,8 @@
 #include "render/verlaufrender.h"
 
 using zd::roundToInt;
+
+bool schnelllinienaus = false;
 
 namespace {
 
@@ -616,6 +621,132 @@ void texte(const Lauf &l, std::int32_t i)
                  punktex[4], punktey[4], w, ausrichtung, font, h, winkel, farbe, hintergrund, textstilbyte1);
 }
 
+// Plain lines on a screen canvas (solid style, no line ends or marker, not selected or
+// highlighted, no wall band) skip the general path: the display filter's verdict is asked once
+// per type, layer and sub-layer and then reused, with the globals it leaves behind, and
+// one-pixel strokes are set straight into the image. Everything else goes the general way.
+class Schnelllinien {
+public:
+    explicit Schnelllinien(const Lauf &l)
+        : m_l(l), m_aktiv(!schnelllinienaus && l.bildschirm && !l.drucker && !l.wmf && exportvorbereitet != 1
+                          && !(metafileexport == 1 && (folienexport == 1 || systemexport == 1)))
+    {
+        if (!m_aktiv)
+            return;
+        m_urteile.assign(2 * 256 * 256, 0);
+        for (int s = 0; s < 256; ++s)
+            m_breiten[s] = static_cast<std::uint8_t>(std::clamp(stiftbreitepixel(static_cast<std::uint8_t>(s), 1), 0, 255));
+    }
+
+    // True when the object at i was dealt with here, drawn or left out as the general path
+    // would; ++gezeichnet for every object the filter lets through.
+    bool zeichnen(std::int32_t i, int &gezeichnet)
+    {
+        if (!m_aktiv || !gueltig(i))
+            return false;
+        const std::uint8_t typ = objekttypen[static_cast<std::size_t>(i)];
+        if (typ != otLinie && typ != otWandlinie)
+            return false;
+        const tliniendaten *d = linienpool.holen(poolindizes[static_cast<std::size_t>(i)]);
+        if (!d || markierungen[static_cast<std::size_t>(i)] == 1
+            || (hervorhebungen[static_cast<std::size_t>(i)] == 1 && rahmenanzeige != 0) || d->linienstil != 1
+            || d->linienanfang != 0 || d->linienende != 0)
+            return false;
+        const std::uint8_t stift = static_cast<std::uint8_t>(std::abs(static_cast<int>(static_cast<std::int8_t>(d->stift))));
+        if (stift >= 101 && stift <= 199)
+            return false;
+        // The filter's own early answers, without side effects.
+        const std::int8_t schritt = erzeugungsschritte[static_cast<std::size_t>(i)];
+        if (schritt <= 0 || schritt > aktuellerundoschritt || (gruppentiefe != 0 && gruppesichtbar != 1))
+            return true;
+        const std::uint8_t ebene = d->planteil == 0 ? 1 : d->planteil;
+        const std::uint8_t folie = d->folie == 0 ? 1 : d->folie;
+        std::uint8_t &urteil = m_urteile[(typ == otWandlinie ? 65536u : 0u) + ebene * 256u + folie];
+        if (urteil == 0) {
+            // Whether the filter sets the style global is seen from a value no style has.
+            const std::int16_t stilvorher = objektlinienstil;
+            objektlinienstil = INT16_MIN;
+            std::uint8_t e = 0;
+            const bool sichtbar = objektdarstellbar(i, m_l.c, e);
+            const bool stilgesetzt = objektlinienstil != INT16_MIN;
+            if (!stilgesetzt)
+                objektlinienstil = stilvorher;
+            urteil = static_cast<std::uint8_t>(1 | (sichtbar ? 2 : 0) | (stilgesetzt ? 4 : 0));
+            m_farbegueltig = false;
+        }
+        objektfolie = folie;
+        if (urteil & 4)
+            objektlinienstil = 1;
+        if (!(urteil & 2))
+            return true;
+        ++gezeichnet;
+        setgezeichnet(i, 1);
+        objektlinienanfang = 0;
+        objektlinienende = 0;
+        const Lauf &l = m_l;
+        const double x1 = l.px(d->x1), y1 = l.py(d->y1), x2 = l.px(d->x2), y2 = l.py(d->y2);
+        if (!liniesichtbar(l.links, l.oben, l.rechts, l.unten, x1, y1, x2, y2))
+            return true;
+        std::int32_t farbe = farbevon(i, *d, ebene, folie, stift);
+        if (markerpunkteanzeige == 1)
+            farbe = 0xFFFFFF;
+        Leinwand &c = *l.c;
+        if (m_breiten[stift] == 1) {
+            if (!m_direkt)
+                m_direkt.emplace(c);
+            if (m_direkt->bereit()) {
+                const zd::Farbe f = zd::zeichnen::farbe(farbe);
+                c.setStiftFarbe(f);
+                c.setStiftBreite(1);
+                const QPoint von(roundToInt(x1), roundToInt(y1)), bis(roundToInt(x2), roundToInt(y2));
+                if (von != bis)
+                    m_direkt->linie(von, bis, f);
+                return true;
+            }
+        }
+        m_direkt.reset();
+        liniezeichnen(c, stift, x1, y1, x2, y2, 1, farbe);
+        return true;
+    }
+
+    // Something else drew, may have touched the canvas or changed the globals.
+    void andere()
+    {
+        m_direkt.reset();
+        m_farbegueltig = false;
+    }
+
+private:
+    // The screen colour of an unselected line follows from these fields alone. The last one
+    // is kept while only lines drawn here follow: the globals the colour getter sets are then
+    // still the ones it left.
+    struct Farbschluessel {
+        std::uint8_t ebene, folie, stift, zweifarbig;
+        std::int32_t farbe, zweitfarbe;
+        bool operator==(const Farbschluessel &) const = default;
+    };
+    std::int32_t farbevon(std::int32_t i, const tliniendaten &d, std::uint8_t ebene, std::uint8_t folie,
+                          std::uint8_t stift)
+    {
+        const Farbschluessel s{ebene, folie, stift, d.zweifarbig, d.farbe, d.zweitfarbe};
+        if (!m_farbegueltig || !(s == m_farbschluessel)) {
+            m_farbe = getzeichenfarbe(i);
+            m_farbschluessel = s;
+            m_farbegueltig = true;
+        }
+        return m_farbe;
+    }
+
+    const Lauf &m_l;
+    const bool m_aktiv;
+    std::vector<std::uint8_t> m_urteile; // known | visible << 1 | sets the style global << 2
+    std::uint8_t m_breiten[256] = {};
+    std::optional<zd::Direktlinien> m_direkt;
+    Farbschluessel m_farbschluessel{};
+    std::int32_t m_farbe = 0;
+    bool m_farbegueltig = false;
+};
+
 // round(i ÷ last × 100) in integers, halves to even: no floating division per object.
 int prozent(std::int64_t i, std::int64_t letzter)
 {
@@ -759,15 +890,25 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
     std::vector<std::int32_t> liste;
     const bool indiziert = !einzeln && zeichenkandidaten(lauf, erster, ende, liste);
     std::size_t naechster = 0;
+    Schnelllinien schnell(lauf);
+    const bool fortschritt = !einzeln && makrozeichnen == 0 && letzter > 0;
+    // The percentage only changes from about here on; below it, no division per object.
+    std::int64_t fortschrittab = 0;
+    const auto blitten = [&] {
+        if (&c == k.zeichenpuffer && k.zeichenflaeche)
+            k.zeichenflaeche->bitBlt(0, 0, k.flaechenbreite(), k.flaechenhoehe(), c, 0, 0);
+        gezeichnet = 0;
+    };
     for (std::int32_t i = erster; i <= ende; ++i) {
         if (indiziert) {
             if (naechster == liste.size())
                 break;
             i = liste[naechster++];
         }
-        if (!einzeln && makrozeichnen == 0 && letzter > 0) {
+        if (fortschritt && i >= fortschrittab) {
             const int p = prozent(i, letzter);
             if (p != angezeigt) {
+                schnell.andere();
                 if (!balken) {
                     k.fortschrittsichtbar(true);
                     k.fortschrittsetzen(0);
@@ -776,7 +917,17 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
                 k.fortschrittsetzen(p);
                 angezeigt = p;
             }
+            // prozent(j) > p needs 200 j >= (2 p + 1) letzter.
+            fortschrittab = std::max<std::int64_t>(i + 1, (std::int64_t(2) * p + 1) * letzter / 200);
         }
+        if (!einzeln && schnell.zeichnen(i, gezeichnet)) {
+            if (gezeichnet > schritt) {
+                schnell.andere();
+                blitten();
+            }
+            continue;
+        }
+        schnell.andere();
         if (!gueltig(i) || !objektsatzvorhanden(i))
             continue;
         bool fehler = false;
@@ -803,11 +954,8 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
         } catch (...) {
             fehler = true;
         }
-        if (!fehler && !einzeln && gezeichnet > schritt) {
-            if (&c == k.zeichenpuffer && k.zeichenflaeche)
-                k.zeichenflaeche->bitBlt(0, 0, k.flaechenbreite(), k.flaechenhoehe(), c, 0, 0);
-            gezeichnet = 0;
-        }
+        if (!fehler && !einzeln && gezeichnet > schritt)
+            blitten();
     }
 
     transparenzbitmap = nullptr;

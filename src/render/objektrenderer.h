@@ -13,6 +13,9 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
                        std::int32_t links, std::int32_t oben, std::int32_t rechts,
                        std::int32_t unten, double zoom, double massstab);
 
+// Set by tests and benches: every line then takes the general path, for comparison.
+extern bool schnelllinienaus;
+
 // Takes a layer's unit byte into the dimension values (unit, factor, name, number format,
 // unit display); 0 leaves the drawing's unit. The dimension branch restores them afterwards.
 void ebeneneinheitsetzen(std::uint8_t einheitsbyte);

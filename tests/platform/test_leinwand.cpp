@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <functional>
+#include <random>
 
 using namespace zd;
 
@@ -593,4 +594,66 @@ TEST(LeinwandPunkt, WideStrokeWithoutLengthSetsThePaintersPixels)
             }
         }
     }
+}
+
+// Thin lines set straight: the pixels of the closed rule, step i at the rounded
+// (2 i d + D) / (2 D) across, for lines in every direction, partly or wholly outside the clip,
+// and in both formats; the canvas's own lineTo sets the same ones.
+TEST(LeinwandDirektlinien, SetThePixelsOfTheLineRule)
+{
+    std::mt19937 zufall(17);
+    std::uniform_int_distribution<int> ort(-30, 70), weit(-3000, 3000);
+    const QRect clip(5, 3, 31, 22);
+    for (const zd::Pixelformat format : {zd::Pixelformat::Bit24, zd::Pixelformat::Bit32}) {
+        for (int n = 0; n < 400; ++n) {
+            const bool fern = n % 5 == 0;
+            const QPoint von(ort(zufall), ort(zufall));
+            const QPoint bis = fern ? QPoint(weit(zufall), weit(zufall)) : QPoint(ort(zufall), ort(zufall));
+            SCOPED_TRACE(::testing::Message() << von.x() << "," << von.y() << " " << bis.x() << "," << bis.y());
+            zd::Leinwand direkt(QSize(40, 30), format), linie(QSize(40, 30), format);
+            for (zd::Leinwand *c : {&direkt, &linie}) {
+                c->setClipRect(clip);
+                c->setStift(zd::Stift{zd::rgbFarbe(200, 10, 30), 1, zd::StiftStil::Solid, zd::StiftModus::Copy});
+            }
+            zd::Direktlinien d(direkt);
+            ASSERT_TRUE(d.bereit());
+            d.linie(von, bis, zd::rgbFarbe(200, 10, 30));
+            linie.moveTo(von.x(), von.y());
+            linie.lineTo(bis.x(), bis.y());
+            EXPECT_TRUE(direkt.bild() == linie.bild());
+            const std::int64_t dx = bis.x() - von.x(), dy = bis.y() - von.y();
+            const std::int64_t adx = std::abs(dx), ady = std::abs(dy), lang = std::max(adx, ady);
+            QImage soll(40, 30, QImage::Format_RGB32);
+            soll.fill(Qt::white);
+            for (std::int64_t i = 0; i < lang; ++i) {
+                const std::int64_t x = adx >= ady ? von.x() + (dx < 0 ? -i : i)
+                                                  : von.x() + (dx < 0 ? -1 : 1) * ((2 * i * adx + ady) / (2 * ady));
+                const std::int64_t y = adx >= ady ? von.y() + (dy < 0 ? -1 : 1) * ((2 * i * ady + adx) / (2 * adx))
+                                                  : von.y() + (dy < 0 ? -i : i);
+                if (clip.contains(int(x), int(y)))
+                    soll.setPixel(int(x), int(y), qRgb(200, 10, 30));
+            }
+            EXPECT_TRUE(direkt.bild().convertToFormat(QImage::Format_RGB32) == soll);
+        }
+    }
+}
+
+TEST(LeinwandDirektlinien, RefuseWhatTheyCannotDrawAlike)
+{
+    const auto bereit = [](const std::function<void(zd::Leinwand &)> &setzen) {
+        zd::Leinwand c(QSize(20, 20));
+        setzen(c);
+        return zd::Direktlinien(c).bereit();
+    };
+    EXPECT_TRUE(bereit([](zd::Leinwand &) {}));
+    EXPECT_TRUE(bereit([](zd::Leinwand &c) { c.setClipRect(QRect(2, 2, 5, 5)); }));
+    EXPECT_FALSE(bereit([](zd::Leinwand &c) { c.setStiftModus(zd::StiftModus::Xor); }));
+    EXPECT_FALSE(bereit([](zd::Leinwand &c) { c.setStiftStil(zd::StiftStil::Dot); }));
+    EXPECT_FALSE(bereit([](zd::Leinwand &c) {
+        c.setClipRegion(QRegion(QRect(0, 0, 4, 4)) + QRegion(QRect(10, 10, 4, 4)));
+    }));
+    QImage fremd(20, 20, QImage::Format_RGB32);
+    QPainter p(&fremd);
+    zd::Leinwand aufmaler(&p, QSize(20, 20));
+    EXPECT_FALSE(zd::Direktlinien(aufmaler).bereit());
 }

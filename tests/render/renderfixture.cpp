@@ -123,6 +123,19 @@ std::int32_t Render::linieneu(double x1, double y1, double x2, double y2, std::i
     return p;
 }
 
+std::int32_t Render::gruppeneu(const QString &name, double x1, double y1, double x2, double y2)
+{
+    const std::int32_t p = neu(otGruppenanfang);
+    tgruppendaten &g = gruppe(p);
+    g.name = name;
+    g.xmin = x1;
+    g.ymin = y1;
+    g.xmax = x2;
+    g.ymax = y2;
+    g.planteil = g.folie = 1;
+    return p;
+}
+
 std::int32_t Render::polygonneu(std::uint8_t typ, std::initializer_list<std::pair<double, double>> punkte,
                                 std::int16_t stil, std::int32_t farbe)
 {

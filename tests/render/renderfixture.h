@@ -40,6 +40,8 @@ protected:
                                  std::uint8_t stift = 1, std::int32_t farbe = 0);
     static std::int32_t polygonneu(std::uint8_t typ, std::initializer_list<std::pair<double, double>> punkte,
                                    std::int16_t stil = 1, std::int32_t farbe = 0);
+    // A group begin with its name and extent, on layer and sub-layer 1.
+    static std::int32_t gruppeneu(const QString &name, double x1 = 0, double y1 = 0, double x2 = 10, double y2 = 10);
     static tliniendaten &linie(std::int32_t p) { return linienpool[poolindizes[p]]; }
     static tbogendaten &bogen(std::int32_t p) { return bogenpool[poolindizes[p]]; }
     static Tbezierdaten &bezier(std::int32_t p) { return bezierpool[poolindizes[p]]; }

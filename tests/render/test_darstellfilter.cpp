@@ -23,18 +23,6 @@ protected:
             r.push_back(zeigt(p, c));
         return r;
     }
-    std::int32_t gruppeneu(const QString &name, double x1 = 0, double y1 = 0, double x2 = 10, double y2 = 10)
-    {
-        const std::int32_t p = neu(otGruppenanfang);
-        tgruppendaten &g = gruppe(p);
-        g.name = name;
-        g.xmin = x1;
-        g.ymin = y1;
-        g.xmax = x2;
-        g.ymax = y2;
-        g.planteil = g.folie = 1;
-        return p;
-    }
     void SetUp() override
     {
         Render::SetUp();

@@ -1,0 +1,246 @@
+// Plain lines on the screen take a lean path through the renderer; every picture must be the
+// one the general path paints, whatever mixes of layers, selections, styles, pens, groups,
+// undo stamps, pen modes and clips the drawing and the canvas hold.
+#include "renderfixture.h"
+
+#include "core/raumindex.h"
+#include "render/objektrenderer.h"
+
+#include <random>
+
+using zdtest::Render;
+
+namespace {
+
+struct Bild {
+    QImage bild;
+    std::vector<std::uint8_t> marken;
+    std::uint8_t folie, linienanfang, zweifarbig, gegraut;
+    std::int16_t stil;
+    std::int32_t zweitfarbe;
+};
+
+class Bildschirmlinien : public Render {
+protected:
+    void TearDown() override
+    {
+        schnelllinienaus = false;
+        Render::TearDown();
+    }
+
+    // The render on a canvas that counts as the screen's back buffer, with what it leaves
+    // behind in the globals that later objects read.
+    Bild zeichnen(bool schnell, double zoom, int vx, int vy, zd::Pixelformat format = zd::Pixelformat::Bit24,
+                  const std::function<void(Leinwand &)> &vorbereiten = {})
+    {
+        constexpr int W = 240, H = 160;
+        Leinwand c(QSize(W, H), format);
+        renderkontext().zeichenpuffer = &c;
+        if (vorbereiten)
+            vorbereiten(c);
+        schnelllinienaus = !schnell;
+        objektlinienstil = 7;
+        objektzweitfarbe = 3;
+        zeichnungzeichnen(c, 1, objektanzahl, vx, vy, W, H, -40, -40, W + 40, H + 40, zoom, 1);
+        renderkontext().zeichenpuffer = nullptr;
+        Bild b{c.bild().copy(), {}, objektfolie, objektlinienanfang, objektzweifarbig, objektgegraut,
+               objektlinienstil, objektzweitfarbe};
+        b.marken.assign(zeichenmarken.begin(), zeichenmarken.begin() + objektanzahl + 1);
+        std::fill(zeichenmarken.begin(), zeichenmarken.end(), 0);
+        return b;
+    }
+
+    void gleich(double zoom, int vx, int vy, zd::Pixelformat format = zd::Pixelformat::Bit24,
+                const std::function<void(Leinwand &)> &vorbereiten = {})
+    {
+        const Bild allgemein = zeichnen(false, zoom, vx, vy, format, vorbereiten);
+        const Bild schnell = zeichnen(true, zoom, vx, vy, format, vorbereiten);
+        EXPECT_TRUE(schnell.bild == allgemein.bild);
+        EXPECT_EQ(schnell.marken, allgemein.marken);
+        EXPECT_EQ(schnell.folie, allgemein.folie);
+        EXPECT_EQ(schnell.stil, allgemein.stil);
+        EXPECT_EQ(schnell.linienanfang, allgemein.linienanfang);
+        EXPECT_EQ(schnell.zweifarbig, allgemein.zweifarbig);
+        EXPECT_EQ(schnell.gegraut, allgemein.gegraut);
+        EXPECT_EQ(schnell.zweitfarbe, allgemein.zweitfarbe);
+        int belegt = 0;
+        for (int y = 0; y < allgemein.bild.height(); ++y)
+            for (int x = 0; x < allgemein.bild.width(); ++x)
+                belegt += allgemein.bild.pixel(x, y) != allgemein.bild.pixel(0, 0);
+        EXPECT_GT(belegt, 200) << "the view shows lines";
+    }
+
+    // Short lines of every kind over 1000 x 1000 units, on four layers of three sub-layers,
+    // some inside groups.
+    void zeichnungbauen(unsigned saat)
+    {
+        std::mt19937 zufall(saat);
+        std::uniform_real_distribution<double> ort(0, 1000), kurz(-12, 12);
+        std::uniform_int_distribution<int> wahl(0, 99);
+        const std::uint8_t stifte[] = {0, 1, 2, 3, 4, 98, 99, 101, 0xFE};
+        for (int i = 0; i < 3000; ++i) {
+            const int w = wahl(zufall);
+            if (w == 0 && i % 7 == 0) {
+                const double x = ort(zufall), y = ort(zufall);
+                gruppeneu(i % 2 ? QStringLiteral("SYM-Tuer") : QStringLiteral("Fenster"), x, y, x + 30, y + 30);
+                for (int k = 0; k < 5; ++k)
+                    linieneu(x + k, y, x + k + 20, y + 10);
+                neu(otGruppenende);
+                continue;
+            }
+            const double x = ort(zufall), y = ort(zufall);
+            const std::int16_t stil = w < 70 ? 1 : w < 75 ? 2 : w < 78 ? 61 : w < 80 ? -1 : w < 82 ? 55 : 1;
+            const std::int32_t p = linieneu(x, y, x + kurz(zufall), y + kurz(zufall), stil,
+                                            stifte[static_cast<std::size_t>(wahl(zufall)) % std::size(stifte)],
+                                            (w % 3) * 0x405060);
+            tliniendaten &d = linie(p);
+            d.planteil = static_cast<std::uint8_t>(wahl(zufall) % 4 + (w == 5 ? 0 : 1));
+            d.folie = static_cast<std::uint8_t>(wahl(zufall) % 3 + 1);
+            d.zweifarbig = w % 11 == 0;
+            d.zweitfarbe = w * 1000;
+            if (w == 90)
+                d.linienende = 1;
+            if (w == 91)
+                d.linienanfang = 23; // a marker point
+            if (w == 92)
+                objekttypen[static_cast<std::size_t>(p)] = otWandlinie;
+            if (w == 93)
+                markierungen[static_cast<std::size_t>(p)] = 1;
+            if (w == 94)
+                hervorhebungen[static_cast<std::size_t>(p)] = 1;
+            if (w == 95)
+                erzeugungsschritte[static_cast<std::size_t>(p)] = 2; // undone
+            if (w == 97) {
+                // A run that differs in the sub-layer or the layer alone.
+                for (std::uint8_t e = 2; e <= 3; ++e)
+                    for (std::uint8_t f = 1; f <= 3; ++f) {
+                        tliniendaten &n = linie(linieneu(x, y + 2 * f + 6 * e, x + 12, y + 2 * f + 6 * e, 1, 2));
+                        n.planteil = e;
+                        n.folie = f;
+                    }
+            }
+            if (w == 96) {
+                // Two lines on one pixel in different colours: the order must hold.
+                linieneu(x, y, x + 10, y, 1, 1, 0x00FF00);
+                linieneu(x, y, x + 10, y, 1, 2, 0xFF00FF);
+            }
+        }
+        for (int p = 0; p < 256; ++p)
+            stiftfarben[p] = p * 0x010305;
+        stiftpixelbreiten[0] = 1;
+        stiftbreiten[1] = 0.1;
+    }
+};
+
+} // namespace
+
+TEST_F(Bildschirmlinien, SamePictureAsTheGeneralPathInEveryView)
+{
+    zeichnungbauen(5);
+    struct Sicht {
+        double zoom;
+        int vx, vy;
+    };
+    for (const bool breiten : {false, true}) {
+        stiftbreitenanzeigen = breiten ? 1 : 0;
+        for (const Sicht s : {Sicht{6.25, -100, 0}, Sicht{1.5, 300, 400}, Sicht{0.4, 500, 480}}) {
+            SCOPED_TRACE(::testing::Message() << "widths " << breiten << " zoom " << s.zoom);
+            gleich(s.zoom, s.vx, s.vy);
+            gleich(s.zoom, s.vx, s.vy, zd::Pixelformat::Bit32);
+        }
+    }
+}
+
+TEST_F(Bildschirmlinien, SamePictureUnderTheDisplayStates)
+{
+    zeichnungbauen(11);
+    stiftbreitenanzeigen = 0;
+    struct Zustand {
+        const char *name;
+        std::function<void()> setzen;
+    };
+    const Zustand zustaende[] = {
+        {"hidden layers and sub-layers", [] {
+             allesichtbar = 0;
+             aktivesplanteil = 2;
+             planteilanzeige = 2;
+             planteilsichtbar[1] = 1;
+             planteilsichtbar[3] = 0;
+             planteilsichtbar[4] = 1;
+             folienanzeige[1] = 2;
+             foliensichtbar[1][2] = 1;
+             foliensichtbar[1][3] = 0;
+             folienanzeige[4] = 0;
+             planteilfolien[4] = 3;
+         }},
+        {"grey layers", [] {
+             graueplanteile = 1;
+             grauefolien = 1;
+             aktivesplanteil = 3;
+             foliennamen[3][2] = QStringLiteral("Zwei");
+         }},
+        {"record colours and selection colour", [] {
+             stiftbreitenanzeigen = 1;
+             markierungsfarbmodus = 1;
+             rahmenanzeige = 1;
+             auswahlvorhanden = 1;
+         }},
+        {"lines hidden", [] { liniensichtbar = 0; }},
+        {"markers shown white", [] { markerpunkteanzeige = 1; }},
+        {"hidden groups", [] { gruppenmodus = 0; }},
+        {"blinking", [] {
+             blinkphase = 1;
+             blinkfarbe = 0x123456;
+         }},
+        {"styles shown plain", [] { linienstilesichtbar = 0; }},
+    };
+    for (const Zustand &z : zustaende) {
+        SCOPED_TRACE(z.name);
+        zdtest::renderzustandruecksetzen();
+        zeichnungbauen(11);
+        stiftbreitenanzeigen = 0;
+        z.setzen();
+        // A grey ground, so white lines show.
+        gleich(1.5, 300, 400, zd::Pixelformat::Bit24, [](Leinwand &c) { c.fuellen(QRect(0, 0, 240, 160), 0x808080); });
+    }
+}
+
+TEST_F(Bildschirmlinien, SamePictureWithTheCanvasInOtherModesAndClips)
+{
+    zeichnungbauen(23);
+    stiftbreitenanzeigen = 0;
+    struct Vorbereitung {
+        const char *name;
+        std::function<void(Leinwand &)> setzen;
+    };
+    const Vorbereitung faelle[] = {
+        {"xor pen", [](Leinwand &c) { c.setStiftModus(zd::StiftModus::Xor); }},
+        {"not pen", [](Leinwand &c) { c.setStiftModus(zd::StiftModus::Not); }},
+        {"dashed pen", [](Leinwand &c) { c.setStiftStil(zd::StiftStil::Dash); }},
+        {"clip rectangle", [](Leinwand &c) { c.setClipRect(QRect(17, 9, 150, 101)); }},
+        {"clip of two rectangles", [](Leinwand &c) {
+             c.setClipRegion(QRegion(QRect(0, 0, 60, 60)) + QRegion(QRect(100, 80, 90, 70)));
+         }},
+        {"clip outside", [](Leinwand &c) { c.setClipRect(QRect(-50, -50, 10, 10)); }},
+    };
+    for (const Vorbereitung &v : faelle) {
+        SCOPED_TRACE(v.name);
+        const Bild allgemein = zeichnen(false, 1.5, 300, 400, zd::Pixelformat::Bit24, v.setzen);
+        const Bild schnell = zeichnen(true, 1.5, 300, 400, zd::Pixelformat::Bit24, v.setzen);
+        EXPECT_TRUE(schnell.bild == allgemein.bild);
+        EXPECT_EQ(schnell.marken, allgemein.marken);
+    }
+}
+
+// A window into a drawing large enough for the spatial index, fitted and zoomed in.
+TEST_F(Bildschirmlinien, SamePictureThroughTheSpatialIndex)
+{
+    zeichnungbauen(31);
+    stiftbreitenanzeigen = 0;
+    gleich(0.8, 450, 450);
+    gleich(4.5, -10, -10);
+    raumindexaus = true;
+    const Bild ohneindex = zeichnen(true, 0.8, 450, 450);
+    raumindexaus = false;
+    EXPECT_TRUE(zeichnen(true, 0.8, 450, 450).bild == ohneindex.bild);
+}
