@@ -794,12 +794,80 @@ void Leinwand::polyPolygon(const std::vector<QPolygon> &flaechen)
     });
 }
 
+namespace {
+
+// A rectangle within the image with a solid brush or none and a thin solid pen or none, on an
+// own image in copy mode: rows written straight, the brush inside and the pen on the outermost
+// ring, as the painter sets them. Every redraw begins with such rectangles over the whole
+// surface. (Beyond the image's edge the painter's outline differs; it keeps those.)
+template <class Fertig>
+bool rechteckDirekt(bool eigen, QImage &m_bild, const Stift &m_stift, const Pinsel &m_pinsel,
+                    const std::optional<QRegion> &m_clip, bool clipPfad, const QRect &box, Fertig fertig)
+{
+    const QImage::Format format = m_bild.format();
+    const bool bgr = format == QImage::Format_BGR888;
+    const bool rand = m_stift.stil != StiftStil::Clear;
+    const bool innen = m_pinsel.stil != PinselStil::Clear;
+    if (!rand && !innen)
+        return false;
+    if (!eigen || m_bild.isNull() || m_stift.modus != StiftModus::Copy || clipPfad ||
+        (m_clip && m_clip->rectCount() > 1) || !(bgr || rgb32Format(format)) || !m_bild.rect().contains(box) ||
+        box.width() < 2 ||
+        box.height() < 2 || (rand && (m_stift.breite > 1 || (m_stift.stil != StiftStil::Solid &&
+                                                            m_stift.stil != StiftStil::InsideFrame))) ||
+        (innen && m_pinsel.stil != PinselStil::Solid))
+        return false;
+    QRect r = m_bild.rect();
+    if (m_clip)
+        r &= m_clip->boundingRect();
+    r &= box;
+    if (r.isEmpty())
+        return true;
+    fertig();
+    const std::uint32_t stift = farbeAlsRgb(m_stift.farbe), pinsel = farbeAlsRgb(m_pinsel.farbe);
+    uchar *const bits = m_bild.bits();
+    const qsizetype zeile = m_bild.bytesPerLine();
+    const auto lauf = [&](int y, int x0, int x1, std::uint32_t f) {
+        uchar *z = bits + y * zeile;
+        if (bgr) {
+            for (int x = x0; x <= x1; ++x)
+                bgrSetzen(z + 3 * x, f);
+        } else {
+            std::fill(reinterpret_cast<QRgb *>(z) + x0, reinterpret_cast<QRgb *>(z) + x1 + 1, 0xFF000000u | f);
+        }
+    };
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        if (!rand) {
+            // The brush alone leaves out the right and bottom edge.
+            if (y != box.bottom() && r.left() <= std::min(r.right(), box.right() - 1))
+                lauf(y, r.left(), std::min(r.right(), box.right() - 1), pinsel);
+            continue;
+        }
+        if (y == box.top() || y == box.bottom()) {
+            lauf(y, r.left(), r.right(), stift);
+            continue;
+        }
+        const int a = std::max(r.left(), box.left() + 1), e = std::min(r.right(), box.right() - 1);
+        if (innen && a <= e)
+            lauf(y, a, e, pinsel);
+        if (r.left() == box.left())
+            lauf(y, box.left(), box.left(), stift);
+        if (r.right() == box.right())
+            lauf(y, box.right(), box.right(), stift);
+    }
+    return true;
+}
+
+} // namespace
+
 void Leinwand::rectangle(int l, int t, int r, int b)
 {
     QRect box = normiert(l, t, r, b);
     if (m_stift.stil == StiftStil::InsideFrame && m_stift.breite > 1)
         box.adjust(m_stift.breite / 2, m_stift.breite / 2, -(m_stift.breite - 1) / 2, -(m_stift.breite - 1) / 2);
     if (box.width() < 1 || box.height() < 1)
+        return;
+    if (rechteckDirekt(m_eigen, m_bild, m_stift, m_pinsel, m_clip, bool(m_clipPfad), box, [this] { fertig(); }))
         return;
     // The brush covers all but the right and bottom edge, where the one-pixel pen lies.
     const QRect innen(box.topLeft(), QSize(box.width() - 1, box.height() - 1));

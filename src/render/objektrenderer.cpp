@@ -747,6 +747,32 @@ private:
     bool m_farbegueltig = false;
 };
 
+// The candidates of a zoomed-in view lie far apart in the list, so each one would wait for its
+// entries and its record: they are fetched a few candidates ahead, the entries first.
+inline void vorladen(const std::vector<std::int32_t> &liste, std::size_t k)
+{
+    constexpr std::size_t kEintraege = 16, kSatz = 8;
+    if (k + kEintraege < liste.size() && gueltig(liste[k + kEintraege])) {
+        const auto p = static_cast<std::size_t>(liste[k + kEintraege]);
+        __builtin_prefetch(&objekttypen[p]);
+        __builtin_prefetch(&poolindizes[p]);
+        __builtin_prefetch(&erzeugungsschritte[p]);
+        __builtin_prefetch(&markierungen[p]);
+        __builtin_prefetch(&hervorhebungen[p]);
+        __builtin_prefetch(&zeichenmarken[p], 1);
+    }
+    if (k + kSatz < liste.size() && gueltig(liste[k + kSatz])) {
+        const auto p = static_cast<std::size_t>(liste[k + kSatz]);
+        const std::int32_t slot = poolindizes[p];
+        if ((objekttypen[p] == otLinie || objekttypen[p] == otWandlinie) && slot >= 1
+            && slot <= linienpool.kapazitaet()) {
+            const char *d = reinterpret_cast<const char *>(&linienpool[slot]);
+            for (std::size_t k = 0; k < sizeof(tliniendaten); k += 64)
+                __builtin_prefetch(d + k);
+        }
+    }
+}
+
 // round(i ÷ last × 100) in integers, halves to even: no floating division per object.
 int prozent(std::int64_t i, std::int64_t letzter)
 {
@@ -903,6 +929,7 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
         if (indiziert) {
             if (naechster == liste.size())
                 break;
+            vorladen(liste, naechster);
             i = liste[naechster++];
         }
         if (fortschritt && i >= fortschrittab) {

@@ -657,3 +657,43 @@ TEST(LeinwandDirektlinien, RefuseWhatTheyCannotDrawAlike)
     zd::Leinwand aufmaler(&p, QSize(20, 20));
     EXPECT_FALSE(zd::Direktlinien(aufmaler).bereit());
 }
+
+// Rectangles with a solid brush or none and a thin pen or none are set straight on an own
+// image; they must match what the painter sets on a canvas over the same kind of image.
+TEST(LeinwandRechteck, SameAsThePainterForSolidBrushesAndThinPens)
+{
+    const QRect boxen[] = {QRect(QPoint(3, 4), QPoint(20, 15)), QRect(QPoint(-5, -5), QPoint(50, 40)),
+                           QRect(QPoint(10, 10), QPoint(11, 11)), QRect(QPoint(0, 0), QPoint(39, 0)),
+                           QRect(QPoint(7, 2), QPoint(7, 25)),  QRect(QPoint(30, 20), QPoint(60, 70)),
+                           QRect(QPoint(-20, 5), QPoint(2, 9))};
+    const std::optional<QRect> clips[] = {std::nullopt, QRect(4, 6, 20, 12), QRect(100, 100, 5, 5)};
+    struct Stiftfall {
+        StiftStil stil;
+        int breite;
+    };
+    for (const Pixelformat format : {Pixelformat::Bit24, Pixelformat::Bit32})
+        for (const QRect &b : boxen)
+            for (const auto &clip : clips)
+                for (const Stiftfall s : {Stiftfall{StiftStil::Solid, 1}, Stiftfall{StiftStil::Solid, 0},
+                                          Stiftfall{StiftStil::Clear, 1}, Stiftfall{StiftStil::InsideFrame, 1},
+                                          Stiftfall{StiftStil::Dash, 1}})
+                    for (const PinselStil p : {PinselStil::Solid, PinselStil::Clear}) {
+                        SCOPED_TRACE(::testing::Message() << int(format) << " " << b.x() << "," << b.y() << " "
+                                                          << b.width() << "x" << b.height() << " clip "
+                                                          << bool(clip) << " pen " << int(s.stil) << "/" << s.breite
+                                                          << " brush " << int(p));
+                        Leinwand eigen(QSize(40, 30), format);
+                        QImage fremdbild = eigen.bild().copy();
+                        QPainter maler(&fremdbild);
+                        Leinwand fremd(&maler, QSize(40, 30));
+                        for (Leinwand *c : {&eigen, &fremd}) {
+                            if (clip)
+                                c->setClipRect(*clip);
+                            c->setStift(Stift{rgbFarbe(200, 10, 30), s.breite, s.stil, StiftModus::Copy});
+                            c->setPinsel(Pinsel{rgbFarbe(20, 150, 60), p, QImage()});
+                            c->rectangle(b.left(), b.top(), b.right() + 1, b.bottom() + 1);
+                        }
+                        maler.end();
+                        EXPECT_TRUE(eigen.bild() == fremdbild);
+                    }
+}
