@@ -35,6 +35,10 @@ void bedienen(const std::function<void(QDialog &)> &handeln)
             if (auto *d = qobject_cast<QDialog *>(w); d && d->objectName() == QLatin1String("Makrodialog") && d->isVisible()) {
                 t->stop();
                 t->deleteLater();
+                // focus events reach the controls only once the dialog is the active window,
+                // which can take a moment on a loaded machine
+                d->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(d));
                 handeln(*d);
                 return;
             }
@@ -289,10 +293,6 @@ TEST_F(Makrotest, ChangedFlagsFollowTheFocus)
 {
     QStringList flags;
     bedienen([&](QDialog &d) {
-        // focus events reach the edits only once the dialog is the active window, which can
-        // take a moment on a loaded machine
-        d.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
         const auto edits = d.findChildren<QLineEdit *>();
         edits.value(0)->setFocus();
         edits.value(0)->setText(QStringLiteral("neu"));
