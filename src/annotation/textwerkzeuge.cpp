@@ -781,15 +781,4 @@ void einsetzen(Werkzeugmodul &m)
 void textwerkzeugeeinsetzen()
 {
     moduleinsetzersetzen(Modul::text, einsetzen);
-    pfeildienste().texteditieren = [](std::int32_t p) {
-        textobjektposition = p;
-        texteditieren();
-    };
-    pfeildienste().kommentarautornummer = [](std::int32_t p) -> std::uint8_t {
-        QString font;
-        float h = 0, b = 0, w = 0;
-        std::uint8_t a = 0, s1 = 0, s2 = 0, s3 = 0, z = 0;
-        gettextattribute(p, font, h, b, w, a, s1, s2, s3, z);
-        return s3;
-    };
 }

@@ -155,6 +155,7 @@ const Anbindung kAnbindungen[] = {
     // bundles of the interaction layer and the modules
     {koordinatenpaneldiensteanbinden, [] { koordinatenpaneldienste() = Koordinatenpaneldienste{}; }},
     {fanghakenanbinden, [] { fanghaken = Fanghaken{}; }},
+    {pfeildiensteanbinden, [] { pfeildienste() = Pfeildienste{}; }},
     {druckvariablenanbinden, [] { druckvariablen() = Druckvariablen{}; }},
     {freihandformhilfeanbinden, [] { Tfreihand_form::dienste = {}; }},
     {parallelinfoshilfeanbinden, [] { TParallelInfos::dienste = {}; }},

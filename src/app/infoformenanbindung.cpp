@@ -20,13 +20,6 @@ namespace {
 
 constexpr int kThemaMarkerpunkte = 548;
 
-// The form of the last opener when it is one of the forms that live for the whole run.
-QPointer<TInformationsdialog> &dauerinfoform()
-{
-    static QPointer<TInformationsdialog> f;
-    return f;
-}
-
 } // namespace
 
 void markerpunkteauswahl(TFenster *f)
@@ -46,25 +39,6 @@ void infoformenerstellen(TFenster *f)
 {
     formfabriksetzen(QStringLiteral("gruppeninfo"), [f] { return new TGruppeninformation(f); });
     formfabriksetzen(QStringLiteral("bitmapinfo"), [f] { return new TBitmapinformation(f); });
-
-    // The openers name the forms that live for the whole run by their class; the others are
-    // created on demand as before.
-    Pfeildienste &p = pfeildienste();
-    p.informationsformerzeugen = [erzeugen = p.informationsformerzeugen](const char *name) {
-        dauerinfoform() = qobject_cast<TInformationsdialog *>(dauerform(QString::fromLatin1(name)));
-        if (dauerinfoform())
-            return true;
-        return erzeugen && erzeugen(name);
-    };
-    p.informationsformzeigen = [f, zeigen = p.informationsformzeigen](std::int32_t position) {
-        if (QPointer<TInformationsdialog> form = dauerinfoform()) {
-            dauerinfoform() = nullptr;
-            form->zeigen(position);
-            f->nachinformationsform();
-        } else if (zeigen) {
-            zeigen(position);
-        }
-    };
 
     if (QMenu *m = f->hauptmenue(QStringLiteral("Optionen1"))) {
         QAction *a = m->addAction(QStringLiteral("Mar&kerpunkte..."));

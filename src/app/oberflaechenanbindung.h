@@ -4,3 +4,4 @@
 class TFenster;
 
 void fanghakenanbinden(TFenster *f);
+void pfeildiensteanbinden(TFenster *f);

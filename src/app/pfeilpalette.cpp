@@ -108,7 +108,8 @@ void auswahlsteuerungenzeigen()
     zeigen(kind("Pfeiltransparenzpanel"), verlaufausgewaehlt == 1 || fuellungausgewaehlt == 1);
 }
 
-// Point editing of one object: the boxes show that object's pen and style.
+} // namespace
+
 void einzelelementfunktionenaktiv()
 {
     const std::int32_t p = objektposition;
@@ -125,6 +126,8 @@ void einzelelementfunktionenaktiv()
     }
     auswahlsteuerungenzeigen();
 }
+
+namespace {
 
 void hilfeodertun(QToolButton *b, const std::function<void()> &tun)
 {
@@ -249,7 +252,6 @@ void steuerungenerstellen(QToolBar *t)
         t->addWidget(w);
         zeigen(w, false);
     }
-    pfeildienste().doppeltegenauigkeit = [doppelt] { return doppelt->isChecked(); };
 }
 
 void menueintraegeerstellen()
@@ -508,17 +510,9 @@ void pfeilpaletteerstellen(TFenster *f)
     }
     menueintraegeerstellen();
     oberflaechendienste().kontextmenuvorbereiten = [] { kontextmenuvorbereiten(); };
-    pfeildienste().einzelelementfunktionenaktiv = [] {
-        einzelelementfunktionen_aktiv();
-        einzelelementfunktionenaktiv();
-    };
-    pfeildienste().einzelelementfunktioneninaktiv = [] { einzelelementfunktionen_inaktiv(); };
     QObject::connect(f, &QObject::destroyed, [f] {
         if (fenster == f)
             fenster = nullptr;
         oberflaechendienste().kontextmenuvorbereiten = [] {};
-        pfeildienste().einzelelementfunktionenaktiv = nullptr;
-        pfeildienste().einzelelementfunktioneninaktiv = [] {};
-        pfeildienste().doppeltegenauigkeit = nullptr;
     });
 }

@@ -12,6 +12,8 @@ void pfeilpaletteerstellen(TFenster *f);
 // undecided and the selection's controls shown, or those controls hidden.
 void bereichsfunktionenaktiv();
 void bereichsfunktioneninaktiv();
+// Point editing of one object: the boxes show that object's pen and style.
+void einzelelementfunktionenaktiv();
 
 // The line style of an item of "Linienstil ändern": 0..30 -> 1..31, 31..79 -> 71..119,
 // 80 -> 41, 81 -> 42, 82 upward -> 120 upward.

@@ -156,14 +156,6 @@ void textanbindungerstellen(TFenster *f)
     messoptionen(f);
     messwerkzeugeeinsetzen();
     formfabriksetzen(QStringLiteral("vermassung"), [f] { return new TVermassung(f); });
-    pfeildienste().textattributeuebernehmen = [](const QString &font, float hoehe, std::uint8_t s1, std::uint8_t s2,
-                                                 std::uint8_t s3) {
-        textdienste().schriftnamesetzen(font);
-        textdienste().texthoehesetzen(QString::number(double(hoehe)).replace(QLatin1Char('.'), QLatin1Char(',')));
-        textverlaufsart = s1;
-        text3drichtung = s2;
-        text3dtiefe = s3;
-    };
     textumbrechenhook = [](std::uint8_t n, int breite, int hoehe, const QString &font) -> std::uint8_t {
         textzeilenanzahl = n;
         const std::int32_t vorher = zahlenwert;

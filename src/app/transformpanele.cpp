@@ -1227,11 +1227,8 @@ void transformpaneleerstellen(TFenster *f)
     }
 
     oberflaechendienste().transformabbrechen = [] { return transformabbrechen(nullptr); };
-    // "Drehung abbrechen" for the arrow tool's click and undo/redo while the rotate panel is open
-    pfeildienste().drehungabbrechen = [b = p.SpeedButton24] { SpeedButton24Click(b); };
     QObject::connect(f, &QObject::destroyed, [] {
         transformpanele() = Transformpanele{};
         oberflaechendienste().transformabbrechen = [] { return false; };
-        pfeildienste().drehungabbrechen = nullptr;
     });
 }

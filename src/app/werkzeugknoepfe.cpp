@@ -397,7 +397,10 @@ std::vector<Knopf> knoepfe()
         {"SpeedButton57", "Auswahl polygonförmig erweitern", "pfeilpanel", wzPolygonauswahl, nullptr, nullptr,
          ClrVorher | Transformende, [] { texturmodus = 1; }},
         {"SpeedButton45", "Eigenschaften übertragen", "pfeilpanel", wzEigenschaftenuebertragen, nullptr, nullptr,
-         ClrVorher | Transformende, [] { auswahlaufheben(); }},
+         ClrVorher | Transformende, [] {
+             auswahlaufheben();
+             pfeildienste().pipettezeigen(false);
+         }},
         {"SpeedButton58", "Flächen füllen (pixelbasiert)", "pfeilpanel", wzPixelfuellen, nullptr, nullptr,
          ClrVorher | Transformende, [] { auswahlaufheben(); }},
         {"SpeedButton61", "Paralleldrehen zu Referenzlinie", "pfeilpanel", wzParalleldrehen, nullptr, nullptr,
@@ -842,16 +845,6 @@ void TFenster::werkzeugeeinrichten()
 
     // the information forms of the double click: those built so far open, the rest wait
     informationsdialogeerstellen(this);
-    pfeildienste().informationsformerzeugen = [](const char *n) { return formerzeugen(QString::fromLatin1(n)); };
-    pfeildienste().informationsformzeigen = [this](std::int32_t p) {
-        if (auto *info = qobject_cast<TInformationsdialog *>(formslot())) {
-            info->zeigen(p);
-        } else if (auto *form = qobject_cast<QDialog *>(formslot())) {
-            form->setProperty("objektposition", p);
-            form->exec();
-        }
-        nachinformationsform();
-    };
 
     auto nachereignis = [this] {
         if (doppelklickwartet())

@@ -48,7 +48,7 @@ struct Rahmen {
 // Creates the form on demand: false when it is not built.
 bool formerzeugen(const char *name)
 {
-    return pfeildienste().informationsformerzeugen && pfeildienste().informationsformerzeugen(name);
+    return pfeildienste().informationsformerzeugen(name);
 }
 
 // Shows the created form for the object at objektposition after the reader has filled the
@@ -69,8 +69,7 @@ void formzeigen(const char *form, Rahmen r, Leser lesen)
         // the redraw works in some of the same program-wide values
         lesen(p);
     }
-    if (pfeildienste().informationsformzeigen)
-        pfeildienste().informationsformzeigen(p);
+    pfeildienste().informationsformzeigen(p);
     if (r.abwaehlen)
         auswahlaufheben();
     vollneuzeichnen();
@@ -280,8 +279,7 @@ void fliesstextbearbeiten(QObject *)
     cursorclip(false);
     werkzeug = wzFliesstext;
     ebenenauswahl = getfolie(p);
-    if (pfeildienste().texteditieren)
-        pfeildienste().texteditieren(p);
+    pfeildienste().texteditieren(p);
 }
 
 void kommentarbearbeiten(QObject *sender)
@@ -307,7 +305,7 @@ bool kommentareigen(std::int32_t p)
         for (int r = 1; r <= 20 && kommentarautor == 0; ++r)
             if (kommentarautoren[r][0].isEmpty())
                 kommentarautor = static_cast<std::uint8_t>(r);
-    const std::uint8_t autor = pfeildienste().kommentarautornummer ? pfeildienste().kommentarautornummer(p) : 0;
+    const std::uint8_t autor = pfeildienste().kommentarautornummer(p);
     return autor == kommentarautor;
 }
 

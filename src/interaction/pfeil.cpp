@@ -214,7 +214,7 @@ void auswahlklick(double x, double y)
 {
     hilfspunkt1x = punkt1x;
     hilfspunkt1y = punkt1y;
-    if (layoutmodus && !(pfeildienste().blattnichtverschieben && pfeildienste().blattnichtverschieben())
+    if (layoutmodus && !pfeildienste().blattnichtverschieben()
         && blattkantegetroffen(x, y)) {
         blattziehen = 1;
         werkzeug = wzAuswahlverschieben;
@@ -404,8 +404,7 @@ void attributklick(double x, double y)
         float hoehe = 0, breite = 0, winkel = 0;
         std::uint8_t ausrichtung = 0, s1 = 0, s2 = 0, s3 = 0, abstand = 0;
         gettextattribute(p, font, hoehe, breite, winkel, ausrichtung, s1, s2, s3, abstand);
-        if (pfeildienste().textattributeuebernehmen)
-            pfeildienste().textattributeuebernehmen(font, hoehe, s1, s2, s3);
+        pfeildienste().textattributeuebernehmen(font, hoehe, s1, s2, s3);
     } else if (typ != otBitmap) {
         aktivefolie = getfolie(p);
         auswahlhaken.folieaktivieren(aktivefolie);
@@ -420,14 +419,12 @@ void eigenschaftenklick(double x, double y)
     objektposition = 0;
     objektsuchen(rund(x), rund(y), objektposition);
     if (objektposition <= 0) {
-        if (pfeildienste().pipettezeigen)
-            pfeildienste().pipettezeigen(false);
+        pfeildienste().pipettezeigen(false);
         return;
     }
     setmarkiert(objektposition, 0);
     eigenschaftenaufnehmen(objektposition);
-    if (pfeildienste().pipettezeigen)
-        pfeildienste().pipettezeigen(true);
+    pfeildienste().pipettezeigen(true);
     eingabeschritt1 = 0;
     eingabeschritt2 = 1;
 }
@@ -456,8 +453,7 @@ Pfeildienste &pfeildienste()
 void pfeilklick1(QObject *, double x, double y)
 {
     if (werkzeug == wzDrehen) {
-        if (pfeildienste().drehungabbrechen)
-            pfeildienste().drehungabbrechen();
+        pfeildienste().drehungabbrechen();
         vollneuzeichnen();
         return;
     }
@@ -811,8 +807,7 @@ void verschieben()
             setmarkiert(p, 1);
         markierteverschieben(-dxp * zoomfaktor, -dyp * zoomfaktor);
         auswahlwiederherstellen();
-        if (pfeildienste().blattverschoben)
-            pfeildienste().blattverschoben(rund(dxp * zoomfaktor), rund(dyp * zoomfaktor));
+        pfeildienste().blattverschoben(rund(dxp * zoomfaktor), rund(dyp * zoomfaktor));
         nullpunktx -= dxp * zoomfaktor;
         nullpunkty -= dyp * zoomfaktor;
         blattziehen = 0;
@@ -1423,8 +1418,7 @@ void pfeilabbruch()
         break;
     case wzEigenschaftenuebertragen:
         ersterschritt();
-        if (pfeildienste().pipettezeigen)
-            pfeildienste().pipettezeigen(false);
+        pfeildienste().pipettezeigen(false);
         break;
     case wzPfeil:
         break;
@@ -1598,8 +1592,7 @@ void griffpunkteermitteln()
     markierteanzahl = n;
     verschiebenaktiv = 1;
     einzelbereichberechnen();
-    if (pfeildienste().einzelelementfunktionenaktiv)
-        pfeildienste().einzelelementfunktionenaktiv();
+    pfeildienste().einzelelementfunktionenaktiv();
     objektpunktezeigen();
     kopierenaktiv = 1;
     xorstift();
@@ -1659,7 +1652,7 @@ QRgb rgbvon(std::int32_t farbe)
 // the flood's marker.
 void pixelfuellen(int x, int y)
 {
-    const int f = pfeildienste().doppeltegenauigkeit && pfeildienste().doppeltegenauigkeit() ? 2 : 1;
+    const int f = pfeildienste().doppeltegenauigkeit() ? 2 : 1;
     const int breite = f * std::max(1, d().flaechenbreite()), hoehe = f * std::max(1, d().flaechenhoehe());
     const QRgb fuellfarbe = rgbvon(sekundaerfarbe);
     const QRgb hintergrund = (fuellfarbe & 0xFFFFFF) == 0xFFFFFF ? qRgb(0, 0, 0) : qRgb(255, 255, 255);

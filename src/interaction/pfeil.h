@@ -1,6 +1,7 @@
 #pragma once
 // The arrow tool: picking, frames, handle and move drags, grip edits, zoom window and the
-// one-press sub-codes, with their XOR previews and the abort.
+// one-press sub-codes, with their XOR previews and the abort. Its services (`pfeildienste`) are
+// installed by app/oberflaechenanbindung.cpp.
 #include <QObject>
 #include <cstdint>
 
@@ -47,28 +48,30 @@ void pfeilhandlereinsetzen(Werkzeugmodul &m);
 #include <QString>
 #include <functional>
 
-// What the arrow tool reaches in the main window and in modules above this folder; each entry
-// left empty does nothing.
+// What the arrow tool reaches in the main window and in modules above this folder.
 struct Pfeildienste {
-    std::function<bool()> doppeltegenauigkeit;                    // "Füllen mit doppelter Genauigkeit"
-    std::function<void()> drehungabbrechen;                       // "Drehung abbrechen"
-    std::function<void()> einzelelementfunktionenaktiv;
+    std::function<bool()> doppeltegenauigkeit = [] { return false; }; // "Füllen mit doppelter Genauigkeit"
+    std::function<void()> drehungabbrechen = [] {};                  // "Drehung abbrechen"
+    std::function<void()> einzelelementfunktionenaktiv = [] {};
     std::function<void()> einzelelementfunktioneninaktiv = [] {};   // point editing ends
-    std::function<void(int dx, int dy)> blattverschoben;
-    std::function<bool()> blattnichtverschieben;
+    // the drawing moved under a dragged sheet by (-dx, -dy): the views and the other sheets follow
+    std::function<void(int dx, int dy)> blattverschoben = [](int, int) {};
+    std::function<bool()> blattnichtverschieben = [] { return false; }; // "Blatt nicht verschieben"
     // the on-demand information form by name: created (false when that form does not exist),
     // then shown modally with the object's list position
-    std::function<bool(const char *form)> informationsformerzeugen;
-    std::function<void(std::int32_t position)> informationsformzeigen;
-    std::function<void(std::int32_t position)> texteditieren;       // texts and comments
+    std::function<bool(const char *form)> informationsformerzeugen = [](const char *) { return false; };
+    std::function<void(std::int32_t position)> informationsformzeigen = [](std::int32_t) {};
+    std::function<void(std::int32_t position)> texteditieren = [](std::int32_t) {}; // texts and comments
     // the picked text's font and height for the text palette's boxes, its style bytes for the
     // current text style
     std::function<void(const QString &font, float hoehe, std::uint8_t stil1, std::uint8_t stil2, std::uint8_t stil3)>
-        textattributeuebernehmen;
+        textattributeuebernehmen = [](const QString &, float, std::uint8_t, std::uint8_t, std::uint8_t) {};
     // the picture of "Eigenschaften übertragen": full pipette after a pick-up, else empty
-    std::function<void(bool voll)> pipettezeigen;
+    std::function<void(bool voll)> pipettezeigen = [](bool) {};
     // the author number stored with the comment at position
-    std::function<std::uint8_t(std::int32_t position)> kommentarautornummer;
+    std::function<std::uint8_t(std::int32_t position)> kommentarautornummer = [](std::int32_t) -> std::uint8_t {
+        return 0;
+    };
 };
 Pfeildienste &pfeildienste();
 

@@ -12,6 +12,12 @@
 #include "core/globals.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
+#include "core/erzeuger.h"
+#include "core/undo.h"
+#include "files/einstellungsgruppen.h"
+#include "interaction/pfeil.h"
+#include "layers/ansichten.h"
+#include "layers/blaetter.h"
 #include "core/wertesicherung.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
@@ -27,11 +33,13 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -62,6 +70,32 @@ struct Interaktionsanbindungen : ::testing::Test {
         return b;
     }
     QWidget *flaeche() { return f->zeichenflaeche(); }
+    // A present line between two surface pixels, in an undo step of its own.
+    std::int32_t linie(QPoint a, QPoint b)
+    {
+        undoschritt();
+        linieerzeugen(inzeichnung, 0, 0, a.x() * zoomfaktor + bildversatzx, a.y() * zoomfaktor + bildversatzy,
+                      b.x() * zoomfaktor + bildversatzx, b.y() * zoomfaktor + bildversatzy, 0);
+        seterzeugungsschritt(objektanzahl, aktuellerundoschritt);
+        return objektanzahl;
+    }
+    // A mouse event on the surface, each later than the last, so no two make a double click.
+    void maus(QEvent::Type typ, QPoint p)
+    {
+        zeit += 1000;
+        const Qt::MouseButtons gehalten = typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(typ, p, flaeche()->mapToGlobal(p), Qt::LeftButton, gehalten, Qt::NoModifier);
+        e.setTimestamp(zeit);
+        QApplication::sendEvent(flaeche(), &e);
+    }
+    void ziehen(QPoint von, QPoint nach)
+    {
+        maus(QEvent::MouseButtonPress, von);
+        maus(QEvent::MouseMove, (von + nach) / 2);
+        maus(QEvent::MouseMove, nach);
+        maus(QEvent::MouseButtonRelease, nach);
+    }
+    std::uint64_t zeit = 1000000;
 };
 
 #define K(e) ZD_EINTRAG(Koordinatenpaneldienste, e)
@@ -72,6 +106,13 @@ const std::initializer_list<zdtest::Eintrag<Koordinatenpaneldienste>> kKoordinat
 
 // fedickenbereiche and febettungsbereiche wait for the FE dialog.
 const std::initializer_list<zdtest::Eintrag<Fanghaken>> kFanghaken = {ZD_EINTRAG(Fanghaken, mausposition)};
+
+#define P(e) ZD_EINTRAG(Pfeildienste, e)
+const std::initializer_list<zdtest::Eintrag<Pfeildienste>> kPfeildienste = {
+    P(doppeltegenauigkeit), P(drehungabbrechen), P(einzelelementfunktionenaktiv), P(einzelelementfunktioneninaktiv),
+    P(blattverschoben), P(blattnichtverschieben), P(informationsformerzeugen), P(informationsformzeigen),
+    P(texteditieren), P(textattributeuebernehmen), P(pipettezeigen), P(kommentarautornummer)};
+#undef P
 
 const std::initializer_list<zdtest::Eintrag<Druckvariablen>> kDruckvariablen = {
     ZD_EINTRAG(Druckvariablen, lesen), ZD_EINTRAG(Druckvariablen, schreiben)};
@@ -110,6 +151,60 @@ TEST_F(Interaktionsanbindungen, Fanghaken)
     EXPECT_EQ(QPoint(fangstartmausx, fangstartmausy), QCursor::pos());
     f.reset();
     zdtest::eintraegepruefen(fanghaken, false, kFanghaken);
+}
+
+TEST_F(Interaktionsanbindungen, Pfeildienste)
+{
+    zdtest::eintraegepruefen(pfeildienste(), true, kPfeildienste);
+    // "Eigenschaften übertragen" shows the full pipette once it has picked the properties up
+    linie({100, 100}, {300, 100});
+    f->Figurzeichnen();
+    QToolButton *pipette = knopf("SpeedButton45");
+    ASSERT_NE(pipette, nullptr);
+    pipette->click();
+    ASSERT_EQ(werkzeug, 140);
+    EXPECT_EQ(pipette->property("bild").toInt(), 0);
+    QTest::mouseClick(flaeche(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 100));
+    EXPECT_EQ(pipette->property("bild").toInt(), 1);
+    QTest::keyClick(f->focusWidget() ? f->focusWidget() : f.get(), Qt::Key_Escape);
+    EXPECT_EQ(pipette->property("bild").toInt(), 0);
+    f.reset();
+    zdtest::eintraegepruefen(pfeildienste(), false, kPfeildienste);
+}
+
+// A sheet dragged by its border in layout mode moves the drawing under it; the named views and
+// the other sheets go with the drawing, and "Blatt fix" keeps the sheet where it is.
+TEST_F(Interaktionsanbindungen, DraggedSheetTakesTheViewsAndOtherSheetsAlong)
+{
+    const zd::Wertesicherung sicherung(layoutmodus, blattfix, blattanzahl, aktuellesblatt, blattrechtecke[2],
+                                       ansichtsnamen[1], ansichten[1], fangaktiv);
+    fangaktiv = 0;
+    if (layoutmodus != 1)
+        f->Layoutansicht1Click();
+    ASSERT_EQ(layoutmodus, 1);
+    blattanzahl = 2;
+    aktuellesblatt = 1;
+    blattrechtecke[2] = {500, 400, 297, 210};
+    ansichtsnamen[1] = QStringLiteral("Eingang");
+    ansichten[1].bildversatzx = 1000;
+    ansichten[1].bildversatzy = 2000;
+    knopf("Toolbutton9")->click();
+    ASSERT_EQ(werkzeug, 100);
+    const QPoint kante(int((blattlinks - bildversatzx) / zoomfaktor), int((blattoben - bildversatzy) / zoomfaktor) + 20);
+    const QPoint weg(30, 20);
+
+    blattfix = 1;
+    ziehen(kante, kante + weg);
+    EXPECT_EQ(ansichten[1].bildversatzx, 1000);
+    EXPECT_EQ(blattrechtecke[2].links, 500);
+
+    blattfix = 0;
+    ziehen(kante, kante + weg);
+    const int dx = int(std::lround(weg.x() * zoomfaktor)), dy = int(std::lround(weg.y() * zoomfaktor));
+    EXPECT_EQ(ansichten[1].bildversatzx, 1000 - dx);
+    EXPECT_EQ(ansichten[1].bildversatzy, 2000 - dy);
+    EXPECT_EQ(blattrechtecke[2].links, 500 - dx);
+    EXPECT_EQ(blattrechtecke[2].oben, 400 - dy);
 }
 
 TEST_F(Interaktionsanbindungen, Druckvariablen)

@@ -16,6 +16,7 @@
 #include "core/zeichenhilfen.h"
 #include "core/textzugriff.h"
 #include "core/undo.h"
+#include "core/wertesicherung.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
 #include "edit/auswahlzustand.h"
@@ -493,6 +494,7 @@ TEST_F(Pfeilpaletteprobe, InformationByObjectKind)
         return new Probeform([&] { geoeffnet << (hilfsobjektinfo ? QStringLiteral("hilfslinie") : QStringLiteral("linie")); });
     });
     std::vector<std::int32_t> editiert;
+    const zd::Wertesicherung dienste(pfeildienste());
     pfeildienste().texteditieren = [&](std::int32_t q) { editiert.push_back(q); };
 
     // the plain line creator leaves the line start alone
@@ -549,7 +551,6 @@ TEST_F(Pfeilpaletteprobe, InformationByObjectKind)
     EXPECT_EQ(editiert, std::vector<std::int32_t>{t});
     EXPECT_EQ(textobjektposition, t);
 
-    pfeildienste().texteditieren = nullptr;
     formfabriksetzen(QStringLiteral("linieninformation"), nullptr);
 }
 

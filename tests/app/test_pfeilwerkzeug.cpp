@@ -16,6 +16,7 @@
 #include "core/objektinfowerte.h"
 #include "core/undo.h"
 #include "core/werkzeugcodes.h"
+#include "core/wertesicherung.h"
 #include "core/zeichnungstabellen.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
@@ -986,6 +987,7 @@ TEST_F(Pfeilprobe, AnotherUsersCommentOnlyShowsTheMessage)
                                              10 * zoomfaktor, 0, 0, 0, 0, 0, 0, 0, 100);
     seterzeugungsschritt(p, aktuellerundoschritt);
     std::vector<std::int32_t> editiert;
+    const zd::Wertesicherung dienste(pfeildienste());
     pfeildienste().texteditieren = [&](std::int32_t q) { editiert.push_back(q); };
     struct Fall {
         std::uint8_t autor; // the comment's author row; the user is the first free row, 1
@@ -1002,8 +1004,6 @@ TEST_F(Pfeilprobe, AnotherUsersCommentOnlyShowsTheMessage)
         EXPECT_EQ(dialoge.offen(), 0);
     }
     EXPECT_EQ(dialoge.meldungen(), QStringList{"Kommentare andere Benutzer können nicht editiert werden."});
-    pfeildienste().kommentarautornummer = nullptr;
-    pfeildienste().texteditieren = nullptr;
 }
 
 // "Eigenschaften auswählen": a click takes the object's sub-layer, line style and pen as the
@@ -1023,6 +1023,7 @@ TEST_F(Pfeilprobe, AttributePickMakesTheObjectsAttributesCurrent)
                          aktuellerundoschritt);
     f->Figurzeichnen();
     QString font;
+    const zd::Wertesicherung dienste(pfeildienste());
     pfeildienste().textattributeuebernehmen = [&](const QString &name, float, std::uint8_t, std::uint8_t, std::uint8_t) {
         font = name;
     };
@@ -1047,7 +1048,6 @@ TEST_F(Pfeilprobe, AttributePickMakesTheObjectsAttributesCurrent)
     klick({zd::roundToInt(((x1 + x3) / 2 - bildversatzx) / zoomfaktor), zd::roundToInt(((y1 + y3) / 2 - bildversatzy) / zoomfaktor)});
     EXPECT_EQ(font, QStringLiteral("Courier"));
     EXPECT_EQ(aktuellerlinienstil, 1);
-    pfeildienste().textattributeuebernehmen = nullptr;
     zeichenhilfea2 = alleunterebenen;
     aktivefolie = 1;
     aktuellerstift = 1;
@@ -1062,6 +1062,7 @@ TEST_F(Pfeilprobe, PropertyTransferPicksUpThenHandsOnUntilAborted)
     linie(100, 200, 300, 200);
     f->Figurzeichnen();
     std::vector<bool> pipette;
+    const zd::Wertesicherung dienste(pfeildienste());
     pfeildienste().pipettezeigen = [&](bool voll) { pipette.push_back(voll); };
     werkzeug = wzEigenschaftenuebertragen;
     ersterschritt();
@@ -1083,7 +1084,6 @@ TEST_F(Pfeilprobe, PropertyTransferPicksUpThenHandsOnUntilAborted)
     EXPECT_EQ(werkzeug, wzEigenschaftenuebertragen);
     EXPECT_EQ(eingabeschritt1, 1);
     EXPECT_EQ(pipette, (std::vector<bool>{false, true, false}));
-    pfeildienste().pipettezeigen = nullptr;
 }
 
 // With the coordinate-entry panel shown, the release of a move does not move: it marks the
@@ -1163,6 +1163,7 @@ TEST_F(Pfeilprobe, PixelFillOfAColouredAreaAndWithDoublePrecision)
         int faktor;
     };
     QSize einfach;
+    const zd::Wertesicherung dienste(pfeildienste());
     for (const Fall c : {Fall{false, 1}, Fall{true, 2}}) {
         SCOPED_TRACE(c.doppelt);
         pfeildienste().doppeltegenauigkeit = [&] { return c.doppelt; };
@@ -1186,7 +1187,6 @@ TEST_F(Pfeilprobe, PixelFillOfAColouredAreaAndWithDoublePrecision)
         undo();
     }
     sekundaerfarbe = farbe;
-    pfeildienste().doppeltegenauigkeit = nullptr;
 }
 
 // A level mark (kind 12) offers its points 1, 3 and 4; dragging point 3 writes the second point
