@@ -241,8 +241,7 @@ void TTextEigenschaften::Button1Click()
     anwenden();
     textuebertragen = 1;
     bereichberechnen();
-    if (oberflaechendienste().neuzeichnen)
-        oberflaechendienste().neuzeichnen();
+    oberflaechendienste().neuzeichnen();
 }
 
 void TTextEigenschaften::OKButtonClick()
@@ -250,8 +249,7 @@ void TTextEigenschaften::OKButtonClick()
     anwenden();
     auswahlaufheben();
     rahmenloeschen();
-    if (oberflaechendienste().neuzeichnen)
-        oberflaechendienste().neuzeichnen();
+    oberflaechendienste().neuzeichnen();
     accept();
 }
 
@@ -259,8 +257,7 @@ void TTextEigenschaften::BitBtn2Click()
 {
     if (textuebertragen == 1) {
         rueckgaengig();
-        if (oberflaechendienste().neuzeichnen)
-            oberflaechendienste().neuzeichnen();
+        oberflaechendienste().neuzeichnen();
     }
     reject();
 }

@@ -326,8 +326,7 @@ TVermassung::TVermassung(QWidget *parent) : QDialog(parent)
         if (m_objektposition > 0 && m_objektposition <= objektanzahl)
             setmarkiert(m_objektposition, 1);
         auswahlloeschenundo();
-        if (oberflaechendienste().neuzeichnen)
-            oberflaechendienste().neuzeichnen();
+        oberflaechendienste().neuzeichnen();
     });
     for (QPushButton *b : {Shape1, Shape2, Shape3})
         connect(b, &QPushButton::clicked, this, [b, this] {
@@ -589,8 +588,8 @@ void TVermassung::FormShow()
     if (vorgabemodus == 0 && Koten->isVisibleTo(this))
         CheckBox[24]->setCheckState(getkoteohnebezug(objektposition) ? Qt::Unchecked : Qt::Checked);
     // the manual-position fields take the range the surface can show
-    const double bx = (oberflaechendienste().flaechenbreite ? oberflaechendienste().flaechenbreite() : 1000) * einheitenfaktor * 2 * massstab;
-    const double by = (oberflaechendienste().flaechenhoehe ? oberflaechendienste().flaechenhoehe() : 1000) * einheitenfaktor * 2 * massstab;
+    const double bx = oberflaechendienste().flaechenbreite() * einheitenfaktor * 2 * massstab;
+    const double by = oberflaechendienste().flaechenhoehe() * einheitenfaktor * 2 * massstab;
     HorVerschiebung_edit->setMinValue(float(-bx));
     HorVerschiebung_edit->setMaxValue(float(bx));
     VertVerschiebung_edit->setMinValue(float(-by));
@@ -615,8 +614,7 @@ void TVermassung::Button5Click()
     einstellungenuebernehmen();
     bemassungsstilzuweisen(felder());
     bereichberechnen();
-    if (oberflaechendienste().neuzeichnen)
-        oberflaechendienste().neuzeichnen();
+    oberflaechendienste().neuzeichnen();
 }
 
 void TVermassung::Button1Click()
@@ -724,8 +722,7 @@ void TVermassung::Button2Click()
 {
     if (vermassungsuebertragen == 1) {
         rueckgaengig();
-        if (oberflaechendienste().neuzeichnen)
-            oberflaechendienste().neuzeichnen();
+        oberflaechendienste().neuzeichnen();
     }
     reject();
 }

@@ -1283,7 +1283,7 @@ namespace {
 bool imflaechenrechteck()
 {
     const QPoint c = fangmausposition();
-    const QRect f = d().flaecheaufbildschirm ? d().flaecheaufbildschirm() : QRect();
+    const QRect f = d().flaecheaufbildschirm();
     if (!f.isValid())
         return true;
     return c.x() > f.left() && c.y() > f.top() && c.x() < f.left() + f.width() - 1 && c.y() < f.top() + f.height() - 1;
@@ -1304,8 +1304,7 @@ void abschliessen(int n, double kx, double ky, Figur &f)
 {
     kreuz(f, kx, ky);
     vorschausetzen(n, std::move(f));
-    if (d().koordinaten)
-        d().koordinaten();
+    d().koordinaten();
     altepositionx = kx;
     altepositiony = ky;
 }
@@ -1639,8 +1638,7 @@ void messenabbruch()
     if (werkzeug == wzMasseaddieren) {
         auswahlaufheben();
         bereichsrefresh = 0;
-        if (d().neuzeichnen)
-            d().neuzeichnen();
+        d().neuzeichnen();
     }
     if (vorigeswerkzeug >= wzMessenvon && vorigeswerkzeug <= wzWinkelbogenbemassung)
         werkzeug = std::uint16_t(vorigeswerkzeug);
@@ -1670,7 +1668,7 @@ void einsetzen(Werkzeugmodul &m)
         m.klick[i] = [k](QObject *, double x, double y) {
             g_erzeugt = false;
             k(x, y);
-            if (g_erzeugt && oberflaechendienste().neuzeichnen)
+            if (g_erzeugt)
                 oberflaechendienste().neuzeichnen();
             g_erzeugt = false;
         };

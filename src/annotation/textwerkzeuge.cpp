@@ -62,8 +62,7 @@ void zeigen()
 
 void neuzeichnen()
 {
-    if (d().neuzeichnen)
-        d().neuzeichnen();
+    d().neuzeichnen();
 }
 
 bool vorschauda() { return altepositionx >= 0 || altepositiony >= 0; }
@@ -525,15 +524,14 @@ void textpunkt3(double x, double y)
 
 void textmausbewegen1(double x, double y)
 {
-    if (d().koordinaten)
-        d().koordinaten();
+    d().koordinaten();
     if (!koordinateneingabeaktiv)
         fangpunktsuchen(r(x), r(y), punkt1x, punkt1y);
     fadenkreuzloeschen();
     if (!leerpanelaktiv)
         cursorclip(true);
     const QPoint c = fangmausposition();
-    const QRect f = d().flaecheaufbildschirm ? d().flaecheaufbildschirm() : QRect();
+    const QRect f = d().flaecheaufbildschirm();
     if (f.isValid()
         && (c.x() <= f.left() || c.y() <= f.top() || c.x() >= f.left() + f.width() - 1
             || c.y() >= f.top() + f.height() - 1)) {
@@ -552,8 +550,7 @@ void textmausbewegen2(double x, double y)
 {
     fangpunktsuchen(r(x), r(y), punkt2x, punkt2y);
     gummibandloeschen2();
-    if (d().koordinaten)
-        d().koordinaten();
+    d().koordinaten();
     fadenkreuzzeichnen(r(punkt2x), r(punkt2y));
     altepositionx = punkt2x;
     altepositiony = punkt2y;
@@ -567,8 +564,7 @@ void textmausbewegen3(double x, double y)
 {
     fangpunktsuchen(r(x), r(y), punkt3x, punkt3y);
     gummibandloeschen3();
-    if (d().koordinaten)
-        d().koordinaten();
+    d().koordinaten();
     fadenkreuzzeichnen(r(punkt3x), r(punkt3y));
     altepositionx = punkt3x;
     altepositiony = punkt3y;

@@ -106,20 +106,6 @@ void TFenster::ansichtanbinden()
     figurzeichnenhook = +[] { fenster->Figurzeichnen(); };
     wartecursorhook = [this](bool an) { wartecursor(an ? 1 : 0); };
     ansichtenzuruecksetzenhook = [] { ansichtenzuruecksetzen(); };
-    Oberflaechendienste &o = oberflaechendienste();
-    o.koordinaten = [] { statusanzeigeaktualisieren(); };
-    o.rahmenloeschen = [] { auswahlrahmenloeschen(); };
-    o.objektpunkteloeschen = [] { objektpunkteloeschen(); };
-    o.datenstrukturpruefen = [] { datenstrukturpruefen(); };
-    o.alleszeigen = [this] {
-        if (objektanzahl <= 0) {
-            blatteinpassen();
-            Figurzeichnen();
-        } else {
-            alleseinpassen(true);
-        }
-    };
-
     connect(m_hscroll, &QScrollBar::valueChanged, this, [](int v) { hscrollbarchange(v); });
     connect(m_vscroll, &QScrollBar::valueChanged, this, [](int v) { vscrollbarchange(v); });
     m_flaeche->neuzeichnenangefordert = [this] {

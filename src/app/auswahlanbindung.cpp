@@ -27,14 +27,8 @@ void auswahlhakenanbinden(TFenster *f)
     h.figurzeichnen = [f] { f->Figurzeichnen(); };
     h.pause = [f](int ms) { f->pause(ms); };
     h.objektpunkteloeschen = [] { ::objektpunkteloeschen(); };
-    h.koordinatenpanelsichtbar = [] {
-        const auto &k = oberflaechendienste().koordinatenpanelsichtbar;
-        return k && k();
-    };
-    h.koordinatenpanelinit = [] {
-        if (const auto &k = oberflaechendienste().koordinatenpanelinit)
-            k();
-    };
+    h.koordinatenpanelsichtbar = [] { return oberflaechendienste().koordinatenpanelsichtbar(); };
+    h.koordinatenpanelinit = [] { oberflaechendienste().koordinatenpanelinit(); };
     h.planteilaktivieren = [](std::uint8_t l) { Planteilaktivierenklick(l); };
     h.folieaktivieren = [](std::uint8_t s) { folieaktivierenKlick(s); };
     // The edit palette's boxes and the transform panels' background controls both follow a

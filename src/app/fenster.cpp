@@ -65,6 +65,7 @@
 #include "app/koordinatenpanelanbindung.h"
 #include "interaction/koordinateneingabe.h"
 #include "app/oberflaechenanbindung.h"
+#include "interaction/oberflaechendienste.h"
 #include "interaction/fangen.h"
 #include "modules/leausdruck.h"
 #include "tools/Tfreihand_form.h"
@@ -154,6 +155,7 @@ const Anbindung kAnbindungen[] = {
     {bearbeitungshakenanbinden, [] { bearbeitungshaken = Bearbeitungshaken{}; }},
     // bundles of the interaction layer and the modules
     {koordinatenpaneldiensteanbinden, [] { koordinatenpaneldienste() = Koordinatenpaneldienste{}; }},
+    {oberflaechendiensteanbinden, [] { oberflaechendienste() = Oberflaechendienste{}; }},
     {fanghakenanbinden, [] { fanghaken = Fanghaken{}; }},
     {pfeildiensteanbinden, [] { pfeildienste() = Pfeildienste{}; }},
     {druckvariablenanbinden, [] { druckvariablen() = Druckvariablen{}; }},

@@ -181,6 +181,7 @@ protected:
     void changeEvent(QEvent *e) override;
 
 private:
+    friend void oberflaechendiensteanbinden(TFenster *f);
     void menueserstellen();
     void arbeitsbereicherstellen();
     void ansichtsmenueerstellen();

@@ -255,9 +255,6 @@ void makroanbindungerstellen(TFenster *f)
     }
     benutzermenuesaufbauen(f);
 
-    Oberflaechendienste &o = oberflaechendienste();
-    o.makrofortsetzen = [] { fortsetzen(); };
-    o.makroeditoroffen = [] { return makroeditoroffen == 1; };
     // The macro panel shows while a run goes, unless its caller (the engineering panel) said no.
     panelmodushaken.makrolaeuft = [] { return makrobeendet == 0 && makrolaeuft == 0; };
 

@@ -5,6 +5,23 @@
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
 #include "app/pfeilpalette.h"
+#include "app/palettenoptionen.h"
+#include "app/palettenwahl.h"
+#include "app/symbolanbindung.h"
+#include "app/werkzeugoptionen.h"
+#include "core/integritaet.h"
+#include "core/objektliste.h"
+#include "core/werkzeugereignisse.h"
+#include "interaction/koordinateneingabe.h"
+#include "interaction/oberflaechendienste.h"
+#include "layers/ebenenoperationen.h"
+#include "macro/makrolauf.h"
+#include "macro/makrozustand.h"
+#include "render/ansicht.h"
+#include "render/statusanzeige.h"
+#include "render/zeichenflaeche.h"
+#include "tools/flaechenwerkzeuge.h"
+#include "tools/trimmwerkzeuge.h"
 #include "app/transformpanele.h"
 #include "annotation/textdienste.h"
 #include "annotation/textwerkzeuge.h"
@@ -20,6 +37,10 @@
 
 #include <QCheckBox>
 #include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTimer>
 #include <QPointer>
 #include <QToolButton>
 
@@ -33,6 +54,108 @@ QPointer<TInformationsdialog> &dauerinfoform()
 }
 
 } // namespace
+
+void oberflaechendiensteanbinden(TFenster *f)
+{
+    Oberflaechendienste &d = oberflaechendienste();
+    d.timer6 = [f](bool an) { an ? f->m_timer6->start() : f->m_timer6->stop(); };
+    d.pantimer = [f](bool an) { an ? f->m_pantimer->start() : f->m_pantimer->stop(); };
+    d.setdummyfocus = [f] { f->setdummyfocus(); };
+    // The surface itself takes the keys where the parked focus would be.
+    d.dummyhatfokus = [f] { return f->focusWidget() == f->m_flaeche; };
+    d.hscrollposition = [f] { return f->m_hscroll->value(); };
+    d.vscrollposition = [f] { return f->m_vscroll->value(); };
+    d.hscrollsetzen = [f](int v) { f->m_hscroll->setValue(v); };
+    d.vscrollsetzen = [f](int v) { f->m_vscroll->setValue(v); };
+    d.flaechenbreite = [f] { return f->m_flaeche->width(); };
+    d.flaechenhoehe = [f] { return f->m_flaeche->height(); };
+    d.cursorsetzen = [f](Flaechencursor c) {
+        Qt::CursorShape form = Qt::ArrowCursor;
+        switch (c) {
+        case Flaechencursor::Pfeil: form = Qt::ArrowCursor; break;
+        case Flaechencursor::Hilfe: form = Qt::WhatsThisCursor; break;
+        case Flaechencursor::Sanduhr: form = Qt::WaitCursor; break;
+        case Flaechencursor::Verboten: form = Qt::ForbiddenCursor; break;
+        case Flaechencursor::Lupe: form = Qt::CrossCursor; break;
+        case Flaechencursor::Hand: form = Qt::PointingHandCursor; break;
+        case Flaechencursor::Blattkante: form = Qt::SizeAllCursor; break;
+        case Flaechencursor::Unsichtbar: form = Qt::BlankCursor; break;
+        }
+        if (f->m_flaeche->cursor().shape() != form)
+            f->m_flaeche->setCursor(form);
+    };
+    d.kontextmenue = [f](bool objektmenue, int x, int y) {
+        QMenu *menue = objektmenue ? f->m_kontextmenu : f->m_kontextmenu2;
+        // A menu without items would show nothing yet take the next click, which the surface
+        // then swallows as the one that closed it.
+        if (menue->actions().isEmpty()) {
+            duplizierenaktiv = 0;
+            return;
+        }
+        menue->popup(f->m_flaeche->mapToGlobal(QPoint(x, y)));
+    };
+    d.editierpalette = [f] {
+        f->palettesichtbar(QStringLiteral("pfeilpanel"));
+        pfeilpalettevorbereiten(f);
+        for (const char *name : {"Toolbutton9", "Toolbutton158"})
+            if (QToolButton *b = f->findChild<QToolButton *>(QString::fromLatin1(name)))
+                b->setChecked(true);
+    };
+    d.zoomfensterknopflosen = [f] {
+        knopfgedrueckt(f->findChild<QToolButton *>(QStringLiteral("ToolButton7")), false);
+    };
+    d.neuzeichnen = [f] { f->Figurzeichnen(); };
+    d.autosave = [f] { f->autosave(); };
+    d.hilfemodus = [f] { return f->kontexthilfeaktiv(); };
+    d.wartecursor = [f] { return f->cursor().shape() == Qt::WaitCursor; };
+    d.statustext = [f](const QString &t) { f->statusanzeige()->setText(t); };
+    d.timer5 = [f](int ms) { ms > 0 ? f->m_timer5->start(ms) : f->m_timer5->stop(); };
+    d.timer5an = [f] { return f->m_timer5->isActive(); };
+    d.fortschrittsichtbar = [f] {
+        QWidget *w = f->findChild<QWidget *>(QStringLiteral("Fortschrittsanzeige"));
+        return w && w->isVisible();
+    };
+    // A pending entry of the line-style combo or the font list is committed before the click.
+    d.eingabenuebernehmen = [f] {
+        auto sichtbar = [f](const char *name) {
+            QWidget *w = f->findChild<QWidget *>(QString::fromLatin1(name));
+            return w && w->isVisible();
+        };
+        QWidget *stil = f->findChild<QWidget *>(QStringLiteral("ComboBox6"));
+        QWidget *schrift = f->findChild<QWidget *>(QStringLiteral("FontlistCL"));
+        if (sichtbar("ToolBar3_Linien") && stil && stil->isVisible())
+            stil->setFocus();
+        else if (!sichtbar("ToolBar10_messen") && sichtbar("ToolBar4_text") && schrift)
+            schrift->setFocus();
+        f->setdummyfocus();
+    };
+    d.naechsteebene = [] { NchsterPlanteil1Click(); };
+    d.vorigeebene = [] { VorherigerPlanteil1Click(); };
+
+    d.optionsteuerungen = [f](std::uint16_t code) { werkzeugoptionensetzen(f, code); };
+    d.klassenanzeigen = [f](std::uint16_t code) { werkzeugklasseanzeigen(f, code); };
+    d.koordinaten = [] { statusanzeigeaktualisieren(); };
+    d.datenstrukturpruefen = [] { datenstrukturpruefen(); };
+    d.alleszeigen = [f] {
+        if (objektanzahl <= 0) {
+            blatteinpassen();
+            f->Figurzeichnen();
+        } else {
+            f->alleseinpassen(true);
+        }
+    };
+    d.koordinatenpanelsichtbar = [] { return koordinatenpanelsichtbar(); };
+    d.koordinatenpanelinit = [] { koordinatenpanelinit(); };
+    d.koordinatenpanelok = [] { koordinatenpanelenter(); };
+    d.kontextmenuvorbereiten = [] { kontextmenuvorbereiten(); };
+    d.transformabbrechen = [] { return transformabbrechen(nullptr); };
+    d.feldzuruecksetzen = [] { return palettenfeldzuruecksetzen(); };
+    d.symbolablegen = [](int, int) { katalogsymbolablegen(); };
+    d.makrofortsetzen = [] { fortsetzen(); };
+    d.makroeditoroffen = [] { return makroeditoroffen == 1; };
+    d.trimmobjekte = [] { return trimmobjekte(); };
+    d.freihandflaechenattribute = [](std::int32_t p) { flaechenattribute(p); };
+}
 
 void fanghakenanbinden(TFenster *)
 {

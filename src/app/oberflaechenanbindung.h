@@ -3,5 +3,7 @@
 // keys, the arrow tool, the snapping.
 class TFenster;
 
+// Reaches the window's own timers, scroll bars and menus, so TFenster befriends it.
+void oberflaechendiensteanbinden(TFenster *f);
 void fanghakenanbinden(TFenster *f);
 void pfeildiensteanbinden(TFenster *f);

@@ -453,19 +453,7 @@ void felder(TFenster *f)
         });
         s18->installEventFilter(new Feldfokus(f, -1, [s18] { s18->setValue(texturdrehwinkel); }, false));
     }
-
-    // Esc in a focused field puts back the value it had when it got the focus.
-    oberflaechendienste().feldzuruecksetzen = [] {
-        if (!fokusfeld)
-            return false;
-        const int slot = fokusfeld->property("slot").toInt();
-        if (slot >= 0 && slot < 20)
-            fokusfeld->setValue(float(eingangswerte[slot]));
-        return true;
-    };
-    QObject::connect(f, &QObject::destroyed, [] { oberflaechendienste().feldzuruecksetzen = nullptr; });
 }
-
 
 // The texture library and the hatch list stand at the window's right edge, beside the surface.
 void seitenpanels(TFenster *f)
@@ -625,6 +613,16 @@ void bemassungsprofilwahl(TFenster *f)
 }
 
 } // namespace
+
+bool palettenfeldzuruecksetzen()
+{
+    if (!fokusfeld)
+        return false;
+    const int slot = fokusfeld->property("slot").toInt();
+    if (slot >= 0 && slot < 20)
+        fokusfeld->setValue(float(eingangswerte[slot]));
+    return true;
+}
 
 void bemassungsprofilladenvorgabe(QWidget *, const QString &) {}
 std::function<void(QWidget *form, const QString &profil)> bemassungsprofilladen = bemassungsprofilladenvorgabe;

@@ -16,3 +16,7 @@ class QWidget;
 // installed by app/textanbindung.cpp (`bemassungsprofilhakenanbinden`), by default nothing.
 void bemassungsprofilladenvorgabe(QWidget *form, const QString &profil);
 extern std::function<void(QWidget *form, const QString &profil)> bemassungsprofilladen;
+
+// Esc in a focused option field puts back the value it had when it got the focus; false when
+// no field has it.
+bool palettenfeldzuruecksetzen();

@@ -509,10 +509,8 @@ void pfeilpaletteerstellen(TFenster *f)
         steuerungenerstellen(t);
     }
     menueintraegeerstellen();
-    oberflaechendienste().kontextmenuvorbereiten = [] { kontextmenuvorbereiten(); };
     QObject::connect(f, &QObject::destroyed, [f] {
         if (fenster == f)
             fenster = nullptr;
-        oberflaechendienste().kontextmenuvorbereiten = [] {};
     });
 }

@@ -246,8 +246,7 @@ void drehenoderspiegeln(TFenster *f, int art)
 void Symbole2Click(TFenster *f)
 {
     f->clr();
-    if (oberflaechendienste().objektpunkteloeschen)
-        oberflaechendienste().objektpunkteloeschen();
+    oberflaechendienste().objektpunkteloeschen();
     symbolemarkieren();
     bereichberechnen();
     if (etwasmarkiert()) {
@@ -917,11 +916,7 @@ void symbolanbindungerstellen(TFenster *f)
 
     QObject::connect(f, &QObject::destroyed, [] {
         dateiliste = nullptr;
-        oberflaechendienste().symbolablegen = [](int, int) {};
     });
-    oberflaechendienste().symbolablegen = [](int, int) {
-        symbolablegen(textablage.punkt.value_or(symboleinfuegepunkt), textablage.winkel);
-    };
     formfabriksetzen(QStringLiteral("zeichnungsstatistik"), [f] { return new TZeichnungsstatistik(f); });
     if (QWidget *flaeche = f->zeichenflaeche()) {
         flaeche->setAcceptDrops(true);
@@ -968,4 +963,9 @@ void makrosymboldiensteanbinden(TFenster *f)
     };
     // SETMASPROFILE: the dimension style form's share
     d.bemassungsprofilladen = [f](const QString &datei) { return profilunsichtbarladen(f, datei); };
+}
+
+void katalogsymbolablegen()
+{
+    symbolablegen(textablage.punkt.value_or(symboleinfuegepunkt), textablage.winkel);
 }

@@ -21,6 +21,8 @@ void katalogablegen(TFenster *f, const QString &pfad, int x, int y);
 // winkel degrees about its insertion point, and leaves it hanging at the cursor in the arrow
 // tool's move phase.
 void symbolablegen(Einfuegepunkt punkt, float winkel);
+// The drop of a catalogue symbol: at the text drop's point and angle, else the catalogue's.
+void katalogsymbolablegen();
 // The texture panel's hidden file list "FileListBox1": a drag started with the left button
 // inserts the file at once, hanging at the cursor; when the drag ends anywhere but on the
 // surface the symbol goes for good and the undo counters return.

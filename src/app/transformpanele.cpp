@@ -1226,9 +1226,7 @@ void transformpaneleerstellen(TFenster *f)
         }
     }
 
-    oberflaechendienste().transformabbrechen = [] { return transformabbrechen(nullptr); };
     QObject::connect(f, &QObject::destroyed, [] {
         transformpanele() = Transformpanele{};
-        oberflaechendienste().transformabbrechen = [] { return false; };
     });
 }

@@ -766,82 +766,6 @@ void TFenster::werkzeugeeinrichten()
     konstruktionswerkzeugeeinsetzen();
     verlaufswerkzeugeeinsetzen();
     trimmwerkzeugeeinsetzen();
-    werkzeugoptionenanbinden(this);
-
-    Oberflaechendienste &d = oberflaechendienste();
-    d.timer6 = [this](bool an) { an ? m_timer6->start() : m_timer6->stop(); };
-    d.pantimer = [this](bool an) { an ? m_pantimer->start() : m_pantimer->stop(); };
-    d.setdummyfocus = [this] { setdummyfocus(); };
-    // The surface itself takes the keys where the parked focus would be.
-    d.dummyhatfokus = [this] { return focusWidget() == m_flaeche; };
-    d.hscrollposition = [this] { return m_hscroll->value(); };
-    d.vscrollposition = [this] { return m_vscroll->value(); };
-    d.hscrollsetzen = [this](int v) { m_hscroll->setValue(v); };
-    d.vscrollsetzen = [this](int v) { m_vscroll->setValue(v); };
-    d.flaechenbreite = [this] { return m_flaeche->width(); };
-    d.flaechenhoehe = [this] { return m_flaeche->height(); };
-    d.cursorsetzen = [this](Flaechencursor c) {
-        Qt::CursorShape form = Qt::ArrowCursor;
-        switch (c) {
-        case Flaechencursor::Pfeil: form = Qt::ArrowCursor; break;
-        case Flaechencursor::Hilfe: form = Qt::WhatsThisCursor; break;
-        case Flaechencursor::Sanduhr: form = Qt::WaitCursor; break;
-        case Flaechencursor::Verboten: form = Qt::ForbiddenCursor; break;
-        case Flaechencursor::Lupe: form = Qt::CrossCursor; break;
-        case Flaechencursor::Hand: form = Qt::PointingHandCursor; break;
-        case Flaechencursor::Blattkante: form = Qt::SizeAllCursor; break;
-        case Flaechencursor::Unsichtbar: form = Qt::BlankCursor; break;
-        }
-        if (m_flaeche->cursor().shape() != form)
-            m_flaeche->setCursor(form);
-    };
-    d.kontextmenue = [this](bool objektmenue, int x, int y) {
-        QMenu *menue = objektmenue ? m_kontextmenu : m_kontextmenu2;
-        // A menu without items would show nothing yet take the next click, which the surface
-        // then swallows as the one that closed it.
-        if (menue->actions().isEmpty()) {
-            duplizierenaktiv = 0;
-            return;
-        }
-        menue->popup(m_flaeche->mapToGlobal(QPoint(x, y)));
-    };
-    d.editierpalette = [this] {
-        palettesichtbar(QStringLiteral("pfeilpanel"));
-        pfeilpalettevorbereiten(this);
-        for (const char *name : {"Toolbutton9", "Toolbutton158"})
-            if (QToolButton *b = findChild<QToolButton *>(QString::fromLatin1(name)))
-                b->setChecked(true);
-    };
-    d.zoomfensterknopflosen = [this] {
-        knopfgedrueckt(findChild<QToolButton *>(QStringLiteral("ToolButton7")), false);
-    };
-    d.neuzeichnen = [this] { Figurzeichnen(); };
-    d.autosave = [this] { autosave(); };
-    d.hilfemodus = [this] { return kontexthilfeaktiv(); };
-    d.wartecursor = [this] { return cursor().shape() == Qt::WaitCursor; };
-    d.statustext = [this](const QString &t) { statusanzeige()->setText(t); };
-    d.timer5 = [this](int ms) { ms > 0 ? m_timer5->start(ms) : m_timer5->stop(); };
-    d.timer5an = [this] { return m_timer5->isActive(); };
-    d.fortschrittsichtbar = [this] {
-        QWidget *w = findChild<QWidget *>(QStringLiteral("Fortschrittsanzeige"));
-        return w && w->isVisible();
-    };
-    // A pending entry of the line-style combo or the font list is committed before the click.
-    d.eingabenuebernehmen = [this] {
-        auto sichtbar = [this](const char *name) {
-            QWidget *w = findChild<QWidget *>(QString::fromLatin1(name));
-            return w && w->isVisible();
-        };
-        QWidget *stil = findChild<QWidget *>(QStringLiteral("ComboBox6"));
-        QWidget *schrift = findChild<QWidget *>(QStringLiteral("FontlistCL"));
-        if (sichtbar("ToolBar3_Linien") && stil && stil->isVisible())
-            stil->setFocus();
-        else if (!sichtbar("ToolBar10_messen") && sichtbar("ToolBar4_text") && schrift)
-            schrift->setFocus();
-        setdummyfocus();
-    };
-    d.naechsteebene = [] { NchsterPlanteil1Click(); };
-    d.vorigeebene = [] { VorherigerPlanteil1Click(); };
 
     // the information forms of the double click: those built so far open, the rest wait
     informationsdialogeerstellen(this);
@@ -877,7 +801,6 @@ void TFenster::werkzeugeeinrichten()
 // The services point into this window: they fall back to their least bodies with it.
 void TFenster::werkzeugeabmelden()
 {
-    oberflaechendienstezuruecksetzen();
     flaechenereignissezuruecksetzen();
     for (Variantengruppe &g : variantengruppen())
         g.klick = nullptr;

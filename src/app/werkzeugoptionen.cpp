@@ -186,17 +186,3 @@ void werkzeugklasseanzeigen(TFenster *f, std::uint16_t code)
             b->click();
     }
 }
-
-void werkzeugoptionenanbinden(TFenster *f)
-{
-    QPointer<TFenster> fenster(f);
-    Oberflaechendienste &d = oberflaechendienste();
-    d.optionsteuerungen = [fenster](std::uint16_t code) {
-        if (fenster)
-            werkzeugoptionensetzen(fenster, code);
-    };
-    d.klassenanzeigen = [fenster](std::uint16_t code) {
-        if (fenster)
-            werkzeugklasseanzeigen(fenster, code);
-    };
-}

@@ -6,9 +6,6 @@
 
 class TFenster;
 
-// Installs the tool start's option and class-display steps into the surface services.
-void werkzeugoptionenanbinden(TFenster *f);
-
 // The option controls of a code (shown or hidden) and the line-end codes it takes.
 void werkzeugoptionensetzen(TFenster *f, std::uint16_t code);
 // Switches the display of the code's object class on when the code is its palette's remembered

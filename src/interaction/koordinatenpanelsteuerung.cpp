@@ -507,9 +507,4 @@ void koordinatenpanelanmelden(Koordinatenpanel *panel)
     });
     panel->setMouseTracking(true);
     panel->installEventFilter(filter);
-
-    Oberflaechendienste &o = oberflaechendienste();
-    o.koordinatenpanelsichtbar = [] { return koordinatenpanelsichtbar(); };
-    o.koordinatenpanelinit = [] { koordinatenpanelinit(); };
-    o.koordinatenpanelok = [] { koordinatenpanelenter(); };
 }

@@ -1461,8 +1461,7 @@ void pfeilabbruch()
     case wzZoom:
         eingabeschritt1 = 1;
         eingabeschritt2 = eingabeschritt3 = eingabeschritt4 = 0;
-        if (d().zoomfensterknopflosen)
-            d().zoomfensterknopflosen();
+        d().zoomfensterknopflosen();
         werkzeug = zoomvorwerkzeug;
         startparameter();
         break;

@@ -353,8 +353,7 @@ void bitmapbewegen1(std::int32_t X, std::int32_t Y)
     altepositionx = punkt1x;
     altepositiony = punkt1y;
     vorschau(1);
-    if (oberflaechendienste().koordinaten)
-        oberflaechendienste().koordinaten();
+    oberflaechendienste().koordinaten();
 }
 
 void bitmapbewegen2(std::int32_t X, std::int32_t Y)
@@ -381,8 +380,7 @@ void bitmapbewegen2(std::int32_t X, std::int32_t Y)
     altepositionx = punkt2x;
     altepositiony = punkt2y;
     vorschau(2);
-    if (oberflaechendienste().koordinaten)
-        oberflaechendienste().koordinaten();
+    oberflaechendienste().koordinaten();
 }
 
 void bitmapbewegen3(std::int32_t X, std::int32_t Y)

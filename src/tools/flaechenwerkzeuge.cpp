@@ -586,5 +586,4 @@ void flaechengummibandloeschen() { gummibandloeschen(kRegeln); }
 void flaechenwerkzeugeeinsetzen()
 {
     moduleinsetzersetzen(Modul::flaechen, einsetzen);
-    oberflaechendienste().freihandflaechenattribute = flaechenattribute;
 }

@@ -1251,5 +1251,4 @@ void einsetzen(Werkzeugmodul &m)
 void trimmwerkzeugeeinsetzen()
 {
     moduleinsetzersetzen(Modul::werkzeug, einsetzen);
-    oberflaechendienste().trimmobjekte = trimmobjekte;
 }

@@ -24,6 +24,7 @@
 #include "core/zeichenhilfen.h"
 #include "interaction/fangen.h"
 #include "interaction/koordinateneingabe.h"
+#include "interaction/oberflaechendienste.h"
 #include "macro/makrointerpreter.h"
 #include "modules/leausdruck.h"
 #include "platform/testdialoge.h"
@@ -33,8 +34,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -104,6 +107,20 @@ const std::initializer_list<zdtest::Eintrag<Koordinatenpaneldienste>> kKoordinat
     K(formresize), K(werkzeugknopf), K(dreipunktbogenvorschau)};
 #undef K
 
+// flaecheaufbildschirm, bildschirm, rahmenloeschen, objektpunkteloeschen, objektpunkteberechnen and
+// pfeilgummiband2 are served by their defaults, which reach the surface and the overlays themselves.
+#define O(e) ZD_EINTRAG(Oberflaechendienste, e)
+const std::initializer_list<zdtest::Eintrag<Oberflaechendienste>> kOberflaechendienste = {
+    O(timer6), O(pantimer), O(eingabenuebernehmen), O(setdummyfocus), O(dummyhatfokus), O(fortschrittsichtbar),
+    O(hscrollposition), O(vscrollposition), O(hscrollsetzen), O(vscrollsetzen), O(flaechenbreite), O(flaechenhoehe),
+    O(cursorsetzen), O(kontextmenue), O(editierpalette), O(zoomfensterknopflosen), O(neuzeichnen), O(autosave),
+    O(hilfemodus), O(wartecursor), O(statustext), O(kontextmenuvorbereiten), O(koordinaten),
+    O(koordinatenpanelsichtbar), O(koordinatenpanelinit), O(koordinatenpanelok), O(datenstrukturpruefen),
+    O(optionsteuerungen), O(klassenanzeigen), O(freihandflaechenattribute), O(symbolablegen), O(makrofortsetzen),
+    O(makroeditoroffen), O(feldzuruecksetzen), O(transformabbrechen), O(trimmobjekte), O(timer5), O(timer5an),
+    O(alleszeigen), O(naechsteebene), O(vorigeebene)};
+#undef O
+
 // fedickenbereiche and febettungsbereiche wait for the FE dialog.
 const std::initializer_list<zdtest::Eintrag<Fanghaken>> kFanghaken = {ZD_EINTRAG(Fanghaken, mausposition)};
 
@@ -118,6 +135,24 @@ const std::initializer_list<zdtest::Eintrag<Druckvariablen>> kDruckvariablen = {
     ZD_EINTRAG(Druckvariablen, lesen), ZD_EINTRAG(Druckvariablen, schreiben)};
 
 } // namespace
+
+TEST_F(Interaktionsanbindungen, Oberflaechendienste)
+{
+    zdtest::eintraegepruefen(oberflaechendienste(), true, kOberflaechendienste);
+    // a cursor key on the surface scrolls the window's scroll bar
+    knopf("Toolbutton9")->click();
+    flaeche()->setFocus();
+    QScrollBar *h = f->hscrollbar();
+    h->setRange(0, 100000);
+    h->setValue(5000);
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(flaeche(), &druck);
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(flaeche(), &los);
+    EXPECT_GT(h->value(), 5000);
+    f.reset();
+    zdtest::eintraegepruefen(oberflaechendienste(), false, kOberflaechendienste);
+}
 
 TEST_F(Interaktionsanbindungen, Koordinatenpaneldienste)
 {
