@@ -368,7 +368,7 @@ TfTextEditor::TfTextEditor(QWidget *parent) : QDialog(parent)
             platzhaltermodus(true);
     });
     connect(ComboBox1, &QComboBox::activated, this, [this](int i) {
-        if (RadioButton2->isChecked() && projektdatenhook)
+        if (RadioButton2->isChecked())
             RichEdit1->setPlainText(QLatin1Char('$') + projektdatenhook(i, 2) + QLatin1Char('$'));
     });
     connect(primaerfarbe, &QPushButton::clicked, this, [this] {
@@ -539,7 +539,7 @@ void TfTextEditor::FormShow()
         const QSignalBlocker sperre(ComboBox1);
         ComboBox1->clear();
         for (int r = 0; r <= 57; ++r)
-            ComboBox1->addItem(projektdatenhook ? projektdatenhook(r, 2) : QString());
+            ComboBox1->addItem(projektdatenhook(r, 2));
     }
     // 9. a new text starts as normal text; a stored variable name reopens as placeholder
     const QString erste = m_zeilen.value(0);
@@ -555,7 +555,7 @@ void TfTextEditor::FormShow()
     spbOpen->setEnabled(true);
     Panel2->setMaximumHeight(QWIDGETSIZE_MAX);
     int platz = -1;
-    if (!erste.isEmpty() && projektdatenhook)
+    if (!erste.isEmpty())
         for (int r = 0; r <= 46 && platz < 0; ++r)
             if (erste == projektdatenhook(r, 0))
                 platz = r;
@@ -828,7 +828,7 @@ void TfTextEditor::platzhaltermodus(bool an)
     if (an) {
         if (ComboBox1->currentIndex() < 0)
             ComboBox1->setCurrentIndex(std::clamp(letzterplatzhalter, 0, ComboBox1->count() - 1));
-        if (projektdatenhook && ComboBox1->currentIndex() >= 0)
+        if (ComboBox1->currentIndex() >= 0)
             RichEdit1->setPlainText(QLatin1Char('$') + projektdatenhook(ComboBox1->currentIndex(), 2) + QLatin1Char('$'));
     }
 }
@@ -967,7 +967,7 @@ void TfTextEditor::textzurueckschreiben()
 
 void TfTextEditor::BitBtn1Click()
 {
-    if (RadioButton2->isChecked() && projektdatenhook && ComboBox1->currentIndex() >= 0)
+    if (RadioButton2->isChecked() && ComboBox1->currentIndex() >= 0)
         RichEdit1->setPlainText(projektdatenhook(ComboBox1->currentIndex(), 0));
     textabgebrochen = 0;
     text3dtiefe = std::uint8_t(SpinEdit2->value());

@@ -15,6 +15,7 @@
 #include "render/linienstiltabelle.h"
 #include "styles/linienbilder.h"
 #include "styles/linienmuster.h"
+#include "files/einstellungsgruppen.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -621,16 +622,19 @@ void Tlinien_form::AlsStandard()
         linienmusterdateischreiben(standard);
 }
 
-void liniendialoganbinden(TFenster *f)
+void linienmusterhakenanbinden(TFenster *)
 {
-    linienbilderneuzeichnenhook = [] {
+    Linienmusterhaken &h = linienmusterhaken;
+    h.linienbibliothekladen = [] { linienbibliothekladen(); };
+    h.linienbilderneuzeichnen = [] {
         if (auto *d = qobject_cast<Tlinien_form *>(dauerform(QStringLiteral("Tlinien_form"))))
             d->RenderLines();
     };
-    QObject::connect(f, &QObject::destroyed, [] {
-        linienbilderneuzeichnenhook = nullptr;
-        linienstilnummern.clear();
-    });
+}
+
+void liniendialoganbinden(TFenster *f)
+{
+    QObject::connect(f, &QObject::destroyed, [] { linienstilnummern.clear(); });
     linienstilboxenfuellen(f, nullptr, false);
     // "Linienstil ändern" keeps its own order; its entries get their pictures too.
     if (auto *c = f->findChild<QComboBox *>(QStringLiteral("ComboBox13"))) {

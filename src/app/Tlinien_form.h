@@ -88,3 +88,5 @@ void linienstilboxenfuellen(TFenster *f, const bool *sichtbar, bool erstenwaehle
 void liniensichtbarkeitanwenden(TFenster *f, const bool *sichtbar);
 
 void liniendialoganbinden(TFenster *f);
+// The line-style table's calls up: the library "Linien.ini" and the dialog's pictures.
+void linienmusterhakenanbinden(TFenster *f);

@@ -101,11 +101,6 @@ void TFenster::arbeitsbereicherstellen()
 
 void TFenster::ansichtanbinden()
 {
-    fadenkreuzzeichnenhook = &fadenkreuzzeichnen;
-    static TFenster *fenster = this;
-    figurzeichnenhook = +[] { fenster->Figurzeichnen(); };
-    wartecursorhook = [this](bool an) { wartecursor(an ? 1 : 0); };
-    ansichtenzuruecksetzenhook = [] { ansichtenzuruecksetzen(); };
     connect(m_hscroll, &QScrollBar::valueChanged, this, [](int v) { hscrollbarchange(v); });
     connect(m_vscroll, &QScrollBar::valueChanged, this, [](int v) { vscrollbarchange(v); });
     m_flaeche->neuzeichnenangefordert = [this] {

@@ -20,10 +20,8 @@ bool sichtbar(QWidget *w) { return w && !w->isHidden(); }
 
 } // namespace
 
-void architekturanbinden(TFenster *f)
+void architekturpaneldiensteanbinden(TFenster *f)
 {
-    architekturpanelerstellen(f->findChild<QToolBar *>(QStringLiteral("ToolBar3")),
-                              f->findChild<QToolBar *>(QStringLiteral("Ing1panel")));
     Architekturpaneldienste &d = architekturpaneldienste();
     d.schraffurpanelsichtbar = [f] { return sichtbar(kind(f, "Schraffurpanel")); };
     d.schraffurpanel = [f](bool an) {
@@ -37,10 +35,15 @@ void architekturanbinden(TFenster *f)
     };
     d.formresize = [f] { f->FormResize(); };
     d.pause = [f](int ms) { f->pause(ms); };
+}
+
+void architekturanbinden(TFenster *f)
+{
+    architekturpanelerstellen(f->findChild<QToolBar *>(QStringLiteral("ToolBar3")),
+                              f->findChild<QToolBar *>(QStringLiteral("Ing1panel")));
     wandwerkzeugeinsetzen();
 
     QObject::connect(f, &QObject::destroyed, [] {
         architekturpanelentfernen();
-        architekturpaneldienste() = Architekturpaneldienste{};
     });
 }

@@ -4,3 +4,4 @@
 class TFenster;
 
 void architekturanbinden(TFenster *f);
+void architekturpaneldiensteanbinden(TFenster *f);

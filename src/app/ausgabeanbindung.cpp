@@ -81,15 +81,17 @@ void statusleiste(TFenster *f)
     text->hide();
     f->statusBar()->addPermanentWidget(text);
     f->statusBar()->addPermanentWidget(balken);
-    Ausgabedienste &d = ausgabedienste();
-    d.fortschritt = [balken](bool sichtbar, int wert) {
-        balken->setValue(wert);
-        balken->setVisible(sichtbar);
-    };
-    d.fortschrittstext = [text](bool sichtbar, const QString &t) {
-        text->setText(t);
-        text->setVisible(sichtbar);
-    };
+}
+
+// The tool bars and menus stay shut while a long raster operation runs.
+void menuefreigabe(TFenster *f, bool an)
+{
+    for (const char *n : {"ToolBar1", "ToolBar3_Linien"})
+        if (QWidget *w = f->findChild<QWidget *>(QString::fromLatin1(n)))
+            w->setEnabled(an);
+    for (const char *n : {"Datei1", "Bearbeiten1", "Ansicht1", "Ebenen1", "Unterebenen1", "Symbole1", "Bitmaps1", "Optionen1"})
+        if (QMenu *m = f->hauptmenue(QString::fromLatin1(n)))
+            m->menuAction()->setEnabled(an);
 }
 
 } // namespace
@@ -134,17 +136,40 @@ void Drucken1Click(TFenster *f, bool angepasst)
     f->Figurzeichnen();
 }
 
-void ausgabeerstellen(TFenster *f)
+void ausgabediensteanbinden(TFenster *f)
 {
-    if (!aktuellerdrucker.isEmpty())
-        drucker().setPrinterName(aktuellerdrucker);
-
     Ausgabedienste &d = ausgabedienste();
     d.kontexthilfeaktiv = [f] { return f->kontexthilfeaktiv(); };
     d.kontexthilfebeenden = [f] { f->kontexthilfebeenden(); };
     d.hilfezeigen = [f](int t) { f->hilfezeigen(t); };
     d.wartecursor = [f](bool an) { f->wartecursor(an ? 1 : 0); };
     d.statustext = [f](const QString &t) { f->statusanzeige()->setText(t); };
+    d.fortschritt = [f](bool sichtbar, int wert) {
+        if (auto *balken = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige"))) {
+            balken->setValue(wert);
+            balken->setVisible(sichtbar);
+        }
+    };
+    d.fortschrittstext = [f](bool sichtbar, const QString &t) {
+        if (auto *text = f->findChild<QLabel *>(QStringLiteral("Label16"))) {
+            text->setText(t);
+            text->setVisible(sichtbar);
+        }
+    };
+    d.menuesfreigeben = [f](bool an) { menuefreigabe(f, an); };
+    d.zeitgeber = [f](bool an) {
+        for (const char *n : {"Timer1", "Timer2", "Timer6"})
+            if (auto *t = f->findChild<QTimer *>(QString::fromLatin1(n)))
+                an ? t->start() : t->stop();
+    };
+}
+
+void ausgabeerstellen(TFenster *f)
+{
+    renderkontext().pmultiimage1 = &pmultiimage1();
+    if (!aktuellerdrucker.isEmpty())
+        drucker().setPrinterName(aktuellerdrucker);
+
     statusleiste(f);
 
     formfabriksetzen(QStringLiteral("druckeinstellungen"), [f] { return new TDruckeinstellungen(f); });

@@ -4,5 +4,6 @@
 class TFenster;
 
 void ausgabeerstellen(TFenster *f);
+void ausgabediensteanbinden(TFenster *f);
 // "&Drucken..." and "An&gepasst drucken...".
 void Drucken1Click(TFenster *f, bool angepasst);

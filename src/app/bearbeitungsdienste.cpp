@@ -21,7 +21,6 @@ void bearbeitungsdiensteanbinden()
 {
     formfabriksetzen(QStringLiteral("gruppendialog"), [] { return new TGruppendialog(Fenster); });
     formfabriksetzen(QStringLiteral("gruppenauswahl"), [] { return new Tgruppenauswahl(Fenster); });
-    markiertespiegelnhaken = &markiertespiegeln;
 }
 
 void ordnungshakenanbinden(TFenster *)

@@ -35,7 +35,7 @@ namespace {
 
 QPointer<TFenster> fenster;
 
-bool makrolaeuft() { return panelmodushaken.makrolaeuft && panelmodushaken.makrolaeuft(); }
+bool makrolaeuft() { return panelmodushaken.makrolaeuft(); }
 
 // A command is an action or a button of that name; both are switched where both exist.
 void freigeben(const char *name, bool an)

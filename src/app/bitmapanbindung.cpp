@@ -47,16 +47,6 @@ void Vektorisieren1Click(TFenster *f)
     f->Figurzeichnen();
 }
 
-void menuefreigabe(TFenster *f, bool an)
-{
-    for (const char *n : {"ToolBar1", "ToolBar3_Linien"})
-        if (QWidget *w = f->findChild<QWidget *>(QString::fromLatin1(n)))
-            w->setEnabled(an);
-    for (const char *n : {"Datei1", "Bearbeiten1", "Ansicht1", "Ebenen1", "Unterebenen1", "Symbole1", "Bitmaps1", "Optionen1"})
-        if (QMenu *m = f->hauptmenue(QString::fromLatin1(n)))
-            m->menuAction()->setEnabled(an);
-}
-
 } // namespace
 
 bool einzelnesbild()
@@ -93,14 +83,6 @@ void bitmapanbindungerstellen(TFenster *f)
         bitmapstatussetzen(s);
     else
         bitmapstatussetzen(new TBitmapstatus(f));
-
-    Ausgabedienste &d = ausgabedienste();
-    d.menuesfreigeben = [f](bool an) { menuefreigabe(f, an); };
-    d.zeitgeber = [f](bool an) {
-        for (const char *n : {"Timer1", "Timer2", "Timer6"})
-            if (auto *t = f->findChild<QTimer *>(QString::fromLatin1(n)))
-                an ? t->start() : t->stop();
-    };
 
     QMenu *m = f->hauptmenue(QStringLiteral("Bitmaps1"));
     auto hilfe = [f](int thema) {

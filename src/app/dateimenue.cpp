@@ -196,8 +196,7 @@ void zeichnungsdateidiensteanbinden(TFenster *f)
         folienauswahlaktualisieren();
         fixstatus();
         palettezeichnen();
-        if (linienbilderneuzeichnenhook)
-            linienbilderneuzeichnenhook();
+        linienmusterhaken.linienbilderneuzeichnen();
     };
     // The preview stored with a saved drawing: the sheet on white at its own proportions, the
     // drawing only (no crosshair, reference cross or selection).

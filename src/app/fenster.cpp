@@ -61,6 +61,18 @@
 #include "app/palettenwahl.h"
 #include "app/panelmodus.h"
 #include "app/mehrfachliniendialog.h"
+#include "app/kernanbindung.h"
+#include "app/informationsdialoge.h"
+#include "architecture/architekturpanel.h"
+#include "core/attributzugriff.h"
+#include "core/hilfslinien.h"
+#include "core/konstruktion.h"
+#include "core/textzugriff.h"
+#include "core/zahlentext.h"
+#include "output/ausgabedienste.h"
+#include "styles/informationsdialog.h"
+#include "styles/infoformdienste.h"
+#include "styles/texturen.h"
 #include "interaction/pfeil.h"
 #include "app/koordinatenpanelanbindung.h"
 #include "interaction/koordinateneingabe.h"
@@ -143,11 +155,14 @@ namespace {
 
 // Every bundle of upward calls with its one installer, run after the builders above it so each
 // entry reaches its controls; the window puts every bundle back to its defaults when it goes,
-// before its controls do.
+// before its controls do. A bundle the start-up itself calls before the builders are done is
+// installed first (vorher).
 struct Anbindung {
     void (*anbinden)(TFenster *);
     void (*zuruecksetzen)();
+    bool vorher = false;
 };
+constexpr bool kVorher = true;
 const Anbindung kAnbindungen[] = {
     {auswahlhakenanbinden, [] { auswahlhaken = Auswahlhaken{}; }},
     {ebenenanzeigeanbinden, [] { ebenenanzeige = Ebenenanzeige{}; }},
@@ -204,7 +219,25 @@ const Anbindung kAnbindungen[] = {
          profilboxaktualisieren = profilboxaktualisierenvorgabe;
      }},
 
-    // core's hooks
+    // bundles of core, styles, output and architecture
+    // The store's start-up reports its own failures and may end in the emergency save; the
+    // line-style table reads its library while the window is still being built.
+    {objektlistenhakenanbinden, [] { objektlistenhaken = Objektlistenhaken{}; }, kVorher},
+    {integritaetsdiensteanbinden, [] { integritaetsdienste() = Integritaetsdienste{}; }, kVorher},
+    {linienmusterhakenanbinden, [] { linienmusterhaken = Linienmusterhaken{}; }, kVorher},
+    {undohakenanbinden, [] { undohaken = Undohaken{}; }},
+    {attributhakenanbinden, [] { attributhaken = Attributhaken{}; }},
+    {konstruktionshakenanbinden, [] { konstruktionshaken = Konstruktionshaken{}; }},
+    {projektdatenanbinden, [] { projektdatenhook = keineprojektdaten; }},
+    {modulzeichenflaecheanbinden, [] { modulzeichenflaeche = keinmodulfenster; }},
+    {fkeinheitenwahlanbinden, [] { fkeinheitenwahl = ersteeinheit; }},
+    {panelmodushakenanbinden, [] { panelmodushaken = Panelmodushaken{}; }},
+    {informationsdialoghakenanbinden, [] { informationsdialoghaken = Informationsdialoghaken{}; }},
+    {texturdialogdiensteanbinden, [] { texturdialogdienste() = Texturdialogdienste{}; }},
+    {schraffurdialogdiensteanbinden, [] { schraffurdialogdienste() = Schraffurdialogdienste{}; }},
+    {infoformdiensteanbinden, [] { infoformdienste() = Infoformdienste{}; }},
+    {ausgabediensteanbinden, [] { ausgabedienste() = Ausgabedienste{}; }},
+    {architekturpaneldiensteanbinden, [] { architekturpaneldienste() = Architekturpaneldienste{}; }},
 };
 
 // Help topics of the help menu.
@@ -229,10 +262,19 @@ int registryzahl(const QString &text)
 
 } // namespace
 
+void anbindungenzuruecksetzen()
+{
+    for (const Anbindung &a : kAnbindungen)
+        a.zuruecksetzen();
+}
+
 TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     : QMainWindow(parent), m_argumente(argumente)
 {
     Fenster = this;
+    for (const Anbindung &a : kAnbindungen)
+        if (a.vorher)
+            a.anbinden(this);
     setObjectName(QStringLiteral("Fenster"));
     setWindowTitle(QStringLiteral("Zendrix 14.0"));
     menueserstellen();
@@ -282,7 +324,8 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     befehlsfreigabeerstellen(this);
     mehrfachkopieerstellen(this);
     for (const Anbindung &a : kAnbindungen)
-        a.anbinden(this);
+        if (!a.vorher)
+            a.anbinden(this);
     eigenschaftsbefehleerstellen(this);
     menueueberschriftenhilfeerstellen(this);
     // last, so every button built above gets its picture
@@ -294,10 +337,8 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
 
 TFenster::~TFenster()
 {
-    for (const Anbindung &a : kAnbindungen)
-        a.zuruecksetzen();
+    anbindungenzuruecksetzen();
     werkzeugeabmelden();
-    wartecursorhook = nullptr;
     if (Fenster == this)
         Fenster = nullptr;
 }

@@ -256,3 +256,7 @@ extern QStringList bemassungsprofile;
 
 // The one main window of the run.
 extern TFenster *Fenster;
+
+// Every bundle of upward calls the window installs back at its defaults (the window's going;
+// the tests' reset between tests).
+void anbindungenzuruecksetzen();

@@ -168,11 +168,6 @@ void TFenster::hauptbefehleerstellen()
         hauptbefehlsdienste().befehlsstatus();
     });
 
-    QPointer<TFenster> fenster(this);
-    undoschalterhook = [fenster] {
-        if (fenster)
-            fenster->undoschalteraktualisieren();
-    };
     undoschalteraktualisieren();
     ladenabbruchanmelden();
 }

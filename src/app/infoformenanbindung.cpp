@@ -45,13 +45,12 @@ void infoformenerstellen(TFenster *f)
         a->setObjectName(QStringLiteral("Marker1"));
         QObject::connect(a, &QAction::triggered, f, [f] { markerpunkteauswahl(f); });
     }
+}
 
-    QPointer<TFenster> fenster(f);
+void infoformdiensteanbinden(TFenster *f)
+{
     Infoformdienste &d = infoformdienste();
-    d.toolboxcursor = [fenster] {
-        if (fenster)
-            fenster->toolboxcursor();
-    };
+    d.toolboxcursor = [f] { f->toolboxcursor(); };
     d.sekundaerfarbesetzen = [](std::int32_t farbe) { sekundaerfarbe = farbe; };
     d.sekundaerfarbe = [] { return sekundaerfarbe; };
     d.symbolinformationzeigen = [](const QString &gruppenname) { symbolinformationzeigen(gruppenname); };

@@ -11,16 +11,20 @@
 #include "styles/TPolygoninformation.h"
 
 
+void informationsdialoghakenanbinden(TFenster *f)
+{
+    Informationsdialoghaken &h = informationsdialoghaken;
+    h.hauptfenster = [f] { return static_cast<QWidget *>(f); };
+    h.hilfezeigen = [f](int thema) { f->hilfezeigen(thema); };
+    h.schraffurwaehlen = [f] { Schraffur1Click(f); };
+    // texturindex and texturgroesse carry the object's texture in and the choice out
+    h.texturwaehlen = [f] { zd::formzeigen(texturdialog(f)); };
+}
+
 void informationsdialogeerstellen(TFenster *f)
 {
-    informationsdialoghaken.hauptfenster = [f] { return static_cast<QWidget *>(f); };
-    informationsdialoghaken.hilfezeigen = [f](int thema) { f->hilfezeigen(thema); };
-    informationsdialoghaken.schraffurwaehlen = [f] { Schraffur1Click(f); };
-    // texturindex and texturgroesse carry the object's texture in and the choice out
-    informationsdialoghaken.texturwaehlen = [f] { zd::formzeigen(texturdialog(f)); };
     formfabriksetzen(QStringLiteral("linieninformation"), [f] { return new TLinieninformation(f); });
     formfabriksetzen(QStringLiteral("bogeninfo"), [f] { return new TBogeninformation(f); });
     formfabriksetzen(QStringLiteral("bezierinfo"), [f] { return new TBezierinformation(f); });
     formfabriksetzen(QStringLiteral("polygoninfo"), [f] { return new TPolygoninformation(f); });
-    QObject::connect(f, &QObject::destroyed, [] { informationsdialoghaken = {}; });
 }

@@ -4,3 +4,4 @@
 class TFenster;
 
 void informationsdialogeerstellen(TFenster *f);
+void informationsdialoghakenanbinden(TFenster *f);

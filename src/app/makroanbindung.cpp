@@ -255,13 +255,8 @@ void makroanbindungerstellen(TFenster *f)
     }
     benutzermenuesaufbauen(f);
 
-    // The macro panel shows while a run goes, unless its caller (the engineering panel) said no.
-    panelmodushaken.makrolaeuft = [] { return makrobeendet == 0 && makrolaeuft == 0; };
 
-    QObject::connect(f, &QObject::destroyed, [] {
-        benutzermenuesspeichern(benutzermenues(), zdmdatei());
-        panelmodushaken.makrolaeuft = nullptr;
-    });
+    QObject::connect(f, &QObject::destroyed, [] { benutzermenuesspeichern(benutzermenues(), zdmdatei()); });
 }
 
 void makrodiensteanbinden(TFenster *f)

@@ -75,7 +75,7 @@ void dateiknoepfe(TFenster *f, bool an)
 
 bool makro()
 {
-    return panelmodushaken.makrolaeuft && panelmodushaken.makrolaeuft();
+    return panelmodushaken.makrolaeuft();
 }
 
 void zeigen(TFenster *f, const char *name, bool an)
@@ -176,10 +176,4 @@ void panelmodusaus(TFenster *f)
 void panelmoduserstellen(TFenster *f)
 {
     transformpaneleerstellen(f);
-    panelmodushaken.ein = [f] { panelmodusein(f); };
-    panelmodushaken.aus = [f] { panelmodusaus(f); };
-    QObject::connect(f, &QObject::destroyed, [] {
-        panelmodushaken.ein = nullptr;
-        panelmodushaken.aus = nullptr;
-    });
 }

@@ -307,7 +307,7 @@ void menueintraegeerstellen()
 
 void bereichsfunktionenaktiv()
 {
-    if (panelmodushaken.makrolaeuft && panelmodushaken.makrolaeuft())
+    if (panelmodushaken.makrolaeuft())
         return;
     for (const char *n : {"ComboBox12", "ComboBox13"})
         if (auto *c = kind<QComboBox>(n)) {
@@ -319,7 +319,7 @@ void bereichsfunktionenaktiv()
 
 void bereichsfunktioneninaktiv()
 {
-    if (panelmodushaken.makrolaeuft && panelmodushaken.makrolaeuft())
+    if (panelmodushaken.makrolaeuft())
         return;
     for (const char *n : {"Parameterpanel", "CheckBox18", "Pfeiltransparenzpanel", "CheckBox24", "hfpanel2"})
         zeigen(kind(n), false);

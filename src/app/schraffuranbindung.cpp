@@ -251,7 +251,15 @@ void schraffurablegen(TFenster *f, const QString &name, int x, int y)
     fuellungablegen(f, x, y, [&name](std::int32_t p) { setschraffur(p, name); }, -101);
 }
 
-void schraffurpanelerstellen(TFenster *f)
+Schraffurdialogzustand schraffurdialogzustand()
+{
+    Schraffurdialogzustand z = schraffurbibliothek().kasten;
+    z.mustername = schraffurdialogaktuell();
+    z.musterda = !z.mustername.isEmpty();
+    return z;
+}
+
+void schraffurdialogdiensteanbinden(TFenster *f)
 {
     Schraffurdialogdienste &d = schraffurdialogdienste();
     d.hauptfenster = [f] { return static_cast<QWidget *>(f); };
@@ -264,16 +272,10 @@ void schraffurpanelerstellen(TFenster *f)
     };
     d.hauptlisteaktualisieren = [f] { schraffurlistefuellen(f); };
     d.neustarten = [f] { f->Reset1Click(); };
-    schraffurdialoghook = [] {
-        Schraffurdialogzustand z = schraffurbibliothek().kasten;
-        z.mustername = schraffurdialogaktuell();
-        z.musterda = !z.mustername.isEmpty();
-        return z;
-    };
-    QObject::connect(f, &QObject::destroyed, [] {
-        schraffurdialogdienste() = {};
-        schraffurdialoghook = [] { return Schraffurdialogzustand{}; };
-    });
+}
+
+void schraffurpanelerstellen(TFenster *f)
+{
 
     if (QMenu *m = f->hauptmenue(QStringLiteral("Optionen1"))) {
         QAction *a = m->addAction(QStringLiteral("Sch&raffuren..."));

@@ -1,6 +1,8 @@
 #pragma once
 // The hatch dialog's place in the main window: the menu "Sch&raffuren...", the owner-drawn
 // hatch list of the hatch panel with its drag onto the drawing, and the dialog's services.
+#include "core/attributzugriff.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -9,9 +11,12 @@ class QListWidget;
 class QWidget;
 class TFenster;
 
-// Installs the hatch dialog's services and the drawing store's view of the dialog, adds the
-// menu item and binds the hatch list; the services are cleared when the window goes.
+// Adds the menu item and binds the hatch list.
 void schraffurpanelerstellen(TFenster *f);
+// Installs the hatch dialog's services.
+void schraffurdialogdiensteanbinden(TFenster *f);
+// What the hatch dialog holds for the store's setter: its "Mit Schraffur" box and pattern.
+Schraffurdialogzustand schraffurdialogzustand();
 // The hatch list the palettes build into the hatch panel.
 QListWidget *schraffurlisteerzeugen(QWidget *eltern);
 // The hatch list takes the dialog's names and chosen index.

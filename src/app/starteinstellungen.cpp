@@ -25,7 +25,6 @@
 #include "platform/inidatei.h"
 #include "core/integritaet.h"
 #include "files/zdzdatei.h"
-#include "layers/ebenendienste.h"
 #include "render/objektrenderer.h"
 #include "render/renderzustand.h"
 #include "styles/linienmuster.h"
@@ -290,17 +289,8 @@ void TFenster::initialisieren()
         InitSichtbarButtons();
     });
 
-    kernfehlermeldunghook = [](const QString &text) { meldung::fehler(text); };
     kerninitialisieren();
-    renderhooksinstallieren();
-    ebenendiensteanbinden();
     bearbeitungsdiensteanbinden();
-    zeichnungsdateiinstallieren();
-    Integritaetsdienste &integ = integritaetsdienste();
-    integ.hauptfensterschliessen = [this] { QTimer::singleShot(0, this, [this] { close(); }); };
-    integ.heimordner = [] { return QDir::homePath(); };
-    integ.eckpanel = [this](bool rot, const QString &hinweis) { eckpanelsetzen(rot, hinweis); };
-    linienbibliothekladenhook = +[] { linienbibliothekladen(); };
     formfabriksetzen(QStringLiteral("speicherung"), [] { return new TSpeicherung(Fenster); });
     block(3, [] { linienstiletabelleladen(); });
 

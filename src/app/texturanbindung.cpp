@@ -158,9 +158,8 @@ void texturablegen(TFenster *f, const QString &pfad, int x, int y)
         -1);
 }
 
-void texturpanelerstellen(TFenster *f)
+void texturdialogdiensteanbinden(TFenster *f)
 {
-    fenster = f;
     Texturdialogdienste &d = texturdialogdienste();
     d.refreshtexturen = [] { refreshtexturen(); };
     d.hilfezeigen = [f](int thema) { f->hilfezeigen(thema); };
@@ -170,7 +169,11 @@ void texturpanelerstellen(TFenster *f)
             *b = ordner;
     };
     d.neuzeichnen = [f] { f->Figurzeichnen(); };
-    QObject::connect(f, &QObject::destroyed, [] { texturdialogdienste() = {}; });
+}
+
+void texturpanelerstellen(TFenster *f)
+{
+    fenster = f;
 
     if (QMenu *m = f->hauptmenue(QStringLiteral("Optionen1"))) {
         QAction *a = m->addAction(QStringLiteral("Te&xturen..."));

@@ -11,6 +11,8 @@ class TFenster;
 // Installs the texture dialog's services, adds the menu item and binds the texture panel; the
 // services are cleared when the window goes.
 void texturpanelerstellen(TFenster *f);
+// Installs the texture dialog's services.
+void texturdialogdiensteanbinden(TFenster *f);
 // The texture list the area palette builds into the texture panel.
 QListWidget *texturlisteerzeugen(QWidget *eltern);
 // Reloads the library from texturenpfad into the list; a missing folder empties it.

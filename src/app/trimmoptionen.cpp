@@ -22,6 +22,8 @@ QPointer<QCheckBox> &negativ()
 
 } // namespace
 
+bool negativabrunden() { return negativ() && negativ()->isChecked(); }
+
 void trimmoptionenerstellen(TFenster *f)
 {
     QToolBar *t = f->findChild<QToolBar *>(QStringLiteral("ToolBar9_werkzeug"));
@@ -34,7 +36,6 @@ void trimmoptionenerstellen(TFenster *f)
     auto *neg = new QCheckBox(QStringLiteral("Negativ abrunden"), t);
     neg->setObjectName(QStringLiteral("CheckBox30"));
     negativ() = neg;
-    negativabrundenhaken = [] { return negativ() && negativ()->isChecked(); };
     auto *loeschen = new QRadioButton(QStringLiteral("Löschen"), t);
     loeschen->setObjectName(QStringLiteral("RadioButton7"));
     auto *aendern = new QRadioButton(QStringLiteral("Ändern"), t);
@@ -52,5 +53,4 @@ void trimmoptionenerstellen(TFenster *f)
         lesen();
         QObject::connect(teile, &QLineEdit::textChanged, f, lesen);
     }
-    QObject::connect(f, &QObject::destroyed, [] { negativabrundenhaken = nullptr; });
 }

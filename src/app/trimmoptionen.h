@@ -5,3 +5,5 @@ class TFenster;
 
 // Builds them into the tool palette; called once after the palettes exist.
 void trimmoptionenerstellen(TFenster *f);
+// "Negativ abrunden" is checked.
+bool negativabrunden();

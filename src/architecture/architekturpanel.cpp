@@ -163,12 +163,10 @@ void fuellwahl(bool schraffieren)
     wandschraffiert = schraffieren;
     if (g.hintergrundbox)
         g.hintergrundbox->setEnabled(schraffieren);
-    if (dienste().schraffurpanel)
-        dienste().schraffurpanel(schraffieren);
-    if (schraffieren && dienste().pause)
+    dienste().schraffurpanel(schraffieren);
+    if (schraffieren)
         dienste().pause(1);
-    if (dienste().formresize)
-        dienste().formresize();
+    dienste().formresize();
 }
 
 template <typename W>
@@ -462,10 +460,9 @@ void architekturwerkzeugwahl(std::uint16_t code)
     // The hatch panel belongs to the walls drawn hatched.
     const bool schraffur = wand && g.schraffiert && g.schraffiert->isChecked();
     Architekturpaneldienste &d = dienste();
-    if (d.schraffurpanel && d.schraffurpanelsichtbar && d.schraffurpanelsichtbar() != schraffur) {
+    if (d.schraffurpanelsichtbar() != schraffur) {
         d.schraffurpanel(schraffur);
-        if (d.formresize)
-            d.formresize();
+        d.formresize();
     }
 }
 

@@ -2,7 +2,7 @@
 // The architecture palette's option controls (thickness, door and window width, pens, line
 // style, fill or hatch, reference side, nominal dimension, wall background, insulation width
 // factor) and the engineering palette's macro buttons. The main window builds them into its
-// palette tool bars and installs the services below.
+// palette tool bars; app/architekturanbindung.cpp installs the services below.
 #include <QString>
 
 #include <cstdint>
@@ -11,11 +11,13 @@
 class QToolBar;
 class QWidget;
 
+// Calls up into the main window; installed by app/architekturanbindung.cpp.
 struct Architekturpaneldienste {
-    std::function<void(bool)> schraffurpanel;   // show or hide the hatch side panel (fills its list)
-    std::function<bool()> schraffurpanelsichtbar;
-    std::function<void()> formresize;           // lay the window out again
-    std::function<void(int)> pause;             // TFenster.pause
+    // show or hide the hatch side panel (fills its list)
+    std::function<void(bool)> schraffurpanel = [](bool) {};
+    std::function<bool()> schraffurpanelsichtbar = [] { return false; };
+    std::function<void()> formresize = [] {};   // lay the window out again
+    std::function<void(int)> pause = [](int) {}; // TFenster.pause
 };
 Architekturpaneldienste &architekturpaneldienste();
 

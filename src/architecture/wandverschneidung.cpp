@@ -785,8 +785,7 @@ QString verschnittfehlertext(int planteil)
 void planteilwaendeverschneiden(std::uint8_t planteil)
 {
     wandverschneidungaktiv = 1;
-    if (wartecursorhook)
-        wartecursorhook(true);
+    undohaken.wartecursor(true);
     const std::uint8_t ebene = aktivesplanteil, folie = aktivefolie;
     aktivesplanteil = planteil;
     const std::int32_t farbe = primaerfarbe;
@@ -828,8 +827,7 @@ void planteilwaendeverschneiden(std::uint8_t planteil)
     primaerfarbe = farbe;
     aktuellerlinienstil = stil;
     aktuellerstift = stift;
-    if (wartecursorhook)
-        wartecursorhook(false);
+    undohaken.wartecursor(false);
     wandverschneidungaktiv = 0;
     bereichsrefresh = 0;
     aktivesplanteil = ebene;

@@ -15,22 +15,7 @@ QStringList bildschraffurnamen;
 std::uint8_t fedialogsichtbar = 0;
 std::int32_t vermassungmusterfarbe = 0xFFFFFF;
 
-namespace {
-
-void keinfadenkreuz(double, double) {}
-void keinefigur() {}
-bool allesdarstellbar(std::int32_t, zd::Leinwand*, std::uint8_t&) { return true; }
-Schraffurdialogzustand keinschraffurdialog() { return {}; }
-std::int32_t systemfarbeohnetabelle(std::int32_t farbe) { return farbe & 0xFFFFFF; }
-
-} // namespace
-
-void (*fadenkreuzzeichnenhook)(double, double) = keinfadenkreuz;
-void (*figurzeichnenhook)() = keinefigur;
-bool (*objektdarstellbarhook)(std::int32_t, zd::Leinwand*, std::uint8_t&) = allesdarstellbar;
-void (*schraffurbezeichnunghook)(QString&) = schraffurbezeichnungbereinigen;
-Schraffurdialogzustand (*schraffurdialoghook)() = keinschraffurdialog;
-std::int32_t (*systemfarbehook)(std::int32_t) = systemfarbeohnetabelle;
+Attributhaken attributhaken;
 
 void schraffurbezeichnungbereinigen(QString& name)
 {
@@ -194,7 +179,7 @@ inline std::int32_t rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); 
 
 std::int32_t berechnetesgrau(std::int32_t farbe)
 {
-    const std::int32_t c = systemfarbehook(farbe);
+    const std::int32_t c = attributhaken.systemfarbe(farbe);
     const int s = (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF);
     const double q = zd::roundHalfEven(s / 3.0);
     const int g = zd::roundToInt(q / 4.0);
@@ -332,7 +317,7 @@ inline bool graubedingungbildschirm()
 void rahmenneuzeichnen()
 {
     if (altepositionx >= 0 || altepositiony >= 0) {
-        fadenkreuzzeichnenhook(zd::roundHalfEven(altepositionx), zd::roundHalfEven(altepositiony));
+        attributhaken.fadenkreuzzeichnen(zd::roundHalfEven(altepositionx), zd::roundHalfEven(altepositiony));
         altepositionx = -1;
         altepositiony = -1;
     }
@@ -466,7 +451,7 @@ void setfarbe(std::int32_t p, std::int32_t farbe)
         double x1, y1, x2, y2, x3, y3;
         std::uint8_t transparent;
         getbitmap(p, bild, x1, y1, x2, y2, x3, y3, transparent);
-        const std::int32_t c = systemfarbehook(farbe);
+        const std::int32_t c = attributhaken.systemfarbe(farbe);
         const uchar r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
         for (int y = 0; y < bild.height(); ++y) {
             uchar* z = bild.scanLine(y);
@@ -586,7 +571,7 @@ void setschraffur(std::int32_t p, const QString& name)
     if (!istflaechenart(objekttypen[p]))
         return;
     QString sauber = name;
-    schraffurbezeichnunghook(sauber);
+    schraffurbezeichnungbereinigen(sauber);
     flaechenattribut(p, [&](auto& d) { d.schraffur = sauber; });
     if (!bildschraffurnamen.contains(sauber))
         bildschraffurnamen.append(sauber);
@@ -786,7 +771,7 @@ void schraffursetzenauswahl()
 {
     if (zusatzinformationen == 0)
         undosicherung();
-    const Schraffurdialogzustand dlg = schraffurdialoghook();
+    const Schraffurdialogzustand dlg = attributhaken.schraffurdialog();
     const QString muster = dlg.musterda ? dlg.mustername : QString();
     fuerausgewaehlte([&](std::int32_t p) {
         if (!istflaechenart(objekttypen[p]))
@@ -801,7 +786,7 @@ void schraffursetzenauswahl()
         }
     });
     rahmenneuzeichnen();
-    figurzeichnenhook();
+    attributhaken.figurzeichnen();
 }
 
 void transparenzsetzenauswahl(std::uint8_t wert)
@@ -936,7 +921,7 @@ void transparenzsuchen(zd::Leinwand* canvas, bool bildschirm)
         if (poolindizes[p] == 0)
             continue;
         std::uint8_t planteil = 0;
-        if (!objektdarstellbarhook(p, canvas, planteil))
+        if (!attributhaken.objektdarstellbar(p, canvas, planteil))
             continue;
         if (isttransparenzart(t)) {
             transparenzattribut(p, [&](auto& d) { b = d.transparenz; });

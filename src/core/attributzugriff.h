@@ -1,8 +1,10 @@
 #pragma once
 // Attributes of one object by list position, whatever its kind, the colours objects are
 // painted with on screen (getzeichenfarbe) and on every other target (getanzeigefarbe), and
-// the setters that apply one attribute to the whole selection.
+// the setters that apply one attribute to the whole selection. Its calls up (Attributhaken) are
+// installed by app/kernanbindung.cpp.
 #include <QString>
+#include <functional>
 #include <QStringList>
 #include <cstdint>
 
@@ -22,16 +24,6 @@ extern std::uint8_t fedialogsichtbar;
 /// colour of the text-background sample of the dimension settings dialog
 extern std::int32_t vermassungmusterfarbe;
 
-// ---- Calls into higher modules; each has a harmless default until its owner installs it ----
-// Erases the crosshair drawn at a surface position (main window; XOR, so a second call erases).
-extern void (*fadenkreuzzeichnenhook)(double x, double y);
-// Full redraw of the drawing surface (main window).
-extern void (*figurzeichnenhook)();
-// The draw filter: does object p belong into the picture on this canvas? Canvases are told
-// apart by identity (screen canvases versus all others). Default: every object.
-extern bool (*objektdarstellbarhook)(std::int32_t p, zd::Leinwand* canvas, std::uint8_t& planteil);
-// Turns a hatch name into its file form; the default does the documented replacements.
-extern void (*schraffurbezeichnunghook)(QString& name);
 // State of the hatch dialog: its "Mit Schraffur" box and the pattern chosen there.
 struct Schraffurdialogzustand {
     bool kastensichtbar = false;
@@ -40,9 +32,25 @@ struct Schraffurdialogzustand {
     bool musterda = false;   // a pattern is chosen
     QString mustername;
 };
-extern Schraffurdialogzustand (*schraffurdialoghook)();
-// Resolves a window-system colour constant (high byte 0x80) to RGB; plain colours pass.
-extern std::int32_t (*systemfarbehook)(std::int32_t farbe);
+
+// ---- Calls into higher modules (installed by app/kernanbindung.cpp) ----
+struct Attributhaken {
+    // Erases the crosshair drawn at a surface position (XOR, so a second call erases).
+    std::function<void(double x, double y)> fadenkreuzzeichnen = [](double, double) {};
+    // Full redraw of the drawing surface.
+    std::function<void()> figurzeichnen = [] {};
+    // The draw filter: does object p belong into the picture on this canvas? Canvases are told
+    // apart by identity (screen canvases versus all others). Default: every object.
+    std::function<bool(std::int32_t p, zd::Leinwand* canvas, std::uint8_t& planteil)> objektdarstellbar =
+        [](std::int32_t, zd::Leinwand*, std::uint8_t&) { return true; };
+    std::function<Schraffurdialogzustand()> schraffurdialog = [] { return Schraffurdialogzustand{}; };
+    // Resolves a window-system colour constant (high byte 0x80) to RGB; plain colours pass.
+    // Default: the low 24 bits.
+    std::function<std::int32_t(std::int32_t farbe)> systemfarbe = [](std::int32_t farbe) {
+        return farbe & 0xFFFFFF;
+    };
+};
+extern Attributhaken attributhaken;
 
 // The replacements the hatch file names need: "/", "\" and "?" to "-", "." to "_", "*" to "x",
 // then "_TSC" back to ".TSC".

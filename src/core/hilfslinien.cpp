@@ -12,12 +12,13 @@ std::uint8_t hilfslinieverlaengert = 0;
 std::uint8_t hilfslinienbegrenzt = 0;
 std::int32_t zeichenflaechebreite = 0;
 std::int32_t zeichenflaechehoehe = 0;
-std::function<bool(Modulfenster, std::int32_t &, std::int32_t &)> modulzeichenflaeche;
+bool keinmodulfenster(Modulfenster, std::int32_t &, std::int32_t &) { return false; }
+std::function<bool(Modulfenster, std::int32_t &, std::int32_t &)> modulzeichenflaeche = keinmodulfenster;
 
 bool modulfenstersichtbar(Modulfenster f)
 {
     std::int32_t b = 0, h = 0;
-    return modulzeichenflaeche && modulzeichenflaeche(f, b, h);
+    return modulzeichenflaeche(f, b, h);
 }
 
 namespace {
@@ -41,7 +42,7 @@ void anflaecheschneiden(std::int32_t breite, std::int32_t hoehe, double versatzx
 void anmodulschneiden(Modulfenster f, bool bedingung, double &x1, double &y1, double &x2,
                       double &y2)
 {
-    if (!bedingung || !modulzeichenflaeche)
+    if (!bedingung)
         return;
     std::int32_t b = 0, h = 0;
     const bool sichtbar = modulzeichenflaeche(f, b, h);

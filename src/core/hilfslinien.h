@@ -2,6 +2,7 @@
 // Infinite guide lines (line styles 60 to 69) are stored with two points that only fix their
 // direction. Whoever draws, hits, measures or snaps them works with the part of the whole line
 // that crosses the visible drawing area, through hilfslinieausdehnen and the flags it leaves.
+// modulzeichenflaeche is installed by app/kernanbindung.cpp.
 #include <cstdint>
 #include <functional>
 
@@ -23,8 +24,9 @@ extern std::int32_t zeichenflaechehoehe;
 
 // ---- Paint boxes of the analysis-module dialogs ----
 enum class Modulfenster : std::uint8_t { FE, GE, AK, DQ, SW, FK, BQ };
-/// Whether the module's dialog is shown, and the size of its paint box. The modules install
-/// it; while it is empty no module dialog counts as shown.
+/// Whether the module's dialog is shown, and the size of its paint box; installed by
+/// app/kernanbindung.cpp. Default keinmodulfenster: no module dialog counts as shown.
+bool keinmodulfenster(Modulfenster, std::int32_t &breite, std::int32_t &hoehe);
 extern std::function<bool(Modulfenster, std::int32_t &breite, std::int32_t &hoehe)>
     modulzeichenflaeche;
 // The dialog is shown (false without an installed service).

@@ -14,6 +14,8 @@ std::uint8_t pruefunglaeuft = 0;
 std::uint8_t stoerunggemeldet = 0;
 QString speicherdateiname;
 
+QString heimordnervorgabe() { return QDir::homePath(); }
+
 Integritaetsdienste &integritaetsdienste()
 {
     static Integritaetsdienste d;
@@ -32,8 +34,7 @@ void warnung(const QString &text)
 
 void eckpanel(bool rot, const QString &hinweis)
 {
-    if (integritaetsdienste().eckpanel)
-        integritaetsdienste().eckpanel(rot, hinweis);
+    integritaetsdienste().eckpanel(rot, hinweis);
 }
 
 QString eckhinweis;
@@ -76,8 +77,7 @@ QString notsicherungsdateiname()
     }
     if (ordner.isEmpty()) {
         // A bare name would land in whatever folder the program was started from.
-        ordner = integritaetsdienste().heimordner ? integritaetsdienste().heimordner()
-                                                   : QDir::homePath();
+        ordner = integritaetsdienste().heimordner();
         if (!ordner.endsWith(QLatin1Char('/')))
             ordner += QLatin1Char('/');
     }
@@ -124,8 +124,7 @@ void datenstrukturpruefen()
             eckhinweis = QStringLiteral("Störung: Gruppenstruktur defekt");
             stoerunggemeldet = 1;
             notsicherung();
-            if (integritaetsdienste().hauptfensterschliessen)
-                integritaetsdienste().hauptfensterschliessen();
+            integritaetsdienste().hauptfensterschliessen();
         }
     }
     if (!befund)
@@ -151,10 +150,8 @@ void notsicherung()
         warnung(QStringLiteral("Schwerwiegender Systemfehler! Der Plan wird unter ") + datei +
                 QStringLiteral(" gespeichert und das Programm beendet!"));
     speicherdateiname = datei;
-    if (integritaetsdienste().zeichnungschreiben)
-        integritaetsdienste().zeichnungschreiben(datei);
+    integritaetsdienste().zeichnungschreiben(datei);
     geaendert = 0;
     abbruchangefordert = 1;
-    if (integritaetsdienste().hauptfensterschliessen)
-        integritaetsdienste().hauptfensterschliessen();
+    integritaetsdienste().hauptfensterschliessen();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The integrity check of the object list and the emergency save that every unrecoverable
 // failure of the store ends in. The emergency save writes the drawing through the native
-// writer, which lies above the store and is reached through a hook.
+// writer, which lies above the store and is reached through a bundle installed by
+// app/kernanbindung.cpp.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -13,19 +14,18 @@ extern std::uint8_t stoerunggemeldet;
 /// the save dialog's file name: the current drawing's file, the name the native writer writes to
 extern QString speicherdateiname;
 
-// What the integrity check and the emergency save need of the layers above; each may stay
-// empty.
+QString heimordnervorgabe();
+
+// What the integrity check and the emergency save need of the layers above.
 struct Integritaetsdienste {
     // Writes the open drawing to the path as a native drawing file; true on success.
-    std::function<bool(const QString &)> zeichnungschreiben;
+    std::function<bool(const QString &)> zeichnungschreiben = [](const QString &) { return false; };
     // The corner panel: red or not, and its hint.
-    std::function<void(bool, const QString &)> eckpanel;
+    std::function<void(bool, const QString &)> eckpanel = [](bool, const QString &) {};
     // Closes the main window (the normal close follows).
-    std::function<void()> hauptfensterschliessen;
-    // Whether a layer is defined (a name in the layer table). Empty: every layer 1..250 is.
-    std::function<bool(int)> planteilvorhanden;
+    std::function<void()> hauptfensterschliessen = [] {};
     // The user's home folder, where the copy of a drawing never saved goes.
-    std::function<QString()> heimordner;
+    std::function<QString()> heimordner = heimordnervorgabe;
 };
 Integritaetsdienste &integritaetsdienste();
 

@@ -13,8 +13,7 @@
 #include <numbers>
 
 std::uint8_t flaecheungerundet = 0;
-bool (*negativabrundenhaken)() = nullptr;
-void (*markiertespiegelnhaken)(double, double, double, double) = nullptr;
+Konstruktionshaken konstruktionshaken;
 
 void lotfusspunkt(double x1, double y1, double x2, double y2, double px, double py, double &fx,
                   double &fy)
@@ -236,7 +235,7 @@ void dreipunktbogenerzeugen(double x1, double y1, double x2, double y2, double x
     dreipunktbogenwinkel(x1, y1, x2, y2, x3, y3);
     if (startwinkel > achsenwinkel)
         achsenwinkel += 360;
-    const bool negativ = werkzeug == wzAbrunden && negativabrundenhaken && negativabrundenhaken();
+    const bool negativ = werkzeug == wzAbrunden && konstruktionshaken.negativabrunden();
     // Stored coordinates go straight into the record: no round trip through surface pixels.
     if (!negativ) {
         bogenerzeugen(Zeichnungskoordinaten{}, primaerfarbe, 0, X, Y, laenge, laenge, startwinkel, achsenwinkel, 0, 0);
@@ -244,7 +243,6 @@ void dreipunktbogenerzeugen(double x1, double y1, double x2, double y2, double x
     }
     bogenerzeugen(Zeichnungskoordinaten{}, primaerfarbe, 0, X, Y, laenge, laenge, achsenwinkel, startwinkel, 0, 0);
     setmarkiert(objektanzahl, 1);
-    if (markiertespiegelnhaken)
-        markiertespiegelnhaken(x1, y1, x3, y3);
+    konstruktionshaken.markiertespiegeln(x1, y1, x3, y3);
     setmarkiert(objektanzahl, 0);
 }

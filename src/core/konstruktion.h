@@ -1,7 +1,9 @@
 #pragma once
 // Construction geometry on top of the geometry helpers: perpendicular foot, tangent points,
-// arcs through three points, polygon area and perimeter, the standard pen for a width.
+// arcs through three points, polygon area and perimeter, the standard pen for a width. Its
+// calls up (Konstruktionshaken) are installed by app/kernanbindung.cpp.
 #include <cstdint>
+#include <functional>
 
 // 1 while flaechenskalierungsfaktor asks polygonflaeche for the signed, unrounded area.
 extern std::uint8_t flaecheungerundet;
@@ -41,8 +43,12 @@ void flaechenskalierungsfaktor(double flaeche, double &faktor);
 // The standard pen (1 .. 24) nearest to the width; 0 for width 0.
 void stiftbreitezuordnen(double breite, std::uint8_t &stift);
 
-// Installed by the main window: whether "Negativ abrunden" is checked (unset: not checked).
-extern bool (*negativabrundenhaken)();
-// Installed by the editing module: mirrors the selected objects about the line through two
-// points (unset: nothing is mirrored).
-extern void (*markiertespiegelnhaken)(double x1, double y1, double x2, double y2);
+// Calls up, installed by app/kernanbindung.cpp.
+struct Konstruktionshaken {
+    // whether "Negativ abrunden" is checked
+    std::function<bool()> negativabrunden = [] { return false; };
+    // mirrors the selected objects about the line through two points
+    std::function<void(double x1, double y1, double x2, double y2)> markiertespiegeln =
+        [](double, double, double, double) {};
+};
+extern Konstruktionshaken konstruktionshaken;

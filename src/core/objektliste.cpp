@@ -54,16 +54,15 @@ Bitmappool bitmappool;
 Textpool textpool;
 Metafilepool metafilepool;
 
-std::function<void()> notsicherunghook;
-std::function<void()> ansichtenzuruecksetzenhook;
-std::function<void(const QString &)> kernfehlermeldunghook;
+Objektlistenhaken objektlistenhaken;
+
+void kernfehlerprotokollieren(const QString &text) { qWarning().noquote() << text; }
 
 namespace {
 
 void notsicherungaufrufen()
 {
-    if (notsicherunghook)
-        notsicherunghook();
+    objektlistenhaken.notsicherung();
 }
 
 // Resizes keeping the contents; underneath the storage grows geometrically so that a million
@@ -110,13 +109,8 @@ void schrittgeschuetzt(const char *text, const std::function<void()> &schritt)
     } catch (...) {
         fehler = true;
     }
-    if (fehler) {
-        const QString t = QString::fromLatin1(text);
-        if (kernfehlermeldunghook)
-            kernfehlermeldunghook(t);
-        else
-            qWarning().noquote() << t;
-    }
+    if (fehler)
+        objektlistenhaken.kernfehlermeldung(QString::fromLatin1(text));
 }
 
 // The growth routines report an allocation failure to the emergency save; during start-up the
@@ -364,8 +358,7 @@ void kerninitialisieren()
     raumindexleeren();
     aktuellerundoschritt = 0;
     schrittgeschuetzt("Kernelfehler 13", [] {
-        if (ansichtenzuruecksetzenhook)
-            ansichtenzuruecksetzenhook();
+        objektlistenhaken.ansichtenzuruecksetzen();
     });
     for (int s = 101; s <= 199; ++s)
         stiftbreiten[s] = 0.0;

@@ -2,6 +2,7 @@
 // The object list of the one open drawing: per 1-based position the type code, the pool slot of
 // the record and the mark bytes; slot search, insertion with the kept tail, growth, clearing
 // and the start-up of the store. Positions are not checked: callers pass 1..listenende.
+// Its calls up (Objektlistenhaken) are installed by app/kernanbindung.cpp.
 #include "core/elemente.h"
 #include "core/raumindex.h"
 
@@ -95,14 +96,18 @@ extern double punktey[punktpuffergroesse + 1];
 extern std::uint16_t punktanzahl;
 extern std::uint16_t punktanzahl2;
 
-// ---- Calls into higher modules, installed at start-up ----
-/// the emergency save; runs when growing the list or a pool fails (default: nothing)
-extern std::function<void()> notsicherunghook;
-/// resets the named views (default: nothing)
-extern std::function<void()> ansichtenzuruecksetzenhook;
-/// modal error box with OK for a start-up failure text such as "Kernelfehler 2"
-/// (default: a warning on the log)
-extern std::function<void(const QString &)> kernfehlermeldunghook;
+// ---- Calls into higher modules (installed by app/kernanbindung.cpp) ----
+// The start-up failure text on the log, when no window shows it.
+void kernfehlerprotokollieren(const QString &text);
+struct Objektlistenhaken {
+    /// the emergency save; runs when growing the list or a pool fails
+    std::function<void()> notsicherung = [] {};
+    /// resets the named views
+    std::function<void()> ansichtenzuruecksetzen = [] {};
+    /// modal error box with OK for a start-up failure text such as "Kernelfehler 2"
+    std::function<void(const QString &)> kernfehlermeldung = kernfehlerprotokollieren;
+};
+extern Objektlistenhaken objektlistenhaken;
 
 // ---- Per-position accessors ----
 inline std::uint8_t getobjekttyp(std::int32_t p) { return objekttypen[static_cast<std::size_t>(p)]; }
@@ -206,8 +211,7 @@ std::int32_t freienslotsuchen(P &pool, std::int32_t start)
             try {
                 pool.erweitern();
             } catch (const std::bad_alloc &) {
-                if (notsicherunghook)
-                    notsicherunghook();
+                objektlistenhaken.notsicherung();
                 return 0;
             }
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 // Values the palettes' option controls and selectors hand to the tool engines, and the rules
-// by which a control's position becomes such a value.
+// by which a control's position becomes such a value. Panelmodushaken is installed by
+// app/kernanbindung.cpp.
 #include <QStringList>
 #include <cstdint>
 
@@ -48,11 +49,12 @@ extern double letzterdrehwinkel;
 
 #include <functional>
 // Panel mode of the main window, for the transform commands and the macro editor below it;
-// `makrolaeuft` tells whether a macro runs (the macro panel shows). Installed by the window.
+// `makrolaeuft` tells whether a macro runs (the macro panel shows). Installed by
+// app/kernanbindung.cpp.
 struct Panelmodushaken {
-    std::function<void()> ein;
-    std::function<void()> aus;
-    std::function<bool()> makrolaeuft;
+    std::function<void()> ein = [] {};
+    std::function<void()> aus = [] {};
+    std::function<bool()> makrolaeuft = [] { return false; };
 };
 extern Panelmodushaken panelmodushaken;
 

@@ -37,8 +37,6 @@ Bemassungsstil bemassungsstilpuffer;
 
 namespace {
 
-QString keineprojektdaten(int, int) { return QString(); }
-
 inline Tfliestextdaten& text(std::int32_t p) { return textpool[poolindizes[p]]; }
 inline tmessdaten& mass(std::int32_t p) { return bemassungspool[poolindizes[p]]; }
 inline bool isttext(std::int32_t p) { return objekttypen[p] == otText || objekttypen[p] == otKommentar; }
@@ -188,6 +186,7 @@ QString architekturtext(const tmessdaten& d)
 
 } // namespace
 
+QString keineprojektdaten(int, int) { return QString(); }
 QString (*projektdatenhook)(int, int) = keineprojektdaten;
 
 std::uint8_t stilcode(QChar z)

@@ -1,7 +1,8 @@
 #pragma once
 // Texts, comments and dimensions: moving their content between the records and the shared
 // buffers and current-dimension variables the editor, the dialog, the renderer and the
-// writers work with; the text frame; the architectural value text of dimensions.
+// writers work with; the text frame; the architectural value text of dimensions. projektdatenhook is installed by
+// app/kernanbindung.cpp.
 #include <QChar>
 #include <QString>
 #include <cstdint>
@@ -53,8 +54,10 @@ struct Bemassungsstil {
 };
 extern Bemassungsstil bemassungsstilpuffer;
 
-// ---- Call into the layers module ----
-// Cell (row, column) of the drawing-information table, rows 0..57, columns 0..2. Default: empty.
+// ---- Call into the layers module (installed by app/kernanbindung.cpp) ----
+// Cell (row, column) of the drawing-information table, rows 0..57, columns 0..2. Default:
+// keineprojektdaten, empty.
+QString keineprojektdaten(int zeile, int spalte);
 extern QString (*projektdatenhook)(int zeile, int spalte);
 
 // ---- Per-character style codes ----

@@ -14,8 +14,7 @@ std::int8_t undohoechsterschritt = 0;
 std::uint8_t ohneundoschritt = 0;
 std::uint8_t undoaktiv = 0;
 std::uint8_t redoaktiv = 0;
-std::function<void()> undoschalterhook;
-std::function<void(bool)> wartecursorhook;
+Undohaken undohaken;
 
 namespace {
 
@@ -25,14 +24,12 @@ void schalter(int undo, int redo)
         undoaktiv = static_cast<std::uint8_t>(undo);
     if (redo >= 0)
         redoaktiv = static_cast<std::uint8_t>(redo);
-    if (undoschalterhook)
-        undoschalterhook();
+    undohaken.undoschalter();
 }
 
 void notsicherungaufrufen()
 {
-    if (notsicherunghook)
-        notsicherunghook();
+    objektlistenhaken.notsicherung();
 }
 
 std::int8_t s8(int v) { return static_cast<std::int8_t>(v); }
@@ -448,8 +445,7 @@ void auswahlloeschenundo()
 
 void undosicherung()
 {
-    if (wartecursorhook)
-        wartecursorhook(true);
+    undohaken.wartecursor(true);
     try {
         const bool auslassen =
             undosicherungswerkzeug == werkzeug && strgtaste != 1 && werkzeug == wzAuswahlverschieben;
@@ -462,7 +458,6 @@ void undosicherung()
     } catch (...) {
         notsicherungaufrufen();
     }
-    if (wartecursorhook)
-        wartecursorhook(false);
+    undohaken.wartecursor(false);
     geaendert = 1;
 }

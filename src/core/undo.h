@@ -1,7 +1,8 @@
 #pragma once
 // Undo and redo by step stamps on the object list itself. An object is part of the drawing
 // exactly while 1 <= creation stamp <= aktuellerundoschritt; undo and redo exchange the two
-// stamps of the objects marked with the step concerned.
+// stamps of the objects marked with the step concerned. Its calls up are installed by
+// app/kernanbindung.cpp.
 #include <cstdint>
 #include <functional>
 
@@ -13,13 +14,18 @@ extern std::int8_t undohoechsterschritt;
 extern std::uint8_t ohneundoschritt;
 
 /// enabled state of the undo controls ("Schritt zurück", "&Undo") and the redo controls
-/// ("Schritt vor", "&Redo"); the main window shows them through undoschalterhook
+/// ("Schritt vor", "&Redo"); the main window shows them through undohaken.undoschalter
 extern std::uint8_t undoaktiv;
 extern std::uint8_t redoaktiv;
-/// called after undoaktiv or redoaktiv was set (default: nothing)
-extern std::function<void()> undoschalterhook;
-/// wait cursor on (true) and normal cursor (false) around the snapshot (default: nothing)
-extern std::function<void(bool)> wartecursorhook;
+
+struct Undohaken {
+    /// called after undoaktiv or redoaktiv was set
+    std::function<void()> undoschalter = [] {};
+    /// wait cursor on (true) and normal cursor (false) around a long step (the undo snapshot,
+    /// moves, printing, wall intersections)
+    std::function<void(bool)> wartecursor = [](bool) {};
+};
+extern Undohaken undohaken;
 
 // Objects present at the current step.
 inline bool objektvorhanden(std::int8_t erzeugungsschritt, std::int8_t schritt)

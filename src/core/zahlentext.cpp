@@ -7,7 +7,8 @@
 #include "core/zahlformat.h"
 #include "core/wertesicherung.h"
 
-int (*fkeinheitenwahl)() = nullptr;
+int ersteeinheit() { return 0; }
+int (*fkeinheitenwahl)() = ersteeinheit;
 
 namespace {
 
@@ -181,7 +182,7 @@ void koordinatenzutext(double x, double y, QString &xtext, QString &ytext)
     else if (bqmodulaktiv || lemodulaktiv)
         einheitenfaktor = 0.1;
     else if (fkmodulaktiv)
-        einheitenfaktor = (fkeinheitenwahl && fkeinheitenwahl() != 0) ? 0.001 : 0.1;
+        einheitenfaktor = fkeinheitenwahl() != 0 ? 0.001 : 0.1;
 
     if (drehwinkel != 0)
         umnullpunktdrehen(x, y, sinusgrad(-drehwinkel), cosinusgrad(-drehwinkel));

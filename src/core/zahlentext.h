@@ -1,5 +1,6 @@
 #pragma once
-// Number texts and the conversion between stored and shown coordinates.
+// Number texts and the conversion between stored and shown coordinates. fkeinheitenwahl is
+// installed by app/kernanbindung.cpp.
 #include <QString>
 
 #include <cstdint>
@@ -42,5 +43,6 @@ double xeingabeumrechnen(const QString &text);
 double yeingabeumrechnen(const QString &text);
 
 // The unit choice of the FK module dialog (its item index; 0 = the first item), installed by
-// that dialog; unset reads as the first item.
+// app/kernanbindung.cpp; the default ersteeinheit reads the first item.
+int ersteeinheit();
 extern int (*fkeinheitenwahl)();

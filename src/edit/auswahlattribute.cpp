@@ -30,8 +30,7 @@ void sicherung(bool immer)
 void abschluss()
 {
     if (altepositionx >= 0 || altepositiony >= 0) {
-        if (fadenkreuzzeichnenhook)
-            fadenkreuzzeichnenhook(altepositionx, altepositiony);
+        attributhaken.fadenkreuzzeichnen(altepositionx, altepositiony);
     }
     altepositionx = -1;
     altepositiony = -1;
@@ -206,7 +205,7 @@ void auswahlpalettenfarbesetzen(std::int32_t farbe)
     if (leer())
         return;
     sicherung(false);
-    const std::int32_t c = systemfarbehook ? systemfarbehook(farbe) : farbe;
+    const std::int32_t c = attributhaken.systemfarbe(farbe);
     const QRgb neu = qRgb(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
     jedesmarkierte([&](std::int32_t p) {
         const std::uint8_t t = objekttypen[p];

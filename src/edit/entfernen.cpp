@@ -28,8 +28,7 @@ void figurzeichnen()
 void fadenkreuzloeschen()
 {
     if (altepositionx >= 0 || altepositiony >= 0) {
-        if (fadenkreuzzeichnenhook)
-            fadenkreuzzeichnenhook(altepositionx, altepositiony);
+        attributhaken.fadenkreuzzeichnen(altepositionx, altepositiony);
         altepositionx = -1;
         altepositiony = -1;
     }

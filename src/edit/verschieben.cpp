@@ -129,8 +129,7 @@ void objektverschieben(std::int32_t p, double dx, double dy, bool mittext)
 
 void markierteverschieben(double dx, double dy)
 {
-    if (wartecursorhook)
-        wartecursorhook(true);
+    undohaken.wartecursor(true);
     const bool ebenenmodus = bearbeitungsmodus == 1;
     for (std::int32_t p = 1; p <= objektanzahl; ++p) {
         const std::uint8_t typ = objekttypen[p];
@@ -151,8 +150,7 @@ void markierteverschieben(double dx, double dy)
         objektverschieben(p, dx, dy, true);
     }
     rahmenverschieben(dx, dy);
-    if (wartecursorhook)
-        wartecursorhook(false);
+    undohaken.wartecursor(false);
 }
 
 void teilverschieben(double dx, double dy)

@@ -125,8 +125,8 @@ QString alstext(const Einstellung &e)
                 return *p != 0 ? QStringLiteral("1") : QStringLiteral("0");
             else if (e.art == Wertart::Zahl)
                 return zahlalseinstellung(static_cast<double>(*p));
-            else if ((e.art == Wertart::Farbe || e.farbe) && systemfarbehook)
-                return QString::number(systemfarbehook(static_cast<std::int32_t>(*p)));
+            else if ((e.art == Wertart::Farbe || e.farbe) )
+                return QString::number(attributhaken.systemfarbe(static_cast<std::int32_t>(*p)));
             else
                 return QString::number(static_cast<qint64>(*p));
         },

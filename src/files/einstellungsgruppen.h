@@ -364,7 +364,7 @@ bool importformatspeichern(const timportformatopt &r);
 bool undoschrittespeichern(int undotiefe);
 // Reads "Linien.ini" beside the program (programmpfad) into the user dash styles 12..31;
 // false when it is missing or not of version "1.03". The line-style table set-up calls it
-// through linienbibliothekladenhook, which the main window installs.
+// through linienmusterhaken.linienbibliothekladen.
 bool linienbibliothekladen();
 
 // The fifteen program folders in the order standardpfadeladen fills them.

@@ -76,6 +76,3 @@ struct Zeichnungsdateidienste {
 };
 Zeichnungsdateidienste &zeichnungsdateidienste();
 
-// Installs the emergency save's writer into the store (the store's hook and the integrity
-// check's services). The main window calls it once at start-up.
-void zeichnungsdateiinstallieren();

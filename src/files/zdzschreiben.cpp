@@ -1065,10 +1065,3 @@ QByteArray planbytes()
     return zeichnungsdateibytes(QStringLiteral("plan.pla"));
 }
 
-void zeichnungsdateiinstallieren()
-{
-    integritaetsdienste().zeichnungschreiben = [](const QString &pfad) {
-        return zeichnungsdateischreiben(pfad);
-    };
-    notsicherunghook = [] { notsicherung(); };
-}

@@ -311,7 +311,7 @@ void wort_getpinfo()
         m().push(projektdaten[a][b > 0 ? 0 : 1]);
         return;
     }
-    const std::int32_t c = systemfarbehook(primaerfarbe);
+    const std::int32_t c = attributhaken.systemfarbe(primaerfarbe);
     switch (a) {
     case 48: m().push(makroquellpfad); return;
     case 49: m().push(QString::number(aktuellerstift)); return;

@@ -358,8 +358,8 @@ void systemvariablenanlegen()
     Makromodell &m = makromodell();
     const double f = makromassstab() * einheitenfaktor;
     auto z = [](double v) { return makrozahltext(v); };
-    const std::int32_t linie = systemfarbehook(primaerfarbe);
-    const std::int32_t flaeche = systemfarbehook(sekundaerfarbe);
+    const std::int32_t linie = attributhaken.systemfarbe(primaerfarbe);
+    const std::int32_t flaeche = attributhaken.systemfarbe(sekundaerfarbe);
     auto teil = [](std::int32_t c, int n) { return QString::number((c >> (8 * n)) & 0xFF); };
     const QString null = QStringLiteral("0");
     const QString leer;

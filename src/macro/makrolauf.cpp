@@ -50,7 +50,7 @@ void abfrageergebnisse()
     auto setzen = [&](const char *n, const QString &w) { m.variablesetzen(QString::fromLatin1(n), w); };
     auto zahl = [](double v) { return makrozahltext(v); };
     auto farbteile = [&](std::int32_t farbe, const char *r, const char *g, const char *b) {
-        const std::int32_t c = systemfarbehook(farbe);
+        const std::int32_t c = attributhaken.systemfarbe(farbe);
         setzen(r, QString::number(c & 0xFF));
         setzen(g, QString::number((c >> 8) & 0xFF));
         setzen(b, QString::number((c >> 16) & 0xFF));

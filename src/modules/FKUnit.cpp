@@ -174,10 +174,11 @@ TFKDialog::TFKDialog(QWidget *parent)
         fkeingabeart = modus;
         PaintBox1MouseMove(int(e->position().x()), int(e->position().y()));
     };
-    fkeinheitenwahl = [] { return offenerdialog ? offenerdialog->einheit() : 1; };
     offenerdialog = this;
     tastenfilterinstallieren();
 }
+
+int fkdialogeinheit() { return offenerdialog ? offenerdialog->einheit() : 0; }
 
 int TFKDialog::einheit() const
 {

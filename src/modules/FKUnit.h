@@ -29,6 +29,9 @@ std::vector<QPointF> lochspleissen(const std::vector<QPointF> &umriss, int p, co
 // The FK dialog is shown with "Ankerlinien anzeigen" ticked.
 bool fkankerliniensichtbar();
 
+// The unit chosen in the FK dialog (its item index); the first item before the dialog exists.
+int fkdialogeinheit();
+
 class TFKDialog : public TModuldialog {
 public:
     explicit TFKDialog(QWidget *parent = nullptr);

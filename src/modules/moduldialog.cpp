@@ -251,7 +251,6 @@ TModuldialog::TModuldialog(const Modulmitglied &m, QWidget *parent)
     };
     for (QPushButton *b : findChildren<QPushButton *>())
         b->setAutoDefault(false);
-    modulzeichenflaecheinstallieren();
 }
 
 TModuldialog::~TModuldialog()
@@ -876,17 +875,13 @@ void TModuldialog::done(int r)
     QDialog::done(r);
 }
 
-void modulzeichenflaecheinstallieren()
+bool modulzeichenflaechegezeigt(Modulfenster f, std::int32_t &b, std::int32_t &h)
 {
-    if (modulzeichenflaeche)
-        return;
-    modulzeichenflaeche = [](Modulfenster f, std::int32_t &b, std::int32_t &h) {
-        for (TModuldialog *d : gezeigte())
-            if (d->mitglied().fenster == f && d->isVisible()) {
-                b = d->PaintBox1->width();
-                h = d->PaintBox1->height();
-                return true;
-            }
-        return false;
-    };
+    for (TModuldialog *d : gezeigte())
+        if (d->mitglied().fenster == f && d->isVisible()) {
+            b = d->PaintBox1->width();
+            h = d->PaintBox1->height();
+            return true;
+        }
+    return false;
 }

@@ -173,5 +173,6 @@ struct Fangschalter {
 };
 extern const Fangschalter kFangschalter[9];
 
-// The module dialog of that paint box while it is shown (the guide-line clipping asks).
-void modulzeichenflaecheinstallieren();
+// Whether the module dialog of that paint box is shown, and the box's size (the guide-line
+// clipping asks).
+bool modulzeichenflaechegezeigt(Modulfenster f, std::int32_t &breite, std::int32_t &hoehe);

@@ -1,6 +1,6 @@
 #pragma once
-// What the printing, export and raster modules reach of the main window. The window installs
-// the entries at start-up (app/ausgabeanbindung.cpp); each has a neutral default.
+// What the printing, export and raster modules reach of the main window; installed by
+// app/ausgabeanbindung.cpp.
 #include <QString>
 #include <functional>
 
@@ -17,7 +17,5 @@ struct Ausgabedienste {
     std::function<void(bool)> menuesfreigeben = [](bool) {};
     // The main window's timers Timer1, Timer2 and Timer6.
     std::function<void(bool)> zeitgeber = [](bool) {};
-    // The command "Umwandeln in Graustufen" is enabled.
-    std::function<bool()> graustufenaktiv = [] { return false; };
 };
 Ausgabedienste &ausgabedienste();

@@ -75,8 +75,7 @@ struct Auftragsende {
         auswahldrucken = auswahldruckenvorher;
         g_seite = nullptr;
         pmultiimage1freigeben();
-        if (wartecursorhook)
-            wartecursorhook(false);
+        undohaken.wartecursor(false);
         dateiladenaktiv = 0;
         druckgross = 0;
     }
@@ -294,8 +293,7 @@ void blaetterdrucken(std::int32_t erstes, std::int32_t letztes)
         }
     }
 
-    if (wartecursorhook)
-        wartecursorhook(true);
+    undohaken.wartecursor(true);
     p.setDocName(auftragstitel(erstes));
     QPainter maler;
     if (!maler.begin(&p)) {

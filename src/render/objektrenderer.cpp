@@ -1000,12 +1000,3 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
     stiftumrechnung = 0;
     zeichenzoom = 0;
 }
-
-namespace {
-bool filterhook(std::int32_t p, zd::Leinwand *canvas, std::uint8_t &planteil)
-{
-    return objektdarstellbar(p, canvas, planteil);
-}
-} // namespace
-
-void renderhooksinstallieren() { objektdarstellbarhook = &filterhook; }

@@ -20,5 +20,3 @@ extern bool schnelllinienaus;
 // unit display); 0 leaves the drawing's unit. The dimension branch restores them afterwards.
 void ebeneneinheitsetzen(std::uint8_t einheitsbyte);
 
-// Installs the draw filter into the store's transparency scans.
-void renderhooksinstallieren();

@@ -107,7 +107,7 @@ int textzeilenbreite(Leinwand &, int n, const QString &fontname, int emhoehe, in
 
 namespace {
 
-QString zelle(int zeile, int spalte) { return projektdatenhook ? projektdatenhook(zeile, spalte) : QString(); }
+QString zelle(int zeile, int spalte) { return projektdatenhook(zeile, spalte); }
 
 double planteilskala(int planteil)
 {
@@ -282,7 +282,7 @@ struct Textlauf {
         }
         const std::uint8_t stil = static_cast<std::uint8_t>(std::max(0, aktuellerstil));
         if ((stil & 16) && unterdurchgang1) {
-            c.setHintergrundFarbe(static_cast<zd::Farbe>(systemfarbehook(hintergrund)) & 0xFFFFFF);
+            c.setHintergrundFarbe(static_cast<zd::Farbe>(attributhaken.systemfarbe(hintergrund)) & 0xFFFFFF);
             c.setHintergrundModus(zd::HintergrundModus::Opaque);
             hintergrundgemalt = true;
         } else {
@@ -379,7 +379,7 @@ void textzeichnen(Leinwand &c, std::uint8_t zeilenanzahl, double x, double y, do
         if (!(e > 6.0)) {
             ersatz = true;
             lh = 20;
-            c.setStift(zd::Stift{static_cast<zd::Farbe>(systemfarbehook(farbe)) & 0xFFFFFF, 1, zd::StiftStil::Solid,
+            c.setStift(zd::Stift{static_cast<zd::Farbe>(attributhaken.systemfarbe(farbe)) & 0xFFFFFF, 1, zd::StiftStil::Solid,
                                  zd::StiftModus::Copy});
         }
         escapement = roundToInt(winkel * 10.0);
@@ -409,8 +409,8 @@ void textzeichnen(Leinwand &c, std::uint8_t zeilenanzahl, double x, double y, do
         if (schatten != 0) {
             n = std::max(2, roundToInt(hoehe / 100.0 * textstilbyte3));
             P += v * n;
-            const zd::Farbe a = static_cast<zd::Farbe>(systemfarbehook(erste)) & 0xFFFFFF;
-            const zd::Farbe b = static_cast<zd::Farbe>(systemfarbehook(zweite)) & 0xFFFFFF;
+            const zd::Farbe a = static_cast<zd::Farbe>(attributhaken.systemfarbe(erste)) & 0xFFFFFF;
+            const zd::Farbe b = static_cast<zd::Farbe>(attributhaken.systemfarbe(zweite)) & 0xFFFFFF;
             const int av[3] = {zd::rotAnteil(a), zd::gruenAnteil(a), zd::blauAnteil(a)};
             const int bv[3] = {zd::rotAnteil(b), zd::gruenAnteil(b), zd::blauAnteil(b)};
             for (int j = 0; j < 3; ++j) {
@@ -419,7 +419,7 @@ void textzeichnen(Leinwand &c, std::uint8_t zeilenanzahl, double x, double y, do
             }
         }
         for (int pass = 1; pass <= n; ++pass) {
-            zd::Farbe passfarbe = static_cast<zd::Farbe>(systemfarbehook(farbe)) & 0xFFFFFF;
+            zd::Farbe passfarbe = static_cast<zd::Farbe>(attributhaken.systemfarbe(farbe)) & 0xFFFFFF;
             if (schatten != 0)
                 passfarbe = zd::rgbFarbe(std::clamp(roundToInt(kanal[0]), 0, 255), std::clamp(roundToInt(kanal[1]), 0, 255),
                                          std::clamp(roundToInt(kanal[2]), 0, 255));

@@ -77,8 +77,8 @@ void hlsnachrgb(std::uint16_t farbton, std::uint8_t helligkeit, std::uint8_t sae
 Verlaufsfarben::Verlaufsfarben(std::int32_t farbe1, std::int32_t farbe2)
     : m_hls(objektzusatzflag == 1)
 {
-    const zd::Farbe f1 = static_cast<zd::Farbe>(systemfarbehook(farbe1)) & 0xFFFFFF;
-    const zd::Farbe f2 = static_cast<zd::Farbe>(systemfarbehook(farbe2)) & 0xFFFFFF;
+    const zd::Farbe f1 = static_cast<zd::Farbe>(attributhaken.systemfarbe(farbe1)) & 0xFFFFFF;
+    const zd::Farbe f2 = static_cast<zd::Farbe>(attributhaken.systemfarbe(farbe2)) & 0xFFFFFF;
     const int r1 = zd::rotAnteil(f1), g1 = zd::gruenAnteil(f1), b1 = zd::blauAnteil(f1);
     const int r2 = zd::rotAnteil(f2), g2 = zd::gruenAnteil(f2), b2 = zd::blauAnteil(f2);
     m_rgbanzahl = std::max({2, std::abs(r2 - r1), std::abs(g2 - g1), std::abs(b2 - b1)});

@@ -16,7 +16,7 @@ std::int32_t rgb(int r, int g, int b)
 
 void kanaele(std::int32_t farbe, std::uint8_t &r, std::uint8_t &g, std::uint8_t &b)
 {
-    const std::int32_t c = systemfarbehook ? systemfarbehook(farbe) : farbe;
+    const std::int32_t c = attributhaken.systemfarbe(farbe);
     r = std::uint8_t(c & 0xFF);
     g = std::uint8_t((c >> 8) & 0xFF);
     b = std::uint8_t((c >> 16) & 0xFF);

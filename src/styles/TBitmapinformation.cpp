@@ -242,8 +242,7 @@ void TBitmapinformation::vorbereiten()
 
 void TBitmapinformation::FormShow()
 {
-    if (infoformdienste().toolboxcursor)
-        infoformdienste().toolboxcursor();
+    infoformdienste().toolboxcursor();
     bereichsetzen({m_feld[X1], m_feld[Breite]}, float(xfeldgrenze()));
     bereichsetzen({m_feld[Y1], m_feld[Hoehe]}, float(yfeldgrenze()));
     waehlen(EbenenBox, int(ebenenauswahl) - 1);

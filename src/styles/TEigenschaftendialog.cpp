@@ -40,7 +40,7 @@ const QString ohnetextur = QStringLiteral("ohne Textur (massiv gefüllt)");
 
 QWidget *hauptfenster()
 {
-    return informationsdialoghaken.hauptfenster ? informationsdialoghaken.hauptfenster() : nullptr;
+    return informationsdialoghaken.hauptfenster();
 }
 
 QComboBox *hauptliste(const char *name)
@@ -222,8 +222,7 @@ TEigenschaftendialog::TEigenschaftendialog(QWidget *eltern) : QDialog(eltern)
     });
     connect(ab, &QPushButton::clicked, this, &QDialog::reject);
     connect(hilfe, &QPushButton::clicked, this, [] {
-        if (informationsdialoghaken.hilfezeigen)
-            informationsdialoghaken.hilfezeigen(542);
+        informationsdialoghaken.hilfezeigen(542);
     });
 
     const std::pair<QCheckBox *, QWidget *> sperren[] = {{CheckBox4, ComboBox1}, {CheckBox5, ComboBox4},
@@ -315,7 +314,7 @@ void TEigenschaftendialog::fuellen()
         c->setCurrentIndex(0);
     }
     Shape1->setFarbe(primaerfarbe);
-    Shape2->setFarbe(infoformdienste().sekundaerfarbe ? infoformdienste().sekundaerfarbe() : 0);
+    Shape2->setFarbe(infoformdienste().sekundaerfarbe());
     for (QComboBox *c : {ComboBox7, ComboBox8}) {
         c->clear();
         for (const char *h : {"1.8", "2.5", "3.5", "5", "7", "10", "14", "20"})

@@ -269,6 +269,5 @@ void TGruppeninformation::BitBtn1Click()
 
 void TGruppeninformation::Button1Click()
 {
-    if (infoformdienste().symbolinformationzeigen)
-        infoformdienste().symbolinformationzeigen(m_name->text());
+    infoformdienste().symbolinformationzeigen(m_name->text());
 }

@@ -113,8 +113,7 @@ TVerlaufinformation::TVerlaufinformation(QWidget *parent) : TInformationsdialog(
         verlaufpaintbox->update();
     };
     Shape2->geaendert = [this] {
-        if (infoformdienste().sekundaerfarbesetzen)
-            infoformdienste().sekundaerfarbesetzen(Shape2->farbe());
+        infoformdienste().sekundaerfarbesetzen(Shape2->farbe());
         verlaufpaintbox->update();
     };
     connect(vRGB, &QRadioButton::clicked, this, [this] { vRGBClick(); });
@@ -132,7 +131,7 @@ void TVerlaufinformation::listenuebernehmen()
 void TVerlaufinformation::vorbereiten()
 {
     Shape1->setFarbe(primaerfarbe);
-    Shape2->setFarbe(infoformdienste().sekundaerfarbe ? infoformdienste().sekundaerfarbe() : 0);
+    Shape2->setFarbe(infoformdienste().sekundaerfarbe());
     std::uint8_t art = 0, hls = 0, gegen = 0;
     getverlaufsart(objektposition, art, hls, gegen);
     SpinEdit1->setValue(art);

@@ -77,7 +77,7 @@ TFlaecheninformation::TFlaecheninformation(QWidget *eltern) : TInformationsdialo
             texturgroesse = 100;
         }
         // the hatch and texture dialogs choose through the main window when it offers them
-        if (fuellart() == fuSchraffur && informationsdialoghaken.schraffurwaehlen) {
+        if (fuellart() == fuSchraffur) {
             // the dialog opens on the object's own hatch
             if (!m_muster.isEmpty())
                 aktuellesmuster().laden(m_muster);
@@ -85,7 +85,7 @@ TFlaecheninformation::TFlaecheninformation(QWidget *eltern) : TInformationsdialo
             const QString neu = schraffurdialogaktuell();
             if (!neu.isEmpty())
                 m_muster = neu;
-        } else if (fuellart() == fuTextur && informationsdialoghaken.texturwaehlen) {
+        } else if (fuellart() == fuTextur) {
             informationsdialoghaken.texturwaehlen();
         }
         if (fuellart() == fuTextur)
@@ -182,7 +182,7 @@ void TFlaecheninformation::fuellungladen()
         SpinEdit1->setValue(transparenzprozent(t));
     }
     // the main window's transparency field shows the object's
-    QWidget *f = informationsdialoghaken.hauptfenster ? informationsdialoghaken.hauptfenster() : nullptr;
+    QWidget *f = informationsdialoghaken.hauptfenster();
     QWidget *panel = f ? f->findChild<QWidget *>(QStringLiteral("Pfeiltransparenzpanel")) : nullptr;
     if (auto *feld = panel ? panel->findChild<QSpinBox *>(QStringLiteral("SpinEdit3")) : nullptr)
         feld->setValue(t != 0 ? transparenzprozent(t) : 0);

@@ -1,6 +1,6 @@
 #pragma once
 // What the group, bitmap, marker and gradient information forms reach above this folder beyond
-// the shared information-form hooks; each entry left empty does nothing.
+// the shared information-form hooks; installed by app/infoformenanbindung.cpp.
 #include <QString>
 #include <QWidget>
 
@@ -9,12 +9,12 @@
 
 struct Infoformdienste {
     // the symbol information of the named group, modally
-    std::function<void(const QString &gruppenname)> symbolinformationzeigen;
+    std::function<void(const QString &gruppenname)> symbolinformationzeigen = [](const QString &) {};
     // the running tool of the surface is abandoned
-    std::function<void()> toolboxcursor;
+    std::function<void()> toolboxcursor = [] {};
     // the second drawing colour, which the gradient preview shows while its dialog is open
-    std::function<void(std::int32_t farbe)> sekundaerfarbesetzen;
-    std::function<std::int32_t()> sekundaerfarbe;
+    std::function<void(std::int32_t farbe)> sekundaerfarbesetzen = [](std::int32_t) {};
+    std::function<std::int32_t()> sekundaerfarbe = [] { return 0; };
 };
 Infoformdienste &infoformdienste();
 

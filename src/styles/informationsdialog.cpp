@@ -93,8 +93,7 @@ TInformationsdialog::TInformationsdialog(QWidget *eltern) : QDialog(eltern)
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this, [this] {
-        if (informationsdialoghaken.hilfezeigen)
-            informationsdialoghaken.hilfezeigen(hilfethema);
+        informationsdialoghaken.hilfezeigen(hilfethema);
     });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] {
         // nothing typed is applied: the picked object, still selected, is deleted
@@ -114,7 +113,7 @@ int TInformationsdialog::zeigen(std::int32_t position)
 
 QComboBox *TInformationsdialog::hauptliste(const char *name)
 {
-    QWidget *f = informationsdialoghaken.hauptfenster ? informationsdialoghaken.hauptfenster() : nullptr;
+    QWidget *f = informationsdialoghaken.hauptfenster();
     return f ? f->findChild<QComboBox *>(QString::fromLatin1(name)) : nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What every information form shares: the form with the common buttons and lists, the opening
 // for the object the arrow tool picked, the common steps of OK, and the list numbering of the
-// line styles and line ends.
+// line styles and line ends. Informationsdialoghaken is installed by app/informationsdialoge.cpp.
 #include <QDialog>
 #include <QFrame>
 #include <QMouseEvent>
@@ -19,15 +19,15 @@ class QToolButton;
 class QVBoxLayout;
 class TFSpinEdit;
 
-// Calls up into the main window; installed by it, each one left empty does nothing.
+// Calls up into the main window; installed by app/informationsdialoge.cpp.
 struct Informationsdialoghaken {
     /// the main window, whose lists the forms copy (found by their object names)
-    std::function<QWidget *()> hauptfenster;
+    std::function<QWidget *()> hauptfenster = [] { return nullptr; };
     /// the help topic by context id
-    std::function<void(int)> hilfezeigen;
+    std::function<void(int)> hilfezeigen = [](int) {};
     /// TFenster.Schraffur1Click and the texture dialog: the user chooses a hatch or a texture
-    std::function<void()> schraffurwaehlen;
-    std::function<void()> texturwaehlen;
+    std::function<void()> schraffurwaehlen = [] {};
+    std::function<void()> texturwaehlen = [] {};
 };
 extern Informationsdialoghaken informationsdialoghaken;
 

@@ -12,8 +12,7 @@
 QString linienstilnamen[41];
 std::uint8_t linienstilstifte[21];
 QString linienstildateinamen[21];
-void (*linienbibliothekladenhook)() = nullptr;
-void (*linienbilderneuzeichnenhook)() = nullptr;
+Linienmusterhaken linienmusterhaken;
 
 namespace {
 
@@ -105,8 +104,7 @@ void linienstiletabelleladen(const QString &programmordner)
         zd::linienstil::setzedash(e, 12.0, 6.0, zwei, 6);
         linienstildateinamen[e - 11] = QStringLiteral("Selbstdefiniert %1").arg(e - 11);
     }
-    if (linienbibliothekladenhook)
-        linienbibliothekladenhook();
+    linienmusterhaken.linienbibliothekladen();
     for (int k = 1; k <= 20; ++k) {
         linienstilnamen[k] = QStringLiteral("Komplexes Muster %1").arg(k);
         linienstilnamen[20 + k] = QStringLiteral("Einfaches Muster %1").arg(k);
@@ -121,8 +119,7 @@ void linienstiletabelleladen(const QString &programmordner)
     pfad += QStringLiteral("standard.tlm");
     if (QFile::exists(pfad))
         linienmusterdateilesen(pfad);
-    if (linienbilderneuzeichnenhook)
-        linienbilderneuzeichnenhook();
+    linienmusterhaken.linienbilderneuzeichnen();
 }
 
 bool linienmusterdateilesen(const QString &datei, bool streng)

@@ -1,9 +1,11 @@
 #pragma once
 // The user-definable line patterns: building the line-style table at start-up, the ".tlm"
 // pattern files, the chooser order of the line styles and the visibility file "Linien1.dat".
-// The tables themselves live in core/globals.h, where the renderer reads them.
+// The tables themselves live in core/globals.h, where the renderer reads them. The calls up are
+// installed by app/Tlinien_form.cpp.
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 // Names: 1..20 complex patterns (styles 12..31), 21..40 simple patterns (styles 71..90).
 extern QString linienstilnamen[41];
@@ -12,11 +14,13 @@ extern std::uint8_t linienstilstifte[21];
 // Names of the user dash styles read from "Linien.ini", 1..20.
 extern QString linienstildateinamen[21];
 
-// Filled by the settings module: reads "Linien.ini" into the simple patterns. Empty until
-// that module installs it.
-extern void (*linienbibliothekladenhook)();
-// Filled by the line-style dialog: refreshes its pattern pictures.
-extern void (*linienbilderneuzeichnenhook)();
+struct Linienmusterhaken {
+    // the settings module reads "Linien.ini" into the simple patterns
+    std::function<void()> linienbibliothekladen = [] {};
+    // the line-style dialog refreshes its pattern pictures
+    std::function<void()> linienbilderneuzeichnen = [] {};
+};
+extern Linienmusterhaken linienmusterhaken;
 
 // Rebuilds the whole table: built-in dashes, default patterns, "Linien.ini", then
 // "standard.tlm" from the program folder (the executable's folder, or `programmordner`).

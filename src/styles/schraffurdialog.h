@@ -1,7 +1,8 @@
 #pragma once
 // The hatch library as the hatch dialog keeps it: the one current pattern that the area tools,
 // the information forms, the walls and the main window's hatch list read, the pattern names of
-// the standard hatch folder, and what the dialog's "Mit Schraffur" box says for its OK.
+// the standard hatch folder, and what the dialog's "Mit Schraffur" box says for its OK. Schraffurdialogdienste is installed by
+// app/schraffuranbindung.cpp.
 #include <QString>
 #include <QStringList>
 #include <functional>

@@ -1,6 +1,7 @@
 #pragma once
 // The texture library: the pictures of the current texture folder as the main window's
 // texture list and the texture dialog show them, and how one list item lays out its picture.
+// Texturdialogdienste is installed by app/texturanbindung.cpp.
 #include <QImage>
 #include <QRect>
 #include <QString>

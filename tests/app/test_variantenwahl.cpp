@@ -5,6 +5,7 @@
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
 #include "app/meldung.h"
+#include "core/wertesicherung.h"
 #include "core/eingabezustand.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
@@ -262,8 +263,8 @@ QAction *menueaktion(TFenster &f, const QString &titel)
 
 TEST_F(Variantenprobe, PanelModeDisablesSelectorsBoxesAndMenusUntilLeft)
 {
-    ASSERT_TRUE(panelmodushaken.ein && panelmodushaken.aus);
-    panelmodushaken.makrolaeuft = nullptr;
+    const zd::Wertesicherung haken(panelmodushaken);
+    panelmodushaken.makrolaeuft = [] { return false; };
     panelmodushaken.ein();
     for (const char *n : {"Toolbutton161", "Toolbutton76", "ComboBox5", "ComboBox8", "ToolButton1"})
         EXPECT_FALSE(kind<QWidget>(QString::fromLatin1(n))->isEnabled()) << n;
@@ -279,6 +280,7 @@ TEST_F(Variantenprobe, PanelModeDisablesSelectorsBoxesAndMenusUntilLeft)
 TEST_F(Variantenprobe, LeavingAMacroShowsThePaletteOfTheSelectorDown)
 {
     knopf("Toolbutton163");
+    const zd::Wertesicherung haken(panelmodushaken);
     bool laeuft = true;
     panelmodushaken.makrolaeuft = [&laeuft] { return laeuft; };
     panelmodushaken.ein();
@@ -292,7 +294,6 @@ TEST_F(Variantenprobe, LeavingAMacroShowsThePaletteOfTheSelectorDown)
     EXPECT_TRUE(kind<QToolBar>(QStringLiteral("ToolBar7_flaechen"))->isVisible());
     EXPECT_EQ(sichtbarepalette, QStringLiteral("Flaechen1panel"));
     EXPECT_EQ(eingabeschritt1, 1); // the tool was started again
-    panelmodushaken.makrolaeuft = nullptr;
 }
 
 } // namespace

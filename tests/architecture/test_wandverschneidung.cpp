@@ -46,9 +46,8 @@ struct Wandverschneidung : ::testing::Test {
     {
         // No window: the hooks a window installs go back to their defaults.
         auswahlhaken = Auswahlhaken{};
-        wartecursorhook = nullptr;
-        figurzeichnenhook = nullptr;
-        fadenkreuzzeichnenhook = nullptr;
+        undohaken = {};
+        attributhaken = {};
         leer();
         oberflaechendienstezuruecksetzen();
         aktivesplanteil = 1;

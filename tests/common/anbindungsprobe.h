@@ -39,6 +39,13 @@ bool installiert(const std::function<F> &eintrag, const std::function<F> &vorgab
     return eintrag && eintrag.target_type() != vorgabe.target_type();
 }
 
+// A plain function pointer entry: installed when it points elsewhere than its default.
+template <typename R, typename... A>
+bool installiert(R (*eintrag)(A...), R (*vorgabe)(A...))
+{
+    return eintrag != vorgabe;
+}
+
 template <typename B> struct Eintrag {
     const char *name;
     bool (*installiert)(const B &ist, const B &vorgabe);

@@ -1,6 +1,7 @@
 #include "zugrifftest.h"
 
 #include "core/attributzugriff.h"
+#include "core/wertesicherung.h"
 #include "core/bitmapobjekte.h"
 
 #include "platform/leinwand.h"
@@ -571,7 +572,8 @@ int fadenkreuzx = 0, fadenkreuzy = 0;
 
 TEST_F(Attributzugriff, FrameRepaintErasesTheCrosshairAndSetsThePartialFrame)
 {
-    fadenkreuzzeichnenhook = [](double x, double y) {
+    const zd::Wertesicherung haken(attributhaken);
+    attributhaken.fadenkreuzzeichnen = [](double x, double y) {
         fadenkreuzx = static_cast<int>(x);
         fadenkreuzy = static_cast<int>(y);
     };
@@ -592,7 +594,6 @@ TEST_F(Attributzugriff, FrameRepaintErasesTheCrosshairAndSetsThePartialFrame)
     EXPECT_EQ(rahmenrechts, 162);
     EXPECT_EQ(rahmenunten, 50);
     EXPECT_EQ(bereichsrefresh, 1);
-    fadenkreuzzeichnenhook = [](double, double) {};
 }
 
 TEST_F(Attributzugriff, TextureAndTwoColourSettersOnTheSelection)
@@ -674,11 +675,10 @@ Schraffurdialogzustand dialogzustand;
 TEST_F(Attributzugriff, HatchSetterFollowsTheDialogBox)
 {
     zusatzinformationen = 1; // no undo copies: the positions below stay
-    schraffurdialoghook = [] { return dialogzustand; };
+    const zd::Wertesicherung haken(attributhaken);
+    attributhaken.schraffurdialog = [] { return dialogzustand; };
     int redraws = 0;
-    static int* zaehler = nullptr;
-    zaehler = &redraws;
-    figurzeichnenhook = [] { ++*zaehler; };
+    attributhaken.figurzeichnen = [&redraws] { ++redraws; };
     const std::int32_t mit = neu(3), ohne = neu(2);
     polygon(mit).schraffur = QStringLiteral("Alt");
     markierungen[mit] = markierungen[ohne] = 1;
@@ -697,8 +697,6 @@ TEST_F(Attributzugriff, HatchSetterFollowsTheDialogBox)
     schraffursetzenauswahl();
     EXPECT_EQ(polygon(mit).schraffur, QString());
     EXPECT_EQ(redraws, 4);
-    schraffurdialoghook = [] { return Schraffurdialogzustand{}; };
-    figurzeichnenhook = [] {};
 }
 
 
@@ -727,12 +725,14 @@ TEST_F(Attributzugriff, TransparencyScansTellScreenFromPrint)
     bogen(r).transparenz = 100;
     transparenzpruefen(kBildschirm);
     EXPECT_EQ(transparenzvorhanden, 1);
-    objektdarstellbarhook = [](std::int32_t p, zd::Leinwand*, std::uint8_t&) {
-        return objekttypen[p] != otBogen;
-    };
-    transparenzpruefen(kBildschirm);
-    EXPECT_EQ(transparenzvorhanden, 0) << "objects the filter leaves out do not count";
-    objektdarstellbarhook = [](std::int32_t, zd::Leinwand*, std::uint8_t&) { return true; };
+    {
+        const zd::Wertesicherung haken(attributhaken);
+        attributhaken.objektdarstellbar = [](std::int32_t p, zd::Leinwand*, std::uint8_t&) {
+            return objekttypen[p] != otBogen;
+        };
+        transparenzpruefen(kBildschirm);
+        EXPECT_EQ(transparenzvorhanden, 0) << "objects the filter leaves out do not count";
+    }
     transparenzanzeigen = 0;
     transparenzpruefen(kBildschirm);
     EXPECT_EQ(transparenzvorhanden, 0);

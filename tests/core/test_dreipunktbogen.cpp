@@ -32,8 +32,8 @@ protected:
         primaerfarbe = 0x0000FF;
         abrundungsradius = 5;
         spiegelung = {};
-        negativabrundenhaken = nullptr;
-        markiertespiegelnhaken = [](double x1, double y1, double x2, double y2) {
+        konstruktionshaken = {};
+        konstruktionshaken.markiertespiegeln = [](double x1, double y1, double x2, double y2) {
             ++spiegelung.aufrufe;
             spiegelung.achse[0] = x1;
             spiegelung.achse[1] = y1;
@@ -46,8 +46,7 @@ protected:
     {
         zeichnungloeschen();
         kerninitialisieren();
-        negativabrundenhaken = nullptr;
-        markiertespiegelnhaken = nullptr;
+        konstruktionshaken = {};
         zoomfaktor = 0;
         bildversatzx = bildversatzy = 0;
         werkzeug = wzKein;
@@ -91,7 +90,7 @@ TEST_F(Dreipunktbogen, FilletUsesItsRadiusAndTheNegativeFilletMirrors)
     EXPECT_FLOAT_EQ(e, 180);
     EXPECT_EQ(spiegelung.aufrufe, 0);
 
-    negativabrundenhaken = [] { return true; };
+    konstruktionshaken.negativabrunden = [] { return true; };
     dreipunktbogenerzeugen(10, 0, 0, -10, -10, 0);
     ASSERT_EQ(objektanzahl, 2);
     getbogen(2, mx, my, rx, ry, s, e, d);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/wertesicherung.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
@@ -214,9 +215,11 @@ TEST_F(Objektliste, StartUpResetsWallPenWidthsAndViews)
     stiftbreiten[101] = 0.5;
     stiftbreiten[199] = 0.5;
     int ansichten = 0;
-    ansichtenzuruecksetzenhook = [&ansichten] { ++ansichten; };
-    kerninitialisieren();
-    ansichtenzuruecksetzenhook = nullptr;
+    {
+        const zd::Wertesicherung haken(objektlistenhaken);
+        objektlistenhaken.ansichtenzuruecksetzen = [&ansichten] { ++ansichten; };
+        kerninitialisieren();
+    }
     EXPECT_EQ(ansichten, 1);
     EXPECT_EQ(stiftbreiten[100], 0.5);
     EXPECT_EQ(stiftbreiten[101], 0.0);
@@ -227,12 +230,13 @@ TEST_F(Objektliste, StartUpResetsWallPenWidthsAndViews)
 TEST_F(Objektliste, StartUpFailureOfTheViewsResetShowsKernelfehler13AndGoesOn)
 {
     QString gemeldet;
-    ansichtenzuruecksetzenhook = [] { throw std::runtime_error("views"); };
-    kernfehlermeldunghook = [&gemeldet](const QString &t) { gemeldet = t; };
-    stiftbreiten[150] = 1.0;
-    kerninitialisieren();
-    ansichtenzuruecksetzenhook = nullptr;
-    kernfehlermeldunghook = nullptr;
+    {
+        const zd::Wertesicherung haken(objektlistenhaken);
+        objektlistenhaken.ansichtenzuruecksetzen = [] { throw std::runtime_error("views"); };
+        objektlistenhaken.kernfehlermeldung = [&gemeldet](const QString &t) { gemeldet = t; };
+        stiftbreiten[150] = 1.0;
+        kerninitialisieren();
+    }
     EXPECT_EQ(gemeldet, QStringLiteral("Kernelfehler 13"));
     EXPECT_EQ(stiftbreiten[150], 0.0);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/wertesicherung.h"
 #include "core/erzeuger.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
@@ -106,8 +107,9 @@ TEST_F(Undo, RedoAtTheHighestStepChangesNothingAndTurnsRedoOff)
 
 TEST_F(Undo, StepsOfCreatedObjectsUndoAndRedoInOrder)
 {
+    const zd::Wertesicherung haken(undohaken);
     int schaltungen = 0;
-    undoschalterhook = [&schaltungen] { ++schaltungen; };
+    undohaken.undoschalter = [&schaltungen] { ++schaltungen; };
     neuerschritt({1});
     neuerschritt({2, 3});
     neuerschritt({4});
@@ -127,7 +129,6 @@ TEST_F(Undo, StepsOfCreatedObjectsUndoAndRedoInOrder)
     EXPECT_EQ(sichtbar(), V({1, 2, 3, 4}));
     EXPECT_EQ(redoaktiv, 0);
     EXPECT_GT(schaltungen, 0);
-    undoschalterhook = nullptr;
 }
 
 TEST_F(Undo, BaseStepAloneCanBeUndoneToZero)

@@ -25,13 +25,13 @@ protected:
         akmodulaktiv = dqmodulaktiv = swmodulaktiv = fkmodulaktiv = bqmodulaktiv = lemodulaktiv = 0;
         blattlinks = blattoben = 0;
         blattbreite = blatthoehe = 0;
-        fkeinheitenwahl = nullptr;
+        fkeinheitenwahl = ersteeinheit;
         trenner('.');
     }
     void TearDown() override
     {
         zd::systemdezimaltrennzeichenfestlegen(QChar());
-        fkeinheitenwahl = nullptr;
+        fkeinheitenwahl = ersteeinheit;
     }
     static void trenner(char c) { zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(c)); }
 };

@@ -1,6 +1,7 @@
 // The settings groups' defaults, their fallbacks and where a damaged value ends the reading.
 #include "einstellungstest.h"
 
+#include "core/wertesicherung.h"
 #include "core/globals.h"
 #include "platform/inidatei.h"
 #include "core/attributzugriff.h"
@@ -327,8 +328,8 @@ TEST_F(Einstellungstest, DerAktiveDruckerWirdNurGewaehltWennErInstalliertIst)
 
 TEST_F(Einstellungstest, SystemfarbenWerdenAlsRgbGeschrieben)
 {
-    const auto vorher = systemfarbehook;
-    systemfarbehook = [](std::int32_t c) { return c == std::int32_t(0x8000000F) ? std::int32_t(0xC0C0C0) : c; };
+    const zd::Wertesicherung haken(attributhaken);
+    attributhaken.systemfarbe = [](std::int32_t c) { return c == std::int32_t(0x8000000F) ? std::int32_t(0xC0C0C0) : c; };
     TVermassOpt v;
     v.editfarbe = std::int32_t(0x8000000F);
     thilfslinienopt h;
@@ -338,7 +339,6 @@ TEST_F(Einstellungstest, SystemfarbenWerdenAlsRgbGeschrieben)
     ASSERT_TRUE(vermassungsoptionenspeichern(v));
     ASSERT_TRUE(hilfslinienspeichern(h));
     ASSERT_TRUE(stiftespeichern(QStringLiteral("SichtbarButtons"), k, 1));
-    systemfarbehook = vorher;
     const QByteArray roh = dateibytes();
     EXPECT_TRUE(roh.contains("\r\nEditFarbe=12632256\r\n"));
     EXPECT_TRUE(roh.contains("[Hilfslinien]\r\nArt=0\r\nverschiebbar=0\r\nFarbe=12632256\r\n"));

@@ -15,7 +15,9 @@ protected:
     {
         ASSERT_TRUE(ordner.isValid());
         leer();
-        zeichnungsdateiinstallieren();
+        // what the main window installs (app/kernanbindung.cpp)
+        integritaetsdienste().zeichnungschreiben = [](const QString &pfad) { return zeichnungsdateischreiben(pfad); };
+        objektlistenhaken.notsicherung = [] { notsicherung(); };
         integritaetsdienste().eckpanel = [this](bool rot, const QString &hinweis) {
             panelrot = rot;
             panelhinweis = hinweis;
@@ -30,7 +32,7 @@ protected:
     void TearDown() override
     {
         integritaetsdienste() = {};
-        notsicherunghook = nullptr;
+        objektlistenhaken = {};
         notsicherungaktiv = 0;
         abbruchangefordert = 0;
     }
@@ -175,9 +177,8 @@ TEST_F(Notsicherung, NothingToReportClearsTheFinding)
 
 TEST_F(Notsicherung, AFailedGrowthOfTheStoreEndsInTheEmergencySave)
 {
-    ASSERT_TRUE(notsicherunghook);
     dialoge.knopf(zd::Knopf::Ok);
-    notsicherunghook();
+    objektlistenhaken.notsicherung();
     EXPECT_EQ(notsicherungaktiv, 1);
     EXPECT_TRUE(QFile::exists(notdatei()));
 }

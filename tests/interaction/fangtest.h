@@ -81,7 +81,7 @@ inline void fangumgebungruecksetzen()
     zeichenflaechehoehe = 600;
     hilfslinienbegrenzt = 0;
     hilfslinienkennung = endloshilfslinie = hilfslinieverlaengert = 0;
-    modulzeichenflaeche = nullptr;
+    modulzeichenflaeche = keinmodulfenster;
     feplanteil = hlplanteil = akplanteil = dqplanteil = swplanteil = fkplanteil = 0;
     bqplanteil = leplanteil = 0;
     hlmodulaktiv = dsmodulaktiv = akmodulaktiv = dqmodulaktiv = swmodulaktiv = 0;

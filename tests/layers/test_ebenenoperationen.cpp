@@ -462,26 +462,3 @@ TEST_F(Ebenenoperationen, EbeneVerschiebenMarkiertDieLebendenObjekteDerEbene)
 }
 
 } // namespace
-
-#include "core/textzugriff.h"
-#include "layers/ebenendienste.h"
-#include "layers/projektdaten.h"
-#include "render/ansichtzustand.h"
-
-namespace {
-
-TEST_F(Ebenenoperationen, UntereModuleErreichenDieEbenen)
-{
-    ebenendiensteanbinden();
-    ansichtsnamen[4] = QStringLiteral("V");
-    ansichten[4].zoomfaktor = 1;
-    kerninitialisieren();
-    EXPECT_TRUE(ansichtsnamen[4].isEmpty());
-    ansichtenzuruecksetzenhook = nullptr;
-    projektdateninit();
-    EXPECT_EQ(projektdatenhook(9, 0), QStringLiteral("$ProjName"));
-    EXPECT_EQ(projektdatenhook(58, 0), QString());
-    EXPECT_EQ(projektdatenhook(9, 3), QString());
-}
-
-} // namespace

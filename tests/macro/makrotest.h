@@ -44,11 +44,8 @@ struct Makrotest : ::testing::Test {
         renderkontext() = Renderkontext();
         oberflaechendienstezuruecksetzen();
         werkzeugtabellezuruecksetzen();
-        wartecursorhook = [](bool) {};
-        undoschalterhook = [] {};
-        notsicherunghook = nullptr;
-        ansichtenzuruecksetzenhook = nullptr;
-        kernfehlermeldunghook = nullptr;
+        undohaken = {};
+        objektlistenhaken = {};
         kerninitialisieren();
         undoruecksetzen();
         aktivesplanteil = 1;

@@ -42,7 +42,8 @@ protected:
         schraffurbibliothek() = Schraffurbibliothek{};
         schraffurdialogdienste() = {};
         schraffurdialogdienste().standardindexlesen = [this] { return standard; };
-        schraffurdialoghook = [] {
+        // what the main window installs (app/schraffuranbindung.cpp)
+        attributhaken.schraffurdialog = [] {
             Schraffurdialogzustand z = schraffurbibliothek().kasten;
             z.mustername = schraffurdialogaktuell();
             z.musterda = !z.mustername.isEmpty();
@@ -56,7 +57,7 @@ protected:
     {
         delete &schraffurdialog();
         schraffurdialogdienste() = {};
-        schraffurdialoghook = [] { return Schraffurdialogzustand{}; };
+        attributhaken = {};
         zd::systemdezimaltrennzeichenfestlegen(QChar());
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
         EXPECT_EQ(dialoge.offen(), 0);
