@@ -15,7 +15,7 @@ extern bool fasenlaengeangabe;
 /// "Ändern" (`RadioButton8`) of tools 126 and 127; else "Löschen"
 extern bool teilstueckaendern;
 // "Eigenschaften übernehmen" (`CheckBox15`) is eigenschaftenuebernehmen
-// (files/einstellungsgruppen.h); "Negativ abrunden" is read through negativabrundenhaken.
+// (files/einstellungsgruppen.h); "Negativ abrunden" is read through konstruktionshaken.negativabrunden.
 
 // ---- The multi-trim list ----
 inline constexpr int kTrimmlistengroesse = 1000;
