@@ -15,6 +15,15 @@
 using zd::roundToInt;
 
 Leinwand *transparenzbitmap = nullptr;
+QSize transparenzbitmapgroesse;
+
+Leinwand *transparenzarbeitsbild()
+{
+    Leinwand *a = transparenzbitmap;
+    if (a && !transparenzbitmapgroesse.isEmpty() && a->groesse() != transparenzbitmapgroesse)
+        a->setGroesse(transparenzbitmapgroesse);
+    return a;
+}
 
 namespace {
 
@@ -163,9 +172,10 @@ void texturfuellen(Leinwand &c, const QPoint *p, int n, int w, std::uint8_t rand
 void transparentfuellen(Leinwand &c, const QPoint *p, int n, int w, std::int32_t farbe,
                         std::uint8_t rand, std::int32_t randfarbe, int t)
 {
-    if (!transparenzbitmap || !transparenzbitmap->hatBild())
+    Leinwand *arbeit = transparenzarbeitsbild();
+    if (!arbeit || !arbeit->hatBild())
         return;
-    Leinwand &a = *transparenzbitmap;
+    Leinwand &a = *arbeit;
     int l = 100000000, o = 100000000, r = -10000000, u = -10000000;
     for (int i = 0; i < n; ++i) {
         l = std::min(l, p[i].x());

@@ -14,3 +14,8 @@ void bitmapvierteldrehen(QImage &bild);
 
 // Scratch picture of the render in progress for transparent fills (null outside a render).
 extern Leinwand *transparenzbitmap;
+// The size it takes when first drawn into (empty: as it is): a render with nothing
+// transparent allocates no picture of its target's size.
+extern QSize transparenzbitmapgroesse;
+// transparenzbitmap, sized for the render in progress.
+Leinwand *transparenzarbeitsbild();

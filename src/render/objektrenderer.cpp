@@ -65,8 +65,8 @@ struct Lauf {
     double py(double y) const { return (y - vy) / zoom; }
 };
 
-// The work picture lives across renders, so a redraw allocates only when the target size
-// changes.
+// The work picture lives across renders and takes a target's size only when something
+// transparent is drawn, so a redraw allocates only when that size changes.
 Leinwand &arbeitsbild()
 {
     static Leinwand bild(QSize(1, 1), zd::Pixelformat::Bit24);
@@ -878,11 +878,9 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
     const bool arbeit = !(einzeln && gueltig(erster) && gettransparenz(erster) == 0);
     if (arbeit) {
         Leinwand &a = arbeitsbild();
-        const QSize g = arbeitsbildgroesse(c);
-        if (a.groesse() != g)
-            a.setGroesse(g);
         a.setStiftStil(zd::StiftStil::Solid);
         transparenzbitmap = &a;
+        transparenzbitmapgroesse = arbeitsbildgroesse(c);
     }
 
     stiftpixelbreiten[0] = druckgross == 1 ? 3 : 1;
@@ -986,6 +984,7 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
     }
 
     transparenzbitmap = nullptr;
+    transparenzbitmapgroesse = QSize();
     if (&c == k.zeichenpuffer) {
         c.setStift(zd::Stift{0, 1, zd::StiftStil::Solid, zd::StiftModus::Copy});
         c.setPinsel(zd::Pinsel{zd::rgbFarbe(255, 255, 255), zd::PinselStil::Clear, QImage()});

@@ -390,7 +390,7 @@ void transparenzverlaufzeichnen(Leinwand &c, std::uint8_t art, int n, int n2, st
         return;
     // Outside a render there is no work bitmap: one of the target's size stands in.
     static std::unique_ptr<Leinwand> eigen;
-    Leinwand *a = transparenzbitmap;
+    Leinwand *a = transparenzarbeitsbild();
     if (!a || !a->hatBild() || a == &c) {
         if (!eigen)
             eigen = std::make_unique<Leinwand>(QSize(1, 1), zd::Pixelformat::Bit24);

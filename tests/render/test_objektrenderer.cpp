@@ -131,6 +131,14 @@ TEST_F(Objektrenderer, TransparentAreaBlendsOnKnownPictures)
     EXPECT_EQ(bild->pixel(30, 25), zd::rgbFarbe(128, 128, 128));
     EXPECT_EQ(bild->pixel(80, 25), kSchwarz);
 
+    // A larger known picture: the work picture grows to it when the area is drawn, so the area
+    // blends beyond the first picture's size too.
+    auto gross = leinwand(400, 300);
+    gross->fuellen(QRect(0, 0, 400, 300), kSchwarz);
+    renderkontext().vorschauimage = gross.get();
+    alles(*gross, 1.0, -300, -200);
+    EXPECT_EQ(gross->pixel(330, 225), zd::rgbFarbe(128, 128, 128));
+
     // Any other canvas has a work picture of one pixel: nothing inside the area changes.
     auto andere = leinwand(100, 50);
     andere->fuellen(QRect(0, 0, 100, 50), kSchwarz);
