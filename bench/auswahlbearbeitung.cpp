@@ -11,9 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <random>
-
-#include "zufallslinien.h"
+#include "zeichnungen.h"
 
 namespace {
 

@@ -1,12 +1,8 @@
 // Importing and exporting DXF: 1,000,000 short lines, and 100,000 for the smaller figure.
-#include "core/globals.h"
-#include "core/undo.h"
 #include "exchange/dxf.h"
 #include "files/einstellungsgruppen.h"
 #include "layers/ebenen.h"
-#include "zufallslinien.h"
-
-#include "core/undo.h"
+#include "zeichnungen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,8 +28,7 @@ QByteArray &datei(int anzahl)
 
 void leer()
 {
-    zeichnungloeschen();
-    kerninitialisieren();
+    leerezeichnung();
     undoruecksetzen();
     ebenenneuanlegen();
     massstab = 1;

@@ -6,15 +6,11 @@
 //   bench_dxfpdf_bench plan.dxf plan.pdf             imports it and exports the sheet
 //   bench_dxfpdf_bench plan.dxf -                    imports it only
 // The second form prints each step's wall and cpu time and the peak resident memory.
-#include "core/erzeuger.h"
-#include "core/globals.h"
-#include "core/objektliste.h"
-#include "core/undo.h"
 #include "exchange/dxf.h"
 #include "files/einstellungsgruppen.h"
 #include "layers/ebenen.h"
 #include "output/pdfexport.h"
-#include "blattlinien.h"
+#include "zeichnungen.h"
 
 #include <QApplication>
 
@@ -28,14 +24,7 @@ namespace {
 
 void blatt()
 {
-    blattbreite = 841;
-    blatthoehe = 594;
-    blattlinks = 1000;
-    blattoben = 1000;
-    blattanzahl = 1;
-    blattrand = 1;
-    layoutmodus = 1;
-    massstab = 100;
+    a1blatt();
     einheitenfaktor = 1;
     liniensichtbar = 1;
     stiftbreitenanzeigen = 1;
@@ -86,8 +75,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s schreiben plan.dxf [lines] | %s plan.dxf plan.pdf\n", argv[0], argv[0]);
         return 2;
     }
-    zeichnungloeschen();
-    kerninitialisieren();
+    leerezeichnung();
     undoruecksetzen();
     ebenenneuanlegen();
     blatt();

@@ -11,18 +11,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <random>
-
-#include "zufallslinien.h"
+#include "zeichnungen.h"
 
 namespace {
 
 void linienzeichnung(int anzahl)
 {
-    static int gebaut = -1;
-    if (gebaut == anzahl)
+    if (!zufallslinienbehalten(anzahl, 5))
         return;
-    zufallslinien(anzahl, 5);
     planteilanzeige = 1;
     liniensichtbar = hilfsliniensichtbar = 1;
     fangenafap = 1;
@@ -34,7 +30,6 @@ void linienzeichnung(int anzahl)
     drehpunktx = drehpunkty = -1e6;
     nullpunktx = nullpunkty = -1e6;
     fanghaken.mausposition = [] { return QPoint(0, 0); };
-    gebaut = anzahl;
 }
 
 void modi(bool schnitt)

@@ -1,12 +1,10 @@
 // The macro interpreter's token loop: a loop of 1,000,000 additions and one of 100,000 lines
 // drawn with LINETO. The "pro_Token" counter is the time per executed token.
-#include "core/globals.h"
-#include "core/objektliste.h"
-#include "core/undo.h"
 #include "core/zahlformat.h"
 #include "macro/makrolauf.h"
 #include "macro/makroworte.h"
 #include "macro/makrozustand.h"
+#include "zeichnungen.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -15,8 +13,7 @@ namespace {
 
 void vorbereiten()
 {
-    zeichnungloeschen();
-    kerninitialisieren();
+    leerezeichnung();
     undoruecksetzen();
     aktivesplanteil = 1;
     aktivefolie = 1;

@@ -1,14 +1,11 @@
 // PDF export of one A1 sheet holding 100,000 and 1,000,000 short lines at quality "Normal"
 // (150 dpi) and "Hoch" (300 dpi, rendered in strips): time per export and the process's peak
 // resident memory after it.
-#include "core/erzeuger.h"
-#include "core/globals.h"
-#include "core/objektliste.h"
-#include "core/undo.h"
-#include "output/pdfexport.h"
 #include "output/druckzustand.h"
+#include "output/pdfexport.h"
 #include "render/renderzustand.h"
-#include "blattlinien.h"
+#include "zeichnungen.h"
+#include "bildschirmlos.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,12 +43,4 @@ void PdfExport(benchmark::State &state)
 BENCHMARK(PdfExport)->Args({100000, 1})->Args({1000000, 1})->Args({100000, 2})->Args({1000000, 2})
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 
-int main(int argc, char **argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return bildschirmlosmessen<QApplication>(argc, argv); }

@@ -1,18 +1,15 @@
 // The full redraw of the main window's surface through the back buffer: short lines spread
 // over 8000 x 8000 units, once fitted whole on a 1920 x 1080 surface and once through a window
 // of one per cent of that area; with the spatial index and, for comparison, without.
-#include "core/erzeuger.h"
-#include "core/globals.h"
-#include "core/objektliste.h"
 #include "core/raumindex.h"
-#include "core/undo.h"
 #include "render/ansichtzustand.h"
 #include "render/figurzeichnen.h"
 #include "render/rendercontext.h"
+#include "zeichnungen.h"
+#include "bildschirmlos.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -25,25 +22,10 @@ void zeichnungaufbauen(int linien)
     if (gebaut == linien)
         return;
     gebaut = linien;
-    zeichnungloeschen();
-    kerninitialisieren();
-    aktuellerundoschritt = 1;
-    aktivesplanteil = aktivefolie = 1;
-    planteilfolien[1] = 1;
-    aktuellerlinienstil = 1;
-    aktuellerstift = 1;
-    stiftbreiten[1] = 0.35;
-    liniensichtbar = 1;
-    unsigned z = 4711;
-    const auto zufall = [&z](double max) {
-        z = z * 1103515245u + 12345u;
-        return (z >> 8) % 100000 / 100000.0 * max;
-    };
-    for (int i = 0; i < linien; ++i) {
-        const double x = 1000 + zufall(8000), y = 1000 + zufall(8000);
-        linieerzeugen(inzeichnung, 0, 0, x, y, x + zufall(20), y + zufall(20), 0);
-        seterzeugungsschritt(objektanzahl, 1);
-    }
+    // The pen width and whether it shows are set by each run.
+    linienzustand();
+    Streuung zufall{4711};
+    streulinien(zufall, linien, 1000, 1000, 8000, 8000, 20);
     // The index brought up to date outside the timing, as the first redraw after a load does.
     std::vector<std::int32_t> v;
     raumindexabfragen(0, 0, 1, 1, objektanzahl, false, false, v);
@@ -107,11 +89,4 @@ BENCHMARK(BM_VollbildEinProzent)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char **argv) { return bildschirmlosmessen<QGuiApplication>(argc, argv); }

@@ -1,45 +1,21 @@
 // Full renders of generated drawings onto an image canvas: lines at zoom 1, and a million
 // lines and a hundred thousand arcs at the zoom that fits them into 1920 × 1080.
-#include "core/erzeuger.h"
-#include "core/globals.h"
-#include "core/objektliste.h"
-#include "core/undo.h"
 #include "render/objektrenderer.h"
 #include "render/renderzustand.h"
+#include "zeichnungen.h"
+#include "bildschirmlos.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
 namespace {
 
 void zeichnungaufbauen(int linien, int boegen, double breite, double hoehe)
 {
-    zeichnungloeschen();
-    kerninitialisieren();
-    aktuellerundoschritt = 1;
-    aktivesplanteil = aktivefolie = 1;
-    planteilfolien[1] = 1;
-    aktuellerlinienstil = 1;
-    aktuellerstift = 1;
-    stiftbreiten[1] = 0.35;
-    liniensichtbar = 1;
-    stiftbreitenanzeigen = 1;
-    // A deterministic scatter of short segments and circles over the area.
-    unsigned z = 12345;
-    const auto zufall = [&z](double max) {
-        z = z * 1103515245u + 12345u;
-        return (z >> 8) % 100000 / 100000.0 * max;
-    };
-    for (int i = 0; i < linien; ++i) {
-        const double x = zufall(breite), y = zufall(hoehe);
-        linieerzeugen(inzeichnung, 0, 0, x, y, x + zufall(40), y + zufall(40), 0);
-        seterzeugungsschritt(objektanzahl, 1);
-    }
-    for (int i = 0; i < boegen; ++i) {
-        bogenerzeugen(inzeichnung, 0, 0, zufall(breite), zufall(hoehe), 5 + zufall(30), 5 + zufall(30), 0, 360, 0, 0);
-        seterzeugungsschritt(objektanzahl, 1);
-    }
+    linienzustand();
+    Streuung zufall{12345};
+    streulinien(zufall, linien, 0, 0, breite, hoehe, 40);
+    streuboegen(zufall, boegen, breite, hoehe);
 }
 
 void rendern(benchmark::State &state, double zoom, double breite, double hoehe)
@@ -98,12 +74,4 @@ BENCHMARK(LinienZoom1)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(EingepasstLinienUndBoegen)->Args({1000000, 0})->Args({0, 100000})->Args({1000000, 100000})
     ->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return bildschirmlosmessen<QGuiApplication>(argc, argv); }

@@ -3,14 +3,11 @@
 // lines scattered over the sheet of a new drawing.
 #include "app/dauerformen.h"
 #include "app/fenster.h"
-#include "core/erzeuger.h"
-#include "core/globals.h"
 #include "core/meldungen.h"
-#include "core/objektliste.h"
-#include "core/undo.h"
 #include "files/dateibefehle.h"
 #include "files/zdzdatei.h"
 #include "platform/registrierung.h"
+#include "zeichnungen.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -44,19 +41,11 @@ void dateischreiben(int linien)
     }
     undoschritt();
     aktuellerlinienstil = 1;
-    unsigned z = 4711;
-    const auto zufall = [&z](double max) {
-        z = z * 1103515245u + 12345u;
-        return (z >> 8) % 100000 / 100000.0 * max;
-    };
-    for (int i = 0; i < linien; ++i) {
-        const double x = blattlinks + zufall(blattbreite), y = blattoben + zufall(blatthoehe);
-        seterzeugungsschritt(linieerzeugen(inzeichnung, 0, 0, x, y, x + zufall(2), y + zufall(2), 0), 1);
-    }
+    Streuung zufall{4711};
+    streulinien(zufall, linien, blattlinks, blattoben, blattbreite, blatthoehe, 2);
     const QString pfad = ordner().filePath(QStringLiteral("start%1.zdz").arg(linien));
     zeichnungsdateischreiben(pfad);
-    zeichnungloeschen();
-    kerninitialisieren();
+    leerezeichnung();
     dateien()[linien] = pfad;
 }
 

@@ -1,11 +1,8 @@
 // Creating a large drawing through the creators and walking it through the getters.
 // The "pro_Objekt" counter is the time per object.
-#include "core/erzeuger.h"
 #include "core/geometriezugriff.h"
-#include "core/globals.h"
-#include "core/objektliste.h"
 #include "core/raumindex.h"
-#include "core/undo.h"
+#include "zeichnungen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +12,7 @@ namespace {
 
 void leeren()
 {
-    zeichnungloeschen();
-    kerninitialisieren();
+    leerezeichnung();
     undoruecksetzen();
     zoomfaktor = 0.25;
     bildversatzx = 1000;
@@ -27,26 +23,25 @@ void leeren()
     aktivesplanteil = 1;
 }
 
+// Through the creator in view units, as the tools create.
+void strichanlegen(double x1, double y1, double x2, double y2)
+{
+    const std::int32_t p = linieerzeugen(0, 0, x1, y1, x2, y2, 0);
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    setloeschschritt(p, 0);
+}
+
 // In a row, or scattered over 8000 x 8000 units.
 void linienanlegen(int n, bool verstreut = false)
 {
-    unsigned z = 4711;
-    const auto zufall = [&z](double max) {
-        z = z * 1103515245u + 12345u;
-        return (z >> 8) % 100000 / 100000.0 * max;
-    };
-    for (int i = 0; i < n; ++i) {
-        if (verstreut) {
-            const double x = zufall(8000), y = zufall(8000);
-            const std::int32_t p = linieerzeugen(0, 0, x, y, x + zufall(20), y + zufall(20), 0);
-            seterzeugungsschritt(p, aktuellerundoschritt);
-            setloeschschritt(p, 0);
-            continue;
-        }
-        const std::int32_t p = linieerzeugen(0, 0, i, i % 977, i + 10.0, 5.0, 0);
-        seterzeugungsschritt(p, aktuellerundoschritt);
-        setloeschschritt(p, 0);
+    if (verstreut) {
+        Streuung zufall{4711};
+        streuen(zufall, n, 0, 0, 8000, 8000, 20,
+                [](double x1, double y1, double x2, double y2) { strichanlegen(x1, y1, x2, y2); });
+        return;
     }
+    for (int i = 0; i < n; ++i)
+        strichanlegen(i, i % 977, i + 10.0, 5.0);
 }
 
 void polygoneanlegen(int n)
@@ -71,19 +66,28 @@ void proobjekt(benchmark::State &state, std::int64_t n)
                                     benchmark::Counter::kInvert);
 }
 
-void LinienErzeugen(benchmark::State &state)
+// Every run starts from an empty drawing with an undo step open; only `anlegen` is timed.
+template <class Anlegen>
+void erzeugen(benchmark::State &state, int n, Anlegen anlegen)
 {
-    const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         leeren();
         undoschritt();
         state.ResumeTiming();
-        linienanlegen(n, state.range(1) != 0);
-        benchmark::DoNotOptimize(objektanzahl);
+        anlegen();
     }
     proobjekt(state, n);
     leeren();
+}
+
+void LinienErzeugen(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    erzeugen(state, n, [&] {
+        linienanlegen(n, state.range(1) != 0);
+        benchmark::DoNotOptimize(objektanzahl);
+    });
 }
 BENCHMARK(LinienErzeugen)->ArgsProduct({{1000000}, {0, 1}})->ArgNames({"linien", "verstreut"})->Unit(benchmark::kMillisecond);
 
@@ -93,17 +97,11 @@ void LinienErzeugenMitIndex(benchmark::State &state)
 {
     const int n = static_cast<int>(state.range(0));
     std::vector<std::int32_t> antwort;
-    for (auto _ : state) {
-        state.PauseTiming();
-        leeren();
-        undoschritt();
-        state.ResumeTiming();
+    erzeugen(state, n, [&] {
         linienanlegen(n, state.range(1) != 0);
         raumindexabfragen(0, 0, 1, 1, objektanzahl, false, false, antwort);
         benchmark::DoNotOptimize(antwort.data());
-    }
-    proobjekt(state, n);
-    leeren();
+    });
 }
 BENCHMARK(LinienErzeugenMitIndex)
     ->ArgsProduct({{1000000}, {0, 1}})
@@ -113,16 +111,10 @@ BENCHMARK(LinienErzeugenMitIndex)
 void PolygoneErzeugen(benchmark::State &state)
 {
     const int n = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        leeren();
-        undoschritt();
-        state.ResumeTiming();
+    erzeugen(state, n, [n] {
         polygoneanlegen(n);
         benchmark::DoNotOptimize(objektanzahl);
-    }
-    proobjekt(state, n);
-    leeren();
+    });
 }
 BENCHMARK(PolygoneErzeugen)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -15,19 +15,16 @@
 
 #include <random>
 
-#include "zufallslinien.h"
+#include "zeichnungen.h"
 
 namespace {
 
 void linienzeichnung(int anzahl)
 {
-    static int gebaut = -1;
-    if (gebaut == anzahl)
+    if (!zufallslinienbehalten(anzahl, 5))
         return;
-    zufallslinien(anzahl, 5);
     auswahlzustandzuruecksetzen();
     zoomfaktor = 1;
-    gebaut = anzahl;
 }
 
 // Zoom in units per pixel: 0.2 close up, 2 a floor, 6.25 the whole square on 1600 pixels.
@@ -71,31 +68,22 @@ void Fensterauswahl(benchmark::State &state)
         markierungen[p] = 0;
 }
 
-void BereichberechnenNichts(benchmark::State& state)
+void bereich(benchmark::State& state, std::uint8_t markiert)
 {
     linienzeichnung(static_cast<int>(state.range(0)));
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
-        markierungen[p] = 0;
+        markierungen[p] = markiert;
     for (auto _ : state) {
         bereichberechnen();
         benchmark::DoNotOptimize(bereichxmax);
     }
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        markierungen[p] = 0;
     state.SetItemsProcessed(state.iterations() * objektanzahl);
 }
 
-void BereichberechnenAlles(benchmark::State& state)
-{
-    linienzeichnung(static_cast<int>(state.range(0)));
-    for (std::int32_t p = 1; p <= objektanzahl; ++p)
-        markierungen[p] = 1;
-    for (auto _ : state) {
-        bereichberechnen();
-        benchmark::DoNotOptimize(bereichxmax);
-    }
-    for (std::int32_t p = 1; p <= objektanzahl; ++p)
-        markierungen[p] = 0;
-    state.SetItemsProcessed(state.iterations() * objektanzahl);
-}
+void BereichberechnenNichts(benchmark::State& state) { bereich(state, 0); }
+void BereichberechnenAlles(benchmark::State& state) { bereich(state, 1); }
 
 } // namespace
 

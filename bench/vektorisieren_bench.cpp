@@ -2,6 +2,7 @@
 // specks and scanner noise) with the line method, the eight merge passes included.
 #include "output/vektorscanner.h"
 #include "core/globals.h"
+#include "bildschirmlos.h"
 
 #include <QApplication>
 #include <QImage>
@@ -53,12 +54,4 @@ void Vektorisieren(benchmark::State &state)
 
 BENCHMARK(Vektorisieren)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-int main(int argc, char **argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return bildschirmlosmessen<QApplication>(argc, argv); }

@@ -1,12 +1,9 @@
 // Writing and reading the native drawing file: 1,000,000 lines, 100,000 polygons and 10,000
 // texts; beside it a plain copy of the same bytes as the floor.
-#include "core/erzeuger.h"
-#include "core/globals.h"
-#include "core/objektliste.h"
 #include "core/textzugriff.h"
-#include "core/undo.h"
 #include "files/zdzdatei.h"
 #include "layers/ebenen.h"
+#include "zeichnungen.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -18,8 +15,7 @@ namespace {
 
 void leer()
 {
-    zeichnungloeschen();
-    kerninitialisieren();
+    leerezeichnung();
     undoruecksetzen();
     ebenenneuanlegen();
     zoomfaktor = 1;

@@ -1,9 +1,7 @@
 // Walks a drawing of lines and polygons through the accessors the renderer calls per object.
 #include "core/attributzugriff.h"
-#include "core/elemente.h"
 #include "core/geometriezugriff.h"
-#include "core/globals.h"
-#include "core/objektliste.h"
+#include "zeichnungen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,8 +9,7 @@ namespace {
 
 void zeichnungaufbauen(int linien, int polygone)
 {
-    zeichnungloeschen();
-    kerninitialisieren();
+    leerezeichnung();
     for (int i = 0; i < linien; ++i) {
         liniereservieren();
         tliniendaten& d = linienpool[poolindizes[objektanzahl]];
