@@ -332,6 +332,26 @@ Mausereignis ablageereignis(QObject *flaeche, QPoint p, Qt::KeyboardModifiers ta
     return m;
 }
 
+// A drop is the surface's mouse-up of the left button at the drop point.
+Mausereignis ablageloslassen(QObject *flaeche, const QDropEvent *d)
+{
+    Mausereignis m = ablageereignis(flaeche, d->position().toPoint(), d->modifiers());
+    m.knopf = Qt::LeftButton;
+    m.knoepfe = Qt::NoButton;
+    return m;
+}
+
+// A drag that ends off the surface takes its inserted symbol back, undo counters included.
+void ablagezuruecknehmen()
+{
+    fenster->clr();
+    markierteentfernen();
+    aktuellerundoschritt = ablageundoschritt;
+    undohoechsterschritt = ablageundohoechster;
+    fenster->pfeilaktiv();
+    fenster->Figurzeichnen();
+}
+
 bool textereignis(QObject *o, QEvent *e)
 {
     switch (e->type()) {
@@ -374,11 +394,8 @@ bool textereignis(QObject *o, QEvent *e)
         auto *d = static_cast<QDropEvent *>(e);
         d->setDropAction(Qt::MoveAction);
         d->accept();
-        Mausereignis m = ablageereignis(o, d->position().toPoint(), d->modifiers());
-        m.knopf = Qt::LeftButton;
-        m.knoepfe = Qt::NoButton;
         if (symbolziehenaktiv)
-            ZeichenflaecheMouseUp(m);
+            ZeichenflaecheMouseUp(ablageloslassen(o, d));
         symboldateiname.clear();
         textablagebeenden();
         return true;
@@ -386,14 +403,8 @@ bool textereignis(QObject *o, QEvent *e)
     case QEvent::DragLeave:
         if (!textziehen)
             return false;
-        if (symbolziehenaktiv && fenster) {
-            fenster->clr();
-            markierteentfernen();
-            aktuellerundoschritt = ablageundoschritt;
-            undohoechsterschritt = ablageundohoechster;
-            fenster->pfeilaktiv();
-            fenster->Figurzeichnen();
-        }
+        if (symbolziehenaktiv && fenster)
+            ablagezuruecknehmen();
         symboldateiname.clear();
         textablagebeenden();
         return true;
@@ -428,10 +439,7 @@ bool dateilisteereignis(QObject *o, QEvent *e)
             return false;
         d->setDropAction(Qt::MoveAction);
         d->accept();
-        Mausereignis m = ablageereignis(o, d->position().toPoint(), d->modifiers());
-        m.knopf = Qt::LeftButton;
-        m.knoepfe = Qt::NoButton;
-        ZeichenflaecheMouseUp(m);
+        ZeichenflaecheMouseUp(ablageloslassen(o, d));
         letzteablage = QPoint(-1, -1);
         return true;
     }
@@ -816,12 +824,7 @@ void FileListBox1EndDrag(QObject *ziel)
     auto *w = qobject_cast<QWidget *>(ziel);
     if (flaeche && w && (w == flaeche || flaeche->isAncestorOf(w)))
         return;
-    fenster->clr();
-    markierteentfernen();
-    aktuellerundoschritt = ablageundoschritt;
-    undohoechsterschritt = ablageundohoechster;
-    fenster->pfeilaktiv();
-    fenster->Figurzeichnen();
+    ablagezuruecknehmen();
 }
 
 void symbolinformationzeigen(const QString &name)
