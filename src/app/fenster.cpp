@@ -79,6 +79,7 @@
 #include "app/oberflaechenanbindung.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/fangen.h"
+#include "interaction/varianten.h"
 #include "modules/leausdruck.h"
 #include "tools/Tfreihand_form.h"
 #include "tools/TParallelInfos.h"
@@ -176,6 +177,10 @@ const Anbindung kAnbindungen[] = {
     {druckvariablenanbinden, [] { druckvariablen() = Druckvariablen{}; }},
     {freihandformhilfeanbinden, [] { Tfreihand_form::dienste = {}; }},
     {parallelinfoshilfeanbinden, [] { TParallelInfos::dienste = {}; }},
+    {variantenklickanbinden, [] {
+         for (Variantengruppe &g : variantengruppen())
+             g.klick = Variantengruppe{}.klick;
+     }},
 
     // bundles of render and files
     // renderkontextanbinden runs in arbeitsbereicherstellen, where the canvases come to be

@@ -111,6 +111,8 @@ public:
     void ToolButton124Click(); // "Nach vorne bringen" of the editing palette
     void ToolButton134Click(); // "Nach hinten bringen"
     QToolButton *werkzeugknopf(const QString &name) const;
+    // Runs the tool button whose variant the group chooses, as a change of its variant.
+    void variantenknopf(const QString &gruppe);
 
     // Commands beside the view switches (hauptbefehle.cpp).
     void Undo1Click();

@@ -159,7 +159,7 @@ void gruppeklick(TFenster *f, const QString &name)
         return;
     auto *knopf = kind<QToolButton>(f, g->knopf);
     if (name == QStringLiteral("RadioGroup20") || name == QStringLiteral("RadioGroup21")) {
-        if (v->sichtbar && sichtbarepalette == QStringLiteral("Hilfslinienpanel") && v->klick)
+        if (v->sichtbar && sichtbarepalette == QStringLiteral("Hilfslinienpanel"))
             v->klick();
         if (name == QStringLiteral("RadioGroup21"))
             knopfgedrueckt(knopf, imcode(*g));
@@ -178,7 +178,7 @@ void gruppeklick(TFenster *f, const QString &name)
             l->setText(einheitenname);
     }
     const bool ohnewiederholung = name == QStringLiteral("RadioGroup3") || name == QStringLiteral("RadioGroup4");
-    if (v->sichtbar && !ohnewiederholung && v->klick)
+    if (v->sichtbar && !ohnewiederholung)
         v->klick();
     knopfgedrueckt(knopf, imcode(*g));
     anzeigen(f);
@@ -400,19 +400,21 @@ void knopfgedrueckt(QToolButton *b, bool unten)
     b->setAutoExclusive(exklusiv);
 }
 
-void variantenwahlerstellen(TFenster *f)
+void variantenklickanbinden(TFenster *f)
 {
-    for (Variantengruppe &v : variantengruppen()) {
-        if (const Gruppe *g = gruppe(v.name))
-            gruppebauen(f, v, *g);
-        // Space steps a group through its click handler: the controls follow.
-        auto alt = v.klick;
-        v.klick = [f, alt] {
-            if (alt)
-                alt();
+    // The tool takes the new variant's code first, then the controls show it.
+    for (Variantengruppe &v : variantengruppen())
+        v.klick = [f, name = v.name] {
+            f->variantenknopf(name);
             anzeigen(f);
         };
-    }
+}
+
+void variantenwahlerstellen(TFenster *f)
+{
+    for (const Variantengruppe &v : variantengruppen())
+        if (const Gruppe *g = gruppe(v.name))
+            gruppebauen(f, v, *g);
 
     // "Erzeugen als" of the n-gon, star, parallelogram and cone tools.
     if (QToolBar *t = kind<QToolBar>(f, "ToolBar3_Linien")) {

@@ -7,3 +7,6 @@ class TFenster;
 // Builds the groups into the palettes; called once from the constructor after the palettes
 // and their option fields exist.
 void variantenwahlerstellen(TFenster *f);
+
+// Installs every group's click entry (interaction/varianten.h).
+void variantenklickanbinden(TFenster *f);

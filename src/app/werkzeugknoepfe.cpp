@@ -452,14 +452,19 @@ Mausereignis mausereignis(QObject *sender, QMouseEvent *e)
     return m;
 }
 
+const std::vector<Knopf> &knopftabelle()
+{
+    static const std::vector<Knopf> alle = knoepfe();
+    return alle;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- the tool buttons
 
 void TFenster::werkzeugknopf(int nummer, QObject *sender)
 {
-    static const std::vector<Knopf> alle = knoepfe();
-    const Knopf &k = alle[std::size_t(nummer)];
+    const Knopf &k = knopftabelle()[std::size_t(nummer)];
     QToolButton *knopf = findChild<QToolButton *>(QString::fromLatin1(k.name));
     if (kontexthilfeaktiv()) {
         hilfezeigen(knopf ? knopf->property("tag").toInt() : 0);
@@ -539,6 +544,17 @@ void TFenster::palettewaehlen(const QString &panel, std::int32_t code)
     palettenwechsel(this, panel, code, [this, panel] { palettesichtbar(panel); });
 }
 
+void TFenster::variantenknopf(const QString &gruppe)
+{
+    // The window as sender tells the button a variant change from its own click.
+    const std::vector<Knopf> &alle = knopftabelle();
+    for (std::size_t i = alle.size(); i-- > 0;)
+        if (alle[i].gruppe && gruppe == QString::fromLatin1(alle[i].gruppe)) {
+            werkzeugknopf(int(i), this);
+            return;
+        }
+}
+
 QToolButton *TFenster::werkzeugknopf(const QString &name) const
 {
     return findChild<QToolButton *>(name);
@@ -610,10 +626,6 @@ void TFenster::werkzeugleistenerstellen()
         t->addWidget(b);
         const int nummer = int(i);
         connect(b, &QToolButton::clicked, this, [this, nummer, b] { werkzeugknopf(nummer, b); });
-        // A change of the button's variant runs the button with the window as sender.
-        if (k.gruppe)
-            if (Variantengruppe *g = variantengruppe(QString::fromLatin1(k.gruppe)))
-                g->klick = [this, nummer] { werkzeugknopf(nummer, this); };
     }
 
     // Snap-mode buttons: each toggles one flag of the snapping.
@@ -802,8 +814,6 @@ void TFenster::werkzeugeeinrichten()
 void TFenster::werkzeugeabmelden()
 {
     flaechenereignissezuruecksetzen();
-    for (Variantengruppe &g : variantengruppen())
-        g.klick = nullptr;
 }
 
 void TFenster::nachinformationsform()

@@ -122,7 +122,6 @@ void variantenweiterschalten()
             bogenschritt(*g);
         else
             schritt(*g, r.umlauf);
-        if (g->klick)
-            g->klick();
+        g->klick();
     }
 }

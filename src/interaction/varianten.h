@@ -1,7 +1,8 @@
 #pragma once
 // The variant choices of the figure tools as plain state: which item each radio group has
 // selected and whether it is shown, which palette is shown, and the marker symbols of the two
-// marker tools. The palettes' controls show this state; Space steps it.
+// marker tools. The palettes' controls show this state; Space steps it. Each group's click entry
+// is installed by app/variantenwahl.cpp `variantenklickanbinden`.
 #include <QString>
 #include <functional>
 #include <vector>
@@ -12,7 +13,7 @@ struct Variantengruppe {
     int eintraege = 0;     // number of items
     int index = 0;         // selected item, -1 = none
     bool sichtbar = false;
-    std::function<void()> klick; // the group's click handler: sets the code of the new variant
+    std::function<void()> klick = [] {}; // the group's click handler: sets the code of the new variant
 };
 
 std::vector<Variantengruppe> &variantengruppen();

@@ -19,12 +19,14 @@
 #include "layers/ansichten.h"
 #include "layers/blaetter.h"
 #include "core/wertesicherung.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/werkzeugzustand.h"
 #include "core/zeichenhilfen.h"
 #include "interaction/fangen.h"
 #include "interaction/koordinateneingabe.h"
 #include "interaction/oberflaechendienste.h"
+#include "interaction/varianten.h"
 #include "macro/makrointerpreter.h"
 #include "modules/leausdruck.h"
 #include "platform/testdialoge.h"
@@ -37,6 +39,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -279,4 +282,31 @@ TEST_F(Interaktionsanbindungen, HelpOfTheToolDialogs)
     f.reset();
     EXPECT_FALSE(zdtest::installiert(Tfreihand_form::dienste.hilfezeigen, Freihandformdienste{}.hilfezeigen));
     EXPECT_FALSE(zdtest::installiert(TParallelInfos::dienste.hilfezeigen, Parallelinfosdienste{}.hilfezeigen));
+}
+
+// Space steps the line tool's variant: the tool takes the new code through its button, and the
+// radio group and the button's picture follow.
+TEST_F(Interaktionsanbindungen, SpaceStepsTheVariantThroughTheToolButton)
+{
+    for (const Variantengruppe &g : variantengruppen())
+        EXPECT_TRUE(zdtest::installiert(g.klick, Variantengruppe{}.klick)) << g.name.toStdString();
+    QTest::mouseClick(knopf("Toolbutton161"), Qt::LeftButton); // the line palette
+    QTest::mouseClick(knopf("ToolButton119"), Qt::LeftButton);
+    auto *achsen = f->findChild<QRadioButton *>(QStringLiteral("RadioGroup12_1"));
+    ASSERT_NE(achsen, nullptr);
+    achsen->click();
+    ASSERT_EQ(werkzeug, wzLinieachsen);
+    flaeche()->setFocus();
+    QTest::keyClick(flaeche(), Qt::Key_Space);
+    EXPECT_EQ(werkzeug, wzLiniemittelpunkt);
+    auto *mitte = f->findChild<QRadioButton *>(QStringLiteral("RadioGroup12_2"));
+    ASSERT_NE(mitte, nullptr);
+    EXPECT_TRUE(mitte->isChecked());
+    EXPECT_EQ(knopf("ToolButton119")->property("bild").toInt(), 28);
+    // past the last item the group wraps to the first
+    QTest::keyClick(flaeche(), Qt::Key_Space);
+    EXPECT_EQ(werkzeug, wzLinie);
+    f.reset();
+    for (const Variantengruppe &g : variantengruppen())
+        EXPECT_FALSE(zdtest::installiert(g.klick, Variantengruppe{}.klick)) << g.name.toStdString();
 }
