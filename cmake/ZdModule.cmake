@@ -17,6 +17,24 @@ function(zd_module name)
   endif()
 endfunction()
 
+# The folders (zd_<folder>) the targets link, directly or through one another.
+function(zd_ordnersammeln ergebnis)
+  set(gesammelt ${${ergebnis}})
+  foreach(t ${ARGN})
+    if(t MATCHES "^zd_(.+)$" AND TARGET ${t})
+      set(o ${CMAKE_MATCH_1})
+      if(NOT o IN_LIST gesammelt)
+        list(APPEND gesammelt ${o})
+        get_target_property(weiter ${t} INTERFACE_LINK_LIBRARIES)
+        if(weiter)
+          zd_ordnersammeln(gesammelt ${weiter})
+        endif()
+      endif()
+    endif()
+  endforeach()
+  set(${ergebnis} ${gesammelt} PARENT_SCOPE)
+endfunction()
+
 # One test program per folder of tests/, from every .cpp in it.
 function(zd_test_folder name)
   cmake_parse_arguments(ARG "" "SHARDS" "DEPS" ${ARGN})
@@ -26,6 +44,15 @@ function(zd_test_folder name)
   endif()
   add_executable(test_${name} ${srcs})
   target_link_libraries(test_${name} PRIVATE zd_${name} ${ARG_DEPS} zd_testmain)
+  # The reset before every test (tests/common/programmzustand.h) of each folder the program links.
+  # Objects reach only the target that links them, so every one is linked here directly.
+  set(ordner "")
+  zd_ordnersammeln(ordner zd_${name} ${ARG_DEPS})
+  foreach(o ${ordner})
+    if(TARGET zd_testzustand_${o})
+      target_link_libraries(test_${name} PRIVATE zd_testzustand_${o})
+    endif()
+  endforeach()
   # A long program runs as several entries, each a share of its tests, so they run side by side
   # and none comes near the time limit.
   if(NOT ARG_SHARDS)

@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "common/programmzustand.h"
 #include "platform/registrierung.h"
 
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
+
+namespace {
+
+// Every test starts from the same program state, whatever the test before it left.
+class Ruecksetzung : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo &) override { zdtest::programmzuruecksetzen(); }
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -18,5 +28,6 @@ int main(int argc, char **argv)
     QTemporaryDir registry;
     zd::Registrierung::setStandardDatei(registry.filePath(QStringLiteral("registrierung.ini")));
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Ruecksetzung);
     return RUN_ALL_TESTS();
 }

@@ -53,6 +53,8 @@ inline void zeichnungneu()
     blatthoehe = 297;
     blattlinks = blattzentriertlinks(blattbreite);
     blattoben = blattzentriertoben(blatthoehe);
+    for (QString &n : blattnamen)
+        n.clear();
     blaetterzuruecksetzen();
     setblatt();
     nullpunktx = blattlinks + 20;

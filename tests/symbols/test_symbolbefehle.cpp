@@ -140,10 +140,13 @@ TEST(Symbolbefehle, HauptfensterSpeichernLadenUndKatalog)
     QTemporaryDir ordner;
     zdtest::einstellungenimordner(ordner);
     zd::TestDialoge dialoge;
-    TFenster f({"/opt/zendrix"});
+    // Emptied before the window is built, as emptying resets the bundles the window installs.
     leer();
+    TFenster f({"/opt/zendrix"});
     undoschritt();
     stempeln(linieerzeugen(inzeichnung, 1, 0, 40, 60, 50, 65, 0));
+    // As a selection does, so "&Speichern..." is enabled.
+    bereichberechnen();
     symbolpfad = ordner.path() + QStringLiteral("/");
     const QString datei = ordner.filePath(QStringLiteral("tuer.zds"));
 

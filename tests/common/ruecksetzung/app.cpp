@@ -1,0 +1,11 @@
+// Every bundle of the main window's list back at its defaults before every test of a program
+// that links the window.
+#include "common/programmzustand.h"
+
+#include "app/fenster.h"
+
+namespace {
+
+const bool eingetragen = zdtest::ruecksetzereintragen(anbindungenzuruecksetzen);
+
+} // namespace

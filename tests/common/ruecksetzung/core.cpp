@@ -1,0 +1,35 @@
+// The store, core's program-wide values and core's bundles back at their start before every
+// test of a folder that links core.
+#include "common/programmzustand.h"
+
+#include "core/attributzugriff.h"
+#include "core/hilfslinien.h"
+#include "core/integritaet.h"
+#include "core/konstruktion.h"
+#include "core/objektliste.h"
+#include "core/palettenwerte.h"
+#include "core/textzugriff.h"
+#include "core/undo.h"
+#include "core/zahlentext.h"
+
+namespace {
+
+void kernzuruecksetzen()
+{
+    objektlistenhaken = Objektlistenhaken{};
+    integritaetsdienste() = Integritaetsdienste{};
+    undohaken = Undohaken{};
+    attributhaken = Attributhaken{};
+    konstruktionshaken = Konstruktionshaken{};
+    projektdatenhook = keineprojektdaten;
+    modulzeichenflaeche = keinmodulfenster;
+    fkeinheitenwahl = ersteeinheit;
+    panelmodushaken = Panelmodushaken{};
+    zeichnungloeschen();
+    kerninitialisieren();
+    undoruecksetzen();
+}
+
+const bool eingetragen = zdtest::ruecksetzereintragen(kernzuruecksetzen);
+
+} // namespace
