@@ -27,8 +27,9 @@ zd::Leinwand &pmultiimage1()
 
 void pmultiimage1freigeben()
 {
-    pmultiimage1().setFormat(zd::Pixelformat::Bit24);
+    // Smaller first: a format change converts the whole picture.
     pmultiimage1().setGroesse(QSize(1, 1));
+    pmultiimage1().setFormat(zd::Pixelformat::Bit24);
 }
 
 QPrinter &drucker()

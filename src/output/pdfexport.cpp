@@ -13,8 +13,7 @@
 #include "core/wertesicherung.h"
 
 #include <QFileInfo>
-#include <QPainter>
-#include <QPen>
+#include <QPoint>
 
 #include <new>
 
@@ -69,24 +68,19 @@ std::optional<QString> pdfdateiname(const QString &gewaehlt)
     return gewaehlt;
 }
 
-void faltmarken(double z, QPainter &p)
+void faltmarken(double z, Pdfschreiber &s)
 {
     if (blattrand != 1 || layoutmodus != 1 || !(z > 0))
         return;
     const Blattrahmengeometrie g = blattrahmenberechnen(blattbreite, blatthoehe, heftrandlinks == 1, 20, blattbreite, 0);
-    QPen stift(Qt::black);
-    stift.setWidth(std::max(1, r(0.25 / z)));
-    p.save();
-    p.setPen(stift);
-    p.setBrush(Qt::NoBrush);
+    const int breite = std::max(1, r(0.25 / z));
     auto linie = [&](const Rahmenlinie &l) {
-        p.drawLine(QPoint(r(l.x1 / z), r(l.y1 / z)), QPoint(r(l.x2 / z), r(l.y2 / z)));
+        s.linie(QPoint(r(l.x1 / z), r(l.y1 / z)), QPoint(r(l.x2 / z), r(l.y2 / z)), breite);
     };
     for (const Rahmenlinie &l : g.rand)
         linie(l);
     for (const Rahmenlinie &l : g.marken)
         linie(l);
-    p.restore();
 }
 
 bool pdfseite(Pdfschreiber &s, double W, double H, const std::function<void()> &schritt)
@@ -112,32 +106,30 @@ bool pdfseite(Pdfschreiber &s, double W, double H, const std::function<void()> &
         seitenfehler();
         return false;
     }
+    const auto abbrechen = [&] {
+        seitenfehler();
+        s.seitebeenden();
+        return false;
+    };
     zd::Leinwand &b = pmultiimage1();
     if (o < h) {
         const int c = bandhoeheganzemm(o, z);
-        if (!bildanlegen(w, c)) {
-            seitenfehler();
-            return false;
-        }
+        if (!bildanlegen(w, c))
+            return abbrechen();
         const int m = r(double(h) / c);
         for (int streifen = 0; streifen <= m; ++streifen) {
             if (schritt)
                 schritt();
             streifenzeichnen(b, w, c, z, r(-druckursprungy + z * c * streifen));
-            if (!s.bildzeichnen(0, c * streifen, w, c, b.bild())) {
-                seitenfehler();
-                return false;
-            }
+            if (!s.bildzeichnen(0, c * streifen, w, c, b.bild()))
+                return abbrechen();
         }
     } else {
         streifenzeichnen(b, w, h, z, r(-druckursprungy));
-        if (!s.bildzeichnen(0, 0, w, h, b.bild())) {
-            seitenfehler();
-            return false;
-        }
+        if (!s.bildzeichnen(0, 0, w, h, b.bild()))
+            return abbrechen();
     }
-    if (QPainter *p = s.maler())
-        faltmarken(z, *p);
+    faltmarken(z, s);
     s.seitebeenden();
     return true;
 }
@@ -150,12 +142,14 @@ bool pdfexportieren(const QString &datei, bool ansichten, const std::vector<int>
     auswahlvorhanden = 0;
     Pdfschreiber s(datei);
     const int blattvorher = aktuellesblatt;
+    bool gewarnt = false;
     auto seite = [&] {
         druckursprungx = -blattlinks;
         druckursprungy = -blattoben;
         if (schritt)
             schritt();
-        pdfseite(s, blattbreite, blatthoehe, schritt);
+        if (!pdfseite(s, blattbreite, blatthoehe, schritt))
+            gewarnt = true;
     };
     if (!ansichten) {
         for (int n : nummern) {
@@ -190,6 +184,9 @@ bool pdfexportieren(const QString &datei, bool ansichten, const std::vector<int>
     }
     druckursprungx = druckursprungy = 0;
     const bool ok = s.beenden();
+    // The end of the file can fail after every page went in (a full disk): no file is left.
+    if (!ok && s.seiten() > 0 && !gewarnt)
+        seitenfehler();
     pmultiimage1freigeben();
     return ok;
 }

@@ -10,8 +10,6 @@
 #include <optional>
 #include <vector>
 
-class QPainter;
-
 /// quality index 0..3 of the running export
 extern std::int32_t pdfqualitaet;
 
@@ -20,7 +18,7 @@ extern std::int32_t pdfqualitaet;
 std::optional<QString> pdfdateiname(const QString &gewaehlt);
 
 // The sheet frame and fold marks on the PDF page, z the page's mm per pixel.
-void faltmarken(double z, QPainter &p);
+void faltmarken(double z, Pdfschreiber &s);
 
 // One page of W × H mm (the current sheet, origin at druckursprungx/y). schritt advances
 // the progress and lets the window repaint before each strip. False when the page could not

@@ -1,74 +1,280 @@
 #include "output/pdfschreiber.h"
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QDateTime>
+#include <QSaveFile>
 
-Pdfschreiber::Pdfschreiber(const QString &datei) : m_datei(datei) {}
+#include <algorithm>
+#include <new>
 
-Pdfschreiber::~Pdfschreiber()
+#include <zlib.h>
+
+namespace {
+
+// The pages are line drawings on white, mostly long runs: the fastest level compresses them
+// several times faster than the default at about twice its size.
+constexpr int kBildstufe = Z_BEST_SPEED;
+constexpr int kPuffergroesse = 1 << 20;
+
+QByteArray zahl(double v)
 {
-    if (m_maler && m_maler->isActive())
-        m_maler->end();
+    QByteArray t = QByteArray::number(v, 'f', 4);
+    if (t.contains('.')) {
+        while (t.endsWith('0'))
+            t.chop(1);
+        if (t.endsWith('.'))
+            t.chop(1);
+    }
+    return t == "-0" ? QByteArray("0") : t;
+}
+
+QByteArray ganz(std::int64_t v) { return QByteArray::number(static_cast<qlonglong>(v)); }
+
+// One row of the picture as 8-bit RGB.
+void zeilergb(const QImage &bild, int y, unsigned char *ziel)
+{
+    const int w = bild.width();
+    if (bild.format() == QImage::Format_BGR888) {
+        const unsigned char *q = bild.constScanLine(y);
+        for (int x = 0; x < w; ++x, q += 3, ziel += 3) {
+            ziel[0] = q[2];
+            ziel[1] = q[1];
+            ziel[2] = q[0];
+        }
+        return;
+    }
+    const QRgb *q = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
+    for (int x = 0; x < w; ++x, ziel += 3) {
+        const QRgb p = q[x];
+        ziel[0] = static_cast<unsigned char>(qRed(p));
+        ziel[1] = static_cast<unsigned char>(qGreen(p));
+        ziel[2] = static_cast<unsigned char>(qBlue(p));
+    }
+}
+
+struct Deflater {
+    z_stream z{};
+    bool offen = false;
+    explicit Deflater(int stufe) { offen = deflateInit(&z, stufe) == Z_OK; }
+    ~Deflater()
+    {
+        if (offen)
+            deflateEnd(&z);
+    }
+};
+
+} // namespace
+
+Pdfschreiber::Pdfschreiber(const QString &datei) : m_ziel(datei) {}
+
+// An unfinished file is dropped with its temporary name; the target stays as it was.
+Pdfschreiber::~Pdfschreiber() = default;
+
+int Pdfschreiber::neuesobjekt()
+{
+    m_versatz.push_back(0);
+    return static_cast<int>(m_versatz.size()) - 1;
+}
+
+void Pdfschreiber::objektbeginnen(int nummer)
+{
+    m_versatz[static_cast<std::size_t>(nummer)] = m_position;
+    ausgeben(ganz(nummer) + " 0 obj\n");
+}
+
+bool Pdfschreiber::ausgeben(const char *daten, std::int64_t laenge)
+{
+    if (m_fehler)
+        return false;
+    m_position += laenge;
+    if (m_puffer.size() + laenge > kPuffergroesse && !leeren())
+        return false;
+    if (laenge >= kPuffergroesse) {
+        if (m_datei->write(daten, laenge) != laenge)
+            m_fehler = true;
+        return !m_fehler;
+    }
+    m_puffer.append(daten, static_cast<qsizetype>(laenge));
+    return true;
+}
+
+bool Pdfschreiber::leeren()
+{
+    if (!m_puffer.isEmpty() && m_datei->write(m_puffer) != m_puffer.size())
+        m_fehler = true;
+    m_puffer.clear();
+    return !m_fehler;
 }
 
 bool Pdfschreiber::seitebeginnen(int w, int h, int dpi)
 {
     if (w <= 0 || h <= 0 || dpi <= 0 || m_fehler)
         return false;
-    const QPageSize groesse(QSizeF(w * 25.4 / dpi, h * 25.4 / dpi), QPageSize::Millimeter, QString(),
-                            QPageSize::ExactMatch);
-    if (!m_schreiber) {
-        m_schreiber = std::make_unique<QPdfWriter>(m_datei);
-        m_schreiber->setCreator(QStringLiteral("Zendrix"));
-        m_schreiber->setPageLayout(QPageLayout(groesse, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        m_schreiber->setResolution(dpi);
-        m_maler = std::make_unique<QPainter>();
-        if (!m_maler->begin(m_schreiber.get())) {
+    if (m_seiteoffen)
+        seitebeenden();
+    if (!m_datei) {
+        m_datei = std::make_unique<QSaveFile>(m_ziel);
+        if (!m_datei->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            m_datei.reset();
             m_fehler = true;
             return false;
         }
-    } else {
-        m_schreiber->setPageLayout(QPageLayout(groesse, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        if (!m_schreiber->newPage()) {
-            m_fehler = true;
-            return false;
-        }
+        m_puffer.reserve(kPuffergroesse);
+        m_versatz.assign(4, 0); // 1 catalogue, 2 page tree, 3 document information
+        ausgeben("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
     }
-    // The document keeps the first page's resolution; a page of another one is addressed in
-    // its own pixels through the painter's scale.
-    m_maler->resetTransform();
-    const double skala = double(m_schreiber->resolution()) / dpi;
-    if (skala != 1.0)
-        m_maler->scale(skala, skala);
+    m_seiteoffen = true;
+    m_dpi = dpi;
+    m_breitept = w * 72.0 / dpi;
+    m_hoehept = h * 72.0 / dpi;
+    m_bilder.clear();
+    // Page pixels with y downwards, as the canvas is addressed.
+    const QByteArray s = zahl(72.0 / dpi);
+    m_inhalt = "q " + s + " 0 0 -" + s + " 0 " + zahl(m_hoehept) + " cm\n";
     ++m_seiten;
-    return true;
+    return !m_fehler;
+}
+
+bool Pdfschreiber::bildstrom(const QImage &eingang)
+{
+    QImage umgewandelt;
+    const QImage *bild = &eingang;
+    const QImage::Format f = eingang.format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_BGR888
+        && f != QImage::Format_RGB888) {
+        umgewandelt = eingang.convertToFormat(QImage::Format_RGB888);
+        if (umgewandelt.isNull())
+            return false;
+        bild = &umgewandelt;
+    }
+    const int w = bild->width(), h = bild->height();
+    const bool direkt = bild->format() == QImage::Format_RGB888;
+    const int nummer = neuesobjekt(), laengenummer = neuesobjekt();
+    objektbeginnen(nummer);
+    ausgeben("<< /Type /XObject /Subtype /Image /Width " + ganz(w) + " /Height " + ganz(h)
+             + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode /Length " + ganz(laengenummer)
+             + " 0 R >>\nstream\n");
+    Deflater d(kBildstufe);
+    if (!d.offen)
+        return false;
+    std::vector<unsigned char> zeile(direkt ? 0 : std::size_t(w) * 3);
+    std::vector<unsigned char> aus(256 * 1024);
+    std::int64_t laenge = 0;
+    auto abgeben = [&](int flush) {
+        int e = Z_OK;
+        do {
+            d.z.next_out = aus.data();
+            d.z.avail_out = static_cast<uInt>(aus.size());
+            e = deflate(&d.z, flush);
+            const std::int64_t n = std::int64_t(aus.size()) - d.z.avail_out;
+            laenge += n;
+            if (n > 0 && !ausgeben(reinterpret_cast<const char *>(aus.data()), n))
+                return false;
+        } while (e == Z_OK && (d.z.avail_in > 0 || d.z.avail_out == 0 || (flush == Z_FINISH)));
+        return flush == Z_FINISH ? e == Z_STREAM_END : e == Z_OK || e == Z_BUF_ERROR;
+    };
+    for (int y = 0; y < h; ++y) {
+        if (direkt) {
+            d.z.next_in = const_cast<Bytef *>(bild->constScanLine(y));
+        } else {
+            zeilergb(*bild, y, zeile.data());
+            d.z.next_in = zeile.data();
+        }
+        d.z.avail_in = static_cast<uInt>(w) * 3;
+        if (!abgeben(Z_NO_FLUSH))
+            return false;
+    }
+    if (!abgeben(Z_FINISH))
+        return false;
+    ausgeben("\nendstream\nendobj\n");
+    objektbeginnen(laengenummer);
+    ausgeben(ganz(laenge) + "\nendobj\n");
+    m_bilder.push_back(nummer);
+    // On the disk now, so a full disk is the strip's failure.
+    return leeren();
 }
 
 bool Pdfschreiber::bildzeichnen(int x, int y, int w, int h, const QImage &bild)
 {
-    if (!m_maler || !m_maler->isActive() || bild.isNull())
+    if (!m_seiteoffen || m_fehler || bild.isNull() || w <= 0 || h <= 0)
         return false;
-    // The strips go in Flate-compressed, never as JPEG, so lines stay sharp.
-    m_maler->setRenderHint(QPainter::LosslessImageRendering, true);
-    m_maler->drawImage(QRect(x, y, w, h), bild);
+    try {
+        if (!bildstrom(bild)) {
+            m_fehler = true;
+            return false;
+        }
+    } catch (const std::bad_alloc &) {
+        m_fehler = true;
+        return false;
+    }
+    m_inhalt += "q " + ganz(w) + " 0 0 -" + ganz(h) + " " + ganz(x) + " " + ganz(std::int64_t(y) + h) + " cm /Im"
+                + ganz(m_bilder.back()) + " Do Q\n";
     return true;
 }
 
-QPainter *Pdfschreiber::maler()
+void Pdfschreiber::linie(QPoint a, QPoint b, int breite)
 {
-    return m_maler && m_maler->isActive() ? m_maler.get() : nullptr;
+    if (!m_seiteoffen)
+        return;
+    m_inhalt += "q 0 0 0 RG " + ganz(std::max(1, breite)) + " w 2 J " + ganz(a.x()) + " " + ganz(a.y()) + " m "
+                + ganz(b.x()) + " " + ganz(b.y()) + " l S Q\n";
 }
 
-void Pdfschreiber::seitebeenden() {}
+void Pdfschreiber::seitebeenden()
+{
+    if (!m_seiteoffen)
+        return;
+    m_seiteoffen = false;
+    const QByteArray inhalt = m_inhalt + "Q\n";
+    m_inhalt.clear();
+    uLongf n = compressBound(static_cast<uLong>(inhalt.size()));
+    QByteArray gepackt(static_cast<qsizetype>(n), '\0');
+    if (compress2(reinterpret_cast<Bytef *>(gepackt.data()), &n, reinterpret_cast<const Bytef *>(inhalt.constData()),
+                  static_cast<uLong>(inhalt.size()), Z_DEFAULT_COMPRESSION)
+        != Z_OK) {
+        m_fehler = true;
+        return;
+    }
+    gepackt.truncate(static_cast<qsizetype>(n));
+    const int strom = neuesobjekt(), seite = neuesobjekt();
+    objektbeginnen(strom);
+    ausgeben("<< /Length " + ganz(gepackt.size()) + " /Filter /FlateDecode >>\nstream\n");
+    ausgeben(gepackt);
+    ausgeben("\nendstream\nendobj\n");
+    QByteArray bilder;
+    for (int b : m_bilder)
+        bilder += " /Im" + ganz(b) + " " + ganz(b) + " 0 R";
+    objektbeginnen(seite);
+    ausgeben("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + zahl(m_breitept) + " " + zahl(m_hoehept)
+             + "] /Resources << /XObject <<" + bilder + " >> >> /Contents " + ganz(strom) + " 0 R >>\nendobj\n");
+    m_seitenobjekte.push_back(seite);
+}
 
 bool Pdfschreiber::beenden()
 {
-    if (!m_maler)
+    seitebeenden();
+    if (!m_datei || m_fehler) {
+        m_datei.reset();
         return false;
-    const bool ok = m_maler->end() && !m_fehler;
-    m_maler.reset();
-    m_schreiber.reset();
+    }
+    QByteArray kinder;
+    for (int s : m_seitenobjekte)
+        kinder += " " + ganz(s) + " 0 R";
+    objektbeginnen(1);
+    ausgeben("<< /Type /Catalog /Pages 2 0 R >>\nendobj\n");
+    objektbeginnen(2);
+    ausgeben("<< /Type /Pages /Kids [" + kinder + " ] /Count " + ganz(std::int64_t(m_seitenobjekte.size()))
+             + " >>\nendobj\n");
+    objektbeginnen(3);
+    ausgeben("<< /Creator (Zendrix) /Producer (Zendrix) /CreationDate (D:"
+             + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "Z) >>\nendobj\n");
+    const std::int64_t xref = m_position;
+    QByteArray tabelle = "xref\n0 " + ganz(std::int64_t(m_versatz.size())) + "\n0000000000 65535 f \n";
+    for (std::size_t i = 1; i < m_versatz.size(); ++i)
+        tabelle += QByteArray::number(static_cast<qlonglong>(m_versatz[i])).rightJustified(10, '0') + " 00000 n \n";
+    ausgeben(tabelle);
+    ausgeben("trailer\n<< /Size " + ganz(std::int64_t(m_versatz.size())) + " /Root 1 0 R /Info 3 0 R >>\nstartxref\n"
+             + ganz(xref) + "\n%%EOF\n");
+    const bool ok = leeren() && !m_fehler && m_datei->commit();
+    m_datei.reset();
     return ok;
 }

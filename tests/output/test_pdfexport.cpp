@@ -7,7 +7,14 @@
 #include "render/objektrenderer.h"
 #include "render/rendercontext.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <zlib.h>
 
 namespace {
 
@@ -30,21 +37,55 @@ struct Pdfausgabe : Ausgabefenster {
         pdfstreifenpixel = 16000000;
         Ausgabefenster::TearDown();
     }
-    // The renderer's own picture of the current sheet at dpi.
-    QImage eigenesbild(int dpi)
+    // The renderer's own picture of the current sheet at dpi (or `zeilen` rows of it from `oben` mm).
+    QImage eigenesbild(int dpi, int zeilen = 0, double oben = 0)
     {
-        const int w = zd::roundToInt(blattbreite / 25.4 * dpi), h = zd::roundToInt(blatthoehe / 25.4 * dpi);
+        const int w = zd::roundToInt(blattbreite / 25.4 * dpi);
+        const int h = zeilen > 0 ? zeilen : zd::roundToInt(blatthoehe / 25.4 * dpi);
         zd::Leinwand &b = pmultiimage1();
         b.setFormat(zd::Pixelformat::Bit24);
         b.setGroesse(QSize(w, h));
         b.fuellen(QRect(0, 0, w, h), 0xFFFFFF);
         Leinwand *vorher = renderkontext().pmultiimage1;
         renderkontext().pmultiimage1 = &b;
-        zeichnungzeichnen(b, 1, objektanzahl, blattlinks, blattoben, w, h, 0, -100, w, h + 100, 25.4 / dpi, massstab);
+        zeichnungzeichnen(b, 1, objektanzahl, zd::roundToInt(blattlinks), zd::roundToInt(blattoben + oben), w, h, 0, -100,
+                          w, h + 100, 25.4 / dpi, massstab);
         renderkontext().pmultiimage1 = vorher;
         QImage bild = b.bild().convertToFormat(QImage::Format_RGB888);
         pmultiimage1freigeben();
         return bild;
+    }
+    // The pictures of a PDF file as written: each image stream inflated, width × height RGB.
+    static std::vector<QImage> pdfbilder(const QString &datei)
+    {
+        QFile f(datei);
+        std::vector<QImage> bilder;
+        if (!f.open(QIODevice::ReadOnly))
+            return bilder;
+        const QByteArray d = f.readAll();
+        auto wert = [&](qsizetype ab, const char *name) {
+            const qsizetype i = d.indexOf(name, ab) + qsizetype(std::strlen(name));
+            return d.mid(i, d.indexOf(' ', i + 1) - i).trimmed().toInt();
+        };
+        for (qsizetype i = d.indexOf("/Subtype /Image"); i >= 0; i = d.indexOf("/Subtype /Image", i + 1)) {
+            QImage bild(wert(i, "/Width"), wert(i, "/Height"), QImage::Format_RGB888);
+            z_stream z{};
+            inflateInit(&z);
+            const qsizetype anfang = d.indexOf("stream\n", i) + 7;
+            z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(d.constData() + anfang));
+            z.avail_in = uInt(d.size() - anfang);
+            const qsizetype zeile = qsizetype(bild.width()) * 3;
+            int e = Z_OK;
+            for (int y = 0; y < bild.height() && e == Z_OK; ++y) {
+                z.next_out = bild.scanLine(y);
+                z.avail_out = uInt(zeile);
+                while (z.avail_out > 0 && e == Z_OK)
+                    e = inflate(&z, Z_NO_FLUSH);
+            }
+            inflateEnd(&z);
+            bilder.push_back(e == Z_OK || e == Z_STREAM_END ? bild : QImage());
+        }
+        return bilder;
     }
     // The inside of the inner frame, clear of the frame lines.
     QRect innen(int dpi) const
@@ -124,6 +165,72 @@ TEST_F(Pdfausgabe, StreifenGebenDasselbeBildOhneNaht)
     const QImage a = zdtest::pdfseitebild(ganz, 0, 100), b = zdtest::pdfseitebild(streifen, 0, 100);
     ASSERT_EQ(a.size(), b.size());
     EXPECT_LT(zdtest::abweichungen(a, b, 130), 50);
+}
+
+// The pictures in the file are the renderer's pixels exactly, whole or cut into strips.
+TEST_F(Pdfausgabe, BilderImDateiSindDieGerendertenPixel)
+{
+    stiftbreiten[7] = 1.0;
+    aktuellerstift = 7;
+    linie(60, 250, 330, 250, 0x00A0FF);
+    const QImage eigen = eigenesbild(100);
+    const QString ganz = pfad(QStringLiteral("ganz.pdf")), streifen = pfad(QStringLiteral("streifen.pdf"));
+    ASSERT_TRUE(pdfexportieren(ganz, false, {1}, 0));
+    const std::vector<QImage> eines = pdfbilder(ganz);
+    ASSERT_EQ(eines.size(), 1u);
+    EXPECT_TRUE(eines[0] == eigen);
+
+    pdfstreifenpixel = 300000; // strips of 520 rows, the last reaching below the page
+    ASSERT_TRUE(pdfexportieren(streifen, false, {1}, 0));
+    const std::vector<QImage> teile = pdfbilder(streifen);
+    ASSERT_EQ(teile.size(), 3u);
+    for (std::size_t k = 0; k < teile.size(); ++k)
+        EXPECT_TRUE(teile[k] == eigenesbild(100, 520, 25.4 / 100 * 520 * double(k))) << "strip " << k;
+}
+
+// A file that cannot be written gets the page's warning and leaves nothing behind: an
+// unwritable place, and a disk that fills up in the picture or only at the end of the file.
+TEST_F(Pdfausgabe, NichtSchreibbarGibtDieWarnungUndLaesstKeineHalbeDatei)
+{
+    const QString warnung = QStringLiteral(
+        "Die aktuelle Seite im PDF konnte nicht erzeugt werden, versuchen Sie es bitte in einer geringeren Qualität");
+    const QString probe = pfad(QStringLiteral("probe.pdf"));
+    ASSERT_TRUE(pdfexportieren(probe, false, {1}, 0));
+    const qint64 groesse = QFileInfo(probe).size();
+
+    dialoge.knopf(zd::Knopf::Ok);
+    EXPECT_FALSE(pdfexportieren(pfad(QStringLiteral("fehlt/plan.pdf")), false, {1}, 0));
+    EXPECT_FALSE(QFileInfo::exists(pfad(QStringLiteral("fehlt"))));
+
+    const QString ziel = pfad(QStringLiteral("voll.pdf"));
+    const auto dateien = [&] { return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden); };
+    for (const qint64 grenze : {qint64(2000), groesse - 10}) {
+        {
+            QFile alt(ziel);
+            ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+            alt.write("vorher");
+        }
+        const QStringList vorherdateien = dateien();
+        dialoge.knopf(zd::Knopf::Ok);
+        // A file size limit stands in for the full disk: writes beyond it fail.
+        rlimit vorher{};
+        getrlimit(RLIMIT_FSIZE, &vorher);
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit eng = vorher;
+        eng.rlim_cur = rlim_t(grenze);
+        setrlimit(RLIMIT_FSIZE, &eng);
+        const bool ok = pdfexportieren(ziel, false, {1}, 0);
+        setrlimit(RLIMIT_FSIZE, &vorher);
+        std::signal(SIGXFSZ, signal);
+        EXPECT_FALSE(ok) << grenze;
+        QFile alt(ziel);
+        ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+        EXPECT_EQ(alt.readAll(), QByteArray("vorher")) << grenze;
+        EXPECT_EQ(dateien(), vorherdateien) << grenze;
+    }
+    ASSERT_EQ(dialoge.meldungen().size(), 3);
+    for (const QString &m : dialoge.meldungen())
+        EXPECT_EQ(m, warnung);
 }
 
 TEST_F(Pdfausgabe, AnsichtenWerdenSeitenUndDerReiterBleibt)
