@@ -160,6 +160,15 @@ void Tpdfexport::Button3Click()
 
 void Tpdfexport::Button1Click()
 {
+    const bool ansichten = RadioButton2->isChecked();
+    const std::vector<int> nummern = angekreuzt(ansichten ? CheckListBox2 : CheckListBox1);
+    // Nothing ticked would make a document without pages, which readers refuse as damaged:
+    // the form stays open for the choice instead.
+    if (nummern.empty()) {
+        zd::meldung(ansichten ? QStringLiteral("Bitte wählen Sie mindestens eine Ansicht aus.")
+                              : QStringLiteral("Bitte wählen Sie mindestens ein Blatt aus."));
+        return;
+    }
     zd::DateiAnfrage a;
     a.titel = QStringLiteral("PDF speichern");
     a.filter = QStringLiteral("PDF-Dateien (*.pdf)|*.pdf");
@@ -179,9 +188,7 @@ void Tpdfexport::Button1Click()
         k.pause(1);
     };
     schritt();
-    const bool ansichten = RadioButton2->isChecked();
-    pdfexportieren(*datei, ansichten, angekreuzt(ansichten ? CheckListBox2 : CheckListBox1),
-                   std::max(0, RadioGroup1Items->checkedId()), schritt);
+    pdfexportieren(*datei, ansichten, nummern, std::max(0, RadioGroup1Items->checkedId()), schritt);
     if (ansichten && figurdienste().statusanzeige)
         figurdienste().statusanzeige(QStringLiteral("     "));
     steuerungen(true);

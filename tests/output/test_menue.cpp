@@ -97,6 +97,28 @@ TEST_F(Ausgabemenue, PdfExportMitFremderEndungSchreibtNichts)
     EXPECT_FALSE(QFile::exists(datei));
 }
 
+// Nothing ticked asks for no name and writes nothing; the form stays open for the choice.
+TEST_F(Ausgabemenue, PdfExportOhneAngekreuzteZeileMeldetUndBleibtOffen)
+{
+    const QString datei = pfad(QStringLiteral("export.pdf"));
+    bool offen = false;
+    dialoge.form([&](QDialog &d) {
+        auto &form = dynamic_cast<Tpdfexport &>(d);
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        offen = form.isVisible() && form.Button1->isEnabled();
+        QTest::mouseClick(form.Button5, Qt::LeftButton);
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+    });
+    dialoge.knopf(zd::Knopf::Ok).knopf(zd::Knopf::Ok).datei(datei);
+    ausloesen("AlsPDFspeichern1");
+    EXPECT_TRUE(offen);
+    EXPECT_EQ(dialoge.meldungen(), (QStringList{QStringLiteral("Bitte wählen Sie mindestens ein Blatt aus."),
+                                                QStringLiteral("Bitte wählen Sie mindestens eine Ansicht aus.")}));
+    EXPECT_EQ(zdtest::pdfseitenzahl(datei), 1);
+}
+
 TEST_F(Ausgabemenue, DruckeinstellungenSchreibenDenAbschnittUndBlendenNachMethode)
 {
     druckmethode = 0;
