@@ -181,6 +181,7 @@ void pfeildiensteanbinden(TFenster *f)
                 blattrechtecke[j].oben -= dy;
             }
     };
+    // The edit palette's "Blatt nicht verschieben" keeps blattfix current.
     p.blattnichtverschieben = [] { return blattfix != 0; };
     // The forms that live for the whole run are named by their class; the others are created on
     // demand.

@@ -19,6 +19,7 @@
 #include "edit/entfernen.h"
 #include "edit/nachbarzustand.h"
 #include "edit/reihenfolge.h"
+#include "files/einstellungsgruppen.h"
 #include "interaction/objektinformation.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/pfeil.h"
@@ -252,6 +253,14 @@ void steuerungenerstellen(QToolBar *t)
         t->addWidget(w);
         zeigen(w, false);
     }
+
+    // Not tied to a selection: it stays right of the tool buttons, where the selection's
+    // controls showing up cannot push it off the palette.
+    auto *blatt = new QCheckBox(QStringLiteral("Blatt nicht verschieben"), t);
+    blatt->setObjectName(QStringLiteral("CheckBox11"));
+    blatt->setChecked(blattfix == 1);
+    QObject::connect(blatt, &QCheckBox::toggled, fenster, [](bool an) { blattfix = an ? 1 : 0; });
+    t->insertWidget(aktionvon(t, "Drehpanel"), blatt);
 }
 
 void menueintraegeerstellen()

@@ -29,12 +29,14 @@
 #include "interaction/varianten.h"
 #include "macro/makrointerpreter.h"
 #include "modules/leausdruck.h"
+#include "platform/inidatei.h"
 #include "platform/testdialoge.h"
 #include "render/zeichenflaeche.h"
 #include "tools/TParallelInfos.h"
 #include "tools/Tfreihand_form.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -211,7 +213,7 @@ TEST_F(Interaktionsanbindungen, Pfeildienste)
 }
 
 // A sheet dragged by its border in layout mode moves the drawing under it; the named views and
-// the other sheets go with the drawing, and "Blatt fix" keeps the sheet where it is.
+// the other sheets go with the drawing, and "Blatt nicht verschieben" keeps the sheet where it is.
 TEST_F(Interaktionsanbindungen, DraggedSheetTakesTheViewsAndOtherSheetsAlong)
 {
     const zd::Wertesicherung sicherung(layoutmodus, blattfix, blattanzahl, aktuellesblatt, blattrechtecke[2],
@@ -228,21 +230,45 @@ TEST_F(Interaktionsanbindungen, DraggedSheetTakesTheViewsAndOtherSheetsAlong)
     ansichten[1].bildversatzy = 2000;
     knopf("Toolbutton9")->click();
     ASSERT_EQ(werkzeug, 100);
+    auto *fix = f->findChild<QCheckBox *>(QStringLiteral("CheckBox11"));
+    ASSERT_NE(fix, nullptr);
+    EXPECT_EQ(fix->text(), QStringLiteral("Blatt nicht verschieben"));
+    ASSERT_FALSE(fix->isChecked());
     const QPoint kante(int((blattlinks - bildversatzx) / zoomfaktor), int((blattoben - bildversatzy) / zoomfaktor) + 20);
     const QPoint weg(30, 20);
 
-    blattfix = 1;
+    fix->click();
     ziehen(kante, kante + weg);
     EXPECT_EQ(ansichten[1].bildversatzx, 1000);
     EXPECT_EQ(blattrechtecke[2].links, 500);
 
-    blattfix = 0;
+    fix->click();
     ziehen(kante, kante + weg);
     const int dx = int(std::lround(weg.x() * zoomfaktor)), dy = int(std::lround(weg.y() * zoomfaktor));
     EXPECT_EQ(ansichten[1].bildversatzx, 1000 - dx);
     EXPECT_EQ(ansichten[1].bildversatzy, 2000 - dy);
     EXPECT_EQ(blattrechtecke[2].links, 500 - dx);
     EXPECT_EQ(blattrechtecke[2].oben, 400 - dy);
+}
+
+// The box starts from "Blatt fix" and the exit stores it there.
+TEST_F(Interaktionsanbindungen, SheetFixedBoxSurvivesAnExitAndANewStart)
+{
+    const zd::Wertesicherung sicherung(blattfix, einstellungenschreiben, geaendert);
+    auto box = [this] { return f->findChild<QCheckBox *>(QStringLiteral("CheckBox11")); };
+    ASSERT_NE(box(), nullptr);
+    ASSERT_FALSE(box()->isChecked());
+    box()->click();
+    geaendert = 0;
+    einstellungenschreiben = 1;
+    ASSERT_TRUE(f->FormCloseQuery());
+    f.reset();
+    EXPECT_EQ(zd::IniDatei(inidateiname()).readString(QStringLiteral("Projektoptionen"), QStringLiteral("Blatt fix")),
+              QStringLiteral("1"));
+    blattfix = 0;
+    f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+    EXPECT_TRUE(box()->isChecked());
+    EXPECT_EQ(blattfix, 1);
 }
 
 TEST_F(Interaktionsanbindungen, Druckvariablen)
