@@ -1,7 +1,6 @@
 // The main window's working area: the drawing surface with its rulers, scroll bars and views
 // tab row, the status line, and how the view routines reach them.
 #include "app/fenster.h"
-#include "app/darstellungsanbindung.h"
 
 #include "core/globals.h"
 #include "core/objektliste.h"
@@ -22,7 +21,6 @@
 #include "render/ansichtzustand.h"
 #include "render/figurzeichnen.h"
 #include "render/lineal.h"
-#include "render/rendercontext.h"
 #include "render/zeichenflaeche.h"
 
 #include <QCursor>
@@ -94,9 +92,6 @@ void TFenster::arbeitsbereicherstellen()
     hauptzeichenflaeche = m_flaeche;
     // Routines that run without a window (tools on a plain store) must not reach a gone surface.
     connect(m_flaeche, &QObject::destroyed, [] { hauptzeichenflaeche = nullptr; });
-    // The start's own drawing (settings, line pictures) already reaches the canvases, so the
-    // renderer's context is installed here, as soon as they exist, not with kAnbindungen.
-    renderkontextanbinden(this);
 }
 
 void TFenster::ansichtanbinden()

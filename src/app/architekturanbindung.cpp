@@ -6,6 +6,7 @@
 #include "architecture/wandwerkzeug.h"
 #include "core/globals.h"
 #include "render/ansichtzustand.h"
+#include "tools/flaechenwerkzeuge.h"
 #include "app/schraffuranbindung.h"
 
 #include <QAction>
@@ -35,6 +36,8 @@ void architekturpaneldiensteanbinden(TFenster *f)
     };
     d.formresize = [f] { f->FormResize(); };
     d.pause = [f](int ms) { f->pause(ms); };
+    // the walls take the angle of the hatch panel's "Drehen:" (app/flaechenoptionen.cpp)
+    d.schraffurdrehung = [] { return schraffurdrehungtext; };
 }
 
 void architekturanbinden(TFenster *f)

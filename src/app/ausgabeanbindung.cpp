@@ -22,7 +22,6 @@
 #include "output/druckzustand.h"
 #include "platform/dialoge.h"
 #include "render/renderzustand.h"
-#include "render/rendercontext.h"
 
 #include <QAction>
 #include <QLabel>
@@ -166,7 +165,6 @@ void ausgabediensteanbinden(TFenster *f)
 
 void ausgabeerstellen(TFenster *f)
 {
-    renderkontext().pmultiimage1 = &pmultiimage1();
     if (!aktuellerdrucker.isEmpty())
         drucker().setPrinterName(aktuellerdrucker);
 

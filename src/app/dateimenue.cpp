@@ -120,9 +120,6 @@ void TFenster::dateimenueerstellen()
         knopf("ToolButton3", "Speichern", kThemaSichern, &TFenster::toolbutton3Click);
     }
 
-    // the recent-file list below already shows itself through these
-    dateibefehlsdiensteanbinden(this);
-
     // The stored list comes back in its stored order: oldest first, each put on top.
     QString gespeichert[kLetztedateienanzahl];
     for (int i = 0; i < kLetztedateienanzahl; ++i) {

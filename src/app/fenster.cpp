@@ -27,6 +27,7 @@
 #include "app/bearbeitungsdienste.h"
 #include "edit/reihenfolge.h"
 #include "edit/bearbeitungshaken.h"
+#include "edit/skalieren.h"
 #include "app/ansichtenanbindung.h"
 #include "app/ebenenbefehle.h"
 #include "app/ebenendialoge.h"
@@ -157,18 +158,22 @@ namespace {
 // Every bundle of upward calls with its one installer, run after the builders above it so each
 // entry reaches its controls; the window puts every bundle back to its defaults when it goes,
 // before its controls do. A bundle the start-up itself calls before the builders are done is
-// installed first (vorher).
+// installed first (kVorher), or as soon as the work area with its canvases stands
+// (kMitArbeitsbereich).
+enum class Zeitpunkt : std::uint8_t { vorher, arbeitsbereich, danach };
 struct Anbindung {
     void (*anbinden)(TFenster *);
     void (*zuruecksetzen)();
-    bool vorher = false;
+    Zeitpunkt wann = Zeitpunkt::danach;
 };
-constexpr bool kVorher = true;
+constexpr Zeitpunkt kVorher = Zeitpunkt::vorher;
+constexpr Zeitpunkt kMitArbeitsbereich = Zeitpunkt::arbeitsbereich;
 const Anbindung kAnbindungen[] = {
     {auswahlhakenanbinden, [] { auswahlhaken = Auswahlhaken{}; }},
     {ebenenanzeigeanbinden, [] { ebenenanzeige = Ebenenanzeige{}; }},
     {ordnungshakenanbinden, [] { ordnungshaken = Ordnungshaken{}; }},
     {bearbeitungshakenanbinden, [] { bearbeitungshaken = Bearbeitungshaken{}; }},
+    {textumbruchanbinden, [] { textumbrechenhook = keinumbruch; }},
     // bundles of the interaction layer and the modules
     {koordinatenpaneldiensteanbinden, [] { koordinatenpaneldienste() = Koordinatenpaneldienste{}; }},
     {oberflaechendiensteanbinden, [] { oberflaechendienste() = Oberflaechendienste{}; }},
@@ -183,8 +188,8 @@ const Anbindung kAnbindungen[] = {
      }},
 
     // bundles of render and files
-    // renderkontextanbinden runs in arbeitsbereicherstellen, where the canvases come to be
-    {[](TFenster *) {}, [] { renderkontext() = Renderkontext{}; }},
+    // The start's own drawing (settings, line pictures) already reaches the canvases.
+    {renderkontextanbinden, [] { renderkontext() = Renderkontext{}; }, kMitArbeitsbereich},
     {statusdiensteanbinden, [] { statusdienste() = Statusdienste{}; }},
     {figurdiensteanbinden, [] { figurdienste() = Figurdienste{}; }},
     {ansichtdiensteanbinden, [] { ansichtdienste() = Ansichtdienste{}; }},
@@ -194,8 +199,8 @@ const Anbindung kAnbindungen[] = {
          bitmapmarkierenhook = bitmapausgrauenhook = bildunveraendert;
          eingabefenstercursorhook = keincursorwechsel;
      }},
-    // dateibefehlsdiensteanbinden runs in dateimenueerstellen, whose recent-file list uses it
-    {[](TFenster *) {}, [] { dateibefehlsdienste() = Dateibefehlsdienste{}; }},
+    // The file menu's builder shows the stored recent-file list through it.
+    {dateibefehlsdiensteanbinden, [] { dateibefehlsdienste() = Dateibefehlsdienste{}; }, kMitArbeitsbereich},
     {zeichnungsdateidiensteanbinden, [] { zeichnungsdateidienste() = Zeichnungsdateidienste{}; }},
     {einstellungsdiensteanbinden, [] {
          einstellungsdienste() = Einstellungsdienste{};
@@ -273,17 +278,27 @@ void anbindungenzuruecksetzen()
         a.zuruecksetzen();
 }
 
+namespace {
+
+void anbindungeninstallieren(TFenster *f, Zeitpunkt wann)
+{
+    for (const Anbindung &a : kAnbindungen)
+        if (a.wann == wann)
+            a.anbinden(f);
+}
+
+} // namespace
+
 TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     : QMainWindow(parent), m_argumente(argumente)
 {
     Fenster = this;
-    for (const Anbindung &a : kAnbindungen)
-        if (a.vorher)
-            a.anbinden(this);
+    anbindungeninstallieren(this, kVorher);
     setObjectName(QStringLiteral("Fenster"));
     setWindowTitle(QStringLiteral("Zendrix 14.0"));
     menueserstellen();
     arbeitsbereicherstellen();
+    anbindungeninstallieren(this, kMitArbeitsbereich);
     ansichtsmenueerstellen();
     FormCreate();
     ansichtanbinden();
@@ -328,9 +343,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     auswahlmenueerstellen(this);
     befehlsfreigabeerstellen(this);
     mehrfachkopieerstellen(this);
-    for (const Anbindung &a : kAnbindungen)
-        if (!a.vorher)
-            a.anbinden(this);
+    anbindungeninstallieren(this, Zeitpunkt::danach);
     eigenschaftsbefehleerstellen(this);
     menueueberschriftenhilfeerstellen(this);
     // last, so every button built above gets its picture

@@ -3,7 +3,6 @@
 #include "app/texturanbindung.h"
 #include "app/dauerformen.h"
 #include "app/fenster.h"
-#include "architecture/architekturvorgaben.h"
 #include "platform/dialoge.h"
 #include "tools/Tfreihand_form.h"
 #include "tools/konstruktionswerkzeuge.h"
@@ -175,8 +174,6 @@ void flaechenoptionenerstellen(TFenster *f)
         w->setRange(0, 359);
         schraffur->addWidget(zeile(schraffur, QStringLiteral("Drehen:"), w));
         QObject::connect(w, &QSpinBox::textChanged, f, [](const QString &t) { schraffurdrehungtext = t; });
-        // The walls take the same hatch angle.
-        archfeldzugriff.schraffurdrehung = [] { return schraffurdrehungtext; };
     }
     if (auto *textur = kind<QToolBar>(f, "Texturpanel")) {
         auto *faktor = new QSpinBox(textur);

@@ -156,6 +156,16 @@ void textanbindungerstellen(TFenster *f)
     messoptionen(f);
     messwerkzeugeeinsetzen();
     formfabriksetzen(QStringLiteral("vermassung"), [f] { return new TVermassung(f); });
+    formfabriksetzen(QStringLiteral("texteigenschaften"), [f] { return new TTextEigenschaften(f); });
+    if (QMenu *m = f->hauptmenue(QStringLiteral("Bearbeiten1"))) {
+        QAction *a = m->addAction(QStringLiteral("&Texteigenschaften..."));
+        a->setObjectName(QStringLiteral("Texteigenschaften1"));
+        QObject::connect(a, &QAction::triggered, f, [] { Texteigenschaften1Click(); });
+    }
+}
+
+void textumbruchanbinden(TFenster *)
+{
     textumbrechenhook = [](std::uint8_t n, int breite, int hoehe, const QString &font) -> std::uint8_t {
         textzeilenanzahl = n;
         const std::int32_t vorher = zahlenwert;
@@ -165,12 +175,6 @@ void textanbindungerstellen(TFenster *f)
         zahlenwert = vorher;
         return textzeilenanzahl;
     };
-    formfabriksetzen(QStringLiteral("texteigenschaften"), [f] { return new TTextEigenschaften(f); });
-    if (QMenu *m = f->hauptmenue(QStringLiteral("Bearbeiten1"))) {
-        QAction *a = m->addAction(QStringLiteral("&Texteigenschaften..."));
-        a->setObjectName(QStringLiteral("Texteigenschaften1"));
-        QObject::connect(a, &QAction::triggered, f, [] { Texteigenschaften1Click(); });
-    }
 }
 
 void textdiensteanbinden(TFenster *)

@@ -10,6 +10,8 @@ void textanbindungerstellen(TFenster *f);
 void textdiensteanbinden(TFenster *f);
 void messdiensteanbinden(TFenster *f);
 void bemassungsprofilhakenanbinden(TFenster *f);
+// edit/skalieren.h `textumbrechenhook`: an unequal scale wraps a text to its new frame.
+void textumbruchanbinden(TFenster *f);
 // "&Texteigenschaften...": the text properties dialog for the selection.
 void Texteigenschaften1Click();
 // SETMASPROFILE: the dimension style form loads the profile file and confirms it out of sight,

@@ -84,22 +84,6 @@ QComboBox *box(Archfeld f)
     return nullptr;
 }
 
-QString feldtext(Archfeld f)
-{
-    if (QComboBox *c = box(f))
-        return c->currentText();
-    const double v = f == Archfeld::wanddicke ? wanddicke : f == Archfeld::tuerbreite ? tuerbreite : fensterbreite;
-    return text(v * einheitenfaktor);
-}
-
-void feldsetzen(Archfeld f, const QString &t)
-{
-    if (QComboBox *c = box(f)) {
-        const QSignalBlocker b(c);
-        c->setEditText(t);
-    }
-}
-
 // A length box's change: millimetres from the display unit, the default when unreadable.
 void laengegeaendert(const QString &t, double &ziel, double vorgabe)
 {
@@ -208,6 +192,24 @@ QGroupBox *radiogruppe(QToolBar *t, const char *name, const char *titel, std::in
 
 Architekturpaneldienste &architekturpaneldienste() { return dienste(); }
 
+QString archfeldtext(Archfeld f)
+{
+    if (QComboBox *c = box(f))
+        return c->currentText();
+    const double v = f == Archfeld::wanddicke ? wanddicke : f == Archfeld::tuerbreite ? tuerbreite : fensterbreite;
+    return text(v * einheitenfaktor);
+}
+
+void archfeldsetzen(Archfeld f, double mm)
+{
+    if (QComboBox *c = box(f)) {
+        const QSignalBlocker b(c);
+        c->setEditText(text(mm * einheitenfaktor));
+    }
+}
+
+QString archschraffurdrehung() { return dienste().schraffurdrehung(); }
+
 int archstilcode(int i)
 {
     if (i <= 30)
@@ -270,8 +272,6 @@ void archi_init()
 void architekturpanelerstellen(QToolBar *t, QToolBar *ing)
 {
     g = Steuerungen{};
-    archfeldzugriff.text = feldtext;
-    archfeldzugriff.setzen = feldsetzen;
     if (t) {
         g.leiste = t;
         g.dicke = laengenbox(t, "ComboBox14", "Wandstärke in cm", "36,5 ");
@@ -379,7 +379,6 @@ void architekturpanelerstellen(QToolBar *t, QToolBar *ing)
 void architekturpanelentfernen()
 {
     g = Steuerungen{};
-    archfeldzugriff = Archfeldzugriff{};
 }
 
 void architekturwerkzeugwahl(std::uint16_t code)

@@ -18,6 +18,8 @@ struct Architekturpaneldienste {
     std::function<bool()> schraffurpanelsichtbar = [] { return false; };
     std::function<void()> formresize = [] {};   // lay the window out again
     std::function<void(int)> pause = [](int) {}; // TFenster.pause
+    // the hatch panel's "Drehen:" text, which hatched walls take as their angle
+    std::function<QString()> schraffurdrehung = [] { return QString(); };
 };
 Architekturpaneldienste &architekturpaneldienste();
 

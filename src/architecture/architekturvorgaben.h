@@ -14,20 +14,13 @@ extern bool wandschraffiert;
 
 enum class Archfeld { wanddicke, tuerbreite, fensterbreite };
 
+// These and archi_init live with the palette's boxes (architekturpanel.cpp).
 // The text of the length box (display unit).
 QString archfeldtext(Archfeld f);
 // Rewrites the length box with mm in the display unit.
 void archfeldsetzen(Archfeld f, double mm);
 // The text of the hatch panel's rotation field "Drehen:" (empty when there is none).
 QString archschraffurdrehung();
-
-// Where the palette's controls are; the palette installs them when it is built.
-struct Archfeldzugriff {
-    QString (*text)(Archfeld) = nullptr;
-    void (*setzen)(Archfeld, const QString &) = nullptr;
-    QString (*schraffurdrehung)() = nullptr;
-};
-extern Archfeldzugriff archfeldzugriff;
 
 // The palette's presets in the current display unit (TFenster.archi_init).
 void archi_init();

@@ -17,7 +17,8 @@
 #include <cmath>
 
 std::uint8_t masstexthoeheabhaengig = 0;
-std::function<std::uint8_t(std::uint8_t, int, int, const QString &)> textumbrechenhook;
+std::uint8_t keinumbruch(std::uint8_t zeilenanzahl, int, int, const QString &) { return zeilenanzahl; }
+std::function<std::uint8_t(std::uint8_t, int, int, const QString &)> textumbrechenhook = keinumbruch;
 
 namespace {
 
@@ -247,24 +248,21 @@ void textskalieren(std::int32_t p, double fx, double fy, bool umbrechen, bool im
         textversatzx = zd::roundToInt(d.x / zoomfaktor);
         textversatzy = zd::roundToInt(d.y / zoomfaktor);
         const int breitepx = zd::roundToInt(breite / zoomfaktor);
-        if (textumbrechenhook) {
-            for (int i = 1; i <= d.zeilenanzahl; ++i) {
-                textzeilen[i] = d.zeilen[i];
-                textzeilenstile[i] = d.stile[i];
-            }
-            const std::uint8_t n = textumbrechenhook(
-                d.zeilenanzahl, breitepx, zd::roundToInt(d.texthoehe * 1.38 / zoomfaktor),
-                d.fontname);
-            for (int i = 1; i <= n; ++i) {
-                d.zeilen[i] = textzeilen[i];
-                d.stile[i] = textzeilenstile[i];
-            }
-            for (int i = n + 1; i <= d.zeilenanzahl; ++i) {
-                d.zeilen[i].clear();
-                d.stile[i].clear();
-            }
-            d.zeilenanzahl = n;
+        for (int i = 1; i <= d.zeilenanzahl; ++i) {
+            textzeilen[i] = d.zeilen[i];
+            textzeilenstile[i] = d.stile[i];
         }
+        const std::uint8_t n = textumbrechenhook(
+            d.zeilenanzahl, breitepx, zd::roundToInt(d.texthoehe * 1.38 / zoomfaktor), d.fontname);
+        for (int i = 1; i <= n; ++i) {
+            d.zeilen[i] = textzeilen[i];
+            d.stile[i] = textzeilenstile[i];
+        }
+        for (int i = n + 1; i <= d.zeilenanzahl; ++i) {
+            d.zeilen[i].clear();
+            d.stile[i].clear();
+        }
+        d.zeilenanzahl = n;
     }
     if (gleich)
         d.gemessenebreite = static_cast<float>(d.gemessenebreite * fx);

@@ -1,6 +1,7 @@
 #pragma once
 // Scaling the selection about the origin of the stored coordinates, and rescaling it from the
 // scale of each object's layer to another layer scale. Neither opens an undo step or redraws.
+// textumbrechenhook is installed by app/textanbindung.cpp.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -10,7 +11,8 @@ extern std::uint8_t masstexthoeheabhaengig;
 
 /// The text module's re-wrap of textzeilen/textzeilenstile (lines 1..zeilenanzahl) to a frame
 /// of breite pixels with lines of zeilenhoehe pixels in the font; returns the new line count.
-/// Until the text module installs it, the lines stay as they are.
+/// Default keinumbruch: the lines stay as they are.
+std::uint8_t keinumbruch(std::uint8_t zeilenanzahl, int breite, int zeilenhoehe, const QString &font);
 extern std::function<std::uint8_t(std::uint8_t zeilenanzahl, int breite, int zeilenhoehe,
                                   const QString &font)>
     textumbrechenhook;

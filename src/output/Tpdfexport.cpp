@@ -189,7 +189,7 @@ void Tpdfexport::Button1Click()
     };
     schritt();
     pdfexportieren(*datei, ansichten, nummern, std::max(0, RadioGroup1Items->checkedId()), schritt);
-    if (ansichten && figurdienste().statusanzeige)
+    if (ansichten)
         figurdienste().statusanzeige(QStringLiteral("     "));
     steuerungen(true);
     Label1->hide();

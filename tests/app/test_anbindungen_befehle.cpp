@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/anbindungsprobe.h"
+#include "common/leeresobjekt.h"
 
 #include "annotation/bemassungsprofil.h"
 #include "annotation/messwerkzeuge.h"
@@ -21,6 +22,7 @@
 #include "core/globals.h"
 #include "core/integritaet.h"
 #include "core/objektliste.h"
+#include "edit/skalieren.h"
 #include "files/dateibefehle.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/varianten.h"
@@ -255,6 +257,32 @@ TEST_F(Befehlsanbindungen, Textdienste)
     EXPECT_EQ(textdienste().schriftname(), QStringLiteral("Zendrix Probeschrift"));
     f.reset();
     zdtest::eintraegepruefen(textdienste(), false, kTextdienste);
+}
+
+// An unequal scale wraps a text anew to its wider frame, by the text module's rule.
+TEST_F(Befehlsanbindungen, Textumbruch)
+{
+    const decltype(textumbrechenhook) vorgabe(keinumbruch);
+    EXPECT_TRUE(zdtest::installiert(textumbrechenhook, vorgabe));
+    kerninitialisieren();
+    const zd::Wertesicherung zoom(zoomfaktor);
+    zoomfaktor = 1;
+    const std::int32_t p = zdtest::leeresobjekt(otText);
+    Tfliestextdaten &t = textpool[poolindizes[p]];
+    t.breite = 20;
+    t.texthoehe = 5;
+    t.zeilenanzahl = 2;
+    t.zeilen[1] = QStringLiteral("ab ");
+    t.zeilen[2] = QStringLiteral("cd");
+    t.stile[1] = QStringLiteral("000");
+    t.stile[2] = QStringLiteral("00");
+    markierungen[p] = 1;
+    markierteskalieren(20, 1);
+    EXPECT_EQ(t.zeilenanzahl, 1);
+    EXPECT_EQ(t.zeilen[1], QStringLiteral("ab cd"));
+    EXPECT_TRUE(t.zeilen[2].isEmpty());
+    f.reset();
+    EXPECT_FALSE(zdtest::installiert(textumbrechenhook, vorgabe));
 }
 
 TEST_F(Befehlsanbindungen, Messdienste)

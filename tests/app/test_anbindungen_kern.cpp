@@ -8,6 +8,7 @@
 
 #include "app/fenster.h"
 #include "architecture/architekturpanel.h"
+#include "architecture/architekturvorgaben.h"
 #include "core/attributzugriff.h"
 #include "core/globals.h"
 #include "core/hilfslinien.h"
@@ -20,6 +21,7 @@
 #include "core/undo.h"
 #include "core/wertesicherung.h"
 #include "core/zahlentext.h"
+#include "core/zahlformat.h"
 #include "files/einstellungsgruppen.h"
 #include "layers/ansichten.h"
 #include "layers/projektdaten.h"
@@ -34,12 +36,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPalette>
 #include <QProgressBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -98,7 +102,8 @@ const std::initializer_list<zdtest::Eintrag<Ausgabedienste>> kAusgabedienste = {
     E(Ausgabedienste, fortschrittstext), E(Ausgabedienste, menuesfreigeben), E(Ausgabedienste, zeitgeber)};
 const std::initializer_list<zdtest::Eintrag<Architekturpaneldienste>> kArchitekturpaneldienste = {
     E(Architekturpaneldienste, schraffurpanel), E(Architekturpaneldienste, schraffurpanelsichtbar),
-    E(Architekturpaneldienste, formresize), E(Architekturpaneldienste, pause)};
+    E(Architekturpaneldienste, formresize), E(Architekturpaneldienste, pause),
+    E(Architekturpaneldienste, schraffurdrehung)};
 #undef E
 
 } // namespace
@@ -301,6 +306,23 @@ TEST_F(AnbindungenKern, Architekturpaneldienste)
     EXPECT_TRUE(architekturpaneldienste().schraffurpanelsichtbar());
     architekturpaneldienste().schraffurpanel(false);
     EXPECT_FALSE(architekturpaneldienste().schraffurpanelsichtbar());
+    // hatched walls take the hatch panel's "Drehen:"; the wall tools read the palette's boxes
+    auto *drehen = f->findChild<QSpinBox *>(QStringLiteral("SpinEdit4"));
+    ASSERT_NE(drehen, nullptr);
+    drehen->setValue(30);
+    EXPECT_EQ(archschraffurdrehung(), QStringLiteral("30"));
+    auto *dicke = f->findChild<QComboBox *>(QStringLiteral("ComboBox14"));
+    ASSERT_NE(dicke, nullptr);
+    dicke->setEditText(QStringLiteral("24"));
+    EXPECT_EQ(archfeldtext(Archfeld::wanddicke), QStringLiteral("24"));
+    archfeldsetzen(Archfeld::wanddicke, 175);
+    EXPECT_EQ(dicke->currentText(), archfeldtext(Archfeld::wanddicke));
+    EXPECT_NE(dicke->currentText(), QStringLiteral("24"));
     f.reset();
     zdtest::eintraegepruefen(architekturpaneldienste(), false, kArchitekturpaneldienste);
+    EXPECT_EQ(archschraffurdrehung(), QString());
+    // without the palette the wall tools read the value itself
+    const zd::Wertesicherung wert(wanddicke);
+    wanddicke = 240;
+    EXPECT_EQ(archfeldtext(Archfeld::wanddicke), zd::allgemeinformat(240 * einheitenfaktor, zd::systemdezimaltrennzeichen()));
 }

@@ -4,6 +4,7 @@
 #include "core/bitmapobjekte.h"
 #include "core/objektliste.h"
 #include "core/zeichenhilfen.h"
+#include "core/wertesicherung.h"
 #include "core/zahlformat.h"
 #include "edit/bearbeitungshaken.h"
 #include "edit/bereich.h"
@@ -643,6 +644,7 @@ TEST_F(Transform, UnequalScaleOfATextKeepsTheFontAndWidensTheFrame)
     text(t).zeilen[1] = QStringLiteral("ab");
     text(t).zeilen[2] = QStringLiteral("cd");
     int umbruchbreite = 0;
+    const zd::Wertesicherung umbruch(textumbrechenhook);
     textumbrechenhook = [&](std::uint8_t, int breite, int, const QString&) {
         umbruchbreite = breite;
         textzeilen[1] = QStringLiteral("ab cd");
@@ -650,7 +652,6 @@ TEST_F(Transform, UnequalScaleOfATextKeepsTheFontAndWidensTheFrame)
     };
     markierungen[t] = 1;
     markierteskalieren(2, 1);
-    textumbrechenhook = nullptr;
     EXPECT_EQ(text(t).texthoehe, 5);
     EXPECT_NEAR(text(t).breite, 40, 1e-4);
     EXPECT_EQ(umbruchbreite, 40);
