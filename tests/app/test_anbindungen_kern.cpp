@@ -215,10 +215,10 @@ TEST_F(AnbindungenKern, EinzelneKernhaken)
     EXPECT_EQ(projektdatenhook(9, 0), QStringLiteral("$ProjName"));
     EXPECT_EQ(projektdatenhook(58, 0), QString());
     EXPECT_EQ(projektdatenhook(9, 3), QString());
-    // no module dialog exists: none is shown and the FK unit is the first item
+    // no module dialog shows (the FK dialog, once made, lives on with its unit: the dialog's
+    // own test in test_anbindungen_dialoge.cpp drives the unit)
     std::int32_t b = 0, h = 0;
     EXPECT_FALSE(modulzeichenflaeche(Modulfenster::FK, b, h));
-    EXPECT_EQ(fkeinheitenwahl(), 0);
     f.reset();
     EXPECT_FALSE(zdtest::installiert(projektdatenhook, &keineprojektdaten));
     EXPECT_FALSE(zdtest::installiert(fkeinheitenwahl, &ersteeinheit));
