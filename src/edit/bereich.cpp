@@ -20,6 +20,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -255,20 +256,6 @@ void auswahlschalten(std::int32_t anzahl, bool bild)
 
 } // namespace
 
-void bereicherweitern(double x, double y)
-{
-    if (!(x > -1e10 && x < 1e10 && y > -1e10 && y < 1e10))
-        return;
-    if (x < bereichxmin)
-        bereichxmin = x;
-    if (y < bereichymin)
-        bereichymin = y;
-    if (x > bereichxmax)
-        bereichxmax = x;
-    if (y > bereichymax)
-        bereichymax = y;
-}
-
 void rahmengrenzeerweitern(double x, double y)
 {
     if (x < rahmengrenzexmin)
@@ -289,7 +276,29 @@ void rahmenumbereich()
     rahmenunten = zd::roundToInt(bereichymax / zoomfaktor) + 10;
 }
 
-void bereichberechnen()
+namespace {
+
+// The first position from ab to bis with a nonzero mark (or partial mark with teil), else
+// bis + 1: most of a large drawing is unselected, so the marks are read a word at a time.
+std::int32_t naechstemarke(std::int32_t ab, std::int32_t bis, bool teil)
+{
+    const std::uint8_t *m = markierungen.data();
+    const std::uint8_t *h = teil ? hervorhebungen.data() : m;
+    std::int32_t i = ab;
+    while (i + 8 <= bis + 1) {
+        std::uint64_t a, b;
+        std::memcpy(&a, m + i, 8);
+        std::memcpy(&b, h + i, 8);
+        if ((a | b) != 0)
+            break;
+        i += 8;
+    }
+    while (i <= bis && m[i] == 0 && h[i] == 0)
+        ++i;
+    return i;
+}
+
+void bereichlauf(const Bereichvorlauf *vorlauf)
 {
     metafileausgewaehlt = 0;
     gruppeninfoaktiv = 0;
@@ -307,28 +316,48 @@ void bereichberechnen()
     std::int32_t n = 0, m = 0, tiefe = 0, erste = 0;
     bool bild = false;
 
+    static const std::vector<std::int32_t> keine;
+    const std::vector<std::int32_t> &gelesen = vorlauf ? vorlauf->positionen : keine;
+    if (vorlauf && !gelesen.empty()) {
+        bereichxmin = std::min(bereichxmin, vorlauf->xmin);
+        bereichymin = std::min(bereichymin, vorlauf->ymin);
+        bereichxmax = std::max(bereichxmax, vorlauf->xmax);
+        bereichymax = std::max(bereichymax, vorlauf->ymax);
+    }
+    // The next position of gelesen from i on, by a cursor that only moves up.
+    const auto gelesenab = [&gelesen](std::size_t &k, std::int32_t i) {
+        while (k < gelesen.size() && gelesen[k] < i)
+            ++k;
+        return k < gelesen.size() && gelesen[k] == i;
+    };
+
     // A large selection lies scattered over memory: a second cursor some selected positions
     // ahead loads their records, so the walk does not wait for each.
     std::int32_t voraus = 0;
-    const auto vorlaufen = [&voraus] {
-        while (++voraus <= objektanzahl)
-            if (markierungen[static_cast<std::size_t>(voraus)] == 1) {
+    std::size_t vorausgelesen = 0, naechstgelesen = 0;
+    const auto vorlaufen = [&] {
+        while ((voraus = naechstemarke(voraus + 1, objektanzahl, false)) <= objektanzahl)
+            if (markierungen[static_cast<std::size_t>(voraus)] == 1 &&
+                !gelesenab(vorausgelesen, voraus)) {
                 linievorladen(voraus);
                 return;
             }
     };
     for (int k = 0; k < 64; ++k)
         vorlaufen();
-    for (std::int32_t i = 1; i <= objektanzahl; ++i) {
+    for (std::int32_t i = naechstemarke(1, objektanzahl, true); i <= objektanzahl;
+         i = naechstemarke(i + 1, objektanzahl, true)) {
         const std::uint8_t typ = getobjekttyp(i);
         if (getmarkiert(i) == 1) {
-            vorlaufen();
             if (erste == 0)
                 erste = i;
             ++n;
             if (tiefe == 0)
                 ++m;
             auswahlvorhanden = 1;
+            if (gelesenab(naechstgelesen, i))
+                continue;
+            vorlaufen();
             bool gefuellt = false;
             switch (typ) {
             case otLinie:
@@ -418,6 +447,12 @@ void bereichberechnen()
         auswahlhaken.bereichsfunktionenaktiv();
     }
 }
+
+} // namespace
+
+void bereichberechnen() { bereichlauf(nullptr); }
+
+void bereichberechnen(const Bereichvorlauf &vorlauf) { bereichlauf(&vorlauf); }
 
 namespace {
 

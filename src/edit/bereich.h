@@ -1,13 +1,74 @@
 #pragma once
 // Extents: of the selection, of one group, of one dimension and of the picked object.
+#include "core/globals.h"
+
+#include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <vector>
+
+// A point the selection extents take: both coordinates within ±1e10 (no infinities, no NaN).
+inline bool bereichspunkt(double x, double y)
+{
+    return x > -1e10 && x < 1e10 && y > -1e10 && y < 1e10;
+}
 
 // Widens the selection extents by one point; a coordinate at or beyond ±1e10 is ignored.
-void bereicherweitern(double x, double y);
+inline void bereicherweitern(double x, double y)
+{
+    if (!bereichspunkt(x, y))
+        return;
+    if (x < bereichxmin)
+        bereichxmin = x;
+    if (y < bereichymin)
+        bereichymin = y;
+    if (x > bereichxmax)
+        bereichxmax = x;
+    if (y > bereichymax)
+        bereichymax = y;
+}
 // Widens the frame bounds of the partly selected objects.
 void rahmengrenzeerweitern(double x, double y);
 // Recomputes the extents, counts and kind flags of the selection.
 void bereichberechnen();
+
+// Selected lines whose points a frame pass has read already: their positions in ascending
+// order and the extents of those points, so the extents need not read them again.
+struct Bereichvorlauf {
+    std::vector<std::int32_t> positionen;
+    double xmin = std::numeric_limits<double>::infinity();
+    double ymin = std::numeric_limits<double>::infinity();
+    double xmax = -std::numeric_limits<double>::infinity();
+    double ymax = -std::numeric_limits<double>::infinity();
+
+    void leeren()
+    {
+        positionen.clear();
+        xmin = ymin = std::numeric_limits<double>::infinity();
+        xmax = ymax = -std::numeric_limits<double>::infinity();
+    }
+    // Position p (above every one before) was selected with these end points.
+    void dazu(std::int32_t p, double x1, double y1, double x2, double y2)
+    {
+        positionen.push_back(p);
+        punkt(x1, y1);
+        punkt(x2, y2);
+    }
+
+private:
+    void punkt(double x, double y)
+    {
+        if (!bereichspunkt(x, y))
+            return;
+        xmin = std::min(xmin, x);
+        ymin = std::min(ymin, y);
+        xmax = std::max(xmax, x);
+        ymax = std::max(ymax, y);
+    }
+};
+// The same, counting the lines of vorlauf (still selected, unchanged since) without reading
+// them.
+void bereichberechnen(const Bereichvorlauf &vorlauf);
 // The repaint frame: the selection's extents in surface pixels, 10 pixels wider on each side.
 void rahmenumbereich();
 // The exact extents of the selection: arcs and curves as drawn, construction lines left out.

@@ -219,10 +219,33 @@ std::int32_t gruppepruefen(std::int32_t g, const Rahmen& r)
     return ende;
 }
 
-void fensterpass(const Rahmen& r)
+// A line of a style below 50 is not stretched as a guide line, so of it the pass needs only
+// its two points and the selectability of its kind. Leaves the globals the full way leaves.
+void schlichtelinie(std::int32_t i, const tliniendaten& d, std::int16_t stil, const Rahmen& r,
+                    Linienwaehlbarkeit& wahl, Bereichvorlauf* vorlauf)
+{
+    if (!wahl.waehlbar(i, d, stil))
+        return;
+    objektlinienanfang = d.linienanfang;
+    objektlinienende = d.linienende;
+    hilfslinienkennung = 0;
+    endloshilfslinie = 0;
+    bereicherweitern(d.x1, d.y1);
+    bereicherweitern(d.x2, d.y2);
+    if (r.bereichinnen()) {
+        setmarkiert(i, 1);
+        if (vorlauf)
+            vorlauf->dazu(i, d.x1, d.y1, d.x2, d.y2);
+    } else if (r.strecketrifft(d.x1, d.y1, d.x2, d.y2)) {
+        setteilmarkiert(i, 1);
+    }
+}
+
+void fensterpass(const Rahmen& r, Bereichvorlauf* vorlauf)
 {
     static std::vector<std::int32_t> liste;
     const bool indiziert = passkandidaten(r, false, liste);
+    Linienwaehlbarkeit wahl;
     std::size_t naechster = 0;
     for (std::int32_t i = 1; i <= objektanzahl; ++i) {
         // Through the index only the positions it names are visited; a group skipped as a
@@ -237,6 +260,15 @@ void fensterpass(const Rahmen& r)
         }
         bereichstart();
         const std::uint8_t typ = objekttypen[i];
+        if (typ == otLinie || typ == otWandachse || typ == otWandlinie) {
+            const std::int32_t slot = poolindizes[static_cast<std::size_t>(i)];
+            // The point being edited is stretched like a guide line.
+            const std::int16_t stil = slot >= 1 ? getlinienstil(i) : std::int16_t{50};
+            if (stil < 50 && i != objektposition) {
+                schlichtelinie(i, linienpool[slot], stil, r, wahl, vorlauf);
+                continue;
+            }
+        }
         bool geeignet = objektwaehlbar(i, 0);
         if (!geeignet && typ == otGruppenanfang)
             geeignet = (getgesperrt(i) == 0 || fixierungdeaktiviert == 1) && lebt(i);
@@ -497,26 +529,35 @@ void kreuzendpass(const Rahmen& r)
 }
 
 template <typename F>
-void geschuetzt(F pass)
+bool geschuetzt(F pass)
 {
     try {
         pass();
         markierungsrahmenaktiv = 0;
+        return true;
     } catch (...) {
         bearbeitungshaken.datenstrukturpruefen();
+        return false;
     }
 }
 
-} // namespace
-
-void fenstermarkieren(double x1, double y1, double x2, double y2)
+// vorlauf, when given, gets the lines the pass selected.
+void fensterauswaehlen(double x1, double y1, double x2, double y2, Bereichvorlauf* vorlauf)
 {
     objektposition = 0;
     if (objektanzahl < 1)
         return;
     const Rahmen r = rahmenaus(x1, y1, x2, y2);
     markierungsrahmenaktiv = 1;
-    geschuetzt([&] { fensterpass(r); });
+    if (!geschuetzt([&] { fensterpass(r, vorlauf); }) && vorlauf)
+        vorlauf->leeren();
+}
+
+} // namespace
+
+void fenstermarkieren(double x1, double y1, double x2, double y2)
+{
+    fensterauswaehlen(x1, y1, x2, y2, nullptr);
 }
 
 void kreuzendmarkieren(double x1, double y1, double x2, double y2)
@@ -547,16 +588,20 @@ void rahmenauswahl(double x1, double y1, double x2, double y2)
     auswahlrahmenymin = r.oben;
     auswahlrahmenxmax = r.rechts;
     auswahlrahmenymax = r.unten;
+    // The extents take the lines the window pass read from it; the crossing pass only adds.
+    static Bereichvorlauf vorlauf;
+    vorlauf.leeren();
     if (x2 > x1) {
-        fenstermarkieren(x1, y1, x2, y2);
+        fensterauswaehlen(x1, y1, x2, y2, &vorlauf);
     } else {
         kreuzendrahmen = 1;
         try {
-            fenstermarkieren(x1, y1, x2, y2);
+            fensterauswaehlen(x1, y1, x2, y2, &vorlauf);
             kreuzendmarkieren(x1, y1, x2, y2);
         } catch (...) {
+            vorlauf.leeren();
         }
         kreuzendrahmen = 0;
     }
-    bereichberechnen();
+    bereichberechnen(vorlauf);
 }

@@ -2,6 +2,7 @@
 
 #include "core/objektliste.h"
 #include "core/zeichenhilfen.h"
+#include "edit/bereich.h"
 #include "edit/fensterauswahl.h"
 #include "edit/gruppenbearbeitung.h"
 
@@ -200,4 +201,61 @@ TEST_F(Fenster, TinyFilledShapeNeedsAPointInside)
     kreuzendmarkieren(0, 0, 50, 50);
     EXPECT_EQ(markierungen[klein], 0);
     EXPECT_EQ(markierungen[kleininnen], 1);
+}
+
+// The frame's extents take the lines the pass read without reading them again: they must be
+// what a recount of the selection gives, with far points, guide lines, wall lines, other
+// kinds, a kept selection and a group among them.
+TEST_F(Fenster, ExtentsAfterAFrameAreThoseOfARecount)
+{
+    linieneu(10, 10, 20, 20);
+    linieneu(30, 5, 12, 45);
+    linieneu(15, 15, 1e11, 15);   // the far end counts for nothing
+    linieneu(-1e12, 25, 5, 25);
+    linieneu(20, 20, 30, 30, 55); // a guide line, not stretched
+    linieneu(10, 40, 60, 40);     // partly selected
+    const std::int32_t wand = neu(otWandlinie);
+    linie(wand) = linie(1);
+    linie(wand).x2 = 44;
+    linie(wand).linienstil = 1;
+    polygonneu({{8, 8}, {9, 30}, {25, 9}});
+    gruppeum({{{2, 2}, {3, 3}}, {{3, 3}, {48, 2}}});
+    const std::int32_t alt = linieneu(300, -200, 310, -200);
+    linieneu(11, 11, 13, 13, 1, 2, 1); // another layer, not selectable
+    const struct {
+        const char* name;
+        double x1, y1, x2, y2;
+        std::uint8_t umschalt;
+        std::uint8_t ersteslinie;
+    } faelle[] = {
+        {"window", 0, 0, 50, 50, 0, 1},
+        {"window, Shift keeps a far selection", 0, 0, 50, 50, 1, 1},
+        {"crossing", 50, 50, 0, 0, 0, 1},
+        {"crossing, Shift", 50, 50, 0, 0, 1, 1},
+        {"window around nothing", 1000, 1000, 1100, 1100, 0, 0},
+    };
+    for (const auto& f : faelle) {
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            markierungen[p] = hervorhebungen[p] = 0;
+        markierungen[alt] = 1;
+        umschalttaste = f.umschalt;
+        rahmenauswahl(f.x1, f.y1, f.x2, f.y2);
+        const double x0 = bereichxmin, y0 = bereichymin, x1 = bereichxmax, y1 = bereichymax;
+        const double r0 = rahmengrenzexmin, r1 = rahmengrenzeymax;
+        const std::int32_t anzahl = auswahlelementanzahl, erste = objektposition;
+        const std::uint8_t vorhanden = auswahlvorhanden, teil = teilauswahlvorhanden;
+        bereichberechnen();
+        EXPECT_EQ(x0, bereichxmin) << f.name;
+        EXPECT_EQ(y0, bereichymin) << f.name;
+        EXPECT_EQ(x1, bereichxmax) << f.name;
+        EXPECT_EQ(y1, bereichymax) << f.name;
+        EXPECT_EQ(r0, rahmengrenzexmin) << f.name;
+        EXPECT_EQ(r1, rahmengrenzeymax) << f.name;
+        EXPECT_EQ(anzahl, auswahlelementanzahl) << f.name;
+        EXPECT_EQ(erste, objektposition) << f.name;
+        EXPECT_EQ(vorhanden, auswahlvorhanden) << f.name;
+        EXPECT_EQ(teil, teilauswahlvorhanden) << f.name;
+        EXPECT_EQ(markierungen[1], f.ersteslinie) << f.name;
+    }
+    umschalttaste = 0;
 }

@@ -1,11 +1,14 @@
 #include "auswahltest.h"
 
+#include "core/attributzugriff.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/waehlbarkeit.h"
 #include "core/objektliste.h"
 #include "core/werkzeugcodes.h"
 
 #include <functional>
+#include <iterator>
+#include <vector>
 
 using zdtest::Auswahltest;
 
@@ -214,4 +217,56 @@ TEST_F(Waehlbarkeit, FixingAndUnfixing)
     fixierungaufheben();
     EXPECT_EQ(sperrmarken[a], 0);
     EXPECT_EQ(sperrmarken[b], 0) << "unselected objects are unfixed too";
+}
+
+// One verdict memory over a mix of line kinds, as a frame pass keeps it, against the full test
+// under several switch settings; neighbours differ by one attribute each.
+TEST_F(Waehlbarkeit, LineVerdictsOfAWalkMatchTheFullTest)
+{
+    const std::function<void()> einstellungen[] = {
+        [] {},
+        [] { zeichenhilfea2 = 0; folienanzeige[1] = 1; },
+        [] { liniensichtbar = 0; },
+        [] { markerpunktesichtbar = 0; hilfsliniensichtbar = 0; },
+        [] { pfeilklickaktiv = 1; planteilanzeige = 2; planteilsichtbar[2] = 1; },
+        [] { folienschutz[1][2] = 1; planteilgeschuetzt[3] = 1; zeichenhilfea3 = 1; },
+        [] { fixierungdeaktiviert = 1; planteilgeschuetzt[3] = 1; zeichenhilfea3 = 1; },
+    };
+    for (std::size_t e = 0; e < std::size(einstellungen); ++e) {
+        zdtest::auswahlumgebungruecksetzen();
+        einstellungen[e]();
+        std::vector<std::int32_t> linien;
+        for (int runde = 0; runde < 2; ++runde)
+            for (std::uint8_t ebene = 1; ebene <= 3; ++ebene)
+                for (std::uint8_t folie = 1; folie <= 2; ++folie) {
+                    linien.push_back(linieneu(0, 0, 10, 0, 1, ebene, folie));
+                    linien.push_back(linieneu(0, 0, 10, 0, 55, ebene, folie));
+                    const auto marker = linieneu(0, 0, 0, 0, 1, ebene, folie);
+                    linie(marker).linienanfang = 21;
+                    linien.push_back(marker);
+                    const auto fest = linieneu(0, 0, 10, 0, 1, ebene, folie);
+                    sperrmarken[fest] = 1;
+                    linien.push_back(fest);
+                    const auto spaeter = linieneu(0, 0, 10, 0, 1, ebene, folie);
+                    erzeugungsschritte[spaeter] = 2;
+                    linien.push_back(spaeter);
+                    for (const std::uint8_t typ : {otWandlinie, otWandachse}) {
+                        const auto w = neu(typ);
+                        linie(w).planteil = ebene;
+                        linie(w).folie = folie;
+                        linie(w).linienstil = 1;
+                        linien.push_back(w);
+                    }
+                }
+        Linienwaehlbarkeit wahl;
+        int ja = 0;
+        for (const std::int32_t p : linien) {
+            const bool erwartet = objektwaehlbar(p, 0);
+            ja += erwartet;
+            EXPECT_EQ(wahl.waehlbar(p, linie(p), getlinienstil(p)), erwartet)
+                << "setting " << e << ", position " << p;
+        }
+        EXPECT_GT(ja, 0) << "setting " << e;
+        EXPECT_LT(ja, static_cast<int>(linien.size())) << "setting " << e;
+    }
 }
