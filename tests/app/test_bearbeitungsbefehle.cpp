@@ -87,6 +87,7 @@ struct Bearbeitungsprobe : ::testing::Test {
         ASSERT_NE(a, nullptr) << name;
         // the enabled states follow the drawing on the window's refresh timer
         QTest::qWait(150);
+        QCoreApplication::processEvents(); // a timer that fell due during the wait's last sleep
         a->trigger();
     }
     std::int32_t linie(double x1, double y1, double x2, double y2, bool waehlen = false)

@@ -240,9 +240,8 @@ TEST_F(Hauptbefehle, StatusLineRestTextAndTimer)
     EXPECT_TRUE(timer6->isActive());
     int status6 = 0;
     hauptbefehlsdienste().befehlsstatus = [&status6] { ++status6; };
-    QTest::qWait(250);
+    ASSERT_TRUE(QTest::qWaitFor([&status6] { return status6 >= 1; }, 5000));
     EXPECT_EQ(panelmauswarten, 0);
-    EXPECT_GE(status6, 1);
     timer6->stop();
 }
 

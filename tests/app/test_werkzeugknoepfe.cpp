@@ -341,7 +341,8 @@ TEST_F(Werkzeugprobe, ArrowDoubleClickOnTheSurface)
     ersterschritt();
     maus(QEvent::MouseButtonPress, Qt::LeftButton, {70, 60}, 1000);
     EXPECT_TRUE(aufrufe.empty());
-    QTest::qWait(int(kDoppelklickLoslassen) + 100);
+    // The window's timer lets it through; a busy machine may run it late, never early.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !doppelklickwartet(); }, 5000));
     EXPECT_EQ(aufrufe, std::vector<std::string>{"pfeilklick1 100 70,60"});
     maus(QEvent::MouseButtonRelease, Qt::LeftButton, {70, 60}, 200);
 }
@@ -566,7 +567,8 @@ TEST_F(Werkzeugprobe, EscFinishesAPolygonChainAndEndsAnArrowDragForGood)
     QTest::mouseClick(knopf("Toolbutton9"), Qt::LeftButton);
     aufrufe.clear();
     maus(QEvent::MouseButtonPress, Qt::LeftButton, {60, 60}, 1000);
-    QTest::qWait(int(kDoppelklickLoslassen) + 100); // no release: the press is a plain click
+    // no release: the press is a plain click once the window's timer has run
+    ASSERT_TRUE(QTest::qWaitFor([] { return !doppelklickwartet(); }, 5000));
     ASSERT_EQ(aufrufe, std::vector<std::string>{"pfeilklick1 100 60,60"});
     ASSERT_EQ(eingabeschritt2, 1);
     maus(QEvent::MouseMove, Qt::LeftButton, {90, 80}, 300);
