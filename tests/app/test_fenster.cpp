@@ -22,6 +22,7 @@
 #include "files/einstellungsgruppen.h"
 #include "app/starteinstellungen.h"
 #include "core/rounding.h"
+#include "core/wertesicherung.h"
 #include "core/zeichenhilfen.h"
 #include "platform/inidatei.h"
 #include "platform/registrierung.h"
@@ -59,6 +60,8 @@ struct Fensterprobe : ::testing::Test {
     }
     void TearDown() override
     {
+        // Also after a test that failed with the clock held: later tests need time to pass.
+        zd::uhr::freigeben();
         fensterdienste() = gesichert;
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
         EXPECT_EQ(dialoge.offen(), 0);
@@ -194,13 +197,11 @@ TEST_F(Fensterprobe, AutosaveAfterTheIntervalKeepsTheDrawingModified)
     EXPECT_EQ(geaendert, 1);
     EXPECT_EQ(autosavezeit, 0 + zd::uhr::jetztMs()); // the interval starts again
     zd::uhr::vorstellen(600001);
+    const zd::Wertesicherung schritt1(eingabeschritt1), schritt2(eingabeschritt2);
     eingabeschritt2 = 1; // points pending: no autosave
     eingabeschritt1 = 0;
     f.autosave();
     EXPECT_EQ(gesichertaufrufe, 1);
-    eingabeschritt1 = 1;
-    eingabeschritt2 = 0;
-    zd::uhr::freigeben();
 }
 
 TEST_F(Fensterprobe, UpdateCheckOffersThePage)
