@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "core/konstruktion.h"
+#include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/textzugriff.h"
 #include "core/werkzeugcodes.h"
@@ -1706,6 +1707,23 @@ Vorpruefung Leser::lesen()
     return e;
 }
 
+// A file without layer records leaves its objects on a layer, or a sub-layer, without a name,
+// which no layer list shows: they get the names a new layer and sub-layer get.
+void ebenenbenennen(std::int32_t von)
+{
+    for (std::int32_t p = von; p <= objektanzahl; ++p) {
+        const int l = getplanteil(p), s = getfolie(p);
+        if (l < 1 || l > kMaxPlanteile)
+            continue;
+        if (planteilnamen[l].isEmpty()) {
+            planteilnamen[l] = planteilprefix + QString::number(l);
+            planteilfolien[l] = 1;
+        }
+        if (s >= 1 && s <= kMaxFolien && foliennamen[l][s].isEmpty())
+            foliennamen[l][s] = folienprefix + QString::number(s);
+    }
+}
+
 // Removes the entries from..objektanzahl that a cancelled reading created; the kept tail moves
 // down behind the rest.
 void objekteentfernen(std::int32_t von)
@@ -1841,6 +1859,8 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
         }
     }
 
+    if (!ladenabgebrochen)
+        ebenenbenennen(startanzahl + 1);
     aktivesplanteil = leser.blockplanteil;
     aktivefolie = leser.blockfolie;
     primaerfarbe = k_farbe;

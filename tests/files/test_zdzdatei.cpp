@@ -549,6 +549,37 @@ TEST_F(Zdzdatei, PastingAddsTheFileLayersBehindTheDrawingsAndMapsPens)
     EXPECT_EQ(planteilnamen[1], erste);
 }
 
+// A file without layer names whose objects carry no layer record: they stay on the layer active
+// after the layer block, which must not be left without a name.
+TEST_F(Zdzdatei, ObjectsOfAFileWithoutLayersLandOnANamedLayer)
+{
+    for (int l = 1; l <= kMaxPlanteile; ++l)
+        for (int f = 0; f <= kMaxFolien; ++f)
+            (f == 0 ? planteilnamen[l] : foliennamen[l][f]).clear();
+    seterzeugungsschritt(linieerzeugen(inzeichnung, 1, 2, 10, 0, 9, 9, 0), aktuellerundoschritt);
+    QByteArray datei = zeichnungsdateibytes(QStringLiteral("ohne.zdz"));
+    // The layer record the writer puts before the first object: closer, 'H', layer 1, then 'E'.
+    const qsizetype h = datei.indexOf(QByteArray("}H\x01" "E", 4));
+    ASSERT_GT(h, 0);
+    datei.remove(h + 1, 2);
+
+    for (const bool einfuegen : {true, false}) {
+        SCOPED_TRACE(einfuegen ? "paste" : "open");
+        leer();
+        planteilnamen[2] = QStringLiteral("Zwei");
+        foliennamen[2][1] = QStringLiteral("U");
+        einfuegenaktiv = einfuegen ? 1 : 0;
+        ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("ohne.zdz")));
+        einfuegenaktiv = 0;
+        ASSERT_EQ(objektanzahl, 1);
+        const int l = getplanteil(1);
+        EXPECT_EQ(l, einfuegen ? 3 : 1);
+        EXPECT_EQ(planteilnamen[l], QStringLiteral("Ebene %1").arg(l));
+        EXPECT_EQ(foliennamen[l][getfolie(1)], QStringLiteral("Unterebene 1"));
+        EXPECT_EQ(planteilnamen[2], einfuegen ? QStringLiteral("Zwei") : QString());
+    }
+}
+
 TEST_F(Zdzdatei, AFileThatIsNoDrawingIsRefusedAndChangesNothing)
 {
     zeichnungbauen(ordner.path());
