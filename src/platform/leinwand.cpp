@@ -4,8 +4,13 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace zd {
 namespace {
@@ -175,11 +180,39 @@ int Leinwand::dpiY() const
     return m_fremd && m_fremd->device() ? m_fremd->device()->logicalDpiY() : textmetrik::kLogischeDpi;
 }
 
+namespace {
+
+// A picture of several megabytes (a surface, a print band, a PDF page) lies on huge pages:
+// the steps of a steep line are a row apart, and on small pages nearly every one misses the
+// processor's address cache (a tenth of a PDF page's time with a million lines).
+QImage bildanlegen(QSize g, QImage::Format f)
+{
+#ifdef __linux__
+    constexpr std::size_t seite = std::size_t(2) << 20;
+    const std::size_t zeile = (std::size_t(g.width()) * std::size_t(QImage::toPixelFormat(f).bitsPerPixel()) + 31) / 32 * 4;
+    const std::size_t bytes = zeile * std::size_t(g.height());
+    if (g.width() > 0 && g.height() > 0 && bytes >= 2 * seite && bytes / zeile == std::size_t(g.height())) {
+        const std::size_t gerundet = (bytes + seite - 1) / seite * seite;
+        if (void *p = std::aligned_alloc(seite, gerundet)) {
+            madvise(p, gerundet, MADV_HUGEPAGE);
+            QImage bild(static_cast<uchar *>(p), g.width(), g.height(), qsizetype(zeile), f,
+                        [](void *q) { std::free(q); }, p);
+            if (!bild.isNull())
+                return bild;
+            std::free(p);
+        }
+    }
+#endif
+    return QImage(g, f);
+}
+
+} // namespace
+
 void Leinwand::neuesBild(QSize groesse)
 {
     fertig();
     m_groesse = groesse.expandedTo(QSize(0, 0));
-    m_bild = QImage(m_groesse, qtFormat(m_format));
+    m_bild = bildanlegen(m_groesse, qtFormat(m_format));
     m_bild.fill(Qt::white);
 }
 
