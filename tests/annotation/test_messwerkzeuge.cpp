@@ -60,20 +60,13 @@ struct Dimension {
 struct Messwerkzeuge : ::testing::Test {
     QTemporaryDir ordner;
     zd::TestDialoge dialoge;
-    Fensterdienste gesichert;
     std::unique_ptr<TFenster> f;
 
     void SetUp() override
     {
         systemtexteladen();
         zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
-        gesichert = fensterdienste();
         zdtest::einstellungenimordner(ordner);
-        kerninitialisieren();
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        flaechenereignissezuruecksetzen();
-        werkzeugzustandzuruecksetzen();
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         dauerformenerzeugen(f.get());
         f->resize(1200, 900);
@@ -111,11 +104,6 @@ struct Messwerkzeuge : ::testing::Test {
     void TearDown() override
     {
         f.reset();
-        fensterdienste() = gesichert;
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        flaechenereignissezuruecksetzen();
-        werkzeugzustandzuruecksetzen();
         werkzeug = wzKein;
         aktivesplanteil = 0;
         masstextautomatisch = 0;
@@ -696,7 +684,6 @@ TEST(Masstexte, LengthAngleAndArcTexts)
 
 TEST(Masstexte, AnEditedValueThatIsNoNumberCannotBeAdded)
 {
-    kerninitialisieren();
     aktivesplanteil = 1;
     zoomfaktor = 1;
     bildversatzx = bildversatzy = 0;

@@ -85,19 +85,12 @@ std::function<void(QDialog &)> tippen(QStringList zeilen, std::function<void(TfT
 struct Textwerkzeuge : ::testing::Test {
     QTemporaryDir ordner;
     zd::TestDialoge dialoge;
-    Fensterdienste gesichert;
     std::unique_ptr<TFenster> f;
 
     void SetUp() override
     {
         systemtexteladen();
-        gesichert = fensterdienste();
         zdtest::einstellungenimordner(ordner);
-        kerninitialisieren();
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        flaechenereignissezuruecksetzen();
-        werkzeugzustandzuruecksetzen();
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         dauerformenerzeugen(f.get());
         f->resize(1200, 900);
@@ -142,11 +135,6 @@ struct Textwerkzeuge : ::testing::Test {
     void TearDown() override
     {
         f.reset();
-        fensterdienste() = gesichert;
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        flaechenereignissezuruecksetzen();
-        werkzeugzustandzuruecksetzen();
         werkzeug = wzKein;
         aktivesplanteil = 0;
         EXPECT_EQ(dialoge.offen(), 0);

@@ -129,7 +129,6 @@ TEST(Bemassungsprofile, FilesRoundTripAndShortOrDamagedFilesLoadAsFarAsTheyGo)
 struct Vermassungsprobe : ::testing::Test {
     QTemporaryDir ordner;
     zd::TestDialoge dialoge;
-    Fensterdienste gesichert;
     std::unique_ptr<TFenster> f;
     QString altpfad;
 
@@ -137,12 +136,7 @@ struct Vermassungsprobe : ::testing::Test {
     {
         systemtexteladen();
         zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
-        gesichert = fensterdienste();
         zdtest::einstellungenimordner(ordner);
-        kerninitialisieren();
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        flaechenereignissezuruecksetzen();
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         dauerformenerzeugen(f.get());
         f->resize(1000, 800);
@@ -165,10 +159,6 @@ struct Vermassungsprobe : ::testing::Test {
     {
         programmpfad = altpfad;
         f.reset();
-        fensterdienste() = gesichert;
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        flaechenereignissezuruecksetzen();
         aktivesplanteil = 0;
         EXPECT_EQ(dialoge.offen(), 0);
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();

@@ -40,16 +40,13 @@ namespace {
 struct Auswahlprobe : ::testing::Test {
     QTemporaryDir ordner;
     zd::TestDialoge dialoge;
-    Fensterdienste gesichert;
     std::unique_ptr<TFenster> f;
 
     void SetUp() override
     {
         systemtexteladen();
-        gesichert = fensterdienste();
         zdtest::einstellungenimordner(ordner);
         geaendert = 0;
-        variantenzuruecksetzen();
         linienstilnummern.clear();
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         f->resize(1200, 900);
@@ -60,7 +57,6 @@ struct Auswahlprobe : ::testing::Test {
     {
         f.reset();
         linienstilnummern.clear();
-        fensterdienste() = gesichert;
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
         EXPECT_EQ(dialoge.offen(), 0);
     }

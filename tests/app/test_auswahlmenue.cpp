@@ -85,7 +85,6 @@ struct Auswahlmenue : ::testing::Test {
     {
         objektposition = 0;
         f.reset();
-        flaechenereignissezuruecksetzen();
         zeichenhilfea1 = zeichenhilfea2 = zeichenhilfea4 = 1;
         zeichenhilfea3 = zeichenhilfea5 = zeichenhilfea6 = 0;
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();

@@ -65,7 +65,6 @@ struct Vorschauprobe : ::testing::Test {
         werkzeug = altwerkzeug;
         aktuellerlinienstil = 1;
         f.reset();
-        flaechenereignissezuruecksetzen();
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
     }
     static double zx(double px) { return px * zoomfaktor + bildversatzx; }

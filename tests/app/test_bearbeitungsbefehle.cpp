@@ -78,7 +78,6 @@ struct Bearbeitungsprobe : ::testing::Test {
         planteilverschieben = 0;
         rahmenanzeige = 0;
         f.reset();
-        flaechenereignissezuruecksetzen();
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
     }
     void ausloesen(const char *name)

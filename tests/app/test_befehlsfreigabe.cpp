@@ -69,7 +69,6 @@ struct Befehlsfreigabe : ::testing::Test {
         objektposition = 0;
         planteilverschieben = 0;
         f.reset();
-        flaechenereignissezuruecksetzen();
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
     }
     bool frei(const char *name)

@@ -61,8 +61,6 @@ struct Dateimenueprobe : ::testing::Test {
         eingabeschritt1 = schritt1;
         autosaveintervall = intervall;
         autosavezeit = zeit;
-        dateibefehlsdienste() = {};
-        zeichnungsdateidienste().vorschau = Zeichnungsdateidienste{}.vorschau;
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
         EXPECT_EQ(dialoge.offen(), 0);
     }

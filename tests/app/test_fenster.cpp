@@ -42,13 +42,11 @@ namespace {
 struct Fensterprobe : ::testing::Test {
     QTemporaryDir ordner;
     zd::TestDialoge dialoge;
-    Fensterdienste gesichert;
     int gesichertaufrufe = 0;
 
     void SetUp() override
     {
         systemtexteladen();
-        gesichert = fensterdienste();
         zdtest::einstellungenimordner(ordner);
         geaendert = 0;
     }
@@ -62,7 +60,6 @@ struct Fensterprobe : ::testing::Test {
     {
         // Also after a test that failed with the clock held: later tests need time to pass.
         zd::uhr::freigeben();
-        fensterdienste() = gesichert;
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
         EXPECT_EQ(dialoge.offen(), 0);
     }

@@ -38,8 +38,6 @@ namespace {
 struct Hauptbefehle : ::testing::Test {
     QTemporaryDir ordner;
     zd::TestDialoge dialoge;
-    Hauptbefehlsdienste gesichert;
-    Blattanzeige blattgesichert;
     std::unique_ptr<TFenster> f;
     QStringList gerufen;
 
@@ -47,8 +45,6 @@ struct Hauptbefehle : ::testing::Test {
     {
         systemtexteladen();
         zdtest::einstellungenimordner(ordner);
-        gesichert = hauptbefehlsdienste();
-        blattgesichert = blattanzeige;
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         f->resize(800, 600);
         dauerformenerzeugen(f.get());
@@ -62,8 +58,6 @@ struct Hauptbefehle : ::testing::Test {
     void TearDown() override
     {
         f.reset();
-        hauptbefehlsdienste() = gesichert;
-        blattanzeige = blattgesichert;
         for (const char *n : {"fangendialog", "rasterdialog", "vermassung"})
             formfabriksetzen(QString::fromLatin1(n), nullptr);
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();

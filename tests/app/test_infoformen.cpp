@@ -102,7 +102,6 @@ struct Infoformprobe : ::testing::Test {
         nullpunkty = alt.ny;
         einheitenname = alt.name;
         f.reset();
-        flaechenereignissezuruecksetzen();
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
     }
     QWidget *flaeche() { return f->zeichenflaeche(); }

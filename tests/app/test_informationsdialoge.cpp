@@ -89,7 +89,6 @@ struct Infoprobe : ::testing::Test {
     void TearDown() override
     {
         f.reset();
-        flaechenereignissezuruecksetzen();
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
     }
     QWidget *flaeche() { return f->zeichenflaeche(); }

@@ -26,15 +26,12 @@ namespace {
 struct Knopfbilder : ::testing::Test {
     QTemporaryDir ordner;
     zd::TestDialoge dialoge;
-    Fensterdienste gesichert;
     std::unique_ptr<TFenster> f;
 
     void SetUp() override
     {
         systemtexteladen();
-        gesichert = fensterdienste();
         zdtest::einstellungenimordner(ordner);
-        variantenzuruecksetzen();
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         f->resize(1200, 900);
         f->show();
@@ -43,8 +40,6 @@ struct Knopfbilder : ::testing::Test {
     void TearDown() override
     {
         f.reset();
-        fensterdienste() = gesichert;
-        variantenzuruecksetzen();
     }
     QImage bildvon(const QIcon &icon, QIcon::State zustand = QIcon::On)
     {

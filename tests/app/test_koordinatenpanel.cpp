@@ -79,7 +79,6 @@ struct Panelprobe : ::testing::Test {
     void TearDown() override
     {
         f.reset();
-        flaechenereignissezuruecksetzen();
         zd::systemdezimaltrennzeichenfestlegen(QChar());
         drehwinkel = 0;
         planteilmassstaebe[aktivesplanteil] = 0;

@@ -71,7 +71,6 @@ struct Mehrfachkopie : ::testing::Test {
     void TearDown() override
     {
         f.reset();
-        flaechenereignissezuruecksetzen();
         drehwinkel = 0;
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
     }

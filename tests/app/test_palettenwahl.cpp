@@ -49,16 +49,13 @@ namespace {
 struct Palettenprobe : ::testing::Test {
     QTemporaryDir ordner;
     zd::TestDialoge dialoge;
-    Fensterdienste gesichert;
     std::unique_ptr<TFenster> f;
 
     void SetUp() override
     {
         systemtexteladen();
-        gesichert = fensterdienste();
         zdtest::einstellungenimordner(ordner);
         geaendert = 0;
-        variantenzuruecksetzen();
         flaechenfuellart = 0;
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         f->resize(1500, 900);
@@ -70,7 +67,6 @@ struct Palettenprobe : ::testing::Test {
     void TearDown() override
     {
         f.reset();
-        fensterdienste() = gesichert;
         bearbeitungsmodus = 0;
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
         EXPECT_EQ(dialoge.offen(), 0);

@@ -96,7 +96,6 @@ struct Pfeilpaletteprobe : ::testing::Test {
         duplizierenaktiv = 0;
         f.reset();
         aktivesplanteil = vorigesplanteil;
-        flaechenereignissezuruecksetzen();
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
     }
     template <typename T = QToolButton> T *knopf(const char *name)

@@ -87,7 +87,6 @@ struct Pfeilprobe : ::testing::Test {
     {
         objektposition = 0; // the picks leave it for whoever runs next
         f.reset();
-        flaechenereignissezuruecksetzen();
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
     }
     QWidget *flaeche() { return f->zeichenflaeche(); }

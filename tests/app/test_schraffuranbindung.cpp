@@ -36,14 +36,12 @@ namespace {
 struct Schraffurpanel : ::testing::Test {
     QTemporaryDir ordner;
     zd::TestDialoge dialoge;
-    Fensterdienste gesichert;
     std::unique_ptr<TFenster> f;
     QString pfadvorher, zusatzvorher;
 
     void SetUp() override
     {
         systemtexteladen();
-        gesichert = fensterdienste();
         zdtest::einstellungenimordner(ordner);
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         f->resize(1500, 900);
@@ -69,7 +67,6 @@ struct Schraffurpanel : ::testing::Test {
         f.reset();
         schraffurpfad = pfadvorher;
         schraffurnamenzusatz = zusatzvorher;
-        fensterdienste() = gesichert;
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
         EXPECT_EQ(dialoge.offen(), 0);
     }

@@ -46,14 +46,12 @@ namespace {
 struct Texturpanel : ::testing::Test {
     QTemporaryDir ordner, bilder;
     zd::TestDialoge dialoge;
-    Fensterdienste gesichert;
     std::unique_ptr<TFenster> f;
     QString pfadvorher;
 
     void SetUp() override
     {
         systemtexteladen();
-        gesichert = fensterdienste();
         zdtest::einstellungenimordner(ordner);
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         f->resize(1500, 900);
@@ -75,7 +73,6 @@ struct Texturpanel : ::testing::Test {
         f.reset();
         texturenpfad = pfadvorher;
         texturenleeren();
-        fensterdienste() = gesichert;
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
         EXPECT_EQ(dialoge.offen(), 0);
     }

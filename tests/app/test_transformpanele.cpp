@@ -95,7 +95,6 @@ struct Transformprobe : ::testing::Test {
     void TearDown() override
     {
         f.reset();
-        flaechenereignissezuruecksetzen();
         zd::systemdezimaltrennzeichenfestlegen(QChar());
         drehwinkel = 0;
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();

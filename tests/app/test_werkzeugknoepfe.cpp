@@ -57,7 +57,6 @@ namespace {
 struct Werkzeugprobe : ::testing::Test {
     QTemporaryDir ordner;
     zd::TestDialoge dialoge;
-    Fensterdienste gesichert;
     std::unique_ptr<TFenster> f;
     std::vector<std::string> aufrufe;
     std::uint64_t zeit = 100000;
@@ -65,16 +64,9 @@ struct Werkzeugprobe : ::testing::Test {
     void SetUp() override
     {
         systemtexteladen();
-        gesichert = fensterdienste();
         zdtest::einstellungenimordner(ordner);
         geaendert = 0;
-        kerninitialisieren();
         auswahlvorhanden = 0;
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        flaechenereignissezuruecksetzen();
-        variantenzuruecksetzen();
-        werkzeugzustandzuruecksetzen();
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         f->resize(1200, 900);
         f->show();
@@ -103,12 +95,6 @@ struct Werkzeugprobe : ::testing::Test {
     void TearDown() override
     {
         f.reset();
-        fensterdienste() = gesichert;
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        flaechenereignissezuruecksetzen();
-        variantenzuruecksetzen();
-        werkzeugzustandzuruecksetzen();
         werkzeug = wzKein;
         aktivesplanteil = 0;
         EXPECT_EQ(dialoge.offen(), 0);

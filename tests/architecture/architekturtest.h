@@ -52,21 +52,13 @@ inline double sy(double y) { return y * kZoom + kVersatzY; }
 struct Fenster : ::testing::Test {
     QTemporaryDir ordner;
     zd::TestDialoge dialoge;
-    Fensterdienste gesichert;
     std::unique_ptr<TFenster> f;
 
     void SetUp() override
     {
         systemtexteladen();
-        gesichert = fensterdienste();
         zdtest::einstellungenimordner(ordner);
-        kerninitialisieren();
         auswahlvorhanden = 0;
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        flaechenereignissezuruecksetzen();
-        variantenzuruecksetzen();
-        werkzeugzustandzuruecksetzen();
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         f->resize(1900, 1000);
         f->show();
@@ -105,12 +97,6 @@ struct Fenster : ::testing::Test {
     void TearDown() override
     {
         f.reset();
-        fensterdienste() = gesichert;
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        flaechenereignissezuruecksetzen();
-        variantenzuruecksetzen();
-        werkzeugzustandzuruecksetzen();
         werkzeug = wzKein;
         aktivesplanteil = 0;
         EXPECT_EQ(dialoge.offen(), 0);

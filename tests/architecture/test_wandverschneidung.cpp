@@ -44,12 +44,7 @@ struct Wandverschneidung : ::testing::Test {
     }
     void SetUp() override
     {
-        // No window: the hooks a window installs go back to their defaults.
-        auswahlhaken = Auswahlhaken{};
-        undohaken = {};
-        attributhaken = {};
         leer();
-        oberflaechendienstezuruecksetzen();
         aktivesplanteil = 1;
         aktivefolie = 1;
         zoomfaktor = 1;

@@ -23,8 +23,6 @@ class Dreipunktbogen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        zeichnungloeschen();
-        kerninitialisieren();
         zoomfaktor = 0.5;
         bildversatzx = 100;
         bildversatzy = 200;
@@ -32,7 +30,6 @@ protected:
         primaerfarbe = 0x0000FF;
         abrundungsradius = 5;
         spiegelung = {};
-        konstruktionshaken = {};
         konstruktionshaken.markiertespiegeln = [](double x1, double y1, double x2, double y2) {
             ++spiegelung.aufrufe;
             spiegelung.achse[0] = x1;
@@ -44,9 +41,6 @@ protected:
     }
     void TearDown() override
     {
-        zeichnungloeschen();
-        kerninitialisieren();
-        konstruktionshaken = {};
         zoomfaktor = 0;
         bildversatzx = bildversatzy = 0;
         werkzeug = wzKein;

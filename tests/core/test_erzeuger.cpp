@@ -18,8 +18,6 @@ class Erzeuger : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        zeichnungloeschen();
-        kerninitialisieren();
         zoomfaktor = 0.5;
         bildversatzx = 100;
         bildversatzy = 200;
@@ -36,8 +34,6 @@ protected:
     }
     void TearDown() override
     {
-        zeichnungloeschen();
-        kerninitialisieren();
         zoomfaktor = 0;
         bildversatzx = bildversatzy = 0;
         aktuellerlinienstil = 0;

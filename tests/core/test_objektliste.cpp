@@ -12,16 +12,6 @@ namespace {
 
 class Objektliste : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        zeichnungloeschen();
-        kerninitialisieren();
-    }
-    void TearDown() override
-    {
-        zeichnungloeschen();
-        kerninitialisieren();
-    }
     // A line at the insertion cursor whose start code tells it apart.
     static std::int32_t linie(std::uint8_t kennung)
     {

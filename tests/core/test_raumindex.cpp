@@ -57,9 +57,6 @@ protected:
 
     void SetUp() override
     {
-        zeichnungloeschen();
-        kerninitialisieren();
-        undoruecksetzen();
         undotiefe = 50;
         werkzeug = wzKein;
         ohneundoschritt = 0;
@@ -72,9 +69,6 @@ protected:
     }
     void TearDown() override
     {
-        zeichnungloeschen();
-        kerninitialisieren();
-        undoruecksetzen();
         undotiefe = 0;
         aktuellerlinienstil = 0;
     }

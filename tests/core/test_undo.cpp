@@ -15,9 +15,6 @@ class Undo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        zeichnungloeschen();
-        kerninitialisieren();
-        undoruecksetzen();
         undotiefe = 50;
         werkzeug = wzKein;
         strgtaste = 0;
@@ -29,9 +26,6 @@ protected:
     }
     void TearDown() override
     {
-        zeichnungloeschen();
-        kerninitialisieren();
-        undoruecksetzen();
         undotiefe = 0;
         werkzeug = wzKein;
         aktuellerlinienstil = 0;

@@ -45,13 +45,11 @@ namespace {
 struct Austauschmenue : ::testing::Test {
     QTemporaryDir ordner;
     zd::TestDialoge dialoge;
-    Fensterdienste gesichert;
     std::unique_ptr<TFenster> f;
 
     void SetUp() override
     {
         systemtexteladen();
-        gesichert = fensterdienste();
         zdtest::einstellungenimordner(ordner);
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         f->resize(1200, 900);
@@ -63,7 +61,6 @@ struct Austauschmenue : ::testing::Test {
     void TearDown() override
     {
         f.reset();
-        fensterdienste() = gesichert;
         EXPECT_EQ(dialoge.offen(), 0);
     }
     QAction *befehl(const char *name)

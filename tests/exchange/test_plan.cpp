@@ -24,11 +24,7 @@ std::int32_t gestempelt(std::int32_t p)
 TEST(Planexport, APlanFileReadsBackWithTheSameObjects)
 {
     zd::TestDialoge dialoge;
-    // no window here: nothing may answer for one a test before destroyed
-    zeichnungsdateidienste() = {};
     systemtexteladen();
-    kerninitialisieren();
-    undoruecksetzen();
     for (int l = 1; l <= kMaxPlanteile; ++l)
         planteilnamen[l].clear();
     planteilnamen[1] = QStringLiteral("Grundriss");

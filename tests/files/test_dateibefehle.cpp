@@ -49,7 +49,6 @@ protected:
     {
         ASSERT_TRUE(ordner.isValid());
         leer();
-        dateibefehlsdienste() = {};
         dateibefehlsdienste().titel = [this](const QString &t) { titel = t; };
         for (auto &e : letztedateien)
             e.clear();
@@ -69,7 +68,6 @@ protected:
     }
     void TearDown() override
     {
-        dateibefehlsdienste() = {};
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
         EXPECT_EQ(dialoge.offen(), 0);
     }

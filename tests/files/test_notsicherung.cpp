@@ -31,8 +31,6 @@ protected:
     }
     void TearDown() override
     {
-        integritaetsdienste() = {};
-        objektlistenhaken = {};
         notsicherungaktiv = 0;
         abbruchangefordert = 0;
     }

@@ -25,11 +25,6 @@ struct Ereignisprobe : ::testing::Test {
 
     void SetUp() override
     {
-        kerninitialisieren();
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        flaechenereignissezuruecksetzen();
-        werkzeugzustandzuruecksetzen();
         aktivesplanteil = 1;
         anwendungaktiv = 1;
         beschaeftigt = 0;
@@ -60,10 +55,6 @@ struct Ereignisprobe : ::testing::Test {
     }
     void TearDown() override
     {
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        flaechenereignissezuruecksetzen();
-        werkzeugzustandzuruecksetzen();
         werkzeug = wzKein;
         aktivesplanteil = 0;
         punktanzahl = 0;

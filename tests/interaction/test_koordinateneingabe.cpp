@@ -34,8 +34,6 @@ struct Eingabeprobe : ::testing::Test {
 
     void SetUp() override
     {
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
         oberflaechendienste().koordinatenpanelinit = [this] { ++panelinits; };
         for (int m = 0; m < kModulanzahl; ++m) {
             Werkzeugmodul &w = werkzeugmodul(static_cast<Modul>(m));
@@ -72,8 +70,6 @@ struct Eingabeprobe : ::testing::Test {
     void TearDown() override
     {
         panel.reset();
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
         zd::systemdezimaltrennzeichenfestlegen(QChar());
         planteilmassstaebe[1] = 0;
         drehwinkel = 0;

@@ -20,10 +20,6 @@ namespace {
 struct Pfeildruck : ::testing::Test {
     void SetUp() override
     {
-        kerninitialisieren();
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        werkzeugzustandzuruecksetzen();
         zoomfaktor = 1.0;
         bildversatzx = bildversatzy = 0;
         layoutmodus = 0;

@@ -11,13 +11,11 @@ struct Variantenprobe : ::testing::Test {
     int klicks = 0;
     void SetUp() override
     {
-        variantenzuruecksetzen();
         ersterschritt();
         werkzeug = wzLinie;
     }
     void TearDown() override
     {
-        variantenzuruecksetzen();
         ersterschritt();
     }
     Variantengruppe &zeigen(const char *name, int index)

@@ -22,10 +22,6 @@ struct Startprobe : ::testing::Test {
 
     void SetUp() override
     {
-        kerninitialisieren();
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        werkzeugzustandzuruecksetzen();
         Oberflaechendienste &d = oberflaechendienste();
         d.datenstrukturpruefen = [this] { ++pruefungen; };
         d.autosave = [this] { ++autosaves; };
@@ -43,9 +39,6 @@ struct Startprobe : ::testing::Test {
     void TearDown() override
     {
         zd::uhr::freigeben();
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        werkzeugzustandzuruecksetzen();
         werkzeug = wzKein;
         leerpanelaktiv = 0;
         fadenkreuz = 0;

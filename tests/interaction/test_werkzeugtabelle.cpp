@@ -16,7 +16,6 @@ struct Tabellenprobe : ::testing::Test {
 
     void SetUp() override
     {
-        werkzeugtabellezuruecksetzen();
         ersterschritt();
         for (int m = 0; m < kModulanzahl; ++m) {
             Werkzeugmodul &w = werkzeugmodul(static_cast<Modul>(m));
@@ -145,7 +144,6 @@ TEST(Werkzeugtabelle, PhaseIsTheFirstSetFlag)
 
 TEST(Werkzeugtabelle, LeastAbortReturnsToTheFirstPhase)
 {
-    werkzeugtabellezuruecksetzen();
     werkzeug = wzLinie;
     eingabeschritt1 = 0;
     eingabeschritt3 = 1;

@@ -19,14 +19,11 @@ protected:
     void SetUp() override
     {
         zeichnungneu();
-        projektdatenquellen = {};
         projektdatenquellen.heute = [] { return QDate(2026, 5, 4); };
         TProjektdaten::init();
         for (int z = 0; z < kProjektdatenzeilen; ++z)
             projektdatensetzen(z, QString());
-        projektdatendialoghaken = {};
     }
-    void TearDown() override { projektdatenquellen = {}; }
     // One showing: fill, let the test edit, press OK.
     template <typename F>
     void oeffnen(F bearbeiten, bool ok = true)

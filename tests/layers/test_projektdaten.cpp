@@ -14,7 +14,6 @@ protected:
     {
         zeichnungneu();
         zd::systemdezimaltrennzeichenfestlegen(QLatin1Char('.'));
-        projektdatenquellen = {};
         projektdatenquellen.heute = [] { return QDate(2026, 3, 7); };
         projektdatenquellen.makroversion = [] { return QStringLiteral("RK 4.2"); };
         projektdatenquellen.zeichnungsdateiname = [] { return QStringLiteral("/daten/Haus Nord.zdz"); };
@@ -31,7 +30,6 @@ protected:
     void TearDown() override
     {
         zd::systemdezimaltrennzeichenfestlegen(QChar());
-        projektdatenquellen = {};
     }
     static QStringList zeigen(const QString &erste, bool werte = true, Projektdatentext t = {})
     {

@@ -35,19 +35,6 @@ struct Makrotest : ::testing::Test {
     {
         zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
         makroworteregistrieren();
-        makrodienstezuruecksetzen();
-        // Services a main window of an earlier test installed point into it no more.
-        auswahlhaken = Auswahlhaken{};
-        ebenenanzeige = {};
-        ebenenbefehlsanzeige = {};
-        blattanzeige = {};
-        renderkontext() = Renderkontext();
-        oberflaechendienstezuruecksetzen();
-        werkzeugtabellezuruecksetzen();
-        undohaken = {};
-        objektlistenhaken = {};
-        kerninitialisieren();
-        undoruecksetzen();
         aktivesplanteil = 1;
         planteilmassstaebe[1] = 0;
         massstab = 1;
@@ -68,7 +55,6 @@ struct Makrotest : ::testing::Test {
     void TearDown() override
     {
         zd::systemdezimaltrennzeichenfestlegen(QChar());
-        makrodienstezuruecksetzen();
         werkzeug = wzKein;
         EXPECT_EQ(dialoge.offen(), 0);
     }

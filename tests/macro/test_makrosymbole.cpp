@@ -17,13 +17,7 @@ struct Symbole : Makrotest {
     void SetUp() override
     {
         Makrotest::SetUp();
-        makrosymboldienstezuruecksetzen();
         makroquellpfad = ordner.path() + QLatin1Char('/');
-    }
-    void TearDown() override
-    {
-        makrosymboldienstezuruecksetzen();
-        Makrotest::TearDown();
     }
     void datei(const QString &name)
     {

@@ -33,15 +33,12 @@ namespace modultest {
 struct Hauptfenster : ::testing::Test {
     QTemporaryDir ordner;
     zd::TestDialoge dialoge;
-    Fensterdienste gesichert;
     std::unique_ptr<TFenster> f;
 
     void SetUp() override
     {
         systemtexteladen();
-        gesichert = fensterdienste();
         zdtest::einstellungenimordner(ordner);
-        kerninitialisieren();
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         f->resize(1200, 900);
         f->show();
@@ -74,9 +71,6 @@ struct Hauptfenster : ::testing::Test {
     void TearDown() override
     {
         f.reset();
-        // The window's file services die with it.
-        zeichnungsdateidienste() = {};
-        fensterdienste() = gesichert;
         werkzeug = wzKein;
         aktivesplanteil = 0;
         EXPECT_EQ(dialoge.offen(), 0);

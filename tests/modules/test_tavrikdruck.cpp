@@ -14,8 +14,6 @@ namespace {
 struct Seitenrahmen : ::testing::Test {
     void SetUp() override
     {
-        kerninitialisieren();
-        undoruecksetzen();
         aktivesplanteil = 1;
         aktivefolie = 1;
         blattlinks = 1000;

@@ -34,20 +34,13 @@ namespace zdtest {
 struct Ausgabefenster : ::testing::Test {
     QTemporaryDir ordner;
     zd::TestDialoge dialoge;
-    Fensterdienste gesichert;
     std::unique_ptr<TFenster> f;
 
     void SetUp() override
     {
         systemtexteladen();
-        gesichert = fensterdienste();
         einstellungenimordner(ordner);
-        kerninitialisieren();
         auswahlvorhanden = 0;
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        flaechenereignissezuruecksetzen();
-        werkzeugzustandzuruecksetzen();
         druckzustandzuruecksetzen();
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         f->resize(1200, 900);
@@ -66,11 +59,6 @@ struct Ausgabefenster : ::testing::Test {
     void TearDown() override
     {
         f.reset();
-        fensterdienste() = gesichert;
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        flaechenereignissezuruecksetzen();
-        werkzeugzustandzuruecksetzen();
         druckzustandzuruecksetzen();
         werkzeug = wzKein;
         EXPECT_EQ(dialoge.offen(), 0);

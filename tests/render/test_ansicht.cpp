@@ -13,10 +13,8 @@ struct Sicht : ::testing::Test {
     int breite = 1000, hoehe = 500;
     int redraws = 0;
     int hpos = -1, vpos = -1;
-    Ansichtdienste gesichert;
     void SetUp() override
     {
-        gesichert = ansichtdienste();
         Ansichtdienste &a = ansichtdienste();
         a.breite = [this] { return breite; };
         a.hoehe = [this] { return hoehe; };
@@ -32,7 +30,6 @@ struct Sicht : ::testing::Test {
         punktanzahl = 0;
         verschiebenaktiv = 0;
     }
-    void TearDown() override { ansichtdienste() = gesichert; }
 };
 
 } // namespace

@@ -14,7 +14,6 @@ namespace {
 struct Ansicht : ::testing::Test {
     void SetUp() override
     {
-        kerninitialisieren();
         zoomfaktor = 1.0;
         bildversatzx = 0;
         bildversatzy = 0;

@@ -13,11 +13,9 @@ namespace {
 
 struct Readouts : ::testing::Test {
     QString panel;
-    Statusdienste gesichert;
     void SetUp() override
     {
         systemtexteladen();
-        gesichert = statusdienste();
         statusdienste().text = [this](const QString &t) { panel = t; };
         zoomfaktor = 1.0;
         bildversatzx = 0;
@@ -39,7 +37,6 @@ struct Readouts : ::testing::Test {
         eingabeschritt2 = 1;
         eingabeschritt3 = eingabeschritt4 = eingabeschritt5 = 0;
     }
-    void TearDown() override { statusdienste() = gesichert; }
 };
 
 } // namespace

@@ -40,7 +40,6 @@ protected:
         schraffurnamenzusatz = QStringLiteral("12345678");
         zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
         schraffurbibliothek() = Schraffurbibliothek{};
-        schraffurdialogdienste() = {};
         schraffurdialogdienste().standardindexlesen = [this] { return standard; };
         // what the main window installs (app/schraffuranbindung.cpp)
         attributhaken.schraffurdialog = [] {
@@ -49,15 +48,12 @@ protected:
             z.musterda = !z.mustername.isEmpty();
             return z;
         };
-        kerninitialisieren();
         auswahlvorhanden = 0;
         zusatzinformationen = 0;
     }
     void TearDown() override
     {
         delete &schraffurdialog();
-        schraffurdialogdienste() = {};
-        attributhaken = {};
         zd::systemdezimaltrennzeichenfestlegen(QChar());
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
         EXPECT_EQ(dialoge.offen(), 0);

@@ -43,15 +43,12 @@ protected:
         texturenpfad = tmp.path() + QLatin1Char('/');
         texturenleeren();
         texturbibliothek().clear();
-        texturdialogdienste() = {};
-        kerninitialisieren();
         auswahlvorhanden = 0;
         verschiebenaktiv = 0;
         texturindex = 0;
     }
     void TearDown() override
     {
-        texturdialogdienste() = {};
         texturenleeren();
         auswahlvorhanden = 0;
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();

@@ -36,15 +36,12 @@ namespace {
 struct Mehrfachliniendialog : ::testing::Test {
     QTemporaryDir ordner;
     zd::TestDialoge dialoge;
-    Fensterdienste gesichert;
     std::unique_ptr<TFenster> f;
 
     void SetUp() override
     {
         systemtexteladen();
-        gesichert = fensterdienste();
         zdtest::einstellungenimordner(ordner);
-        kerninitialisieren();
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         f->show();
         QApplication::processEvents();
@@ -64,7 +61,6 @@ struct Mehrfachliniendialog : ::testing::Test {
     void TearDown() override
     {
         f.reset();
-        fensterdienste() = gesichert;
         EXPECT_EQ(dialoge.offen(), 0);
         EXPECT_TRUE(dialoge.fehler().isEmpty());
     }

@@ -39,22 +39,14 @@ constexpr double kZoom = 2.0, kVersatzX = 100.0, kVersatzY = 50.0;
 struct Werkzeugfenster : ::testing::Test {
     QTemporaryDir ordner;
     zd::TestDialoge dialoge;
-    Fensterdienste gesichert;
     std::unique_ptr<TFenster> f;
 
     void SetUp() override
     {
         systemtexteladen();
-        gesichert = fensterdienste();
         zdtest::einstellungenimordner(ordner);
         geaendert = 0;
-        kerninitialisieren();
         auswahlvorhanden = 0;
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        flaechenereignissezuruecksetzen();
-        variantenzuruecksetzen();
-        werkzeugzustandzuruecksetzen();
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         f->resize(1200, 900);
         f->show();
@@ -96,12 +88,6 @@ struct Werkzeugfenster : ::testing::Test {
     void TearDown() override
     {
         f.reset();
-        fensterdienste() = gesichert;
-        werkzeugtabellezuruecksetzen();
-        oberflaechendienstezuruecksetzen();
-        flaechenereignissezuruecksetzen();
-        variantenzuruecksetzen();
-        werkzeugzustandzuruecksetzen();
         werkzeug = wzKein;
         drehwinkel = 0;
         aktivesplanteil = 0;

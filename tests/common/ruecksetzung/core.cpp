@@ -1,5 +1,5 @@
-// The store, core's program-wide values and core's bundles back at their start before every
-// test of a folder that links core.
+// The store, the tools' step state and core's bundles back at their start before every test of
+// a folder that links core.
 #include "common/programmzustand.h"
 
 #include "core/attributzugriff.h"
@@ -10,6 +10,7 @@
 #include "core/palettenwerte.h"
 #include "core/textzugriff.h"
 #include "core/undo.h"
+#include "core/werkzeugereignisse.h"
 #include "core/zahlentext.h"
 
 namespace {
@@ -28,6 +29,7 @@ void kernzuruecksetzen()
     zeichnungloeschen();
     kerninitialisieren();
     undoruecksetzen();
+    werkzeugzustandzuruecksetzen();
 }
 
 const bool eingetragen = zdtest::ruecksetzereintragen(kernzuruecksetzen);
