@@ -58,8 +58,6 @@ struct Fensterprobe : ::testing::Test {
     }
     void TearDown() override
     {
-        // Also after a test that failed with the clock held: later tests need time to pass.
-        zd::uhr::freigeben();
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
         EXPECT_EQ(dialoge.offen(), 0);
     }

@@ -65,7 +65,6 @@ struct Wandverschneidung : ::testing::Test {
     }
     void TearDown() override
     {
-        zd::uhr::freigeben();
         werkzeug = wzKein;
         aktivesplanteil = 0;
         EXPECT_EQ(dialoge.offen(), 0);

@@ -1,6 +1,7 @@
 #include "common/programmzustand.h"
 
 #include "platform/dialoge.h"
+#include "platform/uhr.h"
 
 #include <vector>
 
@@ -26,6 +27,8 @@ void programmzuruecksetzen()
 {
     zd::setDialoge(nullptr);
     zd::setDialogEltern(nullptr);
+    // also after a test that failed with the clock held
+    zd::uhr::freigeben();
     for (Ruecksetzer r : ruecksetzer())
         r();
 }

@@ -32,11 +32,6 @@ protected:
         mausbewegungsperre = 0;
         zd::uhr::festhalten(5000);
     }
-    void TearDown() override
-    {
-        zd::uhr::freigeben();
-        Einstellungstest::TearDown();
-    }
     QString gespeichert(const char *schluessel)
     {
         return zd::IniDatei(inidateiname()).readString(QStringLiteral("Speichern"), Q(schluessel), Q("<fehlt>"));

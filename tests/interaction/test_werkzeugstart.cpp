@@ -38,7 +38,6 @@ struct Startprobe : ::testing::Test {
     }
     void TearDown() override
     {
-        zd::uhr::freigeben();
         werkzeug = wzKein;
         leerpanelaktiv = 0;
         fadenkreuz = 0;
