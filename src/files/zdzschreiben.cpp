@@ -683,15 +683,11 @@ void Schreiber::objekt(std::int32_t p)
             closer(w);
         }
         const bool hoehen = typ == otLinie && (r.z1 != 0 || r.z2 != 0);
-        tag(w, hoehen ? '3' : typ == otWandlinie ? 'W' : typ == otWandachse ? 'O' : 'L');
-        w.float64(r.x1);
-        w.float64(r.y1);
         if (hoehen)
-            w.float64(r.z1);
-        w.float64(r.x2);
-        w.float64(r.y2);
-        if (hoehen)
-            w.float64(r.z2);
+            w.felder(std::uint8_t{'3'}, r.x1, r.y1, r.z1, r.x2, r.y2, r.z2);
+        else
+            w.felder(std::uint8_t(typ == otWandlinie ? 'W' : typ == otWandachse ? 'O' : 'L'), r.x1,
+                     r.y1, r.x2, r.y2);
         break;
     }
     case otBogen: {
@@ -971,6 +967,10 @@ QByteArray Schreiber::schreiben(std::int32_t &nichtgespeichert)
 
     const bool alle = notsicherungaktiv && aktuellerundoschritt == 0;
     int gezeigt = 0;
+    const auto anteil = [](std::int32_t p) {
+        return static_cast<int>(zd::roundHalfEven(100.0 * p / objektanzahl));
+    };
+    std::int32_t gleichbis = 0;
     for (std::int32_t p = 1; p <= objektanzahl; ++p) {
         const std::int8_t st = erzeugungsschritte[static_cast<std::size_t>(p)];
         if (!alle && !objektvorhanden(st, aktuellerundoschritt))
@@ -984,10 +984,17 @@ QByteArray Schreiber::schreiben(std::int32_t &nichtgespeichert)
             if (plw != aktivesplanteil || (folienexport && fw != aktivefolie))
                 continue;
         }
-        const int prozent = static_cast<int>(zd::roundHalfEven(100.0 * p / objektanzahl));
-        if (prozent != gezeigt) {
-            gezeigt = prozent;
-            fortschritt(QStringLiteral("  Zeichnung speichern... "), prozent);
+        if (p > gleichbis) {
+            const int prozent = anteil(p);
+            if (prozent != gezeigt) {
+                gezeigt = prozent;
+                fortschritt(QStringLiteral("  Zeichnung speichern... "), prozent);
+            }
+            // The share only grows with p: up to a position just before its next step that
+            // still gives it, it need not be worked out again.
+            const auto kurzvor = static_cast<std::int32_t>((prozent + 0.5) * objektanzahl / 100.0) - 2;
+            if (kurzvor > p && anteil(kurzvor) == prozent)
+                gleichbis = kurzvor;
         }
         const qint64 vorher = w.position();
         objekt(p);

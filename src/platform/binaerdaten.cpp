@@ -8,7 +8,13 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #ifdef __linux__
 #include <fcntl.h>
@@ -17,7 +23,7 @@
 namespace zd {
 namespace {
 
-constexpr qint64 kPufferGrenze = 1 << 16;
+constexpr qint64 kPufferGrenze = 1 << 20;
 constexpr qint64 kAnstossGrenze = 4 << 20;
 
 } // namespace
@@ -155,8 +161,114 @@ QByteArray BinaerLeser::bytes(qint64 n)
 
 // ---- BinaerSchreiber
 
+// The device side of a writer: blocks written in order, by a thread of its own onto a file
+// (the first full block starts it; after warten() the rest goes at once), else at once. After
+// a failed write the rest is dropped.
+struct BinaerSchreiber::Ausgabe {
+    explicit Ausgabe(QIODevice *g) : geraet(g), start(g->pos()) {}
+    ~Ausgabe() { warten(); }
+
+    // Hands block (its first n bytes) on and gives an empty one of the same size back.
+    QByteArray schreiben(QByteArray block, qint64 n)
+    {
+        if (!faden.joinable()) {
+            auto *datei = qobject_cast<QFileDevice *>(geraet);
+            if (ende || !datei || datei->handle() < 0) {
+                roh(block, n);
+                return block;
+            }
+            faden = std::thread([this] { lauf(); });
+        }
+        const qint64 groesse = block.size();
+        std::unique_lock<std::mutex> sperre(m);
+        // A few blocks ahead at most: a slow disk holds the writer up instead of the memory.
+        platz.wait(sperre, [this] { return voll.size() < kBloeckeunterwegs; });
+        voll.emplace_back(std::move(block), n);
+        arbeit.notify_one();
+        if (!frei.empty()) {
+            QByteArray b = std::move(frei.back());
+            frei.pop_back();
+            return b;
+        }
+        sperre.unlock();
+        return QByteArray(groesse, Qt::Uninitialized);
+    }
+
+    // Every block on the device; false after a failed write, with its text in text.
+    bool warten()
+    {
+        {
+            const std::lock_guard<std::mutex> sperre(m);
+            ende = true;
+        }
+        if (faden.joinable()) {
+            arbeit.notify_one();
+            faden.join();
+        }
+        return !fehler;
+    }
+
+    bool fehler = false; // read by the caller only after warten()
+    QString text;
+
+private:
+    void lauf()
+    {
+        std::unique_lock<std::mutex> sperre(m);
+        for (;;) {
+            arbeit.wait(sperre, [this] { return ende || !voll.empty(); });
+            if (voll.empty())
+                return;
+            auto [block, n] = std::move(voll.front());
+            voll.pop_front();
+            sperre.unlock();
+            roh(block, n);
+            sperre.lock();
+            frei.push_back(std::move(block));
+            platz.notify_one();
+        }
+    }
+
+    void roh(const QByteArray &block, qint64 n)
+    {
+        if (!fehler && geraet->write(block.constData(), n) != n) {
+            fehler = true;
+            text = QStringLiteral("Schreibfehler: ") + geraet->errorString();
+        }
+        geschrieben += n;
+        anstossen();
+    }
+
+    void anstossen()
+    {
+#ifdef __linux__
+        auto *datei = qobject_cast<QFileDevice *>(geraet);
+        if (!datei || fehler || geschrieben - angestossen < kAnstossGrenze || datei->handle() < 0)
+            return;
+        // Starts the writing back only; it neither waits nor replaces the closing sync.
+        ::sync_file_range(datei->handle(), start + angestossen, geschrieben - angestossen,
+                          SYNC_FILE_RANGE_WRITE);
+        angestossen = geschrieben;
+#endif
+    }
+
+    static constexpr std::size_t kBloeckeunterwegs = 8;
+    QIODevice *geraet;
+    const qint64 start;      // the device's position when writing began
+    qint64 geschrieben = 0;
+    qint64 angestossen = 0;  // bytes handed to the disk
+    std::thread faden;
+    std::mutex m;
+    std::condition_variable arbeit, platz;
+    std::deque<std::pair<QByteArray, qint64>> voll;
+    std::vector<QByteArray> frei;
+    bool ende = false;
+};
+
+BinaerSchreiber::BinaerSchreiber() = default;
+
 BinaerSchreiber::BinaerSchreiber(QIODevice *geraet)
-    : m_geraet(geraet), m_start(geraet ? geraet->pos() : 0)
+    : m_geraet(geraet), m_ausgabe(geraet ? std::make_unique<Ausgabe>(geraet) : nullptr)
 {
 }
 
@@ -174,35 +286,26 @@ void BinaerSchreiber::fehlerMelden(const QString &text)
     m_werteok = false;
 }
 
-void BinaerSchreiber::geraetfehler()
+void BinaerSchreiber::abgeben()
 {
-    if (m_ok)
-        m_fehler = QStringLiteral("Schreibfehler: ") + m_geraet->errorString();
-    m_ok = false;
-}
-
-void BinaerSchreiber::anstossen()
-{
-#ifdef __linux__
-    auto *datei = qobject_cast<QFileDevice *>(m_geraet);
-    if (!datei || !m_ok || m_geschrieben - m_angestossen < kAnstossGrenze || datei->handle() < 0)
+    if (m_laenge == 0)
         return;
-    // Starts the writing back only; it neither waits nor replaces the closing sync.
-    ::sync_file_range(datei->handle(), m_start + m_angestossen, m_geschrieben - m_angestossen,
-                      SYNC_FILE_RANGE_WRITE);
-    m_angestossen = m_geschrieben;
-#endif
+    m_puffer = m_ausgabe->schreiben(std::move(m_puffer), m_laenge);
+    m_zeiger = m_puffer.data();
+    m_raum = m_puffer.size();
+    m_geschrieben += m_laenge;
+    m_laenge = 0;
 }
 
 bool BinaerSchreiber::flush()
 {
-    if (!m_geraet || m_laenge == 0)
+    if (!m_geraet)
         return m_ok;
-    if (m_ok && m_geraet->write(m_puffer.constData(), m_laenge) != m_laenge)
-        geraetfehler();
-    m_geschrieben += m_laenge;
-    m_laenge = 0;
-    anstossen();
+    abgeben();
+    if (!m_ausgabe->warten() && m_ok) {
+        m_fehler = m_ausgabe->text;
+        m_ok = false;
+    }
     return m_ok;
 }
 
@@ -235,20 +338,24 @@ void BinaerSchreiber::wachsen(qint64 n)
 void BinaerSchreiber::bytesOhneRaum(const char *p, qint64 n)
 {
     if (m_geraet) {
-        // One block at a time onto the device; what does not fit a block goes straight on.
-        flush();
-        if (n >= kPufferGrenze) {
-            if (m_ok && m_geraet->write(p, n) != n)
-                geraetfehler();
-            m_geschrieben += n;
-            anstossen();
-            return;
-        }
-        if (m_puffer.size() < kPufferGrenze)
+        // Block by block onto the device.
+        if (m_puffer.size() < kPufferGrenze) {
             m_puffer.resize(kPufferGrenze);
-        m_zeiger = m_puffer.data();
-        m_raum = kPufferGrenze;
-    } else if (m_laenge + n > m_puffer.size()) {
+            m_zeiger = m_puffer.data();
+            m_raum = kPufferGrenze;
+        }
+        while (n > 0) {
+            if (m_laenge == m_raum)
+                abgeben();
+            const qint64 k = std::min(n, m_raum - m_laenge);
+            std::memcpy(m_zeiger + m_laenge, p, static_cast<std::size_t>(k));
+            m_laenge += k;
+            p += k;
+            n -= k;
+        }
+        return;
+    }
+    if (m_laenge + n > m_puffer.size()) {
         wachsen(n);
     } else {
         m_zeiger = m_puffer.data();

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 class QIODevice;
@@ -91,11 +92,12 @@ private:
 
 // Writes into memory or onto a device. A failed device write or a value the format cannot
 // hold makes ok() false for good; callers check it before they call the file written.
-// Onto a file, every few megabytes are handed to the disk at once, so the sync that closes a
+// Onto a file, full blocks go to a thread of their own that writes them while the next is
+// filled, and every few megabytes are handed to the disk at once, so the sync that closes a
 // safe save has little left to wait for.
 class BinaerSchreiber {
 public:
-    BinaerSchreiber() = default;
+    BinaerSchreiber();
     // Writes through to geraet in blocks (flush() or the destructor writes the last one).
     explicit BinaerSchreiber(QIODevice *geraet);
     ~BinaerSchreiber();
@@ -109,6 +111,7 @@ public:
     // What was written, when writing into memory.
     const QByteArray &daten() const;
     qint64 position() const { return m_geschrieben + m_laenge; }
+    // Writes what is left and waits until every block is on the device.
     bool flush();
     // Room for n more bytes, so writing them grows nothing (in memory).
     void reservieren(qint64 n);
@@ -122,6 +125,14 @@ public:
     void int64(std::int64_t v) { feld(v); }
     void float32(float v) { feld(std::bit_cast<std::uint32_t>(v)); }
     void float64(double v) { feld(std::bit_cast<std::uint64_t>(v)); }
+    // Several of the fields above in a row, with one test for room instead of one each.
+    template <typename... T> void felder(T... v)
+    {
+        char p[(sizeof(T) + ...)];
+        char *q = p;
+        ((q = ablegen(q, v)), ...);
+        bytes(p, sizeof p);
+    }
     // Values beyond the Real48 range (about 1.7e38) and non-finite ones are an error; values
     // below its smallest magnitude (about 2.9e-39) are written as 0.
     void real48(double v);
@@ -140,24 +151,36 @@ public:
     }
 
 private:
-    template <typename T> void feld(T v)
+    // v little-endian at q; returns the byte after it.
+    template <typename T> static char *ablegen(char *q, T v)
     {
-        char p[sizeof(T)];
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(p, &v, sizeof(T));
+        if constexpr (std::is_same_v<T, float>) {
+            return ablegen(q, std::bit_cast<std::uint32_t>(v));
+        } else if constexpr (std::is_same_v<T, double>) {
+            return ablegen(q, std::bit_cast<std::uint64_t>(v));
+        } else if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(q, &v, sizeof(T));
+            return q + sizeof(T);
         } else {
             using U = std::make_unsigned_t<T>;
             for (std::size_t i = 0; i < sizeof(T); ++i)
-                p[i] = static_cast<char>((static_cast<U>(v) >> (8 * i)) & 0xFF);
+                q[i] = static_cast<char>((static_cast<U>(v) >> (8 * i)) & 0xFF);
+            return q + sizeof(T);
         }
+    }
+    template <typename T> void feld(T v)
+    {
+        char p[sizeof(T)];
+        ablegen(p, v);
         bytes(p, sizeof(T));
     }
     void bytesOhneRaum(const char *p, qint64 n);
     void fehlerMelden(const QString &text);
-    void geraetfehler();
-    void anstossen();
+    void abgeben();
     void wachsen(qint64 n);
+    struct Ausgabe;
     QIODevice *m_geraet = nullptr;
+    std::unique_ptr<Ausgabe> m_ausgabe; // of a device writer
     // Bytes 0..m_laenge of the buffer are written; up to m_raum is room. m_zeiger is the
     // buffer's own storage while no copy shares it (m_raum is 0 otherwise).
     mutable QByteArray m_puffer;
@@ -165,8 +188,6 @@ private:
     mutable qint64 m_raum = 0;
     qint64 m_laenge = 0;
     qint64 m_geschrieben = 0;
-    qint64 m_start = 0;        // the device's position when writing began
-    qint64 m_angestossen = 0;  // bytes handed to the disk
     bool m_ok = true;
     bool m_werteok = true;
     QString m_fehler;

@@ -41,6 +41,12 @@ TEST(Binaerdaten, EveryWidthIsLittleEndianAndRoundTrips)
     EXPECT_EQ(l.float64(), -2.0);
     EXPECT_TRUE(l.ok());
     EXPECT_TRUE(l.amEnde());
+
+    BinaerSchreiber zusammen;
+    zusammen.felder(std::int8_t{-2}, std::uint8_t{0xAB}, std::int16_t{-2}, std::uint16_t{0x1234},
+                    std::int32_t{0x01020304}, std::uint32_t{0xFFFFFFFEu},
+                    std::numeric_limits<std::int64_t>::min(), 1.0f, -2.0);
+    EXPECT_EQ(zusammen.daten(), s.daten()) << "fields in a row are the fields one by one";
 }
 
 TEST(Binaerdaten, Real48MatchesTheStoredLayout)
@@ -156,4 +162,26 @@ TEST(Binaerdaten, WritingToAFailingDeviceIsReported)
     ASSERT_TRUE(l.springen(4 * 39999));
     EXPECT_EQ(l.int32(), 39999);
     EXPECT_FALSE(BinaerLeser::ausDatei(dir.filePath(QStringLiteral("fehlt.bin"))).ok());
+}
+
+// A file device that fails in the middle of a long stream, while blocks are still being
+// written behind the writer: the failure reaches flush(), and the counting goes on.
+TEST(Binaerdaten, AWriteFailingBehindTheWriterIsReportedAtTheEnd)
+{
+    QFile voll(QStringLiteral("/dev/full"));
+    if (!voll.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        GTEST_SKIP() << "no /dev/full here";
+    BinaerSchreiber s(&voll);
+    const QByteArray block(300000, 'x');
+    for (int i = 0; i < 20; ++i)
+        s.bytes(block);
+    s.int32(7);
+    EXPECT_FALSE(s.flush());
+    EXPECT_FALSE(s.ok());
+    EXPECT_TRUE(s.werteok());
+    EXPECT_TRUE(s.fehler().startsWith(QStringLiteral("Schreibfehler: "))) << s.fehler().toStdString();
+    EXPECT_EQ(s.position(), 20 * 300000 + 4);
+    s.int32(8);
+    EXPECT_FALSE(s.flush()) << "stays failed";
+    EXPECT_EQ(s.position(), 20 * 300000 + 8);
 }
