@@ -2,6 +2,7 @@
 
 #include "core/rounding.h"
 #include "layers/ansichten.h"
+#include "layers/blaetter.h"
 #include "output/drucklayout.h"
 #include "output/pdfexport.h"
 #include "render/objektrenderer.h"
@@ -231,6 +232,28 @@ TEST_F(Pdfausgabe, NichtSchreibbarGibtDieWarnungUndLaesstKeineHalbeDatei)
     ASSERT_EQ(dialoge.meldungen().size(), 3);
     for (const QString &m : dialoge.meldungen())
         EXPECT_EQ(m, warnung);
+}
+
+// Each page has its own sheet's size and resolution: a 390 × 270 sheet at 150 dpi, then an A4
+// portrait sheet at 300 dpi.
+TEST_F(Pdfausgabe, JedeSeiteInIhrerBlattgroesseUndAufloesung)
+{
+    blattanzahl = 2;
+    blattrechtecke[2] = {blattlinks, blattoben + 400, 210, 297};
+    const QString datei = pfad(QStringLiteral("blaetter.pdf"));
+    ASSERT_TRUE(pdfexportieren(datei, false, {1, 2}, 1));
+    EXPECT_EQ(aktuellesblatt, 1);
+    const std::vector<QImage> bilder = pdfbilder(datei);
+    ASSERT_EQ(bilder.size(), 2u);
+    EXPECT_EQ(bilder[0].size(), QSize(2303, 1594));
+    EXPECT_EQ(bilder[1].size(), QSize(2480, 3508));
+    const QSizeF mm[2] = {{390, 270}, {210, 297}};
+    for (int i = 0; i < 2; ++i) {
+        QSizeF punkte;
+        ASSERT_FALSE(zdtest::pdfseitebild(datei, i, 20, &punkte).isNull()) << i;
+        EXPECT_NEAR(punkte.width(), mm[i].width() / 25.4 * 72, 0.5) << i;
+        EXPECT_NEAR(punkte.height(), mm[i].height() / 25.4 * 72, 0.5) << i;
+    }
 }
 
 TEST_F(Pdfausgabe, AnsichtenWerdenSeitenUndDerReiterBleibt)
