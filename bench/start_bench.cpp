@@ -1,6 +1,10 @@
 // Starting with a drawing on the command line, to the first picture: the main window made,
-// shown and activated, which reads the file, fits the sheet and draws. The drawing holds short
-// lines scattered over the sheet of a new drawing.
+// shown and activated, which reads the file, fits the sheet and draws, and the window painted.
+// The drawing holds short lines scattered over the sheet of a new drawing.
+//
+// Besides the bench, two modes for timing the whole process from outside:
+//   bench_start_bench --schreiben N DATEI   writes the drawing of N lines to DATEI
+//   bench_start_bench --starten DATEI       starts as the program does and ends at the first picture
 #include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "core/meldungen.h"
@@ -13,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 
@@ -31,7 +36,7 @@ std::map<int, QString> &dateien()
 }
 
 // Written before the first window: its services die with it.
-void dateischreiben(int linien)
+void zeichnungschreiben(int linien, const QString &pfad)
 {
     neuezeichnung();
     // Without the settings the sheet has no format yet: A3 landscape as the defaults give.
@@ -43,10 +48,20 @@ void dateischreiben(int linien)
     aktuellerlinienstil = 1;
     Streuung zufall{4711};
     streulinien(zufall, linien, blattlinks, blattoben, blattbreite, blatthoehe, 2);
-    const QString pfad = ordner().filePath(QStringLiteral("start%1.zdz").arg(linien));
     zeichnungsdateischreiben(pfad);
     leerezeichnung();
-    dateien()[linien] = pfad;
+}
+
+// What the start does up to the first picture on the screen: activation reads the file and
+// draws; the layouts and paints it leaves pending make the picture.
+TFenster *starten(const QString &pfad)
+{
+    auto *fenster = new TFenster({QStringLiteral("zendrix"), pfad});
+    dauerformenerzeugen(fenster);
+    fenster->show();
+    fenster->FormActivate();
+    QCoreApplication::processEvents();
+    return fenster;
 }
 
 void StartMitDatei(benchmark::State &state)
@@ -54,14 +69,13 @@ void StartMitDatei(benchmark::State &state)
     const int n = static_cast<int>(state.range(0));
     const QString pfad = dateien()[n];
     for (auto _ : state) {
-        TFenster fenster({QStringLiteral("zendrix"), pfad});
-        dauerformenerzeugen(&fenster);
-        fenster.show();
-        fenster.FormActivate();
+        TFenster *fenster = starten(pfad);
+        // Closing the window is not part of the start.
         state.PauseTiming();
         if (objektanzahl != n)
             state.SkipWithError("drawing not read");
         geaendert = 0;
+        delete fenster;
         state.ResumeTiming();
     }
 }
@@ -77,8 +91,24 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     zd::Registrierung::setStandardDatei(ordner().filePath(QStringLiteral("registrierung.ini")));
     systemtexteladen();
-    for (const int n : {10000, 100000, 1000000})
-        dateischreiben(n);
+    const QStringList a = QCoreApplication::arguments();
+    if (a.size() == 4 && a[1] == QLatin1String("--schreiben")) {
+        zeichnungschreiben(a[2].toInt(), a[3]);
+        return 0;
+    }
+    if (a.size() == 3 && a[1] == QLatin1String("--starten")) {
+        starten(a[2]);
+        const bool gelesen = objektanzahl > 0;
+        geaendert = 0;
+        // The closing is not timed: the process ends here.
+        std::fflush(stdout);
+        ordner().remove();
+        std::_Exit(gelesen ? 0 : 1);
+    }
+    for (const int n : {10000, 100000, 1000000}) {
+        dateien()[n] = ordner().filePath(QStringLiteral("start%1.zdz").arg(n));
+        zeichnungschreiben(n, dateien()[n]);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
