@@ -2,6 +2,7 @@
 
 #include "app/farbpalette.h"
 #include "app/fenster.h"
+#include "app/namensliste.h"
 #include "app/zwischenablage.h"
 #include "core/attributzugriff.h"
 #include "core/geometriezugriff.h"
@@ -45,10 +46,10 @@ void freigeben(const char *name, bool an)
     const QString n = QString::fromLatin1(name);
     if (QAction *a = fenster->aktion(n); a && a->isEnabled() != an)
         a->setEnabled(an);
-    if (auto *m = fenster->findChild<QMenu *>(n); m && m->menuAction()->isEnabled() != an)
+    if (auto *m = zd::kind<QMenu>(fenster, n); m && m->menuAction()->isEnabled() != an)
         m->menuAction()->setEnabled(an);
     // a button's own state: inside a closed panel it reads disabled whatever was set
-    if (auto *w = fenster->findChild<QAbstractButton *>(n); w && w->testAttribute(Qt::WA_ForceDisabled) == an)
+    if (auto *w = zd::kind<QAbstractButton>(fenster, n); w && w->testAttribute(Qt::WA_ForceDisabled) == an)
         w->setEnabled(an);
 }
 
@@ -63,7 +64,7 @@ void zeigen(const char *name, bool an)
 {
     if (!fenster)
         return;
-    QWidget *w = fenster->findChild<QWidget *>(QString::fromLatin1(name));
+    QWidget *w = zd::kind<QWidget>(fenster, QString::fromLatin1(name));
     if (!w)
         return;
     if (auto *t = qobject_cast<QToolBar *>(w->parentWidget()))
@@ -98,7 +99,7 @@ constexpr std::initializer_list<const char *> kEinfuegepunkte = {"SpeedButton52"
 
 void drehfeldlesbar(bool nurlesen)
 {
-    if (auto *feld = fenster ? fenster->findChild<QLineEdit *>(QStringLiteral("FSpinEdit11")) : nullptr)
+    if (auto *feld = fenster ? zd::kind<QLineEdit>(fenster, QStringLiteral("FSpinEdit11")) : nullptr)
         feld->setReadOnly(nurlesen);
 }
 
@@ -263,8 +264,8 @@ QLabel *zaehler(QToolBar *leiste, const char *name, const char *hinweis)
 
 void undoknoepfe(TFenster *f)
 {
-    auto *leiste = f->findChild<QToolBar *>(QStringLiteral("ToolBar1"));
-    if (!leiste || f->findChild<QToolButton *>(QStringLiteral("ToolButton21")))
+    auto *leiste = zd::kind<QToolBar>(f, QStringLiteral("ToolBar1"));
+    if (!leiste || zd::kind<QToolButton>(f, QStringLiteral("ToolButton21")))
         return;
     QAction *vor = nullptr;
     for (QAction *a : leiste->actions())
@@ -289,7 +290,7 @@ void undoknoepfe(TFenster *f)
 
 void zaehlersetzen(const char *name, int wert)
 {
-    if (auto *l = fenster ? fenster->findChild<QLabel *>(QString::fromLatin1(name)) : nullptr) {
+    if (auto *l = fenster ? zd::kind<QLabel>(fenster, QString::fromLatin1(name)) : nullptr) {
         const QString t = QString::number(wert);
         if (l->text() != t)
             l->setText(t);
@@ -300,6 +301,7 @@ void zaehlersetzen(const char *name, int wert)
 
 void bereichsfunktionen_aktiv()
 {
+    const zd::Namensliste namen(fenster);
     if (makrolaeuft())
         return;
     freigeben({"Marker1", "Texteigenschaften1", "Farben1", "Auswahlumkehren1"}, true);
@@ -344,6 +346,7 @@ void bereichsfunktionen_aktiv()
 
 void bereichsfunktionen_inaktiv()
 {
+    const zd::Namensliste namen(fenster);
     if (makrolaeuft())
         return;
     freigeben({"Marker1", "Texteigenschaften1", "Drehen1", "Spiegeln2", "Rahmenheraustrennen1", "Eigenschaftenersetzen1",
@@ -359,6 +362,7 @@ void bereichsfunktionen_inaktiv()
 
 void einzelelementfunktionen_aktiv()
 {
+    const zd::Namensliste namen(fenster);
     freigeben(kAbwahl, true);
     freigeben("Auswahlumkehren1", false);
     freigeben(kBearbeiten, true);
@@ -374,6 +378,7 @@ void einzelelementfunktionen_aktiv()
 
 void einzelelementfunktionen_inaktiv()
 {
+    const zd::Namensliste namen(fenster);
     freigeben(kAbwahl, false);
     freigeben(kBearbeiten, false);
     freigeben({"Drehen1", "Spiegeln2", "Gruppieren2", "Gruppeauflsen2", "Texturen1"}, false);
@@ -386,7 +391,8 @@ void Timer6Timer()
 {
     if (!fenster || gespeichertflag == 1 || makrolaeuft())
         return;
-    auto *timer = fenster->findChild<QTimer *>(QStringLiteral("Timer6"));
+    const zd::Namensliste namen(fenster);
+    auto *timer = zd::kind<QTimer>(fenster, QStringLiteral("Timer6"));
     if (timer)
         timer->stop();
     zaehlersetzen("Undoanzeige", undohoechsterschritt > 1 ? aktuellerundoschritt - 1 : aktuellerundoschritt);
@@ -409,6 +415,6 @@ void befehlsfreigabeerstellen(TFenster *f)
     // the window starts without a selection
     if (auswahlvorhanden == 0)
         bereichsfunktionen_inaktiv();
-    if (auto *timer = f->findChild<QTimer *>(QStringLiteral("Timer6")))
+    if (auto *timer = zd::kind<QTimer>(f, QStringLiteral("Timer6")))
         timer->start();
 }

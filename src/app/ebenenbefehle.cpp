@@ -6,6 +6,7 @@
 #include "app/auswahlleisten.h"
 #include "app/ebenendialoge.h"
 #include "app/werkzeugoptionen.h"
+#include "app/namensliste.h"
 #include "architecture/wandverschneidung.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
@@ -36,7 +37,7 @@ namespace {
 template <typename T>
 T *kind(TFenster *f, const char *name)
 {
-    return f->findChild<T *>(QString::fromLatin1(name));
+    return zd::kind<T>(f, QString::fromLatin1(name));
 }
 
 // A command in help mode shows its topic instead of acting.
@@ -215,6 +216,7 @@ void anzeigeknoepfe(TFenster *f)
 // to keep.
 void befehlezustand(TFenster *f, const Ebenenbefehle &z)
 {
+    const zd::Namensliste namen(f);
     auto freigeben = [f](const char *n, bool frei) {
         if (QAction *a = f->aktion(QString::fromLatin1(n)))
             a->setEnabled(frei);
@@ -235,6 +237,7 @@ void befehlezustand(TFenster *f, const Ebenenbefehle &z)
 // command, the display cycle and the protection switch stay.
 void unterebenensteuerung(TFenster *f)
 {
+    const zd::Namensliste namen(f);
     const bool an = unterebenensteuerungsichtbar;
     if (QToolBar *leiste = kind<QToolBar>(f, "Panel3"))
         for (QAction *a : leiste->actions()) {

@@ -51,6 +51,7 @@
 #include "app/schraffuranbindung.h"
 #include "app/texturanbindung.h"
 #include "app/eigenschaftsbefehle.h"
+#include "app/namensliste.h"
 #include "app/infoformenanbindung.h"
 #include "app/pfeilpalette.h"
 #include "app/weiterebefehle.h"
@@ -416,7 +417,7 @@ void TFenster::menueserstellen()
 
 QAction *TFenster::aktion(const QString &objektname) const
 {
-    return findChild<QAction *>(objektname);
+    return zd::kind<QAction>(this, objektname);
 }
 
 QMenu *TFenster::hauptmenue(const QString &objektname) const
