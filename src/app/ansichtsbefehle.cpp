@@ -12,6 +12,7 @@
 #include "files/einstellungsgruppen.h"
 #include "layers/blaetter.h"
 #include "edit/auswahlattribute.h"
+#include "edit/auswahlhaken.h"
 #include "edit/bereich.h"
 #include "edit/duplizieren.h"
 #include "edit/waehlbarkeit.h"
@@ -497,8 +498,15 @@ void TFenster::alleseinpassen(bool nuraktiveebene)
         x2 = bereichxmax;
         y2 = bereichymax;
         auswahlwiederherstellen();
-        if (kopierenaktiv == 0)
+        if (kopierenaktiv == 0) {
             bereichberechnen();
+            // the layer was selected only to be measured: the selection's controls follow the
+            // selection restored
+            if (auswahlvorhanden == 1)
+                auswahlhaken.bereichsfunktionenaktiv();
+            else
+                auswahlhaken.bereichsfunktioneninaktiv();
+        }
         return etwas;
     });
 }

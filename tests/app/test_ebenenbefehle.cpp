@@ -15,6 +15,7 @@
 #include "core/undo.h"
 #include "core/zeichenhilfen.h"
 #include "layers/ebenen.h"
+#include "edit/bereich.h"
 #include <QProgressBar>
 #include "render/rendercontext.h"
 #include "core/zeichnungstabellen.h"
@@ -85,19 +86,22 @@ struct Ebenenbefehle : ::testing::Test {
         folienauswahlaktualisieren();
     }
     QString frage(std::size_t i) const { return dialoge.fragen().at(i).meldung.text; }
+    // Whether a control of a tool bar is switched on (it may still sit in the bar's overflow).
+    bool sichtbar(const char *n)
+    {
+        auto *w = kind<QWidget>(n);
+        auto *leiste = w ? qobject_cast<QToolBar *>(w->parentWidget()) : nullptr;
+        for (QAction *a : leiste ? leiste->actions() : QList<QAction *>{})
+            if (leiste->widgetForAction(a) == w)
+                return a->isVisible();
+        ADD_FAILURE() << n;
+        return false;
+    }
 };
 
 TEST_F(Ebenenbefehle, ChoosingASubLayerWithASelectionAsksAndMovesItOnYes)
 {
     // The sub-layer controls show once the layer has a second sub-layer.
-    auto sichtbar = [this](const char *n) {
-        auto *leiste = kind<QToolBar>("Panel3");
-        for (QAction *a : leiste->actions())
-            if (leiste->widgetForAction(a) && leiste->widgetForAction(a)->objectName() == QLatin1String(n))
-                return a->isVisible();
-        ADD_FAILURE() << n;
-        return false;
-    };
     EXPECT_FALSE(sichtbar("ComboBox8"));
     EXPECT_FALSE(sichtbar("SpeedButton51"));
     zweiteunterebene();
@@ -151,6 +155,19 @@ TEST_F(Ebenenbefehle, ShowingTheActiveLayerFitsItsObjects)
     EXPECT_LT(zoomfaktor, vorher) << "a 10-unit line fills the surface";
     const double x = (blattlinks + 105 - bildversatzx) / zoomfaktor;
     EXPECT_NEAR(x, f->findChild<QWidget *>(QStringLiteral("Zeichenflaeche"))->width() / 2.0, 60);
+
+    // The fit selects the layer only to measure it: without a selection before, the selection's
+    // controls and commands are off again afterwards, and with one they stay on.
+    for (const bool gewaehlt : {false, true}) {
+        const std::int32_t p = linie(blattlinks + 200, gewaehlt);
+        if (gewaehlt)
+            bereichberechnen();
+        zeigen->trigger();
+        EXPECT_EQ(auswahlvorhanden, gewaehlt ? 1 : 0) << gewaehlt;
+        EXPECT_EQ(getmarkiert(p), gewaehlt ? 1 : 0) << gewaehlt;
+        EXPECT_EQ(sichtbar("Parameterpanel"), gewaehlt) << gewaehlt;
+        EXPECT_EQ(f->aktion(QStringLiteral("Drehen1"))->isEnabled(), gewaehlt) << gewaehlt;
+    }
 }
 
 TEST_F(Ebenenbefehle, TheMenusAndButtonsReachTheLayerCommands)
