@@ -18,6 +18,7 @@
 #include "core/undo.h"
 #include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
+#include "core/wertesicherung.h"
 #include "core/zahlformat.h"
 #include "core/zeichnungstabellen.h"
 #include "core/zeichenhilfen.h"
@@ -684,6 +685,9 @@ TEST(Masstexte, LengthAngleAndArcTexts)
 
 TEST(Masstexte, AnEditedValueThatIsNoNumberCannotBeAdded)
 {
+    // edited dimension texts are kept, so the typed text is the value
+    const zd::Wertesicherung bearbeitet(editiertevermassung);
+    editiertevermassung = 1;
     aktivesplanteil = 1;
     zoomfaktor = 1;
     bildversatzx = bildversatzy = 0;

@@ -1,7 +1,9 @@
-// Edit's bundles back at their defaults before every test of a folder that links edit.
+// Edit's bundles and the selection state back at their start before every test of a folder
+// that links edit.
 #include "common/programmzustand.h"
 
 #include "edit/auswahlhaken.h"
+#include "edit/auswahlzustand.h"
 #include "edit/bearbeitungshaken.h"
 #include "edit/reihenfolge.h"
 
@@ -12,6 +14,7 @@ void bearbeitungzuruecksetzen()
     auswahlhaken = Auswahlhaken{};
     ordnungshaken = Ordnungshaken{};
     bearbeitungshaken = Bearbeitungshaken{};
+    auswahlzustandzuruecksetzen();
 }
 
 const bool eingetragen = zdtest::ruecksetzereintragen(bearbeitungzuruecksetzen);
