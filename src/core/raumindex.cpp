@@ -156,6 +156,26 @@ float aufgerundet(double v)
     return -abgerundet(-v);
 }
 
+// The ex of frexp for e > 0 (e < 2^ex), read off the bits where e is a normal number: the
+// binning calls it for every line, and the library call costs more than the rest.
+int exponentueber(double e)
+{
+    const int b = static_cast<int>((std::bit_cast<std::uint64_t>(e) >> 52) & 0x7FF);
+    if (b == 0 || b == 0x7FF) {
+        int ex = 0;
+        std::frexp(e, &ex);
+        return ex;
+    }
+    return b - 1022;
+}
+
+// floor(q) for |q| < 2^28.
+std::int64_t abgerundetganz(double q)
+{
+    const auto t = static_cast<std::int64_t>(q);
+    return static_cast<double>(t) > q ? t - 1 : t;
+}
+
 // The key of the grid cell a line record belongs in, by its extent and raw style, and the
 // extent in floats; false for a line without a finite extent.
 bool schluesselfuer(Index &x, const tliniendaten &d, std::uint64_t &schluessel, Kasten &k)
@@ -169,23 +189,24 @@ bool schluesselfuer(Index &x, const tliniendaten &d, std::uint64_t &schluessel, 
         return false;
     const double e = std::max(x1 - x0, y1 - y0);
     int stufe = kStufemin;
-    if (e > 0) {
-        int ex = 0;
-        std::frexp(e, &ex); // e < 2^ex
-        stufe = std::max(kStufemin, ex + 2);
-    }
+    if (e > 0)
+        stufe = std::max(kStufemin, exponentueber(e) + 2);
     if (stufe > kStufemax)
         return false;
-    const double g = zellengroesse(stufe);
-    const double fx = std::floor(x0 / g), fy = std::floor(y0 / g);
-    if (std::abs(fx) >= kZellengrenze || std::abs(fy) >= kZellengrenze)
+    // Dividing by a power of two is multiplying by its inverse, to the last bit.
+    const double eins = std::bit_cast<double>(static_cast<std::uint64_t>(1023 - stufe) << 52);
+    const double qx = x0 * eins, qy = y0 * eins;
+    // |floor(q)| < 2^28, by q itself.
+    if (!(qx < kZellengrenze && qx >= 1 - kZellengrenze && qy < kZellengrenze &&
+          qy >= 1 - kZellengrenze))
         return false;
+    const std::int64_t fx = abgerundetganz(qx), fy = abgerundetganz(qy);
     x.xmin = std::min(x.xmin, x0);
     x.ymin = std::min(x.ymin, y0);
     x.xmax = std::max(x.xmax, x1);
     x.ymax = std::max(x.ymax, y1);
     k = {abgerundet(x0), abgerundet(y0), aufgerundet(x1), aufgerundet(y1)};
-    schluessel = schluesselvon(stufe, static_cast<std::int64_t>(fx), static_cast<std::int64_t>(fy));
+    schluessel = schluesselvon(stufe, fx, fy);
     return true;
 }
 
@@ -216,6 +237,26 @@ std::int32_t zellefuer(Index &x, std::int32_t s)
                : kUnbegrenzt;
 }
 
+// Sorts values by their upper half, of which only the lowest stellen bits may be set, keeping
+// the order of equal ones: many of them by digits, which costs less than comparing.
+void nachoberenbits(std::vector<std::uint64_t> &v, std::vector<std::uint64_t> &hilf, int stellen)
+{
+    constexpr int kBits = 11;
+    constexpr std::uint64_t kMaske = (1ULL << kBits) - 1;
+    hilf.resize(v.size());
+    std::vector<std::size_t> zahl(kMaske + 2);
+    for (int shift = 32; shift < 32 + stellen; shift += kBits) {
+        std::fill(zahl.begin(), zahl.end(), 0);
+        for (const std::uint64_t a : v)
+            ++zahl[((a >> shift) & kMaske) + 1];
+        for (std::size_t i = 1; i < zahl.size(); ++i)
+            zahl[i] += zahl[i - 1];
+        for (const std::uint64_t a : v)
+            hilf[zahl[(a >> shift) & kMaske]++] = a;
+        v.swap(hilf);
+    }
+}
+
 // Many new lines at once (a drawing read or created in one go): sorted by cell first, so each
 // cell is found once and filled in one run instead of one scattered lookup per line.
 void mehrereeinordnen(Index &x, const std::vector<std::int32_t> &neu)
@@ -243,21 +284,52 @@ void mehrereeinordnen(Index &x, const std::vector<std::int32_t> &neu)
         oder |= k;
     }
     x.schluessel.reserve(x.schluessel.size() + e.size() / 16);
-    // Least significant digit first, over the digits that differ at all.
-    hilf.resize(e.size());
-    constexpr int kBits = 11;
-    for (int shift = 0; shift < 64; shift += kBits) {
-        const std::uint64_t maske = ((1ULL << kBits) - 1) << shift;
-        if (((und ^ oder) & maske) == 0)
-            continue;
-        std::vector<std::size_t> zahl((1u << kBits) + 1, 0);
-        for (const Eintrag &a : e)
-            ++zahl[((a.schluessel >> shift) & ((1ULL << kBits) - 1)) + 1];
-        for (std::size_t i = 1; i < zahl.size(); ++i)
-            zahl[i] += zahl[i - 1];
-        for (const Eintrag &a : e)
-            hilf[zahl[(a.schluessel >> shift) & ((1ULL << kBits) - 1)]++] = a;
-        e.swap(hilf);
+    // Sorted by the key's fields moved to start at 0 and packed tight, when they fit in 32 bits:
+    // the same order in fewer digits.
+    std::uint64_t uxmin = ~0ULL, uxmax = 0, uymin = ~0ULL, uymax = 0;
+    for (const Eintrag &a : e) {
+        const std::uint64_t ux = (a.schluessel >> 29) & 0x1FFFFFFFULL, uy = a.schluessel & 0x1FFFFFFFULL;
+        uxmin = std::min(uxmin, ux);
+        uxmax = std::max(uxmax, ux);
+        uymin = std::min(uymin, uy);
+        uymax = std::max(uymax, uy);
+    }
+    const auto breite = [](std::uint64_t v) { return v == 0 ? 0 : 64 - __builtin_clzll(v); };
+    const int bx = breite(uxmax - uxmin), by = breite(uymax - uymin), bs = breite(oder >> 58);
+    if (!e.empty() && bs + bx + by <= 32) {
+        std::vector<std::uint64_t> &v = x.paare, &h = x.paarhilfe;
+        v.resize(e.size());
+        for (std::size_t i = 0; i < e.size(); ++i) {
+            const std::uint64_t k = e[i].schluessel;
+            const std::uint64_t dicht = ((k >> 58) << (bx + by)) |
+                                        ((((k >> 29) & 0x1FFFFFFFULL) - uxmin) << by) |
+                                        ((k & 0x1FFFFFFFULL) - uymin);
+            v[i] = dicht << 32 | static_cast<std::uint32_t>(e[i].slot);
+        }
+        nachoberenbits(v, h, bs + bx + by);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const std::uint64_t d = v[i] >> 32;
+            e[i] = {((d >> (bx + by)) << 58) | ((((d >> by) & ((1ULL << bx) - 1)) + uxmin) << 29) |
+                        ((d & ((1ULL << by) - 1)) + uymin),
+                    static_cast<std::int32_t>(v[i] & 0xFFFFFFFFU)};
+        }
+    } else {
+        // Least significant digit first, over the digits that differ at all.
+        hilf.resize(e.size());
+        constexpr int kBits = 11;
+        for (int shift = 0; shift < 64; shift += kBits) {
+            const std::uint64_t maske = ((1ULL << kBits) - 1) << shift;
+            if (((und ^ oder) & maske) == 0)
+                continue;
+            std::vector<std::size_t> zahl((1u << kBits) + 1, 0);
+            for (const Eintrag &a : e)
+                ++zahl[((a.schluessel >> shift) & ((1ULL << kBits) - 1)) + 1];
+            for (std::size_t i = 1; i < zahl.size(); ++i)
+                zahl[i] += zahl[i - 1];
+            for (const Eintrag &a : e)
+                hilf[zahl[(a.schluessel >> shift) & ((1ULL << kBits) - 1)]++] = a;
+            e.swap(hilf);
+        }
     }
     for (std::size_t i = 0; i < e.size();) {
         std::size_t j = i;
@@ -267,6 +339,12 @@ void mehrereeinordnen(Index &x, const std::vector<std::int32_t> &neu)
         Zelle &c = x.zellen[static_cast<std::size_t>(z)];
         c.eintraege.reserve(c.eintraege.size() + (j - i));
         for (std::size_t k = i; k < j; ++k) {
+            // Sorted by cell, the slots come scattered: their entries are loaded some ahead.
+            if (k + 16 < e.size()) {
+                const auto t = static_cast<std::size_t>(e[k + 16].slot);
+                __builtin_prefetch(&x.zelle[t], 1);
+                __builtin_prefetch(&x.fach[t], 1);
+            }
             const std::int32_t s = e[k].slot;
             x.zelle[static_cast<std::size_t>(s)] = z;
             x.fach[static_cast<std::size_t>(s)] = static_cast<std::int32_t>(c.eintraege.size());
@@ -445,28 +523,14 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
     return slotssammeln(x, menge, false, xmin, ymin, xmax, ymax, aus);
 }
 
-// Sorts (position, slot) by position: many of them by digits, which costs less than comparing.
+// Sorts (position, slot) by position.
 void nachposition(std::vector<std::uint64_t> &v, std::vector<std::uint64_t> &hilf)
 {
     if (v.size() < 2048) {
         std::sort(v.begin(), v.end());
         return;
     }
-    constexpr int kBits = 11;
-    constexpr std::uint64_t kMaske = (1ULL << kBits) - 1;
-    const int stellen = 32 - __builtin_clz(static_cast<unsigned>(std::max(listenende, 1)));
-    hilf.resize(v.size());
-    std::vector<std::size_t> zahl(kMaske + 2);
-    for (int shift = 32; shift < 32 + stellen; shift += kBits) {
-        std::fill(zahl.begin(), zahl.end(), 0);
-        for (const std::uint64_t a : v)
-            ++zahl[((a >> shift) & kMaske) + 1];
-        for (std::size_t i = 1; i < zahl.size(); ++i)
-            zahl[i] += zahl[i - 1];
-        for (const std::uint64_t a : v)
-            hilf[zahl[(a >> shift) & kMaske]++] = a;
-        v.swap(hilf);
-    }
+    nachoberenbits(v, hilf, 32 - __builtin_clz(static_cast<unsigned>(std::max(listenende, 1))));
 }
 
 // The positions up to bis in ascending order, each checked against the list in that order (so

@@ -221,6 +221,15 @@ TEST_F(Raumindex, ManyLinesMadeAtOnceAreBinnedTogether)
     vergleichen("auf einmal", true);
     linien(10);
     vergleichen("danach", true);
+
+    // Spread so wide that their cells cannot be sorted by a packed key: the other sort.
+    for (int i = 0; i < 5000; ++i) {
+        const double x = std::uniform_real_distribution<double>(-2e8, 2e8)(zufall);
+        const double y = std::uniform_real_distribution<double>(-2e8, 2e8)(zufall);
+        seterzeugungsschritt(linieerzeugen(inzeichnung, 0, 0, x, y, x + kurz() / 40, y, 0),
+                             aktuellerundoschritt);
+    }
+    vergleichen("weit verstreut", true);
 }
 
 TEST_F(Raumindex, LinesWithoutAFiniteExtentAndEmptyBoxes)
