@@ -34,6 +34,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace ls = zd::linienstil;
 
 namespace {
@@ -45,6 +47,9 @@ const char *const kElemente[10] = {"Punkt",         "kurze Linie",   "lange Lini
 const char *const kStilboxen[4] = {"ComboBox6", "ComboBox7", "ComboBox11", "ComboBox20"};
 
 bool gesetzt(int v, int bit) { return (v >> bit) & 1; }
+
+// The pictures a change of the pattern tables makes anew: user symbols and the styles from 71 on.
+bool neuzuzeichnen(int code) { return ls::istbenutzersymbol(code) || code >= 71; }
 
 // The section code after element j (1..10) was clicked.
 int elementschalten(int v, int j)
@@ -258,7 +263,10 @@ Tlinien_form::Tlinien_form(QWidget *parent) : QDialog(parent)
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     CheckListBox1->setIconSize(kBildgroesse);
     for (int p = 0; p < kLinienstillistenlaenge; ++p) {
-        auto *e = new QListWidgetItem(QIcon(linienstilpixmap(linienstilanposition(p))), QString(), CheckListBox1);
+        // RenderLines below draws the others
+        const int code = linienstilanposition(p);
+        auto *e = new QListWidgetItem(neuzuzeichnen(code) ? QIcon() : QIcon(linienstilpixmap(code)), QString(),
+                                      CheckListBox1);
         e->setFlags(e->flags() | Qt::ItemIsUserCheckable);
         e->setCheckState(Qt::Checked);
     }
@@ -431,18 +439,26 @@ void Tlinien_form::FormShow()
 
 void Tlinien_form::RenderLines()
 {
+    // The list and the four boxes show the same styles: each picture is drawn once.
+    std::map<int, QIcon> bilder;
+    const auto bild = [&bilder](int code) -> const QIcon & {
+        auto it = bilder.find(code);
+        if (it == bilder.end())
+            it = bilder.emplace(code, QIcon(linienstilpixmap(code))).first;
+        return it->second;
+    };
     for (int p = 0; p < CheckListBox1->count(); ++p) {
         const int code = linienstilanposition(p);
-        if (ls::istbenutzersymbol(code) || code >= 71)
-            CheckListBox1->item(p)->setIcon(QIcon(linienstilpixmap(code)));
+        if (neuzuzeichnen(code))
+            CheckListBox1->item(p)->setIcon(bild(code));
     }
     if (Fenster)
         for (const char *name : kStilboxen)
             if (auto *c = Fenster->findChild<QComboBox *>(QString::fromLatin1(name)))
                 for (int i = 0; i < c->count(); ++i) {
                     const int code = c->itemData(i).toInt();
-                    if (ls::istbenutzersymbol(code) || code >= 71)
-                        c->setItemIcon(i, QIcon(linienstilpixmap(code)));
+                    if (neuzuzeichnen(code))
+                        c->setItemIcon(i, bild(code));
                 }
 }
 

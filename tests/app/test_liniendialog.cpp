@@ -208,6 +208,36 @@ TEST_F(Liniendialog, PatternFilesSaveAndLoadAndWarnOverADrawing)
     EXPECT_EQ(linienstilnamen[3], QStringLiteral("Gespeichert"));
 }
 
+// Every picture of the list and the four choosers is the style as drawn now, after the window's
+// start and after a user pattern changed.
+TEST_F(Liniendialog, ListAndChoosersShowEachStyleAsDrawnNow)
+{
+    const auto gleich = [](const QIcon &i, int code) {
+        // freehand strokes wobble anew with every picture
+        if (ls::istfreihandstil(code))
+            return !i.isNull();
+        return i.pixmap(QSize(100, 14)).toImage().convertToFormat(QImage::Format_RGB32)
+               == linienstilpixmap(code).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto pruefen = [&](const char *wann) {
+        for (int p = 0; p < d->CheckListBox1->count(); ++p)
+            EXPECT_TRUE(gleich(d->CheckListBox1->item(p)->icon(), linienstilanposition(p))) << wann << " list " << p;
+        for (const char *n : {"ComboBox6", "ComboBox7", "ComboBox11", "ComboBox20"}) {
+            auto *c = f->findChild<QComboBox *>(QString::fromLatin1(n));
+            ASSERT_EQ(c->count(), kLinienstillistenlaenge) << n;
+            for (int i = 0; i < c->count(); ++i)
+                EXPECT_TRUE(gleich(c->itemIcon(i), c->itemData(i).toInt())) << wann << ' ' << n << ' ' << i;
+        }
+    };
+    pruefen("start");
+    const QImage vorher = linienstilpixmap(12).toImage();
+    for (int k = 1; k <= 12; ++k)
+        ls::setzebenutzercode(12, k, k % 2 ? 3 : 0);
+    ASSERT_NE(linienstilpixmap(12).toImage(), vorher);
+    linienmusterhaken.linienbilderneuzeichnen();
+    pruefen("changed");
+}
+
 TEST_F(Liniendialog, PicturesShowTheStyle)
 {
     const auto mittelreihe = [](const QImage &b) {
