@@ -11,6 +11,7 @@
 #include "output/druckzustand.h"
 #include "render/Tschraffurfehler.h"
 #include <QPrinter>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QLabel>
 #include <QKeyEvent>
@@ -36,6 +37,8 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <memory>
 
 // Filled by the start-up from the settings: the stored entries whose files exist.
 extern QString letztedateienstart[kLetztedateienanzahl];
@@ -164,25 +167,40 @@ void zeichnungsdateidiensteanbinden(TFenster *f)
     Zeichnungsdateidienste &z = zeichnungsdateidienste();
     auto *esc = new Escwaechter(f);
     qApp->installEventFilter(esc);
-    auto gauge = [f](bool sichtbar, int wert) {
+    // The gauge takes every percent of a read, but the screen and the waiting messages (Esc
+    // among them) follow at its first and then at most every kLadetakt ms: painting the gauge
+    // and taking the messages at every percent cost more than reading a big drawing.
+    constexpr qint64 kLadetakt = 40;
+    auto takt = std::make_shared<QElapsedTimer>();
+    auto gauge = [f](bool sichtbar, int wert, bool zeigen) {
         if (auto *b = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige"))) {
+            // setValue would repaint at once; enabled again, the gauge waits for the next paint
+            if (!zeigen)
+                b->setUpdatesEnabled(false);
             b->setValue(wert);
             b->setVisible(sichtbar);
+            if (!zeigen)
+                b->setUpdatesEnabled(true);
         }
     };
-    z.fortschritt = [f, gauge](const QString &text, int wert) {
+    z.fortschritt = [f, gauge, takt](const QString &text, int wert) {
+        takt->invalidate();
         f->statusanzeige()->setText(text);
-        gauge(!text.isEmpty(), wert);
+        gauge(!text.isEmpty(), wert, true);
         if (auto *l = f->findChild<QLabel *>(QStringLiteral("Label16"))) {
             l->setText(QStringLiteral("0") + textobjekte);
             l->setVisible(!text.isEmpty());
         }
     };
-    z.ladefortschritt = [f, gauge, esc](int prozent) {
-        gauge(true, prozent);
+    z.ladefortschritt = [f, gauge, esc, takt](int prozent) {
+        const bool zeigen = !takt->isValid() || takt->elapsed() >= kLadetakt;
+        gauge(true, prozent, zeigen);
         if (auto *l = f->findChild<QLabel *>(QStringLiteral("Label16")))
             l->setText(QString::number(objektanzahl) + textobjekte);
-        QCoreApplication::processEvents();
+        if (zeigen) {
+            QCoreApplication::processEvents();
+            takt->start();
+        }
         if (!esc->gedrueckt)
             return 0;
         esc->gedrueckt = false;

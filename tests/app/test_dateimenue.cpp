@@ -264,7 +264,7 @@ TEST_F(Dateimenueprobe, ReadingShowsItsProgressAsksOnEscAndFillsTheTables)
     QObject::connect(balken, &QProgressBar::valueChanged, [&](int p) { prozente.push_back(p); });
     dialoge.form([](QDialog &d) { d.findChild<QPushButton *>(QStringLiteral("Button2"))->click(); });
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QObject::connect(balken, &QProgressBar::valueChanged, &f, [&] {
+    const auto escsenden = QObject::connect(balken, &QProgressBar::valueChanged, &f, [&] {
         if (prozente.size() == 2)
             QApplication::sendEvent(&f, &esc);
     });
@@ -273,8 +273,23 @@ TEST_F(Dateimenueprobe, ReadingShowsItsProgressAsksOnEscAndFillsTheTables)
     EXPECT_TRUE(linien().isEmpty());
     EXPECT_FALSE(balken->isVisible());
 
-    // Read through: the layer box shows the file's layers, the drawing information its name.
+    // Read through: the gauge showed every percent the reader reported; the layer box shows the file's
+    // layers, the drawing information its name.
+    QObject::disconnect(escsenden);
+    prozente.clear();
+    std::vector<int> gemeldet;
+    auto &dienste = zeichnungsdateidienste();
+    const auto eingebaut = dienste.ladefortschritt;
+    dienste.ladefortschritt = [&](int p) {
+        gemeldet.push_back(p);
+        return eingebaut(p);
+    };
     EXPECT_TRUE(fensterdienste().zeichnungladen(datei));
+    dienste.ladefortschritt = eingebaut;
+    // (the redraw after the read shows its own progress on the gauge after these)
+    ASSERT_GT(gemeldet.size(), 10u);
+    ASSERT_GE(prozente.size(), gemeldet.size());
+    EXPECT_EQ(std::vector<int>(prozente.begin(), prozente.begin() + std::ptrdiff_t(gemeldet.size())), gemeldet);
     EXPECT_EQ(linien().size(), 400);
     auto *ebenen = f.findChild<QComboBox *>(QStringLiteral("ComboBox5"));
     ASSERT_NE(ebenen, nullptr);
