@@ -16,11 +16,11 @@
 #include "render/ansicht.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -94,17 +94,13 @@ void eigenschaftsbefehleerstellen(TFenster *f)
         if (auto *l = kind<QLabel>(f, n))
             l->installEventFilter(new Klick(l, [] { Panel_undoanzeigeClick(); }));
 
+    // The swap button goes below the two colour panels, in their block.
     if (QWidget *flaeche = kind<QWidget>(f, "Sekundaerfarbe"))
-        if (auto *leiste = qobject_cast<QToolBar *>(flaeche->parentWidget())) {
-            auto *b = new QToolButton(leiste);
+        if (auto *block = qobject_cast<QBoxLayout *>(flaeche->parentWidget()->layout())) {
+            auto *b = new QToolButton(flaeche->parentWidget());
             b->setObjectName(QStringLiteral("SpeedButton3"));
             b->setToolTip(QStringLiteral("Farben tauschen"));
-            QAction *nach = nullptr;
-            const QList<QAction *> aktionen = leiste->actions();
-            for (int i = 0; i + 1 < aktionen.size(); ++i)
-                if (leiste->widgetForAction(aktionen[i]) == flaeche)
-                    nach = aktionen[i + 1];
-            leiste->insertWidget(nach, b);
+            block->addWidget(b);
             QObject::connect(b, &QToolButton::clicked, f, [f] { SpeedButton3Click(f); });
         }
 

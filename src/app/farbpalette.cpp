@@ -427,11 +427,9 @@ void verlaufberechnen()
 void farbpaletteerstellen(TFenster *f)
 {
     {
-        // A bar of its own at the side: the swatches run down in two columns.
-        auto *waehler = new QToolBar(QStringLiteral("Farbpalette"), f);
-        waehler->setObjectName(QStringLiteral("Farbpalettenleiste"));
-        waehler->setMovable(false);
-        f->addToolBar(Qt::RightToolBarArea, waehler);
+        // The colour column at the side (made with the colour panels): the swatches run down in
+        // two columns between the colour panels and the quick-access block.
+        auto *waehler = f->findChild<QToolBar *>(QStringLiteral("Farbpalettenleiste"));
         auto *block = new QWidget(waehler);
         block->setObjectName(QStringLiteral("Farbpalettenpanel"));
         auto *l = new QVBoxLayout(block);
@@ -452,7 +450,8 @@ void farbpaletteerstellen(TFenster *f)
             reihe->addWidget(b);
         }
         l->addLayout(reihe);
-        waehler->addWidget(block);
+        const QList<QAction *> eintraege = waehler->actions();
+        waehler->insertWidget(eintraege.size() > 1 ? eintraege[1] : nullptr, block);
     }
     panel(true)->installEventFilter(new Panelmaus(panel(true), true));
     panel(false)->installEventFilter(new Panelmaus(panel(false), false));

@@ -369,17 +369,32 @@ void palettenwahlerstellen(TFenster *f)
         if (auto *b = kind<QToolButton>(f, n))
             b->installEventFilter(new Rechtsknopf(b, [f] { schalten(f, "Auswahl2"); }));
 
-    // The colour panels and the quick-access block below the selectors; the analysis modules'
-    // palette.
-    if (QToolBar *waehler = kind<QToolBar>(f, "Panel21")) {
-        waehler->addSeparator();
-        QWidget *linie = farbpanel(waehler, "Primaerfarbe", "Linienfarbe");
-        QWidget *flaeche = farbpanel(waehler, "Sekundaerfarbe", "Flächenfarbe");
-        waehler->addWidget(linie);
-        waehler->addWidget(flaeche);
-        auto *schnell = new QWidget(waehler);
+    // The colour column at the right edge: the colour panels at its head, the quick-access block
+    // at its foot, the swatches between them (farbpaletteerstellen). At the end of the selector
+    // row they ran off a window of ordinary width. Made before the engineering palette, whose
+    // position button shares the quick-access button's name, so a search by name finds this one.
+    {
+        auto *spalte = new QToolBar(QStringLiteral("Farbpalette"), f);
+        spalte->setObjectName(QStringLiteral("Farbpalettenleiste"));
+        spalte->setMovable(false);
+        f->addToolBar(Qt::RightToolBarArea, spalte);
+        // The two panels side by side; whatever joins them goes below, so the column stays as
+        // narrow as the swatches.
+        auto *farben = new QWidget(spalte);
+        auto *block = new QVBoxLayout(farben);
+        block->setContentsMargins(0, 0, 0, 0);
+        block->setSpacing(1);
+        auto *paar = new QHBoxLayout;
+        paar->setSpacing(1);
+        paar->addWidget(farbpanel(farben, "Primaerfarbe", "Linienfarbe"));
+        paar->addWidget(farbpanel(farben, "Sekundaerfarbe", "Flächenfarbe"));
+        paar->addStretch();
+        block->addLayout(paar);
+        spalte->addWidget(farben);
+        auto *schnell = new QWidget(spalte);
         schnell->setObjectName(QStringLiteral("Panel28"));
-        auto *reihe = new QHBoxLayout(schnell);
+        // Button above check box: the column stays as narrow as "2farbig".
+        auto *reihe = new QVBoxLayout(schnell);
         reihe->setContentsMargins(0, 0, 0, 0);
         auto *knopf = new QToolButton(schnell);
         knopf->setObjectName(QStringLiteral("SpeedButton98"));
@@ -389,7 +404,7 @@ void palettenwahlerstellen(TFenster *f)
         zweifarbig->setObjectName(QStringLiteral("CheckBox31"));
         reihe->addWidget(knopf);
         reihe->addWidget(zweifarbig);
-        waehler->addWidget(schnell);
+        spalte->addWidget(schnell);
         zeigen(schnell, false);
         farbensetzen(f);
     }

@@ -201,6 +201,22 @@ TEST_F(Palettenprobe, SidePanelsFollowThePaletteAndItsFillMode)
     EXPECT_FALSE(sichtbar("Schraffurpanel"));
 }
 
+// At the end of the selector row the colour panels and the quick-access block ran off the
+// window; in the colour column they stay in sight.
+TEST_F(Palettenprobe, ColourPanelsAndQuickAccessBlockStayInsideTheWindow)
+{
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(1600, 1000);
+    knopf("Toolbutton161");
+    QApplication::processEvents();
+    for (const char *name : {"Primaerfarbe", "Sekundaerfarbe", "SpeedButton3", "SpeedButton98", "CheckBox31"}) {
+        QWidget *w = kind<QWidget>(name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible()) << name;
+        EXPECT_TRUE(f->rect().contains(QRect(w->mapTo(f.get(), QPoint(0, 0)), w->size()))) << name;
+    }
+}
+
 TEST_F(Palettenprobe, EngineeringPaletteAndQuickAccessBlock)
 {
     knopf("SpeedButton96");
