@@ -46,8 +46,14 @@ void freigeben(const char *name, bool an)
     const QString n = QString::fromLatin1(name);
     if (QAction *a = fenster->aktion(n); a && a->isEnabled() != an)
         a->setEnabled(an);
-    if (auto *m = zd::kind<QMenu>(fenster, n); m && m->menuAction()->isEnabled() != an)
-        m->menuAction()->setEnabled(an);
+    // A submenu is switched on its own widget: enabling the window again (as saving does)
+    // switches the action of every submenu not disabled itself back on.
+    if (auto *m = zd::kind<QMenu>(fenster, n)) {
+        if (m->testAttribute(Qt::WA_ForceDisabled) == an)
+            m->setEnabled(an);
+        if (m->menuAction()->isEnabled() != an)
+            m->menuAction()->setEnabled(an);
+    }
     // a button's own state: inside a closed panel it reads disabled whatever was set
     if (auto *w = zd::kind<QAbstractButton>(fenster, n); w && w->testAttribute(Qt::WA_ForceDisabled) == an)
         w->setEnabled(an);

@@ -775,6 +775,17 @@ TEST_F(Werkzeugprobe, TheEditMenuHoldsTheMirrorAndMultipleCopySubmenus)
     EXPECT_EQ(titel(mehrfach), (QStringList{"&Linear...", "&Matrix...", "&Radial...", "R&otation..."}));
     for (const QString &t : titel(bearbeiten))
         EXPECT_FALSE(t == "&Ohne Kopie" || t == "&Mit Kopie" || t == "&Radial..." || t == "R&otation...") << t.toStdString();
+    // Both act on a selection, so they are off without one, like "Drehen" beside them, also
+    // after the window was disabled for a while (as while saving).
+    for (const bool gesperrt : {false, true}) {
+        if (gesperrt) {
+            f->setEnabled(false);
+            f->setEnabled(true);
+        }
+        for (QMenu *m : {spiegeln, mehrfach})
+            EXPECT_FALSE(m->menuAction()->isEnabled()) << m->title().toStdString() << ' ' << gesperrt;
+        EXPECT_FALSE(f->aktion(QStringLiteral("Drehen1"))->isEnabled());
+    }
     // the mirror command still starts the arrow tool's mirror mode
     f->aktion(QStringLiteral("MitKopie1"))->trigger();
     EXPECT_EQ(werkzeug, wzSpiegelnmitkopie);
