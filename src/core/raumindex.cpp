@@ -68,6 +68,7 @@ struct Index {
     std::vector<std::int32_t> neu;
     std::vector<std::uint64_t> paare, paarhilfe; // (position, slot) of a query's lines
     std::vector<std::int32_t> kandidaten;
+    std::vector<std::int32_t> zusammen;
 };
 
 Index &ix()
@@ -666,7 +667,13 @@ bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::
     } else {
         beschraenkt(mitrest ? x.rest : x.marken, bis, andere);
     }
-    std::vector<std::int32_t> zusammen(linien.size() + andere.size());
+    if (andere.empty()) {
+        positionen.swap(linien);
+        return true;
+    }
+    // Kept between queries: a large answer would otherwise be a fresh block of memory each time.
+    std::vector<std::int32_t> &zusammen = x.zusammen;
+    zusammen.resize(linien.size() + andere.size());
     std::merge(linien.begin(), linien.end(), andere.begin(), andere.end(), zusammen.begin());
     positionen.swap(zusammen);
     return true;
