@@ -7,6 +7,7 @@
 #include "core/rounding.h"
 #include "core/undo.h"
 #include "core/werkzeugcodes.h"
+#include "core/raumindex.h"
 
 #include <cstdlib>
 
@@ -332,8 +333,11 @@ template <typename F>
 void fuerausgewaehlte(F&& f)
 {
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
-        if (markierungen[p] == 1)
+        if (markierungen[p] == 1) {
             f(p);
+            // The index keeps the attributes of lines too.
+            raumindexlinie(p);
+        }
 }
 
 } // namespace
@@ -366,6 +370,7 @@ void setplanteil(std::int32_t p, std::uint8_t planteil)
     const Ebenenfelder e = ebenenfelder(p);
     if (e.planteil)
         *e.planteil = planteil;
+    raumindexlinie(p);
 }
 
 std::int16_t getlinienstil(std::int32_t p)
@@ -428,6 +433,7 @@ void setfarbe(std::int32_t p, std::int32_t farbe)
     case otWandlinie:
         if (!isthilfslinie(p))
             linie(p).farbe = farbe;
+        raumindexlinie(p);
         break;
     case otBogen:
         bogen(p).farbe = farbe;
@@ -479,6 +485,7 @@ void setzweifarbig(std::int32_t p, std::uint8_t flag, std::int32_t farbe)
         auto& d = linie(p);
         d.zweifarbig = flag;
         d.zweitfarbe = farbe;
+        raumindexlinie(p);
         break;
     }
     default:

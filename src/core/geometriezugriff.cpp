@@ -3,6 +3,7 @@
 #include "core/elemente.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,6 +137,7 @@ void setlinienenden(std::int32_t p, std::uint8_t anfang, std::uint8_t ende)
         tliniendaten& d = linie(p);
         d.linienanfang = anfang;
         d.linienende = ende;
+        raumindexlinie(p);
         break;
     }
     case otPolygon: {

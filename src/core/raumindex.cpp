@@ -30,10 +30,29 @@ constexpr int kStufemax = 40;
 constexpr int kStufen = kStufemax - kStufemin + 1;
 constexpr double kZellengrenze = 268435456.0; // 2^28 cells each way per size
 
-// A line's extent in floats rounded outwards: a query rejects by it without reading the line.
-struct Kasten {
-    float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+// Classes beyond this many are not kept: such lines are read from their records.
+constexpr std::uint32_t kKlassenmax = 1u << 16;
+
+// The attributes of a line besides its geometry, as a hashable key.
+struct Merkmale {
+    std::uint64_t farben = 0, rest = 0;
+    bool operator==(const Merkmale &) const = default;
 };
+struct Merkmalhash {
+    std::size_t operator()(const Merkmale &m) const
+    {
+        return std::hash<std::uint64_t>()(m.farben * 0x9E3779B97F4A7C15ULL ^ m.rest);
+    }
+};
+Merkmale merkmalevon(const tliniendaten &d)
+{
+    Merkmale m;
+    m.farben = static_cast<std::uint32_t>(d.farbe) | std::uint64_t(static_cast<std::uint32_t>(d.zweitfarbe)) << 32;
+    m.rest = static_cast<std::uint16_t>(d.linienstil) | std::uint64_t(d.stift) << 16 | std::uint64_t(d.linienanfang) << 24
+             | std::uint64_t(d.linienende) << 32 | std::uint64_t(d.folie) << 40 | std::uint64_t(d.planteil) << 48
+             | std::uint64_t(d.zweifarbig) << 56;
+    return m;
+}
 
 struct Zelle {
     std::int32_t stufe = 0;
@@ -47,7 +66,13 @@ struct Index {
     std::vector<std::int32_t> fach;
     std::vector<std::int32_t> position;
     std::vector<std::uint8_t> vorgemerkt;
-    std::vector<Kasten> kasten; // of the lines in grid cells, set when they are binned
+    std::vector<Raumstrecke> strecken; // of the lines in grid cells, set when they are binned
+    std::vector<std::uint32_t> klasse;  // of the lines in grid cells, else 0
+
+    std::vector<tliniendaten> klassen{1};
+    std::unordered_map<Merkmale, std::uint32_t, Merkmalhash> klassennummern;
+    Merkmale letztemerkmale;
+    std::uint32_t letzteklasse = 0;
 
     std::vector<Zelle> zellen;
     std::unordered_map<std::uint64_t, std::int32_t> schluessel;
@@ -88,7 +113,8 @@ void slotplatz(Index &x, std::int32_t s)
         x.fach.resize(m, 0);
         x.position.resize(m, 0);
         x.vorgemerkt.resize(m, 0);
-        x.kasten.resize(m);
+        x.strecken.resize(m);
+        x.klasse.resize(m, 0);
     }
 }
 
@@ -106,6 +132,7 @@ void herausnehmen(Index &x, std::int32_t s)
     if (z > kUnsicher)
         --x.stufenanzahl[c.stufe - kStufemin];
     x.zelle[static_cast<std::size_t>(s)] = kKeine;
+    x.klasse[static_cast<std::size_t>(s)] = 0;
 }
 
 void hinein(Index &x, std::int32_t s, std::int32_t z)
@@ -177,9 +204,30 @@ std::int64_t abgerundetganz(double q)
     return static_cast<double>(t) > q ? t - 1 : t;
 }
 
+// The class of a line's attributes, made when it is new; 0 once there are too many.
+std::uint32_t klassefuer(Index &x, const tliniendaten &d)
+{
+    const Merkmale m = merkmalevon(d);
+    // Lines made together mostly share their attributes.
+    if (x.letzteklasse != 0 && m == x.letztemerkmale)
+        return x.letzteklasse;
+    auto it = x.klassennummern.find(m);
+    if (it == x.klassennummern.end()) {
+        if (x.klassen.size() >= kKlassenmax)
+            return 0;
+        tliniendaten a = d;
+        a.x1 = a.y1 = a.z1 = a.x2 = a.y2 = a.z2 = 0;
+        x.klassen.push_back(a);
+        it = x.klassennummern.emplace(m, static_cast<std::uint32_t>(x.klassen.size() - 1)).first;
+    }
+    x.letztemerkmale = m;
+    x.letzteklasse = it->second;
+    return it->second;
+}
+
 // The key of the grid cell a line record belongs in, by its extent and raw style, and the
-// extent in floats; false for a line without a finite extent.
-bool schluesselfuer(Index &x, const tliniendaten &d, std::uint64_t &schluessel, Kasten &k)
+// end points in floats; false for a line without a finite extent.
+bool schluesselfuer(Index &x, const tliniendaten &d, std::uint64_t &schluessel, Raumstrecke &k)
 {
     // Styles that can read 60..69 are guide lines, stretched across the plane when drawn.
     if (d.linienstil >= 50)
@@ -206,7 +254,11 @@ bool schluesselfuer(Index &x, const tliniendaten &d, std::uint64_t &schluessel, 
     x.ymin = std::min(x.ymin, y0);
     x.xmax = std::max(x.xmax, x1);
     x.ymax = std::max(x.ymax, y1);
-    k = {abgerundet(x0), abgerundet(y0), aufgerundet(x1), aufgerundet(y1)};
+    // Each end rounded away from the other: the extent of the floats is the line's rounded
+    // outwards, so a query may reject by it.
+    const bool xauf = d.x1 <= d.x2, yauf = d.y1 <= d.y2;
+    k = {xauf ? abgerundet(d.x1) : aufgerundet(d.x1), yauf ? abgerundet(d.y1) : aufgerundet(d.y1),
+         xauf ? aufgerundet(d.x2) : abgerundet(d.x2), yauf ? aufgerundet(d.y2) : abgerundet(d.y2)};
     schluessel = schluesselvon(stufe, fx, fy);
     return true;
 }
@@ -229,13 +281,16 @@ std::int32_t zellezum(Index &x, std::uint64_t k)
     return z;
 }
 
-// The cell the line in slot s belongs in; its extent is noted with it.
+// The cell the line in slot s belongs in; its end points and class are noted with it.
 std::int32_t zellefuer(Index &x, std::int32_t s)
 {
     std::uint64_t k = 0;
-    return schluesselfuer(x, linienpool[s], k, x.kasten[static_cast<std::size_t>(s)])
-               ? zellezum(x, k)
-               : kUnbegrenzt;
+    const tliniendaten &d = linienpool[s];
+    x.klasse[static_cast<std::size_t>(s)] = 0;
+    if (!schluesselfuer(x, d, k, x.strecken[static_cast<std::size_t>(s)]))
+        return kUnbegrenzt;
+    x.klasse[static_cast<std::size_t>(s)] = klassefuer(x, d);
+    return zellezum(x, k);
 }
 
 // Sorts values by their upper half, of which only the lowest stellen bits may be set, keeping
@@ -276,10 +331,13 @@ void mehrereeinordnen(Index &x, const std::vector<std::int32_t> &neu)
     std::uint64_t und = ~0ULL, oder = 0;
     for (const std::int32_t s : neu) {
         std::uint64_t k = 0;
-        if (!schluesselfuer(x, linienpool[s], k, x.kasten[static_cast<std::size_t>(s)])) {
+        const tliniendaten &d = linienpool[s];
+        if (!schluesselfuer(x, d, k, x.strecken[static_cast<std::size_t>(s)])) {
+            x.klasse[static_cast<std::size_t>(s)] = 0;
             hinein(x, s, kUnbegrenzt);
             continue;
         }
+        x.klasse[static_cast<std::size_t>(s)] = klassefuer(x, d);
         e.push_back({k, s});
         und &= k;
         oder |= k;
@@ -365,6 +423,9 @@ void einordnen(Index &x, std::int32_t s)
 void vormerken(Index &x, std::int32_t s)
 {
     slotplatz(x, s);
+    // A line not binned yet is read whole when it is.
+    if (x.zelle[static_cast<std::size_t>(s)] == kKeine)
+        return;
     if (x.vorgemerkt[static_cast<std::size_t>(s)] == 0) {
         x.vorgemerkt[static_cast<std::size_t>(s)] = 1;
         x.geaendert.push_back(s);
@@ -459,16 +520,18 @@ bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, d
     for (std::size_t i = 0; i < menge.size(); ++i) {
         if (i + kVoraus < menge.size()) {
             const auto t = static_cast<std::size_t>(menge[i + kVoraus]);
-            __builtin_prefetch(&x.kasten[t]);
+            __builtin_prefetch(&x.strecken[t]);
             __builtin_prefetch(&x.position[t]);
         }
         const std::int32_t s = menge[i];
         bool innen = alle;
         if (!alle) {
-            const Kasten &k = x.kasten[static_cast<std::size_t>(s)];
-            if (k.xmax < xmin || k.xmin > xmax || k.ymax < ymin || k.ymin > ymax)
+            const Raumstrecke &k = x.strecken[static_cast<std::size_t>(s)];
+            const float kxmin = std::min(k.x1, k.x2), kxmax = std::max(k.x1, k.x2);
+            const float kymin = std::min(k.y1, k.y2), kymax = std::max(k.y1, k.y2);
+            if (kxmax < xmin || kxmin > xmax || kymax < ymin || kymin > ymax)
                 continue;
-            innen = k.xmin >= xmin && k.xmax <= xmax && k.ymin >= ymin && k.ymax <= ymax;
+            innen = kxmin >= xmin && kxmax <= xmax && kymin >= ymin && kymax <= ymax;
         }
         const std::int32_t p = x.position[static_cast<std::size_t>(s)];
         if (p < 1 || p > listenende) {
@@ -706,6 +769,21 @@ bool raumindexgesamtausdehnung(double &xmin, double &ymin, double &xmax, double 
     return !x.zellen[kUnbegrenzt].eintraege.empty() || !x.zellen[kUnsicher].eintraege.empty();
 }
 
+bool raumindexlinien(Raumlinien &aus)
+{
+    aus = Raumlinien{};
+    if (!raumindexbereit())
+        return false;
+    Index &x = ix();
+    nachfuehren(x);
+    aus.strecken = x.strecken.data();
+    aus.klassen = x.klasse.data();
+    aus.slotanzahl = static_cast<std::int32_t>(x.klasse.size());
+    aus.klassendaten = x.klassen.data();
+    aus.klassenanzahl = static_cast<std::uint32_t>(x.klassen.size());
+    return true;
+}
+
 bool raumindexpruefen()
 {
     Index &x = ix();
@@ -731,18 +809,29 @@ bool raumindexpruefen()
             return false;
         if (z == kUnsicher)
             continue;
-        Index probe;
-        std::uint64_t k = 0;
-        Kasten b;
-        if (!schluesselfuer(probe, linienpool[s], k, b)) {
-            if (z != kUnbegrenzt)
+        const std::uint32_t klasse = x.klasse[static_cast<std::size_t>(s)];
+        if (z == kUnsicher) {
+            if (klasse != 0)
                 return false;
             continue;
         }
-        const Kasten &a = x.kasten[static_cast<std::size_t>(s)];
+        Index probe;
+        std::uint64_t k = 0;
+        Raumstrecke b;
+        const tliniendaten &d = linienpool[s];
+        if (!schluesselfuer(probe, d, k, b)) {
+            if (z != kUnbegrenzt || klasse != 0)
+                return false;
+            continue;
+        }
+        const Raumstrecke &a = x.strecken[static_cast<std::size_t>(s)];
         const Zelle &c = x.zellen[static_cast<std::size_t>(z)];
-        if (z <= kUnsicher || schluesselvon(c.stufe, c.cx, c.cy) != k || a.xmin != b.xmin ||
-            a.ymin != b.ymin || a.xmax != b.xmax || a.ymax != b.ymax)
+        if (z <= kUnsicher || schluesselvon(c.stufe, c.cx, c.cy) != k || a.x1 != b.x1 || a.y1 != b.y1 ||
+            a.x2 != b.x2 || a.y2 != b.y2)
+            return false;
+        // The class, when kept, holds exactly the record's attributes.
+        if (klasse >= x.klassen.size()
+            || (klasse != 0 && !(merkmalevon(x.klassen[klasse]) == merkmalevon(d))))
             return false;
     }
     return rest == x.rest && marken == x.marken;

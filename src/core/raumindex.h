@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+struct tliniendaten;
+
 // Entries from position ab on moved, appeared, went or changed their type.
 void raumindexab(std::int32_t ab);
 // The geometry or the style of the line at position p changed.
@@ -48,6 +50,26 @@ const std::vector<std::int32_t> &raumindexgruppenmarken();
 
 // The extent of every indexed line, of all of them at once (for a query covering it wholly).
 bool raumindexgesamtausdehnung(double &xmin, double &ymin, double &xmax, double &ymax);
+
+// What the index keeps of each line in its grid, by pool slot: the end points in floats, each
+// rounded away from the other end (so their extent holds the line's, and each lies within one
+// float step of the stored point), and the line's attributes as a class number shared by every
+// line with the same ones. Class 0 means none is kept (the line is not in the grid, or unsettled):
+// read the record.
+struct Raumstrecke {
+    float x1, y1, x2, y2;
+};
+struct Raumlinien {
+    const Raumstrecke *strecken = nullptr;
+    const std::uint32_t *klassen = nullptr;
+    std::int32_t slotanzahl = 0; // entries 0..slotanzahl-1
+    // The attributes of each class (its coordinates are zero); entry 0 is unused.
+    const tliniendaten *klassendaten = nullptr;
+    std::uint32_t klassenanzahl = 0;
+};
+// Brings the index up to date and hands out its copies; they hold until the drawing changes.
+// False when the index is not ready.
+bool raumindexlinien(Raumlinien &aus);
 
 // Recomputes what the index should hold and compares; true when it agrees (for tests).
 bool raumindexpruefen();

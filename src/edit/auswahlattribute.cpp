@@ -12,6 +12,7 @@
 #include "edit/auswahlhaken.h"
 #include "edit/lebend.h"
 #include "edit/nachbarzustand.h"
+#include "core/raumindex.h"
 
 #include <QImage>
 #include <utility>
@@ -60,6 +61,8 @@ Farbfelder felder(std::int32_t p)
     case otLinie:
     case otWandachse:
     case otWandlinie: {
+        // Handed out for writing: the index keeps these of lines too.
+        raumindexlinie(p);
         tliniendaten& d = linienpool[s];
         return {&d.farbe, &d.zweitfarbe, &d.linienstil, &d.zweifarbig, nullptr};
     }
@@ -317,7 +320,10 @@ void objektstiftsetzen(std::int32_t p, std::uint8_t stift)
     switch (objekttypen[p]) {
     case otLinie:
     case otWandachse:
-    case otWandlinie: ziel = &linienpool[s].stift; break;
+    case otWandlinie:
+        ziel = &linienpool[s].stift;
+        raumindexlinie(p);
+        break;
     case otBogen: ziel = &bogenpool[s].stift; break;
     case otPolygon:
     case otSpline: ziel = &polygonpool[s].stift; break;

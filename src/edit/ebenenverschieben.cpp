@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/raumindex.h"
 
 #include <cstddef>
 
@@ -34,6 +35,7 @@ void objektunterebenesetzen(std::int32_t p, std::uint8_t folie)
     case otWandachse:
     case otWandlinie:
         foliesetzen(linienpool, slot, folie);
+        raumindexlinie(p);
         break;
     case otBogen:
         foliesetzen(bogenpool, slot, folie);

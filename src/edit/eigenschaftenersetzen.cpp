@@ -8,6 +8,7 @@
 #include "core/palettenwerte.h"
 #include "core/rounding.h"
 #include "core/zeichnungstabellen.h"
+#include "core/raumindex.h"
 #include "render/Tschraffurfehler.h"
 
 #include <QFileInfo>
@@ -75,8 +76,11 @@ template <typename F>
 void jedesgewaehlte(F f)
 {
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
-        if (gewaehlt(p))
+        if (gewaehlt(p)) {
             f(p);
+            // The index keeps the attributes of lines too.
+            raumindexlinie(p);
+        }
 }
 
 } // namespace

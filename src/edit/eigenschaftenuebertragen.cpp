@@ -9,6 +9,7 @@
 #include "core/werkzeugcodes.h"
 #include "edit/auswahlattribute.h"
 #include "edit/waehlbarkeit.h"
+#include "core/raumindex.h"
 
 Uebertragungseigenschaften uebertragungseigenschaften;
 
@@ -53,8 +54,10 @@ void objektlinienstilsetzen(std::int32_t p, std::int16_t stil)
         return;
     const std::uint8_t t = getobjekttyp(p);
     if (istlinie(t)) {
-        if (!isthilfslinie(p) && stil >= 0)
+        if (!isthilfslinie(p) && stil >= 0) {
             linienpool[poolindizes[static_cast<std::size_t>(p)]].linienstil = stil;
+            raumindexlinie(p);
+        }
         return;
     }
     std::int16_t *feld = flaechenstil(p);

@@ -552,7 +552,10 @@ void strecke(QPoint von, QPoint bis, const QRect &r, Setzen &&setzen)
     }
     const std::int64_t l = r.left(), o = r.top(), re = r.right(), u = r.bottom();
     // Both ends inside: no pixel of the line needs its own test.
-    const bool innen = r.contains(von) && r.contains(bis);
+    const auto drin = [&r](QPoint p) {
+        return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
+    };
+    const bool innen = drin(von) && drin(bis);
     for (std::int64_t i = i0; i <= i1; ++i) {
         const std::int64_t x = flach ? von.x() + sx * i : von.x() + sx * q;
         const std::int64_t y = flach ? von.y() + sy * q : von.y() + sy * i;
@@ -651,7 +654,7 @@ Direktlinien::Direktlinien(Leinwand &c)
     m_bgr = bgr;
 }
 
-void Direktlinien::linie(QPoint von, QPoint bis, Farbe farbe)
+void Direktlinien::linieBeschnitten(QPoint von, QPoint bis, Farbe farbe)
 {
     const std::uint32_t f = farbeAlsRgb(farbe);
     uchar *const bits = m_bits;

@@ -91,9 +91,60 @@ public:
     // False when the canvas cannot take them (no own image, another mode, style or format,
     // a clip of several rectangles or a path); then draw through the canvas.
     bool bereit() const { return m_bits != nullptr; }
-    void linie(QPoint von, QPoint bis, Farbe farbe);
+    void linie(QPoint von, QPoint bis, Farbe farbe)
+    {
+        // Lines with both ends inside, most of a fitted view's, are stepped here: a call
+        // and the clipping arithmetic per line cost more than their few pixels.
+        if (innen(von) && innen(bis)) {
+            const std::uint32_t rgb = (std::uint32_t(rotAnteil(farbe)) << 16) | (std::uint32_t(gruenAnteil(farbe)) << 8)
+                                      | std::uint32_t(blauAnteil(farbe));
+            if (m_bgr)
+                schritte<3>(von, bis, rgb);
+            else
+                schritte<4>(von, bis, rgb);
+            return;
+        }
+        linieBeschnitten(von, bis, farbe);
+    }
 
 private:
+    bool innen(QPoint p) const
+    {
+        return p.x() >= m_r.left() && p.x() <= m_r.right() && p.y() >= m_r.top() && p.y() <= m_r.bottom();
+    }
+    // Steps 0 .. n-1 as the clipped stepping does: the minor coordinate advances when the
+    // carried remainder reaches twice the major length.
+    template <int Bytes>
+    void schritte(QPoint von, QPoint bis, std::uint32_t rgb)
+    {
+        const int dx = bis.x() - von.x(), dy = bis.y() - von.y();
+        const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+        const bool flach = adx >= ady;
+        const int gross = flach ? adx : ady, klein = flach ? ady : adx;
+        const qsizetype sx = dx < 0 ? -Bytes : Bytes, sy = dy < 0 ? -m_zeile : m_zeile;
+        const qsizetype haupt = flach ? sx : sy, neben = flach ? sy : sx;
+        qsizetype o = von.y() * m_zeile + Bytes * von.x();
+        const std::int64_t teiler = 2 * std::int64_t(gross), zuwachs = 2 * std::int64_t(klein);
+        std::int64_t rest = gross;
+        for (int i = 0; i < gross; ++i) {
+            uchar *p = m_bits + o;
+            if constexpr (Bytes == 3) {
+                p[0] = uchar(rgb);
+                p[1] = uchar(rgb >> 8);
+                p[2] = uchar(rgb >> 16);
+            } else {
+                *reinterpret_cast<std::uint32_t *>(p) = 0xFF000000u | rgb;
+            }
+            o += haupt;
+            rest += zuwachs;
+            if (rest >= teiler) {
+                rest -= teiler;
+                o += neben;
+            }
+        }
+    }
+    void linieBeschnitten(QPoint von, QPoint bis, Farbe farbe);
+
     uchar *m_bits = nullptr;
     qsizetype m_zeile = 0;
     QRect m_r;

@@ -9,20 +9,6 @@
 #include "core/globals.h"
 #include "core/rounding.h"
 
-bool liniesichtbar(double l, double o, double r, double u, double x1, double y1, double x2,
-                   double y2)
-{
-    if (x1 < l && x2 < l)
-        return false;
-    if (x1 > r && x2 > r)
-        return false;
-    if (y1 < o && y2 < o)
-        return false;
-    if (y1 > u && y2 > u)
-        return false;
-    return true;
-}
-
 bool kreissichtbar(double l, double o, double r, double u, double cx, double cy, double rx,
                    double ry)
 {

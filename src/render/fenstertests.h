@@ -5,8 +5,13 @@
 
 #include <QString>
 
-bool liniesichtbar(double links, double oben, double rechts, double unten, double x1, double y1,
-                   double x2, double y2);
+// Inline: the redraw asks it for every line.
+inline bool liniesichtbar(double links, double oben, double rechts, double unten, double x1, double y1,
+                          double x2, double y2)
+{
+    return !((x1 < links && x2 < links) || (x1 > rechts && x2 > rechts) || (y1 < oben && y2 < oben)
+             || (y1 > unten && y2 > unten));
+}
 bool kreissichtbar(double links, double oben, double rechts, double unten, double cx, double cy,
                    double rx, double ry);
 // Points 1..n of the given 1-based buffers.

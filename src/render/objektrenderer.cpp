@@ -6,6 +6,7 @@
 #include <cmath>
 #include <climits>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "core/attributzugriff.h"
@@ -625,6 +626,8 @@ void texte(const Lauf &l, std::int32_t i)
 // highlighted, no wall band) skip the general path: the display filter's verdict is asked once
 // per type, layer and sub-layer and then reused, with the globals it leaves behind, and
 // one-pixel strokes are set straight into the image. Everything else goes the general way.
+// Lines the spatial index keeps a copy of are drawn from that copy, without their records,
+// wherever its float end points round to the same pixels as the stored ones.
 class Schnelllinien {
 public:
     explicit Schnelllinien(const Lauf &l)
@@ -636,6 +639,7 @@ public:
         m_urteile.assign(2 * 256 * 256, 0);
         for (int s = 0; s < 256; ++s)
             m_breiten[s] = static_cast<std::uint8_t>(std::clamp(stiftbreitepixel(static_cast<std::uint8_t>(s), 1), 0, 255));
+        kopievorbereiten();
     }
 
     // True when the object at i was dealt with here, drawn or left out as the general path
@@ -647,65 +651,25 @@ public:
         const std::uint8_t typ = objekttypen[static_cast<std::size_t>(i)];
         if (typ != otLinie && typ != otWandlinie)
             return false;
-        const tliniendaten *d = linienpool.holen(poolindizes[static_cast<std::size_t>(i)]);
-        if (!d || markierungen[static_cast<std::size_t>(i)] == 1
-            || (hervorhebungen[static_cast<std::size_t>(i)] == 1 && rahmenanzeige != 0) || d->linienstil != 1
-            || d->linienanfang != 0 || d->linienende != 0)
+        const std::int32_t slot = poolindizes[static_cast<std::size_t>(i)];
+        const std::uint32_t k = slot >= 0 && slot < m_kopie.slotanzahl ? m_kopie.klassen[slot] : 0;
+        if (k != 0)
+            return auskopie(i, typ, slot, k, gezeichnet);
+        const tliniendaten *d = linienpool.holen(slot);
+        if (!d)
             return false;
-        const std::uint8_t stift = static_cast<std::uint8_t>(std::abs(static_cast<int>(static_cast<std::int8_t>(d->stift))));
-        if (stift >= 101 && stift <= 199)
+        const Merkmale m = merkmale(*d);
+        if (!m.schlicht || nichtschlicht(i))
             return false;
-        // The filter's own early answers, without side effects.
-        const std::int8_t schritt = erzeugungsschritte[static_cast<std::size_t>(i)];
-        if (schritt <= 0 || schritt > aktuellerundoschritt || (gruppentiefe != 0 && gruppesichtbar != 1))
+        bool weiter = false;
+        const std::uint8_t stift = vorzeichnen(i, typ, m, gezeichnet, weiter);
+        if (!weiter)
             return true;
-        const std::uint8_t ebene = d->planteil == 0 ? 1 : d->planteil;
-        const std::uint8_t folie = d->folie == 0 ? 1 : d->folie;
-        std::uint8_t &urteil = m_urteile[(typ == otWandlinie ? 65536u : 0u) + ebene * 256u + folie];
-        if (urteil == 0) {
-            // Whether the filter sets the style global is seen from a value no style has.
-            const std::int16_t stilvorher = objektlinienstil;
-            objektlinienstil = INT16_MIN;
-            std::uint8_t e = 0;
-            const bool sichtbar = objektdarstellbar(i, m_l.c, e);
-            const bool stilgesetzt = objektlinienstil != INT16_MIN;
-            if (!stilgesetzt)
-                objektlinienstil = stilvorher;
-            urteil = static_cast<std::uint8_t>(1 | (sichtbar ? 2 : 0) | (stilgesetzt ? 4 : 0));
-            m_farbegueltig = false;
-        }
-        objektfolie = folie;
-        if (urteil & 4)
-            objektlinienstil = 1;
-        if (!(urteil & 2))
-            return true;
-        ++gezeichnet;
-        setgezeichnet(i, 1);
-        objektlinienanfang = 0;
-        objektlinienende = 0;
         const Lauf &l = m_l;
         const double x1 = l.px(d->x1), y1 = l.py(d->y1), x2 = l.px(d->x2), y2 = l.py(d->y2);
         if (!liniesichtbar(l.links, l.oben, l.rechts, l.unten, x1, y1, x2, y2))
             return true;
-        std::int32_t farbe = farbevon(i, *d, ebene, folie, stift);
-        if (markerpunkteanzeige == 1)
-            farbe = 0xFFFFFF;
-        Leinwand &c = *l.c;
-        if (m_breiten[stift] == 1) {
-            if (!m_direkt)
-                m_direkt.emplace(c);
-            if (m_direkt->bereit()) {
-                const zd::Farbe f = zd::zeichnen::farbe(farbe);
-                c.setStiftFarbe(f);
-                c.setStiftBreite(1);
-                const QPoint von(roundToInt(x1), roundToInt(y1)), bis(roundToInt(x2), roundToInt(y2));
-                if (von != bis)
-                    m_direkt->linie(von, bis, f);
-                return true;
-            }
-        }
-        m_direkt.reset();
-        liniezeichnen(c, stift, x1, y1, x2, y2, 1, farbe);
+        strichzeichnen(i, m, 0, stift, x1, y1, x2, y2);
         return true;
     }
 
@@ -725,15 +689,190 @@ private:
         std::int32_t farbe, zweitfarbe;
         bool operator==(const Farbschluessel &) const = default;
     };
-    std::int32_t farbevon(std::int32_t i, const tliniendaten &d, std::uint8_t ebene, std::uint8_t folie,
-                          std::uint8_t stift)
+    // What the lean path needs of a line's attributes.
+    struct Merkmale {
+        Farbschluessel farbe;
+        bool schlicht; // solid, no line ends, no wall band
+    };
+    static Merkmale merkmale(const tliniendaten &d)
     {
-        const Farbschluessel s{ebene, folie, stift, d.zweifarbig, d.farbe, d.zweitfarbe};
+        Merkmale m{};
+        const std::uint8_t stift = static_cast<std::uint8_t>(std::abs(static_cast<int>(static_cast<std::int8_t>(d.stift))));
+        m.farbe = {d.planteil == 0 ? std::uint8_t(1) : d.planteil, d.folie == 0 ? std::uint8_t(1) : d.folie, stift,
+                   d.zweifarbig, d.farbe, d.zweitfarbe};
+        m.schlicht = d.linienstil == 1 && d.linienanfang == 0 && d.linienende == 0 && !(stift >= 101 && stift <= 199);
+        return m;
+    }
+
+    // Selected and highlighted lines are drawn the general way.
+    static bool nichtschlicht(std::int32_t i)
+    {
+        return markierungen[static_cast<std::size_t>(i)] == 1
+               || (hervorhebungen[static_cast<std::size_t>(i)] == 1 && rahmenanzeige != 0);
+    }
+
+    // The display filter's part for a plain line; weiter when it is to be drawn. Returns the pen.
+    std::uint8_t vorzeichnen(std::int32_t i, std::uint8_t typ, const Merkmale &m, int &gezeichnet, bool &weiter)
+    {
+        weiter = false;
+        // The filter's own early answers, without side effects.
+        const std::int8_t schritt = erzeugungsschritte[static_cast<std::size_t>(i)];
+        if (schritt <= 0 || schritt > aktuellerundoschritt || (gruppentiefe != 0 && gruppesichtbar != 1))
+            return 0;
+        const std::uint8_t ebene = m.farbe.ebene, folie = m.farbe.folie;
+        std::uint8_t &urteil = m_urteile[(typ == otWandlinie ? 65536u : 0u) + ebene * 256u + folie];
+        if (urteil == 0) {
+            // Whether the filter sets the style global is seen from a value no style has.
+            const std::int16_t stilvorher = objektlinienstil;
+            objektlinienstil = INT16_MIN;
+            std::uint8_t e = 0;
+            const bool sichtbar = objektdarstellbar(i, m_l.c, e);
+            const bool stilgesetzt = objektlinienstil != INT16_MIN;
+            if (!stilgesetzt)
+                objektlinienstil = stilvorher;
+            urteil = static_cast<std::uint8_t>(1 | (sichtbar ? 2 : 0) | (stilgesetzt ? 4 : 0));
+            m_farbegueltig = false;
+        }
+        objektfolie = folie;
+        if (urteil & 4)
+            objektlinienstil = 1;
+        if (!(urteil & 2))
+            return 0;
+        ++gezeichnet;
+        setgezeichnet(i, 1);
+        objektlinienanfang = 0;
+        objektlinienende = 0;
+        weiter = true;
+        return m.farbe.stift;
+    }
+
+    // A visible plain line in canvas coordinates. The one-pixel stroke goes straight into the
+    // image when the canvas allows; pixel is called for its rounded ends, and may refuse.
+    template <class Runden = std::nullptr_t>
+    void strichzeichnen(std::int32_t i, const Merkmale &m, std::uint32_t klasse, std::uint8_t stift, double x1,
+                        double y1, double x2, double y2, Runden runden = nullptr)
+    {
+        std::int32_t farbe = farbevon(i, m.farbe, klasse);
+        if (markerpunkteanzeige == 1)
+            farbe = 0xFFFFFF;
+        Leinwand &c = *m_l.c;
+        if (m_breiten[stift] == 1) {
+            if (!m_direkt)
+                m_direkt.emplace(c);
+            if (m_direkt->bereit()) {
+                const zd::Farbe f = zd::zeichnen::farbe(farbe);
+                c.setStiftFarbe(f);
+                c.setStiftBreite(1);
+                QPoint von, bis;
+                if constexpr (std::is_same_v<Runden, std::nullptr_t>) {
+                    von = QPoint(roundToInt(x1), roundToInt(y1));
+                    bis = QPoint(roundToInt(x2), roundToInt(y2));
+                } else {
+                    runden(von, bis);
+                }
+                if (von != bis)
+                    m_direkt->linie(von, bis, f);
+                return;
+            }
+        }
+        m_direkt.reset();
+        if constexpr (!std::is_same_v<Runden, std::nullptr_t>) {
+            // Sub-pixel positions go to the painter: the record's own coordinates.
+            const tliniendaten &d = linienpool[poolindizes[static_cast<std::size_t>(i)]];
+            x1 = m_l.px(d.x1);
+            y1 = m_l.py(d.y1);
+            x2 = m_l.px(d.x2);
+            y2 = m_l.py(d.y2);
+        }
+        liniezeichnen(c, stift, x1, y1, x2, y2, 1, farbe);
+    }
+
+    // The index's copy: its classes turned into what the lean path needs, once per render, and
+    // the error its float end points may have on the canvas at this zoom.
+    void kopievorbereiten()
+    {
+        if (!raumindexlinien(m_kopie))
+            return;
+        double ax = 0, ay = 0, bx = 0, by = 0;
+        raumindexgesamtausdehnung(ax, ay, bx, by);
+        const double gross = std::max({std::fabs(ax), std::fabs(ay), std::fabs(bx), std::fabs(by)});
+        const double versatz = std::max(std::fabs(m_l.vx), std::fabs(m_l.vy));
+        // A float is within 2^-23 of its value relative; the three double steps of px and py
+        // add a few units in the last place of the largest term. Twice that, for margin.
+        const double fehler =
+            2 * (gross * 0x1p-23 + 0x1p-140 + (gross + versatz + 1) * 0x1p-49) / m_l.zoom;
+        if (!(std::isfinite(gross) && fehler < 0.25)) {
+            m_kopie = Raumlinien{};
+            return;
+        }
+        m_fehler = fehler;
+        m_klassen.resize(m_kopie.klassenanzahl);
+        for (std::uint32_t k = 1; k < m_kopie.klassenanzahl; ++k)
+            m_klassen[k] = merkmale(m_kopie.klassendaten[k]);
+    }
+
+    // The rounded canvas coordinate from the float copy, when it is certainly that of the
+    // stored value: farther than the error from a half. Rounds as roundToInt does.
+    bool runden(double u, int &aus) const
+    {
+        if (!(std::fabs(u) < 1073741824.0))
+            return false;
+        constexpr double kMagisch = 6755399441055744.0;
+        const double r = (u + kMagisch) - kMagisch;
+        if (!(std::fabs(u - r) < 0.5 - m_fehler))
+            return false;
+        aus = static_cast<int>(r);
+        return true;
+    }
+
+    bool auskopie(std::int32_t i, std::uint8_t typ, std::int32_t slot, std::uint32_t k, int &gezeichnet)
+    {
+        const Merkmale &m = m_klassen[k];
+        if (!m.schlicht || nichtschlicht(i))
+            return false;
+        bool weiter = false;
+        const std::uint8_t stift = vorzeichnen(i, typ, m, gezeichnet, weiter);
+        if (!weiter)
+            return true;
+        const Lauf &l = m_l;
+        const Raumstrecke &r = m_kopie.strecken[slot];
+        const double x1 = l.px(r.x1), y1 = l.py(r.y1), x2 = l.px(r.x2), y2 = l.py(r.y2);
+        const double e = m_fehler;
+        // Visible or not for certain from the copy, else by the record.
+        if (!liniesichtbar(l.links - e, l.oben - e, l.rechts + e, l.unten + e, x1, y1, x2, y2))
+            return true;
+        if (!liniesichtbar(l.links + e, l.oben + e, l.rechts - e, l.unten - e, x1, y1, x2, y2)) {
+            const tliniendaten &d = linienpool[slot];
+            const double a1 = l.px(d.x1), b1 = l.py(d.y1), a2 = l.px(d.x2), b2 = l.py(d.y2);
+            if (liniesichtbar(l.links, l.oben, l.rechts, l.unten, a1, b1, a2, b2))
+                strichzeichnen(i, m, k, stift, a1, b1, a2, b2);
+            return true;
+        }
+        strichzeichnen(i, m, k, stift, x1, y1, x2, y2, [&](QPoint &von, QPoint &bis) {
+            int a1 = 0, b1 = 0, a2 = 0, b2 = 0;
+            if (runden(x1, a1) && runden(y1, b1) && runden(x2, a2) && runden(y2, b2)) {
+                von = QPoint(a1, b1);
+                bis = QPoint(a2, b2);
+                return;
+            }
+            const tliniendaten &d = linienpool[slot];
+            von = QPoint(roundToInt(l.px(d.x1)), roundToInt(l.py(d.y1)));
+            bis = QPoint(roundToInt(l.px(d.x2)), roundToInt(l.py(d.y2)));
+        });
+        return true;
+    }
+
+    // A class of the copy has one key, so the same class needs no comparison.
+    std::int32_t farbevon(std::int32_t i, const Farbschluessel &s, std::uint32_t klasse)
+    {
+        if (m_farbegueltig && klasse != 0 && klasse == m_farbklasse)
+            return m_farbe;
         if (!m_farbegueltig || !(s == m_farbschluessel)) {
             m_farbe = getzeichenfarbe(i);
             m_farbschluessel = s;
             m_farbegueltig = true;
         }
+        m_farbklasse = klasse;
         return m_farbe;
     }
 
@@ -744,7 +883,11 @@ private:
     std::optional<zd::Direktlinien> m_direkt;
     Farbschluessel m_farbschluessel{};
     std::int32_t m_farbe = 0;
+    std::uint32_t m_farbklasse = 0;
     bool m_farbegueltig = false;
+    Raumlinien m_kopie;
+    std::vector<Merkmale> m_klassen;
+    double m_fehler = 0;
 };
 
 // The candidates of a zoomed-in view lie far apart in the list, so each one would wait for its

@@ -5,12 +5,18 @@
 #include "core/attributzugriff.h"
 #include "core/raumindex.h"
 #include "edit/bereich.h"
+#include "core/geometriezugriff.h"
+#include "edit/auswahlattribute.h"
 #include "edit/drehen.h"
+#include "edit/ebenenverschieben.h"
+#include "edit/eigenschaftenersetzen.h"
+#include "edit/eigenschaftenuebertragen.h"
 #include "edit/fensterauswahl.h"
 #include "edit/objektsuche.h"
 #include "edit/verschieben.h"
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -181,3 +187,57 @@ TEST_F(Indexabfragen, PickAndFrameSelectionMatchTheFullWalk)
 }
 
 } // namespace
+
+// The index keeps each line's attributes for the redraw: every writer of them reports, so the
+// copy agrees with the records after any of them, without an undo step in between.
+TEST_F(Indexabfragen, KeptLineAttributesFollowEveryWriter)
+{
+    struct Schreiber {
+        const char *name;
+        std::function<void(std::int32_t)> schreiben;
+    };
+    const Ersetzungsarten linienarten{true, false, false, true};
+    Farbarten farbarten;
+    farbarten.linien = farbarten.wandlinien = true;
+    const Schreiber schreiber[] = {
+        {"colour", [](std::int32_t p) { setfarbe(p, 0x123456); }},
+        {"two colours", [](std::int32_t p) { setzweifarbig(p, 1, 0x654321); }},
+        {"layer", [](std::int32_t p) { setplanteil(p, 7); }},
+        {"sub-layer", [](std::int32_t p) { objektunterebenesetzen(p, 5); }},
+        {"line ends", [](std::int32_t p) { setlinienenden(p, 3, 4); }},
+        {"colour of the object", [](std::int32_t p) { objektfarbesetzen(p, 0x00AA00); }},
+        {"pen of the object", [](std::int32_t p) { objektstiftsetzen(p, 9); }},
+        {"style of the object", [](std::int32_t p) { objektlinienstilsetzen(p, 3); }},
+        {"pen replaced", [&](std::int32_t p) {
+             markierungen[p] = 1;
+             stiftersetzen(0, 11, linienarten, true);
+         }},
+        {"colour replaced", [&](std::int32_t p) {
+             markierungen[p] = 1;
+             farbeersetzen(0, 0x0000EE, true, farbarten);
+         }},
+        {"pen of the selection", [](std::int32_t p) {
+             markierungen[p] = 1;
+             aktuellerstift = 13;
+             stiftsetzenauswahl();
+         }},
+        {"two colours of the selection", [](std::int32_t p) {
+             markierungen[p] = 1;
+             aktuellzweifarbig = 1;
+             zweifarbigsetzenauswahl();
+         }},
+    };
+    for (const Schreiber &s : schreiber) {
+        zeichnungloeschen();
+        kerninitialisieren();
+        zeichnung();
+        std::vector<std::int32_t> v;
+        ASSERT_TRUE(raumindexabfragen(0, 0, 1, 1, objektanzahl, false, false, v));
+        std::int32_t p = 1;
+        while (objekttypen[p] != otLinie || getlinienstil(p) != 1)
+            ++p;
+        s.schreiben(p);
+        EXPECT_TRUE(raumindexpruefen()) << s.name;
+        std::fill(markierungen.begin(), markierungen.end(), 0);
+    }
+}

@@ -3,6 +3,8 @@
 // undo stamps, pen modes and clips the drawing and the canvas hold.
 #include "renderfixture.h"
 
+#include "core/attributzugriff.h"
+#include "core/geometriezugriff.h"
 #include "core/raumindex.h"
 #include "render/objektrenderer.h"
 
@@ -22,6 +24,9 @@ struct Bild {
 
 class Bildschirmlinien : public Render {
 protected:
+    // How far the clip box reaches beyond the canvas.
+    int m_rand = 40;
+
     void TearDown() override
     {
         schnelllinienaus = false;
@@ -41,7 +46,7 @@ protected:
         schnelllinienaus = !schnell;
         objektlinienstil = 7;
         objektzweitfarbe = 3;
-        zeichnungzeichnen(c, 1, objektanzahl, vx, vy, W, H, -40, -40, W + 40, H + 40, zoom, 1);
+        zeichnungzeichnen(c, 1, objektanzahl, vx, vy, W, H, -m_rand, -m_rand, W + m_rand, H + m_rand, zoom, 1);
         renderkontext().zeichenpuffer = nullptr;
         Bild b{c.bild().copy(), {}, objektfolie, objektlinienanfang, objektzweifarbig, objektgegraut,
                objektlinienstil, objektzweitfarbe};
@@ -243,4 +248,62 @@ TEST_F(Bildschirmlinien, SamePictureThroughTheSpatialIndex)
     const Bild ohneindex = zeichnen(true, 0.8, 450, 450);
     raumindexaus = false;
     EXPECT_TRUE(zeichnen(true, 0.8, 450, 450).bild == ohneindex.bild);
+}
+
+// Far from the origin the index's float copy of a line is coarser than its record: wherever the
+// copy would round to another pixel, or lie on the other side of the clip box's edge, the
+// record decides.
+TEST_F(Bildschirmlinien, SamePictureWhereTheFloatCopyWouldRoundOrClipOtherwise)
+{
+    // Floats step by 1/128 here: a coordinate a millionth off a pixel's half has its copy on
+    // the half or past it, and half the lines run backwards, so both ends round either way.
+    constexpr int b = 100000;
+    for (int i = 0; i < 1200; ++i) {
+        const double d = i % 2 ? 1e-6 : -1e-6;
+        const double halb = i % 5 == 0 ? 0.25 : 0.5;
+        const double x = b + (i % 40) * 6 + halb + d, y = b + (i / 40) * 5 + halb - d;
+        const std::int32_t farbe = (i % 3) * 0x306090;
+        if (i % 4 < 2)
+            linieneu(x, y, x + 3 + d, y + 2 - d, 1, 1, farbe);
+        else
+            linieneu(x + 3 + d, y + 2 - d, x, y, 1, 1, farbe);
+    }
+    // A millionth outside and inside the box's left and top edges, on the canvas's edge.
+    for (int k = 0; k < 40; ++k) {
+        const double d = k % 2 ? 1e-6 : -1e-6;
+        linieneu(b + d, b + 3 * k, b + d, b + 3 * k + 2);
+        linieneu(b + 6 * k, b + d, b + 6 * k + 2, b + d);
+    }
+    stiftbreitenanzeigen = 0;
+    stiftpixelbreiten[0] = 1;
+    stiftbreiten[1] = 0.1;
+    m_rand = 0;
+    gleich(1.0, b, b);
+    gleich(1.0, b, b, zd::Pixelformat::Bit32);
+}
+
+// Attributes written after a redraw (which brought the index's copy up to date) show in the
+// next one as the general path paints them.
+TEST_F(Bildschirmlinien, SamePictureAfterLineAttributesChangeBetweenRedraws)
+{
+    zeichnungbauen(41);
+    stiftbreitenanzeigen = 1; // record colours
+    allesichtbar = 0;
+    planteilanzeige = 2;
+    planteilsichtbar[4] = 0;
+    gleich(1.5, 300, 400);
+    int geaendert = 0;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+        if (objekttypen[p] != otLinie || getlinienstil(p) != 1)
+            continue;
+        switch (p % 9) {
+        case 0: setfarbe(p, 0x0000FF); break;
+        case 3: setplanteil(p, 4); break; // hidden
+        case 6: setlinienenden(p, 1, 0); break;
+        default: continue;
+        }
+        ++geaendert;
+    }
+    ASSERT_GT(geaendert, 300);
+    gleich(1.5, 300, 400);
 }
