@@ -53,14 +53,15 @@ void zeichnungschreiben(int linien, const QString &pfad)
 }
 
 // What the start does up to the first picture on the screen: activation reads the file and
-// draws; the layouts and paints it leaves pending make the picture.
+// draws; the layouts and paints it leaves posted make the picture. The window's timers are not
+// part of it: the event loop paints first.
 TFenster *starten(const QString &pfad)
 {
     auto *fenster = new TFenster({QStringLiteral("zendrix"), pfad});
     dauerformenerzeugen(fenster);
     fenster->show();
     fenster->FormActivate();
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     return fenster;
 }
 
