@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include "app/koordinatenpanelanbindung.h"
+#include "app/namensliste.h"
 
 #include <QAction>
 #include <QStatusBar>
@@ -164,9 +165,11 @@ void TFenster::FormResize()
     m_linealoben->setVisible(lineale);
     m_lineallinks->setVisible(lineale);
     m_linealecke->setVisible(lineale);
-    // The extra tool rows only fit a window at least 800 pixels high.
+    // The extra tool rows only fit a window at least 800 pixels high. They are the window's own:
+    // the forms below it have panels of those names too, which the window's height is no
+    // matter of.
     for (const char *n : {"Panel2", "Panel4", "Panel14"})
-        if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(n)))
+        if (QWidget *w = zd::eigeneswidget(this, QString::fromLatin1(n)))
             w->setVisible(height() >= 800);
     m_flaeche->update();
 }

@@ -106,4 +106,17 @@ bool listenkind(const QObject *wurzel, const QString &name, const QMetaObject &t
     return true;
 }
 
+QWidget *eigeneswidget(const QWidget *fenster, const QString &name)
+{
+    const QObjectList &kinder = fenster->children();
+    for (QObject *k : kinder)
+        if (k->isWidgetType() && k->objectName() == name && !static_cast<QWidget *>(k)->isWindow())
+            return static_cast<QWidget *>(k);
+    for (QObject *k : kinder)
+        if (k->isWidgetType() && !static_cast<QWidget *>(k)->isWindow())
+            if (QWidget *w = eigeneswidget(static_cast<QWidget *>(k), name))
+                return w;
+    return nullptr;
+}
+
 } // namespace zd

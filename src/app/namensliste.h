@@ -7,6 +7,7 @@
 // findChild. What a list cannot see: an object renamed, or deleted with its parent still being
 // deleted, while it is open; the routines that open one only switch states.
 #include <QObject>
+#include <QWidget>
 #include <QString>
 
 namespace zd {
@@ -34,5 +35,9 @@ template <typename T> T *kind(const QObject *wurzel, const QString &name)
         return static_cast<T *>(k);
     return wurzel->findChild<T *>(name);
 }
+
+// The widget of that name in fenster itself, in findChild's order, leaving out the windows below
+// it (dialogs and forms parented to it), whose controls bear names of their own.
+QWidget *eigeneswidget(const QWidget *fenster, const QString &name);
 
 } // namespace zd

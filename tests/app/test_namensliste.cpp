@@ -21,6 +21,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -116,6 +118,39 @@ TEST(Namensliste, AnObjectRenamedAwayIsNotFoundUnderItsOldName)
     ASSERT_EQ(zd::kind<QTimer>(&wurzel, QStringLiteral("vorher")), t);
     t->setObjectName(QStringLiteral("nachher"));
     EXPECT_EQ(zd::kind<QTimer>(&wurzel, QStringLiteral("vorher")), nullptr);
+}
+
+// The window's extra tool rows follow its height; the forms below it keep their own panels of
+// those names as they were.
+TEST(Namensliste, TheWindowsHeightSwitchesNoPanelOfItsForms)
+{
+    QTemporaryDir ordner;
+    systemtexteladen();
+    zdtest::einstellungenimordner(ordner);
+    auto f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+    dauerformenerzeugen(f.get());
+    std::vector<std::pair<QWidget *, bool>> fremde;
+    for (const char *n : {"Panel2", "Panel4", "Panel14"})
+        for (QWidget *w : f->findChildren<QWidget *>(QString::fromLatin1(n)))
+            if (w->window() != f.get())
+                fremde.emplace_back(w, w->isHidden());
+    ASSERT_FALSE(fremde.empty());
+    for (const int hoehe : {700, 900, 700}) {
+        f->resize(1200, hoehe);
+        f->FormResize();
+        for (const auto &[w, verborgen] : fremde)
+            EXPECT_EQ(w->isHidden(), verborgen) << w->objectName().toStdString() << " in "
+                                                << w->window()->objectName().toStdString() << " at " << hoehe;
+    }
+    // a panel of the window itself does follow
+    auto *eigen = new QWidget(f->centralWidget());
+    eigen->setObjectName(QStringLiteral("Panel14"));
+    f->resize(1200, 700);
+    f->FormResize();
+    EXPECT_TRUE(eigen->isHidden());
+    f->resize(1200, 900);
+    f->FormResize();
+    EXPECT_FALSE(eigen->isHidden());
 }
 
 } // namespace
