@@ -36,6 +36,7 @@ struct Makrotest : ::testing::Test {
         zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
         makroworteregistrieren();
         aktivesplanteil = 1;
+        aktivefolie = 1;
         planteilmassstaebe[1] = 0;
         massstab = 1;
         einheit = 1;

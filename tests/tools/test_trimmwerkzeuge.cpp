@@ -18,6 +18,8 @@ namespace {
 struct Trimmwerkzeuge : Werkzeugfenster {
     void SetUp() override
     {
+        // before the window, which checks "Löschen" or "Ändern" by it
+        teilstueckaendern = false;
         Werkzeugfenster::SetUp();
         trimmneu();
     }
