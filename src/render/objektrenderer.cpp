@@ -673,6 +673,9 @@ public:
         return true;
     }
 
+    // The index's copy in use for this render, if any.
+    const Raumlinien *kopie() const { return m_kopie.klassen ? &m_kopie : nullptr; }
+
     // Something else drew, may have touched the canvas or changed the globals.
     void andere()
     {
@@ -891,10 +894,11 @@ private:
 };
 
 // The candidates of a zoomed-in view lie far apart in the list, so each one would wait for its
-// entries and its record: they are fetched a few candidates ahead, the entries first.
-inline void vorladen(const std::vector<std::int32_t> &liste, std::size_t k)
+// entries and its line data: they are fetched some candidates ahead, the entries first, then
+// the index's copy of the line (or its record, where no copy is used).
+inline void vorladen(const std::vector<std::int32_t> &liste, std::size_t k, const Raumlinien *kopie)
 {
-    constexpr std::size_t kEintraege = 16, kSatz = 8;
+    constexpr std::size_t kEintraege = 32, kSatz = 16;
     if (k + kEintraege < liste.size() && gueltig(liste[k + kEintraege])) {
         const auto p = static_cast<std::size_t>(liste[k + kEintraege]);
         __builtin_prefetch(&objekttypen[p]);
@@ -903,16 +907,23 @@ inline void vorladen(const std::vector<std::int32_t> &liste, std::size_t k)
         __builtin_prefetch(&markierungen[p]);
         __builtin_prefetch(&hervorhebungen[p]);
         __builtin_prefetch(&zeichenmarken[p], 1);
+        // To the compiler a prefetch does nothing, so without this it drops them.
+        asm volatile("" : : "r"(p));
     }
     if (k + kSatz < liste.size() && gueltig(liste[k + kSatz])) {
         const auto p = static_cast<std::size_t>(liste[k + kSatz]);
         const std::int32_t slot = poolindizes[p];
-        if ((objekttypen[p] == otLinie || objekttypen[p] == otWandlinie) && slot >= 1
-            && slot <= linienpool.kapazitaet()) {
+        if (!(objekttypen[p] == otLinie || objekttypen[p] == otWandlinie))
+            return;
+        if (kopie && slot >= 0 && slot < kopie->slotanzahl) {
+            __builtin_prefetch(&kopie->klassen[slot]);
+            __builtin_prefetch(&kopie->strecken[slot]);
+        } else if (slot >= 1 && slot <= linienpool.kapazitaet()) {
             const char *d = reinterpret_cast<const char *>(&linienpool[slot]);
             for (std::size_t k = 0; k < sizeof(tliniendaten); k += 64)
                 __builtin_prefetch(d + k);
         }
+        asm volatile("" : : "r"(slot));
     }
 }
 
@@ -1070,7 +1081,7 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
         if (indiziert) {
             if (naechster == liste.size())
                 break;
-            vorladen(liste, naechster);
+            vorladen(liste, naechster, schnell.kopie());
             i = liste[naechster++];
         }
         if (fortschritt && i >= fortschrittab) {
