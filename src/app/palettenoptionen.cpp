@@ -327,11 +327,12 @@ void felder(TFenster *f)
         }
 
     // The chamfer label switches between length and distance; the engine reads the caption.
-    if (QToolBar *t = kind<QToolBar>(f, "ToolBar9_werkzeug")) {
-        auto *l = new QLabel(QStringLiteral("Fasenlänge: "), t);
+    // It is the chamfer panel's caption, so it shows only with the chamfer tool.
+    if (QWidget *panel = kind<QWidget>(f, "fasenpanel")) {
+        auto *l = new QLabel(QStringLiteral("Fasenlänge: "), panel);
         l->setObjectName(QStringLiteral("Label35"));
         l->setToolTip(QStringLiteral("Umschaltung Länge/Abstand"));
-        t->addWidget(l);
+        static_cast<QBoxLayout *>(panel->layout())->insertWidget(0, l);
         struct Klick : QObject {
             using QObject::QObject;
             bool eventFilter(QObject *o, QEvent *e) override

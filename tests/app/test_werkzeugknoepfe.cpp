@@ -123,11 +123,16 @@ struct Werkzeugprobe : ::testing::Test {
         EXPECT_NE(w, nullptr) << name;
         if (!w)
             return false;
-        if (auto *t = qobject_cast<QToolBar *>(w->parentWidget()))
-            for (QAction *a : t->actions())
-                if (t->widgetForAction(a) == w)
-                    return a->isVisible();
-        return !w->isHidden();
+        // a control inside a tool bar's panel shows while it and its panel do
+        for (; w; w = w->parentWidget()) {
+            if (auto *t = qobject_cast<QToolBar *>(w->parentWidget()))
+                for (QAction *a : t->actions())
+                    if (t->widgetForAction(a) == w)
+                        return a->isVisible();
+            if (w->isHidden())
+                return false;
+        }
+        return true;
     }
     // Keys go to the control with the focus, as the window system sends them.
     QWidget *tastenziel() { return f->focusWidget() ? f->focusWidget() : f.get(); }
@@ -481,6 +486,7 @@ TEST_F(Werkzeugprobe, TheToolStartShowsTheOptionControlsOfItsCode)
     struct Fall { const char *knopf; const char *zeigt; const char *verbirgt; };
     const Fall faelle[] = {
         {"ToolButton95", "Abrundenpanel", "fasenpanel"},  {"ToolButton90", "fasenpanel", "Abrundenpanel"},
+        {"ToolButton95", "CheckBox30", "Label35"},        {"ToolButton90", "Label35", "CheckBox30"},
         {"ToolButton132", "teilerpanel3", "ComboBox10"},  {"ToolButton95", "ComboBox10", "teilerpanel3"},
         {"ToolButton51", "winkelpanel", "Teilerpanel"},   {"ToolButton78", "Teilerpanel", "winkelpanel"},
         {"ToolButton42", "Abstandpanel", "winkelpanel"},  {"ToolButton55", "Abstandpanel2", "Winkelpanel2"},
