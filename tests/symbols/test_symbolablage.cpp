@@ -85,6 +85,7 @@ struct Ablagefenster : ::testing::Test {
         f->resize(900, 700);
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        mausbewegungsperre = 0; // unlocked by the window's timer, which no test waits for
         leer();
         undoschritt();
         symbolpfad = ordner.path() + QStringLiteral("/");
