@@ -50,8 +50,14 @@ bool bildanlegen(int w, int h)
 void streifenzeichnen(zd::Leinwand &b, int w, int c, double z, int y0)
 {
     b.fuellen(QRect(0, 0, w, c), 0xFFFFFF);
-    if (objektanzahl > 0)
-        zeichnungzeichnen(b, 1, objektanzahl, r(-druckursprungx), y0, w, c, 0, -100, w, c + 100, z, massstab);
+    if (objektanzahl == 0)
+        return;
+    struct Sammeln {
+        zd::Leinwand &b;
+        ~Sammeln() { b.setLinienSammeln(false); }
+    } sammeln{b};
+    b.setLinienSammeln(true);
+    zeichnungzeichnen(b, 1, objektanzahl, r(-druckursprungx), y0, w, c, 0, -100, w, c + 100, z, massstab);
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <system_error>
+#include <thread>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -126,6 +129,8 @@ bool schraffur(PinselStil s) { return s != PinselStil::Solid && s != PinselStil:
 // Far beyond any canvas, and far enough from the int range that the box's width, height and
 // pen adjustments cannot overflow.
 constexpr int kKoordinatengrenze = 1 << 28;
+// Gathered lines are set at the latest after this many (about 2.5 MB of them).
+constexpr std::size_t kSammelgrenze = std::size_t(1) << 16;
 int begrenzt(int v) { return std::clamp(v, -kKoordinatengrenze, kKoordinatengrenze); }
 
 QRect normiert(int l, int t, int r, int b)
@@ -165,6 +170,7 @@ void Leinwand::beenden()
 
 Leinwand::~Leinwand()
 {
+    m_gesammelt.clear();
     fertig();
     if (m_eigenerFremd)
         beenden();
@@ -308,17 +314,31 @@ QPainter *Leinwand::painter()
     if (!m_painter) {
         if (m_bild.isNull())
             return nullptr;
+        gesammeltsetzen();
         m_painter = std::make_unique<QPainter>(&m_bild);
     }
     return m_painter.get();
 }
 
-void Leinwand::fertig()
+void Leinwand::malerbeenden()
 {
     if (m_painter) {
         m_painter->end();
         m_painter.reset();
     }
+}
+
+void Leinwand::fertig()
+{
+    malerbeenden();
+    gesammeltsetzen();
+}
+
+void Leinwand::setLinienSammeln(bool an)
+{
+    if (!an)
+        gesammeltsetzen();
+    m_sammeln = an && m_eigen;
 }
 
 // ---- state
@@ -594,7 +614,6 @@ std::int64_t Leinwand::linieDirekt(QPoint von, QPoint bis, std::int64_t musterPo
         r &= m_clip->boundingRect();
     if (r.isEmpty())
         return musterPos + n;
-    fertig();
     const std::vector<int> muster = strichmuster(m_stift.stil);
     std::int64_t periode = 0;
     for (int m : muster)
@@ -608,6 +627,14 @@ std::int64_t Leinwand::linieDirekt(QPoint von, QPoint bis, std::int64_t musterPo
     const bool bgr = format == QImage::Format_BGR888;
     const bool rgb32 = rgb32Format(format);
     const bool roh = modus == StiftModus::Copy && (bgr || rgb32);
+    if (m_sammeln && roh && periode == 0) {
+        malerbeenden();
+        if (m_gesammelt.size() >= kSammelgrenze)
+            gesammeltsetzen();
+        m_gesammelt.push_back(Gesammelt{von, bis, farbe, r});
+        return musterPos + n;
+    }
+    fertig();
     uchar *const bits = roh ? m_bild.bits() : nullptr;
     const qsizetype zeile = m_bild.bytesPerLine();
     strecke(von, bis, r, [&](std::int64_t i, int px, int py) {
@@ -636,6 +663,80 @@ std::int64_t Leinwand::linieDirekt(QPoint von, QPoint bis, std::int64_t musterPo
         schreiben(m_bild, px, py, modus == StiftModus::Copy ? f : rop2(code, f, lesen(m_bild, px, py)));
     });
     return musterPos + n;
+}
+
+void Leinwand::gesammeltsetzen()
+{
+    if (m_gesammelt.empty())
+        return;
+    std::vector<Gesammelt> liste;
+    liste.swap(m_gesammelt);
+    m_gesammelt.reserve(liste.size());
+    uchar *const bits = m_bild.bits();
+    const qsizetype zeile = m_bild.bytesPerLine();
+    const bool bgr = m_bild.format() == QImage::Format_BGR888;
+    const auto setzen = [bits, zeile, bgr](const Gesammelt &g, const QRect &r) {
+        const std::uint32_t f = g.farbe;
+        if (bgr)
+            strecke(g.von, g.bis, r, [&](std::int64_t, int x, int y) { bgrSetzen(bits + y * zeile + 3 * x, f); });
+        else
+            strecke(g.von, g.bis, r, [&](std::int64_t, int x, int y) {
+                reinterpret_cast<QRgb *>(bits + y * zeile)[x] = 0xFF000000u | f;
+            });
+    };
+    const unsigned faeden = std::min(4u, std::thread::hardware_concurrency());
+    if (faeden < 2 || liste.size() < 4096) {
+        for (const Gesammelt &g : liste)
+            setzen(g, g.r);
+        return;
+    }
+    // Bands of rows, each line in every band it crosses, in drawing order within a band: the
+    // bands are disjoint, so they can be set side by side, and each stays in the cache.
+    constexpr int kBand = 128;
+    const int hoehe = m_bild.height(), breite = m_bild.width();
+    const int baender = (hoehe + kBand - 1) / kBand;
+    const auto bereich = [hoehe](const Gesammelt &g) {
+        const int o = std::max({std::min(g.von.y(), g.bis.y()), g.r.top(), 0});
+        const int u = std::min({std::max(g.von.y(), g.bis.y()), g.r.bottom(), hoehe - 1});
+        return o > u ? std::pair(1, 0) : std::pair(o / kBand, u / kBand);
+    };
+    std::vector<std::uint32_t> anfang(std::size_t(baender) + 1, 0);
+    for (const Gesammelt &g : liste) {
+        const auto [a, b] = bereich(g);
+        for (int k = a; k <= b; ++k)
+            ++anfang[std::size_t(k) + 1];
+    }
+    for (int k = 0; k < baender; ++k)
+        anfang[std::size_t(k) + 1] += anfang[std::size_t(k)];
+    std::vector<std::uint32_t> eintraege(anfang.back());
+    {
+        std::vector<std::uint32_t> frei(anfang.begin(), anfang.end() - 1);
+        for (std::uint32_t i = 0; i < liste.size(); ++i) {
+            const auto [a, b] = bereich(liste[i]);
+            for (int k = a; k <= b; ++k)
+                eintraege[frei[std::size_t(k)]++] = i;
+        }
+    }
+    std::atomic<int> naechstes{0};
+    const auto arbeiten = [&] {
+        for (int k; (k = naechstes.fetch_add(1, std::memory_order_relaxed)) < baender;) {
+            const QRect band(0, k * kBand, breite, kBand);
+            for (std::uint32_t j = anfang[std::size_t(k)]; j < anfang[std::size_t(k) + 1]; ++j) {
+                const Gesammelt &g = liste[eintraege[j]];
+                setzen(g, g.r & band);
+            }
+        }
+    };
+    std::vector<std::thread> helfer;
+    try {
+        for (unsigned t = 1; t < faeden; ++t)
+            helfer.emplace_back(arbeiten);
+    } catch (const std::system_error &) {
+        // Fewer helpers: the bands left are set here.
+    }
+    arbeiten();
+    for (std::thread &t : helfer)
+        t.join();
 }
 
 Direktlinien::Direktlinien(Leinwand &c)

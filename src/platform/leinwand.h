@@ -287,8 +287,13 @@ public:
     // The painter of a canvas that wraps another device, and of an own image between calls;
     // for callers that need Qt drawing the GDI model does not offer.
     QPainter *painter();
-    // Finishes pending painter work on the own image.
+    // Finishes pending painter work on the own image, and sets the gathered lines.
     void fertig();
+    // While on, thin solid lines in copy mode on the own image are gathered and set together
+    // at the next other access to the image, band by band on several threads in their order
+    // within each band: the same pixels, for a large picture drawn with many lines. Off sets
+    // what was gathered.
+    void setLinienSammeln(bool an);
 
 private:
     friend class Direktlinien;
@@ -312,6 +317,15 @@ private:
     QPainter *m_fremd = nullptr;
     QTransform m_basis; // the wrapped painter's transform
     std::unique_ptr<QPainter> m_painter; // open painter on m_bild
+    struct Gesammelt {
+        QPoint von, bis;
+        std::uint32_t farbe;
+        QRect r; // the clip when it was drawn
+    };
+    bool m_sammeln = false;
+    std::vector<Gesammelt> m_gesammelt;
+    void malerbeenden();
+    void gesammeltsetzen();
     std::unique_ptr<QPainter> m_eigenerFremd; // painter on another device, owned here
     int m_sperren = 0;
 

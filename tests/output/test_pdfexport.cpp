@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <random>
 #include <cstring>
 #include <sys/resource.h>
 #include <zlib.h>
@@ -174,6 +175,14 @@ TEST_F(Pdfausgabe, BilderImDateiSindDieGerendertenPixel)
     stiftbreiten[7] = 1.0;
     aktuellerstift = 7;
     linie(60, 250, 330, 250, 0x00A0FF);
+    // enough thin lines for the page picture to set them band by band on several threads
+    aktuellerstift = 1;
+    std::mt19937 zufall(3);
+    std::uniform_real_distribution<double> x(-10, 400), y(-10, 280), d(-40, 40);
+    for (int i = 0; i < 6000; ++i) {
+        const double x1 = x(zufall), y1 = y(zufall);
+        linie(x1, y1, x1 + d(zufall), y1 + d(zufall), std::int32_t(zufall() & 0xFFFFFF));
+    }
     const QImage eigen = eigenesbild(100);
     const QString ganz = pfad(QStringLiteral("ganz.pdf")), streifen = pfad(QStringLiteral("streifen.pdf"));
     ASSERT_TRUE(pdfexportieren(ganz, false, {1}, 0));

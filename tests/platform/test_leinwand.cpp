@@ -697,3 +697,73 @@ TEST(LeinwandRechteck, SameAsThePainterForSolidBrushesAndThinPens)
                         EXPECT_TRUE(eigen.bild() == fremdbild);
                     }
 }
+
+// Gathered lines set the same pixels in the same order as lines drawn at once, whatever is drawn
+// or read between them: clips, dashes, painter figures, pen modes that read the picture.
+TEST(Leinwand, GatheredLinesSetThePixelsOfLinesDrawnAtOnce)
+{
+    for (const Pixelformat format : {Pixelformat::Bit24, Pixelformat::Bit32}) {
+        SCOPED_TRACE(int(format));
+        Leinwand sofort(QSize(700, 600), format), gesammelt(QSize(700, 600), format);
+        gesammelt.setLinienSammeln(true);
+        std::mt19937 zufall(7);
+        std::uniform_int_distribution<int> ort(-100, 799), lang(-300, 300), farbe(0, 0xFFFFFF);
+        const auto linien = [&](int n) {
+            std::vector<std::pair<QPoint, QPoint>> l;
+            for (int i = 0; i < n; ++i) {
+                const QPoint a(ort(zufall), ort(zufall));
+                l.emplace_back(a, a + QPoint(lang(zufall), lang(zufall)));
+            }
+            const std::vector<Farbe> f = [&] {
+                std::vector<Farbe> v;
+                for (int i = 0; i < n; ++i)
+                    v.push_back(Farbe(farbe(zufall)));
+                return v;
+            }();
+            return [l, f](Leinwand &c) {
+                for (std::size_t i = 0; i < l.size(); ++i) {
+                    c.setStift(Stift{f[i], 1, StiftStil::Solid, StiftModus::Copy});
+                    c.moveTo(l[i].first.x(), l[i].first.y());
+                    c.lineTo(l[i].second.x(), l[i].second.y());
+                }
+            };
+        };
+        const std::vector<std::function<void(Leinwand &)>> schritte = {
+            linien(70000),
+            [](Leinwand &c) {
+                c.setStift(Stift{kBlau, 1, StiftStil::Dash, StiftModus::Copy});
+                c.moveTo(0, 300);
+                c.lineTo(699, 310);
+                c.setClipRect(QRect(100, 90, 400, 300));
+            },
+            linien(6000),
+            [](Leinwand &c) {
+                c.resetClip();
+                c.setPinsel(Pinsel{kRot, PinselStil::Solid, QImage()});
+                c.setStift(Stift{kSchwarz, 3, StiftStil::Solid, StiftModus::Copy});
+                c.ellipse(200, 150, 500, 450);
+            },
+            linien(5000),
+            [](Leinwand &c) {
+                c.setStift(Stift{kWeiss, 1, StiftStil::Solid, StiftModus::Xor});
+                for (int y = 0; y < 600; y += 7) {
+                    c.moveTo(0, y);
+                    c.lineTo(699, 599 - y);
+                }
+            },
+            linien(200),
+        };
+        for (std::size_t i = 0; i < schritte.size(); ++i) {
+            schritte[i](sofort);
+            schritte[i](gesammelt);
+            if (i == 4) {
+                EXPECT_EQ(gesammelt.pixel(350, 300), sofort.pixel(350, 300));
+            }
+        }
+        gesammelt.setLinienSammeln(false);
+        EXPECT_TRUE(gesammelt.bild() == sofort.bild());
+        QImage weiss(sofort.bild().size(), sofort.bild().format());
+        weiss.fill(Qt::white);
+        EXPECT_FALSE(sofort.bild() == weiss);
+    }
+}
