@@ -967,8 +967,12 @@ bool rechteckDirekt(bool eigen, QImage &m_bild, const Stift &m_stift, const Pins
     const auto lauf = [&](int y, int x0, int x1, std::uint32_t f) {
         uchar *z = bits + y * zeile;
         if (bgr) {
-            for (int x = x0; x <= x1; ++x)
-                bgrSetzen(z + 3 * x, f);
+            // The first pixel, then the run copied onto its own end, doubling.
+            uchar *const a = z + 3 * x0;
+            const std::size_t laenge = 3 * std::size_t(x1 - x0 + 1);
+            bgrSetzen(a, f);
+            for (std::size_t n = 3; n < laenge; n *= 2)
+                std::memcpy(a + n, a, std::min(n, laenge - n));
         } else {
             std::fill(reinterpret_cast<QRgb *>(z) + x0, reinterpret_cast<QRgb *>(z) + x1 + 1, 0xFF000000u | f);
         }
