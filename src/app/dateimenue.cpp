@@ -12,6 +12,7 @@
 #include "render/Tschraffurfehler.h"
 #include <QPrinter>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QProgressBar>
 #include <QLabel>
 #include <QKeyEvent>
@@ -169,37 +170,45 @@ void zeichnungsdateidiensteanbinden(TFenster *f)
     qApp->installEventFilter(esc);
     // The gauge takes every percent of a read, but the screen and the waiting messages (Esc
     // among them) follow at its first and then at most every kLadetakt ms: painting the gauge
-    // and taking the messages at every percent cost more than reading a big drawing.
+    // and taking the messages at every percent cost more than reading a big drawing. The gauge
+    // and the count are looked up as a read starts and ends, not at every percent.
     constexpr qint64 kLadetakt = 40;
-    auto takt = std::make_shared<QElapsedTimer>();
-    auto gauge = [f](bool sichtbar, int wert, bool zeigen) {
-        if (auto *b = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige"))) {
-            // setValue would repaint at once; enabled again, the gauge waits for the next paint
-            if (!zeigen)
-                b->setUpdatesEnabled(false);
-            b->setValue(wert);
-            b->setVisible(sichtbar);
-            if (!zeigen)
-                b->setUpdatesEnabled(true);
-        }
+    struct Ladeanzeige {
+        QElapsedTimer takt;
+        QPointer<QProgressBar> balken;
+        QPointer<QLabel> zahl;
     };
-    z.fortschritt = [f, gauge, takt](const QString &text, int wert) {
-        takt->invalidate();
+    auto anzeige = std::make_shared<Ladeanzeige>();
+    auto gauge = [](QProgressBar *b, bool sichtbar, int wert, bool zeigen) {
+        if (!b)
+            return;
+        // setValue would repaint at once; enabled again, the gauge waits for the next paint
+        if (!zeigen)
+            b->setUpdatesEnabled(false);
+        b->setValue(wert);
+        b->setVisible(sichtbar);
+        if (!zeigen)
+            b->setUpdatesEnabled(true);
+    };
+    z.fortschritt = [f, gauge, anzeige](const QString &text, int wert) {
+        anzeige->takt.invalidate();
+        anzeige->balken = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige"));
+        anzeige->zahl = f->findChild<QLabel *>(QStringLiteral("Label16"));
         f->statusanzeige()->setText(text);
-        gauge(!text.isEmpty(), wert, true);
-        if (auto *l = f->findChild<QLabel *>(QStringLiteral("Label16"))) {
+        gauge(anzeige->balken, !text.isEmpty(), wert, true);
+        if (QLabel *l = anzeige->zahl) {
             l->setText(QStringLiteral("0") + textobjekte);
             l->setVisible(!text.isEmpty());
         }
     };
-    z.ladefortschritt = [f, gauge, esc, takt](int prozent) {
-        const bool zeigen = !takt->isValid() || takt->elapsed() >= kLadetakt;
-        gauge(true, prozent, zeigen);
-        if (auto *l = f->findChild<QLabel *>(QStringLiteral("Label16")))
+    z.ladefortschritt = [gauge, esc, anzeige](int prozent) {
+        const bool zeigen = !anzeige->takt.isValid() || anzeige->takt.elapsed() >= kLadetakt;
+        gauge(anzeige->balken, true, prozent, zeigen);
+        if (QLabel *l = anzeige->zahl)
             l->setText(QString::number(objektanzahl) + textobjekte);
         if (zeigen) {
             QCoreApplication::processEvents();
-            takt->start();
+            anzeige->takt.start();
         }
         if (!esc->gedrueckt)
             return 0;
