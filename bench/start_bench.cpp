@@ -77,6 +77,8 @@ void StartMitDatei(benchmark::State &state)
             state.SkipWithError("drawing not read");
         geaendert = 0;
         delete fenster;
+        // a program starts on an empty store
+        leerezeichnung();
         state.ResumeTiming();
     }
 }
