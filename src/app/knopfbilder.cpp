@@ -23,9 +23,14 @@ QString bilderordner()
 QIcon bildvon(const QString &datei, bool schalter)
 {
     QIcon icon;
-    icon.addFile(datei, QSize(), QIcon::Normal, QIcon::On);
     const QString aus = datei.chopped(4) + QStringLiteral("_aus.svg");
-    icon.addFile(schalter && QFileInfo::exists(aus) ? aus : datei, QSize(), QIcon::Normal, QIcon::Off);
+    // One picture for both states is read once: the pressed state takes the released one's file.
+    if (!schalter || !QFileInfo::exists(aus)) {
+        icon.addFile(datei, QSize(), QIcon::Normal, QIcon::Off);
+        return icon;
+    }
+    icon.addFile(datei, QSize(), QIcon::Normal, QIcon::On);
+    icon.addFile(aus, QSize(), QIcon::Normal, QIcon::Off);
     return icon;
 }
 

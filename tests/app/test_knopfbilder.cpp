@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "common/einstellungsordner.h"
 
 #include "app/fenster.h"
@@ -125,6 +127,27 @@ TEST_F(Knopfbilder, SwitchesShowPressedAndReleasedPictures)
     // an exclusive tool button keeps one picture; its pressed frame shows the state
     auto *linie = f->findChild<QToolButton *>(QStringLiteral("ToolButton119"));
     EXPECT_EQ(bildvon(linie->icon(), QIcon::On), bildvon(linie->icon(), QIcon::Off));
+}
+
+// A button with one picture shows it in every mode and state as an icon given the file for both
+// states does.
+TEST_F(Knopfbilder, OnePictureServesBothStates)
+{
+    int verglichen = 0;
+    for (QAbstractButton *b : f->findChildren<QToolButton *>()) {
+        const QString datei = knopfbilddatei(b->objectName(), b->property("bild").isValid() ? b->property("bild").toInt() : -1);
+        if (datei.isEmpty() || QFileInfo::exists(datei.chopped(4) + QStringLiteral("_aus.svg")) || verglichen++ % 4)
+            continue;
+        QIcon beide;
+        beide.addFile(datei, QSize(), QIcon::Normal, QIcon::On);
+        beide.addFile(datei, QSize(), QIcon::Normal, QIcon::Off);
+        for (const QIcon::Mode art : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
+            for (const QIcon::State zustand : {QIcon::On, QIcon::Off})
+                EXPECT_EQ(b->icon().pixmap(QSize(24, 24), art, zustand).toImage(),
+                          beide.pixmap(QSize(24, 24), art, zustand).toImage())
+                    << b->objectName().toStdString() << ' ' << art << ' ' << zustand;
+    }
+    EXPECT_GT(verglichen, 50);
 }
 
 } // namespace
