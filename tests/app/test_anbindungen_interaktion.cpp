@@ -65,6 +65,7 @@ struct Interaktionsanbindungen : ::testing::Test {
         f->resize(1200, 900);
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        mausbewegungsperre = 0; // unlocked by the window's timer, which no test waits for
     }
     void TearDown() override
     {
