@@ -630,8 +630,9 @@ void texte(const Lauf &l, std::int32_t i)
 // wherever its float end points round to the same pixels as the stored ones.
 class Schnelllinien {
 public:
-    explicit Schnelllinien(const Lauf &l)
-        : m_l(l), m_aktiv(!schnelllinienaus && l.bildschirm && !l.drucker && !l.wmf && exportvorbereitet != 1
+    // Off for a render of a single object, which never asks it: no set-up then.
+    Schnelllinien(const Lauf &l, bool genutzt)
+        : m_l(l), m_aktiv(genutzt && !schnelllinienaus && l.bildschirm && !l.drucker && !l.wmf && exportvorbereitet != 1
                           && !(metafileexport == 1 && (folienexport == 1 || systemexport == 1)))
     {
         if (!m_aktiv)
@@ -1068,7 +1069,7 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
     std::vector<std::int32_t> liste;
     const bool indiziert = !einzeln && zeichenkandidaten(lauf, erster, ende, liste);
     std::size_t naechster = 0;
-    Schnelllinien schnell(lauf);
+    Schnelllinien schnell(lauf, !einzeln);
     const bool fortschritt = !einzeln && makrozeichnen == 0 && letzter > 0;
     // The percentage only changes from about here on; below it, no division per object.
     std::int64_t fortschrittab = 0;
