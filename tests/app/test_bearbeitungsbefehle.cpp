@@ -2,6 +2,7 @@
 
 #include "common/einstellungsordner.h"
 
+#include "app/befehlsfreigabe.h"
 #include "app/fenster.h"
 #include "core/attributzugriff.h"
 #include "core/elemente.h"
@@ -84,9 +85,10 @@ struct Bearbeitungsprobe : ::testing::Test {
     {
         QAction *a = f->aktion(QString::fromLatin1(name));
         ASSERT_NE(a, nullptr) << name;
-        // the enabled states follow the drawing on the window's refresh timer
-        QTest::qWait(150);
-        QCoreApplication::processEvents(); // a timer that fell due during the wait's last sleep
+        // The enabled states follow the drawing on the window's refresh timer; its tick is run
+        // here, since a wait of fixed length may end before a loaded machine runs it.
+        QCoreApplication::processEvents();
+        Timer6Timer();
         a->trigger();
     }
     std::int32_t linie(double x1, double y1, double x2, double y2, bool waehlen = false)
