@@ -173,17 +173,21 @@ TEST_F(Infofenster, UpdateschalterUndUpdatetext)
 // SANE's test scanner, chosen through a configuration folder of the test's own.
 TEST_F(Infofenster, ScannenMitUndOhneScanner)
 {
-    QDir().mkpath(ordner.filePath(QStringLiteral("sane")));
-    schreiben(ordner.filePath(QStringLiteral("sane/dll.conf")), "");
-    qputenv("SANE_CONFIG_DIR", ordner.filePath(QStringLiteral("sane")).toLocal8Bit());
+    // SANE takes its configuration folder from the environment once per process, so a second
+    // run of this test must find the same folder.
+    static QTemporaryDir sane;
+    const QDir konf(sane.path());
+    schreiben(konf.filePath(QStringLiteral("dll.conf")), "");
+    QFile::remove(konf.filePath(QStringLiteral("test.conf")));
+    qputenv("SANE_CONFIG_DIR", sane.path().toLocal8Bit());
     dialoge.knopf(zd::Knopf::Ok);
     f->aktion(QStringLiteral("Scannen1"))->trigger();
     EXPECT_EQ(dialoge.meldungen().value(0), QStringLiteral("Es wurde kein Scanner gefunden."));
     EXPECT_TRUE(f->isEnabled());
     EXPECT_EQ(anzahl(otBitmap), 0);
 
-    schreiben(ordner.filePath(QStringLiteral("sane/dll.conf")), "test\n");
-    schreiben(ordner.filePath(QStringLiteral("sane/test.conf")), "");
+    schreiben(konf.filePath(QStringLiteral("dll.conf")), "test\n");
+    schreiben(konf.filePath(QStringLiteral("test.conf")), "");
     const std::int8_t schritt = aktuellerundoschritt;
     f->aktion(QStringLiteral("Scannen1"))->trigger();
     ASSERT_EQ(anzahl(otBitmap), 1);
