@@ -14,6 +14,7 @@
 #include "render/zeichenflaeche.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -303,8 +304,9 @@ void figurzeichnen(zd::Leinwand &flaeche, zd::Leinwand &puffer, int W, int H)
         if (n > 0) {
             schraffurneuladen = 1;
             if (bereichsrefresh == 0) {
-                for (std::int32_t i = 1; i <= n; ++i)
-                    setgezeichnet(i, 0);
+                // In one fill: a byte store per object reloads the vector each time, as the
+                // byte may be its own pointer.
+                std::fill(zeichenmarken.begin() + 1, zeichenmarken.begin() + n + 1, std::uint8_t(0));
                 cliplinks = 0;
                 clipoben = 0;
                 cliprechts = W;
