@@ -2,6 +2,7 @@
 // snap-mode buttons, and the wiring of the drawing surface's mouse events and the window's
 // keys to the tool dispatch.
 #include "app/fenster.h"
+#include "app/palettenreihe.h"
 #include "app/mehrfachkopie.h"
 #include "platform/dialoge.h"
 
@@ -836,6 +837,9 @@ void TFenster::palettenhoehenangleichen()
         }
     for (QToolBar *t : leisten)
         t->setFixedHeight(hoehe);
+    if (QToolBar *ing = findChild<QToolBar *>(QStringLiteral("Ing1panel")))
+        leisten.push_back(ing);
+    palettenreiheerstellen(this, leisten);
 }
 
 void TFenster::palettesichtbar(const QString &panel)

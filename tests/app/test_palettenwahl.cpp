@@ -42,6 +42,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -215,6 +216,76 @@ TEST_F(Palettenprobe, ColourPanelsAndQuickAccessBlockStayInsideTheWindow)
         EXPECT_TRUE(w->isVisible()) << name;
         EXPECT_TRUE(f->rect().contains(QRect(w->mapTo(f.get(), QPoint(0, 0)), w->size()))) << name;
     }
+}
+
+// The second row: whatever a palette carries, the layer bar stays whole beside it and an option
+// control that finds no room is hidden, never cut or moved behind the bar.
+TEST_F(Palettenprobe, SecondRowKeepsTheLayerBarWholeWithEveryPalette)
+{
+    const struct { const char *waehler, *leiste; } paletten[] = {
+        {"Toolbutton158", "ToolBar_pfeil"},         {"Toolbutton23", "ToolBar19_lupenfunktion"},
+        {"Toolbutton165", "ToolBar8_konstruieren"}, {"Toolbutton166", "ToolBar9_werkzeug"},
+        {"Toolbutton161", "ToolBar3_Linien"},       {"Toolbutton163", "ToolBar7_flaechen"},
+        {"Toolbutton159", "ToolBar11_nullpunkt"},   {"Toolbutton160", "ToolBar6_Hilfslinien"},
+        {"Toolbutton164", "ToolBar16_verlaeufe"},   {"Toolbutton35", "ToolBar17_bitmap"},
+        {"Toolbutton162", "ToolBar4_text"},         {"Toolbutton167", "ToolBar10_messen"},
+        {"Toolbutton76", "ToolBar3"},               {"SpeedButton96", "Ing1panel"},
+    };
+    QToolBar *ebenen = kind<QToolBar>("Panel3");
+    ASSERT_NE(ebenen, nullptr);
+    auto rahmen = [this](QWidget *w) { return QRect(w->mapTo(f.get(), QPoint(0, 0)), w->size()); };
+    std::map<std::string, int> verborgen;  // controls shown with their tool but left out for room
+    for (const QSize groesse : {QSize(1600, 1000), QSize(800, 600)}) {
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(groesse);
+        for (const auto &p : paletten) {
+            SCOPED_TRACE(std::string(p.waehler) + " at " + std::to_string(groesse.width()));
+            knopf(p.waehler);
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            const QRect fenster = f->rect();
+            // Every control of the layer bar shows, inside the window, none behind an extension.
+            for (QAction *a : ebenen->actions()) {
+                QWidget *w = ebenen->widgetForAction(a);
+                if (!w || !a->isVisible())
+                    continue;
+                EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+                EXPECT_TRUE(fenster.contains(rahmen(w))) << w->objectName().toStdString();
+            }
+            EXPECT_GE(ebenen->width(), ebenen->sizeHint().width());
+            // The palette shown: its visible controls lie left of the layer bar, apart, whole.
+            QToolBar *palette = kind<QToolBar>(p.leiste);
+            ASSERT_NE(palette, nullptr);
+            EXPECT_TRUE(palette->isVisible());
+            EXPECT_EQ(palette->y(), ebenen->y());
+            QRect vorige;
+            bool optionen = false;
+            for (QAction *a : palette->actions()) {
+                QWidget *w = palette->widgetForAction(a);
+                if (!w || !a->isVisible() || w->objectName() == QStringLiteral("Optionsabstand"))
+                    continue;
+                if (!w->isVisible()) {
+                    verborgen[p.leiste + std::to_string(groesse.width())] += 1;
+                    continue;
+                }
+                const QRect r = rahmen(w);
+                const std::string n = w->objectName().toStdString();
+                EXPECT_LT(r.right(), ebenen->x()) << n;
+                EXPECT_GE(w->width(), w->sizeHint().width()) << n;
+                EXPECT_FALSE(vorige.isValid() && r.intersects(vorige)) << n;
+                // Past the tool buttons, each control stands 8 pixels right of the one before.
+                optionen = optionen || !qobject_cast<QToolButton *>(w);
+                if (optionen && vorige.isValid()) {
+                    EXPECT_GE(r.left() - vorige.right() - 1, 8) << n;
+                }
+                vorige = r;
+            }
+            for (QToolButton *b : palette->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+                EXPECT_FALSE(b->isVisible() && b->width() > 0);
+        }
+    }
+    // The narrow window leaves line-palette options out, more of them than the wide one.
+    EXPECT_GT(verborgen["ToolBar3_Linien800"], verborgen["ToolBar3_Linien1600"]);
 }
 
 TEST_F(Palettenprobe, EngineeringPaletteAndQuickAccessBlock)
