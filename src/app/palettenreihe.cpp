@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QLayout>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -14,61 +15,157 @@
 namespace {
 
 constexpr int kOptionsabstand = 8;
+const QString kAbstand = QStringLiteral("Optionsabstand");
 
-// A palette bar with no extension button: what does not fit stays hidden, and the layer bar
-// beside it never goes behind a "»".
+const char *const kKnopfrest = "knopfrest";
+
+// A palette bar with no extension button: an option control that does not fit stays hidden.
+// Only when the window is too narrow for the tool buttons themselves does the bar keep its "»",
+// so the rest of them can still be reached; the layer bar never goes behind it.
 class Ohneerweiterung : public QProxyStyle
 {
 public:
     int pixelMetric(PixelMetric m, const QStyleOption *o = nullptr, const QWidget *w = nullptr) const override
     {
-        if (m == PM_ToolBarExtensionExtent)
+        if (m == PM_ToolBarExtensionExtent && !(w && w->property(kKnopfrest).toBool()))
             return 0;
         return QProxyStyle::pixelMetric(m, o, w);
     }
 };
 
-// The bars beside the palette keep their size hint as their least width, so the main window's
-// row takes the room from the palette instead.
-class Ganzebreite : public QObject
+int abstand(const QToolBar *t) { return t->layout() ? t->layout()->spacing() : 0; }
+
+// The palette's tool buttons come first; everything after them is an option control.
+QList<QAction *>::const_iterator ersteoption(const QToolBar *t, const QList<QAction *> &aktionen)
 {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show || e->type() == QEvent::Polish)
-            festhalten(static_cast<QToolBar *>(o));
-        return false;
-    }
-    static void festhalten(QToolBar *t)
-    {
-        const int breite = t->sizeHint().width();
-        if (t->minimumWidth() != breite)
-            t->setMinimumWidth(breite);
-    }
-};
+    return std::find_if(aktionen.begin(), aktionen.end(),
+                        [t](QAction *a) { return !qobject_cast<QToolButton *>(t->widgetForAction(a)); });
+}
 
 // Gap before each option control; it shows and hides with its control.
 void abstaendeeinsetzen(QToolBar *t)
 {
-    const int spacing = t->layout() ? t->layout()->spacing() : 0;
-    const int breite = std::max(0, kOptionsabstand - 2 * spacing);
+    const int breite = std::max(0, kOptionsabstand - 2 * abstand(t));
     const QList<QAction *> aktionen = t->actions();
-    // The palette's tool buttons come first and stand close together.
-    auto erste = std::find_if(aktionen.begin(), aktionen.end(),
-                              [t](QAction *a) { return !qobject_cast<QToolButton *>(t->widgetForAction(a)); });
-    for (auto i = erste; i != aktionen.end(); ++i) {
+    for (auto i = ersteoption(t, aktionen); i != aktionen.end(); ++i) {
         QAction *a = *i;
-        if (a->isSeparator() || !t->widgetForAction(a))
+        QWidget *w = t->widgetForAction(a);
+        if (a->isSeparator() || !w)
             continue;
+        // Whole or not at all: the bar would squeeze a field below its size before hiding it.
+        w->setSizePolicy(QSizePolicy::Fixed, w->sizePolicy().verticalPolicy());
         auto *luecke = new QWidget(t);
-        luecke->setObjectName(QStringLiteral("Optionsabstand"));
+        luecke->setObjectName(kAbstand);
         luecke->setFixedSize(breite, 1);
         QAction *vor = t->insertWidget(a, luecke);
         vor->setVisible(a->isVisible());
         QObject::connect(a, &QAction::visibleChanged, vor, [a, vor] { vor->setVisible(a->isVisible()); });
     }
 }
+
+// Width of the bar up to its last tool button: what it keeps however narrow the window.
+int knopfbreite(const QToolBar *t)
+{
+    const QList<QAction *> aktionen = t->actions();
+    int breite = t->sizeHint().width();
+    for (auto i = ersteoption(t, aktionen); i != aktionen.end(); ++i)
+        if (QWidget *w = t->widgetForAction(*i); w && (*i)->isVisible())
+            breite -= w->sizeHint().width() + abstand(t);
+    return breite;
+}
+
+class Palettenreihe : public QObject
+{
+public:
+    Palettenreihe(TFenster *f, const std::vector<QToolBar *> &paletten) : QObject(f), m_fenster(f)
+    {
+        for (QToolBar *t : paletten)
+            m_paletten.push_back(t);
+        m_ebenen = f->findChild<QToolBar *>(QStringLiteral("Panel3"));
+        f->installEventFilter(this);
+        for (QToolBar *t : f->findChildren<QToolBar *>())
+            t->installEventFilter(this);
+        for (QToolBar *t : paletten) {
+            const QList<QAction *> aktionen = t->actions();
+            for (auto i = aktionen.begin(); i != ersteoption(t, aktionen); ++i)
+                t->widgetForAction(*i)->installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (auto *b = qobject_cast<QToolButton *>(o)) {
+            if (e->type() == QEvent::Show || e->type() == QEvent::Hide)
+                knopfrestpruefen(qobject_cast<QToolBar *>(b->parentWidget()));
+            return false;
+        }
+        switch (e->type()) {
+        case QEvent::Resize:
+        case QEvent::LayoutRequest:
+        case QEvent::Show:
+            if (o == m_fenster || qobject_cast<QToolBar *>(o))
+                ordnen();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The layer bar keeps its whole width; the palette keeps its tool buttons and takes what the
+    // other bars of its row leave for its option controls.
+    void ordnen()
+    {
+        if (!m_ebenen || m_ordnet)
+            return;
+        m_ordnet = true;
+        setzen(m_ebenen, m_ebenen->sizeHint().width(), QWIDGETSIZE_MAX);
+        // The other bars of the row at their whole width and at their least.
+        int ganz = 0, wenigstens = 0;
+        for (QToolBar *t : m_fenster->findChildren<QToolBar *>())
+            if (t->isVisibleTo(m_fenster) && m_fenster->toolBarArea(t) == Qt::TopToolBarArea && t->y() == m_ebenen->y()
+                && std::find(m_paletten.begin(), m_paletten.end(), t) == m_paletten.end()) {
+                ganz += t->sizeHint().width();
+                wenigstens += std::max(t->minimumWidth(), t->minimumSizeHint().width());
+            }
+        // The palette keeps its tool buttons while the layer bar fits beside them, and lets its
+        // option controls go before the other bars shrink.
+        const int breite = m_fenster->width();
+        for (const QPointer<QToolBar> &t : m_paletten)
+            if (t) {
+                const int knoepfe = std::clamp(knopfbreite(t), 0, std::max(0, breite - wenigstens));
+                setzen(t, knoepfe, std::max(knoepfe, breite - ganz));
+            }
+        m_ordnet = false;
+    }
+    // The bar's own layout has left tool buttons out: it gets its "»" back until they fit again.
+    static void knopfrestpruefen(QToolBar *t)
+    {
+        if (!t)
+            return;
+        const QList<QAction *> aktionen = t->actions();
+        const bool fehlt = std::any_of(aktionen.begin(), ersteoption(t, aktionen), [t](QAction *a) {
+            return a->isVisible() && t->widgetForAction(a)->isHidden();
+        });
+        if (t->property(kKnopfrest).toBool() != fehlt) {
+            t->setProperty(kKnopfrest, fehlt);
+            t->layout()->invalidate();
+        }
+    }
+    static void setzen(QToolBar *t, int min, int max)
+    {
+        if (t->minimumWidth() != min)
+            t->setMinimumWidth(min);
+        if (t->maximumWidth() != max)
+            t->setMaximumWidth(max);
+    }
+
+    TFenster *m_fenster;
+    QPointer<QToolBar> m_ebenen;
+    std::vector<QPointer<QToolBar>> m_paletten;
+    bool m_ordnet = false;
+};
 
 } // namespace
 
@@ -88,10 +185,5 @@ void palettenreiheerstellen(TFenster *f, const std::vector<QToolBar *> &paletten
             t->setVisible(sichtbar);
         }
     }
-    auto *halter = new Ganzebreite(f);
-    for (const char *name : {"Panel3", "ToolBar_fangen"})
-        if (auto *t = f->findChild<QToolBar *>(QString::fromLatin1(name))) {
-            Ganzebreite::festhalten(t);
-            t->installEventFilter(halter);
-        }
+    new Palettenreihe(f, paletten);
 }

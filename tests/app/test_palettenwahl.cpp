@@ -235,9 +235,12 @@ TEST_F(Palettenprobe, SecondRowKeepsTheLayerBarWholeWithEveryPalette)
     ASSERT_NE(ebenen, nullptr);
     auto rahmen = [this](QWidget *w) { return QRect(w->mapTo(f.get(), QPoint(0, 0)), w->size()); };
     std::map<std::string, int> verborgen;  // controls shown with their tool but left out for room
+    std::map<std::string, bool> erweitert;
     for (const QSize groesse : {QSize(1600, 1000), QSize(800, 600)}) {
         f->setWindowState(Qt::WindowNoState);
         f->resize(groesse);
+        QApplication::processEvents();
+        ASSERT_EQ(f->width(), groesse.width());
         for (const auto &p : paletten) {
             SCOPED_TRACE(std::string(p.waehler) + " at " + std::to_string(groesse.width()));
             knopf(p.waehler);
@@ -280,12 +283,27 @@ TEST_F(Palettenprobe, SecondRowKeepsTheLayerBarWholeWithEveryPalette)
                 }
                 vorige = r;
             }
+            // A "»" only where tool buttons found no room, and never over the layer bar.
+            bool knopffehlt = false;
+            for (QAction *a : palette->actions()) {
+                auto *b = qobject_cast<QToolButton *>(palette->widgetForAction(a));
+                if (!b)
+                    break;
+                knopffehlt = knopffehlt || (a->isVisible() && !b->isVisible());
+            }
             for (QToolButton *b : palette->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
-                EXPECT_FALSE(b->isVisible() && b->width() > 0);
+                if (b->isVisible() && b->width() > 0) {
+                    erweitert[p.leiste + std::to_string(groesse.width())] = true;
+                    EXPECT_TRUE(knopffehlt);
+                    EXPECT_LT(rahmen(b).right(), ebenen->x());
+                }
         }
     }
     // The narrow window leaves line-palette options out, more of them than the wide one.
     EXPECT_GT(verborgen["ToolBar3_Linien800"], verborgen["ToolBar3_Linien1600"]);
+    // There even tool buttons go; they stay within reach.
+    EXPECT_TRUE(erweitert["ToolBar3_Linien800"]);
+    EXPECT_FALSE(erweitert["ToolBar3_Linien1600"]);
 }
 
 TEST_F(Palettenprobe, EngineeringPaletteAndQuickAccessBlock)
