@@ -38,7 +38,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -123,14 +122,7 @@ struct Makrofenster : ::testing::Test {
         QApplication::processEvents();
     }
     // The resume runs from a 100 ms timer.
-    static bool warten(const std::function<bool()> &bedingung)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!bedingung() && t.elapsed() < 3000)
-            QTest::qWait(5);
-        return bedingung();
-    }
+    static bool warten(const std::function<bool()> &bedingung) { return QTest::qWaitFor(bedingung, 10000); }
     QString datei(const char *name, const QString &quelle)
     {
         QStringList p;

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 using zdtest::Makrotest;
@@ -218,12 +220,15 @@ TEST_F(Makrotest, DefSwitchesTheUnitAndGrowsTheGrid)
     laufen(QStringLiteral("/einheit MM DEF"));
     EXPECT_EQ(einheit, 1);
 
+    // The table keeps its rows for the process: it starts at 200 and grows by 50 when two or
+    // fewer are free, so only a table of the start size grows here.
+    const std::size_t zeilen = makromodell().variablen.size();
     QString quelle;
     for (int i = 0; i < 88; ++i)
         quelle += QStringLiteral("/v%1 1 DEF\n").arg(i);
     laufen(quelle);
     EXPECT_EQ(makromodell().variablenzaehler, 199u);
-    EXPECT_EQ(makromodell().variablen.size(), 250u);
+    EXPECT_EQ(makromodell().variablen.size(), std::max<std::size_t>(zeilen, 250u));
     // Rows past five digits resolve through the name index.
     Makromodell &m = makromodell();
     for (int i = 0; i < 100000; ++i)
