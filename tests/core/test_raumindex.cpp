@@ -66,6 +66,9 @@ protected:
         aktuellerlinienstil = 1;
         aktuellerundoschritt = 1;
         undohoechsterschritt = 1;
+        // the index answers only when it is on and no additional information is drawn
+        raumindexaus = false;
+        zusatzinformationen = 0;
     }
     void TearDown() override
     {

@@ -31,6 +31,7 @@ struct Ereignisprobe : ::testing::Test {
         gespeichertflag = 0;
         mausbewegungsperre = 0;
         zoomfaktor = 1.0;
+        bildversatzx = bildversatzy = 0;
         Werkzeugmodul &pfeil = werkzeugmodul(Modul::pfeil);
         pfeil.klick[0] = [this](QObject *, double x, double) {
             aufrufe.push_back("pfeilklick1 " + std::to_string(werkzeug) + " " + std::to_string(int(x)));
