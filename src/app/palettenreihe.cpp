@@ -113,29 +113,19 @@ public:
     }
 
 private:
-    // The layer bar keeps its whole width; the palette keeps its tool buttons and takes what the
-    // other bars of its row leave for its option controls.
+    // The layer bar keeps its whole width; the palette, in its own row below it, keeps its tool
+    // buttons and lets its option controls go when the window is too narrow for them.
     void ordnen()
     {
         if (!m_ebenen || m_ordnet)
             return;
         m_ordnet = true;
         setzen(m_ebenen, m_ebenen->sizeHint().width(), QWIDGETSIZE_MAX);
-        // The other bars of the row at their whole width and at their least.
-        int ganz = 0, wenigstens = 0;
-        for (QToolBar *t : m_fenster->findChildren<QToolBar *>())
-            if (t->isVisibleTo(m_fenster) && m_fenster->toolBarArea(t) == Qt::TopToolBarArea && t->y() == m_ebenen->y()
-                && std::find(m_paletten.begin(), m_paletten.end(), t) == m_paletten.end()) {
-                ganz += t->sizeHint().width();
-                wenigstens += std::max(t->minimumWidth(), t->minimumSizeHint().width());
-            }
-        // The palette keeps its tool buttons while the layer bar fits beside them, and lets its
-        // option controls go before the other bars shrink.
         const int breite = m_fenster->width();
         for (const QPointer<QToolBar> &t : m_paletten)
             if (t) {
-                const int knoepfe = std::clamp(knopfbreite(t), 0, std::max(0, breite - wenigstens));
-                setzen(t, knoepfe, std::max(knoepfe, breite - ganz));
+                const int knoepfe = std::clamp(knopfbreite(t), 0, breite);
+                setzen(t, knoepfe, QWIDGETSIZE_MAX);
             }
         m_ordnet = false;
     }
@@ -173,17 +163,14 @@ void palettenreiheerstellen(TFenster *f, const std::vector<QToolBar *> &paletten
 {
     auto *stil = new Ohneerweiterung;
     stil->setParent(f);
-    auto *fangen = f->findChild<QToolBar *>(QStringLiteral("ToolBar_fangen"));
+    // The palettes' option rows lie below the layer row, in a row of their own.
+    f->addToolBarBreak(Qt::TopToolBarArea);
     for (QToolBar *t : paletten) {
         abstaendeeinsetzen(t);
         t->setStyle(stil);
-        // Left of the snap and layer bars, where the row gives way; the engineering palette
-        // came after them.
-        if (fangen) {
-            const bool sichtbar = t->isVisibleTo(f);
-            f->insertToolBar(fangen, t);
-            t->setVisible(sichtbar);
-        }
+        const bool sichtbar = t->isVisibleTo(f);
+        f->addToolBar(Qt::TopToolBarArea, t);
+        t->setVisible(sichtbar);
     }
     new Palettenreihe(f, paletten);
 }

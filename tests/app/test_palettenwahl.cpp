@@ -256,11 +256,12 @@ TEST_F(Palettenprobe, SecondRowKeepsTheLayerBarWholeWithEveryPalette)
                 EXPECT_TRUE(fenster.contains(rahmen(w))) << w->objectName().toStdString();
             }
             EXPECT_GE(ebenen->width(), ebenen->sizeHint().width());
-            // The palette shown: its visible controls lie left of the layer bar, apart, whole.
+            // The palette shown, in its own row below the layer bar: its visible controls lie
+            // inside the window, apart, whole.
             QToolBar *palette = kind<QToolBar>(p.leiste);
             ASSERT_NE(palette, nullptr);
             EXPECT_TRUE(palette->isVisible());
-            EXPECT_EQ(palette->y(), ebenen->y());
+            EXPECT_GE(palette->y(), ebenen->y() + ebenen->height());
             QRect vorige;
             bool optionen = false;
             for (QAction *a : palette->actions()) {
@@ -273,8 +274,8 @@ TEST_F(Palettenprobe, SecondRowKeepsTheLayerBarWholeWithEveryPalette)
                 }
                 const QRect r = rahmen(w);
                 const std::string n = w->objectName().toStdString();
-                EXPECT_LT(r.right(), ebenen->x()) << n;
-                EXPECT_GE(w->width(), w->sizeHint().width()) << n;
+                EXPECT_TRUE(fenster.contains(r)) << n;
+                EXPECT_GE(w->width(), std::min(w->sizeHint().width(), w->maximumWidth())) << n;
                 EXPECT_FALSE(vorige.isValid() && r.intersects(vorige)) << n;
                 // Past the tool buttons, each control stands 8 pixels right of the one before.
                 optionen = optionen || !qobject_cast<QToolButton *>(w);
@@ -295,15 +296,16 @@ TEST_F(Palettenprobe, SecondRowKeepsTheLayerBarWholeWithEveryPalette)
                 if (b->isVisible() && b->width() > 0) {
                     erweitert[p.leiste + std::to_string(groesse.width())] = true;
                     EXPECT_TRUE(knopffehlt);
-                    EXPECT_LT(rahmen(b).right(), ebenen->x());
                 }
         }
     }
     // The narrow window leaves line-palette options out, more of them than the wide one.
     EXPECT_GT(verborgen["ToolBar3_Linien800"], verborgen["ToolBar3_Linien1600"]);
-    // There even tool buttons go; they stay within reach.
-    EXPECT_TRUE(erweitert["ToolBar3_Linien800"]);
+    // In a row of its own the palette keeps all its tool buttons even there, and the wide window
+    // shows every line option.
+    EXPECT_FALSE(erweitert["ToolBar3_Linien800"]);
     EXPECT_FALSE(erweitert["ToolBar3_Linien1600"]);
+    EXPECT_EQ(verborgen["ToolBar3_Linien1600"], 0);
 }
 
 TEST_F(Palettenprobe, EngineeringPaletteAndQuickAccessBlock)
