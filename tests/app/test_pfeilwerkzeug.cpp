@@ -70,6 +70,10 @@ struct Pfeilprobe : ::testing::Test {
         f->resize(900, 700);
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        // Becoming the active program holds mouse moves until the window's timer or the next
+        // picture, and the first window of a run becomes active only after it is exposed.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        mausbewegungsperre = 0;
         fangaktiv = 0; // the tests place exact pixels
         // a drawing of its own: nothing picked from the test before
         auswahlvorhanden = 0;
