@@ -419,7 +419,9 @@ TEST(Zdzkopf, ValuesOutOfRangeAreReplacedAndReportedOnce)
     planteilnamen[2] = QStringLiteral("Riesig");
     planteilmassstaebe[2] = 1e13;
     massstab = 0;
+    // a unit code the program does not know, with a usable factor (the program starts with none)
     einheit = 9;
+    einheitenfaktor = 1;
     QByteArray d = zeichnungsdateibytes(QStringLiteral("k.zdz"));
     // two more pen widths than the program keeps
     d[16] = 26;
