@@ -82,10 +82,13 @@ public:
         for (QToolBar *t : paletten)
             m_paletten.push_back(t);
         m_ebenen = f->findChild<QToolBar *>(QStringLiteral("Panel3"));
+        // In their own row the palettes depend only on the window's width, their own tool
+        // buttons and the layer bar: no other bar's layout needs watching.
         f->installEventFilter(this);
-        for (QToolBar *t : f->findChildren<QToolBar *>())
-            t->installEventFilter(this);
+        if (m_ebenen)
+            m_ebenen->installEventFilter(this);
         for (QToolBar *t : paletten) {
+            t->installEventFilter(this);
             const QList<QAction *> aktionen = t->actions();
             for (auto i = aktionen.begin(); i != ersteoption(t, aktionen); ++i)
                 t->widgetForAction(*i)->installEventFilter(this);
