@@ -60,6 +60,20 @@ struct Zelle {
     std::vector<std::int32_t> eintraege;
 };
 
+// The cells of one size for the queries: their coordinates packed in one run, and a dense grid
+// over their extent where they fill enough of it. A box of many cells then reads one number per
+// cell instead of looking each up by its key, and a walk over all cells reads no cell record.
+// Cells are only ever added, so both follow them by the count of those seen.
+struct Zellort {
+    std::int32_t cx, cy, z; // |cx|, |cy| < 2^28
+};
+struct Zellraster {
+    std::vector<Zellort> orte;
+    std::int64_t x0 = 0, y0 = 0, breite = 0, hoehe = 0;
+    std::vector<std::int32_t> zellen; // row by row; kKeine where no cell is
+    bool dicht = false;               // false: too sparse for a grid, look cells up by key
+};
+
 struct Index {
     // Per line slot.
     std::vector<std::int32_t> zelle;
@@ -78,6 +92,7 @@ struct Index {
     std::unordered_map<std::uint64_t, std::int32_t> schluessel;
     std::vector<std::int32_t> stufenzellen[kStufen];
     std::int64_t stufenanzahl[kStufen] = {};
+    Zellraster raster[kStufen];
 
     std::vector<std::int32_t> geaendert; // eintraege to re-bin
     std::vector<std::int32_t> rest;      // positions of the other objects
@@ -544,6 +559,51 @@ bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, d
     return true;
 }
 
+// Brings the packed cells of a size up to date; a new cell outside the grid makes it anew.
+void rasternachfuehren(Index &x, int k)
+{
+    Zellraster &r = x.raster[k];
+    const std::vector<std::int32_t> &liste = x.stufenzellen[k];
+    if (r.orte.size() == liste.size())
+        return;
+    const auto eintragen = [&r](const Zellort &o) {
+        if (o.cx < r.x0 || o.cy < r.y0 || o.cx >= r.x0 + r.breite || o.cy >= r.y0 + r.hoehe)
+            return false;
+        r.zellen[static_cast<std::size_t>((o.cy - r.y0) * r.breite + (o.cx - r.x0))] = o.z;
+        return true;
+    };
+    bool neu = !r.dicht;
+    for (std::size_t i = r.orte.size(); i < liste.size(); ++i) {
+        const Zelle &c = x.zellen[static_cast<std::size_t>(liste[i])];
+        r.orte.push_back({static_cast<std::int32_t>(c.cx), static_cast<std::int32_t>(c.cy), liste[i]});
+        if (!neu)
+            neu = !eintragen(r.orte.back());
+    }
+    if (!neu)
+        return;
+    std::int64_t ax = std::numeric_limits<std::int64_t>::max(), ay = ax;
+    std::int64_t bx = std::numeric_limits<std::int64_t>::min(), by = bx;
+    for (const Zellort &o : r.orte) {
+        ax = std::min<std::int64_t>(ax, o.cx);
+        ay = std::min<std::int64_t>(ay, o.cy);
+        bx = std::max<std::int64_t>(bx, o.cx);
+        by = std::max<std::int64_t>(by, o.cy);
+    }
+    const std::int64_t flaeche = (bx - ax + 1) * (by - ay + 1);
+    // A grid entry costs less than a cell's record and its key; a sixteenth filled is enough.
+    r.dicht = flaeche <= 16 * static_cast<std::int64_t>(r.orte.size()) + 4096;
+    r.zellen.clear();
+    if (!r.dicht)
+        return;
+    r.x0 = ax;
+    r.y0 = ay;
+    r.breite = bx - ax + 1;
+    r.hoehe = by - ay + 1;
+    r.zellen.assign(static_cast<std::size_t>(flaeche), kKeine);
+    for (const Zellort &o : r.orte)
+        eintragen(o);
+}
+
 bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
                    std::vector<std::uint64_t> &aus)
 {
@@ -568,13 +628,28 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
         const double ax = std::floor(xmin / g) - 1, bx = std::floor(xmax / g);
         const double ay = std::floor(ymin / g) - 1, by = std::floor(ymax / g);
         const double abfragezellen = (bx - ax + 1) * (by - ay + 1);
-        const auto &liste = x.stufenzellen[k];
-        if (abfragezellen >= static_cast<double>(liste.size())) {
-            for (const std::int32_t z : liste) {
-                const Zelle &c = x.zellen[static_cast<std::size_t>(z)];
-                if (c.cx >= ax && c.cx <= bx && c.cy >= ay && c.cy <= by)
-                    dazu(z);
+        rasternachfuehren(x, k);
+        const Zellraster &r = x.raster[k];
+        if (r.dicht) {
+            // The box's cells within the grid, clipped in doubles so a vast box converts safely.
+            const double x0 = static_cast<double>(r.x0), y0 = static_cast<double>(r.y0);
+            const double lx = std::max(ax, x0), hx = std::min(bx, x0 + static_cast<double>(r.breite - 1));
+            const double ly = std::max(ay, y0), hy = std::min(by, y0 + static_cast<double>(r.hoehe - 1));
+            if (!(lx <= hx && ly <= hy))
+                continue;
+            const auto sx = static_cast<std::int64_t>(lx) - r.x0, ex = static_cast<std::int64_t>(hx) - r.x0;
+            for (auto cy = static_cast<std::int64_t>(ly) - r.y0; cy <= static_cast<std::int64_t>(hy) - r.y0; ++cy) {
+                const std::int32_t *zeile = r.zellen.data() + cy * r.breite;
+                for (std::int64_t cx = sx; cx <= ex; ++cx)
+                    if (zeile[cx] != kKeine)
+                        dazu(zeile[cx]);
             }
+            continue;
+        }
+        if (abfragezellen >= static_cast<double>(r.orte.size())) {
+            for (const Zellort &o : r.orte)
+                if (o.cx >= ax && o.cx <= bx && o.cy >= ay && o.cy <= by)
+                    dazu(o.z);
             continue;
         }
         for (auto cy = static_cast<std::int64_t>(ay); cy <= static_cast<std::int64_t>(by); ++cy)

@@ -235,6 +235,41 @@ TEST_F(Raumindex, ManyLinesMadeAtOnceAreBinnedTogether)
     vergleichen("weit verstreut", true);
 }
 
+TEST_F(Raumindex, CellsMadeAfterAQueryAreFoundWhereverTheyLie)
+{
+    // The queries keep the cells of each size in a grid over their extent: new cells inside it,
+    // outside it, and so far out that the grid gives way to the walk must all be found.
+    linien(300);
+    vergleichen("vorher", true);
+    const auto neue = [&](double x0, double y0, double weite, int n) {
+        for (int i = 0; i < n; ++i) {
+            const double x = x0 + std::uniform_real_distribution<double>(0, weite)(zufall);
+            const double y = y0 + std::uniform_real_distribution<double>(0, weite)(zufall);
+            seterzeugungsschritt(linieerzeugen(inzeichnung, 0, 0, x, y, x + kurz(), y + kurz(), 0),
+                                 aktuellerundoschritt);
+        }
+    };
+    const Kasten kaesten[] = {{-1e300, -1e300, 1e300, 1e300}, {-520, -520, -470, 520},
+                              {480, 480, 2e3, 2e3},           {4990, -10, 5040, 30},
+                              {-3e6, 2e6, 3e6, 3e6},          {-600, -600, 600, 600}};
+    const auto alle = [&](const std::string &schritt) {
+        vergleichen(schritt, true);
+        for (const Kasten &k : kaesten) {
+            std::vector<std::int32_t> v;
+            ASSERT_TRUE(raumindexabfragen(k.xmin, k.ymin, k.xmax, k.ymax, objektanzahl, false, false, v));
+            EXPECT_EQ(v, vollsuche(k, false, false)) << schritt << " " << k.xmin << " " << k.ymin;
+        }
+    };
+    neue(-500, -500, 1000, 40);
+    alle("innen");
+    neue(5000, 0, 30, 20);
+    alle("weit rechts");
+    neue(-3e6, 2e6, 5e6, 200);
+    alle("verstreut");
+    neue(-500, -500, 1000, 40);
+    alle("wieder innen");
+}
+
 TEST_F(Raumindex, LinesWithoutAFiniteExtentAndEmptyBoxes)
 {
     linien(20);
