@@ -1,6 +1,7 @@
 #include "app/knopfbilder.h"
 
 #include "core/hauptfensterzustand.h"
+#include "platform/spaetbild.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,14 +23,11 @@ QString bilderordner()
 
 QIcon bildvon(const QString &datei, bool schalter)
 {
-    QIcon icon;
     const QString aus = datei.chopped(4) + QStringLiteral("_aus.svg");
     // One picture for both states is read once: the pressed state takes the released one's file.
-    if (!schalter || !QFileInfo::exists(aus)) {
-        icon.addFile(datei, QSize(), QIcon::Normal, QIcon::Off);
-        return icon;
-    }
-    icon.addFile(datei, QSize(), QIcon::Normal, QIcon::On);
+    if (!schalter || !QFileInfo::exists(aus))
+        return zd::spaetbild(datei, QSize(), QIcon::Normal, QIcon::Off);
+    QIcon icon = zd::spaetbild(datei, QSize(), QIcon::Normal, QIcon::On);
     icon.addFile(aus, QSize(), QIcon::Normal, QIcon::Off);
     return icon;
 }
