@@ -17,6 +17,7 @@
 #include "edit/waehlbarkeit.h"
 #include "layers/ebenen.h"
 #include "render/darstellfilter.h"
+#include "render/rendercontext.h"
 #include "render/renderzustand.h"
 #include "render/zeichenflaeche.h"
 
@@ -29,8 +30,14 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <QApplication>
+
 #include <array>
+#include <bit>
 #include <initializer_list>
+#include <optional>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -226,9 +233,18 @@ void artenvon(std::int32_t p, std::array<bool, kArten> &da)
     }
 }
 
-void artenfreigeben()
-{
+// What a walk leaves behind: the kinds found and the renderer's values the filter sets.
+struct Artenergebnis {
     std::array<bool, kArten> da{};
+    std::uint8_t transparenz = 0;
+    std::uint8_t folie = 0;
+    std::int16_t linienstil = 0;
+    float schraffurdrehung = 0;
+};
+
+Artenergebnis artenlaufen()
+{
+    Artenergebnis e;
     // The filter keeps its group walk in the renderer's state: give it back as found.
     const std::int32_t tiefe = gruppentiefe;
     const std::uint8_t sichtbar = gruppesichtbar;
@@ -238,22 +254,170 @@ void artenfreigeben()
         std::uint8_t planteil = 0;
         if (objektdarstellbar(p, puffer, planteil) || (getobjekttyp(p) == otKommentar && geterzeugungsschritt(p) >= 1
                                                        && geterzeugungsschritt(p) <= aktuellerundoschritt))
-            artenvon(p, da);
+            artenvon(p, e.da);
     }
-    gruppentiefe = tiefe;
+    // The transparency search passes group ends over (they have no record), so it too starts
+    // at depth 0 and gives the depth back: a depth left over made every later tick's search
+    // see the whole drawing inside the last hidden group.
+    gruppentiefe = 0;
     gruppesichtbar = sichtbar;
     transparenzpruefen(puffer);
-    da[aTransparenzen] = transparenzvorhanden != 0;
+    gruppentiefe = tiefe;
+    gruppesichtbar = sichtbar;
+    e.da[aTransparenzen] = transparenzvorhanden != 0;
+    e.transparenz = transparenzvorhanden;
+    e.folie = objektfolie;
+    e.linienstil = objektlinienstil;
+    e.schraffurdrehung = objektschraffurdrehung;
+    return e;
+}
+
+// ---------------------------------------------------------------- when the walk can be skipped
+
+// User input and the program's own timers, queued calls and sockets: whatever can change the
+// drawing in place (a layer, a mark, a pool record) arrives as one of these.
+std::uint64_t eingaben = 0;
+
+class Eingabezaehler : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: case QEvent::Wheel: case QEvent::KeyPress: case QEvent::KeyRelease:
+        case QEvent::Shortcut: case QEvent::ContextMenu: case QEvent::Drop: case QEvent::DragMove:
+        case QEvent::InputMethod: case QEvent::TabletPress: case QEvent::TabletRelease: case QEvent::TabletMove:
+        case QEvent::TouchBegin: case QEvent::TouchUpdate: case QEvent::TouchEnd: case QEvent::NativeGesture:
+        case QEvent::MetaCall: case QEvent::SockAct: case QEvent::WindowActivate: case QEvent::Close:
+            ++eingaben;
+            break;
+        case QEvent::Timer:
+            // Qt's own timers (the cursor's blink, tool tips) run no code of ours; Timer6 is
+            // this refresh and Timer1 only frees the mouse moves.
+            if (auto *t = qobject_cast<QTimer *>(o)) {
+                if (t->objectName() != QLatin1String("Timer6") && t->objectName() != QLatin1String("Timer1"))
+                    ++eingaben;
+            } else if (o->inherits("QSingleShotTimer")) {
+                ++eingaben;
+            }
+            break;
+        default: break;
+        }
+        return false;
+    }
+};
+
+template <typename T>
+std::int64_t wert(T v)
+{
+    if constexpr (std::is_floating_point_v<T>)
+        return std::bit_cast<std::int64_t>(static_cast<double>(v));
+    else if constexpr (std::is_pointer_v<T>)
+        return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(v));
+    else
+        return static_cast<std::int64_t>(v);
+}
+
+// Everything besides the objects that the walk reads: the list's counters, the view (groups
+// off the surface are not drawn), the display switches, the modules, the layer tables.
+std::vector<std::int64_t> anzeigewerte()
+{
+    const Renderkontext &k = renderkontext();
+    return {wert(eingaben), wert(objektanzahl), wert(listenende), wert(geometriestand), wert(aktuellerundoschritt),
+            wert(undohoechsterschritt), wert(auswahlvorhanden), wert(makroeingabe), wert(exportvorbereitet),
+            wert(auswahldrucken), wert(metafileexport), wert(folienexport), wert(systemexport), wert(aktivesplanteil),
+            wert(aktivefolie), wert(gruppentiefe), wert(gruppesichtbar), wert(bildaufbauzoom), wert(bildaufbaubreite),
+            wert(bildaufbauhoehe), wert(bildversatzx), wert(bildversatzy), wert(gruppenmodus), wert(feplanteil),
+            wert(fedialogsichtbar), wert(allesichtbar), wert(hlplanteil), wert(hlmodulaktiv), wert(dsmodulaktiv),
+            wert(akplanteil), wert(akmodulaktiv), wert(dqplanteil), wert(dqmodulaktiv), wert(swplanteil),
+            wert(swmodulaktiv), wert(fkplanteil), wert(fkmodulaktiv), wert(bqplanteil), wert(bqmodulaktiv),
+            wert(leplanteil), wert(lemodulaktiv), wert(planteilanzeige), wert(bemassungensichtbar),
+            wert(polygonewaehlbar), wert(bitmapssichtbar), wert(farbverlaeufesichtbar), wert(flaechensichtbar),
+            wert(kommentaresichtbar), wert(beschriftungensichtbar), wert(hilfsliniensichtbar), wert(ansichtendruck),
+            wert(hilfsliniendruck), wert(liniensichtbar), wert(markerpunktesichtbar), wert(druckoption3),
+            wert(randsichtbar), wert(schraffurensichtbar), wert(transparenzanzeigen), wert(k.zeichenpuffer),
+            wert(k.drucker), wert(k.symbolimage), wert(k.pmultiimage1), wert(&zeichenpufferleinwand()),
+            wert(k.hilfslinienaufebenen()), wert(k.fedickenbereiche()), wert(k.febettungsbereiche())};
+}
+
+constexpr std::size_t kEbenen = 251;
+
+struct Artenstand {
+    std::vector<std::int64_t> werte;
+    std::vector<std::uint8_t> tabellen;
+    std::vector<QString> namen;
+};
+
+std::vector<std::uint8_t> ebenentabellen()
+{
+    std::vector<std::uint8_t> t;
+    t.reserve(3 * kEbenen + kEbenen * kEbenen);
+    t.insert(t.end(), folienanzeige, folienanzeige + kEbenen);
+    t.insert(t.end(), planteilfolien, planteilfolien + kEbenen);
+    t.insert(t.end(), planteilsichtbar, planteilsichtbar + kEbenen);
+    for (const auto &zeile : foliensichtbar)
+        t.insert(t.end(), zeile, zeile + kEbenen);
+    return t;
+}
+
+bool gleichenamen(const std::vector<QString> &namen)
+{
+    std::size_t i = 0;
+    for (const auto &zeile : foliennamen)
+        for (const QString &n : zeile) {
+            const QString &alt = namen[i++];
+            // an unchanged name still shares its text
+            if (n.constData() != alt.constData() && n != alt)
+                return false;
+        }
+    return true;
+}
+
+std::optional<Artenstand> letzterstand;
+Artenergebnis letztesergebnis;
+std::uint64_t artendurchlaeufe = 0;
+
+bool unveraendert()
+{
+    return letzterstand && letzterstand->werte == anzeigewerte() && letzterstand->tabellen == ebenentabellen()
+           && gleichenamen(letzterstand->namen);
+}
+
+void artenschalten(const Artenergebnis &e)
+{
     for (int k = 0; k < kArten; ++k) {
         const Artzeile &z = kArtzeilen[std::size_t(k)];
         for (const char *vor : {"Alle", "Loeschen", "Ohne", "Nur"}) {
             if (!z.vierMenues && (vor[0] == 'O' || vor[0] == 'N'))
                 continue;
-            freigeben((QByteArray(vor) + z.stamm).constData(), da[std::size_t(k)]);
+            freigeben((QByteArray(vor) + z.stamm).constData(), e.da[std::size_t(k)]);
         }
         for (const char *n : z.weitere)
-            freigeben(n, da[std::size_t(k)]);
+            freigeben(n, e.da[std::size_t(k)]);
     }
+}
+
+// With nothing changed since the last walk its result is put back as the walk would leave it.
+void artenfreigeben(bool immer)
+{
+    if (!immer && unveraendert()) {
+        transparenzvorhanden = letztesergebnis.transparenz;
+        objektfolie = letztesergebnis.folie;
+        objektlinienstil = letztesergebnis.linienstil;
+        objektschraffurdrehung = letztesergebnis.schraffurdrehung;
+        artenschalten(letztesergebnis);
+        return;
+    }
+    // taken before the walk: the walk itself moves the group state
+    Artenstand stand{anzeigewerte(), ebenentabellen(), {}};
+    stand.namen.reserve(kEbenen * kEbenen);
+    for (const auto &zeile : foliennamen)
+        stand.namen.insert(stand.namen.end(), std::begin(zeile), std::end(zeile));
+    letztesergebnis = artenlaufen();
+    letzterstand = std::move(stand);
+    ++artendurchlaeufe;
+    artenschalten(letztesergebnis);
 }
 
 // ---------------------------------------------------------------- undo counters
@@ -393,7 +557,9 @@ void einzelelementfunktionen_inaktiv()
     zeigen("Panel28", false);
 }
 
-void Timer6Timer()
+namespace {
+
+void takt(bool immer)
 {
     if (!fenster || gespeichertflag == 1 || makrolaeuft())
         return;
@@ -405,7 +571,7 @@ void Timer6Timer()
     zaehlersetzen("Redoanzeige", undohoechsterschritt - aktuellerundoschritt);
     freigeben({"Einfgen1", "Einfgen3", "KnopfEinfgen1"}, einfuegenmoeglich());
     fixstatus();
-    artenfreigeben();
+    artenfreigeben(immer);
     if (aktivesplanteil >= 1 && aktivesplanteil <= 250)
         freigeben("Schriftfeld1", planteilmerkmal[aktivesplanteil] == 1);
     refreshpalette();
@@ -413,9 +579,19 @@ void Timer6Timer()
         timer->start();
 }
 
+} // namespace
+
+void Timer6Timer() { takt(true); }
+
+void Timer6Takt() { takt(false); }
+
+std::uint64_t artendurchlaeufebisher() { return artendurchlaeufe; }
+
 void befehlsfreigabeerstellen(TFenster *f)
 {
     fenster = f;
+    letzterstand.reset();
+    qApp->installEventFilter(new Eingabezaehler(f));
     undoknoepfe(f);
     f->undoschalteraktualisieren();
     // the window starts without a selection

@@ -2,6 +2,8 @@
 // Which commands of the main window are enabled: four routines that follow the selection and
 // single-object point editing, and the 100 ms refresh on Timer6 of what follows the clipboard,
 // the undo counters, the layer protection and the kinds of objects in the visible drawing.
+#include <cstdint>
+
 class TFenster;
 
 // Builds the undo and redo buttons with their counters and starts Timer6.
@@ -11,5 +13,11 @@ void bereichsfunktionen_aktiv();
 void bereichsfunktionen_inaktiv();
 void einzelelementfunktionen_aktiv();
 void einzelelementfunktionen_inaktiv();
-// One tick of Timer6.
+// One tick of Timer6, with a walk over the objects for the kinds of the visible drawing.
 void Timer6Timer();
+// The tick the timer runs: the walk is left out while nothing happened since the last one (no
+// input, none of the program's timers, queued calls or sockets, and the list's counters, the
+// view, the display switches and the layer tables as they were); the states are the walk's.
+void Timer6Takt();
+// How many walks for the kinds the ticks have made.
+std::uint64_t artendurchlaeufebisher();

@@ -55,7 +55,7 @@ void hauptbefehlsdiensteanbinden(TFenster *f)
     h.projektoptionen = [f] { Projektoptionen1Click(f); };
     h.sichtbareebenen = [] { sichtbareebenenzeigen(); };
     h.sichtbareunterebenen = [] { sichtbareunterebenenzeigen(); };
-    h.befehlsstatus = [] { Timer6Timer(); };
+    h.befehlsstatus = [] { Timer6Takt(); };
     h.drehungabbrechen = [] { SpeedButton24Click(transformpanele().SpeedButton24); };
     // Undo, redo and "Wände berechnen" intersect every layer.
     h.waendeberechnen = [] {

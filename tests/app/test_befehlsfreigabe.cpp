@@ -8,6 +8,7 @@
 #include "app/zwischenablage.h"
 #include "core/attributzugriff.h"
 #include "core/erzeuger.h"
+#include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
@@ -29,11 +30,14 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -202,4 +206,136 @@ TEST_F(Befehlsfreigabe, KindsOfTheVisibleDrawing)
     EXPECT_TRUE(frei("LoeschenLinien"));
     EXPECT_TRUE(frei("AlleLinien"));
     planteilanzeige = 1;
+}
+
+namespace {
+
+// The enabled items that follow the kinds of the visible drawing.
+std::string artenzustaende(TFenster *f)
+{
+    std::map<QString, bool> z;
+    for (QAction *a : f->findChildren<QAction *>())
+        for (const char *vor : {"Alle", "Loeschen", "Ohne", "Nur"})
+            if (a->objectName().startsWith(QLatin1String(vor)))
+                z[a->objectName()] = a->isEnabled();
+    std::string frei;
+    for (const auto &[name, an] : z)
+        if (an)
+            frei += name.toStdString() + ' ';
+    return frei;
+}
+
+// Something the user does, to a control that does nothing with it.
+void eingabe(TFenster *f)
+{
+    QWidget *ziel = f->findChild<QLabel *>(QStringLiteral("Undoanzeige"));
+    QMouseEvent e(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ziel, &e);
+}
+
+} // namespace
+
+// The timer's tick skips the walk while nothing changed and walks again after each thing the
+// walk reads: its states are always those of the plain tick, and each change moves them.
+TEST_F(Befehlsfreigabe, TheTimersTickFollowsEveryChangeOfTheDrawingAndItsDisplay)
+{
+    undoschritt();
+    // the only line, alone on layer 3; a level mark in a window group
+    const std::int32_t l = linie(100);
+    setplanteil(l, 3);
+    const std::uint8_t folie = getfolie(l);
+    const std::int32_t g = stempeln(gruppenanfangerzeugen());
+    const std::int32_t kote = stempeln(bemassungerzeugen(inzeichnung, 12, 0, 100, 100, 200, 100, 150, 50, 150, 50, 0, 0));
+    gruppenbereichnachtragen(stempeln(gruppenendeerzeugen()));
+    setgruppenname(g, QStringLiteral("Fenster"));
+    bildversatzx = bildversatzy = 0;
+    planteilanzeige = 2;
+    for (int e = 1; e <= 4; ++e)
+        planteilsichtbar[e] = e != 4;
+    const std::uint8_t aktiv3 = planteilfolien[3];
+    planteilfolien[3] = std::uint8_t(folie + 1);
+    folienanzeige[3] = 1;
+    struct Fall {
+        const char *was;
+        std::function<void()> aendern;
+    };
+    const Fall faelle[] = {
+        {"a circle added", [&] { stempeln(bogenerzeugen(inzeichnung, 0, 0, 30, 40, 5, 5, 0, 360, 0, 0)); }},
+        {"a step undone", [] { aktuellerundoschritt = std::int8_t(aktuellerundoschritt - 1); }},
+        {"the step redone", [] { aktuellerundoschritt = std::int8_t(aktuellerundoschritt + 1); }},
+        {"lines hidden", [] { liniensichtbar = 0; }},
+        {"lines shown", [] { liniensichtbar = 1; }},
+        {"the line's layer hidden", [] { planteilsichtbar[3] = 0; }},
+        {"the layer shown with chosen sub-layers", [&] {
+             planteilsichtbar[3] = 1;
+             folienanzeige[3] = 2;
+             foliensichtbar[3][folie] = 1;
+         }},
+        {"the line's sub-layer not chosen", [&] { foliensichtbar[3][folie] = 0; hlmodulaktiv = 1; }},
+        {"the sub-layer named for the active module", [&] { foliennamen[3][folie] = QStringLiteral("HL-Grundriss"); }},
+        {"the view moved off the group", [] { bildversatzx = 1000000; }},
+        {"the view back", [] { bildversatzx = 0; }},
+        {"a dimension changed in place, then a mouse move", [&] {
+             bemassungspool[poolindizes[kote]].art = 11;
+             eingabe(f.get());
+         }},
+        {"the line moved to a hidden layer in place, then a program timer", [&] {
+             setplanteil(l, 4);
+             QTimer::singleShot(1, [] {});
+             QTest::qWait(20);
+         }},
+    };
+    Timer6Takt();
+    for (const Fall &fall : faelle) {
+        const auto vorher = artenzustaende(f.get());
+        const std::uint64_t laeufe = artendurchlaeufebisher();
+        Timer6Takt();
+        EXPECT_EQ(artendurchlaeufebisher(), laeufe) << fall.was << ": nothing changed, nothing walked";
+        fall.aendern();
+        Timer6Takt();
+        const auto schnell = artenzustaende(f.get());
+        EXPECT_EQ(artendurchlaeufebisher(), laeufe + 1) << fall.was;
+        Timer6Timer();
+        EXPECT_EQ(schnell, artenzustaende(f.get())) << fall.was;
+        EXPECT_NE(schnell, vorher) << fall.was << " changes what the walk finds";
+    }
+    hlmodulaktiv = 0;
+    foliennamen[3][folie].clear();
+    planteilanzeige = 1;
+    folienanzeige[3] = 1;
+    foliensichtbar[3][folie] = 1;
+    planteilsichtbar[4] = 1;
+    planteilfolien[3] = aktiv3;
+}
+
+// The window's own Timer6 runs the skipping tick: idle ticks walk nothing, the user's input
+// and a command of the menu make the next one walk, and the items follow.
+TEST_F(Befehlsfreigabe, TheWindowsTimerWalksOnlyAfterSomethingHappened)
+{
+    undoschritt();
+    linie(100);
+    auto *timer = f->findChild<QTimer *>(QStringLiteral("Timer6"));
+    ASSERT_NE(timer, nullptr);
+    const auto ticken = [timer] {
+        QTimerEvent e(timer->timerId());
+        QCoreApplication::sendEvent(timer, &e);
+    };
+    ticken();
+    EXPECT_TRUE(frei("AlleLinien"));
+    const std::uint64_t laeufe = artendurchlaeufebisher();
+    ticken();
+    ticken();
+    EXPECT_EQ(artendurchlaeufebisher(), laeufe);
+    QTest::mouseMove(f.get(), QPoint(5, 5));
+    QTest::mouseClick(f->findChild<QLabel *>(QStringLiteral("Undoanzeige")), Qt::LeftButton);
+    ticken();
+    EXPECT_EQ(artendurchlaeufebisher(), laeufe + 1);
+    ausloesen("Linien1");
+    ASSERT_EQ(liniensichtbar, 0);
+    ticken();
+    EXPECT_FALSE(frei("AlleLinien"));
+    EXPECT_FALSE(frei("LoeschenLinien"));
+    ausloesen("Linien1");
+    ticken();
+    EXPECT_TRUE(frei("AlleLinien"));
 }
