@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <system_error>
 #include <thread>
@@ -129,7 +130,8 @@ bool schraffur(PinselStil s) { return s != PinselStil::Solid && s != PinselStil:
 // Far beyond any canvas, and far enough from the int range that the box's width, height and
 // pen adjustments cannot overflow.
 constexpr int kKoordinatengrenze = 1 << 28;
-// Gathered lines are set at the latest after this many (about 2.5 MB of them).
+// Gathered lines are handed on at the latest after this many (about 3 MB of them, twice that
+// while one lot is set and the next gathered).
 constexpr std::size_t kSammelgrenze = std::size_t(1) << 16;
 int begrenzt(int v) { return std::clamp(v, -kKoordinatengrenze, kKoordinatengrenze); }
 
@@ -630,8 +632,8 @@ std::int64_t Leinwand::linieDirekt(QPoint von, QPoint bis, std::int64_t musterPo
     if (m_sammeln && roh && periode == 0) {
         malerbeenden();
         if (m_gesammelt.size() >= kSammelgrenze)
-            gesammeltsetzen();
-        m_gesammelt.push_back(Gesammelt{von, bis, farbe, r});
+            gesammeltabgeben();
+        m_gesammelt.push_back(Gesammelt{von, bis, farbe, r, nullptr});
         return musterPos + n;
     }
     fertig();
@@ -665,24 +667,137 @@ std::int64_t Leinwand::linieDirekt(QPoint von, QPoint bis, std::int64_t musterPo
     return musterPos + n;
 }
 
-void Leinwand::gesammeltsetzen()
-{
-    if (m_gesammelt.empty())
-        return;
+namespace {
+
+struct Strichzeile {
+    std::int16_t x0, x1; // pixels x0 .. x1 about von.x
+};
+
+} // namespace
+
+// Rows oben, oben + 1, ... about von.y, one run each; kept in blocks that never move, as
+// strokes gathered before are still being set while new ones are learnt.
+struct Leinwand::Strichbild {
+    const Strichzeile *zeilen = nullptr;
+    int oben = 0, anzahl = 0;
+};
+
+struct Leinwand::Setzer {
+    std::thread faden;
     std::vector<Gesammelt> liste;
-    liste.swap(m_gesammelt);
-    m_gesammelt.reserve(liste.size());
-    uchar *const bits = m_bild.bits();
-    const qsizetype zeile = m_bild.bytesPerLine();
-    const bool bgr = m_bild.format() == QImage::Format_BGR888;
-    const auto setzen = [bits, zeile, bgr](const Gesammelt &g, const QRect &r) {
-        const std::uint32_t f = g.farbe;
-        if (bgr)
-            strecke(g.von, g.bis, r, [&](std::int64_t, int x, int y) { bgrSetzen(bits + y * zeile + 3 * x, f); });
+    void warten()
+    {
+        if (faden.joinable())
+            faden.join();
+    }
+};
+
+namespace {
+
+// Steps i0 .. i1 of a line stepped as strecke steps it, from the pixel at offset o with the
+// remainder rest: for a run known to lie inside the clip.
+template <int Bytes>
+inline void laufsetzen(uchar *bits, qsizetype o, std::int64_t anzahl, qsizetype haupt, qsizetype neben,
+                       std::int64_t rest, std::int64_t teiler, std::int64_t zuwachs, std::uint32_t f)
+{
+    for (std::int64_t i = 0; i < anzahl; ++i) {
+        uchar *p = bits + o;
+        if constexpr (Bytes == 3)
+            bgrSetzen(p, f);
         else
-            strecke(g.von, g.bis, r, [&](std::int64_t, int x, int y) {
-                reinterpret_cast<QRgb *>(bits + y * zeile)[x] = 0xFF000000u | f;
-            });
+            *reinterpret_cast<std::uint32_t *>(p) = 0xFF000000u | f;
+        o += haupt;
+        rest += zuwachs;
+        if (rest >= teiler) {
+            rest -= teiler;
+            o += neben;
+        }
+    }
+}
+
+// The pixels strecke sets, written straight into the rows; the steps between the clip's
+// first and last pixel on the line need no test of their own when both lie inside.
+template <int Bytes>
+void streckesetzen(uchar *bits, qsizetype zeile, QPoint von, QPoint bis, const QRect &r, std::uint32_t f)
+{
+    const std::int64_t dx = std::int64_t(bis.x()) - von.x(), dy = std::int64_t(bis.y()) - von.y();
+    const std::int64_t adx = std::abs(dx), ady = std::abs(dy);
+    const bool flach = adx >= ady;
+    const std::int64_t gross = flach ? adx : ady, klein = flach ? ady : adx;
+    if (gross == 0 || r.isEmpty())
+        return;
+    const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+    const int start = flach ? von.x() : von.y(), richtung = flach ? sx : sy;
+    const int lo = flach ? r.left() : r.top(), hi = flach ? r.right() : r.bottom();
+    const std::int64_t i0 = std::max<std::int64_t>(richtung > 0 ? std::int64_t(lo) - start : std::int64_t(start) - hi, 0);
+    const std::int64_t i1 = std::min<std::int64_t>(richtung > 0 ? std::int64_t(hi) - start : std::int64_t(start) - lo, gross - 1);
+    if (i0 > i1)
+        return;
+    const std::int64_t teiler = 2 * gross, zuwachs = 2 * klein;
+    const auto punkt = [&](std::int64_t i, std::int64_t q) {
+        return flach ? std::pair(von.x() + sx * i, von.y() + sy * q) : std::pair(von.x() + sx * q, von.y() + sy * i);
+    };
+    const auto drin = [&r](std::pair<std::int64_t, std::int64_t> p) {
+        return p.first >= r.left() && p.first <= r.right() && p.second >= r.top() && p.second <= r.bottom();
+    };
+    const std::int64_t z0 = i0 * zuwachs + gross;
+    const std::int64_t q0 = z0 / teiler, rest0 = z0 % teiler;
+    const auto a = punkt(i0, q0), e = punkt(i1, (i1 * zuwachs + gross) / teiler);
+    if (drin(a) && drin(e)) {
+        const qsizetype schrittx = sx * Bytes, schritty = sy * zeile;
+        laufsetzen<Bytes>(bits, qsizetype(a.second) * zeile + Bytes * qsizetype(a.first), i1 - i0 + 1,
+                          flach ? schrittx : schritty, flach ? schritty : schrittx, rest0, teiler, zuwachs, f);
+        return;
+    }
+    strecke(von, bis, r, [&](std::int64_t, int x, int y) {
+        uchar *p = bits + y * zeile + Bytes * x;
+        if constexpr (Bytes == 3)
+            bgrSetzen(p, f);
+        else
+            *reinterpret_cast<std::uint32_t *>(p) = 0xFF000000u | f;
+    });
+}
+
+template <int Bytes>
+void strichsetzen(uchar *bits, qsizetype zeile, QPoint von, const Strichzeile *zeilen, int oben, int anzahl, const QRect &r,
+                  std::uint32_t f)
+{
+    const int erste = von.y() + oben;
+    const int a = std::max(r.top(), erste), e = std::min(r.bottom(), erste + anzahl - 1);
+    for (int y = a; y <= e; ++y) {
+        const Strichzeile &z = zeilen[y - erste];
+        const int x0 = std::max(von.x() + z.x0, r.left()), x1 = std::min(von.x() + z.x1, r.right());
+        uchar *p = bits + y * zeile + Bytes * qsizetype(x0);
+        for (int x = x0; x <= x1; ++x, p += Bytes) {
+            if constexpr (Bytes == 3)
+                bgrSetzen(p, f);
+            else
+                *reinterpret_cast<std::uint32_t *>(p) = 0xFF000000u | f;
+        }
+    }
+}
+
+QRect schnitt(const QRect &a, const QRect &b)
+{
+    return QRect(QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
+                 QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
+}
+
+} // namespace
+
+void Leinwand::listesetzen(const std::vector<Gesammelt> &liste, uchar *bits, qsizetype zeile, bool bgr, QSize groesse)
+{
+    const auto setzen = [bits, zeile, bgr](const Gesammelt &g, const QRect &r) {
+        if (g.breit) {
+            if (bgr)
+                strichsetzen<3>(bits, zeile, g.von, g.breit->zeilen, g.breit->oben, g.breit->anzahl, r, g.farbe);
+            else
+                strichsetzen<4>(bits, zeile, g.von, g.breit->zeilen, g.breit->oben, g.breit->anzahl, r, g.farbe);
+        } else if (bgr) {
+            streckesetzen<3>(bits, zeile, g.von, g.bis, r, g.farbe);
+        } else {
+            streckesetzen<4>(bits, zeile, g.von, g.bis, r, g.farbe);
+        }
     };
     const unsigned faeden = std::min(4u, std::thread::hardware_concurrency());
     if (faeden < 2 || liste.size() < 4096) {
@@ -693,11 +808,16 @@ void Leinwand::gesammeltsetzen()
     // Bands of rows, each line in every band it crosses, in drawing order within a band: the
     // bands are disjoint, so they can be set side by side, and each stays in the cache.
     constexpr int kBand = 128;
-    const int hoehe = m_bild.height(), breite = m_bild.width();
+    const int hoehe = groesse.height(), breite = groesse.width();
     const int baender = (hoehe + kBand - 1) / kBand;
     const auto bereich = [hoehe](const Gesammelt &g) {
-        const int o = std::max({std::min(g.von.y(), g.bis.y()), g.r.top(), 0});
-        const int u = std::min({std::max(g.von.y(), g.bis.y()), g.r.bottom(), hoehe - 1});
+        int o = std::min(g.von.y(), g.bis.y()), u = std::max(g.von.y(), g.bis.y());
+        if (g.breit) {
+            o = g.von.y() + g.breit->oben;
+            u = o + g.breit->anzahl - 1;
+        }
+        o = std::max({o, g.r.top(), 0});
+        u = std::min({u, g.r.bottom(), hoehe - 1});
         return o > u ? std::pair(1, 0) : std::pair(o / kBand, u / kBand);
     };
     std::vector<std::uint32_t> anfang(std::size_t(baender) + 1, 0);
@@ -723,7 +843,7 @@ void Leinwand::gesammeltsetzen()
             const QRect band(0, k * kBand, breite, kBand);
             for (std::uint32_t j = anfang[std::size_t(k)]; j < anfang[std::size_t(k) + 1]; ++j) {
                 const Gesammelt &g = liste[eintraege[j]];
-                setzen(g, g.r & band);
+                setzen(g, schnitt(g.r, band));
             }
         }
     };
@@ -737,6 +857,161 @@ void Leinwand::gesammeltsetzen()
     arbeiten();
     for (std::thread &t : helfer)
         t.join();
+}
+
+// Hands the gathered lines to a thread of their own, so the caller goes on drawing while
+// they are set: only gathering happens until the next gesammeltsetzen, which waits.
+void Leinwand::gesammeltabgeben()
+{
+    if (!m_setzer)
+        m_setzer = std::make_unique<Setzer>();
+    m_setzer->warten();
+    m_setzer->liste.swap(m_gesammelt);
+    m_gesammelt.clear();
+    uchar *const bits = m_bild.bits();
+    const qsizetype zeile = m_bild.bytesPerLine();
+    const bool bgr = m_bild.format() == QImage::Format_BGR888;
+    const QSize groesse = m_bild.size();
+    Setzer *s = m_setzer.get();
+    try {
+        s->faden = std::thread([s, bits, zeile, bgr, groesse] { listesetzen(s->liste, bits, zeile, bgr, groesse); });
+    } catch (const std::system_error &) {
+        listesetzen(s->liste, bits, zeile, bgr, groesse);
+    }
+}
+
+void Leinwand::gesammeltsetzen()
+{
+    if (m_setzer)
+        m_setzer->warten();
+    if (m_gesammelt.empty())
+        return;
+    listesetzen(m_gesammelt, m_bild.bits(), m_bild.bytesPerLine(), m_bild.format() == QImage::Format_BGR888, m_bild.size());
+    m_gesammelt.clear();
+}
+
+namespace {
+
+// Wide strokes are gathered up to this length on either axis and this width; each length,
+// direction and width keeps its rows (a few hundred bytes), each width a table of 0.5 MB.
+constexpr int kStrichlaenge = 127, kStrichbreite = 16;
+constexpr std::size_t kStrichbilder = std::size_t(1) << 17;
+
+} // namespace
+
+const Leinwand::Strichbild *Leinwand::strichbild(QPoint d, int breite, bool zug, Pixelformat format)
+{
+    // Canvases are drawn on from the window's thread only, as the painter's dots are learnt.
+    // One table per width, kind and format, indexed by the direction; a stroke of a shape
+    // the rows cannot hold is marked by an empty entry of its own.
+    static std::map<int, std::vector<const Strichbild *>> tafeln;
+    static std::deque<Strichbild> bilder;
+    static std::vector<std::unique_ptr<Strichzeile[]>> bloecke;
+    static std::size_t frei = 0;
+    static const Strichbild unbrauchbar;
+    constexpr int kSeite = 2 * kStrichlaenge + 1;
+    constexpr std::size_t kBlock = std::size_t(1) << 16;
+    std::vector<const Strichbild *> &tafel = tafeln[breite * 4 + (zug ? 2 : 0) + (format == Pixelformat::Bit24 ? 1 : 0)];
+    if (tafel.empty())
+        tafel.assign(std::size_t(kSeite) * kSeite, nullptr);
+    const Strichbild *&eintrag = tafel[std::size_t(d.y() + kStrichlaenge) * kSeite + std::size_t(d.x() + kStrichlaenge)];
+    if (eintrag)
+        return eintrag == &unbrauchbar ? nullptr : eintrag;
+    if (bilder.size() >= kStrichbilder)
+        return nullptr;
+    const int rand = breite + 4, seite = kStrichlaenge + 2 * rand + 1;
+    static Leinwand probe24(QSize(seite, seite), Pixelformat::Bit24), probe32(QSize(seite, seite), Pixelformat::Bit32);
+    Leinwand &probe = format == Pixelformat::Bit24 ? probe24 : probe32;
+    const QPoint a(rand + std::max(0, -d.x()), rand + std::max(0, -d.y()));
+    probe.setStift(Stift{0, breite, StiftStil::Solid, StiftModus::Copy});
+    if (zug) {
+        probe.polyline(QPolygon{a, a + d});
+    } else {
+        probe.moveTo(a.x(), a.y());
+        probe.lineTo(a.x() + d.x(), a.y() + d.y());
+    }
+    probe.fertig();
+    const QRect box(QPoint(a.x() + std::min(0, d.x()) - rand, a.y() + std::min(0, d.y()) - rand),
+                    QPoint(a.x() + std::max(0, d.x()) + rand, a.y() + std::max(0, d.y()) + rand));
+    if (bloecke.empty() || frei + std::size_t(box.height()) > kBlock) {
+        bloecke.push_back(std::make_unique<Strichzeile[]>(kBlock));
+        frei = 0;
+    }
+    Strichzeile *const zeilen = bloecke.back().get() + frei;
+    int oben = 0, anzahl = 0;
+    // Only rows of one run each, one after the other and none touching the box's edge, are
+    // taken; any other shape stays the painter's.
+    bool brauchbar = true;
+    const int bytes = format == Pixelformat::Bit24 ? 3 : 4;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const uchar *z = probe.m_bild.constScanLine(y);
+        // Black on white: a pixel's first byte tells, and white runs are skipped a word at a time.
+        const auto weiss = [&](int x) { return z[bytes * x] == 0xFF; };
+        int x0 = box.left();
+        while (x0 + 8 <= box.right() + 1) {
+            std::uint64_t w[4] = {};
+            std::memcpy(w, z + bytes * x0, std::size_t(bytes) * 8);
+            if ((w[0] & w[1] & w[2] & (bytes == 4 ? w[3] : ~std::uint64_t(0))) != ~std::uint64_t(0))
+                break;
+            x0 += 8;
+        }
+        while (x0 <= box.right() && weiss(x0))
+            ++x0;
+        if (x0 > box.right())
+            continue;
+        int x1 = box.right();
+        while (weiss(x1))
+            --x1;
+        int gesetzt = 0;
+        for (int x = x0; x <= x1; ++x)
+            gesetzt += !weiss(x);
+        if (gesetzt != x1 - x0 + 1 || y == box.top() || y == box.bottom() || x0 == box.left() || x1 == box.right())
+            brauchbar = false;
+        if (anzahl == 0)
+            oben = y - a.y();
+        else if (oben + anzahl != y - a.y())
+            brauchbar = false;
+        zeilen[anzahl++] = Strichzeile{std::int16_t(x0 - a.x()), std::int16_t(x1 - a.x())};
+    }
+    probe.fuellen(box, 0xFFFFFF);
+    if (!brauchbar) {
+        eintrag = &unbrauchbar;
+        return nullptr;
+    }
+    frei += std::size_t(anzahl);
+    eintrag = &bilder.emplace_back(Strichbild{zeilen, oben, anzahl});
+    return eintrag;
+}
+
+// Wide solid strokes in copy mode are gathered as the rows the painter sets for one of their
+// length and direction.
+bool Leinwand::breitSammeln(QPoint von, QPoint bis, bool zug)
+{
+    if (m_stift.breite < 2 || !m_sammeln || m_stift.breite > kStrichbreite || m_stift.stil != StiftStil::Solid ||
+        m_stift.modus != StiftModus::Copy || m_bild.isNull() || m_clipPfad || (m_clip && m_clip->rectCount() > 1))
+        return false;
+    const QImage::Format format = m_bild.format();
+    if (format != QImage::Format_BGR888 && format != QImage::Format_RGB32)
+        return false;
+    const std::int64_t dx = std::int64_t(bis.x()) - von.x(), dy = std::int64_t(bis.y()) - von.y();
+    if (std::abs(dx) > kStrichlaenge || std::abs(dy) > kStrichlaenge)
+        return false;
+    QRect r = m_bild.rect();
+    if (m_clip)
+        r &= m_clip->boundingRect();
+    const int rand = m_stift.breite + 4;
+    const QRect umriss(QPoint(std::min(von.x(), bis.x()) - rand, std::min(von.y(), bis.y()) - rand),
+                       QPoint(std::max(von.x(), bis.x()) + rand, std::max(von.y(), bis.y()) + rand));
+    if (!r.intersects(umriss))
+        return true;
+    const Strichbild *b = strichbild(QPoint(int(dx), int(dy)), m_stift.breite, zug, m_format);
+    if (!b)
+        return false;
+    malerbeenden();
+    if (m_gesammelt.size() >= kSammelgrenze)
+        gesammeltabgeben();
+    m_gesammelt.push_back(Gesammelt{von, bis, farbeAlsRgb(m_stift.farbe), r, b});
+    return true;
 }
 
 Direktlinien::Direktlinien(Leinwand &c)
@@ -773,6 +1048,8 @@ void Leinwand::lineTo(int x, int y)
     const QPoint von = m_pos, bis(x, y);
     m_pos = bis;
     if (von == bis)
+        return;
+    if (breitSammeln(von, bis, false))
         return;
     if (direkteLinien()) {
         linieDirekt(von, bis);
@@ -846,6 +1123,8 @@ bool Leinwand::punktDirekt(QPoint p)
 void Leinwand::polyline(const QPolygon &punkte)
 {
     if (punkte.size() < 2)
+        return;
+    if (punkte.size() == 2 && breitSammeln(punkte[0], punkte[1], true))
         return;
     // A wide stroke without length, as a fitted view of many short lines has by the thousand.
     if (punkte.size() == 2 && punkte[0] == punkte[1] && punktDirekt(punkte[0]))

@@ -289,10 +289,11 @@ public:
     QPainter *painter();
     // Finishes pending painter work on the own image, and sets the gathered lines.
     void fertig();
-    // While on, thin solid lines in copy mode on the own image are gathered and set together
-    // at the next other access to the image, band by band on several threads in their order
-    // within each band: the same pixels, for a large picture drawn with many lines. Off sets
-    // what was gathered.
+    // While on, thin solid lines in copy mode on the own image, and wide solid strokes of
+    // one segment, are gathered and set together at the next other access to the image,
+    // band by band on several threads in their order within each band, many of them while
+    // the caller draws on: the same pixels, for a large picture drawn with many lines. Off
+    // sets what was gathered.
     void setLinienSammeln(bool an);
 
 private:
@@ -317,15 +318,25 @@ private:
     QPainter *m_fremd = nullptr;
     QTransform m_basis; // the wrapped painter's transform
     std::unique_ptr<QPainter> m_painter; // open painter on m_bild
+    // The rows a wide stroke of one length and direction sets, as the painter draws it.
+    struct Strichbild;
     struct Gesammelt {
         QPoint von, bis;
         std::uint32_t farbe;
         QRect r; // the clip when it was drawn
+        const Strichbild *breit; // a wide stroke's rows about von; nullptr for a thin line
     };
+    struct Setzer;
+    static void listesetzen(const std::vector<Gesammelt> &liste, uchar *bits, qsizetype zeile, bool bgr, QSize groesse);
     bool m_sammeln = false;
     std::vector<Gesammelt> m_gesammelt;
+    // The lines handed on while more are gathered; waited for at every other access.
+    std::unique_ptr<Setzer> m_setzer;
     void malerbeenden();
+    void gesammeltabgeben();
     void gesammeltsetzen();
+    bool breitSammeln(QPoint von, QPoint bis, bool zug);
+    static const Strichbild *strichbild(QPoint d, int breite, bool zug, Pixelformat format);
     std::unique_ptr<QPainter> m_eigenerFremd; // painter on another device, owned here
     int m_sperren = 0;
 

@@ -183,6 +183,16 @@ TEST_F(Pdfausgabe, BilderImDateiSindDieGerendertenPixel)
         const double x1 = x(zufall), y1 = y(zufall);
         linie(x1, y1, x1 + d(zufall), y1 + d(zufall), std::int32_t(zufall() & 0xFFFFFF));
     }
+    // and wide ones among them, which the page picture sets as the painter's rows (the
+    // renderer's own picture strokes them through the painter)
+    stiftbreitenanzeigen = 1;
+    stiftbreiten[2] = 0.5;
+    stiftbreiten[3] = 0.75;
+    for (int i = 0; i < 1500; ++i) {
+        aktuellerstift = std::uint8_t(1 + i % 3);
+        const double x1 = x(zufall), y1 = y(zufall);
+        linie(x1, y1, x1 + d(zufall), y1 + d(zufall), std::int32_t(zufall() & 0xFFFFFF));
+    }
     const QImage eigen = eigenesbild(100);
     const QString ganz = pfad(QStringLiteral("ganz.pdf")), streifen = pfad(QStringLiteral("streifen.pdf"));
     ASSERT_TRUE(pdfexportieren(ganz, false, {1}, 0));

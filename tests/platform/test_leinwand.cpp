@@ -767,3 +767,48 @@ TEST(Leinwand, GatheredLinesSetThePixelsOfLinesDrawnAtOnce)
         EXPECT_FALSE(sofort.bild() == weiss);
     }
 }
+
+// Wide strokes gathered as the rows the painter sets are the painter's pixels wherever they
+// lie: every direction, both ends of the page and beyond it, lines and two-point polylines,
+// under a clip, strokes too long to be gathered and thin lines among them, past the point
+// where the first lines are handed on to be set while more are gathered.
+TEST(Leinwand, GatheredWideStrokesAreThePaintersPixels)
+{
+    for (const Pixelformat format : {Pixelformat::Bit24, Pixelformat::Bit32}) {
+        SCOPED_TRACE(int(format));
+        Leinwand maler(QSize(330, 240), format), gesammelt(QSize(330, 240), format);
+        gesammelt.setLinienSammeln(true);
+        std::mt19937 zufall(11);
+        std::uniform_int_distribution<int> ort(-30, 360), kurz(-24, 24), lang(-200, 200), art(0, 19), farbe(0, 0xFFFFFF);
+        for (int i = 0; i < 72000; ++i) {
+            const int a = art(zufall);
+            // three of four lines thin, so that many are gathered quickly; the rest 2 to 5 wide
+            const int breite = a < 15 ? 1 : a - 13;
+            const QPoint von(ort(zufall), ort(zufall));
+            const bool weit = art(zufall) == 0;
+            const QPoint bis = von + (weit ? QPoint(lang(zufall), lang(zufall)) : QPoint(kurz(zufall), kurz(zufall)));
+            const bool zug = art(zufall) < 10;
+            const Farbe f = Farbe(farbe(zufall));
+            const bool clip = i % 20000 == 10000, ohne = i % 20000 == 15000;
+            for (Leinwand *c : {&maler, &gesammelt}) {
+                if (clip)
+                    c->setClipRect(QRect(40, 25, 200, 150));
+                if (ohne)
+                    c->resetClip();
+                c->setStift(Stift{f, breite, StiftStil::Solid, StiftModus::Copy});
+                if (zug) {
+                    c->polyline(QPolygon{von, bis});
+                } else {
+                    c->moveTo(von.x(), von.y());
+                    c->lineTo(bis.x(), bis.y());
+                }
+            }
+        }
+        gesammelt.setLinienSammeln(false);
+        int anders = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 330; ++x)
+                anders += gesammelt.pixel(x, y) != maler.pixel(x, y);
+        EXPECT_EQ(anders, 0);
+    }
+}
