@@ -8,10 +8,19 @@
 // origin with y up, so an export read back gives the same stored coordinates.
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 
 // The largest DXF file the import takes (far above any drawing; refuses before reading).
 inline constexpr qint64 kDxfHoechstgroesse = 1024LL * 1024 * 1024;
+
+// How the import reads a file's entities: in portions of about portion bytes, on up to faeden
+// threads (0: by the machine's processors) while the calling thread places them in file order.
+// portion 0 reads the whole file on the calling thread.
+struct Dxflesart {
+    std::size_t portion = 1 << 20;
+    unsigned faeden = 0;
+};
 
 struct Dxfergebnis {
     bool ok = false;
@@ -22,8 +31,8 @@ struct Dxfergebnis {
 // Reads a DXF file into the drawing: every DXF layer becomes a new layer after the named ones
 // (neueebenen), or everything lands on the active layer. planteilversatz holds the first
 // layer the import filled. Blocks become groups. One undo step for the whole import.
-Dxfergebnis dxfeinlesen(const QString &pfad, bool neueebenen);
-Dxfergebnis dxfeinlesen(const QByteArray &daten, bool neueebenen);
+Dxfergebnis dxfeinlesen(const QString &pfad, bool neueebenen, const Dxflesart &art = {});
+Dxfergebnis dxfeinlesen(const QByteArray &daten, bool neueebenen, const Dxflesart &art = {});
 
 // Writes the drawing's present objects, layer by layer, as DXF. A group is written as its
 // members. Returns false with the reason when the file cannot be written.

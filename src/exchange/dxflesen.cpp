@@ -510,14 +510,14 @@ private:
 
 namespace {
 
-Dxfergebnis einlesen(const Dxfquelle &quelle, bool neueebenen)
+Dxfergebnis einlesen(const Dxfquelle &quelle, bool neueebenen, const Dxflesart &art)
 {
     Dxfergebnis r;
     Modell m;
     // the current attributes the creators read come back, also on an early return
     const zd::Wertesicherung attribute(aktivesplanteil, aktivefolie, aktuellerstift, aktuellerlinienstil, gruppenname);
     Anleger anleger(m, neueebenen);
-    const bool gelesen = dxfzerlegen(quelle, m, [&](Element &e) { anleger.aufnehmen(e); }, r.fehler);
+    const bool gelesen = dxfzerlegen(quelle, m, [&](Element &e) { anleger.aufnehmen(e); }, r.fehler, art);
     if (!gelesen || !anleger.abschliessen(r.fehler)) {
         anleger.zuruecknehmen();
         return r;
@@ -536,7 +536,7 @@ Dxfergebnis einlesen(const Dxfquelle &quelle, bool neueebenen)
 
 } // namespace
 
-Dxfergebnis dxfeinlesen(const QByteArray &daten, bool neueebenen)
+Dxfergebnis dxfeinlesen(const QByteArray &daten, bool neueebenen, const Dxflesart &art)
 {
     qint64 gelesen = 0;
     return einlesen(
@@ -546,10 +546,10 @@ Dxfergebnis dxfeinlesen(const QByteArray &daten, bool neueebenen)
             gelesen += n;
             return n;
         },
-        neueebenen);
+        neueebenen, art);
 }
 
-Dxfergebnis dxfeinlesen(const QString &pfad, bool neueebenen)
+Dxfergebnis dxfeinlesen(const QString &pfad, bool neueebenen, const Dxflesart &art)
 {
     Dxfergebnis r;
     QFileInfo info(pfad);
@@ -566,5 +566,5 @@ Dxfergebnis dxfeinlesen(const QString &pfad, bool neueebenen)
         r.fehler = QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden: %2").arg(info.fileName(), f.errorString());
         return r;
     }
-    return einlesen([&](char *ziel, qint64 max) { return f.read(ziel, max); }, neueebenen);
+    return einlesen([&](char *ziel, qint64 max) { return f.read(ziel, max); }, neueebenen, art);
 }

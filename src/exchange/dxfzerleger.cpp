@@ -5,10 +5,17 @@
 
 #include <dxflib/dl_codes.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
 #include <string_view>
+#include <thread>
 
 namespace zd::dxf {
 
@@ -42,15 +49,21 @@ bool gruppencode(std::string_view c, int &code)
     return true;
 }
 
-// The group pairs of the file, one after the other, read in blocks. The pairs of the entity
-// under way (gehalten) point into the buffer; a refill keeps them and moves them along.
+// The group pairs of the file, one after the other, read in blocks, or of bytes already in
+// memory. The pairs of the entity under way (gehalten) point into the buffer; a refill keeps
+// them and moves them along.
 class Zerleger {
 public:
-    Zerleger(const Dxfquelle &q, std::vector<Paar> &gehalten) : quelle(q), gehalten(gehalten) {}
+    Zerleger(const Dxfquelle &q, std::vector<Paar> &gehalten) : quelle(&q), gehalten(gehalten) {}
+    Zerleger(const char *daten, std::size_t n, std::vector<Paar> &gehalten)
+        : gehalten(gehalten), basis(daten), ende(n), dateiende(true)
+    {
+    }
 
     // false at the end of the data or on a code that is no number (fehlerhaft then)
     bool naechstes(Paar &paar)
     {
+        paarbeginn = p;
         std::string_view c;
         if (!zeile(c))
             return false;
@@ -75,8 +88,12 @@ public:
         while (ende - p < n && !dateiende)
             if (!nachfuellen())
                 break;
-        return std::string_view(puffer.data() + p, std::min(n, ende - p));
+        return std::string_view(basis + p, std::min(n, ende - p));
     }
+    // What is read but not yet taken.
+    std::string_view rest() const { return std::string_view(basis + p, ende - p); }
+    // Where the last pair began, from the start of the bytes in memory.
+    std::size_t letzterpaarbeginn() const { return paarbeginn; }
     bool fehlerhaft = false;
     bool lesefehler = false;
 
@@ -89,7 +106,7 @@ private:
         const char *e = nullptr;
         for (;;) {
             if (p < ende)
-                e = static_cast<const char *>(std::memchr(puffer.data() + p, '\n', ende - p));
+                e = static_cast<const char *>(std::memchr(basis + p, '\n', ende - p));
             if (e || dateiende)
                 break;
             if (!nachfuellen())
@@ -97,9 +114,9 @@ private:
         }
         if (p >= ende)
             return false;
-        const char *a = puffer.data() + p;
-        const char *zende = e ? e : puffer.data() + ende;
-        p = e ? std::size_t(e - puffer.data()) + 1 : ende;
+        const char *a = basis + p;
+        const char *zende = e ? e : basis + ende;
+        p = e ? std::size_t(e - basis) + 1 : ende;
         while (a < zende && (*a == ' ' || *a == '\t'))
             ++a;
         while (zende > a && (zende[-1] == '\r' || zende[-1] == ' ' || zende[-1] == '\t'))
@@ -118,13 +135,14 @@ private:
         if (puffer.size() - rest < kBlock / 2)
             puffer.resize(std::max(puffer.size() * 2, kBlock));
         const char *neu = puffer.data();
+        basis = neu;
         for (Paar &t : gehalten)
             t.wert = std::string_view(neu + (t.wert.data() - alt) - halten, t.wert.size());
         p -= halten;
         ende = rest;
         if (marke != kKeine)
             marke -= halten;
-        const qint64 n = quelle(puffer.data() + ende, qint64(puffer.size() - ende));
+        const qint64 n = (*quelle)(puffer.data() + ende, qint64(puffer.size() - ende));
         if (n <= 0) {
             dateiende = true;
             lesefehler = n < 0;
@@ -134,10 +152,12 @@ private:
         return true;
     }
 
-    const Dxfquelle &quelle;
+    const Dxfquelle *quelle = nullptr;
     std::vector<Paar> &gehalten;
     std::vector<char> puffer;
+    const char *basis = nullptr;
     std::size_t p = 0, ende = 0;
+    std::size_t paarbeginn = 0;
     std::size_t marke = kKeine;
     bool dateiende = false;
 };
@@ -236,6 +256,8 @@ public:
     }
 
     bool zuviele = false;
+    // Entities taken so far, counted against the bound (a part of a file counts on from there).
+    std::size_t anzahl = 0;
 
 private:
     void ablegen(Element &&e, std::vector<Element> *ziel)
@@ -535,50 +557,150 @@ private:
 
     bool utf8;
     const std::function<void(Element &)> &aus;
-    bool offen = false;
     Element polylinie;
-    std::size_t anzahl = 0;
+
+public:
+    bool offen = false; // a POLYLINE waits for its vertices
 };
 
-} // namespace
+enum class Abschnitt { Keiner, Kopf, Tabellen, Bloecke, Objekte, Anderer };
 
-std::int32_t indexfarbe(int index)
-{
-    if (index == 256)
-        return kVonEbene;
-    if (index == 0)
-        return kVonBlock;
-    index = std::abs(index);
-    if (index < 1 || index > 255 || index == 7)
-        return 0; // white on black screens; black on paper
-    const double *c = dxfColors[index];
-    const int r = int(std::lround(c[0] * 255)), g = int(std::lround(c[1] * 255)), b = int(std::lround(c[2] * 255));
-    return r | (g << 8) | (b << 16);
-}
+// Where a pass stops besides the end of its data and the end mark.
+enum class Halt {
+    Nie,
+    Objekte,     // just after the name of the ENTITIES section
+    Objekteende, // at a "0" pair that ends the entities (ENDSEC, SECTION, EOF)
+};
 
-bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(Element &)> &element, QString &fehler)
-{
-    std::vector<Paar> teile;
-    Zerleger z(quelle, teile);
-    // DXF files from R2007 on are UTF-8, older ones carry the code page
-    const bool utf8 = [&] {
-        const std::string_view kopf = z.anfang(4096 + 64);
-        const std::size_t i = kopf.find("$ACADVER");
-        if (i == std::string_view::npos || i > 4096)
+bool objekteende(std::string_view name) { return name == "ENDSEC" || name == "SECTION" || name == "EOF"; }
+
+// The sections of the file as their pairs go by: the header's units, the layer table and the
+// blocks into the model, the entities to the reader.
+class Durchlauf {
+public:
+    Durchlauf(Zerleger &z, std::vector<Paar> &teile, Leser &leser, Modell &m, Abschnitt abschnitt)
+        : z(z), teile(teile), leser(leser), m(m), abschnitt(abschnitt), gueltig(abschnitt != Abschnitt::Keiner)
+    {
+    }
+
+    void lauf(Halt bis)
+    {
+        Paar p;
+        while (z.naechstes(p)) {
+            gueltig = true;
+            if (naechsterabschnittsname) {
+                naechsterabschnittsname = false;
+                if (p.code == 2) {
+                    abschnitt = p.wert == "HEADER"     ? Abschnitt::Kopf
+                                : p.wert == "TABLES"   ? Abschnitt::Tabellen
+                                : p.wert == "BLOCKS"   ? Abschnitt::Bloecke
+                                : p.wert == "ENTITIES" ? Abschnitt::Objekte
+                                                       : Abschnitt::Anderer;
+                    if (bis == Halt::Objekte && abschnitt == Abschnitt::Objekte) {
+                        gehalten = true;
+                        return;
+                    }
+                    continue;
+                }
+            }
+            if (p.code == 0) {
+                if (bis == Halt::Objekteende && objekteende(p.wert)) {
+                    // from the entity under way on (its polyline's start, when one is open) the
+                    // rest is read anew, so nothing of it is taken here
+                    gehalten = true;
+                    haltstelle = leser.offen ? polylinienbeginn : (haben ? eintragbeginn : z.letzterpaarbeginn());
+                    return;
+                }
+                eintragschliessen();
+                teile.clear();
+                z.loslassen();
+                if (p.wert == "SECTION") {
+                    naechsterabschnittsname = true;
+                    continue;
+                }
+                if (p.wert == "ENDSEC") {
+                    leser.polylinieschliessen(ziel);
+                    abschnitt = Abschnitt::Keiner;
+                    continue;
+                }
+                if (p.wert == "EOF") {
+                    eof = true;
+                    break;
+                }
+                typ = p.wert;
+                haben = true;
+                eintragbeginn = z.letzterpaarbeginn();
+                z.festhalten();
+                continue;
+            }
+            if (abschnitt == Abschnitt::Kopf) {
+                if (p.code == 9 && p.wert == "$INSUNITS") {
+                    Paar w;
+                    if (z.naechstes(w) && w.code == 70)
+                        m.einheiten = ganz(w.wert);
+                }
+                continue;
+            }
+            if (haben) {
+                if (teile.size() >= 4 * kHoechstePunkte + 64) {
+                    zugross = QStringLiteral("Die DXF-Datei enthält ein Objekt mit mehr als %1 Punkten.").arg(kHoechstePunkte);
+                    return;
+                }
+                teile.push_back(p);
+            }
+            if (leser.zuviele)
+                break;
+        }
+    }
+
+    // The data ends before an entity: the one under way and an open polyline are complete.
+    void beenden()
+    {
+        if (!zugross.isEmpty())
+            return;
+        eintragschliessen();
+        leser.polylinieschliessen(ziel);
+    }
+
+    // False with the message when the pass refuses the file. mitende: the "EOF" mark must
+    // have come.
+    bool ausgang(QString &fehler, bool mitende) const
+    {
+        if (!zugross.isEmpty()) {
+            fehler = zugross;
             return false;
-        const std::size_t a = kopf.find("AC", i + 8);
-        return a != std::string_view::npos && a < i + 64 && kopf.substr(a, 6) >= std::string_view("AC1021");
-    }();
-    Leser leser(utf8, element);
-    Paar p;
-    enum class Abschnitt { Keiner, Kopf, Tabellen, Bloecke, Objekte, Anderer } abschnitt = Abschnitt::Keiner;
-    std::vector<Element> *ziel = nullptr; // the block under way
-    bool eof = false;
-    bool gueltig = false;
-    // the entity (or table entry) under way: its type and its pairs
-    std::string typ;
-    bool haben = false;
-    auto abschliessen = [&] {
+        }
+        if (z.lesefehler) {
+            fehler = QStringLiteral("Die DXF-Datei konnte nicht vollständig gelesen werden.");
+            return false;
+        }
+        if (z.fehlerhaft || !gueltig) {
+            fehler = QStringLiteral("Die Datei ist keine gültige DXF-Datei.");
+            return false;
+        }
+        if (leser.zuviele) {
+            fehler = zuvieletext();
+            return false;
+        }
+        if (mitende && !eof) {
+            fehler = QStringLiteral("Die DXF-Datei ist unvollständig (das Dateiende \"EOF\" fehlt).");
+            return false;
+        }
+        return true;
+    }
+
+    static QString zuvieletext()
+    {
+        return QStringLiteral("Die DXF-Datei enthält mehr Punkte oder Objekte, als eine Zeichnung aufnehmen kann.");
+    }
+
+    bool gehalten = false;
+    std::size_t haltstelle = 0; // where the rest begins, from the start of the bytes in memory
+
+private:
+    // The entity (or table entry) under way is complete.
+    void eintragschliessen()
+    {
         if (!haben)
             return;
         haben = false;
@@ -621,80 +743,351 @@ bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(El
                 leser.entitaet(typ, teile, ziel);
             return;
         }
-        if (abschnitt == Abschnitt::Objekte)
+        if (abschnitt == Abschnitt::Objekte) {
             leser.entitaet(typ, teile, nullptr);
-    };
+            if (typ == "POLYLINE")
+                polylinienbeginn = eintragbeginn;
+        }
+    }
+
+    Zerleger &z;
+    std::vector<Paar> &teile;
+    Leser &leser;
+    Modell &m;
+    Abschnitt abschnitt;
+    std::vector<Element> *ziel = nullptr; // the block under way
+    bool eof = false;
+    bool gueltig;
     bool naechsterabschnittsname = false;
-    while (z.naechstes(p)) {
-        gueltig = true;
-        if (naechsterabschnittsname) {
-            naechsterabschnittsname = false;
-            if (p.code == 2) {
-                abschnitt = p.wert == "HEADER"     ? Abschnitt::Kopf
-                            : p.wert == "TABLES"   ? Abschnitt::Tabellen
-                            : p.wert == "BLOCKS"   ? Abschnitt::Bloecke
-                            : p.wert == "ENTITIES" ? Abschnitt::Objekte
-                                                   : Abschnitt::Anderer;
-                continue;
-            }
+    // the entity (or table entry) under way: its type, where it began; its pairs are in teile
+    std::string typ;
+    bool haben = false;
+    std::size_t eintragbeginn = 0, polylinienbeginn = 0;
+    QString zugross;
+};
+
+} // namespace
+
+std::int32_t indexfarbe(int index)
+{
+    if (index == 256)
+        return kVonEbene;
+    if (index == 0)
+        return kVonBlock;
+    index = std::abs(index);
+    if (index < 1 || index > 255 || index == 7)
+        return 0; // white on black screens; black on paper
+    const double *c = dxfColors[index];
+    const int r = int(std::lround(c[0] * 255)), g = int(std::lround(c[1] * 255)), b = int(std::lround(c[2] * 255));
+    return r | (g << 8) | (b << 16);
+}
+
+
+namespace {
+
+// Whether the line [a, e) reads t once its blanks are trimmed as the pair reader trims them.
+bool zeilegleich(const char *a, const char *e, std::string_view t)
+{
+    while (a < e && (*a == ' ' || *a == '\t'))
+        ++a;
+    while (e > a && (e[-1] == '\r' || e[-1] == ' ' || e[-1] == '\t'))
+        --e;
+    return std::string_view(a, std::size_t(e - a)) == t;
+}
+
+// Where the last "0" line before an entity's name begins in t, after its first byte, with the
+// name's line complete; 0 when there is none. A polyline's vertices and its end stay with it,
+// and the section's end is never cut off. A "0" line may be a value: a cut there gives a part
+// that ends inside a pair, which its reader refuses as the whole file's reader would.
+std::size_t letzterschnitt(const char *t, std::size_t n)
+{
+    // lines as [anfang, ende) without their '\n'; name is the line after null
+    std::size_t nameende = n;
+    while (nameende > 0 && t[nameende - 1] != '\n')
+        --nameende;
+    if (nameende == 0)
+        return 0;
+    --nameende; // the name line's '\n'
+    for (;;) {
+        std::size_t nameanfang = nameende;
+        while (nameanfang > 0 && t[nameanfang - 1] != '\n')
+            --nameanfang;
+        if (nameanfang == 0)
+            return 0;
+        const std::size_t nullende = nameanfang - 1;
+        std::size_t nullanfang = nullende;
+        while (nullanfang > 0 && t[nullanfang - 1] != '\n')
+            --nullanfang;
+        if (nullanfang > 0 && zeilegleich(t + nullanfang, t + nullende, "0")) {
+            const char *a = t + nameanfang, *e = t + nameende;
+            while (a < e && (*a == ' ' || *a == '\t'))
+                ++a;
+            const bool name = a < e && *a >= 'A' && *a <= 'Z';
+            if (name && !zeilegleich(a, e, "VERTEX") && !zeilegleich(a, e, "SEQEND") && !zeilegleich(a, e, "ENDSEC")
+                && !zeilegleich(a, e, "SECTION") && !zeilegleich(a, e, "EOF"))
+                return nullanfang;
         }
-        if (p.code == 0) {
-            abschliessen();
-            teile.clear();
-            z.loslassen();
-            if (p.wert == "SECTION") {
-                naechsterabschnittsname = true;
-                continue;
-            }
-            if (p.wert == "ENDSEC") {
-                leser.polylinieschliessen(ziel);
-                abschnitt = Abschnitt::Keiner;
-                continue;
-            }
-            if (p.wert == "EOF") {
-                eof = true;
-                break;
-            }
-            typ = p.wert;
-            haben = true;
-            z.festhalten();
-            continue;
-        }
-        if (abschnitt == Abschnitt::Kopf) {
-            if (p.code == 9 && p.wert == "$INSUNITS") {
-                Paar w;
-                if (z.naechstes(w) && w.code == 70)
-                    m.einheiten = ganz(w.wert);
-            }
-            continue;
-        }
-        if (haben) {
-            if (teile.size() >= 4 * kHoechstePunkte + 64) {
-                fehler = QStringLiteral("Die DXF-Datei enthält ein Objekt mit mehr als %1 Punkten.").arg(kHoechstePunkte);
-                return false;
-            }
-            teile.push_back(p);
-        }
-        if (leser.zuviele)
-            break;
+        nameende = nullende;
     }
-    if (z.lesefehler) {
-        fehler = QStringLiteral("Die DXF-Datei konnte nicht vollständig gelesen werden.");
+}
+
+// A part of the ENTITIES section, from the start of one entity to the start of another, and
+// what its reader made of it.
+struct Portion {
+    QByteArray text;
+    std::vector<Element> elemente;
+    bool ok = false;
+    QString fehler;
+    std::size_t halt = std::string_view::npos; // where the entities end in it
+    std::exception_ptr ausnahme;
+    bool fertig = false;
+
+    void lesen(bool utf8)
+    {
+        ok = false;
+        fehler.clear();
+        halt = std::string_view::npos;
+        ausnahme = nullptr;
+        try {
+            std::vector<Paar> teile;
+            Zerleger z(text.constData(), std::size_t(text.size()), teile);
+            const std::function<void(Element &)> ablage = [this](Element &e) { elemente.push_back(std::move(e)); };
+            Leser leser(utf8, ablage);
+            Modell ungenutzt; // the entities touch no table
+            Durchlauf d(z, teile, leser, ungenutzt, Abschnitt::Objekte);
+            d.lauf(Halt::Objekteende);
+            if (d.gehalten)
+                halt = d.haltstelle;
+            else
+                d.beenden();
+            ok = d.ausgang(fehler, false);
+        } catch (...) {
+            ausnahme = std::current_exception();
+        }
+    }
+};
+
+// Threads reading the portions handed to them, each on its own.
+class Helfer {
+public:
+    Helfer(unsigned anzahl, bool utf8) : utf8(utf8)
+    {
+        for (unsigned i = 0; i < anzahl; ++i)
+            faeden.emplace_back([this] { lauf(); });
+    }
+    ~Helfer()
+    {
+        {
+            const std::lock_guard<std::mutex> sperre(m);
+            ende = true;
+            warteschlange.clear();
+        }
+        arbeit.notify_all();
+        for (std::thread &t : faeden)
+            t.join();
+    }
+    void abgeben(Portion *p)
+    {
+        {
+            const std::lock_guard<std::mutex> sperre(m);
+            p->fertig = false;
+            warteschlange.push_back(p);
+        }
+        arbeit.notify_one();
+    }
+    // Until p is read; a portion not yet begun is read here.
+    void warten(Portion *p)
+    {
+        if (zuruecknehmen(p)) {
+            p->lesen(utf8);
+            p->fertig = true;
+        }
+    }
+    // Until no thread reads p any more; true when none had begun it.
+    bool zuruecknehmen(Portion *p)
+    {
+        std::unique_lock<std::mutex> sperre(m);
+        if (auto i = std::find(warteschlange.begin(), warteschlange.end(), p); i != warteschlange.end()) {
+            warteschlange.erase(i);
+            return true;
+        }
+        fertig.wait(sperre, [p] { return p->fertig; });
         return false;
     }
-    if (z.fehlerhaft || !gueltig) {
-        fehler = QStringLiteral("Die Datei ist keine gültige DXF-Datei.");
-        return false;
+
+private:
+    void lauf()
+    {
+        std::unique_lock<std::mutex> sperre(m);
+        for (;;) {
+            arbeit.wait(sperre, [this] { return ende || !warteschlange.empty(); });
+            if (ende)
+                return;
+            Portion *p = warteschlange.front();
+            warteschlange.pop_front();
+            sperre.unlock();
+            p->lesen(utf8);
+            sperre.lock();
+            p->fertig = true;
+            fertig.notify_all();
+        }
     }
-    if (leser.zuviele) {
-        fehler = QStringLiteral("Die DXF-Datei enthält mehr Punkte oder Objekte, als eine Zeichnung aufnehmen kann.");
-        return false;
+
+    const bool utf8;
+    std::vector<std::thread> faeden;
+    std::mutex m;
+    std::condition_variable arbeit, fertig;
+    std::deque<Portion *> warteschlange;
+    bool ende = false;
+};
+
+// The ENTITIES section from its first pair (anfang and then quelle) on: cut into portions at
+// entity starts, read on the helper threads, handed to element in file order on this thread;
+// from where the entities end on, the rest of the file is read here in one pass.
+bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, std::size_t gezaehlt, Modell &m,
+                  const std::function<void(Element &)> &element, QString &fehler, const Dxflesart &art)
+{
+    QByteArray rest(anfang.data(), qsizetype(anfang.size())); // read, not yet handed on
+    bool quelleende = false, lesefehler = false;
+    std::deque<std::unique_ptr<Portion>> unterwegs;
+    std::vector<std::unique_ptr<Portion>> frei;
+    // the next portion from rest and the source; null at the source's end (rest then holds
+    // what is left)
+    auto schneiden = [&]() -> std::unique_ptr<Portion> {
+        std::size_t grenze = art.portion;
+        for (;;) {
+            if (std::size_t(rest.size()) > grenze) {
+                const std::size_t schnitt = letzterschnitt(rest.constData(), grenze);
+                if (schnitt == 0) {
+                    grenze *= 2; // an entity longer than a portion
+                    continue;
+                }
+                std::unique_ptr<Portion> p;
+                if (frei.empty()) {
+                    p = std::make_unique<Portion>();
+                } else {
+                    p = std::move(frei.back());
+                    frei.pop_back();
+                }
+                p->text.swap(rest);
+                rest.resize(0);
+                rest.append(p->text.constData() + schnitt, p->text.size() - qsizetype(schnitt));
+                p->text.resize(qsizetype(schnitt));
+                return p;
+            }
+            if (quelleende)
+                return nullptr;
+            const qsizetype alt = rest.size();
+            rest.resize(alt + qsizetype(art.portion));
+            const qint64 n = quelle(rest.data() + alt, qint64(art.portion));
+            rest.resize(alt + qsizetype(std::max<qint64>(n, 0)));
+            if (n <= 0) {
+                quelleende = true;
+                lesefehler = n < 0;
+            }
+        }
+    };
+    const unsigned anzahl = art.faeden > 0 ? art.faeden : std::clamp(std::thread::hardware_concurrency(), 2u, 8u) - 1;
+    const std::size_t hoechstens = 2 * std::size_t(anzahl);
+    std::vector<QByteArray> danach; // what the one pass at the end reads before the source
+    {
+        // a file whose entities fit in one portion is read without threads
+        std::unique_ptr<Portion> erste = schneiden();
+        if (erste) {
+            Helfer helfer(anzahl, utf8);
+            helfer.abgeben(erste.get());
+            unterwegs.push_back(std::move(erste));
+            auto nachlegen = [&] {
+                while (unterwegs.size() < hoechstens)
+                    if (std::unique_ptr<Portion> p = schneiden()) {
+                        helfer.abgeben(p.get());
+                        unterwegs.push_back(std::move(p));
+                    } else {
+                        break;
+                    }
+            };
+            nachlegen();
+            while (!unterwegs.empty()) {
+                Portion &p = *unterwegs.front();
+                helfer.warten(&p);
+                if (p.ausnahme)
+                    std::rethrow_exception(p.ausnahme);
+                if (gezaehlt + p.elemente.size() > kHoechsteElemente) {
+                    fehler = Durchlauf::zuvieletext();
+                    return false;
+                }
+                if (!p.ok) {
+                    fehler = p.fehler;
+                    return false;
+                }
+                gezaehlt += p.elemente.size();
+                for (Element &e : p.elemente)
+                    element(e);
+                if (p.halt != std::string_view::npos) {
+                    danach.push_back(p.text.mid(qsizetype(p.halt)));
+                    unterwegs.pop_front();
+                    for (const std::unique_ptr<Portion> &spaeter : unterwegs) {
+                        helfer.zuruecknehmen(spaeter.get()); // no reader holds its text any more
+                        danach.push_back(spaeter->text);
+                    }
+                    unterwegs.clear();
+                    break;
+                }
+                p.elemente.clear();
+                frei.push_back(std::move(unterwegs.front()));
+                unterwegs.pop_front();
+                nachlegen();
+            }
+        }
     }
-    if (!eof) {
-        fehler = QStringLiteral("Die DXF-Datei ist unvollständig (das Dateiende \"EOF\" fehlt).");
-        return false;
-    }
-    return true;
+    danach.push_back(rest);
+    std::size_t i = 0;
+    qsizetype stelle = 0;
+    const Dxfquelle weiter = [&](char *ziel, qint64 max) -> qint64 {
+        for (; i < danach.size(); ++i, stelle = 0)
+            if (stelle < danach[i].size()) {
+                const qsizetype n = std::min<qsizetype>(qsizetype(max), danach[i].size() - stelle);
+                std::memcpy(ziel, danach[i].constData() + stelle, std::size_t(n));
+                stelle += n;
+                return n;
+            }
+        if (lesefehler)
+            return -1;
+        return quelleende ? 0 : quelle(ziel, max);
+    };
+    std::vector<Paar> teile;
+    Zerleger z(weiter, teile);
+    Leser leser(utf8, element);
+    leser.anzahl = gezaehlt;
+    Durchlauf d(z, teile, leser, m, Abschnitt::Objekte);
+    d.lauf(Halt::Nie);
+    return d.ausgang(fehler, true);
+}
+
+} // namespace
+
+bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(Element &)> &element, QString &fehler,
+                 const Dxflesart &art)
+{
+    std::vector<Paar> teile;
+    Zerleger z(quelle, teile);
+    // DXF files from R2007 on are UTF-8, older ones carry the code page
+    const bool utf8 = [&] {
+        const std::string_view kopf = z.anfang(4096 + 64);
+        const std::size_t i = kopf.find("$ACADVER");
+        if (i == std::string_view::npos || i > 4096)
+            return false;
+        const std::size_t a = kopf.find("AC", i + 8);
+        return a != std::string_view::npos && a < i + 64 && kopf.substr(a, 6) >= std::string_view("AC1021");
+    }();
+    Leser leser(utf8, element);
+    Durchlauf kopf(z, teile, leser, m, Abschnitt::Keiner);
+    kopf.lauf(art.portion > 0 ? Halt::Objekte : Halt::Nie);
+    if (!kopf.gehalten)
+        return kopf.ausgang(fehler, true);
+    if (z.lesefehler)
+        return kopf.ausgang(fehler, true);
+    return objektelesen(quelle, z.rest(), utf8, leser.anzahl, m, element, fehler, art);
 }
 
 } // namespace zd::dxf

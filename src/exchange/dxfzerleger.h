@@ -1,9 +1,11 @@
 #pragma once
 // The DXF parser of the import: entities in DXF units (y up), layers, blocks. It reads the file
-// in blocks and hands each top-level entity on as soon as it is complete, so a large file is
-// never held whole; only the layer table and the blocks are kept. It is our own over the group
+// in blocks and hands each top-level entity on in file order, so a large file is never held
+// whole; only the layer table and the blocks are kept. The ENTITIES section is cut into
+// portions at entity starts, each read by a thread of its own. It is our own over the group
 // pairs: it allocates only by what the file holds, never by a count the file claims.
 #include "core/objektliste.h"
+#include "exchange/dxf.h"
 
 #include <QByteArray>
 #include <QString>
@@ -53,11 +55,13 @@ struct Modell {
 // Fills buf with up to max bytes of the file; 0 at its end, negative on a read error.
 using Dxfquelle = std::function<qint64(char *buf, qint64 max)>;
 
-// Parses the file from quelle, calling element for each entity of the ENTITIES section (the
-// element may be changed; it is reused). False with the message when the file is no DXF, is
-// damaged or truncated (it must end with "EOF"), or claims more than a drawing can hold; the
-// entities handed on before that must then be dropped by the caller.
-bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(Element &)> &element, QString &fehler);
+// Parses the file from quelle, calling element on the calling thread for each entity of the
+// ENTITIES section in file order (the element may be changed). False with the message when
+// the file is no DXF, is damaged or truncated (it must end with "EOF"), or claims more than a
+// drawing can hold; the entities handed on before that must then be dropped by the caller.
+// However art cuts the file, the entities, their order and the message are the same.
+bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(Element &)> &element, QString &fehler,
+                 const Dxflesart &art = {});
 
 // The window-system colour of a DXF colour index (256 by layer, 0 by block).
 std::int32_t indexfarbe(int index);

@@ -10,6 +10,7 @@
 #include "exchange/austausch.h"
 #include "exchange/dxf.h"
 #include "exchange/dxfgemeinsam.h"
+#include "files/zdzdatei.h"
 #include "files/einstellungsgruppen.h"
 #include "layers/ebenen.h"
 #include "platform/testdialoge.h"
@@ -67,6 +68,9 @@ QByteArray dxf(std::initializer_list<const char *> zeilen, bool ende = true)
         b += "0\nEOF\n";
     return b;
 }
+
+// The same without the end mark.
+QByteArray dxfohneende(std::initializer_list<const char *> zeilen) { return dxf(zeilen, false); }
 
 template <typename T> const T &datensatz(std::int32_t p);
 template <> const tliniendaten &datensatz(std::int32_t p) { return linienpool[poolindizes[std::size_t(p)]]; }
@@ -489,6 +493,241 @@ TEST(Dxfgemeinsam, LineTypesAndWeights)
     EXPECT_EQ(zd::dxf::linienstaerkevon(0.7), 70);
     EXPECT_EQ(zd::dxf::linienstaerkevon(2.0), 200);
     EXPECT_EQ(zd::dxf::linienstaerkevon(0.0), 0);
+}
+
+
+// ---- The import cut into portions read on threads against the same import in one pass: the
+// same objects in the same order, layers and groups, and for a refused file the same message
+// with the drawing left as it was.
+// Everything an import can change, to compare two of them.
+struct Stand {
+    bool ok = false;
+    QString fehler;
+    std::int32_t objekte = 0;
+    QByteArray datei; // the drawing as the native file holds it: objects, layers, groups
+    std::vector<std::int8_t> schritte;
+    QStringList ebenen;
+    int versatz = 0;
+};
+
+// A new drawing with one object in it: a refused file must leave it alone.
+void zeichnungmitlinie()
+{
+    zeichnungneu();
+    for (int l = 2; l <= kMaxPlanteile; ++l)
+        planteilfolien[l] = 0;
+    gestempelt(linieerzeugen(inzeichnung, 0x0102, 0, 1, 2, 3, 4, 0));
+}
+
+Stand einlesen(const QByteArray &daten, const Dxflesart &art)
+{
+    zeichnungmitlinie();
+    const Dxfergebnis r = dxfeinlesen(daten, true, art);
+    Stand s;
+    s.ok = r.ok;
+    s.fehler = r.fehler;
+    s.objekte = r.objekte;
+    s.datei = zeichnungsdateibytes(QStringLiteral("vergleich.zdz"));
+    for (std::int32_t p = 1; p <= listenende; ++p) {
+        s.schritte.push_back(erzeugungsschritte[std::size_t(p)]);
+        s.schritte.push_back(loeschschritte[std::size_t(p)]);
+    }
+    for (int l = 1; l <= kMaxPlanteile; ++l)
+        s.ebenen << planteilnamen[l] + QLatin1Char('/') + foliennamen[l][1] + QString::number(planteilfolien[l]);
+    s.versatz = planteilversatz;
+    return s;
+}
+
+void vergleichen(const Stand &a, const Stand &b, const std::string &fall)
+{
+    EXPECT_EQ(a.ok, b.ok) << fall;
+    EXPECT_EQ(a.fehler, b.fehler) << fall;
+    EXPECT_EQ(a.objekte, b.objekte) << fall;
+    EXPECT_TRUE(a.datei == b.datei) << fall;
+    EXPECT_EQ(a.schritte, b.schritte) << fall;
+    EXPECT_EQ(a.ebenen, b.ebenen) << fall;
+    EXPECT_EQ(a.versatz, b.versatz) << fall;
+}
+
+const QByteArray kKopf = dxfohneende({
+    "0", "SECTION", "2", "HEADER", "9", "$INSUNITS", "70", "6", "0", "ENDSEC",
+    "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "70", "2",
+    "0", "LAYER", "2", "Achsen", "70", "0", "62", "1", "6", "CONTINUOUS",
+    "0", "LAYER", "2", "Waende", "70", "0", "62", "5", "6", "DASHED", "0", "ENDTAB", "0", "ENDSEC",
+    "0", "SECTION", "2", "BLOCKS",
+    "0", "BLOCK", "8", "0", "2", "Stuetze", "70", "0", "10", "0", "20", "0", "30", "0",
+    "0", "LINE", "8", "0", "62", "0", "10", "0", "20", "0", "11", "1", "21", "0",
+    "0", "CIRCLE", "8", "0", "10", "0.5", "20", "0.5", "40", "0.25",
+    "0", "ENDBLK", "8", "0",
+    "0", "ENDSEC",
+    "0", "SECTION", "2", "ENTITIES",
+});
+
+// The entities of every kind the import takes, several times over with other numbers, so
+// that small portions cut between and beside all of them.
+QByteArray allearten(int mal)
+{
+    QByteArray b = kKopf;
+    for (int i = 0; i < mal; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        b += "  0\nLINE\n  8\nAchsen\n 62\n256\n 10\n" + n + "\n 20\n0\n 11\n2\n 21\n" + n + ".5\n";
+        b += dxfohneende({"0", "LWPOLYLINE", "8", "Waende", "62", "3", "90", "3", "70", "1", "10", "0", "20", "0", "42", "1",
+                  "10", "2", "20", "0", "10", "2", "20", "1"});
+        // an old-style polyline: its vertices and end are separate entities
+        b += dxfohneende({"0", "POLYLINE", "8", "Waende", "66", "1", "70", "0", "0", "VERTEX", "8", "Waende", "10", "1", "20",
+                  "1", "0", "VERTEX", "8", "Waende", "10", "3", "20", "1", "42", "0.5", "0", "VERTEX", "8", "Waende",
+                  "10", "3", "20", "4", "0", "SEQEND", "8", "Waende"});
+        b += dxfohneende({"0", "INSERT", "8", "Achsen", "62", "5", "2", "Stuetze", "10", "1", "20", "1", "41", "2", "42", "2",
+                  "50", "90"});
+        b += dxfohneende({"0", "INSERT", "8", "Achsen", "2", "Spaeter", "10", "4", "20", "4"});
+        b += dxfohneende({"0", "ARC", "8", "Neu", "10", "1", "20", "2", "40", "3", "50", "10", "51", "100"});
+        b += dxfohneende({"0", "ELLIPSE", "8", "Neu", "10", "1", "20", "2", "11", "3", "21", "1", "40", "0.5", "41", "0",
+                  "42", "3.1"});
+        b += dxfohneende({"0", "SPLINE", "8", "Neu", "70", "0", "71", "3", "40", "0", "40", "0", "40", "0", "40", "0", "40",
+                  "1", "40", "1", "40", "1", "40", "1", "10", "0", "20", "0", "10", "1", "20", "2", "10", "2", "20",
+                  "2", "10", "3", "20", "0"});
+        b += dxfohneende({"0", "TEXT", "8", "Achsen", "10", "0", "20", "0", "40", "0.5", "1", "Achse", "50", "90"});
+        b += dxfohneende({"0", "MTEXT", "8", "Achsen", "10", "0", "20", "0", "40", "0.5", "71", "5", "3", "Zwei",
+                  "1", "\\PZeilen"});
+        b += dxfohneende({"0", "SOLID", "8", "Neu", "10", "0", "20", "0", "11", "1", "21", "0", "12", "0", "22", "1", "13", "1",
+                  "23", "1"});
+        // a hatch of two loops, edges of lines and an arc, longer than the small portions
+        b += dxfohneende({"0", "HATCH", "8", "Neu", "2", "ANSI31", "70", "1", "91", "2",
+                  "92", "1", "93", "3",
+                  "72", "1", "10", "0", "20", "0", "11", "4", "21", "0",
+                  "72", "1", "10", "4", "20", "0", "11", "4", "21", "4",
+                  "72", "2", "10", "2", "20", "4", "40", "2", "50", "0", "51", "180", "73", "1",
+                  "97", "0",
+                  "92", "2", "72", "0", "73", "1", "93", "3", "10", "1", "20", "1", "10", "2", "20", "1", "10", "2",
+                  "20", "2", "97", "0"});
+        b += dxfohneende({"0", "ATTRIB", "8", "Achsen", "1", "wird uebergangen"});
+        // a polyline left open by the next entity, without its end
+        b += dxfohneende({"0", "POLYLINE", "8", "Offen", "70", "1", "0", "VERTEX", "10", "5", "20", "5", "0", "VERTEX", "10",
+                  "6", "20", "5", "0", "VERTEX", "10", "6", "20", "6"});
+    }
+    b += dxfohneende({"0", "ENDSEC", "0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "Spaeter", "10", "0", "20", "0",
+              "0", "LINE", "8", "0", "10", "0", "20", "0", "11", "0", "21", "1", "0", "ENDBLK",
+              "0", "ENDSEC", "0", "SECTION", "2", "OBJECTS", "0", "DICTIONARY", "5", "C", "0", "LINE", "0", "ENDSEC",
+              "0", "EOF"});
+    return b;
+}
+
+const Dxflesart kEinDurchgang{0, 0};
+
+// Portions from one byte to a few entities, so that cuts fall before every entity, and of
+// many; one thread and several.
+std::vector<Dxflesart> arten()
+{
+    std::vector<Dxflesart> a;
+    for (std::size_t n = 1; n <= 64; ++n)
+        a.push_back({n, unsigned(1 + n % 3)});
+    for (std::size_t n : {200, 1500, 1 << 20})
+        a.push_back({n, 0});
+    return a;
+}
+
+TEST(Dxfportionen, EveryEntityKindComesAsOnePassGivesIt)
+{
+    struct Fall {
+        const char *name;
+        QByteArray daten;
+    };
+    const QByteArray alle = allearten(6);
+    const Fall faelle[] = {
+        {"every kind", alle},
+        // the entities end without ENDSEC: an open polyline at the end mark is dropped, and what
+        // follows the mark is not read
+        {"end mark inside the entities", kKopf + dxfohneende({"0", "LINE", "10", "0", "20", "0", "11", "1", "21", "1",
+                                                      "0", "POLYLINE", "0", "VERTEX", "10", "1", "20", "1", "0",
+                                                      "VERTEX", "10", "2", "20", "2", "0", "EOF", "0", "LINE",
+                                                      "10", "0", "20", "0", "11", "1", "21", "1", "x"})},
+        // a new section without the end of the entities: the polyline waits for the layer
+        // table that follows and takes its colour from it
+        {"a section inside the entities",
+         kKopf + dxfohneende({"0", "LINE", "8", "Frueh", "10", "0", "20", "0", "11", "1", "21", "1", "0", "POLYLINE", "8",
+                      "Spaet", "0", "VERTEX", "10", "1", "20", "1", "0", "VERTEX", "10", "2", "20", "2", "0",
+                      "SECTION", "2", "TABLES", "0", "LAYER", "2", "Spaet", "62", "3", "0", "ENDSEC", "0", "EOF"})},
+        {"CRLF lines and blanks", QByteArray(alle).replace("\n", " \r\n").replace("\n0 \r", "\n  0\t\r")},
+    };
+    for (const Fall &f : faelle) {
+        const Stand eins = einlesen(f.daten, kEinDurchgang);
+        if (QByteArray(f.name) == "every kind") {
+            ASSERT_TRUE(eins.ok) << eins.fehler.toStdString();
+            EXPECT_GT(eins.objekte, 6 * 15);
+        }
+        for (const Dxflesart &art : arten())
+            vergleichen(einlesen(f.daten, art), eins, std::string(f.name) + " portion " + std::to_string(art.portion));
+    }
+}
+
+// A large export read from a file in portions of the default size on every thread.
+TEST(Dxfportionen, AFileOfManyPortionsGivesTheSameDrawing)
+{
+    zeichnungmitlinie();
+    std::mt19937 zufall(7);
+    std::uniform_real_distribution<double> ort(4900, 5900);
+    for (int i = 0; i < 40000; ++i) {
+        aktivesplanteil = std::uint8_t(1 + i % 3);
+        if (planteilnamen[aktivesplanteil].isEmpty())
+            planteilnamen[aktivesplanteil] = QStringLiteral("Ebene %1").arg(aktivesplanteil);
+        planteilfolien[aktivesplanteil] = 1;
+        const double x = ort(zufall), y = ort(zufall);
+        const std::int32_t p = i % 5 == 0 ? bogenerzeugen(inzeichnung, i % 11, 0, x, y, 3, 3, 10, 80, 0, 0)
+                                          : linieerzeugen(inzeichnung, i % 7, 0, x, y, x + 3, y - 2, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+    }
+    const auto anzeige = planteilanzeige;
+    planteilanzeige = 1; // every layer is written
+    const QByteArray text = dxfbytes();
+    planteilanzeige = anzeige;
+    ASSERT_GT(text.size(), 2 << 20);
+    const Stand eins = einlesen(text, kEinDurchgang);
+    ASSERT_TRUE(eins.ok);
+    EXPECT_EQ(eins.objekte, 40001); // with the line every drawing here starts with
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("plan.dxf"));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    f.close();
+    zeichnungmitlinie();
+    const Dxfergebnis r = dxfeinlesen(pfad, true);
+    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(zeichnungsdateibytes(QStringLiteral("vergleich.zdz")) == eins.datei);
+    vergleichen(einlesen(text, {256 * 1024, 3}), eins, "in portions");
+}
+
+// Damage anywhere, also in the middle of a portion: the same message as one pass gives, and
+// the drawing as it was.
+TEST(Dxfportionen, DamagedFilesAreRefusedAsOnePassRefusesThem)
+{
+    const QByteArray gut = allearten(3);
+    const Stand vorher = [] {
+        zeichnungmitlinie();
+        Stand s;
+        s.datei = zeichnungsdateibytes(QStringLiteral("vergleich.zdz"));
+        return s;
+    }();
+    std::mt19937 zufall(45);
+    int abgelehnt = 0;
+    for (int runde = 0; runde < 120; ++runde) {
+        QByteArray d = gut;
+        const int stelle = int(zufall() % std::uint32_t(d.size()));
+        switch (runde % 4) {
+        case 0: d[stelle] = char(zufall() % 256); break;        // a byte
+        case 1: d.truncate(stelle); break;                      // cut off
+        case 2: d.insert(stelle, "x\nLINE\n"); break;           // a code that is no number
+        case 3: d.insert(d.lastIndexOf("\n", stelle) + 1, "7\n"); break; // codes and values swap
+        }
+        const Stand eins = einlesen(d, kEinDurchgang);
+        if (!eins.ok) {
+            ++abgelehnt;
+            EXPECT_TRUE(eins.datei == vorher.datei) << runde;
+        }
+        for (const Dxflesart &art : {Dxflesart{23, 3}, Dxflesart{700, 2}})
+            vergleichen(einlesen(d, art), eins, "round " + std::to_string(runde));
+    }
+    EXPECT_GT(abgelehnt, 40);
 }
 
 } // namespace
