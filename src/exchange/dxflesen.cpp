@@ -517,7 +517,7 @@ Dxfergebnis einlesen(const Dxfquelle &quelle, bool neueebenen, const Dxflesart &
     // the current attributes the creators read come back, also on an early return
     const zd::Wertesicherung attribute(aktivesplanteil, aktivefolie, aktuellerstift, aktuellerlinienstil, gruppenname);
     Anleger anleger(m, neueebenen);
-    const bool gelesen = dxfzerlegen(quelle, m, [&](Element &e) { anleger.aufnehmen(e); }, r.fehler, art);
+    const bool gelesen = dxfzerlegen(quelle, m, [&](const Element &e) { anleger.aufnehmen(e); }, r.fehler, art);
     if (!gelesen || !anleger.abschliessen(r.fehler)) {
         anleger.zuruecknehmen();
         return r;

@@ -832,18 +832,37 @@ std::size_t letzterschnitt(const char *t, std::size_t n)
 }
 
 // A part of the ENTITIES section, from the start of one entity to the start of another, and
-// what its reader made of it.
+// what its reader made of it: lines, most of a file, as their ends and attributes, the other
+// entities whole.
 struct Portion {
+    struct Attribute {
+        std::string ebene, linientyp;
+        std::int32_t farbe;
+        int breite;
+    };
+    struct Linie {
+        double p[4];
+        std::uint32_t attribute; // in attributliste
+        std::uint32_t vorher;    // how many of the other entities come before it
+    };
+
     QByteArray text;
-    std::vector<Element> elemente;
+    std::vector<Linie> linien;
+    std::vector<Attribute> attributliste;
+    std::vector<Element> andere;
     bool ok = false;
     QString fehler;
     std::size_t halt = std::string_view::npos; // where the entities end in it
     std::exception_ptr ausnahme;
     bool fertig = false;
 
+    std::size_t anzahl() const { return linien.size() + andere.size(); }
+
     void lesen(bool utf8)
     {
+        linien.clear();
+        attributliste.clear();
+        andere.clear();
         ok = false;
         fehler.clear();
         halt = std::string_view::npos;
@@ -851,7 +870,7 @@ struct Portion {
         try {
             std::vector<Paar> teile;
             Zerleger z(text.constData(), std::size_t(text.size()), teile);
-            const std::function<void(Element &)> ablage = [this](Element &e) { elemente.push_back(std::move(e)); };
+            const std::function<void(Element &)> ablage = [this](Element &e) { ablegen(e); };
             Leser leser(utf8, ablage);
             Modell ungenutzt; // the entities touch no table
             Durchlauf d(z, teile, leser, ungenutzt, Abschnitt::Objekte);
@@ -864,6 +883,43 @@ struct Portion {
         } catch (...) {
             ausnahme = std::current_exception();
         }
+    }
+
+    // Everything to element in file order; linie carries each line.
+    void abgeben(const std::function<void(const Element &)> &element, Element &linie) const
+    {
+        std::size_t k = 0;
+        std::uint32_t a = std::uint32_t(-1);
+        for (const Linie &l : linien) {
+            for (; k < l.vorher; ++k)
+                element(andere[k]);
+            if (l.attribute != a) {
+                a = l.attribute;
+                const Attribute &t = attributliste[a];
+                linie.ebene = t.ebene;
+                linie.linientyp = t.linientyp;
+                linie.farbe = t.farbe;
+                linie.breite = t.breite;
+            }
+            std::copy(l.p, l.p + 4, linie.p);
+            element(linie);
+        }
+        for (; k < andere.size(); ++k)
+            element(andere[k]);
+    }
+
+private:
+    void ablegen(Element &e)
+    {
+        if (e.art != Element::Linie) {
+            andere.push_back(std::move(e));
+            return;
+        }
+        if (attributliste.empty() || attributliste.back().ebene != e.ebene || attributliste.back().linientyp != e.linientyp
+            || attributliste.back().farbe != e.farbe || attributliste.back().breite != e.breite)
+            attributliste.push_back({e.ebene, e.linientyp, e.farbe, e.breite});
+        linien.push_back({{e.p[0], e.p[1], e.p[2], e.p[3]}, std::uint32_t(attributliste.size() - 1),
+                          std::uint32_t(andere.size())});
     }
 };
 
@@ -945,7 +1001,7 @@ private:
 // entity starts, read on the helper threads, handed to element in file order on this thread;
 // from where the entities end on, the rest of the file is read here in one pass.
 bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, std::size_t gezaehlt, Modell &m,
-                  const std::function<void(Element &)> &element, QString &fehler, const Dxflesart &art)
+                  const std::function<void(const Element &)> &element, QString &fehler, const Dxflesart &art)
 {
     QByteArray rest(anfang.data(), qsizetype(anfang.size())); // read, not yet handed on
     bool quelleende = false, lesefehler = false;
@@ -990,6 +1046,7 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
     const unsigned anzahl = art.faeden > 0 ? art.faeden : std::clamp(std::thread::hardware_concurrency(), 2u, 8u) - 1;
     const std::size_t hoechstens = 2 * std::size_t(anzahl);
     std::vector<QByteArray> danach; // what the one pass at the end reads before the source
+    Element linie;
     {
         // a file whose entities fit in one portion is read without threads
         std::unique_ptr<Portion> erste = schneiden();
@@ -1012,7 +1069,7 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
                 helfer.warten(&p);
                 if (p.ausnahme)
                     std::rethrow_exception(p.ausnahme);
-                if (gezaehlt + p.elemente.size() > kHoechsteElemente) {
+                if (gezaehlt + p.anzahl() > kHoechsteElemente) {
                     fehler = Durchlauf::zuvieletext();
                     return false;
                 }
@@ -1020,9 +1077,8 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
                     fehler = p.fehler;
                     return false;
                 }
-                gezaehlt += p.elemente.size();
-                for (Element &e : p.elemente)
-                    element(e);
+                gezaehlt += p.anzahl();
+                p.abgeben(element, linie);
                 if (p.halt != std::string_view::npos) {
                     danach.push_back(p.text.mid(qsizetype(p.halt)));
                     unterwegs.pop_front();
@@ -1033,7 +1089,6 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
                     unterwegs.clear();
                     break;
                 }
-                p.elemente.clear();
                 frei.push_back(std::move(unterwegs.front()));
                 unterwegs.pop_front();
                 nachlegen();
@@ -1057,7 +1112,8 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
     };
     std::vector<Paar> teile;
     Zerleger z(weiter, teile);
-    Leser leser(utf8, element);
+    const std::function<void(Element &)> weitergeben = [&](Element &e) { element(e); };
+    Leser leser(utf8, weitergeben);
     leser.anzahl = gezaehlt;
     Durchlauf d(z, teile, leser, m, Abschnitt::Objekte);
     d.lauf(Halt::Nie);
@@ -1066,8 +1122,8 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
 
 } // namespace
 
-bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(Element &)> &element, QString &fehler,
-                 const Dxflesart &art)
+bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(const Element &)> &element,
+                 QString &fehler, const Dxflesart &art)
 {
     std::vector<Paar> teile;
     Zerleger z(quelle, teile);
@@ -1080,7 +1136,8 @@ bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(El
         const std::size_t a = kopf.find("AC", i + 8);
         return a != std::string_view::npos && a < i + 64 && kopf.substr(a, 6) >= std::string_view("AC1021");
     }();
-    Leser leser(utf8, element);
+    const std::function<void(Element &)> weitergeben = [&](Element &e) { element(e); };
+    Leser leser(utf8, weitergeben);
     Durchlauf kopf(z, teile, leser, m, Abschnitt::Keiner);
     kopf.lauf(art.portion > 0 ? Halt::Objekte : Halt::Nie);
     if (!kopf.gehalten)

@@ -56,12 +56,12 @@ struct Modell {
 using Dxfquelle = std::function<qint64(char *buf, qint64 max)>;
 
 // Parses the file from quelle, calling element on the calling thread for each entity of the
-// ENTITIES section in file order (the element may be changed). False with the message when
+// ENTITIES section in file order. False with the message when
 // the file is no DXF, is damaged or truncated (it must end with "EOF"), or claims more than a
 // drawing can hold; the entities handed on before that must then be dropped by the caller.
 // However art cuts the file, the entities, their order and the message are the same.
-bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(Element &)> &element, QString &fehler,
-                 const Dxflesart &art = {});
+bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(const Element &)> &element,
+                 QString &fehler, const Dxflesart &art = {});
 
 // The window-system colour of a DXF colour index (256 by layer, 0 by block).
 std::int32_t indexfarbe(int index);

@@ -571,6 +571,12 @@ QByteArray allearten(int mal)
     for (int i = 0; i < mal; ++i) {
         const QByteArray n = QByteArray::number(i);
         b += "  0\nLINE\n  8\nAchsen\n 62\n256\n 10\n" + n + "\n 20\n0\n 11\n2\n 21\n" + n + ".5\n";
+        // lines that differ from the one before in one attribute each
+        QByteArray attribute = "  8\nAchsen\n";
+        for (const char *anders : {"6\nDASHED\n", "370\n35\n", "62\n4\n", "  8\nWaende\n"}) {
+            attribute += anders;
+            b += "  0\nLINE\n" + attribute + " 10\n1\n 20\n" + n + "\n 11\n2\n 21\n3\n";
+        }
         b += dxfohneende({"0", "LWPOLYLINE", "8", "Waende", "62", "3", "90", "3", "70", "1", "10", "0", "20", "0", "42", "1",
                   "10", "2", "20", "0", "10", "2", "20", "1"});
         // an old-style polyline: its vertices and end are separate entities
