@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <new>
+#include <system_error>
+#include <thread>
 
 #include <zlib.h>
 
@@ -51,14 +53,74 @@ void zeilergb(const QImage &bild, int y, unsigned char *ziel)
     }
 }
 
-struct Deflater {
-    z_stream z{};
-    bool offen = false;
-    explicit Deflater(int stufe) { offen = deflateInit(&z, stufe) == Z_OK; }
-    ~Deflater()
+// Rows of this many bytes at least (as RGB) are deflated as one piece; a large picture's
+// pieces are deflated side by side.
+constexpr std::size_t kStueckbytes = std::size_t(2) << 20;
+
+// Rows y0 .. y1 - 1 deflated as a piece of one stream: raw deflate, primed with the 32 KB
+// before them (so the pieces compress as the whole would), ending on a byte boundary, the
+// last one with the stream's final block. Carries the Adler-32 of the rows.
+struct Stueck {
+    int y0 = 0, y1 = 0;
+    bool letztes = false;
+    std::vector<unsigned char> daten;
+    uLong adler = 1;
+    bool ok = false;
+
+    void packen(const QImage &bild)
     {
-        if (offen)
-            deflateEnd(&z);
+        const int w = bild.width();
+        const std::size_t zeilenbytes = std::size_t(w) * 3;
+        const bool direkt = bild.format() == QImage::Format_RGB888;
+        std::vector<unsigned char> zeile(zeilenbytes);
+        const auto rgb = [&](int y) -> const unsigned char * {
+            if (direkt)
+                return bild.constScanLine(y);
+            zeilergb(bild, y, zeile.data());
+            return zeile.data();
+        };
+        z_stream z{};
+        if (deflateInit2(&z, kBildstufe, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            return;
+        struct Ende {
+            z_stream &z;
+            ~Ende() { deflateEnd(&z); }
+        } ende{z};
+        constexpr std::size_t kFenster = 32768;
+        if (y0 > 0) {
+            std::vector<unsigned char> vorher;
+            for (int y = std::max(0, y0 - int((kFenster + zeilenbytes - 1) / zeilenbytes)); y < y0; ++y) {
+                const unsigned char *q = rgb(y);
+                vorher.insert(vorher.end(), q, q + zeilenbytes);
+            }
+            const std::size_t n = std::min(vorher.size(), kFenster);
+            if (deflateSetDictionary(&z, vorher.data() + (vorher.size() - n), uInt(n)) != Z_OK)
+                return;
+        }
+        std::size_t frei = 0;
+        const auto abgeben = [&](int flush) {
+            int e;
+            do {
+                if (daten.size() - frei < 65536)
+                    daten.resize(std::max<std::size_t>(daten.size() * 2, 262144));
+                z.next_out = daten.data() + frei;
+                z.avail_out = uInt(daten.size() - frei);
+                e = deflate(&z, flush);
+                frei = daten.size() - z.avail_out;
+            } while (e == Z_OK && (z.avail_in > 0 || z.avail_out == 0 || flush == Z_FINISH));
+            return flush == Z_FINISH ? e == Z_STREAM_END : e == Z_OK || e == Z_BUF_ERROR;
+        };
+        for (int y = y0; y < y1; ++y) {
+            z.next_in = const_cast<Bytef *>(rgb(y));
+            z.avail_in = uInt(zeilenbytes);
+            adler = adler32_z(adler, z.next_in, zeilenbytes);
+            if (!abgeben(Z_NO_FLUSH))
+                return;
+        }
+        if (!abgeben(letztes ? Z_FINISH : Z_SYNC_FLUSH))
+            return;
+        daten.resize(frei);
+        ok = true;
     }
 };
 
@@ -147,44 +209,62 @@ bool Pdfschreiber::bildstrom(const QImage &eingang)
         bild = &umgewandelt;
     }
     const int w = bild->width(), h = bild->height();
-    const bool direkt = bild->format() == QImage::Format_RGB888;
     const int nummer = neuesobjekt(), laengenummer = neuesobjekt();
     objektbeginnen(nummer);
     ausgeben("<< /Type /XObject /Subtype /Image /Width " + ganz(w) + " /Height " + ganz(h)
              + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode /Length " + ganz(laengenummer)
              + " 0 R >>\nstream\n");
-    Deflater d(kBildstufe);
-    if (!d.offen)
-        return false;
-    std::vector<unsigned char> zeile(direkt ? 0 : std::size_t(w) * 3);
-    std::vector<unsigned char> aus(256 * 1024);
-    std::int64_t laenge = 0;
-    auto abgeben = [&](int flush) {
-        int e = Z_OK;
-        do {
-            d.z.next_out = aus.data();
-            d.z.avail_out = static_cast<uInt>(aus.size());
-            e = deflate(&d.z, flush);
-            const std::int64_t n = std::int64_t(aus.size()) - d.z.avail_out;
-            laenge += n;
-            if (n > 0 && !ausgeben(reinterpret_cast<const char *>(aus.data()), n))
-                return false;
-        } while (e == Z_OK && (d.z.avail_in > 0 || d.z.avail_out == 0 || (flush == Z_FINISH)));
-        return flush == Z_FINISH ? e == Z_STREAM_END : e == Z_OK || e == Z_BUF_ERROR;
-    };
-    for (int y = 0; y < h; ++y) {
-        if (direkt) {
-            d.z.next_in = const_cast<Bytef *>(bild->constScanLine(y));
-        } else {
-            zeilergb(*bild, y, zeile.data());
-            d.z.next_in = zeile.data();
-        }
-        d.z.avail_in = static_cast<uInt>(w) * 3;
-        if (!abgeben(Z_NO_FLUSH))
-            return false;
+    const std::size_t zeilenbytes = std::size_t(w) * 3;
+    const int proStueck = int(std::clamp<std::size_t>(kStueckbytes / zeilenbytes, 1, std::size_t(h)));
+    std::vector<Stueck> stuecke(std::size_t((h + proStueck - 1) / proStueck));
+    for (std::size_t i = 0; i < stuecke.size(); ++i) {
+        stuecke[i].y0 = int(i) * proStueck;
+        stuecke[i].y1 = std::min(h, stuecke[i].y0 + proStueck);
     }
-    if (!abgeben(Z_FINISH))
-        return false;
+    stuecke.back().letztes = true;
+    // The zlib wrapper around the pieces: header, then the Adler-32 of all rows.
+    std::int64_t laenge = 2;
+    ausgeben("\x78\x01", 2);
+    uLong adler = 1;
+    // A round of pieces at a time, one a thread, each written once its round is done: no
+    // more than a round's output is held.
+    const std::size_t faeden = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    for (std::size_t runde = 0; runde < stuecke.size(); runde += faeden) {
+        const std::size_t ende = std::min(stuecke.size(), runde + faeden);
+        const auto packen = [&](std::size_t i) {
+            try {
+                stuecke[i].packen(*bild);
+            } catch (const std::bad_alloc &) {
+                // The piece stays unfinished, and so the picture fails.
+            }
+        };
+        std::vector<std::thread> helfer;
+        std::size_t i = runde + 1;
+        try {
+            for (; i < ende; ++i)
+                helfer.emplace_back(packen, i);
+        } catch (const std::system_error &) {
+            // Fewer helpers: the pieces left are deflated here.
+        }
+        packen(runde);
+        for (; i < ende; ++i)
+            packen(i);
+        for (std::thread &t : helfer)
+            t.join();
+        for (std::size_t k = runde; k < ende; ++k) {
+            Stueck &st = stuecke[k];
+            if (!st.ok)
+                return false;
+            adler = adler32_combine(adler, st.adler, z_off_t(std::size_t(st.y1 - st.y0) * zeilenbytes));
+            laenge += std::int64_t(st.daten.size());
+            if (!ausgeben(reinterpret_cast<const char *>(st.daten.data()), std::int64_t(st.daten.size())))
+                return false;
+            std::vector<unsigned char>().swap(st.daten);
+        }
+    }
+    const char pruefsumme[4] = {char(adler >> 24), char(adler >> 16), char(adler >> 8), char(adler)};
+    ausgeben(pruefsumme, 4);
+    laenge += 4;
     ausgeben("\nendstream\nendobj\n");
     objektbeginnen(laengenummer);
     ausgeben(ganz(laenge) + "\nendobj\n");

@@ -1,7 +1,8 @@
 #pragma once
 // The PDF writer the export drives page by page: pages of a pixel size and resolution,
 // pictures placed at pixel positions (each reporting success), and vector lines on the page.
-// Each picture goes into the file as it comes, compressed row by row, so no copy of it is held;
+// Each picture goes into the file as it comes, compressed row by row in pieces on several
+// threads, so no copy of it is held;
 // the file is written under a temporary name beside the target and takes the target's name
 // only when the document is complete.
 #include <QByteArray>

@@ -216,12 +216,48 @@ QImage bildanlegen(QSize g, QImage::Format f)
 
 } // namespace
 
+namespace {
+
+// White is every byte set in the canvases' formats. A large picture is filled on several
+// threads: the first touch of its pages is most of the time, and the system clears pages
+// side by side.
+void weissfuellen(QImage &bild)
+{
+    const qsizetype bytes = bild.sizeInBytes();
+    const unsigned faeden = std::min(4u, std::thread::hardware_concurrency());
+    const bool rgb = bild.format() == QImage::Format_RGB32 || bild.format() == QImage::Format_BGR888;
+    if (bytes < (qsizetype(16) << 20) || faeden < 2 || !rgb) {
+        bild.fill(Qt::white);
+        return;
+    }
+    uchar *const bits = bild.bits();
+    const auto teil = [bits, bytes, faeden](unsigned k) {
+        const qsizetype a = bytes * k / faeden, e = bytes * (k + 1) / faeden;
+        std::memset(bits + a, 0xFF, std::size_t(e - a));
+    };
+    std::vector<std::thread> helfer;
+    unsigned k = 1;
+    try {
+        for (; k < faeden; ++k)
+            helfer.emplace_back(teil, k);
+    } catch (const std::system_error &) {
+        // Fewer helpers: the parts left are filled here.
+    }
+    teil(0);
+    for (; k < faeden; ++k)
+        teil(k);
+    for (std::thread &t : helfer)
+        t.join();
+}
+
+} // namespace
+
 void Leinwand::neuesBild(QSize groesse)
 {
     fertig();
     m_groesse = groesse.expandedTo(QSize(0, 0));
     m_bild = bildanlegen(m_groesse, qtFormat(m_format));
-    m_bild.fill(Qt::white);
+    weissfuellen(m_bild);
 }
 
 void Leinwand::setGroesse(QSize groesse)

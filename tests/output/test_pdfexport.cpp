@@ -84,8 +84,14 @@ struct Pdfausgabe : Ausgabefenster {
                 while (z.avail_out > 0 && e == Z_OK)
                     e = inflate(&z, Z_NO_FLUSH);
             }
+            // The stream ends right after the rows, its checksum right.
+            unsigned char mehr = 0;
+            z.next_out = &mehr;
+            z.avail_out = 1;
+            if (e == Z_OK)
+                e = inflate(&z, Z_FINISH);
             inflateEnd(&z);
-            bilder.push_back(e == Z_OK || e == Z_STREAM_END ? bild : QImage());
+            bilder.push_back(e == Z_STREAM_END && z.avail_out == 1 ? bild : QImage());
         }
         return bilder;
     }

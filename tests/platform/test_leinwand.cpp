@@ -52,6 +52,20 @@ TEST(Leinwand, LineToLeavesOutTheEndPixelAndMovesThePositionForWidthZeroAndOne)
     }
 }
 
+// Large pictures are filled on several threads: every pixel white but the old picture's.
+TEST(Leinwand, AGrownCanvasKeepsItsPictureAndIsWhiteElsewhere)
+{
+    for (const Pixelformat format : {Pixelformat::Bit24, Pixelformat::Bit32}) {
+        Leinwand l(QSize(3, 3), format);
+        l.setPixel(1, 1, kRot);
+        l.setGroesse(QSize(2800, 2100));
+        QImage erwartet(2800, 2100, l.bild().format());
+        erwartet.fill(Qt::white);
+        erwartet.setPixelColor(1, 1, Qt::red);
+        EXPECT_TRUE(l.bild() == erwartet) << int(format);
+    }
+}
+
 TEST(Leinwand, ALineLeavesOutItsEndWhicheverWayItRuns)
 {
     const struct { QPoint von, bis; const char *zeile; } faelle[] = {
