@@ -1007,6 +1007,15 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
     bool quelleende = false, lesefehler = false;
     std::deque<std::unique_ptr<Portion>> unterwegs;
     std::vector<std::unique_ptr<Portion>> frei;
+    std::mutex freisperre;
+    auto genommen = [&] {
+        const std::lock_guard<std::mutex> sperre(freisperre);
+        if (frei.empty())
+            return std::make_unique<Portion>();
+        std::unique_ptr<Portion> p = std::move(frei.back());
+        frei.pop_back();
+        return p;
+    };
     // the next portion from rest and the source; null at the source's end (rest then holds
     // what is left)
     auto schneiden = [&]() -> std::unique_ptr<Portion> {
@@ -1018,13 +1027,7 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
                     grenze *= 2; // an entity longer than a portion
                     continue;
                 }
-                std::unique_ptr<Portion> p;
-                if (frei.empty()) {
-                    p = std::make_unique<Portion>();
-                } else {
-                    p = std::move(frei.back());
-                    frei.pop_back();
-                }
+                std::unique_ptr<Portion> p = genommen();
                 p->text.swap(rest);
                 rest.resize(0);
                 rest.append(p->text.constData() + schnitt, p->text.size() - qsizetype(schnitt));
@@ -1034,6 +1037,10 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
             if (quelleende)
                 return nullptr;
             const qsizetype alt = rest.size();
+            // room for two portions: the buffers go round between rest and the portions
+            // without being made anew
+            if (rest.capacity() < alt + qsizetype(art.portion))
+                rest.reserve(std::max(alt, qsizetype(art.portion)) + qsizetype(art.portion));
             rest.resize(alt + qsizetype(art.portion));
             const qint64 n = quelle(rest.data() + alt, qint64(art.portion));
             rest.resize(alt + qsizetype(std::max<qint64>(n, 0)));
@@ -1047,53 +1054,101 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
     const std::size_t hoechstens = 2 * std::size_t(anzahl);
     std::vector<QByteArray> danach; // what the one pass at the end reads before the source
     Element linie;
-    {
-        // a file whose entities fit in one portion is read without threads
-        std::unique_ptr<Portion> erste = schneiden();
-        if (erste) {
-            Helfer helfer(anzahl, utf8);
-            helfer.abgeben(erste.get());
-            unterwegs.push_back(std::move(erste));
-            auto nachlegen = [&] {
-                while (unterwegs.size() < hoechstens)
-                    if (std::unique_ptr<Portion> p = schneiden()) {
-                        helfer.abgeben(p.get());
-                        unterwegs.push_back(std::move(p));
-                    } else {
+    // a file whose entities fit in one portion is read without threads
+    if (std::unique_ptr<Portion> erste = schneiden()) {
+        Helfer helfer(anzahl, utf8);
+        // The source is read and cut on a thread of its own; unterwegs and frei are shared
+        // with it under m.
+        std::mutex m;
+        std::condition_variable cv;
+        bool aufhoeren = false, schneiderfertig = false;
+        std::exception_ptr schneiderausnahme;
+        helfer.abgeben(erste.get());
+        unterwegs.push_back(std::move(erste));
+        auto weiterschneiden = [&] {
+            try {
+                for (;;) {
+                    {
+                        std::unique_lock<std::mutex> sperre(m);
+                        cv.wait(sperre, [&] { return aufhoeren || unterwegs.size() < hoechstens; });
+                        if (aufhoeren)
+                            break;
+                    }
+                    std::unique_ptr<Portion> p = schneiden();
+                    if (!p)
                         break;
-                    }
-            };
-            nachlegen();
-            while (!unterwegs.empty()) {
-                Portion &p = *unterwegs.front();
-                helfer.warten(&p);
-                if (p.ausnahme)
-                    std::rethrow_exception(p.ausnahme);
-                if (gezaehlt + p.anzahl() > kHoechsteElemente) {
-                    fehler = Durchlauf::zuvieletext();
-                    return false;
+                    helfer.abgeben(p.get());
+                    const std::lock_guard<std::mutex> sperre(m);
+                    unterwegs.push_back(std::move(p));
+                    cv.notify_all();
                 }
-                if (!p.ok) {
-                    fehler = p.fehler;
-                    return false;
-                }
-                gezaehlt += p.anzahl();
-                p.abgeben(element, linie);
-                if (p.halt != std::string_view::npos) {
-                    danach.push_back(p.text.mid(qsizetype(p.halt)));
-                    unterwegs.pop_front();
-                    for (const std::unique_ptr<Portion> &spaeter : unterwegs) {
-                        helfer.zuruecknehmen(spaeter.get()); // no reader holds its text any more
-                        danach.push_back(spaeter->text);
-                    }
-                    unterwegs.clear();
-                    break;
-                }
-                frei.push_back(std::move(unterwegs.front()));
-                unterwegs.pop_front();
-                nachlegen();
+            } catch (...) {
+                schneiderausnahme = std::current_exception();
             }
+            const std::lock_guard<std::mutex> sperre(m);
+            schneiderfertig = true;
+            cv.notify_all();
+        };
+        std::thread schneider(weiterschneiden);
+        // stops the cutting thread also when placing an entity throws
+        struct Anhalten {
+            std::function<void()> tun;
+            ~Anhalten() { tun(); }
+        } anhalten{[&] {
+            if (!schneider.joinable())
+                return;
+            {
+                const std::lock_guard<std::mutex> sperre(m);
+                aufhoeren = true;
+            }
+            cv.notify_all();
+            schneider.join();
+        }};
+        for (;;) {
+            Portion *p = nullptr;
+            {
+                std::unique_lock<std::mutex> sperre(m);
+                cv.wait(sperre, [&] { return !unterwegs.empty() || schneiderfertig; });
+                if (unterwegs.empty())
+                    break;
+                p = unterwegs.front().get();
+            }
+            helfer.warten(p);
+            if (p->ausnahme)
+                std::rethrow_exception(p->ausnahme);
+            if (gezaehlt + p->anzahl() > kHoechsteElemente) {
+                fehler = Durchlauf::zuvieletext();
+                return false;
+            }
+            if (!p->ok) {
+                fehler = p->fehler;
+                return false;
+            }
+            gezaehlt += p->anzahl();
+            p->abgeben(element, linie);
+            if (p->halt != std::string_view::npos) {
+                anhalten.tun();
+                danach.push_back(p->text.mid(qsizetype(p->halt)));
+                for (std::size_t k = 1; k < unterwegs.size(); ++k) {
+                    helfer.zuruecknehmen(unterwegs[k].get()); // no reader holds its text any more
+                    danach.push_back(unterwegs[k]->text);
+                }
+                unterwegs.clear();
+                break;
+            }
+            std::unique_ptr<Portion> gelesen;
+            {
+                const std::lock_guard<std::mutex> sperre(m);
+                gelesen = std::move(unterwegs.front());
+                unterwegs.pop_front();
+                cv.notify_all();
+            }
+            const std::lock_guard<std::mutex> sperre(freisperre);
+            frei.push_back(std::move(gelesen));
         }
+        anhalten.tun();
+        if (schneiderausnahme)
+            std::rethrow_exception(schneiderausnahme);
     }
     danach.push_back(rest);
     std::size_t i = 0;
