@@ -133,6 +133,10 @@ constexpr int kKoordinatengrenze = 1 << 28;
 // Gathered lines are handed on at the latest after this many (about 3 MB of them, twice that
 // while one lot is set and the next gathered).
 constexpr std::size_t kSammelgrenze = std::size_t(1) << 16;
+// Wide strokes are gathered up to this length on either axis and this width; each length,
+// direction and width keeps its rows (a few hundred bytes), each width a table of 0.5 MB.
+constexpr int kStrichlaenge = 127, kStrichbreite = 16;
+constexpr std::size_t kStrichbilder = std::size_t(1) << 17;
 int begrenzt(int v) { return std::clamp(v, -kKoordinatengrenze, kKoordinatengrenze); }
 
 QRect normiert(int l, int t, int r, int b)
@@ -751,8 +755,9 @@ inline void laufsetzen(uchar *bits, qsizetype o, std::int64_t anzahl, qsizetype 
     }
 }
 
-// The pixels strecke sets, written straight into the rows; the steps between the clip's
-// first and last pixel on the line need no test of their own when both lie inside.
+// The pixels strecke sets, written straight into the rows. The minor coordinate only grows
+// along the steps, so the steps inside the clip on both axes form one range, stepped without
+// a test per pixel.
 template <int Bytes>
 void streckesetzen(uchar *bits, qsizetype zeile, QPoint von, QPoint bis, const QRect &r, std::uint32_t f)
 {
@@ -763,35 +768,44 @@ void streckesetzen(uchar *bits, qsizetype zeile, QPoint von, QPoint bis, const Q
     if (gross == 0 || r.isEmpty())
         return;
     const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
-    const int start = flach ? von.x() : von.y(), richtung = flach ? sx : sy;
-    const int lo = flach ? r.left() : r.top(), hi = flach ? r.right() : r.bottom();
-    const std::int64_t i0 = std::max<std::int64_t>(richtung > 0 ? std::int64_t(lo) - start : std::int64_t(start) - hi, 0);
-    const std::int64_t i1 = std::min<std::int64_t>(richtung > 0 ? std::int64_t(hi) - start : std::int64_t(start) - lo, gross - 1);
-    if (i0 > i1)
+    // Steps 0 .. gross - 1 whose major coordinate lies in [lo, hi] ...
+    const auto bereich = [](int start, int richtung, int lo, int hi) {
+        return std::pair(richtung > 0 ? std::int64_t(lo) - start : std::int64_t(start) - hi,
+                         richtung > 0 ? std::int64_t(hi) - start : std::int64_t(start) - lo);
+    };
+    const auto [ha, hb] = flach ? bereich(von.x(), sx, r.left(), r.right()) : bereich(von.y(), sy, r.top(), r.bottom());
+    std::int64_t i0 = std::max<std::int64_t>(ha, 0), i1 = std::min<std::int64_t>(hb, gross - 1);
+    // ... and whose q(i) = floor((2 i klein + gross) / (2 gross)) lies in [qa, qb].
+    const auto [qa, qb] = flach ? bereich(von.y(), sy, r.top(), r.bottom()) : bereich(von.x(), sx, r.left(), r.right());
+    if (qb < 0 || qa > klein)
         return;
     const std::int64_t teiler = 2 * gross, zuwachs = 2 * klein;
-    const auto punkt = [&](std::int64_t i, std::int64_t q) {
-        return flach ? std::pair(von.x() + sx * i, von.y() + sy * q) : std::pair(von.x() + sx * q, von.y() + sy * i);
+    std::int64_t q0 = 0, rest0 = gross;
+    // Products of a line of up to 2^30 steps fit 64 bits; longer ones take twice as many.
+    const auto rechnen = [&]<class Zahl>(Zahl) {
+        if (zuwachs == 0) {
+            if (qa > 0)
+                return false;
+        } else {
+            if (qa > 0)
+                i0 = std::max<std::int64_t>(i0, std::int64_t((Zahl(qa) * teiler - gross + zuwachs - 1) / zuwachs));
+            if (qb < klein)
+                i1 = std::min<std::int64_t>(i1, std::int64_t((Zahl(qb + 1) * teiler - gross - 1) / zuwachs));
+        }
+        if (i0 > i1)
+            return false;
+        const Zahl z0 = Zahl(i0) * zuwachs + gross;
+        q0 = std::int64_t(z0 / teiler);
+        rest0 = std::int64_t(z0 % teiler);
+        return true;
     };
-    const auto drin = [&r](std::pair<std::int64_t, std::int64_t> p) {
-        return p.first >= r.left() && p.first <= r.right() && p.second >= r.top() && p.second <= r.bottom();
-    };
-    const std::int64_t z0 = i0 * zuwachs + gross;
-    const std::int64_t q0 = z0 / teiler, rest0 = z0 % teiler;
-    const auto a = punkt(i0, q0), e = punkt(i1, (i1 * zuwachs + gross) / teiler);
-    if (drin(a) && drin(e)) {
-        const qsizetype schrittx = sx * Bytes, schritty = sy * zeile;
-        laufsetzen<Bytes>(bits, qsizetype(a.second) * zeile + Bytes * qsizetype(a.first), i1 - i0 + 1,
-                          flach ? schrittx : schritty, flach ? schritty : schrittx, rest0, teiler, zuwachs, f);
+    if (!(gross < (std::int64_t(1) << 30) ? rechnen(std::int64_t()) : rechnen(__int128())))
         return;
-    }
-    strecke(von, bis, r, [&](std::int64_t, int x, int y) {
-        uchar *p = bits + y * zeile + Bytes * x;
-        if constexpr (Bytes == 3)
-            bgrSetzen(p, f);
-        else
-            *reinterpret_cast<std::uint32_t *>(p) = 0xFF000000u | f;
-    });
+    const std::int64_t x0 = flach ? von.x() + sx * i0 : von.x() + sx * q0;
+    const std::int64_t y0 = flach ? von.y() + sy * q0 : von.y() + sy * i0;
+    const qsizetype schrittx = sx * Bytes, schritty = sy * zeile;
+    laufsetzen<Bytes>(bits, qsizetype(y0) * zeile + Bytes * qsizetype(x0), i1 - i0 + 1, flach ? schrittx : schritty,
+                      flach ? schritty : schrittx, rest0, teiler, zuwachs, f);
 }
 
 template <int Bytes>
@@ -841,45 +855,62 @@ void Leinwand::listesetzen(const std::vector<Gesammelt> &liste, uchar *bits, qsi
             setzen(g, g.r);
         return;
     }
-    // Bands of rows, each line in every band it crosses, in drawing order within a band: the
-    // bands are disjoint, so they can be set side by side, and each stays in the cache.
-    constexpr int kBand = 128;
+    // Tiles of rows and columns, each line in every tile its box meets, in drawing order within
+    // a tile: the tiles are disjoint, so they can be set side by side, and each stays in the
+    // cache.
+    constexpr int kBand = 128, kSpalte = 1024;
     const int hoehe = groesse.height(), breite = groesse.width();
-    const int baender = (hoehe + kBand - 1) / kBand;
-    const auto bereich = [hoehe](const Gesammelt &g) {
+    const int baender = (hoehe + kBand - 1) / kBand, spalten = (breite + kSpalte - 1) / kSpalte;
+    const int kacheln = baender * spalten;
+    struct Bereich {
+        int o, u, l, r;
+    };
+    const auto bereich = [hoehe, breite](const Gesammelt &g) {
         int o = std::min(g.von.y(), g.bis.y()), u = std::max(g.von.y(), g.bis.y());
+        int l = std::min(g.von.x(), g.bis.x()), r = std::max(g.von.x(), g.bis.x());
         if (g.breit) {
             o = g.von.y() + g.breit->oben;
             u = o + g.breit->anzahl - 1;
+            // the rows lie within the probe's margin
+            l -= kStrichbreite + 4;
+            r += kStrichbreite + 4;
         }
         o = std::max({o, g.r.top(), 0});
         u = std::min({u, g.r.bottom(), hoehe - 1});
-        return o > u ? std::pair(1, 0) : std::pair(o / kBand, u / kBand);
+        l = std::max({l, g.r.left(), 0});
+        r = std::min({r, g.r.right(), breite - 1});
+        return o > u || l > r ? Bereich{1, 0, 1, 0} : Bereich{o / kBand, u / kBand, l / kSpalte, r / kSpalte};
     };
-    std::vector<std::uint32_t> anfang(std::size_t(baender) + 1, 0);
+    std::vector<std::uint32_t> anfang(std::size_t(kacheln) + 1, 0);
     for (const Gesammelt &g : liste) {
-        const auto [a, b] = bereich(g);
-        for (int k = a; k <= b; ++k)
-            ++anfang[std::size_t(k) + 1];
+        const Bereich b = bereich(g);
+        for (int k = b.o; k <= b.u; ++k)
+            for (int s = b.l; s <= b.r; ++s)
+                ++anfang[std::size_t(k * spalten + s) + 1];
     }
-    for (int k = 0; k < baender; ++k)
+    for (int k = 0; k < kacheln; ++k)
         anfang[std::size_t(k) + 1] += anfang[std::size_t(k)];
     std::vector<std::uint32_t> eintraege(anfang.back());
     {
         std::vector<std::uint32_t> frei(anfang.begin(), anfang.end() - 1);
         for (std::uint32_t i = 0; i < liste.size(); ++i) {
-            const auto [a, b] = bereich(liste[i]);
-            for (int k = a; k <= b; ++k)
-                eintraege[frei[std::size_t(k)]++] = i;
+            const Bereich b = bereich(liste[i]);
+            for (int k = b.o; k <= b.u; ++k)
+                for (int s = b.l; s <= b.r; ++s)
+                    eintraege[frei[std::size_t(k * spalten + s)]++] = i;
         }
     }
     std::atomic<int> naechstes{0};
     const auto arbeiten = [&] {
-        for (int k; (k = naechstes.fetch_add(1, std::memory_order_relaxed)) < baender;) {
-            const QRect band(0, k * kBand, breite, kBand);
-            for (std::uint32_t j = anfang[std::size_t(k)]; j < anfang[std::size_t(k) + 1]; ++j) {
+        for (int k; (k = naechstes.fetch_add(1, std::memory_order_relaxed)) < kacheln;) {
+            const QRect kachel((k % spalten) * kSpalte, (k / spalten) * kBand, kSpalte, kBand);
+            const std::uint32_t ende = anfang[std::size_t(k) + 1];
+            for (std::uint32_t j = anfang[std::size_t(k)]; j < ende; ++j) {
+                // The tile's lines lie apart in the list: ask for those a few ahead.
+                if (j + 8 < ende)
+                    __builtin_prefetch(&liste[eintraege[j + 8]]);
                 const Gesammelt &g = liste[eintraege[j]];
-                setzen(g, schnitt(g.r, band));
+                setzen(g, schnitt(g.r, kachel));
             }
         }
     };
@@ -888,7 +919,7 @@ void Leinwand::listesetzen(const std::vector<Gesammelt> &liste, uchar *bits, qsi
         for (unsigned t = 1; t < faeden; ++t)
             helfer.emplace_back(arbeiten);
     } catch (const std::system_error &) {
-        // Fewer helpers: the bands left are set here.
+        // Fewer helpers: the tiles left are set here.
     }
     arbeiten();
     for (std::thread &t : helfer)
@@ -928,10 +959,6 @@ void Leinwand::gesammeltsetzen()
 
 namespace {
 
-// Wide strokes are gathered up to this length on either axis and this width; each length,
-// direction and width keeps its rows (a few hundred bytes), each width a table of 0.5 MB.
-constexpr int kStrichlaenge = 127, kStrichbreite = 16;
-constexpr std::size_t kStrichbilder = std::size_t(1) << 17;
 
 } // namespace
 

@@ -291,7 +291,7 @@ public:
     void fertig();
     // While on, thin solid lines in copy mode on the own image, and wide solid strokes of
     // one segment, are gathered and set together at the next other access to the image,
-    // band by band on several threads in their order within each band, many of them while
+    // tile by tile on several threads in their order within each tile, many of them while
     // the caller draws on: the same pixels, for a large picture drawn with many lines. Off
     // sets what was gathered.
     void setLinienSammeln(bool an);

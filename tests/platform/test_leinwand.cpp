@@ -766,6 +766,15 @@ TEST(Leinwand, GatheredLinesSetThePixelsOfLinesDrawnAtOnce)
                 }
             },
             linien(200),
+            [](Leinwand &c) {
+                // from far outside across the canvas, one of more than 2^30 steps
+                c.setStift(Stift{kRot, 1, StiftStil::Solid, StiftModus::Copy});
+                c.moveTo(-300000000, -200000000);
+                c.lineTo(300000700, 200000600);
+                c.moveTo(-1000000000, 700000300);
+                c.lineTo(1000000700, -699999700);
+            },
+            linien(100),
         };
         for (std::size_t i = 0; i < schritte.size(); ++i) {
             schritte[i](sofort);
