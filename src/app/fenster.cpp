@@ -698,12 +698,22 @@ void TFenster::FormActivate()
     ++m_aktivierungen;
     if (m_aktivierungen != 1)
         return;
-    druckerblattabgleichen();
+    // Asking for the printer's page loads the print system: that waits until the first picture
+    // is up (a timer runs after the posted paints), held against the sheet as it is now, before
+    // a drawing named on the command line is read.
+    const std::int32_t breite = blattbreite, hoehe = blatthoehe;
+    auto *drucker = new QTimer(this);
+    drucker->setSingleShot(true);
+    connect(drucker, &QTimer::timeout, this, [this, drucker, breite, hoehe] {
+        druckerblattabgleichen(breite, hoehe);
+        drucker->deleteLater();
+    });
     // The line-style visibility file; without it every style is shown.
     liniensichtbarkeitlesen(programmpfad + QStringLiteral("Linien1.dat"), linienstilliste);
     liniensichtbarkeitanwenden(this, linienstilliste);
     if (m_argumente.size() > 1)
         kommandozeile();
+    drucker->start(0);
 }
 
 bool linienstilliste[kLinienstillistenlaenge];
@@ -727,12 +737,14 @@ bool druckerseitemm(int &breite, int &hoehe)
     }
 }
 
-void TFenster::druckerblattabgleichen()
+void TFenster::druckerblattabgleichen() { druckerblattabgleichen(blattbreite, blatthoehe); }
+
+void TFenster::druckerblattabgleichen(std::int32_t blattb, std::int32_t blatth)
 {
     int breite = 0, hoehe = 0;
     if (!druckerseitemm(breite, hoehe))
         breite = hoehe = 0;
-    druckerblatt = (breite == blattbreite && hoehe == blatthoehe) ? 1 : 0;
+    druckerblatt = (breite == blattb && hoehe == blatth) ? 1 : 0;
 }
 
 int TFenster::IsInCommandLine(const QString &s) const

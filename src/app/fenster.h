@@ -41,6 +41,8 @@ public:
     int IsInCommandLine(const QString &s) const;
     // Whether the printer's page, in whole millimetres less 2, equals the sheet.
     void druckerblattabgleichen();
+    // The same against a sheet of the given size.
+    void druckerblattabgleichen(std::int32_t blattbreite, std::int32_t blatthoehe);
 
     // Shutdown and restart.
     bool FormCloseQuery();

@@ -30,6 +30,8 @@
 #include "platform/uhr.h"
 
 #include <QCloseEvent>
+#include <QPrinterInfo>
+#include <QTest>
 #include <QDate>
 #include <QFile>
 #include <QStandardPaths>
@@ -303,4 +305,28 @@ TEST(Letztedateien, MissingFilesLeaveNoGap)
     const QString erwartet[6] = {"a", "c", "e", "f", "", ""};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(ergebnis[i], erwartet[i]) << i;
+}
+
+// The printer's page is asked for after the first picture, but held against the sheet as it
+// was before the drawing named on the command line was read, as when it was asked at once.
+TEST_F(Fensterprobe, ThePrinterPageIsHeldAgainstTheSheetBeforeTheCommandLinesDrawing)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer's page has a size of its own";
+    QFile datei(ordner.filePath("plan.zdz"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    TFenster f({"/opt/zendrix", ordner.filePath("plan.zdz")});
+    // without a printer the page reads as 0 x 0: it equals only a sheet of no format
+    const zd::Wertesicherung breite(blattbreite), hoehe(blatthoehe);
+    blattbreite = blatthoehe = 0;
+    fensterdienste().zeichnungladen = [](const QString &) {
+        blattbreite = 390;
+        blatthoehe = 270;
+        return true;
+    };
+    druckerblatt = 0;
+    f.FormActivate();
+    QTest::qWait(10);
+    EXPECT_EQ(druckerblatt, 1);
 }
