@@ -29,7 +29,7 @@ struct Paar {
 };
 
 // A group code: a whole number, most often of one to four digits.
-bool gruppencode(std::string_view c, int &code)
+inline bool gruppencode(std::string_view c, int &code)
 {
     const char *p = c.data(), *e = p + c.size();
     const bool negativ = p < e && *p == '-';
@@ -117,9 +117,11 @@ private:
         const char *a = basis + p;
         const char *zende = e ? e : basis + ende;
         p = e ? std::size_t(e - basis) + 1 : ende;
-        while (a < zende && (*a == ' ' || *a == '\t'))
+        // most lines begin and end with a printable byte: one comparison for them
+        while (a < zende && static_cast<unsigned char>(*a) <= ' ' && (*a == ' ' || *a == '\t'))
             ++a;
-        while (zende > a && (zende[-1] == '\r' || zende[-1] == ' ' || zende[-1] == '\t'))
+        while (zende > a && static_cast<unsigned char>(zende[-1]) <= ' '
+               && (zende[-1] == '\r' || zende[-1] == ' ' || zende[-1] == '\t'))
             --zende;
         z = std::string_view(a, std::size_t(zende - a));
         return true;
@@ -162,17 +164,14 @@ private:
     bool dateiende = false;
 };
 
-double zahl(std::string_view s, bool *ok = nullptr)
+double zahl(std::string_view s)
 {
     double v = 0;
     const char *a = s.data(), *e = s.data() + s.size();
     if (a < e && *a == '+')
         ++a;
     const auto r = std::from_chars(a, e, v);
-    const bool gut = r.ec == std::errc() && r.ptr == e;
-    if (ok)
-        *ok = gut;
-    return gut ? v : std::nan("");
+    return r.ec == std::errc() && r.ptr == e ? v : std::nan("");
 }
 
 int ganz(std::string_view s)
