@@ -1010,19 +1010,25 @@ const Leinwand::Strichbild *Leinwand::strichbild(QPoint d, int breite, bool zug,
         const uchar *z = probe.m_bild.constScanLine(y);
         // Black on white: a pixel's first byte tells, and white runs are skipped a word at a time.
         const auto weiss = [&](int x) { return z[bytes * x] == 0xFF; };
+        const auto achtweiss = [&](int x) {
+            const uchar *q = z + bytes * x;
+            const auto wort = [q](int k) {
+                std::uint64_t w;
+                std::memcpy(&w, q + 8 * k, 8);
+                return w;
+            };
+            return (wort(0) & wort(1) & wort(2) & (bytes == 4 ? wort(3) : ~std::uint64_t(0))) == ~std::uint64_t(0);
+        };
         int x0 = box.left();
-        while (x0 + 8 <= box.right() + 1) {
-            std::uint64_t w[4] = {};
-            std::memcpy(w, z + bytes * x0, std::size_t(bytes) * 8);
-            if ((w[0] & w[1] & w[2] & (bytes == 4 ? w[3] : ~std::uint64_t(0))) != ~std::uint64_t(0))
-                break;
+        while (x0 + 8 <= box.right() + 1 && achtweiss(x0))
             x0 += 8;
-        }
         while (x0 <= box.right() && weiss(x0))
             ++x0;
         if (x0 > box.right())
             continue;
         int x1 = box.right();
+        while (x1 - 8 >= x0 && achtweiss(x1 - 7))
+            x1 -= 8;
         while (weiss(x1))
             --x1;
         int gesetzt = 0;
