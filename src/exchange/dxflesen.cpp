@@ -510,8 +510,21 @@ private:
 
 namespace {
 
-Dxfergebnis einlesen(const Dxfquelle &quelle, bool neueebenen, const Dxflesart &art)
+// The per-position arrays take the objects a file of that size will most likely give at
+// once instead of growing step by step (capacity only: nothing is touched before it is used).
+void platzschaffen(qint64 groesse)
 {
+    constexpr qint64 kBytesJeObjekt = 150; // a line as other programs write it takes more
+    const std::size_t n = std::size_t(objektanzahl) + std::size_t(groesse / kBytesJeObjekt) + 2;
+    positionsfelder([n](auto &v) {
+        if (v.capacity() < n)
+            v.reserve(n);
+    });
+}
+
+Dxfergebnis einlesen(const Dxfquelle &quelle, qint64 groesse, bool neueebenen, const Dxflesart &art)
+{
+    platzschaffen(groesse);
     Dxfergebnis r;
     Modell m;
     // the current attributes the creators read come back, also on an early return
@@ -546,7 +559,7 @@ Dxfergebnis dxfeinlesen(const QByteArray &daten, bool neueebenen, const Dxflesar
             gelesen += n;
             return n;
         },
-        neueebenen, art);
+        daten.size(), neueebenen, art);
 }
 
 Dxfergebnis dxfeinlesen(const QString &pfad, bool neueebenen, const Dxflesart &art)
@@ -566,5 +579,5 @@ Dxfergebnis dxfeinlesen(const QString &pfad, bool neueebenen, const Dxflesart &a
         r.fehler = QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden: %2").arg(info.fileName(), f.errorString());
         return r;
     }
-    return einlesen([&](char *ziel, qint64 max) { return f.read(ziel, max); }, neueebenen, art);
+    return einlesen([&](char *ziel, qint64 max) { return f.read(ziel, max); }, info.size(), neueebenen, art);
 }
