@@ -5,10 +5,22 @@
 #include "core/objektliste.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
+#include <exception>
 #include <limits>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+unsigned raumindexfaeden = 0;
 
 namespace {
 
@@ -54,6 +66,151 @@ Merkmale merkmalevon(const tliniendaten &d)
     return m;
 }
 
+// For the index's arrays over all slots and its sort buffers, megabytes each with a large
+// drawing: they lie on huge pages, so a fresh process takes a few hundred page faults for them
+// instead of thousands, and the scattered writes of the binning miss the address cache less.
+// resize(n) leaves new entries of a plain type unset (resize(n, v) sets them): most are
+// written before they are read, and setting them first would touch every page twice.
+template <class T>
+struct Grossspeicher {
+    using value_type = T;
+    static constexpr std::size_t kSeite = std::size_t(2) << 20;
+
+    Grossspeicher() = default;
+    template <class U>
+    Grossspeicher(const Grossspeicher<U> &) noexcept
+    {
+    }
+    static bool gross(std::size_t n) { return n * sizeof(T) >= kSeite; }
+    T *allocate(std::size_t n)
+    {
+        if (n > std::numeric_limits<std::size_t>::max() / sizeof(T) - kSeite)
+            throw std::bad_alloc();
+        if (!gross(n))
+            return static_cast<T *>(::operator new(n * sizeof(T)));
+        const std::size_t bytes = (n * sizeof(T) + kSeite - 1) / kSeite * kSeite;
+        void *p = std::aligned_alloc(kSeite, bytes);
+        if (!p)
+            throw std::bad_alloc();
+#ifdef __linux__
+        madvise(p, bytes, MADV_HUGEPAGE);
+#endif
+        return static_cast<T *>(p);
+    }
+    void deallocate(T *p, std::size_t n) noexcept
+    {
+        if (gross(n))
+            std::free(p);
+        else
+            ::operator delete(p);
+    }
+    template <class U>
+    void construct(U *p) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void *>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U *p, A &&...a)
+    {
+        ::new (static_cast<void *>(p)) U(std::forward<A>(a)...);
+    }
+    template <class U>
+    bool operator==(const Grossspeicher<U> &) const noexcept
+    {
+        return true;
+    }
+};
+template <class T>
+using Grossfeld = std::vector<T, Grossspeicher<T>>;
+
+struct Ausdehnung {
+    double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
+    // In the order the lines came: std::min keeps the first of equal values.
+    void dazu(const Ausdehnung &a)
+    {
+        xmin = std::min(xmin, a.xmin);
+        ymin = std::min(ymin, a.ymin);
+        xmax = std::max(xmax, a.xmax);
+        ymax = std::max(ymax, a.ymax);
+    }
+};
+
+// The cells by key, open addressing: a cell is never taken out, and one lookup costs a probe
+// or two instead of a node in the heap.
+class Zellentafel {
+public:
+    static constexpr std::uint64_t kLeer = ~0ULL; // no level reaches the top bits
+
+    std::int32_t finden(std::uint64_t k) const
+    {
+        if (m_schluessel.empty())
+            return -1;
+        for (std::size_t i = platz(k);; i = (i + 1) & m_maske) {
+            if (m_schluessel[i] == k)
+                return m_zelle[i];
+            if (m_schluessel[i] == kLeer)
+                return -1;
+        }
+    }
+    // The cell of k, or z, which it becomes when k is new (neu says which).
+    std::int32_t einfuegen(std::uint64_t k, std::int32_t z, bool &neu)
+    {
+        if (2 * (m_anzahl + 1) > m_schluessel.size())
+            reservieren(m_anzahl + 1);
+        std::size_t i = platz(k);
+        for (; m_schluessel[i] != kLeer; i = (i + 1) & m_maske)
+            if (m_schluessel[i] == k) {
+                neu = false;
+                return m_zelle[i];
+            }
+        m_schluessel[i] = k;
+        m_zelle[i] = z;
+        ++m_anzahl;
+        neu = true;
+        return z;
+    }
+    // Room for n keys without growing.
+    void reservieren(std::size_t n)
+    {
+        std::size_t g = 16;
+        while (g < 2 * n)
+            g *= 2;
+        if (g <= m_schluessel.size())
+            return;
+        Grossfeld<std::uint64_t> alt(g, kLeer);
+        Grossfeld<std::int32_t> zellen(g, -1);
+        alt.swap(m_schluessel);
+        zellen.swap(m_zelle);
+        m_maske = g - 1;
+        for (std::size_t j = 0; j < alt.size(); ++j) {
+            if (alt[j] == kLeer)
+                continue;
+            std::size_t i = platz(alt[j]);
+            while (m_schluessel[i] != kLeer)
+                i = (i + 1) & m_maske;
+            m_schluessel[i] = alt[j];
+            m_zelle[i] = zellen[j];
+        }
+    }
+    std::size_t size() const { return m_anzahl; }
+    void vorladen(std::uint64_t k) const
+    {
+        if (!m_schluessel.empty()) {
+            __builtin_prefetch(&m_schluessel[platz(k)]);
+            __builtin_prefetch(&m_zelle[platz(k)]);
+        }
+    }
+
+private:
+    std::size_t platz(std::uint64_t k) const
+    {
+        return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ULL) >> 32) & m_maske;
+    }
+    Grossfeld<std::uint64_t> m_schluessel;
+    Grossfeld<std::int32_t> m_zelle;
+    std::size_t m_maske = 0, m_anzahl = 0;
+};
+
 struct Zelle {
     std::int32_t stufe = 0;
     std::int64_t cx = 0, cy = 0;
@@ -75,21 +232,21 @@ struct Zellraster {
 };
 
 struct Index {
-    // Per line slot.
-    std::vector<std::int32_t> zelle;
-    std::vector<std::int32_t> fach;
-    std::vector<std::int32_t> position;
-    std::vector<std::uint8_t> vorgemerkt;
-    std::vector<Raumstrecke> strecken; // of the lines in grid cells, set when they are binned
-    std::vector<std::uint32_t> klasse;  // of the lines in grid cells, else 0
+    // Per line slot. fach is set for slots in a cell, position for the lines the walk saw.
+    Grossfeld<std::int32_t> zelle;
+    Grossfeld<std::int32_t> fach;
+    Grossfeld<std::int32_t> position;
+    Grossfeld<std::uint8_t> vorgemerkt;
+    Grossfeld<Raumstrecke> strecken; // of the lines in grid cells, set when they are binned
+    Grossfeld<std::uint32_t> klasse;  // of the lines in grid cells, else 0
 
     std::vector<tliniendaten> klassen{1};
     std::unordered_map<Merkmale, std::uint32_t, Merkmalhash> klassennummern;
     Merkmale letztemerkmale;
     std::uint32_t letzteklasse = 0;
 
-    std::vector<Zelle> zellen;
-    std::unordered_map<std::uint64_t, std::int32_t> schluessel;
+    Grossfeld<Zelle> zellen;
+    Zellentafel schluessel;
     std::vector<std::int32_t> stufenzellen[kStufen];
     std::int64_t stufenanzahl[kStufen] = {};
     Zellraster raster[kStufen];
@@ -100,13 +257,14 @@ struct Index {
     std::int32_t ab = 1;                 // positions from here on are not mapped yet
     std::int32_t gesehenanzahl = 0, gesehenende = 0;
 
-    double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
+    Ausdehnung ausdehnung;
 
     std::vector<std::int32_t> scratch;
     std::int32_t verdacht = 0;
     std::int32_t verschobenab = 1;
-    std::vector<std::int32_t> neu;
-    std::vector<std::uint64_t> paare, paarhilfe; // (position, slot) of a query's lines
+    Grossfeld<std::int32_t> neu;
+    // (position, slot) of a query's lines; the binning's keys
+    Grossfeld<std::uint64_t> paare, paarhilfe;
     std::vector<std::int32_t> kandidaten;
     std::vector<std::int32_t> zusammen;
 };
@@ -125,8 +283,8 @@ void slotplatz(Index &x, std::int32_t s)
     if (x.zelle.size() < n) {
         const std::size_t m = std::max(n, x.zelle.size() * 2);
         x.zelle.resize(m, kKeine);
-        x.fach.resize(m, 0);
-        x.position.resize(m, 0);
+        x.fach.resize(m);
+        x.position.resize(m);
         x.vorgemerkt.resize(m, 0);
         x.strecken.resize(m);
         x.klasse.resize(m, 0);
@@ -170,24 +328,22 @@ std::uint64_t schluesselvon(int stufe, std::int64_t cx, std::int64_t cy)
 
 std::int32_t zellefinden(const Index &x, int stufe, std::int64_t cx, std::int64_t cy)
 {
-    const auto it = x.schluessel.find(schluesselvon(stufe, cx, cy));
-    return it == x.schluessel.end() ? kKeine : it->second;
+    return x.schluessel.finden(schluesselvon(stufe, cx, cy));
 }
 
-// One float step down or up, by the bits: the library call costs more than the rest of the
-// binning of a line.
-float schrittab(float f)
-{
-    const auto u = std::bit_cast<std::uint32_t>(f);
-    return f > 0 ? std::bit_cast<float>(u - 1) : f < 0 ? std::bit_cast<float>(u + 1) : -std::numeric_limits<float>::denorm_min();
-}
-
+// The float at or below v, stepped by the bits and without a branch on the direction: the
+// library call costs more than the rest of the binning of a line, and the direction is a coin
+// toss the processor mispredicts.
 float abgerundet(double v)
 {
     if (v < -3e38)
         return -std::numeric_limits<float>::infinity();
     const auto f = static_cast<float>(v);
-    return f > v ? schrittab(f) : f;
+    const auto u = std::bit_cast<std::int32_t>(f);
+    // Where the nearest float lies above: a positive one (or +inf) one step down, a negative
+    // one (or -0, as a tiny negative v rounds) one step away from zero.
+    const auto darueber = static_cast<std::int32_t>(static_cast<double>(f) > v);
+    return std::bit_cast<float>(u - (((u >> 31) | 1) & -darueber));
 }
 
 float aufgerundet(double v)
@@ -242,15 +398,16 @@ std::uint32_t klassefuer(Index &x, const tliniendaten &d)
 
 // The key of the grid cell a line record belongs in, by its extent and raw style, and the
 // end points in floats; false for a line without a finite extent.
-bool schluesselfuer(Index &x, const tliniendaten &d, std::uint64_t &schluessel, Raumstrecke &k)
+bool schluesselfuer(Ausdehnung &a, const tliniendaten &d, std::uint64_t &schluessel, Raumstrecke &k)
 {
     // Styles that can read 60..69 are guide lines, stretched across the plane when drawn.
     if (d.linienstil >= 50)
         return false;
+    // Each end by itself: min and max pass over a non-number in their second place.
+    if (!(std::isfinite(d.x1) && std::isfinite(d.x2) && std::isfinite(d.y1) && std::isfinite(d.y2)))
+        return false;
     const double x0 = std::min(d.x1, d.x2), x1 = std::max(d.x1, d.x2);
     const double y0 = std::min(d.y1, d.y2), y1 = std::max(d.y1, d.y2);
-    if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)))
-        return false;
     const double e = std::max(x1 - x0, y1 - y0);
     int stufe = kStufemin;
     if (e > 0)
@@ -265,15 +422,22 @@ bool schluesselfuer(Index &x, const tliniendaten &d, std::uint64_t &schluessel, 
           qy >= 1 - kZellengrenze))
         return false;
     const std::int64_t fx = abgerundetganz(qx), fy = abgerundetganz(qy);
-    x.xmin = std::min(x.xmin, x0);
-    x.ymin = std::min(x.ymin, y0);
-    x.xmax = std::max(x.xmax, x1);
-    x.ymax = std::max(x.ymax, y1);
+    a.xmin = std::min(a.xmin, x0);
+    a.ymin = std::min(a.ymin, y0);
+    a.xmax = std::max(a.xmax, x1);
+    a.ymax = std::max(a.ymax, y1);
     // Each end rounded away from the other: the extent of the floats is the line's rounded
     // outwards, so a query may reject by it.
+    // The ends are picked before and after the rounding, not the rounding by the end: a line's
+    // direction is as random as its rounding.
     const bool xauf = d.x1 <= d.x2, yauf = d.y1 <= d.y2;
-    k = {xauf ? abgerundet(d.x1) : aufgerundet(d.x1), yauf ? abgerundet(d.y1) : aufgerundet(d.y1),
-         xauf ? aufgerundet(d.x2) : abgerundet(d.x2), yauf ? aufgerundet(d.y2) : abgerundet(d.y2)};
+    const float xu = abgerundet(xauf ? d.x1 : d.x2), xo = aufgerundet(xauf ? d.x2 : d.x1);
+    const float yu = abgerundet(yauf ? d.y1 : d.y2), yo = aufgerundet(yauf ? d.y2 : d.y1);
+    const auto waehlen = [](bool erstes, float a, float b) {
+        const std::uint32_t m = 0u - static_cast<std::uint32_t>(erstes);
+        return std::bit_cast<float>((std::bit_cast<std::uint32_t>(a) & m) | (std::bit_cast<std::uint32_t>(b) & ~m));
+    };
+    k = {waehlen(xauf, xu, xo), waehlen(yauf, yu, yo), waehlen(xauf, xo, xu), waehlen(yauf, yo, yu)};
     schluessel = schluesselvon(stufe, fx, fy);
     return true;
 }
@@ -281,17 +445,16 @@ bool schluesselfuer(Index &x, const tliniendaten &d, std::uint64_t &schluessel, 
 // The cell of a key, made when it is new.
 std::int32_t zellezum(Index &x, std::uint64_t k)
 {
-    const auto it = x.schluessel.find(k);
-    if (it != x.schluessel.end())
-        return it->second;
     const auto z = static_cast<std::int32_t>(x.zellen.size());
+    bool neu = false;
+    if (const std::int32_t alt = x.schluessel.einfuegen(k, z, neu); !neu)
+        return alt;
     Zelle c;
     c.stufe = static_cast<std::int32_t>(k >> 58) + kStufemin;
     const auto feld = [](std::uint64_t v) { return static_cast<std::int64_t>(v & 0x1FFFFFFFULL) - (1LL << 28); };
     c.cx = feld(k >> 29);
     c.cy = feld(k);
     x.zellen.push_back(std::move(c));
-    x.schluessel.emplace(k, z);
     x.stufenzellen[static_cast<std::size_t>(k >> 58)].push_back(z);
     return z;
 }
@@ -302,7 +465,7 @@ std::int32_t zellefuer(Index &x, std::int32_t s)
     std::uint64_t k = 0;
     const tliniendaten &d = linienpool[s];
     x.klasse[static_cast<std::size_t>(s)] = 0;
-    if (!schluesselfuer(x, d, k, x.strecken[static_cast<std::size_t>(s)]))
+    if (!schluesselfuer(x.ausdehnung, d, k, x.strecken[static_cast<std::size_t>(s)]))
         return kUnbegrenzt;
     x.klasse[static_cast<std::size_t>(s)] = klassefuer(x, d);
     return zellezum(x, k);
@@ -310,7 +473,7 @@ std::int32_t zellefuer(Index &x, std::int32_t s)
 
 // Sorts values by their upper half, of which only the lowest stellen bits may be set, keeping
 // the order of equal ones: many of them by digits, which costs less than comparing.
-void nachoberenbits(std::vector<std::uint64_t> &v, std::vector<std::uint64_t> &hilf, int stellen)
+void nachoberenbits(Grossfeld<std::uint64_t> &v, Grossfeld<std::uint64_t> &hilf, int stellen)
 {
     constexpr int kBits = 11;
     constexpr std::uint64_t kMaske = (1ULL << kBits) - 1;
@@ -328,105 +491,432 @@ void nachoberenbits(std::vector<std::uint64_t> &v, std::vector<std::uint64_t> &h
     }
 }
 
+// Binning many lines runs on up to this many threads, the caller among them.
+unsigned faedenhoechstens()
+{
+    if (raumindexfaeden > 0)
+        return raumindexfaeden;
+    static const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    return n;
+}
+
+// Runs arbeit(t) for every t in 0..teile-1 on up to faeden threads, the caller among them; an
+// exception in any part is thrown here once all have ended.
+template <class F>
+void nebeneinander(std::size_t teile, unsigned faeden, const F &arbeit)
+{
+    std::atomic<std::size_t> naechstes{0};
+    std::exception_ptr fehler;
+    std::mutex schutz;
+    const auto lauf = [&] {
+        for (std::size_t t; (t = naechstes.fetch_add(1, std::memory_order_relaxed)) < teile;) {
+            try {
+                arbeit(t);
+            } catch (...) {
+                const std::lock_guard<std::mutex> l(schutz);
+                if (!fehler)
+                    fehler = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> helfer;
+    try {
+        const std::size_t n = std::min<std::size_t>(faeden, teile);
+        helfer.reserve(n);
+        for (std::size_t i = 1; i < n; ++i)
+            helfer.emplace_back(lauf);
+    } catch (const std::exception &) {
+        // Fewer helpers: the parts left are done here.
+    }
+    lauf();
+    for (std::thread &h : helfer)
+        h.join();
+    if (fehler)
+        std::rethrow_exception(fehler);
+}
+
+constexpr std::uint64_t kOhneschluessel = ~0ULL; // no level reaches the top bits
+constexpr std::uint32_t kOffen = ~0u;            // a class looked up after the parts
+
+// The classes one part of the lines met, numbered in the order they came. Merged into the
+// index's table part by part, in order, they get the numbers one walk over all lines gives.
+struct Teilklassen {
+    std::unordered_map<Merkmale, std::uint32_t, Merkmalhash> nummern;
+    std::vector<tliniendaten> vorbilder{1};
+    Merkmale letzte;
+    std::uint32_t letztenummer = 0;
+    std::vector<std::uint32_t> umnummer; // local to the index's
+
+    std::uint32_t fuer(const tliniendaten &d)
+    {
+        const Merkmale m = merkmalevon(d);
+        if (letztenummer != 0 && m == letzte)
+            return letztenummer;
+        auto it = nummern.find(m);
+        if (it == nummern.end()) {
+            // With this many the index's table is full once this part is merged: the lines
+            // with others can only be looked up there.
+            if (vorbilder.size() >= kKlassenmax)
+                return kOffen;
+            vorbilder.push_back(d);
+            it = nummern.emplace(m, static_cast<std::uint32_t>(vorbilder.size() - 1)).first;
+        }
+        letzte = m;
+        letztenummer = it->second;
+        return it->second;
+    }
+};
+
+// One part of the new lines, binned on a thread of its own.
+struct Linienteil {
+    std::size_t von = 0, bis = 0; // in neu
+    Ausdehnung ausdehnung;
+    std::uint64_t und = ~0ULL, oder = 0;
+    std::uint64_t uxmin = ~0ULL, uxmax = 0, uymin = ~0ULL, uymax = 0;
+    std::size_t gitter = 0, offen = 0;
+    std::vector<std::int32_t> unbegrenzt;
+    Teilklassen klassen;
+    std::uint64_t dichtund = ~0ULL, dichtoder = 0;
+};
+
+// The fields of a cell key moved to start at 0 and packed tight; the order stays.
+struct Packung {
+    std::uint64_t uxmin = 0, uymin = 0;
+    int bx = 0, by = 0;
+    std::uint64_t dicht(std::uint64_t k) const
+    {
+        return ((k >> 58) << (bx + by)) | ((((k >> 29) & 0x1FFFFFFFULL) - uxmin) << by) |
+               ((k & 0x1FFFFFFFULL) - uymin);
+    }
+    std::uint64_t voll(std::uint64_t d) const
+    {
+        return ((d >> (bx + by)) << 58) | ((((d >> by) & ((1ULL << bx) - 1)) + uxmin) << 29) |
+               ((d & ((1ULL << by) - 1)) + uymin);
+    }
+};
+
+// Values sorted by their bits 32..32+stellen-1 (the bits above are equal in all), stably,
+// from quelle into ziel: by the top digit across all parts, then each bucket on its own. The
+// buckets are small, so their passes stay in the cache.
+void dichtsortieren(Grossfeld<std::uint64_t> &quelle, Grossfeld<std::uint64_t> &ziel, std::size_t n,
+                    int stellen, unsigned faeden)
+{
+    constexpr int kBits = 11;
+    const int oben = std::min(stellen, kBits);
+    const int schub = 32 + stellen - oben;
+    const std::size_t eimer = std::size_t(1) << oben;
+    const std::uint64_t obenmaske = eimer - 1;
+    const std::size_t teile = std::clamp<std::size_t>(n / 65536, 1, 4 * faeden);
+    std::vector<std::vector<std::size_t>> zahl(teile, std::vector<std::size_t>(eimer, 0));
+    const auto bereich = [&](std::size_t t) { return std::pair(n * t / teile, n * (t + 1) / teile); };
+    nebeneinander(teile, faeden, [&](std::size_t t) {
+        const auto [a, b] = bereich(t);
+        std::vector<std::size_t> &z = zahl[t];
+        for (std::size_t i = a; i < b; ++i)
+            ++z[(quelle[i] >> schub) & obenmaske];
+    });
+    std::vector<std::size_t> anfang(eimer + 1, 0);
+    {
+        std::size_t summe = 0;
+        for (std::size_t e = 0; e < eimer; ++e) {
+            anfang[e] = summe;
+            for (std::size_t t = 0; t < teile; ++t) {
+                const std::size_t c = zahl[t][e];
+                zahl[t][e] = summe;
+                summe += c;
+            }
+        }
+        anfang[eimer] = summe;
+    }
+    nebeneinander(teile, faeden, [&](std::size_t t) {
+        const auto [a, b] = bereich(t);
+        std::vector<std::size_t> &z = zahl[t];
+        for (std::size_t i = a; i < b; ++i) {
+            const std::uint64_t v = quelle[i];
+            ziel[z[(v >> schub) & obenmaske]++] = v;
+        }
+    });
+    const int rest = stellen - oben;
+    if (rest == 0)
+        return;
+    // Groups of neighbouring buckets of about equal size, taken by the threads as they come.
+    std::vector<std::size_t> gruppen{0};
+    const std::size_t ziel_groesse = std::max<std::size_t>(n / (16 * faeden), 4096);
+    for (std::size_t e = 1; e < eimer; ++e)
+        if (anfang[e] - anfang[gruppen.back()] >= ziel_groesse)
+            gruppen.push_back(e);
+    gruppen.push_back(eimer);
+    nebeneinander(gruppen.size() - 1, faeden, [&](std::size_t g) {
+        std::vector<std::size_t> z;
+        for (std::size_t e = gruppen[g]; e < gruppen[g + 1]; ++e) {
+            const std::size_t a = anfang[e], b = anfang[e + 1];
+            if (b - a < 2)
+                continue;
+            std::uint64_t *von = ziel.data() + a, *nach = quelle.data() + a;
+            const std::size_t m = b - a;
+            if (m <= 32) {
+                // Stable by the key bits: equal keys keep their order.
+                for (std::size_t i = 1; i < m; ++i) {
+                    const std::uint64_t v = von[i];
+                    std::size_t j = i;
+                    for (; j > 0 && (von[j - 1] >> 32) > (v >> 32); --j)
+                        von[j] = von[j - 1];
+                    von[j] = v;
+                }
+                continue;
+            }
+            int durch = 0;
+            for (int s = 32; s < 32 + rest; s += kBits, ++durch) {
+                const int breite = std::min(kBits, 32 + rest - s);
+                const std::uint64_t maske = (1ULL << breite) - 1;
+                z.assign((std::size_t(1) << breite) + 1, 0);
+                for (std::size_t i = 0; i < m; ++i)
+                    ++z[((von[i] >> s) & maske) + 1];
+                for (std::size_t i = 1; i < z.size(); ++i)
+                    z[i] += z[i - 1];
+                for (std::size_t i = 0; i < m; ++i)
+                    nach[z[(von[i] >> s) & maske]++] = von[i];
+                std::swap(von, nach);
+            }
+            if (durch % 2 != 0)
+                std::copy(von, von + m, nach);
+        }
+    });
+}
+
+// Fills the cells with n entries sorted by cell: schluessel(i) is the cell key of entry i,
+// slot(i) its slot. Each cell is found once, in key order, and the cells are filled side by
+// side; a slot belongs to one entry only.
+template <class Schluessel, class Slot>
+void zellenfuellen(Index &x, std::size_t n, const Schluessel &schluessel, const Slot &slot, unsigned faeden)
+{
+    struct Lauf {
+        std::size_t anfang;
+        std::int32_t zelle;
+    };
+    // Where the runs begin, found side by side; the cells are then made in key order.
+    const std::size_t teile = std::clamp<std::size_t>(n / 65536, 1, 4 * std::size_t(faeden));
+    std::vector<std::vector<std::size_t>> anfaenge(teile);
+    nebeneinander(teile, faeden, [&](std::size_t t) {
+        const std::size_t a = n * t / teile, b = n * (t + 1) / teile;
+        std::uint64_t vorher = a > 0 ? schluessel(a - 1) : 0;
+        for (std::size_t i = a; i < b; ++i) {
+            const std::uint64_t k = schluessel(i);
+            if (i == 0 || k != vorher)
+                anfaenge[t].push_back(i);
+            vorher = k;
+        }
+    });
+    std::size_t laufanzahl = 0;
+    for (const auto &v : anfaenge)
+        laufanzahl += v.size();
+    std::vector<Lauf> laeufe;
+    laeufe.reserve(laufanzahl + 1);
+    x.schluessel.reservieren(x.schluessel.size() + laufanzahl);
+    x.zellen.reserve(x.zellen.size() + laufanzahl);
+    for (const auto &v : anfaenge)
+        for (const std::size_t i : v)
+            laeufe.push_back({i, kKeine});
+    // The keys lie scattered in the table: theirs are loaded some runs ahead.
+    for (std::size_t l = 0; l < laeufe.size(); ++l) {
+        if (l + 8 < laeufe.size())
+            x.schluessel.vorladen(schluessel(laeufe[l + 8].anfang));
+        laeufe[l].zelle = zellezum(x, schluessel(laeufe[l].anfang));
+    }
+    laeufe.push_back({n, kKeine});
+    std::vector<std::size_t> gruppen{0};
+    const std::size_t groesse = std::max<std::size_t>(n / (16 * faeden), 4096);
+    for (std::size_t l = 1; l + 1 < laeufe.size(); ++l)
+        if (laeufe[l].anfang - laeufe[gruppen.back()].anfang >= groesse)
+            gruppen.push_back(l);
+    gruppen.push_back(laeufe.size() - 1);
+    std::vector<std::array<std::int64_t, kStufen>> gezaehlt(gruppen.size() - 1);
+    nebeneinander(gruppen.size() - 1, faeden, [&](std::size_t g) {
+        std::array<std::int64_t, kStufen> &anzahl = gezaehlt[g];
+        anzahl.fill(0);
+        for (std::size_t l = gruppen[g]; l < gruppen[g + 1]; ++l) {
+            const std::size_t a = laeufe[l].anfang, b = laeufe[l + 1].anfang;
+            const std::int32_t z = laeufe[l].zelle;
+            Zelle &c = x.zellen[static_cast<std::size_t>(z)];
+            c.eintraege.reserve(c.eintraege.size() + (b - a));
+            for (std::size_t k = a; k < b; ++k) {
+                // Sorted by cell, the slots come scattered: their entries are loaded some ahead.
+                if (k + 16 < n) {
+                    const auto t = static_cast<std::size_t>(slot(k + 16));
+                    __builtin_prefetch(&x.zelle[t], 1);
+                    __builtin_prefetch(&x.fach[t], 1);
+                }
+                const auto s = static_cast<std::size_t>(slot(k));
+                x.zelle[s] = z;
+                x.fach[s] = static_cast<std::int32_t>(c.eintraege.size());
+                c.eintraege.push_back(static_cast<std::int32_t>(s));
+            }
+            anzahl[static_cast<std::size_t>(c.stufe - kStufemin)] += static_cast<std::int64_t>(b - a);
+        }
+    });
+    for (const auto &anzahl : gezaehlt)
+        for (int k = 0; k < kStufen; ++k)
+            x.stufenanzahl[k] += anzahl[static_cast<std::size_t>(k)];
+}
+
 // Many new lines at once (a drawing read or created in one go): sorted by cell first, so each
-// cell is found once and filled in one run instead of one scattered lookup per line.
-void mehrereeinordnen(Index &x, const std::vector<std::int32_t> &neu)
+// cell is found once and filled in one run instead of one scattered lookup per line. Large
+// sets are split into parts done side by side; the parts are merged in their order, so the
+// cells, their entries, the classes and the extents are what one walk in order makes.
+void mehrereeinordnen(Index &x, const Grossfeld<std::int32_t> &neu)
 {
     if (neu.size() < 4096) {
         for (const std::int32_t s : neu)
             hinein(x, s, zellefuer(x, s));
         return;
     }
+    const std::size_t n = neu.size();
+    const unsigned faeden = n >= 32768 ? faedenhoechstens() : 1;
+    const std::size_t teilanzahl = faeden > 1 ? 4 * std::size_t(faeden) : 1;
+    std::vector<Linienteil> teile(teilanzahl);
+    for (std::size_t t = 0; t < teilanzahl; ++t) {
+        teile[t].von = n * t / teilanzahl;
+        teile[t].bis = n * (t + 1) / teilanzahl;
+    }
+    Grossfeld<std::uint64_t> &schluessel = x.paare;
+    schluessel.resize(n);
+
+    // The key, the float copy and a class of each line.
+    nebeneinander(teilanzahl, faeden, [&](std::size_t t) {
+        Linienteil &teil = teile[t];
+        for (std::size_t i = teil.von; i < teil.bis; ++i) {
+            const auto s = static_cast<std::size_t>(neu[i]);
+            const tliniendaten &d = linienpool[static_cast<std::int32_t>(s)];
+            std::uint64_t k = 0;
+            if (!schluesselfuer(teil.ausdehnung, d, k, x.strecken[s])) {
+                x.klasse[s] = 0;
+                schluessel[i] = kOhneschluessel;
+                teil.unbegrenzt.push_back(static_cast<std::int32_t>(s));
+                continue;
+            }
+            const std::uint32_t kl = teil.klassen.fuer(d);
+            teil.offen += kl == kOffen;
+            x.klasse[s] = kl;
+            schluessel[i] = k;
+            teil.und &= k;
+            teil.oder |= k;
+            const std::uint64_t ux = (k >> 29) & 0x1FFFFFFFULL, uy = k & 0x1FFFFFFFULL;
+            teil.uxmin = std::min(teil.uxmin, ux);
+            teil.uxmax = std::max(teil.uxmax, ux);
+            teil.uymin = std::min(teil.uymin, uy);
+            teil.uymax = std::max(teil.uymax, uy);
+            ++teil.gitter;
+        }
+    });
+
+    std::uint64_t und = ~0ULL, oder = 0, uxmin = ~0ULL, uxmax = 0, uymin = ~0ULL, uymax = 0;
+    std::size_t gitter = 0;
+    for (Linienteil &teil : teile) {
+        x.ausdehnung.dazu(teil.ausdehnung);
+        for (const std::int32_t s : teil.unbegrenzt)
+            hinein(x, s, kUnbegrenzt);
+        std::vector<tliniendaten> &v = teil.klassen.vorbilder;
+        teil.klassen.umnummer.assign(v.size(), 0);
+        for (std::size_t j = 1; j < v.size(); ++j)
+            teil.klassen.umnummer[j] = klassefuer(x, v[j]);
+        und &= teil.und;
+        oder |= teil.oder;
+        uxmin = std::min(uxmin, teil.uxmin);
+        uxmax = std::max(uxmax, teil.uxmax);
+        uymin = std::min(uymin, teil.uymin);
+        uymax = std::max(uymax, teil.uymax);
+        gitter += teil.gitter;
+    }
+    const auto breite = [](std::uint64_t v) { return v == 0 ? 0 : 64 - __builtin_clzll(v); };
+    Packung pack;
+    pack.uxmin = uxmin;
+    pack.uymin = uymin;
+    pack.bx = gitter ? breite(uxmax - uxmin) : 0;
+    pack.by = gitter ? breite(uymax - uymin) : 0;
+    const bool gepackt = gitter > 0 && breite(oder >> 58) + pack.bx + pack.by <= 32;
+
+    // The classes renumbered; where the keys fit in 32 bits, each entry packed with its slot.
+    Grossfeld<std::uint64_t> &dicht = x.paarhilfe;
+    if (gepackt)
+        dicht.resize(gitter);
+    std::vector<std::size_t> ab(teilanzahl, 0);
+    for (std::size_t t = 1; t < teilanzahl; ++t)
+        ab[t] = ab[t - 1] + teile[t - 1].gitter;
+    nebeneinander(teilanzahl, faeden, [&](std::size_t t) {
+        Linienteil &teil = teile[t];
+        const std::vector<std::uint32_t> &um = teil.klassen.umnummer;
+        std::size_t j = ab[t];
+        for (std::size_t i = teil.von; i < teil.bis; ++i) {
+            const std::uint64_t k = schluessel[i];
+            if (k == kOhneschluessel)
+                continue;
+            const auto s = static_cast<std::size_t>(neu[i]);
+            if (const std::uint32_t kl = x.klasse[s]; kl != kOffen)
+                x.klasse[s] = um[kl];
+            if (gepackt) {
+                const std::uint64_t d = pack.dicht(k);
+                teil.dichtund &= d;
+                teil.dichtoder |= d;
+                dicht[j++] = d << 32 | s;
+            }
+        }
+    });
+    for (Linienteil &teil : teile)
+        for (std::size_t i = teil.von; teil.offen > 0 && i < teil.bis; ++i) {
+            const auto s = static_cast<std::size_t>(neu[i]);
+            if (schluessel[i] != kOhneschluessel && x.klasse[s] == kOffen)
+                x.klasse[s] = klassefuer(x, linienpool[static_cast<std::int32_t>(s)]);
+        }
+
+    if (gepackt) {
+        std::uint64_t dund = ~0ULL, doder = 0;
+        for (const Linienteil &teil : teile) {
+            dund &= teil.dichtund;
+            doder |= teil.dichtoder;
+        }
+        // Bits equal in every key need no sorting.
+        const int stellen = breite(dund ^ doder);
+        Grossfeld<std::uint64_t> *sortiert = &dicht;
+        if (stellen > 0) {
+            dichtsortieren(dicht, schluessel, gitter, stellen, faeden);
+            sortiert = &schluessel;
+        }
+        const std::uint64_t *v = sortiert->data();
+        zellenfuellen(
+            x, gitter, [&](std::size_t i) { return pack.voll(v[i] >> 32); },
+            [&](std::size_t i) { return static_cast<std::int32_t>(v[i] & 0xFFFFFFFFU); }, faeden);
+        return;
+    }
+
+    // Spread too wide for a packed key: sorted whole, least significant digit first, over the
+    // digits that differ at all.
     struct Eintrag {
         std::uint64_t schluessel;
         std::int32_t slot;
     };
     std::vector<Eintrag> e, hilf;
-    e.reserve(neu.size());
-    std::uint64_t und = ~0ULL, oder = 0;
-    for (const std::int32_t s : neu) {
-        std::uint64_t k = 0;
-        const tliniendaten &d = linienpool[s];
-        if (!schluesselfuer(x, d, k, x.strecken[static_cast<std::size_t>(s)])) {
-            x.klasse[static_cast<std::size_t>(s)] = 0;
-            hinein(x, s, kUnbegrenzt);
+    e.reserve(gitter);
+    for (std::size_t i = 0; i < n; ++i)
+        if (schluessel[i] != kOhneschluessel)
+            e.push_back({schluessel[i], neu[i]});
+    hilf.resize(e.size());
+    constexpr int kBits = 11;
+    for (int shift = 0; shift < 64; shift += kBits) {
+        const std::uint64_t maske = ((1ULL << kBits) - 1) << shift;
+        if (((und ^ oder) & maske) == 0)
             continue;
-        }
-        x.klasse[static_cast<std::size_t>(s)] = klassefuer(x, d);
-        e.push_back({k, s});
-        und &= k;
-        oder |= k;
+        std::vector<std::size_t> zahl((1u << kBits) + 1, 0);
+        for (const Eintrag &a : e)
+            ++zahl[((a.schluessel >> shift) & ((1ULL << kBits) - 1)) + 1];
+        for (std::size_t i = 1; i < zahl.size(); ++i)
+            zahl[i] += zahl[i - 1];
+        for (const Eintrag &a : e)
+            hilf[zahl[(a.schluessel >> shift) & ((1ULL << kBits) - 1)]++] = a;
+        e.swap(hilf);
     }
-    x.schluessel.reserve(x.schluessel.size() + e.size() / 16);
-    // Sorted by the key's fields moved to start at 0 and packed tight, when they fit in 32 bits:
-    // the same order in fewer digits.
-    std::uint64_t uxmin = ~0ULL, uxmax = 0, uymin = ~0ULL, uymax = 0;
-    for (const Eintrag &a : e) {
-        const std::uint64_t ux = (a.schluessel >> 29) & 0x1FFFFFFFULL, uy = a.schluessel & 0x1FFFFFFFULL;
-        uxmin = std::min(uxmin, ux);
-        uxmax = std::max(uxmax, ux);
-        uymin = std::min(uymin, uy);
-        uymax = std::max(uymax, uy);
-    }
-    const auto breite = [](std::uint64_t v) { return v == 0 ? 0 : 64 - __builtin_clzll(v); };
-    const int bx = breite(uxmax - uxmin), by = breite(uymax - uymin), bs = breite(oder >> 58);
-    if (!e.empty() && bs + bx + by <= 32) {
-        std::vector<std::uint64_t> &v = x.paare, &h = x.paarhilfe;
-        v.resize(e.size());
-        for (std::size_t i = 0; i < e.size(); ++i) {
-            const std::uint64_t k = e[i].schluessel;
-            const std::uint64_t dicht = ((k >> 58) << (bx + by)) |
-                                        ((((k >> 29) & 0x1FFFFFFFULL) - uxmin) << by) |
-                                        ((k & 0x1FFFFFFFULL) - uymin);
-            v[i] = dicht << 32 | static_cast<std::uint32_t>(e[i].slot);
-        }
-        nachoberenbits(v, h, bs + bx + by);
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            const std::uint64_t d = v[i] >> 32;
-            e[i] = {((d >> (bx + by)) << 58) | ((((d >> by) & ((1ULL << bx) - 1)) + uxmin) << 29) |
-                        ((d & ((1ULL << by) - 1)) + uymin),
-                    static_cast<std::int32_t>(v[i] & 0xFFFFFFFFU)};
-        }
-    } else {
-        // Least significant digit first, over the digits that differ at all.
-        hilf.resize(e.size());
-        constexpr int kBits = 11;
-        for (int shift = 0; shift < 64; shift += kBits) {
-            const std::uint64_t maske = ((1ULL << kBits) - 1) << shift;
-            if (((und ^ oder) & maske) == 0)
-                continue;
-            std::vector<std::size_t> zahl((1u << kBits) + 1, 0);
-            for (const Eintrag &a : e)
-                ++zahl[((a.schluessel >> shift) & ((1ULL << kBits) - 1)) + 1];
-            for (std::size_t i = 1; i < zahl.size(); ++i)
-                zahl[i] += zahl[i - 1];
-            for (const Eintrag &a : e)
-                hilf[zahl[(a.schluessel >> shift) & ((1ULL << kBits) - 1)]++] = a;
-            e.swap(hilf);
-        }
-    }
-    for (std::size_t i = 0; i < e.size();) {
-        std::size_t j = i;
-        while (j < e.size() && e[j].schluessel == e[i].schluessel)
-            ++j;
-        const std::int32_t z = zellezum(x, e[i].schluessel);
-        Zelle &c = x.zellen[static_cast<std::size_t>(z)];
-        c.eintraege.reserve(c.eintraege.size() + (j - i));
-        for (std::size_t k = i; k < j; ++k) {
-            // Sorted by cell, the slots come scattered: their entries are loaded some ahead.
-            if (k + 16 < e.size()) {
-                const auto t = static_cast<std::size_t>(e[k + 16].slot);
-                __builtin_prefetch(&x.zelle[t], 1);
-                __builtin_prefetch(&x.fach[t], 1);
-            }
-            const std::int32_t s = e[k].slot;
-            x.zelle[static_cast<std::size_t>(s)] = z;
-            x.fach[static_cast<std::size_t>(s)] = static_cast<std::int32_t>(c.eintraege.size());
-            c.eintraege.push_back(s);
-        }
-        x.stufenanzahl[c.stufe - kStufemin] += static_cast<std::int64_t>(j - i);
-        i = j;
-    }
+    zellenfuellen(
+        x, e.size(), [&](std::size_t i) { return e[i].schluessel; }, [&](std::size_t i) { return e[i].slot; },
+        faeden);
 }
 
 void einordnen(Index &x, std::int32_t s)
@@ -463,8 +953,9 @@ void positionennachfuehren(Index &x)
         };
         abschneiden(x.rest);
         abschneiden(x.marken);
-        std::vector<std::int32_t> &neu = x.neu;
+        Grossfeld<std::int32_t> &neu = x.neu;
         neu.clear();
+        neu.reserve(static_cast<std::size_t>(listenende - ab + 1));
         const std::int32_t kapazitaet = linienpool.kapazitaet();
         slotplatz(x, kapazitaet);
         for (std::int32_t p = ab; p <= listenende; ++p) {
@@ -527,7 +1018,7 @@ bool trifft(const tliniendaten &d, double xmin, double ymin, double xmax, double
 // false on a position outside the list, with the slot noted. A line is read only when its
 // rounded extent straddles an edge of the box.
 bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, double xmin,
-                  double ymin, double xmax, double ymax, std::vector<std::uint64_t> &aus)
+                  double ymin, double xmax, double ymax, Grossfeld<std::uint64_t> &aus)
 {
     // The slots lie scattered: loading one's extent and position some steps ahead lets the
     // waits overlap.
@@ -605,7 +1096,7 @@ void rasternachfuehren(Index &x, int k)
 }
 
 bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
-                   std::vector<std::uint64_t> &aus)
+                   Grossfeld<std::uint64_t> &aus)
 {
     aus.clear();
     if (!slotssammeln(x, x.zellen[kUnbegrenzt].eintraege, true, 0, 0, 0, 0, aus) ||
@@ -663,7 +1154,7 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
 }
 
 // Sorts (position, slot) by position.
-void nachposition(std::vector<std::uint64_t> &v, std::vector<std::uint64_t> &hilf)
+void nachposition(Grossfeld<std::uint64_t> &v, Grossfeld<std::uint64_t> &hilf)
 {
     if (v.size() < 2048) {
         std::sort(v.begin(), v.end());
@@ -674,7 +1165,7 @@ void nachposition(std::vector<std::uint64_t> &v, std::vector<std::uint64_t> &hil
 
 // The positions up to bis in ascending order, each checked against the list in that order (so
 // the list is read front to back); false on a slot that no longer matches its entry.
-bool pruefen(Index &x, std::vector<std::uint64_t> &paare, std::int32_t bis,
+bool pruefen(Index &x, Grossfeld<std::uint64_t> &paare, std::int32_t bis,
              std::vector<std::int32_t> &aus)
 {
     nachposition(paare, x.paarhilfe);
@@ -837,10 +1328,10 @@ bool raumindexgesamtausdehnung(double &xmin, double &ymin, double &xmax, double 
 {
     Index &x = ix();
     nachfuehren(x);
-    xmin = x.xmin;
-    ymin = x.ymin;
-    xmax = x.xmax;
-    ymax = x.ymax;
+    xmin = x.ausdehnung.xmin;
+    ymin = x.ausdehnung.ymin;
+    xmax = x.ausdehnung.xmax;
+    ymax = x.ausdehnung.ymax;
     return !x.zellen[kUnbegrenzt].eintraege.empty() || !x.zellen[kUnsicher].eintraege.empty();
 }
 
@@ -877,10 +1368,10 @@ bool raumindexpruefen()
         const std::int32_t s = poolindizes[static_cast<std::size_t>(p)];
         if (s < 1 || !linienpool.belegt(s))
             continue;
-        if (static_cast<std::size_t>(s) >= x.zelle.size() || x.position[static_cast<std::size_t>(s)] != p)
+        if (static_cast<std::size_t>(s) >= x.zelle.size())
             return false;
         const std::int32_t z = x.zelle[static_cast<std::size_t>(s)];
-        if (z == kKeine)
+        if (z == kKeine || x.position[static_cast<std::size_t>(s)] != p)
             return false;
         if (z == kUnsicher)
             continue;
@@ -890,7 +1381,7 @@ bool raumindexpruefen()
                 return false;
             continue;
         }
-        Index probe;
+        Ausdehnung probe;
         std::uint64_t k = 0;
         Raumstrecke b;
         const tliniendaten &d = linienpool[s];
@@ -909,5 +1400,29 @@ bool raumindexpruefen()
             || (klasse != 0 && !(merkmalevon(x.klassen[klasse]) == merkmalevon(d))))
             return false;
     }
-    return rest == x.rest && marken == x.marken;
+    if (rest != x.rest || marken != x.marken)
+        return false;
+    // Every cell's entries point back at it, each grid cell is found by its key and listed
+    // once at its level, and the levels count their entries.
+    std::vector<std::int64_t> anzahl(kStufen, 0);
+    std::vector<std::uint8_t> gelistet(x.zellen.size(), 0);
+    for (int k = 0; k < kStufen; ++k)
+        for (const std::int32_t z : x.stufenzellen[k]) {
+            if (z <= kUnsicher || static_cast<std::size_t>(z) >= x.zellen.size() || gelistet[static_cast<std::size_t>(z)]++ != 0
+                || x.zellen[static_cast<std::size_t>(z)].stufe != k + kStufemin)
+                return false;
+        }
+    for (std::size_t z = 0; z < x.zellen.size(); ++z) {
+        const Zelle &c = x.zellen[z];
+        if (z > kUnsicher && (gelistet[z] != 1 || x.schluessel.finden(schluesselvon(c.stufe, c.cx, c.cy)) != static_cast<std::int32_t>(z)))
+            return false;
+        for (std::size_t f = 0; f < c.eintraege.size(); ++f) {
+            const auto s = static_cast<std::size_t>(c.eintraege[f]);
+            if (s >= x.zelle.size() || x.zelle[s] != static_cast<std::int32_t>(z) || x.fach[s] != static_cast<std::int32_t>(f))
+                return false;
+        }
+        if (z > kUnsicher)
+            anzahl[static_cast<std::size_t>(c.stufe - kStufemin)] += static_cast<std::int64_t>(c.eintraege.size());
+    }
+    return x.schluessel.size() + 2 == x.zellen.size() && std::equal(anzahl.begin(), anzahl.end(), x.stufenanzahl);
 }

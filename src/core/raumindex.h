@@ -29,6 +29,9 @@ void raumindexfestigen();
 
 // Set by tests and benches to compare the answers with a walk over the whole list.
 extern bool raumindexaus;
+// Threads that bin many lines at once (the caller among them); 0: up to four, as the machine
+// has. The cells, classes and extents do not depend on it.
+extern unsigned raumindexfaeden;
 
 // False while the index cannot answer for the program's state (the additional information
 // display reads other styles); callers then walk the whole list.

@@ -10,6 +10,7 @@
 #include "core/werkzeugcodes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -268,6 +269,109 @@ TEST_F(Raumindex, CellsMadeAfterAQueryAreFoundWhereverTheyLie)
     alle("verstreut");
     neue(-500, -500, 1000, 40);
     alle("wieder innen");
+}
+
+// What the index made of a drawing, per position: each line's class and float copy, the
+// classes' attributes and the extents.
+struct Abbild {
+    std::vector<std::uint32_t> klassen;
+    std::vector<std::uint32_t> strecken; // the floats' bits
+    std::vector<std::uint64_t> klassendaten;
+    double ausdehnung[4] = {};
+    bool unbegrenzt = false;
+    bool operator==(const Abbild &) const = default;
+};
+
+Abbild abbilden()
+{
+    Abbild a;
+    Raumlinien r;
+    EXPECT_TRUE(raumindexlinien(r));
+    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+        if (!linientyp(objekttypen[p]))
+            continue;
+        const std::int32_t s = poolindizes[p];
+        const std::uint32_t k = s < r.slotanzahl ? r.klassen[s] : 0;
+        a.klassen.push_back(k);
+        if (k != 0) {
+            const Raumstrecke &f = r.strecken[s];
+            for (const float v : {f.x1, f.y1, f.x2, f.y2})
+                a.strecken.push_back(std::bit_cast<std::uint32_t>(v));
+        }
+    }
+    for (std::uint32_t k = 1; k < r.klassenanzahl; ++k) {
+        const tliniendaten &d = r.klassendaten[k];
+        a.klassendaten.push_back(std::uint64_t(std::uint32_t(d.farbe)) << 32 | std::uint64_t(std::uint16_t(d.linienstil)) << 16 | d.stift);
+        a.klassendaten.push_back(std::uint64_t(std::uint32_t(d.zweitfarbe)) << 32 | std::uint64_t(d.folie) << 24 | std::uint64_t(d.planteil) << 16 | std::uint64_t(d.linienanfang) << 8 | d.linienende);
+    }
+    a.unbegrenzt = raumindexgesamtausdehnung(a.ausdehnung[0], a.ausdehnung[1], a.ausdehnung[2], a.ausdehnung[3]);
+    return a;
+}
+
+TEST_F(Raumindex, LinesBinnedAtOnceOnThreadsMatchLinesBinnedOneByOne)
+{
+    struct Fall {
+        const char *name;
+        int anzahl, danach; // lines, then more lines binned into the cells already there
+        double weite;       // the lines lie within +-weite
+        int farben;         // distinct colours, one per line past 65535: the classes run out
+        bool haufen;        // of one length class, half of them heaped in a small spot, so
+                            // the sort meets large buckets
+    };
+    const Fall faelle[] = {
+        {"packed keys", 60000, 0, 600, 300, false},
+        {"one size, heaped", 40000, 0, 600, 20, true},
+        {"spread too wide to pack", 40000, 0, 2e8, 7, false},
+        {"more attributes than classes", 70000, 0, 500, 70000, false},
+        {"added to the cells there", 36000, 36000, 400, 50, false},
+    };
+    for (const Fall &f : faelle) {
+        std::vector<Abbild> abbilder;
+        // Four threads, one, and every line binned on its own (batches below the bulk size).
+        for (const unsigned faeden : {4u, 1u, 0u}) {
+            zeichnungloeschen();
+            kerninitialisieren();
+            raumindexfaeden = faeden;
+            std::mt19937 z(7);
+            const auto machen = [&](int n) {
+                for (int i = 0; i < n; ++i) {
+                    const double w = f.haufen && i % 2 == 0 ? f.weite / 40 : f.weite;
+                    const double x = std::uniform_real_distribution<double>(-w, w)(z);
+                    const double y = std::uniform_real_distribution<double>(-w, w)(z);
+                    const double l = f.haufen ? std::uniform_real_distribution<double>(2.1, 3.9)(z)
+                                              : std::uniform_real_distribution<double>(-3, 3)(z);
+                    const int farbe = static_cast<int>(z() % static_cast<unsigned>(f.farben));
+                    // Now and then a point, a guide line or a wall reference line.
+                    const int art = static_cast<int>(z() % 97);
+                    const std::int32_t p = linieerzeugen(inzeichnung, farbe, 0, x, y, art == 1 ? x : x + l, art == 1 ? y : y - l / 2, 0);
+                    seterzeugungsschritt(p, aktuellerundoschritt);
+                    if (art == 2)
+                        linienpool[poolindizes[p]].linienstil = 55;
+                    if (art == 3)
+                        setobjekttyp(p, otWandlinie);
+                    std::vector<std::int32_t> v;
+                    if (faeden == 0 && i % 3000 == 2999) {
+                        ASSERT_TRUE(raumindexabfragen(0, 0, 1, 1, objektanzahl, false, false, v));
+                    }
+                }
+                linienpool[poolindizes[objektanzahl - 5]].x2 = std::numeric_limits<double>::quiet_NaN();
+                raumindexlinie(objektanzahl - 5);
+            };
+            machen(f.anzahl);
+            polygon();
+            if (f.danach > 0) {
+                std::vector<std::int32_t> v;
+                ASSERT_TRUE(raumindexabfragen(0, 0, 1, 1, objektanzahl, false, false, v));
+                machen(f.danach);
+            }
+            vergleichen(std::string(f.name) + " " + std::to_string(faeden), true);
+            abbilder.push_back(abbilden());
+        }
+        raumindexfaeden = 0;
+        EXPECT_TRUE(abbilder[0] == abbilder[2]) << f.name << ": four threads";
+        EXPECT_TRUE(abbilder[1] == abbilder[2]) << f.name << ": one thread";
+        EXPECT_GT(abbilder[2].klassendaten.size(), 0u) << f.name;
+    }
 }
 
 TEST_F(Raumindex, LinesWithoutAFiniteExtentAndEmptyBoxes)
