@@ -1,5 +1,6 @@
 #include "app/befehlsfreigabe.h"
 
+#include "annotation/masstexte.h"
 #include "app/farbpalette.h"
 #include "app/fenster.h"
 #include "app/namensliste.h"
@@ -13,6 +14,7 @@
 #include "core/undo.h"
 #include "core/werkzeugzustand.h"
 #include "edit/auswahlzustand.h"
+#include "files/einstellungsgruppen.h"
 #include "edit/nachbarzustand.h"
 #include "edit/waehlbarkeit.h"
 #include "layers/ebenen.h"
@@ -398,14 +400,20 @@ void artenschalten(const Artenergebnis &e)
     }
 }
 
+// The renderer's values as the last walk left them.
+void artenzurueckgeben()
+{
+    transparenzvorhanden = letztesergebnis.transparenz;
+    objektfolie = letztesergebnis.folie;
+    objektlinienstil = letztesergebnis.linienstil;
+    objektschraffurdrehung = letztesergebnis.schraffurdrehung;
+}
+
 // With nothing changed since the last walk its result is put back as the walk would leave it.
 void artenfreigeben(bool immer)
 {
     if (!immer && unveraendert()) {
-        transparenzvorhanden = letztesergebnis.transparenz;
-        objektfolie = letztesergebnis.folie;
-        objektlinienstil = letztesergebnis.linienstil;
-        objektschraffurdrehung = letztesergebnis.schraffurdrehung;
+        artenzurueckgeben();
         artenschalten(letztesergebnis);
         return;
     }
@@ -559,10 +567,32 @@ void einzelelementfunktionen_inaktiv()
 
 namespace {
 
+// What the rest of the tick follows, read without looking up a control: the clipboard, the
+// layer commands, the title block item and the palette's colours (the undo counters are among
+// the kinds' values). The state of the controls themselves changes only by input.
+std::vector<std::int64_t> taktwerte()
+{
+    const Ebenenbefehle ebenen = ebenenbefehlezustand();
+    const bool planteil = aktivesplanteil >= 1 && aktivesplanteil <= 250;
+    return {wert(einfuegenmoeglich()), wert(ebenen.planteilbefehle), wert(ebenen.folienbefehle),
+            wert(folieloeschbar()), wert(planteilloeschbar()), wert(planteil ? planteilmerkmal[aktivesplanteil] : -1),
+            wert(primaerfarbe), wert(sekundaerfarbe), wert(textfarbe), wert(textzweitfarbe), wert(textfarbe3),
+            wert(masszweitfarbe), wert(hilfslinienfarbe)};
+}
+
+std::optional<std::vector<std::int64_t>> letztertakt;
+
 void takt(bool immer)
 {
     if (!fenster || gespeichertflag == 1 || makrolaeuft())
         return;
+    // Nothing happened since the last tick: every state it sets is as that tick left it.
+    std::vector<std::int64_t> werte = taktwerte();
+    if (!immer && werte == letztertakt && unveraendert()) {
+        artenzurueckgeben();
+        return;
+    }
+    letztertakt = std::move(werte);
     const zd::Namensliste namen(fenster);
     auto *timer = zd::kind<QTimer>(fenster, QStringLiteral("Timer6"));
     if (timer)
@@ -591,6 +621,7 @@ void befehlsfreigabeerstellen(TFenster *f)
 {
     fenster = f;
     letzterstand.reset();
+    letztertakt.reset();
     qApp->installEventFilter(new Eingabezaehler(f));
     undoknoepfe(f);
     f->undoschalteraktualisieren();

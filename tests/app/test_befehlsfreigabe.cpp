@@ -16,10 +16,12 @@
 #include "core/undo.h"
 #include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
+#include "core/wertesicherung.h"
 #include "edit/auswahlzustand.h"
 #include "edit/bereich.h"
 #include "edit/gruppenbearbeitung.h"
 #include "edit/nachbarzustand.h"
+#include "layers/ebenen.h"
 #include "interaction/flaechenereignisse.h"
 #include "platform/testdialoge.h"
 #include "platform/zwischenablage.h"
@@ -210,18 +212,26 @@ TEST_F(Befehlsfreigabe, KindsOfTheVisibleDrawing)
 
 namespace {
 
-// The enabled items that follow the kinds of the visible drawing.
+// What the tick sets: the enabled items of the kinds of the visible drawing, of paste, of the
+// layer commands and of the title block, and the undo counters.
 std::string artenzustaende(TFenster *f)
 {
     std::map<QString, bool> z;
-    for (QAction *a : f->findChildren<QAction *>())
+    for (QAction *a : f->findChildren<QAction *>()) {
         for (const char *vor : {"Alle", "Loeschen", "Ohne", "Nur"})
             if (a->objectName().startsWith(QLatin1String(vor)))
                 z[a->objectName()] = a->isEnabled();
+        for (const char *n : {"Einfgen1", "Einfgen3", "AktuellenPlanteilverschieben1", "N52", "AktuelleFolielschen1",
+                              "AktuellenPlanteillschen1", "Schriftfeld1"})
+            if (a->objectName() == QLatin1String(n))
+                z[a->objectName()] = a->isEnabled();
+    }
     std::string frei;
     for (const auto &[name, an] : z)
         if (an)
             frei += name.toStdString() + ' ';
+    for (const char *n : {"Undoanzeige", "Redoanzeige"})
+        frei += n + std::string("=") + f->findChild<QLabel *>(QString::fromLatin1(n))->text().toStdString() + ' ';
     return frei;
 }
 
@@ -255,11 +265,25 @@ TEST_F(Befehlsfreigabe, TheTimersTickFollowsEveryChangeOfTheDrawingAndItsDisplay
     const std::uint8_t aktiv3 = planteilfolien[3];
     planteilfolien[3] = std::uint8_t(folie + 1);
     folienanzeige[3] = 1;
+    QApplication::clipboard()->clear();
+    const zd::Wertesicherung schutz(planteilgeschuetzt[1]), merkmal(planteilmerkmal[1]);
+    planteilgeschuetzt[1] = 0;
+    planteilmerkmal[1] = 0;
     struct Fall {
         const char *was;
         std::function<void()> aendern;
+        bool gelaufen = true; // the change is one the kinds follow
     };
     const Fall faelle[] = {
+        {"something to paste", [] {
+             auto *d = new QMimeData;
+             d->setData(kMimeAuswahl, QByteArray("x"));
+             QApplication::clipboard()->setMimeData(d);
+         }, false},
+        {"the clipboard emptied", [] { QApplication::clipboard()->clear(); }, false},
+        {"the active layer protected", [] { planteilgeschuetzt[1] = 1; }, false},
+        {"the active layer free", [] { planteilgeschuetzt[1] = 0; }, false},
+        {"the active layer with a title block", [] { planteilmerkmal[1] = 1; }, false},
         {"a circle added", [&] { stempeln(bogenerzeugen(inzeichnung, 0, 0, 30, 40, 5, 5, 0, 360, 0, 0)); }},
         {"a step undone", [] { aktuellerundoschritt = std::int8_t(aktuellerundoschritt - 1); }},
         {"the step redone", [] { aktuellerundoschritt = std::int8_t(aktuellerundoschritt + 1); }},
@@ -294,7 +318,7 @@ TEST_F(Befehlsfreigabe, TheTimersTickFollowsEveryChangeOfTheDrawingAndItsDisplay
         fall.aendern();
         Timer6Takt();
         const auto schnell = artenzustaende(f.get());
-        EXPECT_EQ(artendurchlaeufebisher(), laeufe + 1) << fall.was;
+        EXPECT_EQ(artendurchlaeufebisher(), laeufe + (fall.gelaufen ? 1 : 0)) << fall.was;
         Timer6Timer();
         EXPECT_EQ(schnell, artenzustaende(f.get())) << fall.was;
         EXPECT_NE(schnell, vorher) << fall.was << " changes what the walk finds";
