@@ -5,6 +5,10 @@
 
 #include <dxflib/dl_codes.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -104,13 +108,17 @@ private:
     bool zeile(std::string_view &z)
     {
         const char *e = nullptr;
-        for (;;) {
-            if (p < ende)
-                e = static_cast<const char *>(std::memchr(basis + p, '\n', ende - p));
-            if (e || dateiende)
-                break;
-            if (!nachfuellen())
-                break;
+        if (!quelle) {
+            e = imspeicherzeilenende();
+        } else {
+            for (;;) {
+                if (p < ende)
+                    e = static_cast<const char *>(std::memchr(basis + p, '\n', ende - p));
+                if (e || dateiende)
+                    break;
+                if (!nachfuellen())
+                    break;
+            }
         }
         if (p >= ende)
             return false;
@@ -126,6 +134,37 @@ private:
         z = std::string_view(a, std::size_t(zende - a));
         return true;
     }
+    // The '\n' ending the line at p in bytes in memory, or null. Lines are a few bytes long:
+    // one mask of the line ends in the next 64 bytes serves about ten of them.
+    const char *imspeicherzeilenende()
+    {
+#ifdef __SSE2__
+        std::size_t von = p;
+        for (;;) {
+            if (von - maskenbeginn < 64) {
+                const std::uint64_t m = maske & (~std::uint64_t(0) << (von - maskenbeginn));
+                if (m)
+                    return basis + maskenbeginn + std::size_t(__builtin_ctzll(m));
+                von = maskenbeginn + 64;
+            }
+            if (ende - von < 64)
+                break;
+            const __m128i nl = _mm_set1_epi8('\n');
+            std::uint64_t m = 0;
+            for (int i = 0; i < 4; ++i) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(basis + von + 16 * i));
+                m |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, nl)))) << (16 * i);
+            }
+            maskenbeginn = von;
+            maske = m;
+        }
+        maskenbeginn = std::size_t(-64); // no mask for the last bytes
+        return von < ende ? static_cast<const char *>(std::memchr(basis + von, '\n', ende - von)) : nullptr;
+#else
+        return p < ende ? static_cast<const char *>(std::memchr(basis + p, '\n', ende - p)) : nullptr;
+#endif
+    }
+
     // Moves what must stay to the front (growing the buffer when it is all that), then reads.
     bool nachfuellen()
     {
@@ -160,6 +199,8 @@ private:
     const char *basis = nullptr;
     std::size_t p = 0, ende = 0;
     std::size_t paarbeginn = 0;
+    std::size_t maskenbeginn = std::size_t(-64); // the 64 bytes maske describes
+    std::uint64_t maske = 0;
     std::size_t marke = kKeine;
     bool dateiende = false;
 };
