@@ -1052,6 +1052,31 @@ const Leinwand::Strichbild *Leinwand::strichbild(QPoint d, int breite, bool zug,
     return eintrag;
 }
 
+// What linieDirekt gathers of a thin solid line, decided from the pen and the clip alone: a
+// page of many lines spends a good part of its render here.
+bool Leinwand::duennSammeln(QPoint von, QPoint bis)
+{
+    if (!m_sammeln || m_stift.breite > 1 || m_stift.modus != StiftModus::Copy || m_clipPfad ||
+        (m_stift.stil != StiftStil::Solid && m_stift.stil != StiftStil::InsideFrame))
+        return false;
+    if (m_bild.isNull() || (m_clip && m_clip->rectCount() > 1))
+        return false;
+    const QImage::Format format = m_bild.format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_BGR888)
+        return false;
+    QRect r = m_bild.rect();
+    if (m_clip)
+        r &= m_clip->boundingRect();
+    if (von == bis || r.isEmpty())
+        return true;
+    if (m_painter)
+        malerbeenden();
+    if (m_gesammelt.size() >= kSammelgrenze)
+        gesammeltabgeben();
+    m_gesammelt.push_back(Gesammelt{von, bis, farbeAlsRgb(m_stift.farbe), r, nullptr});
+    return true;
+}
+
 // Wide solid strokes in copy mode are gathered as the rows the painter sets for one of their
 // length and direction.
 bool Leinwand::breitSammeln(QPoint von, QPoint bis, bool zug)
@@ -1118,7 +1143,7 @@ void Leinwand::lineTo(int x, int y)
     m_pos = bis;
     if (von == bis)
         return;
-    if (breitSammeln(von, bis, false))
+    if (duennSammeln(von, bis) || breitSammeln(von, bis, false))
         return;
     if (direkteLinien()) {
         linieDirekt(von, bis);
@@ -1193,7 +1218,7 @@ void Leinwand::polyline(const QPolygon &punkte)
 {
     if (punkte.size() < 2)
         return;
-    if (punkte.size() == 2 && breitSammeln(punkte[0], punkte[1], true))
+    if (punkte.size() == 2 && (duennSammeln(punkte[0], punkte[1]) || breitSammeln(punkte[0], punkte[1], true)))
         return;
     // A wide stroke without length, as a fitted view of many short lines has by the thousand.
     if (punkte.size() == 2 && punkte[0] == punkte[1] && punktDirekt(punkte[0]))

@@ -335,6 +335,7 @@ private:
     void malerbeenden();
     void gesammeltabgeben();
     void gesammeltsetzen();
+    bool duennSammeln(QPoint von, QPoint bis);
     bool breitSammeln(QPoint von, QPoint bis, bool zug);
     static const Strichbild *strichbild(QPoint d, int breite, bool zug, Pixelformat format);
     std::unique_ptr<QPainter> m_eigenerFremd; // painter on another device, owned here
