@@ -837,11 +837,11 @@ bool zeilegleich(const char *a, const char *e, std::string_view t)
 
 // Where the last "0" line before an entity's name begins in t, after its first byte, with the
 // name's line complete; 0 when there is none. A polyline's vertices and its end stay with it,
-// and the section's end is never cut off. A "0" line may be a value: a cut there gives a part
-// that ends inside a pair, which its reader refuses as the whole file's reader would.
+// and the section's end is never cut off. A "0" line may be a value: a cut there gives a
+// portion that ends inside a pair, which its reader refuses as the whole file's reader would.
 std::size_t letzterschnitt(const char *t, std::size_t n)
 {
-    // lines as [anfang, ende) without their '\n'; name is the line after null
+    // lines as [anfang, ende) without their '\n'; the name's line follows the "0" line
     std::size_t nameende = n;
     while (nameende > 0 && t[nameende - 1] != '\n')
         --nameende;
