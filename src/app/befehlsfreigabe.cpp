@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QToolBar>
@@ -280,18 +281,34 @@ Artenergebnis artenlaufen()
 // drawing in place (a layer, a mark, a pool record) arrives as one of these.
 std::uint64_t eingaben = 0;
 
+bool aufderflaeche(QObject *o)
+{
+    auto *w = qobject_cast<QWidget *>(o);
+    return w && hauptzeichenflaeche && (w == hauptzeichenflaeche || hauptzeichenflaeche->isAncestorOf(w));
+}
+
 class Eingabezaehler : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *o, QEvent *e) override
     {
         switch (e->type()) {
+        case QEvent::MouseMove:
+            // Hovering over the bars and menus changes nothing; over the surface a tool may.
+            if (static_cast<QMouseEvent *>(e)->buttons() != Qt::NoButton || aufderflaeche(o))
+                ++eingaben;
+            break;
+        case QEvent::MetaCall:
+            // the style's own hover animations; the program animates nothing
+            if (!o->inherits("QAnimationTimer"))
+                ++eingaben;
+            break;
         case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove: case QEvent::Wheel: case QEvent::KeyPress: case QEvent::KeyRelease:
+        case QEvent::Wheel: case QEvent::KeyPress: case QEvent::KeyRelease:
         case QEvent::Shortcut: case QEvent::ContextMenu: case QEvent::Drop: case QEvent::DragMove:
         case QEvent::InputMethod: case QEvent::TabletPress: case QEvent::TabletRelease: case QEvent::TabletMove:
         case QEvent::TouchBegin: case QEvent::TouchUpdate: case QEvent::TouchEnd: case QEvent::NativeGesture:
-        case QEvent::MetaCall: case QEvent::SockAct: case QEvent::WindowActivate: case QEvent::Close:
+        case QEvent::SockAct: case QEvent::WindowActivate: case QEvent::Close:
             ++eingaben;
             break;
         case QEvent::Timer:

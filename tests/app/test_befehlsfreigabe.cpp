@@ -24,6 +24,7 @@
 #include "layers/ebenen.h"
 #include "interaction/flaechenereignisse.h"
 #include "platform/testdialoge.h"
+#include "render/zeichenflaeche.h"
 #include "platform/zwischenablage.h"
 
 #include <QLineEdit>
@@ -238,9 +239,7 @@ std::string artenzustaende(TFenster *f)
 // Something the user does, to a control that does nothing with it.
 void eingabe(TFenster *f)
 {
-    QWidget *ziel = f->findChild<QLabel *>(QStringLiteral("Undoanzeige"));
-    QMouseEvent e(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(ziel, &e);
+    QTest::keyClick(f->findChild<QLabel *>(QStringLiteral("Undoanzeige")), Qt::Key_Shift);
 }
 
 } // namespace
@@ -299,7 +298,7 @@ TEST_F(Befehlsfreigabe, TheTimersTickFollowsEveryChangeOfTheDrawingAndItsDisplay
         {"the sub-layer named for the active module", [&] { foliennamen[3][folie] = QStringLiteral("HL-Grundriss"); }},
         {"the view moved off the group", [] { bildversatzx = 1000000; }},
         {"the view back", [] { bildversatzx = 0; }},
-        {"a dimension changed in place, then a mouse move", [&] {
+        {"a dimension changed in place, then a key press", [&] {
              bemassungspool[poolindizes[kote]].art = 11;
              eingabe(f.get());
          }},
@@ -354,6 +353,13 @@ TEST_F(Befehlsfreigabe, TheWindowsTimerWalksOnlyAfterSomethingHappened)
     QTest::mouseClick(f->findChild<QLabel *>(QStringLiteral("Undoanzeige")), Qt::LeftButton);
     ticken();
     EXPECT_EQ(artendurchlaeufebisher(), laeufe + 1);
+    QTest::mouseMove(f->findChild<QLabel *>(QStringLiteral("Undoanzeige")), QPoint(3, 3));
+    ticken();
+    EXPECT_EQ(artendurchlaeufebisher(), laeufe + 1) << "hovering over the bars changes nothing";
+    QTest::mouseMove(hauptzeichenflaeche, QPoint(50, 50));
+    QTest::mouseMove(hauptzeichenflaeche, QPoint(60, 55));
+    ticken();
+    EXPECT_EQ(artendurchlaeufebisher(), laeufe + 2) << "over the surface a tool may change the drawing";
     ausloesen("Linien1");
     ASSERT_EQ(liniensichtbar, 0);
     ticken();
