@@ -1097,9 +1097,9 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
     // a file whose entities fit in one portion is read without threads
     if (std::unique_ptr<Portion> erste = schneiden()) {
         Helfer helfer(anzahl, utf8);
-        // The source is read and cut on a thread of its own; unterwegs and frei are shared
-        // with it under m.
-        std::mutex m;
+        // The source is read and cut on a thread of its own; unterwegs is shared with it
+        // under lage, frei under freisperre.
+        std::mutex lage;
         std::condition_variable cv;
         bool aufhoeren = false, schneiderfertig = false;
         std::exception_ptr schneiderausnahme;
@@ -1109,7 +1109,7 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
             try {
                 for (;;) {
                     {
-                        std::unique_lock<std::mutex> sperre(m);
+                        std::unique_lock<std::mutex> sperre(lage);
                         cv.wait(sperre, [&] { return aufhoeren || unterwegs.size() < hoechstens; });
                         if (aufhoeren)
                             break;
@@ -1118,14 +1118,14 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
                     if (!p)
                         break;
                     helfer.abgeben(p.get());
-                    const std::lock_guard<std::mutex> sperre(m);
+                    const std::lock_guard<std::mutex> sperre(lage);
                     unterwegs.push_back(std::move(p));
                     cv.notify_all();
                 }
             } catch (...) {
                 schneiderausnahme = std::current_exception();
             }
-            const std::lock_guard<std::mutex> sperre(m);
+            const std::lock_guard<std::mutex> sperre(lage);
             schneiderfertig = true;
             cv.notify_all();
         };
@@ -1138,7 +1138,7 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
             if (!schneider.joinable())
                 return;
             {
-                const std::lock_guard<std::mutex> sperre(m);
+                const std::lock_guard<std::mutex> sperre(lage);
                 aufhoeren = true;
             }
             cv.notify_all();
@@ -1147,7 +1147,7 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
         for (;;) {
             Portion *p = nullptr;
             {
-                std::unique_lock<std::mutex> sperre(m);
+                std::unique_lock<std::mutex> sperre(lage);
                 cv.wait(sperre, [&] { return !unterwegs.empty() || schneiderfertig; });
                 if (unterwegs.empty())
                     break;
@@ -1178,7 +1178,7 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
             }
             std::unique_ptr<Portion> gelesen;
             {
-                const std::lock_guard<std::mutex> sperre(m);
+                const std::lock_guard<std::mutex> sperre(lage);
                 gelesen = std::move(unterwegs.front());
                 unterwegs.pop_front();
                 cv.notify_all();
