@@ -776,7 +776,9 @@ void streckesetzen(uchar *bits, qsizetype zeile, QPoint von, QPoint bis, const Q
     const auto [ha, hb] = flach ? bereich(von.x(), sx, r.left(), r.right()) : bereich(von.y(), sy, r.top(), r.bottom());
     std::int64_t i0 = std::max<std::int64_t>(ha, 0), i1 = std::min<std::int64_t>(hb, gross - 1);
     // ... and whose q(i) = floor((2 i klein + gross) / (2 gross)) lies in [qa, qb].
-    const auto [qa, qb] = flach ? bereich(von.y(), sy, r.top(), r.bottom()) : bereich(von.x(), sx, r.left(), r.right());
+    // Named values, not a structured binding: the lambda below captures them.
+    const auto qbereich = flach ? bereich(von.y(), sy, r.top(), r.bottom()) : bereich(von.x(), sx, r.left(), r.right());
+    const std::int64_t qa = qbereich.first, qb = qbereich.second;
     if (qb < 0 || qa > klein)
         return;
     const std::int64_t teiler = 2 * gross, zuwachs = 2 * klein;
