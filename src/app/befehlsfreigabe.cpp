@@ -260,8 +260,8 @@ Artenergebnis artenlaufen()
             artenvon(p, e.da);
     }
     // The transparency search passes group ends over (they have no record), so it too starts
-    // at depth 0 and gives the depth back: a depth left over made every later tick's search
-    // see the whole drawing inside the last hidden group.
+    // at depth 0 and gives the depth back: the depth it left grew with every tick until the
+    // next redraw, and the next tick's search started from it.
     gruppentiefe = 0;
     gruppesichtbar = sichtbar;
     transparenzpruefen(puffer);
