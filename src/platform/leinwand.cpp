@@ -670,10 +670,7 @@ std::int64_t Leinwand::linieDirekt(QPoint von, QPoint bis, std::int64_t musterPo
     const bool rgb32 = rgb32Format(format);
     const bool roh = modus == StiftModus::Copy && (bgr || rgb32);
     if (m_sammeln && roh && periode == 0) {
-        malerbeenden();
-        if (m_gesammelt.size() >= kSammelgrenze)
-            gesammeltabgeben();
-        m_gesammelt.push_back(Gesammelt{von, bis, farbe, r, nullptr});
+        sammeln(von, bis, farbe, r, nullptr);
         return musterPos + n;
     }
     fertig();
@@ -724,7 +721,7 @@ struct Leinwand::Strichbild {
 
 struct Leinwand::Setzer {
     std::thread faden;
-    std::vector<Gesammelt> liste;
+    Sammlung liste;
     void warten()
     {
         if (faden.joinable())
@@ -837,8 +834,10 @@ QRect schnitt(const QRect &a, const QRect &b)
 
 } // namespace
 
-void Leinwand::listesetzen(const std::vector<Gesammelt> &liste, uchar *bits, qsizetype zeile, bool bgr, QSize groesse)
+void Leinwand::listesetzen(const Sammlung &sammlung, uchar *bits, qsizetype zeile, bool bgr, QSize groesse)
 {
+    const std::vector<Gesammelt> &liste = sammlung.linien;
+    const std::vector<QRect> &rahmen = sammlung.rahmen;
     const auto setzen = [bits, zeile, bgr](const Gesammelt &g, const QRect &r) {
         if (g.breit) {
             if (bgr)
@@ -854,7 +853,7 @@ void Leinwand::listesetzen(const std::vector<Gesammelt> &liste, uchar *bits, qsi
     const unsigned faeden = std::min(4u, std::thread::hardware_concurrency());
     if (faeden < 2 || liste.size() < 4096) {
         for (const Gesammelt &g : liste)
-            setzen(g, g.r);
+            setzen(g, rahmen[g.rahmen]);
         return;
     }
     // Tiles of rows and columns, each line in every tile its box meets, in drawing order within
@@ -867,7 +866,8 @@ void Leinwand::listesetzen(const std::vector<Gesammelt> &liste, uchar *bits, qsi
     struct Bereich {
         int o, u, l, r;
     };
-    const auto bereich = [hoehe, breite](const Gesammelt &g) {
+    const auto bereich = [hoehe, breite, &rahmen](const Gesammelt &g) {
+        const QRect &k = rahmen[g.rahmen];
         int o = std::min(g.von.y(), g.bis.y()), u = std::max(g.von.y(), g.bis.y());
         int l = std::min(g.von.x(), g.bis.x()), r = std::max(g.von.x(), g.bis.x());
         if (g.breit) {
@@ -877,10 +877,10 @@ void Leinwand::listesetzen(const std::vector<Gesammelt> &liste, uchar *bits, qsi
             l -= kStrichbreite + 4;
             r += kStrichbreite + 4;
         }
-        o = std::max({o, g.r.top(), 0});
-        u = std::min({u, g.r.bottom(), hoehe - 1});
-        l = std::max({l, g.r.left(), 0});
-        r = std::min({r, g.r.right(), breite - 1});
+        o = std::max({o, k.top(), 0});
+        u = std::min({u, k.bottom(), hoehe - 1});
+        l = std::max({l, k.left(), 0});
+        r = std::min({r, k.right(), breite - 1});
         return o > u || l > r ? Bereich{1, 0, 1, 0} : Bereich{o / kBand, u / kBand, l / kSpalte, r / kSpalte};
     };
     std::vector<std::uint32_t> anfang(std::size_t(kacheln) + 1, 0);
@@ -912,7 +912,7 @@ void Leinwand::listesetzen(const std::vector<Gesammelt> &liste, uchar *bits, qsi
                 if (j + 8 < ende)
                     __builtin_prefetch(&liste[eintraege[j + 8]]);
                 const Gesammelt &g = liste[eintraege[j]];
-                setzen(g, schnitt(g.r, kachel));
+                setzen(g, schnitt(rahmen[g.rahmen], kachel));
             }
         }
     };
@@ -935,7 +935,7 @@ void Leinwand::gesammeltabgeben()
     if (!m_setzer)
         m_setzer = std::make_unique<Setzer>();
     m_setzer->warten();
-    m_setzer->liste.swap(m_gesammelt);
+    std::swap(m_setzer->liste, m_gesammelt);
     m_gesammelt.clear();
     uchar *const bits = m_bild.bits();
     const qsizetype zeile = m_bild.bytesPerLine();
@@ -953,7 +953,7 @@ void Leinwand::gesammeltsetzen()
 {
     if (m_setzer)
         m_setzer->warten();
-    if (m_gesammelt.empty())
+    if (m_gesammelt.linien.empty())
         return;
     listesetzen(m_gesammelt, m_bild.bits(), m_bild.bytesPerLine(), m_bild.format() == QImage::Format_BGR888, m_bild.size());
     m_gesammelt.clear();
@@ -1069,14 +1069,21 @@ bool Leinwand::duennSammeln(QPoint von, QPoint bis)
     QRect r = m_bild.rect();
     if (m_clip)
         r &= m_clip->boundingRect();
-    if (von == bis || r.isEmpty())
-        return true;
+    if (von != bis && !r.isEmpty())
+        sammeln(von, bis, farbeAlsRgb(m_stift.farbe), r, nullptr);
+    return true;
+}
+
+void Leinwand::sammeln(QPoint von, QPoint bis, std::uint32_t farbe, const QRect &r, const Strichbild *breit)
+{
     if (m_painter)
         malerbeenden();
-    if (m_gesammelt.size() >= kSammelgrenze)
+    if (m_gesammelt.linien.size() >= kSammelgrenze)
         gesammeltabgeben();
-    m_gesammelt.push_back(Gesammelt{von, bis, farbeAlsRgb(m_stift.farbe), r, nullptr});
-    return true;
+    std::vector<QRect> &rahmen = m_gesammelt.rahmen;
+    if (rahmen.empty() || rahmen.back() != r)
+        rahmen.push_back(r);
+    m_gesammelt.linien.push_back(Gesammelt{von, bis, farbe, std::uint32_t(rahmen.size() - 1), breit});
 }
 
 // Wide solid strokes in copy mode are gathered as the rows the painter sets for one of their
@@ -1103,10 +1110,7 @@ bool Leinwand::breitSammeln(QPoint von, QPoint bis, bool zug)
     const Strichbild *b = strichbild(QPoint(int(dx), int(dy)), m_stift.breite, zug, m_format);
     if (!b)
         return false;
-    malerbeenden();
-    if (m_gesammelt.size() >= kSammelgrenze)
-        gesammeltabgeben();
-    m_gesammelt.push_back(Gesammelt{von, bis, farbeAlsRgb(m_stift.farbe), r, b});
+    sammeln(von, bis, farbeAlsRgb(m_stift.farbe), r, b);
     return true;
 }
 

@@ -323,13 +323,24 @@ private:
     struct Gesammelt {
         QPoint von, bis;
         std::uint32_t farbe;
-        QRect r; // the clip when it was drawn
+        std::uint32_t rahmen; // the clip when it was drawn, in the lot's clips
         const Strichbild *breit; // a wide stroke's rows about von; nullptr for a thin line
     };
+    // A lot of gathered lines; clips change seldom, so each is kept once for a run of lines.
+    struct Sammlung {
+        std::vector<Gesammelt> linien;
+        std::vector<QRect> rahmen;
+        void clear()
+        {
+            linien.clear();
+            rahmen.clear();
+        }
+    };
     struct Setzer;
-    static void listesetzen(const std::vector<Gesammelt> &liste, uchar *bits, qsizetype zeile, bool bgr, QSize groesse);
+    static void listesetzen(const Sammlung &liste, uchar *bits, qsizetype zeile, bool bgr, QSize groesse);
     bool m_sammeln = false;
-    std::vector<Gesammelt> m_gesammelt;
+    Sammlung m_gesammelt;
+    void sammeln(QPoint von, QPoint bis, std::uint32_t farbe, const QRect &r, const Strichbild *breit);
     // The lines handed on while more are gathered; waited for at every other access.
     std::unique_ptr<Setzer> m_setzer;
     void malerbeenden();

@@ -793,8 +793,8 @@ TEST(Leinwand, GatheredLinesSetThePixelsOfLinesDrawnAtOnce)
 
 // Wide strokes gathered as the rows the painter sets are the painter's pixels wherever they
 // lie: every direction, both ends of the page and beyond it, lines and two-point polylines,
-// under a clip, strokes too long to be gathered and thin lines among them, past the point
-// where the first lines are handed on to be set while more are gathered.
+// a clip that changes within a lot set on several threads, strokes too long to be gathered
+// and thin lines among them.
 TEST(Leinwand, GatheredWideStrokesAreThePaintersPixels)
 {
     for (const Pixelformat format : {Pixelformat::Bit24, Pixelformat::Bit32}) {
@@ -808,7 +808,8 @@ TEST(Leinwand, GatheredWideStrokesAreThePaintersPixels)
             // three of four lines thin, so that many are gathered quickly; the rest 2 to 5 wide
             const int breite = a < 15 ? 1 : a - 13;
             const QPoint von(ort(zufall), ort(zufall));
-            const bool weit = art(zufall) == 0;
+            // now and then one too long to be gathered, which sets those gathered before it
+            const bool weit = i % 8000 == 7999;
             const QPoint bis = von + (weit ? QPoint(lang(zufall), lang(zufall)) : QPoint(kurz(zufall), kurz(zufall)));
             const bool zug = art(zufall) < 10;
             const Farbe f = Farbe(farbe(zufall));
