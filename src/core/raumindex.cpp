@@ -259,7 +259,7 @@ struct Index {
 
     Ausdehnung ausdehnung;
 
-    std::vector<std::int32_t> scratch;
+    std::vector<std::int32_t> scratch, scratchslots;
     std::int32_t verdacht = 0;
     std::int32_t verschobenab = 1;
     Grossfeld<std::int32_t> neu;
@@ -1163,13 +1163,15 @@ void nachposition(Grossfeld<std::uint64_t> &v, Grossfeld<std::uint64_t> &hilf)
     nachoberenbits(v, hilf, 32 - __builtin_clz(static_cast<unsigned>(std::max(listenende, 1))));
 }
 
-// The positions up to bis in ascending order, each checked against the list in that order (so
-// the list is read front to back); false on a slot that no longer matches its entry.
+// The positions up to bis in ascending order with their slots, each checked against the list in
+// that order (so the list is read front to back); false on a slot that no longer matches its
+// entry.
 bool pruefen(Index &x, Grossfeld<std::uint64_t> &paare, std::int32_t bis,
-             std::vector<std::int32_t> &aus)
+             std::vector<std::int32_t> &aus, std::vector<std::int32_t> &slotsaus)
 {
     nachposition(paare, x.paarhilfe);
     aus.clear();
+    slotsaus.clear();
     for (const std::uint64_t a : paare) {
         const auto p = static_cast<std::int32_t>(a >> 32);
         const auto s = static_cast<std::int32_t>(a & 0xFFFFFFFFU);
@@ -1177,8 +1179,10 @@ bool pruefen(Index &x, Grossfeld<std::uint64_t> &paare, std::int32_t bis,
             x.verdacht = s;
             return false;
         }
-        if (p <= bis)
+        if (p <= bis) {
             aus.push_back(p);
+            slotsaus.push_back(s);
+        }
     }
     return true;
 }
@@ -1260,17 +1264,20 @@ bool raumindexaus = false;
 bool raumindexbereit() { return !raumindexaus && zusatzinformationen == 0; }
 
 bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
-                       bool mitrest, bool mitmarken, std::vector<std::int32_t> &positionen)
+                       bool mitrest, bool mitmarken, std::vector<std::int32_t> &positionen,
+                       std::vector<std::int32_t> *slotliste)
 {
     positionen.clear();
+    if (slotliste)
+        slotliste->clear();
     if (!raumindexbereit())
         return false;
     Index &x = ix();
     bis = std::min(bis, listenende);
     nachfuehren(x);
-    std::vector<std::int32_t> &linien = x.scratch;
+    std::vector<std::int32_t> &linien = x.scratch, &linienslots = x.scratchslots;
     for (int versuch = 0; !liniensammeln(x, xmin, ymin, xmax, ymax, x.paare) ||
-                          !pruefen(x, x.paare, bis, linien);
+                          !pruefen(x, x.paare, bis, linien, linienslots);
          ++versuch) {
         if (versuch == 8)
             return false;
@@ -1283,10 +1290,14 @@ bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::
         if (!stimmt(x.position[static_cast<std::size_t>(s)], s))
             herausnehmen(x, s);
     }
-    if (!mitrest && !mitmarken) {
+    const auto nurlinien = [&] {
         positionen.swap(linien);
+        if (slotliste)
+            slotliste->swap(linienslots);
         return true;
-    }
+    };
+    if (!mitrest && !mitmarken)
+        return nurlinien();
     std::vector<std::int32_t> &andere = positionen;
     if (mitrest && mitmarken) {
         const auto r = std::upper_bound(x.rest.begin(), x.rest.end(), bis);
@@ -1296,14 +1307,23 @@ bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::
     } else {
         beschraenkt(mitrest ? x.rest : x.marken, bis, andere);
     }
-    if (andere.empty()) {
-        positionen.swap(linien);
-        return true;
-    }
+    if (andere.empty())
+        return nurlinien();
     // Kept between queries: a large answer would otherwise be a fresh block of memory each time.
     std::vector<std::int32_t> &zusammen = x.zusammen;
     zusammen.resize(linien.size() + andere.size());
-    std::merge(linien.begin(), linien.end(), andere.begin(), andere.end(), zusammen.begin());
+    if (!slotliste) {
+        std::merge(linien.begin(), linien.end(), andere.begin(), andere.end(), zusammen.begin());
+    } else {
+        // The lines and the others hold no position in common.
+        slotliste->resize(zusammen.size());
+        std::size_t i = 0, j = 0;
+        for (std::size_t k = 0; k < zusammen.size(); ++k) {
+            const bool linie = j == andere.size() || (i < linien.size() && linien[i] < andere[j]);
+            zusammen[k] = linie ? linien[i] : andere[j];
+            (*slotliste)[k] = linie ? linienslots[i++] : (++j, 0);
+        }
+    }
     positionen.swap(zusammen);
     return true;
 }

@@ -40,9 +40,12 @@ bool raumindexbereit();
 // Positions 1..bis in ascending order of every line whose extent meets the box (stored
 // coordinates, edges included), every line without a finite extent (guide lines, lines with
 // non-numbers) and every unsettled line. With mitrest also every other object's position, with
-// mitmarken every group marker's. Returns false when the index is not ready.
+// mitmarken every group marker's. Returns false when the index is not ready. With slotliste, also
+// the pool slot of each line of the answer at the same index (0 for the other objects), as
+// checked against the list: a caller need not read it again.
 bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
-                       bool mitrest, bool mitmarken, std::vector<std::int32_t> &positionen);
+                       bool mitrest, bool mitmarken, std::vector<std::int32_t> &positionen,
+                       std::vector<std::int32_t> *slotliste = nullptr);
 
 // The lowest position whose entry may have moved or changed since the last call (a value past
 // every position when none); for caches over the per-position marks.

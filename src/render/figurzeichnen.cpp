@@ -51,14 +51,21 @@ void hintergrundzeichnen(zd::Leinwand &c, int W, int H)
     const double R = px(double(blattlinks) + blattbreite), B = py(double(blattoben) + blatthoehe);
     stift(c, kGrau, 1);
     pinsel(c, kGrau);
-    if (T > 0)
-        c.rectangle(0, 0, W, r(T));
-    if (L > 0)
-        c.rectangle(0, 0, r(L), H);
-    if (H > B)
-        c.rectangle(0, r(B), W, H);
-    if (W > R)
-        c.rectangle(r(R), 0, W, H);
+    // The plane above, below, left and right of the sheet in strips that do not overlap, so
+    // each pixel of the surface is filled once.
+    const auto auf = [](double v, int grenze) { return std::max(0, std::min(r(v), grenze)); };
+    const int oben = T > 0 ? auf(T, H) : 0;
+    const int unten = std::max(oben, H > B ? auf(B, H) : H);
+    const int links = L > 0 ? auf(L, W) : 0;
+    const int rechts = std::max(links, W > R ? auf(R, W) : W);
+    if (oben > 0)
+        c.rectangle(0, 0, W, oben);
+    if (unten < H)
+        c.rectangle(0, unten, W, H);
+    if (unten > oben && links > 0)
+        c.rectangle(0, oben, links, unten);
+    if (unten > oben && rechts < W)
+        c.rectangle(rechts, oben, W, unten);
     pinsel(c, kWeiss);
     stift(c, kSchwarz, 1);
     if (L < 0 && R > W && T < 0 && B > H) {

@@ -644,15 +644,17 @@ public:
     }
 
     // True when the object at i was dealt with here, drawn or left out as the general path
-    // would; ++gezeichnet for every object the filter lets through.
-    bool zeichnen(std::int32_t i, int &gezeichnet)
+    // would; ++gezeichnet for every object the filter lets through. slot, when not 0, is the
+    // line's pool slot as the spatial index found it.
+    bool zeichnen(std::int32_t i, int &gezeichnet, std::int32_t slot = 0)
     {
         if (!m_aktiv || !gueltig(i))
             return false;
         const std::uint8_t typ = objekttypen[static_cast<std::size_t>(i)];
         if (typ != otLinie && typ != otWandlinie)
             return false;
-        const std::int32_t slot = poolindizes[static_cast<std::size_t>(i)];
+        if (slot == 0)
+            slot = poolindizes[static_cast<std::size_t>(i)];
         const std::uint32_t k = slot >= 0 && slot < m_kopie.slotanzahl ? m_kopie.klassen[slot] : 0;
         if (k != 0)
             return auskopie(i, typ, slot, k, gezeichnet);
@@ -896,26 +898,28 @@ private:
 
 // The candidates of a zoomed-in view lie far apart in the list, so each one would wait for its
 // entries and its line data: they are fetched some candidates ahead, the entries first, then
-// the index's copy of the line (or its record, where no copy is used).
-inline void vorladen(const std::vector<std::int32_t> &liste, std::size_t k, const Raumlinien *kopie)
+// the index's copy of the line (or its record, where no copy is used). The index names each
+// line's slot, so the slot entry is read only for the other objects.
+inline void vorladen(const std::vector<std::int32_t> &liste, const std::vector<std::int32_t> &slotliste, std::size_t k,
+                     const Raumlinien *kopie)
 {
     constexpr std::size_t kEintraege = 32, kSatz = 16;
     if (k + kEintraege < liste.size() && gueltig(liste[k + kEintraege])) {
         const auto p = static_cast<std::size_t>(liste[k + kEintraege]);
         __builtin_prefetch(&objekttypen[p]);
-        __builtin_prefetch(&poolindizes[p]);
+        if (slotliste[k + kEintraege] == 0)
+            __builtin_prefetch(&poolindizes[p]);
         __builtin_prefetch(&erzeugungsschritte[p]);
         __builtin_prefetch(&markierungen[p]);
-        __builtin_prefetch(&hervorhebungen[p]);
+        // Read only with the highlight frame shown.
+        if (rahmenanzeige != 0)
+            __builtin_prefetch(&hervorhebungen[p]);
         __builtin_prefetch(&zeichenmarken[p], 1);
         // To the compiler a prefetch does nothing, so without this it drops them.
         asm volatile("" : : "r"(p));
     }
-    if (k + kSatz < liste.size() && gueltig(liste[k + kSatz])) {
-        const auto p = static_cast<std::size_t>(liste[k + kSatz]);
-        const std::int32_t slot = poolindizes[p];
-        if (!(objekttypen[p] == otLinie || objekttypen[p] == otWandlinie))
-            return;
+    if (k + kSatz < liste.size() && slotliste[k + kSatz] != 0) {
+        const std::int32_t slot = slotliste[k + kSatz];
         if (kopie && slot >= 0 && slot < kopie->slotanzahl) {
             __builtin_prefetch(&kopie->klassen[slot]);
             __builtin_prefetch(&kopie->strecken[slot]);
@@ -945,7 +949,8 @@ int prozent(std::int64_t i, std::int64_t letzter)
 // meeting the clip box (the others fail the line's own visibility test), every other object
 // and every group marker. False when every position is to be visited: on a printer, which
 // draws lines unclipped, when the box holds every line anyway, or when the index cannot answer.
-bool zeichenkandidaten(const Lauf &l, std::int32_t erster, std::int32_t ende, std::vector<std::int32_t> &liste)
+bool zeichenkandidaten(const Lauf &l, std::int32_t erster, std::int32_t ende, std::vector<std::int32_t> &liste,
+                       std::vector<std::int32_t> &slotliste)
 {
     if (l.drucker || ende - erster < 1024)
         return false;
@@ -959,9 +964,11 @@ bool zeichenkandidaten(const Lauf &l, std::int32_t erster, std::int32_t ende, st
     const bool unbegrenzt = raumindexgesamtausdehnung(ax, ay, bx, by);
     if (!unbegrenzt && xmin <= ax && ymin <= ay && xmax >= bx && ymax >= by)
         return false;
-    if (!raumindexabfragen(xmin, ymin, xmax, ymax, ende, true, true, liste))
+    if (!raumindexabfragen(xmin, ymin, xmax, ymax, ende, true, true, liste, &slotliste))
         return false;
-    liste.erase(liste.begin(), std::lower_bound(liste.begin(), liste.end(), erster));
+    const auto vorn = std::lower_bound(liste.begin(), liste.end(), erster) - liste.begin();
+    liste.erase(liste.begin(), liste.begin() + vorn);
+    slotliste.erase(slotliste.begin(), slotliste.begin() + vorn);
     return true;
 }
 
@@ -1066,8 +1073,8 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
     bool balken = false;
     // Positions past the end of the list hold no object.
     const std::int32_t ende = std::min<std::int64_t>(letzter, listenende);
-    std::vector<std::int32_t> liste;
-    const bool indiziert = !einzeln && zeichenkandidaten(lauf, erster, ende, liste);
+    std::vector<std::int32_t> liste, slotliste;
+    const bool indiziert = !einzeln && zeichenkandidaten(lauf, erster, ende, liste, slotliste);
     std::size_t naechster = 0;
     Schnelllinien schnell(lauf, !einzeln);
     const bool fortschritt = !einzeln && makrozeichnen == 0 && letzter > 0;
@@ -1079,10 +1086,12 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
         gezeichnet = 0;
     };
     for (std::int32_t i = erster; i <= ende; ++i) {
+        std::int32_t slot = 0;
         if (indiziert) {
             if (naechster == liste.size())
                 break;
-            vorladen(liste, naechster, schnell.kopie());
+            vorladen(liste, slotliste, naechster, schnell.kopie());
+            slot = slotliste[naechster];
             i = liste[naechster++];
         }
         if (fortschritt && i >= fortschrittab) {
@@ -1100,7 +1109,7 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
             // prozent(j) > p needs 200 j >= (2 p + 1) letzter.
             fortschrittab = std::max<std::int64_t>(i + 1, (std::int64_t(2) * p + 1) * letzter / 200);
         }
-        if (!einzeln && schnell.zeichnen(i, gezeichnet)) {
+        if (!einzeln && schnell.zeichnen(i, gezeichnet, slot)) {
             if (gezeichnet > schritt) {
                 schnell.andere();
                 blitten();

@@ -139,10 +139,19 @@ protected:
             const double x = ort(), y = ort(), w = std::abs(kurz()) * (i == 0 ? 40 : 2);
             const Kasten k{x, y, x + w, y + w * 0.7};
             const bool mitrest = i % 2 == 0, mitmarken = i % 3 == 0;
-            std::vector<std::int32_t> antwort;
+            std::vector<std::int32_t> antwort, slotliste;
             ASSERT_TRUE(raumindexabfragen(k.xmin, k.ymin, k.xmax, k.ymax, objektanzahl, mitrest,
-                                          mitmarken, antwort));
+                                          mitmarken, antwort, &slotliste));
             ASSERT_TRUE(std::is_sorted(antwort.begin(), antwort.end())) << schritt;
+            // Each answer's slot is its line's, 0 for the other objects.
+            ASSERT_EQ(slotliste.size(), antwort.size()) << schritt;
+            for (std::size_t j = 0; j < antwort.size(); ++j)
+                ASSERT_EQ(slotliste[j], linientyp(objekttypen[antwort[j]]) ? poolindizes[antwort[j]] : 0)
+                    << schritt << " " << antwort[j];
+            std::vector<std::int32_t> ohne;
+            ASSERT_TRUE(raumindexabfragen(k.xmin, k.ymin, k.xmax, k.ymax, objektanzahl, mitrest,
+                                          mitmarken, ohne));
+            ASSERT_EQ(ohne, antwort) << schritt;
             const std::vector<std::int32_t> soll = vollsuche(k, mitrest, mitmarken);
             if (festigen) {
                 ASSERT_EQ(antwort, soll) << schritt;

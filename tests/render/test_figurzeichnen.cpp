@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/rounding.h"
 #include "core/zeichenhilfen.h"
 #include "render/ansichtzustand.h"
 #include "render/figurzeichnen.h"
@@ -70,6 +71,56 @@ TEST_F(Ansicht, LayoutViewShowsAGreyPlaneAWhiteSheetAndItsShadow)
     EXPECT_EQ(flaeche.pixel(0, 60), 0x000000u);      // frame around the surface
     EXPECT_EQ(blattdruckbar, 1);
     EXPECT_EQ(letzteflaechenbreite, 200);
+}
+
+TEST_F(Ansicht, TheGreyPlaneIsTheSameWhereverTheSheetLies)
+{
+    // The plane is filled in strips that do not overlap; the plain way fills the four sides of
+    // the sheet across the whole surface, each over the others.
+    struct Fall {
+        const char *name;
+        int links, oben, breite, hoehe;
+        double zoom;
+    };
+    const Fall faelle[] = {
+        {"inside", 20, 10, 100, 60, 1},          {"off the left", -50, 10, 100, 60, 1},
+        {"off the top", 20, -30, 100, 60, 1},    {"off the right", 150, 10, 100, 60, 1},
+        {"off the bottom", 20, 90, 100, 60, 1},  {"left of the surface", -300, 10, 100, 60, 1},
+        {"below the surface", 20, 200, 100, 60, 1}, {"wider than the surface", -10, 20, 300, 40, 1},
+        {"taller than the surface", 50, -10, 40, 200, 1}, {"on its edges", 0, 0, 200, 120, 1},
+        {"larger all round", -10, -10, 300, 300, 1}, {"scaled", 23, 17, 91, 53, 0.7},
+    };
+    const int W = 200, H = 120;
+    for (const Fall &f : faelle) {
+        blattlinks = f.links;
+        blattoben = f.oben;
+        blattbreite = f.breite;
+        blatthoehe = f.hoehe;
+        zoomfaktor = f.zoom;
+        zd::Leinwand flaeche(QSize(W, H)), puffer(QSize(W, H)), soll(QSize(W, H));
+        figurzeichnen(flaeche, puffer, W, H);
+        const auto r = [](double v) { return zd::roundToInt(v); };
+        const double L = f.links / f.zoom, T = f.oben / f.zoom;
+        const double R = (f.links + f.breite) / f.zoom, B = (f.oben + f.hoehe) / f.zoom;
+        soll.setStift(zd::Stift{0xE8E8E8, 1, zd::StiftStil::Solid, zd::StiftModus::Copy});
+        soll.setPinsel(zd::Pinsel{0xE8E8E8, zd::PinselStil::Solid, QImage()});
+        if (T > 0)
+            soll.rectangle(0, 0, W, r(T));
+        if (L > 0)
+            soll.rectangle(0, 0, r(L), H);
+        if (H > B)
+            soll.rectangle(0, r(B), W, H);
+        if (W > R)
+            soll.rectangle(r(R), 0, W, H);
+        // The sheet with its border and shadow, and the frame round the surface, lie on top.
+        const QRect blatt(QPoint(r(L), r(T)), QPoint(r(R) + 1, r(B) + 1));
+        int anders = 0;
+        for (int y = 1; y < H - 1; ++y)
+            for (int x = 1; x < W - 1; ++x)
+                if (!blatt.contains(x, y))
+                    anders += flaeche.pixel(x, y) != soll.pixel(x, y);
+        EXPECT_EQ(anders, 0) << f.name;
+    }
 }
 
 TEST_F(Ansicht, ASheetLargerThanTheSurfaceIsOneWhiteRectangle)
