@@ -984,7 +984,9 @@ const Leinwand::Strichbild *Leinwand::strichbild(QPoint d, int breite, bool zug,
         return eintrag == &unbrauchbar ? nullptr : eintrag;
     if (bilder.size() >= kStrichbilder)
         return nullptr;
-    const int rand = breite + 4, seite = kStrichlaenge + 2 * rand + 1;
+    const int rand = breite + 4;
+    // Room for the longest stroke of the widest pen with its margin on both sides.
+    constexpr int seite = kStrichlaenge + 2 * (kStrichbreite + 4) + 1;
     static Leinwand probe24(QSize(seite, seite), Pixelformat::Bit24), probe32(QSize(seite, seite), Pixelformat::Bit32);
     Leinwand &probe = format == Pixelformat::Bit24 ? probe24 : probe32;
     const QPoint a(rand + std::max(0, -d.x()), rand + std::max(0, -d.y()));

@@ -794,7 +794,7 @@ TEST(Leinwand, GatheredLinesSetThePixelsOfLinesDrawnAtOnce)
 // Wide strokes gathered as the rows the painter sets are the painter's pixels wherever they
 // lie: every direction, both ends of the page and beyond it, lines and two-point polylines,
 // a clip that changes within a lot set on several threads, strokes too long to be gathered
-// and thin lines among them.
+// and thin lines among them, the longest of the widest pen.
 TEST(Leinwand, GatheredWideStrokesAreThePaintersPixels)
 {
     for (const Pixelformat format : {Pixelformat::Bit24, Pixelformat::Bit32}) {
@@ -828,6 +828,12 @@ TEST(Leinwand, GatheredWideStrokesAreThePaintersPixels)
                 }
             }
         }
+        // the longest strokes of the widest pen gathered
+        for (const QPoint d : {QPoint(127, 127), QPoint(-127, 90), QPoint(127, -3), QPoint(0, -127)})
+            for (Leinwand *c : {&maler, &gesammelt}) {
+                c->setStift(Stift{kBlau, 16, StiftStil::Solid, StiftModus::Copy});
+                c->polyline(QPolygon{QPoint(160, 110), QPoint(160, 110) + d});
+            }
         gesammelt.setLinienSammeln(false);
         int anders = 0;
         for (int y = 0; y < 240; ++y)
