@@ -3,6 +3,8 @@
 // Field widths and signedness are the ones the file and exchange formats copy one by one.
 // Coordinates are stored units (millimetres on paper, y down); colours are 32-bit window-system
 // colour values (red in the low byte); sub-layer and layer are 1..250 (0 reads as 1).
+#include "core/grossspeicher.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -273,8 +275,11 @@ public:
     void erweitern()
     {
         const std::size_t aktiv = static_cast<std::size_t>(kapazitaet_ / Schritt);
-        if (aktiv >= bloecke_.size())
-            bloecke_.push_back(Block());
+        if (aktiv >= bloecke_.size()) {
+            Block b;
+            b.daten = blockspeicher(bloecke_.size(), b.eigen);
+            bloecke_.push_back(std::move(b));
+        }
         kapazitaet_ += Schritt;
     }
 
@@ -287,6 +292,7 @@ public:
                 freigeben(static_cast<std::int32_t>((bloecke_.size() - 1) * Schritt) + k + 1);
             bloecke_.pop_back();
         }
+        spannen_.clear();
         kapazitaet_ = 0;
     }
 
@@ -295,9 +301,45 @@ private:
         unsigned char bytes[sizeof(T)];
     };
     struct Block {
-        std::unique_ptr<Rohplatz[]> daten{new Rohplatz[Schritt]};
+        Rohplatz *daten = nullptr;
+        std::unique_ptr<Rohplatz[]> eigen; // the records' room, unless it lies in a span
         std::unique_ptr<std::uint8_t[]> belegt{new std::uint8_t[Schritt]()};
     };
+
+    // The records of a large pool lie in spans of several blocks on huge pages, as many as
+    // fill them nearly to the last byte; the first block stands alone, as it stays when the
+    // drawing is cleared. 0: the blocks are too small for it.
+    static constexpr std::size_t kBlockbytes = sizeof(Rohplatz) * static_cast<std::size_t>(Schritt);
+    static constexpr std::size_t jespanne()
+    {
+        if (kBlockbytes < zd::kGrossseite / 2)
+            return 0;
+        for (std::size_t k = 1; k <= 16; ++k) {
+            const std::size_t bytes = k * kBlockbytes;
+            const std::size_t seiten = (bytes + zd::kGrossseite - 1) / zd::kGrossseite;
+            if (seiten * zd::kGrossseite - bytes <= bytes / 64)
+                return k;
+        }
+        return 0;
+    }
+    static constexpr std::size_t kJespanne = jespanne();
+    struct Spannenfreigabe {
+        void operator()(void *p) const noexcept { zd::grossfreigeben(p); }
+    };
+
+    Rohplatz *blockspeicher(std::size_t block, std::unique_ptr<Rohplatz[]> &eigen)
+    {
+        if (block == 0 || kJespanne == 0) {
+            eigen.reset(new Rohplatz[Schritt]);
+            return eigen.get();
+        }
+        const std::size_t spanne = (block - 1) / kJespanne;
+        if (spanne >= spannen_.size()) {
+            spannen_.reserve(spanne + 1);
+            spannen_.emplace_back(zd::grossanlegen(kJespanne * kBlockbytes));
+        }
+        return static_cast<Rohplatz *>(spannen_[spanne].get()) + (block - 1) % kJespanne * static_cast<std::size_t>(Schritt);
+    }
 
     T *zeiger(std::int32_t slot)
     {
@@ -321,6 +363,7 @@ private:
         kapazitaet_ = k;
     }
 
+    std::vector<std::unique_ptr<void, Spannenfreigabe>> spannen_;
     std::vector<Block> bloecke_;
     std::int32_t kapazitaet_ = 0;
     std::int32_t ersterfreier_ = 1; // every slot below it holds a record

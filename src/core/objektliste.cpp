@@ -1,8 +1,8 @@
 #include "core/objektliste.h"
 
-#include "core/raumindex.h"
-
 #include "core/globals.h"
+#include "core/grossspeicher.h"
+#include "core/raumindex.h"
 #include "core/undo.h"
 #include "core/werkzeugcodes.h"
 
@@ -72,6 +72,8 @@ void feldgroesse(V &v, std::size_t n)
 {
     if (n > v.capacity())
         v.reserve(std::max(n, v.capacity() * 2));
+    // The room not touched yet, also where a reader reserved it before.
+    zd::grossseitenraten(v.data() + v.size(), (v.capacity() - v.size()) * sizeof(typename V::value_type));
     v.resize(n);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/elemente.h"
 #include "core/globals.h"
+#include "core/grossspeicher.h"
 #include "core/objektliste.h"
 
 #include <algorithm>
@@ -15,10 +16,6 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 unsigned raumindexfaeden = 0;
 
@@ -66,62 +63,9 @@ Merkmale merkmalevon(const tliniendaten &d)
     return m;
 }
 
-// For the index's arrays over all slots and its sort buffers, megabytes each with a large
-// drawing: they lie on huge pages, so a fresh process takes a few hundred page faults for them
-// instead of thousands, and the scattered writes of the binning miss the address cache less.
-// resize(n) leaves new entries of a plain type unset (resize(n, v) sets them): most are
-// written before they are read, and setting them first would touch every page twice.
-template <class T>
-struct Grossspeicher {
-    using value_type = T;
-    static constexpr std::size_t kSeite = std::size_t(2) << 20;
-
-    Grossspeicher() = default;
-    template <class U>
-    Grossspeicher(const Grossspeicher<U> &) noexcept
-    {
-    }
-    static bool gross(std::size_t n) { return n * sizeof(T) >= kSeite; }
-    T *allocate(std::size_t n)
-    {
-        if (n > std::numeric_limits<std::size_t>::max() / sizeof(T) - kSeite)
-            throw std::bad_alloc();
-        if (!gross(n))
-            return static_cast<T *>(::operator new(n * sizeof(T)));
-        const std::size_t bytes = (n * sizeof(T) + kSeite - 1) / kSeite * kSeite;
-        void *p = std::aligned_alloc(kSeite, bytes);
-        if (!p)
-            throw std::bad_alloc();
-#ifdef __linux__
-        madvise(p, bytes, MADV_HUGEPAGE);
-#endif
-        return static_cast<T *>(p);
-    }
-    void deallocate(T *p, std::size_t n) noexcept
-    {
-        if (gross(n))
-            std::free(p);
-        else
-            ::operator delete(p);
-    }
-    template <class U>
-    void construct(U *p) noexcept(std::is_nothrow_default_constructible_v<U>)
-    {
-        ::new (static_cast<void *>(p)) U;
-    }
-    template <class U, class... A>
-    void construct(U *p, A &&...a)
-    {
-        ::new (static_cast<void *>(p)) U(std::forward<A>(a)...);
-    }
-    template <class U>
-    bool operator==(const Grossspeicher<U> &) const noexcept
-    {
-        return true;
-    }
-};
-template <class T>
-using Grossfeld = std::vector<T, Grossspeicher<T>>;
+// The index's arrays over all slots and its sort buffers are megabytes each with a large
+// drawing, written mostly scattered: they lie on huge pages.
+using zd::Grossfeld;
 
 struct Ausdehnung {
     double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;

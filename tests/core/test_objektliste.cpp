@@ -245,3 +245,37 @@ TEST_F(Objektliste, ReinitialisingShrinksGrownCapacitiesBack)
 }
 
 } // namespace
+
+namespace {
+
+// Blocks of a large pool share spans of memory: every slot must keep a record of its own
+// across the spans' seams, through growth and through clearing down to the first block.
+TEST(Pool, RecordsOfEveryBlockKeepTheirOwnPlaceAcrossSpans)
+{
+    Pool<tliniendaten, 32767> pool;
+    constexpr int kBloecke = 10; // the first alone, then spans of several
+    for (int b = 0; b < kBloecke; ++b)
+        pool.erweitern();
+    ASSERT_EQ(pool.kapazitaet(), kBloecke * 32767);
+    const auto wert = [](std::int32_t s) { return static_cast<double>(s) * 3 + 0.5; };
+    for (std::int32_t s = 1; s <= pool.kapazitaet(); ++s) {
+        tliniendaten &d = pool.anlegen(s);
+        d.x1 = wert(s);
+        d.zweifarbig = static_cast<std::uint8_t>(s);
+    }
+    bool gleich = true;
+    for (std::int32_t s = 1; s <= pool.kapazitaet() && gleich; ++s) {
+        gleich = pool[s].x1 == wert(s) && pool[s].zweifarbig == static_cast<std::uint8_t>(s);
+        EXPECT_TRUE(gleich) << "slot " << s;
+    }
+    // Down to the first block and up again: its records stay, the new ones are empty.
+    pool.kapazitaetnullsetzen();
+    for (int b = 0; b < 10; ++b)
+        pool.erweitern();
+    EXPECT_EQ(pool[32767].x1, wert(32767));
+    EXPECT_FALSE(pool.belegt(32768));
+    EXPECT_EQ(pool.anlegen(9 * 32767 + 5).x1, 0.0);
+    EXPECT_EQ(pool.anlegen(32768).zweifarbig, 0);
+}
+
+} // namespace
