@@ -959,11 +959,6 @@ void Leinwand::gesammeltsetzen()
     m_gesammelt.clear();
 }
 
-namespace {
-
-
-} // namespace
-
 const Leinwand::Strichbild *Leinwand::strichbild(QPoint d, int breite, bool zug, Pixelformat format)
 {
     // Canvases are drawn on from the window's thread only, as the painter's dots are learnt.
