@@ -511,31 +511,83 @@ struct Teilklassen {
     }
 };
 
+// The cells' coordinates the keys of each size reach.
+struct Stufenbereiche {
+    std::array<std::uint64_t, kStufen> xmin, xmax, ymin, ymax;
+    Stufenbereiche()
+    {
+        xmin.fill(~0ULL);
+        ymin.fill(~0ULL);
+        xmax.fill(0);
+        ymax.fill(0);
+    }
+    void dazu(std::uint64_t k)
+    {
+        const auto l = static_cast<std::size_t>(k >> 58);
+        const std::uint64_t ux = (k >> 29) & 0x1FFFFFFFULL, uy = k & 0x1FFFFFFFULL;
+        xmin[l] = std::min(xmin[l], ux);
+        xmax[l] = std::max(xmax[l], ux);
+        ymin[l] = std::min(ymin[l], uy);
+        ymax[l] = std::max(ymax[l], uy);
+    }
+    void dazu(const Stufenbereiche &b)
+    {
+        for (std::size_t l = 0; l < kStufen; ++l) {
+            xmin[l] = std::min(xmin[l], b.xmin[l]);
+            xmax[l] = std::max(xmax[l], b.xmax[l]);
+            ymin[l] = std::min(ymin[l], b.ymin[l]);
+            ymax[l] = std::max(ymax[l], b.ymax[l]);
+        }
+    }
+};
+
 // One part of the new lines, binned on a thread of its own.
 struct Linienteil {
     std::size_t von = 0, bis = 0; // in neu
     Ausdehnung ausdehnung;
     std::uint64_t und = ~0ULL, oder = 0;
-    std::uint64_t uxmin = ~0ULL, uxmax = 0, uymin = ~0ULL, uymax = 0;
+    Stufenbereiche bereiche;
     std::size_t gitter = 0, offen = 0;
     std::vector<std::int32_t> unbegrenzt;
     Teilklassen klassen;
     std::uint64_t dichtund = ~0ULL, dichtoder = 0;
 };
 
-// The fields of a cell key moved to start at 0 and packed tight; the order stays.
+// A cell key as its rank in the cells each size's keys span, sizes one after the other: the
+// order of the keys stays, and it fits in 32 bits wherever the fine sizes cover a small area
+// only, however far the coarse ones reach.
 struct Packung {
-    std::uint64_t uxmin = 0, uymin = 0;
-    int bx = 0, by = 0;
+    std::array<std::uint64_t, kStufen> xmin{}, ymin{}, hoehe{};
+    std::array<std::uint64_t, kStufen + 1> basis{}; // rank of each size's first cell
+    // False when the ranks need more than 32 bits.
+    bool anlegen(const Stufenbereiche &b)
+    {
+        std::uint64_t summe = 0;
+        for (std::size_t l = 0; l < kStufen; ++l) {
+            basis[l] = summe;
+            if (b.xmin[l] > b.xmax[l])
+                continue;
+            xmin[l] = b.xmin[l];
+            ymin[l] = b.ymin[l];
+            hoehe[l] = b.ymax[l] - b.ymin[l] + 1;
+            summe += (b.xmax[l] - b.xmin[l] + 1) * hoehe[l];
+            if (summe > (1ULL << 32))
+                return false;
+        }
+        basis[kStufen] = summe;
+        return true;
+    }
     std::uint64_t dicht(std::uint64_t k) const
     {
-        return ((k >> 58) << (bx + by)) | ((((k >> 29) & 0x1FFFFFFFULL) - uxmin) << by) |
-               ((k & 0x1FFFFFFFULL) - uymin);
+        const auto l = static_cast<std::size_t>(k >> 58);
+        return basis[l] + (((k >> 29) & 0x1FFFFFFFULL) - xmin[l]) * hoehe[l] + ((k & 0x1FFFFFFFULL) - ymin[l]);
     }
     std::uint64_t voll(std::uint64_t d) const
     {
-        return ((d >> (bx + by)) << 58) | ((((d >> by) & ((1ULL << bx) - 1)) + uxmin) << 29) |
-               ((d & ((1ULL << by) - 1)) + uymin);
+        // The last size whose first rank is not above d: sizes without cells have none.
+        const auto l = static_cast<std::size_t>(std::upper_bound(basis.begin(), basis.end(), d) - basis.begin() - 1);
+        const std::uint64_t r = d - basis[l];
+        return std::uint64_t(l) << 58 | (r / hoehe[l] + xmin[l]) << 29 | (r % hoehe[l] + ymin[l]);
     }
 };
 
@@ -631,8 +683,8 @@ void dichtsortieren(Grossfeld<std::uint64_t> &quelle, Grossfeld<std::uint64_t> &
 // Fills the cells with n entries sorted by cell: schluessel(i) is the cell key of entry i,
 // slot(i) its slot. Each cell is found once, in key order, and the cells are filled side by
 // side; a slot belongs to one entry only.
-template <class Schluessel, class Slot>
-void zellenfuellen(Index &x, std::size_t n, const Schluessel &schluessel, const Slot &slot, unsigned faeden)
+template <class Roh, class Voll, class Slot>
+void zellenfuellen(Index &x, std::size_t n, const Roh &roh, const Voll &voll, const Slot &slot, unsigned faeden)
 {
     struct Lauf {
         std::size_t anfang;
@@ -643,9 +695,9 @@ void zellenfuellen(Index &x, std::size_t n, const Schluessel &schluessel, const 
     std::vector<std::vector<std::size_t>> anfaenge(teile);
     nebeneinander(teile, faeden, [&](std::size_t t) {
         const std::size_t a = n * t / teile, b = n * (t + 1) / teile;
-        std::uint64_t vorher = a > 0 ? schluessel(a - 1) : 0;
+        std::uint64_t vorher = a > 0 ? roh(a - 1) : 0;
         for (std::size_t i = a; i < b; ++i) {
-            const std::uint64_t k = schluessel(i);
+            const std::uint64_t k = roh(i);
             if (i == 0 || k != vorher)
                 anfaenge[t].push_back(i);
             vorher = k;
@@ -664,8 +716,8 @@ void zellenfuellen(Index &x, std::size_t n, const Schluessel &schluessel, const 
     // The keys lie scattered in the table: theirs are loaded some runs ahead.
     for (std::size_t l = 0; l < laeufe.size(); ++l) {
         if (l + 8 < laeufe.size())
-            x.schluessel.vorladen(schluessel(laeufe[l + 8].anfang));
-        laeufe[l].zelle = zellezum(x, schluessel(laeufe[l].anfang));
+            x.schluessel.vorladen(voll(roh(laeufe[l + 8].anfang)));
+        laeufe[l].zelle = zellezum(x, voll(roh(laeufe[l].anfang)));
     }
     laeufe.push_back({n, kKeine});
     std::vector<std::size_t> gruppen{0};
@@ -744,16 +796,13 @@ void mehrereeinordnen(Index &x, const Grossfeld<std::int32_t> &neu)
             schluessel[i] = k;
             teil.und &= k;
             teil.oder |= k;
-            const std::uint64_t ux = (k >> 29) & 0x1FFFFFFFULL, uy = k & 0x1FFFFFFFULL;
-            teil.uxmin = std::min(teil.uxmin, ux);
-            teil.uxmax = std::max(teil.uxmax, ux);
-            teil.uymin = std::min(teil.uymin, uy);
-            teil.uymax = std::max(teil.uymax, uy);
+            teil.bereiche.dazu(k);
             ++teil.gitter;
         }
     });
 
-    std::uint64_t und = ~0ULL, oder = 0, uxmin = ~0ULL, uxmax = 0, uymin = ~0ULL, uymax = 0;
+    std::uint64_t und = ~0ULL, oder = 0;
+    Stufenbereiche bereiche;
     std::size_t gitter = 0;
     for (Linienteil &teil : teile) {
         x.ausdehnung.dazu(teil.ausdehnung);
@@ -765,19 +814,12 @@ void mehrereeinordnen(Index &x, const Grossfeld<std::int32_t> &neu)
             teil.klassen.umnummer[j] = klassefuer(x, v[j]);
         und &= teil.und;
         oder |= teil.oder;
-        uxmin = std::min(uxmin, teil.uxmin);
-        uxmax = std::max(uxmax, teil.uxmax);
-        uymin = std::min(uymin, teil.uymin);
-        uymax = std::max(uymax, teil.uymax);
+        bereiche.dazu(teil.bereiche);
         gitter += teil.gitter;
     }
     const auto breite = [](std::uint64_t v) { return v == 0 ? 0 : 64 - __builtin_clzll(v); };
     Packung pack;
-    pack.uxmin = uxmin;
-    pack.uymin = uymin;
-    pack.bx = gitter ? breite(uxmax - uxmin) : 0;
-    pack.by = gitter ? breite(uymax - uymin) : 0;
-    const bool gepackt = gitter > 0 && breite(oder >> 58) + pack.bx + pack.by <= 32;
+    const bool gepackt = gitter > 0 && pack.anlegen(bereiche);
 
     // The classes renumbered; where the keys fit in 32 bits, each entry packed with its slot.
     Grossfeld<std::uint64_t> &dicht = x.paarhilfe;
@@ -827,7 +869,7 @@ void mehrereeinordnen(Index &x, const Grossfeld<std::int32_t> &neu)
         }
         const std::uint64_t *v = sortiert->data();
         zellenfuellen(
-            x, gitter, [&](std::size_t i) { return pack.voll(v[i] >> 32); },
+            x, gitter, [&](std::size_t i) { return v[i] >> 32; }, [&](std::uint64_t d) { return pack.voll(d); },
             [&](std::size_t i) { return static_cast<std::int32_t>(v[i] & 0xFFFFFFFFU); }, faeden);
         return;
     }
@@ -859,8 +901,8 @@ void mehrereeinordnen(Index &x, const Grossfeld<std::int32_t> &neu)
         e.swap(hilf);
     }
     zellenfuellen(
-        x, e.size(), [&](std::size_t i) { return e[i].schluessel; }, [&](std::size_t i) { return e[i].slot; },
-        faeden);
+        x, e.size(), [&](std::size_t i) { return e[i].schluessel; }, [](std::uint64_t k) { return k; },
+        [&](std::size_t i) { return e[i].slot; }, faeden);
 }
 
 void einordnen(Index &x, std::int32_t s)

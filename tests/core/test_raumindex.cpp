@@ -326,10 +326,12 @@ TEST_F(Raumindex, LinesBinnedAtOnceOnThreadsMatchLinesBinnedOneByOne)
         int farben;         // distinct colours, one per line past 65535: the classes run out
         bool haufen;        // of one length class, half of them heaped in a small spot, so
                             // the sort meets large buckets
+        double lang = 3;    // the lines' largest extent; past 3 none below 2 and no points
     };
     const Fall faelle[] = {
         {"packed keys", 60000, 0, 600, 300, false},
         {"one size, heaped", 40000, 0, 600, 20, true},
+        {"fine sizes packed apart from the coarse ones", 40000, 0, 2e5, 30, false, 300},
         {"spread too wide to pack", 40000, 0, 2e8, 7, false},
         {"more attributes than classes", 70000, 0, 500, 70000, false},
         {"added to the cells there", 36000, 36000, 400, 50, false},
@@ -347,12 +349,15 @@ TEST_F(Raumindex, LinesBinnedAtOnceOnThreadsMatchLinesBinnedOneByOne)
                     const double w = f.haufen && i % 2 == 0 ? f.weite / 40 : f.weite;
                     const double x = std::uniform_real_distribution<double>(-w, w)(z);
                     const double y = std::uniform_real_distribution<double>(-w, w)(z);
-                    const double l = f.haufen ? std::uniform_real_distribution<double>(2.1, 3.9)(z)
-                                              : std::uniform_real_distribution<double>(-3, 3)(z);
+                    // Long ones no shorter than 2: no fine sizes scattered over the whole area.
+                    const double l = f.haufen   ? std::uniform_real_distribution<double>(2.1, 3.9)(z)
+                                     : f.lang > 3 ? std::uniform_real_distribution<double>(2.1, f.lang)(z) * (z() % 2 ? 1 : -1)
+                                                  : std::uniform_real_distribution<double>(-3, 3)(z);
                     const int farbe = static_cast<int>(z() % static_cast<unsigned>(f.farben));
                     // Now and then a point, a guide line or a wall reference line.
                     const int art = static_cast<int>(z() % 97);
-                    const std::int32_t p = linieerzeugen(inzeichnung, farbe, 0, x, y, art == 1 ? x : x + l, art == 1 ? y : y - l / 2, 0);
+                    const bool punkt = art == 1 && f.lang <= 3;
+                    const std::int32_t p = linieerzeugen(inzeichnung, farbe, 0, x, y, punkt ? x : x + l, punkt ? y : y - l / 2, 0);
                     seterzeugungsschritt(p, aktuellerundoschritt);
                     if (art == 2)
                         linienpool[poolindizes[p]].linienstil = 55;
