@@ -281,8 +281,12 @@ bool IniDatei::writeString(const QString &section, const QString &key, const QSt
         int nach = int(a->zeilen.size());
         while (nach > 0 && trimmen(a->zeilen[nach - 1].roh).isEmpty())
             --nach;
+        // Trimmed of the blanks the reader trims, no more: a key read with a no-break space
+        // before "[" or ";" would otherwise come back as a section or a comment.
+        const QByteArray k = trimmen(einzeilig(key));
+        if (k.startsWith('[') || k.startsWith(';'))
+            return false;
         Zeile z;
-        const QByteArray k = einzeilig(key.trimmed());
         z.roh = k + '=' + wertBytes;
         z.schluessel = falten(key);
         z.wertBeginn = int(k.size() + 1);

@@ -175,6 +175,30 @@ TEST_F(IniTest, AValueReadsTheSameAfterItWasWrittenBack)
     EXPECT_EQ(IniDatei(pfad).readSection("A").size(), 1);
 }
 
+TEST_F(IniTest, AKeyBehindNoBreakSpacesIsWrittenBackAsAKeyNotAsASectionOrComment)
+{
+    for (const QByteArray &zeile : {QByteArray("\xa0\xa0[Zoo = 3"), QByteArray("\xa0;x = 4")}) {
+        schreiben(pfad, "[Zoom]\r\n" + zeile + "\r\n");
+        const IniDatei gelesen(pfad);
+        ASSERT_EQ(gelesen.readSection("Zoom").size(), 1) << zeile.constData();
+        const QString k = gelesen.readSection("Zoom").front();
+        const QString aus = dir.filePath(QStringLiteral("aus.ini"));
+        QFile::remove(aus);
+        {
+            IniDatei neu(aus, false);
+            ASSERT_TRUE(neu.writeString("Zoom", k, gelesen.readString("Zoom", k)));
+            neu.speichern();
+        }
+        const IniDatei wieder(aus);
+        EXPECT_EQ(wieder.readSections(), QStringList{"Zoom"});
+        EXPECT_EQ(wieder.readString("Zoom", k), gelesen.readString("Zoom", k)) << zeile.constData();
+    }
+    // Such a key cannot be written from a name either.
+    IniDatei ini(pfad);
+    EXPECT_FALSE(ini.writeString("A", " [B", "1"));
+    EXPECT_FALSE(ini.writeString("A", ";c", "1"));
+}
+
 TEST_F(IniTest, AFailedWriteIsReportedAndLeavesTheMemoryReadable)
 {
     IniDatei ini(dir.filePath(QStringLiteral("fehlt/einstellungen.ini")));
