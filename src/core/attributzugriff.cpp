@@ -925,7 +925,9 @@ void transparenzsuchen(zd::Leinwand* canvas, bool bildschirm)
     int b = 0;
     for (std::int32_t p = 1; p <= objektanzahl; ++p) {
         const std::uint8_t t = objekttypen[p];
-        if (poolindizes[p] == 0)
+        // A group's end holds no record but must reach the filter, which counts the depth by it:
+        // skipped, everything after a hidden group would count as inside it.
+        if (poolindizes[p] == 0 && t != otGruppenende)
             continue;
         std::uint8_t planteil = 0;
         if (!attributhaken.objektdarstellbar(p, canvas, planteil))

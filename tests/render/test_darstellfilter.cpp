@@ -2,6 +2,7 @@
 
 #include "render/darstellfilter.h"
 #include "core/objektliste.h"
+#include "core/wertesicherung.h"
 
 using namespace zdtest;
 
@@ -87,6 +88,28 @@ TEST_F(Darstellfilter, SymbolGroupsHideWithTheirMembers)
     EXPECT_EQ(lauf()[1], true);
     gruppe(1).name = QStringLiteral("detail 3");
     EXPECT_EQ(lauf()[1], false);
+}
+
+TEST_F(Darstellfilter, TheTransparencyScanSeesObjectsAfterAHiddenGroupButNotInIt)
+{
+    const zd::Wertesicherung haken(attributhaken.objektdarstellbar);
+    attributhaken.objektdarstellbar = [](std::int32_t p, zd::Leinwand *c, std::uint8_t &e) {
+        return objektdarstellbar(p, c, e);
+    };
+    gruppenmodus = 0;
+    gruppeneu(QStringLiteral("Tuersymbol"));
+    const std::int32_t drin = polygonneu(otPolygon, {{0, 0}, {5, 0}, {5, 5}});
+    neu(otGruppenende);
+    const std::int32_t danach = polygonneu(otPolygon, {{0, 0}, {5, 0}, {5, 5}});
+    polygon(drin).transparenz = 100;
+    for (const auto &[nachher, erwartet] : {std::pair(255, 0), std::pair(100, 1)}) {
+        polygon(danach).transparenz = static_cast<std::uint8_t>(nachher);
+        transparenzanzeigen = 1;
+        gruppentiefe = 0;
+        transparenzpruefen(nullptr);
+        EXPECT_EQ(transparenzvorhanden, erwartet) << nachher;
+        EXPECT_EQ(gruppentiefe, 0) << "the group's end is counted";
+    }
 }
 
 TEST_F(Darstellfilter, GroupsOutsideTheSurfaceAreCulledOnTheBackBufferOnly)
