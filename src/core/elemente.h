@@ -4,6 +4,7 @@
 // Coordinates are stored units (millimetres on paper, y down); colours are 32-bit window-system
 // colour values (red in the low byte); sub-layer and layer are 1..250 (0 reads as 1).
 #include "core/grossspeicher.h"
+#include "platform/vorbeleger.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -281,6 +282,27 @@ public:
             bloecke_.push_back(std::move(b));
         }
         kapazitaet_ += Schritt;
+    }
+
+    // Room for `anzahl` records beyond the slots taken now: the blocks are made at once, so
+    // their pages can be faulted in while they are filled (a drawing being read). Returns the
+    // records' room of the new blocks in slot order. Capacity and slots stay as they are:
+    // growing takes these blocks first. Without memory it makes what it can.
+    std::vector<zd::Speicherbereich> reservieren(std::int64_t anzahl)
+    {
+        std::vector<zd::Speicherbereich> neu;
+        const std::int64_t bis = std::int64_t{ersterfreier_} - 1 + anzahl;
+        const auto bloecke = anzahl > 0 ? static_cast<std::size_t>((bis + Schritt - 1) / Schritt) : 0;
+        try {
+            while (bloecke_.size() < bloecke) {
+                Block b;
+                b.daten = blockspeicher(bloecke_.size(), b.eigen);
+                bloecke_.push_back(std::move(b));
+                neu.push_back({bloecke_.back().daten, kBlockbytes});
+            }
+        } catch (const std::bad_alloc &) {
+        }
+        return neu;
     }
 
     // Capacity 0 for the start-up growth: the first block stays with its records, the others

@@ -9,6 +9,7 @@
 #include <QtDebug>
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <new>
 
 std::int32_t objektanzahl = 0;
@@ -317,6 +318,29 @@ void objektlisteerweitern()
     } catch (const std::bad_alloc &) {
         notsicherungaufrufen();
     }
+}
+
+std::vector<zd::Speicherbereich> objektlistereservieren(std::int64_t anzahl)
+{
+    std::vector<zd::Speicherbereich> frei;
+    if (anzahl <= 0)
+        return frei;
+    // The size the arrays have once the list grew, step by step, past that many entries.
+    const std::int64_t schritte = (std::int64_t{listenende} + anzahl) / listenschritt + 1;
+    const auto n = static_cast<std::size_t>(schritte * listenschritt + 1);
+    try {
+        positionsfelder([&](auto &v) {
+            v.reserve(n);
+            using T = typename std::decay_t<decltype(v)>::value_type;
+            if (n > v.size()) {
+                frei.push_back({v.data() + v.size(), (n - v.size()) * sizeof(T)});
+                zd::grossseitenraten(frei.back().anfang, frei.back().groesse);
+            }
+        });
+    } catch (const std::bad_alloc &) {
+    } catch (const std::length_error &) {
+    }
+    return frei;
 }
 
 void linienpoolerweitern() { poolerweitern(linienpool); }

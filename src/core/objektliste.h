@@ -186,6 +186,10 @@ void bogenreservieren();
 // ---- Store management ----
 void zeichnungloeschen();
 void objektlisteerweitern();
+// Storage for `anzahl` more positions in every per-position array at once, so a reading that
+// knows its count does not move them at each growth; returns the part of it not in use yet.
+// Capacity and contents stay as they are.
+std::vector<zd::Speicherbereich> objektlistereservieren(std::int64_t anzahl);
 void linienpoolerweitern();
 void bogenpoolerweitern();
 void bezierpoolerweitern();

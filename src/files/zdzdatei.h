@@ -23,6 +23,8 @@ extern std::uint8_t einfuegenaktiv;
 extern std::uint8_t mbaimportaktiv;
 /// kernel debugger's "Laden im Fehlerfall abbrechen": a damaged record ends the reading
 extern std::uint8_t ladenimfehlerfallabbrechen;
+/// for comparisons: every record read field by field, without the reader's shortcuts
+extern bool zdzfeldweiselesen;
 
 // The file's first nine bytes carry one of the identifiers the reader knows.
 bool zeichnungskennungbekannt(const QByteArray &kopf);

@@ -10,6 +10,7 @@
 #include "core/elemente.h"
 #include "core/erzeuger.h"
 #include "core/globals.h"
+#include "core/grossspeicher.h"
 #include "core/hauptfensterzustand.h"
 #include "core/konstruktion.h"
 #include "core/meldungen.h"
@@ -44,6 +45,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 std::uint8_t ladefehler = 0;
@@ -51,6 +53,7 @@ std::uint8_t ladenabgebrochen = 0;
 std::uint8_t ladenuebersprungen = 0;
 std::uint8_t einfuegenaktiv = 0;
 std::uint8_t ladenimfehlerfallabbrechen = 0;
+bool zdzfeldweiselesen = false;
 
 namespace {
 
@@ -80,6 +83,10 @@ void fehlermeldung(const QString &text)
 struct Vorpruefung {
     bool kennungok = false;
     std::int32_t gruppenzaehler = 0;
+    // Records that make a line, and objects of every kind (group ends too): what the store
+    // reserves before the applying pass.
+    std::int64_t linien = 0;
+    std::int64_t objekte = 0;
 };
 
 class Leser {
@@ -146,6 +153,7 @@ private:
     void ebenen();
     void einheiten();
     bool satz(std::uint8_t t);
+    static void zaehlen(std::uint8_t t, Vorpruefung &e);
     void nachobjekt(std::int32_t p);
     void stilkorrektur();
     void ansicht(bool voll);
@@ -519,9 +527,25 @@ bool Leser::punktelesen(std::uint16_t n)
 void Leser::linie(std::uint8_t t)
 {
     const bool hoehen = t == '3';
-    const double x1 = l.float64(), y1 = l.float64(), z1 = hoehen ? l.float64() : 0.0;
-    const double x2 = l.float64(), y2 = l.float64(), z2 = hoehen ? l.float64() : 0.0;
-    pruefecloser();
+    double x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
+    // Most records of a drawing: decoded in one piece. Where fewer bytes are left, field by
+    // field like every other record, so the reading ends where the file does.
+    if (const char *d = hoehen || zdzfeldweiselesen ? nullptr : l.roh(closers ? 35 : 32)) {
+        x1 = zd::BinaerLeser::float64aus(d);
+        y1 = zd::BinaerLeser::float64aus(d + 8);
+        x2 = zd::BinaerLeser::float64aus(d + 16);
+        y2 = zd::BinaerLeser::float64aus(d + 24);
+        if (closers && std::memcmp(d + 32, zdz::closer, 3) != 0)
+            schaden = true;
+    } else {
+        x1 = l.float64();
+        y1 = l.float64();
+        z1 = hoehen ? l.float64() : 0.0;
+        x2 = l.float64();
+        y2 = l.float64();
+        z2 = hoehen ? l.float64() : 0.0;
+        pruefecloser();
+    }
     if (!A || schaden || !l.ok())
         return;
     // The bounds hold for the stored coordinates, so a file reads the same at every zoom.
@@ -1629,6 +1653,27 @@ bool Leser::satz(std::uint8_t t)
     }
 }
 
+void Leser::zaehlen(std::uint8_t t, Vorpruefung &e)
+{
+    switch (t) {
+    case 'L':
+    case '3':
+    case 'W':
+    case 'O':
+    case 'R':
+        ++e.linien;
+        ++e.objekte;
+        break;
+    case 'B': case 'b': case 'F': case 'f': case 'A': case 'a': case 'K': case 'k': case 'V':
+    case 'e': case 'M': case 'D': case 'o': case 'T': case 'G': case 'Y': case 'I': case 'i':
+    case 'J': case 'j': case zdz::tagOe: case zdz::tagoe:
+        ++e.objekte;
+        break;
+    default:
+        break;
+    }
+}
+
 Vorpruefung Leser::lesen()
 {
     Vorpruefung e;
@@ -1682,6 +1727,8 @@ Vorpruefung Leser::lesen()
         const std::uint8_t t = l.uint8();
         if (!l.ok())
             break;
+        if (!A)
+            zaehlen(t, e);
         const bool angewandt = satz(t);
         if (!angewandt) {
             bisclosersuchen(l.position());
@@ -1781,6 +1828,12 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
             z = 0;
     }
     const std::int32_t startanzahl = objektanzahl;
+    // The store's room for what the file holds, its pages faulted in beside the reading.
+    std::vector<zd::Speicherfolge> platz;
+    for (const zd::Speicherbereich &b : objektlistereservieren(vp.objekte))
+        platz.push_back({b});
+    platz.push_back(linienpool.reservieren(vp.linien));
+    std::optional<zd::Vorbeleger> vorbeleger(std::in_place, std::move(platz));
 
     // Values reading changes and gives back at the end.
     const std::uint8_t k_keinenullen = keinenullen, k_automatik = bemassungautomatik,
@@ -1806,6 +1859,7 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
 
     Leser leser(daten, dateiname, true);
     leser.lesen();
+    vorbeleger.reset();
 
     if (leser.stiftproblem)
         fehlermeldung(QStringLiteral("Es gab Probleme beim Laden der Stiftbreiten.\r"
@@ -1963,10 +2017,26 @@ bool zeichnungsdateilesen(const QString &dateiname)
                              .arg(angezeigt)
                              .arg(info.size() / (1024 * 1024)));
     QFile f(dateiname);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return abgelehnt(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
                              .arg(angezeigt, f.errorString()));
-    const QByteArray daten = f.readAll();
+    // Read in place into memory taken for the whole file at once, with large pages asked for
+    // before the first byte lands there; a file that changed size meanwhile is read to its end.
+    QByteArray daten(std::clamp<qint64>(f.size(), 0, zdz::dateigrenze), Qt::Uninitialized);
+    zd::grossseitenraten(daten.data(), static_cast<std::size_t>(daten.size()));
+    qint64 gelesen = 0;
+    while (gelesen < daten.size()) {
+        const qint64 n = f.read(daten.data() + gelesen, daten.size() - gelesen);
+        if (n <= 0)
+            break;
+        gelesen += n;
+    }
+    daten.truncate(gelesen);
+    if (f.error() == QFileDevice::NoError) {
+        const QByteArray rest = f.readAll();
+        if (!rest.isEmpty())
+            daten += rest;
+    }
     if (f.error() != QFileDevice::NoError)
         return abgelehnt(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
                              .arg(angezeigt, f.errorString()));

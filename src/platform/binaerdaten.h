@@ -62,6 +62,20 @@ public:
         return true;
     }
 
+    // The next n bytes, for a caller that decodes a record of fixed size itself, and the
+    // position moved past them; null, with nothing changed, when fewer are left or the stream
+    // failed.
+    const char *roh(qint64 n)
+    {
+        if (!m_ok || n < 0 || n > m_daten.size() - m_pos)
+            return nullptr;
+        const char *p = m_daten.constData() + m_pos;
+        m_pos += n;
+        return p;
+    }
+    // The value at p as float64() reads it.
+    static double float64aus(const char *p) { return std::bit_cast<double>(wert<std::uint64_t>(p)); }
+
 private:
     template <typename T> T feld()
     {
@@ -69,6 +83,10 @@ private:
             return 0;
         const char *p = m_daten.constData() + m_pos;
         m_pos += sizeof(T);
+        return wert<T>(p);
+    }
+    template <typename T> static T wert(const char *p)
+    {
         T v;
         if constexpr (std::endian::native == std::endian::little) {
             std::memcpy(&v, p, sizeof(T));

@@ -244,6 +244,88 @@ TEST_F(Objektliste, ReinitialisingShrinksGrownCapacitiesBack)
     EXPECT_EQ(poolindizes[1], 1);
 }
 
+TEST(Poolreserve, ReservedBlocksAreTakenByGrowthAndChangeNoSlotOrCapacity)
+{
+    // Blocks of a few records, and blocks as large as those of the line pool (in spans).
+    const auto pruefen = [](auto &frei, auto &reserviert, std::int32_t schritt) {
+        const auto anlegen = [](auto &p, int n) {
+            std::vector<std::int32_t> genommen;
+            for (int i = 0; i < n; ++i) {
+                const std::int32_t s = freienslotsuchen(p, 1);
+                p.anlegen(s).x1 = i;
+                genommen.push_back(s);
+            }
+            return genommen;
+        };
+        frei.erweitern();
+        reserviert.erweitern();
+        EXPECT_EQ(anlegen(frei, 3), anlegen(reserviert, 3));
+        // 3 taken + 3 steps more: three blocks beyond the first.
+        const std::vector<zd::Speicherbereich> b = reserviert.reservieren(3 * schritt);
+        ASSERT_EQ(b.size(), 3u);
+        EXPECT_EQ(reserviert.kapazitaet(), schritt);
+        EXPECT_TRUE(reserviert.reservieren(3 * schritt - 3).empty()) << "room enough already";
+
+        EXPECT_EQ(anlegen(frei, 3 * schritt), anlegen(reserviert, 3 * schritt));
+        EXPECT_EQ(reserviert.kapazitaet(), frei.kapazitaet());
+        // Each new block's records lie in the room handed out for it, and are new.
+        for (std::size_t k = 0; k < b.size(); ++k) {
+            const std::int32_t s = static_cast<std::int32_t>(k + 1) * schritt + 1;
+            EXPECT_EQ(static_cast<void *>(&reserviert[s]), b[k].anfang) << s;
+            EXPECT_EQ(b[k].groesse, schritt * sizeof(tliniendaten));
+            EXPECT_EQ(reserviert[s].x1, s - 4);
+            EXPECT_EQ(reserviert[s].y2, 0);
+        }
+
+        // Back to the start-up capacity: the reserved blocks go, the first keeps its records,
+        // and a reservation works again.
+        reserviert.kapazitaetnullsetzen();
+        reserviert.erweitern();
+        EXPECT_EQ(reserviert.kapazitaet(), schritt);
+        EXPECT_EQ(reserviert.reservieren(20).size(), static_cast<std::size_t>((20 + schritt - 1) / schritt));
+        const std::int32_t letzter = anlegen(reserviert, 20).back();
+        EXPECT_EQ(letzter, schritt + 20);
+        EXPECT_EQ(reserviert[letzter].x1, 19);
+    };
+    {
+        Pool<tliniendaten, 5> a, b;
+        pruefen(a, b, 5);
+    }
+    {
+        Linienpool a, b;
+        pruefen(a, b, Linienpool::schritt);
+    }
+}
+
+TEST_F(Objektliste, ReservingTheListKeepsItsCapacityAndStopsItsArraysMoving)
+{
+    const std::vector<zd::Speicherbereich> frei = objektlistereservieren(150000);
+    EXPECT_EQ(listenkapazitaet, 65535);
+    std::vector<const void *> felder;
+    positionsfelder([&](auto &v) {
+        EXPECT_EQ(v.size(), 65536u);
+        felder.push_back(v.data());
+    });
+    // The reserved part of each array, behind its entries, up to three growth steps.
+    ASSERT_EQ(frei.size(), felder.size());
+    EXPECT_EQ(frei[0].anfang, objekttypen.data() + 65536);
+    EXPECT_EQ(frei[0].groesse, 2u * 65535);
+    EXPECT_EQ(frei[1].anfang, poolindizes.data() + 65536);
+    EXPECT_EQ(frei[1].groesse, 2u * 65535 * sizeof(std::int32_t));
+
+    for (int i = 0; i < 150000; ++i)
+        liniereservieren();
+    EXPECT_EQ(listenkapazitaet, 3 * 65535);
+    std::size_t k = 0;
+    positionsfelder([&](auto &v) {
+        EXPECT_EQ(v.size(), 3u * 65535 + 1);
+        EXPECT_EQ(v.data(), felder[k++]) << "array " << k << " moved";
+    });
+    EXPECT_EQ(getobjekttyp(150000), otLinie);
+    EXPECT_EQ(getobjekttyp(150001), 0);
+    EXPECT_TRUE(objektlistereservieren(1000).empty()) << "room enough";
+}
+
 } // namespace
 
 namespace {

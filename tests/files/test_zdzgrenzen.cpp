@@ -269,4 +269,43 @@ TEST(Zdzdateien, AFileThatCannotBeReadIsReportedWithItsReasonAndChangesNothing)
     }
 }
 
+// A drawing far larger than a page of memory reads from its file as from its bytes, and an
+// empty file is refused as empty bytes are.
+TEST(Zdzdateien, AFileOnDiskReadsAsItsBytes)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("gross.zdz"));
+    leer();
+    for (int i = 0; i < 70000; ++i)
+        stempeln(linieerzeugen(inzeichnung, i % 5, 0, i * 0.25, 1, i * 0.25 + 2, 3, 0));
+    ASSERT_TRUE(zeichnungsdateischreiben(pfad));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+
+    leer();
+    ASSERT_TRUE(zeichnungsdateilesen(bytes, QStringLiteral("gross.zdz")));
+    const QStringList ausbytes = tabellen();
+    const QByteArray wiederausbytes = zeichnungsdateibytes(QStringLiteral("gross.zdz"));
+    leer();
+    ASSERT_TRUE(zeichnungsdateilesen(pfad));
+    EXPECT_EQ(objektanzahl, 70000);
+    EXPECT_EQ(sv(tabellen()), sv(ausbytes));
+    EXPECT_TRUE(zeichnungsdateibytes(QStringLiteral("gross.zdz")) == wiederausbytes);
+
+    const QString leerdatei = ordner.filePath(QStringLiteral("leer.zdz"));
+    QFile(leerdatei).open(QIODevice::WriteOnly);
+    for (const bool vondatei : {true, false}) {
+        zd::TestDialoge dialoge;
+        dialoge.knopf(zd::Knopf::Ok);
+        leer();
+        EXPECT_FALSE(vondatei ? zeichnungsdateilesen(leerdatei)
+                              : zeichnungsdateilesen(QByteArray(), QStringLiteral("leer.zdz")));
+        EXPECT_EQ(ladefehler, 1);
+        EXPECT_EQ(dialoge.meldungen(),
+                  QStringList{QStringLiteral("Datei enthält keine gültige Zeichnung oder ist defekt!")});
+    }
+}
+
 } // namespace

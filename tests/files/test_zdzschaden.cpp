@@ -443,4 +443,49 @@ TEST(Zdzkopf, ValuesOutOfRangeAreReplacedAndReportedOnce)
     EXPECT_EQ(planteilnamen[2], QStringLiteral("Riesig")); // the blocks after the widths still fit
 }
 
+// Plain line records are decoded in one piece: every cut and every damaged byte of them reads
+// as when each field is read alone.
+TEST_F(Zdzschaden, LinesDecodedInOnePieceReadAsFieldByFieldWhateverTheDamage)
+{
+    leer();
+    const qsizetype anfang = zeichnungsdateibytes(QStringLiteral("a.zdz")).size() - 2;
+    const std::int32_t erzeugt[] = {
+        linieerzeugen(inzeichnung, 5, 6, 1, 2, 3, 4, 1),
+        wandlinieerzeugen(inzeichnung, 7, -1, -2, 8, 9),
+        wandachseerzeugen(inzeichnung, 8, 10, 20, 30, 40),
+        linie3derzeugen(inzeichnung, 9, 1, 2, 3, 4, 5, 6),
+        linieerzeugen(inzeichnung, 5, 6, 1e9, 0, 3, 4, 0), // outside the bounds: not taken
+        linieerzeugen(inzeichnung, 5, 6, 11, 12, 13, 14, 0),
+    };
+    for (const std::int32_t p : erzeugt) {
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        setloeschschritt(p, 0);
+    }
+    const QByteArray datei = zeichnungsdateibytes(QStringLiteral("a.zdz"));
+    const auto lesen = [&](const QByteArray &bytes, bool feldweise) {
+        leer();
+        zdzfeldweiselesen = feldweise;
+        const bool ok = zeichnungsdateilesen(bytes, QStringLiteral("a.zdz"));
+        zdzfeldweiselesen = false;
+        return QStringList{QString::number(ok), QString::number(ladefehler)} + objekte() + tabellen() +
+               dialoge.meldungen();
+    };
+    std::vector<QByteArray> faelle{datei};
+    for (qsizetype n = anfang; n < datei.size(); ++n) {
+        faelle.push_back(datei.left(n));
+        for (const char c : {'{', '\xFF'}) {
+            QByteArray b = datei;
+            b[n] = c;
+            faelle.push_back(b);
+        }
+    }
+    int gelesen = 0;
+    for (const QByteArray &f : faelle) {
+        const QStringList schnell = lesen(f, false);
+        ASSERT_EQ(sv(schnell), sv(lesen(f, true))) << "case " << (&f - faelle.data());
+        gelesen += schnell.size() > 1 && objektanzahl == 5;
+    }
+    EXPECT_GT(gelesen, 0) << "no case kept every line";
+}
+
 } // namespace

@@ -14,6 +14,7 @@ void dateienzuruecksetzen()
     zeichnungsdateidienste() = Zeichnungsdateidienste{};
     einstellungsdienste() = Einstellungsdienste{};
     hilfethemaoeffnen = keinhilfethema;
+    zdzfeldweiselesen = false;
 }
 
 const bool eingetragen = zdtest::ruecksetzereintragen(dateienzuruecksetzen);
