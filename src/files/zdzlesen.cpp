@@ -1729,6 +1729,13 @@ Vorpruefung Leser::lesen()
             break;
         if (!A)
             zaehlen(t, e);
+        // In the dry pass an intact plain line tells nothing but its length.
+        if (!A && closers && !zdzfeldweiselesen && (t == 'L' || t == 'W' || t == 'O' || t == 'R')) {
+            const qint64 p = l.position();
+            if (const char *d = l.roh(35); d && std::memcmp(d + 32, zdz::closer, 3) == 0)
+                continue;
+            l.springen(p);
+        }
         const bool angewandt = satz(t);
         if (!angewandt) {
             bisclosersuchen(l.position());
