@@ -253,6 +253,12 @@ bool IniDatei::writeString(const QString &section, const QString &key, const QSt
 {
     if (falten(section).isEmpty() || falten(key).isEmpty())
         return false;
+    // Trimmed of the blanks the reader trims, no more: a key read with a no-break space
+    // before "[" or ";" would otherwise come back as a section or a comment. Such a new key is
+    // refused before its section is made.
+    const QByteArray neuerSchluessel = trimmen(einzeilig(key));
+    if ((neuerSchluessel.startsWith('[') || neuerSchluessel.startsWith(';')) && !zeileFinden(section, key))
+        return false;
     Abschnitt *a = finden(section);
     if (!a) {
         Abschnitt neu;
@@ -281,11 +287,7 @@ bool IniDatei::writeString(const QString &section, const QString &key, const QSt
         int nach = int(a->zeilen.size());
         while (nach > 0 && trimmen(a->zeilen[nach - 1].roh).isEmpty())
             --nach;
-        // Trimmed of the blanks the reader trims, no more: a key read with a no-break space
-        // before "[" or ";" would otherwise come back as a section or a comment.
-        const QByteArray k = trimmen(einzeilig(key));
-        if (k.startsWith('[') || k.startsWith(';'))
-            return false;
+        const QByteArray &k = neuerSchluessel;
         Zeile z;
         z.roh = k + '=' + wertBytes;
         z.schluessel = falten(key);

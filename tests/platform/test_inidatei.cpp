@@ -197,6 +197,7 @@ TEST_F(IniTest, AKeyBehindNoBreakSpacesIsWrittenBackAsAKeyNotAsASectionOrComment
     IniDatei ini(pfad);
     EXPECT_FALSE(ini.writeString("A", " [B", "1"));
     EXPECT_FALSE(ini.writeString("A", ";c", "1"));
+    EXPECT_FALSE(ini.sectionExists("A")) << "a refused write makes no section";
 }
 
 TEST_F(IniTest, AFailedWriteIsReportedAndLeavesTheMemoryReadable)
