@@ -6,6 +6,7 @@
 #include "app/zwischenablage.h"
 #include "files/zdzdatei.h"
 #include "files/dateibefehle.h"
+#include "exchange/austausch.h"
 #include "app/architekturanbindung.h"
 #include "app/auswahlanbindung.h"
 #include "app/darstellungsanbindung.h"
@@ -760,8 +761,13 @@ void TFenster::kommandozeile()
         [](const QString &p) { return QFileInfo(p).isDir(); });
     switch (k.art) {
     case Kommando::Nichts:
+        break;
+    // Formats without a known layout: their import says so and changes nothing.
     case Kommando::Schriftfeld:
+        schriftfeldimportieren(k.datei);
+        break;
     case Kommando::MBAImport:
+        mbafolienimportieren();
         break;
     case Kommando::Zuletzt:
         if (!letztedateien[0].isEmpty())

@@ -124,6 +124,24 @@ TEST_F(Austauschmenue, TheCadImportPutsTheFileOnNewLayersAtTheSheetsLowerLeftCor
     EXPECT_GE(getroffen, 9);
 }
 
+TEST_F(Austauschmenue, ATitleBlockOrMbaFileOnTheCommandLineIsRefusedWithItsMessage)
+{
+    f.reset();
+    for (const char *name : {"kopf.INI", "alt.mba"}) {
+        const QString pfad = datei(name, "[Kopf]\r\nName=1\r\n");
+        const int vorher = int(dialoge.meldungen().size());
+        dialoge.knopf(zd::Knopf::Ok);
+        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix", pfad});
+        f->show();
+        f->FormActivate();
+        QApplication::processEvents();
+        ASSERT_EQ(int(dialoge.meldungen().size()), vorher + 1) << name;
+        EXPECT_TRUE(dialoge.meldungen().back().contains(QStringLiteral("nicht unterstützt"))) << name;
+        EXPECT_EQ(objektanzahl, 0) << name;
+        f.reset();
+    }
+}
+
 TEST_F(Austauschmenue, ADwgFileIsRefusedAndADamagedDxfChangesNothing)
 {
     dialoge.datei(datei("alt.dwg", QByteArray("AC1018\0\0", 8)));
