@@ -29,7 +29,7 @@ bool istlinientyp(std::uint8_t t) { return t == otLinie || t == otWandlinie; }
 constexpr std::int32_t kUnbegrenzt = 0;
 constexpr std::int32_t kUnsicher = 1;
 constexpr std::int32_t kKeine = -1;
-constexpr std::int32_t kNeu = -2; // found by the walk, binned at its end
+constexpr std::int32_t kNeu = -2; // found by the walk, binned at its end or waiting for its cell
 
 // Cell sizes 2^k for k in kStufemin..kStufemax; a line goes to the smallest size of at least
 // four times its extent, into the cell holding its lower corner, so it never reaches beyond
@@ -38,6 +38,9 @@ constexpr int kStufemin = 0;
 constexpr int kStufemax = 40;
 constexpr int kStufen = kStufemax - kStufemin + 1;
 constexpr double kZellengrenze = 268435456.0; // 2^28 cells each way per size
+
+constexpr std::uint64_t kOhneschluessel = ~0ULL; // no level reaches the top bits
+constexpr std::uint32_t kOffen = ~0u;            // a class looked up after the parts
 
 // Classes beyond this many are not kept: such lines are read from their records.
 constexpr std::uint32_t kKlassenmax = 1u << 16;
@@ -175,6 +178,88 @@ struct Zellraster {
     bool dicht = false;               // false: too sparse for a grid, look cells up by key
 };
 
+// The cells' coordinates the keys of each size reach.
+struct Stufenbereiche {
+    std::array<std::uint64_t, kStufen> xmin, xmax, ymin, ymax;
+    Stufenbereiche()
+    {
+        xmin.fill(~0ULL);
+        ymin.fill(~0ULL);
+        xmax.fill(0);
+        ymax.fill(0);
+    }
+    void dazu(std::uint64_t k)
+    {
+        const auto l = static_cast<std::size_t>(k >> 58);
+        const std::uint64_t ux = (k >> 29) & 0x1FFFFFFFULL, uy = k & 0x1FFFFFFFULL;
+        xmin[l] = std::min(xmin[l], ux);
+        xmax[l] = std::max(xmax[l], ux);
+        ymin[l] = std::min(ymin[l], uy);
+        ymax[l] = std::max(ymax[l], uy);
+    }
+    void dazu(const Stufenbereiche &b)
+    {
+        for (std::size_t l = 0; l < kStufen; ++l) {
+            xmin[l] = std::min(xmin[l], b.xmin[l]);
+            xmax[l] = std::max(xmax[l], b.xmax[l]);
+            ymin[l] = std::min(ymin[l], b.ymin[l]);
+            ymax[l] = std::max(ymax[l], b.ymax[l]);
+        }
+    }
+};
+
+// A cell key as its rank in the cells each size's keys span, sizes one after the other: the
+// order of the keys stays, and it fits in 32 bits wherever the fine sizes cover a small area
+// only, however far the coarse ones reach.
+struct Packung {
+    std::array<std::uint64_t, kStufen> xmin{}, ymin{}, hoehe{};
+    std::array<std::uint64_t, kStufen + 1> basis{}; // rank of each size's first cell
+    // False when the ranks need more than 32 bits.
+    bool anlegen(const Stufenbereiche &b)
+    {
+        std::uint64_t summe = 0;
+        for (std::size_t l = 0; l < kStufen; ++l) {
+            basis[l] = summe;
+            if (b.xmin[l] > b.xmax[l])
+                continue;
+            xmin[l] = b.xmin[l];
+            ymin[l] = b.ymin[l];
+            hoehe[l] = b.ymax[l] - b.ymin[l] + 1;
+            summe += (b.xmax[l] - b.xmin[l] + 1) * hoehe[l];
+            if (summe > (1ULL << 32))
+                return false;
+        }
+        basis[kStufen] = summe;
+        return true;
+    }
+    std::uint64_t dicht(std::uint64_t k) const
+    {
+        const auto l = static_cast<std::size_t>(k >> 58);
+        return basis[l] + (((k >> 29) & 0x1FFFFFFFULL) - xmin[l]) * hoehe[l] + ((k & 0x1FFFFFFFULL) - ymin[l]);
+    }
+    std::uint64_t voll(std::uint64_t d) const
+    {
+        // The last size whose first rank is not above d: sizes without cells have none.
+        const auto l = static_cast<std::size_t>(std::upper_bound(basis.begin(), basis.end(), d) - basis.begin() - 1);
+        const std::uint64_t r = d - basis[l];
+        return std::uint64_t(l) << 58 | (r / hoehe[l] + xmin[l]) << 29 | (r % hoehe[l] + ymin[l]);
+    }
+};
+
+// A large batch of lines whose keys, float copies and classes are made but whose cells are
+// not filled yet: the first queries after a drawing is read mostly need no more (the fit reads
+// the extent, the first picture the copies, a view beside the lines none of them). Their slots
+// read kNeu until the cells are filled.
+struct Wartend {
+    Grossfeld<std::uint64_t> schluessel; // of neu[i]; kOhneschluessel for a line in no cell
+    Grossfeld<std::int32_t> neu;
+    std::vector<std::array<std::size_t, 3>> teile; // von, bis in neu; first entry in the packing
+    std::size_t gitter = 0;                        // lines with a key; 0: none waits
+    Packung pack;
+    Ausdehnung ausdehnung; // of the waiting lines
+    unsigned faeden = 1;
+};
+
 struct Index {
     // Per line slot. fach is set for slots in a cell, position for the lines the walk saw.
     Grossfeld<std::int32_t> zelle;
@@ -202,6 +287,7 @@ struct Index {
     std::int32_t gesehenanzahl = 0, gesehenende = 0;
 
     Ausdehnung ausdehnung;
+    Wartend wartend;
 
     std::vector<std::int32_t> scratch, scratchslots;
     std::int32_t verdacht = 0;
@@ -235,9 +321,21 @@ void slotplatz(Index &x, std::int32_t s)
     }
 }
 
+void wartendeeinordnen(Index &x);
+
 void herausnehmen(Index &x, std::int32_t s)
 {
-    const std::int32_t z = x.zelle[static_cast<std::size_t>(s)];
+    std::int32_t z = x.zelle[static_cast<std::size_t>(s)];
+    if (z == kNeu) {
+        wartendeeinordnen(x);
+        z = x.zelle[static_cast<std::size_t>(s)];
+        // Left over from a binning that failed: in no cell.
+        if (z == kNeu) {
+            x.zelle[static_cast<std::size_t>(s)] = kKeine;
+            x.klasse[static_cast<std::size_t>(s)] = 0;
+            return;
+        }
+    }
     if (z == kKeine)
         return;
     Zelle &c = x.zellen[static_cast<std::size_t>(z)];
@@ -440,7 +538,7 @@ unsigned faedenhoechstens()
 {
     if (raumindexfaeden > 0)
         return raumindexfaeden;
-    static const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    static const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     return n;
 }
 
@@ -479,8 +577,6 @@ void nebeneinander(std::size_t teile, unsigned faeden, const F &arbeit)
         std::rethrow_exception(fehler);
 }
 
-constexpr std::uint64_t kOhneschluessel = ~0ULL; // no level reaches the top bits
-constexpr std::uint32_t kOffen = ~0u;            // a class looked up after the parts
 
 // The classes one part of the lines met, numbered in the order they came. Merged into the
 // index's table part by part, in order, they get the numbers one walk over all lines gives.
@@ -511,36 +607,6 @@ struct Teilklassen {
     }
 };
 
-// The cells' coordinates the keys of each size reach.
-struct Stufenbereiche {
-    std::array<std::uint64_t, kStufen> xmin, xmax, ymin, ymax;
-    Stufenbereiche()
-    {
-        xmin.fill(~0ULL);
-        ymin.fill(~0ULL);
-        xmax.fill(0);
-        ymax.fill(0);
-    }
-    void dazu(std::uint64_t k)
-    {
-        const auto l = static_cast<std::size_t>(k >> 58);
-        const std::uint64_t ux = (k >> 29) & 0x1FFFFFFFULL, uy = k & 0x1FFFFFFFULL;
-        xmin[l] = std::min(xmin[l], ux);
-        xmax[l] = std::max(xmax[l], ux);
-        ymin[l] = std::min(ymin[l], uy);
-        ymax[l] = std::max(ymax[l], uy);
-    }
-    void dazu(const Stufenbereiche &b)
-    {
-        for (std::size_t l = 0; l < kStufen; ++l) {
-            xmin[l] = std::min(xmin[l], b.xmin[l]);
-            xmax[l] = std::max(xmax[l], b.xmax[l]);
-            ymin[l] = std::min(ymin[l], b.ymin[l]);
-            ymax[l] = std::max(ymax[l], b.ymax[l]);
-        }
-    }
-};
-
 // One part of the new lines, binned on a thread of its own.
 struct Linienteil {
     std::size_t von = 0, bis = 0; // in neu
@@ -550,45 +616,6 @@ struct Linienteil {
     std::size_t gitter = 0, offen = 0;
     std::vector<std::int32_t> unbegrenzt;
     Teilklassen klassen;
-    std::uint64_t dichtund = ~0ULL, dichtoder = 0;
-};
-
-// A cell key as its rank in the cells each size's keys span, sizes one after the other: the
-// order of the keys stays, and it fits in 32 bits wherever the fine sizes cover a small area
-// only, however far the coarse ones reach.
-struct Packung {
-    std::array<std::uint64_t, kStufen> xmin{}, ymin{}, hoehe{};
-    std::array<std::uint64_t, kStufen + 1> basis{}; // rank of each size's first cell
-    // False when the ranks need more than 32 bits.
-    bool anlegen(const Stufenbereiche &b)
-    {
-        std::uint64_t summe = 0;
-        for (std::size_t l = 0; l < kStufen; ++l) {
-            basis[l] = summe;
-            if (b.xmin[l] > b.xmax[l])
-                continue;
-            xmin[l] = b.xmin[l];
-            ymin[l] = b.ymin[l];
-            hoehe[l] = b.ymax[l] - b.ymin[l] + 1;
-            summe += (b.xmax[l] - b.xmin[l] + 1) * hoehe[l];
-            if (summe > (1ULL << 32))
-                return false;
-        }
-        basis[kStufen] = summe;
-        return true;
-    }
-    std::uint64_t dicht(std::uint64_t k) const
-    {
-        const auto l = static_cast<std::size_t>(k >> 58);
-        return basis[l] + (((k >> 29) & 0x1FFFFFFFULL) - xmin[l]) * hoehe[l] + ((k & 0x1FFFFFFFULL) - ymin[l]);
-    }
-    std::uint64_t voll(std::uint64_t d) const
-    {
-        // The last size whose first rank is not above d: sizes without cells have none.
-        const auto l = static_cast<std::size_t>(std::upper_bound(basis.begin(), basis.end(), d) - basis.begin() - 1);
-        const std::uint64_t r = d - basis[l];
-        return std::uint64_t(l) << 58 | (r / hoehe[l] + xmin[l]) << 29 | (r % hoehe[l] + ymin[l]);
-    }
 };
 
 // Values sorted by their bits 32..32+stellen-1 (the bits above are equal in all), stably,
@@ -759,13 +786,15 @@ void zellenfuellen(Index &x, std::size_t n, const Roh &roh, const Voll &voll, co
 // cell is found once and filled in one run instead of one scattered lookup per line. Large
 // sets are split into parts done side by side; the parts are merged in their order, so the
 // cells, their entries, the classes and the extents are what one walk in order makes.
-void mehrereeinordnen(Index &x, const Grossfeld<std::int32_t> &neu)
+void mehrereeinordnen(Index &x, Grossfeld<std::int32_t> &neu)
 {
     if (neu.size() < 4096) {
         for (const std::int32_t s : neu)
             hinein(x, s, zellefuer(x, s));
         return;
     }
+    // One batch waits at a time; its buffers are its own.
+    wartendeeinordnen(x);
     const std::size_t n = neu.size();
     const unsigned faeden = n >= 32768 ? faedenhoechstens() : 1;
     const std::size_t teilanzahl = faeden > 1 ? 4 * std::size_t(faeden) : 1;
@@ -804,8 +833,10 @@ void mehrereeinordnen(Index &x, const Grossfeld<std::int32_t> &neu)
     std::uint64_t und = ~0ULL, oder = 0;
     Stufenbereiche bereiche;
     std::size_t gitter = 0;
+    Ausdehnung neuausdehnung;
     for (Linienteil &teil : teile) {
         x.ausdehnung.dazu(teil.ausdehnung);
+        neuausdehnung.dazu(teil.ausdehnung);
         for (const std::int32_t s : teil.unbegrenzt)
             hinein(x, s, kUnbegrenzt);
         std::vector<tliniendaten> &v = teil.klassen.vorbilder;
@@ -817,34 +848,28 @@ void mehrereeinordnen(Index &x, const Grossfeld<std::int32_t> &neu)
         bereiche.dazu(teil.bereiche);
         gitter += teil.gitter;
     }
-    const auto breite = [](std::uint64_t v) { return v == 0 ? 0 : 64 - __builtin_clzll(v); };
     Packung pack;
     const bool gepackt = gitter > 0 && pack.anlegen(bereiche);
 
-    // The classes renumbered; where the keys fit in 32 bits, each entry packed with its slot.
-    Grossfeld<std::uint64_t> &dicht = x.paarhilfe;
-    if (gepackt)
-        dicht.resize(gitter);
-    std::vector<std::size_t> ab(teilanzahl, 0);
-    for (std::size_t t = 1; t < teilanzahl; ++t)
-        ab[t] = ab[t - 1] + teile[t - 1].gitter;
-    nebeneinander(teilanzahl, faeden, [&](std::size_t t) {
-        Linienteil &teil = teile[t];
+    // The classes renumbered, in the parts whose numbers are not the index's already.
+    std::vector<std::size_t> umzunummern;
+    for (std::size_t t = 0; t < teilanzahl; ++t) {
+        const std::vector<std::uint32_t> &um = teile[t].klassen.umnummer;
+        for (std::size_t j = 1; j < um.size(); ++j)
+            if (um[j] != j) {
+                umzunummern.push_back(t);
+                break;
+            }
+    }
+    nebeneinander(umzunummern.size(), faeden, [&](std::size_t u) {
+        Linienteil &teil = teile[umzunummern[u]];
         const std::vector<std::uint32_t> &um = teil.klassen.umnummer;
-        std::size_t j = ab[t];
         for (std::size_t i = teil.von; i < teil.bis; ++i) {
-            const std::uint64_t k = schluessel[i];
-            if (k == kOhneschluessel)
+            if (schluessel[i] == kOhneschluessel)
                 continue;
             const auto s = static_cast<std::size_t>(neu[i]);
             if (const std::uint32_t kl = x.klasse[s]; kl != kOffen)
                 x.klasse[s] = um[kl];
-            if (gepackt) {
-                const std::uint64_t d = pack.dicht(k);
-                teil.dichtund &= d;
-                teil.dichtoder |= d;
-                dicht[j++] = d << 32 | s;
-            }
         }
     });
     for (Linienteil &teil : teile)
@@ -855,22 +880,17 @@ void mehrereeinordnen(Index &x, const Grossfeld<std::int32_t> &neu)
         }
 
     if (gepackt) {
-        std::uint64_t dund = ~0ULL, doder = 0;
-        for (const Linienteil &teil : teile) {
-            dund &= teil.dichtund;
-            doder |= teil.dichtoder;
-        }
-        // Bits equal in every key need no sorting.
-        const int stellen = breite(dund ^ doder);
-        Grossfeld<std::uint64_t> *sortiert = &dicht;
-        if (stellen > 0) {
-            dichtsortieren(dicht, schluessel, gitter, stellen, faeden);
-            sortiert = &schluessel;
-        }
-        const std::uint64_t *v = sortiert->data();
-        zellenfuellen(
-            x, gitter, [&](std::size_t i) { return v[i] >> 32; }, [&](std::uint64_t d) { return pack.voll(d); },
-            [&](std::size_t i) { return static_cast<std::int32_t>(v[i] & 0xFFFFFFFFU); }, faeden);
+        // Packed, sorted and filled in when a query needs the cells.
+        Wartend &w = x.wartend;
+        w.schluessel.swap(schluessel);
+        w.neu.swap(neu);
+        w.teile.resize(teilanzahl);
+        for (std::size_t t = 0, ab = 0; t < teilanzahl; ab += teile[t++].gitter)
+            w.teile[t] = {teile[t].von, teile[t].bis, ab};
+        w.gitter = gitter;
+        w.pack = pack;
+        w.ausdehnung = neuausdehnung;
+        w.faeden = faeden;
         return;
     }
 
@@ -903,6 +923,60 @@ void mehrereeinordnen(Index &x, const Grossfeld<std::int32_t> &neu)
     zellenfuellen(
         x, e.size(), [&](std::size_t i) { return e[i].schluessel; }, [](std::uint64_t k) { return k; },
         [&](std::size_t i) { return e[i].slot; }, faeden);
+}
+
+// Fills the cells of the lines that wait for them: each entry packed with its slot, sorted by
+// cell and filled in runs.
+void wartendeeinordnen(Index &x)
+{
+    Wartend &w = x.wartend;
+    if (w.gitter == 0)
+        return;
+    const std::size_t n = w.gitter;
+    w.gitter = 0;
+    Grossfeld<std::uint64_t> &dicht = x.paarhilfe;
+    dicht.resize(n);
+    std::vector<std::array<std::uint64_t, 2>> bits(w.teile.size(), {~0ULL, 0});
+    nebeneinander(w.teile.size(), w.faeden, [&](std::size_t t) {
+        std::size_t j = w.teile[t][2];
+        std::uint64_t und = ~0ULL, oder = 0;
+        for (std::size_t i = w.teile[t][0]; i < w.teile[t][1]; ++i) {
+            const std::uint64_t k = w.schluessel[i];
+            if (k == kOhneschluessel)
+                continue;
+            const std::uint64_t d = w.pack.dicht(k);
+            und &= d;
+            oder |= d;
+            dicht[j++] = d << 32 | static_cast<std::uint32_t>(w.neu[i]);
+        }
+        bits[t] = {und, oder};
+    });
+    std::uint64_t und = ~0ULL, oder = 0;
+    for (const auto &b : bits) {
+        und &= b[0];
+        oder |= b[1];
+    }
+    // Bits equal in every key need no sorting.
+    const int stellen = und == oder ? 0 : 64 - __builtin_clzll(und ^ oder);
+    const std::uint64_t *v = dicht.data();
+    if (stellen > 0) {
+        dichtsortieren(dicht, w.schluessel, n, stellen, w.faeden);
+        v = w.schluessel.data();
+    }
+    zellenfuellen(
+        x, n, [&](std::size_t i) { return v[i] >> 32; }, [&](std::uint64_t d) { return w.pack.voll(d); },
+        [&](std::size_t i) { return static_cast<std::int32_t>(v[i] & 0xFFFFFFFFU); }, w.faeden);
+    // The queries keep the binning's buffers, as a large answer would otherwise take fresh ones.
+    if (x.paare.capacity() < w.schluessel.capacity())
+        x.paare.swap(w.schluessel);
+    w = Wartend{};
+}
+
+// Whether a box may hold a line that waits for its cell.
+bool wartendetrifft(const Index &x, double xmin, double ymin, double xmax, double ymax)
+{
+    const Ausdehnung &a = x.wartend.ausdehnung;
+    return x.wartend.gitter > 0 && !(xmax < a.xmin || xmin > a.xmax || ymax < a.ymin || ymin > a.ymax);
 }
 
 void einordnen(Index &x, std::int32_t s)
@@ -1084,6 +1158,8 @@ void rasternachfuehren(Index &x, int k)
 bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
                    Grossfeld<std::uint64_t> &aus)
 {
+    if (wartendetrifft(x, xmin, ymin, xmax, ymax))
+        wartendeeinordnen(x);
     aus.clear();
     if (!slotssammeln(x, x.zellen[kUnbegrenzt].eintraege, true, 0, 0, 0, 0, aus) ||
         !slotssammeln(x, x.zellen[kUnsicher].eintraege, true, 0, 0, 0, 0, aus))
@@ -1360,6 +1436,7 @@ bool raumindexpruefen()
 {
     Index &x = ix();
     nachfuehren(x);
+    wartendeeinordnen(x);
     std::vector<std::int32_t> rest, marken;
     for (std::int32_t p = 1; p <= listenende; ++p) {
         const std::uint8_t t = objekttypen[static_cast<std::size_t>(p)];

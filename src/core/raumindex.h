@@ -29,7 +29,7 @@ void raumindexfestigen();
 
 // Set by tests and benches to compare the answers with a walk over the whole list.
 extern bool raumindexaus;
-// Threads that bin many lines at once (the caller among them); 0: up to four, as the machine
+// Threads that bin many lines at once (the caller among them); 0: up to eight, as the machine
 // has. The cells, classes and extents do not depend on it.
 extern unsigned raumindexfaeden;
 

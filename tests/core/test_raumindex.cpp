@@ -388,6 +388,105 @@ TEST_F(Raumindex, LinesBinnedAtOnceOnThreadsMatchLinesBinnedOneByOne)
     }
 }
 
+TEST_F(Raumindex, LinesWaitingForTheirCellsAnswerLikeTheWalkWhateverComesNext)
+{
+    // A drawing made in one go, whose first queries need only the extent and a box beside the
+    // lines: their cells are filled when something needs them, and every answer before and
+    // after is the walk's.
+    enum Danach { Nichts, Kante, Innen, Frei, Geaendert, Nochmehr, Unsicher, Zeichen };
+    struct Fall {
+        const char *name;
+        Danach danach;
+    };
+    const Fall faelle[] = {
+        {"nothing else", Nichts},
+        {"a box touching the extent's edge", Kante},
+        {"a box among the lines", Innen},
+        {"the tail freed and cut off unreported", Frei},
+        {"a line moved far away", Geaendert},
+        {"another batch made", Nochmehr},
+        {"a snapshot of a selection", Unsicher},
+        {"the copies handed out", Zeichen},
+    };
+    const Kasten daneben{2000, 2000, 3000, 3000}, kante{1000, 0, 1100, 1000}, innen{100, 100, 200, 200},
+        fern{4990, 4990, 5010, 5010};
+    const auto gleich = [&](const Kasten &k, const std::string &schritt) {
+        std::vector<std::int32_t> v;
+        ASSERT_TRUE(raumindexabfragen(k.xmin, k.ymin, k.xmax, k.ymax, objektanzahl, true, false, v));
+        EXPECT_EQ(v, vollsuche(k, true, false)) << schritt << " " << k.xmin << " " << k.ymin;
+    };
+    for (const Fall &f : faelle) {
+        zeichnungloeschen();
+        kerninitialisieren();
+        const auto machen = [&](double x0, int n) {
+            for (int i = 0; i < n; ++i) {
+                const double x = x0 + std::uniform_real_distribution<double>(0, 990)(zufall);
+                const double y = std::uniform_real_distribution<double>(0, 990)(zufall);
+                seterzeugungsschritt(linieerzeugen(inzeichnung, wahl(3), 0, x, y, x + std::abs(kurz()) / 3, y + std::abs(kurz()) / 3, 0),
+                                     aktuellerundoschritt);
+            }
+        };
+        machen(0, 20000);
+        // The one line that reaches the extent's right edge.
+        const std::int32_t rand = linieerzeugen(inzeichnung, 0, 0, 995, 500, 1000, 500, 0);
+        seterzeugungsschritt(rand, aktuellerundoschritt);
+        machen(0, 20000);
+        polygon();
+        double ax = 0, ay = 0, bx = 0, by = 0;
+        EXPECT_FALSE(raumindexgesamtausdehnung(ax, ay, bx, by)) << f.name;
+        double sx = 1e300, sy = 1e300, tx = -1e300, ty = -1e300;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (linientyp(objekttypen[p])) {
+                const tliniendaten &d = linienpool[poolindizes[p]];
+                sx = std::min({sx, d.x1, d.x2});
+                sy = std::min({sy, d.y1, d.y2});
+                tx = std::max({tx, d.x1, d.x2});
+                ty = std::max({ty, d.y1, d.y2});
+            }
+        EXPECT_EQ((std::vector<double>{ax, ay, bx, by}), (std::vector<double>{sx, sy, tx, ty})) << f.name;
+        gleich(daneben, f.name);
+        switch (f.danach) {
+        case Nichts: break;
+        case Kante: {
+            std::vector<std::int32_t> v;
+            ASSERT_TRUE(raumindexabfragen(kante.xmin, kante.ymin, kante.xmax, kante.ymax, objektanzahl, false, false, v));
+            EXPECT_EQ(v, std::vector<std::int32_t>{rand}) << f.name;
+            break;
+        }
+        case Innen: gleich(innen, f.name); break;
+        case Frei: {
+            // As a reading that stops does: the records freed, the list cut without a report.
+            const std::int32_t von = objektanzahl - 5000;
+            for (std::int32_t p = von; p <= objektanzahl; ++p)
+                objektdatenfreigeben(p);
+            objektanzahl = listenende = von - 1;
+            break;
+        }
+        case Geaendert: setlinie(rand, 5000, 5000, 5001, 5002); break;
+        case Nochmehr: machen(3000, 6000); break;
+        case Unsicher:
+            waehlen(7);
+            raumindexunsicher();
+            break;
+        case Zeichen: {
+            // The first picture reads the copies: the waiting lines' are there.
+            Raumlinien r;
+            ASSERT_TRUE(raumindexlinien(r));
+            const std::int32_t s = poolindizes[rand];
+            ASSERT_LT(s, r.slotanzahl);
+            EXPECT_NE(r.klassen[s], 0u) << f.name;
+            EXPECT_EQ(r.strecken[s].x2, 1000.0f) << f.name;
+            break;
+        }
+        }
+        for (const Kasten &k : {daneben, kante, innen, fern, Kasten{3500, 100, 3600, 200}})
+            gleich(k, f.name);
+        for (std::int32_t p = 1; p <= listenende; ++p)
+            markierungen[p] = 0;
+        vergleichen(f.name, true);
+    }
+}
+
 TEST_F(Raumindex, LinesWithoutAFiniteExtentAndEmptyBoxes)
 {
     linien(20);
