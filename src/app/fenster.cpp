@@ -289,11 +289,29 @@ void anbindungeninstallieren(TFenster *f, Zeitpunkt wann)
             a.anbinden(f);
 }
 
+startlogik::Kommando kommandovon(const QStringList &argumente)
+{
+    return startlogik::kommandozeileauswerten(
+        argumente, [](const QString &p) { return QFileInfo(p).isFile(); },
+        [](const QString &p) { return QFileInfo(p).isDir(); });
+}
+
+// The drawing the first activation opens, if any.
+QString startdatei(const QStringList &argumente)
+{
+    using startlogik::Kommando;
+    const Kommando k = kommandovon(argumente);
+    return k.art == Kommando::Oeffnen ? k.datei : k.art == Kommando::VorlageOeffnen ? k.vorlage : QString();
+}
+
 } // namespace
 
 TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     : QMainWindow(parent), m_argumente(argumente)
 {
+    // The drawing the first activation opens is read from disk while the window is built.
+    if (m_argumente.size() > 1)
+        zeichnungvorauslesen(startdatei(m_argumente));
     Fenster = this;
     anbindungeninstallieren(this, kVorher);
     setObjectName(QStringLiteral("Fenster"));
@@ -714,6 +732,7 @@ void TFenster::FormActivate()
     liniensichtbarkeitanwenden(this, linienstilliste);
     if (m_argumente.size() > 1)
         kommandozeile();
+    vorauslesenverwerfen();
     drucker->start(0);
 }
 
@@ -756,9 +775,7 @@ int TFenster::IsInCommandLine(const QString &s) const
 void TFenster::kommandozeile()
 {
     using startlogik::Kommando;
-    const Kommando k = startlogik::kommandozeileauswerten(
-        m_argumente, [](const QString &p) { return QFileInfo(p).isFile(); },
-        [](const QString &p) { return QFileInfo(p).isDir(); });
+    const Kommando k = kommandovon(m_argumente);
     switch (k.art) {
     case Kommando::Nichts:
         break;

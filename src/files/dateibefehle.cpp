@@ -10,6 +10,7 @@
 #include "core/zeichenhilfen.h"
 #include "edit/auswahlaufheben.h"
 #include "files/einstellungsgruppen.h"
+#include "files/vorauslesen.h"
 #include "files/zdzdatei.h"
 #include "layers/ansichten.h"
 #include "layers/blaetter.h"
@@ -475,6 +476,14 @@ void neubefehl()
 
 // ---------------------------------------------------------------- opening
 
+void zeichnungvorauslesen(const QString &pfad)
+{
+    const QString endung = dateiendung(pfad);
+    zdz::vorauslesen(istnativ(endung) || endung == QLatin1String(".BAK") ? pfad : QString());
+}
+
+void vorauslesenverwerfen() { zdz::vorauslesenverwerfen(); }
+
 bool zeichnungladen(const QString &pfad)
 {
     const Dateizustand vorher;
@@ -531,6 +540,7 @@ bool zeichnungladen(const QString &pfad)
     dienste().figurzeichnen();
     zustandzeigen();
     return ok;
+
 }
 
 bool zeichnungoeffnen()

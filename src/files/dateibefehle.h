@@ -103,6 +103,11 @@ bool sichernimauftrag();
 void neuezeichnung();
 // Opens the file at the path; asks nothing. true when it was read.
 bool zeichnungladen(const QString &pfad);
+// A file the start is about to open: a drawing of the program's own kinds is read from disk
+// on a thread of its own meanwhile, for zeichnungladen to take when it is still the same file.
+void zeichnungvorauslesen(const QString &pfad);
+// Drops what zeichnungvorauslesen read and no opening took.
+void vorauslesenverwerfen();
 // The open dialog and the chosen file; true when a file was read.
 bool zeichnungoeffnen();
 // Close routine: a new empty drawing; asks nothing (callers clear geaendert first).

@@ -29,6 +29,10 @@ bool einfachername(const QString &name);
 QByteArray kompaktansicht(const QByteArray &voll);
 void kompaktansichtuebernehmen(const QByteArray &kompakt, QByteArray &voll);
 
+// Objects von..objektanzahl on a layer or sub-layer without a name give it the name a new one
+// gets (a file without layer records leaves them so).
+void ebenenbenennen(std::int32_t von);
+
 // Largest embedded file the reader writes into a folder (hatch, symbol and mask files).
 inline constexpr std::uint32_t eingebettetgrenze = 16u * 1024u * 1024u;
 // Largest file the reader takes into memory; drawings stay far below it.

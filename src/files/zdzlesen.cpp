@@ -3,6 +3,7 @@
 // only then is the drawing emptied (when opening) and the file read into it. So a file that
 // is refused or fails leaves everything in memory as it was.
 #include "files/zdzdatei.h"
+#include "files/vorauslesen.h"
 #include "files/zdzintern.h"
 
 #include "core/attributzugriff.h"
@@ -43,9 +44,11 @@
 #include <QSet>
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <thread>
 #include <vector>
 
 std::uint8_t ladefehler = 0;
@@ -1761,23 +1764,6 @@ Vorpruefung Leser::lesen()
     return e;
 }
 
-// A file without layer records leaves its objects on a layer, or a sub-layer, without a name,
-// which no layer list shows: they get the names a new layer and sub-layer get.
-void ebenenbenennen(std::int32_t von)
-{
-    for (std::int32_t p = von; p <= objektanzahl; ++p) {
-        const int l = getplanteil(p), s = getfolie(p);
-        if (l < 1 || l > kMaxPlanteile)
-            continue;
-        if (planteilnamen[l].isEmpty()) {
-            planteilnamen[l] = planteilprefix + QString::number(l);
-            planteilfolien[l] = 1;
-        }
-        if (s >= 1 && s <= kMaxFolien && foliennamen[l][s].isEmpty())
-            foliennamen[l][s] = folienprefix + QString::number(s);
-    }
-}
-
 // Removes the entries from..objektanzahl that a cancelled reading created; the kept tail moves
 // down behind the rest.
 void objekteentfernen(std::int32_t von)
@@ -1797,6 +1783,60 @@ void objekteentfernen(std::int32_t von)
 }
 
 } // namespace
+
+// No layer list shows a layer or sub-layer without a name. Only which pairs occur matters, so
+// a large drawing is walked in parts side by side.
+void zdz::ebenenbenennen(std::int32_t von)
+{
+    using Paare = std::bitset<256 * 256>;
+    const auto sammeln = [](std::int32_t a, std::int32_t b, Paare &paare) {
+        for (std::int32_t p = a; p <= b; ++p)
+            paare.set(std::size_t{getplanteil(p)} * 256 + getfolie(p));
+    };
+    Paare paare;
+    constexpr std::int32_t kTeilgroesse = 1 << 15;
+    const std::int32_t anzahl = std::max(objektanzahl - von + 1, 0);
+    const unsigned faeden = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    const unsigned teile = zdzfeldweiselesen ? 1u : std::clamp<unsigned>(anzahl / kTeilgroesse, 1u, faeden);
+    if (teile > 1) {
+        std::vector<Paare> teilpaare(teile);
+        std::vector<std::thread> faeden;
+        const std::int32_t schritt = anzahl / static_cast<std::int32_t>(teile);
+        const auto grenze = [&](unsigned t) {
+            return t == teile ? objektanzahl + 1 : von + static_cast<std::int32_t>(t) * schritt;
+        };
+        try {
+            for (unsigned t = 1; t < teile; ++t)
+                faeden.emplace_back(sammeln, grenze(t), grenze(t + 1) - 1, std::ref(teilpaare[t]));
+        } catch (const std::system_error &) {
+            // without a thread its part is walked here
+        }
+        sammeln(von, grenze(1) - 1, teilpaare[0]);
+        for (unsigned t = static_cast<unsigned>(faeden.size()) + 1; t < teile; ++t)
+            sammeln(grenze(t), grenze(t + 1) - 1, teilpaare[t]);
+        for (std::thread &f : faeden)
+            f.join();
+        for (const Paare &t : teilpaare)
+            paare |= t;
+    } else {
+        sammeln(von, objektanzahl, paare);
+    }
+    for (int l = 1; l <= kMaxPlanteile; ++l) {
+        const auto zeile = std::size_t(l) * 256;
+        bool benutzt = false;
+        for (int s = 0; s < 256 && !benutzt; ++s)
+            benutzt = paare.test(zeile + std::size_t(s));
+        if (!benutzt)
+            continue;
+        if (planteilnamen[l].isEmpty()) {
+            planteilnamen[l] = planteilprefix + QString::number(l);
+            planteilfolien[l] = 1;
+        }
+        for (int s = 1; s <= kMaxFolien; ++s)
+            if (paare.test(zeile + std::size_t(s)) && foliennamen[l][s].isEmpty())
+                foliennamen[l][s] = folienprefix + QString::number(s);
+    }
+}
 
 bool zeichnungskennungbekannt(const QByteArray &kopf) { return kennungvon(kopf) >= 0; }
 
@@ -1921,7 +1961,7 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
     }
 
     if (!ladenabgebrochen)
-        ebenenbenennen(startanzahl + 1);
+        zdz::ebenenbenennen(startanzahl + 1);
     aktivesplanteil = leser.blockplanteil;
     aktivefolie = leser.blockfolie;
     primaerfarbe = k_farbe;
@@ -2023,6 +2063,9 @@ bool zeichnungsdateilesen(const QString &dateiname)
         return abgelehnt(QStringLiteral("Die Datei \"%1\" ist mit %2 MB zu groß für eine Zeichnung.")
                              .arg(angezeigt)
                              .arg(info.size() / (1024 * 1024)));
+    // The start may have read the file already, beside building the window.
+    if (const std::optional<QByteArray> vorher = zdz::vorausgelesen(dateiname))
+        return zeichnungsdateilesen(*vorher, dateiname);
     QFile f(dateiname);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return abgelehnt(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")

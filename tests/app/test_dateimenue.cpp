@@ -25,11 +25,14 @@
 #include "files/dateibefehle.h"
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
+#include "files/vorauslesen.h"
 #include "files/zdzdatei.h"
 #include "platform/registrierung.h"
 #include "platform/testdialoge.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -337,6 +340,63 @@ TEST_F(Dateimenueprobe, ThePreviewKeepsTheSheetsProportionsAndShowsTheDrawingOnl
     EXPECT_NEAR(unten, 83, 2) << "the sheet's bottom edge lies at half the height";
     for (int y = 90; y < 168; ++y)
         EXPECT_FALSE(dunkel(y)) << y;
+}
+
+// The drawing named on the command line is read from disk while the window is built; the first
+// activation opens the file as it is by then: the same file, one put in its place, or none.
+TEST_F(Dateimenueprobe, TheCommandLinesDrawingOpensAsTheFileIsAtTheFirstActivation)
+{
+    const QString datei = ordner.filePath("Start.zdz");
+    // saved before the program starts, an hour ago
+    const auto schreiben = [&](double versatz) {
+        neuezeichnung();
+        undoschritt();
+        for (int i = 0; i < 50; ++i) {
+            const std::int32_t p = linieerzeugen(inzeichnung, 1, 2, versatz + i, 0, versatz + i + 1, 5, 0);
+            seterzeugungsschritt(p, aktuellerundoschritt);
+        }
+        const QStringList l = linien();
+        EXPECT_TRUE(zeichnungsdateischreiben(datei));
+        QFile f(datei);
+        EXPECT_TRUE(f.open(QIODevice::ReadWrite) &&
+                    f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        geaendert = 0;
+        neuezeichnung();
+        return l;
+    };
+    const QStringList erste = schreiben(0);
+    {
+        TFenster f({"/opt/zendrix", datei});
+        f.FormShow();
+        f.FormActivate();
+        EXPECT_EQ(linien(), erste);
+        EXPECT_EQ(f.windowTitle(), fenstertitel(datei));
+        EXPECT_TRUE(dialoge.meldungen().isEmpty());
+        EXPECT_FALSE(f.programmbeenden());
+    }
+    {
+        TFenster f({"/opt/zendrix", datei});
+        zdz::vorauslesenabwarten();
+        // the same size and time, written over it by the program's own save
+        const QStringList zweite = schreiben(100);
+        ASSERT_NE(zweite, erste);
+        f.FormShow();
+        f.FormActivate();
+        EXPECT_EQ(linien(), zweite);
+        EXPECT_TRUE(dialoge.meldungen().isEmpty());
+    }
+    {
+        TFenster f({"/opt/zendrix", datei});
+        zdz::vorauslesenabwarten();
+        ASSERT_TRUE(QFile::remove(datei));
+        dialoge.knopf(zd::Knopf::Ok);
+        f.FormShow();
+        f.FormActivate();
+        EXPECT_TRUE(linien().isEmpty());
+        EXPECT_TRUE(f.programmbeenden());
+        ASSERT_EQ(dialoge.meldungen().size(), 1);
+        EXPECT_TRUE(dialoge.meldungen().first().startsWith("Eine angegebene Datei existiert nicht"));
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "zdztest.h"
 
 #include "core/geometriezugriff.h"
+#include "core/wertesicherung.h"
+#include "files/zdzintern.h"
 
 #include <QElapsedTimer>
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace zdztest;
 
@@ -306,6 +309,80 @@ TEST(Zdzdateien, AFileOnDiskReadsAsItsBytes)
         EXPECT_EQ(dialoge.meldungen(),
                   QStringList{QStringLiteral("Datei enthält keine gültige Zeichnung oder ist defekt!")});
     }
+}
+
+// The names the unnamed layers and sub-layers of the objects read get are the same however
+// the objects are walked: a drawing large enough to be walked in parts side by side is named as
+// by one walk, whichever part an object lies in.
+TEST(Zdzdateien, UnnamedLayersOfALargeDrawingAreNamedAsByOneWalk)
+{
+    const auto anfangsnamen = [] {
+        for (int l = 1; l <= kMaxPlanteile; ++l) {
+            planteilfolien[l] = 0;
+            for (int f = 0; f <= kMaxFolien; ++f)
+                (f == 0 ? planteilnamen[l] : foliennamen[l][f]).clear();
+        }
+        planteilnamen[3] = QStringLiteral("Drei");
+        foliennamen[3][2] = QStringLiteral("Zwei");
+        planteilnamen[7] = QStringLiteral("Sieben");
+    };
+    const auto namen = [] {
+        QStringList z;
+        for (int l = 1; l <= kMaxPlanteile; ++l) {
+            if (!planteilnamen[l].isEmpty() || planteilfolien[l] != 0)
+                z << QStringLiteral("%1 %2/%3").arg(l).arg(planteilnamen[l]).arg(planteilfolien[l]);
+            for (int f = 1; f <= kMaxFolien; ++f)
+                if (!foliennamen[l][f].isEmpty())
+                    z << QStringLiteral("%1.%2 %3").arg(l).arg(f).arg(foliennamen[l][f]);
+        }
+        return z;
+    };
+    leer();
+    constexpr int n = 120000;
+    std::vector<std::int32_t> p(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        p[i] = linieerzeugen(inzeichnung, 1, 0, i * 0.01, 0, i * 0.01, 5, 0);
+        stempeln(p[i]);
+        tliniendaten &r = linienpool[poolindizes[static_cast<std::size_t>(p[i])]];
+        r.planteil = 3;
+        r.folie = 2;
+    }
+    // Single objects elsewhere, at the ends of the drawing and of its quarters and thirds. 0 is
+    // read as 1; what lies beyond the tables is no layer or sub-layer.
+    struct Paar {
+        int stelle, planteil, folie;
+    };
+    const Paar einzeln[] = {
+        {1, 200, 100},       {2, 3, 9},      {n / 4, 201, 250},      {n / 4 + 1, 7, 250},
+        {n / 3, 202, 0},     {n / 3 + 1, 0, 5},  {n / 2, 203, 251},  {n / 2 + 1, 251, 4},
+        {2 * n / 3, 204, 1}, {2 * n / 3 + 1, 250, 249}, {3 * n / 4 + 1, 205, 103}, {n, 206, 104},
+    };
+    for (const Paar &e : einzeln) {
+        tliniendaten &r = linienpool[poolindizes[static_cast<std::size_t>(p[e.stelle])]];
+        r.planteil = static_cast<std::uint8_t>(e.planteil);
+        r.folie = static_cast<std::uint8_t>(e.folie);
+    }
+
+    QStringList benannt[2];
+    for (const bool einzeln : {true, false}) {
+        anfangsnamen();
+        const zd::Wertesicherung schalter(zdzfeldweiselesen);
+        zdzfeldweiselesen = einzeln;
+        // the first object lies before the objects read
+        zdz::ebenenbenennen(2);
+        benannt[einzeln] = namen();
+    }
+    EXPECT_EQ(sv(benannt[false]), sv(benannt[true]));
+    const QStringList erwartet = {
+        "1 Ebene 1/1",           "1.5 Unterebene 5",      "3 Drei/0",
+        "3.2 Zwei",              "3.9 Unterebene 9",      "7 Sieben/0",
+        "7.250 Unterebene 250",  "201 Ebene 201/1",       "201.250 Unterebene 250",
+        "202 Ebene 202/1",       "202.1 Unterebene 1",    "203 Ebene 203/1",
+        "204 Ebene 204/1",       "204.1 Unterebene 1",    "205 Ebene 205/1",
+        "205.103 Unterebene 103", "206 Ebene 206/1",      "206.104 Unterebene 104",
+        "250 Ebene 250/1",       "250.249 Unterebene 249",
+    };
+    EXPECT_EQ(sv(benannt[false]), sv(erwartet));
 }
 
 } // namespace
