@@ -1713,9 +1713,15 @@ Vorpruefung Leser::lesen()
         ladenuebersprungen = 0;
         ladenabgebrochen = 0;
     }
+    // Positions where the percentage is sure to be the one worked out last, two bytes inside
+    // where it could round either way: most records need no division.
+    qint64 gleichab = 0, gleichbis = 0;
     while (!l.amEnde() && l.ok()) {
-        if (A && l.groesse() > 0) {
-            const int p = static_cast<int>(std::nearbyint(100.0 * l.position() / l.groesse()));
+        if (A && l.groesse() > 0 && (zdzfeldweiselesen || l.position() < gleichab || l.position() >= gleichbis)) {
+            const double groesse = static_cast<double>(l.groesse());
+            const int p = static_cast<int>(std::nearbyint(100.0 * l.position() / groesse));
+            gleichab = static_cast<qint64>(std::ceil((p - 0.5) * groesse / 100.0)) + 2;
+            gleichbis = static_cast<qint64>(std::floor((p + 0.5) * groesse / 100.0)) - 2;
             if (p != gezeigt && !ladenuebersprungen && !ladenabgebrochen) {
                 gezeigt = p;
                 const int antwort = zeichnungsdateidienste().ladefortschritt(p);

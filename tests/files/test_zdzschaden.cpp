@@ -488,4 +488,55 @@ TEST_F(Zdzschaden, LinesDecodedInOnePieceReadAsFieldByFieldWhateverTheDamage)
     EXPECT_GT(gelesen, 0) << "no case kept every line";
 }
 
+// The gauge hears of every percent at the same object whether the reader works the percentage
+// out at each record or only where it can have changed: in whole, cut and damaged files, and
+// in files whose size puts records where a percentage is half-way.
+TEST_F(Zdzschaden, TheReadReportsEachPercentAtTheSameObjectAsAPercentageAtEachRecord)
+{
+    leer();
+    for (int i = 0; i < 3000; ++i) {
+        const std::int32_t p = i % 7 == 0 ? bogenerzeugen(inzeichnung, 1, 0, i, 0, 2, 2, 0, 90, 0, 0)
+                                          : linieerzeugen(inzeichnung, 1 + i % 3, 0, i, 0, i + 1, 1, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        setloeschschritt(p, 0);
+    }
+    const QByteArray datei = zeichnungsdateibytes(QStringLiteral("a.zdz"));
+    const auto lesen = [&](const QByteArray &bytes, bool feldweise) {
+        leer();
+        QStringList gemeldet;
+        zeichnungsdateidienste().ladefortschritt = [&](int p) {
+            gemeldet << QStringLiteral("%1@%2").arg(p).arg(objektanzahl);
+            return 0;
+        };
+        zdzfeldweiselesen = feldweise;
+        gemeldet << QString::number(zeichnungsdateilesen(bytes, QStringLiteral("a.zdz")));
+        zdzfeldweiselesen = false;
+        return gemeldet;
+    };
+    std::vector<QByteArray> faelle;
+    // after the end record the bytes only count in the size
+    for (int mehr = 0; mehr < 8; ++mehr)
+        faelle.push_back(datei + QByteArray(mehr, 'x'));
+    for (const qsizetype n : {datei.size() / 3, datei.size() / 2 + 1, datei.size() - 40}) {
+        faelle.push_back(datei.left(n));
+        for (const char c : {'{', '\xFF'}) {
+            QByteArray b = datei;
+            b[n] = c;
+            faelle.push_back(b);
+        }
+    }
+    for (const QByteArray &f : faelle) {
+        const QStringList schnell = lesen(f, false);
+        ASSERT_EQ(sv(schnell), sv(lesen(f, true))) << "case " << (&f - faelle.data());
+    }
+    // every percent once, from the first record on to the last
+    const QStringList ganz = lesen(datei, false);
+    ASSERT_GT(ganz.size(), 50);
+    for (qsizetype i = 1; i + 1 < ganz.size(); ++i)
+        EXPECT_LT(ganz[i - 1].section('@', 0, 0).toInt(), ganz[i].section('@', 0, 0).toInt()) << i;
+    EXPECT_EQ(ganz.first(), QStringLiteral("0@0"));
+    EXPECT_TRUE(ganz[ganz.size() - 2].startsWith(QStringLiteral("100@")));
+    EXPECT_EQ(ganz.last(), QStringLiteral("1"));
+}
+
 } // namespace
