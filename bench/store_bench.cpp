@@ -91,14 +91,16 @@ void LinienErzeugen(benchmark::State &state)
 }
 BENCHMARK(LinienErzeugen)->ArgsProduct({{1000000}, {0, 1}})->ArgNames({"linien", "verstreut"})->Unit(benchmark::kMillisecond);
 
-// The same with the spatial index brought up to date by one query at the end, as the first
-// pick or redraw after the creation does.
+// The same with the spatial index brought up to date at the end: the first query among the
+// lines reads their copies one by one, the second fills their cells, as the first picks or
+// redraws after the creation do.
 void LinienErzeugenMitIndex(benchmark::State &state)
 {
     const int n = static_cast<int>(state.range(0));
     std::vector<std::int32_t> antwort;
     erzeugen(state, n, [&] {
         linienanlegen(n, state.range(1) != 0);
+        raumindexabfragen(0, 0, 1, 1, objektanzahl, false, false, antwort);
         raumindexabfragen(0, 0, 1, 1, objektanzahl, false, false, antwort);
         benchmark::DoNotOptimize(antwort.data());
     });

@@ -258,6 +258,7 @@ struct Wartend {
     Packung pack;
     Ausdehnung ausdehnung; // of the waiting lines
     unsigned faeden = 1;
+    bool durchsucht = false; // a query read them one by one
 };
 
 struct Index {
@@ -438,6 +439,10 @@ std::uint32_t klassefuer(Index &x, const tliniendaten &d)
     return it->second;
 }
 
+// The copy of a line without a finite extent: no box rejects it by these.
+constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+constexpr Raumstrecke kOhnekopie{kNan, kNan, kNan, kNan};
+
 // The key of the grid cell a line record belongs in, by its extent and raw style, and the
 // end points in floats; false for a line without a finite extent.
 bool schluesselfuer(Ausdehnung &a, const tliniendaten &d, std::uint64_t &schluessel, Raumstrecke &k)
@@ -507,8 +512,10 @@ std::int32_t zellefuer(Index &x, std::int32_t s)
     std::uint64_t k = 0;
     const tliniendaten &d = linienpool[s];
     x.klasse[static_cast<std::size_t>(s)] = 0;
-    if (!schluesselfuer(x.ausdehnung, d, k, x.strecken[static_cast<std::size_t>(s)]))
+    if (!schluesselfuer(x.ausdehnung, d, k, x.strecken[static_cast<std::size_t>(s)])) {
+        x.strecken[static_cast<std::size_t>(s)] = kOhnekopie;
         return kUnbegrenzt;
+    }
     x.klasse[static_cast<std::size_t>(s)] = klassefuer(x, d);
     return zellezum(x, k);
 }
@@ -814,6 +821,7 @@ void mehrereeinordnen(Index &x, Grossfeld<std::int32_t> &neu)
             const tliniendaten &d = linienpool[static_cast<std::int32_t>(s)];
             std::uint64_t k = 0;
             if (!schluesselfuer(teil.ausdehnung, d, k, x.strecken[s])) {
+                x.strecken[s] = kOhnekopie;
                 x.klasse[s] = 0;
                 schluessel[i] = kOhneschluessel;
                 teil.unbegrenzt.push_back(static_cast<std::int32_t>(s));
@@ -1077,8 +1085,10 @@ bool trifft(const tliniendaten &d, double xmin, double ymin, double xmax, double
 // Appends (position, slot) of the slots that meet the box (all of them with alle), unchecked;
 // false on a position outside the list, with the slot noted. A line is read only when its
 // rounded extent straddles an edge of the box.
-bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, double xmin,
-                  double ymin, double xmax, double ymax, Grossfeld<std::uint64_t> &aus)
+// Only the entries i of menge for which nimm(i) holds count.
+template <class Menge, class Nimm = bool (*)(std::size_t)>
+bool slotssammeln(Index &x, const Menge &menge, bool alle, double xmin, double ymin, double xmax, double ymax,
+                  Grossfeld<std::uint64_t> &aus, const Nimm &nimm = [](std::size_t) { return true; })
 {
     // The slots lie scattered: loading one's extent and position some steps ahead lets the
     // waits overlap.
@@ -1089,6 +1099,8 @@ bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, d
             __builtin_prefetch(&x.strecken[t]);
             __builtin_prefetch(&x.position[t]);
         }
+        if (!nimm(i))
+            continue;
         const std::int32_t s = menge[i];
         bool innen = alle;
         if (!alle) {
@@ -1158,7 +1170,8 @@ void rasternachfuehren(Index &x, int k)
 bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
                    Grossfeld<std::uint64_t> &aus)
 {
-    if (wartendetrifft(x, xmin, ymin, xmax, ymax))
+    Wartend &w = x.wartend;
+    if (w.durchsucht && wartendetrifft(x, xmin, ymin, xmax, ymax))
         wartendeeinordnen(x);
     aus.clear();
     if (!slotssammeln(x, x.zellen[kUnbegrenzt].eintraege, true, 0, 0, 0, 0, aus) ||
@@ -1166,6 +1179,15 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
         return false;
     if (!(xmin <= xmax && ymin <= ymax))
         return true;
+    // The first box that meets the waiting lines reads their copies one by one, which costs a
+    // fraction of filling their cells (the first picture of a view into the drawing); the next
+    // one fills them.
+    if (wartendetrifft(x, xmin, ymin, xmax, ymax)) {
+        w.durchsucht = true;
+        if (!slotssammeln(x, w.neu, false, xmin, ymin, xmax, ymax, aus,
+                          [&w](std::size_t i) { return w.schluessel[i] != kOhneschluessel; }))
+            return false;
+    }
     // The slots of every cell the box reaches, in one run: most cells hold only a few lines.
     std::vector<std::int32_t> &menge = x.kandidaten;
     menge.clear();

@@ -431,12 +431,15 @@ TEST_F(Raumindex, LinesWaitingForTheirCellsAnswerLikeTheWalkWhateverComesNext)
         const std::int32_t rand = linieerzeugen(inzeichnung, 0, 0, 995, 500, 1000, 500, 0);
         seterzeugungsschritt(rand, aktuellerundoschritt);
         machen(0, 20000);
+        // A guide line among them, within the inner box: answered always, and once.
+        setlinie(objektanzahl - 7, 150, 150, 160, 160);
+        linienpool[poolindizes[objektanzahl - 7]].linienstil = 55;
         polygon();
         double ax = 0, ay = 0, bx = 0, by = 0;
-        EXPECT_FALSE(raumindexgesamtausdehnung(ax, ay, bx, by)) << f.name;
+        EXPECT_TRUE(raumindexgesamtausdehnung(ax, ay, bx, by)) << f.name;
         double sx = 1e300, sy = 1e300, tx = -1e300, ty = -1e300;
         for (std::int32_t p = 1; p <= objektanzahl; ++p)
-            if (linientyp(objekttypen[p])) {
+            if (linientyp(objekttypen[p]) && linienpool[poolindizes[p]].linienstil < 50) {
                 const tliniendaten &d = linienpool[poolindizes[p]];
                 sx = std::min({sx, d.x1, d.x2});
                 sy = std::min({sy, d.y1, d.y2});
@@ -450,7 +453,7 @@ TEST_F(Raumindex, LinesWaitingForTheirCellsAnswerLikeTheWalkWhateverComesNext)
         case Kante: {
             std::vector<std::int32_t> v;
             ASSERT_TRUE(raumindexabfragen(kante.xmin, kante.ymin, kante.xmax, kante.ymax, objektanzahl, false, false, v));
-            EXPECT_EQ(v, std::vector<std::int32_t>{rand}) << f.name;
+            EXPECT_EQ(v, (std::vector<std::int32_t>{rand, objektanzahl - 8})) << f.name;
             break;
         }
         case Innen: gleich(innen, f.name); break;
