@@ -563,9 +563,12 @@ void Leser::linie(std::uint8_t t)
     }
     if (p <= 0)
         return;
-    tliniendaten &r = linienpool[poolindizes[static_cast<std::size_t>(p)]];
-    r.linienanfang = linienanfang;
-    r.linienende = linienende;
+    // A new record has no line ends: most lines need not be looked up again.
+    if (linienanfang != 0 || linienende != 0 || zdzfeldweiselesen) {
+        tliniendaten &r = linienpool[poolindizes[static_cast<std::size_t>(p)]];
+        r.linienanfang = linienanfang;
+        r.linienende = linienende;
+    }
     if (t == 'W')
         setobjekttyp(p, otWandlinie);
     else if (t == 'O')

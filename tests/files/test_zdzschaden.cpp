@@ -456,10 +456,18 @@ TEST_F(Zdzschaden, LinesDecodedInOnePieceReadAsFieldByFieldWhateverTheDamage)
         linie3derzeugen(inzeichnung, 9, 1, 2, 3, 4, 5, 6),
         linieerzeugen(inzeichnung, 5, 6, 1e9, 0, 3, 4, 0), // outside the bounds: not taken
         linieerzeugen(inzeichnung, 5, 6, 11, 12, 13, 14, 0),
+        linieerzeugen(inzeichnung, 5, 6, 15, 16, 17, 18, 0), // with line ends
+        wandlinieerzeugen(inzeichnung, 7, 19, 20, 21, 22),
+        linieerzeugen(inzeichnung, 5, 6, 23, 24, 25, 26, 0),
     };
     for (const std::int32_t p : erzeugt) {
         seterzeugungsschritt(p, aktuellerundoschritt);
         setloeschschritt(p, 0);
+    }
+    for (const std::int32_t p : {erzeugt[6], erzeugt[7]}) {
+        tliniendaten &r = linienpool[poolindizes[static_cast<std::size_t>(p)]];
+        r.linienanfang = static_cast<std::uint8_t>(p == erzeugt[6] ? 3 : 0);
+        r.linienende = 5;
     }
     const QByteArray datei = zeichnungsdateibytes(QStringLiteral("a.zdz"));
     const auto lesen = [&](const QByteArray &bytes, bool feldweise) {
@@ -483,7 +491,7 @@ TEST_F(Zdzschaden, LinesDecodedInOnePieceReadAsFieldByFieldWhateverTheDamage)
     for (const QByteArray &f : faelle) {
         const QStringList schnell = lesen(f, false);
         ASSERT_EQ(sv(schnell), sv(lesen(f, true))) << "case " << (&f - faelle.data());
-        gelesen += schnell.size() > 1 && objektanzahl == 5;
+        gelesen += schnell.size() > 1 && objektanzahl == 8;
     }
     EXPECT_GT(gelesen, 0) << "no case kept every line";
 }
