@@ -338,8 +338,9 @@ TEST_F(Raumindex, LinesBinnedAtOnceOnThreadsMatchLinesBinnedOneByOne)
     };
     for (const Fall &f : faelle) {
         std::vector<Abbild> abbilder;
-        // Four threads, one, and every line binned on its own (batches below the bulk size).
-        for (const unsigned faeden : {4u, 1u, 0u}) {
+        // Eight threads, four, one, and every line binned on its own (batches below the bulk
+        // size).
+        for (const unsigned faeden : {8u, 4u, 1u, 0u}) {
             zeichnungloeschen();
             kerninitialisieren();
             raumindexfaeden = faeden;
@@ -382,9 +383,10 @@ TEST_F(Raumindex, LinesBinnedAtOnceOnThreadsMatchLinesBinnedOneByOne)
             abbilder.push_back(abbilden());
         }
         raumindexfaeden = 0;
-        EXPECT_TRUE(abbilder[0] == abbilder[2]) << f.name << ": four threads";
-        EXPECT_TRUE(abbilder[1] == abbilder[2]) << f.name << ": one thread";
-        EXPECT_GT(abbilder[2].klassendaten.size(), 0u) << f.name;
+        EXPECT_TRUE(abbilder[0] == abbilder[3]) << f.name << ": eight threads";
+        EXPECT_TRUE(abbilder[1] == abbilder[3]) << f.name << ": four threads";
+        EXPECT_TRUE(abbilder[2] == abbilder[3]) << f.name << ": one thread";
+        EXPECT_GT(abbilder[3].klassendaten.size(), 0u) << f.name;
     }
 }
 
