@@ -157,7 +157,7 @@ TEbenenmanager *manager()
 
 QComboBox *hauptbox(const char *name)
 {
-    return Fenster ? Fenster->findChild<QComboBox *>(QString::fromLatin1(name)) : nullptr;
+    return Fenster ? zd::kind<QComboBox>(Fenster, QString::fromLatin1(name)) : nullptr;
 }
 
 void hauptzeichnen()

@@ -50,7 +50,7 @@ int registryzahl(const QString &name, int vorgabe)
 
 QToolButton *hauptknopf95()
 {
-    return Fenster ? Fenster->findChild<QToolButton *>(QStringLiteral("SpeedButton95")) : nullptr;
+    return Fenster ? zd::kind<QToolButton>(Fenster, QStringLiteral("SpeedButton95")) : nullptr;
 }
 
 } // namespace

@@ -26,7 +26,7 @@ const QString kFrei = QStringLiteral("nicht belegt");
 
 template <typename T> T *kind(const char *name)
 {
-    return Fenster ? Fenster->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    return Fenster ? zd::kind<T>(Fenster, QString::fromLatin1(name)) : nullptr;
 }
 
 bool palettegedrueckt(const char *knopf)
@@ -289,7 +289,7 @@ void stiftmakrosladen()
 
 void schnellzugrifferstellen(TFenster *f)
 {
-    auto *knopf = f->findChild<QToolButton *>(QStringLiteral("SpeedButton98"));
+    auto *knopf = zd::kind<QToolButton>(f, QStringLiteral("SpeedButton98"));
     if (!knopf)
         return;
     // Stored presets are kept at the exit even when the palette never showed.

@@ -90,7 +90,7 @@ private:
 QSize hauptflaeche()
 {
     if (Fenster)
-        if (QWidget *w = Fenster->findChild<QWidget *>(QStringLiteral("Zeichenflaeche")))
+        if (QWidget *w = zd::kind<QWidget>(Fenster, QStringLiteral("Zeichenflaeche")))
             return w->size();
     return {};
 }
@@ -506,7 +506,7 @@ void TUebersicht::geschlossen()
         return;
     if (QAction *a = Fenster->aktion(QStringLiteral("GesamterPlan1")))
         a->setChecked(false);
-    if (auto *b = Fenster->findChild<QToolButton *>(QStringLiteral("ToolButton143")))
+    if (auto *b = zd::kind<QToolButton>(Fenster, QStringLiteral("ToolButton143")))
         b->setChecked(false);
 }
 

@@ -103,7 +103,7 @@ void linienstilboxenfuellen(TFenster *f, const bool *sichtbar, bool erstenwaehle
     for (const QString &c : codes)
         bilder.push_back(linienstilpixmap(c.toInt()));
     for (const char *name : kStilboxen) {
-        auto *c = f->findChild<QComboBox *>(QString::fromLatin1(name));
+        auto *c = zd::kind<QComboBox>(f, QString::fromLatin1(name));
         if (!c)
             continue;
         const QSignalBlocker sperre(c);
@@ -114,7 +114,7 @@ void linienstilboxenfuellen(TFenster *f, const bool *sichtbar, bool erstenwaehle
     }
     if (erstenwaehlen) {
         // Through the box's own handler, which sets the current style and the other boxes.
-        if (auto *c = f->findChild<QComboBox *>(QStringLiteral("ComboBox6")); c && c->count() > 0) {
+        if (auto *c = zd::kind<QComboBox>(f, QStringLiteral("ComboBox6")); c && c->count() > 0) {
             c->setCurrentIndex(-1);
             c->setCurrentIndex(0);
         }
@@ -122,7 +122,7 @@ void linienstilboxenfuellen(TFenster *f, const bool *sichtbar, bool erstenwaehle
     }
     const int i = int(codes.indexOf(QString::number(aktuellerlinienstil)));
     for (const char *name : kStilboxen)
-        if (auto *c = f->findChild<QComboBox *>(QString::fromLatin1(name))) {
+        if (auto *c = zd::kind<QComboBox>(f, QString::fromLatin1(name))) {
             const QSignalBlocker sperre(c);
             c->setCurrentIndex(i);
         }
@@ -454,7 +454,7 @@ void Tlinien_form::RenderLines()
     }
     if (Fenster)
         for (const char *name : kStilboxen)
-            if (auto *c = Fenster->findChild<QComboBox *>(QString::fromLatin1(name)))
+            if (auto *c = zd::kind<QComboBox>(Fenster, QString::fromLatin1(name)))
                 for (int i = 0; i < c->count(); ++i) {
                     const int code = c->itemData(i).toInt();
                     if (neuzuzeichnen(code))
@@ -653,7 +653,7 @@ void liniendialoganbinden(TFenster *f)
     QObject::connect(f, &QObject::destroyed, [] { linienstilnummern.clear(); });
     linienstilboxenfuellen(f, nullptr, false);
     // "Linienstil ändern" keeps its own order; its entries get their pictures too.
-    if (auto *c = f->findChild<QComboBox *>(QStringLiteral("ComboBox13"))) {
+    if (auto *c = zd::kind<QComboBox>(f, QStringLiteral("ComboBox13"))) {
         const QSignalBlocker sperre(c);
         c->setIconSize(kBildgroesse);
         for (int i = 0; i < c->count(); ++i) {

@@ -123,7 +123,7 @@ Tsysdebugger::Tsysdebugger(QWidget *parent) : QDialog(parent)
 
 QTimer *Tsysdebugger::debugtimer() const
 {
-    return Fenster ? Fenster->findChild<QTimer *>(QStringLiteral("Debugtimer")) : nullptr;
+    return Fenster ? zd::kind<QTimer>(Fenster, QStringLiteral("Debugtimer")) : nullptr;
 }
 
 void Tsysdebugger::FormActivate()

@@ -43,7 +43,7 @@ void reiteraufbauen(QTabBar *t)
 void ansichtenanzeigeanbinden(TFenster *f)
 {
     Ansichtenanzeige &a = ansichtenanzeige;
-    if (QTabBar *reiter = f->findChild<QTabBar *>(QStringLiteral("ansichtencontrol")))
+    if (QTabBar *reiter = zd::kind<QTabBar>(f, QStringLiteral("ansichtencontrol")))
         a.reitergeaendert = [reiter] { reiteraufbauen(reiter); };
     a.fensterlayout = [f] { f->FormResize(); };
     a.schalteraktualisieren = [f] { f->menuehakensetzen(); };
@@ -73,11 +73,11 @@ void blattanzeigeanbinden(TFenster *f)
         return zd::meldung(text, zd::Symbol::Frage, zd::Knoepfe::JaNein) == zd::Knopf::Ja;
     };
     b.statustext = [f](const QString &text) {
-        if (auto *p = f->findChild<QLabel *>(QStringLiteral("Panel24")))
+        if (auto *p = zd::kind<QLabel>(f, QStringLiteral("Panel24")))
             p->setText(text);
     };
     b.steuerungaktualisieren = [f] {
-        if (auto *p = f->findChild<QLabel *>(QStringLiteral("Panel24")))
+        if (auto *p = zd::kind<QLabel>(f, QStringLiteral("Panel24")))
             p->setText(blattstatustext());
     };
     // The sheet commands: the format and the sheet's name.
@@ -86,7 +86,7 @@ void blattanzeigeanbinden(TFenster *f)
 
 void ansichtenanbindungerstellen(TFenster *f)
 {
-    if (QTabBar *reiter = f->findChild<QTabBar *>(QStringLiteral("ansichtencontrol")))
+    if (QTabBar *reiter = zd::kind<QTabBar>(f, QStringLiteral("ansichtencontrol")))
         QObject::connect(reiter, &QTabBar::currentChanged, f, [](int k) {
             if (k >= 1)
                 if (const int n = ansichtvonreiter(k))

@@ -234,7 +234,7 @@ bool TFenster::hilfeimmenue(int thema)
 
 void TFenster::knopfsetzen(const char *name, bool unten)
 {
-    if (auto *b = findChild<QToolButton *>(QString::fromLatin1(name)))
+    if (auto *b = zd::kind<QToolButton>(this, QString::fromLatin1(name)))
         b->setChecked(unten);
 }
 
@@ -253,7 +253,7 @@ void TFenster::sichtschalter(int index, bool vomknopf)
         ::clr();
     *s.flag = std::uint8_t(1 - *s.flag);
     if (std::string(s.aktion) == "Hilfslinien2") {
-        if (auto *b = findChild<QToolButton *>(QStringLiteral("Toolbutton160")); b && b->isChecked())
+        if (auto *b = zd::kind<QToolButton>(this, QStringLiteral("Toolbutton160")); b && b->isChecked())
             hilfsliniensichtbar = 1;
     }
     if (std::string(s.aktion) == "Nullpunkt1")
@@ -394,7 +394,7 @@ void TFenster::InitFangenButtons()
     fangschnittpp = unten[8];
     const bool frei = fangaktiv != 0 && (fangenafap != 0 || fangensfap != 0 || fangensfsp != 0);
     for (const char *n : kFangenKnoepfe)
-        if (auto *b = findChild<QToolButton *>(QString::fromLatin1(n)))
+        if (auto *b = zd::kind<QToolButton>(this, QString::fromLatin1(n)))
             b->setEnabled(frei);
 }
 
@@ -419,13 +419,13 @@ void TFenster::sichtbarbuttonsspeichern()
 {
     std::uint8_t unten[15];
     for (int i = 0; i < 15; ++i) {
-        auto *b = findChild<QToolButton *>(QString::fromLatin1(kSichtbarKnoepfe[i]));
+        auto *b = zd::kind<QToolButton>(this, QString::fromLatin1(kSichtbarKnoepfe[i]));
         unten[i] = b && b->isChecked();
     }
     stiftespeichern(QStringLiteral("SichtbarButtons"), unten, 15);
     std::uint8_t fang[9];
     for (int i = 0; i < 9; ++i) {
-        auto *b = findChild<QToolButton *>(QString::fromLatin1(kFangenKnoepfe[i]));
+        auto *b = zd::kind<QToolButton>(this, QString::fromLatin1(kFangenKnoepfe[i]));
         fang[i] = b && b->isChecked();
     }
     texteinstellungenspeichern(QStringLiteral("FangenButtons"), fang, 9);

@@ -15,7 +15,7 @@
 
 namespace {
 
-QWidget *kind(TFenster *f, const char *name) { return f->findChild<QWidget *>(QString::fromLatin1(name)); }
+QWidget *kind(TFenster *f, const char *name) { return zd::kind<QWidget>(f, QString::fromLatin1(name)); }
 
 bool sichtbar(QWidget *w) { return w && !w->isHidden(); }
 
@@ -42,8 +42,8 @@ void architekturpaneldiensteanbinden(TFenster *f)
 
 void architekturanbinden(TFenster *f)
 {
-    architekturpanelerstellen(f->findChild<QToolBar *>(QStringLiteral("ToolBar3")),
-                              f->findChild<QToolBar *>(QStringLiteral("Ing1panel")));
+    architekturpanelerstellen(zd::kind<QToolBar>(f, QStringLiteral("ToolBar3")),
+                              zd::kind<QToolBar>(f, QStringLiteral("Ing1panel")));
     wandwerkzeugeinsetzen();
 
     QObject::connect(f, &QObject::destroyed, [] {

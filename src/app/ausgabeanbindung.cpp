@@ -86,7 +86,7 @@ void statusleiste(TFenster *f)
 void menuefreigabe(TFenster *f, bool an)
 {
     for (const char *n : {"ToolBar1", "ToolBar3_Linien"})
-        if (QWidget *w = f->findChild<QWidget *>(QString::fromLatin1(n)))
+        if (QWidget *w = zd::kind<QWidget>(f, QString::fromLatin1(n)))
             w->setEnabled(an);
     for (const char *n : {"Datei1", "Bearbeiten1", "Ansicht1", "Ebenen1", "Unterebenen1", "Symbole1", "Bitmaps1", "Optionen1"})
         if (QMenu *m = f->hauptmenue(QString::fromLatin1(n)))
@@ -144,13 +144,13 @@ void ausgabediensteanbinden(TFenster *f)
     d.wartecursor = [f](bool an) { f->wartecursor(an ? 1 : 0); };
     d.statustext = [f](const QString &t) { f->statusanzeige()->setText(t); };
     d.fortschritt = [f](bool sichtbar, int wert) {
-        if (auto *balken = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige"))) {
+        if (auto *balken = zd::kind<QProgressBar>(f, QStringLiteral("Fortschrittsanzeige"))) {
             balken->setValue(wert);
             balken->setVisible(sichtbar);
         }
     };
     d.fortschrittstext = [f](bool sichtbar, const QString &t) {
-        if (auto *text = f->findChild<QLabel *>(QStringLiteral("Label16"))) {
+        if (auto *text = zd::kind<QLabel>(f, QStringLiteral("Label16"))) {
             text->setText(t);
             text->setVisible(sichtbar);
         }
@@ -158,7 +158,7 @@ void ausgabediensteanbinden(TFenster *f)
     d.menuesfreigeben = [f](bool an) { menuefreigabe(f, an); };
     d.zeitgeber = [f](bool an) {
         for (const char *n : {"Timer1", "Timer2", "Timer6"})
-            if (auto *t = f->findChild<QTimer *>(QString::fromLatin1(n)))
+            if (auto *t = zd::kind<QTimer>(f, QString::fromLatin1(n)))
                 an ? t->start() : t->stop();
     };
 }

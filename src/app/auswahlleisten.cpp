@@ -55,7 +55,7 @@ const char *const kFangenKnoepfe[9] = {"ToolButton24", "ToolButton25", "ToolButt
 
 template <typename T> T *kind(TFenster *f, const char *name)
 {
-    return f->findChild<T *>(QString::fromLatin1(name));
+    return zd::kind<T>(f, QString::fromLatin1(name));
 }
 
 QColor farbevon(std::int32_t c)
@@ -321,7 +321,7 @@ void hilfslinienschalter(TFenster *f)
         // Cancelled as well: the guide lines take what the panel shows.
         hilfslinienfarbe = farbe->property("farbe").toInt();
         stil->update();
-        farbpanelsetzen(f->findChild<QWidget *>(QStringLiteral("Primaerfarbe")), hilfslinienfarbe);
+        farbpanelsetzen(zd::kind<QWidget>(f, QStringLiteral("Primaerfarbe")), hilfslinienfarbe);
     });
 
     auto *verschiebbar = new QCheckBox(QStringLiteral("verschiebbare Hilfslinien"), t);

@@ -48,7 +48,7 @@ QPointer<TFenster> fenster;
 
 template <typename T = QWidget> T *kind(const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    return fenster ? zd::kind<T>(fenster, QString::fromLatin1(name)) : nullptr;
 }
 
 bool hilfe(int thema) { return fenster && fenster->hilfeimmenue(thema); }
@@ -431,7 +431,7 @@ void bereichsknoepfesetzen()
 
 void bereichsknoepfe(TFenster *f)
 {
-    auto *leiste = f->findChild<QToolBar *>(QStringLiteral("Panel3"));
+    auto *leiste = zd::kind<QToolBar>(f, QStringLiteral("Panel3"));
     if (!leiste)
         return;
     struct Knopf { const char *name; const char *hinweis; std::uint8_t *wert; };

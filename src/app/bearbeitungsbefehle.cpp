@@ -91,7 +91,7 @@ void pfeilbild()
 {
     if (!fenster)
         return;
-    if (auto *b = fenster->findChild<QToolButton *>(QStringLiteral("Toolbutton9")))
+    if (auto *b = zd::kind<QToolButton>(fenster, QStringLiteral("Toolbutton9")))
         b->setProperty("bild", planteilverschieben == 1 ? 1 : 0);
     if (QAction *a = eintrag("Verschiebenteilmarkierter1"))
         a->setChecked(planteilverschieben == 1);
@@ -363,7 +363,7 @@ void bearbeitungsbefehleerstellen(TFenster *f)
     befehl(popup, "Ausschneiden3", "&Ausschneiden", [] { rahmenbefehl(true, false); });
     befehl(popup, "Kopieren3", "&Kopieren", [] { rahmenbefehl(false, false); });
 
-    if (QMenu *kontext = f->findChild<QMenu *>(QStringLiteral("Kontextmenu")))
+    if (QMenu *kontext = zd::kind<QMenu>(f, QStringLiteral("Kontextmenu")))
         befehl(kontext, "Duplizieren2", "Duplizieren", [] {
             duplizierenaktiv = 0;
             Duplizieren1Click();

@@ -58,11 +58,11 @@ void bearbeitungshakenanbinden(TFenster *f)
     b.nachrichtenverarbeiten = [] { QCoreApplication::processEvents(); };
     // The multiple copies and the duplicate searches show their progress in the status bar's gauge.
     b.fortschrittsichtbar = [f](bool an) {
-        if (auto *g = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige")))
+        if (auto *g = zd::kind<QProgressBar>(f, QStringLiteral("Fortschrittsanzeige")))
             g->setVisible(an);
     };
     b.fortschrittsetzen = [f](int wert) {
-        if (auto *g = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige")))
+        if (auto *g = zd::kind<QProgressBar>(f, QStringLiteral("Fortschrittsanzeige")))
             g->setValue(wert);
     };
     b.datenstrukturpruefen = [] { datenstrukturpruefen(); };

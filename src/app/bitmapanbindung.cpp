@@ -188,7 +188,7 @@ void bitmapanbindungerstellen(TFenster *f)
     });
 
     // The bitmap palette: help tags, and the mask panel with its track bar for the mask tool.
-    QToolBar *leiste = f->findChild<QToolBar *>(QStringLiteral("ToolBar17_bitmap"));
+    QToolBar *leiste = zd::kind<QToolBar>(f, QStringLiteral("ToolBar17_bitmap"));
     const struct { const char *name; int tag; bool maske; } knoepfe[] = {
         {"ToolButton154", 1551, false}, {"ToolButton155", 1552, false}, {"ToolButton200", 1557, false},
         {"ToolButton191", 1558, false}, {"ToolButton174", 1553, false}, {"ToolButton175", 1554, false},
@@ -222,7 +222,7 @@ void bitmapanbindungerstellen(TFenster *f)
     else
         panel->hide();
     for (const auto &k : knoepfe) {
-        auto *b = f->findChild<QToolButton *>(QString::fromLatin1(k.name));
+        auto *b = zd::kind<QToolButton>(f, QString::fromLatin1(k.name));
         if (!b)
             continue;
         b->setProperty("tag", k.tag);

@@ -50,11 +50,11 @@ void renderkontextanbinden(TFenster *f)
     k.hinweistext = [f](const QString &t) { f->statusBar()->showMessage(t, 3000); };
     // the gauge and its label come with the output's status bar, later than this
     k.fortschrittsichtbar = [f](bool an) {
-        if (auto *g = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige")))
+        if (auto *g = zd::kind<QProgressBar>(f, QStringLiteral("Fortschrittsanzeige")))
             g->setVisible(an);
     };
     k.fortschrittsetzen = [f](int wert) {
-        if (auto *g = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige")))
+        if (auto *g = zd::kind<QProgressBar>(f, QStringLiteral("Fortschrittsanzeige")))
             g->setValue(wert);
     };
     k.statusleeren = [f] { f->statusanzeige()->clear(); };
@@ -63,7 +63,7 @@ void renderkontextanbinden(TFenster *f)
     auto angehakt = [f](const char *name) {
         return [f, name, box = QPointer<QCheckBox>()]() mutable {
             if (!box)
-                box = f->findChild<QCheckBox *>(QString::fromLatin1(name));
+                box = zd::kind<QCheckBox>(f, QString::fromLatin1(name));
             return box && box->isChecked();
         };
     };
@@ -104,7 +104,7 @@ void statusdiensteanbinden(TFenster *f)
     s.koordinatenpanelsichtbar = [] { return koordinatenpanelsichtbar(); };
     s.koordinatenpanelaktualisieren = [] { koordinatenpanelwerte(); };
     s.drehwinkelfeld = [f](double a) {
-        if (auto *w = f->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit4")))
+        if (auto *w = zd::kind<TFSpinEdit>(f, QStringLiteral("FSpinEdit4")))
             w->setValue(a);
     };
 }
@@ -121,7 +121,7 @@ void figurdiensteanbinden(TFenster *f)
         for (const char *n : {"ToolBar11_nullpunkt", "ToolBar6_Hilfslinien", "ToolBar3_Linien", "ToolBar7_flaechen",
                               "ToolBar8_konstruieren", "ToolBar9_werkzeug", "ToolBar10_messen", "ToolBar16_verlaeufe",
                               "ToolBar17_bitmap", "ToolBar3", "Panel3"})
-            if (auto *w = f->findChild<QWidget *>(QString::fromLatin1(n)))
+            if (auto *w = zd::kind<QWidget>(f, QString::fromLatin1(n)))
                 w->update();
     };
     d.nullpunktzeichnen = [] { nullpunktzeichnen(); };
@@ -148,7 +148,7 @@ void ansichtdiensteanbinden(TFenster *f)
     a.vscrollbarsetzen = balken(f->vscrollbar());
     a.neuzeichnen = [f] { f->Figurzeichnen(); };
     a.freieansicht = [f] {
-        if (auto *t = f->findChild<QTabBar *>(QStringLiteral("ansichtencontrol")))
+        if (auto *t = zd::kind<QTabBar>(f, QStringLiteral("ansichtencontrol")))
             t->setCurrentIndex(0);
     };
     // the view's own redraw follows once it is applied

@@ -28,7 +28,7 @@ namespace {
 constexpr int kThemaFarbtausch = 4;
 constexpr int kThemaAlleszeigen = 10705;
 
-template <typename T> T *kind(TFenster *f, const char *name) { return f->findChild<T *>(QString::fromLatin1(name)); }
+template <typename T> T *kind(TFenster *f, const char *name) { return zd::kind<T>(f, QString::fromLatin1(name)); }
 
 // A left click on a label.
 class Klick : public QObject {

@@ -57,7 +57,7 @@ Panelzustand vorher{false, false, -1, -1};
 
 template <typename T> T *kind(const char *name)
 {
-    return Fenster ? Fenster->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    return Fenster ? zd::kind<T>(Fenster, QString::fromLatin1(name)) : nullptr;
 }
 
 Palette aktivepalette()
@@ -429,7 +429,7 @@ void farbpaletteerstellen(TFenster *f)
     {
         // The colour column at the side (made with the colour panels): the swatches run down in
         // two columns between the colour panels and the quick-access block.
-        auto *waehler = f->findChild<QToolBar *>(QStringLiteral("Farbpalettenleiste"));
+        auto *waehler = zd::kind<QToolBar>(f, QStringLiteral("Farbpalettenleiste"));
         auto *block = new QWidget(waehler);
         block->setObjectName(QStringLiteral("Farbpalettenpanel"));
         auto *l = new QVBoxLayout(block);
@@ -455,22 +455,22 @@ void farbpaletteerstellen(TFenster *f)
     }
     panel(true)->installEventFilter(new Panelmaus(panel(true), true));
     panel(false)->installEventFilter(new Panelmaus(panel(false), false));
-    if (auto *zweifarbig = f->findChild<QCheckBox *>(QStringLiteral("CheckBox31")))
+    if (auto *zweifarbig = zd::kind<QCheckBox>(f, QStringLiteral("CheckBox31")))
         QObject::connect(zweifarbig, &QCheckBox::clicked, f, [zweifarbig] { zweifarbigklick(zweifarbig); });
     for (const auto &w : kWaehler)
-        if (auto *b = f->findChild<QToolButton *>(QString::fromLatin1(w.knopf)))
+        if (auto *b = zd::kind<QToolButton>(f, QString::fromLatin1(w.knopf)))
             QObject::connect(b, &QToolButton::toggled, f, [](bool an) {
                 if (an)
                     refreshpalette();
             });
 
-    if (auto *t = f->findChild<QToolBar *>(QStringLiteral("ToolBar16_verlaeufe"))) {
+    if (auto *t = zd::kind<QToolBar>(f, QStringLiteral("ToolBar16_verlaeufe"))) {
         // The gradient tools' own help topics.
         const struct { const char *name; int tag; } themen[] = {{"ToolButton86", 1501}, {"ToolButton117", 1502},
                                                                  {"ToolButton13", 1503}, {"ToolButton149", 1505},
                                                                  {"ToolButton150", 1506}, {"ToolButton151", 1507}};
         for (const auto &h : themen)
-            if (auto *b = f->findChild<QToolButton *>(QString::fromLatin1(h.name)))
+            if (auto *b = zd::kind<QToolButton>(f, QString::fromLatin1(h.name)))
                 b->setProperty("tag", h.tag);
         t->addWidget(new Verlaufsfeld(t));
         for (const char *n : {"RadioButtonRGB", "RadioButtonHLS"})

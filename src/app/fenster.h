@@ -1,6 +1,7 @@
 #pragma once
 // The main window: start-up in guarded steps, first show and activation, shutdown and restart,
 // context-help mode and the background duties (autosave, update check).
+#include "app/namensliste.h"
 #include "core/werkzeugereignisse.h"
 
 #include <QImage>
@@ -218,6 +219,8 @@ private:
     void kommandozeile();
     void sichernohnefrage();
 
+    // first, so it sees every object the window is built of; it closes before they go
+    zd::Namentafel m_namen{this};
     QStringList m_argumente;
     bool m_ersteanzeige = false;
     int m_aktivierungen = 0;

@@ -32,7 +32,7 @@ namespace {
 
 template <typename T> T *kind(TFenster *f, const char *name)
 {
-    return f->findChild<T *>(QString::fromLatin1(name));
+    return zd::kind<T>(f, QString::fromLatin1(name));
 }
 
 // The two "In Vorder- oder Hintergrund legen" buttons hold their state down.

@@ -144,7 +144,7 @@ void TFenster::hauptbefehleerstellen()
         ->setCheckable(true);
 
     // The scale panel of the status bar, beside the sheet panel.
-    auto *massstabpanel = findChild<QLabel *>(QStringLiteral("Panel1"));
+    auto *massstabpanel = zd::kind<QLabel>(this, QStringLiteral("Panel1"));
     if (!massstabpanel) {
         massstabpanel = new QLabel(this);
         massstabpanel->setObjectName(QStringLiteral("Panel1"));
@@ -152,12 +152,12 @@ void TFenster::hauptbefehleerstellen()
         statusBar()->addPermanentWidget(massstabpanel);
     }
     statusanzeige()->setMouseTracking(true);
-    if (QWidget *detail = findChild<QWidget *>(QStringLiteral("Detailpanel")))
+    if (QWidget *detail = zd::kind<QWidget>(this, QStringLiteral("Detailpanel")))
         detail->setMouseTracking(true);
     qApp->installEventFilter(new Mauskurzbefehle(this));
 
     // The status line's rest ends with Timer6's next tick.
-    auto *timer6 = findChild<QTimer *>(QStringLiteral("Timer6"));
+    auto *timer6 = zd::kind<QTimer>(this, QStringLiteral("Timer6"));
     if (!timer6) {
         timer6 = new QTimer(this);
         timer6->setObjectName(QStringLiteral("Timer6"));
@@ -179,7 +179,7 @@ void TFenster::undoschalteraktualisieren()
         const QString n = QString::fromLatin1(name);
         if (QAction *a = aktion(n))
             a->setEnabled(an);
-        else if (QWidget *w = findChild<QWidget *>(n))
+        else if (QWidget *w = zd::kind<QWidget>(this, n))
             w->setEnabled(an);
     };
     for (const char *n : {"Undo1", "ToolButton21"})
@@ -316,10 +316,10 @@ void TFenster::Panel1Click()
 
 void TFenster::StatuszeileMouseMove()
 {
-    auto *fortschritt = findChild<QWidget *>(QStringLiteral("Fortschrittsanzeige"));
+    auto *fortschritt = zd::kind<QWidget>(this, QStringLiteral("Fortschrittsanzeige"));
     if (!fortschritt || !fortschritt->isVisible())
         statusanzeige()->setText(QString::fromUtf8(kStatusruhetext));
-    if (auto *t = findChild<QTimer *>(QStringLiteral("Timer6")))
+    if (auto *t = zd::kind<QTimer>(this, QStringLiteral("Timer6")))
         t->start();
     panelmauswarten = 1;
 }

@@ -19,7 +19,7 @@ void koordinatenpanelerstellen(TFenster *fenster, QGridLayout *gitter)
     gitter->addWidget(panel, 4, 0, 1, 3);
     koordinatenpanelanmelden(panel);
 
-    QToolBar *leiste = fenster->findChild<QToolBar *>(QStringLiteral("ToolBar15_tastatur"));
+    QToolBar *leiste = zd::kind<QToolBar>(fenster, QStringLiteral("ToolBar15_tastatur"));
     if (!leiste) {
         leiste = fenster->addToolBar(QStringLiteral("Tastatur"));
         leiste->setObjectName(QStringLiteral("ToolBar15_tastatur"));
@@ -60,7 +60,7 @@ void koordinatenpaneldiensteanbinden(TFenster *fenster)
     d.shortcutsaus = [fenster] { fenster->shortcutsaus(); };
     d.shortcutsein = [fenster] { fenster->shortcutsein(); };
     d.formresize = [fenster] { fenster->FormResize(); };
-    d.werkzeugknopf = [knopf = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton83"))](bool unten) {
+    d.werkzeugknopf = [knopf = zd::kind<QToolButton>(fenster, QStringLiteral("ToolButton83"))](bool unten) {
         knopf->setChecked(unten);
     };
     d.dreipunktbogenvorschau = [](double x1, double y1, double x2, double y2, double x3, double y3) {

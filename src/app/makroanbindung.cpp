@@ -263,7 +263,7 @@ void makrodiensteanbinden(TFenster *f)
 {
     Makrodienste &d = makrodienste();
     d.makropanel = [f](bool an) {
-        if (QWidget *l = f->findChild<QToolBar *>(QStringLiteral("Makroleiste")))
+        if (QWidget *l = zd::kind<QToolBar>(f, QStringLiteral("Makroleiste")))
             l->setVisible(an);
     };
     d.panelmodusein = [f] { panelmodusein(f); };
@@ -274,7 +274,7 @@ void makrodiensteanbinden(TFenster *f)
     d.flaechenfarbezeigen = [] { refreshpalette(); };
     d.farbenzeigen = [] { refreshpalette(); };
     d.hinweiszeigen = [f](const QString &text) {
-        auto *hinweis = f->findChild<QLabel *>(QStringLiteral("Hintpanel"));
+        auto *hinweis = zd::kind<QLabel>(f, QStringLiteral("Hintpanel"));
         if (!hinweis) {
             hinweis = new QLabel(f);
             hinweis->setObjectName(QStringLiteral("Hintpanel"));
@@ -289,14 +289,14 @@ void makrodiensteanbinden(TFenster *f)
         hinweis->raise();
     };
     d.hinweispanelverbergen = [f] {
-        if (auto *hinweis = f->findChild<QLabel *>(QStringLiteral("Hintpanel")))
+        if (auto *hinweis = zd::kind<QLabel>(f, QStringLiteral("Hintpanel")))
             hinweis->hide();
     };
     d.rueckgaengig = [f] { f->ToolButton21Click(f); };
     // POINT and RPOINT draw the marker the marker button and its size bar show.
     d.markersymbol = [] { return markersymbol - 31; };
     d.markergroesse = [f] {
-        auto *groesse = f->findChild<QSlider *>(QStringLiteral("TrackBar7"));
+        auto *groesse = zd::kind<QSlider>(f, QStringLiteral("TrackBar7"));
         return groesse ? groesse->value() : 0;
     };
     d.hilfezeigen = [f](int kontext) { f->hilfezeigen(kontext); };
@@ -324,7 +324,7 @@ void makrodiensteanbinden(TFenster *f)
     // The boxes take the item without running their change handlers.
     d.stiftundstilzeigen = [f] {
         auto setzen = [f](const char *name, int index) {
-            if (auto *c = f->findChild<QComboBox *>(QString::fromLatin1(name))) {
+            if (auto *c = zd::kind<QComboBox>(f, QString::fromLatin1(name))) {
                 const QSignalBlocker sperre(c);
                 c->setCurrentIndex(index < c->count() ? index : -1);
             }

@@ -49,8 +49,8 @@ public:
 void mehrfachliniendialogerstellen(TFenster *f)
 {
     formfabriksetzen(QStringLiteral("parallelinfos"), [f] {
-        return new TParallelInfos(f, f->findChild<QComboBox *>(QStringLiteral("ComboBox6")),
-                                  f->findChild<QComboBox *>(QStringLiteral("ComboBox9")));
+        return new TParallelInfos(f, zd::kind<QComboBox>(f, QStringLiteral("ComboBox6")),
+                                  zd::kind<QComboBox>(f, QStringLiteral("ComboBox9")));
     });
     if (QMenu *m = f->hauptmenue(QStringLiteral("Optionen1"))) {
         QAction *a = m->addAction(QStringLiteral("&Mehrfachlinien..."));

@@ -23,7 +23,7 @@ void druckvariablenanbinden(TFenster *)
 
 void modulstartererstellen(TFenster *f)
 {
-    auto *ing = f->findChild<QToolBar *>(QStringLiteral("Ing1panel"));
+    auto *ing = zd::kind<QToolBar>(f, QStringLiteral("Ing1panel"));
     if (!ing)
         return;
     for (const Modulstarter &s : kModulstarter) {

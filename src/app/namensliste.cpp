@@ -4,7 +4,10 @@
 #include <QEvent>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QVarLengthArray>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -27,14 +30,45 @@ struct Liste {
 
 Liste liste;
 
+// The window's table. Every object below the root it has seen is known with the name it was
+// filed under; the objects added, raised or renamed since the last lookup wait in offen and are
+// filed, with everything below them, before the next lookup answers.
+struct Tafel {
+    const QObject *wurzel = nullptr;
+    QHash<QString, QVarLengthArray<QPointer<QObject>, 1>> namen;
+    struct Bekannt {
+        QPointer<QObject> zeiger;
+        QString name;
+    };
+    QHash<const QObject *, Bekannt> bekannt;
+    std::vector<QPointer<QObject>> offen;
+    QObject *melder = nullptr; // receives the renames
+};
+
+Tafel tafel;
+
+void vormerken(QObject *o)
+{
+    tafel.offen.emplace_back(o);
+}
+
 // Tells the open list that the tree changed: its pointers and names may be stale from then on.
+// The table notes what changed.
 class Baumwaechter : public QObject {
 public:
     using QObject::QObject;
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (liste.wurzel && (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved))
-            liste.veraendert = true;
+        const QEvent::Type art = e->type();
+        if (art == QEvent::ChildAdded || art == QEvent::ChildRemoved) {
+            if (liste.wurzel)
+                liste.veraendert = true;
+            // A child that leaves is found no more from where it was: each answer checks it.
+            if (tafel.wurzel && art == QEvent::ChildAdded)
+                vormerken(static_cast<QChildEvent *>(e)->child());
+        } else if (art == QEvent::ZOrderChange && tafel.wurzel) {
+            vormerken(o);
+        }
         return false;
     }
 };
@@ -69,7 +103,149 @@ Typliste &typliste(const QMetaObject &typ)
     return t;
 }
 
+bool unter(const QObject *o, const QObject *wurzel)
+{
+    for (const QObject *p = o->parent(); p; p = p->parent())
+        if (p == wurzel)
+            return true;
+    return false;
+}
+
+// The path from the root's child down to o.
+QVarLengthArray<const QObject *, 16> pfad(const QObject *o)
+{
+    QVarLengthArray<const QObject *, 16> p;
+    for (; o && o != tafel.wurzel; o = o->parent())
+        p.push_back(o);
+    std::reverse(p.begin(), p.end());
+    return p;
+}
+
+// Whether findChild meets a before b. It looks at an object's children first and then goes down
+// into each child in turn: below their last common ancestor, a child of it comes before anything
+// deeper, and otherwise the branch taken first.
+bool vor(const QObject *a, const QObject *b)
+{
+    const auto pa = pfad(a), pb = pfad(b);
+    qsizetype i = 0;
+    while (i < pa.size() && i < pb.size() && pa[i] == pb[i])
+        ++i;
+    if (i == pa.size())
+        return true; // a above b: a is met among its parent's children
+    if (i == pb.size())
+        return false;
+    const bool adirekt = i == pa.size() - 1, bdirekt = i == pb.size() - 1;
+    if (adirekt != bdirekt)
+        return adirekt;
+    const QObjectList &geschwister = (i == 0 ? tafel.wurzel : pa[i - 1])->children();
+    return geschwister.indexOf(const_cast<QObject *>(pa[i])) < geschwister.indexOf(const_cast<QObject *>(pb[i]));
+}
+
+void ablegen(QObject *o)
+{
+    Tafel::Bekannt &b = tafel.bekannt[o];
+    if (b.zeiger != o) {
+        // new, or a new object where a deleted one lay
+        b.zeiger = o;
+        b.name.clear();
+        QObject::connect(o, &QObject::objectNameChanged, tafel.melder, [o] { vormerken(o); });
+    } else if (!b.name.isEmpty()) {
+        auto it = tafel.namen.find(b.name);
+        if (it != tafel.namen.end()) {
+            for (qsizetype i = 0; i < it->size(); ++i)
+                if ((*it)[i] == o) {
+                    it->remove(i);
+                    break;
+                }
+            if (it->isEmpty())
+                tafel.namen.erase(it);
+        }
+    }
+    b.name = o->objectName();
+    if (b.name.isEmpty())
+        return;
+    auto &reihe = tafel.namen[b.name];
+    qsizetype i = reihe.size();
+    while (i > 0 && (reihe[i - 1].isNull() || vor(o, reihe[i - 1].data())))
+        --i;
+    reihe.insert(i, QPointer<QObject>(o));
+}
+
+void nachtragen()
+{
+    if (tafel.offen.empty())
+        return;
+    std::vector<QPointer<QObject>> offen;
+    offen.swap(tafel.offen);
+    QSet<const QObject *> erledigt;
+    std::vector<QObject *> stapel;
+    for (const QPointer<QObject> &p : offen) {
+        if (!p || !unter(p, tafel.wurzel))
+            continue;
+        stapel.push_back(p);
+        while (!stapel.empty()) {
+            QObject *o = stapel.back();
+            stapel.pop_back();
+            if (erledigt.contains(o))
+                continue;
+            erledigt.insert(o);
+            ablegen(o);
+            for (QObject *k : o->children())
+                stapel.push_back(k);
+        }
+    }
+}
+
+bool tafelkind(const QObject *wurzel, const QString &name, const QMetaObject &typ, QObject *&kind)
+{
+    if (namentafelaus || !wurzel || wurzel != tafel.wurzel || name.isEmpty())
+        return false;
+    nachtragen();
+    kind = nullptr;
+    const auto it = tafel.namen.constFind(name);
+    if (it == tafel.namen.cend())
+        return true;
+    for (const QPointer<QObject> &p : *it) {
+        QObject *o = p.data();
+        if (!o || !typ.cast(o) || !unter(o, wurzel))
+            continue;
+        if (o->objectName() != name)
+            return false;
+        kind = o;
+        return true;
+    }
+    return true;
+}
+
 } // namespace
+
+bool namentafelaus = false;
+
+bool namentafeloffen(const QObject *wurzel)
+{
+    return !namentafelaus && wurzel && wurzel == tafel.wurzel;
+}
+
+Namentafel::Namentafel(const QObject *wurzel)
+{
+    if (tafel.wurzel || !wurzel || !QCoreApplication::instance())
+        return;
+    waechteranmelden();
+    tafel.wurzel = wurzel;
+    tafel.melder = new QObject;
+    m_eigen = true;
+    std::vector<QObject *> stapel(wurzel->children().begin(), wurzel->children().end());
+    for (QObject *k : stapel)
+        vormerken(k);
+}
+
+Namentafel::~Namentafel()
+{
+    if (!m_eigen)
+        return;
+    delete tafel.melder;
+    tafel = Tafel{};
+}
 
 Namensliste::Namensliste(const QObject *wurzel)
 {
@@ -92,6 +268,8 @@ Namensliste::~Namensliste()
 
 bool listenkind(const QObject *wurzel, const QString &name, const QMetaObject &typ, QObject *&kind)
 {
+    if (tafelkind(wurzel, name, typ, kind))
+        return true;
     if (!wurzel || wurzel != liste.wurzel || liste.veraendert || name.isEmpty())
         return false;
     const Typliste &t = typliste(typ);

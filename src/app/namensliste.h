@@ -23,11 +23,35 @@ private:
     bool m_eigen = false; // this scope opened the list; an inner one on the same root shares it
 };
 
-// From the open list: true with the only child of that name and type below wurzel (nullptr when
-// there is none); false when the list cannot tell and findChild must answer.
+// The main window's table of names: for every name below the window, the objects bearing it in
+// findChild's order, kept right as objects are added, moved, raised, renamed or deleted. A lookup
+// below the window answers from it with the object findChild would give, without a walk over the
+// window's thousands of objects. It learns of changes from the tree's own events and from each
+// object's objectNameChanged: a name given while the object's signals are blocked stays unseen.
+// One table at a time; a second one, or one on no application, does nothing.
+class Namentafel {
+public:
+    explicit Namentafel(const QObject *wurzel);
+    ~Namentafel();
+    Namentafel(const Namentafel &) = delete;
+    Namentafel &operator=(const Namentafel &) = delete;
+
+private:
+    bool m_eigen = false;
+};
+
+// For comparisons: no table answers, every lookup walks the tree as findChild does.
+extern bool namentafelaus;
+
+// Whether lookups below wurzel answer from a table.
+bool namentafeloffen(const QObject *wurzel);
+
+// From the open table or list: true with the child of that name and type below wurzel that
+// findChild gives (nullptr when there is none); false when neither can tell and findChild must
+// answer.
 bool listenkind(const QObject *wurzel, const QString &name, const QMetaObject &typ, QObject *&kind);
 
-// wurzel->findChild<T *>(name), answered from the open list where it can.
+// wurzel->findChild<T *>(name), answered from the open table or list where it can.
 template <typename T> T *kind(const QObject *wurzel, const QString &name)
 {
     QObject *k = nullptr;

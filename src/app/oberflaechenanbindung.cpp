@@ -98,11 +98,11 @@ void oberflaechendiensteanbinden(TFenster *f)
         f->palettesichtbar(QStringLiteral("pfeilpanel"));
         pfeilpalettevorbereiten(f);
         for (const char *name : {"Toolbutton9", "Toolbutton158"})
-            if (QToolButton *b = f->findChild<QToolButton *>(QString::fromLatin1(name)))
+            if (QToolButton *b = zd::kind<QToolButton>(f, QString::fromLatin1(name)))
                 b->setChecked(true);
     };
     d.zoomfensterknopflosen = [f] {
-        knopfgedrueckt(f->findChild<QToolButton *>(QStringLiteral("ToolButton7")), false);
+        knopfgedrueckt(zd::kind<QToolButton>(f, QStringLiteral("ToolButton7")), false);
     };
     d.neuzeichnen = [f] { f->Figurzeichnen(); };
     d.autosave = [f] { f->autosave(); };
@@ -112,17 +112,17 @@ void oberflaechendiensteanbinden(TFenster *f)
     d.timer5 = [f](int ms) { ms > 0 ? f->m_timer5->start(ms) : f->m_timer5->stop(); };
     d.timer5an = [f] { return f->m_timer5->isActive(); };
     d.fortschrittsichtbar = [f] {
-        QWidget *w = f->findChild<QWidget *>(QStringLiteral("Fortschrittsanzeige"));
+        QWidget *w = zd::kind<QWidget>(f, QStringLiteral("Fortschrittsanzeige"));
         return w && w->isVisible();
     };
     // A pending entry of the line-style combo or the font list is committed before the click.
     d.eingabenuebernehmen = [f] {
         auto sichtbar = [f](const char *name) {
-            QWidget *w = f->findChild<QWidget *>(QString::fromLatin1(name));
+            QWidget *w = zd::kind<QWidget>(f, QString::fromLatin1(name));
             return w && w->isVisible();
         };
-        QWidget *stil = f->findChild<QWidget *>(QStringLiteral("ComboBox6"));
-        QWidget *schrift = f->findChild<QWidget *>(QStringLiteral("FontlistCL"));
+        QWidget *stil = zd::kind<QWidget>(f, QStringLiteral("ComboBox6"));
+        QWidget *schrift = zd::kind<QWidget>(f, QStringLiteral("FontlistCL"));
         if (sichtbar("ToolBar3_Linien") && stil && stil->isVisible())
             stil->setFocus();
         else if (!sichtbar("ToolBar10_messen") && sichtbar("ToolBar4_text") && schrift)
@@ -165,7 +165,7 @@ void fanghakenanbinden(TFenster *)
 void pfeildiensteanbinden(TFenster *f)
 {
     Pfeildienste &p = pfeildienste();
-    p.doppeltegenauigkeit = [b = f->findChild<QCheckBox *>(QStringLiteral("CheckBox16"))] { return b->isChecked(); };
+    p.doppeltegenauigkeit = [b = zd::kind<QCheckBox>(f, QStringLiteral("CheckBox16"))] { return b->isChecked(); };
     // "Drehung abbrechen" for the arrow tool's click and undo/redo while the rotate panel is open
     p.drehungabbrechen = [] { SpeedButton24Click(transformpanele().SpeedButton24); };
     p.einzelelementfunktionenaktiv = [] {
@@ -212,7 +212,7 @@ void pfeildiensteanbinden(TFenster *f)
         text3drichtung = s2;
         text3dtiefe = s3;
     };
-    p.pipettezeigen = [b = f->findChild<QToolButton *>(QStringLiteral("SpeedButton45"))](bool voll) {
+    p.pipettezeigen = [b = zd::kind<QToolButton>(f, QStringLiteral("SpeedButton45"))](bool voll) {
         b->setProperty("bild", voll ? 1 : 0);
     };
     p.kommentarautornummer = [](std::int32_t position) -> std::uint8_t {

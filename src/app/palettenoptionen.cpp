@@ -45,7 +45,7 @@ namespace {
 
 template <typename T> T *kind(TFenster *f, const char *name)
 {
-    return f->findChild<T *>(QString::fromLatin1(name));
+    return zd::kind<T>(f, QString::fromLatin1(name));
 }
 
 double ebenenmassstab()

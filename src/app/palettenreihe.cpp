@@ -81,7 +81,7 @@ public:
     {
         for (QToolBar *t : paletten)
             m_paletten.push_back(t);
-        m_ebenen = f->findChild<QToolBar *>(QStringLiteral("Panel3"));
+        m_ebenen = zd::kind<QToolBar>(f, QStringLiteral("Panel3"));
         // In their own row the palettes depend only on the window's width, their own tool
         // buttons and the layer bar: no other bar's layout needs watching.
         f->installEventFilter(this);

@@ -45,7 +45,7 @@ const char *const kPanelnamen[13] = {"pfeilpanel",     "Nullpunktpanel",     "Hi
 
 void freigeben(TFenster *f, const char *name, bool an)
 {
-    if (QWidget *w = f->findChild<QWidget *>(QString::fromLatin1(name)))
+    if (QWidget *w = zd::kind<QWidget>(f, QString::fromLatin1(name)))
         w->setEnabled(an);
 }
 
@@ -80,7 +80,7 @@ bool makro()
 
 void zeigen(TFenster *f, const char *name, bool an)
 {
-    if (QWidget *w = f->findChild<QWidget *>(QString::fromLatin1(name))) {
+    if (QWidget *w = zd::kind<QWidget>(f, QString::fromLatin1(name))) {
         if (auto *t = qobject_cast<QToolBar *>(w->parentWidget()))
             for (QAction *a : t->actions())
                 if (t->widgetForAction(a) == w) {
@@ -118,7 +118,7 @@ void panelmodusein(TFenster *f)
     if (makro()) {
         freigeben(f, "Toolbutton158", false);
         for (const auto &p : kPaletten)
-            if (auto *t = f->findChild<QToolBar *>(QString::fromLatin1(p[1])))
+            if (auto *t = zd::kind<QToolBar>(f, QString::fromLatin1(p[1])))
                 t->setVisible(false);
         zeigen(f, "Makro1panel", true);
     }
@@ -140,11 +140,11 @@ void panelmodusaus(TFenster *f)
         freigeben(f, "Toolbutton158", true);
         zeigen(f, "Makro1panel", false);
         for (int i = 0; i < 13; ++i) {
-            auto *b = f->findChild<QToolButton *>(QString::fromLatin1(kPaletten[i][0]));
+            auto *b = zd::kind<QToolButton>(f, QString::fromLatin1(kPaletten[i][0]));
             if (!b || !b->isChecked())
                 continue;
             for (int j = 0; j < 13; ++j)
-                if (auto *t = f->findChild<QToolBar *>(QString::fromLatin1(kPaletten[j][1])))
+                if (auto *t = zd::kind<QToolBar>(f, QString::fromLatin1(kPaletten[j][1])))
                     t->setVisible(j == i);
             sichtbarepalette = QString::fromLatin1(kPanelnamen[i]);
             break;

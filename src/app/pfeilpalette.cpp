@@ -47,7 +47,7 @@ TFenster *fenster = nullptr;
 
 template <typename T = QWidget> T *kind(const char *name)
 {
-    return fenster ? fenster->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    return fenster ? zd::kind<T>(fenster, QString::fromLatin1(name)) : nullptr;
 }
 
 QAction *eintrag(const char *name) { return fenster ? fenster->aktion(QString::fromLatin1(name)) : nullptr; }
@@ -276,7 +276,7 @@ void menueintraegeerstellen()
         });
     }
 
-    QMenu *kontext = fenster->findChild<QMenu *>(QStringLiteral("Kontextmenu"));
+    QMenu *kontext = zd::kind<QMenu>(fenster, QStringLiteral("Kontextmenu"));
     if (!kontext)
         return;
     auto neu = [kontext](QAction *vor, const char *name, const char *text, std::function<void()> tun) {
@@ -513,7 +513,7 @@ void Zusatzinformationen1Click()
 void pfeilpaletteerstellen(TFenster *f)
 {
     fenster = f;
-    if (auto *t = f->findChild<QToolBar *>(QStringLiteral("ToolBar_pfeil"))) {
+    if (auto *t = zd::kind<QToolBar>(f, QStringLiteral("ToolBar_pfeil"))) {
         knoepfeerstellen(t);
         steuerungenerstellen(t);
     }

@@ -519,8 +519,8 @@ void TProjektoptionen::FormClose(bool ok)
 // The measuring panel's reference size keeps its length across a unit change.
 void Projektoptionen1Click(TFenster *f)
 {
-    auto *bezug = f->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit20"));
-    auto *ursprung = f->findChild<QCheckBox *>(QStringLiteral("CheckBox20"));
+    auto *bezug = zd::kind<TFSpinEdit>(f, QStringLiteral("FSpinEdit20"));
+    auto *ursprung = zd::kind<QCheckBox>(f, QStringLiteral("CheckBox20"));
     const bool merken = bezug && ursprung && ursprung->isVisible();
     const double laenge = merken ? bezug->GetValue() / einheitenfaktor : 0;
     blattoptionenmodus = 0;
@@ -532,7 +532,7 @@ void Projektoptionen1Click(TFenster *f)
         f->druckerblattabgleichen();
     if (merken) {
         bezug->SetValue(float(laenge * einheitenfaktor));
-        if (auto *l = f->findChild<QLabel *>(QStringLiteral("Label68")))
+        if (auto *l = zd::kind<QLabel>(f, QStringLiteral("Label68")))
             l->setText(einheitenname);
     }
 }

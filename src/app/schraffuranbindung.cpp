@@ -194,7 +194,7 @@ QListWidget *schraffurlisteerzeugen(QWidget *eltern)
 
 void schraffurlistefuellen(TFenster *f)
 {
-    auto *liste = f ? f->findChild<QListWidget *>(QStringLiteral("schraffurlistbox")) : nullptr;
+    auto *liste = f ? zd::kind<QListWidget>(f, QStringLiteral("schraffurlistbox")) : nullptr;
     if (!liste)
         return;
     const QSignalBlocker sperre(liste);
@@ -282,7 +282,7 @@ void schraffurpanelerstellen(TFenster *f)
         a->setObjectName(QStringLiteral("Schraffur1"));
         QObject::connect(a, &QAction::triggered, f, [f] { Schraffur1Click(f); });
     }
-    if (auto *liste = f->findChild<QListWidget *>(QStringLiteral("schraffurlistbox"))) {
+    if (auto *liste = zd::kind<QListWidget>(f, QStringLiteral("schraffurlistbox"))) {
         QObject::connect(liste, &QListWidget::itemClicked, f, [f, liste](QListWidgetItem *i) { listeklick(f, liste, i); });
         QObject::connect(liste, &QListWidget::itemDoubleClicked, f, [f] { Schraffur1Click(f); });
     }

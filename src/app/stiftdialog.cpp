@@ -75,7 +75,7 @@ void stiftlistenerneuern(TFenster *f)
     for (int n = 0; n <= 24; ++n)
         texte << stifttext(n);
     for (const char *name : kStiftlisten)
-        if (auto *c = f->findChild<QComboBox *>(QString::fromLatin1(name))) {
+        if (auto *c = zd::kind<QComboBox>(f, QString::fromLatin1(name))) {
             const QSignalBlocker sperre(c);
             c->clear();
             c->addItems(texte);

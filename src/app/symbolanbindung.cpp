@@ -904,7 +904,7 @@ void symbolanbindungerstellen(TFenster *f)
         if (!f->aktion(QStringLiteral("Symbole2")))
             eintrag(auswahl, "Symbole2", "S&ymbole", [f] { Symbole2Click(f); });
     panelerstellen(f);
-    QWidget *texturpanel = f->findChild<QToolBar *>(QStringLiteral("Texturpanel"));
+    QWidget *texturpanel = zd::kind<QToolBar>(f, QStringLiteral("Texturpanel"));
     dateiliste = new Dateiliste(texturpanel ? texturpanel : static_cast<QWidget *>(f));
     dateiliste->setObjectName(QStringLiteral("FileListBox1"));
     dateiliste->setDragEnabled(true);

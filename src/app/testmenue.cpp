@@ -31,7 +31,7 @@ constexpr int kThemaStatistik = 546;
 
 void eckpanelfarbe(TFenster *f, const QColor &farbe)
 {
-    if (QWidget *e = f->findChild<QWidget *>(QStringLiteral("Eckpanel"))) {
+    if (QWidget *e = zd::kind<QWidget>(f, QStringLiteral("Eckpanel"))) {
         e->setAutoFillBackground(true);
         QPalette p = e->palette();
         p.setColor(QPalette::Window, farbe);
@@ -138,7 +138,7 @@ void Mauerseitewechsell1Click(TFenster *f)
         return;
     wandseitesetzen(static_cast<std::uint8_t>((wandbezugsseite + 1) % 3));
     // "Bezugspunkt": Links, Mitte, Rechts
-    if (auto *gruppe = f->findChild<QButtonGroup *>(QStringLiteral("RadioGroup1"))) {
+    if (auto *gruppe = zd::kind<QButtonGroup>(f, QStringLiteral("RadioGroup1"))) {
         const int knopf = wandbezugsseite == 0 ? 1 : wandbezugsseite == 1 ? 0 : 2;
         if (QAbstractButton *b = gruppe->button(knopf))
             b->setChecked(true);

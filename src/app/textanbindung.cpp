@@ -37,7 +37,7 @@ QPointer<TFenster> g_fenster;
 
 template <typename T> T *kind(const char *name)
 {
-    return g_fenster ? g_fenster->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    return g_fenster ? zd::kind<T>(g_fenster, QString::fromLatin1(name)) : nullptr;
 }
 
 } // namespace
@@ -55,7 +55,7 @@ bool profilunsichtbarladen(TFenster *f, const QString &datei)
     f->pause(1);
     v->show();
     v->move(-3000, v->y());
-    if (auto *haupt = f->findChild<QComboBox *>(QStringLiteral("ComboBox21")))
+    if (auto *haupt = zd::kind<QComboBox>(f, QStringLiteral("ComboBox21")))
         v->ComboBox2->setCurrentIndex(v->ComboBox2->findText(haupt->currentText()));
     struct Profilmodus {
         Profilmodus() { makroprofilaktiv = 1; }
@@ -71,8 +71,8 @@ namespace {
 
 void textpalette(TFenster *f)
 {
-    auto *t = f->findChild<QToolBar *>(QStringLiteral("ToolBar4_text"));
-    if (!t || f->findChild<QComboBox *>(QStringLiteral("FontlistCL")))
+    auto *t = zd::kind<QToolBar>(f, QStringLiteral("ToolBar4_text"));
+    if (!t || zd::kind<QComboBox>(f, QStringLiteral("FontlistCL")))
         return;
     auto *font = new QComboBox(t);
     font->setObjectName(QStringLiteral("FontlistCL"));
@@ -108,7 +108,7 @@ double feldwert(const char *name)
 // The option controls of the level marks and the plaster deduction on the measuring palette.
 void messoptionen(TFenster *f)
 {
-    auto *t = f->findChild<QToolBar *>(QStringLiteral("ToolBar10_messen"));
+    auto *t = zd::kind<QToolBar>(f, QStringLiteral("ToolBar10_messen"));
     if (!t)
         return;
     const auto kasten = [t](const char *name, const char *text) {

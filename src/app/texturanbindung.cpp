@@ -83,7 +83,7 @@ private:
 
 QListWidget *hauptliste()
 {
-    return fenster ? fenster->findChild<QListWidget *>(QStringLiteral("texturListBox")) : nullptr;
+    return fenster ? zd::kind<QListWidget>(fenster, QStringLiteral("texturListBox")) : nullptr;
 }
 
 void bibliothekwaehlen(QToolButton *b, int k)
@@ -180,7 +180,7 @@ void texturpanelerstellen(TFenster *f)
         a->setObjectName(QStringLiteral("Texturen1"));
         QObject::connect(a, &QAction::triggered, f, [f] { Texturen1Click(f); });
     }
-    if (auto *t = f->findChild<QToolBar *>(QStringLiteral("Texturpanel"))) {
+    if (auto *t = zd::kind<QToolBar>(f, QStringLiteral("Texturpanel"))) {
         auto *ordner = new QToolButton(t);
         ordner->setObjectName(QStringLiteral("SpeedButton4"));
         ordner->setToolTip(QStringLiteral("Pfad für Texturen auswählen"));

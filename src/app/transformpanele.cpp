@@ -158,7 +158,7 @@ void panelzeigen(QWidget *panel, bool an)
     panel->setVisible(an);
 }
 
-QToolBar *pfeilleiste() { return t().f ? t().f->findChild<QToolBar *>(QStringLiteral("ToolBar_pfeil")) : nullptr; }
+QToolBar *pfeilleiste() { return t().f ? zd::kind<QToolBar>(t().f, QStringLiteral("ToolBar_pfeil")) : nullptr; }
 
 // The selection controls that give way to an open panel.
 void auswahlsteuerungenverbergen()
@@ -467,7 +467,7 @@ void Drehen1Click()
     }
     QToolBar *leiste = pfeilleiste();
     if (leiste && leiste->isHidden()) {
-        if (QToolBar *lupe = f->findChild<QToolBar *>(QStringLiteral("ToolBar19_lupenfunktion")))
+        if (QToolBar *lupe = zd::kind<QToolBar>(f, QStringLiteral("ToolBar19_lupenfunktion")))
             lupe->setVisible(false);
         leiste->setVisible(true);
         sichtbarepalette = QStringLiteral("pfeilpanel");
@@ -1039,7 +1039,7 @@ void transformpaneleerstellen(TFenster *f)
     Transformpanele &p = t();
     p = Transformpanele{};
     p.f = f;
-    QToolBar *leiste = f->findChild<QToolBar *>(QStringLiteral("ToolBar_pfeil"));
+    QToolBar *leiste = zd::kind<QToolBar>(f, QStringLiteral("ToolBar_pfeil"));
     if (!leiste)
         return;
     QHBoxLayout *r = nullptr;
@@ -1206,14 +1206,14 @@ void transformpaneleerstellen(TFenster *f)
     }
 
     // The object context menu's twins: they first clear the pending swallow of the next click.
-    if (auto *kontext = f->findChild<QMenu *>(QStringLiteral("Kontextmenu"))) {
+    if (auto *kontext = zd::kind<QMenu>(f, QStringLiteral("Kontextmenu"))) {
         struct Eintrag {
             const char *name, *titel, *befehl;
         } eintraege[] = {{"Drehen3", "Drehen", "Drehen1"},
                          {"SpiegelnohneKopie1", "Spiegeln ohne Kopie", "OhneKopie1"},
                          {"SpiegelnmitKopie1", "Spiegeln mit Kopie", "MitKopie1"}};
         for (const Eintrag &e : eintraege) {
-            if (f->findChild<QAction *>(QString::fromLatin1(e.name)))
+            if (zd::kind<QAction>(f, QString::fromLatin1(e.name)))
                 continue;
             QAction *a = kontext->addAction(QString::fromUtf8(e.titel));
             a->setObjectName(QString::fromLatin1(e.name));

@@ -26,7 +26,7 @@ bool negativabrunden() { return negativ() && negativ()->isChecked(); }
 
 void trimmoptionenerstellen(TFenster *f)
 {
-    QToolBar *t = f->findChild<QToolBar *>(QStringLiteral("ToolBar9_werkzeug"));
+    QToolBar *t = zd::kind<QToolBar>(f, QStringLiteral("ToolBar9_werkzeug"));
     if (!t)
         return;
     auto *uebernehmen = new QCheckBox(QStringLiteral("Eigenschaften übernehmen"), t);
@@ -48,7 +48,7 @@ void trimmoptionenerstellen(TFenster *f)
     QObject::connect(aendern, &QRadioButton::toggled, f, [](bool an) { teilstueckaendern = an; });
     for (QWidget *w : std::initializer_list<QWidget *>{uebernehmen, neg, loeschen, aendern})
         t->addWidget(w)->setVisible(false);
-    if (auto *teile = f->findChild<TFSpinEdit *>(QStringLiteral("FSpinEdit10"))) {
+    if (auto *teile = zd::kind<TFSpinEdit>(f, QStringLiteral("FSpinEdit10"))) {
         auto lesen = [teile] { teilstueckfeld = teile->GetValue(); };
         lesen();
         QObject::connect(teile, &QLineEdit::textChanged, f, lesen);

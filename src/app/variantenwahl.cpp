@@ -84,7 +84,7 @@ const char *leistevon(const QString &palette)
 
 template <typename T> T *kind(TFenster *f, const QString &name)
 {
-    return f->findChild<T *>(name);
+    return zd::kind<T>(f, name);
 }
 template <typename T> T *kind(TFenster *f, const char *name)
 {

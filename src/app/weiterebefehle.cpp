@@ -145,7 +145,7 @@ void Fadenkreuz2Click()
 void ToolButton143Click()
 {
     QAction *plan = eintrag("GesamterPlan1");
-    auto *knopf = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton143"));
+    auto *knopf = zd::kind<QToolButton>(fenster, QStringLiteral("ToolButton143"));
     if (fenster->kontexthilfeaktiv() && knopf) {
         fenster->hilfezeigen(10707);
         knopf->setChecked(plan && plan->isChecked());
@@ -177,7 +177,7 @@ void GesamterPlan1Click()
     const bool warauf = plan && !plan->isChecked();
     if (plan)
         plan->setChecked(warauf);
-    if (auto *knopf = fenster->findChild<QToolButton *>(QStringLiteral("ToolButton143")))
+    if (auto *knopf = zd::kind<QToolButton>(fenster, QStringLiteral("ToolButton143")))
         knopf->setChecked(!warauf);
     ToolButton143Click();
 }
@@ -225,7 +225,7 @@ void weiterebefehleerstellen(TFenster *f)
             ->setShortcut(QKeySequence(Qt::Key_F5));
     }
 
-    if (auto *leiste = f->findChild<QToolBar *>(QStringLiteral("Sichtbarkeitsleiste"))) {
+    if (auto *leiste = zd::kind<QToolBar>(f, QStringLiteral("Sichtbarkeitsleiste"))) {
         auto *b = new QToolButton(leiste);
         b->setObjectName(QStringLiteral("ToolButton143"));
         b->setToolTip(QString::fromUtf8("Zeichnungsübersicht"));
@@ -235,26 +235,26 @@ void weiterebefehleerstellen(TFenster *f)
         leiste->addWidget(b);
         QObject::connect(b, &QToolButton::clicked, f, [] { ToolButton143Click(); });
     }
-    if (auto *b = f->findChild<QToolButton *>(QStringLiteral("ToolButton34")))
+    if (auto *b = zd::kind<QToolButton>(f, QStringLiteral("ToolButton34")))
         b->installEventFilter(new Rechtsklick(b, [] { ToolButton34MouseDown(); }));
-    if (auto *b = f->findChild<QToolButton *>(QStringLiteral("ToolButton11")))
+    if (auto *b = zd::kind<QToolButton>(f, QStringLiteral("ToolButton11")))
         b->installEventFilter(new Rechtsklick(b, [f] { f->Raster2Click(); }));
     // The comment tool has no use for the annotation boxes and the insertion-point choice; the
     // button's own handler has started the tool by now.
-    if (auto *kommentar = f->findChild<QToolButton *>(QStringLiteral("Kommentar")))
+    if (auto *kommentar = zd::kind<QToolButton>(f, QStringLiteral("Kommentar")))
         QObject::connect(kommentar, &QToolButton::clicked, f, [f] {
             if (f->kontexthilfeaktiv())
                 return;
             for (const char *n : {"Panel25", "RadioButton9", "RadioButton10"})
-                zeigen(f->findChild<QWidget *>(QString::fromLatin1(n)), false);
+                zeigen(zd::kind<QWidget>(f, QString::fromLatin1(n)), false);
         });
     const struct {
         const char *anzahl, *verhaeltnis;
         double *teilung;
     } anzahlen[] = {{"hlanzahl", "FSpinEdit2", &hilfslinienteilung}, {"lanzahl", "FSpinEdit7", &teilungsvorgabe}};
     for (const auto &a : anzahlen) {
-        auto *anzahl = f->findChild<TFSpinEdit *>(QString::fromLatin1(a.anzahl));
-        auto *verhaeltnis = f->findChild<TFSpinEdit *>(QString::fromLatin1(a.verhaeltnis));
+        auto *anzahl = zd::kind<TFSpinEdit>(f, QString::fromLatin1(a.anzahl));
+        auto *verhaeltnis = zd::kind<TFSpinEdit>(f, QString::fromLatin1(a.verhaeltnis));
         if (anzahl && verhaeltnis)
             QObject::connect(anzahl, &QLineEdit::textChanged, f, [anzahl, verhaeltnis, teilung = a.teilung] {
                 anzahlgeaendert(anzahl, verhaeltnis, *teilung);

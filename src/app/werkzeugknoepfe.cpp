@@ -436,7 +436,7 @@ void steuerungzeigen(QWidget *w, bool an)
 
 void steuerungzeigen(TFenster *f, const char *name, bool an)
 {
-    steuerungzeigen(f->findChild<QWidget *>(QString::fromLatin1(name)), an);
+    steuerungzeigen(zd::kind<QWidget>(f, QString::fromLatin1(name)), an);
 }
 
 Mausereignis mausereignis(QObject *sender, QMouseEvent *e)
@@ -466,7 +466,7 @@ const std::vector<Knopf> &knopftabelle()
 void TFenster::werkzeugknopf(int nummer, QObject *sender)
 {
     const Knopf &k = knopftabelle()[std::size_t(nummer)];
-    QToolButton *knopf = findChild<QToolButton *>(QString::fromLatin1(k.name));
+    QToolButton *knopf = zd::kind<QToolButton>(this, QString::fromLatin1(k.name));
     if (kontexthilfeaktiv()) {
         hilfezeigen(knopf ? knopf->property("tag").toInt() : 0);
         return;
@@ -517,11 +517,11 @@ void TFenster::werkzeugknopf(int nummer, QObject *sender)
         const bool drehen = k.code == wzKoordinatensystemdrehen;
         steuerungzeigen(this, "kdrehpanel", drehen);
         steuerungzeigen(this, "FSpinEdit4", drehen);
-        if (QToolBar *t = findChild<QToolBar *>(QStringLiteral("ToolBar11_nullpunkt")))
+        if (QToolBar *t = zd::kind<QToolBar>(this, QStringLiteral("ToolBar11_nullpunkt")))
             for (QToolButton *b : t->findChildren<QToolButton *>())
                 if (b->objectName().startsWith(QStringLiteral("kdreh")))
                     steuerungzeigen(b, drehen);
-        if (QWidget *winkel = findChild<QWidget *>(QStringLiteral("FSpinEdit4")); winkel && drehen)
+        if (QWidget *winkel = zd::kind<QWidget>(this, QStringLiteral("FSpinEdit4")); winkel && drehen)
             winkel->setToolTip(qstrcmp(k.name, "ToolButton107") == 0 ? QStringLiteral("Koordinatenwinkel")
                                                                      : QStringLiteral("Koordinaten- und Rasterwinkel"));
         if (oberflaechendienste().koordinatenpanelsichtbar())
@@ -558,7 +558,7 @@ void TFenster::variantenknopf(const QString &gruppe)
 
 QToolButton *TFenster::werkzeugknopf(const QString &name) const
 {
-    return findChild<QToolButton *>(name);
+    return zd::kind<QToolButton>(this, name);
 }
 
 void TFenster::werkzeugleistenerstellen()
@@ -616,7 +616,7 @@ void TFenster::werkzeugleistenerstellen()
     for (std::size_t i = 0; i < alle.size(); ++i) {
         const Knopf &k = alle[i];
         const Palette *p = palettevon(k.panel);
-        QToolBar *t = findChild<QToolBar *>(QString::fromLatin1(p->leiste));
+        QToolBar *t = zd::kind<QToolBar>(this, QString::fromLatin1(p->leiste));
         auto *b = new QToolButton(t);
         b->setObjectName(QString::fromLatin1(k.name));
         b->setToolTip(QString::fromUtf8(k.hinweis));
@@ -663,7 +663,7 @@ void TFenster::werkzeugleistenerstellen()
     }
 
     // Drawing order of the selection, beside the editing tools.
-    if (QToolBar *pfeil = findChild<QToolBar *>(QStringLiteral("ToolBar_pfeil"))) {
+    if (QToolBar *pfeil = zd::kind<QToolBar>(this, QStringLiteral("ToolBar_pfeil"))) {
         struct Ordnung { const char *name, *hinweis, *text; void (TFenster::*klick)(); };
         const Ordnung ordnung[] = {
             {"toolbutton124", "Nach vorne bringen", "Vo", &TFenster::ToolButton124Click},
@@ -831,13 +831,13 @@ void TFenster::palettenhoehenangleichen()
     std::vector<QToolBar *> leisten;
     int hoehe = 0;
     for (const Palette &p : kPaletten)
-        if (QToolBar *t = findChild<QToolBar *>(QString::fromLatin1(p.leiste))) {
+        if (QToolBar *t = zd::kind<QToolBar>(this, QString::fromLatin1(p.leiste))) {
             leisten.push_back(t);
             hoehe = std::max(hoehe, t->sizeHint().height());
         }
     for (QToolBar *t : leisten)
         t->setFixedHeight(hoehe);
-    if (QToolBar *ing = findChild<QToolBar *>(QStringLiteral("Ing1panel")))
+    if (QToolBar *ing = zd::kind<QToolBar>(this, QStringLiteral("Ing1panel")))
         leisten.push_back(ing);
     palettenreiheerstellen(this, leisten);
 }
@@ -846,7 +846,7 @@ void TFenster::palettesichtbar(const QString &panel)
 {
     sichtbarepalette = panel;
     for (const Palette &p : kPaletten)
-        if (QToolBar *t = findChild<QToolBar *>(QString::fromLatin1(p.leiste)))
+        if (QToolBar *t = zd::kind<QToolBar>(this, QString::fromLatin1(p.leiste)))
             t->setVisible(panel == QString::fromLatin1(p.panel));
 }
 
@@ -865,7 +865,7 @@ bool TFenster::eventFilter(QObject *objekt, QEvent *e)
         const char *const namen[4] = {"Panel3", "Panel21", "Koordinateneingabe", "ToolBar_fangen"};
         for (std::size_t i = 0; i < m_weckpanele.size(); ++i) {
             if (!m_weckpanele[i])
-                m_weckpanele[i] = findChild<QWidget *>(QString::fromLatin1(namen[i]));
+                m_weckpanele[i] = zd::kind<QWidget>(this, QString::fromLatin1(namen[i]));
             QWidget *panel = m_weckpanele[i];
             if (panel && (panel == w || panel->isAncestorOf(w))) {
                 m_timer6->start();
@@ -923,7 +923,7 @@ namespace {
 void ordnen(TFenster *f, const char *knopf, void (*befehl)())
 {
     if (f->kontexthilfeaktiv()) {
-        QToolButton *b = f->findChild<QToolButton *>(QString::fromLatin1(knopf));
+        QToolButton *b = zd::kind<QToolButton>(f, QString::fromLatin1(knopf));
         f->hilfezeigen(b ? b->property("tag").toInt() : 0);
         return;
     }

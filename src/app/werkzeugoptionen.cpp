@@ -25,7 +25,7 @@ namespace {
 
 QWidget *kind(TFenster *f, const char *name)
 {
-    return f->findChild<QWidget *>(QString::fromLatin1(name));
+    return zd::kind<QWidget>(f, QString::fromLatin1(name));
 }
 
 // A control placed on a tool bar shows and hides through its action, else the bar keeps its room.

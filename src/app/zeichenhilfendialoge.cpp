@@ -145,7 +145,7 @@ void TFangendialog::Button1Click()
     // The snap-mode buttons work only while snapping can find something.
     const bool frei = fangaktiv && (fangenafap || fangensfap || fangensfsp);
     if (Fenster)
-        if (auto *leiste = Fenster->findChild<QToolBar *>(QStringLiteral("ToolBar_fangen")))
+        if (auto *leiste = zd::kind<QToolBar>(Fenster, QStringLiteral("ToolBar_fangen")))
             for (QToolButton *b : leiste->findChildren<QToolButton *>())
                 if (b->objectName().startsWith(QLatin1String("ToolButton")))
                     b->setEnabled(frei);
@@ -320,7 +320,7 @@ void TRasterdialog::Button1Click()
     laengenraster = CheckBox5->isChecked() ? 1 : 0;
     orthogonal = 0;
     if (Fenster)
-        if (auto *b = Fenster->findChild<QToolButton *>(QStringLiteral("ToolButton185")))
+        if (auto *b = zd::kind<QToolButton>(Fenster, QStringLiteral("ToolButton185")))
             knopfgedrueckt(b, winkelraster != 0);
 }
 

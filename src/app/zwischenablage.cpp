@@ -380,7 +380,7 @@ void zwischenablageerstellen(TFenster *f)
         {"Einfgen1", "&Einfügen", "Einfügen", QKeySequence(Qt::CTRL | Qt::Key_V), 10205, &Einfgen1Click},
     };
     QMenu *bearbeiten = f->hauptmenue(QStringLiteral("Bearbeiten1"));
-    auto *leiste = f->findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+    auto *leiste = zd::kind<QToolBar>(f, QStringLiteral("ToolBar1"));
     // after the file buttons, before the help button
     QAction *leistenhilfe = nullptr;
     if (leiste)
@@ -416,7 +416,7 @@ void zwischenablageerstellen(TFenster *f)
         }
     }
 
-    if (auto *kontext = f->findChild<QMenu *>(QStringLiteral("Kontextmenu"))) {
+    if (auto *kontext = zd::kind<QMenu>(f, QStringLiteral("Kontextmenu"))) {
         QAction *erste = kontext->actions().isEmpty() ? nullptr : kontext->actions().first();
         auto neu = [&](const char *name, const char *text, std::function<void()> tun) {
             auto *a = new QAction(QString::fromUtf8(text), kontext);
@@ -441,7 +441,7 @@ void zwischenablageerstellen(TFenster *f)
             duplizierenaktiv = 0;
         })->setVisible(false);
     }
-    if (auto *zeichnung = f->findChild<QMenu *>(QStringLiteral("Kontextmenu2"))) {
+    if (auto *zeichnung = zd::kind<QMenu>(f, QStringLiteral("Kontextmenu2"))) {
         auto *a = new QAction(QString::fromUtf8("Einfügen"), zeichnung);
         a->setObjectName(QStringLiteral("Einfgen3"));
         zeichnung->insertAction(zeichnung->actions().value(0), a);

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -41,13 +42,14 @@ std::set<QString> namen(const QObject *wurzel, bool mehrfach)
 }
 
 // Every lookup the routines make, for every name in the tree: the list answers as findChild.
-template <typename... T> void wiefindchild(const QObject *wurzel, const std::set<QString> &namen)
+template <typename... T> void wiefindchild(const QObject *wurzel, const std::set<QString> &namen, const char *schritt = "")
 {
     for (const QString &n : namen)
         (
             [&] {
                 T *erwartet = wurzel->findChild<T *>(n);
-                EXPECT_EQ(zd::kind<T>(wurzel, n), erwartet) << n.toStdString() << " as " << T::staticMetaObject.className();
+                EXPECT_EQ(zd::kind<T>(wurzel, n), erwartet)
+                    << schritt << ": " << n.toStdString() << " as " << T::staticMetaObject.className();
             }(),
             ...);
 }
@@ -154,3 +156,118 @@ TEST(Namensliste, TheWindowsHeightSwitchesNoPanelOfItsForms)
 }
 
 } // namespace
+
+namespace {
+
+// Every name asked of every type: the window's table against Qt's own walk.
+template <typename... T> void wietafel(const QObject *wurzel, const std::set<QString> &namen, const char *schritt)
+{
+    ASSERT_TRUE(zd::namentafeloffen(wurzel)) << schritt;
+    wiefindchild<T...>(wurzel, namen, schritt);
+}
+
+#define ALLE_TYPEN QObject, QWidget, QAction, QMenu, QAbstractButton, QToolButton, QLabel, QComboBox, QTimer, QToolBar
+
+} // namespace
+
+TEST(Namentafel, TheMainWindowsTableAnswersAsTheWalkThroughEveryChange)
+{
+    QTemporaryDir ordner;
+    systemtexteladen();
+    zdtest::einstellungenimordner(ordner);
+    auto f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+    dauerformenerzeugen(f.get());
+    const std::set<QString> geteilt = namen(f.get(), true);
+    ASSERT_GT(geteilt.size(), 10u);
+    std::set<QString> alle = namen(f.get(), false);
+    alle.insert(geteilt.begin(), geteilt.end());
+    alle.insert(QStringLiteral("GibtEsNicht1"));
+    wietafel<QObject, QWidget>(f.get(), alle, "built");
+    wietafel<ALLE_TYPEN>(f.get(), geteilt, "built");
+
+    // The changes below touch these names; they and every tenth shared one are asked after each.
+    const QString n1 = *geteilt.begin(), n2 = *std::next(geteilt.begin());
+    std::set<QString> gefragt;
+    int i = 0;
+    for (const QString &n : geteilt)
+        if (i++ % 10 == 0)
+            gefragt.insert(n);
+    gefragt.insert(n2);
+    for (const char *n : {"Undo1", "ToolButton21", "ComboBox5", "neu1", "neu2", "neu3"})
+        gefragt.insert(QString::fromLatin1(n));
+
+    // added as the window's own child: findChild meets it before any deeper one
+    auto *oben = new QTimer(f.get());
+    oben->setObjectName(n1);
+    auto *tief = new QLabel(f->findChildren<QToolBar *>().front());
+    tief->setObjectName(n2);
+    auto *spaeter = new QAction(f.get());
+    spaeter->setObjectName(QStringLiteral("neu1"));
+    const QList<QToolBar *> leisten = f->findChildren<QToolBar *>(Qt::FindDirectChildrenOnly);
+    ASSERT_GT(leisten.size(), 2);
+    for (QToolBar *t : {leisten.front(), leisten.back()})
+        (new QLabel(t))->setObjectName(QStringLiteral("neu3"));
+    wietafel<ALLE_TYPEN>(f.get(), gefragt, "added");
+
+    // renamed: to a shared name, away from one, to nothing
+    f->findChild<QToolButton *>(QStringLiteral("ToolButton21"))->setObjectName(n2);
+    f->findChild<QAction *>(QStringLiteral("Undo1"))->setObjectName(QStringLiteral("neu2"));
+    oben->setObjectName(QString());
+    wietafel<ALLE_TYPEN>(f.get(), gefragt, "renamed");
+
+    // a subtree moved out of the window, one moved inside it, a widget raised above its siblings
+    QToolBar *leiste = f->findChild<QToolBar *>(QStringLiteral("Panel3"));
+    ASSERT_TRUE(leiste);
+    QWidget *kasten = f->findChild<QComboBox *>(QStringLiteral("ComboBox5"));
+    kasten->setParent(nullptr);
+    std::unique_ptr<QWidget> draussen(kasten);
+    wietafel<ALLE_TYPEN>(f.get(), gefragt, "moved out");
+    kasten->setParent(f->centralWidget());
+    draussen.release();
+    tief->setParent(f->centralWidget());
+    wietafel<ALLE_TYPEN>(f.get(), gefragt, "moved in");
+    // the first bar's label came first; raised to the end, the last bar's comes first
+    leisten.front()->raise();
+    leiste->lower();
+    wietafel<ALLE_TYPEN>(f.get(), gefragt, "raised");
+
+    // deleted, with everything below it, and a new object where the old one lay
+    for (QDialog *d : f->findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
+        if (!d->findChildren<QObject *>(n1).isEmpty()) {
+            delete d;
+            break;
+        }
+    delete spaeter;
+    auto *nachfolger = new QAction(f.get());
+    nachfolger->setObjectName(n1);
+    wietafel<ALLE_TYPEN>(f.get(), gefragt, "deleted");
+}
+
+TEST(Namentafel, FindChildsOrderDecidesBetweenSharedNames)
+{
+    QObject wurzel;
+    const zd::Namentafel tafel(&wurzel);
+    ASSERT_TRUE(zd::namentafeloffen(&wurzel));
+    auto *a = new QObject(&wurzel);
+    auto *b = new QObject(&wurzel);
+    auto *tief = new QTimer(a);
+    auto *tiefer = new QTimer(new QObject(b));
+    auto *flach = new QTimer(&wurzel);
+    for (QObject *o : {static_cast<QObject *>(tiefer), static_cast<QObject *>(tief), static_cast<QObject *>(flach)})
+        o->setObjectName(QStringLiteral("n"));
+    // the window's direct child first, then a's branch before b's, whatever the order of naming
+    EXPECT_EQ(zd::kind<QTimer>(&wurzel, QStringLiteral("n")), flach);
+    delete flach;
+    EXPECT_EQ(zd::kind<QTimer>(&wurzel, QStringLiteral("n")), tief);
+    a->setParent(nullptr);
+    EXPECT_EQ(zd::kind<QTimer>(&wurzel, QStringLiteral("n")), tiefer);
+    // an ancestor is met before an object below it of the same name
+    b->setObjectName(QStringLiteral("n"));
+    EXPECT_EQ(zd::kind<QObject>(&wurzel, QStringLiteral("n")), b);
+    EXPECT_EQ(zd::kind<QTimer>(&wurzel, QStringLiteral("n")), tiefer);
+    delete a;
+    // switched off, the lookup walks
+    zd::namentafelaus = true;
+    EXPECT_FALSE(zd::namentafeloffen(&wurzel));
+    EXPECT_EQ(zd::kind<QTimer>(&wurzel, QStringLiteral("n")), tiefer);
+}

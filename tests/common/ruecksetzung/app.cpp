@@ -7,5 +7,6 @@
 namespace {
 
 const bool eingetragen = zdtest::ruecksetzereintragen(anbindungenzuruecksetzen);
+const bool tafel = zdtest::ruecksetzereintragen([] { zd::namentafelaus = false; });
 
 } // namespace
