@@ -1085,16 +1085,18 @@ bool trifft(const tliniendaten &d, double xmin, double ymin, double xmax, double
 // Appends (position, slot) of the slots that meet the box (all of them with alle), unchecked;
 // false on a position outside the list, with the slot noted. A line is read only when its
 // rounded extent straddles an edge of the box.
-// Only the entries i of menge for which nimm(i) holds count.
-template <class Menge, class Nimm = bool (*)(std::size_t)>
-bool slotssammeln(Index &x, const Menge &menge, bool alle, double xmin, double ymin, double xmax, double ymax,
-                  Grossfeld<std::uint64_t> &aus, const Nimm &nimm = [](std::size_t) { return true; })
+// Only the entries i of von..bis-1 for which nimm(i) holds count; the slot is noted in
+// verdacht. Reads the index only, so parts of one set may be gathered side by side.
+template <class Nimm>
+bool slotssammeln(const Index &x, const std::int32_t *menge, std::size_t von, std::size_t bis, bool alle,
+                  double xmin, double ymin, double xmax, double ymax, Grossfeld<std::uint64_t> &aus,
+                  std::int32_t &verdacht, const Nimm &nimm)
 {
     // The slots lie scattered: loading one's extent and position some steps ahead lets the
     // waits overlap.
     constexpr std::size_t kVoraus = 32;
-    for (std::size_t i = 0; i < menge.size(); ++i) {
-        if (i + kVoraus < menge.size()) {
+    for (std::size_t i = von; i < bis; ++i) {
+        if (i + kVoraus < bis) {
             const auto t = static_cast<std::size_t>(menge[i + kVoraus]);
             __builtin_prefetch(&x.strecken[t]);
             __builtin_prefetch(&x.position[t]);
@@ -1113,11 +1115,41 @@ bool slotssammeln(Index &x, const Menge &menge, bool alle, double xmin, double y
         }
         const std::int32_t p = x.position[static_cast<std::size_t>(s)];
         if (p < 1 || p > listenende) {
-            x.verdacht = s;
+            verdacht = s;
             return false;
         }
         if (innen || trifft(linienpool[s], xmin, ymin, xmax, ymax))
             aus.push_back(static_cast<std::uint64_t>(p) << 32 | static_cast<std::uint32_t>(s));
+    }
+    return true;
+}
+
+bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, double xmin, double ymin,
+                  double xmax, double ymax, Grossfeld<std::uint64_t> &aus)
+{
+    return slotssammeln(x, menge.data(), 0, menge.size(), alle, xmin, ymin, xmax, ymax, aus, x.verdacht,
+                        [](std::size_t) { return true; });
+}
+
+// The lines waiting for their cells that meet the box, read one by one in their parts side by
+// side.
+bool wartendesammeln(Index &x, double xmin, double ymin, double xmax, double ymax, Grossfeld<std::uint64_t> &aus)
+{
+    const Wartend &w = x.wartend;
+    std::vector<Grossfeld<std::uint64_t>> funde(w.teile.size());
+    std::vector<std::int32_t> verdacht(w.teile.size(), 0);
+    std::vector<std::uint8_t> gut(w.teile.size(), 1);
+    nebeneinander(w.teile.size(), w.faeden, [&](std::size_t t) {
+        gut[t] = slotssammeln(x, w.neu.data(), w.teile[t][0], w.teile[t][1], false, xmin, ymin, xmax, ymax,
+                              funde[t], verdacht[t],
+                              [&w](std::size_t i) { return w.schluessel[i] != kOhneschluessel; });
+    });
+    for (std::size_t t = 0; t < funde.size(); ++t) {
+        if (!gut[t]) {
+            x.verdacht = verdacht[t];
+            return false;
+        }
+        aus.insert(aus.end(), funde[t].begin(), funde[t].end());
     }
     return true;
 }
@@ -1184,8 +1216,7 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
     // one fills them.
     if (wartendetrifft(x, xmin, ymin, xmax, ymax)) {
         w.durchsucht = true;
-        if (!slotssammeln(x, w.neu, false, xmin, ymin, xmax, ymax, aus,
-                          [&w](std::size_t i) { return w.schluessel[i] != kOhneschluessel; }))
+        if (!wartendesammeln(x, xmin, ymin, xmax, ymax, aus))
             return false;
     }
     // The slots of every cell the box reaches, in one run: most cells hold only a few lines.
