@@ -93,15 +93,18 @@ BENCHMARK(LinienErzeugen)->ArgsProduct({{1000000}, {0, 1}})->ArgNames({"linien",
 
 // The same with the spatial index brought up to date at the end: the first query among the
 // lines reads their copies one by one, the second fills their cells, as the first picks or
-// redraws after the creation do.
+// redraws after the creation do. The box lies at the drawing's first corner (view 0, 0 in
+// stored units): a box beside the lines would fill no cell.
 void LinienErzeugenMitIndex(benchmark::State &state)
 {
     const int n = static_cast<int>(state.range(0));
     std::vector<std::int32_t> antwort;
     erzeugen(state, n, [&] {
         linienanlegen(n, state.range(1) != 0);
-        raumindexabfragen(0, 0, 1, 1, objektanzahl, false, false, antwort);
-        raumindexabfragen(0, 0, 1, 1, objektanzahl, false, false, antwort);
+        raumindexabfragen(1000, 2000, 1001, 2001, objektanzahl, false, false, antwort);
+        raumindexabfragen(1000, 2000, 1001, 2001, objektanzahl, false, false, antwort);
+        if (antwort.empty())
+            state.SkipWithError("the box meets no line");
         benchmark::DoNotOptimize(antwort.data());
     });
 }
