@@ -13,6 +13,7 @@
 #include "render/eingabewidgets.h"
 #include "render/fspin.h"
 #include "render/linienstiltabelle.h"
+#include "render/renderzustand.h"
 #include "styles/linienbilder.h"
 #include "styles/linienmuster.h"
 #include "files/einstellungsgruppen.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -34,6 +36,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <cstring>
 #include <map>
 
 namespace ls = zd::linienstil;
@@ -87,9 +90,83 @@ int elementschalten(int v, int j)
 
 } // namespace
 
+namespace {
+
+// What a chooser picture depends on besides its code: the pattern tables' rows that styles read
+// (dash rows 1 to 31, user symbols 12 to 31) and the drawing switches that change a stroke.
+struct Bildvorlage {
+    double faktoren[64];
+    double abstaende[12 * 31];
+    std::int8_t codes[12 * 20];
+    std::uint8_t muster[21];
+    float abstand[21];
+    std::uint8_t pixelfuellung, listenmuster;
+
+    static Bildvorlage jetzt()
+    {
+        Bildvorlage v;
+        std::memcpy(v.faktoren, linienstilfaktoren, sizeof v.faktoren);
+        std::memcpy(v.abstaende, linienstilabstaende, sizeof v.abstaende);
+        std::memcpy(v.codes, linienstilcodes, sizeof v.codes);
+        std::memcpy(v.muster, linienstilmuster, sizeof v.muster);
+        std::memcpy(v.abstand, linienstilabstand, sizeof v.abstand);
+        v.pixelfuellung = pixelfuellungaktiv;
+        v.listenmuster = listenmusteraktiv;
+        return v;
+    }
+    bool operator==(const Bildvorlage &b) const
+    {
+        return std::memcmp(faktoren, b.faktoren, sizeof faktoren) == 0
+               && std::memcmp(abstaende, b.abstaende, sizeof abstaende) == 0
+               && std::memcmp(codes, b.codes, sizeof codes) == 0 && std::memcmp(muster, b.muster, sizeof muster) == 0
+               && std::memcmp(abstand, b.abstand, sizeof abstand) == 0 && pixelfuellung == b.pixelfuellung
+               && listenmuster == b.listenmuster;
+    }
+};
+
+// The window's choosers, its line dialog and the first activation draw the same pictures three
+// times at start: each is drawn once and kept while the tables and switches stay as they were.
+struct Bildspeicher {
+    Bildvorlage vorlage{};
+    bool gefuellt = false;
+    std::map<int, QPixmap> bilder;
+};
+
+Bildspeicher &bildspeicher()
+{
+    static Bildspeicher s;
+    static const bool aufgeraeumt = [] {
+        // The pictures go before the application does.
+        qAddPostRoutine([] { bildspeicher().bilder.clear(); });
+        return true;
+    }();
+    (void)aufgeraeumt;
+    return s;
+}
+
+} // namespace
+
+bool linienbilderneuzeichnen = false;
+
 QPixmap linienstilpixmap(int code)
 {
-    return QPixmap::fromImage(linienbild(code, kBildgroesse.width(), kBildgroesse.height()));
+    const auto zeichnen = [code] {
+        return QPixmap::fromImage(linienbild(code, kBildgroesse.width(), kBildgroesse.height()));
+    };
+    // Freehand styles are drawn at random each time; a two-coloured stroke clears its switch.
+    if (linienbilderneuzeichnen || ls::istfreihandstil(code) || objektzweifarbig != 0)
+        return zeichnen();
+    Bildspeicher &s = bildspeicher();
+    const Bildvorlage v = Bildvorlage::jetzt();
+    if (!s.gefuellt || !(s.vorlage == v)) {
+        s.bilder.clear();
+        s.vorlage = v;
+        s.gefuellt = true;
+    }
+    auto it = s.bilder.find(code);
+    if (it == s.bilder.end())
+        it = s.bilder.emplace(code, zeichnen()).first;
+    return it->second;
 }
 
 void linienstilboxenfuellen(TFenster *f, const bool *sichtbar, bool erstenwaehlen)

@@ -80,6 +80,8 @@ private:
 
 // The picture of a style in the size of a chooser entry.
 QPixmap linienstilpixmap(int code);
+// For comparisons: every picture is drawn anew instead of taken from those kept.
+extern bool linienbilderneuzeichnen;
 // The main window's style choosers take the checked positions of sichtbar (all 87 when
 // nullptr), each drawn as its picture; with erstenwaehlen the first becomes the current style,
 // otherwise the current style stays chosen where it is listed.

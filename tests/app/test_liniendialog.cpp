@@ -13,6 +13,8 @@
 #include "core/objektliste.h"
 #include "core/palettenwerte.h"
 #include "core/zahlformat.h"
+#include "core/wertesicherung.h"
+#include "render/renderzustand.h"
 #include "platform/testdialoge.h"
 #include "render/fspin.h"
 #include "render/linienstiltabelle.h"
@@ -30,7 +32,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace ls = zd::linienstil;
 
@@ -217,7 +222,7 @@ TEST_F(Liniendialog, ListAndChoosersShowEachStyleAsDrawnNow)
         if (ls::istfreihandstil(code))
             return !i.isNull();
         return i.pixmap(QSize(100, 14)).toImage().convertToFormat(QImage::Format_RGB32)
-               == linienstilpixmap(code).toImage().convertToFormat(QImage::Format_RGB32);
+               == linienbild(code, 100, 14).convertToFormat(QImage::Format_RGB32);
     };
     const auto pruefen = [&](const char *wann) {
         for (int p = 0; p < d->CheckListBox1->count(); ++p)
@@ -236,6 +241,76 @@ TEST_F(Liniendialog, ListAndChoosersShowEachStyleAsDrawnNow)
     ASSERT_NE(linienstilpixmap(12).toImage(), vorher);
     linienmusterhaken.linienbilderneuzeichnen();
     pruefen("changed");
+}
+
+// The pattern tables as they were, back at the end of the scope.
+struct Tabellensicherung {
+    std::vector<double> abstaende{std::begin(linienstilabstaende), std::end(linienstilabstaende)};
+    std::vector<double> faktoren{std::begin(linienstilfaktoren), std::end(linienstilfaktoren)};
+    std::vector<std::int8_t> codes{std::begin(linienstilcodes), std::end(linienstilcodes)};
+    std::vector<std::uint8_t> muster{std::begin(linienstilmuster), std::end(linienstilmuster)};
+    std::vector<float> abstand{std::begin(linienstilabstand), std::end(linienstilabstand)};
+    ~Tabellensicherung()
+    {
+        std::copy(abstaende.begin(), abstaende.end(), linienstilabstaende);
+        std::copy(faktoren.begin(), faktoren.end(), linienstilfaktoren);
+        std::copy(codes.begin(), codes.end(), linienstilcodes);
+        std::copy(muster.begin(), muster.end(), linienstilmuster);
+        std::copy(abstand.begin(), abstand.end(), linienstilabstand);
+    }
+};
+
+// A picture kept from before is the one drawn now, through every table and switch a stroke reads.
+TEST_F(Liniendialog, KeptPicturesAreTheStylesAsDrawnNow)
+{
+    std::vector<int> codes;
+    for (int p = 0; p < kLinienstillistenlaenge; ++p)
+        codes.push_back(linienstilanposition(p));
+    for (int c = 1; c <= 9; ++c)
+        codes.push_back(c);
+    const auto bilder = [&] {
+        std::vector<QImage> b;
+        for (const int c : codes)
+            b.push_back(linienstilpixmap(c).toImage());
+        return b;
+    };
+    const auto gezeichnet = [&] {
+        linienbilderneuzeichnen = true;
+        const std::vector<QImage> b = bilder();
+        linienbilderneuzeichnen = false;
+        return b;
+    };
+    const std::vector<QImage> anfang = gezeichnet();
+    const struct {
+        const char *was;
+        std::function<void()> aendern;
+    } faelle[] = {
+        {"as started", [] {}},
+        {"pixel filling", [] { pixelfuellungaktiv = 1; }},
+        {"list patterns", [] { listenmusteraktiv = 1; }},
+        {"a dash length", [] { linienstilabstaende[12 * (3 - 1)] *= 3; }},
+        {"a dash count", [] { linienstilfaktoren[2 * ls::dashzeile(75) - 1] = 1; }},
+        {"a user symbol", [] { ls::setzebenutzercode(12, 1, 7); }},
+        {"a user symbol's sizing", [] { linienstilmuster[0] = 1; linienstilabstand[0] = 4; }},
+    };
+    for (const auto &f : faelle) {
+        const zd::Wertesicherung sicherung(pixelfuellungaktiv, listenmusteraktiv);
+        const Tabellensicherung tabellen;
+        bilder(); // kept from before the change
+        f.aendern();
+        const std::vector<QImage> jetzt = gezeichnet();
+        if (std::string(f.was) != "as started") {
+            EXPECT_NE(jetzt, anfang) << f.was << " changes no picture";
+        }
+        for (int runde = 0; runde < 2; ++runde) {
+            const std::vector<QImage> behalten = bilder();
+            for (std::size_t i = 0; i < codes.size(); ++i) {
+                if (ls::istfreihandstil(codes[i]))
+                    continue;
+                EXPECT_EQ(behalten[i], jetzt[i]) << f.was << ": style " << codes[i] << " round " << runde;
+            }
+        }
+    }
 }
 
 TEST_F(Liniendialog, PicturesShowTheStyle)

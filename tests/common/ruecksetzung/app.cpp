@@ -2,11 +2,15 @@
 // that links the window.
 #include "common/programmzustand.h"
 
+#include "app/Tlinien_form.h"
 #include "app/fenster.h"
 
 namespace {
 
 const bool eingetragen = zdtest::ruecksetzereintragen(anbindungenzuruecksetzen);
-const bool tafel = zdtest::ruecksetzereintragen([] { zd::namentafelaus = false; });
+const bool schalter = zdtest::ruecksetzereintragen([] {
+    zd::namentafelaus = false;
+    linienbilderneuzeichnen = false;
+});
 
 } // namespace
