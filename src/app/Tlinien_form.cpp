@@ -8,6 +8,7 @@
 #include "core/objektliste.h"
 #include "core/palettenwerte.h"
 #include "core/rounding.h"
+#include "core/wertesicherung.h"
 #include "core/zahlformat.h"
 #include "platform/dialoge.h"
 #include "render/eingabewidgets.h"
@@ -21,7 +22,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIconEngine>
+#include <QPainter>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -37,6 +41,7 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <memory>
 #include <map>
 
 namespace ls = zd::linienstil;
@@ -122,13 +127,23 @@ struct Bildvorlage {
                && std::memcmp(abstand, b.abstand, sizeof abstand) == 0 && pixelfuellung == b.pixelfuellung
                && listenmuster == b.listenmuster;
     }
+    // Puts these tables and switches in place of the program's.
+    void einsetzen() const
+    {
+        std::memcpy(linienstilfaktoren, faktoren, sizeof faktoren);
+        std::memcpy(linienstilabstaende, abstaende, sizeof abstaende);
+        std::memcpy(linienstilcodes, codes, sizeof codes);
+        std::memcpy(linienstilmuster, muster, sizeof muster);
+        std::memcpy(linienstilabstand, abstand, sizeof abstand);
+        pixelfuellungaktiv = pixelfuellung;
+        listenmusteraktiv = listenmuster;
+    }
 };
 
 // The window's choosers, its line dialog and the first activation draw the same pictures three
 // times at start: each is drawn once and kept while the tables and switches stay as they were.
 struct Bildspeicher {
-    Bildvorlage vorlage{};
-    bool gefuellt = false;
+    std::shared_ptr<const Bildvorlage> vorlage;
     std::map<int, QPixmap> bilder;
 };
 
@@ -144,29 +159,124 @@ Bildspeicher &bildspeicher()
     return s;
 }
 
+// The tables and switches as they are now; the kept pictures go when they changed.
+const std::shared_ptr<const Bildvorlage> &aktuellevorlage()
+{
+    Bildspeicher &s = bildspeicher();
+    const Bildvorlage v = Bildvorlage::jetzt();
+    if (!s.vorlage || !(*s.vorlage == v)) {
+        s.bilder.clear();
+        s.vorlage = std::make_shared<const Bildvorlage>(v);
+    }
+    return s.vorlage;
+}
+
+QPixmap gezeichnet(int code)
+{
+    return QPixmap::fromImage(linienbild(code, kBildgroesse.width(), kBildgroesse.height()));
+}
+
+// The picture of a style under the tables and switches of then.
+QPixmap gezeichnetunter(const std::shared_ptr<const Bildvorlage> &vorlage, int code)
+{
+    if (*aktuellevorlage() == *vorlage)
+        return linienstilpixmap(code);
+    struct Zurueck {
+        Bildvorlage jetzt = Bildvorlage::jetzt();
+        ~Zurueck() { jetzt.einsetzen(); }
+    } zurueck;
+    const zd::Wertesicherung zweifarbig(objektzweifarbig);
+    objektzweifarbig = 0;
+    vorlage->einsetzen();
+    return gezeichnet(code);
+}
+
+// A chooser entry's picture, drawn when it is first shown, asked for or measured beyond its
+// size, as the tables and switches were when the entry was made. Until then it is an icon of
+// one picture of the entry's size, which it is not null; every call after the drawing goes to
+// the icon Qt makes of that picture.
+class Linienbildengine : public QIconEngine {
+public:
+    Linienbildengine(int code, std::shared_ptr<const Bildvorlage> vorlage) : m_code(code), m_vorlage(std::move(vorlage)) {}
+
+    // as Qt's icon of a picture paints: the rectangle is already fitted, the picture fills it
+    void paint(QPainter *maler, const QRect &rechteck, QIcon::Mode modus, QIcon::State zustand) override
+    {
+        const QPaintDevice *geraet = maler->device();
+        const qreal dpr = geraet ? geraet->devicePixelRatio() : qApp->devicePixelRatio();
+        maler->drawPixmap(rechteck, scaledPixmap(rechteck.size() * dpr, modus, zustand, dpr));
+    }
+    QSize actualSize(const QSize &groesse, QIcon::Mode modus, QIcon::State zustand) override
+    {
+        if (!m_vorlage)
+            return echt().actualSize(groesse, modus, zustand);
+        // one picture of the entry's size, made smaller to fit, never larger
+        QSize s = kBildgroesse;
+        if (s.width() > groesse.width() || s.height() > groesse.height())
+            s.scale(groesse, Qt::KeepAspectRatio);
+        return s;
+    }
+    QPixmap pixmap(const QSize &groesse, QIcon::Mode modus, QIcon::State zustand) override
+    {
+        return echt().pixmap(groesse, 1.0, modus, zustand);
+    }
+    QPixmap scaledPixmap(const QSize &groesse, QIcon::Mode modus, QIcon::State zustand, qreal) override
+    {
+        return pixmap(groesse, modus, zustand);
+    }
+    QList<QSize> availableSizes(QIcon::Mode modus, QIcon::State zustand) override
+    {
+        return echt().availableSizes(modus, zustand);
+    }
+    void addPixmap(const QPixmap &bild, QIcon::Mode modus, QIcon::State zustand) override
+    {
+        echt().addPixmap(bild, modus, zustand);
+    }
+    void addFile(const QString &datei, const QSize &groesse, QIcon::Mode modus, QIcon::State zustand) override
+    {
+        echt().addFile(datei, groesse, modus, zustand);
+    }
+    bool isNull() override { return m_vorlage ? false : echt().isNull(); }
+    QString key() const override { return QStringLiteral("Linienbild"); }
+    QIconEngine *clone() const override { return new Linienbildengine(*this); }
+
+private:
+    QIcon &echt()
+    {
+        if (m_vorlage) {
+            m_echt = QIcon(gezeichnetunter(m_vorlage, m_code));
+            m_vorlage.reset();
+        }
+        return m_echt;
+    }
+
+    int m_code;
+    std::shared_ptr<const Bildvorlage> m_vorlage; // until drawn
+    QIcon m_echt;
+};
+
 } // namespace
 
 bool linienbilderneuzeichnen = false;
 
 QPixmap linienstilpixmap(int code)
 {
-    const auto zeichnen = [code] {
-        return QPixmap::fromImage(linienbild(code, kBildgroesse.width(), kBildgroesse.height()));
-    };
     // Freehand styles are drawn at random each time; a two-coloured stroke clears its switch.
     if (linienbilderneuzeichnen || ls::istfreihandstil(code) || objektzweifarbig != 0)
-        return zeichnen();
+        return gezeichnet(code);
     Bildspeicher &s = bildspeicher();
-    const Bildvorlage v = Bildvorlage::jetzt();
-    if (!s.gefuellt || !(s.vorlage == v)) {
-        s.bilder.clear();
-        s.vorlage = v;
-        s.gefuellt = true;
-    }
+    aktuellevorlage();
     auto it = s.bilder.find(code);
     if (it == s.bilder.end())
-        it = s.bilder.emplace(code, zeichnen()).first;
+        it = s.bilder.emplace(code, gezeichnet(code)).first;
     return it->second;
+}
+
+QIcon linienstilbild(int code)
+{
+    if (linienbilderneuzeichnen || ls::istfreihandstil(code) || objektzweifarbig != 0)
+        return QIcon(linienstilpixmap(code));
+    return QIcon(new Linienbildengine(code, aktuellevorlage()));
 }
 
 void linienstilboxenfuellen(TFenster *f, const bool *sichtbar, bool erstenwaehlen)
@@ -176,9 +286,9 @@ void linienstilboxenfuellen(TFenster *f, const bool *sichtbar, bool erstenwaehle
         if (!sichtbar || sichtbar[p])
             codes << QString::number(linienstilanposition(p));
     linienstilnummern = codes;
-    std::vector<QPixmap> bilder;
+    std::vector<QIcon> bilder;
     for (const QString &c : codes)
-        bilder.push_back(linienstilpixmap(c.toInt()));
+        bilder.push_back(linienstilbild(c.toInt()));
     for (const char *name : kStilboxen) {
         auto *c = zd::kind<QComboBox>(f, QString::fromLatin1(name));
         if (!c)
@@ -187,7 +297,7 @@ void linienstilboxenfuellen(TFenster *f, const bool *sichtbar, bool erstenwaehle
         c->clear();
         c->setIconSize(kBildgroesse);
         for (std::size_t i = 0; i < bilder.size(); ++i)
-            c->addItem(QIcon(bilder[i]), QString(), codes[qsizetype(i)].toInt());
+            c->addItem(bilder[i], QString(), codes[qsizetype(i)].toInt());
     }
     if (erstenwaehlen) {
         // Through the box's own handler, which sets the current style and the other boxes.
@@ -273,7 +383,7 @@ Tlinien_form::Tlinien_form(QWidget *parent) : QDialog(parent)
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setIconSize(kBildgroesse);
     for (int code = 1; code <= 9; ++code)
-        ComboBox2->addItem(QIcon(linienstilpixmap(code)), QString(), code);
+        ComboBox2->addItem(linienstilbild(code), QString(), code);
     dxf->addWidget(ComboBox2);
     einfachseite->addLayout(dxf);
     einfachseite->addStretch();
@@ -342,7 +452,7 @@ Tlinien_form::Tlinien_form(QWidget *parent) : QDialog(parent)
     for (int p = 0; p < kLinienstillistenlaenge; ++p) {
         // RenderLines below draws the others
         const int code = linienstilanposition(p);
-        auto *e = new QListWidgetItem(neuzuzeichnen(code) ? QIcon() : QIcon(linienstilpixmap(code)), QString(),
+        auto *e = new QListWidgetItem(neuzuzeichnen(code) ? QIcon() : linienstilbild(code), QString(),
                                       CheckListBox1);
         e->setFlags(e->flags() | Qt::ItemIsUserCheckable);
         e->setCheckState(Qt::Checked);
@@ -521,7 +631,7 @@ void Tlinien_form::RenderLines()
     const auto bild = [&bilder](int code) -> const QIcon & {
         auto it = bilder.find(code);
         if (it == bilder.end())
-            it = bilder.emplace(code, QIcon(linienstilpixmap(code))).first;
+            it = bilder.emplace(code, linienstilbild(code)).first;
         return it->second;
     };
     for (int p = 0; p < CheckListBox1->count(); ++p) {
@@ -545,7 +655,7 @@ void Tlinien_form::linienbildzeichnen(int n)
     LinienVorschau->setPixmap(QPixmap::fromImage(linienbild(code, LinienVorschau->width(), LinienVorschau->height(), 98)));
     const int p = positionvonlinienstil(code);
     if (p >= 0 && p < CheckListBox1->count())
-        CheckListBox1->item(p)->setIcon(QIcon(linienstilpixmap(code)));
+        CheckListBox1->item(p)->setIcon(linienstilbild(code));
     if (n < 70)
         checkboxstatus();
 }
@@ -739,7 +849,7 @@ void liniendialoganbinden(TFenster *f)
             if (!ok)
                 continue;
             c->setItemData(i, code);
-            c->setItemIcon(i, QIcon(linienstilpixmap(code)));
+            c->setItemIcon(i, linienstilbild(code));
             c->setItemText(i, QString());
         }
     }

@@ -80,7 +80,10 @@ private:
 
 // The picture of a style in the size of a chooser entry.
 QPixmap linienstilpixmap(int code);
-// For comparisons: every picture is drawn anew instead of taken from those kept.
+// The same as the icon of a chooser entry, drawn when it is first shown, under the pattern tables
+// and drawing switches of when it was made.
+QIcon linienstilbild(int code);
+// For comparisons: every picture is drawn anew and at once instead of taken from those kept.
 extern bool linienbilderneuzeichnen;
 // The main window's style choosers take the checked positions of sichtbar (all 87 when
 // nullptr), each drawn as its picture; with erstenwaehlen the first becomes the current style,

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPainter>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -34,6 +35,7 @@
 
 #include <functional>
 #include <memory>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -311,6 +313,63 @@ TEST_F(Liniendialog, KeptPicturesAreTheStylesAsDrawnNow)
             }
         }
     }
+}
+
+// A chooser entry's picture is drawn when it is first shown, as the tables and switches were when
+// the entry was made, and answers every question as Qt's own icon of that picture.
+TEST_F(Liniendialog, AnEntrysPictureIsTheStyleAsItWasWhenTheEntryWasMade)
+{
+    const zd::Wertesicherung sicherung(pixelfuellungaktiv, listenmusteraktiv);
+    const Tabellensicherung tabellen;
+    const int codes[] = {1, 3, 11, 12, 52, 75, 100};
+    std::vector<QIcon> eintraege, erwartet;
+    for (const int c : codes) {
+        eintraege.push_back(linienstilbild(c));
+        erwartet.push_back(QIcon(QPixmap::fromImage(linienbild(c, 100, 14))));
+    }
+    // changed before any entry is shown
+    pixelfuellungaktiv = 1;
+    linienstilabstaende[12 * (3 - 1)] *= 3;
+    for (int k = 1; k <= 12; ++k)
+        ls::setzebenutzercode(12, k, k % 2 ? 3 : 0);
+    const double geaendert = linienstilabstaende[12 * (3 - 1)];
+    const auto bild = [](const QIcon &i, qreal dpr, QIcon::Mode m, QIcon::State z, const QRect &r) {
+        QImage b(QSize(160, 40) * dpr, QImage::Format_ARGB32_Premultiplied);
+        b.setDevicePixelRatio(dpr);
+        b.fill(Qt::transparent);
+        QPainter p(&b);
+        i.paint(&p, r, Qt::AlignCenter, m, z);
+        return b;
+    };
+    const QSize groessen[] = {{100, 14}, {50, 50}, {40, 7}, {200, 28}, {0, 0}, {30, 30}};
+    for (std::size_t n = 0; n < std::size(codes); ++n) {
+        const QIcon &e = eintraege[n], &soll = erwartet[n];
+        const std::string was = "style " + std::to_string(codes[n]);
+        EXPECT_FALSE(e.isNull()) << was;
+        for (const QSize &g : groessen)
+            EXPECT_EQ(e.actualSize(g), soll.actualSize(g)) << was << " size " << g.width() << 'x' << g.height();
+        for (const QIcon::Mode m : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+            for (const QIcon::State z : {QIcon::Off, QIcon::On}) {
+                EXPECT_EQ(e.availableSizes(m, z), soll.availableSizes(m, z)) << was;
+                for (const qreal dpr : {1.0, 2.0}) {
+                    for (const QSize &g : groessen) {
+                        const QPixmap a = e.pixmap(g, dpr, m, z), b = soll.pixmap(g, dpr, m, z);
+                        EXPECT_EQ(a.toImage(), b.toImage()) << was << " mode " << m << " dpr " << dpr;
+                        EXPECT_EQ(a.devicePixelRatio(), b.devicePixelRatio()) << was;
+                    }
+                    for (const QRect &r : {QRect(0, 0, 100, 14), QRect(5, 3, 150, 30), QRect(0, 0, 30, 30)})
+                        EXPECT_EQ(bild(e, dpr, m, z, r), bild(soll, dpr, m, z, r)) << was << " painted, dpr " << dpr;
+                }
+            }
+        // and once drawn
+        EXPECT_FALSE(e.isNull()) << was;
+        for (const QSize &g : groessen)
+            EXPECT_EQ(e.actualSize(g), soll.actualSize(g)) << was << " drawn, size " << g.width() << 'x' << g.height();
+    }
+    // the drawing left the tables and switches of now as they were
+    EXPECT_EQ(pixelfuellungaktiv, 1);
+    EXPECT_EQ(linienstilabstaende[12 * (3 - 1)], geaendert);
+    EXPECT_EQ(ls::benutzercode(12, 1), 3);
 }
 
 TEST_F(Liniendialog, PicturesShowTheStyle)
