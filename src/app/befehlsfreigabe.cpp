@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/palettenwerte.h"
+#include "core/raumindex.h"
 #include "core/textzugriff.h"
 #include "core/undo.h"
 #include "core/werkzeugzustand.h"
@@ -603,6 +604,9 @@ void takt(bool immer)
 {
     if (!fenster || gespeichertflag == 1 || makrolaeuft())
         return;
+    // The cells a large read or paste left waiting are filled now that the picture is up, not
+    // by the user's first pick or zoom.
+    raumindexvollenden();
     // Nothing happened since the last tick: every state it sets is as that tick left it.
     std::vector<std::int64_t> werte = taktwerte();
     if (!immer && werte == letztertakt && unveraendert()) {

@@ -1470,6 +1470,10 @@ bool raumindexgesamtausdehnung(double &xmin, double &ymin, double &xmax, double 
     return !x.zellen[kUnbegrenzt].eintraege.empty() || !x.zellen[kUnsicher].eintraege.empty();
 }
 
+void raumindexvollenden() { wartendeeinordnen(ix()); }
+
+bool raumindexwartet() { return ix().wartend.gitter > 0; }
+
 bool raumindexlinien(Raumlinien &aus)
 {
     aus = Raumlinien{};

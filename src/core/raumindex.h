@@ -77,5 +77,10 @@ struct Raumlinien {
 // False when the index is not ready.
 bool raumindexlinien(Raumlinien &aus);
 
+// Fills the cells of lines a large batch left waiting for them (the next query meeting them
+// would); for idle time after the first picture. True while some wait (for tests).
+void raumindexvollenden();
+bool raumindexwartet();
+
 // Recomputes what the index should hold and compares; true when it agrees (for tests).
 bool raumindexpruefen();

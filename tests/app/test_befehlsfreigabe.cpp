@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
 #include "core/textzugriff.h"
 #include "core/undo.h"
 #include "core/werkzeugcodes.h"
@@ -240,6 +241,26 @@ std::string artenzustaende(TFenster *f)
 void eingabe(TFenster *f)
 {
     QTest::keyClick(f->findChild<QLabel *>(QStringLiteral("Undoanzeige")), Qt::Key_Shift);
+}
+
+// A large batch of lines whose first query was only the fit waits for its cells; the window's
+// own timer fills them once the picture is up, and the index then answers as a walk.
+TEST_F(Befehlsfreigabe, TheWindowsTimerFillsTheCellsALargeBatchLeftWaiting)
+{
+    undoschritt();
+    for (int i = 0; i < 40000; ++i) {
+        const double x = (i * 7919LL) % 3900 / 10.0, y = (i * 104729LL) % 2700 / 10.0;
+        seterzeugungsschritt(linieerzeugen(inzeichnung, 1, 0, x, y, x + 0.5, y + 0.25, 0), aktuellerundoschritt);
+    }
+    double ax = 0, ay = 0, bx = 0, by = 0;
+    raumindexgesamtausdehnung(ax, ay, bx, by);
+    ASSERT_TRUE(raumindexwartet());
+    auto *timer = f->findChild<QTimer *>(QStringLiteral("Timer6"));
+    ASSERT_NE(timer, nullptr);
+    QTimerEvent e(timer->timerId());
+    QCoreApplication::sendEvent(timer, &e);
+    EXPECT_FALSE(raumindexwartet());
+    EXPECT_TRUE(raumindexpruefen());
 }
 
 } // namespace

@@ -395,7 +395,7 @@ TEST_F(Raumindex, LinesWaitingForTheirCellsAnswerLikeTheWalkWhateverComesNext)
     // A drawing made in one go, whose first queries need only the extent and a box beside the
     // lines: their cells are filled when something needs them, and every answer before and
     // after is the walk's.
-    enum Danach { Nichts, Kante, Innen, Frei, Geaendert, Nochmehr, Unsicher, Zeichen };
+    enum Danach { Nichts, Kante, Innen, Frei, Geaendert, Nochmehr, Unsicher, Zeichen, Vollendet, FreiVollendet };
     struct Fall {
         const char *name;
         Danach danach;
@@ -409,6 +409,8 @@ TEST_F(Raumindex, LinesWaitingForTheirCellsAnswerLikeTheWalkWhateverComesNext)
         {"another batch made", Nochmehr},
         {"a snapshot of a selection", Unsicher},
         {"the copies handed out", Zeichen},
+        {"the cells filled at idle", Vollendet},
+        {"the tail freed unreported, then the cells filled at idle", FreiVollendet},
     };
     const Kasten daneben{2000, 2000, 3000, 3000}, kante{1000, 0, 1100, 1000}, innen{100, 100, 200, 200},
         fern{4990, 4990, 5010, 5010};
@@ -459,14 +461,22 @@ TEST_F(Raumindex, LinesWaitingForTheirCellsAnswerLikeTheWalkWhateverComesNext)
             break;
         }
         case Innen: gleich(innen, f.name); break;
-        case Frei: {
+        case Frei:
+        case FreiVollendet: {
             // As a reading that stops does: the records freed, the list cut without a report.
             const std::int32_t von = objektanzahl - 5000;
             for (std::int32_t p = von; p <= objektanzahl; ++p)
                 objektdatenfreigeben(p);
             objektanzahl = listenende = von - 1;
+            if (f.danach == FreiVollendet)
+                raumindexvollenden();
             break;
         }
+        case Vollendet:
+            EXPECT_TRUE(raumindexwartet()) << f.name;
+            raumindexvollenden();
+            EXPECT_FALSE(raumindexwartet()) << f.name;
+            break;
         case Geaendert: setlinie(rand, 5000, 5000, 5001, 5002); break;
         case Nochmehr: machen(3000, 6000); break;
         case Unsicher:
