@@ -7,7 +7,9 @@
 //   bench_start_bench --starten DATEI       starts as the program does and ends at the first picture
 #include "app/dauerformen.h"
 #include "app/fenster.h"
+#include "core/globals.h"
 #include "core/meldungen.h"
+#include "core/raumindex.h"
 #include "files/dateibefehle.h"
 #include "files/zdzdatei.h"
 #include "platform/registrierung.h"
@@ -38,12 +40,16 @@ std::map<int, QString> &dateien()
 // Written before the first window: its services die with it.
 void zeichnungschreiben(int linien, const QString &pfad)
 {
-    neuezeichnung();
-    // Without the settings the sheet has no format yet: A3 landscape as the defaults give.
+    // Without the settings the sheet has no format yet: A3 landscape as the defaults give. The
+    // plane is the one the program's start sets, so the lines lie on the sheet where the reader
+    // puts it and the first picture shows them.
     if (blattbreite <= 0 || blatthoehe <= 0) {
         blattbreite = 390;
         blatthoehe = 270;
     }
+    flaechenbreite = 10000;
+    flaechenhoehe = 10000;
+    neuezeichnung();
     undoschritt();
     aktuellerlinienstil = 1;
     Streuung zufall{4711};
@@ -73,15 +79,28 @@ void StartMitDatei(benchmark::State &state)
         TFenster *fenster = starten(pfad);
         // Closing the window is not part of the start.
         state.PauseTiming();
-        if (objektanzahl != n)
-            state.SkipWithError("drawing not read");
+        const bool gelesen = objektanzahl == n;
+        // The lines are scattered from the sheet's corner on: they reach past it by a line's length.
+        double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+        raumindexgesamtausdehnung(xmin, ymin, xmax, ymax);
+        const bool aufdemblatt = xmin >= blattlinks && ymin >= blattoben && xmax <= blattlinks + blattbreite + 2 &&
+                                 ymax <= blattoben + blatthoehe + 2;
         geaendert = 0;
         delete fenster;
         // a program starts on an empty store
         leerezeichnung();
         state.ResumeTiming();
+        if (!gelesen) {
+            state.SkipWithError("drawing not read");
+            break;
+        }
+        if (!aufdemblatt) {
+            state.SkipWithError("drawing not on its sheet: the first picture would not show it");
+            break;
+        }
     }
 }
+
 BENCHMARK(StartMitDatei)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
