@@ -47,6 +47,8 @@ struct Tafel {
 
 Tafel tafel;
 
+bool unter(const QObject *o, const QObject *wurzel);
+
 void vormerken(QObject *o)
 {
     tafel.offen.emplace_back(o);
@@ -64,7 +66,7 @@ public:
             if (liste.wurzel)
                 liste.veraendert = true;
             // A child that leaves is found no more from where it was: each answer checks it.
-            if (tafel.wurzel && art == QEvent::ChildAdded)
+            if (tafel.wurzel && art == QEvent::ChildAdded && (o == tafel.wurzel || unter(o, tafel.wurzel)))
                 vormerken(static_cast<QChildEvent *>(e)->child());
         } else if (art == QEvent::ZOrderChange && tafel.wurzel) {
             vormerken(o);
