@@ -259,10 +259,16 @@ private:
 
 bool linienbilderneuzeichnen = false;
 
+namespace {
+
+// Freehand styles are drawn at random each time; a two-coloured stroke clears its switch.
+bool immerneu(int code) { return linienbilderneuzeichnen || ls::istfreihandstil(code) || objektzweifarbig != 0; }
+
+} // namespace
+
 QPixmap linienstilpixmap(int code)
 {
-    // Freehand styles are drawn at random each time; a two-coloured stroke clears its switch.
-    if (linienbilderneuzeichnen || ls::istfreihandstil(code) || objektzweifarbig != 0)
+    if (immerneu(code))
         return gezeichnet(code);
     Bildspeicher &s = bildspeicher();
     aktuellevorlage();
@@ -274,7 +280,7 @@ QPixmap linienstilpixmap(int code)
 
 QIcon linienstilbild(int code)
 {
-    if (linienbilderneuzeichnen || ls::istfreihandstil(code) || objektzweifarbig != 0)
+    if (immerneu(code))
         return QIcon(linienstilpixmap(code));
     return QIcon(new Linienbildengine(code, aktuellevorlage()));
 }

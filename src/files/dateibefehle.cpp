@@ -540,7 +540,6 @@ bool zeichnungladen(const QString &pfad)
     dienste().figurzeichnen();
     zustandzeigen();
     return ok;
-
 }
 
 bool zeichnungoeffnen()
