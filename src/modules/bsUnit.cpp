@@ -499,6 +499,9 @@ int TBSimport::Button2Click()
     }
     platzmangelrechts = 1;
     undoschritt();
+    // A new dimension takes the typed-in text; the last dimension drawn or read leaves one
+    // behind, and the beam's dimensions would all show it instead of their lengths.
+    masseingabetext.clear();
     const std::int32_t textfarbe = 0;
     for (const Bindermass &m : z.masse) {
         if (m.d1 == m.d2)

@@ -25,6 +25,7 @@
 #include "layers/ebenen.h"
 #include "interaction/flaechenereignisse.h"
 #include "platform/testdialoge.h"
+#include "render/renderzustand.h"
 #include "render/zeichenflaeche.h"
 #include "platform/zwischenablage.h"
 
@@ -278,7 +279,11 @@ TEST_F(Befehlsfreigabe, TheTimersTickFollowsEveryChangeOfTheDrawingAndItsDisplay
     const std::int32_t kote = stempeln(bemassungerzeugen(inzeichnung, 12, 0, 100, 100, 200, 100, 150, 50, 150, 50, 0, 0));
     gruppenbereichnachtragen(stempeln(gruppenendeerzeugen()));
     setgruppenname(g, QStringLiteral("Fenster"));
+    // the view the walk tests the group against, as a redraw of the window leaves it
     bildversatzx = bildversatzy = 0;
+    bildaufbauzoom = 1;
+    bildaufbaubreite = 1200;
+    bildaufbauhoehe = 800;
     planteilanzeige = 2;
     for (int e = 1; e <= 4; ++e)
         planteilsichtbar[e] = e != 4;
@@ -325,8 +330,9 @@ TEST_F(Befehlsfreigabe, TheTimersTickFollowsEveryChangeOfTheDrawingAndItsDisplay
          }},
         {"the line moved to a hidden layer in place, then a program timer", [&] {
              setplanteil(l, 4);
-             QTimer::singleShot(1, [] {});
-             QTest::qWait(20);
+             bool gelaufen = false;
+             QTimer::singleShot(1, [&gelaufen] { gelaufen = true; });
+             ASSERT_TRUE(QTest::qWaitFor([&gelaufen] { return gelaufen; }));
          }},
     };
     Timer6Takt();

@@ -3,6 +3,7 @@
 #include "core/geometriezugriff.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
+#include "core/textzugriff.h"
 #include "core/zahlformat.h"
 #include "modules/bsUnit.h"
 
@@ -131,6 +132,8 @@ TEST_F(BS, ImportUndZeichnungUeberDenStarter)
     massstab = 50;
     einheitenfaktor = 0.001;
     dialoge.datei(pfad);
+    // the text a dimension read before leaves behind is not the beam's
+    masseingabetext = QStringLiteral("3,00");
     starter("SpeedButton115")->click();
     const QString flaeche = BSimport().flaeche > 0 ? zd::allgemeinformat(zd::roundHalfEven(BSimport().flaeche * 100) / 100, QLatin1Char(',')) : QString();
     EXPECT_EQ(flaeche, QStringLiteral("6,12"));
@@ -142,6 +145,9 @@ TEST_F(BS, ImportUndZeichnungUeberDenStarter)
             EXPECT_EQ(markierungen[i], 1);
             texte += objekttypen[i] == otText;
             polygone += objekttypen[i] == otPolygon;
+            if (objekttypen[i] == otBemassung) {
+                EXPECT_EQ(bemassungspool[poolindizes[i]].masstext, QString()) << i;
+            }
         }
     EXPECT_EQ(texte, 2);
     EXPECT_EQ(polygone, 3);

@@ -1,7 +1,5 @@
 #include "renderfixture.h"
 
-#include <QElapsedTimer>
-
 #include "core/geometriezugriff.h"
 #include "core/objektliste.h"
 #include "render/boegen.h"
@@ -152,14 +150,25 @@ TEST_F(Boegen, CentreMarks)
 
 TEST_F(Boegen, SymbolPatternWalkStops)
 {
+    // The circle starts at (150, 100) and runs over the top. A station size of a few
+    // thousandths of a pixel needs more steps than the walk's limit for the whole turn: the
+    // walk stops before it comes round below; at 1e-30 it never leaves the start.
     linienstilmuster[0] = 1;
-    linienstilabstand[0] = 1e-30f;
+    linienstilcodes[0] = 1;
     zeichenzoom = 1;
-    auto c = std::make_unique<Leinwand>(QSize(200, 200));
-    QElapsedTimer uhr;
-    uhr.start();
-    bogen(*c, 1, 50, 0, 360, 12);
-    EXPECT_LT(uhr.elapsed(), 5000);
+    const struct {
+        float abstand;
+        bool herum; // the stations come round to the start again
+    } faelle[] = {{1e-30f, false}, {0.002f, false}, {0.004f, true}};
+    for (const auto &f : faelle) {
+        linienstilabstand[0] = f.abstand;
+        auto c = std::make_unique<Leinwand>(QSize(200, 200));
+        bogen(*c, 1, 50, 0, 360, 12);
+        const QRect b = belegt(*c);
+        ASSERT_FALSE(b.isEmpty()) << f.abstand;
+        EXPECT_EQ(b.right(), 150) << f.abstand;
+        EXPECT_EQ(b.bottom() >= 148, f.herum) << f.abstand << " ends at " << b.bottom();
+    }
     // A real pattern places its stations along the circle.
     linienstilmuster[0] = 0;
     linienstilcodes[0] = 1;
