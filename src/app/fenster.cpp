@@ -67,6 +67,7 @@
 #include "app/kernanbindung.h"
 #include "app/informationsdialoge.h"
 #include "architecture/architekturpanel.h"
+#include "core/zeichnungstabellen.h"
 #include "core/attributzugriff.h"
 #include "core/hilfslinien.h"
 #include "core/konstruktion.h"
@@ -466,6 +467,7 @@ void TFenster::startwerte()
     transparenzanzeigen = 1;
     altepositionx = -1.0;
     altepositiony = -1.0;
+    modulstartwerte();
 }
 
 void TFenster::registrierung()

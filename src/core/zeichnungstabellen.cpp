@@ -42,14 +42,26 @@ double feknotenwert[10] = {};
 double fewerte2[10] = {};
 std::int16_t fezustand = 0;
 std::uint16_t fezustand2 = 0;
-double fetoleranz = 0;
+double fetoleranz = 0.2;
 double fewert = 0;
 
-double bqeingabewerte[6] = {};
+double bqeingabewerte[6] = {0, 1.0, 1.0, 1.0, 1.0, 1.0};
 
-double lewert1 = 0;
-double lewert2 = 0;
-double lewert3 = 0;
+double lewert1 = 10.0;
+double lewert2 = 7.5;
+double lewert3 = 10.0;
+
+void modulstartwerte()
+{
+    fetoleranz = 0.2;
+    fezustand = 0;
+    fezustand2 = 0;
+    for (int i = 1; i <= 5; ++i)
+        bqeingabewerte[i] = 1.0;
+    lewert1 = 10.0;
+    lewert2 = 7.5;
+    lewert3 = 10.0;
+}
 
 QString kommentarautoren[21][3];
 double winkelsymbolgroesse = 20.0;

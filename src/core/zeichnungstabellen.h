@@ -52,6 +52,9 @@ extern double lewert1;
 extern double lewert2;
 extern double lewert3;
 
+// The start values of the program: tolerance 0.2, the five factors 1.0, the loads 10 / 7.5 / 10.
+void modulstartwerte();
+
 // ---- Comment authors: rows 1..20; columns user name, initials, colour as decimal text ----
 extern QString kommentarautoren[21][3];
 

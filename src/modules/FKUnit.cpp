@@ -249,6 +249,13 @@ void TFKDialog::systemlesen()
     SpeedButton6->setVisible(true);
 }
 
+void TFKDialog::systemfehlt()
+{
+    SpeedButton6->setVisible(false);
+    SpeedButton17->setVisible(true);
+    SpeedButton21->setVisible(true);
+}
+
 std::vector<std::pair<QString, QString>> TFKDialog::tabellenzeilen() const
 {
     std::vector<std::pair<QString, QString>> z;

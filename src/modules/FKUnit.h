@@ -47,6 +47,7 @@ public:
     std::int32_t fklochstart = 0;
 
     void systemlesen() override;
+    void systemfehlt() override;
     void tabellenkoepfe() override;
     void tabellenleeren() override;
     void PaintBox1MouseDown(Qt::MouseButton knopf, int X, int Y) override;

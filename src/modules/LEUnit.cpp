@@ -40,6 +40,7 @@
 #include "core/zahlentext.h"
 #include "core/zahlformat.h"
 #include "core/zeichnungstabellen.h"
+#include "layers/blaetter.h"
 #include "edit/auswahlattribute.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/bereich.h"
@@ -762,6 +763,8 @@ void TLEDialog::FormShowLE()
     SpeedButton17->setEnabled(true);
     SpeedButton29->setEnabled(true);
     SpeedButton100->setVisible(system);
+    SpeedButton7->setVisible(system);
+    Button2->setEnabled(system);
     Button6->setEnabled(system);
     if (system) {
         umriss.clear();
@@ -817,7 +820,8 @@ void TLEDialog::tabellenart(int art)
     const char *weg[4] = {"Koordinatenpaar löschen", "Koordinatenpaar löschen", "Wand löschen", "Stütze löschen"};
     SpeedButton24->setToolTip(QString::fromUtf8(neu[art - 1]));
     SpeedButton26->setToolTip(QString::fromUtf8(weg[art - 1]));
-    SpeedButton29->setToolTip(art == 1 ? QStringLiteral("Neue Decke anlegen") : QStringLiteral("Neue Aussparung anlegen"));
+    SpeedButton29->setText(art == 1 ? QStringLiteral("Neue Decke") : QStringLiteral("Neue Aussparung"));
+    SpeedButton29->setToolTip(SpeedButton29->text() + QStringLiteral(" anlegen"));
 }
 
 void TLEDialog::refreshtabellen()
@@ -1558,26 +1562,22 @@ void TLEDialog::Button6Click()
 
 bool TLEDialog::oeffnen(const QString &pfad)
 {
-    // The file is read into the drawing beside the present system, which goes only when the
-    // reading succeeded; the rest of the drawing stays.
-    const int alt = ebene(kSystem);
-    einfuegenaktiv = 1;
+    // A load-catchment file is a drawing of its own: the reader replaces the open one with its
+    // sheets after its dry pass, so a refused file leaves the drawing as it was.
+    einfuegenaktiv = 0;
     bool ok = false;
     try {
         ok = zeichnungsdateilesen(pfad);
     } catch (...) {
     }
-    einfuegenaktiv = 0;
     if (!ok)
         return false;
-    const int neu = ebene(kSystem);
-    if (alt && neu != alt) {
-        aktivesplanteil = std::uint8_t(alt);
-        AktuellenPlanteillschen1Click(false);
-    }
     modulprojektdatei = pfad.endsWith(QStringLiteral(".a11"), Qt::CaseInsensitive) ? pfad : QString();
     ringspeicher(leletztedateien, pfad);
     ts_aenderung = QStringLiteral("0");
+    aktuellesblatt = 1;
+    setblatt();
+    FormShow();
     FormShowLE();
     return true;
 }

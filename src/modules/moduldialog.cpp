@@ -353,6 +353,7 @@ void TModuldialog::FormShow()
         Button2->setEnabled(false);
         SpeedButton25->setVisible(false);
         tabellenleeren();
+        systemfehlt();
     }
     tabellenkoepfe();
     const int r = std::clamp(int(fangradiusbasis), 1, 20);

@@ -126,6 +126,8 @@ public:
     virtual void tabellenkoepfe() {}
     virtual void tabellenleeren() {}
     virtual void modusknoepfelosen() {}
+    // The show step found no system: the mode buttons for a first system.
+    virtual void systemfehlt() {}
     virtual void PaintBox1MouseDown(Qt::MouseButton knopf, int X, int Y) = 0;
     // The second point follows the snapped cursor with the crosshair and the module's figure,
     // both drawn in XOR, so drawing them again at the old place takes them away.

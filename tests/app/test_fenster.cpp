@@ -330,3 +330,18 @@ TEST_F(Fensterprobe, ThePrinterPageIsHeldAgainstTheSheetBeforeTheCommandLinesDra
     QTest::qWait(10);
     EXPECT_EQ(druckerblatt, 1);
 }
+
+// The module dialogs show these first and the s24 and load files carry them, so a zero here
+// reaches the partner's input.
+TEST_F(Fensterprobe, StartSetsTheModuleValues)
+{
+    fetoleranz = lewert1 = lewert2 = lewert3 = 0;
+    std::fill(std::begin(bqeingabewerte), std::end(bqeingabewerte), 0.0);
+    TFenster f({"/opt/zendrix"});
+    EXPECT_EQ(fetoleranz, 0.2);
+    EXPECT_EQ(lewert1, 10.0);
+    EXPECT_EQ(lewert2, 7.5);
+    EXPECT_EQ(lewert3, 10.0);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(bqeingabewerte[i], 1.0) << i;
+}

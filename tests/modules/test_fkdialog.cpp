@@ -109,6 +109,10 @@ TEST_F(FK, PolygonMitZweiPunktenWirdVerworfen)
 {
     dialoge.form([&](QDialog &form) {
         auto &d = static_cast<TFKDialog &>(form);
+        // Without a system there is no area to cut an opening into.
+        EXPECT_FALSE(d.SpeedButton6->isVisible());
+        EXPECT_TRUE(d.SpeedButton17->isVisible());
+        EXPECT_TRUE(d.SpeedButton21->isVisible());
         d.SpeedButton21->click();
         klick(d, {10, 20});
         klick(d, {60, 20});

@@ -63,6 +63,11 @@ TEST_F(LE, DeckeStuetzeWandUndWinkelImDialog)
     dialoge.form([&](QDialog &form) {
         auto &d = static_cast<TLEDialog &>(form);
         EXPECT_FALSE(d.SpeedButton6->isEnabled());
+        d.RadioButton2->click();
+        EXPECT_EQ(d.SpeedButton29->text(), QStringLiteral("Neue Aussparung"));
+        EXPECT_EQ(d.SpeedButton29->toolTip(), QStringLiteral("Neue Aussparung anlegen"));
+        d.RadioButton1->click();
+        EXPECT_EQ(d.SpeedButton29->text(), QStringLiteral("Neue Decke"));
         // Two points and a right click make no slab.
         d.SpeedButton17->click();
         klick(d, {20, 20});
@@ -125,14 +130,24 @@ TEST_F(LE, DeckeStuetzeWandUndWinkelImDialog)
     EXPECT_EQ(aktivesplanteil, 1);
 }
 
-TEST_F(LE, SpeichernNeuOeffnenBehaeltDieUebrigeZeichnung)
+// Saving writes the module's layer alone; opening such a file replaces the drawing and shows
+// the system it read as one drawn in the dialog.
+TEST_F(LE, SpeichernNeuOeffnenErsetztDieZeichnung)
 {
     const std::int32_t linie = linieerzeugen(0, 0, 1, 1, 5, 5, 0);
     seterzeugungsschritt(linie, 1);
     setloeschschritt(linie, 0);
     const QString ziel = ordner.filePath(QStringLiteral("decke"));
     int nachneu = -1, nachoeffnen = -1;
+    bool linienachneu = false, linienachoeffnen = true, loeschensichtbar = false, cadspeichern = false;
     QString nachspeichern;
+    auto linieda = [] {
+        bool da = false;
+        for (int i = 1; i <= objektanzahl; ++i)
+            da |= objekttypen[i] == otLinie && getplanteil(i) == 1 &&
+                  objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt);
+        return da;
+    };
     dialoge.form([&](QDialog &form) {
         auto &d = static_cast<TLEDialog &>(form);
         decke(d);
@@ -142,8 +157,12 @@ TEST_F(LE, SpeichernNeuOeffnenBehaeltDieUebrigeZeichnung)
         nachspeichern = ts_aenderung;
         d.SpeedButton1001Click(); // new: nothing to save, no question
         nachneu = aufunterebene(QStringLiteral("LE-Platte"), 3);
+        linienachneu = linieda();
         d.SpeedButton1002Click();
         nachoeffnen = aufunterebene(QStringLiteral("LE-Lager"), 2);
+        linienachoeffnen = linieda();
+        loeschensichtbar = d.SpeedButton7->isVisible();
+        cadspeichern = d.Button2->isEnabled();
         EXPECT_EQ(d.Ptabelle->rowCount(), 5);
         d.close();
     });
@@ -155,14 +174,39 @@ TEST_F(LE, SpeichernNeuOeffnenBehaeltDieUebrigeZeichnung)
     EXPECT_EQ(nachspeichern, QStringLiteral("0"));
     EXPECT_TRUE(QFile::exists(ziel + QStringLiteral(".a11")));
     EXPECT_EQ(nachneu, 0);
+    EXPECT_TRUE(linienachneu);
     EXPECT_EQ(nachoeffnen, 1);
-    // The line outside "LE-System" survived new and open.
-    bool linieda = false;
-    for (int i = 1; i <= objektanzahl; ++i)
-        linieda |= objekttypen[i] == otLinie && getplanteil(i) == 1 &&
-                   objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt);
-    EXPECT_TRUE(linieda);
+    EXPECT_FALSE(linienachoeffnen);
+    EXPECT_TRUE(loeschensichtbar);
+    EXPECT_TRUE(cadspeichern);
+    EXPECT_EQ(blattanzahl, 1);
     EXPECT_EQ(ts_aenderung, QStringLiteral("0"));
+}
+
+// A file the reader refuses leaves the drawing and the system as they were.
+TEST_F(LE, EineDefekteDateiAendertNichts)
+{
+    const QString kaputt = ordner.filePath(QStringLiteral("kaputt.a11"));
+    {
+        QFile f(kaputt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keine Zeichnung");
+    }
+    int vorher = -1, nachher = -1;
+    dialoge.form([&](QDialog &form) {
+        auto &d = static_cast<TLEDialog &>(form);
+        decke(d);
+        vorher = objektanzahl;
+        ts_aenderung = QStringLiteral("0");
+        d.SpeedButton1002Click();
+        nachher = aufunterebene(QStringLiteral("LE-Platte"), 3);
+        EXPECT_EQ(objektanzahl, vorher);
+        d.close();
+    });
+    dialoge.datei(kaputt);
+    dialoge.knopf(zd::Knopf::Ok); // the reader's message
+    starter("SpeedButton114")->click();
+    EXPECT_EQ(nachher, 1);
 }
 
 TEST_F(LE, FeImportPrueftErstUndBerechnungSperrtDieEingabe)

@@ -12,6 +12,7 @@
 #include "core/undo.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zahlentext.h"
+#include "core/zeichnungstabellen.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void kernzuruecksetzen()
     kerninitialisieren();
     undoruecksetzen();
     werkzeugzustandzuruecksetzen();
+    modulstartwerte();
 }
 
 const bool eingetragen = zdtest::ruecksetzereintragen(kernzuruecksetzen);
