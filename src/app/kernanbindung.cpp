@@ -74,6 +74,9 @@ void konstruktionshakenanbinden(TFenster *)
 
 void projektdatenanbinden(TFenster *)
 {
+    // The variable names must be there before the information form is first opened: every
+    // text "$Blattname" or "$ProjDatum" drawn until then is looked up in this table.
+    projektdateninit();
     projektdatenhook = [](int zeile, int spalte) {
         return (zeile >= 0 && zeile < kProjektdatenzeilen && spalte >= 0 && spalte <= 2)
             ? projektdaten[zeile][spalte]

@@ -26,7 +26,9 @@
 #include "layers/ansichten.h"
 #include "layers/projektdaten.h"
 #include "macro/makrozustand.h"
+#include "layers/blaetter.h"
 #include "output/ausgabedienste.h"
+#include "render/textrender.h"
 #include "platform/testdialoge.h"
 #include "styles/infoformdienste.h"
 #include "styles/informationsdialog.h"
@@ -211,7 +213,6 @@ TEST_F(AnbindungenKern, EinzelneKernhaken)
     EXPECT_TRUE(zdtest::installiert(fkeinheitenwahl, &ersteeinheit));
     EXPECT_TRUE(zdtest::installiert(modulzeichenflaeche, decltype(modulzeichenflaeche)(keinmodulfenster)));
     // the text placeholders read the drawing information of the layers
-    projektdateninit();
     EXPECT_EQ(projektdatenhook(9, 0), QStringLiteral("$ProjName"));
     EXPECT_EQ(projektdatenhook(58, 0), QString());
     EXPECT_EQ(projektdatenhook(9, 3), QString());
@@ -223,6 +224,27 @@ TEST_F(AnbindungenKern, EinzelneKernhaken)
     EXPECT_FALSE(zdtest::installiert(projektdatenhook, &keineprojektdaten));
     EXPECT_FALSE(zdtest::installiert(fkeinheitenwahl, &ersteeinheit));
     EXPECT_FALSE(zdtest::installiert(modulzeichenflaeche, decltype(modulzeichenflaeche)(keinmodulfenster)));
+}
+
+// A printout's header texts name variables; the table of their names is there from the start,
+// not only once the information form was opened.
+TEST_F(AnbindungenKern, TextvariablenGeltenVomStartAn)
+{
+    f.reset();
+    for (auto &zeile : projektdaten)
+        zeile[0].clear();
+    f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+    blattnamen[0] = QStringLiteral("Decke über EG");
+    aktuellesblatt = 1;
+    projektdatensetzen(kZeileProjDatum, QStringLiteral("29.12.2026"));
+    const struct { const char *text, *soll; } faelle[] = {
+        {"$Blattname", "Decke über EG"}, {"$ProjDatum", "29.12.2026"}};
+    for (const auto &fall : faelle) {
+        textzeilen[1] = QString::fromUtf8(fall.text);
+        int zeilen = 1;
+        textplatzhalterersetzen(zeilen, true);
+        EXPECT_EQ(textzeilen[1], QString::fromUtf8(fall.soll)) << fall.text;
+    }
 }
 
 TEST_F(AnbindungenKern, Panelmodushaken)
