@@ -3,6 +3,7 @@
 #include <QFile>
 #include <cmath>
 
+#include "annotation/masstexte.h"
 #include "core/attributzugriff.h"
 #include "core/erzeuger.h"
 #include "core/geometrie.h"
@@ -16,6 +17,7 @@
 #include "core/undo.h"
 #include "core/zahlentext.h"
 #include "core/zahlformat.h"
+#include "core/wertesicherung.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/bereich.h"
 #include "edit/nachbarzustand.h"
@@ -503,17 +505,24 @@ int TBSimport::Button2Click()
     // behind, and the beam's dimensions would all show it instead of their lengths.
     masseingabetext.clear();
     const std::int32_t textfarbe = 0;
-    for (const Bindermass &m : z.masse) {
-        if (m.d1 == m.d2)
-            continue;
-        const QPointF d1 = ort(m.d1), d2 = ort(m.d2), e1 = ort(m.e1), e2 = ort(m.e2);
-        const std::int32_t p =
-            bemassungerzeugen(inzeichnung, 1, textfarbe, e1.x(), e1.y(), e2.x(), e2.y(), d1.x(), d1.y(), d2.x(), d2.y(), 0, 0);
-        if (p > 0) {
-            setbemassungstexte(p, vortext, nachtext, vortextflag, nachtextflag);
-            setbemassunghintergrundfarbe(p, masstexthintergrund);
+    {
+        // The beam's dimensions show their measured lengths: a text the last dimension read or
+        // edited left behind must not become their given value.
+        const zd::Wertesicherung eingabe(masseingabetext);
+        masseingabetext.clear();
+        for (const Bindermass &m : z.masse) {
+            if (m.d1 == m.d2)
+                continue;
+            const QPointF d1 = ort(m.d1), d2 = ort(m.d2), e1 = ort(m.e1), e2 = ort(m.e2);
+            // The dimension line's ends first, then the measured points.
+            const std::int32_t p = bemassungerzeugen(inzeichnung, 1, textfarbe3, d1.x(), d1.y(), d2.x(), d2.y(), e1.x(),
+                                                     e1.y(), e2.x(), e2.y(), 0, 0);
+            if (p > 0) {
+                setbemassungstexte(p, vortext, nachtext, vortextflag, nachtextflag);
+                setbemassunghintergrundfarbe(p, masshintergrundfarbe);
+            }
+            stempeln(p);
         }
-        stempeln(p);
     }
     const QChar trenner = zd::systemdezimaltrennzeichen();
     const QString zeilen[2] = {

@@ -5,7 +5,11 @@
 #include "core/rounding.h"
 #include "core/textzugriff.h"
 #include "core/zahlformat.h"
+#include "annotation/masstexte.h"
+#include "core/textzugriff.h"
 #include "modules/bsUnit.h"
+
+#include <algorithm>
 
 #include <QFile>
 
@@ -131,10 +135,36 @@ TEST_F(BS, ImportUndZeichnungUeberDenStarter)
     nullpunkty = 300;
     massstab = 50;
     einheitenfaktor = 0.001;
+    // What reading an architectural dimension leaves behind, and the dimension settings.
+    masseingabetext = QStringLiteral("4,00");
+    textfarbe3 = 0x123456;
+    masshintergrundfarbe = 0x00C0FF;
+    masstexthintergrund = 1;
     dialoge.datei(pfad);
     // the text a dimension read before leaves behind is not the beam's
     masseingabetext = QStringLiteral("3,00");
     starter("SpeedButton115")->click();
+    // Each dimension line lies on its own row above the beam, in the dimension colour, with the
+    // measured length and the dimension background colour.
+    // measured along x: the points on the beam's underside, the lines on rows above it
+    std::vector<double> gemessen, zeilen;
+    for (int i = 1; i <= objektanzahl; ++i) {
+        if (objekttypen[i] != otBemassung || !objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt))
+            continue;
+        const tmessdaten &m = bemassungspool[std::size_t(poolindizes[std::size_t(i)])];
+        EXPECT_EQ(m.farbe, 0x123456);
+        EXPECT_EQ(m.masstext, QString());
+        EXPECT_EQ(m.texthintergrundfarbe, 0x00C0FF);
+        if (m.y1 == m.y2 && m.y3 == m.y4) {
+            zeilen.push_back(m.y1);
+            gemessen.push_back(m.y3);
+        }
+    }
+    ASSERT_GE(zeilen.size(), 2u);
+    EXPECT_EQ(std::count(gemessen.begin(), gemessen.end(), gemessen.front()), qsizetype(gemessen.size()));
+    std::sort(zeilen.begin(), zeilen.end());
+    EXPECT_NE(zeilen.front(), zeilen.back());
+    EXPECT_EQ(std::count(zeilen.begin(), zeilen.end(), gemessen.front()), 0);
     const QString flaeche = BSimport().flaeche > 0 ? zd::allgemeinformat(zd::roundHalfEven(BSimport().flaeche * 100) / 100, QLatin1Char(',')) : QString();
     EXPECT_EQ(flaeche, QStringLiteral("6,12"));
     EXPECT_NEAR(BSimport().volumen, 0.8568, 1e-9);
