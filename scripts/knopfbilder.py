@@ -438,6 +438,8 @@ polyrahmen = P([(3, 8), (11, 3), (21, 7), (19, 20), (6, 19)], "a", zu=True, d=Tr
 bild_("SpeedButton44", polyrahmen, zeiger(9, 7))
 bild_("SpeedButton57", polyrahmen, L(15, 9, 15, 17, "a", w=2), L(11, 13, 19, 13, "a", w=2))
 bild_("SpeedButton45", L(3, 20, 11, 20, "k", w=2.5), L(13, 20, 21, 20, "a", w=2.5), D("M14,3 L18,7 L10,15 L7,16 L8,13 Z", "k", "w"), L(15, 6, 18, 3, "k", w=2.5))
+# the pipette holding the taken colour
+bild_("SpeedButton45_1", L(3, 20, 11, 20, "k", w=2.5), L(13, 20, 21, 20, "a", w=2.5), D("M14,3 L18,7 L10,15 L7,16 L8,13 Z", "k", "a"), L(15, 6, 18, 3, "k", w=2.5))
 bild_("SpeedButton58", D("M4,11 L11,4 L18,11 L11,18 Z", "k", "w"), D("M4,11 L18,11 L11,18 Z", "a", "h"), D("M19,14 C21,17 21,19 19,19 C17,19 17,17 19,14 Z", "a", "a"))
 bild_("SpeedButton61", L(3, 20, 21, 14, "k"), L(5, 12, 19, 3, "g"), L(4, 10, 20, 4.7, "a"), drehpfeil(12, 8, 6, 200, 250))
 bild_("Toolbutton77", R(8, 8, 8, 8, "k"), drehpfeil(12, 12, 8.5, 40, 320))
@@ -623,6 +625,27 @@ _swatches = R(3, 3, 7, 7, "a", "a") + R(10, 3, 7, 7, "k", "w") + R(3, 10, 7, 7, 
 bild_("SpeedButton1", _swatches, pfeil(20, 2, 20, 21, "k"))
 bild_("SpeedButton2", _swatches, pfeil(20, 21, 20, 2, "k"))
 
+# Pictures of a form's own buttons go into a folder named after the form: their names repeat
+# the main window's.
+# Dimension style dialog, "Löschen": the picked dimension goes.
+bild_("Vermassung/SpeedButton2", mass(3, 6, 21, 6, "k"), L(7, 11, 17, 21, "a", w=2.5), L(17, 11, 7, 21, "a", w=2.5))
+
+# Views manager: a view is a framed part of the drawing.
+def ansicht(f="w"):
+    return R(2.5, 3.5, 15, 11, "k", f) + L(5, 11, 9, 7, "k", w=1) + L(9, 7, 14, 12, "k", w=1)
+
+
+bild_("Projektmanager/SpeedButton1", ansicht(), L(19, 13, 19, 22, "a", w=2), L(14.5, 17.5, 23.5, 17.5, "a", w=2))
+bild_("Projektmanager/SpeedButton2", ansicht("h"), zeiger(13, 11))
+bild_("Projektmanager/SpeedButton3", ansicht(), text(17, 22, "ab", g=8))
+bild_("Projektmanager/SpeedButton4", ansicht(), L(14, 13, 21, 20, "a", w=2.5), L(21, 13, 14, 20, "a", w=2.5))
+bild_("Projektmanager/SpeedButton5", textzeilen(3, 8, 4, 9), pfeil(18, 21, 18, 4))
+bild_("Projektmanager/SpeedButton6", textzeilen(3, 8, 4, 9), pfeil(18, 3, 18, 20))
+bild_("Projektmanager/SpeedButton9", textzeilen(3, 8, 4, 9), L(14, 2.5, 22, 2.5, "a", w=2), pfeil(18, 21, 18, 5))
+bild_("Projektmanager/SpeedButton10", textzeilen(3, 8, 4, 9), L(14, 21.5, 22, 21.5, "a", w=2), pfeil(18, 3, 18, 19))
+BILDER["Projektmanager/SpeedButton8"] = BILDER["SpeedButton95"]
+bild_("Projektmanager/SpeedButton7", C(12, 12, 9, "k"), text(12, 16.5, "?", g=13))
+
 
 SCHALTER = {
     "ToolButton24", "ToolButton25", "ToolButton26", "ToolButton44", "ToolButton45", "ToolButton46",
@@ -632,7 +655,7 @@ SCHALTER = {
     "ToolButton19", "ToolButton84", "ToolButton34", "ToolButton73", "ToolButton143",
     "SpeedButton62", "SpeedButton72", "SpeedButton31", "ToolButton50", "ToolButton83", "SpeedButton95",
     "SpeedButton74", "SpeedButton75", "SpeedButton76", "SpeedButton77", "SpeedButton78", "SpeedButton79",
-    "SpeedButton82", "SpeedButton83", "SpeedButton84",
+    "SpeedButton82", "SpeedButton83", "SpeedButton84", "Projektmanager/SpeedButton8",
 }
 
 
@@ -657,10 +680,12 @@ def main():
     if len(sys.argv) > 1:
         ziel = sys.argv[1]
     os.makedirs(ziel, exist_ok=True)
-    for f in os.listdir(ziel):
-        if f.endswith(".svg"):
-            os.remove(os.path.join(ziel, f))
+    for wurzel, _, dateien in os.walk(ziel):
+        for f in dateien:
+            if f.endswith(".svg"):
+                os.remove(os.path.join(wurzel, f))
     for name, inhalt in BILDER.items():
+        os.makedirs(os.path.dirname(os.path.join(ziel, name)), exist_ok=True)
         with open(os.path.join(ziel, name + ".svg"), "w", encoding="utf-8") as d:
             d.write(svg(inhalt))
         if name in SCHALTER:

@@ -190,7 +190,7 @@ TVermassung::TVermassung(QWidget *parent) : QDialog(parent)
     const std::pair<const char *, QWidget *> felder[] = {
         {"Überstand der Maßlinien:", edit1},        {"Länge der Maßhilfslinien:", edit2},
         {"Überstand der Maßhilfslinien:", edit3},   {"Größe:", edit4},
-        {"Größe des Winkelsymbols:", edit5},        {"Abstand der Maßlinien bei Mehrfachbemaßungen:", FSpinEdit2},
+        {"Abstand der Maßlinien bei Mehrfachbemaßungen:", FSpinEdit2},
         {"Maßtexthöhe:", mastexthoehe},             {"Toleranztexthöhe:", toleranztexthoehe}};
     int zeile = 12;
     for (const auto &[text, w] : felder) {
@@ -251,7 +251,13 @@ TVermassung::TVermassung(QWidget *parent) : QDialog(parent)
     kl->addWidget(FSpinEdit4, 1, 1);
     kl->addWidget(RadioGroup2, 2, 0, 1, 2);
     g2->addWidget(Koten, 20, 0, 1, 3);
+    // In the page's layout, so that it never lies over the line-end buttons.
     Winkelgruppe = new QGroupBox(u8(" Winkelbemaßung "), grund);
+    Winkelgruppe->setObjectName(QStringLiteral("Winkelgruppe"));
+    auto *wl = new QGridLayout(Winkelgruppe);
+    wl->addWidget(new QLabel(u8("Größe des Winkelsymbols:"), Winkelgruppe), 0, 0);
+    wl->addWidget(edit5, 0, 1);
+    g->addWidget(Winkelgruppe, zeile++, 0, 1, 3);
     g2->addWidget(new QLabel(QStringLiteral("Wert:"), weitere), 21, 0);
     g2->addWidget(Edit6, 21, 1);
     g2->addWidget(new QLabel(QStringLiteral("Manuelle Position:"), weitere), 22, 0);

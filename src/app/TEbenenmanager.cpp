@@ -563,8 +563,12 @@ void TEbenenmanager::layout(bool vonknopf4)
         setzen(Button3);
     setzen(Button4);
     if (!red) {
-        SpeedButton[9]->move(x, (kLeistenhoehe - SpeedButton[9]->height()) / 2);
-        setzen(SpeedButton[8]);
+        // "einklappen" over "ausklappen" at one place, each half the bar high, so both can be hit
+        SpeedButton[8]->resize(22, kLeistenhoehe / 2);
+        SpeedButton[9]->resize(22, kLeistenhoehe / 2);
+        SpeedButton[8]->move(x, 0);
+        SpeedButton[9]->move(x, kLeistenhoehe / 2);
+        x += 22 + luecke;
     }
     if (!red) {
         Label3->adjustSize();

@@ -13,12 +13,14 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
-QString bilderordner()
+QString bilderordner(const QString &form = {})
 {
     const QString ordner = programmpfad.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/') : programmpfad;
-    return ordner + QStringLiteral("icons/");
+    return ordner + QStringLiteral("icons/") + (form.isEmpty() ? QString() : form + QLatin1Char('/'));
 }
 
 QIcon bildvon(const QString &datei, bool schalter)
@@ -37,10 +39,16 @@ bool istschalter(const QAbstractButton *b)
     return b->isCheckable() && !b->autoExclusive() && !qobject_cast<const QRadioButton *>(b);
 }
 
+// The form whose picture folder a button looks in: empty for the main window's own folder.
+QString bilderform(const QAbstractButton *b)
+{
+    return b->property("bilderform").toString();
+}
+
 void bildsetzen(QAbstractButton *b)
 {
     const QVariant nummer = b->property("bild");
-    QString datei = knopfbilddatei(b->objectName(), nummer.isValid() ? nummer.toInt() : -1);
+    QString datei = knopfbilddatei(b->objectName(), nummer.isValid() ? nummer.toInt() : -1, bilderform(b));
     if (datei.isEmpty())
         return;
     b->setIcon(bildvon(datei, istschalter(b)));
@@ -62,11 +70,11 @@ public:
 
 } // namespace
 
-QString knopfbilddatei(const QString &name, int bild)
+QString knopfbilddatei(const QString &name, int bild, const QString &form)
 {
     if (name.isEmpty())
         return {};
-    const QString ordner = bilderordner();
+    const QString ordner = bilderordner(form);
     if (bild >= 0) {
         const QString variante = ordner + name + QLatin1Char('_') + QString::number(bild) + QStringLiteral(".svg");
         if (QFileInfo::exists(variante))
@@ -86,21 +94,27 @@ bool knopfohnebild(const QString &name, const QString &text)
     return zahl.match(text.trimmed()).hasMatch() && knopfbilddatei(name).isEmpty();
 }
 
-void knopfbildersetzen(QWidget *fenster)
+namespace {
+
+void bildersetzen(QWidget *fenster, const QString &form)
 {
     auto *wechsel = new Bildwechsel(fenster);
     for (QAbstractButton *b : fenster->findChildren<QAbstractButton *>()) {
-        const QString datei = knopfbilddatei(b->objectName());
+        const QString datei = knopfbilddatei(b->objectName(), -1, form);
         if (datei.isEmpty() || knopfohnebild(b->objectName(), b->text()))
             continue;
         if (b->toolTip().isEmpty())
             b->setToolTip(b->text());
         b->setAccessibleName(b->toolTip().trimmed());
+        if (!form.isEmpty())
+            b->setProperty("bilderform", form);
         bildsetzen(b);
         b->installEventFilter(wechsel);
         if (auto *t = qobject_cast<QToolButton *>(b)) {
             t->setToolButtonStyle(Qt::ToolButtonIconOnly);
-            t->setIconSize(QSize(24, 24));
+            // a form's small speed buttons keep their size: the picture fits into them
+            const int seite = form.isEmpty() ? 24 : std::clamp(std::min(t->width(), t->height()) - 4, 12, 24);
+            t->setIconSize(QSize(seite, seite));
         } else {
             b->setIconSize(QSize(20, 20));
         }
@@ -108,7 +122,7 @@ void knopfbildersetzen(QWidget *fenster)
     for (QToolBar *leiste : fenster->findChildren<QToolBar *>()) {
         leiste->setIconSize(QSize(24, 24));
         for (QAction *a : leiste->actions()) {
-            const QString datei = knopfbilddatei(a->objectName());
+            const QString datei = knopfbilddatei(a->objectName(), -1, form);
             if (datei.isEmpty())
                 continue;
             if (a->toolTip().isEmpty())
@@ -120,4 +134,33 @@ void knopfbildersetzen(QWidget *fenster)
             }
         }
     }
+}
+
+// A form gets the pictures of its own folder when it is first shown, whoever made it.
+class Formbilder : public QObject {
+public:
+    Formbilder(QWidget *hauptfenster) : QObject(hauptfenster), m_hauptfenster(hauptfenster) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Show || !o->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(o);
+        if (w->isWindow() && w != m_hauptfenster && !w->objectName().isEmpty() && !w->property("formbilder").toBool()) {
+            w->setProperty("formbilder", true);
+            if (QFileInfo(bilderordner(w->objectName())).isDir())
+                bildersetzen(w, w->objectName());
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_hauptfenster;
+};
+
+} // namespace
+
+void knopfbildersetzen(QWidget *fenster)
+{
+    bildersetzen(fenster, {});
+    QCoreApplication::instance()->installEventFilter(new Formbilder(fenster));
 }
