@@ -18,7 +18,6 @@
 #include "symbols/symbolinformation.h"
 #include "tools/parallelinfos.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -26,8 +25,9 @@
 
 namespace {
 
-// The build puts the content beside the test programs as beside the program.
-QString daten(const QString &pfad = {}) { return QCoreApplication::applicationDirPath() + QLatin1Char('/') + pfad; }
+// The content as shipped: the copy beside the test programs is also the program folder of the
+// main-window tests, whose start gives the hatch files their ids.
+QString daten(const QString &pfad = {}) { return QStringLiteral(ZD_DATENORDNER "/") + pfad; }
 
 QStringList dateien(const QString &ordner, const QString &maske)
 {
@@ -125,8 +125,7 @@ TEST_F(Standardinhalt, LinienStifteProfilUndPaletteLesenGanz)
     bool sichtbar[kLinienstillistenlaenge];
     ASSERT_TRUE(liniensichtbarkeitlesen(daten(QStringLiteral("Linien1.dat")), sichtbar));
     EXPECT_TRUE(sichtbar[positionvonlinienstil(1)]);
-    EXPECT_TRUE(sichtbar[positionvonlinienstil(7)]);
-    EXPECT_FALSE(sichtbar[positionvonlinienstil(10)]);
+    EXPECT_EQ(std::count(std::begin(sichtbar), std::end(sichtbar), true), kLinienstillistenlaenge);
 
     ASSERT_TRUE(stiftmakroslesen(daten(QStringLiteral("standard.tsm"))));
     EXPECT_EQ(stiftmakros[1].belegt, 1);

@@ -186,12 +186,10 @@ QStringList linienundstifteschreiben(const QString &daten)
     if (!linienmusterdateischreiben(daten + QStringLiteral("/standard.tlm")))
         fehler << QStringLiteral("standard.tlm");
 
-    // Every style offered but the freehand ones, whose strokes a plan does not use.
+    // Every style is offered; the line-style dialog's switches hide what a user does not need.
     bool sichtbar[kLinienstillistenlaenge];
-    for (int p = 0; p < kLinienstillistenlaenge; ++p) {
-        const int code = linienstilanposition(p);
-        sichtbar[p] = code != 10 && code != 41 && code != 42;
-    }
+    for (bool &s : sichtbar)
+        s = true;
     if (!liniensichtbarkeitschreiben(daten + QStringLiteral("/Linien1.dat"), sichtbar))
         fehler << QStringLiteral("Linien1.dat");
 
