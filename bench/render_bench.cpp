@@ -1,6 +1,10 @@
-// Full renders of generated drawings onto an image canvas: lines at zoom 1, and a million
-// lines and a hundred thousand arcs at the zoom that fits them into 1920 × 1080.
+// Full renders of generated drawings onto the main window's back buffer, as its redraw does:
+// lines at zoom 1, and a million lines and a hundred thousand arcs at the zoom that fits them
+// into 1920 × 1080. A canvas that is not the window's (a picture, a print, an export) draws each
+// line through the general path instead of the screen's fast lines. Each run checks outside the
+// timing that the picture shows the drawing.
 #include "render/objektrenderer.h"
+#include "render/rendercontext.h"
 #include "render/renderzustand.h"
 #include "zeichnungen.h"
 #include "bildschirmlos.h"
@@ -18,31 +22,56 @@ void zeichnungaufbauen(int linien, int boegen, double breite, double hoehe)
     streuboegen(zufall, boegen, breite, hoehe);
 }
 
-void rendern(benchmark::State &state, double zoom, double breite, double hoehe)
+// The dark pixels of a picture.
+qint64 dunkle(const QImage &bild)
 {
-    Leinwand bild(QSize(1920, 1080), zd::Pixelformat::Bit32);
-    for (auto _ : state) {
-        zeichnungzeichnen(bild, 0, objektanzahl, 0, 0, 1920, 1080, 0, 0, 1920, 1080, zoom, 1.0);
-        benchmark::DoNotOptimize(bild.bild().constBits());
+    const QImage b = bild.convertToFormat(QImage::Format_RGB32);
+    qint64 n = 0;
+    for (int y = 0; y < b.height(); ++y) {
+        const auto *zeile = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < b.width(); ++x)
+            n += qGray(zeile[x]) < 128;
     }
+    return n;
+}
+
+void rendern(benchmark::State &state, double zoom)
+{
+    Leinwand flaeche(QSize(1920, 1080), zd::Pixelformat::Bit32), puffer(QSize(1920, 1080), zd::Pixelformat::Bit32);
+    // The canvases count as the window's, as the main window registers its own.
+    Renderkontext &k = renderkontext();
+    const Renderkontext vorher = k;
+    k.zeichenpuffer = &puffer;
+    k.zeichenflaeche = &flaeche;
+    k.flaechenbreite = [] { return 1920; };
+    k.flaechenhoehe = [] { return 1080; };
+    for (auto _ : state) {
+        zeichnungzeichnen(puffer, 0, objektanzahl, 0, 0, 1920, 1080, 0, 0, 1920, 1080, zoom, 1.0);
+        benchmark::DoNotOptimize(puffer.bild().constBits());
+    }
+    k = vorher;
+    puffer.fertig();
+    const qint64 n = dunkle(puffer.bild());
+    state.counters["dunkle_pixel"] = static_cast<double>(n);
+    // A tenth of the objects at least: a short line or a circle darkens a pixel or more.
+    if (n < objektanzahl / 10 && n < 1920 * 1080 / 4)
+        state.SkipWithError("the picture does not show the drawing");
     state.SetItemsProcessed(state.iterations() * objektanzahl);
     state.counters["ns/Objekt"] = benchmark::Counter(
         static_cast<double>(objektanzahl), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    (void)breite;
-    (void)hoehe;
 }
 
 void LinienZoom1(benchmark::State &state)
 {
     zeichnungaufbauen(static_cast<int>(state.range(0)), 0, 1920, 1080);
-    rendern(state, 1.0, 1920, 1080);
+    rendern(state, 1.0);
 }
 
 void EingepasstLinienUndBoegen(benchmark::State &state)
 {
     // A drawing 20 × the surface, fitted: zoom 20.
     zeichnungaufbauen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 1920 * 20.0, 1080 * 20.0);
-    rendern(state, 20.0, 1920 * 20.0, 1080 * 20.0);
+    rendern(state, 20.0);
 }
 
 // The same number of two-point polylines straight onto the canvas: the part of a render that

@@ -13,7 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "zeichnungen.h"
 
@@ -30,6 +33,8 @@ void linienzeichnung(int anzahl)
 // Zoom in units per pixel: 0.2 close up, 2 a floor, 6.25 the whole square on 1600 pixels.
 double zoomaus(std::int64_t z) { return z == 0 ? 0.2 : z == 1 ? 2.0 : 6.25; }
 
+// Each pick is at the middle of a line drawn at random, so every one must hit; the bench stops
+// with an error when one does not.
 void Objektsuchen(benchmark::State &state)
 {
     linienzeichnung(static_cast<int>(state.range(0)));
@@ -37,17 +42,29 @@ void Objektsuchen(benchmark::State &state)
     raumindexaus = state.range(2) == 0;
     bildversatzx = bildversatzy = 0;
     std::mt19937 zufall(3);
-    std::uniform_real_distribution<double> ort(0, 10000);
-    std::int32_t treffer = 0;
+    std::uniform_int_distribution<std::int32_t> position(1, objektanzahl);
+    std::vector<std::pair<std::int32_t, std::int32_t>> punkte(4096);
+    for (auto &[x, y] : punkte) {
+        const tliniendaten &d = linienpool[poolindizes[position(zufall)]];
+        x = static_cast<std::int32_t>(std::lround((d.x1 + d.x2) / 2 / zoomfaktor));
+        y = static_cast<std::int32_t>(std::lround((d.y1 + d.y2) / 2 / zoomfaktor));
+    }
+    std::int64_t treffer = 0, verfehlt = 0;
+    std::size_t i = 0;
     for (auto _ : state) {
-        objektsuchen(static_cast<std::int32_t>(ort(zufall) / zoomfaktor),
-                     static_cast<std::int32_t>(ort(zufall) / zoomfaktor), treffer);
-        benchmark::DoNotOptimize(treffer);
+        const auto [x, y] = punkte[i++ % punkte.size()];
+        std::int32_t gefunden = 0;
+        objektsuchen(x, y, gefunden);
+        benchmark::DoNotOptimize(gefunden);
+        ++(gefunden != 0 ? treffer : verfehlt);
     }
     raumindexaus = false;
     zoomfaktor = 1;
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
         markierungen[p] = 0;
+    state.counters["treffer"] = static_cast<double>(treffer);
+    if (verfehlt > 0)
+        state.SkipWithError("a pick at the middle of a line found nothing");
 }
 
 // A frame over a tenth of the square: a tenth of the lines selected.

@@ -72,7 +72,9 @@ void Waendeverschneiden(benchmark::State &state)
     for (auto _ : state)
         planteilwaendeverschneiden(1);
     state.counters["objekte"] = objektanzahl;
-    state.counters["zeitueberlauf"] = verschnittstufe == QString::fromUtf8("Zeitüberlauf") ? 1 : 0;
+    // A run cut off by the time limit left walls unintersected: its time is the limit.
+    if (verschnittstufe == QString::fromUtf8("Zeitüberlauf"))
+        state.SkipWithError("the intersection stopped at its time limit");
 }
 BENCHMARK(Waendeverschneiden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

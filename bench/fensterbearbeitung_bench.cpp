@@ -1,0 +1,339 @@
+// Edits of a whole drawing of short lines through the main window, as a user makes them, each
+// until the window has painted its result: moving everything with an Alt drag of the arrow
+// tool (the undo snapshot, the move and the redraw), its undo, copying everything and pasting
+// it. Outside the timing each run checks that the lines went where the edit puts them and stops
+// with an error when they did not, or when the window did not paint.
+//
+// Runden: the resident memory after opening and after three rounds of move, undo, copy, paste
+// and undo (counters in MiB; one iteration).
+#include "app/dauerformen.h"
+#include "app/fenster.h"
+#include "core/geometriezugriff.h"
+#include "core/globals.h"
+#include "core/meldungen.h"
+#include "core/objektliste.h"
+#include "core/undo.h"
+#include "core/werkzeugcodes.h"
+#include "core/werkzeugzustand.h"
+#include "edit/nachbarzustand.h"
+#include "interaction/flaechenereignisse.h"
+#include "interaction/pfeil.h"
+#include "app/zwischenablage.h"
+#include "platform/registrierung.h"
+#include "platform/zwischenablage.h"
+#include "platform/testdialoge.h"
+#include "render/zeichenflaeche.h"
+#include "zeichnungen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+QTemporaryDir &ordner()
+{
+    static QTemporaryDir o;
+    return o;
+}
+
+double rssmib()
+{
+    long seiten = 0, resident = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &seiten, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Counts the paints of the main window's surface.
+class Malzaehler : public QObject {
+public:
+    int gemalt = 0;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && o == hauptzeichenflaeche)
+            ++gemalt;
+        return false;
+    }
+};
+
+struct Fenster {
+    zd::TestDialoge dialoge;
+    Malzaehler maler;
+    std::unique_ptr<TFenster> f;
+    int linien = 0;
+
+    explicit Fenster(int n) : linien(n)
+    {
+        qApp->installEventFilter(&maler);
+        f = std::make_unique<TFenster>(QStringList{QStringLiteral("zendrix")});
+        dauerformenerzeugen(f.get());
+        f->resize(1600, 1000);
+        f->show();
+        // Becoming the active program holds mouse moves until the window's timer or the next
+        // picture.
+        if (!QTest::qWaitForWindowExposed(f.get()) || !QTest::qWaitForWindowActive(f.get()))
+            std::fprintf(stderr, "the main window did not become active\n");
+        mausbewegungsperre = 0;
+        fangaktiv = 0;
+        zufallslinien(n, 7);
+        undoruecksetzen();
+        undoschritt();
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            seterzeugungsschritt(p, aktuellerundoschritt);
+        f->alleseinpassen(false);
+        malen();
+        werkzeug = wzPfeil;
+        ersterschritt();
+    }
+    ~Fenster()
+    {
+        geaendert = 0;
+        f.reset();
+        qApp->removeEventFilter(&maler);
+        leerezeichnung();
+    }
+    QWidget *flaeche() const { return f->zeichenflaeche(); }
+    // Runs the events until the surface has painted once more; false when it does not.
+    bool malen()
+    {
+        const int vorher = maler.gemalt;
+        for (int i = 0; i < 1000 && maler.gemalt == vorher; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        return maler.gemalt != vorher;
+    }
+    void abwarten()
+    {
+        while (doppelklickwartet())
+            doppelklickfristabgelaufen();
+    }
+    // "Alles" of the selection menu, as Ctrl+A gives it.
+    void allesmarkieren()
+    {
+        ausfuehren("Alles1");
+        malen();
+    }
+    // A command as its menu entry gives it; false when the entry is disabled.
+    bool ausfuehren(const char *name)
+    {
+        QAction *a = f->aktion(QString::fromLatin1(name));
+        if (!a || !a->isEnabled())
+            return false;
+        a->trigger();
+        return true;
+    }
+    // The live lines and the sum of their first x coordinates.
+    std::pair<std::int64_t, double> lebende() const
+    {
+        std::int64_t n = 0;
+        double summe = 0;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (getobjekttyp(p) == otLinie && objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt)) {
+                double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                getlinie(p, x1, y1, x2, y2);
+                ++n;
+                summe += x1;
+            }
+        return {n, summe};
+    }
+    // An Alt drag by 40 pixels to the right, up to the release.
+    static constexpr int kWeg = 40;
+    void ziehenbisloslassen()
+    {
+        const QPoint von = flaeche()->rect().center(), nach = von + QPoint(kWeg, 0);
+        // The window's timer lifts the hold a fit or a picture puts on mouse moves long before
+        // a user's hand moves.
+        mausbewegungsperre = 0;
+        QTest::mouseMove(flaeche(), von);
+        abwarten();
+        QTest::mousePress(flaeche(), Qt::LeftButton, Qt::AltModifier, von);
+        abwarten();
+        QTest::mouseMove(flaeche(), von + QPoint(kWeg / 2, 0));
+        QTest::mouseMove(flaeche(), nach);
+        // The drag snaps to the points of what it moves: the step is where the snaps lie.
+        m_schub = (punkt2x - punkt1x) * zoomfaktor;
+    }
+    void loslassen()
+    {
+        QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::AltModifier,
+                           flaeche()->rect().center() + QPoint(kWeg, 0));
+        abwarten();
+    }
+    // The step's shift of every line in x, in drawing units.
+    double schub() const { return m_schub; }
+    double m_schub = 0;
+};
+
+std::unique_ptr<Fenster> &fenster()
+{
+    static std::unique_ptr<Fenster> f;
+    return f;
+}
+
+Fenster &fensterfuer(int n)
+{
+    if (!fenster() || fenster()->linien != n) {
+        fenster().reset();
+        fenster() = std::make_unique<Fenster>(n);
+    }
+    return *fenster();
+}
+
+bool verschoben(const std::pair<std::int64_t, double> &vorher, const std::pair<std::int64_t, double> &nachher,
+                double dx)
+{
+    const double soll = vorher.second + double(vorher.first) * dx;
+    return (dx != 0 || vorher == nachher) && nachher.first == vorher.first && std::abs(nachher.second - soll) <= 1e-6 * (1 + std::abs(soll));
+}
+
+void Verschieben(benchmark::State &state)
+{
+    Fenster &w = fensterfuer(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.allesmarkieren();
+        const auto vorher = w.lebende();
+        w.ziehenbisloslassen();
+        state.ResumeTiming();
+        w.loslassen();
+        const bool gemalt = w.malen();
+        state.PauseTiming();
+        const bool richtig = verschoben(vorher, w.lebende(), w.schub());
+        w.ausfuehren("Undo1");
+        w.malen();
+        state.ResumeTiming();
+        if (!gemalt || !richtig) {
+            state.SkipWithError(!gemalt ? "the window did not paint the move" : "the lines did not move");
+            break;
+        }
+    }
+}
+
+void Rueckgaengig(benchmark::State &state)
+{
+    Fenster &w = fensterfuer(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.allesmarkieren();
+        const auto vorher = w.lebende();
+        w.ziehenbisloslassen();
+        w.loslassen();
+        w.malen();
+        const bool bewegt = verschoben(vorher, w.lebende(), w.schub());
+        state.ResumeTiming();
+        w.ausfuehren("Undo1");
+        const bool gemalt = w.malen();
+        state.PauseTiming();
+        const bool zurueck = w.lebende() == vorher;
+        state.ResumeTiming();
+        if (!bewegt || !gemalt || !zurueck) {
+            state.SkipWithError(!gemalt ? "the window did not paint the undo" : "the undo did not restore the lines");
+            break;
+        }
+    }
+}
+
+void Kopieren(benchmark::State &state)
+{
+    Fenster &w = fensterfuer(static_cast<int>(state.range(0)));
+    w.allesmarkieren();
+    clipboardexport = 0;
+    bool frei = true;
+    for (auto _ : state)
+        frei = w.ausfuehren("Kopieren1") && frei;
+    // A paste of what was copied brings every line again.
+    w.malen();
+    const auto vorher = w.lebende();
+    const bool eingefuegt = w.ausfuehren("Einfgen1");
+    w.malen();
+    const bool alle = frei && eingefuegt && w.lebende().first == 2 * vorher.first;
+    w.ausfuehren("Undo1");
+    w.malen();
+    if (!alle)
+        state.SkipWithError("the copy did not hold every line");
+}
+
+void Einfuegen(benchmark::State &state)
+{
+    Fenster &w = fensterfuer(static_cast<int>(state.range(0)));
+    w.allesmarkieren();
+    clipboardexport = 0;
+    w.ausfuehren("Kopieren1");
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto vorher = w.lebende();
+        state.ResumeTiming();
+        w.ausfuehren("Einfgen1");
+        const bool gemalt = w.malen();
+        state.PauseTiming();
+        const bool alle = w.lebende().first == 2 * vorher.first;
+        w.ausfuehren("Undo1");
+        w.malen();
+        state.ResumeTiming();
+        if (!gemalt || !alle) {
+            state.SkipWithError(!gemalt ? "the window did not paint the paste" : "the paste did not bring every line");
+            break;
+        }
+    }
+}
+
+void Runden(benchmark::State &state)
+{
+    fenster().reset();
+    for (auto _ : state) {
+        Fenster &w = fensterfuer(static_cast<int>(state.range(0)));
+        state.counters["nach_oeffnen_MiB"] = rssmib();
+        const std::int64_t linien = w.lebende().first;
+        for (int runde = 1; runde <= 3; ++runde) {
+            w.allesmarkieren();
+            w.ziehenbisloslassen();
+            w.loslassen();
+            w.malen();
+            w.ausfuehren("Undo1");
+            w.malen();
+            w.allesmarkieren();
+            clipboardexport = 0;
+            w.ausfuehren("Kopieren1");
+            w.ausfuehren("Einfgen1");
+            w.malen();
+            w.ausfuehren("Undo1");
+            w.malen();
+            state.counters["nach_runde" + std::to_string(runde) + "_MiB"] = rssmib();
+        }
+        if (w.lebende().first != linien)
+            state.SkipWithError("the rounds did not end with the drawing they began with");
+    }
+}
+
+} // namespace
+
+BENCHMARK(Verschieben)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Rueckgaengig)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Kopieren)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Einfuegen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Runden)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    zd::Registrierung::setStandardDatei(ordner().filePath(QStringLiteral("registrierung.ini")));
+    systemtexteladen();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    fenster().reset();
+    benchmark::Shutdown();
+    return 0;
+}
