@@ -551,11 +551,17 @@ void wort_rotate()
     const bool gut = makrozahllesen(t, a) && std::isfinite(a);
     if (gut) {
         if (a != 0) {
+            // One turn at most, as turn by turn would: 1e20 degrees must not hold the run.
             double w = double(w0) + a;
-            while (w > 360)
-                w -= 360;
-            while (w < -360)
-                w += 360;
+            if (w > 360) {
+                w = std::fmod(w, 360.0);
+                if (w == 0)
+                    w = 360;
+            } else if (w < -360) {
+                w = std::fmod(w, 360.0);
+                if (w == 0)
+                    w = -360;
+            }
             drehwinkel = float(w);
         } else {
             drehwinkel = 0;

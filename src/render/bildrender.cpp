@@ -265,14 +265,40 @@ void bitmapzeichnen(Leinwand &c, std::int32_t position, double x1, double y1, do
         xmax = std::max(xmax, p.x);
         ymax = std::max(ymax, p.y);
     }
+    const auto clipzurueck = [&] {
+        c.resetClip();
+        if (alterclip)
+            c.setClipRegion(*alterclip);
+    };
+    // The work picture covers only the part of the box on the canvas, a pixel more on each
+    // side: corners far outside would need a reduction the steps below take forever to reach,
+    // and a work picture of parts nobody sees.
+    const double boxunten = ymax, boxlinks = xmin;
+    if (c.breite() > 0 && c.hoehe() > 0) {
+        xmin = std::max(xmin, -1.0);
+        ymin = std::max(ymin, -1.0);
+        xmax = std::min(xmax, zw + 1);
+        ymax = std::min(ymax, zh + 1);
+    }
+    if (!(xmin <= xmax && ymin <= ymax)) {
+        if (drucker)
+            clipzurueck();
+        return;
+    }
     double f = 1.0;
+    // A canvas without a size bounds nothing: start the steps just below the factor needed.
+    const double noetig = std::sqrt((xmax - xmin) * (ymax - ymin) * 3 / kPixelbudget);
+    if (noetig > 2)
+        f += std::floor((noetig - 2) * 10) / 10;
     while ((xmax - xmin) / f * (ymax - ymin) / f * 3 > kPixelbudget)
         f += 0.1;
     const int aw = std::max(1, roundToInt((xmax - xmin + 1) / f));
     const int ah = std::max(1, roundToInt((ymax - ymin + 1) / f));
-    const QPoint ziel[3] = {QPoint(roundToInt((e[0].x - xmin) / f), roundToInt((e[0].y - ymin) / f)),
-                            QPoint(roundToInt((e[1].x - xmin) / f), roundToInt((e[1].y - ymin) / f)),
-                            QPoint(roundToInt((e[2].x - xmin) / f), roundToInt((e[2].y - ymin) / f))};
+    // Whole pixels, but not clamped: a corner far off the canvas keeps its direction.
+    const auto zielpunkt = [&](const Ecke &p) {
+        return QPointF(zd::roundHalfEven((p.x - xmin) / f), zd::roundHalfEven((p.y - ymin) / f));
+    };
+    const QPointF ziel[3] = {zielpunkt(e[0]), zielpunkt(e[1]), zielpunkt(e[2])};
     const auto blit = [&](const QImage &b, QRgb grund) {
         QImage arbeit(aw, ah, QImage::Format_RGB888);
         arbeit.fill(grund);
@@ -282,24 +308,56 @@ void bitmapzeichnen(Leinwand &c, std::int32_t position, double x1, double y1, do
         QTransform t;
         t.setMatrix((bb.x() - a.x()) / b.width(), (bb.y() - a.y()) / b.width(), 0, (cc.x() - a.x()) / b.height(),
                     (cc.y() - a.y()) / b.height(), 0, a.x(), a.y(), 1);
-        p.setWorldTransform(t);
-        p.drawImage(QPointF(0, 0), b);
+        // Qt's rasteriser draws nothing where a corner lies millions of pixels away: such a
+        // picture is sampled pixel by pixel, at the centres as Qt does.
+        constexpr double kweit = 1 << 22;
+        const bool weit = std::abs(a.x()) > kweit || std::abs(a.y()) > kweit || std::abs(bb.x()) > kweit
+                          || std::abs(bb.y()) > kweit || std::abs(cc.x()) > kweit || std::abs(cc.y()) > kweit;
+        if (!weit) {
+            p.setWorldTransform(t);
+            p.drawImage(QPointF(0, 0), b);
+            return arbeit;
+        }
+        p.end();
+        // The inverse in parts, so that sides of 1e300 do not overflow the determinant.
+        const double ux = bb.x() - a.x(), uy = bb.y() - a.y(), vx = cc.x() - a.x(), vy = cc.y() - a.y();
+        const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+        if (!(lu > 0 && lv > 0) || !std::isfinite(lu) || !std::isfinite(lv))
+            return arbeit;
+        const double nux = ux / lu, nuy = uy / lu, nvx = vx / lv, nvy = vy / lv;
+        const double det = nux * nvy - nuy * nvx;
+        if (!(std::abs(det) > 1e-12))
+            return arbeit;
+        const QImage q = b.convertToFormat(QImage::Format_RGB888);
+        for (int j = 0; j < ah; ++j) {
+            auto *zeile = arbeit.scanLine(j);
+            for (int i = 0; i < aw; ++i) {
+                const double px = i + 0.5 - a.x(), py = j + 0.5 - a.y();
+                // along each side as a share of its length, then in source pixels
+                const double su = (px * nvy - py * nvx) / det / lu, sv = (py * nux - px * nuy) / det / lv;
+                const double u = su * b.width(), v = sv * b.height();
+                if (!(u >= 0 && u < b.width() && v >= 0 && v < b.height()))
+                    continue;
+                const uchar *quellpixel = q.constScanLine(int(v)) + 3 * int(u);
+                std::copy(quellpixel, quellpixel + 3, zeile + 3 * i);
+            }
+        }
         return arbeit;
     };
     QImage O = blit(quelle, qrgb(K));
     QImage M = maske.isNull() ? QImage() : blit(maske, qRgb(0, 0, 0));
     const int lx = roundToInt(xmin), ly = roundToInt(ymin);
+    // The key is the bottom left corner of the whole box, which lies on the canvas only when
+    // the box was not cut down to it; outside it the work picture shows its ground.
+    const QRgb schluessel = xmin == boxlinks && ymax == boxunten ? O.pixel(0, O.height() - 1) : qrgb(K);
     if (drucker) {
         if (f > 1)
             O = O.scaled(roundToInt(O.width() * f), roundToInt(O.height() * f));
-        bitmapdrucken(c, ohneSchluessel(O, O.pixel(0, O.height() - 1)), lx, ly, roundToInt(xmin + O.width()),
+        bitmapdrucken(c, ohneSchluessel(O, schluessel), lx, ly, roundToInt(xmin + O.width()),
                       roundToInt(ymin + O.height()));
-        c.resetClip();
-        if (alterclip)
-            c.setClipRegion(*alterclip);
+        clipzurueck();
         return;
     }
-    const QRgb schluessel = O.pixel(0, O.height() - 1);
     const int tw = f > 1 ? roundToInt(O.width() * f) : O.width();
     const int th = f > 1 ? roundToInt(O.height() * f) : O.height();
     if (!M.isNull()) {

@@ -1,5 +1,7 @@
 #include "makrotest.h"
 
+#include <cmath>
+
 #include "core/attributzugriff.h"
 #include "core/geometrie.h"
 #include "core/geometriezugriff.h"
@@ -75,6 +77,29 @@ TEST_F(Zeichnen, AMacroDrawsASmallPlanInOneUndoStep)
     rueckgaengig();
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
         EXPECT_FALSE(objektvorhanden(erzeugungsschritte[p], aktuellerundoschritt)) << p;
+}
+
+// A huge angle is brought into one turn at once: 1e20 turned by steps of 360 never ended.
+TEST_F(Zeichnen, RotateBringsAnyAngleIntoOneTurn)
+{
+    const struct {
+        const char *quelle;
+        double winkel;
+    } faelle[] = {
+        {"1e20 ROTATE", std::fmod(1e20, 360.0)},
+        {"-1e20 ROTATE", std::fmod(-1e20, 360.0)},
+        {"3e12 ROTATE", std::fmod(3e12, 360.0)},
+        {"720 ROTATE", 360},
+        {"-720 ROTATE", -360},
+        {"-400 ROTATE", -40},
+        {"350 ROTATE 20 ROTATE", 10},
+    };
+    for (const auto &f : faelle) {
+        drehwinkel = 0;
+        laufen(QString::fromLatin1(f.quelle));
+        EXPECT_FLOAT_EQ(drehwinkel, float(f.winkel)) << f.quelle;
+    }
+    drehwinkel = 0;
 }
 
 TEST_F(Zeichnen, AttributeWordsSetTheCurrentAttributes)

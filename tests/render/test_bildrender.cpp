@@ -115,6 +115,23 @@ TEST_F(Bild, RotatedLeavesTheKeyColourOut)
     EXPECT_NEAR(r.right(), 60 + s, 2);
 }
 
+TEST_F(Bild, ATurnedPictureWithFarCornersDrawsWhatLiesOnTheCanvas)
+{
+    // A square turned by 45 degrees, its top corner at (50, 50), its sides d long: the
+    // canvas below the corner lies inside, the strip above it outside.
+    for (double d : {1e6, 1e12, 1e300}) {
+        auto c = leinwand(100, 100);
+        QImage b = einfarbig(20, 20, qRgb(255, 0, 0));
+        bitmapzeichnen(*c, 0, 50, 50, 50 + d, 50 + d, 50 - d, 50 + d, b, 0, 0);
+        EXPECT_EQ(anzahl(*c, zd::rgbFarbe(137, 129, 253)), 0) << d;
+        EXPECT_EQ(c->pixel(20, 30), kWeiss) << d;
+        if (d < 1e100) {
+            EXPECT_EQ(c->pixel(50, 90), kRot) << d;
+            EXPECT_EQ(c->pixel(90, 95), kRot) << d;
+        }
+    }
+}
+
 TEST_F(Bild, MirroredTakesTheRotatedRoute)
 {
     auto c = leinwand(100, 100);
