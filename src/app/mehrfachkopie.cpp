@@ -234,6 +234,7 @@ void TMehrfachkopiedialog::knoepfe()
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     Button1->setObjectName(QStringLiteral("Button1"));
     BitBtn1->setDefault(true);
+    abbrechenknopfsetzen(BitBtn2);
     auto *l = new QHBoxLayout;
     for (QPushButton *b : {BitBtn1, BitBtn2, Button1})
         l->addWidget(b);
@@ -244,6 +245,12 @@ void TMehrfachkopiedialog::knoepfe()
         if (fenster)
             fenster->hilfezeigen(m_hilfe);
     });
+}
+
+void TMehrfachkopiedialog::reject()
+{
+    abgebrochen();
+    QDialog::reject();
 }
 
 void TMehrfachkopiedialog::showEvent(QShowEvent *e)
@@ -288,11 +295,7 @@ void TLineardialog::BitBtn1Click()
     accept();
 }
 
-void TLineardialog::BitBtn2Click()
-{
-    linearanzahl = 0;
-    reject();
-}
+void TLineardialog::abgebrochen() { linearanzahl = 0; }
 
 // ---------------------------------------------------------------- matrix
 
@@ -405,11 +408,7 @@ void Tzirkulardialog::BitBtn1Click()
     accept();
 }
 
-void Tzirkulardialog::BitBtn2Click()
-{
-    radialanzahl = 0;
-    reject();
-}
+void Tzirkulardialog::abgebrochen() { radialanzahl = 0; }
 
 // ---------------------------------------------------------------- the commands
 

@@ -41,7 +41,10 @@ protected:
     void showEvent(QShowEvent *e) override;
     virtual void FormShow() = 0;
     virtual void BitBtn1Click() = 0;
-    virtual void BitBtn2Click() { reject(); }
+    void BitBtn2Click() { reject(); }
+    // Every way out but OK (the button, Esc, the close box) is "Abbrechen".
+    void reject() override;
+    virtual void abgebrochen() {}
     class QGridLayout *m_raster;
     int m_zeilen = 0;
     int m_hilfe;
@@ -54,7 +57,7 @@ public:
     QLabel *Label4 = nullptr, *Label5 = nullptr;
     void FormShow() override;
     void BitBtn1Click() override;
-    void BitBtn2Click() override;
+    void abgebrochen() override;
 };
 
 class Tmatrixdialog : public TMehrfachkopiedialog {
@@ -74,6 +77,6 @@ public:
     QRadioButton *RadioGroup1[3] = {};
     void FormShow() override;
     void BitBtn1Click() override;
-    void BitBtn2Click() override;
+    void abgebrochen() override;
     void CheckBox1Click();
 };

@@ -225,3 +225,41 @@ TEST_F(Mehrfachkopie, RadialFullCircleAndRotationAboutTheZeroPoint)
     EXPECT_NEAR(l[5][0], 995, 1e-6);
     EXPECT_NEAR(l[5][1], 900, 1e-6);
 }
+
+// After a confirmed copy the dialogs keep its count: Esc (also in a number field) and the close
+// box must not make it again.
+TEST_F(Mehrfachkopie, EscAndTheCloseBoxCancelLikeAbbrechen)
+{
+    quelle(1100, 995, 1100, 1005);
+    const struct { const char *befehl; std::vector<std::pair<const char *, double>> felder; } befehle[] = {
+        {"Linear1", {{"edit1", 2}, {"edit2", 1}, {"edit3", 0}}},
+        {"Radial1", {{"edit1", 2}, {"edit2", 30}}},
+        {"Rotieren2", {{"edit1", 2}, {"edit2", 30}}},
+    };
+    const struct { const char *name; std::function<void(QDialog &)> schliessen; } wege[] = {
+        {"Esc", [](QDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"Esc im Feld", [](QDialog &d) {
+             auto *e = d.findChild<TFSpinEdit *>(QStringLiteral("edit1"));
+             e->setFocus();
+             QTest::keyClick(e, Qt::Key_Escape);
+         }},
+        {"Schließfeld", [](QDialog &d) { d.close(); }},
+    };
+    for (const auto &b : befehle) {
+        antworten(b.felder);
+        ausloesen(b.befehl);
+        const std::size_t nachok = linien().size();
+        const std::int8_t schritt = aktuellerundoschritt;
+        for (const auto &w : wege) {
+            bool offen = false;
+            dialoge.form([&](QDialog &d) {
+                w.schliessen(d);
+                offen = d.isVisible();
+            });
+            ausloesen(b.befehl);
+            EXPECT_FALSE(offen) << b.befehl << " " << w.name;
+            EXPECT_EQ(linien().size(), nachok) << b.befehl << " " << w.name;
+            EXPECT_EQ(aktuellerundoschritt, schritt) << b.befehl << " " << w.name;
+        }
+    }
+}
