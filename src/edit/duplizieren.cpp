@@ -178,8 +178,9 @@ bool griffpunktduplizieren()
     if (werkzeug != wzGriffziehen || p < 1 || p > objektanzahl)
         return false;
     const std::uint8_t typ = objekttypen[p];
+    // Point editing of another object owns Ctrl+D too: it must not copy the selection.
     if (typ != otPolygon && typ != otSpline && typ != otVerlauf)
-        return false;
+        return true;
     const std::int32_t g = aktuellergriffpunkt;
     if (g >= 1 && g <= markierteanzahl && markierteanzahl < punktpuffergroesse - 2) {
         for (std::int32_t i = markierteanzahl; i >= g; --i) {

@@ -20,7 +20,8 @@ std::int32_t objektkopieren(std::int32_t q);
 // position, or 0 after telling the user, with the list as it was.
 std::int32_t bitmapduplizieren(std::int32_t p);
 // With the polygon point-edit tool (606) on a polygon, spline or gradient area: the picked
-// grip point stands twice; the tool stays in its second phase. False for anything else.
+// grip point stands twice; the tool stays in its second phase. On another object nothing
+// changes (true as well). False without the tool or an object.
 bool griffpunktduplizieren();
 // The selected flags of positions 1..listenende and auswahlvorhanden.
 void auswahlmerken();

@@ -39,17 +39,20 @@ std::int32_t duplizierenaufalleebenen()
         for (int l = 1; l <= 250; ++l) {
             if (l == wahl.ebene || planteilnamen[l].isEmpty())
                 continue;
-            int ziel = 0;
+            // A slot named so anywhere wins over the first free one, which may lie before it.
+            int ziel = 0, frei = 0;
             for (int s = 1; s <= 250 && ziel == 0; ++s) {
-                if (foliennamen[l][s] == name) {
+                if (foliennamen[l][s] == name)
                     ziel = s;
-                } else if (foliennamen[l][s].isEmpty()) {
-                    foliennamen[l][s] = name;
-                    ziel = s;
-                }
+                else if (frei == 0 && foliennamen[l][s].isEmpty())
+                    frei = s;
             }
-            if (ziel == 0)
+            if (ziel == 0 && frei == 0)
                 continue;
+            if (ziel == 0) {
+                foliennamen[l][frei] = name;
+                ziel = frei;
+            }
             aktivesplanteil = static_cast<std::uint8_t>(l);
             zielfolie = static_cast<std::uint8_t>(ziel);
             markierteduplizieren();

@@ -172,6 +172,9 @@ struct Bearbeitungsprobe : ::testing::Test {
 TEST_F(Bearbeitungsprobe, DuplicatingOntoAllLayersMakesOneCopyPerLayerInOneUndoStep)
 {
     ebenenanlegen(3);
+    // a gap before the sub-layer of that name, as a file or a macro can leave
+    foliennamen[3][2].clear();
+    foliennamen[3][3] = QStringLiteral("Grundriss");
     linie(10, 10, 50, 10, true);
     ausloesen("DuplizierenaufalleEbenen1");
     const std::vector<Strecke> s = strecken();
@@ -180,7 +183,8 @@ TEST_F(Bearbeitungsprobe, DuplicatingOntoAllLayersMakesOneCopyPerLayerInOneUndoS
     EXPECT_EQ(s[1].folie, 2) << "a sub-layer of the active one's name was made";
     EXPECT_EQ(foliennamen[2][2], QStringLiteral("Grundriss"));
     EXPECT_EQ(s[2].ebene, 3);
-    EXPECT_EQ(s[2].folie, 2) << "the existing one of that name";
+    EXPECT_EQ(s[2].folie, 3) << "the existing one of that name";
+    EXPECT_EQ(foliennamen[3][2], QString()) << "the gap stays";
     EXPECT_EQ(aktivesplanteil, 1);
     EXPECT_EQ(aktivefolie, 1);
     ausloesen("Undo1");
@@ -216,6 +220,17 @@ TEST_F(Bearbeitungsprobe, CtrlDDuplicatesInPlaceAndUndoTakesTheCopy)
     EXPECT_EQ(s[1].x2, 50);
     ausloesen("Undo1");
     EXPECT_EQ(strecken().size(), 1u);
+}
+
+TEST_F(Bearbeitungsprobe, CtrlDInPointEditingOfALineChangesNothing)
+{
+    const std::int32_t p = linie(10, 10, 50, 10, true);
+    werkzeug = wzGriffziehen;
+    objektposition = p;
+    const std::int8_t schritt = aktuellerundoschritt;
+    QTest::keyClick(f.get(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(strecken().size(), 1u);
+    EXPECT_EQ(aktuellerundoschritt, schritt);
 }
 
 TEST_F(Bearbeitungsprobe, FixingLocksTheSelectionAndReleasingFreesEveryFixedObject)
