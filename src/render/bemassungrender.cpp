@@ -633,7 +633,7 @@ void masspfeilbemassungzeichnen(Leinwand &c, std::uint8_t art, double x1, double
                 liniezeichnen(c, objektmassstift, s, p3.y, p3.x, p3.y, linienstil(), farbe);
         }
     } else {
-        liniezeichnen(c, objektmassstift, p3.x, p3.y, p4.x, p3.y, linienstil(), farbe);
+        liniezeichnen(c, objektmassstift, p3.x, p3.y, p4.x, p4.y, linienstil(), farbe);
     }
 
     c.setStiftBreite(wp);

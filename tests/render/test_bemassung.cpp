@@ -504,6 +504,18 @@ TEST_F(Bemassung, LeaderTipAndOpenArrow)
     EXPECT_EQ(l->pixel(110, 119), kSchwarz);
 }
 
+TEST_F(Bemassung, LeaderShoulderRunsToP4)
+{
+    // Text above the line: the shoulder is the straight line P3 -> P4, also when P4 lies
+    // off P3's height.
+    objektmasslinienende = 3;
+    auto c = leinwand(300, 150);
+    masspfeilbemassungzeichnen(*c, 7, 20, 140, 60, 140, 100, 60, 260, 100, 1, 0, 1.0, 1.0);
+    EXPECT_EQ(c->pixel(180, 80), kSchwarz);
+    EXPECT_EQ(c->pixel(259, 100), kSchwarz);
+    EXPECT_NE(c->pixel(240, 60), kSchwarz);
+}
+
 TEST_F(Bemassung, LeaderTextOnTheShoulderBreaksOrDropsIt)
 {
     objektmasstextposition = 1;
