@@ -318,15 +318,21 @@ void tangenteberechnen(double hx, double hy)
         tangentenpunkt(bogenmittex, bogenmittey, bogenradius1, hx, hy, schnittpunktx, schnittpunkty);
 }
 
-void konzentrischberechnen(double hx, double hy)
+// Both radii change by the amount that takes the first to laenge; the second stays >= 0.
+void konzentrischeradien()
 {
-    laenge = abst(bogenmittex, bogenmittey, hx, hy);
     radiusdifferenz = versatzradius1 - laenge;
     if (versatzradius2 - radiusdifferenz < 0) {
         radiusdifferenz = versatzradius2;
         laenge = versatzradius1 - versatzradius2;
     }
     bogenradius2 = versatzradius2 - radiusdifferenz;
+}
+
+void konzentrischberechnen(double hx, double hy)
+{
+    laenge = abst(bogenmittex, bogenmittey, hx, hy);
+    konzentrischeradien();
 }
 
 // Count, spacing and the first division point of 210 and 806 for the segment from point 1 to
@@ -637,7 +643,11 @@ void zweiterklick(std::int32_t X, std::int32_t Y)
         break;
     }
     case wzKonzentrisch: case wzHilfsliniekonzentrisch:
-        konzentrischberechnen(hx, hy);
+        // A radius typed into the panel is laenge already; the helper point is the last preview's.
+        if (w == wzKonzentrisch && koordinateneingabegesperrt == 1)
+            konzentrischeradien();
+        else
+            konzentrischberechnen(hx, hy);
         undoschritt();
         konstruktionsbogen(bogenmittex, bogenmittey, laenge, bogenradius2);
         break;

@@ -3,12 +3,15 @@
 #include "common/einstellungsordner.h"
 
 #include "app/fenster.h"
+#include "core/attributzugriff.h"
+#include "core/erzeuger.h"
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
+#include "core/undo.h"
 #include "core/zahlformat.h"
 #include "files/einstellungsdatei.h"
 #include "interaction/flaechenereignisse.h"
@@ -187,6 +190,28 @@ TEST_F(Panelprobe, CircleGetsTheTypedRadiusNotThePreviewsOne)
     getbogen(bogen, mx, my, rx, ry, s, e, d);
     EXPECT_NEAR(mx, 40, 1e-9);
     EXPECT_NEAR(my, 20, 1e-9);
+    EXPECT_NEAR(rx, 5, 1e-9);
+    EXPECT_NEAR(ry, 5, 1e-9);
+}
+
+TEST_F(Panelprobe, ConcentricCircleGetsTheTypedRadiusOnBothAxes)
+{
+    undoschritt();
+    const std::int32_t kreis = bogenerzeugen(inzeichnung, 0, 0, 100, 100, 10, 10, 0, 360, 0, 0);
+    seterzeugungsschritt(kreis, aktuellerundoschritt);
+    werkzeugstarten(wzKonzentrisch);
+    // the circle picked at its right edge, stored (110, 100)
+    werkzeugbewegen(1, nullptr, 200, 212);
+    werkzeugklick(1, nullptr, 200, 212);
+    ASSERT_EQ(objektposition, kreis);
+    werkzeugbewegen(2, nullptr, 300, 300);
+    zeile(k->x2eingabe, "0,5", nullptr, nullptr); // 5 mm
+    ASSERT_EQ(objektanzahl, kreis + 1);
+    double mx, my, rx, ry;
+    float s, e, d;
+    getbogen(objektanzahl, mx, my, rx, ry, s, e, d);
+    EXPECT_NEAR(mx, 100, 1e-9);
+    EXPECT_NEAR(my, 100, 1e-9);
     EXPECT_NEAR(rx, 5, 1e-9);
     EXPECT_NEAR(ry, 5, 1e-9);
 }
