@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -100,7 +100,7 @@ int vergleichen(const QString &daten)
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const QStringList argumente = app.arguments();
     if (argumente.size() == 3 && argumente.at(1) == QLatin1String("--vergleichen"))
         return vergleichen(argumente.at(2));
