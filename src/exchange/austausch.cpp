@@ -46,6 +46,8 @@ bool cadimportieren(const QString &pfad)
     const Dxfergebnis r = dxfeinlesen(pfad, dxfneueebenen != 0);
     if (!r.fehler.isEmpty())
         fehler(r.fehler);
+    if (r.ok && !r.hinweis.isEmpty())
+        zd::meldung(r.hinweis, zd::Symbol::Info);
     return r.ok;
 }
 

@@ -26,6 +26,7 @@ struct Dxfergebnis {
     bool ok = false;
     QString fehler;           // the message when not ok
     std::int32_t objekte = 0; // objects created
+    QString hinweis;          // what a successful import left, by kind and count; empty: nothing
 };
 
 // Reads a DXF file into the drawing: every DXF layer becomes a new layer after the named ones

@@ -1,5 +1,7 @@
 #include "exchange/dxfgemeinsam.h"
 
+#include "platform/textmetrik.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -40,6 +42,52 @@ int linienstaerkevon(double breitemm)
         if (std::fabs(w - ziel) < std::fabs(beste - ziel))
             beste = w;
     return beste;
+}
+
+namespace {
+
+struct Zellmasse {
+    double aufstieg, abstieg;
+};
+
+const Zellmasse &zellmasse()
+{
+    static const Zellmasse z = [] {
+        zd::Schrift s;
+        s.hoehe = -1000;
+        return Zellmasse{zd::textmetrik::ascent(s) / 1000.0 * 1.38, zd::textmetrik::descent(s) / 1000.0 * 1.38};
+    }();
+    return z;
+}
+
+} // namespace
+
+double textaufstieg() { return zellmasse().aufstieg; }
+double textabstieg() { return zellmasse().abstieg; }
+double textoberkante(double h) { return textaufstieg() * h - h; }
+
+void bulgepunkte(double x1, double y1, double x2, double y2, double bulge, std::vector<double> &xs,
+                 std::vector<double> &ys)
+{
+    if (bulge == 0 || !std::isfinite(bulge))
+        return;
+    const double theta = 4 * std::atan(bulge);
+    const double sehne = std::hypot(x2 - x1, y2 - y1);
+    if (sehne == 0)
+        return;
+    const double r = sehne / (2 * std::sin(std::fabs(theta) / 2));
+    const double mxs = (x1 + x2) / 2, mys = (y1 + y2) / 2;
+    const double abst = std::sqrt(std::max(0.0, r * r - sehne * sehne / 4));
+    const double dirx = (x2 - x1) / sehne, diry = (y2 - y1) / sehne;
+    const double seite = (std::fabs(theta) > M_PI ? -1 : 1) * (theta > 0 ? 1 : -1);
+    const double cx = mxs - diry * abst * seite, cy = mys + dirx * abst * seite;
+    const double start = std::atan2(y1 - cy, x1 - cx);
+    const int schritte = std::clamp(int(std::fabs(theta) * 180 / M_PI / 10), 1, 36);
+    for (int k = 1; k < schritte; ++k) {
+        const double a = start + theta * k / schritte;
+        xs.push_back(cx + r * std::cos(a));
+        ys.push_back(cy + r * std::sin(a));
+    }
 }
 
 } // namespace zd::dxf

@@ -2,6 +2,7 @@
 // What the DXF reader and writer share: line types and line widths.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zd::dxf {
 
@@ -13,5 +14,17 @@ int linienstilvon(const std::string &linientyp);
 std::string linientypvon(int stil);
 // A pen's width as a DXF line weight (1/100 mm, one of the values DXF allows).
 int linienstaerkevon(double breitemm);
+
+// The points inside the arc of a polyline segment from (x1, y1) to (x2, y2) with that bulge
+// (the tangent of a quarter of its angle), appended to xs/ys; none for a straight segment.
+void bulgepunkte(double x1, double y1, double x2, double y2, double bulge, std::vector<double> &xs,
+                 std::vector<double> &ys);
+
+// How far the top of a text's capitals lies below the top of its first line's cell in the
+// drawing (the cell of an em of 1.38 times the height h, as the text renderer draws it).
+double textoberkante(double h);
+// The ascent and descent of the drawing's text font for a height of 1 (em 1.38).
+double textaufstieg();
+double textabstieg();
 
 } // namespace zd::dxf

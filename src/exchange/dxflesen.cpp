@@ -1,7 +1,11 @@
 #include "exchange/dxf.h"
 
+#include "core/attributzugriff.h"
 #include "core/elemente.h"
 #include "core/erzeuger.h"
+#include "core/geometriezugriff.h"
+#include "files/einstellungsgruppen.h"
+#include "render/schraffurrender.h"
 #include "layers/ebenen.h"
 #include "platform/textmetrik.h"
 #include "core/globals.h"
@@ -12,6 +16,7 @@
 #include "edit/bereich.h"
 #include "exchange/austausch.h"
 #include "exchange/dxfgemeinsam.h"
+#include "exchange/dxftext.h"
 #include "exchange/dxfzerleger.h"
 #include "platform/cp1252.h"
 #include "core/wertesicherung.h"
@@ -115,6 +120,10 @@ public:
             planteilfolien[s.ebene] = s.folien;
         }
         neue.clear();
+        for (const QString &d : neuedateien)
+            QFile::remove(d);
+        neuedateien.clear();
+        muster_angelegt.clear();
         planteilversatz = planteilversatzvorher;
         geaendert = geaendertvorher;
         angelegt = 0;
@@ -134,13 +143,20 @@ public:
         case Element::Ellipse:
             return endlich(e.cx) && endlich(e.cy) && endlich(e.mx) && endlich(e.my) && std::hypot(e.mx, e.my) > 0
                    && e.verhaeltnis > 0 && e.verhaeltnis <= 1 && std::isfinite(e.a1) && std::isfinite(e.a2);
+        case Element::Flaeche: return e.x.size() >= 3;
         case Element::Polylinie:
-        case Element::Spline:
-        case Element::Flaeche: return e.x.size() >= 2;
-        case Element::Text: return endlich(e.cx) && endlich(e.cy) && endlich(e.hoehe) && !e.text.isEmpty();
+        case Element::Spline: return e.x.size() >= 2;
+        case Element::Text:
+            return endlich(e.cx) && endlich(e.cy) && endlich(e.hoehe) && e.hoehe > 0 && !e.text.trimmed().isEmpty()
+                   && (!e.zwischenpunkten || (endlich(e.ex) && endlich(e.ey)));
+        case Element::Punkt: return endlich(e.cx) && endlich(e.cy);
         case Element::Einfuegung: {
-            if (tiefe >= kHoechsteTiefe || !endlich(e.cx) || !endlich(e.cy) || !endlich(e.sx) || !endlich(e.sy) || !endlich(e.winkel))
+            if (tiefe >= kHoechsteTiefe || !endlich(e.cx) || !endlich(e.cy) || !endlich(e.sx) || !endlich(e.sy) || !endlich(e.winkel)
+                || !endlich(e.spaltenabstand) || !endlich(e.zeilenabstand))
                 return false;
+            for (const Element &a : e.beigaben)
+                if (gueltig(a, tiefe + 1))
+                    return true;
             const auto schluessel = std::make_pair(e.block, tiefe);
             if (auto c = gueltigeinfuegungen.find(schluessel); c != gueltigeinfuegungen.end())
                 return c->second;
@@ -205,7 +221,7 @@ private:
             } else {
                 this->neue.push_back({l, planteilnamen[l], foliennamen[l][1], planteilsichtbar[l], planteilfolien[l]});
                 it->second = l;
-                planteilnamen[l] = n.empty() ? QStringLiteral("Ebene %1").arg(l) : zd::cp1252ToString(n.data(), qsizetype(n.size()));
+                planteilnamen[l] = n.empty() ? QStringLiteral("Ebene %1").arg(l) : dxftextvon(zd::cp1252ToString(n.data(), qsizetype(n.size())), false, 0).text;
                 if (foliennamen[l][1].isEmpty())
                     foliennamen[l][1] = QStringLiteral("Unterebene 1");
                 planteilsichtbar[l] = 1;
@@ -341,23 +357,16 @@ private:
             return;
         }
         case Element::Polylinie:
-        case Element::Spline:
-        case Element::Flaeche: {
+            if (!e.breiten.empty()) {
+                breitepolylinie(e, t, farbe);
+                return;
+            }
+            [[fallthrough]];
+        case Element::Spline: {
             std::vector<double> xs, ys;
             punktefolge(e, xs, ys);
-            if (xs.size() < 2)
+            if (xs.size() < 2 || !punkteablegen(xs, ys, t))
                 return;
-            if (e.art == Element::Flaeche)
-                aktuellerlinienstil = 0;
-            punktanzahl = 0;
-            for (std::size_t i = 0; i < xs.size() && i < kHoechstePunkte; ++i) {
-                double x = xs[i], y = ys[i];
-                t.anwenden(x, y);
-                if (!endlich(x) || !endlich(y))
-                    return;
-                ++punktanzahl;
-                nachzeichnung(x, y, punktex[punktanzahl], punktey[punktanzahl]);
-            }
             if (e.art == Element::Spline) {
                 if (istbezier(e)) {
                     const double *px = punktex, *py = punktey;
@@ -371,61 +380,366 @@ private:
                 stempeln(p);
                 return;
             }
-            stempeln(polygonerzeugen(inzeichnung, farbe, 0));
+            const std::int32_t p = polygonerzeugen(inzeichnung, farbe, 0);
+            if (p > 0 && e.pfeil)
+                setlinienenden(p, 2, 0);
+            stempeln(p);
+            return;
+        }
+        case Element::Flaeche: {
+            std::vector<std::vector<double>> xs, ys;
+            for (std::size_t k = 0; k < std::max<std::size_t>(e.pfade.size(), 1); ++k) {
+                const std::size_t von = e.pfade.empty() ? 0 : e.pfade[k];
+                const std::size_t bis = k + 1 < e.pfade.size() ? e.pfade[k + 1] : e.x.size();
+                if (bis < von + 3)
+                    continue;
+                xs.emplace_back(e.x.begin() + std::ptrdiff_t(von), e.x.begin() + std::ptrdiff_t(bis));
+                ys.emplace_back(e.y.begin() + std::ptrdiff_t(von), e.y.begin() + std::ptrdiff_t(bis));
+            }
+            flaecheanlegen(xs, ys, t, farbe, e.muster.empty() ? QString() : musterfuer(e));
+            return;
+        }
+        case Element::Punkt: {
+            double x = e.cx, y = e.cy;
+            t.anwenden(x, y);
+            if (!endlich(x) || !endlich(y))
+                return;
+            double X, Y;
+            nachzeichnung(x, y, X, Y);
+            const std::int32_t p = linieerzeugen(inzeichnung, farbe, 0, X, Y, X, Y, 0);
+            if (p > 0)
+                setlinienenden(p, std::uint8_t(23 + std::clamp(markergroesse, 0, 6)),
+                               std::uint8_t(markertyp > 10 ? std::min(markertyp - 10, 255) : 1));
+            stempeln(p);
             return;
         }
         case Element::Text: {
-            double x = e.cx, y = e.cy;
-            t.anwenden(x, y);
-            if (!endlich(x) || !endlich(y) || !endlich(e.hoehe))
-                return;
-            const QStringList zeilen = e.text.split(QLatin1Char('\n'));
-            const int n = std::min<int>(int(zeilen.size()), 255);
-            for (int i = 0; i < n; ++i) {
-                textzeilen[i + 1] = zeilen[i];
-                textzeilenstile[i + 1] = QString(zeilen[i].size(), QLatin1Char('a'));
-            }
-            double X, Y;
-            nachzeichnung(x, y, X, Y);
-            const float hoehe = float(laenge(e.hoehe * t.mass()));
-            // widths from the one text-metrics service, at a large em height for precision
-            zd::Schrift schrift;
-            schrift.hoehe = -1000;
-            double breite = 0;
-            for (int i = 0; i < n; ++i)
-                breite = std::max(breite, zd::textmetrik::breite(schrift, zeilen[i]) / 1000.0 * hoehe);
-            stempeln(texterzeugen(inzeichnung, QStringLiteral("Arial"), std::uint8_t(n), X, Y, float(breite), hoehe,
-                                  float(e.winkel + t.winkel()), std::uint8_t(e.ausrichtung), farbe, 0, 0, 0, 0, 0));
+            textanlegen(e, t, farbe);
             return;
         }
         case Element::Einfuegung: {
             auto b = m.bloecke.find(e.block);
-            if (b == m.bloecke.end() || tiefe >= kHoechsteTiefe || b->second.empty())
+            if (b == m.bloecke.end() || tiefe >= kHoechsteTiefe)
                 return;
-            if (angelegt >= kHoechsteObjekte) {
-                gekappt = true;
-                return;
-            }
-            Transform innen;
-            innen.tx = e.cx, innen.ty = e.cy;
-            innen.sx = e.sx == 0 ? 1 : e.sx;
-            innen.sy = e.sy == 0 ? 1 : e.sy;
-            innen.c = std::cos(e.winkel * M_PI / 180.0);
-            innen.s = std::sin(e.winkel * M_PI / 180.0);
-            const Transform gesamt = t.nach(innen);
-            gruppenname = zd::cp1252ToString(e.block.data(), qsizetype(e.block.size()));
-            const std::int32_t anfang = gruppenanfangerzeugen();
-            stempeln(anfang);
-            for (const Element &k : b->second)
-                if (gueltig(k, tiefe + 1))
-                    element(k, gesamt, tiefe + 1, farbe, ebene);
-            attributesetzen(e, ebene);
-            stempeln(gruppenendeerzeugen());
-            if (anfang > 0)
-                gruppenbereichberechnen(anfang);
+            const auto basis = m.basispunkte.find(e.block);
+            const double bx = basis == m.basispunkte.end() ? 0 : basis->second.first;
+            const double by = basis == m.basispunkte.end() ? 0 : basis->second.second;
+            const double c = std::cos(e.winkel * M_PI / 180.0), s = std::sin(e.winkel * M_PI / 180.0);
+            // an array insert gives a group for every copy; the attributes go with the first
+            for (int zeile = 0; zeile < e.zeilen; ++zeile)
+                for (int spalte = 0; spalte < e.spalten; ++spalte) {
+                    if (angelegt >= kHoechsteObjekte) {
+                        gekappt = true;
+                        return;
+                    }
+                    const double dx = spalte * e.spaltenabstand, dy = zeile * e.zeilenabstand;
+                    Transform innen;
+                    innen.tx = e.cx + dx * c - dy * s, innen.ty = e.cy + dx * s + dy * c;
+                    innen.sx = e.sx == 0 ? 1 : e.sx;
+                    innen.sy = e.sy == 0 ? 1 : e.sy;
+                    innen.c = c;
+                    innen.s = s;
+                    double ux = -bx, uy = -by; // the block's base point lands on the insertion point
+                    innen.anwenden(ux, uy);
+                    innen.tx = ux, innen.ty = uy;
+                    const Transform gesamt = t.nach(innen);
+                    gruppenname = zd::cp1252ToString(e.block.data(), qsizetype(e.block.size()));
+                    const std::int32_t anfang = gruppenanfangerzeugen();
+                    stempeln(anfang);
+                    for (const Element &k : b->second)
+                        if (gueltig(k, tiefe + 1))
+                            element(k, gesamt, tiefe + 1, farbe, ebene);
+                    if (zeile == 0 && spalte == 0)
+                        for (const Element &a : e.beigaben)
+                            if (gueltig(a, tiefe + 1))
+                                element(a, t, tiefe + 1, farbe, ebene); // attributes stand where the file puts them
+                    attributesetzen(e, ebene);
+                    stempeln(gruppenendeerzeugen());
+                    if (anfang > 0)
+                        gruppenbereichberechnen(anfang);
+                }
             return;
         }
         }
+    }
+
+    // Points in DXF units through t into the point buffers; false when one is not finite.
+    bool punkteablegen(const std::vector<double> &xs, const std::vector<double> &ys, const Transform &t)
+    {
+        punktanzahl = 0;
+        for (std::size_t i = 0; i < xs.size() && i < kHoechstePunkte; ++i) {
+            double x = xs[i], y = ys[i];
+            t.anwenden(x, y);
+            if (!endlich(x) || !endlich(y)) {
+                punktanzahl = 0;
+                return false;
+            }
+            ++punktanzahl;
+            nachzeichnung(x, y, punktex[punktanzahl], punktey[punktanzahl]);
+        }
+        return true;
+    }
+
+    // A filled area of its boundary paths: the paths one after the other, each closed and
+    // joined to the first one's start by an edge run there and back, which the area shows as
+    // no line and the even-odd fill leaves out: holes stay holes. schraffur: the hatch pattern,
+    // empty for a solid fill.
+    void flaecheanlegen(const std::vector<std::vector<double>> &xs, const std::vector<std::vector<double>> &ys,
+                        const Transform &t, std::int32_t farbe, const QString &schraffur)
+    {
+        std::vector<double> x, y;
+        for (std::size_t k = 0; k < xs.size(); ++k) {
+            if (x.size() + xs[k].size() + 3 > kHoechstePunkte)
+                break;
+            x.insert(x.end(), xs[k].begin(), xs[k].end());
+            y.insert(y.end(), ys[k].begin(), ys[k].end());
+            if (x.back() != xs[k][0] || y.back() != ys[k][0]) {
+                x.push_back(xs[k][0]);
+                y.push_back(ys[k][0]);
+            }
+            if (k > 0) {
+                x.push_back(xs[0][0]);
+                y.push_back(ys[0][0]);
+            }
+        }
+        if (x.size() < 3 || !punkteablegen(x, y, t))
+            return;
+        aktuellerlinienstil = schraffur.isEmpty() ? -1 : -101;
+        const std::int32_t p = polygonerzeugen(inzeichnung, farbe, 0);
+        if (p > 0 && !schraffur.isEmpty())
+            setschraffur(p, schraffur);
+        stempeln(p);
+    }
+
+    // The hatch pattern of a pattern hatch: a pattern file named after the DXF pattern, one
+    // family per pattern line (up to six); a file of that name with other lines gets a number.
+    QString musterfuer(const Element &e)
+    {
+        TMBSchraffur muster;
+        muster.masstab = 1; // the spacings are real lengths
+        for (Schraffurfamilie &f : muster.familien) {
+            f.richtung = 0;
+            for (Schraffurlinie &l : f.linien)
+                l = Schraffurlinie{};
+        }
+        const double faktor = einheitmm(m.einheiten);
+        for (std::size_t k = 0; k < e.musterlinien.size() && k < 6; ++k) {
+            const Musterlinie &l = e.musterlinien[k];
+            Schraffurfamilie &f = muster.familien[k];
+            double w = std::fmod(l.winkel, 180.0);
+            if (w < 0)
+                w += 180;
+            f.richtung = std::int32_t(std::lround(w)) % 180;
+            // the pattern file holds hundredths of a millimetre
+            const double abstand = std::round(l.abstand * faktor * 100) / 100;
+            if (!(abstand > 0) || !std::isfinite(abstand) || abstand > 1e6)
+                continue;
+            f.linien[0].aktiv = 1;
+            f.linien[0].abstand = abstand;
+            bool strich = false, punkt = false, luecke = false;
+            for (double d : l.striche) {
+                strich = strich || d > 0;
+                punkt = punkt || d == 0;
+                luecke = luecke || d < 0;
+            }
+            // line-style code minus 1: solid, dashed, dotted, dash-dotted
+            f.linien[0].art = !luecke ? 0 : (strich && punkt ? 3 : (punkt ? 2 : 1));
+        }
+        QString basis = QString::fromStdString(e.muster);
+        clrschraffurbezeichnung(basis);
+        if (basis.trimmed().isEmpty())
+            basis = QStringLiteral("DXF");
+        for (int nummer = 1; nummer < 100; ++nummer) {
+            QString name = nummer == 1 ? basis : basis + QStringLiteral("_%1").arg(nummer);
+            const QString pfad = TMBSchraffur::dateifuer(name, TMBSchraffur::Zweck::Speichern);
+            if (pfad.isEmpty())
+                return {};
+            if (auto v = muster_angelegt.find(name); v != muster_angelegt.end()) {
+                if (gleichesmuster(v->second, muster))
+                    return name;
+                continue;
+            }
+            TMBSchraffur vorhanden;
+            if (QFileInfo::exists(pfad)) {
+                if (vorhanden.laden(name) && gleichesmuster(vorhanden, muster)) {
+                    muster_angelegt.emplace(name, muster);
+                    return name;
+                }
+                continue;
+            }
+            muster.name = name;
+            if (!muster.speichern())
+                return {};
+            neuedateien.push_back(pfad);
+            muster_angelegt.emplace(name, muster);
+            return name;
+        }
+        return {};
+    }
+    static bool gleichesmuster(const TMBSchraffur &a, const TMBSchraffur &b)
+    {
+        if (a.masstab != b.masstab)
+            return false;
+        for (int f = 0; f < 6; ++f) {
+            if (a.familien[f].richtung != b.familien[f].richtung)
+                return false;
+            for (int j = 0; j < 5; ++j) {
+                const Schraffurlinie &x = a.familien[f].linien[j], &y = b.familien[f].linien[j];
+                if (x.aktiv != y.aktiv || x.art != y.art || std::fabs(x.abstand - y.abstand) > 1e-6 * std::max(1.0, x.abstand))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // A polyline with widths: the filled outline of the widened path.
+    void breitepolylinie(const Element &e, const Transform &t, std::int32_t farbe)
+    {
+        // the path's points with their widths, arcs divided
+        std::vector<double> px, py, pw;
+        const std::size_t n = e.x.size();
+        const std::size_t segmente = e.geschlossen ? n : n - 1;
+        std::vector<double> bx, by;
+        for (std::size_t i = 0; i < segmente; ++i) {
+            const std::size_t j = (i + 1) % n;
+            const double w0 = e.breiten[2 * i], w1 = e.breiten[2 * i + 1];
+            bx.clear(), by.clear();
+            bulgepunkte(e.x[i], e.y[i], e.x[j], e.y[j], i < e.w.size() ? e.w[i] : 0, bx, by);
+            bx.push_back(e.x[j]);
+            by.push_back(e.y[j]);
+            if (px.empty() || px.back() != e.x[i] || py.back() != e.y[i]) {
+                px.push_back(e.x[i]), py.push_back(e.y[i]), pw.push_back(w0);
+            } else {
+                pw.back() = w0;
+            }
+            double laenge = 0;
+            std::vector<double> teil;
+            double vx = e.x[i], vy = e.y[i];
+            for (std::size_t k = 0; k < bx.size(); ++k) {
+                laenge += std::hypot(bx[k] - vx, by[k] - vy);
+                teil.push_back(laenge);
+                vx = bx[k], vy = by[k];
+            }
+            for (std::size_t k = 0; k < bx.size(); ++k) {
+                px.push_back(bx[k]), py.push_back(by[k]);
+                pw.push_back(laenge > 0 ? w0 + (w1 - w0) * teil[k] / laenge : w1);
+            }
+        }
+        if (e.geschlossen && px.size() > 1 && px.back() == px[0] && py.back() == py[0]) {
+            px.pop_back(), py.pop_back(), pw.pop_back();
+        }
+        const std::size_t m = px.size();
+        if (m < 2)
+            return;
+        // left and right of every point: the mitre of the normals of the segments at it
+        std::vector<double> lx(m), ly(m), rx(m), ry(m);
+        auto normale = [&](std::size_t a, std::size_t b, double &nx, double &ny) {
+            const double dx = px[b] - px[a], dy = py[b] - py[a], l = std::hypot(dx, dy);
+            if (l == 0)
+                return false;
+            nx = -dy / l, ny = dx / l;
+            return true;
+        };
+        for (std::size_t k = 0; k < m; ++k) {
+            double n1x = 0, n1y = 0, n2x = 0, n2y = 0;
+            const bool vorher = (k > 0 || e.geschlossen) && normale(k > 0 ? k - 1 : m - 1, k, n1x, n1y);
+            const bool nachher = (k + 1 < m || e.geschlossen) && normale(k, (k + 1) % m, n2x, n2y);
+            double nx = 0, ny = 0, f = 1;
+            if (vorher && nachher) {
+                nx = n1x + n2x, ny = n1y + n2y;
+                const double l = std::hypot(nx, ny);
+                if (l < 1e-9) {
+                    nx = n2x, ny = n2y;
+                } else {
+                    nx /= l, ny /= l;
+                    f = 1 / std::max(0.25, nx * n2x + ny * n2y);
+                }
+            } else if (vorher) {
+                nx = n1x, ny = n1y;
+            } else if (nachher) {
+                nx = n2x, ny = n2y;
+            }
+            const double h = pw[k] / 2 * f;
+            lx[k] = px[k] + nx * h, ly[k] = py[k] + ny * h;
+            rx[k] = px[k] - nx * h, ry[k] = py[k] - ny * h;
+        }
+        std::vector<std::vector<double>> xs, ys;
+        if (e.geschlossen) {
+            xs = {lx, std::vector<double>(rx.rbegin(), rx.rend())};
+            ys = {ly, std::vector<double>(ry.rbegin(), ry.rend())};
+        } else {
+            std::vector<double> ux = lx, uy = ly;
+            ux.insert(ux.end(), rx.rbegin(), rx.rend());
+            uy.insert(uy.end(), ry.rbegin(), ry.rend());
+            xs = {ux};
+            ys = {uy};
+        }
+        flaecheanlegen(xs, ys, t, farbe, QString());
+    }
+
+    // A text placed as the file means it: the drawing's texts stand by the top left corner of
+    // their first line's cell, so the anchor of the file (baseline, bottom, middle, top; left,
+    // centre, right; aligned or fitted between two points) is moved there.
+    void textanlegen(const Element &e, const Transform &t, std::int32_t farbe)
+    {
+        const QStringList zeilen = e.text.split(QLatin1Char('\n'));
+        const QStringList stilzeilen = e.stile.split(QLatin1Char('\n'));
+        const int n = std::min<int>(int(zeilen.size()), 255);
+        const auto grund = m.textstile.find(e.textstil);
+        const int grundstil = grund == m.textstile.end() ? 0 : grund->second;
+        for (int i = 0; i < n; ++i) {
+            textzeilen[i + 1] = zeilen[i];
+            QString st = i < stilzeilen.size() ? stilzeilen[i] : QString();
+            st = st.leftJustified(zeilen[i].size(), QLatin1Char('0'), true);
+            for (QChar &c : st)
+                c = stilzeichen(std::uint8_t(stilcode(c) | grundstil));
+            textzeilenstile[i + 1] = st;
+        }
+        zd::Schrift schrift;
+        schrift.hoehe = -1000;
+        double breite1 = 0; // the widest line at height 1
+        for (int i = 0; i < n; ++i)
+            breite1 = std::max(breite1, zd::textmetrik::breite(schrift, zeilen[i]) / 1000.0 * 1.38);
+        double h = e.hoehe, winkel = e.winkel, ax = e.cx, ay = e.cy;
+        int ausrichtung = e.ausrichtung;
+        // a multi-line text's lines align in its frame as in the drawing's text box
+        double kastenbreite = e.rahmenbreite > 0 && std::isfinite(e.rahmenbreite) ? e.rahmenbreite : breite1 * h;
+        if (e.zwischenpunkten) {
+            const double dx = e.ex - e.cx, dy = e.ey - e.cy, d = std::hypot(dx, dy);
+            winkel = std::atan2(dy, dx) * 180.0 / M_PI;
+            if (e.anpassen && breite1 > 0) {
+                h = d / breite1; // aligned: the height fills the run
+                kastenbreite = d;
+                ausrichtung = 0;
+            } else {
+                kastenbreite = d; // fit: the height stays, the text stands in the middle of the run
+                ausrichtung = 1;
+            }
+        }
+        const double vorschub = 1.1 * 1.38 * h;
+        double oben = textaufstieg() * h; // from the anchor up to the cell's top
+        switch (e.vertikal) {
+        case 1: oben = (textaufstieg() + textabstieg()) * h; break;
+        case 2: oben = textaufstieg() * h - h / 2; break;
+        case 3:
+        case 4: oben = textoberkante(h); break;
+        case 5: oben = textoberkante(h) + ((n - 1) * vorschub + h) / 2; break;
+        case 6: oben = textaufstieg() * h + (n - 1) * vorschub; break;
+        default: break;
+        }
+        double links = 0;
+        if (!e.zwischenpunkten)
+            links = e.ausrichtung == 1 ? -kastenbreite / 2 : (e.ausrichtung == 2 ? -kastenbreite : 0);
+        const double c = std::cos(winkel * M_PI / 180.0), s = std::sin(winkel * M_PI / 180.0);
+        double x = ax + links * c - oben * s, y = ay + links * s + oben * c;
+        t.anwenden(x, y);
+        if (!endlich(x) || !endlich(y) || !endlich(h))
+            return;
+        double X, Y;
+        nachzeichnung(x, y, X, Y);
+        const float hoehe = float(laenge(h * t.mass()));
+        stempeln(texterzeugen(inzeichnung, QStringLiteral("Arial"), std::uint8_t(n), X, Y, float(laenge(kastenbreite * t.mass())),
+                              hoehe, float(winkel + t.winkel()), std::uint8_t(ausrichtung), farbe, 0, 0, 0, 0, 0));
     }
 
     // A cubic with four control points and clamped knots is a Bézier curve.
@@ -448,27 +762,10 @@ private:
             ys.push_back(e.y[i]);
             const bool weiter = i + 1 < n || e.geschlossen;
             const double w = e.art == Element::Polylinie && i < e.w.size() ? e.w[i] : 0;
-            if (!weiter || w == 0 || !std::isfinite(w))
+            if (!weiter)
                 continue;
             const std::size_t j = (i + 1) % n;
-            const double x1 = e.x[i], y1 = e.y[i], x2 = e.x[j], y2 = e.y[j];
-            const double theta = 4 * std::atan(w);
-            const double sehne = std::hypot(x2 - x1, y2 - y1);
-            if (sehne == 0)
-                continue;
-            const double r = sehne / (2 * std::sin(std::fabs(theta) / 2));
-            const double mxs = (x1 + x2) / 2, mys = (y1 + y2) / 2;
-            const double abst = std::sqrt(std::max(0.0, r * r - sehne * sehne / 4));
-            const double dirx = (x2 - x1) / sehne, diry = (y2 - y1) / sehne;
-            const double seite = (std::fabs(theta) > M_PI ? -1 : 1) * (theta > 0 ? 1 : -1);
-            const double cx = mxs - diry * abst * seite, cy = mys + dirx * abst * seite;
-            const double start = std::atan2(y1 - cy, x1 - cx);
-            const int schritte = std::clamp(int(std::fabs(theta) * 180 / M_PI / 10), 1, 36);
-            for (int k = 1; k < schritte; ++k) {
-                const double a = start + theta * k / schritte;
-                xs.push_back(cx + r * std::cos(a));
-                ys.push_back(cy + r * std::sin(a));
-            }
+            bulgepunkte(e.x[i], e.y[i], e.x[j], e.y[j], w, xs, ys);
         }
         if (e.geschlossen && n >= 2 && e.art == Element::Polylinie) {
             xs.push_back(e.x[0]);
@@ -495,6 +792,9 @@ private:
     std::map<std::string, int> stile;
     mutable std::map<std::pair<std::string, int>, bool> gueltigeinfuegungen;
     std::int32_t angelegt = 0;
+    // the hatch patterns this import chose, by name, and the files it wrote for them
+    std::map<QString, TMBSchraffur> muster_angelegt;
+    std::vector<QString> neuedateien;
     // the last entity's layer, colour layer, line type and weight: a file repeats them
     std::string letzteebene, farbenebene, stilname;
     int letzteebenennummer = 0;
@@ -522,6 +822,20 @@ void platzschaffen(qint64 groesse)
     });
 }
 
+// What the import left, in one sentence: the kinds with their counts, and the paper space.
+QString nichtuebernommen(const Modell &m)
+{
+    QStringList teile;
+    for (const auto &[typ, n] : m.ausgelassen)
+        teile << QStringLiteral("%1 × %2").arg(n).arg(zd::cp1252ToString(typ.data(), qsizetype(typ.size())));
+    if (m.papierbereich > 0)
+        teile << (m.papierbereich == 1 ? QStringLiteral("1 Objekt des Papierbereichs")
+                                       : QStringLiteral("%1 Objekte des Papierbereichs").arg(m.papierbereich));
+    if (teile.isEmpty())
+        return {};
+    return QStringLiteral("Nicht übernommen wurden: %1.").arg(teile.join(QStringLiteral(", ")));
+}
+
 Dxfergebnis einlesen(const Dxfquelle &quelle, qint64 groesse, bool neueebenen, const Dxflesart &art)
 {
     platzschaffen(groesse);
@@ -544,6 +858,7 @@ Dxfergebnis einlesen(const Dxfquelle &quelle, qint64 groesse, bool neueebenen, c
         anleger.zuruecknehmen();
         r.fehler = QStringLiteral("Die DXF-Datei enthält keine Objekte, die übernommen werden können.");
     }
+    r.hinweis = nichtuebernommen(m);
     return r;
 }
 

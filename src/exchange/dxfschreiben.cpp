@@ -4,7 +4,9 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/textzugriff.h"
 #include "exchange/dxfgemeinsam.h"
+#include "exchange/dxftext.h"
 #include "files/einstellungsgruppen.h"
 #include "layers/ebenen.h"
 #include "platform/cp1252.h"
@@ -53,13 +55,7 @@ std::string ebenenname(std::uint8_t planteil)
     for (QChar &c : n)
         if (QStringLiteral("<>/\\\":;?*|=`").contains(c))
             c = QLatin1Char('_');
-    const QByteArray b = zd::stringToCp1252(n);
-    return std::string(b.constData(), std::size_t(b.size()));
-}
-
-std::string cp1252(const QString &s)
-{
-    const QByteArray b = zd::stringToCp1252(s);
+    const QByteArray b = dxfwert(n, false, false);
     return std::string(b.constData(), std::size_t(b.size()));
 }
 
@@ -120,10 +116,16 @@ public:
             dxf.writeLinetype(w, DL_LinetypeData(linientypvon(s), "", 0, 2, 3.0 * s, muster));
         }
         w.tableEnd();
-        w.tableLayers(int(ebenen.size()) + 1);
-        dxf.writeLayer(w, DL_LayerData("0", 0), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
+        // layer "0" is in every DXF file; a drawing's layer of that name is the same entry
+        std::set<std::string> namen{"0"};
         for (std::uint8_t l : ebenen)
-            dxf.writeLayer(w, DL_LayerData(ebenenname(l), 0), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
+            namen.insert(ebenenname(l));
+        w.tableLayers(int(namen.size()));
+        dxf.writeLayer(w, DL_LayerData("0", 0), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
+        namen = {"0"};
+        for (std::uint8_t l : ebenen)
+            if (namen.insert(ebenenname(l)).second)
+                dxf.writeLayer(w, DL_LayerData(ebenenname(l), 0), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
         w.tableEnd();
         w.tableStyle(1);
         dxf.writeStyle(w, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "arial.ttf", ""));
@@ -332,19 +334,59 @@ private:
             dxf.writeControlPoint(w, DL_ControlPointData(a.x(px[i]), a.y(py[i]), 0, 1.0));
     }
 
+    // A text as MTEXT: its anchor where the file's top of the capitals and alignment put the
+    // drawing's text box (the import's placement reversed), its styles as inline codes.
     void text(const Tfliestextdaten &d)
     {
         const Abbildung a = abbildung(d.planteil);
-        QStringList zeilen;
-        for (int i = 1; i <= d.zeilenanzahl; ++i)
-            zeilen << QString(d.zeilen[i]).replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        QByteArray inhalt;
+        for (int i = 1; i <= d.zeilenanzahl; ++i) {
+            if (i > 1)
+                inhalt += "\\P";
+            inhalt += mtextzeile(d.zeilen[i], d.stile[i]);
+        }
         const int anker = d.ausrichtung == 1 ? 2 : (d.ausrichtung == 2 ? 3 : 1);
-        dxf.writeMText(w, DL_MTextData(a.x(d.x), a.y(d.y), 0, 0, 0, 0, a.l(d.texthoehe), a.l(d.breite), anker, 1, 1, 1.0,
-                                        cp1252(zeilen.join(QStringLiteral("\\P"))), "Standard", d.winkel * M_PI / 180.0),
+        const double h = a.l(d.texthoehe), kasten = a.l(d.breite);
+        const double anteil = d.ausrichtung == 1 ? 0.5 : (d.ausrichtung == 2 ? 1.0 : 0.0);
+        const double oben = textoberkante(h);
+        const double w = d.winkel * M_PI / 180.0, c = std::cos(w), s = std::sin(w);
+        const double x = a.x(d.x) + anteil * kasten * c + oben * s, y = a.y(d.y) + anteil * kasten * s - oben * c;
+        dxf.writeMText(w_, DL_MTextData(x, y, 0, 0, 0, 0, h, kasten, anker, 1, 1, 1.0,
+                                        std::string(inhalt.constData(), std::size_t(inhalt.size())), "Standard", w),
                        attribute(d.planteil, d.textfarbe, 0, 1));
     }
 
+    // One line of a text with its style characters as MTEXT codes, run by run.
+    static QByteArray mtextzeile(const QString &zeile, const QString &stile)
+    {
+        QByteArray aus;
+        qsizetype i = 0;
+        while (i < zeile.size()) {
+            const int stil = i < stile.size() ? stilcode(stile[i]) & 15 : 0;
+            qsizetype j = i + 1;
+            while (j < zeile.size() && (j < stile.size() ? stilcode(stile[j]) & 15 : 0) == stil)
+                ++j;
+            const QByteArray lauf = dxfwert(zeile.mid(i, j - i), false, true);
+            if (stil == 0) {
+                aus += lauf;
+            } else {
+                aus += '{';
+                if (stil & (kFett | kKursiv))
+                    aus += QByteArray("\\fArial|b") + ((stil & kFett) ? "1" : "0") + "|i" + ((stil & kKursiv) ? "1" : "0") + ";";
+                if (stil & kUnterstrichen)
+                    aus += "\\L";
+                if (stil & kDurchgestrichen)
+                    aus += "\\K";
+                aus += lauf;
+                aus += '}';
+            }
+            i = j;
+        }
+        return aus;
+    }
+
     DL_WriterA &w;
+    DL_WriterA &w_ = w;
     DL_Dxf dxf;
     Attributquelle attribute;
 };

@@ -1,6 +1,8 @@
 #include "exchange/dxfzerleger.h"
 
 #include "core/objektliste.h"
+#include "exchange/dxfgemeinsam.h"
+#include "exchange/dxftext.h"
 #include "platform/cp1252.h"
 
 #include <dxflib/dl_codes.h>
@@ -10,6 +12,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <condition_variable>
@@ -53,6 +56,25 @@ inline bool gruppencode(std::string_view c, int &code)
     return true;
 }
 
+// The value without the blanks around it; most have none: one comparison for them.
+inline std::string_view getrimmt(std::string_view s)
+{
+    std::size_t a = 0, e = s.size();
+    while (a < e && static_cast<unsigned char>(s[a]) <= ' ' && (s[a] == ' ' || s[a] == '\t' || s[a] == '\r'))
+        ++a;
+    while (e > a && static_cast<unsigned char>(s[e - 1]) <= ' ' && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r'))
+        --e;
+    return s.substr(a, e - a);
+}
+
+// How a string code's value is read: blanks belong to it.
+inline bool zeichenkettencode(int c)
+{
+    return (c >= 1 && c <= 8) || c == 100 || c == 102 || c == 105 || (c >= 300 && c <= 369) || (c >= 390 && c <= 399)
+           || (c >= 410 && c <= 419) || (c >= 430 && c <= 439) || (c >= 470 && c <= 481) || c == 999
+           || (c >= 1000 && c <= 1009);
+}
+
 // The group pairs of the file, one after the other, read in blocks, or of bytes already in
 // memory. The pairs of the entity under way (gehalten) point into the buffer; a refill keeps
 // them and moves them along.
@@ -72,7 +94,7 @@ public:
         if (!zeile(c))
             return false;
         int code = 0;
-        if (!gruppencode(c, code)) {
+        if (!gruppencode(getrimmt(c), code)) {
             fehlerhaft = true;
             return false;
         }
@@ -80,6 +102,9 @@ public:
             fehlerhaft = true;
             return false;
         }
+        // writers pad codes and numbers; a string keeps its blanks
+        if (!zeichenkettencode(code))
+            paar.wert = getrimmt(paar.wert);
         paar.code = code;
         return true;
     }
@@ -125,11 +150,7 @@ private:
         const char *a = basis + p;
         const char *zende = e ? e : basis + ende;
         p = e ? std::size_t(e - basis) + 1 : ende;
-        // most lines begin and end with a printable byte: one comparison for them
-        while (a < zende && static_cast<unsigned char>(*a) <= ' ' && (*a == ' ' || *a == '\t'))
-            ++a;
-        while (zende > a && static_cast<unsigned char>(zende[-1]) <= ' '
-               && (zende[-1] == '\r' || zende[-1] == ' ' || zende[-1] == '\t'))
+        if (zende > a && zende[-1] == '\r')
             --zende;
         z = std::string_view(a, std::size_t(zende - a));
         return true;
@@ -227,6 +248,52 @@ int ganz(std::string_view s)
 
 std::int32_t farbe24(int c) { return ((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16); }
 
+// The object coordinate system of an extrusion (the arbitrary axis algorithm), as far as it
+// shows in the plan: the world x and y of the object's x and y axes.
+struct Achsen {
+    double a = 1, b = 0, c = 0, d = 1; // world x = a x + b y, world y = c x + d y
+    bool welt = true;
+    void anwenden(double &x, double &y) const
+    {
+        if (welt)
+            return;
+        const double u = x, v = y;
+        x = a * u + b * v;
+        y = c * u + d * v;
+    }
+    bool gespiegelt() const { return a * d - b * c < 0; }
+    // The world angle of a direction given in degrees in the object's plane.
+    double winkel(double w) const
+    {
+        if (welt)
+            return w;
+        double x = std::cos(w * M_PI / 180.0), y = std::sin(w * M_PI / 180.0);
+        anwenden(x, y);
+        return std::atan2(y, x) * 180.0 / M_PI;
+    }
+};
+
+Achsen achsenvon(double nx, double ny, double nz)
+{
+    Achsen ac;
+    const double l = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (!(l > 0) || !std::isfinite(l) || (nx == 0 && ny == 0 && nz > 0))
+        return ac;
+    nx /= l, ny /= l, nz /= l;
+    double ax, ay, az;
+    if (std::fabs(nx) < 1.0 / 64 && std::fabs(ny) < 1.0 / 64) // (0, 1, 0) × N
+        ax = nz, ay = 0, az = -nx;
+    else // (0, 0, 1) × N
+        ax = -ny, ay = nx, az = 0;
+    const double la = std::sqrt(ax * ax + ay * ay + az * az);
+    ax /= la, ay /= la, az /= la;
+    // N × Ax
+    const double bx = ny * az - nz * ay, by = nz * ax - nx * az;
+    ac.a = ax, ac.c = ay, ac.b = bx, ac.d = by;
+    ac.welt = false;
+    return ac;
+}
+
 class Leser {
 public:
     Leser(bool utf8, const std::function<void(Element &)> &aus) : utf8(utf8), aus(aus) {}
@@ -241,65 +308,129 @@ public:
     void entitaet(std::string_view typ, const std::vector<Paar> &pp, std::vector<Element> *ziel)
     {
         if (typ == "VERTEX") {
-            if (offen)
+            if (offen == Offen::Polylinie)
                 vertex(pp);
             return;
         }
-        if (typ == "SEQEND") {
-            polylinieschliessen(ziel);
+        if (typ == "ATTRIB") {
+            if (offen == Offen::Einfuegung)
+                attribut(pp);
             return;
         }
-        polylinieschliessen(ziel);
+        if (typ == "SEQEND") {
+            offenesschliessen(ziel);
+            return;
+        }
+        offenesschliessen(ziel);
+        if (!ziel && wert(pp, 67, 0) == 1) {
+            ++papierbereich;
+            return;
+        }
         Element e;
         attribute(pp, e);
+        const Achsen ac = achsenvon(wert(pp, 210, 0), wert(pp, 220, 0), wert(pp, 230, 1));
         if (typ == "LINE")
             linie(pp, e);
         else if (typ == "ARC" || typ == "CIRCLE")
-            bogen(pp, e, typ == "CIRCLE");
+            bogen(pp, e, typ == "CIRCLE", ac);
         else if (typ == "ELLIPSE")
-            ellipse(pp, e);
+            ellipse(pp, e, ac);
         else if (typ == "LWPOLYLINE")
-            lwpolylinie(pp, e);
+            lwpolylinie(pp, e, ac);
         else if (typ == "POLYLINE") {
             e.art = Element::Polylinie;
-            for (const Paar &p : pp)
-                if (p.code == 70)
-                    e.geschlossen = (ganz(p.wert) & 1) != 0;
-            offen = true;
+            const int f = int(wert(pp, 70, 0));
+            e.geschlossen = (f & 1) != 0;
+            polyflaeche = (f & 64) != 0;
+            polyachsen = (f & (8 | 16 | 64)) ? Achsen{} : ac;
+            polybreiten[0] = wert(pp, 40, 0);
+            polybreiten[1] = wert(pp, 41, 0);
+            flaechen.clear();
+            offen = Offen::Polylinie;
             polylinie = std::move(e);
             return;
         } else if (typ == "SPLINE")
             spline(pp, e);
         else if (typ == "TEXT")
-            textlesen(pp, e);
+            textlesen(pp, e, ac, 73);
         else if (typ == "MTEXT")
             mtext(pp, e);
-        else if (typ == "SOLID")
-            solid(pp, e);
+        else if (typ == "SOLID" || typ == "TRACE")
+            solid(pp, e, ac);
         else if (typ == "HATCH")
-            schraffur(pp, e);
-        else if (typ == "INSERT")
-            einfuegung(pp, e);
-        else
+            schraffur(pp, e, ac);
+        else if (typ == "INSERT") {
+            einfuegung(pp, e, ac);
+            if (wert(pp, 66, 0) == 1) {
+                offen = Offen::Einfuegung;
+                polylinie = std::move(e);
+                return;
+            }
+        } else if (typ == "DIMENSION") {
+            e.art = Element::Einfuegung;
+            e.block = zeichenkette(pp, 2);
+            if (e.block.empty()) {
+                zaehlen(typ);
+                return;
+            }
+        } else if (typ == "POINT") {
+            e.art = Element::Punkt;
+            e.cx = wert(pp, 10, 0);
+            e.cy = wert(pp, 20, 0);
+        } else if (typ == "3DFACE") {
+            flaeche3d(pp, e, ziel);
             return;
+        } else if (typ == "LEADER")
+            hinweislinie(pp, e);
+        else if (typ == "MULTILEADER" || typ == "MLEADER") {
+            mehrfachhinweis(pp, e, ziel);
+            return;
+        } else {
+            if (typ != "ATTDEF") // definitions show only in their inserts' attributes
+                zaehlen(typ);
+            return;
+        }
         ablegen(std::move(e), ziel);
     }
 
-    void polylinieschliessen(std::vector<Element> *ziel)
+    void offenesschliessen(std::vector<Element> *ziel)
     {
-        if (!offen)
-            return;
-        offen = false;
-        if (polylinie.x.size() >= 2)
+        const Offen war = offen;
+        offen = Offen::Nichts;
+        if (war == Offen::Einfuegung) {
             ablegen(std::move(polylinie), ziel);
+        } else if (war == Offen::Polylinie) {
+            if (polyflaeche) {
+                polyflaechenablegen(ziel);
+            } else if (polylinie.x.size() >= 2) {
+                if (polyachsen.gespiegelt())
+                    for (double &b : polylinie.w)
+                        b = -b;
+                for (std::size_t i = 0; i < polylinie.x.size(); ++i)
+                    polyachsen.anwenden(polylinie.x[i], polylinie.y[i]);
+                breitenpruefen(polylinie);
+                ablegen(std::move(polylinie), ziel);
+            }
+        }
         polylinie = Element{};
     }
+    // compatibility with the pass's name for it
+    void polylinieschliessen(std::vector<Element> *ziel) { offenesschliessen(ziel); }
+    bool wartet() const { return offen != Offen::Nichts; }
 
     bool zuviele = false;
     // Entities taken so far, counted against the bound (a part of a file counts on from there).
     std::size_t anzahl = 0;
+    // what was left: entities by kind, and those of the paper space
+    std::map<std::string, std::size_t> ausgelassen;
+    std::size_t papierbereich = 0;
 
 private:
+    void zaehlen(std::string_view typ)
+    {
+        if (ausgelassen.size() < 64 || ausgelassen.count(std::string(typ)))
+            ++ausgelassen[std::string(typ)];
+    }
     void ablegen(Element &&e, std::vector<Element> *ziel)
     {
         if (anzahl >= kHoechsteElemente) {
@@ -344,6 +475,13 @@ private:
                 return zahl(p.wert);
         return vorgabe;
     }
+    static std::string zeichenkette(const std::vector<Paar> &pp, int code)
+    {
+        for (const Paar &p : pp)
+            if (p.code == code)
+                return std::string(p.wert);
+        return {};
+    }
     void linie(const std::vector<Paar> &pp, Element &e)
     {
         e.art = Element::Linie;
@@ -357,16 +495,23 @@ private:
             }
         }
     }
-    void bogen(const std::vector<Paar> &pp, Element &e, bool kreis)
+    void bogen(const std::vector<Paar> &pp, Element &e, bool kreis, const Achsen &ac)
     {
         e.art = Element::Bogen;
         e.cx = wert(pp, 10, 0);
         e.cy = wert(pp, 20, 0);
+        ac.anwenden(e.cx, e.cy);
         e.r = wert(pp, 40, 0);
         e.a1 = kreis ? 0 : wert(pp, 50, 0);
         e.a2 = kreis ? 360 : wert(pp, 51, 360);
+        if (!kreis && !ac.welt) {
+            // a mirrored plane turns the arc's sense: it runs from the far end
+            const double w1 = ac.winkel(e.a1), w2 = ac.winkel(e.a2);
+            e.a1 = ac.gespiegelt() ? w2 : w1;
+            e.a2 = ac.gespiegelt() ? w1 : w2;
+        }
     }
-    void ellipse(const std::vector<Paar> &pp, Element &e)
+    void ellipse(const std::vector<Paar> &pp, Element &e, const Achsen &ac)
     {
         e.art = Element::Ellipse;
         e.cx = wert(pp, 10, 0);
@@ -376,18 +521,45 @@ private:
         e.verhaeltnis = wert(pp, 40, 1);
         e.a1 = wert(pp, 41, 0) * 180.0 / M_PI;
         e.a2 = wert(pp, 42, 2 * M_PI) * 180.0 / M_PI;
+        if (e.verhaeltnis > 1 && std::isfinite(e.verhaeltnis)) {
+            // the minor axis given as the major: the axes change places
+            const double mx = e.mx;
+            e.mx = -e.my * e.verhaeltnis;
+            e.my = mx * e.verhaeltnis;
+            e.verhaeltnis = 1 / e.verhaeltnis;
+            e.a1 -= 90;
+            e.a2 -= 90;
+        }
+        // the centre and axes are world points; a normal towards -z runs the parameter clockwise
+        if (!ac.welt && ac.gespiegelt()) {
+            const double a1 = e.a1;
+            e.a1 = -e.a2;
+            e.a2 = -a1;
+        }
     }
-    void lwpolylinie(const std::vector<Paar> &pp, Element &e)
+    void lwpolylinie(const std::vector<Paar> &pp, Element &e, const Achsen &ac)
     {
         e.art = Element::Polylinie;
         double x = 0;
+        const double konstant = wert(pp, 43, 0);
         for (const Paar &p : pp) {
             switch (p.code) {
             case 70: e.geschlossen = (ganz(p.wert) & 1) != 0; break;
             case 10: x = zahl(p.wert); break;
             case 20:
-                if (punkt(e, x, zahl(p.wert)))
+                if (punkt(e, x, zahl(p.wert))) {
                     e.w.push_back(0);
+                    e.breiten.push_back(konstant);
+                    e.breiten.push_back(konstant);
+                }
+                break;
+            case 40:
+                if (!e.breiten.empty())
+                    e.breiten[e.breiten.size() - 2] = zahl(p.wert);
+                break;
+            case 41:
+                if (!e.breiten.empty())
+                    e.breiten.back() = zahl(p.wert);
                 break;
             case 42:
                 if (!e.w.empty())
@@ -396,11 +568,124 @@ private:
             default: break;
             }
         }
+        if (ac.gespiegelt())
+            for (double &b : e.w)
+                b = -b;
+        for (std::size_t i = 0; i < e.x.size(); ++i)
+            ac.anwenden(e.x[i], e.y[i]);
+        breitenpruefen(e);
+    }
+    // Widths of 0 everywhere: a plain line.
+    static void breitenpruefen(Element &e)
+    {
+        bool breit = false;
+        for (double b : e.breiten)
+            if (b != 0 && std::isfinite(b))
+                breit = true;
+        if (!breit)
+            e.breiten.clear();
     }
     void vertex(const std::vector<Paar> &pp)
     {
-        if (punkt(polylinie, wert(pp, 10, 0), wert(pp, 20, 0)))
+        const int f = int(wert(pp, 70, 0));
+        if (polyflaeche && (f & 128) && !(f & 64)) {
+            // a face of a polyface mesh: its corners by number, negative before a hidden edge
+            std::array<int, 4> ecken{};
+            for (int k = 0; k < 4; ++k)
+                ecken[std::size_t(k)] = int(wert(pp, 71 + k, 0));
+            if (flaechen.size() < kHoechstePunkte)
+                flaechen.push_back(ecken);
+            return;
+        }
+        if (punkt(polylinie, wert(pp, 10, 0), wert(pp, 20, 0))) {
             polylinie.w.push_back(wert(pp, 42, 0));
+            polylinie.breiten.push_back(wert(pp, 40, polybreiten[0]));
+            polylinie.breiten.push_back(wert(pp, 41, polybreiten[1]));
+        }
+    }
+    // The outlines of a face's visible edges: one closed outline, or the runs of visible edges.
+    void umrisseablegen(const Element &vorlage, const double *x, const double *y, int n, const bool *sichtbar,
+                        std::vector<Element> *ziel)
+    {
+        int erste = -1;
+        for (int k = 0; k < n; ++k)
+            if (!sichtbar[k]) {
+                erste = k;
+                break;
+            }
+        if (erste < 0) {
+            Element e = vorlage;
+            e.art = Element::Polylinie;
+            e.geschlossen = true;
+            e.x.assign(x, x + n);
+            e.y.assign(y, y + n);
+            e.w.assign(std::size_t(n), 0);
+            ablegen(std::move(e), ziel);
+            return;
+        }
+        // runs begin after a hidden edge; edge k goes from corner k to corner k + 1
+        Element e = vorlage;
+        e.art = Element::Polylinie;
+        for (int j = 1; j <= n; ++j) {
+            const int k = (erste + j) % n;
+            if (sichtbar[k]) {
+                if (e.x.empty())
+                    punkt(e, x[k], y[k]);
+                punkt(e, x[(k + 1) % n], y[(k + 1) % n]);
+            } else if (e.x.size() >= 2) {
+                e.w.assign(e.x.size(), 0);
+                ablegen(std::move(e), ziel);
+                e = vorlage;
+                e.art = Element::Polylinie;
+            }
+        }
+        if (e.x.size() >= 2) {
+            e.w.assign(e.x.size(), 0);
+            ablegen(std::move(e), ziel);
+        }
+    }
+    void flaeche3d(const std::vector<Paar> &pp, Element &e, std::vector<Element> *ziel)
+    {
+        double x[4], y[4];
+        bool sichtbar[4];
+        const int f = int(wert(pp, 70, 0));
+        for (int k = 0; k < 4; ++k) {
+            x[k] = wert(pp, 10 + k, 0);
+            y[k] = wert(pp, 20 + k, 0);
+            sichtbar[k] = !(f & (1 << k));
+        }
+        int n = 4;
+        if (x[3] == x[2] && y[3] == y[2]) {
+            n = 3;
+            sichtbar[2] = sichtbar[2] && sichtbar[3];
+        }
+        umrisseablegen(e, x, y, n, sichtbar, ziel);
+    }
+    void polyflaechenablegen(std::vector<Element> *ziel)
+    {
+        const Element vorlage = [this] {
+            Element v = polylinie;
+            v.x.clear(), v.y.clear(), v.w.clear(), v.breiten.clear();
+            return v;
+        }();
+        const int anzahlecken = int(polylinie.x.size());
+        for (const std::array<int, 4> &f : flaechen) {
+            double x[4], y[4];
+            bool sichtbar[4];
+            int n = 0;
+            for (int k = 0; k < 4; ++k) {
+                const int i = std::abs(f[std::size_t(k)]);
+                if (i < 1 || i > anzahlecken)
+                    continue;
+                x[n] = polylinie.x[std::size_t(i - 1)];
+                y[n] = polylinie.y[std::size_t(i - 1)];
+                sichtbar[n] = f[std::size_t(k)] > 0;
+                ++n;
+            }
+            if (n >= 2)
+                umrisseablegen(vorlage, x, y, n, sichtbar, ziel);
+        }
+        flaechen.clear();
     }
     void spline(const std::vector<Paar> &pp, Element &e)
     {
@@ -436,19 +721,52 @@ private:
             e.durchpunkte = true;
         }
     }
-    void textlesen(const std::vector<Paar> &pp, Element &e)
+    // TEXT and ATTRIB; vcode: the code of the vertical alignment (73, for attributes 74).
+    void textlesen(const std::vector<Paar> &pp, Element &e, const Achsen &ac, int vcode)
     {
         e.art = Element::Text;
-        const int h = int(wert(pp, 72, 0)), v = int(wert(pp, 73, 0));
+        const int h = int(wert(pp, 72, 0)), v = int(wert(pp, vcode, 0));
         const bool ausgerichtet = h != 0 || v != 0;
-        e.cx = ausgerichtet ? wert(pp, 11, wert(pp, 10, 0)) : wert(pp, 10, 0);
-        e.cy = ausgerichtet ? wert(pp, 21, wert(pp, 20, 0)) : wert(pp, 20, 0);
+        const double x1 = wert(pp, 10, 0), y1 = wert(pp, 20, 0);
+        const double x2 = wert(pp, 11, x1), y2 = wert(pp, 21, y1);
         e.hoehe = wert(pp, 40, 1);
         e.winkel = wert(pp, 50, 0);
+        e.vertikal = std::clamp(v, 0, 3);
         e.ausrichtung = h == 1 || h == 4 ? 1 : (h == 2 ? 2 : 0);
+        if (h == 4)
+            e.vertikal = 2;
+        if ((h == 3 || h == 5) && (x1 != x2 || y1 != y2)) {
+            e.zwischenpunkten = true;
+            e.anpassen = h == 3;
+            e.vertikal = 0;
+            e.cx = x1, e.cy = y1, e.ex = x2, e.ey = y2;
+            ac.anwenden(e.ex, e.ey);
+        } else {
+            e.cx = ausgerichtet ? x2 : x1;
+            e.cy = ausgerichtet ? y2 : y1;
+        }
+        ac.anwenden(e.cx, e.cy);
+        e.winkel = ac.winkel(e.winkel);
+        e.textstil = zeichenkette(pp, 7);
+        const Dxftext t = dxftextvon(text(wertvon(pp, 1)), false, 0);
+        e.text = t.text;
+        e.stile = t.stile;
+    }
+    static std::string_view wertvon(const std::vector<Paar> &pp, int code)
+    {
         for (const Paar &p : pp)
-            if (p.code == 1)
-                e.text = text(p.wert);
+            if (p.code == code)
+                return p.wert;
+        return {};
+    }
+    void attribut(const std::vector<Paar> &pp)
+    {
+        if ((int(wert(pp, 70, 0)) & 1) || polylinie.beigaben.size() >= 4096)
+            return; // invisible
+        Element e;
+        attribute(pp, e);
+        textlesen(pp, e, achsenvon(wert(pp, 210, 0), wert(pp, 220, 0), wert(pp, 230, 1)), 74);
+        polylinie.beigaben.push_back(std::move(e));
     }
     void mtext(const std::vector<Paar> &pp, Element &e)
     {
@@ -457,48 +775,33 @@ private:
         e.cy = wert(pp, 20, 0);
         e.hoehe = wert(pp, 40, 1);
         e.winkel = wert(pp, 50, 0);
-        const int anker = int(wert(pp, 71, 1));
+        const double rx = wert(pp, 11, 0), ry = wert(pp, 21, 0);
+        if (rx != 0 || ry != 0)
+            e.winkel = std::atan2(ry, rx) * 180.0 / M_PI;
+        e.rahmenbreite = std::max(0.0, wert(pp, 41, 0));
+        const int anker = std::clamp(int(wert(pp, 71, 1)), 1, 9);
         const int spalte = (anker - 1) % 3;
         e.ausrichtung = spalte == 1 ? 1 : (spalte == 2 ? 2 : 0);
+        e.vertikal = 4 + (anker - 1) / 3; // 4 top, 5 middle, 6 bottom of the whole text
+        e.textstil = zeichenkette(pp, 7);
         QString roh;
+        // the chunks of code 3 come first, the last part in code 1
         for (const Paar &p : pp)
-            if ((p.code == 3 || p.code == 1) && roh.size() < 64 * 1024)
+            if (p.code == 3 && roh.size() < 64 * 1024)
                 roh += text(p.wert);
-        e.text = mtextvon(roh);
+        roh += text(wertvon(pp, 1));
+        const Dxftext t = dxftextvon(roh, true, 0);
+        e.text = t.text;
+        e.stile = t.stile;
     }
-    // Line breaks of a multi-line text become lines; formatting codes are dropped.
-    static QString mtextvon(const QString &t)
-    {
-        QString aus;
-        for (qsizetype i = 0; i < t.size(); ++i) {
-            const QChar c = t[i];
-            if (c == QLatin1Char('{') || c == QLatin1Char('}'))
-                continue;
-            if (c == QLatin1Char('\\') && i + 1 < t.size()) {
-                const QChar k = t[i + 1];
-                if (k == QLatin1Char('P')) {
-                    aus += QLatin1Char('\n');
-                    ++i;
-                } else if (k == QLatin1Char('\\') || k == QLatin1Char('{') || k == QLatin1Char('}')) {
-                    aus += k;
-                    ++i;
-                } else {
-                    const qsizetype ende = t.indexOf(QLatin1Char(';'), i);
-                    i = ende < 0 ? t.size() : ende;
-                }
-                continue;
-            }
-            aus += c;
-        }
-        return aus;
-    }
-    void solid(const std::vector<Paar> &pp, Element &e)
+    void solid(const std::vector<Paar> &pp, Element &e, const Achsen &ac)
     {
         e.art = Element::Flaeche;
         double x[4], y[4];
         for (int i = 0; i < 4; ++i) {
             x[i] = wert(pp, 10 + i, 0);
             y[i] = wert(pp, 20 + i, 0);
+            ac.anwenden(x[i], y[i]);
         }
         // DXF solids list their corners crosswise: 1, 2, 4, 3 go round the outline
         e.x = {x[0], x[1], x[3], x[2]};
@@ -507,9 +810,10 @@ private:
             e.x.pop_back();
             e.y.pop_back();
         }
+        e.geschlossen = true;
     }
-    // The first boundary path of a hatch becomes the area's outline; arcs are divided.
-    void schraffur(const std::vector<Paar> &pp, Element &e)
+    // Every boundary path of a hatch, its arcs, ellipses and splines divided; its pattern lines.
+    void schraffur(const std::vector<Paar> &pp, Element &e, const Achsen &ac)
     {
         e.art = Element::Flaeche;
         e.geschlossen = true;
@@ -527,80 +831,331 @@ private:
             return false;
         };
         auto anfuegen = [&](double x, double y) {
-            if (!e.x.empty() && e.x.back() == x && e.y.back() == y)
+            if (e.x.size() > (e.pfade.empty() ? 0 : e.pfade.back()) && e.x.back() == x && e.y.back() == y)
                 return;
             punkt(e, x, y);
         };
-        if (!bis(92))
-            return;
-        const int art = ganz(pp[i++].wert);
-        if (art & 2) {
-            double hatbulge = 0, zu = 0, n = 0;
-            naechster(72, hatbulge);
-            naechster(73, zu);
-            naechster(93, n);
-            while (i < pp.size() && (pp[i].code == 10 || pp[i].code == 20 || pp[i].code == 42)) {
-                double x = 0, y = 0, b = 0;
-                if (!naechster(10, x) || !naechster(20, y))
-                    break;
-                naechster(42, b);
-                anfuegen(x, y);
+        auto bogenpunkte = [&](double cx, double cy, double rx, double ry, double dreh, double a1, double a2, bool ccw) {
+            if (!(std::isfinite(a1) && std::isfinite(a2)) || std::fabs(a2 - a1) > 1e6)
+                return;
+            // clockwise edges give their angles mirrored
+            if (!ccw)
+                a1 = -a1, a2 = -a2;
+            if (ccw ? a2 < a1 : a2 > a1)
+                a2 += ccw ? 360 : -360;
+            const int n = std::clamp(int(std::fabs(a2 - a1) / 10) + 1, 2, 37);
+            const double c = std::cos(dreh), s = std::sin(dreh);
+            for (int j = 0; j <= n; ++j) {
+                const double t = (a1 + (a2 - a1) * j / n) * M_PI / 180.0;
+                const double u = rx * std::cos(t), v = ry * std::sin(t);
+                anfuegen(cx + u * c - v * s, cy + u * s + v * c);
             }
+        };
+        e.muster = zeichenkette(pp, 2);
+        const bool voll = wert(pp, 70, 0) == 1 || wert(pp, 450, 0) == 1;
+        if (!bis(91))
+            return;
+        double pfadanzahl = 0;
+        naechster(91, pfadanzahl);
+        for (int pfad = 0; pfad < int(std::min(pfadanzahl, 1e6)) && i < pp.size() && !zuviele; ++pfad) {
+            if (!bis(92))
+                break;
+            const int art = ganz(pp[i++].wert);
+            if (!e.x.empty())
+                e.pfade.push_back(std::uint32_t(e.x.size()));
+            if (e.pfade.empty())
+                e.pfade.push_back(0);
+            if (art & 2) {
+                double hatbulge = 0, zu = 0, n = 0;
+                naechster(72, hatbulge);
+                naechster(73, zu);
+                naechster(93, n);
+                std::vector<double> px, py, pb;
+                while (i < pp.size() && (pp[i].code == 10 || pp[i].code == 20 || pp[i].code == 42)) {
+                    double x = 0, y = 0, b = 0;
+                    if (!naechster(10, x) || !naechster(20, y))
+                        break;
+                    naechster(42, b);
+                    if (px.size() >= kHoechstePunkte)
+                        break;
+                    px.push_back(x), py.push_back(y), pb.push_back(b);
+                }
+                std::vector<double> bx, by;
+                for (std::size_t k = 0; k < px.size(); ++k) {
+                    anfuegen(px[k], py[k]);
+                    const std::size_t j = (k + 1) % px.size();
+                    bx.clear(), by.clear();
+                    bulgepunkte(px[k], py[k], px[j], py[j], pb[k], bx, by);
+                    for (std::size_t m = 0; m < bx.size(); ++m)
+                        anfuegen(bx[m], by[m]);
+                }
+                continue;
+            }
+            double kanten = 0;
+            if (!naechster(93, kanten))
+                continue;
+            for (int k = 0; k < int(std::min(kanten, 1e6)) && i < pp.size(); ++k) {
+                double typ = 0;
+                if (!naechster(72, typ))
+                    break;
+                if (typ == 1) {
+                    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                    naechster(10, x1), naechster(20, y1), naechster(11, x2), naechster(21, y2);
+                    anfuegen(x1, y1);
+                    anfuegen(x2, y2);
+                } else if (typ == 2) {
+                    double cx = 0, cy = 0, r = 0, a1 = 0, a2 = 360, ccw = 1;
+                    naechster(10, cx), naechster(20, cy), naechster(40, r), naechster(50, a1), naechster(51, a2), naechster(73, ccw);
+                    bogenpunkte(cx, cy, r, r, 0, a1, a2, ccw != 0);
+                } else if (typ == 3) {
+                    double cx = 0, cy = 0, mx = 1, my = 0, v = 1, a1 = 0, a2 = 360, ccw = 1;
+                    naechster(10, cx), naechster(20, cy), naechster(11, mx), naechster(21, my), naechster(40, v);
+                    naechster(50, a1), naechster(51, a2), naechster(73, ccw);
+                    const double rx = std::hypot(mx, my);
+                    bogenpunkte(cx, cy, rx, rx * v, std::atan2(my, mx), a1, a2, ccw != 0);
+                } else if (typ == 4) {
+                    splinekante(pp, i, anfuegen);
+                } else {
+                    break;
+                }
+            }
+        }
+        // the closing point of each path is implied
+        for (std::size_t k = 0; k < e.x.size(); ++k)
+            ac.anwenden(e.x[k], e.y[k]);
+        if (!voll && bis(78)) {
+            double n = 0;
+            naechster(78, n);
+            for (int k = 0; k < int(std::min(n, 64.0)) && i < pp.size(); ++k) {
+                Musterlinie l;
+                double bx = 0, by = 0, ox = 0, oy = 0, striche = 0;
+                if (!naechster(53, l.winkel))
+                    break;
+                naechster(43, bx), naechster(44, by), naechster(45, ox), naechster(46, oy), naechster(79, striche);
+                for (int s = 0; s < int(std::min(striche, 64.0)); ++s) {
+                    double d = 0;
+                    if (!naechster(49, d))
+                        break;
+                    l.striche.push_back(d);
+                }
+                const double w = l.winkel * M_PI / 180.0;
+                l.abstand = std::fabs(-std::sin(w) * ox + std::cos(w) * oy);
+                l.winkel = ac.winkel(l.winkel);
+                e.musterlinien.push_back(std::move(l));
+            }
+        }
+        if (voll || e.musterlinien.empty())
+            e.muster.clear();
+    }
+    // A spline edge of a hatch boundary: its curve through de Boor's algorithm.
+    template <typename F> void splinekante(const std::vector<Paar> &pp, std::size_t &i, F &anfuegen)
+    {
+        auto naechster = [&](int code, double &v) {
+            if (i < pp.size() && pp[i].code == code) {
+                v = zahl(pp[i++].wert);
+                return true;
+            }
+            return false;
+        };
+        double grad = 3, rational = 0, periodisch = 0, nk = 0, nc = 0;
+        naechster(94, grad), naechster(73, rational), naechster(74, periodisch), naechster(95, nk), naechster(96, nc);
+        std::vector<double> knoten, px, py;
+        for (int k = 0; k < int(std::min(nk, double(kHoechstePunkte))); ++k) {
+            double v = 0;
+            if (!naechster(40, v))
+                break;
+            knoten.push_back(v);
+        }
+        for (int k = 0; k < int(std::min(nc, double(kHoechstePunkte))); ++k) {
+            double x = 0, y = 0, g = 1;
+            if (!naechster(10, x) || !naechster(20, y))
+                break;
+            naechster(42, g);
+            px.push_back(x), py.push_back(y);
+        }
+        double nf = 0;
+        if (naechster(97, nf))
+            for (int k = 0; k < int(std::min(nf, double(kHoechstePunkte))); ++k) {
+                double x = 0, y = 0;
+                if (!naechster(11, x) || !naechster(21, y))
+                    break;
+            }
+        double t = 0;
+        naechster(12, t), naechster(22, t), naechster(13, t), naechster(23, t);
+        const int p = int(grad);
+        const std::size_t n = px.size();
+        if (p < 1 || p > 10 || n < std::size_t(p) + 1 || knoten.size() != n + std::size_t(p) + 1) {
+            for (std::size_t k = 0; k < n; ++k)
+                anfuegen(px[k], py[k]);
             return;
         }
-        double kanten = 0;
-        if (!naechster(93, kanten))
-            return;
-        for (int k = 0; k < int(std::min(kanten, 1e6)) && i < pp.size(); ++k) {
-            double typ = 0;
-            if (!naechster(72, typ))
-                return;
-            if (typ == 1) {
-                double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-                naechster(10, x1), naechster(20, y1), naechster(11, x2), naechster(21, y2);
-                anfuegen(x1, y1);
-                anfuegen(x2, y2);
-            } else if (typ == 2) {
-                double cx = 0, cy = 0, r = 0, a1 = 0, a2 = 360, ccw = 1;
-                naechster(10, cx), naechster(20, cy), naechster(40, r), naechster(50, a1), naechster(51, a2), naechster(73, ccw);
-                if (!(std::isfinite(a1) && std::isfinite(a2)) || std::fabs(a2 - a1) > 1e6)
-                    return;
-                if (a2 < a1)
-                    a2 += 360;
-                const int n = std::clamp(int((a2 - a1) / 10) + 1, 2, 37);
-                for (int j = 0; j <= n; ++j) {
-                    const double t = (ccw != 0 ? a1 + (a2 - a1) * j / n : -(a1 + (a2 - a1) * j / n)) * M_PI / 180.0;
-                    anfuegen(cx + r * std::cos(t), cy + r * std::sin(t));
-                }
-            } else {
-                // elliptic and spline edges: their points stand in the outline as given
-                while (i < pp.size() && pp[i].code != 72 && pp[i].code != 97 && pp[i].code != 92) {
-                    if (pp[i].code == 10 && i + 1 < pp.size() && pp[i + 1].code == 20)
-                        anfuegen(zahl(pp[i].wert), zahl(pp[i + 1].wert));
-                    ++i;
-                }
+        const double u0 = knoten[std::size_t(p)], u1 = knoten[n];
+        const int schritte = int(std::min<std::size_t>(8 * n, 512));
+        std::vector<double> dx(std::size_t(p) + 1), dy(std::size_t(p) + 1);
+        for (int s = 0; s <= schritte; ++s) {
+            const double u = u0 + (u1 - u0) * s / schritte;
+            std::size_t k = std::size_t(p);
+            while (k + 1 < n && knoten[k + 1] <= u)
+                ++k;
+            for (int j = 0; j <= p; ++j) {
+                dx[std::size_t(j)] = px[k - std::size_t(p) + std::size_t(j)];
+                dy[std::size_t(j)] = py[k - std::size_t(p) + std::size_t(j)];
             }
+            for (int r = 1; r <= p; ++r)
+                for (int j = p; j >= r; --j) {
+                    const std::size_t ki = k - std::size_t(p) + std::size_t(j);
+                    const double nenner = knoten[ki + std::size_t(p) + 1 - std::size_t(r)] - knoten[ki];
+                    const double a = nenner > 0 ? (u - knoten[ki]) / nenner : 0;
+                    dx[std::size_t(j)] = (1 - a) * dx[std::size_t(j) - 1] + a * dx[std::size_t(j)];
+                    dy[std::size_t(j)] = (1 - a) * dy[std::size_t(j) - 1] + a * dy[std::size_t(j)];
+                }
+            anfuegen(dx[std::size_t(p)], dy[std::size_t(p)]);
         }
     }
-    void einfuegung(const std::vector<Paar> &pp, Element &e)
+    void einfuegung(const std::vector<Paar> &pp, Element &e, const Achsen &ac)
     {
         e.art = Element::Einfuegung;
         e.cx = wert(pp, 10, 0);
         e.cy = wert(pp, 20, 0);
+        ac.anwenden(e.cx, e.cy);
         e.sx = wert(pp, 41, 1);
         e.sy = wert(pp, 42, 1);
         e.winkel = wert(pp, 50, 0);
-        for (const Paar &p : pp)
-            if (p.code == 2)
-                e.block = std::string(p.wert);
+        e.spalten = std::clamp(int(wert(pp, 70, 1)), 1, 10000);
+        e.zeilen = std::clamp(int(wert(pp, 71, 1)), 1, 10000);
+        e.spaltenabstand = wert(pp, 44, 0);
+        e.zeilenabstand = wert(pp, 45, 0);
+        if (!ac.welt) {
+            const double phi = ac.gespiegelt() ? std::atan2(-ac.c, -ac.a) : std::atan2(ac.c, ac.a);
+            const double grad = phi * 180.0 / M_PI;
+            if (ac.gespiegelt()) {
+                e.winkel = grad - e.winkel;
+                e.sx = -e.sx;
+                e.spaltenabstand = -e.spaltenabstand;
+            } else {
+                e.winkel += grad;
+            }
+        }
+        e.block = zeichenkette(pp, 2);
+    }
+    // A leader: its line with an arrow at its first point.
+    void hinweislinie(const std::vector<Paar> &pp, Element &e)
+    {
+        e.art = Element::Polylinie;
+        double x = 0;
+        for (const Paar &p : pp) {
+            if (p.code == 10)
+                x = zahl(p.wert);
+            else if (p.code == 20 && punkt(e, x, zahl(p.wert)))
+                e.w.push_back(0);
+        }
+        e.pfeil = wert(pp, 71, 1) != 0;
+    }
+    // A multileader: its leader lines with arrows, its landing and its text.
+    void mehrfachhinweis(const std::vector<Paar> &pp, const Element &vorlage, std::vector<Element> *ziel)
+    {
+        enum class Teil { Kopf, Inhalt, Fuehrung, Linie } teil = Teil::Kopf;
+        std::vector<Element> linien;
+        Element linie;
+        double lx = 0, ly = 0, x = 0, knickx = 0, knicky = 0, knicklaenge = 0;
+        bool hatende = false;
+        Element schrift = vorlage;
+        schrift.art = Element::Text;
+        schrift.vertikal = 4;
+        bool hattext = false;
+        auto fuehrungsende = [&] {
+            for (Element &l : linien) {
+                if (hatende && punkt(l, lx, ly) && knicklaenge != 0)
+                    punkt(l, lx + knickx * knicklaenge, ly + knicky * knicklaenge);
+                l.w.assign(l.x.size(), 0);
+                if (l.x.size() >= 2)
+                    ablegen(std::move(l), ziel);
+            }
+            linien.clear();
+            hatende = false;
+            knicklaenge = 0;
+        };
+        for (const Paar &p : pp) {
+            if (p.code == 300 && p.wert == "CONTEXT_DATA{") {
+                teil = Teil::Inhalt;
+                continue;
+            }
+            if (p.code == 302) {
+                teil = Teil::Fuehrung;
+                continue;
+            }
+            if (p.code == 304 && teil == Teil::Fuehrung && p.wert == "LEADER_LINE{") {
+                teil = Teil::Linie;
+                linie = vorlage;
+                linie.art = Element::Polylinie;
+                linie.pfeil = true;
+                continue;
+            }
+            if (p.code == 305 && teil == Teil::Linie) {
+                teil = Teil::Fuehrung;
+                if (linien.size() < 256)
+                    linien.push_back(std::move(linie));
+                continue;
+            }
+            if (p.code == 303 && teil == Teil::Fuehrung) {
+                teil = Teil::Inhalt;
+                fuehrungsende();
+                continue;
+            }
+            switch (teil) {
+            case Teil::Linie:
+                if (p.code == 10)
+                    x = zahl(p.wert);
+                else if (p.code == 20)
+                    punkt(linie, x, zahl(p.wert));
+                break;
+            case Teil::Fuehrung:
+                if (p.code == 10)
+                    lx = zahl(p.wert);
+                else if (p.code == 20)
+                    ly = zahl(p.wert), hatende = true;
+                else if (p.code == 11)
+                    knickx = zahl(p.wert);
+                else if (p.code == 21)
+                    knicky = zahl(p.wert);
+                else if (p.code == 40)
+                    knicklaenge = zahl(p.wert);
+                break;
+            case Teil::Inhalt:
+                if (p.code == 304) {
+                    const Dxftext t = dxftextvon(text(p.wert), true, 0);
+                    schrift.text = t.text;
+                    schrift.stile = t.stile;
+                    hattext = !t.text.isEmpty();
+                } else if (p.code == 41) {
+                    schrift.hoehe = zahl(p.wert);
+                } else if (p.code == 12) {
+                    schrift.cx = zahl(p.wert);
+                } else if (p.code == 22) {
+                    schrift.cy = zahl(p.wert);
+                } else if (p.code == 42) {
+                    schrift.winkel = zahl(p.wert) * 180.0 / M_PI;
+                }
+                break;
+            case Teil::Kopf: break;
+            }
+        }
+        fuehrungsende();
+        if (hattext && schrift.hoehe > 0)
+            ablegen(std::move(schrift), ziel);
     }
 
+    enum class Offen { Nichts, Polylinie, Einfuegung };
     bool utf8;
     const std::function<void(Element &)> &aus;
-    Element polylinie;
+    Element polylinie; // the open polyline, or the insert waiting for its attributes
+    Achsen polyachsen;
+    bool polyflaeche = false;
+    double polybreiten[2] = {0, 0};
+    std::vector<std::array<int, 4>> flaechen;
 
 public:
-    bool offen = false; // a POLYLINE waits for its vertices
+    Offen offen = Offen::Nichts;
 };
 
 enum class Abschnitt { Keiner, Kopf, Tabellen, Bloecke, Objekte, Anderer };
@@ -631,11 +1186,12 @@ public:
             if (naechsterabschnittsname) {
                 naechsterabschnittsname = false;
                 if (p.code == 2) {
-                    abschnitt = p.wert == "HEADER"     ? Abschnitt::Kopf
-                                : p.wert == "TABLES"   ? Abschnitt::Tabellen
-                                : p.wert == "BLOCKS"   ? Abschnitt::Bloecke
-                                : p.wert == "ENTITIES" ? Abschnitt::Objekte
-                                                       : Abschnitt::Anderer;
+                    const std::string_view n = getrimmt(p.wert);
+                    abschnitt = n == "HEADER"     ? Abschnitt::Kopf
+                                : n == "TABLES"   ? Abschnitt::Tabellen
+                                : n == "BLOCKS"   ? Abschnitt::Bloecke
+                                : n == "ENTITIES" ? Abschnitt::Objekte
+                                                  : Abschnitt::Anderer;
                     if (bis == Halt::Objekte && abschnitt == Abschnitt::Objekte) {
                         gehalten = true;
                         return;
@@ -648,7 +1204,7 @@ public:
                     // from the entity under way on (its polyline's start, when one is open) the
                     // rest is read anew, so nothing of it is taken here
                     gehalten = true;
-                    haltstelle = leser.offen ? polylinienbeginn : (haben ? eintragbeginn : z.letzterpaarbeginn());
+                    haltstelle = leser.wartet() ? polylinienbeginn : (haben ? eintragbeginn : z.letzterpaarbeginn());
                     return;
                 }
                 eintragschliessen();
@@ -760,6 +1316,18 @@ private:
                 }
                 std::int32_t f = c24 >= 0 ? farbe24(c24) : indexfarbe(index);
                 m.ebenenfarben[name] = f < 0 ? 0 : f;
+            } else if (typ == "STYLE") {
+                std::string name, datei;
+                long long flaggen = 0;
+                for (const Paar &t : teile) {
+                    if (t.code == 2)
+                        name = std::string(t.wert);
+                    else if (t.code == 3)
+                        datei = std::string(t.wert);
+                    else if (t.code == 1071)
+                        flaggen = ganz(t.wert);
+                }
+                m.textstile[name] = schriftstilvon(leser.text(datei), flaggen);
             }
             return;
         }
@@ -767,10 +1335,17 @@ private:
             if (typ == "BLOCK") {
                 leser.polylinieschliessen(ziel);
                 std::string name;
-                for (const Paar &t : teile)
+                double bx = 0, by = 0;
+                for (const Paar &t : teile) {
                     if (t.code == 2)
                         name = std::string(t.wert);
+                    else if (t.code == 10)
+                        bx = zahl(t.wert);
+                    else if (t.code == 20)
+                        by = zahl(t.wert);
+                }
                 ziel = &m.bloecke[name];
+                m.basispunkte[name] = {std::isfinite(bx) ? bx : 0, std::isfinite(by) ? by : 0};
                 return;
             }
             if (typ == "ENDBLK") {
@@ -785,7 +1360,7 @@ private:
         }
         if (abschnitt == Abschnitt::Objekte) {
             leser.entitaet(typ, teile, nullptr);
-            if (typ == "POLYLINE")
+            if (leser.wartet() && (typ == "POLYLINE" || typ == "INSERT"))
                 polylinienbeginn = eintragbeginn;
         }
     }
@@ -863,12 +1438,19 @@ std::size_t letzterschnitt(const char *t, std::size_t n)
             while (a < e && (*a == ' ' || *a == '\t'))
                 ++a;
             const bool name = a < e && *a >= 'A' && *a <= 'Z';
-            if (name && !zeilegleich(a, e, "VERTEX") && !zeilegleich(a, e, "SEQEND") && !zeilegleich(a, e, "ENDSEC")
+            if (name && !zeilegleich(a, e, "VERTEX") && !zeilegleich(a, e, "SEQEND") && !zeilegleich(a, e, "ATTRIB") && !zeilegleich(a, e, "ENDSEC")
                 && !zeilegleich(a, e, "SECTION") && !zeilegleich(a, e, "EOF"))
                 return nullanfang;
         }
         nameende = nullende;
     }
+}
+
+void zusammenzaehlen(Modell &m, const std::map<std::string, std::size_t> &ausgelassen, std::size_t papierbereich)
+{
+    for (const auto &[typ, n] : ausgelassen)
+        m.ausgelassen[typ] += n;
+    m.papierbereich += papierbereich;
 }
 
 // A part of the ENTITIES section, from the start of one entity to the start of another, and
@@ -890,6 +1472,8 @@ struct Portion {
     std::vector<Linie> linien;
     std::vector<Attribute> attributliste;
     std::vector<Element> andere;
+    std::map<std::string, std::size_t> ausgelassen;
+    std::size_t papierbereich = 0;
     bool ok = false;
     QString fehler;
     std::size_t halt = std::string_view::npos; // where the entities end in it
@@ -903,6 +1487,8 @@ struct Portion {
         linien.clear();
         attributliste.clear();
         andere.clear();
+        ausgelassen.clear();
+        papierbereich = 0;
         ok = false;
         fehler.clear();
         halt = std::string_view::npos;
@@ -920,6 +1506,8 @@ struct Portion {
             else
                 d.beenden();
             ok = d.ausgang(fehler, false);
+            ausgelassen.swap(leser.ausgelassen);
+            papierbereich = leser.papierbereich;
         } catch (...) {
             ausnahme = std::current_exception();
         }
@@ -1166,6 +1754,7 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
             }
             gezaehlt += p->anzahl();
             p->abgeben(element, linie);
+            zusammenzaehlen(m, p->ausgelassen, p->papierbereich);
             if (p->halt != std::string_view::npos) {
                 anhalten.tun();
                 danach.push_back(p->text.mid(qsizetype(p->halt)));
@@ -1212,6 +1801,7 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
     leser.anzahl = gezaehlt;
     Durchlauf d(z, teile, leser, m, Abschnitt::Objekte);
     d.lauf(Halt::Nie);
+    zusammenzaehlen(m, leser.ausgelassen, leser.papierbereich);
     return d.ausgang(fehler, true);
 }
 
@@ -1235,9 +1825,11 @@ bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(co
     Leser leser(utf8, weitergeben);
     Durchlauf kopf(z, teile, leser, m, Abschnitt::Keiner);
     kopf.lauf(art.portion > 0 ? Halt::Objekte : Halt::Nie);
+    zusammenzaehlen(m, leser.ausgelassen, leser.papierbereich);
     if (!kopf.gehalten)
         return kopf.ausgang(fehler, true);
-    if (z.lesefehler)
+    // a damaged pair before the entities refuses the file as the one pass does
+    if (z.lesefehler || z.fehlerhaft)
         return kopf.ausgang(fehler, true);
     return objektelesen(quelle, z.rest(), utf8, leser.anzahl, m, element, fehler, art);
 }

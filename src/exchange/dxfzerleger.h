@@ -24,8 +24,15 @@ inline constexpr std::size_t kHoechstePunkte = punktpuffergroesse - 2;
 inline constexpr std::int32_t kVonEbene = -1;
 inline constexpr std::int32_t kVonBlock = -2;
 
+// One line of a hatch pattern, as the file holds it (angle and scale already applied).
+struct Musterlinie {
+    double winkel = 0;           // degrees
+    double abstand = 0;          // from one line to the next, across the lines
+    std::vector<double> striche; // dash lengths: positive drawn, negative gaps, 0 dots
+};
+
 struct Element {
-    enum Art { Linie, Bogen, Ellipse, Polylinie, Spline, Text, Flaeche, Einfuegung } art = Linie;
+    enum Art { Linie, Bogen, Ellipse, Polylinie, Spline, Text, Flaeche, Einfuegung, Punkt } art = Linie;
     std::string ebene;
     std::int32_t farbe = kVonEbene; // window-system colour, or kVonEbene / kVonBlock
     std::string linientyp;
@@ -38,10 +45,26 @@ struct Element {
     double mx = 0, my = 0, verhaeltnis = 1;
     double hoehe = 0, winkel = 0;   // texts and inserts, degrees
     int ausrichtung = 0;            // 0 left, 1 centred, 2 right
+    int vertikal = 0;               // texts: 0 baseline, 1 bottom, 2 middle, 3 top; 4 the top of a multi-line text
+    double ex = 0, ey = 0;          // aligned and fitted texts: the run's end (from cx, cy)
+    bool anpassen = false;          // aligned: the height follows the run
+    bool zwischenpunkten = false;   // aligned or fit
+    double rahmenbreite = 0;        // multi-line texts: the width of their frame, 0 none
     QString text;
+    QString stile;                  // texts: one style character per character, lines split by '\n' as text
+    std::string textstil;           // texts: the name of their text style
     std::string block;
     double sx = 1, sy = 1;
+    int spalten = 1, zeilen = 1;    // inserts of an array
+    double spaltenabstand = 0, zeilenabstand = 0;
+    std::vector<Element> beigaben;  // inserts: their attribute texts
     int grad = 3;
+    // areas: where each boundary path begins in x/y; empty: one path
+    std::vector<std::uint32_t> pfade;
+    std::string muster;             // areas: the hatch pattern's name; empty: a solid fill
+    std::vector<Musterlinie> musterlinien;
+    std::vector<double> breiten;    // polylines: start and end width per vertex (two per point); empty: none
+    bool pfeil = false;             // polylines: an arrow at the first point (leaders)
 };
 
 // What the file says besides its entities; filled as the sections go by (header, tables and
@@ -49,7 +72,12 @@ struct Element {
 struct Modell {
     std::map<std::string, std::int32_t> ebenenfarben;
     std::map<std::string, std::vector<Element>> bloecke;
+    std::map<std::string, std::pair<double, double>> basispunkte; // of the blocks
+    std::map<std::string, int> textstile; // style bits of the text styles' fonts
     int einheiten = 0; // $INSUNITS
+    // what the import does not take, by kind, with counts
+    std::map<std::string, std::size_t> ausgelassen;
+    std::size_t papierbereich = 0; // entities of the paper space, left
 };
 
 // Fills buf with up to max bytes of the file; 0 at its end, negative on a read error.

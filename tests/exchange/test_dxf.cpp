@@ -10,6 +10,11 @@
 #include "exchange/austausch.h"
 #include "exchange/dxf.h"
 #include "exchange/dxfgemeinsam.h"
+#include "exchange/dxftext.h"
+#include "core/wertesicherung.h"
+#include "platform/cp1252.h"
+#include "core/hauptfensterzustand.h"
+#include "render/schraffurrender.h"
 #include "files/zdzdatei.h"
 #include "files/einstellungsgruppen.h"
 #include "layers/ebenen.h"
@@ -496,6 +501,364 @@ TEST(Dxfgemeinsam, LineTypesAndWeights)
 }
 
 
+// ---- What other programs' files hold, as they show it. The files are in metres at 1:100: one
+// unit is 10 stored units, y upwards from the origin.
+double X(double x) { return nullpunktx + 10 * x; }
+double Y(double y) { return nullpunkty - 10 * y; }
+
+Dxfergebnis objekteeinlesen(std::initializer_list<const char *> objekte, std::initializer_list<const char *> bloecke = {})
+{
+    QByteArray d = dxfohneende({"0", "SECTION", "2", "HEADER", "9", "$INSUNITS", "70", "6", "0", "ENDSEC",
+                                "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "STYLE", "0", "STYLE", "2", "Fett",
+                                "3", "arialbd.ttf", "0", "ENDTAB", "0", "ENDSEC", "0", "SECTION", "2", "BLOCKS"});
+    d += dxfohneende(bloecke);
+    d += dxfohneende({"0", "ENDSEC", "0", "SECTION", "2", "ENTITIES"});
+    d += dxfohneende(objekte);
+    d += dxf({"0", "ENDSEC"});
+    return dxfeinlesen(d, false);
+}
+
+std::vector<std::int32_t> objektevom(std::uint8_t typ)
+{
+    std::vector<std::int32_t> v;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        if (objekttypen[std::size_t(p)] == typ)
+            v.push_back(p);
+    return v;
+}
+
+TEST_F(Dxf, SolidsAndHatchesAreFilledAreasWithTheirHolesAndCurves)
+{
+    const Dxfergebnis r = objekteeinlesen({
+        // a square with a square hole (a polyline path and a path of line edges)
+        "0", "HATCH", "8", "0", "62", "1", "2", "SOLID", "70", "1", "91", "2",
+        "92", "3", "72", "0", "73", "1", "93", "4", "10", "0", "20", "0", "10", "10", "20", "0", "10", "10", "20", "10",
+        "10", "0", "20", "10", "97", "0",
+        "92", "16", "93", "4", "72", "1", "10", "3", "20", "3", "11", "7", "21", "3", "72", "1", "10", "7", "20", "3", "11",
+        "7", "21", "7", "72", "1", "10", "7", "20", "7", "11", "3", "21", "7", "72", "1", "10", "3", "20", "7", "11", "3",
+        "21", "3", "97", "0", "75", "0", "76", "1", "98", "0",
+        // a half disc: a bulge of 1 from (20, 0) to (30, 0) runs below the chord, closed by the chord
+        "0", "HATCH", "8", "0", "2", "SOLID", "70", "1", "91", "1", "92", "3", "72", "1", "73", "1", "93", "2",
+        "10", "20", "20", "0", "42", "1", "10", "30", "20", "0", "42", "0", "97", "0",
+        // a quarter ellipse edge, semi-axes 4 and 2, and a clockwise arc edge
+        "0", "HATCH", "8", "0", "2", "SOLID", "70", "1", "91", "1", "92", "1", "93", "3",
+        "72", "3", "10", "40", "20", "0", "11", "4", "21", "0", "40", "0.5", "50", "0", "51", "90", "73", "1",
+        "72", "1", "10", "40", "20", "2", "11", "40", "21", "0",
+        "72", "1", "10", "40", "20", "0", "11", "44", "21", "0", "97", "0",
+        "0", "SOLID", "8", "0", "62", "3", "10", "50", "20", "0", "11", "52", "21", "0", "12", "51", "22", "1", "13", "51",
+        "23", "1",
+    });
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    const std::vector<std::int32_t> f = objektevom(otPolygon);
+    ASSERT_EQ(f.size(), 4u);
+    for (std::int32_t p : f) {
+        EXPECT_EQ(datensatz<Tpolygondaten>(p).linienstil, -1) << p; // a solid fill, drawn
+        EXPECT_TRUE(datensatz<Tpolygondaten>(p).schraffur.isEmpty()) << p;
+    }
+    // outline, closed; the hole, closed; back to the outline's start
+    const Tpolygondaten &loch = datensatz<Tpolygondaten>(f[0]);
+    const double lx[] = {0, 10, 10, 0, 0, 3, 7, 7, 3, 3, 0}, ly[] = {0, 0, 10, 10, 0, 3, 3, 7, 7, 3, 0};
+    ASSERT_EQ(loch.punktanzahl, 11);
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_NEAR(loch.x[std::size_t(i + 1)], X(lx[i]), 1e-9) << i;
+        EXPECT_NEAR(loch.y[std::size_t(i + 1)], Y(ly[i]), 1e-9) << i;
+    }
+    EXPECT_EQ(loch.farbe, 0x0000FF);
+    const Tpolygondaten &halb = datensatz<Tpolygondaten>(f[1]);
+    double tiefster = 0;
+    for (int i = 1; i <= halb.punktanzahl; ++i) {
+        EXPECT_NEAR(std::hypot(halb.x[std::size_t(i)] - X(25), halb.y[std::size_t(i)] - Y(0)), 50, 1e-9) << i;
+        tiefster = std::max(tiefster, halb.y[std::size_t(i)] - Y(0));
+    }
+    EXPECT_NEAR(tiefster, 50, 1e-9); // (25, -5) is on it
+    const Tpolygondaten &viertel = datensatz<Tpolygondaten>(f[2]);
+    EXPECT_GT(viertel.punktanzahl, 6);
+    for (int i = 1; i < viertel.punktanzahl - 2; ++i) { // the ellipse's points: (x/4)² + (y/2)² = 1
+        const double u = (viertel.x[std::size_t(i)] - X(40)) / 40, v = (Y(0) - viertel.y[std::size_t(i)]) / 20;
+        EXPECT_NEAR(u * u + v * v, 1, 1e-9) << i;
+        EXPECT_GE(v, -1e-12) << i;
+    }
+    const Tpolygondaten &dreieck = datensatz<Tpolygondaten>(f[3]);
+    EXPECT_EQ(dreieck.punktanzahl, 4); // three corners and the closing one
+    EXPECT_NEAR(dreieck.x[3], X(51), 1e-9);
+    EXPECT_NEAR(dreieck.y[3], Y(1), 1e-9);
+}
+
+TEST_F(Dxf, APatternHatchBecomesAHatchPatternFileOfTheSameName)
+{
+    QTemporaryDir ordner;
+    const zd::Wertesicherung pfad(schraffurpfad);
+    schraffurpfad = ordner.path() + QLatin1Char('/');
+    // lines at 45° every 3.175 mm and a dashed family across them, in millimetres
+    const QByteArray d = dxf({"0", "SECTION", "2", "HEADER", "9", "$INSUNITS", "70", "4", "0", "ENDSEC",
+                              "0", "SECTION", "2", "ENTITIES",
+                              "0", "HATCH", "8", "0", "2", "ANSI31", "70", "0", "91", "1", "92", "1", "93", "3",
+                              "72", "1", "10", "0", "20", "0", "11", "100", "21", "0",
+                              "72", "1", "10", "100", "20", "0", "11", "100", "21", "100",
+                              "72", "1", "10", "100", "20", "100", "11", "0", "21", "0", "97", "0",
+                              "75", "1", "76", "1", "52", "0", "41", "1", "77", "0", "78", "2",
+                              "53", "45", "43", "0", "44", "0", "45", "-2.2450640303", "46", "2.2450640303", "79", "0",
+                              "53", "135", "43", "0", "44", "0", "45", "-2", "46", "-2", "79", "2", "49", "5", "49", "-2",
+                              "0", "ENDSEC"});
+    Dxfergebnis r = dxfeinlesen(d, false);
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    const Tpolygondaten &f = datensatz<Tpolygondaten>(1);
+    EXPECT_EQ(f.linienstil, -101);
+    EXPECT_EQ(f.schraffur, QStringLiteral("ANSI31"));
+    TMBSchraffur muster;
+    ASSERT_TRUE(muster.laden(f.schraffur));
+    EXPECT_EQ(muster.masstab, 1);
+    EXPECT_EQ(muster.familien[0].richtung, 45);
+    EXPECT_EQ(muster.familien[0].linien[0].aktiv, 1);
+    EXPECT_NEAR(muster.familien[0].linien[0].abstand, 3.175, 0.006); // the file holds hundredths
+    EXPECT_EQ(muster.familien[0].linien[0].art, 0); // solid
+    EXPECT_EQ(muster.familien[1].richtung, 135);
+    EXPECT_NEAR(muster.familien[1].linien[0].abstand, 2 * std::sqrt(2.0), 0.006);
+    EXPECT_EQ(muster.familien[1].linien[0].art, 1); // dashed
+    for (int k = 2; k < 6; ++k)
+        EXPECT_EQ(muster.familien[k].linien[0].aktiv, 0) << k;
+    // the same pattern again takes the file; other lines under that name get a file of their own
+    r = dxfeinlesen(d, false);
+    EXPECT_EQ(datensatz<Tpolygondaten>(2).schraffur, QStringLiteral("ANSI31"));
+    QByteArray anders = d;
+    anders.replace("2.2450640303", "4.490128");
+    r = dxfeinlesen(anders, false);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(datensatz<Tpolygondaten>(3).schraffur, QStringLiteral("ANSI31_2"));
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(Dxf, TextsStandWhereTheirAlignmentPutsThemWithTheirOwnStyles)
+{
+    const double h = 0.5;
+    const Dxfergebnis r = objekteeinlesen({
+        // one text four ways: baseline at (0, 0), its capitals' top at (0, 0.5), multi-line top at (0, 0.5)
+        "0", "TEXT", "8", "0", "10", "0", "20", "0", "40", "0.5", "1", "Raum", "7", "Fett",
+        "0", "TEXT", "8", "0", "10", "9", "20", "9", "11", "0", "21", "0.5", "40", "0.5", "1", "Raum", "73", "3",
+        "0", "MTEXT", "8", "0", "10", "0", "20", "0.5", "40", "0.5", "71", "1", "1", "Raum",
+        // left, centred and right of (20, 0)
+        "0", "TEXT", "8", "0", "10", "20", "20", "0", "40", "0.5", "1", "Flur",
+        "0", "TEXT", "8", "0", "10", "0", "20", "0", "11", "20", "21", "0", "40", "0.5", "1", "Flur", "72", "1",
+        "0", "TEXT", "8", "0", "10", "0", "20", "0", "11", "20", "21", "0", "40", "0.5", "1", "Flur", "72", "2",
+        // turned a quarter: the cell's top lies left of the baseline
+        "0", "TEXT", "8", "0", "10", "30", "20", "0", "40", "0.5", "1", "Achse", "50", "90",
+        // aligned and fitted from (40, 0) to (46, 0)
+        "0", "TEXT", "8", "0", "10", "40", "20", "0", "11", "46", "21", "0", "40", "0.5", "1", "Bad", "72", "3",
+        "0", "TEXT", "8", "0", "10", "40", "20", "0", "11", "46", "21", "0", "40", "0.5", "1", "Bad", "72", "5",
+        // underlined by %%u and \L, struck through by \K, bold by its font
+        "0", "TEXT", "8", "0", "10", "0", "20", "5", "40", "0.5", "1", "a%%ub%%uc",
+        "0", "MTEXT", "8", "0", "10", "0", "20", "6", "40", "0.5", "1", "\\Lu\\l{\\Kd}{\\fArial|b1|i1;f}",
+    });
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    const std::vector<std::int32_t> t = objektevom(otText);
+    ASSERT_EQ(t.size(), 11u);
+    auto text = [&](int i) -> const Tfliestextdaten & { return datensatz<Tfliestextdaten>(t[std::size_t(i)]); };
+    // the cell's top stands above the capitals: its ascent is above the height
+    EXPECT_NEAR(text(0).x, X(0), 1e-9);
+    EXPECT_LT(text(0).y, Y(h) - 1);
+    EXPECT_GT(text(0).y, Y(2 * h));
+    for (int i : {1, 2}) {
+        EXPECT_NEAR(text(i).x, text(0).x, 1e-9) << i;
+        EXPECT_NEAR(text(i).y, text(0).y, 1e-9) << i;
+    }
+    EXPECT_EQ(text(0).stile[1], QStringLiteral("1111")); // bold from the style's font file
+    EXPECT_EQ(text(1).stile[1], QStringLiteral("0000")); // plain
+    // centred and right: the box moves left by half and all of its width; the lines keep their place in it
+    const double b = text(3).breite;
+    EXPECT_GT(b, 0);
+    EXPECT_NEAR(text(4).x, X(20) - b / 2, 1e-6);
+    EXPECT_NEAR(text(5).x, X(20) - b, 1e-6);
+    EXPECT_EQ(text(4).ausrichtung, 1);
+    EXPECT_EQ(text(5).ausrichtung, 2);
+    EXPECT_NEAR(text(6).winkel, 90, 1e-4);
+    EXPECT_NEAR(text(6).x, X(30) - (nullpunkty - text(0).y), 1e-6);
+    EXPECT_NEAR(text(6).y, Y(0), 1e-6);
+    // aligned fills the 6 m with its height; fitted keeps 0.5 m and stands in the middle
+    EXPECT_NEAR(text(7).breite, 60, 1e-6);
+    EXPECT_GT(text(7).texthoehe, 5 * 1.5);
+    EXPECT_NEAR(text(8).texthoehe, 5, 1e-6);
+    EXPECT_NEAR(text(8).breite, 60, 1e-6);
+    EXPECT_EQ(text(8).ausrichtung, 1);
+    EXPECT_NEAR(text(8).x, X(40), 1e-6);
+    EXPECT_EQ(text(9).zeilen[1], QStringLiteral("abc"));
+    EXPECT_EQ(text(9).stile[1], QStringLiteral("040"));
+    EXPECT_EQ(text(10).zeilen[1], QStringLiteral("udf"));
+    EXPECT_EQ(text(10).stile[1], QStringLiteral("483"));
+}
+
+TEST(Dxftext, CodesEscapesAndInlineFormattingAreDecoded)
+{
+    struct Fall {
+        const char *roh;
+        bool mtext;
+        QString text, stile;
+    };
+    const Fall faelle[] = {
+        {"%%c50 20%%d %%p1", false, QStringLiteral("\u230050 20\u00B0 \u00B11"), QStringLiteral("0000000000")},
+        {"100%%% %%065", false, QStringLiteral("100% A"), QStringLiteral("000000")},
+        {"\\U+00E9t\\U+20AC", false, QStringLiteral("\u00E9t\u20AC"), QStringLiteral("000")},
+        {"a^Ib^ c", false, QStringLiteral("a b^c"), QStringLiteral("00000")},
+        {"  zwei  Worte ", false, QStringLiteral("  zwei  Worte "), QStringLiteral("00000000000000")},
+        {"Zeile 1\\PZeile 2", true, QStringLiteral("Zeile 1\nZeile 2"), QStringLiteral("0000000\n0000000")},
+        {"a\\~b\\\\c\\{d\\}", true, QStringLiteral("a\u00A0b\\c{d}"), QStringLiteral("00000000")},
+        {"\\H2.5x;\\C1;\\A1;\\W0.8;\\Q15;\\T1.1;gross", true, QStringLiteral("gross"), QStringLiteral("00000")},
+        {"\\Ooben\\o 1\\S1/2;", true, QStringLiteral("oben 11/2"), QStringLiteral("000000000")},
+        {"\\S3^4;\\S5#6;", true, QStringLiteral("3/45/6"), QStringLiteral("000000")},
+        {"{\\L{\\Ka}b}c", true, QStringLiteral("abc"), QStringLiteral("C40")},
+        {"%%d\\U+00B2", true, QStringLiteral("\u00B0\u00B2"), QStringLiteral("00")},
+    };
+    for (const Fall &f : faelle) {
+        const zd::dxf::Dxftext t = zd::dxf::dxftextvon(QString::fromUtf8(f.roh), f.mtext, 0);
+        EXPECT_EQ(t.text, f.text) << f.roh;
+        EXPECT_EQ(t.stile, f.stile) << f.roh;
+    }
+    // the export's escapes read back
+    const QString zeichen = QStringLiteral("Ø 5 € ≤ \\ {x} %%d ^I");
+    EXPECT_EQ(zd::dxf::dxfwert(QStringLiteral("≤ Ω"), false, false), QByteArray("\\U+2264 \\U+03A9"));
+    EXPECT_EQ(zd::dxf::dxftextvon(zd::cp1252ToString(zd::dxf::dxfwert(zeichen, false, true)), true, 0).text, zeichen);
+    EXPECT_EQ(zd::dxf::schriftstilvon(QStringLiteral("arialbi.ttf"), 0), 3);
+    EXPECT_EQ(zd::dxf::schriftstilvon(QStringLiteral("calibri.ttf"), 0), 0);
+    EXPECT_EQ(zd::dxf::schriftstilvon(QStringLiteral("arial.ttf"), 0x3000000), 3);
+}
+
+TEST_F(Dxf, StringsKeepTheirBlanksAndPaddedNumbersAreRead)
+{
+    const Dxfergebnis r = objekteeinlesen({
+        " 0", "TEXT", "  8", "0", " 10", "  1.5  ", " 20", "\t2 ", " 40", " 0.5", "  1", "  zwei  Worte ",
+        // a long multi-line text comes in chunks of 250 characters; a chunk may begin with a blank
+        "0", "MTEXT", "8", "0", "10", "0", "20", "0", "40", "0.5", "3", "erstes Wort", "3", " zweites", "1", " drittes",
+    });
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    const std::vector<std::int32_t> t = objektevom(otText);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(datensatz<Tfliestextdaten>(t[0]).zeilen[1], QStringLiteral("  zwei  Worte "));
+    EXPECT_NEAR(datensatz<Tfliestextdaten>(t[0]).x, X(1.5), 1e-9);
+    EXPECT_EQ(datensatz<Tfliestextdaten>(t[1]).zeilen[1], QStringLiteral("erstes Wort zweites drittes"));
+}
+
+TEST_F(Dxf, BlocksArraysAttributesAndExtrusionsLandWhereOtherProgramsShowThem)
+{
+    const Dxfergebnis r = objekteeinlesen(
+        {
+            // base (5, 5): the line from (10, 10) lands at (105, 5)
+            "0", "INSERT", "8", "0", "2", "B", "10", "100", "20", "0",
+            // 2 columns 50 apart, 2 rows 30 apart, with an attribute and an invisible one
+            "0", "INSERT", "8", "0", "66", "1", "2", "B", "10", "200", "20", "0", "70", "2", "71", "2", "44", "50", "45", "30",
+            "0", "ATTRIB", "8", "0", "10", "200", "20", "-2", "40", "0.5", "1", "T1", "2", "NR", "70", "0",
+            "0", "ATTRIB", "8", "0", "10", "200", "20", "-3", "40", "0.5", "1", "geheim", "2", "X", "70", "1",
+            "0", "SEQEND",
+            // seen from below (normal -z): x turns over
+            "0", "ARC", "8", "0", "10", "10", "20", "0", "40", "5", "50", "0", "51", "90", "210", "0", "220", "0", "230", "-1",
+            "0", "LWPOLYLINE", "8", "0", "90", "2", "70", "0", "10", "1", "20", "1", "10", "3", "20", "1", "230", "-1",
+            "0", "INSERT", "8", "0", "2", "B", "10", "20", "20", "0", "230", "-1",
+            "0", "ELLIPSE", "8", "0", "10", "0", "20", "0", "11", "4", "21", "0", "40", "0.5", "41", "0", "42", "1.5707963267948966",
+            "230", "-1",
+        },
+        {"0", "BLOCK", "8", "0", "2", "B", "70", "0", "10", "5", "20", "5", "0", "LINE", "8", "0", "10", "10", "20", "10",
+         "11", "20", "21", "10", "0", "ENDBLK"});
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    const std::vector<std::int32_t> l = objektevom(otLinie);
+    ASSERT_EQ(l.size(), 6u);
+    struct Soll { double x1, y1, x2, y2; };
+    const Soll soll[] = {{105, 5, 115, 5}, {205, 5, 215, 5}, {255, 5, 265, 5}, {205, 35, 215, 35}, {255, 35, 265, 35},
+                         {-25, 5, -35, 5}};
+    for (std::size_t i = 0; i < 6; ++i) {
+        const tliniendaten &d = datensatz<tliniendaten>(l[i]);
+        EXPECT_NEAR(d.x1, X(soll[i].x1), 1e-6) << i;
+        EXPECT_NEAR(d.y1, Y(soll[i].y1), 1e-6) << i;
+        EXPECT_NEAR(d.x2, X(soll[i].x2), 1e-6) << i;
+        EXPECT_NEAR(d.y2, Y(soll[i].y2), 1e-6) << i;
+    }
+    EXPECT_EQ(objektevom(otGruppenanfang).size(), 6u);
+    // the attribute stands in the first copy's group, where the file puts it
+    const std::vector<std::int32_t> t = objektevom(otText);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(datensatz<Tfliestextdaten>(t[0]).zeilen[1], QStringLiteral("T1"));
+    EXPECT_EQ(objekttypen[std::size_t(t[0] + 1)], otGruppenende);
+    EXPECT_NEAR(datensatz<Tfliestextdaten>(t[0]).x, X(200), 1e-9);
+    const std::vector<std::int32_t> b = objektevom(otBogen);
+    ASSERT_EQ(b.size(), 2u);
+    const tbogendaten &bogen = datensatz<tbogendaten>(b[0]);
+    EXPECT_NEAR(bogen.mittex, X(-10), 1e-9);
+    EXPECT_NEAR(bogen.startwinkel, 90, 1e-4); // the quarter from 0° to 90° turns into 90° to 180°
+    EXPECT_NEAR(bogen.endwinkel, 180, 1e-4);
+    const tbogendaten &ellipse = datensatz<tbogendaten>(b[1]);
+    EXPECT_NEAR(ellipse.startwinkel, 270, 1e-4); // clockwise from 0 to 90°: the quarter below the major axis
+    EXPECT_NEAR(ellipse.endwinkel, 360, 1e-4);
+    const Tpolygondaten &zug = datensatz<Tpolygondaten>(objektevom(otPolygon).at(0));
+    EXPECT_NEAR(zug.x[1], X(-1), 1e-9);
+    EXPECT_NEAR(zug.x[2], X(-3), 1e-9);
+}
+
+TEST_F(Dxf, MeshesWidthsLeadersPointsFacesAndDimensionsArrive)
+{
+    const Dxfergebnis r = objekteeinlesen(
+        {
+            // a polyface mesh of two triangles, the second with its last edge hidden
+            "0", "POLYLINE", "8", "0", "66", "1", "70", "64", "71", "4", "72", "2",
+            "0", "VERTEX", "8", "0", "10", "0", "20", "0", "70", "192", "0", "VERTEX", "8", "0", "10", "4", "20", "0", "70", "192",
+            "0", "VERTEX", "8", "0", "10", "4", "20", "4", "70", "192", "0", "VERTEX", "8", "0", "10", "0", "20", "4", "70", "192",
+            "0", "VERTEX", "8", "0", "10", "0", "20", "0", "70", "128", "71", "1", "72", "2", "73", "3",
+            "0", "VERTEX", "8", "0", "10", "0", "20", "0", "70", "128", "71", "1", "72", "3", "73", "-4", "0", "SEQEND",
+            // the minor axis given as the major one
+            "0", "ELLIPSE", "8", "0", "10", "0", "20", "0", "11", "1", "21", "0", "40", "2",
+            // 2 m wide from (10, 0) to (20, 0)
+            "0", "LWPOLYLINE", "8", "0", "90", "2", "70", "0", "43", "2", "10", "10", "20", "0", "10", "20", "20", "0",
+            "0", "LEADER", "8", "0", "71", "1", "76", "2", "10", "30", "20", "0", "10", "32", "20", "2",
+            "0", "POINT", "8", "0", "10", "40", "20", "1",
+            "0", "3DFACE", "8", "0", "10", "50", "20", "0", "11", "52", "21", "0", "12", "52", "22", "2", "13", "50", "23", "2",
+            "70", "8",
+            "0", "DIMENSION", "8", "0", "2", "*D1", "10", "0", "20", "0", "70", "0",
+            "0", "IMAGE", "8", "0", "0", "IMAGE", "8", "0", "0", "LINE", "8", "0", "67", "1", "10", "0", "20", "0", "11", "1", "21", "1",
+        },
+        {"0", "BLOCK", "8", "0", "2", "*D1", "70", "1", "10", "0", "20", "0", "0", "LINE", "8", "0", "10", "60", "20", "0",
+         "11", "64", "21", "0", "0", "SOLID", "8", "0", "10", "60", "20", "0", "11", "61", "21", "0.2", "12", "61", "22", "-0.2",
+         "13", "61", "23", "-0.2", "0", "ENDBLK"});
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    EXPECT_EQ(r.hinweis, QStringLiteral("Nicht übernommen wurden: 2 × IMAGE, 1 Objekt des Papierbereichs."));
+    const std::vector<std::int32_t> p = objektevom(otPolygon);
+    // two face outlines, the wide line, the leader, the 3D face, the dimension's arrow
+    ASSERT_EQ(p.size(), 6u);
+    const Tpolygondaten &f1 = datensatz<Tpolygondaten>(p[0]), &f2 = datensatz<Tpolygondaten>(p[1]);
+    EXPECT_EQ(f1.punktanzahl, 4); // closed: three corners and the first again
+    EXPECT_NEAR(f1.x[3], X(4), 1e-9);
+    EXPECT_NEAR(f1.y[3], Y(4), 1e-9);
+    EXPECT_EQ(f2.punktanzahl, 3); // the visible edges 1-3-4, open
+    EXPECT_NEAR(f2.x[1], X(0), 1e-9);
+    EXPECT_NEAR(f2.x[3], X(0), 1e-9);
+    EXPECT_NEAR(f2.y[3], Y(4), 1e-9);
+    EXPECT_GT(f1.linienstil, 0);
+    const tbogendaten &e = datensatz<tbogendaten>(objektevom(otBogen).at(0));
+    EXPECT_NEAR(e.radiusx, 20, 1e-9);
+    EXPECT_NEAR(e.radiusy, 10, 1e-9);
+    EXPECT_NEAR(std::fmod(e.drehung + 360, 180), 90, 1e-4);
+    const Tpolygondaten &breit = datensatz<Tpolygondaten>(p[2]);
+    EXPECT_EQ(breit.linienstil, -1);
+    ASSERT_EQ(breit.punktanzahl, 5);
+    const double bx[] = {10, 20, 20, 10, 10}, by[] = {-1, -1, 1, 1, -1};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(breit.x[std::size_t(i + 1)], X(bx[i]), 1e-9) << i;
+        EXPECT_NEAR(breit.y[std::size_t(i + 1)], Y(-by[i]), 1e-9) << i;
+    }
+    const Tpolygondaten &hinweis = datensatz<Tpolygondaten>(p[3]);
+    EXPECT_EQ(hinweis.linienanfang, 2); // a filled arrow at (30, 0)
+    EXPECT_NEAR(hinweis.x[1], X(30), 1e-9);
+    const Tpolygondaten &flaeche = datensatz<Tpolygondaten>(p[4]);
+    EXPECT_EQ(flaeche.punktanzahl, 4); // its fourth edge is hidden: three edges, open
+    EXPECT_NEAR(flaeche.x[4], X(50), 1e-9);
+    EXPECT_NEAR(flaeche.y[4], Y(2), 1e-9);
+    EXPECT_EQ(datensatz<Tpolygondaten>(p[5]).linienstil, -1);
+    // the point is a marker; the dimension's line is in its group
+    const std::vector<std::int32_t> l = objektevom(otLinie);
+    ASSERT_EQ(l.size(), 2u);
+    const tliniendaten &punkt = datensatz<tliniendaten>(l[0]);
+    EXPECT_NEAR(punkt.x1, X(40), 1e-9);
+    EXPECT_EQ(punkt.x1, punkt.x2);
+    EXPECT_GE(punkt.linienanfang, 21);
+    EXPECT_EQ(objekttypen[std::size_t(l[1] - 1)], otGruppenanfang);
+    EXPECT_NEAR(datensatz<tliniendaten>(l[1]).x2, X(64), 1e-9);
+}
+
 // ---- The import cut into portions read on threads against the same import in one pass: the
 // same objects in the same order, layers and groups, and for a refused file the same message
 // with the drawing left as it was.
@@ -607,6 +970,19 @@ QByteArray allearten(int mal)
                   "92", "2", "72", "0", "73", "1", "93", "3", "10", "1", "20", "1", "10", "2", "20", "1", "10", "2",
                   "20", "2", "97", "0"});
         b += dxfohneende({"0", "ATTRIB", "8", "Achsen", "1", "wird uebergangen"});
+        // an insert with its attributes, a polyface mesh, a multileader and a paper-space line
+        b += dxfohneende({"0", "INSERT", "8", "Achsen", "66", "1", "2", "Stuetze", "10", "7", "20", "1", "70", "2", "44", "3",
+                  "0", "ATTRIB", "8", "Achsen", "10", "7", "20", "2", "40", "0.5", "1", "S1", "2", "NR",
+                  "0", "ATTRIB", "8", "Achsen", "10", "7", "20", "3", "40", "0.5", "1", "Holz", "2", "MAT",
+                  "0", "SEQEND"});
+        b += dxfohneende({"0", "POLYLINE", "8", "Netz", "66", "1", "70", "64", "71", "3", "72", "1",
+                  "0", "VERTEX", "10", "0", "20", "0", "70", "192", "0", "VERTEX", "10", "2", "20", "0", "70", "192",
+                  "0", "VERTEX", "10", "2", "20", "2", "70", "192",
+                  "0", "VERTEX", "10", "0", "20", "0", "70", "128", "71", "1", "72", "2", "73", "-3", "0", "SEQEND"});
+        b += dxfohneende({"0", "MULTILEADER", "8", "Neu", "300", "CONTEXT_DATA{", "41", "0.5", "304", "Stahl",
+                  "12", "5", "22", "5", "302", "LEADER{", "10", "4", "20", "4", "304", "LEADER_LINE{", "10", "1", "20",
+                  "1", "305", "}", "303", "}", "301", "}"});
+        b += dxfohneende({"0", "LINE", "8", "Achsen", "67", "1", "10", "0", "20", "0", "11", "1", "21", "1"});
         // a polyline left open by the next entity, without its end
         b += dxfohneende({"0", "POLYLINE", "8", "Offen", "70", "1", "0", "VERTEX", "10", "5", "20", "5", "0", "VERTEX", "10",
                   "6", "20", "5", "0", "VERTEX", "10", "6", "20", "6"});

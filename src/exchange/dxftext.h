@@ -1,0 +1,28 @@
+#pragma once
+// The text of DXF TEXT and MTEXT entities: control codes, escapes and inline formatting to
+// plain lines with one style character per character, and back for the export.
+#include <QString>
+
+namespace zd::dxf {
+
+// Style bits of a text character as the drawing holds them.
+inline constexpr int kFett = 1, kKursiv = 2, kUnterstrichen = 4, kDurchgestrichen = 8;
+
+struct Dxftext {
+    QString text;  // lines split by '\n'
+    QString stile; // one style character per character of text ('\n' under each line break)
+};
+
+// A TEXT or ATTRIB value (%% codes, ^ controls, \U+XXXX) or an MTEXT's chunks joined (also its
+// inline codes: \P, \~, \f, \H, \C, \L, \O, \K, \S stacking, braces). grundstil: the style bits
+// of the entity's text style.
+Dxftext dxftextvon(const QString &roh, bool mtext, int grundstil);
+
+// The style bits of a text style's font: its TrueType flags (xdata 1071) or its file name.
+int schriftstilvon(const QString &schriftdatei, long long flaggen);
+
+// A text as a DXF value: characters outside code page 1252 as \U+XXXX (utf8: only control
+// characters are escaped), backslashes doubled for MTEXT (mtext).
+QByteArray dxfwert(const QString &text, bool utf8, bool mtext);
+
+} // namespace zd::dxf
