@@ -35,6 +35,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <memory>
+
 namespace {
 
 constexpr int kThemaCadimport = 10107;
@@ -66,6 +68,15 @@ void blattformatzeigen()
 
 QString zuletztplan;
 
+// The main block's form of the class, or one of the command's own where the main block made none.
+template <typename T> T *dauerformoder(const char *klasse, TFenster *f, std::unique_ptr<T> &eigenes)
+{
+    if (auto *d = qobject_cast<T *>(dauerform(QString::fromLatin1(klasse))))
+        return d;
+    eigenes = std::make_unique<T>(f);
+    return eigenes.get();
+}
+
 // "DXF/DWG importieren": the chosen file onto new or merged layers, scaled as the import-format
 // dialog says and moved onto the sheet's lower left corner.
 void cadimport(TFenster *f)
@@ -92,10 +103,13 @@ void cadimport(TFenster *f)
             bereichberechnen();
             bereichgenauberechnen();
             auswahlvorhanden = 1;
-            Timportformat dialog(f);
-            QObject::connect(&dialog, &Timportformat::blattformatgewuenscht, f, [] { blattformatzeigen(); });
+            std::unique_ptr<Timportformat> eigenes;
+            Timportformat *dialog = dauerformoder<Timportformat>("Timportformat", f, eigenes);
+            const QMetaObject::Connection blatt =
+                QObject::connect(dialog, &Timportformat::blattformatgewuenscht, f, [] { blattformatzeigen(); });
             importfaktor = 1;
-            zd::formzeigen(dialog);
+            zd::formzeigen(*dialog);
+            QObject::disconnect(blatt);
             if (importfaktor != 0 && importfaktor != 1) {
                 markierteskalieren(importfaktor, importfaktor);
                 bereichgenauberechnen();
@@ -335,7 +349,7 @@ void austauschmenueerstellen(TFenster *f)
 
     QMenu *optionen = f->hauptmenue(QStringLiteral("Optionen1"));
     befehl(optionen, "DXFDWGImport1", QStringLiteral("&Im- und Export..."), 0, [f] {
-        Tdxfoptionen dialog(f);
-        zd::formzeigen(dialog);
+        std::unique_ptr<Tdxfoptionen> eigenes;
+        zd::formzeigen(*dauerformoder<Tdxfoptionen>("Tdxfoptionen", f, eigenes));
     });
 }

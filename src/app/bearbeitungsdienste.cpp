@@ -7,6 +7,7 @@
 #include "core/konstruktion.h"
 #include "edit/TGruppendialog.h"
 #include "edit/bearbeitungshaken.h"
+#include "edit/TEbenendialog.h"
 #include "edit/Tgruppenauswahl.h"
 #include "edit/drehen.h"
 #include "edit/reihenfolge.h"
@@ -21,6 +22,7 @@ void bearbeitungsdiensteanbinden()
 {
     formfabriksetzen(QStringLiteral("gruppendialog"), [] { return new TGruppendialog(Fenster); });
     formfabriksetzen(QStringLiteral("gruppenauswahl"), [] { return new Tgruppenauswahl(Fenster); });
+    formfabriksetzen(QStringLiteral("ebenendialog"), [] { return new TEbenendialog(Fenster); });
 }
 
 void ordnungshakenanbinden(TFenster *)

@@ -1,6 +1,6 @@
 // The forms that live for the whole run, created by the main block after the main window in a
-// fixed order. A form whose module has not installed its class yet exists as an empty window
-// with its caption, so callers reach every form by its class name.
+// fixed order. A form without content exists as an empty window with its caption, so callers
+// reach every form by its class name.
 #include "app/dauerformen.h"
 
 #include "app/TEbenenmanager.h"
@@ -11,12 +11,24 @@
 #include "app/Tsysdebugger.h"
 #include "app/ebenendialoge.h"
 #include "app/fenster.h"
+#include "app/formverwaltung.h"
 #include "app/infofenster.h"
 
+#include "annotation/TTextEigenschaften.h"
 #include "annotation/TfTextEditor.h"
+#include "exchange/Tdxfoptionen.h"
+#include "exchange/Timportformat.h"
 
 #include "layers/TProjektdaten.h"
 #include "macro/TMakroeditor.h"
+#include "modules/DQUnit.h"
+#include "modules/FKUnit.h"
+#include "modules/LEUnit.h"
+#include "modules/SWUnit.h"
+#include "modules/Tavrikdaten.h"
+#include "modules/Tavrikinfo.h"
+#include "modules/bqunit.h"
+#include "modules/bsUnit.h"
 #include "output/TAnsichtendrucken.h"
 #include "output/TBitmapstatus.h"
 #include "output/Tpdfexport.h"
@@ -26,6 +38,8 @@
 #include "render/TEingabefenster.h"
 #include "render/Tschraffurfehler.h"
 #include "styles/TMarkerpunkte.h"
+#include "styles/TTexturendialog.h"
+#include "styles/Tschraffur_dlg.h"
 #include "styles/TVerlaufinformation.h"
 #include "symbols/TStueckliste.h"
 #include "symbols/TSymbolinfo.h"
@@ -37,56 +51,98 @@
 
 namespace {
 
+using Fabrik = QWidget *(*)(QWidget *eltern);
+
+template <typename T> QWidget *eigene(QWidget *eltern) { return new T(eltern); }
+
 struct Dauerform {
     const char *klasse;
     const char *titel; // empty where the form sets its caption itself
+    Fabrik fabrik;     // nullptr: no Part gives the form a content; it stays an empty window
+    // The form belongs to its module, which hands out the one instance of the run: it keeps
+    // its own name, caption and owner.
+    bool vommodul = false;
 };
 
+// Forms whose module also reaches them through a program-wide reference.
+QWidget *eingabefenster(QWidget *e)
+{
+    auto *f = new TEingabefenster(e);
+    setEingabefenster(f);
+    return f;
+}
+QWidget *dateneingabe(QWidget *e)
+{
+    auto *f = new TDateneingabe(e);
+    setDateneingabe(f);
+    return f;
+}
+QWidget *texteditor(QWidget *e)
+{
+    auto *t = new TfTextEditor(e);
+    setTextEditor(t);
+    return t;
+}
+QWidget *pdfimport(QWidget *e) { return pdfimportfenster = new Tpdfimport(e); }
+QWidget *schraffurfehlerform(QWidget *e)
+{
+    auto *s = new Tschraffurfehler(e);
+    setSchraffurfehler(s);
+    return s;
+}
+QWidget *infoform(QWidget *e)
+{
+    auto *f = qobject_cast<TFenster *>(e);
+    return f ? new Tinfo(f) : nullptr;
+}
+
 constexpr Dauerform kDauerformen[] = {
-    {"TProjektmanager", "Ansichtenmanager"},
-    {"TProjektdaten", "Zeichnungsinformationen"},
-    {"TPlanteilaktivieren", "Ebene aktivieren"},
-    {"Tplanteil_name", "Ebenen zusammenfassen"},
-    {"TFolienimport", "Halvo - Folien importieren"},
-    {"TEingabefenster", ""},
-    {"Tfreihand_form", "Freihandlinien"},
-    {"TMakroeditor", "Makroeditor"},
-    {"TDateneingabe", "Dateneingabe"},
-    {"Tschraffur_dlg", "Schraffuren"},
-    {"TDWG2007Dialog", "DWG/DXF-Importieren"},
-    {"TSymbolinfo", "Symbolinformationen"},
-    {"TAuswahldialog", "Auswahl"},
-    {"TBitmapstatus", "Bitmapstatus"},
-    {"TfTextEditor", "Texteditor"},
-    {"TTexturendialog", "Texturen"},
-    {"Tschraffur_name", "Neue Schraffur"},
-    {"TStueckliste", "Stückliste"},
-    {"TAnsichtendrucken", "Ansichten drucken"},
-    {"Tsysdebugger", "Systemkern-Debugger"},
-    {"Timportformat", "Import anpassen"},
-    {"TTextEigenschaften", "Texteigenschaften"},
-    {"Tschraffurfehler", "Fehlende Schraffuren"},
-    {"TSchnellzugriff", "Schnellzugriff"},
-    {"TEbenenmanager", "Ebenenmanager"},
-    {"TVerlaufinformation", "Verlaufinformation"},
-    {"Tlinien_form", "Linienstile"},
-    {"TFEDialog", ""},
-    {"TGEDialog", "Grundrisseingabe"},
-    {"TAKDialog", "Dateneingabe Aussteiffungskern"},
-    {"TDQDialog", "Dateneingabe Dünnwandige Querschnitte"},
-    {"TSWDialog", "Dateneingabe  Ebenes Stabwerk"},
-    {"TFKDialog", "Dateneingabe Flächenkennwerte"},
-    {"TBQDialog", "Dateineingabe polygonale Betonquerschnitte"},
-    {"TBSimport", ""},
-    {"TLEDialog", "Lasteinzugsfläche"},
-    {"Tinfo", ""},
-    {"Tpdfexport", "Speichern als PDF"},
-    {"TFormatliste", "Formatliste"},
-    {"TMarkerpunkte", "Markerpunkte"},
-    {"Tdxfoptionen", "Im- und Export"},
-    {"Tpdfimport", "PDF-Datei importieren"},
-    {"TTavrikinfo", ""},
-    {"TTavrikdaten", "Projektdaten"},
+    {"TProjektmanager", "Ansichtenmanager", eigene<TProjektmanager>},
+    {"TProjektdaten", "Zeichnungsinformationen", eigene<TProjektdaten>},
+    {"TPlanteilaktivieren", "Ebene aktivieren", eigene<TPlanteilaktivieren>},
+    {"Tplanteil_name", "Ebenen zusammenfassen", nullptr},
+    {"TFolienimport", "Halvo - Folien importieren", nullptr},
+    {"TEingabefenster", "", eingabefenster},
+    {"Tfreihand_form", "Freihandlinien", eigene<Tfreihand_form>},
+    {"TMakroeditor", "Makroeditor", eigene<TMakroeditor>},
+    {"TDateneingabe", "Dateneingabe", dateneingabe},
+    {"Tschraffur_dlg", "", [](QWidget *) -> QWidget * { return &schraffurdialog(); }, true},
+    {"TDWG2007Dialog", "DWG/DXF-Importieren", nullptr},
+    {"TSymbolinfo", "Symbolinformationen", eigene<TSymbolinfo>},
+    {"TAuswahldialog", "Auswahl", eigene<TAuswahldialog>},
+    {"TBitmapstatus", "Bitmapstatus", eigene<TBitmapstatus>},
+    {"TfTextEditor", "Texteditor", texteditor},
+    {"TTexturendialog", "", [](QWidget *e) -> QWidget * { return &texturdialog(e); }, true},
+    {"Tschraffur_name", "", [](QWidget *) -> QWidget * { return schraffurdialog().schraffur_name; }, true},
+    {"TStueckliste", "Stückliste", eigene<TStueckliste>},
+    {"TAnsichtendrucken", "Ansichten drucken", eigene<TAnsichtendrucken>},
+    {"Tsysdebugger", "Systemkern-Debugger", eigene<Tsysdebugger>},
+    {"Timportformat", "Import anpassen", eigene<Timportformat>},
+    {"TTextEigenschaften", "Texteigenschaften", eigene<TTextEigenschaften>},
+    {"Tschraffurfehler", "Fehlende Schraffuren", schraffurfehlerform},
+    {"TSchnellzugriff", "Schnellzugriff", eigene<TSchnellzugriff>},
+    {"TEbenenmanager", "Ebenenmanager", eigene<TEbenenmanager>},
+    {"TVerlaufinformation", "Verlaufinformation", eigene<TVerlaufinformation>},
+    {"Tlinien_form", "Linienstile", eigene<Tlinien_form>},
+    // The slab, ground-plan and bracing-core dialogs have no content of their own here: their
+    // launchers say they are not available, so the forms are never shown.
+    {"TFEDialog", "", nullptr},
+    {"TGEDialog", "Grundrisseingabe", nullptr},
+    {"TAKDialog", "Dateneingabe Aussteiffungskern", nullptr},
+    {"TDQDialog", "", [](QWidget *) -> QWidget * { return &DQDialog(); }, true},
+    {"TSWDialog", "", [](QWidget *) -> QWidget * { return &SWDialog(); }, true},
+    {"TFKDialog", "", [](QWidget *) -> QWidget * { return &FKDialog(); }, true},
+    {"TBQDialog", "", [](QWidget *) -> QWidget * { return &BQDialog(); }, true},
+    {"TBSimport", "", [](QWidget *) -> QWidget * { return &BSimport(); }, true},
+    {"TLEDialog", "", [](QWidget *) -> QWidget * { return &LEDialog(); }, true},
+    {"Tinfo", "", infoform},
+    {"Tpdfexport", "Speichern als PDF", eigene<Tpdfexport>},
+    {"TFormatliste", "Formatliste", nullptr},
+    {"TMarkerpunkte", "Markerpunkte", eigene<TMarkerpunkte>},
+    {"Tdxfoptionen", "Im- und Export", eigene<Tdxfoptionen>},
+    {"Tpdfimport", "PDF-Datei importieren", pdfimport},
+    {"TTavrikinfo", "", [](QWidget *) -> QWidget * { return &Tavrikinfo(); }, true},
+    {"TTavrikdaten", "", [](QWidget *) -> QWidget * { return &Tavrikdaten(); }, true},
 };
 
 // Guarded: a form destroyed with its main window is no longer handed out.
@@ -96,65 +152,38 @@ QHash<QString, QPointer<QWidget>> &formen()
     return f;
 }
 
+// The on-demand names of long-lived forms make an instance of their own, owned by no window: the
+// main window's lookups by name keep finding the long-lived form.
+template <typename T> QWidget *ohneeigner(T *form)
+{
+    form->setParent(nullptr, form->windowFlags());
+    return form;
+}
+
+void zweitformenanbinden(QWidget *eltern)
+{
+    formfabriksetzen(QStringLiteral("linien_form"), [] { return new Tlinien_form; });
+    formfabriksetzen(QStringLiteral("ftexteditor"), [] { return new TfTextEditor; });
+    if (auto *f = qobject_cast<TFenster *>(eltern))
+        formfabriksetzen(QStringLiteral("info"), [f] { return ohneeigner(new Tinfo(f)); });
+}
+
 } // namespace
 
 void dauerformenerzeugen(QWidget *eltern)
 {
     formen().clear();
+    zweitformenanbinden(eltern);
     for (const Dauerform &d : kDauerformen) {
         const QString klasse = QString::fromLatin1(d.klasse);
-        QWidget *form = nullptr;
-        if (klasse == QLatin1String("TProjektdaten"))
-            form = new TProjektdaten(eltern);
-        else if (klasse == QLatin1String("TEingabefenster"))
-            setEingabefenster(static_cast<TEingabefenster *>(form = new TEingabefenster(eltern)));
-        else if (klasse == QLatin1String("TDateneingabe"))
-            setDateneingabe(static_cast<TDateneingabe *>(form = new TDateneingabe(eltern)));
-        else if (klasse == QLatin1String("TfTextEditor"))
-            setTextEditor(static_cast<TfTextEditor *>(form = new TfTextEditor(eltern)));
-        else if (klasse == QLatin1String("TAuswahldialog"))
-            form = new TAuswahldialog(eltern);
-        else if (klasse == QLatin1String("TMakroeditor"))
-            form = new TMakroeditor(eltern);
-        else if (klasse == QLatin1String("TProjektmanager"))
-            form = new TProjektmanager(eltern);
-        else if (klasse == QLatin1String("TEbenenmanager"))
-            form = new TEbenenmanager(eltern);
-        else if (klasse == QLatin1String("TPlanteilaktivieren"))
-            form = new TPlanteilaktivieren(eltern);
-        else if (klasse == QLatin1String("Tsysdebugger"))
-            form = new Tsysdebugger(eltern);
-        else if (klasse == QLatin1String("TBitmapstatus"))
-            form = new TBitmapstatus(eltern);
-        else if (klasse == QLatin1String("TAnsichtendrucken"))
-            form = new TAnsichtendrucken(eltern);
-        else if (klasse == QLatin1String("Tpdfexport"))
-            form = new Tpdfexport(eltern);
-        else if (klasse == QLatin1String("Tpdfimport"))
-            pdfimportfenster = static_cast<Tpdfimport *>(form = new Tpdfimport(eltern));
-        else if (klasse == QLatin1String("TMarkerpunkte"))
-            form = new TMarkerpunkte(eltern);
-        else if (klasse == QLatin1String("Tfreihand_form"))
-            form = new Tfreihand_form(eltern);
-        else if (klasse == QLatin1String("Tlinien_form"))
-            form = new Tlinien_form(eltern);
-        else if (klasse == QLatin1String("TSchnellzugriff"))
-            form = new TSchnellzugriff(eltern);
-        else if (klasse == QLatin1String("TVerlaufinformation"))
-            form = new TVerlaufinformation(eltern);
-        else if (klasse == QLatin1String("Tinfo") && qobject_cast<TFenster *>(eltern))
-            form = new Tinfo(static_cast<TFenster *>(eltern));
-        else if (klasse == QLatin1String("TSymbolinfo"))
-            form = new TSymbolinfo(eltern);
-        else if (klasse == QLatin1String("TStueckliste"))
-            form = new TStueckliste(eltern);
-        else if (klasse == QLatin1String("Tschraffurfehler"))
-            setSchraffurfehler(static_cast<Tschraffurfehler *>(form = new Tschraffurfehler(eltern)));
-        else
+        QWidget *form = d.fabrik ? d.fabrik(eltern) : nullptr;
+        if (!form)
             form = new QDialog(eltern);
-        form->setObjectName(klasse.mid(1));
-        if (*d.titel)
-            form->setWindowTitle(QString::fromUtf8(d.titel));
+        if (!d.vommodul) {
+            form->setObjectName(klasse.mid(1));
+            if (*d.titel)
+                form->setWindowTitle(QString::fromUtf8(d.titel));
+        }
         form->hide();
         formen().insert(klasse, form);
     }

@@ -130,6 +130,13 @@ void setlinie(std::int32_t p, double x1, double y1, double x2, double y2)
     raumindexlinie(p);
 }
 
+void setlinienhoehen(std::int32_t p, double z1, double z2)
+{
+    tliniendaten& d = linie(p);
+    d.z1 = z1;
+    d.z2 = z2;
+}
+
 void setlinienenden(std::int32_t p, std::uint8_t anfang, std::uint8_t ende)
 {
     switch (objekttypen[p]) {

@@ -23,6 +23,8 @@ void getlinie(std::int32_t p, double& x1, double& y1, double& x2, double& y2);
 void getlinie3d(std::int32_t p, double& x1, double& y1, double& z1, double& x2, double& y2,
                 double& z2);
 void setlinie(std::int32_t p, double x1, double y1, double x2, double y2);
+// The heights of a line's start and end; the plan does not change.
+void setlinienhoehen(std::int32_t p, double z1, double z2);
 // Type 1 lines and type 3 polygons only.
 void setlinienenden(std::int32_t p, std::uint8_t anfang, std::uint8_t ende);
 

@@ -194,6 +194,9 @@ void TLinieninformation::vorbereiten()
     koordinatenzutext(punkt2x, punkt2y, t1, t2);
     x2->setText(t1);
     y2->setText(t2);
+    m_getauscht = false;
+    m_hoehe1 = importzwert;
+    m_hoehe2 = importywert;
     const bool mitz1 = std::fabs(importzwert) > 0.000001;
     const bool mitz2 = std::fabs(importywert) > 0.000001;
     z1->setText(mitz1 ? laengezutext(importzwert) : QString());
@@ -288,6 +291,7 @@ void TLinieninformation::endpunktberechnen()
 
 void TLinieninformation::tauschen()
 {
+    m_getauscht = !m_getauscht;
     const QString x = x1->text(), y = y1->text(), z = z1->text();
     x1->setText(x2->text());
     y1->setText(y2->text());
@@ -371,6 +375,8 @@ void TLinieninformation::BitBtn1Click()
         // 6. the line alone
         if (bereich() <= 0) {
             setlinie(objektposition, ax, ay, bx, by);
+            if (m_getauscht)
+                setlinienhoehen(objektposition, m_hoehe2, m_hoehe1);
             okende();
             return;
         }

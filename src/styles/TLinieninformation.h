@@ -52,4 +52,6 @@ private:
     QRadioButton *m_gruppe = nullptr;
     double m_altelaenge = 0;
     double m_alterwinkel = 0;
+    double m_hoehe1 = 0, m_hoehe2 = 0; // the heights the form was filled with
+    bool m_getauscht = false;          // the ends were swapped since
 };

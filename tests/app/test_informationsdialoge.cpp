@@ -252,6 +252,45 @@ TEST_F(Infoprobe, LineFormShowsTheLineAndOkIsOneUndoStep)
     EXPECT_EQ(getstift(zurueck), stift);
 }
 
+TEST_F(Infoprobe, SwappingTheEndsOfA3dLineSwapsItsHeightsToo)
+{
+    // swapped once the heights go with their points; swapped back they stay
+    for (const int tausche : {1, 2}) {
+        SCOPED_TRACE(tausche);
+        const int y = 200 * tausche;
+        const std::int32_t p = linie(100, y, 300, y);
+        setlinienhoehen(p, 2.5, 7);
+        const Punkte alt = punkte(p);
+        linienform({200, y}, [&](TLinieninformation &d) {
+            EXPECT_TRUE(d.z1->isVisible());
+            for (int i = 0; i < tausche; ++i)
+                d.SpeedButton1->click();
+            d.BitBtn1->click();
+        });
+        // the live line of this row, whichever record holds it
+        const auto hoehen = [&](double &xa, double &za, double &zb) {
+            double ya = 0, xb = 0, yb = 0;
+            for (const std::int32_t l : lebendelinien()) {
+                getlinie3d(l, xa, ya, za, xb, yb, zb);
+                if (std::fabs(ya - alt.y1) < 1e-5)
+                    return true;
+            }
+            return false;
+        };
+        double x1 = 0, z1 = 0, z2 = 0;
+        ASSERT_TRUE(hoehen(x1, z1, z2));
+        const bool getauscht = tausche == 1;
+        EXPECT_NEAR(x1, getauscht ? alt.x2 : alt.x1, 1e-5);
+        EXPECT_DOUBLE_EQ(z1, getauscht ? 7 : 2.5);
+        EXPECT_DOUBLE_EQ(z2, getauscht ? 2.5 : 7);
+        undo();
+        ASSERT_TRUE(hoehen(x1, z1, z2));
+        EXPECT_NEAR(x1, alt.x1, 1e-5);
+        EXPECT_DOUBLE_EQ(z1, 2.5);
+        EXPECT_DOUBLE_EQ(z2, 7);
+    }
+}
+
 TEST_F(Infoprobe, CancelAndTheCloseBoxChangeNothing)
 {
     linie(100, 400, 300, 400);
