@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -401,7 +402,25 @@ TLEDialog::TLEDialog(QWidget *parent)
     PageControl1->addTab(QStringLiteral("Systemeingabe"));
     PageControl1->addTab(QStringLiteral("Berechnung"));
     konstruktion->insertWidget(0, PageControl1);
-    connect(PageControl1, &QTabBar::currentChanged, this, [this](int i) { PageControl1Change(i); });
+    // The tabs show one page at a time: the input controls, or those of the calculation.
+    auto *seiten = new QStackedWidget(GroupBox1);
+    seiten->setObjectName(QStringLiteral("Seiten"));
+    QVBoxLayout *gruppe = konstruktion;
+    gruppe->addWidget(seiten);
+    auto seite = [seiten] {
+        auto *w = new QWidget;
+        auto *l = new QVBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        seiten->addWidget(w);
+        return l;
+    };
+    QVBoxLayout *eingabeseite = seite();
+    QVBoxLayout *berechnungsseite = seite();
+    connect(PageControl1, &QTabBar::currentChanged, this, [this, seiten](int i) {
+        seiten->setCurrentIndex(i);
+        PageControl1Change(i);
+    });
+    konstruktion = eingabeseite; // the mode buttons go onto the input page
     auto knopf = [this](const char *name, const char *hinweis, const char *text, int m) {
         QToolButton *b = modusknopf(QString::fromLatin1(name), QString::fromUtf8(hinweis), QString::fromUtf8(text));
         connect(b, &QToolButton::clicked, this, [this, b, m] {
@@ -452,6 +471,9 @@ TLEDialog::TLEDialog(QWidget *parent)
             FormShowLE();
         }
     });
+
+    eingabeseite->addStretch();
+    konstruktion = berechnungsseite;
 
     // Loads and head length, calculation.
     auto *last = new QGridLayout;
@@ -589,6 +611,8 @@ TLEDialog::TLEDialog(QWidget *parent)
         ergebnislabels[i]->hide();
     }
     konstruktion->addWidget(vorschau);
+    berechnungsseite->addStretch();
+    konstruktion = gruppe;
     for (QAbstractButton *b : {static_cast<QAbstractButton *>(CheckBox10), static_cast<QAbstractButton *>(RadioButton5),
                                static_cast<QAbstractButton *>(RadioButton6)})
         connect(b, &QAbstractButton::clicked, this, [this] {
