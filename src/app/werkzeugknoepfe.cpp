@@ -340,13 +340,16 @@ std::vector<Knopf> knoepfe()
     for (int i = 0; i < 8; ++i)
         k.push_back({verlaeufe[i][0], verlaeufe[i][1], "Verlaufpanel", wzLinearverlauf + i, nullptr, nullptr,
                      Punktleeren, nullptr});
-    const char *bitmaps[][2] = {{"ToolButton154", "Bitmap einpassen"}, {"ToolButton155", "Bitmap beschneiden"},
-                                {"ToolButton174", "Bitmapinhalt horizontal spiegeln"}, {"ToolButton175", "Bitmapinhalt vertikal spiegeln"},
-                                {"ToolButton176", "Bitmapinhalt drehen"}, {"ToolButton177", "Bitmapinhalt maskieren"},
-                                {"ToolButton200", "Bitmap polygonal beschneiden"}, {"ToolButton191", "Bitmap rund beschneiden"}};
-    for (int i = 0; i < 8; ++i)
-        k.push_back({bitmaps[i][0], bitmaps[i][1], "Bitmappanel", wzBitmapeinpassen + i, nullptr, nullptr, Punktleeren,
-                     nullptr});
+    // the crop tools stand together, though two of them came later and have higher codes
+    const struct {
+        const char *name, *hinweis;
+        int code;
+    } bitmaps[] = {{"ToolButton154", "Bitmap einpassen", 0},          {"ToolButton155", "Bitmap beschneiden", 1},
+                   {"ToolButton200", "Bitmap polygonal beschneiden", 6}, {"ToolButton191", "Bitmap rund beschneiden", 7},
+                   {"ToolButton174", "Bitmapinhalt horizontal spiegeln", 2}, {"ToolButton175", "Bitmapinhalt vertikal spiegeln", 3},
+                   {"ToolButton176", "Bitmapinhalt drehen", 4},        {"ToolButton177", "Bitmapinhalt maskieren", 5}};
+    for (const auto &b : bitmaps)
+        k.push_back({b.name, b.hinweis, "Bitmappanel", wzBitmapeinpassen + b.code, nullptr, nullptr, Punktleeren, nullptr});
     const std::vector<Knopf> weitere = {
         // architecture palette
         {"ToolButton135", "Einzelne Wand", "Architekturpanel", wzWand, nullptr, nullptr, ClrVorher,

@@ -798,3 +798,26 @@ TEST_F(Werkzeugprobe, TheEditMenuHoldsTheMirrorAndMultipleCopySubmenus)
 }
 
 } // namespace
+
+// The bitmap panel shows its tools left to right as a user reaches for them: the four crop
+// tools first, then mirror, turn and mask; each button starts its own tool.
+TEST_F(Werkzeugprobe, TheBitmapPanelStandsInItsOrderAndEachButtonStartsItsTool)
+{
+    const std::pair<const char *, int> reihe[] = {
+        {"ToolButton154", wzBitmapeinpassen},        {"ToolButton155", wzBitmapeinpassen + 1},
+        {"ToolButton200", wzBitmapeinpassen + 6},    {"ToolButton191", wzBitmaprundbeschneiden},
+        {"ToolButton174", wzBitmapeinpassen + 2},    {"ToolButton175", wzBitmapeinpassen + 3},
+        {"ToolButton176", wzBitmapeinpassen + 4},    {"ToolButton177", wzBitmapeinpassen + 5}};
+    f->findChild<QToolButton *>(QStringLiteral("Toolbutton35"))->click(); // the bitmap palette
+    QApplication::processEvents();
+    int links = -1;
+    for (const auto &[name, code] : reihe) {
+        QToolButton *b = knopf(name);
+        ASSERT_TRUE(b->isVisible()) << name;
+        const int x = b->mapTo(f.get(), QPoint()).x();
+        EXPECT_GT(x, links) << name << " stands left of the button before it";
+        links = x;
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_EQ(werkzeug, code) << name;
+    }
+}
