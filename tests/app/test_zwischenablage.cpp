@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 namespace za = zd::zwischenablage;
@@ -304,4 +305,32 @@ TEST_F(Zwischenablage, ASelectionFromScale100PastedOnALayerAt50IsEnlargedTwofold
     getlinie(m[0], x1, y1, x2, y2);
     EXPECT_DOUBLE_EQ(x2 - x1, 100);
     EXPECT_DOUBLE_EQ(x1, blattlinks);
+}
+
+// Right after a copy, with no further input, the window's own refresh enables the three paste
+// commands, whichever of the copy commands the user took.
+TEST_F(Zwischenablage, PasteIsOfferedRightAfterACopyWithoutFurtherInput)
+{
+    f->show();
+    const std::int32_t p = linie(10, 10, 60, 40);
+    const std::function<void()> kopien[] = {
+        [this] { ausfuehren("Kopieren1"); },
+        [this] { f->findChild<QToolButton *>(QStringLiteral("KnopfKopieren1"))->click(); },
+        [this] { ausfuehren("Kopieren2"); },
+    };
+    const auto alleeinfuegen = [this](bool an) {
+        for (const char *n : {"Einfgen1", "Einfgen3"})
+            if (f->aktion(QString::fromLatin1(n))->isEnabled() != an)
+                return false;
+        return f->findChild<QToolButton *>(QStringLiteral("KnopfEinfgen1"))->isEnabled() == an;
+    };
+    int nummer = 0;
+    for (const auto &kopieren : kopien) {
+        za::leeren();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return alleeinfuegen(false); })) << "copy " << nummer;
+        waehlen(p);
+        kopieren();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return alleeinfuegen(true); })) << "copy " << nummer;
+        ++nummer;
+    }
 }
