@@ -219,7 +219,8 @@ bool uebernehmen(TfTextEditor &e, bool immergemessen, float &winkel)
     textfontname = e.TextName;
     textschrifthoehe = std::uint16_t(zd::roundToInt(e.TextHoehe * 1.38 * 10));
     textausrichtung = e.TextFormat();
-    textdienste().texthoehesetzen(zd::allgemeinformat(e.TextHoehe, zd::systemdezimaltrennzeichen(), 7));
+    // the size box's own text, so the main window's box keeps the separator the user sees
+    textdienste().texthoehesetzen(e.cbFontSize->currentText());
     textdienste().schriftnamesetzen(textfontname);
     standardzeilenbreite = QString::number(e.zeilenbreite());
     standardzeilenabstand = QString::number(e.zeilenabstand());

@@ -38,6 +38,8 @@
 #include "render/renderzustand.h"
 #include "render/zeichenflaeche.h"
 
+#include "core/zahlformat.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -598,3 +600,25 @@ TEST_F(Textwerkzeuge, TextPropertiesChangeOnlyTheTouchedStylesOfSelectedTexts)
 }
 
 } // namespace
+
+// OK gives the main window's height box the editor's size text as the user sees it, whatever
+// separator the system uses for numbers.
+TEST_F(Textwerkzeuge, TheMainWindowsHeightBoxTakesTheEditorsSizeTextAsItStands)
+{
+    auto *hoehe = f->findChild<QComboBox *>(QStringLiteral("TexthoeheCL"));
+    ASSERT_NE(hoehe, nullptr);
+    const QChar vorher = zd::systemdezimaltrennzeichen();
+    for (const QChar trenner : {QLatin1Char('.'), QLatin1Char(',')}) {
+        zd::systemdezimaltrennzeichenfestlegen(trenner);
+        for (const char *groesse : {"3,5", "4,5", "7"}) {
+            hoehe->setEditText(QStringLiteral("3,5"));
+            starten(wzFliesstext);
+            dialoge.form(tippen({QStringLiteral("Text")}, [groesse](TfTextEditor &e) {
+                e.cbFontSize->setEditText(QString::fromLatin1(groesse));
+            }));
+            klick({300, 200});
+            EXPECT_EQ(hoehe->currentText(), QString::fromLatin1(groesse)) << "separator " << trenner.toLatin1();
+        }
+    }
+    zd::systemdezimaltrennzeichenfestlegen(vorher);
+}
