@@ -380,10 +380,9 @@ private:
                 stempeln(p);
                 return;
             }
-            const std::int32_t p = polygonerzeugen(inzeichnung, farbe, 0);
-            if (p > 0 && e.pfeil)
-                setlinienenden(p, 2, 0);
-            stempeln(p);
+            stempeln(polygonerzeugen(inzeichnung, farbe, 0));
+            if (e.pfeil)
+                pfeilanlegen(e, t, farbe);
             return;
         }
         case Element::Flaeche: {
@@ -461,6 +460,19 @@ private:
             return;
         }
         }
+    }
+
+    // A leader's arrow: a filled triangle at its first point, along its first segment, as long
+    // as the file's arrows and a third as wide.
+    void pfeilanlegen(const Element &e, const Transform &t, std::int32_t farbe)
+    {
+        const double dx = e.x[1] - e.x[0], dy = e.y[1] - e.y[0], l = std::hypot(dx, dy);
+        const double g = e.pfeilgroesse > 0 ? e.pfeilgroesse : m.pfeilgroesse * m.pfeilmassstab;
+        if (!(l > 0) || !(g > 0) || !std::isfinite(g))
+            return;
+        const double ux = dx / l, uy = dy / l, b = g / 6;
+        const double bx = e.x[0] + ux * g, by = e.y[0] + uy * g;
+        flaecheanlegen({{e.x[0], bx - uy * b, bx + uy * b}}, {{e.y[0], by + ux * b, by - ux * b}}, t, farbe, QString());
     }
 
     // Points in DXF units through t into the point buffers; false when one is not finite.

@@ -1059,6 +1059,7 @@ private:
         Element linie;
         double lx = 0, ly = 0, x = 0, knickx = 0, knicky = 0, knicklaenge = 0;
         bool hatende = false;
+        double pfeil = 0;
         Element schrift = vorlage;
         schrift.art = Element::Text;
         schrift.vertikal = 4;
@@ -1068,6 +1069,7 @@ private:
                 if (hatende && punkt(l, lx, ly) && knicklaenge != 0)
                     punkt(l, lx + knickx * knicklaenge, ly + knicky * knicklaenge);
                 l.w.assign(l.x.size(), 0);
+                l.pfeilgroesse = pfeil;
                 if (l.x.size() >= 2)
                     ablegen(std::move(l), ziel);
             }
@@ -1135,6 +1137,8 @@ private:
                     schrift.cy = zahl(p.wert);
                 } else if (p.code == 42) {
                     schrift.winkel = zahl(p.wert) * 180.0 / M_PI;
+                } else if (p.code == 140) {
+                    pfeil = zahl(p.wert);
                 }
                 break;
             case Teil::Kopf: break;
@@ -1234,6 +1238,14 @@ public:
                     Paar w;
                     if (z.naechstes(w) && w.code == 70)
                         m.einheiten = ganz(w.wert);
+                } else if (p.code == 9 && (p.wert == "$DIMASZ" || p.wert == "$DIMSCALE")) {
+                    const bool groesse = p.wert == "$DIMASZ";
+                    Paar w;
+                    if (z.naechstes(w) && w.code == 40) {
+                        const double v = zahl(w.wert);
+                        if (std::isfinite(v) && v > 0)
+                            (groesse ? m.pfeilgroesse : m.pfeilmassstab) = v;
+                    }
                 }
                 continue;
             }

@@ -65,6 +65,7 @@ struct Element {
     std::vector<Musterlinie> musterlinien;
     std::vector<double> breiten;    // polylines: start and end width per vertex (two per point); empty: none
     bool pfeil = false;             // polylines: an arrow at the first point (leaders)
+    double pfeilgroesse = 0;        // its length; 0: the file's dimension arrow size
 };
 
 // What the file says besides its entities; filled as the sections go by (header, tables and
@@ -75,6 +76,7 @@ struct Modell {
     std::map<std::string, std::pair<double, double>> basispunkte; // of the blocks
     std::map<std::string, int> textstile; // style bits of the text styles' fonts
     int einheiten = 0; // $INSUNITS
+    double pfeilgroesse = 2.5, pfeilmassstab = 1; // $DIMASZ, $DIMSCALE
     // what the import does not take, by kind, with counts
     std::map<std::string, std::size_t> ausgelassen;
     std::size_t papierbereich = 0; // entities of the paper space, left

@@ -817,8 +817,8 @@ TEST_F(Dxf, MeshesWidthsLeadersPointsFacesAndDimensionsArrive)
     ASSERT_TRUE(r.ok) << r.fehler.toStdString();
     EXPECT_EQ(r.hinweis, QStringLiteral("Nicht übernommen wurden: 2 × IMAGE, 1 Objekt des Papierbereichs."));
     const std::vector<std::int32_t> p = objektevom(otPolygon);
-    // two face outlines, the wide line, the leader, the 3D face, the dimension's arrow
-    ASSERT_EQ(p.size(), 6u);
+    // two face outlines, the wide line, the leader and its arrow, the 3D face, the dimension's arrow
+    ASSERT_EQ(p.size(), 7u);
     const Tpolygondaten &f1 = datensatz<Tpolygondaten>(p[0]), &f2 = datensatz<Tpolygondaten>(p[1]);
     EXPECT_EQ(f1.punktanzahl, 4); // closed: three corners and the first again
     EXPECT_NEAR(f1.x[3], X(4), 1e-9);
@@ -841,13 +841,19 @@ TEST_F(Dxf, MeshesWidthsLeadersPointsFacesAndDimensionsArrive)
         EXPECT_NEAR(breit.y[std::size_t(i + 1)], Y(-by[i]), 1e-9) << i;
     }
     const Tpolygondaten &hinweis = datensatz<Tpolygondaten>(p[3]);
-    EXPECT_EQ(hinweis.linienanfang, 2); // a filled arrow at (30, 0)
     EXPECT_NEAR(hinweis.x[1], X(30), 1e-9);
-    const Tpolygondaten &flaeche = datensatz<Tpolygondaten>(p[4]);
+    // its arrow: a filled triangle from (30, 0) along the line, 2.5 long (the header's size)
+    const Tpolygondaten &pfeil = datensatz<Tpolygondaten>(p[4]);
+    EXPECT_EQ(pfeil.linienstil, -1);
+    ASSERT_EQ(pfeil.punktanzahl, 4);
+    EXPECT_NEAR(pfeil.x[1], X(30), 1e-9);
+    EXPECT_NEAR(std::hypot((pfeil.x[2] + pfeil.x[3]) / 2 - X(30), (pfeil.y[2] + pfeil.y[3]) / 2 - Y(0)), 25, 1e-9);
+    EXPECT_NEAR((pfeil.x[2] + pfeil.x[3]) / 2 - X(30), -((pfeil.y[2] + pfeil.y[3]) / 2 - Y(0)), 1e-9); // at 45°
+    const Tpolygondaten &flaeche = datensatz<Tpolygondaten>(p[5]);
     EXPECT_EQ(flaeche.punktanzahl, 4); // its fourth edge is hidden: three edges, open
     EXPECT_NEAR(flaeche.x[4], X(50), 1e-9);
     EXPECT_NEAR(flaeche.y[4], Y(2), 1e-9);
-    EXPECT_EQ(datensatz<Tpolygondaten>(p[5]).linienstil, -1);
+    EXPECT_EQ(datensatz<Tpolygondaten>(p[6]).linienstil, -1);
     // the point is a marker; the dimension's line is in its group
     const std::vector<std::int32_t> l = objektevom(otLinie);
     ASSERT_EQ(l.size(), 2u);
