@@ -1,5 +1,5 @@
 #pragma once
-// DXF import and export (ASCII DXF). The import places each entity as it reads it and takes
+// DXF import (ASCII and binary DXF) and export (ASCII DXF). The import places each entity as it reads it and takes
 // everything back when it refuses the file; the export writes beside the target and renames
 // over it.
 //
@@ -34,6 +34,9 @@ struct Dxfergebnis {
 // layer the import filled. Blocks become groups. One undo step for the whole import.
 Dxfergebnis dxfeinlesen(const QString &pfad, bool neueebenen, const Dxflesart &art = {});
 Dxfergebnis dxfeinlesen(const QByteArray &daten, bool neueebenen, const Dxflesart &art = {});
+
+// Whether bytes begin a binary DXF file (the import reads those too).
+bool dxfbinaer(const QByteArray &anfang);
 
 // Writes the drawing's present objects, layer by layer, as DXF. A group is written as its
 // members. Returns false with the reason when the file cannot be written.

@@ -23,8 +23,10 @@
 
 
 #include <QFile>
+#include <QtEndian>
 #include <QFileInfo>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -876,8 +878,146 @@ Dxfergebnis einlesen(const Dxfquelle &quelle, qint64 groesse, bool neueebenen, c
 
 } // namespace
 
+namespace {
+
+constexpr char kBinaerkennung[] = "AutoCAD Binary DXF\r\n\x1a";
+
+// The type of a binary DXF value by its group code.
+enum class Werttyp { Text, Zahl, Ganz16, Ganz32, Ganz64, Wahr, Block };
+
+Werttyp werttyp(int c)
+{
+    if ((c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) || (c >= 460 && c <= 469)
+        || (c >= 1010 && c <= 1059))
+        return Werttyp::Zahl;
+    if ((c >= 60 && c <= 79) || (c >= 170 && c <= 179) || (c >= 270 && c <= 289) || (c >= 370 && c <= 389)
+        || (c >= 400 && c <= 409) || (c >= 1060 && c <= 1070))
+        return Werttyp::Ganz16;
+    if ((c >= 90 && c <= 99) || (c >= 420 && c <= 429) || (c >= 440 && c <= 459) || c == 1071)
+        return Werttyp::Ganz32;
+    if (c >= 160 && c <= 169)
+        return Werttyp::Ganz64;
+    if (c >= 290 && c <= 299)
+        return Werttyp::Wahr;
+    if ((c >= 310 && c <= 319) || c == 1004)
+        return Werttyp::Block;
+    return Werttyp::Text;
+}
+
+// A binary DXF as the ASCII DXF of the same pairs; false when it ends inside a pair.
+bool binaeralstext(const QByteArray &d, QByteArray &text)
+{
+    const std::size_t kopf = sizeof kBinaerkennung; // with its closing NUL
+    const auto *b = reinterpret_cast<const unsigned char *>(d.constData());
+    const std::size_t n = std::size_t(d.size());
+    std::size_t i = kopf;
+    // R12 files give codes in one byte (255 before a two-byte one), later ones in two
+    const bool einbyte = n > i + 1 && b[i] == 0 && b[i + 1] != 0;
+    auto lesen = [&](std::size_t k, auto &wert) {
+        if (i + k > n)
+            return false;
+        std::memcpy(&wert, b + i, k);
+        i += k;
+        return true;
+    };
+    text.reserve(qsizetype(n * 2));
+    char zahl[40];
+    while (i < n) {
+        int code = 0;
+        if (einbyte) {
+            const int c = b[i++];
+            if (c == 255) {
+                std::int16_t c16 = 0;
+                if (!lesen(2, c16))
+                    return false;
+                code = qFromLittleEndian(c16);
+            } else {
+                code = c;
+            }
+        } else {
+            std::int16_t c16 = 0;
+            if (!lesen(2, c16))
+                return false;
+            code = qFromLittleEndian(c16);
+        }
+        text += QByteArray::number(code);
+        text += '\n';
+        switch (werttyp(code)) {
+        case Werttyp::Text: {
+            const void *ende = std::memchr(b + i, 0, n - i);
+            if (!ende)
+                return false;
+            const std::size_t l = std::size_t(static_cast<const unsigned char *>(ende) - (b + i));
+            text.append(reinterpret_cast<const char *>(b + i), qsizetype(l));
+            i += l + 1;
+            break;
+        }
+        case Werttyp::Zahl: {
+            double v = 0;
+            if (!lesen(8, v))
+                return false;
+            v = qFromLittleEndian(v);
+            const auto r = std::to_chars(zahl, zahl + sizeof zahl, v);
+            text.append(zahl, qsizetype(r.ptr - zahl));
+            break;
+        }
+        case Werttyp::Ganz16: {
+            std::int16_t v = 0;
+            if (!lesen(2, v))
+                return false;
+            text += QByteArray::number(qFromLittleEndian(v));
+            break;
+        }
+        case Werttyp::Ganz32: {
+            std::int32_t v = 0;
+            if (!lesen(4, v))
+                return false;
+            text += QByteArray::number(qFromLittleEndian(v));
+            break;
+        }
+        case Werttyp::Ganz64: {
+            qint64 v = 0;
+            if (!lesen(8, v))
+                return false;
+            text += QByteArray::number(qFromLittleEndian(v));
+            break;
+        }
+        case Werttyp::Wahr: {
+            std::uint8_t v = 0;
+            if (!lesen(1, v))
+                return false;
+            text += QByteArray::number(v);
+            break;
+        }
+        case Werttyp::Block: {
+            std::uint8_t l = 0;
+            if (!lesen(1, l) || i + l > n)
+                return false;
+            text += QByteArray(reinterpret_cast<const char *>(b + i), l).toHex().toUpper();
+            i += l;
+            break;
+        }
+        }
+        text += '\n';
+    }
+    return true;
+}
+
+} // namespace
+
+bool dxfbinaer(const QByteArray &anfang) { return anfang.startsWith(QByteArray(kBinaerkennung, sizeof kBinaerkennung)); }
+
 Dxfergebnis dxfeinlesen(const QByteArray &daten, bool neueebenen, const Dxflesart &art)
 {
+    if (dxfbinaer(daten.left(32))) {
+        QByteArray text;
+        if (!binaeralstext(daten, text)) {
+            Dxfergebnis r;
+            r.fehler = QStringLiteral("Die DXF-Datei ist unvollständig (das Dateiende \"EOF\" fehlt).");
+            return r;
+        }
+        return dxfeinlesen(text, neueebenen, art);
+    }
     qint64 gelesen = 0;
     return einlesen(
         [&](char *ziel, qint64 max) {
@@ -905,6 +1045,14 @@ Dxfergebnis dxfeinlesen(const QString &pfad, bool neueebenen, const Dxflesart &a
     if (!f.open(QIODevice::ReadOnly)) {
         r.fehler = QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden: %2").arg(info.fileName(), f.errorString());
         return r;
+    }
+    if (dxfbinaer(f.peek(32))) {
+        QByteArray text;
+        if (!binaeralstext(f.readAll(), text)) {
+            r.fehler = QStringLiteral("Die DXF-Datei ist unvollständig (das Dateiende \"EOF\" fehlt).");
+            return r;
+        }
+        return dxfeinlesen(text, neueebenen, art);
     }
     return einlesen([&](char *ziel, qint64 max) { return f.read(ziel, max); }, info.size(), neueebenen, art);
 }

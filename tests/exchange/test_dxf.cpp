@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <cmath>
 #include <random>
@@ -863,6 +864,70 @@ TEST_F(Dxf, MeshesWidthsLeadersPointsFacesAndDimensionsArrive)
     EXPECT_GE(punkt.linienanfang, 21);
     EXPECT_EQ(objekttypen[std::size_t(l[1] - 1)], otGruppenanfang);
     EXPECT_NEAR(datensatz<tliniendaten>(l[1]).x2, X(64), 1e-9);
+}
+
+// A binary DXF of the pairs: codes in two bytes (one byte with 255 before larger ones for
+// R12), values by their code's type.
+QByteArray binaerdxf(std::initializer_list<std::pair<int, const char *>> paare, bool einbyte)
+{
+    QByteArray b("AutoCAD Binary DXF\r\n\x1a\0", 22);
+    for (const auto &[code, wert] : paare) {
+        if (einbyte && code < 255) {
+            b += char(code);
+        } else {
+            if (einbyte)
+                b += char(255);
+            const std::int16_t c = qToLittleEndian(std::int16_t(code));
+            b.append(reinterpret_cast<const char *>(&c), 2);
+        }
+        if ((code >= 10 && code <= 59)) {
+            const double v = qToLittleEndian(std::strtod(wert, nullptr));
+            b.append(reinterpret_cast<const char *>(&v), 8);
+        } else if (code >= 60 && code <= 79) {
+            const std::int16_t v = qToLittleEndian(std::int16_t(std::atoi(wert)));
+            b.append(reinterpret_cast<const char *>(&v), 2);
+        } else if (code >= 90 && code <= 99) {
+            const std::int32_t v = qToLittleEndian(std::int32_t(std::atoi(wert)));
+            b.append(reinterpret_cast<const char *>(&v), 4);
+        } else {
+            b += wert;
+            b += '\0';
+        }
+    }
+    return b;
+}
+
+TEST_F(Dxf, BinaryFilesAreReadAsTheirTextGivesThem)
+{
+    for (bool einbyte : {false, true}) {
+        zeichnungneu();
+        const QByteArray d = binaerdxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$INSUNITS"}, {70, "6"}, {0, "ENDSEC"},
+                                        {0, "SECTION"}, {2, "ENTITIES"},
+                                        {0, "LINE"}, {8, "Achsen"}, {62, "1"}, {10, "1.5"}, {20, "2"}, {11, "3"}, {21, "-4.25"},
+                                        {0, "LWPOLYLINE"}, {8, "Achsen"}, {90, "2"}, {70, "0"}, {10, "0"}, {20, "0"}, {10, "1"}, {20, "1"},
+                                        {0, "TEXT"}, {8, "Achsen"}, {10, "0"}, {20, "0"}, {40, "0.5"}, {1, "Bin\xe4r"},
+                                        {0, "ENDSEC"}, {0, "EOF"}},
+                                       einbyte);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("binaer.dxf"));
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(d);
+        f.close();
+        const Dxfergebnis r = dxfeinlesen(pfad, true);
+        ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+        ASSERT_EQ(objektanzahl, 3) << einbyte;
+        const tliniendaten &l = datensatz<tliniendaten>(1);
+        EXPECT_NEAR(l.x1, X(1.5), 1e-9);
+        EXPECT_NEAR(l.y2, Y(-4.25), 1e-9);
+        EXPECT_EQ(l.farbe, 0x0000FF);
+        EXPECT_EQ(planteilnamen[2], QStringLiteral("Achsen"));
+        EXPECT_EQ(datensatz<Tfliestextdaten>(3).zeilen[1], zd::cp1252ToString(QByteArray("Bin\xe4r")));
+        // cut inside a value: refused, nothing placed
+        const std::int32_t vorher = objektanzahl;
+        EXPECT_FALSE(dxfeinlesen(d.left(d.size() - 7), true).ok);
+        EXPECT_EQ(objektanzahl, vorher);
+    }
 }
 
 // ---- The import cut into portions read on threads against the same import in one pass: the
