@@ -101,7 +101,12 @@ QString allgemeinformat(long double wert, QChar trenner, int stellen, int expone
     if (!std::isfinite(wert) || wert == 0)
         return QStringLiteral("0");
     char puffer[64];
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::scientific, stellen - 1);
+    // The digits of a value that is a double are the same from the double's conversion, which
+    // costs a fraction of the long double's.
+    const double d = static_cast<double>(wert);
+    const auto r = static_cast<long double>(d) == wert
+                       ? std::to_chars(puffer, puffer + sizeof puffer, d, std::chars_format::scientific, stellen - 1)
+                       : std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::scientific, stellen - 1);
     const std::string s(puffer, r.ptr);
     // s = [-]d.ddddddddddddddde[+-]x...
     const bool negativ = s[0] == '-';

@@ -14,6 +14,7 @@
 #include "macro/makrowerte.h"
 #include "macro/makrozustand.h"
 #include "platform/dialoge.h"
+#include "platform/uhr.h"
 #include "render/renderzustand.h"
 
 #include <QFileInfo>
@@ -33,8 +34,15 @@ struct Tokeninfo {
     bool literal = false;
     Schnell schnell = Schnell::keiner;
     Makrowort wort = nullptr;
+    bool ende = false; // the program's end token
     QString gross; // command words: upper case
     QString klein; // values: lower case, for the variable lookup
+    // Values: the variable row of klein as of variablenstand (-1 none), and the number the
+    // token reads as (zahl: 0 not read yet, 1 a number, 2 none).
+    std::uint64_t variablenstand = ~0ULL;
+    std::int64_t variablenzeile = -1;
+    std::uint8_t zahl = 0;
+    double wert = 0;
 };
 
 QHash<QString, Makrowort> &worttabelle()
@@ -59,9 +67,9 @@ Schnell schnellpfad(const QString &gross)
     return t.value(gross, Schnell::keiner);
 }
 
-const Tokeninfo &tokeninfo(std::uint32_t position)
+const Tokeninfo &tokeninfo(const Makromodell &m, std::uint32_t position)
 {
-    const QStringList &p = makromodell().programm;
+    const QStringList &p = m.programm;
     if (position >= std::uint32_t(p.size()))
         throw Makrolauffehler("Programmende ohne Endezeichen");
     if (tokencache.size() != std::size_t(p.size()))
@@ -71,6 +79,7 @@ const Tokeninfo &tokeninfo(std::uint32_t position)
         const QString &tok = p.at(position);
         const QString gross = tok.toUpper();
         t.bekannt = true;
+        t.ende = makroendtoken(tok);
         t.befehl = istmakrobefehl(gross);
         if (t.befehl) {
             t.gross = gross;
@@ -87,6 +96,12 @@ const Tokeninfo &tokeninfo(std::uint32_t position)
     return t;
 }
 
+Tokeninfo &tokeninfoaendern(const Makromodell &m, std::uint32_t position)
+{
+    tokeninfo(m, position);
+    return tokencache[position];
+}
+
 // Sets the value cell of a system variable by its fixed row.
 void systemwert(std::uint32_t zeile, const QString &wert)
 {
@@ -100,26 +115,29 @@ struct Zweioperanden {
 };
 
 // Reads the two operands of a guarded fast path; on failure reports 97.
-bool zweizahlen(const char *wort, double &x, double &y)
+bool zweizahlen(const Makromodell &m, const char *wort, double &x, double &y)
 {
-    const Makromodell &m = makromodell();
-    const QString &a = m.oben(2);
-    const QString &b = m.oben(1);
-    if (makrozahllesen(a, x) && makrozahllesen(b, y))
+    if (m.obenzahl(2, x) && m.obenzahl(1, y))
         return true;
-    fehleroperand1 = a;
-    fehleroperand2 = b;
+    fehleroperand1 = m.oben(2);
+    fehleroperand2 = m.oben(1);
     rkfehler(97, QString::fromLatin1(wort));
     return false;
+}
+
+// The count is checked before the word's name is made a text: only the error needs it.
+bool zweioperanden(const Makromodell &m, const char *wort)
+{
+    return m.stapelzaehler >= 2 || makrooperanden(2, QString::fromLatin1(wort));
 }
 
 void rechnen(const char *wort, double (*op)(double, double))
 {
     Makromodell &m = makromodell();
-    if (!makrooperanden(2, QString::fromLatin1(wort)))
+    if (!zweioperanden(m, wort))
         return;
     double x = 0, y = 0;
-    if (!zweizahlen(wort, x, y))
+    if (!zweizahlen(m, wort, x, y))
         return;
     const double r = op(x, y);
     if (!std::isfinite(r)) {
@@ -128,7 +146,7 @@ void rechnen(const char *wort, double (*op)(double, double))
         rkfehler(97, QString::fromLatin1(wort));
         return;
     }
-    m.ergebnis(2, makrozahltext(r));
+    m.ergebniszahl(2, r);
 }
 
 // ---- control words ----
@@ -526,6 +544,7 @@ void makrotokenschleife()
 {
     const Makromodell &m = makromodell();
     std::uint32_t takt = 0;
+    std::int64_t letzteereignisse = zd::uhr::jetztMs();
     while (true) {
         befehlinterpretieren(programmzeiger);
         ++programmzeiger;
@@ -533,13 +552,17 @@ void makrotokenschleife()
             break;
         if (programmzeiger >= std::uint32_t(m.programm.size()))
             throw Makrolauffehler("Programmende ohne Endezeichen");
-        if (makroendtoken(m.programm.at(programmzeiger)))
+        if (tokeninfo(m, programmzeiger).ende)
             break;
         // A loop without waiting words would otherwise hold the window, and the abort button
-        // with it, until it ends.
-        if (++takt >= kMakroereignistakt) {
+        // with it, until it ends: the events run after a number of tokens, or sooner when the
+        // tokens take long.
+        ++takt;
+        if (takt >= kMakroereignistakt ||
+            (takt % kMakrouhrtakt == 0 && zd::uhr::jetztMs() - letzteereignisse >= kMakroereignisabstandMs)) {
             takt = 0;
             makrodienste().ereignisse();
+            letzteereignisse = zd::uhr::jetztMs();
         }
     }
 }
@@ -548,7 +571,7 @@ void befehlinterpretieren(std::uint32_t position)
 {
     makroeingabe = 0;
     Makromodell &m = makromodell();
-    const Tokeninfo &t = tokeninfo(position);
+    Tokeninfo &t = tokeninfoaendern(m, position);
     if (t.befehl) {
         aktuellerbefehl = m.programm.at(position);
         switch (t.schnell) {
@@ -591,11 +614,31 @@ void befehlinterpretieren(std::uint32_t position)
         ersetzt = true;
     }
     if (m.variablenzaehler > 0) {
-        const std::int64_t zeile = m.variablenzeile(*klein);
+        std::int64_t zeile = -1;
+        if (ersetzt) {
+            zeile = m.variablenzeile(*klein);
+        } else {
+            if (t.variablenstand != m.variablenstand) {
+                t.variablenzeile = m.variablenzeile(*klein);
+                t.variablenstand = m.variablenstand;
+            }
+            zeile = t.variablenzeile;
+        }
         if (zeile >= 0) {
             m.push(m.variablen[std::size_t(zeile)].wert);
             return;
         }
+    }
+    if (!ersetzt && !t.literal) {
+        // A plain value token: the number it reads as goes with it.
+        const QString &text = m.programm.at(position);
+        if (t.zahl == 0)
+            t.zahl = makrozahllesen(text, t.wert) ? 1 : 2;
+        if (t.zahl == 1)
+            m.push(text, t.wert);
+        else
+            m.push(text);
+        return;
     }
     if (!ersetzt)
         token = m.programm.at(position);
@@ -629,19 +672,19 @@ void befehl_mul() { rechnen("MUL", [](double a, double b) { return a * b; }); }
 void befehl_sub()
 {
     Makromodell &m = makromodell();
-    if (!makrooperanden(2, QStringLiteral("SUB")))
+    if (!zweioperanden(m, "SUB"))
         return;
     double a = 0, b = 0;
-    QString r = QStringLiteral("1");
-    if (makrozahllesen(m.oben(2), a) && makrozahllesen(m.oben(1), b) && std::isfinite(a - b))
-        r = makrozahltext(a - b);
-    m.ergebnis(2, r);
+    if (m.obenzahl(2, a) && m.obenzahl(1, b) && std::isfinite(a - b))
+        m.ergebniszahl(2, a - b);
+    else
+        m.ergebnis(2, QStringLiteral("1"));
 }
 
 void befehl_div()
 {
     Makromodell &m = makromodell();
-    if (!makrooperanden(2, QStringLiteral("DIV")))
+    if (!zweioperanden(m, "DIV"))
         return;
     if (m.oben(1) == QLatin1String("0")) {
         rkfehler(9, QStringLiteral("DIV"));

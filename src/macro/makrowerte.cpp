@@ -45,11 +45,17 @@ std::int32_t makroganzzahl(const QString &text)
     return w;
 }
 
-QString makrozahltext(double wert)
+QString makrozahltext(double wert) { return makrozahltext(wert, zd::systemdezimaltrennzeichen()); }
+
+QString makrozahltext(double wert, QChar trenner)
 {
     if (!std::isfinite(wert))
         throw Makrowertfehler{QString()};
-    return zd::allgemeinformat(wert, zd::systemdezimaltrennzeichen(), 15, 1);
+    // A whole number of up to 15 digits is its digits in the general format: the usual result
+    // of a macro's counting and coordinates, written without the format's digit work.
+    if (std::trunc(wert) == wert && std::fabs(wert) < 1e15)
+        return QString::number(static_cast<qint64>(wert));
+    return zd::allgemeinformat(wert, trenner, 15, 1);
 }
 
 QString makrobool(bool wert) { return wert ? QStringLiteral("-1") : QStringLiteral("0"); }

@@ -1,5 +1,6 @@
 #pragma once
 // Macro values are texts: reading numbers from them and writing numbers into them.
+#include <QChar>
 #include <QString>
 
 #include <cstdint>
@@ -15,6 +16,8 @@ bool makroganzzahllesen(const QString &text, std::int32_t &wert);
 // The general number format with 15 digits and the system's decimal separator ("2,5", "4",
 // "1E-6"). A value that is not finite raises Makrowertfehler.
 QString makrozahltext(double wert);
+// The same with the given separator.
+QString makrozahltext(double wert, QChar trenner);
 // "-1" or "0".
 QString makrobool(bool wert);
 

@@ -1,7 +1,11 @@
 #include "macro/makrozustand.h"
 #include "core/werkzeugcodes.h"
+#include "core/zahlformat.h"
+#include "macro/makrowerte.h"
 
+#include <charconv>
 #include <chrono>
+#include <cmath>
 
 std::uint8_t makroabbruch = 0;
 QString makrodateiname;
@@ -41,33 +45,100 @@ Makromodell &makromodell()
     return m;
 }
 
+void Makrostapel::resize(std::size_t n)
+{
+    m_text.resize(n);
+    m_art.resize(n, text);
+    m_zahl.resize(n, 0);
+    m_trenner.resize(n);
+}
+
+void Makrostapel::setzenzahl(std::size_t i, double w)
+{
+    // A number whose shortest text has at most 15 digits reads back as itself from the
+    // 15-digit format; any other is written now, and keeps what its text reads as.
+    const double ganz = std::trunc(w);
+    bool kurz = ganz == w && std::fabs(w) < 1e15;
+    if (!kurz) {
+        char puffer[32];
+        const auto r = std::to_chars(puffer, puffer + sizeof puffer, w, std::chars_format::scientific);
+        int ziffern = 0;
+        for (const char *c = puffer; c != r.ptr && *c != 'e'; ++c)
+            ziffern += *c >= '0' && *c <= '9';
+        kurz = r.ec == std::errc() && ziffern <= 15;
+    }
+    if (!kurz) {
+        const QString t = makrozahltext(w);
+        double gelesen = 0;
+        if (makrozahllesen(t, gelesen))
+            setzen(i, t, gelesen);
+        else
+            setzen(i, t);
+        return;
+    }
+    m_zahl[i] = w;
+    m_trenner[i] = zd::systemdezimaltrennzeichen();
+    m_art[i] = nurzahl;
+}
+
+void Makrostapel::textschreiben(std::size_t i) const
+{
+    m_text[i] = makrozahltext(m_zahl[i], m_trenner[i]);
+    m_art[i] = mitzahl;
+}
+
+bool Makrostapel::zahllesen(std::size_t i, double &wert) const
+{
+    if (!makrozahllesen(m_text[i], wert))
+        return false;
+    m_zahl[i] = wert;
+    m_art[i] = mitzahl;
+    return true;
+}
+
 void Makromodell::push(const QString &wert)
 {
     // The design's 500 rows are a display size; a deeper stack grows instead of overrunning.
     if (stapelzaehler >= stack.size())
         stack.resize(stack.size() + kStapelzeilen);
-    stack[stapelzaehler++] = wert;
+    stack.setzen(stapelzaehler++, wert);
+}
+
+void Makromodell::push(const QString &wert, double w)
+{
+    if (stapelzaehler >= stack.size())
+        stack.resize(stack.size() + kStapelzeilen);
+    stack.setzen(stapelzaehler++, wert, w);
 }
 
 void Makromodell::ergebnis(std::uint32_t n, const QString &wert)
 {
     const std::uint32_t erster = stapelzaehler - n;
-    stack[erster] = wert;
+    stack.setzen(erster, wert);
     for (std::uint32_t i = erster + 1; i < stapelzaehler; ++i)
-        stack[i].clear();
+        stack.leeren(i);
+    stapelzaehler = erster + 1;
+}
+
+void Makromodell::ergebniszahl(std::uint32_t n, double wert)
+{
+    const std::uint32_t erster = stapelzaehler - n;
+    stack.setzenzahl(erster, wert);
+    for (std::uint32_t i = erster + 1; i < stapelzaehler; ++i)
+        stack.leeren(i);
     stapelzaehler = erster + 1;
 }
 
 void Makromodell::pop(std::uint32_t n)
 {
     for (std::uint32_t i = 0; i < n && stapelzaehler > 0; ++i)
-        stack[--stapelzaehler].clear();
+        stack.leeren(--stapelzaehler);
 }
 
 void Makromodell::stackleeren()
 {
     for (std::uint32_t i = 0; i <= stapelzaehler && i < stack.size(); ++i)
-        stack[i].clear();
+        stack.leeren(i);
     stapelzaehler = 0;
 }
 
@@ -90,6 +161,7 @@ std::uint32_t Makromodell::variablesetzen(const QString &name, const QString &we
         variablen.resize(zeile + 50);
     variablen[zeile] = {klein, wert};
     variablenindex.insert(klein, zeile);
+    ++variablenstand;
     ++variablenzaehler;
     if (variablen.size() - variablenzaehler < 2)
         variablen.resize(variablen.size() + 50);
@@ -108,6 +180,7 @@ void Makromodell::variablenleeren()
         variablen[i] = {};
     variablenzaehler = 0;
     variablenindex.clear();
+    ++variablenstand;
 }
 
 QString makroschriftart = QStringLiteral("Arial");

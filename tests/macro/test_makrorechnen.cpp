@@ -1,5 +1,9 @@
 #include "makrotest.h"
 
+#include "macro/makrowerte.h"
+
+#include <random>
+
 namespace {
 
 using zdtest::Makrotest;
@@ -116,6 +120,45 @@ TEST_F(Makrotest, TextTestAndSubstringWords)
     dialoge.knopf(zd::Knopf::Ok);
     laufen(QStringLiteral("abc 1,5 LEFTSTR"));
     EXPECT_EQ(dialoge.meldungen().back(), QStringLiteral("Schwerer Fehler bei LEFTSTR"));
+}
+
+
+// A result is its text in the general format, and the next word reads that text: a value
+// rounded to 15 digits stays rounded, whether or not its text was written in between.
+TEST_F(Makrotest, ResultsReadAsTheTextTheyAreWrittenAs)
+{
+    pruefen(*this, {
+                       {"0.1 0.2 ADD", {"0,3"}},
+                       {"0.1 0.2 ADD 0.3 SUB", {"0"}},
+                       {"1 3 DIV 3 MUL", {"0,999999999999999"}},
+                       {"1 3 DIV 3 MUL 1 SUB", {"-9,99200722162641E-16"}},
+                       {"1 2 DIV DUP 1 EXCH SUB", {"0,5", "0,5"}},
+                       {"999999999999999 1 ADD 2 1E15 MUL", {"1E15", "2E15"}},
+                       {"-0.5 0.5 ADD 0 -1 MUL", {"0", "0"}},
+                       {"0 1000 { 1 ADD 2 MUL 3 SUB 2 DIV }", {"-500"}},
+                       {"0 3 { 0.1 ADD }", {"0,3"}},
+                   });
+    // The text carries the separator of when the value was calculated.
+    laufen(QStringLiteral("1 2 DIV"));
+    zd::systemdezimaltrennzeichenfestlegen(QLatin1Char('.'));
+    EXPECT_EQ(stapel(), QStringList{"0,5"});
+    pruefen(*this, {{"1 4 DIV", {"0.25"}}});
+}
+
+// Whole numbers are written without the general format's digit work: the same texts.
+TEST(Makrowerte, WholeNumbersAreWrittenAsTheGeneralFormatWritesThem)
+{
+    std::mt19937_64 zufall(11);
+    std::vector<double> werte = {0.0, -0.0, 1, -1, 999999999999999, -999999999999999, 1e15, 123456789012345,
+                                 0.5, 2.5e-7, 1e300};
+    for (int i = 0; i < 2000; ++i) {
+        const double stellen = double(zufall() % 16);
+        werte.push_back(std::trunc(double(std::int64_t(zufall() % 2000000000000001ULL) - 1000000000000000) /
+                                   std::pow(10.0, stellen)));
+    }
+    for (const QChar trenner : {QLatin1Char(','), QLatin1Char('.')})
+        for (const double w : werte)
+            EXPECT_EQ(makrozahltext(w, trenner), zd::allgemeinformat(w, trenner, 15, 1)) << w;
 }
 
 } // namespace
