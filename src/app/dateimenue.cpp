@@ -216,9 +216,7 @@ void zeichnungsdateidiensteanbinden(TFenster *f)
         return ladenabbruchfragen();
     };
     z.tabellengeaendert = [] {
-        planteilauswahlaktualisieren();
-        folienauswahlaktualisieren();
-        fixstatus();
+        ebenenanzeigeaktualisieren();
         palettezeichnen();
         linienmusterhaken.linienbilderneuzeichnen();
     };

@@ -424,6 +424,7 @@ void neuezeichnung()
     einfuegezaehler = 0;
     setblatt();
     projektdatensetzen(kZeileProjDatum, projektdatentagesdatum());
+    ebenenanzeigeaktualisieren();
     dienste().figurzeichnen();
     zustandzeigen();
 }

@@ -2046,6 +2046,8 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
     musterlisteladen();
     if (!fehlend.isEmpty())
         zeichnungsdateidienste().schraffurenfehlen(fehlend);
+    if (!einfuegen)
+        ansichtenneuzeigen();
     zeichnungsdateidienste().tabellengeaendert();
     if (ladenabgebrochen)
         ladefehler = 1;

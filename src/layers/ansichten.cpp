@@ -279,6 +279,11 @@ void ansichtenzuruecksetzen()
 {
     for (int n = 1; n <= kMaxAnsichten; ++n)
         ansichtloeschen(n);
+    ansichtenneuzeigen();
+}
+
+void ansichtenneuzeigen()
+{
     if (ansichtenmanagergezeigt == 1 && ansichtenanzeige.managersichtbar())
         ansichtenanzeige.managerrefresh();
     ansichtsreiteraufbauen();

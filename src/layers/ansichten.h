@@ -66,6 +66,8 @@ void ansichtspeichern(int n);
 void ansichtzeigen(int n);
 void ansichtloeschen(int n);
 void ansichtenzuruecksetzen();
+// The visible views manager and the tabs show the views as they stand (after a reading).
+void ansichtenneuzeigen();
 void ansichtsreiteraufbauen();
 void tauschen(int a, int b);
 // The tab that belongs to view n: n less the free views among 1..n.
