@@ -5,6 +5,7 @@
 #include "app/fenster.h"
 #include "app/dauerformen.h"
 #include "app/formverwaltung.h"
+#include "core/integritaet.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "files/TSpeicherung.h"
@@ -100,7 +101,9 @@ void Drucken1Click(TFenster *f, bool angepasst)
     if (hilfe(f, angepasst ? kThemaAngepasst : kThemaDrucken))
         return;
     toolboxcursor();
+    druckerbereitmachen();
     QPrinter &p = drucker();
+    druckdateivorschlagen(p, speicherdateiname);
     zd::Druckangebot angebot;
     angebot.auswahl = auswahlvorhanden == 1;
     if (!angebot.auswahl && blattanzahl > 1) {

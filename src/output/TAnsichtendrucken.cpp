@@ -1,6 +1,7 @@
 #include "output/TAnsichtendrucken.h"
 
 #include "core/globals.h"
+#include "core/integritaet.h"
 #include "files/TSpeicherung.h"
 #include "layers/ansichten.h"
 #include "layers/blaetter.h"
@@ -93,7 +94,8 @@ void ansichtendrucken(const std::vector<int> &liste)
     }
     try {
         ansichtzeigen(0);
-        aktuellesblatt = blatt;
+        if (blattanzahl > 1 && aktuellesblatt != blatt && blatt >= 1 && blatt <= blattanzahl)
+            blattaktivierenClick(blatt);
         k.pause(1);
     } catch (...) {
     }
@@ -107,6 +109,8 @@ void ansichtendrucken(const std::vector<int> &liste)
 
 void druckereinrichten()
 {
+    druckerbereitmachen();
+    druckdateivorschlagen(drucker(), speicherdateiname);
     zd::dialoge().drucker(drucker());
     druckerblattabgleichen();
     if (layoutmodus == 1)

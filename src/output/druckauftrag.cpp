@@ -7,6 +7,7 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/undo.h"
+#include "core/wertesicherung.h"
 #include "edit/bereich.h"
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
@@ -61,6 +62,7 @@ struct Auftragsende {
     Leinwand *bildvorher = renderkontext().pmultiimage1;
     std::uint8_t auswahldruckenvorher = auswahldrucken;
     std::int32_t breitevorher = flaechenbreite, hoehevorher = flaechenhoehe;
+    int blattvorher = aktuellesblatt;
     bool flaechegesetzt = false;
     ~Auftragsende()
     {
@@ -68,6 +70,9 @@ struct Auftragsende {
             flaechenbreite = breitevorher;
             flaechenhoehe = hoehevorher;
         }
+        // The sheet the job began on comes back centred, and with it every object and view.
+        if (blattanzahl > 1 && aktuellesblatt != blattvorher && blattvorher >= 1 && blattvorher <= blattanzahl)
+            blattaktivierenClick(blattvorher);
         druckursprungx = druckursprungy = 0;
         massstab = massstabvorher;
         renderkontext().drucker = druckervorher;
@@ -297,6 +302,7 @@ void blaetterdrucken(std::int32_t erstes, std::int32_t letztes)
     p.setDocName(auftragstitel(erstes));
     QPainter maler;
     if (!maler.begin(&p)) {
+        druckerbereitmachen();
         zd::meldung(QString::fromUtf8("Der Druck konnte nicht gestartet werden."), zd::Symbol::Warnung);
         return;
     }
@@ -309,8 +315,13 @@ void blaetterdrucken(std::int32_t erstes, std::int32_t letztes)
     try {
         for (std::int32_t k = erstes; k <= letztes; ++k) {
             if (auswahldruck != 1) {
-                if (blattanzahl > 1)
+                if (blattanzahl > 1) {
+                    // The sheet is centred on the drawing's plane, not on one of its own size.
+                    const zd::Wertesicherung flaeche(flaechenbreite, flaechenhoehe);
+                    flaechenbreite = ende.breitevorher;
+                    flaechenhoehe = ende.hoehevorher;
                     blattaktivierenClick(k);
+                }
                 druckursprungx = -blattlinks;
                 druckursprungy = -blattoben;
             }

@@ -1,7 +1,11 @@
 #include "output/druckzustand.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
+
+#include <memory>
 
 std::uint8_t angepasstdrucken = 0;
 std::uint8_t auswahldruck = 0;
@@ -32,10 +36,62 @@ void pmultiimage1freigeben()
     pmultiimage1().setFormat(zd::Pixelformat::Bit24);
 }
 
+namespace {
+
+std::unique_ptr<QPrinter> &druckerplatz()
+{
+    static std::unique_ptr<QPrinter> p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return p;
+}
+
+} // namespace
+
 QPrinter &drucker()
 {
-    static QPrinter p(QPrinter::HighResolution);
-    return p;
+    return *druckerplatz();
+}
+
+void druckerbereitmachen()
+{
+    const QPrinter &alt = drucker();
+    if (alt.printerState() != QPrinter::Active)
+        return;
+    // A document that could not begin leaves the printer active for good, and an active
+    // printer refuses every later setting: a new one takes over what the user chose.
+    auto neu = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (alt.outputFormat() == QPrinter::NativeFormat && !alt.printerName().isEmpty())
+        neu->setPrinterName(alt.printerName());
+    else
+        neu->setOutputFormat(QPrinter::PdfFormat);
+    if (!alt.outputFileName().isEmpty())
+        neu->setOutputFileName(alt.outputFileName());
+    neu->setPageLayout(alt.pageLayout());
+    neu->setCopyCount(alt.copyCount());
+    neu->setColorMode(alt.colorMode());
+    neu->setDuplex(alt.duplex());
+    neu->setFullPage(alt.fullPage());
+    neu->setDocName(alt.docName());
+    druckerplatz() = std::move(neu);
+}
+
+QString druckdateivorschlag(const QString &zeichnung)
+{
+    if (zeichnung.isEmpty())
+        return {};
+    const QFileInfo f(zeichnung);
+    return f.absoluteDir().filePath(f.completeBaseName() + QStringLiteral(".pdf"));
+}
+
+void druckdateivorschlagen(QPrinter &p, const QString &zeichnung)
+{
+    // The print dialog would propose the home folder followed by the document title, which
+    // holds the drawing's whole path. Only where the printer writes a file: a chosen printer
+    // keeps its output.
+    const QString vorschlag = druckdateivorschlag(zeichnung);
+    if (vorschlag.isEmpty() || p.outputFormat() != QPrinter::PdfFormat)
+        return;
+    if (p.outputFileName().isEmpty() || !QFileInfo(p.outputFileName()).absoluteDir().exists())
+        p.setOutputFileName(vorschlag);
 }
 
 QString druckername(const QPrinter &p)

@@ -49,6 +49,14 @@ void pmultiimage1freigeben();
 // whether it writes PDF (the name of a print-to-file printer is empty, so it counts as one).
 QPrinter &drucker();
 QString druckername(const QPrinter &p);
+// After a document that could not begin: the printer is ready for the next job, with the
+// choices the user made. Nothing happens to a printer that is not stuck.
+void druckerbereitmachen();
+// The print-to-file name the printer dialog proposes for a drawing: its folder and name with
+// ".pdf" (empty for a drawing without a file). Set only on a printer that writes PDF and has
+// no file in an existing folder yet.
+QString druckdateivorschlag(const QString &zeichnung);
+void druckdateivorschlagen(QPrinter &p, const QString &zeichnung);
 
 // The device capabilities the print job and the sheet matching read, in printer pixels of the
 // current orientation.

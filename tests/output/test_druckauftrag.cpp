@@ -1,6 +1,10 @@
 #include "ausgabetest.h"
 
 #include "core/rounding.h"
+#include "core/geometriezugriff.h"
+#include "layers/ansichten.h"
+#include "layers/blaetter.h"
+#include "output/TAnsichtendrucken.h"
 #include "output/druckauftrag.h"
 #include "output/drucklayout.h"
 #include "files/einstellungsgruppen.h"
@@ -10,6 +14,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -158,6 +163,102 @@ TEST_F(Druckauftrag, AnsichtenDruckenJeAnsichtEinAuftrag)
     EXPECT_EQ(zdtest::pdfseitenzahl(datei), 1);
     EXPECT_EQ(ansichtendruck, 0);
     EXPECT_EQ(ansichtendruckaktiv, 0);
+}
+
+// Sheets at different places: printing views moves the sheets on the print's own plane of one
+// sheet's size no more, and whatever the job activated, the drawing is left as it was.
+TEST_F(Druckauftrag, AnsichtenDruckenLaesstBlaetterObjekteUndAnsichtenAnIhremOrt)
+{
+    blattlinks = blattzentriertlinks(blattbreite);
+    blattoben = blattzentriertoben(blatthoehe);
+    blattanzahl = 3;
+    aktuellesblatt = 1;
+    blattrechtecke[1] = {blattlinks, blattoben, blattbreite, blatthoehe};
+    blattrechtecke[2] = {blattlinks, blattoben + 400, blattbreite, blatthoehe};
+    blattrechtecke[3] = {blattlinks + 500, blattoben, blattbreite, blatthoehe};
+    nullpunktx = blattlinks + 20;
+    nullpunkty = blattoben + 250;
+    referenzpunktx = blattlinks + 30;
+    referenzpunkty = blattoben + 40;
+    const std::int32_t p = linie(10, 10, 380, 260);
+    angepasstdrucken = 1;
+    bildversatzx = blattlinks - 50;
+    bildversatzy = blattoben - 30;
+    ansichtsnamen[1] = QStringLiteral("Blatt eins");
+    ansichtspeichern(1);
+    ansichtsnamen[2] = QStringLiteral("Blatt drei");
+    ansichtspeichern(2);
+    ansichten[2].aktuellesblatt = 3;
+    ansichten[2].bildversatzx = blattrechtecke[3].links - 50;
+
+    struct Stand {
+        double x1, y1, x2, y2;
+        std::vector<std::int32_t> blaetter;
+        double nx, ny, rx, ry;
+        std::vector<double> ansichten;
+        int blatt;
+        bool operator==(const Stand &) const = default;
+    };
+    auto stand = [p] {
+        Stand s;
+        getlinie(p, s.x1, s.y1, s.x2, s.y2);
+        for (int k = 1; k <= blattanzahl; ++k)
+            s.blaetter.insert(s.blaetter.end(), {blattrechtecke[k].links, blattrechtecke[k].oben});
+        s.nx = nullpunktx;
+        s.ny = nullpunkty;
+        s.rx = referenzpunktx;
+        s.ry = referenzpunkty;
+        for (int n = 1; n <= 2; ++n)
+            s.ansichten.insert(s.ansichten.end(), {double(ansichten[n].bildversatzx), double(ansichten[n].bildversatzy)});
+        s.blatt = aktuellesblatt;
+        return s;
+    };
+    const Stand vorher = stand();
+    const std::int32_t links = blattlinks, oben = blattoben;
+    ansichtendrucken({1, 2});
+    EXPECT_EQ(zdtest::pdfseitenzahl(datei), 1) << "the last view's job";
+    EXPECT_TRUE(stand() == vorher);
+    EXPECT_EQ(blattlinks, links);
+    EXPECT_EQ(blattoben, oben);
+    EXPECT_EQ(flaechenbreite, 10000);
+    // So does printing every sheet.
+    blaetterdrucken(1, 3);
+    EXPECT_TRUE(stand() == vorher);
+}
+
+// A job that cannot begin (no file for the PDF printer) leaves the printer ready: the next job
+// to a file chosen then prints.
+TEST_F(Druckauftrag, NachEinemFehlgeschlagenenDruckDrucktDerNaechste)
+{
+    linie(10, 10, 380, 260);
+    angepasstdrucken = 1;
+    drucker().setOutputFileName(QString());
+    dialoge.knopf(zd::Knopf::Ok);
+    blaetterdrucken(1, 1);
+    ASSERT_EQ(dialoge.meldungen(), QStringList({"Der Druck konnte nicht gestartet werden."}));
+    EXPECT_NE(drucker().printerState(), QPrinter::Active);
+    EXPECT_EQ(drucker().pageLayout().pageSize().id(), QPageSize::A4) << "the user's choices stay";
+    drucker().setOutputFileName(datei);
+    ASSERT_EQ(drucker().outputFileName(), datei);
+    blaetterdrucken(1, 1);
+    EXPECT_EQ(zdtest::pdfseitenzahl(datei), 1);
+}
+
+TEST(Druckdatei, DerVorschlagIstDieZeichnungMitPdf)
+{
+    EXPECT_EQ(druckdateivorschlag(QStringLiteral("/home/a/Pläne/Haus.zdz")), QStringLiteral("/home/a/Pläne/Haus.pdf"));
+    EXPECT_EQ(druckdateivorschlag(QStringLiteral("/p/Haus.v2.ZDZ")), QStringLiteral("/p/Haus.v2.pdf"));
+    EXPECT_EQ(druckdateivorschlag(QString()), QString());
+    QTemporaryDir ordner;
+    const QString zeichnung = ordner.filePath(QStringLiteral("Haus.zdz"));
+    QPrinter p;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    druckdateivorschlagen(p, zeichnung);
+    EXPECT_EQ(p.outputFileName(), ordner.filePath(QStringLiteral("Haus.pdf")));
+    // A file the user chose in an existing folder stays.
+    p.setOutputFileName(ordner.filePath(QStringLiteral("eigen.pdf")));
+    druckdateivorschlagen(p, zeichnung);
+    EXPECT_EQ(p.outputFileName(), ordner.filePath(QStringLiteral("eigen.pdf")));
 }
 
 } // namespace
