@@ -590,16 +590,30 @@ private:
         }
         return {};
     }
+    // Whether two patterns draw the same: their families with active lines, in order.
     static bool gleichesmuster(const TMBSchraffur &a, const TMBSchraffur &b)
     {
         if (a.masstab != b.masstab)
             return false;
-        for (int f = 0; f < 6; ++f) {
-            if (a.familien[f].richtung != b.familien[f].richtung)
+        auto aktive = [](const TMBSchraffur &m) {
+            std::vector<const Schraffurfamilie *> v;
+            for (const Schraffurfamilie &f : m.familien)
+                for (const Schraffurlinie &l : f.linien)
+                    if (l.aktiv != 0) {
+                        v.push_back(&f);
+                        break;
+                    }
+            return v;
+        };
+        const auto fa = aktive(a), fb = aktive(b);
+        if (fa.size() != fb.size())
+            return false;
+        for (std::size_t f = 0; f < fa.size(); ++f) {
+            if ((fa[f]->richtung - fb[f]->richtung) % 180 != 0)
                 return false;
             for (int j = 0; j < 5; ++j) {
-                const Schraffurlinie &x = a.familien[f].linien[j], &y = b.familien[f].linien[j];
-                if (x.aktiv != y.aktiv || x.art != y.art || std::fabs(x.abstand - y.abstand) > 1e-6 * std::max(1.0, x.abstand))
+                const Schraffurlinie &x = fa[f]->linien[j], &y = fb[f]->linien[j];
+                if (x.aktiv != y.aktiv || (x.aktiv && (x.art != y.art || std::fabs(x.abstand - y.abstand) > 0.005)))
                     return false;
             }
         }

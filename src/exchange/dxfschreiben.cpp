@@ -9,6 +9,7 @@
 #include "exchange/dxftext.h"
 #include "files/einstellungsgruppen.h"
 #include "layers/ebenen.h"
+#include "render/schraffurrender.h"
 #include "platform/cp1252.h"
 
 #include <dxflib/dl_dxf.h>
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -197,7 +199,8 @@ private:
         case otWandlinie: return linienpool[s].planteil;
         case otBogen: return bogenpool[s].planteil;
         case otPolygon:
-        case otSpline: return polygonpool[s].planteil;
+        case otSpline:
+        case otVerlauf: return polygonpool[s].planteil;
         case otBezier: return bezierpool[s].planteil;
         case otText:
         case otKommentar: return textpool[s].planteil;
@@ -218,6 +221,11 @@ private:
         }
         case otBogen: bogen(bogenpool[s]); break;
         case otPolygon: polygon(polygonpool[s], false); break;
+        case otVerlauf:
+            // a gradient as a solid fill of its first colour: gradient hatches need a later version
+            if (dxfschraffur != 0)
+                schraffur(polygonpool[s], true);
+            break;
         case otSpline: polygon(polygonpool[s], true); break;
         case otBezier: bezier(bezierpool[s]); break;
         case otText:
@@ -298,18 +306,7 @@ private:
         }
         bool zu = d.x[1] == d.x[std::size_t(n)] && d.y[1] == d.y[std::size_t(n)] && n > 2;
         if (d.linienstil <= 0 && dxfschraffur != 0) {
-            // a filled area: a solid hatch of its outline
-            DL_HatchData h(1, true, 1.0, 0.0, "SOLID");
-            dxf.writeHatch1(w, h, at);
-            const int m = zu ? n - 1 : n;
-            DL_HatchLoopData schleife(m);
-            dxf.writeHatchLoop1(w, schleife);
-            for (int i = 1; i <= m; ++i) {
-                const std::size_t j = std::size_t(i % m + 1);
-                dxf.writeHatchEdge(w, DL_HatchEdgeData(a.x(d.x[std::size_t(i)]), a.y(d.y[std::size_t(i)]), a.x(d.x[j]), a.y(d.y[j])));
-            }
-            dxf.writeHatchLoop2(w, schleife);
-            dxf.writeHatch2(w, h, at);
+            schraffur(d, d.schraffur.trimmed().isEmpty());
             return;
         }
         if (zu || d.linienstil <= 0) {
@@ -321,6 +318,154 @@ private:
         for (int i = 1; i <= n; ++i)
             dxf.writeVertex(w, DL_VertexData(a.x(d.x[std::size_t(i)]), a.y(d.y[std::size_t(i)]), 0, 0));
         dxf.writePolylineEnd(w);
+    }
+
+    // A filled or hatched area as HATCH: one boundary path for each ring of its outline (the
+    // edges run there and back that join a hole to the outline are left out), the pattern's
+    // families as pattern lines.
+    void schraffur(const Tpolygondaten &d, bool voll)
+    {
+        const Abbildung a = abbildung(d.planteil);
+        const int n = std::min<int>(d.punktanzahl, int(d.x.size()) - 1);
+        if (n < 3)
+            return;
+        std::vector<std::vector<std::pair<double, double>>> ringe = ringevon(d, n);
+        if (ringe.empty())
+            return;
+        std::vector<Musterzeile> muster;
+        if (!voll) {
+            muster = musterzeilen(d, a);
+            voll = muster.empty(); // a pattern without lines fills
+        }
+        const DL_Attributes at = attribute(d.planteil, d.farbe, d.stift, 1);
+        w.dxfString(0, "HATCH");
+        w.handle();
+        w.dxfString(100, "AcDbEntity");
+        w.dxfString(8, at.getLayer());
+        w.dxfInt(62, at.getColor());
+        w.dxfInt(420, at.getColor24());
+        w.dxfString(100, "AcDbHatch");
+        w.dxfReal(10, 0.0);
+        w.dxfReal(20, 0.0);
+        w.dxfReal(30, 0.0);
+        w.dxfReal(210, 0.0);
+        w.dxfReal(220, 0.0);
+        w.dxfReal(230, 1.0);
+        const QByteArray name = voll ? QByteArray("SOLID") : dxfwert(d.schraffur.trimmed(), false, false);
+        w.dxfString(2, std::string(name.constData(), std::size_t(name.size())));
+        w.dxfInt(70, voll ? 1 : 0);
+        w.dxfInt(71, 0);
+        w.dxfInt(91, int(ringe.size()));
+        for (std::size_t k = 0; k < ringe.size(); ++k) {
+            w.dxfInt(92, k == 0 ? 3 : 2); // polyline paths, the first the outer one
+            w.dxfInt(72, 0);
+            w.dxfInt(73, 1);
+            w.dxfInt(93, int(ringe[k].size()));
+            for (const auto &[x, y] : ringe[k]) {
+                w.dxfReal(10, a.x(x));
+                w.dxfReal(20, a.y(y));
+            }
+            w.dxfInt(97, 0);
+        }
+        w.dxfInt(75, 0);
+        w.dxfInt(76, 1);
+        if (!voll) {
+            w.dxfReal(52, 0.0);
+            w.dxfReal(41, 1.0);
+            w.dxfInt(77, 0);
+            w.dxfInt(78, int(muster.size()));
+            for (const Musterzeile &m : muster) {
+                w.dxfReal(53, m.winkel);
+                w.dxfReal(43, m.bx);
+                w.dxfReal(44, m.by);
+                w.dxfReal(45, m.ox);
+                w.dxfReal(46, m.oy);
+                w.dxfInt(79, int(m.striche.size()));
+                for (double s : m.striche)
+                    w.dxfReal(49, s);
+            }
+        }
+        w.dxfInt(98, 0);
+    }
+
+    // The rings of an area's outline, without its closing points: an edge that the outline
+    // also runs the other way joins two rings and belongs to neither.
+    static std::vector<std::vector<std::pair<double, double>>> ringevon(const Tpolygondaten &d, int n)
+    {
+        std::vector<std::pair<double, double>> p;
+        for (int i = 1; i <= n; ++i)
+            p.emplace_back(d.x[std::size_t(i)], d.y[std::size_t(i)]);
+        if (p.front() != p.back())
+            p.push_back(p.front());
+        std::set<std::pair<std::pair<double, double>, std::pair<double, double>>> kanten;
+        for (std::size_t i = 0; i + 1 < p.size(); ++i)
+            kanten.insert({p[i], p[i + 1]});
+        std::vector<std::vector<std::pair<double, double>>> ringe;
+        std::vector<std::pair<double, double>> ring;
+        auto abschliessen = [&] {
+            if (ring.size() > 1 && ring.front() == ring.back())
+                ring.pop_back();
+            if (ring.size() >= 3)
+                ringe.push_back(std::move(ring));
+            ring.clear();
+        };
+        for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+            if (p[i] == p[i + 1])
+                continue;
+            if (kanten.count({p[i + 1], p[i]})) {
+                abschliessen();
+                continue;
+            }
+            if (ring.empty())
+                ring.push_back(p[i]);
+            ring.push_back(p[i + 1]);
+            if (ring.size() > 2 && ring.back() == ring.front())
+                abschliessen();
+        }
+        abschliessen();
+        return ringe;
+    }
+
+    struct Musterzeile {
+        double winkel, bx, by, ox, oy;
+        std::vector<double> striche;
+    };
+    // The pattern lines of an area's hatch pattern in DXF lengths: every active line of a
+    // family repeats with the family's period.
+    static std::vector<Musterzeile> musterzeilen(const Tpolygondaten &d, const Abbildung &a)
+    {
+        std::vector<Musterzeile> aus;
+        TMBSchraffur muster;
+        if (!muster.laden(d.schraffur.trimmed()))
+            return aus;
+        const double laenge = muster.masstab == 1 ? 1.0 : a.l(1.0); // real lengths, or on the paper
+        for (const Schraffurfamilie &f : muster.familien) {
+            double periode = 0;
+            for (const Schraffurlinie &l : f.linien)
+                if (l.aktiv != 0)
+                    periode += l.abstand;
+            if (!(periode > 0))
+                continue;
+            const double w = (f.richtung + d.schraffurdrehung) * M_PI / 180.0;
+            const double nx = -std::sin(w), ny = std::cos(w);
+            double r = 0;
+            for (const Schraffurlinie &l : f.linien) {
+                if (l.aktiv != 1)
+                    continue;
+                r += l.abstand;
+                Musterzeile z{f.richtung + double(d.schraffurdrehung), nx * r * laenge, ny * r * laenge,
+                              nx * periode * laenge, ny * periode * laenge, {}};
+                const double s = a.l(1.5); // 1.5 mm on the paper
+                switch (l.art) {
+                case 0: break;
+                case 2: z.striche = {0, -s}; break;
+                case 3: z.striche = {2 * s, -s, 0, -s}; break;
+                default: z.striche = {2 * s, -s}; break;
+                }
+                aus.push_back(std::move(z));
+            }
+        }
+        return aus;
     }
 
     void bezier(const Tbezierdaten &d)

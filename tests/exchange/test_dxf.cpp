@@ -12,6 +12,7 @@
 #include "exchange/dxfgemeinsam.h"
 #include "exchange/dxftext.h"
 #include "core/wertesicherung.h"
+#include "core/attributzugriff.h"
 #include "platform/cp1252.h"
 #include "core/hauptfensterzustand.h"
 #include "render/schraffurrender.h"
@@ -928,6 +929,91 @@ TEST_F(Dxf, BinaryFilesAreReadAsTheirTextGivesThem)
         EXPECT_FALSE(dxfeinlesen(d.left(d.size() - 7), true).ok);
         EXPECT_EQ(objektanzahl, vorher);
     }
+}
+
+TEST_F(Dxf, FilledHatchedAndGradientAreasAreWrittenAsHatchesAndReadBack)
+{
+    QTemporaryDir ordner;
+    const zd::Wertesicherung pfad(schraffurpfad);
+    schraffurpfad = ordner.path() + QLatin1Char('/');
+    TMBSchraffur muster;
+    muster.neu(QStringLiteral("Beton"));
+    muster.masstab = 1;
+    muster.familien[0].richtung = 45;
+    muster.familien[0].linien[0].aktiv = 1;
+    muster.familien[0].linien[0].abstand = 25;
+    muster.familien[0].linien[0].art = 1;
+    ASSERT_TRUE(muster.speichern());
+    const QString name = muster.name;
+    // a square with a hole as the hole tool and the import lay it out; the same square hatched
+    const double x[] = {4920, 4940, 4940, 4920, 4920, 4925, 4930, 4930, 4925, 4925, 4920};
+    const double y[] = {5100, 5100, 5080, 5080, 5100, 5095, 5095, 5090, 5090, 5095, 5100};
+    for (int k = 0; k < 2; ++k) {
+        for (int i = 0; i < 11; ++i)
+            punktex[i + 1] = x[i] + 30 * k, punktey[i + 1] = y[i];
+        punktanzahl = 11;
+        aktuellerlinienstil = k == 0 ? -1 : -101;
+        const std::int32_t p = gestempelt(polygonerzeugen(inzeichnung, 0x00FF00, 0));
+        if (k == 1)
+            setschraffur(p, name);
+    }
+    for (int i = 0; i < 4; ++i)
+        punktex[i + 1] = 4900 + 5 * (i % 2), punktey[i + 1] = 5000 + 5 * (i / 2);
+    punktanzahl = 4;
+    gestempelt(verlaufserzeugen(inzeichnung, 1, 0x0000FF, 0xFFFFFF, 0, 0));
+    planteilnamen[1] = QStringLiteral("0");
+    const std::vector<Tpolygondaten> vorher = {datensatz<Tpolygondaten>(1), datensatz<Tpolygondaten>(2)};
+    const QByteArray text = dxfbytes();
+    EXPECT_EQ(text.count("\nHATCH\n"), 3);
+    EXPECT_EQ(text.count("\n 91\n2\n"), 2); // outline and hole as two paths
+    EXPECT_EQ(text.count("\n  2\n0\n 70\n"), 1); // layer "0" once
+    EXPECT_TRUE(text.contains("\n  2\nBeton\n 70\n0\n")) << "the pattern by its name";
+
+    zeichnungneu();
+    schraffurpfad = ordner.path() + QLatin1Char('/');
+    const Dxfergebnis r = dxfeinlesen(text, true);
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    ASSERT_EQ(objektanzahl, 3);
+    for (int p = 1; p <= 2; ++p) {
+        const Tpolygondaten &d = datensatz<Tpolygondaten>(p);
+        const Tpolygondaten &v = vorher[std::size_t(p - 1)];
+        EXPECT_EQ(d.linienstil, v.linienstil) << p;
+        EXPECT_EQ(d.schraffur, v.schraffur) << p; // the same pattern file serves
+        EXPECT_EQ(d.farbe, 0x00FF00);
+        ASSERT_EQ(d.punktanzahl, v.punktanzahl) << p;
+        for (int i = 1; i <= d.punktanzahl; ++i) {
+            EXPECT_NEAR(d.x[std::size_t(i)], v.x[std::size_t(i)], 1e-9) << p << " " << i;
+            EXPECT_NEAR(d.y[std::size_t(i)], v.y[std::size_t(i)], 1e-9) << p << " " << i;
+        }
+    }
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), 1);
+    // the gradient: a solid fill of its first colour
+    EXPECT_EQ(objekttypen[3], otPolygon);
+    EXPECT_EQ(datensatz<Tpolygondaten>(3).linienstil, -1);
+    EXPECT_EQ(datensatz<Tpolygondaten>(3).farbe, 0x0000FF);
+}
+
+TEST_F(Dxf, TextsAreWrittenWithTheirStylesAndCharactersOutsideTheCodePage)
+{
+    textzeilen[1] = QStringLiteral("a ≤ b");
+    textzeilenstile[1] = QStringLiteral("01204");
+    textzeilen[2] = QStringLiteral("{x} \\ 50%%");
+    textzeilenstile[2] = QStringLiteral("0000000000");
+    gestempelt(texterzeugen(inzeichnung, QStringLiteral("Arial"), 2, 4925, 5040, 30, 3.5f, 15, 1, 0, 0, 0, 0, 0, 0));
+    const Tfliestextdaten vorher = datensatz<Tfliestextdaten>(1);
+    const QByteArray text = dxfbytes();
+    EXPECT_TRUE(text.contains("\\U+2264")) << text.toStdString();
+    zeichnungneu();
+    ASSERT_TRUE(dxfeinlesen(text, true).ok);
+    const Tfliestextdaten &t = datensatz<Tfliestextdaten>(1);
+    EXPECT_EQ(t.zeilen[1], vorher.zeilen[1]);
+    EXPECT_EQ(t.stile[1], vorher.stile[1]);
+    EXPECT_EQ(t.zeilen[2], vorher.zeilen[2]);
+    EXPECT_EQ(t.ausrichtung, 1);
+    EXPECT_NEAR(t.x, 4925, 1e-9);
+    EXPECT_NEAR(t.y, 5040, 1e-9);
+    EXPECT_NEAR(t.breite, 30, 1e-6);
+    EXPECT_NEAR(t.winkel, 15, 1e-4);
 }
 
 // ---- The import cut into portions read on threads against the same import in one pass: the
