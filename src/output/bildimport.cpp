@@ -12,6 +12,7 @@
 #include "interaction/werkzeugstart.h"
 #include "output/Tpdfimport.h"
 #include "output/ausgabedienste.h"
+#include "output/magickbild.h"
 #include "platform/dialoge.h"
 
 #include <QBuffer>
@@ -38,6 +39,12 @@ const char *const kFilter =
     "PCD-Dateien (*.pcd)|*.pcd|PDF-Dateien (*.pdf)|*.pdf|PNG-Dateien (*.png)|*.png|PSD-Dateien (*.psd)|*.psd|"
     "TIFF-Dateien (*.tif)|*.tif;*.tiff|Metafiles (*.wmf)|*.wmf|Alle Grafikdateien|*.bmp;*.jpg;*.jpeg*.pcx;*.pcd;*.pdf;"
     "*.png;*.psd,*.tif;*.tiff;*.wmf;*.gif";
+
+// The extensions (upper case, no dot) whose pictures Magick++ reads.
+bool magickendung(const QString &e)
+{
+    return e == QLatin1String("PSD") || e == QLatin1String("PCD") || e == QLatin1String("PCX");
+}
 
 QImage lesen(const QByteArray &daten, const char *format)
 {
@@ -126,8 +133,13 @@ void auswahlweg()
 
 QImage bildvorschau(const QString &pfad)
 {
-    if (QFileInfo(pfad).suffix().toUpper() == QLatin1String("PDF"))
+    const QString e = QFileInfo(pfad).suffix().toUpper();
+    if (e == QLatin1String("PDF"))
         return ladevorschau(pfad);
+    if (magickendung(e)) {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? magickbildlesen(f.readAll(), qPrintable(e)) : QImage();
+    }
     QImageReader r(pfad);
     return r.read();
 }
@@ -201,8 +213,8 @@ Gelesenesbild bilddateilesen(const QString &pfad, bool mitdialog)
         b = lesen(daten, "gif");
     else if (mitdialog && (e == QLatin1String(".TIF") || e == QLatin1String(".TIFF")))
         b = lesen(daten, "tiff");
-    else if (mitdialog && (e == QLatin1String(".PSD") || e == QLatin1String(".PCD") || e == QLatin1String(".PCX")))
-        b = lesen(daten, nullptr);
+    else if (mitdialog && magickendung(e.mid(1)))
+        b = magickbildlesen(daten, qPrintable(e.mid(1)));
     else if (e == QLatin1String(".BMP")) {
         b = lesen(daten, "bmp");
         g.dpi = bmpdpi(daten);

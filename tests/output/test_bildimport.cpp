@@ -1,4 +1,5 @@
 #include "ausgabetest.h"
+#include "common/testutil.h"
 
 #include "core/bitmapobjekte.h"
 #include "core/werkzeugcodes.h"
@@ -202,6 +203,54 @@ TEST_F(Bildimport, ZuGrosseSeiteFaelltAuf25Dpi)
 } // namespace
 
 namespace {
+
+// A 4 x 3 picture: green at its first pixel, red left, blue right.
+TEST_F(Bildimport, PcxUndPsdUeberMagickNurInIhremFormat)
+{
+    const auto kopie = [this](const char *quelle, const char *name, int laenge = -1) {
+        QFile q(zdtest::fixturePath(QString::fromLatin1(quelle)));
+        EXPECT_TRUE(q.open(QIODevice::ReadOnly));
+        const QByteArray d = q.readAll();
+        const QString p = pfad(QString::fromLatin1(name));
+        QFile z(p);
+        z.open(QIODevice::WriteOnly);
+        z.write(laenge < 0 ? d : d.left(laenge));
+        return p;
+    };
+    const struct {
+        const char *quelle, *name;
+        int laenge;
+        bool gelesen;
+    } faelle[] = {
+        {"bild_4x3.pcx", "bild.pcx", -1, true},
+        {"bild_4x3.psd", "bild.PSD", -1, true},
+        {"bild_4x3.pcx", "falsch.psd", -1, false}, // the extension's format, not the bytes' own
+        {"bild_4x3.psd", "falsch.pcd", -1, false},
+        {"bild_4x3.pcx", "halb.pcx", 100, false},
+        {"bild_4x3.psd", "halb.psd", 40, false},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString p = kopie(fall.quelle, fall.name, fall.laenge);
+        const std::int32_t vorher = objektanzahl;
+        importieren(p);
+        ASSERT_EQ(objektanzahl, vorher + (fall.gelesen ? 1 : 0));
+        EXPECT_EQ(beschaeftigt, 0);
+        const QImage v = bildvorschau(p);
+        EXPECT_EQ(v.isNull(), !fall.gelesen);
+        if (!fall.gelesen)
+            continue;
+        EXPECT_EQ(v.size(), QSize(4, 3));
+        QImage b;
+        double x1, y1, x2, y2, x3, y3;
+        std::uint8_t transparent = 0;
+        getbitmap(objektanzahl, b, x1, y1, x2, y2, x3, y3, transparent);
+        ASSERT_EQ(b.size(), QSize(4, 3));
+        EXPECT_EQ(QColor(b.pixel(0, 0)), QColor(0, 255, 0));
+        EXPECT_EQ(QColor(b.pixel(1, 1)), QColor(255, 0, 0));
+        EXPECT_EQ(QColor(b.pixel(3, 2)), QColor(0, 0, 255));
+    }
+}
 
 TEST_F(Bildimport, VorschauDerErstenPdfSeiteMit72Dpi)
 {
