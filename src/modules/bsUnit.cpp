@@ -89,10 +89,18 @@ bool d15lesen(const QStringList &zeilen, Binderwerte &w, QString &fehler)
         n.binderabstand = strtoreal(rest(z13, 10));
         n.firstausrunden = textalsganzzahl(feld(zeile(39), 1).trimmed());
         n.lamellendicke = strtoreal(feld(zeile(40), 4));
-        const int m = textalsganzzahl(zeile(41).trimmed());
-        i = 41 + std::max(0, m) * 11 + 1;
-        const int nn = textalsganzzahl(zeile(i).trimmed());
-        i += std::max(0, nn) + 105 + 1;
+        // A count whose rows would end past the file's last line is a damaged file, whatever
+        // its size (and the line index in 64 bits cannot overflow).
+        const auto hinterdemende = [&](std::int64_t z) {
+            if (z > zeilen.size())
+                throw Konvertierungsfehler(QString::number(z));
+        };
+        const int m = std::max(0, textalsganzzahl(zeile(41).trimmed()));
+        hinterdemende(41 + std::int64_t{m} * 11 + 1);
+        i = 41 + m * 11 + 1;
+        const int nn = std::max(0, textalsganzzahl(zeile(i).trimmed()));
+        hinterdemende(std::int64_t{i} + nn + 105 + 1);
+        i += nn + 105 + 1;
         n.kragarmlinks = strtoreal(feld(zeile(i), 1));
         n.kragarmrechts = strtoreal(feld(zeile(i), 2));
         i += 4;

@@ -90,9 +90,10 @@ bool metafilegroesse(const QByteArray &d, double &w, double &h)
         return w > 0 && h > 0;
     }
     if (d.size() >= 88 && s32(0) == 1 && d.mid(40, 4) == QByteArray(" EMF")) {
-        // rclFrame in hundredths of a millimetre
-        w = (s32(32) - s32(24)) / 100.0;
-        h = (s32(36) - s32(28)) / 100.0;
+        // rclFrame in hundredths of a millimetre; its edges of a damaged file may lie the
+        // whole 32-bit range apart
+        w = (double(s32(32)) - s32(24)) / 100.0;
+        h = (double(s32(36)) - s32(28)) / 100.0;
         return w > 0 && h > 0;
     }
     return false;

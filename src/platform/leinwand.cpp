@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -1565,7 +1566,8 @@ int Leinwand::textHoehe(const QString &) const { return textmetrik::hoehe(m_schr
 void Leinwand::textOut(int x, int y, const QString &text)
 {
     const int w = textmetrik::breite(m_schrift, text);
-    m_pos = QPoint(x + w, y);
+    // A metafile's text may start at the edge of the int range.
+    m_pos = QPoint(int(std::clamp<qint64>(qint64{x} + w, INT32_MIN, INT32_MAX)), y);
     if (text.isEmpty() || (m_clip && m_clip->isEmpty()))
         return;
     QPainter *p = painter();

@@ -30,6 +30,7 @@ struct Pkt {
     double x = 0, y = 0;
 };
 
+// Rounded; to pixels then by roundToInt, which clamps what lies beyond the int range.
 Pkt gerundet(Pkt p) { return {roundHalfEven(p.x), roundHalfEven(p.y)}; }
 bool gleichgerundet(Pkt a, Pkt b)
 {
@@ -344,7 +345,7 @@ void spitze(Leinwand &c, std::uint8_t art, std::int32_t x, std::int32_t y, float
         const Pkt b = weg(t, s, winkel);
         const Pkt e1 = gerundet(weg(b, s / 4, winkel + 90.0));
         const Pkt e2 = gerundet(weg(b, s / 4, winkel - 90.0));
-        const QPoint p1(int(e1.x), int(e1.y)), p2(x, y), p3(int(e2.x), int(e2.y));
+        const QPoint p1(roundToInt(e1.x), roundToInt(e1.y)), p2(x, y), p3(roundToInt(e2.x), roundToInt(e2.y));
         if (gefuellt == 1) {
             c.setPinselStil(zd::PinselStil::Solid);
             c.polygon(QPolygon({p1, p2, p3}));
@@ -372,7 +373,7 @@ void spitze(Leinwand &c, std::uint8_t art, std::int32_t x, std::int32_t y, float
 void begrenzung(Leinwand &c, Pkt t, double winkel, double ts)
 {
     const Pkt r = gerundet(t);
-    masspfeilzeichnen(c, objektmasslinienende, int(r.x), int(r.y), static_cast<float>(winkel),
+    masspfeilzeichnen(c, objektmasslinienende, roundToInt(r.x), roundToInt(r.y), static_cast<float>(winkel),
                       static_cast<float>(ts), objektmassgefuellt);
 }
 
@@ -638,7 +639,7 @@ void masspfeilbemassungzeichnen(Leinwand &c, std::uint8_t art, double x1, double
 
     c.setStiftBreite(wp);
     zd::zeichnen::stiftfarbe(c, farbe);
-    spitze(c, objektmasslinienende, int(spitzept.x), int(spitzept.y), static_cast<float>(th),
+    spitze(c, objektmasslinienende, roundToInt(spitzept.x), roundToInt(spitzept.y), static_cast<float>(th),
            static_cast<float>(ts), objektmassgefuellt, false);
 }
 
@@ -761,7 +762,8 @@ void kotezeichnen(Leinwand &c, std::uint8_t art, double x1, double y1, double x2
             c1 = weg(b, w, a + 90);
             c2 = weg(b, w, a - 90);
             const Pkt rs = gerundet(s), rc1 = gerundet(c1), rc2 = gerundet(c2);
-            const QPoint q0(int(rs.x), int(rs.y)), q1(int(rc1.x), int(rc1.y)), q2(int(rc2.x), int(rc2.y));
+            const QPoint q0(roundToInt(rs.x), roundToInt(rs.y)), q1(roundToInt(rc1.x), roundToInt(rc1.y)),
+                q2(roundToInt(rc2.x), roundToInt(rc2.y));
             c.setStiftBreite(wt);
             zd::zeichnen::stiftfarbe(c, farbe);
             if (art == 13) {

@@ -287,10 +287,12 @@ bool emfspielen(Leinwand &c, const Leser &l, const QRect &ziel)
     QRectF quelle;
     if (devx > 0 && devy > 0 && mmx > 0 && mmy > 0) {
         const double fx = devx / (mmx * 100.0), fy = devy / (mmy * 100.0);
-        quelle = QRectF(QPointF(l.i32(24) * fx, l.i32(28) * fy), QPointF((l.i32(32) + 1) * fx, (l.i32(36) + 1) * fy));
+        // in doubles: a file's right edge of INT32_MAX plus the pixel it includes
+        quelle = QRectF(QPointF(l.i32(24) * fx, l.i32(28) * fy),
+                        QPointF((double(l.i32(32)) + 1) * fx, (double(l.i32(36)) + 1) * fy));
     }
     if (quelle.width() <= 0 || quelle.height() <= 0)
-        quelle = QRectF(QPointF(l.i32(8), l.i32(12)), QPointF(l.i32(16) + 1, l.i32(20) + 1));
+        quelle = QRectF(QPointF(l.i32(8), l.i32(12)), QPointF(double(l.i32(16)) + 1, double(l.i32(20)) + 1));
     s.rahmen(quelle, ziel);
 
     qsizetype p = 0;

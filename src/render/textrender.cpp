@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QTransform>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -80,11 +81,13 @@ int textzeilenbreite(Leinwand &, int n, const QString &fontname, int emhoehe, in
     if (zeile.isEmpty())
         return 0;
     long long summe = 0;
+    // measured at 20 times the height; a file's height near the int range stays in it
+    const int zwanzigfach = int(std::clamp<long long>(20LL * emhoehe, INT_MIN, INT_MAX));
     QString lauf;
     int laufstil = -1;
     const auto messen = [&] {
         if (!lauf.isEmpty() && laufstil >= 0)
-            summe += zd::textmetrik::breite(stilschrift(20 * emhoehe, escapement, std::uint8_t(laufstil), fontname), lauf);
+            summe += zd::textmetrik::breite(stilschrift(zwanzigfach, escapement, std::uint8_t(laufstil), fontname), lauf);
         lauf.clear();
     };
     for (int i = 0; i < zeile.size(); ++i) {
@@ -100,7 +103,7 @@ int textzeilenbreite(Leinwand &, int n, const QString &fontname, int emhoehe, in
         lauf += z;
     }
     messen();
-    return static_cast<int>(zd::roundHalfEven(summe / 20.0));
+    return zd::roundToInt(double(summe) / 20.0);
 }
 
 // ---- placeholders ----

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/konstruktion.h"
 #include "core/objektliste.h"
+#include "core/rounding.h"
 #include "core/textzugriff.h"
 #include "core/undo.h"
 #include "core/zeichnungstabellen.h"
@@ -1353,8 +1354,9 @@ QByteArray vorschaubmp(double xmin, double ymin, double breite, double hoehe)
     const double groesser = std::max(breite, hoehe) > 0 ? std::max(breite, hoehe) : 1.0;
     // 56 pixels for the larger side, about one pixel of margin.
     const double zoom = groesser / 56.0;
-    const std::int32_t vx = static_cast<std::int32_t>(std::floor(xmin));
-    const std::int32_t vy = static_cast<std::int32_t>(std::floor(ymin));
+    // clamped: a file's objects may lie beyond the 32-bit range, the transform keeps the rest
+    const std::int32_t vx = zd::roundToInt(std::floor(xmin));
+    const std::int32_t vy = zd::roundToInt(std::floor(ymin));
     {
         QPainter maler(&bild);
         maler.translate((vx - xmin) / zoom + 2.0, (vy - ymin) / zoom + 2.0);

@@ -327,8 +327,7 @@ TEST_F(Fensterprobe, ThePrinterPageIsHeldAgainstTheSheetBeforeTheCommandLinesDra
     };
     druckerblatt = 0;
     f.FormActivate();
-    QTest::qWait(10);
-    EXPECT_EQ(druckerblatt, 1);
+    EXPECT_TRUE(QTest::qWaitFor([] { return druckerblatt == 1; }));
 }
 
 // The module dialogs show these first and the s24 and load files carry them, so a zero here

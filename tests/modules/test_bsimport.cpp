@@ -13,6 +13,8 @@
 
 #include <QFile>
 
+#include "common/testutil.h"
+
 namespace {
 
 // A ".d15" file with the given counts and the values the reader takes.
@@ -73,6 +75,26 @@ TEST(D15, DieKragarmzeileFolgtDenZaehlernUndEinFehlerAendertNichts)
     EXPECT_FALSE(d15lesen(z, w, fehler));
     EXPECT_EQ(w.stuetzweite, vorher.stuetzweite);
     EXPECT_EQ(w.kragarmlinks, 1);
+}
+
+// Counts of a damaged file beyond its lines (up to INT32_MAX) point past its end: the file is
+// refused, nothing changes.
+TEST(D15, ZaehlerJenseitsDerDateiWeisenSieAb)
+{
+    QFile f(zdtest::fixturePath(QStringLiteral("binder_zaehler_riesig.d15")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList datei = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    for (int zeile : {40, 41}) {
+        QStringList z = datei;
+        z[40] = QStringLiteral("0");
+        z[zeile] = QStringLiteral("2147483647");
+        Binderwerte w;
+        w.stuetzweite = 3;
+        QString fehler;
+        EXPECT_FALSE(d15lesen(z, w, fehler)) << zeile;
+        EXPECT_TRUE(fehler.startsWith(QStringLiteral("Die Datei enthält in Zeile "))) << fehler.toStdString();
+        EXPECT_EQ(w.stuetzweite, 3) << zeile;
+    }
 }
 
 TEST(Binder, Typ1FallCIstDasRechteck)

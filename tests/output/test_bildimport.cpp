@@ -6,6 +6,7 @@
 #include "output/Tpdfimport.h"
 #include "output/bildimport.h"
 #include "output/bildkodierung.h"
+#include "common/testutil.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -141,6 +142,18 @@ TEST_F(Bildimport, SvgUndDefekteDateiFuegenNichtsEin)
     EXPECT_EQ(objektanzahl, 0);
     EXPECT_EQ(beschaeftigt, 0);
     EXPECT_EQ(werkzeug, wzLinie) << "the tool code comes back";
+}
+
+// An EMF whose frame spans the whole 32-bit range has that size, not the wrapped difference.
+TEST_F(Bildimport, EmfRahmenUeberDenGanzenBereich)
+{
+    const QString emf = pfad(QStringLiteral("weit.wmf"));
+    ASSERT_TRUE(QFile::copy(zdtest::fixturePath(QStringLiteral("emf_rahmen_ganzer_bereich.emf")), emf));
+    const Gelesenesbild g = bilddateilesen(emf, true);
+    ASSERT_TRUE(g.ok);
+    EXPECT_TRUE(g.metafile);
+    EXPECT_DOUBLE_EQ(g.metabreite, 4294967295 / 100.0);
+    EXPECT_DOUBLE_EQ(g.metahoehe, 4294967295 / 100.0);
 }
 
 TEST_F(Bildimport, MakrobitmapInsRechteckUndNichtsFuerPdf)

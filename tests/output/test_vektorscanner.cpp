@@ -22,6 +22,7 @@ struct Vektoren : ::testing::Test {
     void SetUp() override
     {
         abbruchangefordert = 0;
+        zusammengefasst = 0; // only the whole transfer resets the count; these tests merge alone
         vektorenleeren();
     }
     void TearDown() override { vektorenleeren(); }

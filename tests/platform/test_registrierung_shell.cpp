@@ -4,7 +4,6 @@
 #include "platform/shell.h"
 #include "platform/zwischenablage.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -68,12 +67,10 @@ TEST(Shell, ArgumentsReachTheProgramLiterallyAndItsExitCodeComesBack)
     const auto fehlt = shell::ausfuehrenUndWarten(dir.filePath(QStringLiteral("gibtsnicht")), {});
     EXPECT_FALSE(fehlt.gestartet);
 
-    QElapsedTimer t;
-    t.start();
+    // Given up after 100 ms: the program is still running when the wait returns.
     const auto lang = shell::ausfuehrenUndWarten(QStringLiteral("/bin/sleep"), {QStringLiteral("5")}, {}, 100);
     EXPECT_TRUE(lang.gestartet);
     EXPECT_FALSE(lang.beendet);
-    EXPECT_LT(t.elapsed(), 4000);
 }
 
 TEST(Shell, ProgramsNamedWithExeAreFoundBesideTheProgramInAnyCase)

@@ -1,6 +1,5 @@
 #include "renderfixture.h"
 
-#include <QElapsedTimer>
 
 #include "render/linienstile.h"
 #include "render/linienstiltabelle.h"
@@ -228,17 +227,24 @@ TEST_F(Linienstile, ShortSegmentCarriesNoSymbol)
 
 TEST_F(Linienstile, TinyStationSizeCannotHoldUpTheRedraw)
 {
-    // A station spacing of 1e-30 mm from a file: the walk stops at its step limit.
+    // A station spacing of 1e-30 mm from a file: the walk stops at its step limit near the
+    // start; one of 0.001 mm needs more steps than the limit for the line and stops part way.
     linienstilmuster[0] = 1;
-    linienstilabstand[0] = 1e-30f;
     zd::linienstil::setzebenutzercode(12, 1, 1);
     zeichenzoom = 1;
-    auto c = leinwand(200, 20);
-    QElapsedTimer t;
-    t.start();
-    liniezeichnen(*c, 1, 0, 10, 199, 10, 12, 0);
-    EXPECT_LT(t.elapsed(), 5000);
-    EXPECT_GT(anzahl(*c, kSchwarz), 0);
+    const struct {
+        float abstand;
+        bool ganz; // the stations reach the end at x = 199
+    } faelle[] = {{1e-30f, false}, {0.001f, false}, {0.02f, true}};
+    for (const auto &f : faelle) {
+        linienstilabstand[0] = f.abstand;
+        auto c = leinwand(200, 20);
+        liniezeichnen(*c, 1, 0, 10, 199, 10, 12, 0);
+        const QRect b = belegt(*c);
+        ASSERT_FALSE(b.isEmpty()) << f.abstand;
+        EXPECT_LE(b.left(), 1) << f.abstand;
+        EXPECT_EQ(b.right() >= 197, f.ganz) << f.abstand << " ends at " << b.right();
+    }
 }
 
 TEST_F(Linienstile, CircleChainOverlapsByHalf)
