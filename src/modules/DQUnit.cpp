@@ -49,20 +49,6 @@ Modulmitglied dqmitglied()
     return m;
 }
 
-double zahloder(const QString &t, double ersatz, bool *ok = nullptr)
-{
-    try {
-        const double v = textalszahl(t);
-        if (ok)
-            *ok = true;
-        return v;
-    } catch (const Konvertierungsfehler &) {
-        if (ok)
-            *ok = false;
-        return ersatz;
-    }
-}
-
 } // namespace
 
 int blechstift(double t)
@@ -109,11 +95,8 @@ bool c13zeilen(const std::vector<Blechzeile> &bleche, bool verschieben, const QS
     }
     double x0 = 0, y0 = 0;
     if (verschieben) {
-        bool ok = false;
-        const double vx = zahloder(versatzx, 0, &ok);
-        x0 = minx - (ok ? vx : 0);
-        const double vy = zahloder(versatzy, 0, &ok);
-        y0 = miny - (ok ? vy : 0);
+        x0 = ursprung(minx, versatzx);
+        y0 = ursprung(miny, versatzy);
     }
     z.clear();
     z << QStringLiteral("\"%1\",\"%2\",\"%3\"").arg(p.name, p.position, p.datum);

@@ -52,20 +52,6 @@ Modulmitglied fkmitglied()
     return m;
 }
 
-double zahloder0(const QString &t, bool *ok = nullptr)
-{
-    try {
-        const double v = textalszahl(t);
-        if (ok)
-            *ok = true;
-        return v;
-    } catch (const Konvertierungsfehler &) {
-        if (ok)
-            *ok = false;
-        return 0;
-    }
-}
-
 TFKDialog *offenerdialog = nullptr;
 
 } // namespace
@@ -87,19 +73,16 @@ bool flazeilen(const std::vector<std::pair<QString, QString>> &punkte, bool mete
     if (verschieben) {
         double miny = 1000000000, minz = 1000000000;
         for (const auto &[y, zz] : punkte) {
-            miny = std::min(miny, zahloder0(y));
-            minz = std::min(minz, zahloder0(zz));
+            miny = std::min(miny, zahloder(y));
+            minz = std::min(minz, zahloder(zz));
         }
-        bool ok = false;
-        const double vy = zahloder0(versatzy, &ok);
-        sy = miny - (ok ? vy : 0);
-        const double vz = zahloder0(versatzz, &ok);
-        sz = minz - (ok ? vz : 0);
+        sy = ursprung(miny, versatzy);
+        sz = ursprung(minz, versatzz);
     }
     z.clear();
     z << QStringLiteral("0,0,0") << QString::number(qsizetype(punkte.size()) - 1);
     for (const auto &[y, zz] : punkte)
-        z << partnerzahl(zahloder0(y) - sy) << partnerzahl(zahloder0(zz) - sz);
+        z << partnerzahl(zahloder(y) - sy) << partnerzahl(zahloder(zz) - sz);
     z << (meter ? QStringLiteral("2") : QStringLiteral("1"));
     z << QStringLiteral("\"%1\"").arg(p.bemerkung);
     for (int i = 0; i < 3; ++i)
@@ -491,9 +474,9 @@ void TFKDialog::RadioGroup1Click(bool meter)
     for (int r = 0; r < zeilenanzahl; ++r)
         for (int c = 1; c <= 2; ++c)
             if (QTableWidgetItem *i = ktabelle->item(r, c))
-                i->setText(kurzzahl(zahloder0(i->text()) * faktor));
+                i->setText(kurzzahl(zahloder(i->text()) * faktor));
     for (QLineEdit *e : {Edit2, Edit3})
-        e->setText(kurzzahl(zahloder0(e->text()) * faktor));
+        e->setText(kurzzahl(zahloder(e->text()) * faktor));
     for (QLabel *l : GroupBox4->findChildren<QLabel *>())
         if (l->text() == QStringLiteral("m") || l->text() == QStringLiteral("cm"))
             l->setText(meter ? QStringLiteral("m") : QStringLiteral("cm"));

@@ -59,20 +59,6 @@ const char *const kLagerhinweise[6] = {
 const char *const kLagerflags[7][3] = {{"1", "1", "1"}, {"0", "0", "1"}, {"1", "0", "1"}, {"0", "1", "1"},
                                        {"0", "0", "0"}, {"1", "0", "0"}, {"0", "1", "0"}};
 
-double zahloder0(const QString &t, bool *ok = nullptr)
-{
-    try {
-        const double v = textalszahl(t);
-        if (ok)
-            *ok = true;
-        return v;
-    } catch (const Konvertierungsfehler &) {
-        if (ok)
-            *ok = false;
-        return 0;
-    }
-}
-
 // The highest layer of that name and in it the highest sub-layer of that name.
 bool ebenesuchen(const QString &ebene, const QString &folie, int &a, int &f)
 {
@@ -104,7 +90,7 @@ bool a01zeilen(const std::vector<Stabzeile> &staebe, const std::vector<Auflagerz
     std::vector<std::pair<int, int>> stabknoten;
     double minx = 10000000, minz = 10000000;
     auto knotenfuer = [&](const QString &xt, const QString &zt) {
-        const double x = zahloder0(xt), zz = zahloder0(zt);
+        const double x = zahloder(xt), zz = zahloder(zt);
         minx = std::min(minx, x);
         minz = std::min(minz, zz);
         for (std::size_t i = 0; i < knoten.size(); ++i)
@@ -130,11 +116,8 @@ bool a01zeilen(const std::vector<Stabzeile> &staebe, const std::vector<Auflagerz
     }
     double sx = 0, sz = 0;
     if (verschieben) {
-        bool ok = false;
-        const double vx = zahloder0(versatzx, &ok);
-        sx = minx - (ok ? vx : 0);
-        const double vz = zahloder0(versatzz, &ok);
-        sz = minz - (ok ? vz : 0);
+        sx = ursprung(minx, versatzx);
+        sz = ursprung(minz, versatzz);
     }
     const int N = int(knoten.size()), B = int(staebe.size());
     auto mal = [&z](int n, const QString &t) {

@@ -58,22 +58,15 @@ Modulmitglied bqmitglied()
     return m;
 }
 
+// A blank field holds no number here (the run time would read it as 0).
 bool zahllesen(const QString &t, double &v)
 {
-    if (t.trimmed().isEmpty())
+    bool ok = false;
+    const double w = zahloder(t, 0, &ok);
+    if (t.trimmed().isEmpty() || !ok)
         return false;
-    try {
-        v = textalszahl(t);
-        return true;
-    } catch (const Konvertierungsfehler &) {
-        return false;
-    }
-}
-
-double zahloder0(const QString &t)
-{
-    double v = 0;
-    return zahllesen(t, v) ? v : 0;
+    v = w;
+    return true;
 }
 
 QString zelle(const QTableWidget *t, int r, int c)
@@ -100,11 +93,11 @@ QStringList s24zeilen(const std::vector<std::pair<QString, QString>> &punkte,
     if (verschieben) {
         double miny = 1000000, minz = 1000000;
         for (const auto &[y, z] : punkte) {
-            miny = std::min(miny, zahloder0(y));
-            minz = std::min(minz, zahloder0(z));
+            miny = std::min(miny, zahloder(y));
+            minz = std::min(minz, zahloder(z));
         }
-        sy = miny - zahloder0(versatzy);
-        sz = minz - zahloder0(versatzz);
+        sy = miny - zahloder(versatzy);
+        sz = minz - zahloder(versatzz);
     }
     QStringList z;
     for (int i = 0; i < 3; ++i)
@@ -116,7 +109,7 @@ QStringList s24zeilen(const std::vector<std::pair<QString, QString>> &punkte,
     const qsizetype m = std::max<qsizetype>(1, qsizetype(bewehrung.size()));
     z << QStringLiteral("%1,%2").arg(punkte.size()).arg(m);
     for (const auto &[y, zz] : punkte)
-        z << partnerzahl((zahloder0(y) - sy) / 100) << partnerzahl((zahloder0(zz) - sz) / 100);
+        z << partnerzahl((zahloder(y) - sy) / 100) << partnerzahl((zahloder(zz) - sz) / 100);
     if (bewehrung.empty())
         z << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0");
     for (const Bewehrungszeile &b : bewehrung) {

@@ -6,9 +6,31 @@
 #include <cmath>
 
 #include "core/geometrie.h"
+#include "core/zahlentext.h"
 #include "core/zahlformat.h"
 #include "platform/cp1252.h"
 #include "platform/dialoge.h"
+
+double zahloder(const QString &text, double ersatz, bool *ok)
+{
+    try {
+        const double v = textalszahl(text);
+        if (ok)
+            *ok = true;
+        return v;
+    } catch (const Konvertierungsfehler &) {
+        if (ok)
+            *ok = false;
+        return ersatz;
+    }
+}
+
+double ursprung(double kleinste, const QString &versatz)
+{
+    bool ok = false;
+    const double v = zahloder(versatz, 0, &ok);
+    return kleinste - (ok ? v : 0);
+}
 
 void kommapunkt(const QString &text, QString &ergebnis)
 {

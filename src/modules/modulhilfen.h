@@ -17,6 +17,13 @@ QString partnerzahl(double wert);
 // The same in the system's decimal separator, as the tables show it.
 QString kurzzahl(double wert);
 
+// The number a field holds, read as the run time reads it; `ersatz` (and *ok false) where the
+// text is no number.
+double zahloder(const QString &text, double ersatz = 0, bool *ok = nullptr);
+// Where a partner file's origin lies on one axis: the smallest coordinate less the typed
+// offset, or the smallest coordinate itself while the offset field holds no number.
+double ursprung(double kleinste, const QString &versatz);
+
 // True when (x, y) lies within 2 drawing units of the segment a-b; the foot point may lie
 // at most 1 unit beyond the segment's x and y range.
 bool linientest(std::int32_t x, std::int32_t y, double ax, double ay, double bx, double by);
