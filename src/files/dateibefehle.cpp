@@ -120,6 +120,16 @@ struct Dateizustand {
 
 void zustandzeigen() { dienste().zustandaktualisieren(); }
 
+// A drawing read only in part is not that file: it gets no name, so a save asks for one
+// instead of putting the part in place of what a repair could still recover.
+void teilgelesen()
+{
+    speicherdateiname.clear();
+    sichernaktiv = 0;
+    geaendert = 1;
+    titelzeigen(QString());
+}
+
 // Failure that replaces the drawing by a new empty one.
 void ersetzen(bool melden)
 {
@@ -491,6 +501,7 @@ bool zeichnungladen(const QString &pfad)
     const std::int32_t vorherobjekte = objektanzahl;
     ladefehler = 0;
     ladenabgebrochen = 0;
+    ladenunvollstaendig = 0;
     oeffnendateiname = pfad;
     speicherdateiname = pfad;
     titelzeigen(pfad);
@@ -524,6 +535,8 @@ bool zeichnungladen(const QString &pfad)
         bereichsrefresh = 0;
         blatteinpassenohneneuzeichnen();
         geaendert = 0;
+        if (ladenunvollstaendig)
+            teilgelesen();
     } else if (!ersetzt && vorherobjekte > 0 && objektanzahl == 0) {
         // The reader had emptied the drawing before it was abandoned: what is left must not
         // carry the old drawing's name, or a save would write it over that file.
@@ -566,6 +579,7 @@ bool zeichnungoeffnen()
         wartecursor(true);
         ladefehler = 0;
         ladenabgebrochen = 0;
+        ladenunvollstaendig = 0;
         bool ersetzt = false;
         if (istnativ(endung)) {
             if (!einfuegen)
@@ -614,6 +628,8 @@ bool zeichnungoeffnen()
             mausbewegungsperre = 1;
             speichernfilterindex = (oeffnenfilterindex == 1 || oeffnenfilterindex == 2) ? oeffnenfilterindex : 1;
             geaendert = 0;
+            if (ladenunvollstaendig && !einfuegen)
+                teilgelesen();
         } else if (!ersetzt && !einfuegen) {
             vorher.zurueck();
         }

@@ -17,6 +17,8 @@ extern std::uint8_t ladefehler;
 extern std::uint8_t ladenabgebrochen;
 /// 1 when the user chose "Alles Folgende verwerfen"
 extern std::uint8_t ladenuebersprungen;
+/// 1 when the data ended before the end record: what was read is kept, but it is not the file
+extern std::uint8_t ladenunvollstaendig;
 /// set by the caller: 1 reads into the open drawing (paste, import), 0 opens a file
 extern std::uint8_t einfuegenaktiv;
 /// 1 while the MBA import or a drawing reading runs

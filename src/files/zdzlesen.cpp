@@ -54,6 +54,7 @@
 std::uint8_t ladefehler = 0;
 std::uint8_t ladenabgebrochen = 0;
 std::uint8_t ladenuebersprungen = 0;
+std::uint8_t ladenunvollstaendig = 0;
 std::uint8_t einfuegenaktiv = 0;
 std::uint8_t ladenimfehlerfallabbrechen = 0;
 bool zdzfeldweiselesen = false;
@@ -137,6 +138,7 @@ public:
     std::int32_t zweitfarbe = 16777215;
     std::uint8_t zweifarbig = 0;
     bool endeerreicht = false;
+    bool abgebrochenbeischaden = false;
     std::uint8_t blockplanteil = 1, blockfolie = 1;
     QSet<QString> schraffurnamenbekannt;
     // The dimension values as the unit block left them; given back at the end.
@@ -1756,8 +1758,10 @@ Vorpruefung Leser::lesen()
         if (!l.ok())
             break; // cut off inside a record: reading ends there
         if (schaden) {
-            if (ladenimfehlerfallabbrechen)
+            if (ladenimfehlerfallabbrechen) {
+                abgebrochenbeischaden = true;
                 break;
+            }
             bisclosersuchen(satzbeginn);
             continue;
         }
@@ -1854,6 +1858,7 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
     ladefehler = 0;
     ladenabgebrochen = 0;
     ladenuebersprungen = 0;
+    ladenunvollstaendig = 0;
     // Dry pass: nothing is changed.
     Leser probe(daten, dateiname, false);
     const Vorpruefung vp = probe.lesen();
@@ -1916,6 +1921,13 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
     Leser leser(daten, dateiname, true);
     leser.lesen();
     vorbeleger.reset();
+
+    // Data that end before "Z" are a part of the drawing: the user is told, so that a save
+    // does not put that part in place of the file.
+    if (!leser.endeerreicht && !leser.abgebrochenbeischaden && !ladenuebersprungen && !ladenabgebrochen) {
+        ladenunvollstaendig = 1;
+        fehlermeldung(QStringLiteral("Datei enthält keine gültige Zeichnung oder ist defekt!"));
+    }
 
     if (leser.stiftproblem)
         fehlermeldung(QStringLiteral("Es gab Probleme beim Laden der Stiftbreiten.\r"

@@ -449,6 +449,46 @@ TEST_F(Dateibefehle, AbandonedReadNeverLeavesTheOldNameOnAnEmptiedDrawing)
     }
 }
 
+TEST_F(Dateibefehle, ACutShortDrawingOpensUntitledAndItsFileStaysAsItWas)
+{
+    const QByteArray ganz = inhalt(gespeichert("Ganz.ZDZ", 6));
+    const QString kurz = pfad("Kurz.ZDZ");
+    QFile k(kurz);
+    ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+    k.write(ganz.left(ganz.size() - 20)); // into the last line
+    k.close();
+    const QString defekt = QStringLiteral("Datei enthält keine gültige Zeichnung oder ist defekt!");
+    // By path (the recent files, the command line) and through the open dialog.
+    for (const bool mitdialog : {false, true}) {
+        SCOPED_TRACE(mitdialog);
+        neuezeichnung();
+        if (mitdialog) {
+            dialoge.datei(kurz).knopf(zd::Knopf::Ok);
+            EXPECT_TRUE(zeichnungoeffnen());
+        } else {
+            dialoge.knopf(zd::Knopf::Ok);
+            EXPECT_TRUE(zeichnungladen(kurz));
+        }
+        EXPECT_EQ(dialoge.meldungen().last(), defekt);
+        EXPECT_EQ(vorhandene(), 5);
+        EXPECT_TRUE(speicherdateiname.isEmpty());
+        EXPECT_EQ(titel, fenstertitel({}));
+        EXPECT_EQ(sichernaktiv, 0);
+        EXPECT_EQ(geaendert, 1);
+        // "Speichern" asks for a name; cancelled, the file on disk is untouched.
+        const std::size_t gefragt = dialoge.fragen().size();
+        dialoge.datei(std::nullopt);
+        EXPECT_FALSE(sichernimauftrag());
+        ASSERT_EQ(dialoge.fragen().size(), gefragt + 1);
+        EXPECT_EQ(dialoge.fragen().back().art, zd::TestDialoge::Art::Speichern);
+        EXPECT_EQ(inhalt(kurz), ganz.left(ganz.size() - 20));
+    }
+    // The whole file opens under its name.
+    EXPECT_TRUE(zeichnungladen(pfad("Ganz.ZDZ")));
+    EXPECT_EQ(speicherdateiname, pfad("Ganz.ZDZ"));
+    EXPECT_EQ(sichernaktiv, 1);
+}
+
 TEST_F(Dateibefehle, AnyFileCommandWaitsWhileAFileIsBeingWritten)
 {
     const QString datei = gespeichert("Haus.ZDZ", 1);

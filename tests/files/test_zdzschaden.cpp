@@ -100,20 +100,59 @@ TEST_F(Zdzschaden, ADamagedRecordLosesOnlyWhatItHolds)
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
 }
 
-TEST_F(Zdzschaden, ACutFileKeepsWhatCameBeforeTheCut)
+TEST_F(Zdzschaden, DataEndingBeforeTheEndRecordKeepWhatWasReadAndSaySo)
 {
     const Dreilinien d = dreilinien();
+    const QByteArray ohneende = d.datei.left(d.datei.size() - 2);
+    // A picture declaring 4,294,967,280 bytes, and fewer than that left.
+    QByteArray bild = ohneende + QByteArray("I", 1);
+    for (int i = 0; i < 4; ++i)
+        bild += QByteArray(8, '\0');
+    bild += QByteArray("\xF0\xFF\xFF\xFF", 4) + QByteArray(72 * 1024, '\x55');
+    // A valid leading part and then noise; a "Z" in it would be a true end.
+    QByteArray rauschen = d.datei.left(d.objektanfang);
+    QRandomGenerator zufall(60);
+    for (int i = 0; i < 4096; ++i) {
+        const char c = static_cast<char>(zufall.bounded(256));
+        rauschen += c == 'Z' ? 'z' : c;
+    }
+    struct Fall {
+        const char *was;
+        QByteArray datei;
+        std::vector<double> linien;
+    };
+    const Fall faelle[] = {
+        {"cut inside the last line", d.datei.left(linienrecord(d.datei, 2) + 20), {0, 1}},
+        {"end record missing", ohneende, {0, 1, 2}},
+        {"picture longer than the file", bild, {0, 1, 2}},
+        {"noise after the header", rauschen, {}},
+    };
+    const QString defekt = QStringLiteral("Datei enthält keine gültige Zeichnung oder ist defekt!");
+    for (const Fall &f : faelle) {
+        leer();
+        zd::TestDialoge antworten;
+        antworten.knopf(zd::Knopf::Ok).knopf(zd::Knopf::Ok).knopf(zd::Knopf::Ok);
+        EXPECT_TRUE(zeichnungsdateilesen(f.datei, QStringLiteral("a.zdz"))) << f.was;
+        EXPECT_EQ(ladenunvollstaendig, 1) << f.was;
+        EXPECT_EQ(antworten.meldungen().value(0), defekt) << f.was;
+        if (f.linien.empty())
+            EXPECT_LE(linienanfaenge().size(), 3u) << f.was;
+        else
+            EXPECT_EQ(linienanfaenge(), f.linien) << f.was;
+    }
+
+    // The whole file says nothing and is complete.
     leer();
-    ASSERT_TRUE(zeichnungsdateilesen(d.datei.left(linienrecord(d.datei, 2) + 20), QStringLiteral("a.zdz")));
-    EXPECT_EQ(linienanfaenge(), (std::vector<double>{0, 1}));
+    ASSERT_TRUE(zeichnungsdateilesen(d.datei, QStringLiteral("a.zdz")));
+    EXPECT_EQ(ladenunvollstaendig, 0);
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
 
-    // Every cut reads without a crash: refused inside the identifier, otherwise read.
-    for (qsizetype n = 0; n < d.datei.size(); n += 37) {
+    // Every cut reads without a crash: refused inside the identifier, otherwise read and told.
+    for (qsizetype n = 0; n < d.datei.size() - 2; n += 37) {
         leer();
-        if (n < 9)
-            dialoge.knopf(zd::Knopf::Ok);
+        dialoge.knopf(zd::Knopf::Ok);
         EXPECT_EQ(zeichnungsdateilesen(d.datei.left(n), QStringLiteral("a.zdz")), n >= 9) << n;
+        EXPECT_EQ(dialoge.meldungen().last(), defekt) << n;
         EXPECT_LE(linienanfaenge().size(), 3u);
     }
 }
@@ -209,7 +248,7 @@ TEST_F(Zdzschaden, RandomDamageNeverBreaksTheStore)
         }
         leer();
         zd::TestDialoge antworten;
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 5; ++i)
             antworten.knopf(zd::Knopf::Ok);
         zeichnungsdateilesen(datei, QStringLiteral("r.zdz"));
         ASSERT_TRUE(gruppenausgeglichen()) << runde;
@@ -472,11 +511,13 @@ TEST_F(Zdzschaden, LinesDecodedInOnePieceReadAsFieldByFieldWhateverTheDamage)
     const QByteArray datei = zeichnungsdateibytes(QStringLiteral("a.zdz"));
     const auto lesen = [&](const QByteArray &bytes, bool feldweise) {
         leer();
+        zd::TestDialoge antworten;
+        antworten.knopf(zd::Knopf::Ok).knopf(zd::Knopf::Ok);
         zdzfeldweiselesen = feldweise;
         const bool ok = zeichnungsdateilesen(bytes, QStringLiteral("a.zdz"));
         zdzfeldweiselesen = false;
         return QStringList{QString::number(ok), QString::number(ladefehler)} + objekte() + tabellen() +
-               dialoge.meldungen();
+               antworten.meldungen();
     };
     std::vector<QByteArray> faelle{datei};
     for (qsizetype n = anfang; n < datei.size(); ++n) {
@@ -516,10 +557,12 @@ TEST_F(Zdzschaden, TheReadReportsEachPercentAtTheSameObjectAsAPercentageAtEachRe
             gemeldet << QStringLiteral("%1@%2").arg(p).arg(objektanzahl);
             return 0;
         };
+        zd::TestDialoge antworten;
+        antworten.knopf(zd::Knopf::Ok).knopf(zd::Knopf::Ok);
         zdzfeldweiselesen = feldweise;
         gemeldet << QString::number(zeichnungsdateilesen(bytes, QStringLiteral("a.zdz")));
         zdzfeldweiselesen = false;
-        return gemeldet;
+        return gemeldet + antworten.meldungen();
     };
     std::vector<QByteArray> faelle;
     // after the end record the bytes only count in the size
