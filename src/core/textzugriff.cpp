@@ -9,6 +9,7 @@
 #include "core/zahlentext.h"
 #include "core/zahlformat.h"
 #include "core/wertesicherung.h"
+#include "platform/cp1252.h"
 
 #include <QDate>
 #include <algorithm>
@@ -189,12 +190,14 @@ QString architekturtext(const tmessdaten& d)
 QString keineprojektdaten(int, int) { return QString(); }
 QString (*projektdatenhook)(int, int) = keineprojektdaten;
 
+// Codes from 10 on are the cp1252 character of code + 55, so they cross every file and the
+// clipboard as the byte they are: 73 is "€".
 std::uint8_t stilcode(QChar z)
 {
     const int u = z.unicode();
     if (u >= '0' && u <= '9')
         return static_cast<std::uint8_t>(u - '0');
-    const int n = u - 55;
+    const int n = zd::charToCp1252(z) - 55;
     return (n >= 10 && n <= 128) ? static_cast<std::uint8_t>(n) : 0;
 }
 
@@ -207,7 +210,7 @@ QChar stilzeichen(std::uint8_t nummer)
 {
     if (nummer <= 9)
         return QChar(u'0' + nummer);
-    return QChar(static_cast<char16_t>(nummer + 55));
+    return nummer <= 200 ? zd::cp1252ToChar(static_cast<unsigned char>(nummer + 55)) : QChar(u'0');
 }
 
 void gettext(std::int32_t p, double& x, double& y, std::uint8_t& zeilenanzahl)

@@ -61,10 +61,11 @@ QString keineprojektdaten(int zeile, int spalte);
 extern QString (*projektdatenhook)(int zeile, int spalte);
 
 // ---- Per-character style codes ----
-// "0".."9" give 0..9, another character its code minus 55 when that lies in 10..128; else 0.
+// "0".."9" give 0..9, another character its cp1252 byte minus 55 when that lies in 10..128;
+// else 0.
 std::uint8_t stilcode(const QString& zeichen);
 std::uint8_t stilcode(QChar zeichen);
-// The inverse: 0..9 give "0".."9", higher numbers the character with code number + 55.
+// The inverse: 0..9 give "0".."9", higher numbers the cp1252 character of number + 55.
 QChar stilzeichen(std::uint8_t nummer);
 
 // ---- Texts and comments ----

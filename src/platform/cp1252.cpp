@@ -25,13 +25,16 @@ int byteFor(char16_t c)
 
 } // namespace
 
+QChar cp1252ToChar(unsigned char b) { return QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b)); }
+
+int charToCp1252(QChar c) { return byteFor(c.unicode()); }
+
 QString cp1252ToString(const char *data, qsizetype len)
 {
     QString out(len, Qt::Uninitialized);
     QChar *dst = out.data();
     for (qsizetype i = 0; i < len; ++i) {
-        const unsigned char b = static_cast<unsigned char>(data[i]);
-        dst[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b));
+        dst[i] = cp1252ToChar(static_cast<unsigned char>(data[i]));
     }
     return out;
 }

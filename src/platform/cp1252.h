@@ -13,6 +13,10 @@ inline QString cp1252ToString(const QByteArray &bytes) { return cp1252ToString(b
 // Text to cp1252 bytes; characters that cp1252 cannot hold become '?'.
 QByteArray stringToCp1252(const QString &text);
 
+// One byte and one character of the same conversions; -1 for a character cp1252 cannot hold.
+QChar cp1252ToChar(unsigned char b);
+int charToCp1252(QChar c);
+
 // True when every character of text has a cp1252 byte.
 bool fitsCp1252(const QString &text);
 

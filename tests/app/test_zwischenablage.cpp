@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
+#include "core/textzugriff.h"
 #include "core/undo.h"
 #include "core/werkzeugzustand.h"
 #include "edit/bereich.h"
@@ -332,5 +333,41 @@ TEST_F(Zwischenablage, PasteIsOfferedRightAfterACopyWithoutFurtherInput)
         kopieren();
         EXPECT_TRUE(QTest::qWaitFor([&] { return alleeinfuegen(true); })) << "copy " << nummer;
         ++nummer;
+    }
+}
+
+TEST_F(Zwischenablage, EveryTextStyleCodeSurvivesCopyAndPaste)
+{
+    QString stile;
+    for (int c = 0; c < 128; ++c)
+        stile += stilzeichen(static_cast<std::uint8_t>(c));
+    // As a selection and as the whole drawing.
+    for (const std::uint8_t modus : {std::uint8_t(0), std::uint8_t(3)}) {
+        SCOPED_TRACE(int(modus));
+        clipboardexport = modus;
+        za::leeren();
+        undoschritt();
+        textzeilen[1] = QString(128, QLatin1Char('x'));
+        textzeilenstile[1] = stile;
+        const std::int32_t t =
+            texterzeugen(inzeichnung, QStringLiteral("Arial"), 1, 10, 20, 30, 2, 0, 0, 0, 0, 0, 0, 0, 0);
+        seterzeugungsschritt(t, aktuellerundoschritt);
+        waehlen(t);
+        ausfuehren("Kopieren1");
+        setmarkiert(t, 0);
+        auswahlvorhanden = 0;
+        ausfuehren("Einfgen1");
+        const std::vector<std::int32_t> m = markierte();
+        ASSERT_FALSE(m.empty());
+        double x = 0, y = 0;
+        std::uint8_t n = 0;
+        gettext(m.back(), x, y, n);
+        ASSERT_EQ(n, 1);
+        ASSERT_EQ(textzeilenstile[1].size(), 128);
+        for (int c = 0; c < 128; ++c)
+            EXPECT_EQ(stilcode(textzeilenstile[1].at(c)), c);
+        for (const std::int32_t p : m)
+            setmarkiert(p, 0);
+        auswahlvorhanden = 0;
     }
 }

@@ -50,7 +50,10 @@ TEST_F(Textzugriff, StyleCodesAndTheirCharacters)
 {
     struct Fall { char16_t zeichen; std::uint8_t code; };
     const Fall faelle[] = {{u'0', 0}, {u'9', 9}, {u'A', 10}, {u'F', 15}, {u'G', 16},
-                           {u'Z', 35}, {u'a', 42}, {u'@', 0}, {u' ', 0}, {0xB7, 128}, {0xB8, 0}};
+                           {u'Z', 35}, {u'a', 42}, {u'@', 0}, {u' ', 0}, {0xB7, 128}, {0xB8, 0},
+                           // 73..104 lie on cp1252's 0x80..0x9F: the character of that byte
+                           {0x20AC, 73}, {0x0081, 74}, {0x201A, 75}, {0x2122, 98}, {0x0178, 104},
+                           {0x0080, 0}, {0x0082, 0}};
     for (const Fall& f : faelle) {
         EXPECT_EQ(stilcode(QString(QChar(f.zeichen))), f.code) << int(f.zeichen);
         if (f.code != 0 || f.zeichen == u'0') {

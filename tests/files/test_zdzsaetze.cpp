@@ -216,3 +216,42 @@ TEST_F(Zdzsaetze, ReadingDoesNotDependOnTheZoom)
 }
 
 } // namespace
+
+namespace {
+
+// Every style code 0..127 on one line of a text and of a comment.
+QString allestile()
+{
+    QString s;
+    for (int c = 0; c < 128; ++c)
+        s += stilzeichen(static_cast<std::uint8_t>(c));
+    return s;
+}
+
+TEST_F(Zdzsaetze, EveryTextStyleCodeIsStoredAsItsByteAndReadBack)
+{
+    textzeilen[1] = QString(128, QLatin1Char('x'));
+    textzeilenstile[1] = allestile();
+    seterzeugungsschritt(texterzeugen(inzeichnung, QStringLiteral("Arial"), 1, 1, 2, 30, 2, 0, 0, 0, 0, 0, 0, 0, 0),
+                         aktuellerundoschritt);
+    seterzeugungsschritt(kommentarerzeugen(inzeichnung, QStringLiteral("Arial"), 1, 5, 6, 30, 2, 0, 0, 0, 0, 0, 0, 0, 0),
+                         aktuellerundoschritt);
+    const QByteArray datei = zeichnungsdateibytes(QStringLiteral("r.zdz"));
+    QByteArray bytes("0123456789");
+    for (int c = 10; c < 128; ++c)
+        bytes += static_cast<char>(c + 55); // 73 is 0x80, the euro sign
+    EXPECT_EQ(datei.count(bytes), 2);
+    rundlauf(&datei);
+    ASSERT_EQ(objektanzahl, 2);
+    for (std::int32_t p = 1; p <= 2; ++p) {
+        double x = 0, y = 0;
+        std::uint8_t n = 0;
+        gettext(p, x, y, n);
+        ASSERT_EQ(n, 1);
+        ASSERT_EQ(textzeilenstile[1].size(), 128);
+        for (int c = 0; c < 128; ++c)
+            EXPECT_EQ(stilcode(textzeilenstile[1].at(c)), c) << "object " << p;
+    }
+}
+
+} // namespace
