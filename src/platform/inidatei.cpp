@@ -36,6 +36,16 @@ QByteArray einzeilig(const QString &text)
     return b;
 }
 
+// A key is written as its name on one line, trimmed; one that would start with "[" or ";"
+// there reads back as a section or a comment, so the reader takes no such key either.
+bool schluesselschreibbar(QByteArray name)
+{
+    name.replace('\r', ' ');
+    name.replace('\n', ' ');
+    name = trimmen(name);
+    return !name.startsWith('[') && !name.startsWith(';');
+}
+
 } // namespace
 
 void IniDatei::Abschnitt::indexNeu()
@@ -90,7 +100,7 @@ void IniDatei::parsen(const QByteArray &daten)
         Zeile z;
         z.roh = roh;
         const qsizetype gleich = roh.indexOf('=');
-        if (!t.startsWith(';') && gleich >= 0) {
+        if (!t.startsWith(';') && gleich >= 0 && schluesselschreibbar(roh.left(gleich))) {
             z.schluessel = falten(cp1252ToString(trimmen(roh.left(gleich))));
             z.wertBeginn = int(gleich + 1);
         }
@@ -254,10 +264,10 @@ bool IniDatei::writeString(const QString &section, const QString &key, const QSt
     if (falten(section).isEmpty() || falten(key).isEmpty())
         return false;
     // Trimmed of the blanks the reader trims, no more: a key read with a no-break space
-    // before "[" or ";" would otherwise come back as a section or a comment. Such a new key is
-    // refused before its section is made.
+    // before "[" or ";" would otherwise come back as a section or a comment. A key that cannot
+    // be written is refused before its section is made.
     const QByteArray neuerSchluessel = trimmen(einzeilig(key));
-    if ((neuerSchluessel.startsWith('[') || neuerSchluessel.startsWith(';')) && !zeileFinden(section, key))
+    if (!schluesselschreibbar(neuerSchluessel))
         return false;
     Abschnitt *a = finden(section);
     if (!a) {

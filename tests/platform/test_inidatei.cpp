@@ -193,10 +193,25 @@ TEST_F(IniTest, AKeyBehindNoBreakSpacesIsWrittenBackAsAKeyNotAsASectionOrComment
         EXPECT_EQ(wieder.readSections(), QStringList{"Zoom"});
         EXPECT_EQ(wieder.readString("Zoom", k), gelesen.readString("Zoom", k)) << zeile.constData();
     }
+    // A CR before "[" or ";" reads as the blank the writer makes of it: such a line is no key,
+    // so nothing is read that could not be written back.
+    for (const QByteArray &zeile : {QByteArray("\r[Zoo = 3"), QByteArray(" \r;x = 4"), QByteArray("\r\r[y=5")}) {
+        schreiben(pfad, "[Zoom]\r\nk=1\r\n" + zeile + "\r\n");
+        const IniDatei gelesen(pfad);
+        EXPECT_EQ(gelesen.readSection("Zoom"), QStringList{"k"}) << zeile.toHex().constData();
+        EXPECT_EQ(gelesen.readString("Zoom", "[Zoo", "weg"), "weg");
+        // Writing the file back keeps the line as it stood.
+        {
+            IniDatei ini(pfad);
+            ASSERT_TRUE(ini.writeString("Zoom", "k", "2"));
+        }
+        EXPECT_TRUE(lesen(pfad).contains(zeile)) << zeile.toHex().constData();
+    }
     // Such a key cannot be written from a name either.
     IniDatei ini(pfad);
     EXPECT_FALSE(ini.writeString("A", " [B", "1"));
     EXPECT_FALSE(ini.writeString("A", ";c", "1"));
+    EXPECT_FALSE(ini.writeString("A", "\r[d", "1"));
     EXPECT_FALSE(ini.sectionExists("A")) << "a refused write makes no section";
 }
 
