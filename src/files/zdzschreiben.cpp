@@ -1044,7 +1044,7 @@ bool zeichnungsdateischreiben(const QString &ziel)
                 zd::Symbol::Warnung);
     if (!kopierenaktiv)
         bereichberechnen();
-    const QString alt = ok ? zd::altdateibehalten(ziel) : QString();
+    const int alt = ok ? zd::altdateibehalten(ziel) : -1;
     ok = ok && datei.commit();
     zd::altdateiloslassen(alt);
     if (!ok) {

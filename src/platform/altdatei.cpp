@@ -1,43 +1,48 @@
 #include "platform/altdatei.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
-#include <atomic>
 #include <thread>
 
 #ifdef __unix__
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace zd {
 
-QString altdateibehalten(const QString &pfad)
+int altdateibehalten(const QString &pfad)
 {
 #ifdef __unix__
-    const QFileInfo info(pfad);
-    if (!info.isFile() || info.isSymLink())
-        return {};
-    static std::atomic<unsigned> zaehler{0};
-    const QString name = info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                         QStringLiteral(".%1-%2.alt").arg(QCoreApplication::applicationPid()).arg(++zaehler);
-    if (::link(QFile::encodeName(pfad).constData(), QFile::encodeName(name).constData()) != 0)
-        return {};
-    return name;
+    // A path handle needs no right to read the file and keeps it from being freed.
+    const int halt = ::open(QFile::encodeName(pfad).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (halt < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(halt, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(halt);
+        return -1;
+    }
+    return halt;
 #else
     Q_UNUSED(pfad);
-    return {};
+    return -1;
 #endif
 }
 
-void altdateiloslassen(const QString &name)
+void altdateiloslassen(int halt)
 {
 #ifdef __unix__
-    if (name.isEmpty())
+    if (halt < 0)
         return;
-    std::thread([n = QFile::encodeName(name)] { ::unlink(n.constData()); }).detach();
+    // The last close of a file without a name frees its blocks, on the closing thread.
+    try {
+        std::thread([halt] { ::close(halt); }).detach();
+    } catch (const std::system_error &) {
+        ::close(halt);
+    }
 #else
-    Q_UNUSED(name);
+    Q_UNUSED(halt);
 #endif
 }
 
