@@ -18,7 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QSaveFile>
 
 #include <cctype>
 #include <charconv>
@@ -542,7 +542,7 @@ private:
 class Puffer : public DL_WriterA {
 public:
     // With a file the text goes out in blocks, so a large drawing needs no copy of it in memory.
-    explicit Puffer(QFile *datei = nullptr) : DL_WriterA("/dev/null", DL_Codes::AC1015), datei(datei)
+    explicit Puffer(QFileDevice *datei = nullptr) : DL_WriterA("/dev/null", DL_Codes::AC1015), datei(datei)
     {
         text.reserve(1 << 20);
     }
@@ -597,7 +597,7 @@ public:
     mutable bool ok = true;
 
 private:
-    QFile *datei;
+    QFileDevice *datei;
     void code(int gc) const
     {
         if (datei && text.size() > (1u << 20))
@@ -625,16 +625,28 @@ QByteArray dxfimspeicher()
     return QByteArray(w.text.data(), qsizetype(w.text.size()));
 }
 
-bool indateischreiben(const QString &pfad)
+// Written beside the target under no name of its own and put in its place when complete, so
+// an interrupted export leaves neither a half file nor a hidden one; a new file gets the mode
+// the umask gives, a replaced one keeps its mode.
+bool indateischreiben(const QString &pfad, QString &fehler)
 {
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QSaveFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly)) {
+        fehler = f.errorString();
         return false;
+    }
     Puffer w(&f);
     Schreiber(w).schreiben();
-    const bool ok = w.leeren();
-    f.close();
-    return ok && f.error() == QFile::NoError;
+    if (!w.leeren() || f.size() == 0) {
+        fehler = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        fehler = f.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -644,23 +656,12 @@ QByteArray dxfbytes() { return dxfimspeicher(); }
 Dxfergebnis dxfschreiben(const QString &ziel)
 {
     Dxfergebnis r;
-    const QFileInfo info(ziel);
-    QTemporaryFile t(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral("-XXXXXX"));
-    if (!t.open()) {
-        r.fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(ziel, t.errorString());
+    QString fehler;
+    if (!indateischreiben(ziel, fehler)) {
+        r.fehler = fehler.isEmpty() ? QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(ziel)
+                                    : QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(ziel, fehler);
         return r;
     }
-    const QString tmp = t.fileName();
-    t.close();
-    if (!indateischreiben(tmp) || QFileInfo(tmp).size() == 0) {
-        r.fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(ziel);
-        return r;
-    }
-    if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(ziel).constData()) != 0) {
-        r.fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(ziel);
-        return r;
-    }
-    t.setAutoRemove(false);
     r.ok = true;
     return r;
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifdef __unix__
+#include <sys/stat.h>
+#endif
+
 #include "core/elemente.h"
 #include "core/erzeuger.h"
 #include "core/globals.h"
@@ -486,6 +490,33 @@ TEST_F(Dxf, TheWriterReplacesTheTargetOnlyWhenItWroteEverything)
     EXPECT_FALSE(dxfschreiben(ordner.filePath(QStringLiteral("fehlt/b.dxf"))).ok);
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
 }
+
+#ifdef __unix__
+TEST_F(Dxf, AnExportedFileGetsTheModeOfTheUmaskAndAReplacedOneKeepsItsMode)
+{
+    QTemporaryDir ordner;
+    gestempelt(linieerzeugen(inzeichnung, 0, 0, 4900, 5000, 4950, 5000, 0));
+    const mode_t vorher = ::umask(022);
+    const QString neu = ordner.filePath(QStringLiteral("neu.dxf"));
+    const bool neuok = dxfschreiben(neu).ok;
+    const QString alt = ordner.filePath(QStringLiteral("alt.dxf"));
+    QFile a(alt);
+    a.open(QIODevice::WriteOnly);
+    a.write("alt");
+    a.close();
+    ::chmod(QFile::encodeName(alt).constData(), 0640);
+    const bool altok = dxfschreiben(alt).ok;
+    ::umask(vorher);
+    ASSERT_TRUE(neuok && altok);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(neu).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    ASSERT_EQ(::stat(QFile::encodeName(alt).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{QStringLiteral("alt.dxf"), QStringLiteral("neu.dxf")}));
+}
+#endif
 
 TEST(Dxfgemeinsam, LineTypesAndWeights)
 {
