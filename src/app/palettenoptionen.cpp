@@ -12,10 +12,12 @@
 #include "core/werkzeugereignisse.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/oberflaechendienste.h"
+#include "interaction/varianten.h"
 #include "interaction/werkzeugtabelle.h"
 #include "layers/ebenen.h"
 #include "render/eingabewidgets.h"
 #include "render/fspin.h"
+#include "render/linienenden.h"
 #include "render/renderzustand.h"
 #include "render/statusanzeige.h"
 #include "tools/linienwerkzeuge.h"
@@ -27,10 +29,12 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
@@ -39,6 +43,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -236,10 +241,54 @@ void hinweispanel(TFenster *f)
             a->setVisible(false);
 }
 
+// The 20 line-end symbols as pictures, at the start or at the end of a short line.
+void linienendenbilder(QComboBox *c, bool amende)
+{
+    if (!c)
+        return;
+    const QSignalBlocker still(c);
+    c->clear();
+    c->setIconSize(QSize(48, 16));
+    for (int i = 0; i < 20; ++i)
+        c->addItem(QIcon(QPixmap::fromImage(linienendenbild(std::uint8_t(i), amende))), QString());
+    c->setCurrentIndex(0);
+}
+
+// A marker kind's size, its picture in the settings and the picture its button shows.
+struct Markerwerte {
+    std::int32_t &groesse, &typ;
+    int &symbol;
+    int erstes, letztes; // the pictures the button steps through
+};
+
+// The slider writes its position into the size the marker tool reads; a reading of the settings
+// puts their size on the slider and their picture on the button.
+void markerbinden(TFenster *f, QSlider *leiste, const char *knopf, Markerwerte w, std::function<void()> &geaendert)
+{
+    if (!leiste)
+        return;
+    QObject::connect(leiste, &QSlider::valueChanged, f, [w](int p) { w.groesse = p; });
+    geaendert = [f, leiste = QPointer<QSlider>(leiste), knopf, w] {
+        if (w.typ >= w.erstes && w.typ <= w.letztes)
+            w.symbol = w.typ;
+        else
+            w.typ = w.symbol;
+        if (auto *b = kind<QToolButton>(f, knopf))
+            b->setProperty("bild", w.symbol);
+        if (leiste) {
+            w.groesse = std::clamp(w.groesse, leiste->minimum(), leiste->maximum());
+            leiste->setValue(w.groesse);
+        }
+    };
+    geaendert(); // the settings were read before the palettes were built
+}
+
 void linienenden(TFenster *f)
 {
-    QComboBox *anfang = combo(f, "ToolBar3_Linien", "ComboBox27", "Aktueller Linienanfang", 32);
-    QComboBox *ende = combo(f, "ToolBar3_Linien", "ComboBox28", "Aktuelles Linienende", 32);
+    QComboBox *anfang = combo(f, "ToolBar3_Linien", "ComboBox27", "Aktueller Linienanfang", 0);
+    QComboBox *ende = combo(f, "ToolBar3_Linien", "ComboBox28", "Aktuelles Linienende", 0);
+    linienendenbilder(anfang, false);
+    linienendenbilder(ende, true);
     QSlider *groesse = groessenleiste(f, "ToolBar3_Linien", "TrackBar5", "Größe der Linienenden");
     if (anfang && ende && groesse) {
         auto neu = [anfang, ende, groesse] {
@@ -256,7 +305,8 @@ void linienenden(TFenster *f)
     hinweispanel(f);
     QComboBox *stift = combo(f, "Panel25", "ComboBox29", "Aktueller Zeichenstift", 256);
     QComboBox *stil = combo(f, "Panel25", "ComboBox30", "Aktueller Linienstil", 100);
-    QComboBox *pfeil = combo(f, "Panel25", "ComboBox31", "Aktueller Linienanfang", 32);
+    QComboBox *pfeil = combo(f, "Panel25", "ComboBox31", "Aktueller Linienanfang", 0);
+    linienendenbilder(pfeil, true);
     QSlider *pfeilgroesse = groessenleiste(f, "Panel25", "TrackBar6", "Größe des Endsymbols");
     if (stift && stil && pfeil && pfeilgroesse) {
         for (int i = 0; i < stil->count(); ++i)
@@ -276,8 +326,11 @@ void linienenden(TFenster *f)
         QObject::connect(pfeil, &QComboBox::currentIndexChanged, f, neu);
         QObject::connect(pfeilgroesse, &QSlider::valueChanged, f, neu);
     }
-    groessenleiste(f, "ToolBar3_Linien", "TrackBar7", "Größe der Marker");
-    groessenleiste(f, "ToolBar6_Hilfslinien", "TrackBar8", "Größe der Hilfsmarker");
+    Einstellungsdienste &e = einstellungsdienste();
+    markerbinden(f, groessenleiste(f, "ToolBar3_Linien", "TrackBar7", "Größe der Marker"), "ToolButton37",
+                 {markergroesse, markertyp, markersymbol, 31, 39}, e.markergroessegeaendert);
+    markerbinden(f, groessenleiste(f, "ToolBar6_Hilfslinien", "TrackBar8", "Größe der Hilfsmarker"), "ToolButton67",
+                 {hilfsmarkergroesse, hilfsmarkertyp, hilfsmarkersymbol, 13, 21}, e.hilfsmarkergroessegeaendert);
 
     // "glätten" of the freehand line and area tick each other.
     QCheckBox *glatt[2] = {};

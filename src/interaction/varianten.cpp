@@ -3,6 +3,7 @@
 #include "core/eingabezustand.h"
 #include "core/globals.h"
 #include "core/werkzeugcodes.h"
+#include "files/einstellungsgruppen.h"
 
 #include <algorithm>
 
@@ -111,6 +112,7 @@ void variantenweiterschalten()
                 symbol = 31;
             if (!m && symbol == 22)
                 symbol = 13;
+            (m ? markertyp : hilfsmarkertyp) = symbol; // what the settings keep and the tool draws
             continue;
         }
         Variantengruppe *g = variantengruppe(QString::fromLatin1(r.gruppe));

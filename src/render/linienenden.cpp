@@ -134,3 +134,19 @@ void linienendenzeichnen(Leinwand &c, std::uint8_t stift, double x1, double y1, 
     symbol(c, m.anfangsform, x1, y1, (alpha + 90) * M_PI / 180.0, m.s, farbe);
     symbol(c, m.endform, x2, y2, (alpha - 90) * M_PI / 180.0, m.s, farbe);
 }
+
+QImage linienendenbild(std::uint8_t form, bool amende)
+{
+    constexpr int kBreite = 48, kHoehe = 16;
+    Leinwand c(QSize(kBreite, kHoehe));
+    c.setStiftFarbe(zd::Farbe(0));
+    c.setStiftBreite(1);
+    c.moveTo(6, kHoehe / 2);
+    c.lineTo(kBreite - 6, kHoehe / 2);
+    // The pen above 199 is one pixel wide at every zoom, the largest size step makes it readable.
+    constexpr std::uint8_t kStift = 200, kGross = 96;
+    const std::uint8_t code = std::uint8_t(form + kGross);
+    if (form > 0)
+        linienendenzeichnen(c, kStift, 6, kHoehe / 2, kBreite - 6, kHoehe / 2, amende ? 0 : code, amende ? code : 0, 0);
+    return c.bild();
+}

@@ -4,6 +4,8 @@
 
 #include "render/leinwand.h"
 
+#include <QImage>
+
 void linienendenzeichnen(Leinwand &c, std::uint8_t stift, double x1, double y1, double x2,
                          double y2, std::uint8_t anfang, std::uint8_t ende, std::int32_t farbe);
 
@@ -15,3 +17,7 @@ struct Linienendmass {
     std::uint8_t endform;
 };
 Linienendmass linienendmass(std::uint8_t stift, std::uint8_t anfang, std::uint8_t ende);
+
+// The picture of a chooser entry: a short black line with the symbol `form` (0..19) at its start
+// or its end, drawn by the same routine as the drawing's line ends.
+QImage linienendenbild(std::uint8_t form, bool amende);

@@ -99,12 +99,11 @@ const std::initializer_list<zdtest::Eintrag<Zeichnungsdateidienste>> kZeichnungs
     Z(schraffurenfehlen), Z(makrovariablen), Z(makrovariablensetzen)};
 #undef Z
 
-// The two marker handlers wait for the marker sliders; the printer list is the system's.
+// The printer list is the system's.
 #define E(e) ZD_EINTRAG(Einstellungsdienste, e)
 const std::initializer_list<zdtest::Eintrag<Einstellungsdienste>> kEinstellungsdienste = {
-    E(katalogbefehl), E(programmbeenden)};
-const std::initializer_list<zdtest::Eintrag<Einstellungsdienste>> kEinstellungsdiensteoffen = {
-    E(markergroessegeaendert), E(hilfsmarkergroessegeaendert), E(installiertedrucker)};
+    E(katalogbefehl), E(programmbeenden), E(markergroessegeaendert), E(hilfsmarkergroessegeaendert)};
+const std::initializer_list<zdtest::Eintrag<Einstellungsdienste>> kEinstellungsdiensteoffen = {E(installiertedrucker)};
 #undef E
 
 // The renderer's loose hooks, each against its declared default.

@@ -10,6 +10,7 @@
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/palettenwerte.h"
+#include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
@@ -191,6 +192,62 @@ TEST_F(Optionsprobe, LineEndsTakeTheSizeOffset)
     EXPECT_EQ(hinweisstil, 42);
     kind<QComboBox>("ComboBox29")->setCurrentIndex(9);
     EXPECT_EQ(hinweisstift, 9);
+}
+
+TEST_F(Optionsprobe, LineEndChoosersShowEachSymbolAtItsEnd)
+{
+    // The dark pixels of an entry's picture left and right of its middle.
+    const auto seiten = [](const QComboBox *c, int i) {
+        const QImage b = c->itemIcon(i).pixmap(c->iconSize()).toImage();
+        std::pair<int, int> n{0, 0};
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (qGray(b.pixel(x, y)) < 128)
+                    ++(x < b.width() / 2 ? n.first : n.second);
+        return n;
+    };
+    for (const char *name : {"ComboBox27", "ComboBox28", "ComboBox31"}) {
+        SCOPED_TRACE(name);
+        const auto *c = kind<QComboBox>(name);
+        ASSERT_EQ(c->count(), 20);
+        EXPECT_EQ(c->currentIndex(), 0);
+        const bool amende = qstrcmp(name, "ComboBox27") != 0;
+        const auto linie = seiten(c, 0);
+        EXPECT_EQ(linie.first, linie.second) << "entry 0 is the bare line";
+        for (int i : {2, 4, 14, 19}) {
+            const auto n = seiten(c, i);
+            EXPECT_GT(amende ? n.second : n.first, (amende ? n.first : n.second) + 3) << i;
+        }
+        EXPECT_NE(c->itemIcon(2).pixmap(c->iconSize()).toImage(), c->itemIcon(4).pixmap(c->iconSize()).toImage());
+    }
+}
+
+TEST_F(Optionsprobe, MarkerSlidersAndPicturesFollowTheSettingsAndFeedTheTool)
+{
+    // as a reading of the settings leaves them: one in range, one beyond it
+    markergroesse = -1;
+    markertyp = 35;
+    hilfsmarkergroesse = 7;
+    hilfsmarkertyp = 99;
+    einstellungsdienste().markergroessegeaendert();
+    einstellungsdienste().hilfsmarkergroessegeaendert();
+    QSlider *marker = kind<QSlider>("TrackBar7");
+    QSlider *hilfsmarker = kind<QSlider>("TrackBar8");
+    EXPECT_EQ(marker->value(), -1);
+    EXPECT_EQ(markersymbol, 35);
+    EXPECT_EQ(kind<QWidget>("ToolButton37")->property("bild").toInt(), 35);
+    EXPECT_EQ(hilfsmarker->value(), 2);
+    EXPECT_EQ(hilfsmarkergroesse, 2);
+    EXPECT_EQ(hilfsmarkertyp, hilfsmarkersymbol) << "a picture the button has not stays out";
+
+    // the slider's position and the button's stepped picture are what the marker tool draws
+    marker->setValue(1);
+    EXPECT_EQ(markergroesse, 1);
+    werkzeug = wzMarkerpunkt;
+    sichtbarepalette = QStringLiteral("Linienpanel");
+    variantenweiterschalten();
+    EXPECT_EQ(markersymbol, 36);
+    EXPECT_EQ(markertyp, 36);
 }
 
 TEST_F(Optionsprobe, SmoothingBoxesAndChamferCaption)
