@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/flaechenklicks.h"
+
 #include "common/einstellungsordner.h"
 
 #include "annotation/TTextEigenschaften.h"
@@ -166,20 +168,7 @@ struct Textwerkzeuge : ::testing::Test {
     {
         mausbewegungsperre = 0;
         anwendungaktiv = 1;
-        QTest::mouseMove(flaeche(), p);
-        abwarten();
-        const quint64 t0 = 2000000;
-        const std::pair<QEvent::Type, int> folge[] = {{QEvent::MouseButtonPress, 0},
-                                                      {QEvent::MouseButtonRelease, 40},
-                                                      {QEvent::MouseButtonPress, 120},
-                                                      {QEvent::MouseButtonRelease, 160}};
-        for (const auto &[art, ms] : folge) {
-            QMouseEvent e(art, QPointF(p), flaeche()->mapToGlobal(QPointF(p)), Qt::LeftButton,
-                          art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            e.setTimestamp(t0 + ms);
-            QCoreApplication::sendEvent(flaeche(), &e);
-        }
-        abwarten();
+        zdtest::doppelklick(flaeche(), p, 2000000);
         QApplication::processEvents();
     }
     static double sx(double x) { return x * kZoom + kVersatzX; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/flaechenklicks.h"
+
 #include "common/einstellungsordner.h"
 
 #include "annotation/TVermassung.h"
@@ -356,22 +358,7 @@ TEST_F(Vermassungsprobe, InformationModeChangesThePickedDimensionAndKeepsTheDefa
     warten.start();
     QWidget *fl = f->zeichenflaeche();
     const QPoint q(200, 100);
-    QTest::mouseMove(fl, q);
-    while (doppelklickwartet())
-        doppelklickfristabgelaufen();
-    const std::pair<QEvent::Type, int> folge[] = {{QEvent::MouseButtonPress, 0},
-                                                  {QEvent::MouseButtonRelease, 40},
-                                                  {QEvent::MouseButtonPress, 120},
-                                                  {QEvent::MouseButtonRelease, 160}};
-    for (const auto &[art, ms] : folge) {
-        mausbewegungsperre = 0;
-        QMouseEvent e(art, QPointF(q), fl->mapToGlobal(QPointF(q)), Qt::LeftButton,
-                      art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        e.setTimestamp(3000000 + ms);
-        QCoreApplication::sendEvent(fl, &e);
-    }
-    while (doppelklickwartet())
-        doppelklickfristabgelaufen();
+    zdtest::doppelklick(fl, q, 3000000, [] { mausbewegungsperre = 0; });
     QApplication::processEvents();
     ASSERT_TRUE(gezeigt);
     getbemassungsstil(lebend());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/fensterprobe.h"
+
 #include "common/einstellungsordner.h"
 
 #include "app/befehlsfreigabe.h"
@@ -42,20 +44,12 @@
 namespace {
 
 // The "Auswahl" menu and the scope dialog in the real main window.
-struct Auswahlmenue : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Auswahlmenue : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 800);
-        dauerformenerzeugen(f.get());
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen({1200, 800});
+        if (HasFatalFailure())
+            return;
         auswahlvorhanden = 0;
         verschiebenaktiv = kopierenaktiv = 0;
         objektposition = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/fensterprobe.h"
+
 #include "common/einstellungsordner.h"
 
 #include "app/befehlsfreigabe.h"
@@ -48,20 +50,12 @@
 namespace {
 
 // Enabled states in the real main window as the selection, the clipboard and undo change.
-struct Befehlsfreigabe : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Befehlsfreigabe : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 800);
-        dauerformenerzeugen(f.get());
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen({1200, 800});
+        if (HasFatalFailure())
+            return;
         auswahlvorhanden = 0;
         verschiebenaktiv = kopierenaktiv = 0;
         planteilverschieben = 0;

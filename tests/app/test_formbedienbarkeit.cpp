@@ -2,7 +2,7 @@
 // long-lived forms and every form made on demand, each shown at its design size.
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/dauerformen.h"
 #include "app/fenster.h"
@@ -87,21 +87,8 @@ QStringList maengel(QWidget *form)
     return m;
 }
 
-struct Formbedienbarkeit : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
-    void SetUp() override
-    {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{QStringLiteral("/opt/zendrix")});
-        dauerformenerzeugen(f.get());
-        f->resize(1280, 960);
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    }
+struct Formbedienbarkeit : zdtest::Fensterprobe {
+    void SetUp() override { fensteroeffnen({1280, 960}); }
     void TearDown() override
     {
         formerzeugen(QStringLiteral("-"));

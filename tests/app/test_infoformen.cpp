@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/flaechenklicks.h"
+
 #include "common/einstellungsordner.h"
 
 #include "app/fenster.h"
@@ -112,23 +114,7 @@ struct Infoformprobe : ::testing::Test {
         while (doppelklickwartet())
             doppelklickfristabgelaufen();
     }
-    void doppelklick(QPoint p)
-    {
-        QTest::mouseMove(flaeche(), p);
-        abwarten();
-        const quint64 t0 = 1000000;
-        const std::pair<QEvent::Type, int> folge[] = {{QEvent::MouseButtonPress, 0},
-                                                      {QEvent::MouseButtonRelease, 40},
-                                                      {QEvent::MouseButtonPress, 120},
-                                                      {QEvent::MouseButtonRelease, 160}};
-        for (const auto &[art, ms] : folge) {
-            QMouseEvent e(art, QPointF(p), flaeche()->mapToGlobal(QPointF(p)), Qt::LeftButton,
-                          art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            e.setTimestamp(t0 + ms);
-            QCoreApplication::sendEvent(flaeche(), &e);
-        }
-        abwarten();
-    }
+    void doppelklick(QPoint p) { zdtest::doppelklick(flaeche(), p); }
     bool da(std::int32_t p) { return objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt); }
     // The live object of a type (the undo snapshot keeps hidden copies of the old one).
     std::int32_t lebend(std::uint8_t typ)

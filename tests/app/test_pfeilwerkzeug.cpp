@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/flaechenklicks.h"
+
 #include "common/einstellungsordner.h"
 
 #include "app/fenster.h"
@@ -154,24 +156,7 @@ struct Pfeilprobe : ::testing::Test {
         QTest::mouseRelease(flaeche(), Qt::LeftButton, m, nach);
         abwarten();
     }
-    void doppelklick(QPoint p)
-    {
-        // QTest spaces its clicks 500 ms apart, so the quick second press is sent by hand
-        QTest::mouseMove(flaeche(), p);
-        abwarten();
-        const quint64 t0 = 1000000;
-        const std::pair<QEvent::Type, int> folge[] = {{QEvent::MouseButtonPress, 0},
-                                                      {QEvent::MouseButtonRelease, 40},
-                                                      {QEvent::MouseButtonPress, 120},
-                                                      {QEvent::MouseButtonRelease, 160}};
-        for (const auto &[art, ms] : folge) {
-            QMouseEvent e(art, QPointF(p), flaeche()->mapToGlobal(QPointF(p)), Qt::LeftButton,
-                          art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            e.setTimestamp(t0 + ms);
-            QCoreApplication::sendEvent(flaeche(), &e);
-        }
-        abwarten();
-    }
+    void doppelklick(QPoint p) { zdtest::doppelklick(flaeche(), p); }
     bool gewaehlt(std::int32_t p) { return getmarkiert(p) == 1; }
     // The live circles (an undo snapshot moves records to other positions) as centre and
     // radius in surface pixels, in list order, with their selected flag.
