@@ -2,6 +2,7 @@
 #include "umgebung.h"
 
 #include "exchange/dxf.h"
+#include "common/dxfvergleich.h"
 #include "files/zdztest.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -22,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
         return 0;
     const QByteArray eins = dxfbytes();
     zdztest::leer();
-    // Known and left to the DXF code: some objects read are exported in a form the import
-    // does not take back ("enthält keine Objekte"); the export is checked where it is taken.
-    if (!dxfeinlesen(eins, true).ok)
-        return 0;
-    fuzz::pruefen(dxfbytes() == eins, "the DXF read back differs");
+    // Every drawing the import reads comes back from its export. The export writes
+    // millimetres at the layer's scale: where that converts, a coordinate read back and
+    // written again may differ from the first by one unit in its last place.
+    fuzz::pruefen(dxfeinlesen(eins, true).ok, "the import refuses the export of a drawing it read");
+    fuzz::pruefen(dxfvergleich::gleich(dxfbytes(), eins), "the DXF read back differs");
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "exchange/dxfgemeinsam.h"
 #include "exchange/dxftext.h"
 #include "core/wertesicherung.h"
+#include "common/dxfvergleich.h"
 #include "core/attributzugriff.h"
 #include "platform/cp1252.h"
 #include "core/hauptfensterzustand.h"
@@ -1298,6 +1299,39 @@ TEST(Dxfportionen, DamagedFilesAreRefusedAsOnePassRefusesThem)
             vergleichen(einlesen(d, art), eins, "round " + std::to_string(runde));
     }
     EXPECT_GT(abgelehnt, 40);
+}
+
+// Every drawing the import reads, also from damaged files, comes back from its export: the
+// same bytes at 1:1, numbers within one unit in their last place where the scale converts.
+TEST(Dxfportionen, EveryDrawingTheImportReadsComesBackFromItsExport)
+{
+    const QByteArray gut = allearten(1);
+    std::mt19937 zufall(61);
+    int gelesen = 0;
+    for (int runde = 0; runde < 80; ++runde) {
+        QByteArray d = gut;
+        const int stelle = int(zufall() % std::uint32_t(d.size()));
+        if (runde > 0)
+            d[stelle] = char(zufall() % 256);
+        for (double m : {1.0, 100.0}) {
+            zeichnungneu();
+            massstab = m;
+            if (!dxfeinlesen(d, true).ok)
+                continue;
+            ++gelesen;
+            const QByteArray eins = dxfbytes();
+            zeichnungneu();
+            massstab = m;
+            const Dxfergebnis r = dxfeinlesen(eins, true);
+            ASSERT_TRUE(r.ok) << runde << " " << r.fehler.toStdString();
+            const QByteArray zwei = dxfbytes();
+            if (m == 1.0)
+                EXPECT_TRUE(zwei == eins) << runde;
+            else
+                EXPECT_TRUE(dxfvergleich::gleich(zwei, eins)) << runde;
+        }
+    }
+    EXPECT_GT(gelesen, 50);
 }
 
 } // namespace
