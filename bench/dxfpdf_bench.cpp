@@ -3,9 +3,13 @@
 //   bench_dxfpdf_bench schreiben plan.dxf [lines] [width]
 //       writes a DXF of short lines on an A1 sheet, of line weight width mm (default 0.35, which
 //       the standard pens draw 2 pixels wide at 150 dpi; 0: no weight, drawn 1 pixel wide)
-//   bench_dxfpdf_bench plan.dxf plan.pdf             imports it and exports the sheet
-//   bench_dxfpdf_bench plan.dxf -                    imports it only
-// The second form prints each step's wall and cpu time and the peak resident memory.
+//   bench_dxfpdf_bench plan.dxf plan.pdf             imports it, places it on the sheet as the
+//                                                    import menu does and exports the sheet
+//   bench_dxfpdf_bench plan.dxf -                    imports and places it only
+// The second form prints each step's wall and cpu time and the peak resident memory, and at the
+// PDF closed the wall time since the process began; then, outside what it timed, it renders
+// the page and fails when the lines do not show on it.
+#include "exchange/austausch.h"
 #include "exchange/dxf.h"
 #include "files/einstellungsgruppen.h"
 #include "layers/ebenen.h"
@@ -13,10 +17,15 @@
 #include "zeichnungen.h"
 
 #include <QApplication>
+#include <QFile>
+
+#include <poppler-qt6.h>
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <memory>
+#include <unistd.h>
 
 #include <sys/resource.h>
 
@@ -63,6 +72,39 @@ struct Uhr {
     }
 };
 
+// Wall seconds since the process began (from the kernel's start time of it).
+double seitstart()
+{
+    QFile stat(QStringLiteral("/proc/self/stat")), uptime(QStringLiteral("/proc/uptime"));
+    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray s = stat.readAll();
+    const QList<QByteArray> felder = s.mid(s.lastIndexOf(')') + 2).split(' ');
+    if (felder.size() < 20)
+        return -1;
+    const double start = felder[19].toDouble() / double(sysconf(_SC_CLK_TCK));
+    return uptime.readAll().split(' ').value(0).toDouble() - start;
+}
+
+// The share of the page's pixels that are not white, rendered at a low resolution.
+double bedeckt(const char *pdf)
+{
+    std::unique_ptr<Poppler::Document> d = Poppler::Document::load(QString::fromLocal8Bit(pdf));
+    if (!d || d->numPages() < 1)
+        return 0;
+    const std::unique_ptr<Poppler::Page> seite = d->page(0);
+    const QImage bild = seite ? seite->renderToImage(12, 12) : QImage();
+    if (bild.isNull())
+        return 0;
+    // the frame is drawn as vector lines: only the inside of the sheet counts
+    qint64 dunkel = 0, alle = 0;
+    for (int y = bild.height() / 8; y < bild.height() * 7 / 8; ++y)
+        for (int x = bild.width() / 8; x < bild.width() * 7 / 8; ++x, ++alle)
+            if (qGray(bild.pixel(x, y)) < 200)
+                ++dunkel;
+    return alle > 0 ? double(dunkel) / double(alle) : 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -86,10 +128,26 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(r.fehler));
         return 1;
     }
+    // as the import menu places it with the units of the file
+    importmarkieren();
+    importaufsblatt(1);
     uhr.melden("import");
-    if (QByteArray(argv[2]) != "-" && !pdfexportieren(QString::fromLocal8Bit(argv[2]), false, {1}, 1))
+    if (QByteArray(argv[2]) == "-") {
+        std::printf("objects %d\n", r.objekte);
+        return 0;
+    }
+    if (!pdfexportieren(QString::fromLocal8Bit(argv[2]), false, {1}, 1))
         return 1;
     uhr.melden("pdf");
+    std::printf("total    wall %7.1f ms since the process began\n", seitstart() * 1000);
     std::printf("objects %d\n", r.objekte);
+    std::fflush(stdout);
+    // A million short lines cover most of the sheet; a page without them is not what was timed.
+    const double anteil = bedeckt(argv[2]);
+    std::printf("covered  %.0f %% of the sheet\n", anteil * 100);
+    if (r.objekte > 1000 && anteil < 0.2) {
+        std::fprintf(stderr, "the PDF page does not show the lines\n");
+        return 1;
+    }
     return 0;
 }

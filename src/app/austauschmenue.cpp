@@ -98,11 +98,7 @@ void cadimport(TFenster *f)
         folienimportaktiv = 0;
         aktivesplanteil = std::uint8_t(std::clamp(planteilversatz, 1, kMaxPlanteile));
         if (objektanzahl > vorher) {
-            for (int l = aktivesplanteil; l <= kMaxPlanteile && !planteilnamen[l].isEmpty(); ++l)
-                ebenemarkieren(std::uint8_t(l), false);
-            bereichberechnen();
-            bereichgenauberechnen();
-            auswahlvorhanden = 1;
+            importmarkieren();
             std::unique_ptr<Timportformat> eigenes;
             Timportformat *dialog = dauerformoder<Timportformat>("Timportformat", f, eigenes);
             const QMetaObject::Connection blatt =
@@ -110,14 +106,7 @@ void cadimport(TFenster *f)
             importfaktor = 1;
             zd::formzeigen(*dialog);
             QObject::disconnect(blatt);
-            if (importfaktor != 0 && importfaktor != 1) {
-                markierteskalieren(importfaktor, importfaktor);
-                bereichgenauberechnen();
-            }
-            markierteverschieben(blattlinks - bereichxmin, blattoben + blatthoehe - bereichymax);
-            bereichgenauberechnen();
-            auswahlaufheben();
-            geaendert = 1;
+            importaufsblatt(importfaktor);
         }
     }
     f->Vollbild();

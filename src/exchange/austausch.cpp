@@ -1,12 +1,21 @@
 #include "exchange/austausch.h"
 
 #include "core/globals.h"
+#include "edit/auswahlaufheben.h"
+#include "edit/auswahlzustand.h"
+#include "edit/bereich.h"
+#include "edit/skalieren.h"
+#include "edit/verschieben.h"
+#include "edit/waehlbarkeit.h"
 #include "exchange/dxf.h"
+#include "layers/ebenen.h"
 #include "files/zdzdatei.h"
 #include "platform/dialoge.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 int planteilversatz = 0;
 double importfaktor = 0;
@@ -49,6 +58,28 @@ bool cadimportieren(const QString &pfad)
     if (r.ok && !r.hinweis.isEmpty())
         zd::meldung(r.hinweis, zd::Symbol::Info);
     return r.ok;
+}
+
+void importmarkieren()
+{
+    aktivesplanteil = std::uint8_t(std::clamp(planteilversatz, 1, kMaxPlanteile));
+    for (int l = aktivesplanteil; l <= kMaxPlanteile && !planteilnamen[l].isEmpty(); ++l)
+        ebenemarkieren(std::uint8_t(l), false);
+    bereichberechnen();
+    bereichgenauberechnen();
+    auswahlvorhanden = 1;
+}
+
+void importaufsblatt(double faktor)
+{
+    if (faktor != 0 && faktor != 1) {
+        markierteskalieren(faktor, faktor);
+        bereichgenauberechnen();
+    }
+    markierteverschieben(blattlinks - bereichxmin, blattoben + blatthoehe - bereichymax);
+    bereichgenauberechnen();
+    auswahlaufheben();
+    geaendert = 1;
 }
 
 bool austauschdateilesen(const QString &pfad)

@@ -24,6 +24,13 @@ bool checkdwgversion(const QString &pfad);
 // reason when nothing could be imported. true when objects were added.
 bool cadimportieren(const QString &pfad);
 
+// After a CAD import: the objects of the layers it filled marked (the active layer is its first)
+// and their extents known, for the import-format dialog.
+void importmarkieren();
+// The marked import scaled by faktor (0 or 1: as it is), moved onto the sheet's lower left
+// corner and unmarked.
+void importaufsblatt(double faktor);
+
 // The readers of ".PVG", ".DVG" and ".MBA" that the open command calls, and the writers and
 // importers of the title blocks, MBA and PVG: not supported, with the message; false.
 bool austauschdateilesen(const QString &pfad);
