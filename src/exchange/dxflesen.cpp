@@ -5,6 +5,7 @@
 #include "core/erzeuger.h"
 #include "core/geometriezugriff.h"
 #include "files/einstellungsgruppen.h"
+#include "files/zdzdatei.h"
 #include "render/schraffurrender.h"
 #include "layers/ebenen.h"
 #include "platform/textmetrik.h"
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 
 #include <charconv>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -38,6 +40,8 @@ namespace {
 using namespace zd::dxf;
 
 constexpr int kHoechsteTiefe = 16;
+// Files from this size on show the progress gauge while they are read.
+constexpr qint64 kGaugeab = 4 * 1024 * 1024;
 constexpr std::int32_t kHoechsteObjekte = 1'000'000;
 
 bool endlich(double v) { return std::isfinite(v) && std::fabs(v) < 1e12; }
@@ -872,8 +876,55 @@ Dxfergebnis einlesen(const Dxfquelle &quelle, qint64 groesse, bool neueebenen, c
     // the current attributes the creators read come back, also on an early return
     const zd::Wertesicherung attribute(aktivesplanteil, aktivefolie, aktuellerstift, aktuellerlinienstil, gruppenname);
     Anleger anleger(m, neueebenen);
-    const bool gelesen = dxfzerlegen(quelle, m, [&](const Element &e) { anleger.aufnehmen(e); }, r.fehler, art);
-    if (!gelesen || !anleger.abschliessen(r.fehler)) {
+    // A large file shows the gauge by the bytes read; Esc there takes everything back. The
+    // source may be read on another thread: the count is atomic, the gauge is served here.
+    const bool gauge = groesse >= kGaugeab;
+    std::atomic<qint64> gelesen{0};
+    const Dxfquelle zaehlend = [&](char *ziel, qint64 max) {
+        const qint64 n = quelle(ziel, max);
+        if (n > 0)
+            gelesen.fetch_add(n, std::memory_order_relaxed);
+        return n;
+    };
+    struct Abbruch {};
+    struct Gauge {
+        bool an;
+        ~Gauge()
+        {
+            if (an)
+                zeichnungsdateidienste().fortschritt(QString(), 0);
+        }
+    } anzeige{gauge};
+    // Esc counts while an import runs, as while a drawing is read
+    const zd::Wertesicherung importlaeuft(mbaimportaktiv);
+    if (gauge) {
+        mbaimportaktiv = 1;
+        zeichnungsdateidienste().fortschritt(QStringLiteral("  DXF-Datei importieren... "), 0);
+    }
+    int prozent = 0;
+    std::uint32_t takt = 0;
+    bool ok = false;
+    try {
+        ok = dxfzerlegen(
+            gauge ? zaehlend : quelle, m,
+            [&](const Element &e) {
+                anleger.aufnehmen(e);
+                if (!gauge || (++takt & 1023) != 0)
+                    return;
+                const int p = int(std::min<qint64>(100, gelesen.load(std::memory_order_relaxed) * 100 / groesse));
+                if (p != prozent) {
+                    prozent = p;
+                    if (zeichnungsdateidienste().ladefortschritt(p) != 0)
+                        throw Abbruch{};
+                }
+            },
+            r.fehler, art);
+    } catch (const Abbruch &) {
+        anleger.zuruecknehmen();
+        r.fehler = QStringLiteral("Der DXF-Import wurde abgebrochen; die Zeichnung ist unverändert.");
+        return r;
+    }
+    if (!ok || !anleger.abschliessen(r.fehler)) {
         anleger.zuruecknehmen();
         return r;
     }

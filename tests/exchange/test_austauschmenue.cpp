@@ -31,11 +31,14 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QKeyEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -122,6 +125,51 @@ TEST_F(Austauschmenue, TheCadImportPutsTheFileOnNewLayersAtTheSheetsLowerLeftCor
         getroffen += dunkel ? 1 : 0;
     }
     EXPECT_GE(getroffen, 9);
+}
+
+TEST_F(Austauschmenue, ALargeImportShowsTheGaugeAndEscTakesEverythingBack)
+{
+    QByteArray inhalt = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < 100000; ++i)
+        inhalt += "0\nLINE\n8\nGrundriss\n10\n" + QByteArray::number(i) + "\n20\n0\n11\n" + QByteArray::number(i + 1)
+                  + "\n21\n3.5\n";
+    inhalt += "0\nENDSEC\n0\nEOF\n";
+    ASSERT_GT(inhalt.size(), 4 * 1024 * 1024);
+    const QString pfad = datei("gross.dxf", inhalt);
+    auto *balken = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige"));
+    ASSERT_NE(balken, nullptr);
+    std::vector<int> prozente;
+    QObject::connect(balken, &QProgressBar::valueChanged, [&](int p) { prozente.push_back(p); });
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    const auto escsenden = QObject::connect(balken, &QProgressBar::valueChanged, f.get(), [&] {
+        if (prozente.size() == 3)
+            QApplication::sendEvent(f.get(), &esc);
+    });
+    // Esc asks as it does while a drawing is read; "Alles verwerfen" leaves the drawing as it was
+    dialoge.datei(pfad);
+    dialoge.form([](QDialog &d) { d.findChild<QPushButton *>(QStringLiteral("Button2"))->click(); });
+    dialoge.knopf(zd::Knopf::Ok);
+    befehl("DXFDWG1")->trigger();
+    EXPECT_GE(prozente.size(), 3u);
+    EXPECT_EQ(objektanzahl, 0);
+    EXPECT_TRUE(planteilnamen[2].isEmpty());
+    EXPECT_FALSE(balken->isVisible());
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_TRUE(dialoge.meldungen()[0].contains(QStringLiteral("abgebrochen")));
+    // without Esc the gauge runs to its end and every line arrives
+    QObject::disconnect(escsenden);
+    prozente.clear();
+    dialoge.datei(pfad);
+    dialoge.form([](QDialog &d) { d.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click(); });
+    befehl("DXFDWG1")->trigger();
+    EXPECT_EQ(objektanzahl, 100000);
+    ASSERT_FALSE(prozente.empty());
+    while (!prozente.empty() && prozente.back() == 0) // the hidden gauge goes back to 0
+        prozente.pop_back();
+    ASSERT_FALSE(prozente.empty());
+    EXPECT_GE(prozente.back(), 90);
+    EXPECT_TRUE(std::is_sorted(prozente.begin(), prozente.end()));
+    EXPECT_FALSE(balken->isVisible());
 }
 
 TEST_F(Austauschmenue, ATitleBlockOrMbaFileOnTheCommandLineIsRefusedWithItsMessage)
