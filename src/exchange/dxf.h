@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 // The largest DXF file the import takes (far above any drawing; refuses before reading).
 inline constexpr qint64 kDxfHoechstgroesse = 1024LL * 1024 * 1024;
@@ -20,6 +21,9 @@ inline constexpr qint64 kDxfHoechstgroesse = 1024LL * 1024 * 1024;
 struct Dxflesart {
     std::size_t portion = 1 << 20;
     unsigned faeden = 0;
+    // Called on the calling thread with the bytes of the file handed on so far, after each
+    // portion; may throw to stop the reading.
+    std::function<void(std::uint64_t)> fortschritt = {};
 };
 
 struct Dxfergebnis {

@@ -28,7 +28,6 @@
 #include <QFileInfo>
 
 #include <charconv>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -879,13 +878,6 @@ Dxfergebnis einlesen(const Dxfquelle &quelle, qint64 groesse, bool neueebenen, c
     // A large file shows the gauge by the bytes read; Esc there takes everything back. The
     // source may be read on another thread: the count is atomic, the gauge is served here.
     const bool gauge = groesse >= kGaugeab;
-    std::atomic<qint64> gelesen{0};
-    const Dxfquelle zaehlend = [&](char *ziel, qint64 max) {
-        const qint64 n = quelle(ziel, max);
-        if (n > 0)
-            gelesen.fetch_add(n, std::memory_order_relaxed);
-        return n;
-    };
     struct Abbruch {};
     struct Gauge {
         bool an;
@@ -902,23 +894,21 @@ Dxfergebnis einlesen(const Dxfquelle &quelle, qint64 groesse, bool neueebenen, c
         zeichnungsdateidienste().fortschritt(QStringLiteral("  DXF-Datei importieren... "), 0);
     }
     int prozent = 0;
-    std::uint32_t takt = 0;
+    Dxflesart lesart = art;
+    if (gauge)
+        lesart.fortschritt = [&](std::uint64_t bytes) {
+            const int p = int(std::min<std::uint64_t>(100, bytes * 100 / std::uint64_t(groesse)));
+            if (p != prozent) {
+                prozent = p;
+                if (zeichnungsdateidienste().ladefortschritt(p) != 0)
+                    throw Abbruch{};
+            }
+        };
     bool ok = false;
     try {
-        ok = dxfzerlegen(
-            gauge ? zaehlend : quelle, m,
-            [&](const Element &e) {
-                anleger.aufnehmen(e);
-                if (!gauge || (++takt & 1023) != 0)
-                    return;
-                const int p = int(std::min<qint64>(100, gelesen.load(std::memory_order_relaxed) * 100 / groesse));
-                if (p != prozent) {
-                    prozent = p;
-                    if (zeichnungsdateidienste().ladefortschritt(p) != 0)
-                        throw Abbruch{};
-                }
-            },
-            r.fehler, art);
+        ok = dxfzerlegen(quelle, m, [&](const Element &e) { anleger.aufnehmen(e); }, r.fehler, lesart);
+        if (ok && lesart.fortschritt)
+            lesart.fortschritt(std::uint64_t(groesse)); // the rest after the last portion
     } catch (const Abbruch &) {
         anleger.zuruecknehmen();
         r.fehler = QStringLiteral("Der DXF-Import wurde abgebrochen; die Zeichnung ist unverändert.");

@@ -121,6 +121,8 @@ public:
     }
     // What is read but not yet taken.
     std::string_view rest() const { return std::string_view(basis + p, ende - p); }
+    // How many bytes of the source were taken.
+    std::uint64_t verbraucht() const { return gelesen - (ende - p); }
     // Where the last pair began, from the start of the bytes in memory.
     std::size_t letzterpaarbeginn() const { return paarbeginn; }
     bool fehlerhaft = false;
@@ -211,6 +213,7 @@ private:
             return false;
         }
         ende += std::size_t(n);
+        gelesen += std::uint64_t(n);
         return true;
     }
 
@@ -224,6 +227,7 @@ private:
     std::uint64_t maske = 0;
     std::size_t marke = kKeine;
     bool dateiende = false;
+    std::uint64_t gelesen = 0; // from the source
 };
 
 double zahl(std::string_view s)
@@ -1640,10 +1644,11 @@ private:
 // The ENTITIES section from its first pair (anfang and then quelle) on: cut into portions at
 // entity starts, read on the helper threads, handed to element in file order on this thread;
 // from where the entities end on, the rest of the file is read here in one pass.
-bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, std::size_t gezaehlt, Modell &m,
-                  const std::function<void(const Element &)> &element, QString &fehler, const Dxflesart &art)
+bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, std::size_t gezaehlt, std::uint64_t vorher,
+                  Modell &m, const std::function<void(const Element &)> &element, QString &fehler, const Dxflesart &art)
 {
     QByteArray rest(anfang.data(), qsizetype(anfang.size())); // read, not yet handed on
+    std::uint64_t weitergegeben = vorher; // the file's bytes handed on
     bool quelleende = false, lesefehler = false;
     std::deque<std::unique_ptr<Portion>> unterwegs;
     std::vector<std::unique_ptr<Portion>> frei;
@@ -1767,6 +1772,9 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
             gezaehlt += p->anzahl();
             p->abgeben(element, linie);
             zusammenzaehlen(m, p->ausgelassen, p->papierbereich);
+            weitergegeben += std::uint64_t(p->text.size());
+            if (art.fortschritt)
+                art.fortschritt(weitergegeben);
             if (p->halt != std::string_view::npos) {
                 anhalten.tun();
                 danach.push_back(p->text.mid(qsizetype(p->halt)));
@@ -1843,7 +1851,7 @@ bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(co
     // a damaged pair before the entities refuses the file as the one pass does
     if (z.lesefehler || z.fehlerhaft)
         return kopf.ausgang(fehler, true);
-    return objektelesen(quelle, z.rest(), utf8, leser.anzahl, m, element, fehler, art);
+    return objektelesen(quelle, z.rest(), utf8, leser.anzahl, z.verbraucht(), m, element, fehler, art);
 }
 
 } // namespace zd::dxf
