@@ -646,6 +646,14 @@ bild_("Projektmanager/SpeedButton10", textzeilen(3, 8, 4, 9), L(14, 21.5, 22, 21
 BILDER["Projektmanager/SpeedButton8"] = BILDER["SpeedButton95"]
 bild_("Projektmanager/SpeedButton7", C(12, 12, 9, "k"), text(12, 16.5, "?", g=13))
 
+# Sheet panel: a sheet of paper with a dog-ear, the arrow to the sheet before or after it.
+def blatt():
+    return P([(7, 2.5), (17, 2.5), (20.5, 6), (20.5, 21.5), (7, 21.5)], "k", "w", zu=True) + P([(17, 2.5), (17, 6), (20.5, 6)], "k")
+
+
+bild_("SpeedButton63", blatt(), pfeil(16, 13, 2.5, 13))
+bild_("SpeedButton64", blatt(), pfeil(3, 13, 16.5, 13))
+
 
 SCHALTER = {
     "ToolButton24", "ToolButton25", "ToolButton26", "ToolButton44", "ToolButton45", "ToolButton46",

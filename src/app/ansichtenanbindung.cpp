@@ -1,6 +1,7 @@
 #include "app/ansichtenanbindung.h"
 
 #include "app/TProjektmanager.h"
+#include "app/blattpanel.h"
 #include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "app/projektoptionen.h"
@@ -79,6 +80,7 @@ void blattanzeigeanbinden(TFenster *f)
     b.steuerungaktualisieren = [f] {
         if (auto *p = zd::kind<QLabel>(f, QStringLiteral("Panel24")))
             p->setText(blattstatustext());
+        blattsteuerungzeigen(f);
     };
     // The sheet commands: the format and the sheet's name.
     b.blattdialog = [](QString &name) { return blattoptionenzeigen(name); };

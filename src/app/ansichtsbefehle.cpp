@@ -4,6 +4,8 @@
 
 #include "interaction/werkzeugstart.h"
 
+#include "app/blattpanel.h"
+
 #include "app/fensterdienste.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
@@ -360,8 +362,7 @@ void TFenster::blattanzeigeumschalten()
         alles->setShortcut(QKeySequence());
         blatt->setShortcut(m_blattkurztaste);
     }
-    if (QMenu *blaetter = menuBar()->findChild<QMenu *>(QStringLiteral("Bltter1")))
-        blaetter->setEnabled(layoutmodus == 1);
+    blattsteuerungzeigen(this);
 }
 
 void TFenster::Blattrand1Click()

@@ -2,6 +2,7 @@
 
 #include "app/TUebersicht.h"
 #include "app/bitmapanbindung.h"
+#include "app/blattpanel.h"
 #include "app/fenster.h"
 #include "architecture/wandverschneidung.h"
 #include "core/integritaet.h"
@@ -112,6 +113,7 @@ void statusdiensteanbinden(TFenster *f)
 void figurdiensteanbinden(TFenster *f)
 {
     Figurdienste &d = figurdienste();
+    d.blattknoepfe = [f](bool zurueck, bool vor) { blattknoepfesetzen(f, zurueck, vor); };
     d.blatttext = [] {
         return aktuellesblatt >= 1 && aktuellesblatt <= kMaxBlaetter ? blattnamen[aktuellesblatt - 1] : QString();
     };

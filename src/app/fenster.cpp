@@ -34,6 +34,7 @@
 #include "app/ebenendialoge.h"
 #include "app/projektoptionen.h"
 #include "app/TEbenenmanager.h"
+#include "app/blattpanel.h"
 #include "app/dauerformen.h"
 #include "app/hauptbefehle.h"
 #include "app/TProjektmanager.h"
@@ -329,6 +330,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     auswahlleistenerstellen(this);
     ebenenbefehleerstellen(this);
     ansichtenanbindungerstellen(this);
+    blattpanelerstellen(this);
     ebenendialogeanbinden(this);
     palettenoptionenerstellen(this);
     variantenwahlerstellen(this);

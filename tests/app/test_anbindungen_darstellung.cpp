@@ -36,6 +36,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <memory>
 
@@ -70,14 +71,13 @@ const std::initializer_list<zdtest::Eintrag<Statusdienste>> kStatusdienste = {
     S(text), S(koordinatenpanelsichtbar), S(koordinatenpanelaktualisieren), S(drehwinkelfeld)};
 #undef S
 
-// The four overlays are the renderer's own and serve with their defaults; blattknoepfe waits
-// for the sheet buttons.
+// The four overlays are the renderer's own and serve with their defaults.
 #define F(e) ZD_EINTRAG(Figurdienste, e)
 const std::initializer_list<zdtest::Eintrag<Figurdienste>> kFigurdienste = {
     F(blatttext), F(vollbild), F(waendeverschneiden), F(refreshpanels), F(nullpunktzeichnen), F(linealzeichnen),
-    F(blattanzeige), F(statusanzeige), F(uebersichtobjektzeichnen)};
+    F(blattanzeige), F(statusanzeige), F(uebersichtobjektzeichnen), F(blattknoepfe)};
 const std::initializer_list<zdtest::Eintrag<Figurdienste>> kFigurdiensteeigen = {
-    F(rahmenzeichnen), F(objektpunktezeigen), F(fadenkreuzzeichnen), F(referenzpunktzeichnen), F(blattknoepfe)};
+    F(rahmenzeichnen), F(objektpunktezeigen), F(fadenkreuzzeichnen), F(referenzpunktzeichnen)};
 #undef F
 
 #define A(e) ZD_EINTRAG(Ansichtdienste, e)
@@ -173,6 +173,10 @@ TEST_F(AnbindungenDarstellung, Figurdienste)
     EXPECT_EQ(figurdienste().blatttext(), QStringLiteral("Grundriss"));
     figurdienste().blattanzeige(QStringLiteral("Grundriss  297*210 mm"));
     EXPECT_EQ(f->blattpanel()->text(), QStringLiteral("Grundriss  297*210 mm"));
+    // and enables the sheet panel's buttons
+    figurdienste().blattknoepfe(false, true);
+    EXPECT_FALSE(f->findChild<QToolButton *>(QStringLiteral("SpeedButton63"))->isEnabled());
+    EXPECT_TRUE(f->findChild<QToolButton *>(QStringLiteral("SpeedButton64"))->isEnabled());
     blattnamen[0].clear();
     f.reset();
     zdtest::eintraegepruefen(figurdienste(), false, kFigurdienste);

@@ -7,26 +7,38 @@
 #include "app/TProjektmanager.h"
 #include "app/dauerformen.h"
 #include "app/fenster.h"
+#include "app/projektoptionen.h"
 #include "core/attributzugriff.h"
 #include "core/erzeuger.h"
+#include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/werkzeugcodes.h"
+#include "render/zeichenflaeche.h"
+#include "tools/linienwerkzeuge.h"
 #include "core/integritaet.h"
 #include "files/dateibefehle.h"
 #include "files/einstellungsgruppen.h"
 #include "layers/ansichten.h"
+#include "layers/blaetter.h"
 #include "layers/ebenen.h"
+#include "output/TAnsichtendrucken.h"
+#include "output/druckzustand.h"
 #include "platform/testdialoge.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPrinter>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <memory>
 
@@ -139,4 +151,103 @@ TEST_F(Ansichtenblaetter, OpeningShowsTheViewsInTabsManagerAndPrintMenu)
     EXPECT_TRUE(ansichtendruckenfrei());
     EXPECT_TRUE(managerebenen(*layers).join('|').contains(QStringLiteral("Decken")))
         << managerebenen(*layers).join('|').toStdString();
+}
+
+// A view shown (also for printing) activates its layer: with nothing selected and no move
+// pending that asks nothing, also right after drawing.
+TEST_F(Ansichtenblaetter, ShowingAViewAfterDrawingAsksNothing)
+{
+    fangaktiv = 0;
+    anwendungaktiv = 1;
+    mausbewegungsperre = 0;
+    beschaeftigt = 0;
+    QWidget *flaeche = f->zeichenflaeche();
+    for (int art : {0, 1, 2}) { // lines, polyline, group
+        erzeugenals = std::uint8_t(art);
+        f->findChild<QToolButton *>(QStringLiteral("Toolbutton161"))->click(); // the line palette
+        f->findChild<QToolButton *>(QStringLiteral("ToolButton125"))->click();
+        ASSERT_EQ(werkzeug, wzRechteck);
+        for (QPoint p : {QPoint(200, 200 + 20 * art), QPoint(400, 300 + 20 * art)}) {
+            QTest::mouseMove(flaeche, p);
+            QTest::mouseClick(flaeche, Qt::LeftButton, Qt::NoModifier, p);
+        }
+    }
+    ASSERT_GE(objektanzahl, 4);
+    const std::int32_t n = objektanzahl;
+    ansicht(1, "Grundriss");
+    ansichtzeigen(1);
+    EXPECT_TRUE(dialoge.fragen().empty());
+    drucker().setOutputFileName(ordner.filePath(QStringLiteral("a.pdf")));
+    angepasstdrucken = 1;
+    ansichtendrucken({1});
+    EXPECT_TRUE(dialoge.fragen().empty());
+    EXPECT_EQ(objektanzahl, n);
+}
+
+// The menu "Blätter" and the sheet panel as a user meets them: made, switched and deleted
+// through the window's own controls.
+TEST_F(Ansichtenblaetter, SheetPanelAndMenuFollowTheSheets)
+{
+    auto *menue = f->findChild<QMenu *>(QStringLiteral("Bltter1"));
+    auto *panel = f->findChild<QWidget *>(QStringLiteral("Blattpanel"));
+    auto *zurueck = f->findChild<QToolButton *>(QStringLiteral("SpeedButton63"));
+    auto *vor = f->findChild<QToolButton *>(QStringLiteral("SpeedButton64"));
+    auto *nummer = f->findChild<QLineEdit *>(QStringLiteral("Edit2"));
+    auto *anzahl = f->findChild<QLabel *>(QStringLiteral("Label74"));
+    ASSERT_TRUE(menue && panel && zurueck && vor && nummer && anzahl);
+    EXPECT_FALSE(zurueck->icon().isNull());
+    EXPECT_EQ(vor->toolTip(), QStringLiteral("Blatt vor"));
+    // The menu works only on the sheet.
+    if (layoutmodus == 1)
+        ausloesen("Layoutansicht1");
+    EXPECT_FALSE(menue->menuAction()->isEnabled());
+    ausloesen("Layoutansicht1");
+    EXPECT_TRUE(menue->menuAction()->isEnabled());
+    EXPECT_FALSE(panel->isVisible()) << "one sheet";
+    EXPECT_FALSE(f->aktion(QStringLiteral("AktuellesBlattlschen1"))->isEnabled());
+
+    linie(blattlinks + 10, blattoben + 10, blattlinks + 100, blattoben + 50);
+    double x1, y1, x2, y2;
+    getlinie(objektanzahl, x1, y1, x2, y2);
+    for (int k = 0; k < 2; ++k) {
+        dialoge.form([](QDialog &d) { static_cast<TProjektoptionen &>(d).Button1->click(); }); // OK
+        ausloesen("NeuesBlatt1");
+    }
+    ASSERT_EQ(blattanzahl, 3);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(anzahl->text(), QStringLiteral("/ 3"));
+    EXPECT_EQ(nummer->text(), QStringLiteral("3"));
+    EXPECT_TRUE(zurueck->isEnabled());
+    EXPECT_FALSE(vor->isEnabled());
+    EXPECT_TRUE(f->aktion(QStringLiteral("Blatt3"))->isVisible());
+    EXPECT_TRUE(f->aktion(QStringLiteral("Blatt3"))->isChecked());
+    EXPECT_FALSE(f->aktion(QStringLiteral("Blatt4"))->isVisible());
+
+    QTest::mouseClick(zurueck, Qt::LeftButton);
+    EXPECT_EQ(aktuellesblatt, 2);
+    EXPECT_EQ(nummer->text(), QStringLiteral("2"));
+    EXPECT_TRUE(vor->isEnabled());
+    nummer->setFocus();
+    nummer->selectAll();
+    QTest::keyClicks(nummer, QStringLiteral("1"));
+    EXPECT_EQ(aktuellesblatt, 1);
+    EXPECT_FALSE(zurueck->isEnabled());
+    f->aktion(QStringLiteral("Blatt3"))->trigger();
+    EXPECT_EQ(aktuellesblatt, 3);
+    EXPECT_TRUE(f->aktion(QStringLiteral("Blatt3"))->isChecked());
+    EXPECT_FALSE(f->aktion(QStringLiteral("Blatt1"))->isChecked());
+
+    ausloesen("AktuellesBlattlschen1");
+    EXPECT_EQ(blattanzahl, 2);
+    EXPECT_EQ(aktuellesblatt, 2);
+    EXPECT_EQ(anzahl->text(), QStringLiteral("/ 2"));
+    EXPECT_FALSE(f->aktion(QStringLiteral("Blatt3"))->isVisible());
+    ausloesen("AktuellesBlattlschen1");
+    EXPECT_EQ(blattanzahl, 1);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(f->aktion(QStringLiteral("AktuellesBlattlschen1"))->isEnabled());
+    // Sheets only come and go: the drawing stays where it was.
+    double a1, b1, a2, b2;
+    getlinie(objektanzahl, a1, b1, a2, b2);
+    EXPECT_EQ(QRectF(QPointF(a1, b1), QPointF(a2, b2)), QRectF(QPointF(x1, y1), QPointF(x2, y2)));
 }
