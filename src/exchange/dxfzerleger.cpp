@@ -12,6 +12,7 @@
 #endif
 
 #include <algorithm>
+#include <climits>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -343,7 +344,7 @@ public:
             lwpolylinie(pp, e, ac);
         else if (typ == "POLYLINE") {
             e.art = Element::Polylinie;
-            const int f = int(wert(pp, 70, 0));
+            const int f = ganzwert(pp, 70, 0);
             e.geschlossen = (f & 1) != 0;
             polyflaeche = (f & 64) != 0;
             polyachsen = (f & (8 | 16 | 64)) ? Achsen{} : ac;
@@ -479,6 +480,15 @@ private:
                 return zahl(p.wert);
         return vorgabe;
     }
+    // An integer group's value; a number no int holds is clamped, one that is none (NaN) gives
+    // the default, so a damaged file cannot make the conversion undefined.
+    static int ganzwert(const std::vector<Paar> &pp, int code, int vorgabe)
+    {
+        const double v = wert(pp, code, vorgabe);
+        if (!std::isfinite(v))
+            return std::isnan(v) ? vorgabe : v > 0 ? INT_MAX : INT_MIN;
+        return int(std::clamp(v, double(INT_MIN), double(INT_MAX)));
+    }
     static std::string zeichenkette(const std::vector<Paar> &pp, int code)
     {
         for (const Paar &p : pp)
@@ -591,12 +601,12 @@ private:
     }
     void vertex(const std::vector<Paar> &pp)
     {
-        const int f = int(wert(pp, 70, 0));
+        const int f = ganzwert(pp, 70, 0);
         if (polyflaeche && (f & 128) && !(f & 64)) {
             // a face of a polyface mesh: its corners by number, negative before a hidden edge
             std::array<int, 4> ecken{};
             for (int k = 0; k < 4; ++k)
-                ecken[std::size_t(k)] = int(wert(pp, 71 + k, 0));
+                ecken[std::size_t(k)] = ganzwert(pp, 71 + k, 0);
             if (flaechen.size() < kHoechstePunkte)
                 flaechen.push_back(ecken);
             return;
@@ -652,7 +662,7 @@ private:
     {
         double x[4], y[4];
         bool sichtbar[4];
-        const int f = int(wert(pp, 70, 0));
+        const int f = ganzwert(pp, 70, 0);
         for (int k = 0; k < 4; ++k) {
             x[k] = wert(pp, 10 + k, 0);
             y[k] = wert(pp, 20 + k, 0);
@@ -729,7 +739,7 @@ private:
     void textlesen(const std::vector<Paar> &pp, Element &e, const Achsen &ac, int vcode)
     {
         e.art = Element::Text;
-        const int h = int(wert(pp, 72, 0)), v = int(wert(pp, vcode, 0));
+        const int h = ganzwert(pp, 72, 0), v = ganzwert(pp, vcode, 0);
         const bool ausgerichtet = h != 0 || v != 0;
         const double x1 = wert(pp, 10, 0), y1 = wert(pp, 20, 0);
         const double x2 = wert(pp, 11, x1), y2 = wert(pp, 21, y1);
@@ -765,7 +775,7 @@ private:
     }
     void attribut(const std::vector<Paar> &pp)
     {
-        if ((int(wert(pp, 70, 0)) & 1) || polylinie.beigaben.size() >= 4096)
+        if ((ganzwert(pp, 70, 0) & 1) || polylinie.beigaben.size() >= 4096)
             return; // invisible
         Element e;
         attribute(pp, e);
@@ -783,7 +793,7 @@ private:
         if (rx != 0 || ry != 0)
             e.winkel = std::atan2(ry, rx) * 180.0 / M_PI;
         e.rahmenbreite = std::max(0.0, wert(pp, 41, 0));
-        const int anker = std::clamp(int(wert(pp, 71, 1)), 1, 9);
+        const int anker = std::clamp(ganzwert(pp, 71, 1), 1, 9);
         const int spalte = (anker - 1) % 3;
         e.ausrichtung = spalte == 1 ? 1 : (spalte == 2 ? 2 : 0);
         e.vertikal = 4 + (anker - 1) / 3; // 4 top, 5 middle, 6 bottom of the whole text
@@ -1025,8 +1035,8 @@ private:
         e.sx = wert(pp, 41, 1);
         e.sy = wert(pp, 42, 1);
         e.winkel = wert(pp, 50, 0);
-        e.spalten = std::clamp(int(wert(pp, 70, 1)), 1, 10000);
-        e.zeilen = std::clamp(int(wert(pp, 71, 1)), 1, 10000);
+        e.spalten = std::clamp(ganzwert(pp, 70, 1), 1, 10000);
+        e.zeilen = std::clamp(ganzwert(pp, 71, 1), 1, 10000);
         e.spaltenabstand = wert(pp, 44, 0);
         e.zeilenabstand = wert(pp, 45, 0);
         if (!ac.welt) {

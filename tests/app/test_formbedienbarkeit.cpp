@@ -9,6 +9,10 @@
 #include "app/formverwaltung.h"
 #include "app/knopfbilder.h"
 #include "annotation/TVermassung.h"
+#include "core/erzeuger.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/undo.h"
 #include "core/meldungen.h"
 #include "platform/testdialoge.h"
 
@@ -156,6 +160,12 @@ TEST_F(Formbedienbarkeit, TheDimensionDialogCanBeHitAndReadInEveryMode)
         ASSERT_TRUE(formerzeugen(QStringLiteral("vermassung")));
         auto *v = erzeugteform<TVermassung>();
         ASSERT_NE(v, nullptr);
+        if (vorgabe == 0) {
+            // information mode shows a picked dimension: a linear one, or an angle dimension
+            undoschritt();
+            objektposition = bemassungerzeugen(inzeichnung, winkel ? 10 : 2, 0, 0, 10, 100, 10, 0, 0, 100, 0, 0, 0);
+            seterzeugungsschritt(objektposition, aktuellerundoschritt);
+        }
         v->vorgabemodus = std::uint8_t(vorgabe);
         v->winkelanzeige = std::uint8_t(winkel);
         const QStringList m = formpruefen(v);

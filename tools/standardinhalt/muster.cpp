@@ -298,7 +298,11 @@ QImage ziegel()
     for (int reihe = 0; reihe < 4; ++reihe)
         for (int s = -1; s < 3; ++s) {
             const int x = s * laenge + (reihe % 2) * (laenge / 2);
-            const QColor c(150 + z.bounded(40), 60 + z.bounded(25), 40 + z.bounded(20));
+            // one draw a statement: the order of a call's arguments is the compiler's choice
+            const int blau = 40 + z.bounded(20);
+            const int gruen = 60 + z.bounded(25);
+            const int rot = 150 + z.bounded(40);
+            const QColor c(rot, gruen, blau);
             p.fillRect(QRect(x + fuge / 2, reihe * hoehe + fuge / 2, laenge - fuge, hoehe - fuge), c);
         }
     return b;
