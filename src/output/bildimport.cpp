@@ -110,9 +110,14 @@ struct Beschaeftigt {
 
 std::int32_t einsetzen(const Gelesenesbild &g, double x1, double y1, double x2, double y2, double x3, double y3)
 {
+    // The store keeps a picture as PNG; one it cannot encode (wider than the format allows, as
+    // a damaged header can declare) inserts nothing instead of an empty picture.
+    const QByteArray png = g.metafile ? QByteArray() : bildalspng(g.bild, 1);
+    if (!g.metafile && png.isEmpty())
+        return 0;
     undoschritt();
     const std::int32_t p = g.metafile ? metafileerzeugen(inzeichnung, g.metadaten, x1, y1, x2, y2, x3, y3)
-                                      : bitmaperzeugen(inzeichnung, g.bild, x1, y1, x2, y2, x3, y3, 0);
+                                      : bitmapausstromerzeugen(inzeichnung, png, x1, y1, x2, y2, x3, y3, 0);
     if (p <= 0)
         return 0;
     seterzeugungsschritt(p, aktuellerundoschritt);

@@ -156,6 +156,37 @@ TEST_F(Bildimport, EmfRahmenUeberDenGanzenBereich)
     EXPECT_DOUBLE_EQ(g.metahoehe, 4294967295 / 100.0);
 }
 
+TEST_F(Bildimport, EinBildDasDieZeichnungNichtHaltenKannFuegtNichtsEin)
+{
+    // 6,225,927 x 5 pixels declared in a 1 KB file.
+    QByteArray d(1024, '\0');
+    const auto feld = [&](int pos, quint32 wert, int breite) {
+        for (int i = 0; i < breite; ++i)
+            d[pos + i] = char((wert >> (8 * i)) & 0xFF);
+    };
+    d[0] = 'B';
+    d[1] = 'M';
+    feld(2, 1024, 4);
+    feld(10, 54, 4);
+    feld(14, 40, 4);
+    feld(18, 6225927, 4);
+    feld(22, 5, 4);
+    feld(26, 1, 2);
+    feld(28, 24, 2);
+    const QString p = pfad(QStringLiteral("riesig.bmp"));
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(d);
+    f.close();
+    werkzeug = wzLinie;
+    importieren(p);
+    EXPECT_FALSE(makrobitmap(p, 0, 0, 10, 10));
+    EXPECT_EQ(objektanzahl, 0);
+    EXPECT_EQ(aktuellerundoschritt, 0) << "no undo step for nothing";
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
+    EXPECT_EQ(werkzeug, wzLinie);
+}
+
 TEST_F(Bildimport, MakrobitmapInsRechteckUndNichtsFuerPdf)
 {
     const QString p = bmp(QStringLiteral("m.bmp"), 40, 20, 300);
