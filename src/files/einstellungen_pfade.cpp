@@ -7,6 +7,7 @@
 #include "core/rounding.h"
 #include "platform/dialoge.h"
 #include "platform/inidatei.h"
+#include "platform/tastensperre.h"
 #include "platform/uhr.h"
 #include "render/linienstiltabelle.h"
 #include "styles/linienmuster.h"
@@ -339,6 +340,7 @@ bool linienbibliothekladen()
 
 void autosavestarten()
 {
+    zd::eingabezeitenbeobachten();
     TSpeicherOptionen r;
     bool gelesen = false;
     try {

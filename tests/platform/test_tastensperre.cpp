@@ -1,0 +1,86 @@
+#include "platform/tastensperre.h"
+
+#include "platform/uhr.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A key made at the given stamp of the window system's clock.
+void taste(QWidget *w, Qt::Key k, const QString &text, quint64 stempel)
+{
+    for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(t, k, Qt::NoModifier, text);
+        e.setTimestamp(stempel);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
+// A mouse move at a stamp, delivered when the clock stands at jetzt.
+void maus(QWidget *w, quint64 stempel, std::int64_t jetzt)
+{
+    zd::uhr::festhalten(jetzt);
+    QMouseEvent e(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    e.setTimestamp(stempel);
+    QApplication::sendEvent(w, &e);
+}
+
+struct Fenster {
+    std::unique_ptr<QDialog> d = std::make_unique<QDialog>();
+    QLineEdit *feld = new QLineEdit(d.get());
+    Fenster()
+    {
+        (new QVBoxLayout(d.get()))->addWidget(feld);
+    }
+    void zeigen(std::int64_t jetzt)
+    {
+        zd::uhr::festhalten(jetzt);
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        feld->setFocus();
+    }
+};
+
+TEST(Tastensperre, KeysMadeBeforeAWindowShowedAreDroppedWhileTheLockLives)
+{
+    zd::eingabezeitenbeobachten();
+    QWidget vorher;
+    // The stamps run 4000 ms behind the clock; some events came 30 ms late. Enough of them
+    // that what earlier tests' events said is forgotten.
+    for (int i = 0; i < 64; ++i)
+        maus(&vorher, 1000, i % 2 ? 5000 : 5030);
+    {
+        zd::Tastensperre sperre;
+        Fenster dialog;
+        dialog.zeigen(5300); // stamp time 1300
+        taste(dialog.feld, Qt::Key_9, QStringLiteral("9"), 1200);
+        taste(dialog.feld, Qt::Key_A, QStringLiteral("a"), 1310);
+        EXPECT_EQ(dialog.feld->text(), QStringLiteral("a"));
+        // A question over it: what was typed before it showed does not answer it.
+        Fenster frage;
+        frage.zeigen(5600);
+        taste(frage.feld, Qt::Key_B, QStringLiteral("b"), 1500);
+        taste(frage.feld, Qt::Key_C, QStringLiteral("c"), 1650);
+        EXPECT_EQ(frage.feld->text(), QStringLiteral("c"));
+        // Keys without a stamp say nothing about their time and pass.
+        taste(frage.feld, Qt::Key_D, QStringLiteral("d"), 0);
+        EXPECT_EQ(frage.feld->text(), QStringLiteral("cd"));
+    }
+    // Without a lock every key counts.
+    Fenster danach;
+    danach.zeigen(6000);
+    taste(danach.feld, Qt::Key_E, QStringLiteral("e"), 1000);
+    EXPECT_EQ(danach.feld->text(), QStringLiteral("e"));
+    zd::uhr::freigeben();
+}
+
+} // namespace
