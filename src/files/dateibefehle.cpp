@@ -16,6 +16,8 @@
 #include "layers/blaetter.h"
 #include "layers/ebenen.h"
 #include "layers/projektdaten.h"
+#include "platform/dialoge.h"
+#include "platform/tastensperre.h"
 #include "platform/uhr.h"
 #include "render/ansicht.h"
 
@@ -26,6 +28,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 QString oeffnendateiname;
 std::uint8_t sichernaktiv = 0;
@@ -333,6 +336,11 @@ bool zeichnungsichern() { return sichernals(speicherdateiname); }
 
 bool zeichnungsichernunter()
 {
+    // The autosave's dialog comes up at a tool start: keys typed for the tool before it or its
+    // questions showed must neither name nor confirm a file.
+    std::optional<zd::Tastensperre> sperre;
+    if (autosavemodus)
+        sperre.emplace();
     zd::DateiAnfrage a;
     a.titel = autosavemodus ? QStringLiteral("Automatisches Speichern...") : QStringLiteral("Zeichnung speichern");
     a.filter = QString::fromUtf8(kSpeichernFilter);
@@ -347,10 +355,28 @@ bool zeichnungsichernunter()
         speichernabgebrochen = 1;
         return false;
     }
+    const QString datei = antwort->datei();
+    // The save writes the name with its extension forced and made visible; a file of that
+    // name the dialog did not ask about is asked about here, under the same lock.
+    const QString ziel = zdzendung(datei);
+    if (ziel != datei && QFileInfo::exists(ziel)) {
+        zd::Meldung m;
+        m.titel = a.titel;
+        m.text = QStringLiteral("%1 existiert bereits.\nSoll sie überschrieben werden?").arg(QFileInfo(ziel).fileName());
+        m.symbol = zd::Symbol::Warnung;
+        m.knoepfe = zd::Knoepfe::JaNein;
+        m.vorgabe = zd::Knopf::Nein;
+        beschaeftigt = 1;
+        const zd::Knopf k = zd::dialoge().meldung(m);
+        beschaeftigt = 0;
+        if (k != zd::Knopf::Ja) {
+            speichernabgebrochen = 1;
+            return false;
+        }
+    }
     autosavemodus = 0;
     speichernfilterindex = antwort->filterIndex;
-    const QString datei = antwort->datei();
-    const QString nurname = datei.mid(namensanfang(datei));
+    const QString nurname = ziel.mid(namensanfang(ziel));
     if (projektdatenwert(kZeileProjDateiName).isEmpty())
         projektdatensetzen(kZeileProjDateiName, nurname);
     else

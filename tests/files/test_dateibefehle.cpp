@@ -13,6 +13,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include "platform/uhr.h"
+#include "platform/dialoge.h"
+#include <QTimer>
+#include <QTest>
+#include <QMouseEvent>
+#include <QMessageBox>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QFileDialog>
+#include <QAbstractButton>
+#include <QApplication>
 
 using namespace zdztest;
 
@@ -281,6 +292,125 @@ TEST_F(Dateibefehle, SaveAsProposesTheNameWithoutExtensionAndCancelSetsTheFlag)
     EXPECT_EQ(autosavemodus, 0); // the drawing itself was saved
     EXPECT_TRUE(QFileInfo::exists(pfad("Neu.zdz")));
     EXPECT_FALSE(QFileInfo::exists(pfad("Neu_autosave.ZDZ")));
+}
+
+TEST_F(Dateibefehle, SaveAsAsksAboutTheNameItWritesAndNotOnlyTheOneTyped)
+{
+    linien(1);
+    struct Fall {
+        const char *getippt, *geschrieben;
+    };
+    // A hidden name is made visible, another extension becomes ".ZDZ".
+    for (const Fall &f : {Fall{".geheim.zdz", "Zeichnung.geheim.zdz"}, Fall{"Haus.txt", "Haus.ZDZ"}}) {
+        SCOPED_TRACE(f.getippt);
+        const QString ziel = pfad(QString::fromLatin1(f.geschrieben));
+        QFile alt(ziel);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+        alt.close();
+        dialoge.datei(pfad(QString::fromLatin1(f.getippt))).knopf(zd::Knopf::Nein);
+        EXPECT_FALSE(zeichnungsichernunter());
+        EXPECT_EQ(speichernabgebrochen, 1);
+        EXPECT_EQ(dialoge.meldungen().last(),
+                  QString::fromLatin1(f.geschrieben) + QStringLiteral(" existiert bereits.\nSoll sie überschrieben werden?"));
+        EXPECT_EQ(inhalt(ziel), QByteArray("alt"));
+        speichernabgebrochen = 0;
+        dialoge.datei(pfad(QString::fromLatin1(f.getippt))).knopf(zd::Knopf::Ja);
+        EXPECT_TRUE(zeichnungsichernunter());
+        EXPECT_NE(inhalt(ziel), QByteArray("alt"));
+        EXPECT_EQ(speicherdateiname, ziel);
+        EXPECT_FALSE(QFileInfo::exists(pfad(QString::fromLatin1(f.getippt))));
+    }
+    // Nothing there: no question.
+    const std::size_t gefragt = dialoge.fragen().size();
+    dialoge.datei(pfad(QStringLiteral(".neu.zdz")));
+    EXPECT_TRUE(zeichnungsichernunter());
+    EXPECT_EQ(dialoge.fragen().size(), gefragt + 1);
+    EXPECT_TRUE(QFileInfo::exists(pfad(QStringLiteral("Zeichnung.neu.zdz"))));
+}
+
+namespace {
+
+// A key made at the given stamp of the window system's clock.
+void taste(QWidget *w, Qt::Key k, const QString &text, quint64 stempel)
+{
+    for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(t, k, Qt::NoModifier, text);
+        e.setTimestamp(stempel);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
+template <typename T> T *modal()
+{
+    T *w = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (w = qobject_cast<T *>(QApplication::activeModalWidget())) != nullptr; }));
+    if (w) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+    return w;
+}
+
+} // namespace
+
+// The stamps of the window system's clock run 4000 ms behind the program's; the autosave's
+// dialog shows at stamp 1200, its overwrite question at 1500.
+TEST_F(Dateibefehle, KeysTypedBeforeTheAutosaveDialogOrItsQuestionShowedAreDropped)
+{
+    const QString plan = gespeichert("Plan.zdz", 2);
+    const QByteArray vorher = inhalt(plan);
+    zd::QtDialoge qt;
+    zd::setDialoge(&qt);
+    autosavestarten();
+    {
+        // Enough events that what earlier tests' events said about the stamps is forgotten.
+        QWidget fenster;
+        zd::uhr::festhalten(5000);
+        for (int i = 0; i < 64; ++i) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            e.setTimestamp(1000);
+            QApplication::sendEvent(&fenster, &e);
+        }
+    }
+    bool frageblieb = false, dialogblieb = false;
+    QString namevorher, namenachher;
+    QTimer::singleShot(0, [&] {
+        QFileDialog *d = modal<QFileDialog>();
+        if (!d)
+            return;
+        auto *zeile = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QWidget *feld = zeile ? static_cast<QWidget *>(zeile) : d;
+        namevorher = zeile ? zeile->text() : QString();
+        taste(feld, Qt::Key_9, QStringLiteral("9"), 1100);
+        taste(feld, Qt::Key_Return, QStringLiteral("\r"), 1150);
+        dialogblieb = d->isVisible();
+        namenachher = zeile ? zeile->text() : QString();
+        // The user's own Enter asks about the existing file; Tab and Enter typed before the
+        // question showed do not answer it.
+        QTimer::singleShot(0, [&] {
+            QMessageBox *frage = modal<QMessageBox>();
+            if (!frage)
+                return;
+            taste(frage, Qt::Key_Tab, QStringLiteral("\t"), 1400);
+            taste(frage, Qt::Key_Return, QStringLiteral("\r"), 1450);
+            frageblieb = frage->isVisible();
+            frage->button(QMessageBox::No)->click();
+        });
+        zd::uhr::festhalten(5500);
+        taste(feld, Qt::Key_Return, QStringLiteral("\r"), 1300);
+        d->reject();
+    });
+    zd::uhr::festhalten(5200);
+    autosavemodus = 1;
+    EXPECT_FALSE(zeichnungsichernunter());
+    autosavemodus = 0;
+    zd::uhr::freigeben();
+    zd::setDialoge(&dialoge);
+    EXPECT_TRUE(dialogblieb);
+    EXPECT_EQ(namenachher, namevorher);
+    EXPECT_TRUE(frageblieb);
+    EXPECT_EQ(inhalt(plan), vorher);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Plan.zdz"});
 }
 
 TEST_F(Dateibefehle, CancelOrCancelledSaveOpensNothingAndKeepsTheAutosaveCopies)
