@@ -3,6 +3,7 @@
 #include "layers/projektdaten.h"
 
 #include "zdztest.h"
+#include "common/gestempeltetaste.h"
 
 #include "files/TOpenPLADialog.h"
 #include "files/dateibefehle.h"
@@ -331,15 +332,6 @@ TEST_F(Dateibefehle, SaveAsAsksAboutTheNameItWritesAndNotOnlyTheOneTyped)
 
 namespace {
 
-// A key made at the given stamp of the window system's clock.
-void taste(QWidget *w, Qt::Key k, const QString &text, quint64 stempel)
-{
-    for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent e(t, k, Qt::NoModifier, text);
-        e.setTimestamp(stempel);
-        QApplication::sendEvent(w, &e);
-    }
-}
 
 template <typename T> T *modal()
 {
@@ -381,8 +373,8 @@ TEST_F(Dateibefehle, KeysTypedBeforeTheAutosaveDialogOrItsQuestionShowedAreDropp
         auto *zeile = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QWidget *feld = zeile ? static_cast<QWidget *>(zeile) : d;
         namevorher = zeile ? zeile->text() : QString();
-        taste(feld, Qt::Key_9, QStringLiteral("9"), 1100);
-        taste(feld, Qt::Key_Return, QStringLiteral("\r"), 1150);
+        zdtest::gestempeltetaste(feld, Qt::Key_9, QStringLiteral("9"), 1100);
+        zdtest::gestempeltetaste(feld, Qt::Key_Return, QStringLiteral("\r"), 1150);
         dialogblieb = d->isVisible();
         namenachher = zeile ? zeile->text() : QString();
         // The user's own Enter asks about the existing file; Tab and Enter typed before the
@@ -391,13 +383,13 @@ TEST_F(Dateibefehle, KeysTypedBeforeTheAutosaveDialogOrItsQuestionShowedAreDropp
             QMessageBox *frage = modal<QMessageBox>();
             if (!frage)
                 return;
-            taste(frage, Qt::Key_Tab, QStringLiteral("\t"), 1400);
-            taste(frage, Qt::Key_Return, QStringLiteral("\r"), 1450);
+            zdtest::gestempeltetaste(frage, Qt::Key_Tab, QStringLiteral("\t"), 1400);
+            zdtest::gestempeltetaste(frage, Qt::Key_Return, QStringLiteral("\r"), 1450);
             frageblieb = frage->isVisible();
             frage->button(QMessageBox::No)->click();
         });
         zd::uhr::festhalten(5500);
-        taste(feld, Qt::Key_Return, QStringLiteral("\r"), 1300);
+        zdtest::gestempeltetaste(feld, Qt::Key_Return, QStringLiteral("\r"), 1300);
         d->reject();
     });
     zd::uhr::festhalten(5200);

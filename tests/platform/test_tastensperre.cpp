@@ -2,6 +2,8 @@
 
 #include "platform/uhr.h"
 
+#include "common/gestempeltetaste.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -15,15 +17,6 @@
 
 namespace {
 
-// A key made at the given stamp of the window system's clock.
-void taste(QWidget *w, Qt::Key k, const QString &text, quint64 stempel)
-{
-    for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent e(t, k, Qt::NoModifier, text);
-        e.setTimestamp(stempel);
-        QApplication::sendEvent(w, &e);
-    }
-}
 
 // A mouse move at a stamp, delivered when the clock stands at jetzt.
 void maus(QWidget *w, quint64 stempel, std::int64_t jetzt)
@@ -62,23 +55,23 @@ TEST(Tastensperre, KeysMadeBeforeAWindowShowedAreDroppedWhileTheLockLives)
         zd::Tastensperre sperre;
         Fenster dialog;
         dialog.zeigen(5300); // stamp time 1300
-        taste(dialog.feld, Qt::Key_9, QStringLiteral("9"), 1200);
-        taste(dialog.feld, Qt::Key_A, QStringLiteral("a"), 1310);
+        zdtest::gestempeltetaste(dialog.feld, Qt::Key_9, QStringLiteral("9"), 1200);
+        zdtest::gestempeltetaste(dialog.feld, Qt::Key_A, QStringLiteral("a"), 1310);
         EXPECT_EQ(dialog.feld->text(), QStringLiteral("a"));
         // A question over it: what was typed before it showed does not answer it.
         Fenster frage;
         frage.zeigen(5600);
-        taste(frage.feld, Qt::Key_B, QStringLiteral("b"), 1500);
-        taste(frage.feld, Qt::Key_C, QStringLiteral("c"), 1650);
+        zdtest::gestempeltetaste(frage.feld, Qt::Key_B, QStringLiteral("b"), 1500);
+        zdtest::gestempeltetaste(frage.feld, Qt::Key_C, QStringLiteral("c"), 1650);
         EXPECT_EQ(frage.feld->text(), QStringLiteral("c"));
         // Keys without a stamp say nothing about their time and pass.
-        taste(frage.feld, Qt::Key_D, QStringLiteral("d"), 0);
+        zdtest::gestempeltetaste(frage.feld, Qt::Key_D, QStringLiteral("d"), 0);
         EXPECT_EQ(frage.feld->text(), QStringLiteral("cd"));
     }
     // Without a lock every key counts.
     Fenster danach;
     danach.zeigen(6000);
-    taste(danach.feld, Qt::Key_E, QStringLiteral("e"), 1000);
+    zdtest::gestempeltetaste(danach.feld, Qt::Key_E, QStringLiteral("e"), 1000);
     EXPECT_EQ(danach.feld->text(), QStringLiteral("e"));
     zd::uhr::freigeben();
 }
