@@ -66,6 +66,25 @@ void BM_DxfSchreiben(benchmark::State &state)
 }
 BENCHMARK(BM_DxfSchreiben)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same text in memory: what the writing costs without the disk.
+void BM_DxfText(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    zufallslinien(n, 45);
+    ebenenneuanlegen();
+    dxfunsichtbar = 1;
+    qsizetype groesse = 0;
+    for (auto _ : state) {
+        const QByteArray t = dxfbytes();
+        groesse = t.size();
+        benchmark::DoNotOptimize(t.constData());
+    }
+    if (groesse < qsizetype(n) * 150)
+        state.SkipWithError("not every line was written");
+    state.counters["MB"] = double(groesse) / 1e6;
+}
+BENCHMARK(BM_DxfText)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <array>
@@ -28,6 +29,7 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -70,7 +72,7 @@ int farbe24(std::int32_t c)
 // The attributes of one object; layer names are converted once per writing.
 struct Attributquelle {
     std::array<std::string, 251> namen;
-    std::array<bool, 251> bekannt{};
+    std::array<bool, 251> bekanntschon{};
     std::array<std::string, 10> typen;
     Attributquelle()
     {
@@ -80,19 +82,142 @@ struct Attributquelle {
     }
     DL_Attributes operator()(std::uint8_t planteil, std::int32_t farbe, std::uint8_t stift, int stil)
     {
-        if (!bekannt[planteil]) {
+        if (!bekanntschon[planteil]) {
             namen[planteil] = ebenenname(planteil);
-            bekannt[planteil] = true;
+            bekanntschon[planteil] = true;
         }
+        return bekannt(planteil, farbe, stift, stil);
+    }
+    // The same for a layer whose name is already converted (threads may ask at once).
+    DL_Attributes bekannt(std::uint8_t planteil, std::int32_t farbe, std::uint8_t stift, int stil) const
+    {
         const std::string &typ = stil >= 1 && stil <= 9 ? typen[std::size_t(stil)] : typen[0];
         // 256: the nearest index colour is left to the reader; the true colour decides
         return DL_Attributes(namen[planteil], 256, farbe24(farbe), stift == 0 ? 0 : linienstaerkevon(stiftbreiten[stift]), typ);
     }
 };
 
+// The group pairs as text: codes right-aligned in three places as DXF writers set them,
+// numbers in their shortest exact form, so a read gives the same double.
+void codeanhaengen(std::string &t, int gc)
+{
+    if (gc >= 0 && gc < 10)
+        t += "  ";
+    else if (gc >= 10 && gc < 100)
+        t += ' ';
+    char b[16];
+    const auto r = std::to_chars(b, b + sizeof b, gc);
+    t.append(b, std::size_t(r.ptr - b));
+    t += '\n';
+}
+
+void ganzanhaengen(std::string &t, int v)
+{
+    char b[16];
+    const auto r = std::to_chars(b, b + sizeof b, v);
+    t.append(b, std::size_t(r.ptr - b));
+    t += '\n';
+}
+
+void zahlanhaengen(std::string &t, double v)
+{
+    char b[32];
+    const auto r = std::to_chars(b, b + sizeof b, v);
+    const std::string_view z(b, std::size_t(r.ptr - b));
+    t += z;
+    if (z.find_first_of(".eEn") == std::string_view::npos)
+        t += ".0";
+    t += '\n';
+}
+
+void hexanhaengen(std::string &t, unsigned long v)
+{
+    char b[24];
+    const auto r = std::to_chars(b, b + sizeof b, v, 16);
+    for (char *c = b; c < r.ptr; ++c)
+        *c = char(std::toupper(static_cast<unsigned char>(*c)));
+    t.append(b, std::size_t(r.ptr - b));
+    t += '\n';
+}
+
+// dxflib's entity and table layouts, with the group pairs collected in memory: its own file
+// writer formats every number through printf and a stream, which takes seconds for a large
+// drawing.
+class Puffer : public DL_WriterA {
+public:
+    // With a file the text goes out in blocks, so a large drawing needs no copy of it in memory.
+    explicit Puffer(QFileDevice *datei = nullptr) : DL_WriterA("/dev/null", DL_Codes::AC1015), datei(datei)
+    {
+        text.reserve(1 << 20);
+    }
+    bool leeren() const
+    {
+        if (!datei)
+            return true;
+        ok = ok && datei->write(text.data(), qint64(text.size())) == qint64(text.size());
+        text.clear();
+        return ok;
+    }
+    // Text made elsewhere, after what is written.
+    void anhaengen(const std::string &t) const
+    {
+        if (!datei) {
+            text += t;
+            return;
+        }
+        leeren();
+        ok = ok && datei->write(t.data(), qint64(t.size())) == qint64(t.size());
+    }
+    // The handles of n entities written elsewhere: the first of them.
+    unsigned long handlesnehmen(unsigned long n) const
+    {
+        const unsigned long h = m_handle;
+        m_handle += n;
+        return h;
+    }
+    void dxfReal(int gc, double value) const override
+    {
+        code(gc);
+        zahlanhaengen(text, value);
+    }
+    void dxfInt(int gc, int value) const override
+    {
+        code(gc);
+        ganzanhaengen(text, value);
+    }
+    void dxfHex(int gc, int value) const override
+    {
+        code(gc);
+        hexanhaengen(text, unsigned(value));
+    }
+    void dxfString(int gc, const char *value) const override
+    {
+        code(gc);
+        text += value ? value : "";
+        text += '\n';
+    }
+    void dxfString(int gc, const std::string &value) const override
+    {
+        code(gc);
+        text += value;
+        text += '\n';
+    }
+    mutable std::string text;
+    mutable bool ok = true;
+
+private:
+    QFileDevice *datei;
+    void code(int gc) const
+    {
+        if (datei && text.size() > (1u << 20))
+            leeren();
+        codeanhaengen(text, gc);
+    }
+};
+
 class Schreiber {
 public:
-    explicit Schreiber(DL_WriterA &w) : w(w) {}
+    explicit Schreiber(Puffer &w) : w(w) {}
 
     void schreiben()
     {
@@ -152,9 +277,26 @@ public:
         w.sectionEnd();
 
         w.sectionEntities();
-        for (std::int32_t p = 1; p <= objektanzahl; ++p)
-            if (vorhanden(p))
-                objekt(p);
+        // the layers' names known before threads read them
+        for (std::uint8_t l : ebenen)
+            attribute(l, 0, 0, 1);
+        std::vector<std::int32_t> linien;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+            if (!vorhanden(p))
+                continue;
+            const std::uint8_t t = objekttypen[std::size_t(p)];
+            if (t == otLinie || t == otWandlinie) {
+                linien.push_back(p);
+                if (linien.size() >= kLinienstapel)
+                    linienschreiben(linien);
+                continue;
+            }
+            linienschreiben(linien);
+            ausstehendeslinienschreiben();
+            objekt(p);
+        }
+        linienschreiben(linien);
+        ausstehendeslinienschreiben();
         w.sectionEnd();
         dxf.writeObjects(w);
         dxf.writeObjectsEnd(w);
@@ -214,9 +356,9 @@ private:
         switch (objekttypen[std::size_t(p)]) {
         case otLinie:
         case otWandlinie: {
-            const tliniendaten &d = linienpool[s];
-            const Abbildung a = abbildung(d.planteil);
-            linie(d, a);
+            std::vector<std::int32_t> eine{p};
+            linienschreiben(eine);
+            ausstehendeslinienschreiben();
             break;
         }
         case otBogen: bogen(bogenpool[s]); break;
@@ -234,26 +376,87 @@ private:
         }
     }
 
-    // Lines are most of a drawing: their entity written directly, as dxflib lays it out.
-    void linie(const tliniendaten &d, const Abbildung &a)
+    // Lines are most of a drawing: runs of them are laid out as dxflib would, in parts side by
+    // side, each with the handles it would have had; a run is laid out while the one before is
+    // written, and written before anything after it.
+    static constexpr std::size_t kLinienstapel = 1 << 17;
+    struct Lauf {
+        std::vector<std::int32_t> linien;
+        std::vector<std::string> texte;
+        std::vector<std::thread> faeden;
+    };
+    std::unique_ptr<Lauf> unterwegs;
+
+    void linienschreiben(std::vector<std::int32_t> &linien)
     {
-        const DL_Attributes at = attribute(d.planteil, d.farbe, d.stift, d.linienstil);
-        w.dxfString(0, "LINE");
-        w.handle();
-        w.dxfString(100, "AcDbEntity");
-        w.dxfString(8, at.getLayer());
-        w.dxfInt(62, at.getColor());
-        w.dxfInt(420, at.getColor24());
-        w.dxfInt(370, at.getWidth());
-        w.dxfReal(48, 1.0);
-        w.dxfString(6, at.getLinetype());
-        w.dxfString(100, "AcDbLine");
-        w.dxfReal(10, a.x(d.x1));
-        w.dxfReal(20, a.y(d.y1));
-        w.dxfReal(30, 0.0);
-        w.dxfReal(11, a.x(d.x2));
-        w.dxfReal(21, a.y(d.y2));
-        w.dxfReal(31, 0.0);
+        if (linien.empty())
+            return;
+        auto lauf = std::make_unique<Lauf>();
+        lauf->linien.swap(linien);
+        const std::size_t n = lauf->linien.size();
+        const unsigned long erster = w.handlesnehmen(n);
+        const std::size_t teile = std::clamp<std::size_t>(n / 8192, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+        lauf->texte.resize(teile);
+        Lauf *l = lauf.get();
+        for (std::size_t k = 0; k < teile; ++k)
+            lauf->faeden.emplace_back([this, l, k, n, teile, erster] {
+                const std::size_t von = n * k / teile, bis = n * (k + 1) / teile;
+                linienlegen(l->linien, von, bis, erster, l->texte[k]);
+            });
+        ausstehendeslinienschreiben();
+        unterwegs = std::move(lauf);
+    }
+    void ausstehendeslinienschreiben()
+    {
+        if (!unterwegs)
+            return;
+        for (std::thread &f : unterwegs->faeden)
+            f.join();
+        for (const std::string &t : unterwegs->texte)
+            w.anhaengen(t);
+        unterwegs.reset();
+    }
+    void linienlegen(const std::vector<std::int32_t> &linien, std::size_t von, std::size_t bis, unsigned long erster,
+                     std::string &t) const
+    {
+        t.reserve((bis - von) * 200);
+        std::uint64_t schluessel = ~std::uint64_t(0);
+        std::string kopf;
+        for (std::size_t i = von; i < bis; ++i) {
+            const tliniendaten &d = linienpool[poolindizes[std::size_t(linien[i])]];
+            const std::uint64_t s = (std::uint64_t(std::uint32_t(d.farbe)) << 32) | (std::uint64_t(d.planteil) << 24)
+                                    | (std::uint64_t(d.stift) << 16) | std::uint16_t(d.linienstil);
+            if (s != schluessel) {
+                schluessel = s;
+                kopf = linienkopf(d);
+            }
+            t += "  0\nLINE\n  5\n";
+            hexanhaengen(t, erster + i);
+            t += kopf;
+            const Abbildung a = abbildung(d.planteil);
+            t += " 10\n";
+            zahlanhaengen(t, a.x(d.x1));
+            t += " 20\n";
+            zahlanhaengen(t, a.y(d.y1));
+            t += " 30\n0.0\n 11\n";
+            zahlanhaengen(t, a.x(d.x2));
+            t += " 21\n";
+            zahlanhaengen(t, a.y(d.y2));
+            t += " 31\n0.0\n";
+        }
+    }
+    // A line's pairs between its handle and its points.
+    std::string linienkopf(const tliniendaten &d) const
+    {
+        const DL_Attributes at = attribute.bekannt(d.planteil, d.farbe, d.stift, d.linienstil);
+        std::string t = "100\nAcDbEntity\n  8\n" + at.getLayer() + "\n 62\n";
+        ganzanhaengen(t, at.getColor());
+        t += "420\n";
+        ganzanhaengen(t, at.getColor24());
+        t += "370\n";
+        ganzanhaengen(t, at.getWidth());
+        t += " 48\n1.0\n  6\n" + at.getLinetype() + "\n100\nAcDbLine\n";
+        return t;
     }
 
     void bogen(const tbogendaten &d)
@@ -530,92 +733,13 @@ private:
         return aus;
     }
 
-    DL_WriterA &w;
+    Puffer &w;
     DL_WriterA &w_ = w;
+public:
+    ~Schreiber() { ausstehendeslinienschreiben(); }
+private:
     DL_Dxf dxf;
     Attributquelle attribute;
-};
-
-// dxflib's entity and table layouts, with the group pairs collected in memory: its own file
-// writer formats every number through printf and a stream, which takes seconds for a large
-// drawing. Numbers are written in their shortest exact form, so a read gives the same double.
-class Puffer : public DL_WriterA {
-public:
-    // With a file the text goes out in blocks, so a large drawing needs no copy of it in memory.
-    explicit Puffer(QFileDevice *datei = nullptr) : DL_WriterA("/dev/null", DL_Codes::AC1015), datei(datei)
-    {
-        text.reserve(1 << 20);
-    }
-    bool leeren() const
-    {
-        if (!datei)
-            return true;
-        ok = ok && datei->write(text.data(), qint64(text.size())) == qint64(text.size());
-        text.clear();
-        return ok;
-    }
-    void dxfReal(int gc, double value) const override
-    {
-        code(gc);
-        char b[32];
-        const auto r = std::to_chars(b, b + sizeof b, value);
-        text.append(b, std::size_t(r.ptr - b));
-        const std::string_view v(b, std::size_t(r.ptr - b));
-        if (v.find_first_of(".eEn") == std::string_view::npos)
-            text += ".0";
-        text += '\n';
-    }
-    void dxfInt(int gc, int value) const override
-    {
-        code(gc);
-        zahl(value);
-        text += '\n';
-    }
-    void dxfHex(int gc, int value) const override
-    {
-        code(gc);
-        char b[16];
-        const auto r = std::to_chars(b, b + sizeof b, unsigned(value), 16);
-        for (char *c = b; c < r.ptr; ++c)
-            *c = char(std::toupper(static_cast<unsigned char>(*c)));
-        text.append(b, std::size_t(r.ptr - b));
-        text += '\n';
-    }
-    void dxfString(int gc, const char *value) const override
-    {
-        code(gc);
-        text += value ? value : "";
-        text += '\n';
-    }
-    void dxfString(int gc, const std::string &value) const override
-    {
-        code(gc);
-        text += value;
-        text += '\n';
-    }
-    mutable std::string text;
-    mutable bool ok = true;
-
-private:
-    QFileDevice *datei;
-    void code(int gc) const
-    {
-        if (datei && text.size() > (1u << 20))
-            leeren();
-        // group codes stand right-aligned in three places, as DXF writers set them
-        if (gc < 10)
-            text += "  ";
-        else if (gc < 100)
-            text += ' ';
-        zahl(gc);
-        text += '\n';
-    }
-    void zahl(int v) const
-    {
-        char b[16];
-        const auto r = std::to_chars(b, b + sizeof b, v);
-        text.append(b, std::size_t(r.ptr - b));
-    }
 };
 
 QByteArray dxfimspeicher()
