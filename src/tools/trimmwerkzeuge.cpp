@@ -878,8 +878,13 @@ void befasen()
     if (!k.gueltig)
         return;
     float al = 0, be = 0;
-    winkelansicht(k.sx, k.sy, k.fax, k.fay, al);
-    winkelansicht(k.sx, k.sy, k.fbx, k.fby, be);
+    {
+        // The chamfer ends lie on the lines in drawing coordinates, not in the turned axes.
+        const zd::Wertesicherung dreh(drehwinkel);
+        drehwinkel = 0;
+        winkelansicht(k.sx, k.sy, k.fax, k.fay, al);
+        winkelansicht(k.sx, k.sy, k.fbx, k.fby, be);
+    }
     startwinkel = al;
     endwinkel = be;
     const double th = std::fabs(al - be);

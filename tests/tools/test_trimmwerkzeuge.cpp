@@ -288,6 +288,33 @@ TEST_F(Trimmwerkzeuge, FilletAndChamferJoinTwoLines)
     EXPECT_NEAR(std::hypot(f.x2 - f.x1, f.y2 - f.y1), 5, 1e-9);
 }
 
+TEST_F(Trimmwerkzeuge, FilletAndChamferWorkInDrawingCoordinatesUnderATurnedSystem)
+{
+    // The corner at (500, 450), 5 from it in mode 1: line A ends at (495, 450) whatever the
+    // turn of the user's axes.
+    for (const float dreh : {0.0f, 30.0f}) {
+        for (const std::uint16_t w : {wzAbrunden, wzBefasen}) {
+            const std::string fall = (w == wzAbrunden ? "fillet at " : "chamfer at ") + std::to_string(int(dreh));
+            trimmneu();
+            drehwinkel = dreh;
+            const std::int32_t a = linie(100, 200, 200, 200);
+            const std::int32_t b = linie(200, 200, 200, 100);
+            fasenlaengeangabe = false;
+            eckenmodus = bogenmodus = 1;
+            starten(w);
+            klicks({{150, 200}, {200, 150}});
+            erwarte(a, {300, 450, 495, 450}, fall.c_str());
+            // The new element stands right behind A, which moves B on by one.
+            erwarte(b + 1, {500, 450, 500, 250}, fall.c_str());
+            if (w == wzBefasen)
+                erwarte(a + 1, {495, 450, 500, 445}, fall.c_str());
+            else
+                EXPECT_NEAR(bogenzd(a + 1).r1, 5, 1e-6) << fall;
+        }
+    }
+    drehwinkel = 0;
+}
+
 TEST_F(Trimmwerkzeuge, DividingAndWideningActAtOnce)
 {
     // A line of length 10 into 4: four lines of 2.5 with its attributes; one undo restores it.
