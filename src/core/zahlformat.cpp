@@ -95,9 +95,10 @@ bool textzudouble(const QString &text, QChar trenner, double &wert)
     return true;
 }
 
-QString allgemeinformat(long double wert, QChar trenner, int stellen, int exponentstellen)
+QString allgemeinformat(long double wert, QChar trenner, int stellen, int exponentstellen, int ganzstellen)
 {
     stellen = std::clamp(stellen, 1, 18);
+    const int festgrenze = ganzstellen > 0 ? std::min(ganzstellen, stellen) : stellen;
     if (!std::isfinite(wert) || wert == 0)
         return QStringLiteral("0");
     char puffer[64];
@@ -122,7 +123,7 @@ QString allgemeinformat(long double wert, QChar trenner, int stellen, int expone
     QString t;
     if (negativ)
         t += QLatin1Char('-');
-    if (exponent >= -5 && exponent < stellen) {
+    if (exponent >= -5 && exponent < festgrenze) {
         if (exponent >= 0) {
             const size_t ganz = static_cast<size_t>(exponent) + 1;
             if (ziffern.size() <= ganz) {

@@ -19,8 +19,10 @@ bool textzudouble(const QString &text, QChar trenner, double &wert);
 // The general number format: the shortest text of at most `stellen` significant digits,
 // fixed notation while the integer part has at most that many digits and the magnitude is at
 // least 0.00001, otherwise a mantissa, "E", the exponent's minus sign and at least
-// `exponentstellen` digits.
-QString allgemeinformat(long double wert, QChar trenner, int stellen = 15, int exponentstellen = 2);
+// `exponentstellen` digits. With `ganzstellen` > 0 the fixed notation holds only up to that
+// many integer digits.
+QString allgemeinformat(long double wert, QChar trenner, int stellen = 15, int exponentstellen = 2,
+                        int ganzstellen = 0);
 
 // Fixed notation with the given number of decimals and a decimal point.
 QString festformat(double wert, int dezimalen);

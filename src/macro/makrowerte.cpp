@@ -51,11 +51,11 @@ QString makrozahltext(double wert, QChar trenner)
 {
     if (!std::isfinite(wert))
         throw Makrowertfehler{QString()};
-    // A whole number of up to 15 digits is its digits in the general format: the usual result
+    // A whole number of up to 14 digits is its digits in the general format: the usual result
     // of a macro's counting and coordinates, written without the format's digit work.
-    if (std::trunc(wert) == wert && std::fabs(wert) < 1e15)
+    if (std::trunc(wert) == wert && std::fabs(wert) < 1e14)
         return QString::number(static_cast<qint64>(wert));
-    return zd::allgemeinformat(wert, trenner, 15, 1);
+    return zd::allgemeinformat(wert, trenner, 15, 1, 14);
 }
 
 QString makrobool(bool wert) { return wert ? QStringLiteral("-1") : QStringLiteral("0"); }

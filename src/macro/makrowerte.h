@@ -14,7 +14,8 @@ double makrozahl(const QString &text);
 std::int32_t makroganzzahl(const QString &text);
 bool makroganzzahllesen(const QString &text, std::int32_t &wert);
 // The general number format with 15 digits and the system's decimal separator ("2,5", "4",
-// "1E-6"). A value that is not finite raises Makrowertfehler.
+// "1E-6"), scientific from 15 integer digits on ("1E14"). A value that is not finite raises
+// Makrowertfehler.
 QString makrozahltext(double wert);
 // The same with the given separator.
 QString makrozahltext(double wert, QChar trenner);
