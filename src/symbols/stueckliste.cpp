@@ -133,7 +133,7 @@ QByteArray stuecklistehtml(const Stuecklistenraster &r, const QString &zeichnung
     QStringList z;
     z << QStringLiteral("<html>") << QStringLiteral("<head>")
       << QStringLiteral("<title>Stückliste ") + html(zeichnungsname) + QStringLiteral("</title>")
-      << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">")
+      << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">")
       << QStringLiteral("</head>") << QStringLiteral("<body bgcolor=\"#FFFFFF\" text=\"#000000\">")
       << QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"5\">");
     for (int i = 0; i + 1 < r.size(); ++i) {

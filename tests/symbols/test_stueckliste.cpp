@@ -146,7 +146,7 @@ TEST_F(Stueckliste, MaskenmodusMitFeldernUndAusgabe)
                                                                    "2;Tisch.ZDS;Tisch <rund>;\"1;5 \"\"EUR\"\"\"\r\n")));
     const QString html = zd::cp1252ToString(stuecklistehtml(r, QStringLiteral("Haus & Hof.zdz")));
     EXPECT_TRUE(html.startsWith(QStringLiteral("<html>\r\n<head>\r\n<title>Stückliste Haus &amp; Hof.zdz</title>\r\n")));
-    EXPECT_TRUE(html.contains(QStringLiteral("charset=windows-1252")));
+    EXPECT_TRUE(html.contains(QStringLiteral("charset=iso-8859-1")));
     EXPECT_TRUE(html.contains(QStringLiteral("    <td>Tisch &lt;rund&gt;&nbsp;</td>\r\n")));
     EXPECT_TRUE(html.contains(QStringLiteral("    <td>1;5 &quot;EUR&quot;&nbsp;</td>\r\n")));
     EXPECT_EQ(html.count(QStringLiteral("<td>")), 8) << "four columns, two rows";
