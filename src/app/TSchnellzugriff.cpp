@@ -177,7 +177,7 @@ void TSchnellzugriff::showEvent(QShowEvent *e)
 
 void TSchnellzugriff::hideEvent(QHideEvent *e)
 {
-    if (auto *b = kind<QToolButton>("SpeedButton98"))
+    if (auto *b = kind<QToolButton>("SpeedButton92"))
         b->setChecked(false);
     QWidget::hideEvent(e);
 }
@@ -289,7 +289,7 @@ void stiftmakrosladen()
 
 void schnellzugrifferstellen(TFenster *f)
 {
-    auto *knopf = zd::kind<QToolButton>(f, QStringLiteral("SpeedButton98"));
+    auto *knopf = zd::kind<QToolButton>(f, QStringLiteral("SpeedButton92"));
     if (!knopf)
         return;
     // Stored presets are kept at the exit even when the palette never showed.

@@ -397,7 +397,7 @@ void palettenwahlerstellen(TFenster *f)
         auto *reihe = new QVBoxLayout(schnell);
         reihe->setContentsMargins(0, 0, 0, 0);
         auto *knopf = new QToolButton(schnell);
-        knopf->setObjectName(QStringLiteral("SpeedButton98"));
+        knopf->setObjectName(QStringLiteral("SpeedButton92"));
         knopf->setToolTip(QStringLiteral("Schnellzugriff auf Stift- Stil & Farbkombinationen"));
         knopf->setText(QStringLiteral("S"));
         auto *zweifarbig = new QCheckBox(QStringLiteral("2farbig"), schnell);

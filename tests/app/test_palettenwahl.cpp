@@ -210,7 +210,7 @@ TEST_F(Palettenprobe, ColourPanelsAndQuickAccessBlockStayInsideTheWindow)
     f->resize(1600, 1000);
     knopf("Toolbutton161");
     QApplication::processEvents();
-    for (const char *name : {"Primaerfarbe", "Sekundaerfarbe", "SpeedButton3", "SpeedButton98", "CheckBox31"}) {
+    for (const char *name : {"Primaerfarbe", "Sekundaerfarbe", "SpeedButton3", "SpeedButton92", "CheckBox31"}) {
         QWidget *w = kind<QWidget>(name);
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isVisible()) << name;

@@ -72,7 +72,7 @@ struct Schnellzugriff : ::testing::Test {
         // The button stands on the drawing and construction palettes.
         if (!kind("Toolbutton165")->isChecked())
             kind("Toolbutton161")->click();
-        auto *k = kind("SpeedButton98");
+        auto *k = kind("SpeedButton92");
         k->click();
         ASSERT_TRUE(p->isVisible()) << k->isEnabled() << k->isVisible();
     }
@@ -142,13 +142,16 @@ TEST_F(Schnellzugriff, RecallFollowsTheActivePalette)
 
 TEST_F(Schnellzugriff, ToggleButtonShowsAndHidesThePalette)
 {
+    // The toggle has a name of its own; the other name is the position mark's button.
+    EXPECT_EQ(kind("SpeedButton92")->toolTip(), QStringLiteral("Schnellzugriff auf Stift- Stil & Farbkombinationen"));
+    EXPECT_EQ(kind("SpeedButton98")->toolTip(), QStringLiteral("Positionsbezeichnung 2"));
     oeffnen();
-    EXPECT_TRUE(kind("SpeedButton98")->isChecked());
-    kind("SpeedButton98")->click();
+    EXPECT_TRUE(kind("SpeedButton92")->isChecked());
+    kind("SpeedButton92")->click();
     EXPECT_FALSE(p->isVisible());
     oeffnen();
     p->close();
-    EXPECT_FALSE(kind("SpeedButton98")->isChecked());
+    EXPECT_FALSE(kind("SpeedButton92")->isChecked());
     EXPECT_EQ(schnellzugriffraster(400, 60).proreihe, 12);
     EXPECT_EQ(schnellzugriffraster(50, 250).proreihe, -8);
 }
