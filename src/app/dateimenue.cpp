@@ -4,10 +4,12 @@
 #include "styles/linienmuster.h"
 #include "app/fenster.h"
 #include "app/dateimenue.h"
+#include "app/stiftdialog.h"
 #include "app/symbolanbindung.h"
 #include "files/TSpeicherung.h"
 #include "exchange/austausch.h"
 #include "macro/makrointerpreter.h"
+#include "output/druckauftrag.h"
 #include "output/druckzustand.h"
 #include "render/Tschraffurfehler.h"
 #include <QPrinter>
@@ -239,6 +241,11 @@ void zeichnungsdateidiensteanbinden(TFenster *f)
             return;
         drucker().setPrinterName(name);
         aktuellerdrucker = name;
+    };
+    z.blattgeaendert = [] { ::druckerblattabgleichen(); };
+    z.stiftbreitengelesen = [f] {
+        stiftlistenerneuern(f);
+        stiftfarbenverwenden = 0;
     };
     z.schraffurenfehlen = [](const QStringList &namen) { schraffurfehlerzeigen(namen); };
     z.makrovariablen = [] { return makrodateivariablen(); };

@@ -71,6 +71,10 @@ struct Zeichnungsdateidienste {
     std::function<void(const QString &)> druckerwaehlen = [](const QString &) {};
     // After a reading: the views, the sheets, the layers and the hatch list changed.
     std::function<void()> tabellengeaendert = [] {};
+    // An opening changed the sheet's size (the printer follows it) and stored the drawing's pen
+    // widths (the pen list shows them).
+    std::function<void()> blattgeaendert = [] {};
+    std::function<void()> stiftbreitengelesen = [] {};
     // Missing hatch definitions after reading (names without their suffix).
     std::function<void(const QStringList &)> schraffurenfehlen = [](const QStringList &) {};
     // The 60 predefined macro variables a load-catchment drawing (".A11") carries, and their

@@ -225,8 +225,11 @@ void Leser::kopf()
     const std::uint16_t bh = l.uint16();
     if (A) {
         if (!einfuegen) {
+            const bool anders = blattbreite != bb || blatthoehe != bh;
             blattbreite = bb;
             blatthoehe = bh;
+            if (anders)
+                zeichnungsdateidienste().blattgeaendert();
             blattlinks = static_cast<std::int32_t>(std::nearbyint(flaechenbreite / 2.0 - blattbreite / 2.0));
             blattoben = static_cast<std::int32_t>(std::nearbyint(flaechenhoehe / 2.0 - blatthoehe / 2.0));
             nullpunktx = blattlinks + 20;
@@ -253,6 +256,8 @@ void Leser::kopf()
         else
             stiftbreiten[i] = b;
     }
+    if (A && !einfuegen)
+        zeichnungsdateidienste().stiftbreitengelesen();
     if (kennung == kWexora || kennung == kQX100 || kennung == kZEI01) {
         const qint64 p = l.position();
         if (!closerlesen()) {

@@ -96,7 +96,7 @@ const std::initializer_list<zdtest::Eintrag<Dateibefehlsdienste>> kDateibefehlsd
 #define Z(e) ZD_EINTRAG(Zeichnungsdateidienste, e)
 const std::initializer_list<zdtest::Eintrag<Zeichnungsdateidienste>> kZeichnungsdateidienste = {
     Z(ladefortschritt), Z(fortschritt), Z(vorschau), Z(druckername), Z(druckerwaehlen), Z(tabellengeaendert),
-    Z(schraffurenfehlen), Z(makrovariablen), Z(makrovariablensetzen)};
+    Z(blattgeaendert), Z(stiftbreitengelesen), Z(schraffurenfehlen), Z(makrovariablen), Z(makrovariablensetzen)};
 #undef Z
 
 // The printer list is the system's.

@@ -4,7 +4,10 @@
 
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
+#include "app/stiftdialog.h"
+#include "core/wertesicherung.h"
 #include "layers/projektdaten.h"
+#include "output/druckzustand.h"
 #include <QApplication>
 #include <optional>
 #include <QPushButton>
@@ -36,6 +39,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 namespace {
@@ -397,6 +402,46 @@ TEST_F(Dateimenueprobe, TheCommandLinesDrawingOpensAsTheFileIsAtTheFirstActivati
         ASSERT_EQ(dialoge.meldungen().size(), 1);
         EXPECT_TRUE(dialoge.meldungen().first().startsWith("Eine angegebene Datei existiert nicht"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// Opening a drawing shows its pen widths in the pen list and turns the printer to its sheet.
+TEST_F(Dateimenueprobe, OpeningShowsThePenWidthsAndMatchesThePrinterToTheSheet)
+{
+    const QString datei = ordner.filePath("Stifte.ZDZ");
+    const zd::Wertesicherung sicherung(stiftbreiten[3], blattbreite, blatthoehe, druckerblatt, stiftfarbenverwenden);
+    TFenster f({"/opt/zendrix"});
+    f.FormShow();
+    druckerblatt = 0;
+    zeichnen();
+    stiftbreiten[3] = 0.7;
+    blattbreite = 420;
+    blatthoehe = 297;
+    dialoge.datei(datei);
+    ausloesen(f, "Sichernunter1");
+    ASSERT_TRUE(QFileInfo::exists(datei));
+
+    auto *stifte = f.findChild<QComboBox *>(QStringLiteral("ComboBox9"));
+    ASSERT_NE(stifte, nullptr);
+    stiftbreiten[3] = 0.35;
+    blattbreite = 210;
+    blatthoehe = 297;
+    drucker().setPageOrientation(QPageLayout::Portrait);
+    stiftlistenerneuern(&f);
+    stiftfarbenverwenden = 1;
+    const QString alt = stifte->itemText(3);
+
+    ausloesen(f, "Datei11");
+    EXPECT_EQ(stiftbreiten[3], 0.7);
+    EXPECT_EQ(stifte->itemText(3), stifttext(3));
+    EXPECT_NE(stifte->itemText(3), alt);
+    EXPECT_EQ(stifte->currentIndex(), aktuellerstift);
+    EXPECT_EQ(stiftfarbenverwenden, 0);
+    EXPECT_EQ(blattbreite, 420);
+    EXPECT_EQ(drucker().pageLayout().orientation(), QPageLayout::Landscape) << "the printer follows the wider sheet";
 }
 
 } // namespace
