@@ -61,13 +61,6 @@ void loeschentaste(bool an)
 
 } // namespace
 
-QString stifttext(int n)
-{
-    if (n <= 0)
-        return systemtext(60045);
-    return textstift + QLatin1Char(' ') + QString::number(n) + QStringLiteral("   ") + floattext(stiftbreiten[n])
-           + QStringLiteral(" mm");
-}
 
 void stiftlistenerneuern(TFenster *f)
 {
@@ -77,9 +70,12 @@ void stiftlistenerneuern(TFenster *f)
     for (const char *name : kStiftlisten)
         if (auto *c = zd::kind<QComboBox>(f, QString::fromLatin1(name))) {
             const QSignalBlocker sperre(c);
+            // The wall palette's boxes show the pens of its tool, not the current pen.
+            const bool eigener = qstrcmp(name, "ComboBox15") == 0 || qstrcmp(name, "ComboBox19") == 0;
+            const int index = eigener ? c->currentIndex() : aktuellerstift;
             c->clear();
             c->addItems(texte);
-            c->setCurrentIndex(aktuellerstift);
+            c->setCurrentIndex(index);
         }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The pen dialog "Stiftbreiten": widths and colours of pens 1 to 24, the standard widths of
 // pens 1 to 8, and the texts of the pen choosers.
+#include "core/meldungen.h" // stifttext
+
 #include <QDialog>
 #include <cstdint>
 
@@ -34,8 +36,6 @@ protected:
     void done(int r) override;
 };
 
-// The text of pen chooser entry n (0: "Haarlinie").
-QString stifttext(int n);
 // Rewrites the pen choosers from the pen table and selects aktuellerstift in them.
 void stiftlistenerneuern(TFenster *f);
 

@@ -5,6 +5,7 @@
 
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
+#include "core/meldungen.h"
 #include "core/werkzeugcodes.h"
 #include "core/werkzeugereignisse.h"
 #include "core/zahlentext.h"
@@ -109,8 +110,8 @@ void hintergrundfarbezeigen()
 
 void stiftboxfuellen(QComboBox *c)
 {
-    for (int i = 0; i < 256; ++i)
-        c->addItem(QString::number(i));
+    for (int i = 0; i <= 24; ++i)
+        c->addItem(stifttext(i));
 }
 
 void stiftgewaehlt(int i)

@@ -1,6 +1,11 @@
 #include "core/meldungen.h"
 
+#include "core/globals.h"
+#include "core/zahlformat.h"
+
 #include <QHash>
+
+#include <algorithm>
 
 namespace {
 
@@ -144,4 +149,12 @@ const QString &systemtext(int id)
     const QHash<int, QString> &texte = geladen();
     const auto it = texte.constFind(id);
     return it == texte.constEnd() ? leer : *it;
+}
+
+QString stifttext(int n)
+{
+    if (n <= 0)
+        return systemtext(60045);
+    return textstift + QLatin1Char(' ') + QString::number(n) + QStringLiteral("   ")
+           + zd::allgemeinformat(stiftbreiten[std::min(n, 255)], zd::systemdezimaltrennzeichen()) + QStringLiteral(" mm");
 }

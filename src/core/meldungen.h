@@ -18,3 +18,7 @@ extern QString planteilprefix;         // 60042
 extern QString folienprefix;           // 60043
 extern QString textstift;              // 60044
 extern QString textobjekte;            // 60057
+
+// The text of pen chooser entry n: "Haarlinie" for 0, else "Stift n   width mm" with the
+// width in the system's number format.
+QString stifttext(int n);

@@ -1,7 +1,9 @@
 #include "architekturtest.h"
 
+#include "app/stiftdialog.h"
 #include "architecture/architekturpanel.h"
 #include "core/hauptfensterzustand.h"
+#include "core/wertesicherung.h"
 #include "core/zahlformat.h"
 #include "macro/makrocompiler.h"
 #include "macro/makrozustand.h"
@@ -101,6 +103,32 @@ TEST_F(Architekturpanel, EachToolShowsItsOwnControls)
     emit stift->activated(7);
     EXPECT_EQ(fensterstift, 7);
     EXPECT_NE(wandstift, 7);
+}
+
+TEST_F(Architekturpanel, ThePenBoxesListThePensAsTheOtherPenListsDo)
+{
+    const QStringList stifte = [] {
+        QStringList l;
+        for (int n = 0; n <= 24; ++n)
+            l << stifttext(n);
+        return l;
+    }();
+    ASSERT_EQ(stifte[0], QStringLiteral("Haarlinie"));
+    ASSERT_TRUE(stifte[3].startsWith(QStringLiteral("Stift 3   "))) << stifte[3].toStdString();
+    werkzeugwaehlen("ToolButton168");
+    EXPECT_EQ(eintraege("ComboBox15"), stifte);
+    EXPECT_EQ(eintraege("ComboBox19"), stifte);
+    EXPECT_EQ(palette()->findChild<QComboBox *>(QStringLiteral("ComboBox19"))->currentIndex(), bruestungsstift);
+    // The pen dialog's rewrite keeps the tool's pens selected.
+    aktuellerstift = 1;
+    fensterstift = 5;
+    werkzeugwaehlen("ToolButton168");
+    const zd::Wertesicherung breite(stiftbreiten[5]);
+    stiftbreiten[5] = 0.6;
+    stiftlistenerneuern(f.get());
+    auto *stift = palette()->findChild<QComboBox *>(QStringLiteral("ComboBox15"));
+    EXPECT_EQ(stift->currentIndex(), 5);
+    EXPECT_EQ(stift->itemText(5), stifttext(5));
 }
 
 TEST_F(Architekturpanel, FilledWallsHaveNoBackgroundChoiceHatchedOnesShowTheHatchPanel)
