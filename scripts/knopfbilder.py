@@ -487,12 +487,10 @@ bild_("Toolbutton159", achsen, C(5, 19, 2.5, "a"))
 bild_("Toolbutton23", lupe(), L(7, 10, 13, 10, "a", w=2), L(10, 7, 10, 13, "a", w=2))
 bild_("Toolbutton158", zeiger())
 bild_("SpeedButton96", L(2, 9, 22, 9, "k", w=2.5), P([(5, 10), (2, 16), (8, 16)], "a", zu=True), P([(19, 10), (16, 16), (22, 16)], "a", zu=True), L(15, 19, 23, 19, "a", w=1), *[pfeil(x, 2, x, 7.5, "k") for x in (7, 12, 17)])
-bild_("SpeedButton98", D("M5,19 L8,12 L16,4 L20,8 L12,16 Z", "k", "w"), L(8, 12, 12, 16, "k"), R(14, 15, 7, 6, "a", "a"))
+bild_("SpeedButton92", D("M5,19 L8,12 L16,4 L20,8 L12,16 Z", "k", "w"), L(8, 12, 12, 16, "k"), R(14, 15, 7, 6, "a", "a"))
 # Engineering palette: the tool macros
-for _n, _nr in ((97, "1"), (99, "3"), (100, "4")):
+for _n, _nr in ((97, "1"), (98, "2"), (99, "3"), (100, "4")):
     bild_(f"SpeedButton{_n}", C(12, 12, 8, "k", "w"), text(12, 15.5, _nr, 9, "a"))
-# SpeedButton98 is also the quick-access button of the colour row: this one is picture 1.
-bild_("SpeedButton98_1", C(12, 12, 8, "k", "w"), text(12, 15.5, "2", 9, "a"))
 bild_("SpeedButton101", L(3, 12, 21, 12, "k", True), P([(3, 12), (3, 5)], "a"), pfeilspitze(3, 5, 90), P([(21, 12), (21, 19)], "a"), pfeilspitze(21, 19, 270))
 bild_("SpeedButton102", L(3, 18, 21, 18, "k"), P([(12, 18), (8, 11), (16, 11)], "a", zu=True), L(12, 11, 12, 4, "a"))
 bild_("SpeedButton103", R(3, 7, 18, 10, "k", "w"), textzeilen(6, 10.5, 2, 12, "a"))

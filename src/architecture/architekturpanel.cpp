@@ -359,9 +359,6 @@ void architekturpanelerstellen(QToolBar *t, QToolBar *ing)
             b->setObjectName(QStringLiteral("SpeedButton%1").arg(97 + i));
             b->setToolTip(QString::fromUtf8(hinweise[i]));
             b->setText(QString::fromUtf8(hinweise[i]).left(3));
-            // The colour row's quick-access button has the same name; this one shows picture 1.
-            if (i == 1)
-                b->setProperty("bild", 1);
             ing->addWidget(b);
             const QString datei = QString::fromLatin1(kIngmakros[i]);
             QObject::connect(b, &QToolButton::clicked, ing, [datei] {
