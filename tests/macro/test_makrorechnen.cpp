@@ -158,7 +158,7 @@ TEST(Makrowerte, WholeNumbersAreWrittenAsTheGeneralFormatWritesThem)
     }
     for (const QChar trenner : {QLatin1Char(','), QLatin1Char('.')})
         for (const double w : werte)
-            EXPECT_EQ(makrozahltext(w, trenner), zd::allgemeinformat(w, trenner, 15, 1)) << w;
+            EXPECT_EQ(makrozahltext(w, trenner), zd::allgemeinformat(w, trenner, 15, 1, 14)) << w;
 }
 
 } // namespace
