@@ -61,15 +61,7 @@ void koordinatenpanelwerte()
     double px = 0, py = 0;
     bool relativ = false, polar = false;
     if (w >= wzMessenvon && w <= wzMessenbis) {
-        // the measuring engine keeps the points of its phases in its own store
-        switch (phase) {
-        case 1: px = hilfspunkt1x; py = hilfspunkt1y; break;
-        case 2: px = hilfspunkt2x; py = hilfspunkt2y; break;
-        case 3: px = hilfspunkt4x; py = hilfspunkt4y; break;
-        case 4: px = hilfspunkt3x; py = hilfspunkt3y; break;
-        case 5: px = hilfspunkt5x; py = hilfspunkt5y; break;
-        default: break;
-        }
+        messpunkt(phase, px, py);
     } else if (phase == 1) {
         px = punkt1x; py = punkt1y;
         relativ = k.CheckBox1->isChecked(); polar = k.CheckBox3->isChecked();

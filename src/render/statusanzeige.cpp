@@ -68,12 +68,18 @@ const QString &text(int id) { return systemtext(id); }
 void aktuellerpunkt(double &x, double &y)
 {
     const bool messen = werkzeug >= wzMessenvon && werkzeug <= wzMessenbis;
-    if (eingabeschritt1) { x = messen ? hilfspunkt1x : punkt1x; y = messen ? hilfspunkt1y : punkt1y; }
-    else if (eingabeschritt2) { x = messen ? hilfspunkt2x : punkt2x; y = messen ? hilfspunkt2y : punkt2y; }
-    else if (eingabeschritt3) { x = messen ? hilfspunkt4x : punkt3x; y = messen ? hilfspunkt4y : punkt3y; }
-    else if (eingabeschritt4) { x = messen ? hilfspunkt3x : punkt4x; y = messen ? hilfspunkt3y : punkt4y; }
-    else if (eingabeschritt5 && messen) { x = hilfspunkt5x; y = hilfspunkt5y; }
-    else { x = 0; y = 0; }
+    const int phase = eingabeschritt1 ? 1 : eingabeschritt2 ? 2 : eingabeschritt3 ? 3 : eingabeschritt4 ? 4 : eingabeschritt5 ? 5 : 0;
+    if (messen) {
+        messpunkt(phase, x, y);
+        return;
+    }
+    switch (phase) {
+    case 1: x = punkt1x; y = punkt1y; break;
+    case 2: x = punkt2x; y = punkt2y; break;
+    case 3: x = punkt3x; y = punkt3y; break;
+    case 4: x = punkt4x; y = punkt4y; break;
+    default: x = 0; y = 0; break;
+    }
 }
 
 double abstandpixel(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
@@ -94,6 +100,23 @@ bool in(int code, std::initializer_list<int> codes)
 }
 
 } // namespace
+
+void messpunkt(int phase, double &x, double &y)
+{
+    // After its first click the measuring engine keeps its points 2 to 4 in drawing coordinates.
+    const auto pixel = [&](double gx, double gy) {
+        x = (gx - bildversatzx) / zoomfaktor;
+        y = (gy - bildversatzy) / zoomfaktor;
+    };
+    switch (phase) {
+    case 1: x = hilfspunkt1x; y = hilfspunkt1y; break;
+    case 2: pixel(hilfspunkt2x, hilfspunkt2y); break;
+    case 3: pixel(hilfspunkt4x, hilfspunkt4y); break;
+    case 4: pixel(hilfspunkt3x, hilfspunkt3y); break;
+    case 5: x = hilfspunkt5x; y = hilfspunkt5y; break;
+    default: x = 0; y = 0; break;
+    }
+}
 
 Statusdienste &statusdienste()
 {
@@ -177,11 +200,10 @@ void statuswerte2()
         statusdienste().drehwinkelfeld(a);
         winkelfeldsperre = 0;
     } else if (in(w, {wzStreckemessen, wzMasskettenautomatik, wzMasskettesenkrecht})) {
-        groessentext1 = laengenfeld(laengetext, std::hypot(hilfspunkt2x - hilfspunkt1x * zoomfaktor - bildversatzx,
-                                                     hilfspunkt2y - hilfspunkt1y * zoomfaktor - bildversatzy)
-                                               * skala() * einheitenfaktor);
-        double a = richtung(hilfspunkt1x * zoomfaktor + bildversatzx, hilfspunkt1y * zoomfaktor + bildversatzy,
-                            hilfspunkt2x, hilfspunkt2y);
+        // Both measuring points are in drawing coordinates once the first click is made.
+        groessentext1 = laengenfeld(laengetext, std::hypot(hilfspunkt2x - hilfspunkt1x, hilfspunkt2y - hilfspunkt1y)
+                                                    * skala() * einheitenfaktor);
+        double a = richtung(hilfspunkt1x, hilfspunkt1y, hilfspunkt2x, hilfspunkt2y);
         if (a > 180 && a < 360)
             a -= 360;
         groessentext2 = winkel(winkeltext, a);

@@ -26,6 +26,8 @@ struct Statusdienste {
 Statusdienste &statusdienste();
 
 void statusanzeigeaktualisieren();
+// The measuring tools' point of a click phase (1 to 5) in surface pixels.
+void messpunkt(int phase, double &x, double &y);
 // The status line alone, without the coordinate panel; returns what it shows.
 struct Statusstand {
     QString x, y, groesse1, groesse2, groesse3;

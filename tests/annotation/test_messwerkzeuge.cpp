@@ -24,6 +24,7 @@
 #include "core/zeichenhilfen.h"
 #include "files/einstellungsgruppen.h"
 #include "interaction/fangen.h"
+#include "interaction/koordinateneingabe.h"
 #include "interaction/flaechenereignisse.h"
 #include "interaction/oberflaechendienste.h"
 #include "interaction/werkzeugstart.h"
@@ -32,11 +33,13 @@
 #include "render/ansichtzustand.h"
 #include "render/TEingabefenster.h"
 #include "render/renderzustand.h"
+#include "render/statusanzeige.h"
 #include "render/zeichenflaeche.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -334,6 +337,41 @@ TEST_F(Messwerkzeuge, AutomaticChainDimensionsTheCrossingsInOrder)
     EXPECT_EQ(dialoge.meldungen()[0], QStringLiteral("Keine geeigneten Objekte im Messbereich!"));
     EXPECT_EQ(aktuellerundoschritt, vorher);
     EXPECT_EQ(anzahl(otBemassung), 0);
+}
+
+// After the first click the readouts and the coordinate panel show the cursor, as before it.
+TEST_F(Messwerkzeuge, ReadoutsAndCoordinatePanelFollowTheSecondPoint)
+{
+    const zd::Wertesicherung sicherung(nullpunktx, nullpunkty, koordinatenin, groessenangaben);
+    nullpunktx = nullpunkty = 0;
+    koordinatenin = 1;
+    groessenangaben = 1;
+    auto *knopf = f->findChild<QToolButton *>(QStringLiteral("ToolButton83"));
+    ASSERT_NE(knopf, nullptr);
+    knopf->show();
+    knopf->click();
+    Koordinatenpanel *k = koordinatenpanel();
+    ASSERT_TRUE(k && statusdienste().koordinatenpanelsichtbar());
+    const auto zahl = [](const QString &text, const QString &vor) {
+        const qsizetype i = text.indexOf(vor);
+        return i < 0 ? qQNaN() : text.mid(i + vor.size()).section(QLatin1Char(' '), 0, 0).toDouble();
+    };
+    for (const std::uint16_t w : {wzStreckemessen}) {
+        starten(w);
+        klick({100, 300});
+        ASSERT_EQ(eingabeschritt2, 1) << w;
+        mausbewegungsperre = 0;
+        QTest::mouseMove(flaeche(), {300, 300});
+        QApplication::processEvents();
+        // 300 px at zoom 0.5 and 1:100 are 15 m; the measured stretch is 200 px, 10 m.
+        const QString t = f->statusanzeige()->text();
+        EXPECT_NEAR(zahl(t, QStringLiteral("X: ")), 15, 1e-9) << w << " " << t.toStdString();
+        EXPECT_NEAR(zahl(t, QStringLiteral("Y: ")), -15, 1e-9) << w << " " << t.toStdString();
+        EXPECT_NEAR(zahl(t, QString::fromUtf8("Länge: ")), 10, 1e-9) << w << " " << t.toStdString();
+        EXPECT_DOUBLE_EQ(k->x2eingabe->text().toDouble(), 15) << w;
+        EXPECT_DOUBLE_EQ(k->y2eingabe->text().toDouble(), -15) << w;
+        klick({300, 300}, Qt::RightButton);
+    }
 }
 
 TEST_F(Messwerkzeuge, AreaMeasuringShowsArchitecturalSquareMetresAndCreatesNothing)
