@@ -20,6 +20,7 @@
 #include "platform/tastensperre.h"
 #include "platform/uhr.h"
 #include "render/ansicht.h"
+#include "render/statusanzeige.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -463,6 +464,8 @@ void neuezeichnung()
     ebenenanzeigeaktualisieren();
     dienste().figurzeichnen();
     zustandzeigen();
+    // The old drawing's readouts go; the next mouse move writes the new ones.
+    statuszeilezeigen(Statusstand{});
 }
 
 void autosavekopienloeschen()

@@ -25,6 +25,7 @@
 #include "core/objektliste.h"
 #include "core/undo.h"
 #include "files/TOpenPLADialog.h"
+#include "render/zeichenflaeche.h"
 #include "files/dateibefehle.h"
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
@@ -42,6 +43,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -442,6 +444,27 @@ TEST_F(Dateimenueprobe, OpeningShowsThePenWidthsAndMatchesThePrinterToTheSheet)
     EXPECT_EQ(stiftfarbenverwenden, 0);
     EXPECT_EQ(blattbreite, 420);
     EXPECT_EQ(drucker().pageLayout().orientation(), QPageLayout::Landscape) << "the printer follows the wider sheet";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Dateimenueprobe, ANewDrawingClearsTheReadouts)
+{
+    TFenster f({"/opt/zendrix"});
+    f.show();
+    f.FormShow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const zd::Wertesicherung sicherung(koordinatenin);
+    koordinatenin = 1;
+    mausbewegungsperre = 0;
+    anwendungaktiv = 1;
+    QTest::mouseMove(f.zeichenflaeche(), {200, 200});
+    QTest::mouseMove(f.zeichenflaeche(), {210, 220});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.statusanzeige()->text().contains(QStringLiteral("X: ")); }));
+    ausloesen(f, "Neu1"); // nothing drawn: no question
+    EXPECT_TRUE(f.statusanzeige()->text().trimmed().isEmpty()) << f.statusanzeige()->text().toStdString();
 }
 
 } // namespace
