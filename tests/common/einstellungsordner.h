@@ -10,6 +10,9 @@ namespace zdtest {
 inline void einstellungenimordner(const QTemporaryDir &ordner)
 {
     zd::Registrierung::setStandardDatei(ordner.filePath(QStringLiteral("registry.ini")));
+    // One installation id for every test: the window's start names the hatch files beside the
+    // test programs with it, so they are named once instead of once per test.
+    zd::Registrierung().writeString(QStringLiteral("Zendrix\\Schraffur"), QStringLiteral("Kennzahl"), QStringLiteral("12345678"));
     inidateinamezuruecksetzen();
     einstellungsordner = ordner.path() + QStringLiteral("/");
     einstellungsordnergesetzt = true;
