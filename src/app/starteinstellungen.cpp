@@ -187,7 +187,9 @@ void letztedateienfiltern(const QString *liste, QString *ergebnis, int anzahl,
 
 void TFenster::einstellungenladen()
 {
+    // The symbol and texture folders the start found are the defaults of their keys.
     QString pfade[kStandardpfadanzahl];
+    standardpfadeholen(pfade);
     if (standardpfadeladen(pfade))
         standardpfadesetzen(pfade);
 

@@ -1,0 +1,71 @@
+// The shipped symbol library in the catalogue of the real main window at the first start: the
+// bathroom folder with its pictures, and a washbasin dropped onto the drawing at its real size.
+#include "../files/zdztest.h"
+#include "common/einstellungsordner.h"
+
+#include "app/dauerformen.h"
+#include "app/fenster.h"
+#include "core/globals.h"
+#include "core/hauptfensterzustand.h"
+#include "edit/bereich.h"
+#include "render/zeichenflaeche.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <gtest/gtest.h>
+
+using namespace zdztest;
+
+namespace {
+
+TEST(Symbolkatalog, ZeigtBeimErstenStartDasBadUndLegtDenWaschtischAb)
+{
+    QTemporaryDir ordner;
+    zdtest::einstellungenimordner(ordner);
+    zd::TestDialoge dialoge;
+    TFenster f({"/opt/zendrix"});
+    dauerformenerzeugen(&f);
+    f.resize(1200, 800);
+    f.show();
+    QApplication::processEvents();
+    // An empty settings file keeps the folders the start found beside the program.
+    EXPECT_EQ(symbolpfad, programmpfad + QStringLiteral("Symbole/Architektur/Bad/"));
+    EXPECT_EQ(texturenpfad, programmpfad + QStringLiteral("Texturen/"));
+
+    f.aktion(QStringLiteral("Symbolmanager1"))->trigger();
+    auto *liste = f.findChild<QListWidget *>(QStringLiteral("Symbollistbox"));
+    ASSERT_TRUE(liste);
+    ASSERT_GE(liste->count(), 9);
+    QListWidgetItem *waschtisch = nullptr;
+    for (int i = 0; i < liste->count(); ++i) {
+        EXPECT_FALSE(liste->item(i)->icon().isNull()) << liste->item(i)->text().toStdString();
+        if (liste->item(i)->text() == QStringLiteral("Waschtisch 60"))
+            waschtisch = liste->item(i);
+    }
+    ASSERT_TRUE(waschtisch);
+
+    // The drag of the list carries the file; let go over the drawing.
+    leer();
+    undoschritt();
+    massstab = 100;
+    zoomfaktor = 0.1;
+    QMimeData daten;
+    daten.setData(QStringLiteral("application/x-zendrix-symbol"), waschtisch->data(Qt::UserRole).toString().toUtf8());
+    Zeichenflaeche *flaeche = f.zeichenflaeche();
+    QDragEnterEvent hinein(QPoint(300, 200), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(flaeche, &hinein);
+    ASSERT_TRUE(hinein.isAccepted());
+    QDropEvent ablage(QPointF(300, 200), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(flaeche, &ablage);
+    ASSERT_GT(objektanzahl, 2);
+    EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.meldungen().join(QLatin1Char('\n')).toStdString();
+    // 60 × 45 cm at 1:100: 6 × 4.5 mm on the sheet.
+    bereichberechnen();
+    EXPECT_NEAR(bereichxmax - bereichxmin, 6.0, 0.05);
+    EXPECT_NEAR(bereichymax - bereichymin, 4.5, 0.05);
+}
+
+} // namespace
