@@ -37,6 +37,9 @@ struct Flaechenwerkzeuge : Werkzeugfenster {
     {
         neu();
         texturenleeren();
+        // The window's start chose the first texture of the shipped library.
+        gewaehltetextur.clear();
+        gewaehltetexturbild = QImage();
         flaechenfuellart = 0;
         randmodus = 1;
         flaechenhintergrund = 0;
