@@ -25,9 +25,10 @@ void bearbeitungsdiensteanbinden()
     formfabriksetzen(QStringLiteral("ebenendialog"), [] { return new TEbenendialog(Fenster); });
 }
 
-void ordnungshakenanbinden(TFenster *)
+void ordnungshakenanbinden(TFenster *f)
 {
     Ordnungshaken &o = ordnungshaken;
+    o.werkzeugabbrechen = [f] { f->toolboxcursor(); };
     o.gruppendialog = [](bool leerername) {
         if (!formerzeugen(QStringLiteral("gruppendialog")))
             return;

@@ -1,4 +1,5 @@
 #include "app/fenster.h"
+#include "app/transformpanele.h"
 #include "app/infofenster.h"
 #include "app/auswahlmenue.h"
 #include "app/befehlsfreigabe.h"
@@ -366,6 +367,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     auswahlmenueerstellen(this);
     befehlsfreigabeerstellen(this);
     mehrfachkopieerstellen(this);
+    winkelausgangteilen(this);
     anbindungeninstallieren(this, Zeitpunkt::danach);
     eigenschaftsbefehleerstellen(this);
     menueueberschriftenhilfeerstellen(this);

@@ -1034,6 +1034,13 @@ void beimverlassen(QWidget *w, std::function<void()> tun) { w->installEventFilte
 
 } // namespace
 
+void winkelausgangteilen(TFenster *f)
+{
+    for (const char *n : {"FSpinEdit4", "FSpinEdit16", "FSpinEdit17", "FSpinEdit19", "FSpinEdit20", "FSpinEdit21"})
+        if (auto *w = f->findChild<TFSpinEdit *>(QString::fromLatin1(n)))
+            beimverlassen(w, [w] { FSpinEdit11Exit(w); });
+}
+
 void transformpaneleerstellen(TFenster *f)
 {
     Transformpanele &p = t();

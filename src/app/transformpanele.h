@@ -72,6 +72,9 @@ Transformpanele &transformpanele();
 
 // Builds the panels into the edit palette and puts the cancel into the surface's services.
 void transformpaneleerstellen(TFenster *f);
+// Leaving the coordinate angle, the corner counts, the plaster thickness or the reference size
+// runs the angle field's exit handler; after every palette is built.
+void winkelausgangteilen(TFenster *f);
 
 // Whether a panel is open (its own visibility flag).
 bool panelsichtbar(const QWidget *panel);

@@ -7,8 +7,10 @@
 
 #include "app/fenster.h"
 #include "core/globals.h"
+#include "core/werkzeugereignisse.h"
 #include "core/meldungen.h"
 #include "edit/auswahlhaken.h"
+#include "edit/Tmaseingabe.h"
 #include "edit/reihenfolge.h"
 #include "edit/bearbeitungshaken.h"
 #include "layers/ebenen.h"
@@ -17,6 +19,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -35,10 +38,9 @@ const std::initializer_list<zdtest::Eintrag<Auswahlhaken>> kAuswahlhaken = {
     A(loeschenkurzbefehl), A(auswahltransformvorschau)};
 #undef A
 
-// werkzeugabbrechen waits for the tool set-up of the dimension entry.
 #define O(e) ZD_EINTRAG(Ordnungshaken, e)
 const std::initializer_list<zdtest::Eintrag<Ordnungshaken>> kOrdnungshaken = {
-    O(frage), O(gruppendialog), O(gruppenauswahldialog), O(transformabbrechen), O(hilfe)};
+    O(frage), O(gruppendialog), O(gruppenauswahldialog), O(transformabbrechen), O(hilfe), O(werkzeugabbrechen)};
 #undef O
 
 #define B(e) ZD_EINTRAG(Bearbeitungshaken, e)
@@ -103,6 +105,16 @@ TEST_F(Anbindungen, Ordnungshaken)
     EXPECT_TRUE(ordnungshaken.frage(QStringLiteral("Trotzdem?")));
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_EQ(dialoge.meldungen().first(), QStringLiteral("Trotzdem?"));
+    // the one-line prompt abandons the running tool when it shows: its rubber band is forgotten
+    fadenkreuzumgeschaltet = 0;
+    altepositionx = altepositiony = 40;
+    {
+        Tmaseingabe eingabe(f.get());
+        eingabe.show();
+        EXPECT_EQ(altepositionx, -1.0);
+        EXPECT_EQ(altepositiony, -1.0);
+        eingabe.reject();
+    }
     f.reset();
     zdtest::eintraegepruefen(ordnungshaken, false, kOrdnungshaken);
 }

@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -200,6 +201,23 @@ TEST_F(Transformprobe, EachButtonOpensItsPanelInPanelModeAndCancelChangesNothing
     EXPECT_EQ(aktuellerundoschritt, schritt);
     ASSERT_EQ(linien().size(), 1u);
     erwartestrecke(linien()[0], 10, 50, 110, 50);
+}
+
+TEST_F(Transformprobe, LeavingAnyFieldOfTheSharedExitGivesTheDeleteKeyBackAndChecksTheAngle)
+{
+    QAction *loeschen = f->aktion(QStringLiteral("MarkiertenBereich1"));
+    ASSERT_NE(loeschen, nullptr);
+    for (const char *n : {"FSpinEdit4", "FSpinEdit16", "FSpinEdit17", "FSpinEdit19", "FSpinEdit20", "FSpinEdit21"}) {
+        SCOPED_TRACE(n);
+        auto *feld = f->findChild<TFSpinEdit *>(QString::fromLatin1(n));
+        ASSERT_NE(feld, nullptr);
+        f->shortcutsaus();
+        t->FSpinEdit11->setText(QStringLiteral("400"));
+        QFocusEvent raus(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(feld, &raus);
+        EXPECT_EQ(loeschen->shortcut(), QKeySequence(Qt::Key_Delete));
+        EXPECT_FLOAT_EQ(t->FSpinEdit11->GetValue(), 360.0f);
+    }
 }
 
 TEST_F(Transformprobe, AnotherTransformButtonClosesTheOpenPanelAndOpensItsOwn)
