@@ -15,7 +15,12 @@ int altdateibehalten(const QString &pfad)
 {
 #ifdef __unix__
     // A path handle needs no right to read the file and keeps it from being freed.
-    const int halt = ::open(QFile::encodeName(pfad).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+#ifdef O_PATH
+    constexpr int art = O_PATH;
+#else
+    constexpr int art = O_RDONLY;
+#endif
+    const int halt = ::open(QFile::encodeName(pfad).constData(), art | O_NOFOLLOW | O_CLOEXEC);
     if (halt < 0)
         return -1;
     struct stat st {};
