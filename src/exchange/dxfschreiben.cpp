@@ -5,6 +5,7 @@
 #include "core/objektliste.h"
 #include "core/undo.h"
 #include "core/textzugriff.h"
+#include "exchange/dxfaufzeichnung.h"
 #include "exchange/dxfgemeinsam.h"
 #include "exchange/dxftext.h"
 #include "files/einstellungsgruppen.h"
@@ -263,7 +264,13 @@ public:
         dxf.writeAppid(w, "ACAD");
         w.tableEnd();
         dxf.writeDimStyle(w, 1, 1, 1, 1, 1);
+        // every dimension's geometry is a block of its own, as the drawing shows it
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (vorhanden(p) && objekttypen[std::size_t(p)] == otBemassung)
+                masse.push_back({p, dxffigurenvon(p)});
         dxf.writeBlockRecord(w);
+        for (std::size_t k = 0; k < masse.size(); ++k)
+            dxf.writeBlockRecord(w, masseblock(k));
         w.tableEnd();
         w.sectionEnd();
 
@@ -274,6 +281,11 @@ public:
         dxf.writeEndBlock(w, "*Paper_Space");
         dxf.writeBlock(w, DL_BlockData("*Paper_Space0", 0, 0.0, 0.0, 0.0));
         dxf.writeEndBlock(w, "*Paper_Space0");
+        for (std::size_t k = 0; k < masse.size(); ++k) {
+            dxf.writeBlock(w, DL_BlockData(masseblock(k), 1, 0.0, 0.0, 0.0));
+            masszeichnen(masse[k]);
+            dxf.writeEndBlock(w, masseblock(k));
+        }
         w.sectionEnd();
 
         w.sectionEntities();
@@ -344,6 +356,7 @@ private:
         case otSpline:
         case otVerlauf: return polygonpool[s].planteil;
         case otBezier: return bezierpool[s].planteil;
+        case otBemassung: return bemassungspool[s].planteil;
         case otText:
         case otKommentar: return textpool[s].planteil;
         default: return 1;
@@ -372,7 +385,8 @@ private:
         case otBezier: bezier(bezierpool[s]); break;
         case otText:
         case otKommentar: text(textpool[s]); break;
-        default: break; // dimensions, pictures, metafiles and gradients have no entity here
+        case otBemassung: bemassung(p); break;
+        default: break; // pictures and metafiles have no entity here
         }
     }
 
@@ -523,6 +537,83 @@ private:
         dxf.writePolylineEnd(w);
     }
 
+    struct Mass {
+        std::int32_t p;
+        std::vector<Dxffigur> figuren;
+    };
+    std::vector<Mass> masse;
+    std::size_t naechstesmass = 0;
+    static std::string masseblock(std::size_t k) { return "*D" + std::to_string(k + 1); }
+
+    // The entities of a dimension's block: its strokes, filled areas and texts.
+    void masszeichnen(const Mass &m)
+    {
+        const tmessdaten &d = bemassungspool[poolindizes[std::size_t(m.p)]];
+        const Abbildung a = abbildung(d.planteil);
+        for (const Dxffigur &f : m.figuren) {
+            const DL_Attributes at = attribute(d.planteil, f.farbe, 0, 1);
+            if (f.art == Dxffigur::Text) {
+                const QByteArray t = dxfwert(f.text, false, false);
+                // the renderer's em is 1.38 times a text's height
+                dxf.writeText(w, DL_TextData(a.x(f.punkte[0].x()), a.y(f.punkte[0].y()), 0, 0, 0, 0, a.l(f.hoehe / 1.38), 1, 0,
+                                             0, 0, std::string(t.constData(), std::size_t(t.size())), "Standard", f.winkel * M_PI / 180.0),
+                              at);
+            } else if (f.art == Dxffigur::Flaeche) {
+                std::vector<std::vector<std::pair<double, double>>> ring(1);
+                for (const QPointF &q : f.punkte)
+                    if (ring[0].empty() || ring[0].back() != std::pair{a.x(q.x()), a.y(q.y())})
+                        ring[0].emplace_back(a.x(q.x()), a.y(q.y()));
+                if (ring[0].size() > 1 && ring[0].front() == ring[0].back())
+                    ring[0].pop_back();
+                if (ring[0].size() >= 3)
+                    hatchschreiben(at, ring, "SOLID", nullptr);
+            } else if (f.punkte.size() >= 2) {
+                dxf.writePolyline(w, DL_PolylineData(int(f.punkte.size()), 0, 0, 0), at);
+                for (const QPointF &q : f.punkte)
+                    dxf.writeVertex(w, DL_VertexData(a.x(q.x()), a.y(q.y()), 0, 0));
+                dxf.writePolylineEnd(w);
+            }
+        }
+    }
+
+    // A dimension: its measured points and the block of its geometry.
+    void bemassung(std::int32_t p)
+    {
+        if (naechstesmass >= masse.size() || masse[naechstesmass].p != p)
+            return;
+        const std::size_t k = naechstesmass++;
+        const tmessdaten &d = bemassungspool[poolindizes[std::size_t(p)]];
+        const Abbildung a = abbildung(d.planteil);
+        const DL_Attributes at = attribute(d.planteil, d.farbe, 0, 1);
+        w.dxfString(0, "DIMENSION");
+        w.handle();
+        w.dxfString(100, "AcDbEntity");
+        w.dxfString(8, at.getLayer());
+        w.dxfInt(62, at.getColor());
+        w.dxfInt(420, at.getColor24());
+        w.dxfString(100, "AcDbDimension");
+        w.dxfString(2, masseblock(k));
+        w.dxfReal(10, a.x(d.x3));
+        w.dxfReal(20, a.y(d.y3));
+        w.dxfReal(30, 0.0);
+        w.dxfReal(11, a.x(d.x3));
+        w.dxfReal(21, a.y(d.y3));
+        w.dxfReal(31, 0.0);
+        w.dxfInt(70, 32 | 1); // aligned, its block used by it alone
+        w.dxfString(3, "Standard");
+        w.dxfString(100, "AcDbAlignedDimension");
+        w.dxfReal(13, a.x(d.x1));
+        w.dxfReal(23, a.y(d.y1));
+        w.dxfReal(33, 0.0);
+        w.dxfReal(14, a.x(d.x2));
+        w.dxfReal(24, a.y(d.y2));
+        w.dxfReal(34, 0.0);
+    }
+
+    struct Musterzeile {
+        double winkel, bx, by, ox, oy;
+        std::vector<double> striche;
+    };
     // A filled or hatched area as HATCH: one boundary path for each ring of its outline (the
     // edges run there and back that join a hole to the outline are left out), the pattern's
     // families as pattern lines.
@@ -540,7 +631,18 @@ private:
             muster = musterzeilen(d, a);
             voll = muster.empty(); // a pattern without lines fills
         }
-        const DL_Attributes at = attribute(d.planteil, d.farbe, d.stift, 1);
+        for (auto &ring : ringe)
+            for (auto &[x, y] : ring)
+                x = a.x(x), y = a.y(y);
+        const QByteArray name = voll ? QByteArray("SOLID") : dxfwert(d.schraffur.trimmed(), false, false);
+        hatchschreiben(attribute(d.planteil, d.farbe, d.stift, 1), ringe, name, voll ? nullptr : &muster);
+    }
+
+    // A HATCH of rings in DXF coordinates, solid without pattern lines.
+    void hatchschreiben(const DL_Attributes &at, const std::vector<std::vector<std::pair<double, double>>> &ringe,
+                        const QByteArray &name, const std::vector<Musterzeile> *muster)
+    {
+        const bool voll = !muster;
         w.dxfString(0, "HATCH");
         w.handle();
         w.dxfString(100, "AcDbEntity");
@@ -554,7 +656,6 @@ private:
         w.dxfReal(210, 0.0);
         w.dxfReal(220, 0.0);
         w.dxfReal(230, 1.0);
-        const QByteArray name = voll ? QByteArray("SOLID") : dxfwert(d.schraffur.trimmed(), false, false);
         w.dxfString(2, std::string(name.constData(), std::size_t(name.size())));
         w.dxfInt(70, voll ? 1 : 0);
         w.dxfInt(71, 0);
@@ -565,8 +666,8 @@ private:
             w.dxfInt(73, 1);
             w.dxfInt(93, int(ringe[k].size()));
             for (const auto &[x, y] : ringe[k]) {
-                w.dxfReal(10, a.x(x));
-                w.dxfReal(20, a.y(y));
+                w.dxfReal(10, x);
+                w.dxfReal(20, y);
             }
             w.dxfInt(97, 0);
         }
@@ -576,8 +677,8 @@ private:
             w.dxfReal(52, 0.0);
             w.dxfReal(41, 1.0);
             w.dxfInt(77, 0);
-            w.dxfInt(78, int(muster.size()));
-            for (const Musterzeile &m : muster) {
+            w.dxfInt(78, int(muster->size()));
+            for (const Musterzeile &m : *muster) {
                 w.dxfReal(53, m.winkel);
                 w.dxfReal(43, m.bx);
                 w.dxfReal(44, m.by);
@@ -629,10 +730,6 @@ private:
         return ringe;
     }
 
-    struct Musterzeile {
-        double winkel, bx, by, ox, oy;
-        std::vector<double> striche;
-    };
     // The pattern lines of an area's hatch pattern in DXF lengths: every active line of a
     // family repeats with the family's period.
     static std::vector<Musterzeile> musterzeilen(const Tpolygondaten &d, const Abbildung &a)

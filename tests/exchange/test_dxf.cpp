@@ -1025,6 +1025,42 @@ TEST_F(Dxf, FilledHatchedAndGradientAreasAreWrittenAsHatchesAndReadBack)
     EXPECT_EQ(datensatz<Tpolygondaten>(3).farbe, 0x0000FF);
 }
 
+TEST_F(Dxf, DimensionsAreWrittenWithTheBlockOfWhatTheDrawingShows)
+{
+    const zd::Wertesicherung stil(massfont, masstexthoehe, massbegrenzungsgroesse, massgefuellt, masslinienende);
+    massfont = QStringLiteral("Arial");
+    masstexthoehe = 3.5f;
+    massbegrenzungsgroesse = 3;
+    massgefuellt = 1;
+    masslinienende = 0; // arrows
+    gestempelt(bemassungerzeugen(inzeichnung, 2, 0x0000FF, 4920, 5100, 4960, 5100, 4920, 5090, 4960, 5090, 0, 0));
+    const QByteArray text = dxfbytes();
+    EXPECT_EQ(text.count("\nDIMENSION\n"), 1);
+    EXPECT_TRUE(text.contains("\n  2\n*D1\n")) << "its block";
+    // read back: the block's lines, arrows and measured value, as a group
+    zeichnungneu();
+    const Dxfergebnis r = dxfeinlesen(text, true);
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    EXPECT_EQ(objektevom(otGruppenanfang).size(), 1u);
+    bool masslinie = false;
+    int pfeile = 0;
+    for (std::int32_t p : objektevom(otPolygon)) {
+        const Tpolygondaten &d = datensatz<Tpolygondaten>(p);
+        if (d.linienstil < 0)
+            ++pfeile;
+        else if (d.punktanzahl == 2 && std::fabs(d.y[1] - d.y[2]) < 0.01 && std::fabs(std::fabs(d.x[2] - d.x[1]) - 40) < 0.5)
+            masslinie = true;
+    }
+    EXPECT_TRUE(masslinie) << "a horizontal line 40 long from 4920 to 4960";
+    EXPECT_EQ(pfeile, 2);
+    const std::vector<std::int32_t> t = objektevom(otText);
+    ASSERT_EQ(t.size(), 1u);
+    const Tfliestextdaten &wert = datensatz<Tfliestextdaten>(t[0]);
+    EXPECT_TRUE(wert.zeilen[1].contains(QLatin1Char('4'))) << wert.zeilen[1].toStdString(); // 4 m at 1:100
+    EXPECT_GT(wert.x, 4920);
+    EXPECT_LT(wert.x, 4960);
+}
+
 TEST_F(Dxf, TextsAreWrittenWithTheirStylesAndCharactersOutsideTheCodePage)
 {
     textzeilen[1] = QStringLiteral("a ≤ b");
