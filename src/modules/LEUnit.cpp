@@ -73,6 +73,12 @@ std::function<void(Lastsystem &, const std::function<void()> &)> lasteinzugrechn
 
 namespace {
 
+// The result preview: swatch columns, first row and row pitch; a label stands this far right
+// of its swatch with numbers and without.
+constexpr int kErgebnisspalte[3] = {8, 112, 216};
+constexpr int kErgebnisoben = 48, kErgebniszeile = 24, kErgebnisspaltenbreite = 104;
+constexpr int kNummer = 20, kOhnenummer = 32;
+
 const QString kSystem = QStringLiteral("LE-System");
 const QString kPlatte = QStringLiteral("LE-Platte");
 const QString kLager = QStringLiteral("LE-Lager");
@@ -599,14 +605,21 @@ TLEDialog::TLEDialog(QWidget *parent)
     vl->addWidget(CheckBox10, 0, 0, 1, 4);
     vl->addWidget(RadioButton5, 0, 4);
     vl->addWidget(RadioButton6, 0, 5);
+    // Three columns of 15 at fixed places below the options row.
+    vl->setRowStretch(1, 1);
+    vorschau->setMinimumSize(320, kErgebnisoben + 15 * kErgebniszeile);
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPixelSize(11);
+    schrift.setBold(true);
     for (int i = 0; i < 45; ++i) {
+        const int x = kErgebnisspalte[i / 15], y = kErgebnisoben + kErgebniszeile * (i % 15);
         ergebnisfarben[i] = new QLabel(vorschau);
         ergebnisfarben[i]->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
-        ergebnisfarben[i]->setFixedSize(16, 16);
+        ergebnisfarben[i]->setGeometry(x, y, 16, 16);
         ergebnislabels[i] = new QLabel(vorschau);
         ergebnislabels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        vl->addWidget(ergebnisfarben[i], 1 + i % 15, 2 * (i / 15));
-        vl->addWidget(ergebnislabels[i], 1 + i % 15, 2 * (i / 15) + 1);
+        ergebnislabels[i]->setFont(schrift);
+        ergebnislabels[i]->setGeometry(x + kOhnenummer, y, kErgebnisspaltenbreite - kNummer, 16);
         ergebnisfarben[i]->hide();
         ergebnislabels[i]->hide();
     }
@@ -762,6 +775,7 @@ void TLEDialog::showEvent(QShowEvent *e)
     winkelExit(false);
     TModuldialog::showEvent(e);
     FormShowLE();
+    ergebnisloeschen();
 }
 
 void TLEDialog::done(int r)
@@ -1346,6 +1360,7 @@ void TLEDialog::SpeedButton7Click()
     m_objekt = 0;
     objektposition = 0;
     refreshtabellen();
+    ergebnisloeschen();
 }
 
 void TLEDialog::SpeedButton24Click()
@@ -1813,6 +1828,7 @@ void TLEDialog::Button4Click()
     modus = 0;
     QString meldung;
     try {
+        ergebnisloeschen();
         Flaechenloeschen();
         Lastsystem s;
         meldung = lastsystemlesen(Edit1->text(), s);
@@ -1943,6 +1959,15 @@ void TLEDialog::kopfgeklickt(int zeile, int spalte, bool an)
     m_fuellen = false;
 }
 
+void TLEDialog::ergebnisloeschen()
+{
+    for (QLabel *l : ergebnislabels)
+        l->hide();
+    for (QLabel *f : ergebnisfarben)
+        f->hide();
+    SpeedButton5Click();
+}
+
 void TLEDialog::Ergebniszeigen(int anzahl)
 {
     // The previous numbers go directly, never through the interactive sub-layer commands.
@@ -1990,8 +2015,10 @@ void TLEDialog::Ergebniszeigen(int anzahl)
         const QString flaeche = kurzzahl(flaechenergebnis[std::size_t(i - 1)].flaeche) + QLatin1Char(' ') + einheitenname +
                                 QStringLiteral("²");
         const QString abstand = i >= 2 && i <= 9 ? QStringLiteral("    ") : QStringLiteral("   ");
-        ergebnislabels[i - 1]->setText(nummern ? QString::number(i) + abstand + flaeche : flaeche);
-        ergebnislabels[i - 1]->show();
+        QLabel *l = ergebnislabels[i - 1];
+        l->move(kErgebnisspalte[(i - 1) / 15] + (nummern ? kNummer : kOhnenummer), l->y());
+        l->setText(nummern ? QString::number(i) + abstand + flaeche : flaeche);
+        l->show();
         ergebnisfarben[i - 1]->setStyleSheet(
             QStringLiteral("background-color: %1")
                 .arg(zd::alsQColor(zd::Farbe(rangfarbe(i, anzahl, startfarbe, endfarbe))).name()));

@@ -134,6 +134,8 @@ public:
     void Loechernachhinten();
     // calculation
     void Ergebniszeigen(int anzahl);
+    // Hides the result preview and fits the control graphic to the drawing.
+    void ergebnisloeschen();
     // Sets the dialog up again from the drawing (after the printout restored it).
     void neuaufbauen() { FormShowLE(); }
     QPushButton *SpeedButton1008;            // "Ausdruck"

@@ -239,6 +239,8 @@ TEST_F(LEAnzeige, NummernKopfkaestchenUndLasten)
     QStringList labels;
     int texte = -1, nachundo = -1;
     std::uint8_t ende = 0, anfang = 9;
+    std::vector<int> mitnummern;
+    int ohnenummern = -1;
     dialoge.form([&](QDialog &form) {
         auto &d = static_cast<TLEDialog &>(form);
         d.SpeedButton17->click();
@@ -272,6 +274,7 @@ TEST_F(LEAnzeige, NummernKopfkaestchenUndLasten)
         d.Button4->click();
         for (int i = 0; i < 2; ++i)
             labels << d.ergebnislabels[i]->text();
+        mitnummern = {d.ergebnisfarben[0]->x(), d.ergebnisfarben[0]->y(), d.ergebnislabels[0]->x(), d.ergebnislabels[1]->y()};
         auto zaehlen = [] {
             int n = 0;
             for (int i = 1; i <= objektanzahl; ++i)
@@ -293,10 +296,30 @@ TEST_F(LEAnzeige, NummernKopfkaestchenUndLasten)
             EXPECT_EQ(l.e->text(), QString::fromLatin1(l.aus)) << l.ein;
         }
         EXPECT_EQ(lewert2, 2.5);
+        d.CheckBox10->click(); // numbering off: the labels move right
+        ohnenummern = d.ergebnislabels[0]->x();
         d.close();
     });
     dialoge.farbe(std::optional<zd::Farbe>(0x123456));
     starter("SpeedButton114")->click();
+    // Shown again, the dialog has no result preview; a calculation brings it, "System löschen"
+    // takes it away.
+    bool beimzeigen = true, gerechnet = false, geloescht = true;
+    dialoge.form([&](QDialog &form) {
+        auto &d = static_cast<TLEDialog &>(form);
+        beimzeigen = !d.ergebnislabels[0]->isHidden() || !d.ergebnisfarben[0]->isHidden();
+        d.Button4->click();
+        gerechnet = !d.ergebnislabels[0]->isHidden();
+        d.SpeedButton7->click();
+        geloescht = !d.ergebnislabels[0]->isHidden() || !d.ergebnisfarben[0]->isHidden();
+        d.close();
+    });
+    starter("SpeedButton114")->click();
+    EXPECT_FALSE(beimzeigen);
+    EXPECT_TRUE(gerechnet);
+    EXPECT_FALSE(geloescht);
+    EXPECT_EQ(mitnummern, (std::vector<int>{8, 48, 28, 72}));
+    EXPECT_EQ(ohnenummern, 40);
     EXPECT_EQ(ende, 31);
     EXPECT_EQ(anfang, 0);
     ASSERT_EQ(labels.size(), 2);
