@@ -1828,7 +1828,9 @@ void TLEDialog::Button4Click()
     modus = 0;
     QString meldung;
     try {
-        ergebnisloeschen();
+        // Fitting the graphic here would take the window's messages before the run has set up
+        // its displays.
+        ergebnisloeschen(false);
         Flaechenloeschen();
         Lastsystem s;
         meldung = lastsystemlesen(Edit1->text(), s);
@@ -1959,13 +1961,14 @@ void TLEDialog::kopfgeklickt(int zeile, int spalte, bool an)
     m_fuellen = false;
 }
 
-void TLEDialog::ergebnisloeschen()
+void TLEDialog::ergebnisloeschen(bool einpassen)
 {
     for (QLabel *l : ergebnislabels)
         l->hide();
     for (QLabel *f : ergebnisfarben)
         f->hide();
-    SpeedButton5Click();
+    if (einpassen)
+        SpeedButton5Click();
 }
 
 void TLEDialog::Ergebniszeigen(int anzahl)

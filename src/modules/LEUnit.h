@@ -135,7 +135,7 @@ public:
     // calculation
     void Ergebniszeigen(int anzahl);
     // Hides the result preview and fits the control graphic to the drawing.
-    void ergebnisloeschen();
+    void ergebnisloeschen(bool einpassen = true);
     // Sets the dialog up again from the drawing (after the printout restored it).
     void neuaufbauen() { FormShowLE(); }
     QPushButton *SpeedButton1008;            // "Ausdruck"
