@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 
 #include <vector>
 
@@ -364,7 +365,7 @@ void architekturpanelerstellen(QToolBar *t, QToolBar *ing)
             QObject::connect(b, &QToolButton::clicked, ing, [datei] {
                 if (makrolaeuftgerade())
                     return;
-                ing_execute(QDir(werkzeugpfad).filePath(datei));
+                ing_execute(ingmakropfad(datei));
             });
         }
         // Button6Click does nothing.
@@ -461,6 +462,15 @@ void architekturwerkzeugwahl(std::uint16_t code)
         d.schraffurpanel(schraffur);
         d.formresize();
     }
+}
+
+QString ingmakropfad(const QString &datei)
+{
+    // The partner's tool folder wins; the macros shipped beside the program serve otherwise.
+    const QString partner = werkzeugpfad.isEmpty() ? QString() : QDir(werkzeugpfad).filePath(datei);
+    if (!partner.isEmpty() && QFileInfo::exists(partner))
+        return partner;
+    return QDir(programmpfad).filePath(datei);
 }
 
 void ing_execute(const QString &pfad)

@@ -39,5 +39,8 @@ void setarchstil(int code);
 
 // Runs a tool macro (engineering buttons).
 void ing_execute(const QString &pfad);
-// The tool macros of the engineering buttons, relative to werkzeugpfad.
+// The file of a tool macro of the engineering buttons: below werkzeugpfad when it is there,
+// else the one shipped beside the program.
+QString ingmakropfad(const QString &datei);
+// The tool macros of the engineering buttons, relative to werkzeugpfad or the program's folder.
 extern const char *const kIngmakros[9];
