@@ -2,6 +2,7 @@
 
 #include "annotation/masstexte.h"
 #include "annotation/messwerkzeuge.h"
+#include "core/benutzerdaten.h"
 #include "core/attributzugriff.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
@@ -312,7 +313,7 @@ TVermassung::TVermassung(QWidget *parent) : QDialog(parent)
         zd::DateiAnfrage a;
         a.titel = u8("Bemaßungseinstellungen laden");
         a.filter = u8("Zendrix Bemaßungseinstellungen (*.zdb)|*.zdb");
-        a.ordner = programmpfad;
+        a.ordner = datenordner();
         a.standardEndung = QStringLiteral("zdb");
         if (const auto d = zd::dialoge().dateiOeffnen(a); d && !d->datei().isEmpty())
             laden(d->datei());
@@ -321,7 +322,7 @@ TVermassung::TVermassung(QWidget *parent) : QDialog(parent)
         zd::DateiAnfrage a;
         a.titel = u8("Bemaßungseinstellungen speichern");
         a.filter = u8("Zendrix Bemaßungseinstellungen (*.zdb)|*.zdb");
-        a.ordner = programmpfad;
+        a.ordner = datenordner();
         a.standardEndung = QStringLiteral("ZDB");
         if (const auto d = zd::dialoge().dateiSpeichern(a); d && !d->datei().isEmpty())
             speichern(d->datei());
@@ -771,7 +772,7 @@ void TVermassung::SpeicherbuttonClick()
     const QString name = ComboBox2->currentText().trimmed();
     if (name.isEmpty())
         return;
-    const QString pfad = programmpfad + name + QStringLiteral(".zdb");
+    const QString pfad = datenordner() + name + QStringLiteral(".zdb");
     // a failed save says so and adds no name to the boxes
     if (!profilspeichern(pfad, felder())) {
         zd::fehlermeldung(QStringLiteral("Das Bemaßungsprofil ") + pfad + QStringLiteral(" kann nicht gespeichert werden."));

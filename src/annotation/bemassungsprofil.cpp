@@ -1,6 +1,7 @@
 #include "annotation/bemassungsprofil.h"
 
 #include "annotation/masstexte.h"
+#include "core/benutzerdaten.h"
 #include "core/erzeuger.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
@@ -458,10 +459,10 @@ QString profildateiname(const QString &name)
 {
     if (name.isEmpty())
         return {};
-    const QString genau = programmpfad + name + QStringLiteral(".zdb");
+    const QString genau = datenordner() + name + QStringLiteral(".zdb");
     if (QFileInfo::exists(genau))
         return genau;
-    for (const QFileInfo &i : QDir(programmpfad).entryInfoList(QDir::Files))
+    for (const QFileInfo &i : QDir(datenordner()).entryInfoList(QDir::Files))
         if (i.fileName().compare(name + QStringLiteral(".zdb"), Qt::CaseInsensitive) == 0)
             return i.filePath();
     return {};
@@ -470,7 +471,7 @@ QString profildateiname(const QString &name)
 QStringList bemassungsprofilnamen()
 {
     QStringList l;
-    for (const QFileInfo &i : QDir(programmpfad).entryInfoList(QDir::Files, QDir::Name))
+    for (const QFileInfo &i : QDir(datenordner()).entryInfoList(QDir::Files, QDir::Name))
         if (i.suffix().compare(QStringLiteral("zdb"), Qt::CaseInsensitive) == 0)
             l << i.fileName().left(i.fileName().size() - 4);
     return l;

@@ -3,6 +3,7 @@
 #include "app/dauerformen.h"
 #include "app/farbpalette.h"
 #include "app/fenster.h"
+#include "core/benutzerdaten.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "core/objektliste.h"
@@ -760,7 +761,7 @@ void Tlinien_form::ok_buttonClick(bool vomknopf)
     if (vomknopf) {
         for (int p = 0; p < kLinienstillistenlaenge; ++p)
             linienstilliste[p] = sichtbar[p];
-        liniensichtbarkeitschreiben(programmpfad + QStringLiteral("Linien1.dat"), sichtbar); // errors are ignored
+        liniensichtbarkeitschreiben(datenordner() + QStringLiteral("Linien1.dat"), sichtbar); // errors are ignored
     }
     if (isVisible())
         accept();
@@ -826,7 +827,7 @@ void Tlinien_form::Speichern()
 
 void Tlinien_form::AlsStandard()
 {
-    const QString standard = programmpfad + QStringLiteral("standard.tlm");
+    const QString standard = datenordner() + QStringLiteral("standard.tlm");
     if (QFileInfo::exists(standard))
         linienmusterdateischreiben(standard);
 }

@@ -69,6 +69,7 @@
 #include "app/kernanbindung.h"
 #include "app/informationsdialoge.h"
 #include "architecture/architekturpanel.h"
+#include "core/benutzerdaten.h"
 #include "core/zeichnungstabellen.h"
 #include "core/attributzugriff.h"
 #include "core/hilfslinien.h"
@@ -493,7 +494,11 @@ void TFenster::ordnerundinstallationsnummer()
     programmpfad = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     dwgkonverterpfad = programmpfad + QStringLiteral("dwgexport/mba2dwg");
     dwgexportverfuegbar = QFileInfo::exists(dwgkonverterpfad) || QFileInfo::exists(dwgkonverterpfad + QStringLiteral(".exe"));
-    symbolname = programmpfad + QStringLiteral("Symbolinformationen/");
+    // Where the program may not write, its own files live in a per-user copy, brought up to the
+    // shipped ones at every start.
+    if (datenordner() != programmpfad)
+        benutzerkopieabgleichen(programmpfad, datenordner());
+    symbolname = datenordner() + QStringLiteral("Symbolinformationen/");
     werkzeugpfad = meldung::registrylesen(QStringLiteral("Zendrix"), QStringLiteral("ING"), QStringLiteral("Pfad"), QString());
     if (werkzeugpfad.isEmpty()) {
         for (const QString &wurzel : meldung::suchordner()) {
@@ -509,9 +514,9 @@ void TFenster::ordnerundinstallationsnummer()
         const QString basis = werkzeugpfad.left(werkzeugpfad.size() - 4);
         partnerprogrammgefunden = QFileInfo::exists(basis + QStringLiteral("a11")) || QFileInfo::exists(basis + QStringLiteral("a11.exe"));
     }
-    mehrfachlinienpfad = programmpfad + QStringLiteral("Mehrfachlinien/");
-    schraffurpfad = programmpfad + QStringLiteral("Schraffuren/Standard/");
-    schraffurdatei = programmpfad + QStringLiteral("Schraffuren/Zeichnung/");
+    mehrfachlinienpfad = datenordner() + QStringLiteral("Mehrfachlinien/");
+    schraffurpfad = datenordner() + QStringLiteral("Schraffuren/Standard/");
+    schraffurdatei = datenordner() + QStringLiteral("Schraffuren/Zeichnung/");
 
     const QString kennzahl = meldung::registrylesen(QStringLiteral("Zendrix"), QStringLiteral("Schraffur"), QStringLiteral("Kennzahl"), QStringLiteral("999999"));
     schraffurnamenzusatz = kennzahl;
@@ -526,11 +531,11 @@ void TFenster::standarddateien()
     texturenpfad = programmpfad + QStringLiteral("Texturen/");
     symbolpfad = programmpfad + QStringLiteral("Symbole/Architektur/Bad/");
     symbolwurzel = programmpfad + QStringLiteral("Symbole/");
-    benutzermenuedatei = programmpfad + QStringLiteral("standard.zdm");
-    menueergaenzungsdatei = programmpfad + QStringLiteral("standard.tme");
-    stiftmakrodatei = programmpfad + QStringLiteral("standard.tsm");
-    standardbemassungsprofil = programmpfad + QStringLiteral("standard.zdb");
-    linienmusterdatei = programmpfad + QStringLiteral("standard.tlm");
+    benutzermenuedatei = datenordner() + QStringLiteral("standard.zdm");
+    menueergaenzungsdatei = datenordner() + QStringLiteral("standard.tme");
+    stiftmakrodatei = datenordner() + QStringLiteral("standard.tsm");
+    standardbemassungsprofil = datenordner() + QStringLiteral("standard.zdb");
+    linienmusterdatei = datenordner() + QStringLiteral("standard.tlm");
     QFont f = font();
     f.setPixelSize(10);
     setFont(f);
@@ -634,7 +639,7 @@ void TFenster::FormShow()
         try {
             // The dimension profiles beside the program, named without their extension.
             bemassungsprofile.clear();
-            for (const QFileInfo &f : QDir(programmpfad).entryInfoList({QStringLiteral("*.zdb")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+            for (const QFileInfo &f : QDir(datenordner()).entryInfoList({QStringLiteral("*.zdb")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
                 bemassungsprofile << f.fileName().left(f.fileName().size() - 4);
         } catch (...) {
         }
@@ -734,7 +739,7 @@ void TFenster::FormActivate()
         drucker->deleteLater();
     });
     // The line-style visibility file; without it every style is shown.
-    liniensichtbarkeitlesen(programmpfad + QStringLiteral("Linien1.dat"), linienstilliste);
+    liniensichtbarkeitlesen(datenordner() + QStringLiteral("Linien1.dat"), linienstilliste);
     liniensichtbarkeitanwenden(this, linienstilliste);
     if (m_argumente.size() > 1)
         kommandozeile();

@@ -4,6 +4,7 @@
 #include "app/fenster.h"
 #include "app/dauerformen.h"
 #include "app/panelmodus.h"
+#include "core/benutzerdaten.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "core/palettenwerte.h"
@@ -83,7 +84,7 @@ QString eingabe(const char *titel, const char *frage)
     return zd::dialoge().eingabe(QString::fromUtf8(titel), QString::fromUtf8(frage), QString()).value_or(QString());
 }
 
-QString zdmdatei() { return programmpfad + QStringLiteral("standard.zdm"); }
+QString zdmdatei() { return datenordner() + QStringLiteral("standard.zdm"); }
 
 // The five user menus after "&Makros", built from the model after every change.
 void benutzermenuesaufbauen(TFenster *f)
@@ -248,7 +249,7 @@ void makroanbindungerstellen(TFenster *f)
     try {
         benutzermenues() = {};
         benutzermenuesladen(benutzermenues(), zdmdatei(), programmpfad);
-        benutzermenuesergaenzen(benutzermenues(), programmpfad + QStringLiteral("standard.tme"), zdmdatei(), programmpfad,
+        benutzermenuesergaenzen(benutzermenues(), datenordner() + QStringLiteral("standard.tme"), zdmdatei(), programmpfad,
                                 QDateTime::currentDateTime());
     } catch (...) {
         zd::fehlermeldung(QString::fromUtf8("Fehler beim Laden der benutzerdefinierten Menüs"));

@@ -5,6 +5,7 @@
 #include "app/werkzeugoptionen.h"
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
+#include "core/benutzerdaten.h"
 #include "core/eingabezustand.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
@@ -611,10 +612,10 @@ void flaechenmessen(TFenster *f)
 // The profile file of an item: beside the program, in whatever case the extension is written.
 QString profildatei(const QString &name)
 {
-    const QString genau = programmpfad + name + QStringLiteral(".ZDB");
+    const QString genau = datenordner() + name + QStringLiteral(".ZDB");
     if (QFileInfo::exists(genau))
         return genau;
-    for (const QFileInfo &i : QDir(programmpfad).entryInfoList(QDir::Files))
+    for (const QFileInfo &i : QDir(datenordner()).entryInfoList(QDir::Files))
         if (i.fileName().compare(name + QStringLiteral(".ZDB"), Qt::CaseInsensitive) == 0)
             return i.filePath();
     return {};

@@ -9,6 +9,7 @@
 #include "app/starteinstellungen.h"
 #include "app/stiftdialog.h"
 #include "render/statusanzeige.h"
+#include "core/benutzerdaten.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "core/meldungen.h"
@@ -294,7 +295,7 @@ void TFenster::initialisieren()
     kerninitialisieren();
     bearbeitungsdiensteanbinden();
     formfabriksetzen(QStringLiteral("speicherung"), [] { return new TSpeicherung(Fenster); });
-    block(3, [] { linienstiletabelleladen(); });
+    block(3, [] { linienstiletabelleladen(datenordner()); });
 
     TProjektopt p;
     bool gelesen = false;

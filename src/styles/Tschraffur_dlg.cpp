@@ -1,5 +1,6 @@
 #include "styles/Tschraffur_dlg.h"
 
+#include "core/benutzerdaten.h"
 #include "core/attributzugriff.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
@@ -285,7 +286,7 @@ Tschraffur_dlg::Tschraffur_dlg(QWidget *eltern) : QDialog(eltern)
     connect(Button2, &QPushButton::clicked, this, [this] { kennzahlclick(); });
 
     listenuebernehmen();
-    schraffurbibliothek().muster.setinidatei(programmpfad + QStringLiteral("Schraffur.ini"));
+    schraffurbibliothek().muster.setinidatei(datenordner() + QStringLiteral("Schraffur.ini"));
 }
 
 int Tschraffur_dlg::tab() const { return TabControl1->currentIndex() + 1; }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/benutzerdaten.h"
 #include "core/hauptfensterzustand.h"
 #include "platform/dialoge.h"
 #include "platform/inidatei.h"
@@ -13,7 +14,7 @@ namespace {
 // A file of the program folder, its name compared without regard to case as on Windows.
 QString programmdatei(const QString &name)
 {
-    const QDir ordner(programmpfad);
+    const QDir ordner(datenordner());
     for (const QString &e : ordner.entryList(QDir::Files))
         if (e.compare(name, Qt::CaseInsensitive) == 0)
             return ordner.filePath(e);
@@ -61,7 +62,7 @@ void schraffuren_init(TMBSchraffur &muster, const std::function<void()> &musterl
         const QString alt = programmdatei(QStringLiteral("schraffur.old"));
         if (QFileInfo(alt).isFile())
             QFile::remove(alt);
-        QFile::rename(ini, QDir(programmpfad).filePath(QStringLiteral("schraffur.old")));
+        QFile::rename(ini, QDir(datenordner()).filePath(QStringLiteral("schraffur.old")));
     }
 
     // 2. The drawing folder: names cleaned.
