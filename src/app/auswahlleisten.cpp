@@ -29,6 +29,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPalette>
+#include <QFont>
+#include <QBrush>
+#include <QListView>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -142,16 +146,40 @@ void stiftlistefuellen(QComboBox *c)
 
 void ebenenboxenfuellen(TFenster *f)
 {
-    auto fuellen = [](QComboBox *c, const Ebenenauswahl &a) {
+    // Item i shows the i-th named layer (or sub-layer of the active layer) with its scale,
+    // in its colour and font; the closed box shows the current item in its colour.
+    auto fuellen = [](QComboBox *c, const Ebenenauswahl &a, const std::vector<int> &nummern,
+                      QString (*text)(int), QColor (*farbe)(int)) {
         if (!c)
             return;
         const QSignalBlocker b(c);
         c->clear();
         c->addItems(a.eintraege);
+        for (int i = 0; i < c->count() && i < int(nummern.size()); ++i) {
+            const int n = nummern[std::size_t(i)];
+            if (text)
+                c->setItemText(i, text(n));
+            c->setItemData(i, QBrush(farbe(n)), Qt::ForegroundRole);
+            c->setItemData(i, QFont(eintragschriftname(a.eintraege[i])), Qt::FontRole);
+        }
         c->setCurrentIndex(a.index);
+        QPalette p = c->palette();
+        const QVariant aktuell = c->itemData(c->currentIndex(), Qt::ForegroundRole);
+        const QColor farbeaktuell = aktuell.isValid() ? aktuell.value<QBrush>().color() : QColor(Qt::black);
+        p.setColor(QPalette::ButtonText, farbeaktuell);
+        p.setColor(QPalette::Text, farbeaktuell);
+        c->setPalette(p);
     };
-    fuellen(kind<QComboBox>(f, "ComboBox5"), planteilauswahl);
-    fuellen(kind<QComboBox>(f, "ComboBox8"), folienauswahl);
+    std::vector<int> planteile, folien;
+    for (int l = 1; l <= kMaxPlanteile; ++l)
+        if (!planteilnamen[l].isEmpty())
+            planteile.push_back(l);
+    if (aktivesplanteil >= 1 && aktivesplanteil <= kMaxPlanteile)
+        for (int s = 1; s <= kMaxFolien; ++s)
+            if (!foliennamen[aktivesplanteil][s].isEmpty())
+                folien.push_back(s);
+    fuellen(kind<QComboBox>(f, "ComboBox5"), planteilauswahl, planteile, planteileintragtext, planteileintragfarbe);
+    fuellen(kind<QComboBox>(f, "ComboBox8"), folienauswahl, folien, nullptr, folieneintragfarbe);
 }
 
 namespace {
@@ -214,6 +242,11 @@ void auswahlboxen(TFenster *f)
     panel3->setObjectName(QStringLiteral("Panel3"));
     QComboBox *ebene = combo(panel3, "ComboBox5", "Aktuelle Ebene");
     QComboBox *folie = combo(panel3, "ComboBox8", "Aktuelle Unterebene");
+    for (QComboBox *c : {ebene, folie}) {
+        c->setFixedWidth(225);
+        if (auto *liste = qobject_cast<QListView *>(c->view()))
+            liste->setUniformItemSizes(true);
+    }
     QObject::connect(ebene, &QComboBox::currentIndexChanged, f, [](int i) {
         if (i >= 0)
             Planteilaktivierenklick(i + 1);

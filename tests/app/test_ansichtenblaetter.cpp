@@ -30,6 +30,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -250,4 +251,39 @@ TEST_F(Ansichtenblaetter, SheetPanelAndMenuFollowTheSheets)
     double a1, b1, a2, b2;
     getlinie(objektanzahl, a1, b1, a2, b2);
     EXPECT_EQ(QRectF(QPointF(a1, b1), QPointF(a2, b2)), QRectF(QPointF(x1, y1), QPointF(x2, y2)));
+}
+
+// The layer and sub-layer boxes show the layer's own scale, protection in colour and long
+// names narrow, in boxes wide enough to read them.
+TEST_F(Ansichtenblaetter, LayerBoxesShowScaleProtectionAndLongNames)
+{
+    massstab = 100;
+    planteilnamen[1] = QStringLiteral("Grundriss");
+    planteilnamen[2] = QStringLiteral("Decke");
+    planteilnamen[3] = QStringLiteral("Bewehrung der Decke über dem Erdgeschoss");
+    planteilmassstaebe[1] = 100; // the drawing's scale: no suffix
+    planteilmassstaebe[2] = 50;
+    planteilgeschuetzt[3] = 1;
+    foliennamen[3][1] = QStringLiteral("Untere Lage");
+    foliennamen[3][2] = QStringLiteral("Obere Lage");
+    folienschutz[3][2] = 1;
+    aktivesplanteil = 3;
+    aktivefolie = 1;
+    ebenenanzeigeaktualisieren();
+    auto *ebenen = f->findChild<QComboBox *>(QStringLiteral("ComboBox5"));
+    auto *folien = f->findChild<QComboBox *>(QStringLiteral("ComboBox8"));
+    ASSERT_TRUE(ebenen && folien);
+    EXPECT_EQ(ebenen->width(), 225);
+    EXPECT_EQ(folien->width(), 225);
+    ASSERT_EQ(ebenen->count(), 3);
+    EXPECT_EQ(ebenen->itemText(0), QStringLiteral("Grundriss"));
+    EXPECT_EQ(ebenen->itemText(1), QStringLiteral("Decke   [M 1:50]"));
+    auto farbe = [](QComboBox *c, int i) { return c->itemData(i, Qt::ForegroundRole).value<QBrush>().color(); };
+    EXPECT_EQ(farbe(ebenen, 0), QColor(0, 0, 0));
+    EXPECT_EQ(farbe(ebenen, 2), QColor(255, 0, 0));
+    EXPECT_EQ(ebenen->itemData(2, Qt::FontRole).value<QFont>().family(), QStringLiteral("Arial Narrow"));
+    EXPECT_EQ(ebenen->palette().color(QPalette::ButtonText), QColor(255, 0, 0)) << "the current, protected layer";
+    ASSERT_EQ(folien->count(), 2);
+    EXPECT_EQ(farbe(folien, 0), QColor(255, 128, 0)) << "orange: only its layer is protected";
+    EXPECT_EQ(farbe(folien, 1), QColor(255, 0, 0));
 }
