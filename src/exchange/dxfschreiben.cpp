@@ -16,9 +16,11 @@
 #include <dxflib/dl_dxf.h>
 #include <dxflib/dl_writer_ascii.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -218,7 +220,21 @@ private:
 
 class Schreiber {
 public:
-    explicit Schreiber(Puffer &w) : w(w) {}
+    // bilderbasis: the target's path without extension; pictures are written beside it as
+    // <name>_<n>.png (none for text in memory: the pictures are left out).
+    explicit Schreiber(Puffer &w, QString bilderbasis = {}) : bilderbasis(std::move(bilderbasis)), w(w) {}
+    // The pictures the DXF refers to, after it was written: false with the reason.
+    bool bilderschreiben(QString &fehler) const
+    {
+        for (const Bild &b : bilder) {
+            QSaveFile f(b.pfad);
+            if (!f.open(QIODevice::WriteOnly) || f.write(b.daten) != b.daten.size() || !f.commit()) {
+                fehler = QStringLiteral("%1: %2").arg(b.pfad, f.errorString());
+                return false;
+            }
+        }
+        return true;
+    }
 
     void schreiben()
     {
@@ -311,6 +327,8 @@ public:
         ausstehendeslinienschreiben();
         w.sectionEnd();
         dxf.writeObjects(w);
+        for (const Bild &b : bilder)
+            bilddefinition(b);
         dxf.writeObjectsEnd(w);
         w.dxfEOF();
     }
@@ -357,6 +375,7 @@ private:
         case otVerlauf: return polygonpool[s].planteil;
         case otBezier: return bezierpool[s].planteil;
         case otBemassung: return bemassungspool[s].planteil;
+        case otBitmap: return bitmappool[s].planteil;
         case otText:
         case otKommentar: return textpool[s].planteil;
         default: return 1;
@@ -386,7 +405,8 @@ private:
         case otText:
         case otKommentar: text(textpool[s]); break;
         case otBemassung: bemassung(p); break;
-        default: break; // pictures and metafiles have no entity here
+        case otBitmap: bild(p); break;
+        default: break; // metafiles and pixel areas have no entity here
         }
     }
 
@@ -535,6 +555,84 @@ private:
         for (int i = 1; i <= n; ++i)
             dxf.writeVertex(w, DL_VertexData(a.x(d.x[std::size_t(i)]), a.y(d.y[std::size_t(i)]), 0, 0));
         dxf.writePolylineEnd(w);
+    }
+
+    struct Bild {
+        unsigned long handle; // of its IMAGEDEF
+        QString pfad, name;
+        QByteArray daten;
+        int breite, hoehe;
+    };
+    QString bilderbasis;
+    std::vector<Bild> bilder;
+
+    // A picture as IMAGE on its parallelogram (top left, top right, bottom left), its pixels in
+    // a PNG file beside the DXF.
+    void bild(std::int32_t p)
+    {
+        if (bilderbasis.isEmpty())
+            return;
+        const tbitmapdaten &d = bitmappool[poolindizes[std::size_t(p)]];
+        QImage b;
+        if (!b.loadFromData(d.bild) || b.width() <= 0 || b.height() <= 0)
+            return;
+        const Abbildung a = abbildung(d.planteil);
+        Bild eintrag{w.handlesnehmen(1), bilderbasis + QStringLiteral("_%1.png").arg(bilder.size() + 1), {}, d.bild,
+                     b.width(), b.height()};
+        eintrag.name = QFileInfo(eintrag.pfad).fileName();
+        if (!d.bild.startsWith("\x89PNG")) {
+            QBuffer puffer(&eintrag.daten);
+            puffer.open(QIODevice::WriteOnly);
+            b.save(&puffer, "PNG");
+        }
+        const double ux = (a.x(d.x2) - a.x(d.x1)) / b.width(), uy = (a.y(d.y2) - a.y(d.y1)) / b.width();
+        const double vx = (a.x(d.x1) - a.x(d.x3)) / b.height(), vy = (a.y(d.y1) - a.y(d.y3)) / b.height();
+        const DL_Attributes at = attribute(d.planteil, 0, 0, 1);
+        w.dxfString(0, "IMAGE");
+        w.handle();
+        w.dxfString(100, "AcDbEntity");
+        w.dxfString(8, at.getLayer());
+        w.dxfString(100, "AcDbRasterImage");
+        w.dxfInt(90, 0);
+        w.dxfReal(10, a.x(d.x3));
+        w.dxfReal(20, a.y(d.y3));
+        w.dxfReal(30, 0.0);
+        w.dxfReal(11, ux);
+        w.dxfReal(21, uy);
+        w.dxfReal(31, 0.0);
+        w.dxfReal(12, vx);
+        w.dxfReal(22, vy);
+        w.dxfReal(32, 0.0);
+        w.dxfReal(13, double(b.width()));
+        w.dxfReal(23, double(b.height()));
+        w.dxfHex(340, int(eintrag.handle));
+        w.dxfInt(70, 7); // shown, also when not aligned with the screen, clipped to its frame
+        w.dxfInt(280, 0);
+        w.dxfInt(281, 50);
+        w.dxfInt(282, 50);
+        w.dxfInt(283, 0);
+        w.dxfInt(71, 1);
+        w.dxfInt(91, 2);
+        w.dxfReal(14, -0.5);
+        w.dxfReal(24, -0.5);
+        w.dxfReal(14, b.width() - 0.5);
+        w.dxfReal(24, b.height() - 0.5);
+        bilder.push_back(std::move(eintrag));
+    }
+    void bilddefinition(const Bild &b)
+    {
+        w.dxfString(0, "IMAGEDEF");
+        w.dxfHex(5, int(b.handle));
+        w.dxfString(100, "AcDbRasterImageDef");
+        w.dxfInt(90, 0);
+        const QByteArray name = dxfwert(b.name, false, false);
+        w.dxfString(1, std::string(name.constData(), std::size_t(name.size())));
+        w.dxfReal(10, double(b.breite));
+        w.dxfReal(20, double(b.hoehe));
+        w.dxfReal(11, 1.0);
+        w.dxfReal(21, 1.0);
+        w.dxfInt(280, 1);
+        w.dxfInt(281, 0);
     }
 
     struct Mass {
@@ -857,7 +955,9 @@ bool indateischreiben(const QString &pfad, QString &fehler)
         return false;
     }
     Puffer w(&f);
-    Schreiber(w).schreiben();
+    const QFileInfo info(pfad);
+    Schreiber s(w, info.absolutePath() + QLatin1Char('/') + info.completeBaseName());
+    s.schreiben();
     if (!w.leeren() || f.size() == 0) {
         fehler = f.errorString();
         f.cancelWriting();
@@ -867,7 +967,7 @@ bool indateischreiben(const QString &pfad, QString &fehler)
         fehler = f.errorString();
         return false;
     }
-    return true;
+    return s.bilderschreiben(fehler);
 }
 
 } // namespace

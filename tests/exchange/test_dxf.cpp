@@ -1061,6 +1061,32 @@ TEST_F(Dxf, DimensionsAreWrittenWithTheBlockOfWhatTheDrawingShows)
     EXPECT_LT(wert.x, 4960);
 }
 
+TEST_F(Dxf, PicturesAreWrittenAsImagesWithTheirPixelsBesideTheFile)
+{
+    QImage bild(4, 2, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    bild.setPixel(0, 0, qRgb(0, 0, 255));
+    // top left (4920, 5080), top right (4960, 5080), bottom left (4920, 5100): 10 per pixel
+    gestempelt(bitmaperzeugen(inzeichnung, bild, 4920, 5080, 4960, 5080, 4920, 5100, 0));
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath(QStringLiteral("Haus.dxf"));
+    ASSERT_TRUE(dxfschreiben(ziel).ok);
+    QFile f(ziel);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    // the IMAGE at its lower left corner, one pixel 1000 mm across at 1:100, upwards
+    EXPECT_TRUE(text.contains("\nIMAGE\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains(" 10\n500.0\n 20\n2800.0\n 30\n0.0\n 11\n1000.0\n 21\n0.0\n 31\n0.0\n 12\n0.0\n 22\n1000.0\n"));
+    EXPECT_TRUE(text.contains(" 13\n4.0\n 23\n2.0\n"));
+    EXPECT_TRUE(text.contains("\nIMAGEDEF\n"));
+    EXPECT_TRUE(text.contains("\n  1\nHaus_1.png\n"));
+    QImage neben(ordner.filePath(QStringLiteral("Haus_1.png")));
+    ASSERT_FALSE(neben.isNull());
+    EXPECT_EQ(neben.size(), QSize(4, 2));
+    EXPECT_EQ(neben.pixel(0, 0) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(neben.pixel(3, 1) & 0xFFFFFF, 0xFF0000u);
+}
+
 TEST_F(Dxf, TextsAreWrittenWithTheirStylesAndCharactersOutsideTheCodePage)
 {
     textzeilen[1] = QStringLiteral("a ≤ b");
