@@ -2,10 +2,9 @@
 // input's length), then: what it read, written out and read into an empty drawing, holds the
 // same objects, and a second save and reopen changes nothing at all.
 #include "umgebung.h"
+#include "objekttypen.h"
 
 #include "files/zdztest.h"
-
-#include <map>
 
 using namespace zdztest;
 
@@ -23,16 +22,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 }
 
 namespace {
-
-// Objects per type: a round trip may not lose or add one.
-std::map<std::uint8_t, int> typen()
-{
-    std::map<std::uint8_t, int> n;
-    for (std::int32_t p = 1; p <= objektanzahl; ++p)
-        if (objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt))
-            ++n[getobjekttyp(p)];
-    return n;
-}
 
 QStringList rundlauf(const QStringList &vorher, const char *was)
 {
@@ -73,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     einfuegenaktiv = 0;
     // The first save may bring values into the form the file keeps (corners of an upright
     // picture by their rounded values); it loses no object, and from then on nothing changes.
-    const auto anzahl = typen();
+    const auto anzahl = fuzz::typen();
     const QStringList einmal = rundlauf(objekte(), "first save");
-    fuzz::pruefen(typen() == anzahl, "an object was lost or added on save and reopen");
+    fuzz::pruefen(fuzz::typen() == anzahl, "an object was lost or added on save and reopen");
     fuzz::pruefen(rundlauf(einmal, "second save") == einmal, "the objects read back differ");
     return 0;
 }

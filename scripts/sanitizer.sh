@@ -13,7 +13,8 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" --parallel "${ZD_JOBS:-$(nproc)}"
 cd "$build"
-# Leaks are not checked: widgets the tests leave to the end of the process are not faults.
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+# A leak fails the run, except those of fontconfig and Qt's font engine (scripts/lecks.supp).
+export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$here/scripts/lecks.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --output-on-failure --parallel "${ZD_JOBS:-$(nproc)}" "$@"
