@@ -58,6 +58,11 @@ function(zd_test_folder name)
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)
   endif()
+  # Under the sanitizers (and the whole stacks the leak check needs) a window test runs a few
+  # times slower: more shares keep each one as far from the limit.
+  if(ZD_SANITIZE AND ARG_SHARDS GREATER 1)
+    math(EXPR ARG_SHARDS "${ARG_SHARDS} * 3")
+  endif()
   foreach(k RANGE 1 ${ARG_SHARDS})
     if(ARG_SHARDS EQUAL 1)
       set(eintrag ${name})

@@ -14,7 +14,7 @@ if [ ${#ziele[@]} -eq 0 ]; then
 fi
 build="${ZD_SAN_BUILD_DIR:-$here/build-san}"
 ZD_SAN_BUILD_DIR="$build" bash "$here/scripts/sanitizer.sh" -L fuzz >/dev/null
-export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:abort_on_error=1"
+export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=6:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$here/scripts/lecks.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export QT_QPA_PLATFORM=offscreen

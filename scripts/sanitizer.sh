@@ -14,7 +14,7 @@ fi
 cmake --build "$build" --parallel "${ZD_JOBS:-$(nproc)}"
 cd "$build"
 # A leak fails the run, except those of fontconfig and Qt's font engine (scripts/lecks.supp).
-export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=6:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$here/scripts/lecks.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --output-on-failure --parallel "${ZD_JOBS:-$(nproc)}" "$@"

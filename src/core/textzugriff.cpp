@@ -327,7 +327,12 @@ void texthintergrundsetzen(std::int32_t p, std::uint8_t ein, std::int32_t farbe)
     d.zweitfarbe = farbe;
 }
 
-std::uint8_t getbemassungsart(std::int32_t p) { return mass(p).art; }
+// 0 for a position that holds no dimension (a form shown for the picked object asks before it
+// knows the object's type).
+std::uint8_t getbemassungsart(std::int32_t p)
+{
+    return p >= 1 && p <= objektanzahl && istmass(p) ? mass(p).art : 0;
+}
 
 void getbemassung(std::int32_t p, double versatzx, double versatzy, double& x1, double& y1,
                   double& x2, double& y2, double& x3, double& y3, double& x4, double& y4,

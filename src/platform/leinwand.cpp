@@ -1582,7 +1582,7 @@ void Leinwand::textOut(int x, int y, const QString &text)
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     p->translate(x, y);
     if (m_schrift.winkel != 0)
-        p->rotate(-m_schrift.winkel / 10.0);
+        p->rotate(-double(m_schrift.winkel) / 10.0); // a file's angle may be INT32_MIN
     if (m_bkModus == HintergrundModus::Opaque)
         p->fillRect(QRect(dx, grundlinie - a, w, h), alsQColor(m_bkFarbe));
     p->setFont(textmetrik::qtFont(m_schrift));
@@ -1627,7 +1627,7 @@ void Leinwand::setClipTextPfad(int x, int y, const QString &text)
     pfad.addText(QPointF(dx, grundlinie), textmetrik::qtFont(m_schrift), text);
     QTransform t;
     t.translate(x, y);
-    t.rotate(-m_schrift.winkel / 10.0);
+    t.rotate(-double(m_schrift.winkel) / 10.0);
     m_clipPfad = t.map(pfad);
 }
 

@@ -458,6 +458,9 @@ TEST_F(Textzugriff, DimensionSettersActOnDimensionsOnly)
     setbemassunghintergrundfarbe(t, 0x77);
     EXPECT_EQ(text(t).zweitfarbe, 0);
     EXPECT_EQ(getbemassunghintergrundfarbe(t), 0);
+    // The kind of what is no dimension (a form asks for the picked position) reads no pool.
+    for (std::int32_t q : {t, std::int32_t{0}, objektanzahl + 1})
+        EXPECT_EQ(getbemassungsart(q), 0) << q;
 }
 
 TEST_F(Textzugriff, StyleBufferCopiesOneDimensionsStyleToAnother)

@@ -342,3 +342,14 @@ TEST_F(Bild, AnEmfTextOfExtremeFontHeightIsDrawnAtMostTwiceTheTargetSize)
         EXPECT_GT(anzahl(*c, kSchwarz), 0) << datei << ": the text is drawn";
     }
 }
+
+TEST_F(Bild, AnEmfTextTurnedByTheSmallestIntDrawsInsideTheTarget)
+{
+    // A font whose escapement is INT32_MIN tenths of a degree: the turn is taken in doubles.
+    QFile f(zdtest::fixturePath(QStringLiteral("emf_textwinkel_intmin.emf")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    auto c = leinwand(120, 120);
+    ASSERT_TRUE(metafileabspielen(*c, f.readAll(), QRect(10, 10, 100, 100)));
+    const QRect b = belegt(*c);
+    EXPECT_TRUE(b.isEmpty() || QRect(10, 10, 100, 100).contains(b)) << b.x() << ' ' << b.y();
+}
