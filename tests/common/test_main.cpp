@@ -4,6 +4,8 @@
 #include "platform/registrierung.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -29,5 +31,14 @@ int main(int argc, char **argv)
     zd::Registrierung::setStandardDatei(registry.filePath(QStringLiteral("registrierung.ini")));
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new Ruecksetzung);
-    return RUN_ALL_TESTS();
+    const int ergebnis = RUN_ALL_TESTS();
+    // The windows the tests left open (forms made on first use without a parent) go before the
+    // application does: the sanitizer build counts what is left as leaked.
+    QList<QPointer<QWidget>> offen;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!w->parentWidget())
+            offen.append(w);
+    for (const QPointer<QWidget> &w : offen)
+        delete w.data();
+    return ergebnis;
 }
