@@ -37,8 +37,8 @@ constexpr int kHilfethema = 10106;
 const char *const kFilter =
     "BMP-Dateien (*.bmp)|*.bmp|GIF-Dateien (*.gif)|*.gif|JPEG-Dateien (*.jpg)|*.jpg;*.jpeg|PCX-Dateien (*.pcx)|*.pcx|"
     "PCD-Dateien (*.pcd)|*.pcd|PDF-Dateien (*.pdf)|*.pdf|PNG-Dateien (*.png)|*.png|PSD-Dateien (*.psd)|*.psd|"
-    "TIFF-Dateien (*.tif)|*.tif;*.tiff|Metafiles (*.wmf)|*.wmf|Alle Grafikdateien|*.bmp;*.jpg;*.jpeg*.pcx;*.pcd;*.pdf;"
-    "*.png;*.psd,*.tif;*.tiff;*.wmf;*.gif";
+    "TIFF-Dateien (*.tif)|*.tif;*.tiff|Metafiles (*.wmf)|*.wmf|Alle Grafikdateien|*.bmp;*.jpg;*.jpeg;*.pcx;*.pcd;*.pdf;"
+    "*.png;*.psd;*.tif;*.tiff;*.wmf;*.gif";
 
 // The extensions (upper case, no dot) whose pictures Magick++ reads.
 bool magickendung(const QString &e)

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPageSize>
@@ -294,6 +295,16 @@ TEST_F(Bildimport, PcxUndPsdUeberMagickNurInIhremFormat)
         EXPECT_EQ(QColor(b.pixel(1, 1)), QColor(255, 0, 0));
         EXPECT_EQ(QColor(b.pixel(3, 2)), QColor(0, 0, 255));
     }
+    // The dialog's filter of all picture files shows each of these files.
+    ASSERT_FALSE(dialoge.fragen().empty());
+    const QStringList filter = zd::qtFilter(dialoge.fragen().back().datei.filter);
+    ASSERT_FALSE(filter.isEmpty());
+    const QString alle = filter.back();
+    ASSERT_TRUE(alle.startsWith(QStringLiteral("Alle Grafikdateien")));
+    const QString muster = alle.section(QLatin1Char('('), 1).chopped(1);
+    for (const char *datei : {"a.bmp", "a.jpg", "a.jpeg", "a.pcx", "a.pcd", "a.pdf", "a.png", "a.psd", "a.tif", "a.tiff",
+                              "a.wmf", "a.gif"})
+        EXPECT_TRUE(QDir::match(muster, QString::fromLatin1(datei))) << datei;
 }
 
 TEST_F(Bildimport, VorschauDerErstenPdfSeiteMit72Dpi)
