@@ -16,10 +16,10 @@ PACKAGES=(
 )
 
 # --dev adds the tools for trying the program by hand under a virtual display
-# (screenshots, synthetic clicks, a window manager so the window gets activated); the build
-# and the tests do not need them.
+# (screenshots, synthetic clicks, a window manager so the window gets activated) and a second
+# DXF renderer to compare the exchange with; the build and the tests do not need them.
 if [ "${1:-}" = "--dev" ]; then
-  PACKAGES+=(x11-apps imagemagick xdotool openbox)
+  PACKAGES+=(x11-apps imagemagick xdotool openbox librecad)
 fi
 
 missing=()
