@@ -523,7 +523,8 @@ void flaechenlabel()
         seterzeugungsschritt(objektanzahl, aktuellerundoschritt);
         setloeschschritt(objektanzahl, 0);
         kopierstift();
-        objektzeichnen(objektanzahl, false);
+        // With the flag the picture reaches the screen also where objects go to the back buffer.
+        objektzeichnen(objektanzahl, true);
     }
 }
 

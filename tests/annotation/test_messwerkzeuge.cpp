@@ -401,7 +401,11 @@ TEST_F(Messwerkzeuge, AreaMeasuringShowsArchitecturalSquareMetresAndCreatesNothi
     EXPECT_EQ(wohnflaechentext, QString::fromUtf8("11,79 m²"));
     putz->setChecked(false);
 
-    // "Flächenbemaßung" places a label with a fifth click
+    // "Flächenbemaßung" places a label with a fifth click; it is on screen when the tool ends,
+    // in the dimension colour, also where objects are drawn into the back buffer first.
+    const zd::Wertesicherung puffer(schnellerrefresh);
+    schnellerrefresh = 1;
+    textfarbe3 = 0x008000; // green: unlike the crosshair and the XOR preview
     zeigen("Panel30", false);
     klicks({{100, 100}, {200, 150}});
     EXPECT_EQ(eingabeschritt5, 1);
@@ -412,6 +416,14 @@ TEST_F(Messwerkzeuge, AreaMeasuringShowsArchitecturalSquareMetresAndCreatesNothi
     std::uint8_t n = 0;
     gettext(1, x, y, n);
     EXPECT_EQ(textzeilen[1], QString::fromUtf8("12,50 m²"));
+    const QImage bild = f->zeichenflaeche()->leinwand().bild();
+    int gruen = 0;
+    for (int py = 250; py < 350; ++py)
+        for (int px = 250; px < 450; ++px) {
+            const QColor c = bild.pixelColor(px, py);
+            gruen += c.green() > 90 && c.red() < 90 && c.blue() < 90;
+        }
+    EXPECT_GT(gruen, 10);
 }
 
 TEST_F(Messwerkzeuge, ManualTextPlacementWaitsForTheFifthClick)
