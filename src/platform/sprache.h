@@ -5,8 +5,9 @@ class QTranslator;
 
 namespace zd {
 
-// Loads Qt's German translations into the translator and installs it; false when they are not
-// on this machine (the dialogs then stay in English).
+// Gives Qt's widgets the German locale (dates, file types), loads Qt's German translations
+// into the translator and installs it; false when they are not on this machine (the dialogs'
+// texts then stay in English).
 bool qtuebersetzungenladen(QTranslator &uebersetzer);
 
 } // namespace zd
