@@ -4,6 +4,7 @@
 #include "platform/cp1252.h"
 
 #include <QDialog>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -91,6 +92,11 @@ TOpenPLADialog::TOpenPLADialog(QWidget *parent) : QFileDialog(parent)
     setAcceptMode(QFileDialog::AcceptOpen);
     setWindowTitle(QString::fromUtf8("Öffnen"));
     setNameFilters(zd::qtFilter(QString::fromUtf8(kOeffnenFilter)));
+    // The type box is as wide as its longest filter, and the dialog with it.
+    if (auto *typen = findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
+        typen->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        typen->setMinimumWidth(typen->sizeHint().width());
+    }
 
     PicturePanel = new QWidget(this);
     PicturePanel->setObjectName(QStringLiteral("PicturePanel"));

@@ -468,3 +468,28 @@ TEST_F(Dateimenueprobe, ANewDrawingClearsTheReadouts)
 }
 
 } // namespace
+
+namespace {
+
+// The open dialog of the file menu shows its type filters whole.
+TEST_F(Dateimenueprobe, TheOpenDialogsTypeBoxShowsTheWholeFilter)
+{
+    TFenster f({"/opt/zendrix"});
+    f.FormShow();
+    int breite = 0, noetig = -1;
+    dialoge.form([&](QDialog &d) {
+        d.show();
+        QApplication::processEvents();
+        auto *typen = d.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(typen, nullptr);
+        ASSERT_TRUE(typen->currentText().startsWith(QStringLiteral("Zendrix Zeichnungen (*.ZDZ)")));
+        breite = typen->width();
+        for (int i = 0; i < typen->count(); ++i)
+            noetig = std::max(noetig, typen->fontMetrics().horizontalAdvance(typen->itemText(i)));
+        d.reject();
+    });
+    ausloesen(f, "ffnen1");
+    EXPECT_GT(breite, noetig);
+}
+
+} // namespace
