@@ -35,7 +35,7 @@ TEXTWIDTH
 DIV
 SUB
 cursory
-1.75
+2.75
 k
 MUL
 ADD

@@ -96,7 +96,7 @@ TEXTWIDTH
 DIV
 SUB
 cursory
-1.75
+2.75
 k
 MUL
 ADD

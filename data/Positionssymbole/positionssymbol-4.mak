@@ -52,7 +52,7 @@ TEXTWIDTH
 DIV
 SUB
 cursory
-4.5
+5.25
 k
 MUL
 ADD
@@ -66,10 +66,10 @@ TEXTWIDTH
 DIV
 SUB
 cursory
-1
+0.25
 k
 MUL
-SUB
+ADD
 MOVETO
 anz
 SHOW

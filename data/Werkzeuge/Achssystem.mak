@@ -125,7 +125,7 @@ u
 ADD
 r
 ADD
-1.75
+2.75
 k
 MUL
 ADD
@@ -191,7 +191,7 @@ TEXTWIDTH
 DIV
 SUB
 y
-1.75
+2.75
 k
 MUL
 ADD

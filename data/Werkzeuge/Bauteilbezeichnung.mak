@@ -64,7 +64,7 @@ k
 MUL
 ADD
 cursory
-4.5
+5.25
 k
 MUL
 ADD

@@ -77,7 +77,7 @@ k
 MUL
 ADD
 o
-4.5
+5.25
 k
 MUL
 ADD

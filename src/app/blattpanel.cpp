@@ -38,7 +38,7 @@ QToolButton *blattknopf(QWidget *eltern, const char *name, const char *hinweis)
 
 void blattpanelerstellen(TFenster *f)
 {
-    auto *menue = new QMenu(QStringLiteral("Bl&ätter"), f->menuBar());
+    auto *menue = new QMenu(QString::fromUtf8("Blätter"), f->menuBar());
     menue->setObjectName(QStringLiteral("Bltter1"));
     menue->menuAction()->setObjectName(QStringLiteral("Bltter1"));
     QAction *vor = nullptr;

@@ -156,6 +156,7 @@ TEST_F(Makrofenster, AMacroFileFromTheMenuWaitsForAClickAndDrawsToIt)
     EXPECT_EQ(werkzeug, wzMakropunkt);
     EXPECT_TRUE(makroleistesichtbar());
     EXPECT_FALSE(f->hauptmenue(QStringLiteral("Datei1"))->menuAction()->isEnabled());
+    EXPECT_FALSE(f->hauptmenue(QStringLiteral("Bltter1"))->menuAction()->isEnabled());
     klick({300, 200});
     ASSERT_TRUE(warten([] { return makrobeendet == 1; }));
     ASSERT_EQ(objektanzahl, 1);
