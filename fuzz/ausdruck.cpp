@@ -1,9 +1,11 @@
-// The expression parser: any text ends in a result or a reported error, with variables looked
-// up through its event.
+// The expression parser: any text ends in a result, a reported error or the overflow its
+// callers catch, with variables looked up through its event.
 #include "umgebung.h"
 
 #include "core/mathparser.h"
 #include "platform/cp1252.h"
+
+#include <stdexcept>
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
@@ -19,6 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
         wert = name.isEmpty() ? 0 : name.front().unicode();
     };
     p.ParseString = zd::cp1252ToString(QByteArray(reinterpret_cast<const char *>(daten), static_cast<qsizetype>(groesse)));
-    p.Parse();
+    try {
+        p.Parse();
+    } catch (const std::overflow_error &) {
+        // an overflow of the extended range, which the callers take as a failed input
+    }
     return 0;
 }

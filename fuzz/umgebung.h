@@ -40,7 +40,10 @@ inline void starten()
     static char name[] = "fuzz";
     static char *argv[] = {name, nullptr};
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(argc, argv);
+    // Never destroyed: at exit Qt's own globals may be gone before a static application, and
+    // its post routines would read them.
+    static QApplication *app = new QApplication(argc, argv);
+    (void)app;
     static Stumm stumm;
 }
 

@@ -100,6 +100,14 @@ struct Befehlsfreigabe : zdtest::Fensterprobe {
         return p;
     }
     QString zaehler(const char *name) { return f->findChild<QLabel *>(QString::fromLatin1(name))->text(); }
+    // A program timer's tick counts as something that happened; on a slow run one of them may
+    // fire between two steps that count walks. Timer6 stays, its ticks are sent by hand.
+    void programmzeitgeberanhalten()
+    {
+        for (QTimer *t : f->findChildren<QTimer *>())
+            if (t->objectName() != QLatin1String("Timer6"))
+                t->stop();
+    }
 };
 
 } // namespace
@@ -329,6 +337,7 @@ TEST_F(Befehlsfreigabe, TheTimersTickFollowsEveryChangeOfTheDrawingAndItsDisplay
              ASSERT_TRUE(QTest::qWaitFor([&gelaufen] { return gelaufen; }));
          }},
     };
+    programmzeitgeberanhalten();
     Timer6Takt();
     for (const Fall &fall : faelle) {
         const auto vorher = artenzustaende(f.get());
@@ -364,6 +373,7 @@ TEST_F(Befehlsfreigabe, TheWindowsTimerWalksOnlyAfterSomethingHappened)
         QTimerEvent e(timer->timerId());
         QCoreApplication::sendEvent(timer, &e);
     };
+    programmzeitgeberanhalten();
     ticken();
     EXPECT_TRUE(frei("AlleLinien"));
     const std::uint64_t laeufe = artendurchlaeufebisher();
