@@ -35,11 +35,14 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTextBlock>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 std::uint8_t textabgebrochen = 0;
 int letzterplatzhalter = 0;
@@ -594,11 +597,18 @@ void TfTextEditor::initialisieren()
     textladen();
     {
         const QSignalBlocker sperre(cbFontName);
-        if (cbFontName->count() == 0)
-            cbFontName->addItems(QFontDatabase::families());
+        if (cbFontName->count() == 0) {
+            // each name shown in its own face at 8 points
+            for (const QString &familie : QFontDatabase::families()) {
+                cbFontName->addItem(familie);
+                cbFontName->setItemData(cbFontName->count() - 1, QFont(familie, 8), Qt::FontRole);
+            }
+        }
         const int i = cbFontName->findText(TextName, Qt::MatchFixedString);
-        if (i < 0 && cbFontName->findText(TextName) < 0)
+        if (i < 0 && cbFontName->findText(TextName) < 0) {
             cbFontName->insertItem(0, TextName);
+            cbFontName->setItemData(0, QFont(TextName, 8), Qt::FontRole);
+        }
         cbFontName->setCurrentIndex(cbFontName->findText(TextName, Qt::MatchFixedString));
     }
     ganzertext([this](QTextCharFormat &f) { f.setFontFamilies({TextName}); });
@@ -609,10 +619,45 @@ void TfTextEditor::initialisieren()
     Busy = false;
 }
 
+int TfTextEditor::TextStyle() const
+{
+    const QTextCharFormat f = RichEdit1->currentCharFormat();
+    return (f.fontWeight() >= QFont::Bold ? 1 : 0) | (f.fontItalic() ? 2 : 0) | (f.fontUnderline() ? 4 : 0);
+}
+
+void TfTextEditor::setTextStyle(int stil)
+{
+    m_standardstil = std::clamp(stil, 0, 15);
+    QTextCharFormat f;
+    f.setFontWeight(m_standardstil & 1 ? QFont::Bold : QFont::Normal);
+    f.setFontItalic((m_standardstil & 2) != 0);
+    f.setFontUnderline((m_standardstil & 4) != 0);
+    RichEdit1->mergeCurrentCharFormat(f);
+}
+
 void TfTextEditor::textladen()
 {
     Busy = true;
     textformat::indokument(*RichEdit1->document(), m_zeilen, m_stile, zd::alsQColor(zd::Farbe(TextFarbe)));
+    // The four style buttons follow the default style; an empty text is typed in it.
+    const std::pair<QToolButton *, int> knoepfe[] = {{spbBold, 1}, {spbItalic, 2}, {spbUnderline, 4}, {spbstrikeout, 8}};
+    for (const auto &[knopf, bit] : knoepfe) {
+        const QSignalBlocker still(knopf);
+        knopf->setChecked((m_standardstil & bit) != 0);
+    }
+    if (RichEdit1->document()->isEmpty()) {
+        stiltasten();
+    } else {
+        // bold, italic and underline then follow the last run
+        QTextCursor ende(RichEdit1->document());
+        ende.movePosition(QTextCursor::End);
+        const QTextCharFormat f = ende.charFormat();
+        const bool an[] = {f.fontWeight() >= QFont::Bold, f.fontItalic(), f.fontUnderline()};
+        for (int i = 0; i < 3; ++i) {
+            const QSignalBlocker still(knoepfe[i].first);
+            knoepfe[i].first->setChecked(an[i]);
+        }
+    }
     ausrichtungsetzen(alignment);
     for (QToolButton *b : {Spbhoch, Spbtief, spbhintergrund})
         b->setChecked(false);

@@ -50,6 +50,11 @@ public:
     bool Busy = false;
     bool Connected = false;
     std::uint8_t alignment = 0;
+    // The selection's style, bold 1 + italic 2 + underline 4.
+    int TextStyle() const;
+    // Sets the selection's style from the value (1..7) and keeps the value as the style an empty
+    // text starts with (8..15 add strikeout there).
+    void setTextStyle(int stil);
     // 4 when word wrap is off, else the alignment 0, 1, 2; writing sets the alignment only.
     std::uint8_t TextFormat() const;
     void setTextFormat(int v);
@@ -103,6 +108,7 @@ private:
     int m_fontgroesse = 0;
     std::int32_t m_primaer = 0, m_sekundaer = 0;
     std::uint8_t m_kommentar = 0;
+    int m_standardstil = 0; // the style an empty text starts with
 
     void initialisieren();
     void textladen();

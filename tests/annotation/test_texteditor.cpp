@@ -18,6 +18,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QFont>
+#include <QTextCursor>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -88,6 +91,37 @@ TEST_F(Editor, StyledLinesSurviveTheFieldAndAFileOfTheirOwn)
     textformat::ausdokument(zurueck, z, s);
     EXPECT_EQ(z, zeilen);
     EXPECT_EQ(s, stile);
+}
+
+TEST_F(Editor, AnEmptyTextStartsInTheDefaultStyleAndFontsShowInTheirOwnFace)
+{
+    e.clear();
+    e.setTextStyle(9); // bold, and strikeout for an empty text
+    bool gezeigt = false;
+    dialoge.form([&](QDialog &d) {
+        auto &t = static_cast<TfTextEditor &>(d);
+        gezeigt = true;
+        EXPECT_TRUE(t.spbBold->isChecked());
+        EXPECT_TRUE(t.spbstrikeout->isChecked());
+        EXPECT_FALSE(t.spbItalic->isChecked());
+        EXPECT_FALSE(t.spbUnderline->isChecked());
+        QTest::keyClicks(t.RichEdit1, QStringLiteral("ab"));
+        QTextCursor c(t.RichEdit1->document());
+        c.movePosition(QTextCursor::End);
+        EXPECT_GE(c.charFormat().fontWeight(), QFont::Bold);
+        EXPECT_TRUE(c.charFormat().fontStrikeOut());
+        EXPECT_EQ(t.TextStyle(), 1);
+        ASSERT_GT(t.cbFontName->count(), 0);
+        for (int i : {0, int(t.cbFontName->count()) - 1}) {
+            const QFont f = t.cbFontName->itemData(i, Qt::FontRole).value<QFont>();
+            EXPECT_EQ(f.family(), t.cbFontName->itemText(i));
+            EXPECT_EQ(f.pointSize(), 8);
+        }
+        t.BitBtn1->click();
+    });
+    zd::formzeigen(e);
+    EXPECT_TRUE(gezeigt);
+    EXPECT_EQ(e.Line(0), QStringLiteral("ab"));
 }
 
 TEST_F(Editor, BackgroundOnSilverTextIsShownRedAndStillStoresItsBit)
