@@ -222,7 +222,8 @@ TModuldialog::TModuldialog(const Modulmitglied &m, QWidget *parent)
     // FormCreate
     farbe = m.startfarbe;
     farbeanzeigen(Shape1, farbe);
-    ComboBox1Change();
+    // shows the snap radius; setting it from the list here would change it for the whole program
+    fangradiusanzeigen();
 
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
@@ -356,12 +357,7 @@ void TModuldialog::FormShow()
         systemfehlt();
     }
     tabellenkoepfe();
-    const int r = std::clamp(int(fangradiusbasis), 1, 20);
-    const int *treffer = std::find(std::begin(kRadien), std::end(kRadien), r);
-    if (treffer != std::end(kRadien))
-        ComboBox1->setCurrentIndex(int(treffer - std::begin(kRadien)));
-    else
-        ComboBox1->setEditText(QString::number(r));
+    fangradiusanzeigen();
     PaintBox1Paint();
     altepositionx = altepositiony = -1;
 }
@@ -660,6 +656,16 @@ void TModuldialog::fangknopfClick(int i)
     fangknoepfe[i]->setChecked(s == 1);
     if (QAbstractButton *b = hauptfensterknopf(kFangschalter[i].hauptknopf))
         b->setChecked(s == 1);
+}
+
+void TModuldialog::fangradiusanzeigen()
+{
+    const int r = std::clamp(int(fangradiusbasis), 1, 20);
+    const int *treffer = std::find(std::begin(kRadien), std::end(kRadien), r);
+    if (treffer != std::end(kRadien))
+        ComboBox1->setCurrentIndex(int(treffer - std::begin(kRadien)));
+    else
+        ComboBox1->setEditText(QString::number(r));
 }
 
 void TModuldialog::ComboBox1Change()

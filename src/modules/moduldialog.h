@@ -107,6 +107,7 @@ public:
     void setsublayer(const QString &name);
     bool checkplatte(double x, double y) const;
     void fangknopfClick(int i);
+    void fangradiusanzeigen();
     void ComboBox1Change();
     void Button2Click();
     void Edit2Exit();

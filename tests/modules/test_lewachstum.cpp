@@ -198,6 +198,7 @@ TEST_F(LERechnung, DieAnimationZeichnetDieWachsendenFlaechenInDieSteuergrafik)
         klick(d, {20, 120}, Qt::RightButton);
         d.SpeedButton6->click();
         klick(d, {60, 60});
+        d.PageControl1->setCurrentIndex(1); // "Berechnung", where the user starts it
         d.mitanimation->setChecked(true);
         d.RadioGroup1->setCurrentIndex(2); // "schnell": no pause per cycle
         // The first support's area colour, RGB(0, 128, 128), on the graphic while it grows.

@@ -1,4 +1,5 @@
 #include "modultest.h"
+#include "app/dauerformen.h"
 
 #include "core/attributzugriff.h"
 #include "core/geometriezugriff.h"
@@ -111,6 +112,22 @@ TEST_F(SW, EinStabEndetAufEinemAnderenUndTeiltIhnInEinemUndoSchritt)
     EXPECT_EQ(nachundo, 1);
     EXPECT_EQ(swmodulaktiv, 0);
     EXPECT_EQ(aktivesplanteil, 1);
+}
+
+} // namespace
+
+namespace {
+
+using Modulformen = modultest::Hauptfenster;
+
+// The program makes the module dialogs at its start: making them leaves the snap radius as it
+// was.
+TEST_F(Modulformen, MakingTheDialogsKeepsTheSnapRadius)
+{
+    fangradiusbasis = 12;
+    dauerformenerzeugen(f.get());
+    EXPECT_EQ(fangradiusbasis, 12);
+    EXPECT_NE(dynamic_cast<TModuldialog *>(dauerform(QStringLiteral("TSWDialog"))), nullptr);
 }
 
 } // namespace
