@@ -339,6 +339,10 @@ void TFenster::initialisieren()
             autosaveverzeichnisaktiv = s.autosaveverzeichnis;
             autosavepfad = s.autosavepfad;
             bogen360 = s.bogen360;
+            dxfsplinemodus = std::uint8_t(s.dxfsplinemodus);
+            dxfschraffur = s.dxfschraffur ? 1 : 0;
+            dxfhilfslinien = s.dxfhilfslinien ? 1 : 0;
+            dxfunsichtbar = s.dxfunsichtbar ? 1 : 0;
         }
     } catch (...) {
     }

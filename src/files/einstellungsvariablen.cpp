@@ -57,7 +57,7 @@ std::int32_t druckmethode;
 std::uint8_t pdfoptimieren;
 std::uint8_t druckstretch0, druckstretch1;
 QString aktuellerdrucker;
-std::uint8_t dxfschraffur, dxfhilfslinien, dxfunsichtbar;
+std::uint8_t dxfschraffur = 1, dxfhilfslinien = 1, dxfunsichtbar = 1; // on until the settings say otherwise
 std::uint8_t bogen360;
 std::int32_t grafikimportfilter;
 std::uint8_t linienbibliothekvorhanden;

@@ -254,6 +254,26 @@ TEST_F(Fensterprobe, StartSettingsFromTheSettingsFile)
     EXPECT_EQ(zd::IniDatei(inidateiname()).readString("Architektur", "Wand"), QStringLiteral("30"));
 }
 
+// The DXF export's switches come back at start as they were saved, so the next save keeps them.
+TEST_F(Fensterprobe, StartTakesTheSavedDxfExportSwitches)
+{
+    for (const bool an : {false, true}) {
+        TSpeicherOptionen r;
+        ASSERT_TRUE(speicheroptionenladen(r));
+        r.dxfschraffur = an;
+        r.dxfhilfslinien = !an;
+        r.dxfunsichtbar = an;
+        r.dxfsplinemodus = an ? 1 : 2;
+        speicheroptionenspeichern(r);
+        dxfschraffur = dxfhilfslinien = dxfunsichtbar = 7;
+        TFenster f({"/opt/zendrix"});
+        EXPECT_EQ(dxfschraffur, an ? 1 : 0);
+        EXPECT_EQ(dxfhilfslinien, an ? 0 : 1);
+        EXPECT_EQ(dxfunsichtbar, an ? 1 : 0);
+        EXPECT_EQ(dxfsplinemodus, an ? 1 : 2);
+    }
+}
+
 TEST_F(Fensterprobe, StartUpAppliesTheDimensionAndToolSettingsAndListsThePens)
 {
     struct Fall {
