@@ -113,6 +113,7 @@
 #include "platform/cp1252.h"
 #include "platform/inidatei.h"
 #include "platform/shell.h"
+#include "platform/tastensperre.h"
 #include "platform/tempordner.h"
 #include "platform/uhr.h"
 #include "render/statusanzeige.h"
@@ -595,6 +596,8 @@ void TFenster::FormCreate()
         pruefzeit = tick();
         undotiefe = 50;
         autosavezeit = tick();
+        // The autosave's dialog judges the keys by their stamps from the first input on.
+        zd::eingabezeitenbeobachten();
     });
     schritt(8, "Startfehler ", [this] {
         temporaeredateien();

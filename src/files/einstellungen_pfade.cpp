@@ -7,7 +7,6 @@
 #include "core/rounding.h"
 #include "platform/dialoge.h"
 #include "platform/inidatei.h"
-#include "platform/tastensperre.h"
 #include "platform/uhr.h"
 #include "render/linienstiltabelle.h"
 #include "styles/linienmuster.h"
@@ -340,7 +339,6 @@ bool linienbibliothekladen()
 
 void autosavestarten()
 {
-    zd::eingabezeitenbeobachten();
     TSpeicherOptionen r;
     bool gelesen = false;
     try {

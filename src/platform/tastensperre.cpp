@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QInputEvent>
 #include <QSet>
+#include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -22,7 +23,7 @@ namespace {
 class Beobachter : public QObject {
 public:
     int sperren = 0;
-    std::int64_t schwelle = std::numeric_limits<std::int64_t>::min(); // in stamp time
+    std::int64_t schwelle = std::numeric_limits<std::int64_t>::max(); // in stamp time
     QSet<const QObject *> gezeigt;
 
     bool eventFilter(QObject *ziel, QEvent *e) override
@@ -44,19 +45,33 @@ public:
         case QEvent::Wheel:
             merken(static_cast<std::int64_t>(static_cast<QInputEvent *>(e)->timestamp()));
             break;
+        case QEvent::Show:
+            // A window is shown before the keys already waiting are delivered; its exposure
+            // comes behind them.
+            if (auto *w = qobject_cast<QWidget *>(ziel); w && w->isWindow())
+                gezeigtnun(ziel);
+            break;
         case QEvent::Expose:
-            // The first showing of each window while a lock lives; later exposures are the
-            // same window, whose keys are its own.
-            if (sperren > 0 && qobject_cast<QWindow *>(ziel) && static_cast<QWindow *>(ziel)->isExposed()
-                && !gezeigt.contains(ziel) && versatzbekannt()) {
-                gezeigt.insert(ziel);
-                schwelle = std::max(schwelle, uhr::jetztMs() - versatz());
-            }
+            if (auto *w = qobject_cast<QWindow *>(ziel); w && w->isExposed())
+                gezeigtnun(ziel);
             break;
         default:
             break;
         }
         return false;
+    }
+
+    // The first showing of each window while a lock lives; later ones are the same window,
+    // whose keys are its own.
+    void gezeigtnun(const QObject *fenster)
+    {
+        if (sperren == 0 || gezeigt.contains(fenster))
+            return;
+        const bool erstes = gezeigt.isEmpty();
+        gezeigt.insert(fenster);
+        // Without a known offset no stamp can be judged: the keys pass from now on.
+        const std::int64_t jetzt = versatzbekannt() ? uhr::jetztMs() - versatz() : std::numeric_limits<std::int64_t>::min();
+        schwelle = erstes ? jetzt : std::max(schwelle, jetzt);
     }
 
     void merken(std::int64_t stempel)
@@ -95,8 +110,9 @@ void eingabezeitenbeobachten() { beobachter(); }
 Tastensperre::Tastensperre()
 {
     Beobachter *b = beobachter();
+    // Until the first window shows, every key was made before it.
     if (b->sperren++ == 0) {
-        b->schwelle = std::numeric_limits<std::int64_t>::min();
+        b->schwelle = std::numeric_limits<std::int64_t>::max();
         b->gezeigt.clear();
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Keys typed for one window must not act in a window that appeared meanwhile: while a
-// Tastensperre lives, each window that shows moves a threshold to the moment it showed, and key
-// events made before that moment, by their time stamps, are dropped.
+// Tastensperre lives, key events made before the last window it saw showing, by their time
+// stamps, are dropped; until the first window shows, every key is.
 namespace zd {
 
 class Tastensperre {

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include "platform/tastensperre.h"
 #include "platform/uhr.h"
 #include "platform/dialoge.h"
 #include <QTimer>
@@ -353,7 +354,7 @@ TEST_F(Dateibefehle, KeysTypedBeforeTheAutosaveDialogOrItsQuestionShowedAreDropp
     const QByteArray vorher = inhalt(plan);
     zd::QtDialoge qt;
     zd::setDialoge(&qt);
-    autosavestarten();
+    zd::eingabezeitenbeobachten();
     {
         // Enough events that what earlier tests' events said about the stamps is forgotten.
         QWidget fenster;

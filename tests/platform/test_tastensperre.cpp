@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -34,28 +35,39 @@ struct Fenster {
     {
         (new QVBoxLayout(d.get()))->addWidget(feld);
     }
-    void zeigen(std::int64_t jetzt)
+    // Keys typed while the window is made reach it before the window system reports it on
+    // screen: `waehrenddessen` sends them then.
+    void zeigen(std::int64_t jetzt, const std::function<void()> &waehrenddessen = {})
     {
         zd::uhr::festhalten(jetzt);
         d->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
         feld->setFocus();
+        if (waehrenddessen)
+            waehrenddessen();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
     }
 };
 
 TEST(Tastensperre, KeysMadeBeforeAWindowShowedAreDroppedWhileTheLockLives)
 {
     zd::eingabezeitenbeobachten();
-    QWidget vorher;
+    QLineEdit vorher;
     // The stamps run 4000 ms behind the clock; some events came 30 ms late. Enough of them
     // that what earlier tests' events said is forgotten.
     for (int i = 0; i < 64; ++i)
         maus(&vorher, 1000, i % 2 ? 5000 : 5030);
     {
         zd::Tastensperre sperre;
+        // Keys that come while the dialog is being made, before it shows, were typed for
+        // what was there before.
+        zd::uhr::festhalten(5250);
+        zdtest::gestempeltetaste(&vorher, Qt::Key_7, QStringLiteral("7"), 1240);
+        EXPECT_TRUE(vorher.text().isEmpty());
         Fenster dialog;
-        dialog.zeigen(5300); // stamp time 1300
-        zdtest::gestempeltetaste(dialog.feld, Qt::Key_9, QStringLiteral("9"), 1200);
+        dialog.zeigen(5300, [&] { // stamp time 1300
+            zdtest::gestempeltetaste(dialog.feld, Qt::Key_8, QStringLiteral("8"), 1200);
+        });
+        zdtest::gestempeltetaste(dialog.feld, Qt::Key_9, QStringLiteral("9"), 1250);
         zdtest::gestempeltetaste(dialog.feld, Qt::Key_A, QStringLiteral("a"), 1310);
         EXPECT_EQ(dialog.feld->text(), QStringLiteral("a"));
         // A question over it: what was typed before it showed does not answer it.
