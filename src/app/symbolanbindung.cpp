@@ -56,6 +56,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -256,6 +258,32 @@ void Symbole2Click(TFenster *f)
     }
     f->pfeilaktiv();
 }
+
+// An item of the catalogue: its background (the selection colour when selected), a blue line
+// above all but the first, the 64 x 64 picture and the name below it in 10-pixel black letters.
+class Symboleintrag : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &o, const QModelIndex &i) const override
+    {
+        const QRect r = o.rect;
+        const bool gewaehlt = o.state & QStyle::State_Selected;
+        p->fillRect(r, o.palette.color(QPalette::Active, gewaehlt ? QPalette::Highlight : QPalette::Button));
+        if (i.row() > 0) {
+            p->setPen(QColor(Qt::blue));
+            p->drawLine(r.left(), r.top(), r.right(), r.top());
+        }
+        const QIcon bild = i.data(Qt::DecorationRole).value<QIcon>();
+        p->drawPixmap(r.left() + 6, r.top() + 6, bild.pixmap(64, 64));
+        QFont schrift = o.font;
+        schrift.setPixelSize(10);
+        p->setFont(schrift);
+        p->setPen(QColor(Qt::black));
+        p->drawText(QRect(r.left(), r.top() + 72, r.width(), r.height() - 72), Qt::AlignLeft | Qt::AlignTop,
+                    i.data(Qt::DisplayRole).toString());
+    }
+    QSize sizeHint(const QStyleOptionViewItem &o, const QModelIndex &) const override { return {o.rect.width(), 90}; }
+};
 
 class Symbolliste : public QListWidget {
 public:
@@ -614,6 +642,7 @@ void panelerstellen(TFenster *f)
     liste->setFlow(QListView::TopToBottom);
     liste->setWrapping(false);
     liste->setGridSize(QSize(96, 90));
+    liste->setItemDelegate(new Symboleintrag(liste));
     liste->setMovement(QListView::Static);
     liste->setDragEnabled(true);
     liste->setDragDropMode(QAbstractItemView::DragOnly);
@@ -701,11 +730,12 @@ void refreshkatalog()
         const QByteArray anfang = d.read(4 * 1024 * 1024);
         if (!symbolkennungbekannt(anfang, pfad))
             continue;
-        const QImage bild = symbolvorschau(anfang, pfad);
         if (anfang.mid(1, 13) == "Wexora Detail")
             continue; // no preview block to show
-        auto *i = new QListWidgetItem(QIcon(QPixmap::fromImage(bild.isNull() ? QImage(64, 64, QImage::Format_RGB888) : bild)),
-                                      kurzname(pfad), liste);
+        const QImage bild = symbolvorschau(anfang, pfad);
+        if (bild.isNull())
+            break; // a preview that cannot be decoded ends the filling
+        auto *i = new QListWidgetItem(QIcon(QPixmap::fromImage(bild)), kurzname(pfad), liste);
         i->setData(Qt::UserRole, pfad);
         i->setToolTip(pfad);
     }

@@ -14,6 +14,9 @@
 #include "symbols/symbolbefehle.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -202,6 +205,56 @@ TEST(Symbolbefehle, HauptfensterSpeichernLadenUndKatalog)
     katalogablegen(&f, falsch.fileName(), 200, 100);
     EXPECT_EQ(objektanzahl, 0);
     EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A symbol whose preview cannot be decoded ends the catalogue's list there; the items the
+// list holds are drawn as the catalogue draws them: picture, caption, blue separator.
+TEST(Symbolbefehle, KatalogEndetBeimUnlesbarenVorschaubild)
+{
+    QTemporaryDir ordner;
+    zdtest::einstellungenimordner(ordner);
+    zd::TestDialoge dialoge;
+    const QByteArray gut = rechteck();
+    QByteArray kaputt = gut;
+    // "BM" of the preview bitmap, right after its length
+    const int bmp = symbolkopfgroesse(QStringLiteral("b.zds")) + 4;
+    ASSERT_EQ(kaputt.mid(bmp, 2), QByteArray("BM"));
+    kaputt[bmp] = 'X';
+    leer();
+    TFenster f({"/opt/zendrix"});
+    f.resize(1200, 800);
+    f.show();
+    QApplication::processEvents();
+    for (const auto &[name, daten] :
+         {std::pair{"a.zds", gut}, std::pair{"a1.zds", gut}, std::pair{"b.zds", kaputt}, std::pair{"c.zds", gut}}) {
+        QFile d(ordner.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(daten);
+    }
+    symbolpfad = ordner.path() + QStringLiteral("/");
+    f.aktion(QStringLiteral("Symbolmanager1"))->trigger();
+    auto *liste = f.findChild<QListWidget *>(QStringLiteral("Symbollistbox"));
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->count(), 2);
+    EXPECT_EQ(liste->item(1)->text(), QStringLiteral("a1"));
+
+    // The selected item in the selection colour, the other in the button face colour, a blue
+    // line on top of every item but the first.
+    liste->setCurrentRow(0);
+    QApplication::processEvents();
+    const QRect erstes = liste->visualItemRect(liste->item(0)), zweites = liste->visualItemRect(liste->item(1));
+    EXPECT_EQ(erstes.height(), 90);
+    const QImage bild = liste->viewport()->grab().toImage();
+    const QColor auswahl = liste->palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor flaeche = liste->palette().color(QPalette::Button);
+    EXPECT_EQ(bild.pixelColor(erstes.left() + 2, erstes.top() + 40), auswahl);
+    EXPECT_EQ(bild.pixelColor(zweites.left() + 2, zweites.top() + 40), flaeche);
+    EXPECT_EQ(bild.pixelColor(zweites.left() + 40, zweites.top()), QColor(Qt::blue));
+    EXPECT_NE(bild.pixelColor(erstes.left() + 40, erstes.top()), QColor(Qt::blue));
 }
 
 } // namespace
