@@ -165,6 +165,17 @@ TEST_F(Standardinhalt, SymboleMitVorschauUndInformation)
                                "Plan", "Tragwerk"})
         EXPECT_GE(dateien(QStringLiteral("Symbole/") + QString::fromUtf8(ordner), QStringLiteral("*.ZDS")).size(), 4) << ordner;
     EXPECT_TRUE(QFile::exists(daten(QStringLiteral("Symbole/Architektur/Bad/Waschtisch 60.ZDS"))));
+    {
+        // The preview shows the filled half of the view mark, not only its outline.
+        QFile f(daten(QStringLiteral("Symbole/Plan/Ansichtsmarke.ZDS")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QImage v = symbolvorschau(f.readAll(), f.fileName());
+        int dunkel = 0;
+        for (int y = 0; y < v.height(); ++y)
+            for (int x = 0; x < v.width(); ++x)
+                dunkel += qGray(v.pixel(x, y)) < 100;
+        EXPECT_GT(dunkel, v.width() * v.height() / 6);
+    }
     for (const QString &s : symbole) {
         zeichnungloeschen();
         kerninitialisieren();

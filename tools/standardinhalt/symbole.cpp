@@ -65,12 +65,12 @@ public:
             punktey[i] = p(y);
         }
         punktanzahl = std::uint16_t(i);
-        aktuellerlinienstil = 0;
+        aktuellerlinienstil = -1; // negative: filled
         neu(polygonerzeugen(inzeichnung, 0, 0));
     }
     void vollkreis(double mx, double my, double r)
     {
-        aktuellerlinienstil = 0;
+        aktuellerlinienstil = -1; // negative: filled
         neu(bogenvollerzeugen(inzeichnung, 0, 1, p(mx), p(my), p(r), p(r), 0, 360, 0, 0, 0, 0, 0, QString(), 0, 0, 0));
     }
     void gestrichelt(bool an) { m_stil = an ? 3 : 1; }
@@ -509,6 +509,9 @@ void neuezeichnung()
     primaerfarbe = 0;
     aktuellerstift = 1;
     aktuellerlinienstil = 1;
+    // The preview draws what the window shows at its start.
+    liniensichtbar = flaechensichtbar = schraffurensichtbar = texturensichtbar = beschriftungensichtbar = 1;
+    linienstilesichtbar = 1;
     undoschritt();
 }
 
