@@ -33,6 +33,20 @@ struct Thema {
 };
 #include "hilfethemen.inc"
 
+struct Familie {
+    int von, bis;
+    const char *text, *schritte, *optionen;
+};
+#include "hilfefamilien.inc"
+
+const Familie *familie(int thema)
+{
+    for (const Familie &f : kFamilien)
+        if (thema >= f.von && thema <= f.bis)
+            return &f;
+    return nullptr;
+}
+
 QString html(const QString &t) { return t.toHtmlEscaped(); }
 
 QString seite(const QString &titel, const QString &inhalt)
@@ -56,6 +70,16 @@ QString liste(const char *text)
     for (const QString &z : QString::fromUtf8(text).split(QLatin1Char('|'), Qt::SkipEmptyParts))
         r += QStringLiteral("<li>") + html(z) + QStringLiteral("</li>\n");
     return r;
+}
+
+QString abschnitte(const char *text, const char *schritte, const char *optionen)
+{
+    QString inhalt = QStringLiteral("<p>%1</p>\n").arg(html(QString::fromUtf8(text)));
+    if (*schritte)
+        inhalt += QStringLiteral("<h2>Schritte</h2>\n<ol>\n") + liste(schritte) + QStringLiteral("</ol>\n");
+    if (*optionen)
+        inhalt += QStringLiteral("<h2>Optionen</h2>\n<ul>\n") + liste(optionen) + QStringLiteral("</ul>\n");
+    return inhalt;
 }
 
 // The topics the main window's buttons and menu entries open (their "tag"), with their caption.
@@ -146,11 +170,9 @@ QStringList hilfeschreiben(const QString &daten)
         const QString titel = t ? QString::fromUtf8(t->titel) : it.value().isEmpty() ? QStringLiteral("Befehl %1").arg(it.key()) : it.value();
         QString inhalt;
         if (t) {
-            inhalt = QStringLiteral("<p>%1</p>\n").arg(html(QString::fromUtf8(t->text)));
-            if (*t->schritte)
-                inhalt += QStringLiteral("<h2>Schritte</h2>\n<ol>\n") + liste(t->schritte) + QStringLiteral("</ol>\n");
-            if (*t->optionen)
-                inhalt += QStringLiteral("<h2>Optionen</h2>\n<ul>\n") + liste(t->optionen) + QStringLiteral("</ul>\n");
+            inhalt = abschnitte(t->text, t->schritte, t->optionen);
+        } else if (const Familie *f = familie(it.key())) {
+            inhalt = abschnitte(f->text, f->schritte, f->optionen);
         } else {
             inhalt = QStringLiteral("<p>%1</p>\n<p>Der Befehl fragt in der Statuszeile nach den Punkten, die er braucht; "
                                     "die rechte Maustaste oder Esc bricht ihn ab. Seine Einstellungen stehen in der "
