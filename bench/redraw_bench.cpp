@@ -4,9 +4,9 @@
 #include "core/raumindex.h"
 #include "render/ansichtzustand.h"
 #include "render/figurzeichnen.h"
-#include "render/rendercontext.h"
 #include "zeichnungen.h"
 #include "bildschirmlos.h"
+#include "fensterflaechen.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -55,16 +55,12 @@ void vollbild(benchmark::State &state, double fensterhoehe)
     stiftbreitenanzeigen = state.range(2) > 0 ? 1 : 0;
     ansicht(fensterhoehe);
     zd::Leinwand flaeche(QSize(kBreite, kHoehe)), puffer(QSize(kBreite, kHoehe));
-    // The surfaces count as the screen, as the main window's do.
-    Renderkontext &k = renderkontext();
-    const Renderkontext vorher = k;
-    k.zeichenpuffer = &puffer;
-    k.zeichenflaeche = &flaeche;
-    k.flaechenbreite = [] { return kBreite; };
-    k.flaechenhoehe = [] { return kHoehe; };
-    for (auto _ : state)
-        figurzeichnen(flaeche, puffer, kBreite, kHoehe);
-    k = vorher;
+    {
+        // The surfaces count as the screen, as the main window's do.
+        const Fensterflaechen fenster(flaeche, puffer);
+        for (auto _ : state)
+            figurzeichnen(flaeche, puffer, kBreite, kHoehe);
+    }
     raumindexaus = false;
     stiftbreiten[1] = 0.35;
     stiftbreitenanzeigen = 0;

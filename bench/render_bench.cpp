@@ -4,10 +4,10 @@
 // line through the general path instead of the screen's fast lines. Each run checks outside the
 // timing that the picture shows the drawing.
 #include "render/objektrenderer.h"
-#include "render/rendercontext.h"
 #include "render/renderzustand.h"
 #include "zeichnungen.h"
 #include "bildschirmlos.h"
+#include "fensterflaechen.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -22,36 +22,18 @@ void zeichnungaufbauen(int linien, int boegen, double breite, double hoehe)
     streuboegen(zufall, boegen, breite, hoehe);
 }
 
-// The dark pixels of a picture.
-qint64 dunkle(const QImage &bild)
-{
-    const QImage b = bild.convertToFormat(QImage::Format_RGB32);
-    qint64 n = 0;
-    for (int y = 0; y < b.height(); ++y) {
-        const auto *zeile = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < b.width(); ++x)
-            n += qGray(zeile[x]) < 128;
-    }
-    return n;
-}
-
 void rendern(benchmark::State &state, double zoom)
 {
     Leinwand flaeche(QSize(1920, 1080), zd::Pixelformat::Bit32), puffer(QSize(1920, 1080), zd::Pixelformat::Bit32);
-    // The canvases count as the window's, as the main window registers its own.
-    Renderkontext &k = renderkontext();
-    const Renderkontext vorher = k;
-    k.zeichenpuffer = &puffer;
-    k.zeichenflaeche = &flaeche;
-    k.flaechenbreite = [] { return 1920; };
-    k.flaechenhoehe = [] { return 1080; };
-    for (auto _ : state) {
-        zeichnungzeichnen(puffer, 0, objektanzahl, 0, 0, 1920, 1080, 0, 0, 1920, 1080, zoom, 1.0);
-        benchmark::DoNotOptimize(puffer.bild().constBits());
+    {
+        const Fensterflaechen fenster(flaeche, puffer);
+        for (auto _ : state) {
+            zeichnungzeichnen(puffer, 0, objektanzahl, 0, 0, 1920, 1080, 0, 0, 1920, 1080, zoom, 1.0);
+            benchmark::DoNotOptimize(puffer.bild().constBits());
+        }
     }
-    k = vorher;
     puffer.fertig();
-    const qint64 n = dunkle(puffer.bild());
+    const qint64 n = dunklepixel(puffer.bild());
     state.counters["dunkle_pixel"] = static_cast<double>(n);
     // A tenth of the objects at least: a short line or a circle darkens a pixel or more.
     if (n < objektanzahl / 10 && n < 1920 * 1080 / 4)

@@ -24,6 +24,7 @@
 #include "platform/registrierung.h"
 #include "platform/sprache.h"
 #include "render/zeichenflaeche.h"
+#include "fensterflaechen.h"
 #include "zeichnungen.h"
 
 #include <QApplication>
@@ -78,14 +79,7 @@ qint64 dunklepixel()
 {
     zd::Leinwand &l = hauptzeichenflaeche->leinwand();
     l.fertig();
-    const QImage bild = l.bild().convertToFormat(QImage::Format_RGB32);
-    qint64 n = 0;
-    for (int y = 0; y < bild.height(); ++y) {
-        const auto *zeile = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
-        for (int x = 0; x < bild.width(); ++x)
-            n += qGray(zeile[x]) < 128;
-    }
-    return n;
+    return dunklepixel(l.bild());
 }
 
 // Watches the paints of the main window's surface. With a threshold, prints the clock of the

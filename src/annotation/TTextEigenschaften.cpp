@@ -7,6 +7,7 @@
 #include "core/textzugriff.h"
 #include "core/undo.h"
 #include "core/zahlformat.h"
+#include "core/raumindex.h"
 #include "edit/auswahlattribute.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/bereich.h"
@@ -202,6 +203,7 @@ void TTextEigenschaften::anwenden()
         if (getmarkiert(p) != 1 || getobjekttyp(p) != otText)
             continue;
         gefunden = true;
+        raumindexobjekt(p);
         Tfliestextdaten &t = textpool[poolindizes[p]];
         if (m_schrift)
             t.fontname = font;

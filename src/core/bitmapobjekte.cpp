@@ -1,4 +1,5 @@
 #include "core/bitmapobjekte.h"
+#include "core/raumindex.h"
 
 #include "core/elemente.h"
 #include "core/objektliste.h"
@@ -119,6 +120,7 @@ void getbitmapeckpunkte(std::int32_t p, double& x1, double& y1, double& x2, doub
 void setbitmapeckpunkte(std::int32_t p, double x1, double y1, double x2, double y2, double x3,
                         double y3)
 {
+    raumindexobjekt(p);
     tbitmapdaten& d = bitmap(p);
     d.x1 = x1;
     d.y1 = y1;
@@ -200,6 +202,7 @@ void getmetafileeckpunkte(std::int32_t p, double& x1, double& y1, double& x2, do
 void setmetafileeckpunkte(std::int32_t p, double x1, double y1, double x2, double y2, double x3,
                           double y3)
 {
+    raumindexobjekt(p);
     tmetafiledaten& d = metafile(p);
     d.x1 = x1;
     d.y1 = y1;

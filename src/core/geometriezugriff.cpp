@@ -188,6 +188,7 @@ float getbogendrehung(std::int32_t p) { return bogen(p).drehung; }
 void setbogen(std::int32_t p, double mittex, double mittey, double radiusx, double radiusy,
               float startwinkel, float endwinkel, float drehung)
 {
+    raumindexobjekt(p);
     tbogendaten& d = bogen(p);
     bogenwinkelnormalisieren(startwinkel, endwinkel);
     d.mittex = mittex;
@@ -224,6 +225,7 @@ void getbezier(std::int32_t p, double& x1, double& y1, double& x2, double& y2, d
 void setbezier(std::int32_t p, double x1, double y1, double x2, double y2, double x3, double y3,
                double x4, double y4)
 {
+    raumindexobjekt(p);
     Tbezierdaten& d = bezier(p);
     d.x1 = x1;
     d.y1 = y1;
@@ -291,6 +293,7 @@ std::uint16_t polygonholen2(std::int32_t p)
 
 void polygonersetzen(std::int32_t p, std::uint16_t anzahl)
 {
+    raumindexobjekt(p);
     if (poolindizes[p] == 0)
         return;
     if (anzahl > punktpuffergroesse)

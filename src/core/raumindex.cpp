@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/grossspeicher.h"
 #include "core/objektliste.h"
+#include "core/textzugriff.h"
 
 #include <algorithm>
 #include <array>
@@ -261,6 +262,36 @@ struct Wartend {
     bool durchsucht = false; // a query read them one by one
 };
 
+// The other objects whose drawing and hit test stay within the extent of their stored points:
+// arcs (centre and larger radius), polygons and gradients drawn along their points, Bézier
+// curves (their four points), pictures and metafiles (their four corners). Texts, comments,
+// dimensions, splines, curves through their points and wall reference lines reach beyond their
+// points or by the drawing's state: they are part of every answer, as before.
+struct Restbox {
+    float xmin, ymin, xmax, ymax;
+};
+
+struct Restindex {
+    // Every object with an extent, in ascending position.
+    std::vector<std::int32_t> positionen;
+    std::vector<Restbox> boxen;
+    // 0 in the grid, 1 outside it (new or changed: tested one by one), 2 part of every answer
+    // (unsettled, or its extent is not finite).
+    std::vector<std::uint8_t> art;
+    std::vector<std::uint32_t> ausserhalb; // entries of art 1 and 2
+    std::vector<std::uint32_t> geaendert;  // reported changes, read at the next query
+    std::size_t gerastert = 0;             // the entries the grid was built of
+    bool gitterveraltet = true;
+    // The grid over the entries of art 0: cells of a fixed size, each entry in every cell its
+    // extent meets; an entry over too many cells in grosse instead.
+    double x0 = 0, y0 = 0, zelle = 1;
+    std::int64_t breite = 0, hoehe = 0;
+    std::vector<std::uint32_t> anfang, inhalt, grosse;
+    std::vector<std::uint32_t> stempel;
+    std::uint32_t stand = 0;
+    std::vector<std::int32_t> treffer;
+};
+
 struct Index {
     // Per line slot. fach is set for slots in a cell, position for the lines the walk saw.
     Grossfeld<std::int32_t> zelle;
@@ -282,7 +313,9 @@ struct Index {
     Zellraster raster[kStufen];
 
     std::vector<std::int32_t> geaendert; // eintraege to re-bin
-    std::vector<std::int32_t> rest;      // positions of the other objects
+    std::vector<std::int32_t> rest;      // positions of the other objects without an extent kept
+    Restindex restindex;                 // the other objects with one
+    std::vector<std::int32_t> restliste; // a query's other objects
     std::vector<std::int32_t> marken;    // positions of group markers
     std::int32_t ab = 1;                 // positions from here on are not mapped yet
     std::int32_t gesehenanzahl = 0, gesehenende = 0;
@@ -1005,6 +1038,320 @@ void vormerken(Index &x, std::int32_t s)
     }
 }
 
+// ---- the other objects ----
+
+// Double extents rounded outwards to floats, so the float box holds the double one.
+float abwaerts(double v)
+{
+    const auto f = static_cast<float>(v);
+    return static_cast<double>(f) > v ? std::nextafter(f, -std::numeric_limits<float>::infinity()) : f;
+}
+float aufwaerts(double v)
+{
+    const auto f = static_cast<float>(v);
+    return static_cast<double>(f) < v ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
+}
+
+struct Boxbau {
+    double xmin = std::numeric_limits<double>::infinity(), ymin = std::numeric_limits<double>::infinity();
+    double xmax = -std::numeric_limits<double>::infinity(), ymax = -std::numeric_limits<double>::infinity();
+    bool gut = true;
+    void punkt(double x, double y)
+    {
+        if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e30 || std::fabs(y) > 1e30) {
+            gut = false;
+            return;
+        }
+        xmin = std::min(xmin, x);
+        ymin = std::min(ymin, y);
+        xmax = std::max(xmax, x);
+        ymax = std::max(ymax, y);
+    }
+    bool fertig(Restbox &b) const
+    {
+        if (!gut || !(xmin <= xmax && ymin <= ymax))
+            return false;
+        b = {abwaerts(xmin), abwaerts(ymin), aufwaerts(xmax), aufwaerts(ymax)};
+        return std::isfinite(b.xmin) && std::isfinite(b.ymin) && std::isfinite(b.xmax) && std::isfinite(b.ymax);
+    }
+};
+
+// The extent of the object at p (not a line or group marker), when its kind keeps one.
+bool restausdehnung(std::int32_t p, Restbox &b)
+{
+    const std::uint8_t t = objekttypen[static_cast<std::size_t>(p)];
+    const std::int32_t s = poolindizes[static_cast<std::size_t>(p)];
+    Boxbau bau;
+    switch (t) {
+    case otBogen: {
+        const tbogendaten *d = s >= 1 && s <= bogenpool.kapazitaet() && bogenpool.belegt(s) ? &bogenpool[s] : nullptr;
+        if (!d)
+            return false;
+        const double r = std::max(std::fabs(d->radiusx), std::fabs(d->radiusy));
+        bau.punkt(d->mittex - r, d->mittey - r);
+        bau.punkt(d->mittex + r, d->mittey + r);
+        break;
+    }
+    case otPolygon:
+    case otVerlauf: {
+        const Tpolygondaten *d =
+            s >= 1 && s <= polygonpool.kapazitaet() && polygonpool.belegt(s) ? &polygonpool[s] : nullptr;
+        // A curve through the points may swing out beyond them.
+        if (!d || d->splineart != 0 || d->punktanzahl < 1 || d->punktanzahl > punktpuffergroesse ||
+            d->x.size() <= d->punktanzahl || d->y.size() <= d->punktanzahl)
+            return false;
+        for (int i = 1; i <= d->punktanzahl; ++i)
+            bau.punkt(d->x[static_cast<std::size_t>(i)], d->y[static_cast<std::size_t>(i)]);
+        break;
+    }
+    case otBezier: {
+        const Tbezierdaten *d = s >= 1 && s <= bezierpool.kapazitaet() && bezierpool.belegt(s) ? &bezierpool[s] : nullptr;
+        if (!d)
+            return false;
+        bau.punkt(d->x1, d->y1);
+        bau.punkt(d->x2, d->y2);
+        bau.punkt(d->x3, d->y3);
+        bau.punkt(d->x4, d->y4);
+        break;
+    }
+    case otBitmap:
+    case otPixelflaeche:
+    case otMetafile: {
+        double e[6];
+        if (t == otMetafile) {
+            const tmetafiledaten *d =
+                s >= 1 && s <= metafilepool.kapazitaet() && metafilepool.belegt(s) ? &metafilepool[s] : nullptr;
+            if (!d)
+                return false;
+            e[0] = d->x1, e[1] = d->y1, e[2] = d->x2, e[3] = d->y2, e[4] = d->x3, e[5] = d->y3;
+        } else {
+            const tbitmapdaten *d = s >= 1 && s <= bitmappool.kapazitaet() && bitmappool.belegt(s) ? &bitmappool[s] : nullptr;
+            if (!d)
+                return false;
+            e[0] = d->x1, e[1] = d->y1, e[2] = d->x2, e[3] = d->y2, e[4] = d->x3, e[5] = d->y3;
+        }
+        // The fourth corner of the parallelogram, as the pictures are drawn.
+        bau.punkt(e[0], e[1]);
+        bau.punkt(e[2], e[3]);
+        bau.punkt(e[4], e[5]);
+        bau.punkt(e[4] + (e[2] - e[0]), e[5] + (e[3] - e[1]));
+        break;
+    }
+    case otText:
+    case otKommentar: {
+        const Tfliestextdaten *d = s >= 1 && s <= textpool.kapazitaet() && textpool.belegt(s) ? &textpool[s] : nullptr;
+        // A project data name shows its value, whose width the record does not hold.
+        if (!d || (d->zeilenanzahl >= 1 && d->zeilen[1].startsWith(QLatin1Char('$'))))
+            return false;
+        double e[8];
+        textrahmenvon(*d, d->breite, e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7]);
+        for (int k = 0; k < 8; k += 2)
+            bau.punkt(e[k], e[k + 1]);
+        break;
+    }
+    default:
+        return false;
+    }
+    return bau.fertig(b);
+}
+
+bool trifftbox(const Restbox &b, double xmin, double ymin, double xmax, double ymax)
+{
+    return b.xmin <= xmax && b.xmax >= xmin && b.ymin <= ymax && b.ymax >= ymin;
+}
+
+void restausserhalb(Restindex &r, std::size_t i, std::uint8_t art)
+{
+    if (r.art[i] == 0)
+        r.ausserhalb.push_back(static_cast<std::uint32_t>(i));
+    r.art[i] = art;
+}
+
+// Builds the grid of the entries again; those outside it go in.
+void restgitterbauen(Restindex &r)
+{
+    const std::size_t n = r.positionen.size();
+    std::vector<std::uint32_t> immer;
+    for (const std::uint32_t i : r.ausserhalb)
+        if (r.art[i] == 2)
+            immer.push_back(i);
+    r.ausserhalb.swap(immer);
+    double xmin = std::numeric_limits<double>::infinity(), ymin = xmin, xmax = -xmin, ymax = -xmin;
+    std::size_t imgitter = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (r.art[i] == 2)
+            continue;
+        r.art[i] = 0;
+        ++imgitter;
+        xmin = std::min<double>(xmin, r.boxen[i].xmin);
+        ymin = std::min<double>(ymin, r.boxen[i].ymin);
+        xmax = std::max<double>(xmax, r.boxen[i].xmax);
+        ymax = std::max<double>(ymax, r.boxen[i].ymax);
+    }
+    r.gerastert = n;
+    r.gitterveraltet = false;
+    r.grosse.clear();
+    r.anfang.clear();
+    r.inhalt.clear();
+    r.breite = r.hoehe = 0;
+    r.stempel.assign(n, 0);
+    r.stand = 0;
+    if (imgitter == 0)
+        return;
+    // About two entries a cell, at most 2048 cells each way.
+    const double w = std::max(xmax - xmin, 1e-9), h = std::max(ymax - ymin, 1e-9);
+    const double zellen = std::clamp(double(imgitter) / 2, 1.0, 2048.0 * 2048.0);
+    r.zelle = std::max(std::sqrt(w * h / zellen), std::max(w, h) / 2048);
+    r.x0 = xmin;
+    r.y0 = ymin;
+    r.breite = std::clamp<std::int64_t>(static_cast<std::int64_t>(w / r.zelle) + 1, 1, 2049);
+    r.hoehe = std::clamp<std::int64_t>(static_cast<std::int64_t>(h / r.zelle) + 1, 1, 2049);
+    const auto zx = [&](double v) {
+        return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor((v - r.x0) / r.zelle)), 0, r.breite - 1);
+    };
+    const auto zy = [&](double v) {
+        return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor((v - r.y0) / r.zelle)), 0, r.hoehe - 1);
+    };
+    constexpr std::int64_t kGross = 16; // cells an entry may take
+    r.anfang.assign(static_cast<std::size_t>(r.breite * r.hoehe) + 1, 0);
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (r.art[i] != 0)
+                continue;
+            const Restbox &b = r.boxen[i];
+            const std::int64_t ax = zx(b.xmin), bx = zx(b.xmax), ay = zy(b.ymin), by = zy(b.ymax);
+            if ((bx - ax + 1) * (by - ay + 1) > kGross) {
+                if (lauf == 0)
+                    r.grosse.push_back(static_cast<std::uint32_t>(i));
+                continue;
+            }
+            for (std::int64_t cy = ay; cy <= by; ++cy)
+                for (std::int64_t cx = ax; cx <= bx; ++cx) {
+                    const auto z = static_cast<std::size_t>(cy * r.breite + cx);
+                    if (lauf == 0)
+                        ++r.anfang[z + 1];
+                    else
+                        r.inhalt[r.anfang[z]++] = static_cast<std::uint32_t>(i);
+                }
+        }
+        if (lauf == 0) {
+            for (std::size_t z = 1; z < r.anfang.size(); ++z)
+                r.anfang[z] += r.anfang[z - 1];
+            r.inhalt.resize(r.anfang.back());
+        } else {
+            // The fill moved each start to the next cell's.
+            for (std::size_t z = r.anfang.size() - 1; z > 0; --z)
+                r.anfang[z] = r.anfang[z - 1];
+            r.anfang[0] = 0;
+        }
+    }
+}
+
+// The reported changes read: each entry's extent again.
+void restnachfuehren(Restindex &r)
+{
+    for (const std::uint32_t i : r.geaendert) {
+        if (i >= r.positionen.size() || r.art[i] == 2)
+            continue;
+        Restbox b{};
+        if (restausdehnung(r.positionen[i], b)) {
+            r.boxen[i] = b;
+            restausserhalb(r, i, 1);
+        } else {
+            restausserhalb(r, i, 2);
+        }
+    }
+    r.geaendert.clear();
+}
+
+// Positions up to bis of the entries meeting the box, in ascending order, into aus.
+void restsammeln(Restindex &r, double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
+                 std::vector<std::int32_t> &aus)
+{
+    aus.clear();
+    if (r.positionen.empty())
+        return;
+    if (r.gitterveraltet || r.ausserhalb.size() > std::max<std::size_t>(4096, r.positionen.size() / 8))
+        restgitterbauen(r);
+    if (++r.stand == 0) {
+        std::fill(r.stempel.begin(), r.stempel.end(), 0);
+        r.stand = 1;
+    }
+    const auto nehmen = [&](std::uint32_t i) {
+        if (r.positionen[i] <= bis)
+            aus.push_back(r.positionen[i]);
+    };
+    if (r.breite > 0 && xmin <= xmax && ymin <= ymax) {
+        const double gx1 = r.x0 + double(r.breite) * r.zelle, gy1 = r.y0 + double(r.hoehe) * r.zelle;
+        if (!(xmax < r.x0 || ymax < r.y0 || xmin > gx1 || ymin > gy1)) {
+            const auto zx = [&](double v) {
+                return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor(std::clamp((v - r.x0) / r.zelle, -1.0, double(r.breite)))), 0, r.breite - 1);
+            };
+            const auto zy = [&](double v) {
+                return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor(std::clamp((v - r.y0) / r.zelle, -1.0, double(r.hoehe)))), 0, r.hoehe - 1);
+            };
+            const std::int64_t ax = zx(xmin), bx = zx(xmax), ay = zy(ymin), by = zy(ymax);
+            for (std::int64_t cy = ay; cy <= by; ++cy)
+                for (std::int64_t cx = ax; cx <= bx; ++cx) {
+                    const auto z = static_cast<std::size_t>(cy * r.breite + cx);
+                    for (std::uint32_t k = r.anfang[z]; k < r.anfang[z + 1]; ++k) {
+                        const std::uint32_t i = r.inhalt[k];
+                        if (r.art[i] != 0 || r.stempel[i] == r.stand)
+                            continue;
+                        r.stempel[i] = r.stand;
+                        if (trifftbox(r.boxen[i], xmin, ymin, xmax, ymax))
+                            nehmen(i);
+                    }
+                }
+        }
+        for (const std::uint32_t i : r.grosse)
+            if (r.art[i] == 0 && trifftbox(r.boxen[i], xmin, ymin, xmax, ymax))
+                nehmen(i);
+    }
+    for (const std::uint32_t i : r.ausserhalb)
+        if (r.art[i] == 2 || (r.art[i] == 1 && trifftbox(r.boxen[i], xmin, ymin, xmax, ymax)))
+            nehmen(i);
+    std::sort(aus.begin(), aus.end());
+}
+
+// Cuts the entries from position ab on; the walk maps them again.
+void restabschneiden(Restindex &r, std::int32_t ab)
+{
+    const auto k = static_cast<std::size_t>(std::lower_bound(r.positionen.begin(), r.positionen.end(), ab) -
+                                            r.positionen.begin());
+    if (k == r.positionen.size())
+        return;
+    r.positionen.resize(k);
+    r.boxen.resize(k);
+    r.art.resize(k);
+    std::erase_if(r.ausserhalb, [k](std::uint32_t i) { return i >= k; });
+    std::erase_if(r.geaendert, [k](std::uint32_t i) { return i >= k; });
+    if (k < r.gerastert)
+        r.gitterveraltet = true;
+}
+
+void restdazu(Index &x, std::int32_t p)
+{
+    Restindex &r = x.restindex;
+    Restbox b{};
+    if (!restausdehnung(p, b)) {
+        x.rest.push_back(p);
+        return;
+    }
+    r.positionen.push_back(p);
+    r.boxen.push_back(b);
+    r.art.push_back(0);
+    r.ausserhalb.push_back(static_cast<std::uint32_t>(r.positionen.size() - 1));
+    r.art.back() = 1;
+}
+
+// The entry of position p, or -1.
+std::int64_t resteintrag(const Restindex &r, std::int32_t p)
+{
+    const auto it = std::lower_bound(r.positionen.begin(), r.positionen.end(), p);
+    return it != r.positionen.end() && *it == p ? it - r.positionen.begin() : -1;
+}
+
 // Maps positions from x.ab on: line eintraege to positions, new lines into the grid, the other
 // objects and the markers into their lists.
 void positionennachfuehren(Index &x)
@@ -1021,6 +1368,7 @@ void positionennachfuehren(Index &x)
         };
         abschneiden(x.rest);
         abschneiden(x.marken);
+        restabschneiden(x.restindex, ab);
         Grossfeld<std::int32_t> &neu = x.neu;
         neu.clear();
         neu.reserve(static_cast<std::size_t>(listenende - ab + 1));
@@ -1040,7 +1388,7 @@ void positionennachfuehren(Index &x)
             } else if (t == otGruppenanfang || t == otGruppenende) {
                 x.marken.push_back(p);
             } else {
-                x.rest.push_back(p);
+                restdazu(x, p);
             }
         }
         mehrereeinordnen(x, neu);
@@ -1051,6 +1399,7 @@ void positionennachfuehren(Index &x)
         };
         abschneiden(x.rest);
         abschneiden(x.marken);
+        restabschneiden(x.restindex, ab);
     }
     x.ab = listenende + 1;
     x.gesehenanzahl = objektanzahl;
@@ -1060,6 +1409,7 @@ void positionennachfuehren(Index &x)
 void nachfuehren(Index &x)
 {
     positionennachfuehren(x);
+    restnachfuehren(x.restindex);
     for (const std::int32_t s : x.geaendert) {
         x.vorgemerkt[static_cast<std::size_t>(s)] = 0;
         if (x.zelle[static_cast<std::size_t>(s)] == kUnsicher || !linienpool.belegt(s))
@@ -1326,6 +1676,24 @@ void raumindexlinie(std::int32_t p)
     vormerken(ix(), poolindizes[static_cast<std::size_t>(p)]);
 }
 
+void raumindexobjekt(std::int32_t p)
+{
+    if (p < 1 || p > listenende)
+        return;
+    const std::uint8_t t = objekttypen[static_cast<std::size_t>(p)];
+    if (istlinientyp(t)) {
+        raumindexlinie(p);
+        return;
+    }
+    Index &x = ix();
+    // Entries from x.ab on are read whole by the next query.
+    if (p >= x.ab)
+        return;
+    const std::int64_t i = resteintrag(x.restindex, p);
+    if (i >= 0)
+        x.restindex.geaendert.push_back(static_cast<std::uint32_t>(i));
+}
+
 void raumindexliniefrei(std::int32_t slot)
 {
     Index &x = ix();
@@ -1358,11 +1726,23 @@ void raumindexunsicher()
         herausnehmen(x, s);
         hinein(x, s, kUnsicher);
     }
+    // The other selected objects are part of every answer until the next step, as the lines.
+    Restindex &r = x.restindex;
+    for (std::size_t i = 0; i < r.positionen.size(); ++i)
+        if (r.positionen[i] <= objektanzahl && markierungen[static_cast<std::size_t>(r.positionen[i])] == 1)
+            restausserhalb(r, i, 2);
 }
 
 void raumindexfestigen()
 {
     Index &x = ix();
+    Restindex &r = x.restindex;
+    for (const std::uint32_t i : r.ausserhalb)
+        if (r.art[i] == 2) {
+            // Read again at the next query; one without an extent stays in every answer.
+            r.art[i] = 1;
+            r.geaendert.push_back(i);
+        }
     std::vector<std::int32_t> &u = x.zellen[kUnsicher].eintraege;
     if (u.empty())
         return;
@@ -1380,7 +1760,7 @@ bool raumindexbereit() { return !raumindexaus && zusatzinformationen == 0; }
 
 bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
                        bool mitrest, bool mitmarken, std::vector<std::int32_t> &positionen,
-                       std::vector<std::int32_t> *slotliste)
+                       std::vector<std::int32_t> *slotliste, bool restnachausdehnung)
 {
     positionen.clear();
     if (slotliste)
@@ -1413,14 +1793,29 @@ bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::
     };
     if (!mitrest && !mitmarken)
         return nurlinien();
+    // The other objects: those without a kept extent, and those whose extent meets the box.
+    std::vector<std::int32_t> &restliste = x.restliste;
+    if (mitrest) {
+        std::vector<std::int32_t> &getroffen = x.restindex.treffer;
+        if (restnachausdehnung) {
+            restsammeln(x.restindex, xmin, ymin, xmax, ymax, bis, getroffen);
+        } else {
+            getroffen.clear();
+            beschraenkt(x.restindex.positionen, bis, getroffen);
+        }
+        const auto r = std::upper_bound(x.rest.begin(), x.rest.end(), bis);
+        restliste.resize(static_cast<std::size_t>(r - x.rest.begin()) + getroffen.size());
+        std::merge(x.rest.begin(), r, getroffen.begin(), getroffen.end(), restliste.begin());
+    }
     std::vector<std::int32_t> &andere = positionen;
     if (mitrest && mitmarken) {
-        const auto r = std::upper_bound(x.rest.begin(), x.rest.end(), bis);
         const auto m = std::upper_bound(x.marken.begin(), x.marken.end(), bis);
-        andere.resize(static_cast<std::size_t>((r - x.rest.begin()) + (m - x.marken.begin())));
-        std::merge(x.rest.begin(), r, x.marken.begin(), m, andere.begin());
+        andere.resize(restliste.size() + static_cast<std::size_t>(m - x.marken.begin()));
+        std::merge(restliste.begin(), restliste.end(), x.marken.begin(), m, andere.begin());
+    } else if (mitrest) {
+        andere.assign(restliste.begin(), restliste.end());
     } else {
-        beschraenkt(mitrest ? x.rest : x.marken, bis, andere);
+        beschraenkt(x.marken, bis, andere);
     }
     if (andere.empty())
         return nurlinien();
@@ -1502,7 +1897,24 @@ bool raumindexpruefen()
             continue;
         }
         if (!istlinientyp(t)) {
-            rest.push_back(p);
+            // An object with an extent is kept with it, unless it is part of every answer.
+            Restbox b{};
+            const std::int64_t i = resteintrag(x.restindex, p);
+            if (!restausdehnung(p, b)) {
+                if (i >= 0 && x.restindex.art[static_cast<std::size_t>(i)] != 2)
+                    return false;
+                if (i < 0)
+                    rest.push_back(p);
+                continue;
+            }
+            if (i < 0) {
+                rest.push_back(p);
+                continue;
+            }
+            const Restbox &a = x.restindex.boxen[static_cast<std::size_t>(i)];
+            if (x.restindex.art[static_cast<std::size_t>(i)] != 2 &&
+                (a.xmin != b.xmin || a.ymin != b.ymin || a.xmax != b.xmax || a.ymax != b.ymax))
+                return false;
             continue;
         }
         const std::int32_t s = poolindizes[static_cast<std::size_t>(p)];

@@ -1,8 +1,11 @@
 #pragma once
 // The spatial index of the open drawing, kept beside the object list. Lines (types 1 and 12)
 // are binned by their extent in a grid of several cell sizes, keyed by their record, so the
-// list may move entries without touching the grid; the other objects and the group markers
-// are kept as lists of positions in drawing order, as the queries visit all of them anyway.
+// list may move entries without touching the grid. Arcs, polygons, gradients, Bézier curves,
+// pictures, metafiles, texts and comments are kept with the extent of their points (of a text,
+// its frame) in a grid of their own, by position; the other objects (dimensions, splines, wall
+// reference lines, texts showing project data) and the group markers are kept as lists of
+// positions in drawing order and are part of every answer.
 //
 // Changes reach the index in two ways: the store's own routines report them (creators,
 // setters, insertion, removal, undo), and code that writes a line record in place reports it
@@ -19,6 +22,8 @@ struct tliniendaten;
 void raumindexab(std::int32_t ab);
 // The geometry or the style of the line at position p changed.
 void raumindexlinie(std::int32_t p);
+// The geometry of the object at position p changed, whatever its kind.
+void raumindexobjekt(std::int32_t p);
 // The record of the line in pool slot s is freed.
 void raumindexliniefrei(std::int32_t slot);
 // The drawing was cleared.
@@ -39,13 +44,15 @@ bool raumindexbereit();
 
 // Positions 1..bis in ascending order of every line whose extent meets the box (stored
 // coordinates, edges included), every line without a finite extent (guide lines, lines with
-// non-numbers) and every unsettled line. With mitrest also every other object's position, with
-// mitmarken every group marker's. Returns false when the index is not ready. With slotliste, also
-// the pool slot of each line of the answer at the same index (0 for the other objects), as
-// checked against the list: a caller need not read it again.
+// non-numbers) and every unsettled line. With mitrest also the other objects: those whose kept
+// extent meets the box, every unsettled one and every one of a kind without an extent (with
+// restnachausdehnung false, every other object); with mitmarken every group marker's. Returns
+// false when the index is not ready. With slotliste, also the pool slot of each line of the
+// answer at the same index (0 for the other objects), as checked against the list: a caller need
+// not read it again.
 bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
                        bool mitrest, bool mitmarken, std::vector<std::int32_t> &positionen,
-                       std::vector<std::int32_t> *slotliste = nullptr);
+                       std::vector<std::int32_t> *slotliste = nullptr, bool restnachausdehnung = true);
 
 // The lowest position whose entry may have moved or changed since the last call (a value past
 // every position when none); for caches over the per-position marks.

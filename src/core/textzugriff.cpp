@@ -1,4 +1,5 @@
 #include "core/textzugriff.h"
+#include "core/raumindex.h"
 
 #include "core/attributzugriff.h"
 #include "core/elemente.h"
@@ -246,6 +247,7 @@ void settextattribute(std::int32_t p, const QString& fontname, float texthoehe, 
                       float winkel, std::uint8_t ausrichtung, std::uint8_t stilbyte1,
                       std::uint8_t stilbyte2, std::uint8_t stilbyte3, std::uint8_t zeilenabstand)
 {
+    raumindexobjekt(p);
     if (!isttext(p))
         return;
     Tfliestextdaten& d = text(p);
@@ -262,6 +264,7 @@ void settextattribute(std::int32_t p, const QString& fontname, float texthoehe, 
 
 void settextbreite(std::int32_t p, float breite)
 {
+    raumindexobjekt(p);
     if (isttext(p))
         text(p).breite = breite;
 }
@@ -293,17 +296,30 @@ void textrahmenberechnen(std::int32_t p, double& x1, double& y1, double& x2, dou
             break;
         }
     }
-    const double hoehe = t * 1.1 * n / 100.0 * abstand / 20.0;
-    const double sq = sinusgrad(winkel + 90.0f), cq = cosinusgrad(winkel + 90.0f);
-    const double s = sinusgrad(winkel), c = cosinusgrad(winkel);
-    x1 = x;
-    y1 = y;
-    x2 = x + breite * sq;
-    y2 = y + breite * cq;
+    if (!isttext(p)) {
+        x1 = x2 = x3 = x4 = x;
+        y1 = y2 = y3 = y4 = y;
+        return;
+    }
+    textrahmenvon(text(p), breite, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void textrahmenvon(const Tfliestextdaten& d, double breite, double& x1, double& y1, double& x2,
+                   double& y2, double& x3, double& y3, double& x4, double& y4)
+{
+    const double t = d.texthoehe * 1.38 * 20.0;
+    const std::uint8_t abstand = d.zeilenabstand == 0 ? 100 : d.zeilenabstand;
+    const double hoehe = t * 1.1 * d.zeilenanzahl / 100.0 * abstand / 20.0;
+    const double sq = sinusgrad(d.winkel + 90.0f), cq = cosinusgrad(d.winkel + 90.0f);
+    const double s = sinusgrad(d.winkel), c = cosinusgrad(d.winkel);
+    x1 = d.x;
+    y1 = d.y;
+    x2 = d.x + breite * sq;
+    y2 = d.y + breite * cq;
     x3 = x2 + hoehe * s;
     y3 = y2 + hoehe * c;
-    x4 = x + hoehe * s;
-    y4 = y + hoehe * c;
+    x4 = d.x + hoehe * s;
+    y4 = d.y + hoehe * c;
 }
 
 void texthintergrundsetzen(std::int32_t p, std::uint8_t ein, std::int32_t farbe)

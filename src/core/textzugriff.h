@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 
+struct Tfliestextdaten;
+
 // ---- Text buffers (entries 1..line count; entry 0 unused) ----
 extern QString textzeilen[256];
 extern QString textzeilenstile[256];
@@ -82,6 +84,10 @@ void settextattribute(std::int32_t p, const QString& fontname, float texthoehe, 
 void settextbreite(std::int32_t p, float breite);
 void textrahmenberechnen(std::int32_t p, double& x1, double& y1, double& x2, double& y2,
                          double& x3, double& y3, double& x4, double& y4);
+// The frame of a text record of the given width: what textrahmenberechnen gives for a text
+// whose first line is no project data name (those all begin with "$").
+void textrahmenvon(const Tfliestextdaten& d, double breite, double& x1, double& y1, double& x2,
+                   double& y2, double& x3, double& y3, double& x4, double& y4);
 void texthintergrundsetzen(std::int32_t p, std::uint8_t ein, std::int32_t farbe);
 
 // ---- Dimensions ----

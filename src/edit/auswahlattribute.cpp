@@ -294,8 +294,10 @@ void auswahlzeilenabstandsetzen(std::int32_t abstand)
         return;
     sicherung(true);
     jedesmarkierte([&](std::int32_t p) {
-        if (objekttypen[p] == otText || objekttypen[p] == otKommentar)
+        if (objekttypen[p] == otText || objekttypen[p] == otKommentar) {
+            raumindexobjekt(p);
             textpool[poolindizes[p]].zeilenabstand = static_cast<std::uint8_t>(abstand & 0xff);
+        }
     });
 }
 

@@ -186,6 +186,7 @@ void markiertedrehen(std::uint8_t schraffuren, double x, double y, double winkel
                     *h += 360;
             }
         }
+        raumindexobjekt(p);
         switch (typ) {
         case otLinie:
         case otWandachse:
@@ -388,6 +389,7 @@ void markiertespiegeln(double x1, double y1, double x2, double y2)
             continue;
         const std::uint8_t typ = objekttypen[p];
         const std::int32_t s = poolindizes[p];
+        raumindexobjekt(p);
         switch (typ) {
         case otLinie:
         case otWandachse:

@@ -201,6 +201,7 @@ void texthoeheersetzen(bool alle, bool texte, bool bemassungen, double neu, doub
     jedesgewaehlte([&](std::int32_t p) {
         const std::uint8_t t = getobjekttyp(p);
         if (t == otText && texte) {
+            raumindexobjekt(p);
             Tfliestextdaten &d = textpool[slot(p)];
             if (!alle && zd::roundToInt(double(d.texthoehe) * 1000) != gesucht)
                 return;

@@ -64,8 +64,9 @@ Rahmen rahmenaus(double x1, double y1, double x2, double y2)
 // marker, and with mitgewaehlten every selected line too. False when the index cannot answer.
 bool passkandidaten(const Rahmen& r, bool mitgewaehlten, std::vector<std::int32_t>& liste)
 {
-    const double rand = 1e-6 * (1 + std::max({std::abs(r.links), std::abs(r.oben),
-                                              std::abs(r.rechts), std::abs(r.unten)}));
+    // One unit more: the crossing test of pictures and texts rounds their corners to whole units.
+    const double rand = 1 + 1e-6 * (1 + std::max({std::abs(r.links), std::abs(r.oben),
+                                                  std::abs(r.rechts), std::abs(r.unten)}));
     if (!std::isfinite(rand) ||
         !raumindexabfragen(r.links - rand, r.oben - rand, r.rechts + rand, r.unten + rand,
                            objektanzahl, true, true, liste))

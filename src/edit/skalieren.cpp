@@ -293,6 +293,7 @@ void eckenskalieren(std::int32_t p, double fx, double fy)
 void punkteskalieren(std::int32_t p, double fx, double fy)
 {
     const std::int32_t s = poolindizes[p];
+    raumindexobjekt(p);
     switch (objekttypen[p]) {
     case otLinie:
     case otWandachse:
@@ -345,6 +346,7 @@ void markierteskalieren(double fx, double fy)
     for (std::int32_t p = 1; p <= objektanzahl; ++p) {
         if (markierungen[p] != 1)
             continue;
+        raumindexobjekt(p);
         switch (objekttypen[p]) {
         case otBogen: bogenskalieren(p, fx, fy); break;
         case otBemassung: bemassungskalieren(p, fx, fy); break;
@@ -364,6 +366,7 @@ void aufebenenmassstabskalieren(double massstabziel)
         const std::uint8_t typ = objekttypen[p];
         if (typ == otGruppenende)
             continue;
+        raumindexobjekt(p);
         const std::uint8_t l = getplanteil(p);
         double s = (l >= 1 && l <= 250) ? planteilmassstaebe[l] : 0.0;
         if (s == 0)

@@ -52,6 +52,7 @@ void wandebenemerken(std::int32_t p)
 void objektverschieben(std::int32_t p, double dx, double dy, bool mittext)
 {
     const std::int32_t s = poolindizes[p];
+    raumindexobjekt(p);
     switch (objekttypen[p]) {
     case otLinie:
     case otWandachse:
@@ -167,6 +168,7 @@ void teilverschieben(double dx, double dy)
         if (markierungen[p] != 1 && hervorhebungen[p] != 1)
             continue;
         const std::int32_t s = poolindizes[p];
+        raumindexobjekt(p);
         switch (typ) {
         case otLinie:
         case otWandachse:

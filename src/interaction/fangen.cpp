@@ -243,8 +243,9 @@ void kandidatenlauf(bool schnittmarken)
     // leave them.
     if (!(zusatzinformationen == 0 && std::isfinite(fangboxxmin) && std::isfinite(fangboxymin) &&
           std::isfinite(fangboxxmax) && std::isfinite(fangboxymax) &&
+          // Every other object is a candidate of the pass, wherever it lies.
           raumindexabfragen(fangboxxmin, fangboxymin, fangboxxmax, fangboxymax, objektanzahl, true,
-                            false, pruefliste))) {
+                            false, pruefliste, nullptr, false))) {
         kandidaten.clear();
         schnittkandidaten.clear();
         raumindexverschobenab();

@@ -964,7 +964,8 @@ bool zeichenkandidaten(const Lauf &l, std::int32_t erster, std::int32_t ende, st
     const bool unbegrenzt = raumindexgesamtausdehnung(ax, ay, bx, by);
     if (!unbegrenzt && xmin <= ax && ymin <= ay && xmax >= bx && ymax >= by)
         return false;
-    if (!raumindexabfragen(xmin, ymin, xmax, ymax, ende, true, true, liste, &slotliste))
+    // A macro's drawing draws its polygons wherever they lie.
+    if (!raumindexabfragen(xmin, ymin, xmax, ymax, ende, true, true, liste, &slotliste, makrozeichnen != 1))
         return false;
     const auto vorn = std::lower_bound(liste.begin(), liste.end(), erster) - liste.begin();
     liste.erase(liste.begin(), liste.begin() + vorn);

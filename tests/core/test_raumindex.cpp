@@ -25,6 +25,37 @@ struct Kasten {
     double xmin, ymin, xmax, ymax;
 };
 
+// Whether an object other than a line lies beside the box: arcs, polygons, gradients, Bézier
+// curves and pictures whose points all lie on one side of it. The others never do.
+bool restdraussen(std::int32_t p, const Kasten &k)
+{
+    std::vector<std::pair<double, double>> pkt;
+    switch (objekttypen[p]) {
+    case otBogen: {
+        double mx, my, rx, ry;
+        float a, e, d;
+        getbogen(p, mx, my, rx, ry, a, e, d);
+        const double r = std::max(std::fabs(rx), std::fabs(ry));
+        pkt = {{mx - r, my - r}, {mx + r, my + r}};
+        break;
+    }
+    case otPolygon:
+    case otVerlauf:
+        for (int i = 1, n = polygonholen(p); i <= n; ++i)
+            pkt.emplace_back(punktex[i], punktey[i]);
+        break;
+    default: return false;
+    }
+    bool links = true, rechts = true, oben = true, unten = true;
+    for (const auto &[x, y] : pkt) {
+        links = links && x < k.xmin;
+        rechts = rechts && x > k.xmax;
+        oben = oben && y < k.ymin;
+        unten = unten && y > k.ymax;
+    }
+    return !pkt.empty() && (links || rechts || oben || unten);
+}
+
 // What a walk over the whole list answers.
 std::vector<std::int32_t> vollsuche(const Kasten &k, bool mitrest, bool mitmarken)
 {
@@ -37,7 +68,7 @@ std::vector<std::int32_t> vollsuche(const Kasten &k, bool mitrest, bool mitmarke
             continue;
         }
         if (!linientyp(t)) {
-            if (mitrest)
+            if (mitrest && !restdraussen(p, k))
                 v.push_back(p);
             continue;
         }
@@ -102,6 +133,12 @@ protected:
         seterzeugungsschritt(polygonerzeugen(inzeichnung, 3, 0), aktuellerundoschritt);
     }
 
+    void ellipse()
+    {
+        bogenerzeugen(inzeichnung, 0, 0, ort(), ort(), std::abs(kurz()), std::abs(kurz()), 0, 360, 0, 0);
+        seterzeugungsschritt(objektanzahl, aktuellerundoschritt);
+    }
+
     void gruppe()
     {
         seterzeugungsschritt(gruppenanfangerzeugen(), aktuellerundoschritt);
@@ -123,7 +160,7 @@ protected:
     {
         for (std::int32_t p = 1; p <= objektanzahl; ++p)
             markierungen[p] = objektvorhanden(erzeugungsschritte[p], aktuellerundoschritt) &&
-                                      linientyp(objekttypen[p]) && wahl(anteil) == 0
+                                      (linientyp(objekttypen[p]) || objekttypen[p] == otBogen) && wahl(anteil) == 0
                                   ? 1
                                   : 0;
     }
@@ -167,6 +204,7 @@ TEST_F(Raumindex, AnswersLikeAFullWalkThroughCreationEditsUndoAndRedo)
 {
     linien(400);
     polygon();
+    ellipse();
     gruppe();
     vergleichen("erzeugt", true);
 
@@ -186,7 +224,9 @@ TEST_F(Raumindex, AnswersLikeAFullWalkThroughCreationEditsUndoAndRedo)
             waehlen(5);
             undosicherung();
             for (std::int32_t p = 1; p <= objektanzahl; ++p)
-                if (markierungen[p] == 1) {
+                if (markierungen[p] == 1 && objekttypen[p] == otBogen) {
+                    bogenpool[poolindizes[p]].mittex += 100;
+                } else if (markierungen[p] == 1) {
                     tliniendaten &d = linienpool[poolindizes[p]];
                     d.x1 += 100;
                     d.x2 += 100;
@@ -205,6 +245,7 @@ TEST_F(Raumindex, AnswersLikeAFullWalkThroughCreationEditsUndoAndRedo)
         case 6:
             undoschritt();
             polygon();
+            ellipse();
             gruppe();
             break;
         case 7:

@@ -87,7 +87,39 @@ protected:
                 bogenneu(ort(), ort(), 20, 10, 0, 360);
             if (wahl(60) == 0)
                 polygonneu({{x, y}, {x + 30, y}, {x + 30, y + 20}}, -1);
+            andereobjekte(x, y);
         }
+    }
+
+    // Now and then an object of each of the other kinds about (x, y).
+    void andereobjekte(double x, double y)
+    {
+        if (wahl(40) == 0)
+            polygonneu({{x, y}, {x + 20, y + 5}, {x + 10, y + 25}}, 1, otSpline);
+        if (wahl(40) == 0)
+            polygonneu({{x, y}, {x + 25, y}, {x + 25, y + 15}, {x, y + 15}}, -1, otVerlauf);
+        if (wahl(40) == 0) {
+            Tbezierdaten &d = bezierpool[poolindizes[neu(otBezier)]];
+            d = {};
+            d.x1 = x, d.y1 = y, d.x2 = x + 10, d.y2 = y - 30, d.x3 = x + 30, d.y3 = y + 30, d.x4 = x + 40, d.y4 = y;
+            d.linienstil = 1;
+        }
+        if (wahl(50) == 0)
+            bitmapneu(otBitmap, x, y, x + 30, y + 4, x - 4, y + 20);
+        if (wahl(80) == 0)
+            bitmapneu(otMetafile, x, y, x + 20, y, x, y + 12);
+        if (wahl(50) == 0) {
+            Tfliestextdaten &d = textpool[poolindizes[neu(otText)]];
+            d.x = x;
+            d.y = y;
+            d.zeilen[1] = QStringLiteral("Text");
+            d.zeilenanzahl = 1;
+            d.fontname = QStringLiteral("Arial");
+            d.texthoehe = 3.5f;
+            d.breite = 10;
+        }
+        if (wahl(60) == 0)
+            massneu(1, {x, y, x + 40, y, x, y + 10, x + 40, y + 10});
     }
 
     void waehlen(int anteil)

@@ -2,6 +2,7 @@
 // the whole list, fitted and zoomed in, with wide pens, dashes, line ends and guide lines.
 #include "renderfixture.h"
 
+#include "core/bitmapobjekte.h"
 #include "core/objektliste.h"
 #include "core/raumindex.h"
 #include "render/objektrenderer.h"
@@ -20,11 +21,62 @@ protected:
         Render::TearDown();
     }
 
-    QImage bild(double zoom, int vx, int vy)
+    // Now and then an object of each of the other kinds about (x, y), some with wide pens.
+    static void andereobjekte(double x, double y, int w, std::uint8_t stift)
+    {
+        if (w >= 60 && w < 70) {
+            tbogendaten &d = bogen(neu(otBogen));
+            d.mittex = x;
+            d.mittey = y;
+            d.radiusx = 3 * (w - 55);
+            d.radiusy = 6;
+            d.endwinkel = 360;
+            d.drehung = 30;
+            d.linienstil = w == 60 ? -1 : 1;
+            d.stift = stift;
+            d.planteil = d.folie = 1;
+        }
+        if (w == 11)
+            polygonneu(otVerlauf, {{x, y}, {x + 30, y}, {x + 30, y + 20}, {x, y + 20}}, -1, zdtest::kRot);
+        if (w == 12)
+            polygonneu(otSpline, {{x, y}, {x + 20, y - 25}, {x + 40, y + 10}}, 1, zdtest::kBlau);
+        if (w == 13) {
+            Tbezierdaten &d = bezier(neu(otBezier));
+            d.x1 = x, d.y1 = y, d.x2 = x + 10, d.y2 = y - 30, d.x3 = x + 30, d.y3 = y + 30, d.x4 = x + 40, d.y4 = y;
+            d.linienstil = 1;
+            d.stift = stift;
+            d.planteil = d.folie = 1;
+        }
+        if (w == 15 || w == 16) {
+            Tfliestextdaten &d = textpool[poolindizes[neu(otText)]];
+            d.x = x;
+            d.y = y;
+            d.zeilen[1] = w == 15 ? QStringLiteral("Wand") : QStringLiteral("$Blattname");
+            d.stile[1] = QString(d.zeilen[1].size(), QLatin1Char('0'));
+            d.zeilenanzahl = 1;
+            d.fontname = QStringLiteral("Arial");
+            d.texthoehe = 8;
+            d.breite = 30;
+            d.winkel = float(w * 20);
+            d.planteil = d.folie = 1;
+        }
+        if (w == 14) {
+            const std::int32_t p = neu(otBitmap);
+            tbitmapdaten &d = bitmappool[poolindizes[p]];
+            d.x1 = x, d.y1 = y, d.x2 = x + 24, d.y2 = y + 6, d.x3 = x - 6, d.y3 = y + 18;
+            d.planteil = d.folie = 1;
+            QImage b(8, 8, QImage::Format_RGB888);
+            b.fill(Qt::darkGreen);
+            setbitmap(p, b);
+        }
+    }
+
+    // The window reaches rand pixels beyond the canvas on each side.
+    QImage bild(double zoom, int vx, int vy, int rand)
     {
         constexpr int W = 320, H = 200;
         auto c = leinwand(W, H);
-        zeichnungzeichnen(*c, 1, objektanzahl, vx, vy, W, H, -40, -40, W + 40, H + 40, zoom, 1);
+        zeichnungzeichnen(*c, 1, objektanzahl, vx, vy, W, H, -rand, -rand, W + rand, H + rand, zoom, 1);
         return c->bild().copy();
     }
 };
@@ -47,18 +99,20 @@ TEST_F(Indexzeichnen, SamePictureWithAndWithoutTheIndex)
             linie(p).linienende = 1;
         if (w == 42)
             polygonneu(otPolygon, {{x, y}, {x + 40, y}, {x + 40, y + 30}}, -1, zdtest::kBlau);
+        andereobjekte(x, y, w, stift);
     }
     struct Sicht {
         double zoom;
-        int vx, vy;
+        int vx, vy, rand;
     };
     int belegt = 0;
-    for (const Sicht s : {Sicht{3.2, 0, 0}, Sicht{1, 300, 400}, Sicht{0.25, 500, 480}, Sicht{0.05, 610, 590}}) {
-        SCOPED_TRACE(s.zoom);
+    for (const Sicht s : {Sicht{3.2, 0, 0, 40}, Sicht{1, 300, 400, 40}, Sicht{0.25, 500, 480, 40},
+                          Sicht{0.05, 610, 590, 40}, Sicht{1, 300, 400, 0}, Sicht{0.5, 200, 640, 0}}) {
+        SCOPED_TRACE(testing::Message() << s.zoom << " " << s.rand);
         raumindexaus = true;
-        const QImage voll = bild(s.zoom, s.vx, s.vy);
+        const QImage voll = bild(s.zoom, s.vx, s.vy, s.rand);
         raumindexaus = false;
-        const QImage indiziert = bild(s.zoom, s.vx, s.vy);
+        const QImage indiziert = bild(s.zoom, s.vx, s.vy, s.rand);
         EXPECT_TRUE(indiziert == voll);
         for (int y = 0; y < voll.height(); ++y)
             for (int x = 0; x < voll.width(); ++x)

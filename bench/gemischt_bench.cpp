@@ -1,0 +1,188 @@
+// The hit test, the frame selection of one per cent of the area and the fitted redraw of the
+// main window's surface on a drawing of mixed objects over a 10000-unit square: per 1000
+// objects 250 arcs, 250 polygons of 8 points, 200 texts, 100 dimensions, 199 lines in groups of
+// ten and one picture. With the spatial index and, for comparison, without. Each bench checks
+// outside the timing that it did its work: every pick hits, the frame selects, the picture
+// shows the drawing.
+#include "core/erzeuger.h"
+#include "core/raumindex.h"
+#include "core/textzugriff.h"
+#include "edit/auswahlzustand.h"
+#include "edit/fensterauswahl.h"
+#include "edit/objektsuche.h"
+#include "render/ansichtzustand.h"
+#include "render/figurzeichnen.h"
+#include "zeichnungen.h"
+#include "bildschirmlos.h"
+#include "fensterflaechen.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr double kSeite = 10000;
+
+// The middles of the lines, for picks that must hit.
+std::vector<std::pair<double, double>> &linienmitten()
+{
+    static std::vector<std::pair<double, double>> m;
+    return m;
+}
+
+void zeichnung(int tausende)
+{
+    static int gebaut = -1;
+    if (gebaut == tausende)
+        return;
+    gebaut = tausende;
+    linienzustand();
+    linienmitten().clear();
+    Streuung z{2718};
+    const auto ort = [&] { return std::pair{z(kSeite), z(kSeite)}; };
+    const auto stempel = [](std::int32_t p) { seterzeugungsschritt(p, 1); };
+    const QImage bild = [] {
+        QImage b(16, 16, QImage::Format_RGB888);
+        b.fill(Qt::darkCyan);
+        return b;
+    }();
+    for (int t = 0; t < tausende; ++t) {
+        for (int i = 0; i < 250; ++i) {
+            const auto [x, y] = ort();
+            bogenerzeugen(inzeichnung, 0, 0, x, y, 2 + z(10), 2 + z(10), 0, 360, 0, 0);
+            stempel(objektanzahl);
+        }
+        for (int i = 0; i < 250; ++i) {
+            const auto [x, y] = ort();
+            for (int k = 1; k <= 8; ++k) {
+                punktex[k] = x + 8 * std::cos(k * 0.785) + z(2);
+                punktey[k] = y + 8 * std::sin(k * 0.785) + z(2);
+            }
+            punktanzahl = 8;
+            stempel(polygonerzeugen(inzeichnung, 0, 0));
+        }
+        for (int i = 0; i < 200; ++i) {
+            const auto [x, y] = ort();
+            textzeilen[1] = QStringLiteral("Raum %1").arg(i);
+            textzeilenstile[1] = QString(textzeilen[1].size(), QLatin1Char('0'));
+            stempel(texterzeugen(inzeichnung, QStringLiteral("Arial"), 1, x, y, 12, 3.5f, 0, 0, 0, 0, 0, 0, 0, 100));
+        }
+        for (int i = 0; i < 100; ++i) {
+            const auto [x, y] = ort();
+            stempel(bemassungerzeugen(inzeichnung, 1, 0, x, y, x + 20, y, x, y + 5, x + 20, y + 5, x + 10, y + 5));
+        }
+        for (int g = 0; g < 199 / 10 + 1; ++g) {
+            const int n = g < 19 ? 10 : 9;
+            const auto [x, y] = ort();
+            gruppenname = QStringLiteral("Gruppe");
+            stempel(gruppenanfangerzeugen());
+            for (int i = 0; i < n; ++i) {
+                const double ax = x + z(20), ay = y + z(20), bx = ax + z(15), by = ay + z(15);
+                stempel(linieerzeugen(inzeichnung, 0, 0, ax, ay, bx, by, 0));
+                linienmitten().emplace_back((ax + bx) / 2, (ay + by) / 2);
+            }
+            stempel(gruppenendeerzeugen());
+        }
+        const auto [x, y] = ort();
+        stempel(bitmaperzeugen(inzeichnung, bild, x, y, x + 20, y, x, y + 20, 0));
+    }
+    std::vector<std::int32_t> v;
+    raumindexabfragen(0, 0, 1, 1, objektanzahl, true, true, v);
+}
+
+void Treffer(benchmark::State &state)
+{
+    zeichnung(static_cast<int>(state.range(0)));
+    raumindexaus = state.range(1) == 0;
+    auswahlzustandzuruecksetzen();
+    zoomfaktor = 2;
+    bildversatzx = bildversatzy = 0;
+    std::mt19937 zufall(3);
+    std::uniform_int_distribution<std::size_t> wahl(0, linienmitten().size() - 1);
+    std::vector<std::pair<std::int32_t, std::int32_t>> punkte(1024);
+    for (auto &[x, y] : punkte) {
+        const auto [mx, my] = linienmitten()[wahl(zufall)];
+        x = static_cast<std::int32_t>(std::lround(mx / zoomfaktor));
+        y = static_cast<std::int32_t>(std::lround(my / zoomfaktor));
+    }
+    std::int64_t verfehlt = 0;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto [x, y] = punkte[i++ % punkte.size()];
+        std::int32_t gefunden = 0;
+        objektsuchen(x, y, gefunden);
+        benchmark::DoNotOptimize(gefunden);
+        verfehlt += gefunden == 0;
+    }
+    raumindexaus = false;
+    zoomfaktor = 1;
+    std::fill(markierungen.begin(), markierungen.end(), 0);
+    if (verfehlt > 0)
+        state.SkipWithError("a pick at the middle of a line found nothing");
+}
+
+// A frame over one per cent of the area.
+void Fenster(benchmark::State &state)
+{
+    zeichnung(static_cast<int>(state.range(0)));
+    raumindexaus = state.range(1) == 0;
+    auswahlzustandzuruecksetzen();
+    zoomfaktor = 1;
+    bildversatzx = bildversatzy = 0;
+    std::int64_t gewaehlt = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::fill(markierungen.begin(), markierungen.end(), 0);
+        state.ResumeTiming();
+        rahmenauswahl(4000, 4000, 5000, 5000);
+    }
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        gewaehlt += markierungen[p];
+    raumindexaus = false;
+    std::fill(markierungen.begin(), markierungen.end(), 0);
+    state.counters["gewaehlt"] = static_cast<double>(gewaehlt);
+    if (gewaehlt == 0)
+        state.SkipWithError("the frame selected nothing");
+}
+
+void Eingepasst(benchmark::State &state)
+{
+    constexpr int kBreite = 1920, kHoehe = 1080;
+    zeichnung(static_cast<int>(state.range(0)));
+    raumindexaus = state.range(1) == 0;
+    zoomfaktor = (kSeite + 100) / kHoehe;
+    bildversatzx = static_cast<int>(kSeite / 2 - zoomfaktor * kBreite / 2);
+    bildversatzy = -50;
+    schnellerrefresh = 1;
+    zd::Leinwand flaeche(QSize(kBreite, kHoehe)), puffer(QSize(kBreite, kHoehe));
+    {
+        const Fensterflaechen fenster(flaeche, puffer);
+        for (auto _ : state)
+            figurzeichnen(flaeche, puffer, kBreite, kHoehe);
+    }
+    raumindexaus = false;
+    flaeche.fertig();
+    const qint64 dunkel = dunklepixel(flaeche.bild());
+    state.counters["dunkle_pixel"] = static_cast<double>(dunkel);
+    if (dunkel < kBreite * kHoehe / 20)
+        state.SkipWithError("the picture does not show the drawing");
+}
+
+} // namespace
+
+// In thousands of objects.
+BENCHMARK(Treffer)->ArgsProduct({{100, 1000}, {0, 1}})->ArgNames({"tausend", "index"})->Unit(benchmark::kMillisecond);
+BENCHMARK(Fenster)->ArgsProduct({{100, 1000}, {0, 1}})->ArgNames({"tausend", "index"})->Unit(benchmark::kMillisecond);
+BENCHMARK(Eingepasst)
+    ->ArgsProduct({{100, 1000}, {0, 1}})
+    ->ArgNames({"tausend", "index"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
+
+int main(int argc, char **argv) { return bildschirmlosmessen<QGuiApplication>(argc, argv); }
