@@ -546,6 +546,20 @@ private:
             schraffur(d, d.schraffur.trimmed().isEmpty());
             return;
         }
+        if (d.linienstil <= 0 && n > 3) {
+            // an area without its fill: each ring of the outline closed on its own, without
+            // the edges that join a hole to it
+            const auto ringe = ringevon(d, n);
+            if (ringe.size() > 1) {
+                for (const auto &ring : ringe) {
+                    dxf.writePolyline(w, DL_PolylineData(int(ring.size()), 0, 0, 1), at);
+                    for (const auto &[x, y] : ring)
+                        dxf.writeVertex(w, DL_VertexData(a.x(x), a.y(y), 0, 0));
+                    dxf.writePolylineEnd(w);
+                }
+                return;
+            }
+        }
         if (zu || d.linienstil <= 0) {
             if (zu)
                 --n;

@@ -1019,6 +1019,14 @@ TEST_F(Dxf, FilledHatchedAndGradientAreasAreWrittenAsHatchesAndReadBack)
         }
     }
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), 1);
+    // without hatches the rings of what was read are closed outlines of their own, the joining
+    // edges left out
+    dxfschraffur = 0;
+    const QByteArray umrisse = dxfbytes();
+    dxfschraffur = 1;
+    EXPECT_EQ(umrisse.count("\nHATCH\n"), 0);
+    EXPECT_EQ(umrisse.count("\nLWPOLYLINE\n"), 5); // outline and hole twice, the former gradient
+    EXPECT_EQ(umrisse.count(" 90\n4\n 70\n1\n"), 5);
     // the gradient: a solid fill of its first colour
     EXPECT_EQ(objekttypen[3], otPolygon);
     EXPECT_EQ(datensatz<Tpolygondaten>(3).linienstil, -1);
