@@ -4,7 +4,9 @@
 
 #include "app/fenster.h"
 #include <QComboBox>
+#include "render/ansichtzustand.h"
 #include "render/renderzustand.h"
+#include "render/zeichenflaeche.h"
 #include "edit/skalieren.h"
 #include "core/werkzeugcodes.h"
 #include "core/zahlformat.h"
@@ -363,4 +365,22 @@ TEST_F(Fensterprobe, StartSetsTheModuleValues)
     EXPECT_EQ(lewert3, 10.0);
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(bqeingabewerte[i], 1.0) << i;
+}
+
+// In fast-refresh mode a paint only starts the delayed repaint; a resize goes the same way, and
+// the strip it adds shows the drawing once the timer has run, not the white it was filled with.
+TEST_F(Fensterprobe, AResizeRepaintsTheSurfaceThroughTheDelayedRepaint)
+{
+    TFenster f(QStringList{QStringLiteral("/opt/zendrix")});
+    f.resize(800, 600);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const zd::Wertesicherung gesichert(schnellerrefresh);
+    schnellerrefresh = 1;
+    Zeichenflaeche *z = f.zeichenflaeche();
+    const int vorher = z->width();
+    f.resize(1100, 700);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return z->width() > vorher; }));
+    const QPoint neu(z->width() - 3, z->height() / 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return z->leinwand().bild().pixel(neu) != qRgb(255, 255, 255); }));
 }
