@@ -31,6 +31,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -286,4 +288,92 @@ TEST_F(Ansichtenblaetter, LayerBoxesShowScaleProtectionAndLongNames)
     ASSERT_EQ(folien->count(), 2);
     EXPECT_EQ(farbe(folien, 0), QColor(255, 128, 0)) << "orange: only its layer is protected";
     EXPECT_EQ(farbe(folien, 1), QColor(255, 0, 0));
+}
+
+// The user's round: a plan with three layers, two sheets at different places and four views is
+// saved, reopened, printed view by view through "Ansichten drucken...", saved and reopened
+// again; every object, sheet, view and the zero point stay where they were.
+TEST_F(Ansichtenblaetter, APlanPrintedViewByViewStaysWhereItWas)
+{
+    const QString datei = ordner.filePath(QStringLiteral("Haus.zdz"));
+    planteilnamen[2] = QStringLiteral("Decke");
+    foliennamen[2][1] = QStringLiteral("Unterebene 1");
+    planteilnamen[3] = QStringLiteral("Bemaßung");
+    foliennamen[3][1] = QStringLiteral("Unterebene 1");
+    ebenenanzeigeaktualisieren();
+    blattanzahl = 2;
+    aktuellesblatt = 1;
+    blattrechtecke[1] = {blattlinks, blattoben, blattbreite, blatthoehe};
+    blattrechtecke[2] = {blattlinks + 500, blattoben, blattbreite, blatthoehe};
+    blattnamen[1] = QStringLiteral("Blatt 2");
+    blattmenueeintraege[1].sichtbar = blattmenueeintraege[0].sichtbar = true;
+    for (int l = 1; l <= 3; ++l) {
+        aktivesplanteil = std::uint8_t(l);
+        linie(blattlinks + 10 * l, blattoben + 20, blattlinks + 100, blattoben + 30 * l);
+        linie(blattrechtecke[2].links + 10 * l, blattoben + 20, blattrechtecke[2].links + 90, blattoben + 40);
+    }
+    aktivesplanteil = 1;
+    const char *namen[4] = {"Blatt zwei", "Erdgeschoss", "Decke", "Detail"};
+    for (int n = 1; n <= 4; ++n) {
+        bildversatzx = blattlinks - 10 * n;
+        bildversatzy = blattoben - 5 * n;
+        ansicht(n, namen[n - 1]);
+    }
+    // the first view shows the second sheet, the last one the current sheet
+    ansichten[1].aktuellesblatt = 2;
+    ansichten[1].bildversatzx = blattrechtecke[2].links - 40;
+    geaendert = 1;
+    dialoge.datei(datei);
+    ausloesen("Sichernunter1");
+
+    struct Stand {
+        QStringList linien;
+        std::vector<std::int32_t> blaetter, ansichten;
+        double nx, ny;
+        int blatt;
+        bool operator==(const Stand &) const = default;
+    };
+    auto stand = [] {
+        Stand s;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (getobjekttyp(p) == otLinie && objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt)) {
+                double x1, y1, x2, y2;
+                getlinie(p, x1, y1, x2, y2);
+                s.linien << QStringLiteral("%1 %2 %3 %4 %5").arg(getplanteil(p)).arg(x1).arg(y1).arg(x2).arg(y2);
+            }
+        for (int k = 1; k <= blattanzahl; ++k)
+            s.blaetter.insert(s.blaetter.end(), {blattrechtecke[k].links, blattrechtecke[k].oben});
+        for (int n = 1; n <= 4; ++n)
+            s.ansichten.insert(s.ansichten.end(), {ansichten[n].bildversatzx, ansichten[n].bildversatzy,
+                                                   ansichten[n].aktuellesblatt});
+        s.nx = nullpunktx;
+        s.ny = nullpunkty;
+        s.blatt = aktuellesblatt;
+        return s;
+    };
+    ausloesen("Neu1");
+    ausloesen("Datei11");
+    const Stand geoeffnet = stand();
+    ASSERT_EQ(geoeffnet.linien.size(), 6);
+    ASSERT_EQ(blattanzahl, 2);
+
+    drucker().setOutputFileName(ordner.filePath(QStringLiteral("Haus.pdf")));
+    angepasstdrucken = 1;
+    dialoge.form([](QDialog &d) {
+        auto &form = static_cast<TAnsichtendrucken &>(d);
+        for (int i = 0; i < form.CheckListBox2->count(); ++i)
+            form.CheckListBox2->item(i)->setCheckState(Qt::Checked);
+        form.Button25->click();
+    });
+    ASSERT_TRUE(ansichtendruckenfrei()); // the file menu opens
+    ausloesen("Ansichtendrucken1");
+    EXPECT_TRUE(QFileInfo::exists(ordner.filePath(QStringLiteral("Haus.pdf"))));
+    EXPECT_TRUE(stand() == geoeffnet);
+
+    geaendert = 1;
+    ausloesen("Sichern1");
+    ausloesen("Neu1");
+    ausloesen("Datei11");
+    EXPECT_TRUE(stand() == geoeffnet);
+    EXPECT_EQ(stand().linien, geoeffnet.linien);
 }
