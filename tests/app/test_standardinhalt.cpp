@@ -7,6 +7,7 @@
 #include "core/hauptfensterzustand.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/wertesicherung.h"
 #include "core/zahlformat.h"
 #include "platform/testdialoge.h"
 #include "styles/farbpalettendatei.h"
@@ -46,6 +47,9 @@ protected:
         EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.meldungen().join(QLatin1Char('\n')).toStdString();
         zd::systemdezimaltrennzeichenfestlegen(QChar());
     }
+    // The folders the tests point elsewhere come back for the tests after them.
+    zd::Wertesicherung<QString, QString, QString, QString, QString, QString, double> ordner{
+        programmpfad, schraffurpfad, schraffurdatei, schraffurnamenzusatz, mehrfachlinienpfad, symbolname, einheitenfaktor};
     zd::TestDialoge dialoge;
 };
 

@@ -2,6 +2,7 @@
 // screen and in the PDF, where a wall without a pattern is one solid area.
 #include "architekturtest.h"
 
+#include "core/wertesicherung.h"
 #include "output/pdfexport.h"
 #include "render/leinwand.h"
 #include "styles/schraffurdateien.h"
@@ -87,6 +88,7 @@ struct Schraffiertewand : Fenster {
 // The shipped patterns as the first start finds them, named by its start-up.
 TEST_F(Schraffiertewand, MauerwerkIstAufDemSchirmUndImPdfSchraffiert)
 {
+    const zd::Wertesicherung pfade(schraffurpfad, schraffurdatei);
     QTemporaryDir vorrat;
     const QDir geliefert(QStringLiteral(ZD_DATENORDNER "/Schraffuren/Standard"));
     for (const QString &d : geliefert.entryList({QStringLiteral("*.TSC")}, QDir::Files))
