@@ -843,6 +843,14 @@ void TFenster::palettenhoehenangleichen()
     if (QToolBar *ing = zd::kind<QToolBar>(this, QStringLiteral("Ing1panel")))
         leisten.push_back(ing);
     palettenreiheerstellen(this, leisten);
+    // The macro panel stands in for the palettes while a macro runs: in their row, at their
+    // height, so the surface keeps its place.
+    if (QToolBar *makro = zd::kind<QToolBar>(this, QStringLiteral("Makroleiste"))) {
+        const bool sichtbar = makro->isVisibleTo(this);
+        addToolBar(Qt::TopToolBarArea, makro);
+        makro->setFixedHeight(hoehe);
+        makro->setVisible(sichtbar);
+    }
 }
 
 void TFenster::palettesichtbar(const QString &panel)

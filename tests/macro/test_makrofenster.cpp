@@ -152,9 +152,13 @@ TEST_F(Makrofenster, AMacroFileFromTheMenuWaitsForAClickAndDrawsToIt)
     dialoge.datei(pfad);
     QAction *a = f->aktion(QStringLiteral("Makroausfhren1"));
     ASSERT_TRUE(a);
+    const int oben = flaeche()->mapTo(f.get(), QPoint(0, 0)).y();
     a->trigger();
     EXPECT_EQ(werkzeug, wzMakropunkt);
     EXPECT_TRUE(makroleistesichtbar());
+    // The macro panel takes the palettes' row: the surface keeps its place.
+    QApplication::processEvents();
+    EXPECT_EQ(flaeche()->mapTo(f.get(), QPoint(0, 0)).y(), oben);
     EXPECT_FALSE(f->hauptmenue(QStringLiteral("Datei1"))->menuAction()->isEnabled());
     EXPECT_FALSE(f->hauptmenue(QStringLiteral("Bltter1"))->menuAction()->isEnabled());
     klick({300, 200});
