@@ -4,6 +4,7 @@
 #include "macro/makrocompiler.h"
 #include "macro/makrofehler.h"
 #include "macro/makrowerte.h"
+#include "platform/uhr.h"
 
 #include <QDir>
 #include <QFile>
@@ -278,6 +279,35 @@ TEST_F(Makrotest, WindowEventsRunInsideLongLoops)
     };
     laufen(QStringLiteral("-1 { }"));
     EXPECT_EQ(runden, 3);
+    EXPECT_EQ(makrobeendet, 1);
+}
+
+// Tokens that take long still let the window's events run within the abort button's time, not
+// only after the token count: here each pass moves the held clock on by 30 ms.
+TEST_F(Makrotest, WindowEventsFollowTheClockWhenTokensTakeLong)
+{
+    static int durchlaeufe = 0;
+    durchlaeufe = 0;
+    zd::uhr::festhalten(1000);
+    makrowortregistrieren("TIMER", [] {
+        ++durchlaeufe;
+        zd::uhr::vorstellen(30);
+        makromodell().push(QStringLiteral("0"));
+    });
+    int runden = 0, beiersterrunde = 0;
+    makrodienste().ereignisse = [&] {
+        if (++runden == 1)
+            beiersterrunde = durchlaeufe;
+        if (runden == 3)
+            makroabbruch = 1;
+    };
+    laufen(QStringLiteral("-1 { TIMER POP }"));
+    zd::uhr::freigeben();
+    makroworteregistrieren();
+    EXPECT_EQ(runden, 3);
+    // Three tokens a pass: the clock is read every 16 tokens, and 50 ms are two passes.
+    EXPECT_GE(beiersterrunde, 2);
+    EXPECT_LE(beiersterrunde, 2 + int(kMakrouhrtakt / 3) + 1);
     EXPECT_EQ(makrobeendet, 1);
 }
 
