@@ -3,6 +3,7 @@
 #include "common/programmzustand.h"
 
 #include "core/attributzugriff.h"
+#include "core/globals.h"
 #include "core/hilfslinien.h"
 #include "core/integritaet.h"
 #include "core/konstruktion.h"
@@ -31,6 +32,10 @@ void kernzuruecksetzen()
     kerninitialisieren();
     undoruecksetzen();
     werkzeugzustandzuruecksetzen();
+    // A right click on an object leaves the selection in copy and move mode, which the next
+    // test's copy would take for a single object picked.
+    verschiebenaktiv = kopierenaktiv = 0;
+    duplizierenaktiv = 0;
     modulstartwerte();
 }
 
