@@ -8,6 +8,9 @@
 
 int main(int argc, char **argv)
 {
+    // Qt's file dialog writes its dates in the system's time format; numbers keep the user's.
+    if (qEnvironmentVariableIsEmpty("LC_ALL"))
+        qputenv("LC_TIME", "de_DE.UTF-8");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zendrix"));
     QTranslator qtuebersetzung;
