@@ -270,7 +270,7 @@ QString lastsystemlesen(const QString &kopflaenge, Lastsystem &s)
             double x1, y1, x2, y2;
             getlinie(i, x1, y1, x2, y2);
             const bool ka = objektlinienanfang == 31, ke = objektlinienende == 31;
-            if (wandinaussparung(loecherstored, QPointF(x1, y1), QPointF(x2, y2)))
+            if (checkloecher(loecherstored, QPointF(x1, y1), QPointF(x2, y2)))
                 return QStringLiteral("Es liegen Wände in Aussparungen, Berechnung nicht möglich");
             ++waende;
             liniekuerzen(1, 1, x1, y1, x2, y2, 0.5);

@@ -146,7 +146,7 @@ bool klarinnen(const std::vector<QPointF> &polygon, QPointF p)
     return true;
 }
 
-bool wandinaussparung(const std::vector<std::vector<QPointF>> &aussparungen, QPointF p1, QPointF p2)
+bool checkloecher(const std::vector<std::vector<QPointF>> &aussparungen, QPointF p1, QPointF p2)
 {
     for (const auto &a : aussparungen)
         if (klarinnen(a, p1) || klarinnen(a, p2) || klarinnen(a, (p1 + p2) / 2))

@@ -43,7 +43,7 @@ std::vector<std::array<QPointF, 2>> wandteile(QPointF p1, QPointF p2, bool kopfa
 bool klarinnen(const std::vector<QPointF> &polygon, QPointF p);
 // A wall lies in an opening when its start, its end or its midpoint lies clearly inside
 // one; all three are tested whatever the wall's direction.
-bool wandinaussparung(const std::vector<std::vector<QPointF>> &aussparungen, QPointF p1, QPointF p2);
+bool checkloecher(const std::vector<std::vector<QPointF>> &aussparungen, QPointF p1, QPointF p2);
 
 // ---- FE input file (".S15") ----
 struct FeSystem {

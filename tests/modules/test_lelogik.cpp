@@ -80,14 +80,14 @@ TEST(Lasteinzug, WandInAussparungPrueftBeideEndenUndDieMitteInJederRichtung)
 {
     const std::vector<std::vector<QPointF>> loch{{{10, 10}, {30, 10}, {30, 30}, {10, 30}, {10, 10}}};
     // Start on the border, end outside, midpoint inside.
-    EXPECT_TRUE(wandinaussparung(loch, {10, 20}, {40, 20}));
+    EXPECT_TRUE(checkloecher(loch, {10, 20}, {40, 20}));
     // A vertical wall with only its end inside, in both directions.
-    EXPECT_TRUE(wandinaussparung(loch, {20, 0}, {20, 15}));
-    EXPECT_TRUE(wandinaussparung(loch, {20, 15}, {20, 0}));
-    EXPECT_TRUE(wandinaussparung(loch, {20, 45}, {20, 25}));
-    EXPECT_FALSE(wandinaussparung(loch, {0, 0}, {5, 40}));
-    EXPECT_FALSE(wandinaussparung(loch, {10, 0}, {10, 40})); // along the border
-    EXPECT_FALSE(wandinaussparung({}, {20, 20}, {20, 20}));
+    EXPECT_TRUE(checkloecher(loch, {20, 0}, {20, 15}));
+    EXPECT_TRUE(checkloecher(loch, {20, 15}, {20, 0}));
+    EXPECT_TRUE(checkloecher(loch, {20, 45}, {20, 25}));
+    EXPECT_FALSE(checkloecher(loch, {0, 0}, {5, 40}));
+    EXPECT_FALSE(checkloecher(loch, {10, 0}, {10, 40})); // along the border
+    EXPECT_FALSE(checkloecher({}, {20, 20}, {20, 20}));
 }
 
 QStringList s15(const QStringList &xtab, const QStringList &ytab, const QStringList &loecher, const QStringList &lager)
