@@ -6,6 +6,7 @@
 #include "edit/auswahlzustand.h"
 #include "edit/bearbeitungshaken.h"
 #include "edit/reihenfolge.h"
+#include "core/globals.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ void bearbeitungzuruecksetzen()
     ordnungshaken = Ordnungshaken{};
     bearbeitungshaken = Bearbeitungshaken{};
     auswahlzustandzuruecksetzen();
+    // a test that ends in point editing leaves the next one's copy working on one object
+    verschiebenaktiv = 0;
 }
 
 const bool eingetragen = zdtest::ruecksetzereintragen(bearbeitungzuruecksetzen);
