@@ -6,7 +6,6 @@
 #include "edit/auswahlzustand.h"
 #include "edit/bearbeitungshaken.h"
 #include "edit/reihenfolge.h"
-#include "core/globals.h"
 
 namespace {
 
@@ -16,8 +15,6 @@ void bearbeitungzuruecksetzen()
     ordnungshaken = Ordnungshaken{};
     bearbeitungshaken = Bearbeitungshaken{};
     auswahlzustandzuruecksetzen();
-    // a test that ends in point editing leaves the next one's copy working on one object
-    verschiebenaktiv = 0;
 }
 
 const bool eingetragen = zdtest::ruecksetzereintragen(bearbeitungzuruecksetzen);
