@@ -55,6 +55,14 @@ struct Tabelle {
     bool innen(double px, double py) const { return PointInPolygon(n, x.data(), y.data(), px, py); }
 };
 
+// The slab's and an opening's point tests: the one crossing test over their outlines.
+bool PointInplatte(const Tabelle &platte, double x, double y) { return platte.innen(x, y); }
+// a: the opening, 1 to the number of openings
+bool PointInaussparung(const std::vector<Tabelle> &loecher, std::size_t a, double x, double y)
+{
+    return loecher[a - 1].innen(x, y);
+}
+
 double winkel(double x1, double y1, double x2, double y2)
 {
     float w = 0;
@@ -182,7 +190,7 @@ std::vector<Lastflaeche> lasteinzugwachsen(Lastsystem &s, const Wachstumseinstel
                     continue;
                 }
                 front(a, false, [&](int p, double bx, double by, double fx, double fy) {
-                    if (a.r <= 1.0 || platte.innen(fx, fy) || platte.innen(fx - 0.001, fy - 0.001))
+                    if (a.r <= 1.0 || PointInplatte(platte, fx, fy) || PointInplatte(platte, fx - 0.001, fy - 0.001))
                         return;
                     a.aktiv[p] = 0;
                     double best = 10000, sx = 0, sy = 0;
@@ -214,7 +222,7 @@ std::vector<Lastflaeche> lasteinzugwachsen(Lastsystem &s, const Wachstumseinstel
                 for (std::size_t o = 0; o < loecher.size(); ++o)
                     for (int p = 0; p < a.m; ++p)
                         if (a.aktiv[p] && lochboxen[o].enthaelt(a.frontx[p], a.fronty[p], 1.0) &&
-                            loecher[o].innen(a.frontx[p], a.fronty[p]))
+                            PointInaussparung(loecher, o + 1, a.frontx[p], a.fronty[p]))
                             a.aktiv[p] = 0;
             }
         // d. corners
@@ -257,7 +265,8 @@ std::vector<Lastflaeche> lasteinzugwachsen(Lastsystem &s, const Wachstumseinstel
                         int c1 = 0, c2 = 0;
                         const int o = s.eckenloch[c];
                         auto zaehlt = [&](QPointF t) {
-                            return o == 0 ? platte.innen(t.x(), t.y()) : !loecher[o - 1].innen(t.x(), t.y());
+                            return o == 0 ? PointInplatte(platte, t.x(), t.y())
+                                          : !PointInaussparung(loecher, std::size_t(o), t.x(), t.y());
                         };
                         c1 = zaehlt(P1) + zaehlt(P2);
                         c2 = zaehlt(Q1) + zaehlt(Q2);
