@@ -240,6 +240,23 @@ void makromenueerstellen(TFenster *f)
 
 } // namespace
 
+namespace {
+
+// The user menus' reader and the merge of the shipped additions, both at the first showing.
+void Menstrukturladen1Click()
+{
+    benutzermenues() = {};
+    benutzermenuesladen(benutzermenues(), zdmdatei(), programmpfad);
+}
+
+void menustrukturergaenzen()
+{
+    benutzermenuesergaenzen(benutzermenues(), datenordner() + QStringLiteral("standard.tme"), zdmdatei(), programmpfad,
+                            QDateTime::currentDateTime());
+}
+
+} // namespace
+
 void makroanbindungerstellen(TFenster *f)
 {
     makroworteregistrieren();
@@ -247,10 +264,8 @@ void makroanbindungerstellen(TFenster *f)
     makropanelerstellen(f);
     makromenueerstellen(f);
     try {
-        benutzermenues() = {};
-        benutzermenuesladen(benutzermenues(), zdmdatei(), programmpfad);
-        benutzermenuesergaenzen(benutzermenues(), datenordner() + QStringLiteral("standard.tme"), zdmdatei(), programmpfad,
-                                QDateTime::currentDateTime());
+        Menstrukturladen1Click();
+        menustrukturergaenzen();
     } catch (...) {
         zd::fehlermeldung(QString::fromUtf8("Fehler beim Laden der benutzerdefinierten Menüs"));
     }
