@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     const QString quelle = zd::cp1252ToString(QByteArray(reinterpret_cast<const char *>(daten), static_cast<qsizetype>(groesse)));
     QStringList programm;
     std::uint32_t laenge = 0;
-    makroquelltextcompilieren(quelle, programm, laenge);
+    checksource(quelle, programm, laenge);
     const QString pfad = fuzz::ordner() + QStringLiteral("p.mak");
     if (!makrodateispeichern(pfad, programm))
         return 0;

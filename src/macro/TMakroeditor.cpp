@@ -54,7 +54,7 @@ protected:
             return;
         QStringList token;
         QVector<Makrofarbbereich> farben;
-        makrozeilezerlegen(text, token, &farben);
+        checkzeile(text, token, &farben);
         for (const Makrofarbbereich &f : farben) {
             QTextCharFormat c;
             switch (f.art) {
@@ -439,7 +439,7 @@ void TMakroeditor::spbSaveClick()
     bool gut = false;
     if (makrodatei) {
         std::uint32_t laenge = 0;
-        makroquelltextcompilieren(m_quelltext->toPlainText(), makromodell().programm, laenge);
+        checksource(m_quelltext->toPlainText(), makromodell().programm, laenge);
         gut = makrodateispeichern(pfad, makromodell().programm);
     } else {
         sicherungskopie(pfad);

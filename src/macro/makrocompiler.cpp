@@ -56,7 +56,7 @@ bool istmakrobefehl(const QString &grossertext)
     return menge.contains(grossertext);
 }
 
-void makrozeilezerlegen(const QString &roh, QStringList &token, QVector<Makrofarbbereich> *farben)
+void checkzeile(const QString &roh, QStringList &token, QVector<Makrofarbbereich> *farben)
 {
     QString zeile = roh;
     zeile.replace(QLatin1Char('\t'), QLatin1Char(' '));
@@ -123,7 +123,7 @@ void makrozeilezerlegen(const QString &roh, QStringList &token, QVector<Makrofar
     wort(zeile.mid(pos), pos);
 }
 
-void makroquelltextcompilieren(const QString &quelle, QStringList &programm, std::uint32_t &laenge)
+void checksource(const QString &quelle, QStringList &programm, std::uint32_t &laenge)
 {
     programm.clear();
     laenge = 0;
@@ -135,7 +135,7 @@ void makroquelltextcompilieren(const QString &quelle, QStringList &programm, std
         if (z.isEmpty())
             continue;
         const qsizetype vorher = programm.size();
-        makrozeilezerlegen(z, programm);
+        checkzeile(z, programm);
         laenge += std::uint32_t(programm.size() - vorher);
     }
     programm << QStringLiteral("#") << QStringLiteral("#");

@@ -23,11 +23,11 @@ struct Makrofarbbereich {
 
 // Splits one source line into its tokens (literals as "$@§" + text) and, when `farben` is
 // given, the ranges to colour.
-void makrozeilezerlegen(const QString &zeile, QStringList &token, QVector<Makrofarbbereich> *farben = nullptr);
+void checkzeile(const QString &zeile, QStringList &token, QVector<Makrofarbbereich> *farben = nullptr);
 
 // Compiles a source into a token list ending with two "#"; `laenge` counts the tokens without
 // the two "#".
-void makroquelltextcompilieren(const QString &quelle, QStringList &programm, std::uint32_t &laenge);
+void checksource(const QString &quelle, QStringList &programm, std::uint32_t &laenge);
 
 // A plain macro file: code page 1252, one token a line, CR LF. false when it cannot be read or
 // written.

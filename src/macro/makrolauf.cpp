@@ -219,7 +219,7 @@ bool kompilieren()
             throw Makrolauffehler("Makrodatei nicht lesbar");
         m.programmlaenge = std::uint32_t(m.programm.size());
     } else {
-        makroquelltextcompilieren(makroquelltext, m.programm, m.programmlaenge);
+        checksource(makroquelltext, m.programm, m.programmlaenge);
     }
     makrotokencacheverwerfen();
     return true;

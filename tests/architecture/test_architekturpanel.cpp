@@ -178,7 +178,7 @@ TEST_F(Architekturpanel, AnEngineeringButtonRunsItsToolMacroWithoutTheMacroPanel
     ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("Werkzeuge")));
     QStringList programm;
     std::uint32_t n = 0;
-    makroquelltextcompilieren(QStringLiteral("0 0 MOVETO 10 10 LINETO"), programm, n);
+    checksource(QStringLiteral("0 0 MOVETO 10 10 LINETO"), programm, n);
     ASSERT_TRUE(makrodateispeichern(ordner.filePath(QStringLiteral("Werkzeuge/Daemmung.mak")), programm));
     QTest::mouseClick(kind<QToolButton>("SpeedButton96"), Qt::LeftButton);
     QApplication::processEvents();

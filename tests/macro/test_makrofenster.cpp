@@ -127,7 +127,7 @@ struct Makrofenster : ::testing::Test {
     {
         QStringList p;
         std::uint32_t n = 0;
-        makroquelltextcompilieren(quelle, p, n);
+        checksource(quelle, p, n);
         const QString pfad = ordner.filePath(QString::fromLatin1(name));
         EXPECT_TRUE(makrodateispeichern(pfad, p));
         return pfad;

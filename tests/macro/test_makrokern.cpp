@@ -146,21 +146,21 @@ TEST_F(Makrotest, TheCompilerSplitsLinesIntoTokens)
     };
     for (const Zeile &z : zeilen) {
         QStringList t;
-        makrozeilezerlegen(QString::fromUtf8(z.text), t);
+        checkzeile(QString::fromUtf8(z.text), t);
         EXPECT_EQ(t, z.token) << z.text;
     }
     QStringList p;
     std::uint32_t n = 7;
-    makroquelltextcompilieren(QString(), p, n);
+    checksource(QString(), p, n);
     EXPECT_EQ(p, (QStringList{"#", "#"}));
     EXPECT_EQ(n, 0u);
-    makroquelltextcompilieren(QStringLiteral("1 2\r\n\r\nADD"), p, n);
+    checksource(QStringLiteral("1 2\r\n\r\nADD"), p, n);
     EXPECT_EQ(p, (QStringList{"1", "2", "ADD", "#", "#"}));
     EXPECT_EQ(n, 3u);
 
     QVector<Makrofarbbereich> farben;
     QStringList t;
-    makrozeilezerlegen(QStringLiteral("(x) ADD % c"), t, &farben);
+    checkzeile(QStringLiteral("(x) ADD % c"), t, &farben);
     ASSERT_EQ(farben.size(), 5);
     EXPECT_EQ(farben[0].art, Makrofarbbereich::Klammer);
     EXPECT_EQ(farben[1].art, Makrofarbbereich::Literal);
