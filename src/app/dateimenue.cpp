@@ -242,7 +242,12 @@ void zeichnungsdateidiensteanbinden(TFenster *f)
         drucker().setPrinterName(name);
         aktuellerdrucker = name;
     };
-    z.blattgeaendert = [] { ::druckerblattabgleichen(); };
+    // The printer turns to the read sheet; the sheet follows the printer only where it already is
+    // its page, so the drawing keeps the size it was saved with.
+    z.blattgeaendert = [f] {
+        f->druckerblattabgleichen();
+        ::druckerblattabgleichen();
+    };
     z.stiftbreitengelesen = [f] {
         stiftlistenerneuern(f);
         stiftfarbenverwenden = 0;

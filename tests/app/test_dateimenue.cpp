@@ -436,6 +436,7 @@ TEST_F(Dateimenueprobe, OpeningShowsThePenWidthsAndMatchesThePrinterToTheSheet)
     stiftfarbenverwenden = 1;
     const QString alt = stifte->itemText(3);
 
+    druckerblatt = 1; // the former sheet followed the printer: the read one keeps its size
     ausloesen(f, "Datei11");
     EXPECT_EQ(stiftbreiten[3], 0.7);
     EXPECT_EQ(stifte->itemText(3), stifttext(3));
@@ -443,6 +444,7 @@ TEST_F(Dateimenueprobe, OpeningShowsThePenWidthsAndMatchesThePrinterToTheSheet)
     EXPECT_EQ(stifte->currentIndex(), aktuellerstift);
     EXPECT_EQ(stiftfarbenverwenden, 0);
     EXPECT_EQ(blattbreite, 420);
+    EXPECT_EQ(blatthoehe, 297);
     EXPECT_EQ(drucker().pageLayout().orientation(), QPageLayout::Landscape) << "the printer follows the wider sheet";
 }
 
