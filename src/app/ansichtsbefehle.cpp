@@ -215,7 +215,6 @@ void TFenster::ansichtsmenueerstellen()
     });
 
     m_repainttimer = new QTimer(this);
-    m_repainttimer->setObjectName(QStringLiteral("repainttimer"));
     m_repainttimer->setSingleShot(true);
     m_repainttimer->setInterval(1);
     connect(m_repainttimer, &QTimer::timeout, this, [this] { repainttimerTimer(); });

@@ -314,11 +314,9 @@ public:
             break;
         case QEvent::Timer:
             // Qt's own timers (the cursor's blink, tool tips) run no code of ours; Timer6 is
-            // this refresh, Timer1 only frees the mouse moves and the delayed repaint only
-            // shows the back buffer, which a paint may start at any time.
+            // this refresh and Timer1 only frees the mouse moves.
             if (auto *t = qobject_cast<QTimer *>(o)) {
-                const QString &n = t->objectName();
-                if (n != QLatin1String("Timer6") && n != QLatin1String("Timer1") && n != QLatin1String("repainttimer"))
+                if (t->objectName() != QLatin1String("Timer6") && t->objectName() != QLatin1String("Timer1"))
                     ++eingaben;
             } else if (o->inherits("QSingleShotTimer")) {
                 ++eingaben;
