@@ -632,11 +632,11 @@ TLEDialog::TLEDialog(QWidget *parent)
             if (folielasteinzug)
                 Ergebniszeigen(int(flaechenergebnis.size()));
         });
-    auto *timer2 = new QTimer(this);
-    timer2->setObjectName(QStringLiteral("Timer2"));
-    timer2->setInterval(20);
-    connect(timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
-    timer2->start();
+    // Runs only while the dialog shows: the form lives for the whole run.
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(20);
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
 
     // Tables.
     GroupBox3->setTitle(QStringLiteral("Grundriss - Eingabe über Koordinaten"));
@@ -776,6 +776,7 @@ void TLEDialog::showEvent(QShowEvent *e)
     TModuldialog::showEvent(e);
     FormShowLE();
     ergebnisloeschen();
+    Timer2->start();
 }
 
 void TLEDialog::done(int r)
@@ -786,6 +787,7 @@ void TLEDialog::done(int r)
     // The whole 16-bit style comes back, not its low byte.
     aktuellerlinienstil = altlinienstil;
     selektionaus();
+    Timer2->stop();
     TModuldialog::done(r);
 }
 

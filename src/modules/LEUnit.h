@@ -61,6 +61,8 @@ void Flaechenloeschen();
 // resolution (millimetres, halves to even), less 2 and plus 6; 210 × 297 without a page.
 void druckerseite(double breitepx, double hoehepx, double dpix, double dpiy, std::int32_t &breite, std::int32_t &hoehe);
 
+class QTimer;
+
 class TLEDialog : public TModuldialog {
 public:
     explicit TLEDialog(QWidget *parent = nullptr);
@@ -70,6 +72,7 @@ public:
         *SpeedButton20, *SpeedButton22;
     QLineEdit *winkelwand, *winkelstuetze;   // Edit2, Edit3 of the form
     QToolButton *SpeedButton100;             // zero point
+    QTimer *Timer2;                          // refreshes the table buttons while shown
     // tables
     QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
     QTableWidget *Ptabelle, *Atabelle, *wtabelle, *stabelle;

@@ -8,6 +8,7 @@
 #include "modules/SWUnit.h"
 
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -121,13 +122,19 @@ namespace {
 using Modulformen = modultest::Hauptfenster;
 
 // The program makes the module dialogs at its start: making them leaves the snap radius as it
-// was.
+// was and starts nothing that runs while they are hidden.
 TEST_F(Modulformen, MakingTheDialogsKeepsTheSnapRadius)
 {
     fangradiusbasis = 12;
     dauerformenerzeugen(f.get());
     EXPECT_EQ(fangradiusbasis, 12);
     EXPECT_NE(dynamic_cast<TModuldialog *>(dauerform(QStringLiteral("TSWDialog"))), nullptr);
+    // nor does the hidden load-catchment dialog keep its button refresh running
+    QWidget *le = dauerform(QStringLiteral("TLEDialog"));
+    ASSERT_NE(le, nullptr);
+    auto *timer = le->findChild<QTimer *>(QStringLiteral("Timer2"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive());
 }
 
 } // namespace
