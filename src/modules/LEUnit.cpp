@@ -779,6 +779,13 @@ void TLEDialog::showEvent(QShowEvent *e)
     Timer2->start();
 }
 
+void TLEDialog::hideEvent(QHideEvent *e)
+{
+    // hidden by any way, also without closing
+    Timer2->stop();
+    TModuldialog::hideEvent(e);
+}
+
 void TLEDialog::done(int r)
 {
     einheitenfaktor = alteinheitenfaktor;

@@ -155,6 +155,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
     void done(int r) override;
 
 private:

@@ -102,11 +102,14 @@ struct Befehlsfreigabe : zdtest::Fensterprobe {
     QString zaehler(const char *name) { return f->findChild<QLabel *>(QString::fromLatin1(name))->text(); }
     // A program timer's tick counts as something that happened; on a slow run one of them may
     // fire between two steps that count walks. Timer6 stays, its ticks are sent by hand.
+    // Every timer of the program's windows but the refresh itself, the module dialogs' included:
+    // their ticks count as input.
     void programmzeitgeberanhalten()
     {
-        for (QTimer *t : f->findChildren<QTimer *>())
-            if (t->objectName() != QLatin1String("Timer6"))
-                t->stop();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            for (QTimer *t : w->findChildren<QTimer *>())
+                if (t->objectName() != QLatin1String("Timer6"))
+                    t->stop();
     }
 };
 
@@ -384,6 +387,7 @@ TEST_F(Befehlsfreigabe, TheWindowsTimerWalksOnlyAfterSomethingHappened)
     QTest::mouseClick(f->findChild<QLabel *>(QStringLiteral("Undoanzeige")), Qt::LeftButton);
     ticken();
     EXPECT_EQ(artendurchlaeufebisher(), laeufe + 1);
+    programmzeitgeberanhalten(); // the click's redraw starts the delayed repaint
     QTest::mouseMove(f->findChild<QLabel *>(QStringLiteral("Undoanzeige")), QPoint(3, 3));
     ticken();
     EXPECT_EQ(artendurchlaeufebisher(), laeufe + 1) << "hovering over the bars changes nothing";
