@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 namespace {
 
 QByteArray inhalt(const QString &pfad)
@@ -188,6 +190,10 @@ TEST_F(Infofenster, ScannenMitUndOhneScanner)
 
     schreiben(konf.filePath(QStringLiteral("dll.conf")), "test\n");
     schreiben(konf.filePath(QStringLiteral("test.conf")), "");
+    // SANE's test backend keeps its reader thread's buffer; held loaded, the leak check can name
+    // it (scripts/lecks.supp) after SANE has let the backend go.
+    static void *const testbackend = dlopen("/usr/lib/x86_64-linux-gnu/sane/libsane-test.so.1", RTLD_NOW | RTLD_NODELETE);
+    (void)testbackend;
     const std::int8_t schritt = aktuellerundoschritt;
     f->aktion(QStringLiteral("Scannen1"))->trigger();
     ASSERT_EQ(anzahl(otBitmap), 1);
