@@ -159,11 +159,7 @@ struct Textwerkzeuge : ::testing::Test {
         QTest::mouseClick(flaeche(), Qt::LeftButton, Qt::NoModifier, p);
         QApplication::processEvents();
     }
-    void abwarten()
-    {
-        while (doppelklickwartet())
-            doppelklickfristabgelaufen();
-    }
+    void abwarten() { zdtest::doppelklickabwarten(); }
     void doppelklick(QPoint p)
     {
         mausbewegungsperre = 0;

@@ -109,11 +109,6 @@ struct Infoformprobe : ::testing::Test {
     QWidget *flaeche() { return f->zeichenflaeche(); }
     static double zx(double px) { return px * zoomfaktor + bildversatzx; }
     static double zy(double py) { return py * zoomfaktor + bildversatzy; }
-    void abwarten()
-    {
-        while (doppelklickwartet())
-            doppelklickfristabgelaufen();
-    }
     void doppelklick(QPoint p) { zdtest::doppelklick(flaeche(), p); }
     bool da(std::int32_t p) { return objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt); }
     // The live object of a type (the undo snapshot keeps hidden copies of the old one).

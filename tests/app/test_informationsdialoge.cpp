@@ -106,11 +106,6 @@ struct Infoprobe : ::testing::Test {
         seterzeugungsschritt(p, aktuellerundoschritt);
         return objektanzahl;
     }
-    void abwarten()
-    {
-        while (doppelklickwartet())
-            doppelklickfristabgelaufen();
-    }
     void doppelklick(QPoint p) { zdtest::doppelklick(flaeche(), p); }
     // A circle of radius r pixels about the surface pixel (px, py).
     std::int32_t kreis(double px, double py, double r)

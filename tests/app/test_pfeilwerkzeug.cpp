@@ -129,11 +129,7 @@ struct Pfeilprobe : ::testing::Test {
         return rx / zoomfaktor;
     }
     // Lets the double-click test of a pending press decide.
-    void abwarten()
-    {
-        while (doppelklickwartet())
-            doppelklickfristabgelaufen();
-    }
+    void abwarten() { zdtest::doppelklickabwarten(); }
     // As a user does: the mouse first moves to where it presses.
     void druecken(QPoint p, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
