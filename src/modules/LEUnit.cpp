@@ -794,7 +794,6 @@ void TLEDialog::done(int r)
     // The whole 16-bit style comes back, not its low byte.
     aktuellerlinienstil = altlinienstil;
     selektionaus();
-    Timer2->stop();
     TModuldialog::done(r);
 }
 
