@@ -6,6 +6,9 @@
 
 namespace zd::dxf {
 
+// The application name of the extended data that carries a gradient's own points.
+inline constexpr const char *kVerlaufsanwendung = "ZENDRIX";
+
 // The line style of a DXF line type: our own names "ZD_STIL<n>" give style n back; the common
 // names of other programs map to the nearest built-in dash style; anything else is solid.
 int linienstilvon(const std::string &linientyp);

@@ -400,7 +400,10 @@ private:
                 xs.emplace_back(e.x.begin() + std::ptrdiff_t(von), e.x.begin() + std::ptrdiff_t(bis));
                 ys.emplace_back(e.y.begin() + std::ptrdiff_t(von), e.y.begin() + std::ptrdiff_t(bis));
             }
-            flaecheanlegen(xs, ys, t, farbe, e.muster.empty() ? QString() : musterfuer(e));
+            if (e.verlauf)
+                verlaufanlegen(*e.verlauf, xs, ys, t);
+            else
+                flaecheanlegen(xs, ys, t, farbe, e.muster.empty() ? QString() : musterfuer(e));
             return;
         }
         case Element::Punkt: {
@@ -478,6 +481,90 @@ private:
         const double ux = dx / l, uy = dy / l, b = g / 6;
         const double bx = e.x[0] + ux * g, by = e.y[0] + uy * g;
         flaecheanlegen({{e.x[0], bx - uy * b, bx + uy * b}}, {{e.y[0], by + ux * b, by - ux * b}}, t, farbe, QString());
+    }
+
+    // A gradient hatch: ours again from its extended data; of other programs a linear one over
+    // a rectangle along it, a cylinder as two linear halves towards its middle, the spheres,
+    // hemispheres and curves fading from the outline to the middle of its extents. What the
+    // drawing's gradients cannot show (holes, a linear gradient across another outline) is a
+    // filled area of the first colour.
+    void verlaufanlegen(const Verlaufsangaben &v, const std::vector<std::vector<double>> &xs,
+                        const std::vector<std::vector<double>> &ys, const Transform &t)
+    {
+        const auto anlegen = [&](int art, std::int32_t f1, std::int32_t f2, int hls, int gegen,
+                                 const std::vector<double> &px, const std::vector<double> &py, int teilung) {
+            if (!punkteablegen(px, py, t))
+                return;
+            if (art == 7) {
+                punktanzahl2 = punktanzahl;
+                punktanzahl = std::uint16_t(teilung);
+            }
+            stempeln(verlaufserzeugen(inzeichnung, std::uint8_t(art), f1, f2, std::uint8_t(hls), std::uint8_t(gegen)));
+        };
+        if (v.art > 0) {
+            const int art = v.art > 150 ? v.art - 150 : v.art > 50 ? v.art - 50 : v.art;
+            if (art >= 1 && art <= 7 && (art != 7 || (v.teilung >= 2 && v.teilung + 2 <= int(v.x.size())))) {
+                anlegen(art, v.farben[0], v.farben[1], v.art > 50, v.art > 150, v.x, v.y, v.teilung);
+                return;
+            }
+        }
+        QString name = QString::fromLatin1(v.name.data(), qsizetype(v.name.size())).trimmed().toUpper();
+        const bool umgekehrt = name.startsWith(QLatin1String("INV"));
+        if (umgekehrt)
+            name.remove(0, 3);
+        const std::int32_t f1 = v.farben[umgekehrt ? 1 : 0], f2 = v.farben[umgekehrt ? 0 : 1];
+        if (xs.size() == 1) {
+            std::vector<double> rx = xs[0], ry = ys[0];
+            if (rx.size() > 3 && rx.front() == rx.back() && ry.front() == ry.back())
+                rx.pop_back(), ry.pop_back();
+            const bool rund = name == QLatin1String("SPHERICAL") || name == QLatin1String("HEMISPHERICAL")
+                              || name == QLatin1String("CURVED");
+            if (!rund) {
+                const int k = rechteckkante(rx, ry, v.winkel * M_PI / 180.0);
+                if (k >= 0) {
+                    std::vector<double> px, py;
+                    for (int j = 0; j <= 4; ++j)
+                        px.push_back(rx[std::size_t((k + j) % 4)]), py.push_back(ry[std::size_t((k + j) % 4)]);
+                    if (name != QLatin1String("CYLINDER")) {
+                        anlegen(1, f1, f2, 0, 0, px, py, 0);
+                        return;
+                    }
+                    const double m1x = (px[0] + px[1]) / 2, m1y = (py[0] + py[1]) / 2;
+                    const double m2x = (px[2] + px[3]) / 2, m2y = (py[2] + py[3]) / 2;
+                    anlegen(1, f1, f2, 0, 0, {px[0], m1x, m2x, px[3], px[0]}, {py[0], m1y, m2y, py[3], py[0]}, 0);
+                    anlegen(1, f1, f2, 0, 0, {px[1], m1x, m2x, px[2], px[1]}, {py[1], m1y, m2y, py[2], py[1]}, 0);
+                    return;
+                }
+            } else if (rx.size() >= 3) {
+                const auto [x0, x1] = std::minmax_element(rx.begin(), rx.end());
+                const auto [y0, y1] = std::minmax_element(ry.begin(), ry.end());
+                const double mx = (*x0 + *x1) / 2, my = (*y0 + *y1) / 2;
+                rx.push_back(mx), ry.push_back(my);
+                anlegen(3, f1, f2, 0, 0, rx, ry, 0);
+                return;
+            }
+        }
+        flaecheanlegen(xs, ys, t, v.farben[0], QString());
+    }
+
+    // The corner of a rectangle from which an edge runs in the direction w (radians); -1 when
+    // the outline is no such rectangle.
+    static int rechteckkante(const std::vector<double> &x, const std::vector<double> &y, double w)
+    {
+        if (x.size() != 4)
+            return -1;
+        const double dx = std::cos(w), dy = std::sin(w);
+        int kante = -1;
+        for (int k = 0; k < 4; ++k) {
+            const std::size_t a = std::size_t(k), b = std::size_t((k + 1) % 4), c = std::size_t((k + 2) % 4);
+            const double ux = x[b] - x[a], uy = y[b] - y[a], vx = x[c] - x[b], vy = y[c] - y[b];
+            const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+            if (!(lu > 0) || !(lv > 0) || std::fabs(ux * vx + uy * vy) > 1e-6 * lu * lv)
+                return -1;
+            if (std::fabs(ux * dy - uy * dx) <= 1e-6 * lu && ux * dx + uy * dy > 0)
+                kante = k;
+        }
+        return kante;
     }
 
     // Points in DXF units through t into the point buffers; false when one is not finite.

@@ -8,6 +8,8 @@
 #include "exchange/dxfaufzeichnung.h"
 #include "exchange/dxfgemeinsam.h"
 #include "exchange/dxftext.h"
+#include "exchange/dxfzerleger.h"
+#include "core/attributzugriff.h"
 #include "files/einstellungsgruppen.h"
 #include "layers/ebenen.h"
 #include "render/schraffurrender.h"
@@ -70,6 +72,21 @@ std::string ebenenname(std::uint8_t planteil)
 int farbe24(std::int32_t c)
 {
     return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+
+// The index colour nearest to a window-system colour, for readers without true colours.
+int naechsteindexfarbe(std::int32_t c)
+{
+    int beste = 7;
+    long abstand = -1;
+    for (int i = 1; i <= 255; ++i) {
+        const std::int32_t f = indexfarbe(i);
+        const long dr = (f & 0xFF) - (c & 0xFF), dg = ((f >> 8) & 0xFF) - ((c >> 8) & 0xFF), db = ((f >> 16) & 0xFF) - ((c >> 16) & 0xFF);
+        const long d = dr * dr + dg * dg + db * db;
+        if (abstand < 0 || d < abstand)
+            beste = i, abstand = d;
+    }
+    return beste;
 }
 
 // The attributes of one object; layer names are converted once per writing.
@@ -240,9 +257,17 @@ public:
     {
         std::set<std::uint8_t> ebenen;
         for (std::int32_t p = 1; p <= objektanzahl; ++p)
-            if (vorhanden(p))
+            if (vorhanden(p)) {
                 ebenen.insert(ebenevon(p));
+                verlaeufe = verlaeufe || (objekttypen[std::size_t(p)] == otVerlauf && dxfschraffur != 0);
+            }
         dxf.writeHeader(w);
+        // gradient hatches came with AC1018; files without them stay at the version more readers know
+        if (verlaeufe) {
+            const std::size_t v = w.text.find("\nAC1015\n");
+            if (v != std::string::npos)
+                w.text.replace(v + 1, 6, "AC1018");
+        }
         w.dxfString(9, "$INSUNITS");
         w.dxfInt(70, 4);
         w.dxfString(9, "$DWGCODEPAGE");
@@ -276,8 +301,10 @@ public:
         w.tableEnd();
         dxf.writeView(w);
         dxf.writeUcs(w);
-        w.tableAppid(1);
+        w.tableAppid(verlaeufe ? 2 : 1);
         dxf.writeAppid(w, "ACAD");
+        if (verlaeufe)
+            dxf.writeAppid(w, kVerlaufsanwendung);
         w.tableEnd();
         dxf.writeDimStyle(w, 1, 1, 1, 1, 1);
         // every dimension's geometry is a block of its own, as the drawing shows it
@@ -395,11 +422,7 @@ private:
         }
         case otBogen: bogen(bogenpool[s]); break;
         case otPolygon: polygon(polygonpool[s], false); break;
-        case otVerlauf:
-            // a gradient as a solid fill of its first colour: gradient hatches need a later version
-            if (dxfschraffur != 0)
-                schraffur(polygonpool[s], true);
-            break;
+        case otVerlauf: verlauf(p, polygonpool[s]); break;
         case otSpline: polygon(polygonpool[s], true); break;
         case otBezier: bezier(bezierpool[s]); break;
         case otText:
@@ -722,6 +745,68 @@ private:
         w.dxfReal(34, 0.0);
     }
 
+    // A gradient area as a gradient HATCH of its outline: a linear one along its first edge,
+    // the others (outline towards centre or inner outline) as a sphere, which fades from the
+    // first colour at the outline to the second inside. Our own points follow as extended
+    // data, so the import gives back the very gradient. Without hatches: its outline.
+    void verlauf(std::int32_t p, const Tpolygondaten &d)
+    {
+        std::uint8_t art = 0, hls = 0, gegen = 0;
+        getverlaufsart(p, art, hls, gegen);
+        const int n = std::min<int>(d.punktanzahl, int(d.x.size()) - 1);
+        int umriss = 0; // the outline's points, from the first
+        switch (art) {
+        case 1: case 2: umriss = 4; break;
+        case 3: case 4: case 5: umriss = n - 1; break;
+        case 6: umriss = n / 2; break;
+        case 7: umriss = d.punktanzahl2; break;
+        default: break;
+        }
+        if (umriss < 3 || umriss > n)
+            return;
+        const Abbildung a = abbildung(d.planteil);
+        const DL_Attributes at = attribute(d.planteil, d.farbe, d.stift, 1);
+        std::vector<std::vector<std::pair<double, double>>> ring(1);
+        for (int i = 1; i <= umriss; ++i)
+            ring[0].emplace_back(a.x(d.x[std::size_t(i)]), a.y(d.y[std::size_t(i)]));
+        if (dxfschraffur == 0) {
+            dxf.writePolyline(w, DL_PolylineData(umriss, 0, 0, 1), at);
+            for (const auto &[x, y] : ring[0])
+                dxf.writeVertex(w, DL_VertexData(x, y, 0, 0));
+            dxf.writePolylineEnd(w);
+            return;
+        }
+        hatchschreiben(at, ring, "SOLID", nullptr);
+        double winkel = 0;
+        if (art == 1) {
+            winkel = std::atan2(ring[0][1].second - ring[0][0].second, ring[0][1].first - ring[0][0].first);
+            if (winkel < 0)
+                winkel += 2 * M_PI;
+        }
+        w.dxfInt(450, 1);
+        w.dxfInt(451, 0);
+        w.dxfReal(460, winkel);
+        w.dxfReal(461, 0.0);
+        w.dxfInt(452, 0);
+        w.dxfReal(462, 1.0);
+        w.dxfInt(453, 2);
+        const std::int32_t farben[2] = {d.farbe, d.zweitfarbe};
+        for (int k = 0; k < 2; ++k) {
+            w.dxfReal(463, double(k));
+            w.dxfInt(63, naechsteindexfarbe(farben[k]));
+            w.dxfInt(421, farbe24(farben[k]));
+        }
+        w.dxfString(470, art == 1 ? "LINEAR" : "SPHERICAL");
+        w.dxfString(1001, kVerlaufsanwendung);
+        w.dxfInt(1070, d.verlaufsart);
+        w.dxfInt(1070, art == 7 ? d.punktanzahl2 : 0);
+        for (int i = 1; i <= n; ++i) {
+            w.dxfReal(1011, a.x(d.x[std::size_t(i)]));
+            w.dxfReal(1021, a.y(d.y[std::size_t(i)]));
+            w.dxfReal(1031, 0.0);
+        }
+    }
+
     struct Musterzeile {
         double winkel, bx, by, ox, oy;
         std::vector<double> striche;
@@ -944,6 +1029,7 @@ private:
 
     Puffer &w;
     DL_WriterA &w_ = w;
+    bool verlaeufe = false; // the drawing has gradients, written as gradient hatches
 public:
     ~Schreiber() { ausstehendeslinienschreiben(); }
 private:

@@ -960,6 +960,63 @@ private:
         }
         if (voll || e.musterlinien.empty())
             e.muster.clear();
+        if (wert(pp, 450, 0) == 1)
+            e.verlauf = verlaufvon(pp, ac);
+    }
+    // A gradient's name, angle and colours (each colour an index 63 or, before it, a true
+    // colour 421; a single colour's second one its tint, from black at 0 to white at 1), and
+    // our own extended data with the gradient's points.
+    static std::shared_ptr<const Verlaufsangaben> verlaufvon(const std::vector<Paar> &pp, const Achsen &ac)
+    {
+        auto v = std::make_shared<Verlaufsangaben>();
+        v->name = zeichenkette(pp, 470);
+        v->winkel = ac.winkel(wert(pp, 460, 0) * 180.0 / M_PI);
+        int farben = 0;
+        bool wahr = false;
+        std::size_t i = 0;
+        for (; i < pp.size() && pp[i].code != 1001; ++i) {
+            const Paar &p = pp[i];
+            if (p.code == 463) {
+                farben = std::min(farben + 1, 2);
+                wahr = false;
+            } else if (farben > 0 && p.code == 421) {
+                v->farben[farben - 1] = farbe24(ganz(p.wert));
+                wahr = true;
+            } else if (farben > 0 && p.code == 63 && !wahr) {
+                const std::int32_t f = indexfarbe(ganz(p.wert));
+                v->farben[farben - 1] = f < 0 ? 0 : f;
+            }
+        }
+        if (farben < 2) {
+            const double t = std::clamp(wert(pp, 462, 0.5), 0.0, 1.0);
+            std::int32_t f = 0;
+            for (int k = 0; k < 3; ++k) {
+                const double c = (v->farben[0] >> (8 * k)) & 0xFF;
+                const double z = t < 0.5 ? c * t * 2 : c + (255 - c) * (t - 0.5) * 2;
+                f |= std::int32_t(std::lround(std::clamp(z, 0.0, 255.0))) << (8 * k);
+            }
+            v->farben[1] = f;
+        }
+        for (; i < pp.size(); ++i)
+            if (pp[i].code == 1001 && pp[i].wert == kVerlaufsanwendung)
+                break;
+        if (i + 2 < pp.size() && pp[i + 1].code == 1070 && pp[i + 2].code == 1070) {
+            const int art = ganz(pp[i + 1].wert), teilung = ganz(pp[i + 2].wert);
+            for (i += 3; i + 1 < pp.size() && pp[i].code == 1011 && pp[i + 1].code == 1021 && v->x.size() < kHoechstePunkte;
+                 i += 2) {
+                v->x.push_back(zahl(pp[i].wert));
+                v->y.push_back(zahl(pp[i + 1].wert));
+                if (i + 2 < pp.size() && pp[i + 2].code == 1031)
+                    ++i;
+            }
+            if (art > 0 && art < 256 && v->x.size() >= 3) {
+                v->art = art;
+                v->teilung = teilung;
+            } else {
+                v->x.clear(), v->y.clear();
+            }
+        }
+        return v;
     }
     // A spline edge of a hatch boundary: its curve through de Boor's algorithm.
     template <typename F> void splinekante(const std::vector<Paar> &pp, std::size_t &i, F &anfuegen)

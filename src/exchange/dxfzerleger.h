@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,16 @@ struct Musterlinie {
     double winkel = 0;           // degrees
     double abstand = 0;          // from one line to the next, across the lines
     std::vector<double> striche; // dash lengths: positive drawn, negative gaps, 0 dots
+};
+
+// A gradient hatch as the file gives it.
+struct Verlaufsangaben {
+    std::string name;                // LINEAR, SPHERICAL, ... as the file spells it
+    std::int32_t farben[2] = {0, 0}; // window-system colours
+    double winkel = 0;               // degrees, in the world
+    int art = 0;                     // our own extended data: the gradient's kind byte; 0 none
+    int teilung = 0;                 // its points of the first outline (two-outline gradients)
+    std::vector<double> x, y;        // its points there
 };
 
 struct Element {
@@ -66,6 +77,7 @@ struct Element {
     std::vector<double> breiten;    // polylines: start and end width per vertex (two per point); empty: none
     bool pfeil = false;             // polylines: an arrow at the first point (leaders)
     double pfeilgroesse = 0;        // its length; 0: the file's dimension arrow size
+    std::shared_ptr<const Verlaufsangaben> verlauf; // areas: their gradient; null: none
 };
 
 // What the file says besides its entities; filled as the sections go by (header, tables and

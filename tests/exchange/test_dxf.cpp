@@ -1027,10 +1027,146 @@ TEST_F(Dxf, FilledHatchedAndGradientAreasAreWrittenAsHatchesAndReadBack)
     EXPECT_EQ(umrisse.count("\nHATCH\n"), 0);
     EXPECT_EQ(umrisse.count("\nLWPOLYLINE\n"), 5); // outline and hole twice, the former gradient
     EXPECT_EQ(umrisse.count(" 90\n4\n 70\n1\n"), 5);
-    // the gradient: a solid fill of its first colour
-    EXPECT_EQ(objekttypen[3], otPolygon);
-    EXPECT_EQ(datensatz<Tpolygondaten>(3).linienstil, -1);
-    EXPECT_EQ(datensatz<Tpolygondaten>(3).farbe, 0x0000FF);
+    EXPECT_EQ(objekttypen[3], otVerlauf);
+}
+
+// The hatch pairs of a gradient over one polyline path of corners (x, y, x, y, ...).
+QByteArray verlaufshatch(std::vector<const char *> ecken, std::initializer_list<const char *> verlauf)
+{
+    QByteArray b = dxfohneende({"0", "HATCH", "8", "0", "2", "SOLID", "70", "1", "91", "1", "92", "2", "72", "0",
+                                "73", "1", "93"});
+    b += QByteArray::number(qsizetype(ecken.size() / 2)) + "\n";
+    for (std::size_t i = 0; i < ecken.size(); i += 2)
+        b += dxfohneende({"10", ecken[i], "20", ecken[i + 1]});
+    b += dxfohneende({"97", "0", "75", "0", "76", "1", "98", "0", "450", "1"});
+    return b + dxfohneende(verlauf);
+}
+
+void punkteerwarten(std::int32_t p, std::initializer_list<std::pair<double, double>> punkte)
+{
+    const Tpolygondaten &d = datensatz<Tpolygondaten>(p);
+    ASSERT_EQ(d.punktanzahl, punkte.size()) << p;
+    int i = 1;
+    for (const auto &[x, y] : punkte) {
+        EXPECT_NEAR(d.x[std::size_t(i)], X(x), 1e-9) << p << " " << i;
+        EXPECT_NEAR(d.y[std::size_t(i)], Y(y), 1e-9) << p << " " << i;
+        ++i;
+    }
+}
+
+TEST_F(Dxf, GradientHatchesOfOtherProgramsBecomeTheGradientsThatShowThem)
+{
+    QByteArray d = dxfohneende({"0", "SECTION", "2", "HEADER", "9", "$INSUNITS", "70", "6", "0", "ENDSEC", "0",
+                                "SECTION", "2", "ENTITIES"});
+    // linear upwards over a rectangle, red to blue as true colours
+    for (const QByteArray &v : {verlaufshatch({"0", "0", "4", "0", "4", "2", "0", "2"},
+                                 {"460", "1.5707963267948966", "452", "0", "453", "2", "463", "0", "63", "1", "421",
+                                  "16711680", "463", "1", "63", "5", "421", "255", "470", "LINEAR"}),
+                   // inverted sphere over a triangle, index colours: blue at the outline, red inside
+                   verlaufshatch({"10", "0", "14", "0", "12", "3"},
+                                 {"460", "0", "453", "2", "463", "0", "63", "1", "463", "1", "63", "5", "470",
+                                  "INVSPHERICAL"}),
+                   // a cylinder of one colour: grey at both sides, its white tint in the middle
+                   verlaufshatch({"20", "0", "24", "0", "24", "2", "20", "2"},
+                                 {"460", "0", "452", "1", "462", "1.0", "453", "1", "463", "0", "63", "8", "421",
+                                  "8421504", "470", "CYLINDER"}),
+                   // linear across a triangle: no linear gradient of the drawing runs there
+                   verlaufshatch({"30", "0", "34", "0", "32", "3"},
+                                 {"460", "0", "453", "2", "463", "0", "421", "65280", "463", "1", "421", "0", "470",
+                                  "LINEAR"})})
+        d += v;
+    d += dxf({"0", "ENDSEC"});
+    const Dxfergebnis r = dxfeinlesen(d, false);
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    const std::vector<std::int32_t> v = objektevom(otVerlauf);
+    ASSERT_EQ(v.size(), 4u);
+    // colour 1 where the gradient starts: the edge along the angle begins at (4, 0)
+    punkteerwarten(v[0], {{4, 0}, {4, 2}, {0, 2}, {0, 0}, {4, 0}});
+    const Tpolygondaten &linear = datensatz<Tpolygondaten>(v[0]);
+    EXPECT_EQ(linear.verlaufsart, 1);
+    EXPECT_EQ(linear.farbe, 0x0000FF);
+    EXPECT_EQ(linear.zweitfarbe, 0xFF0000);
+    punkteerwarten(v[1], {{10, 0}, {14, 0}, {12, 3}, {12, 1.5}}); // the outline, then the middle
+    const Tpolygondaten &kugel = datensatz<Tpolygondaten>(v[1]);
+    EXPECT_EQ(kugel.verlaufsart, 3);
+    EXPECT_EQ(kugel.farbe, 0xFF0000);
+    EXPECT_EQ(kugel.zweitfarbe, 0x0000FF);
+    punkteerwarten(v[2], {{20, 0}, {22, 0}, {22, 2}, {20, 2}, {20, 0}});
+    punkteerwarten(v[3], {{24, 0}, {22, 0}, {22, 2}, {24, 2}, {24, 0}});
+    for (std::int32_t p : {v[2], v[3]}) {
+        EXPECT_EQ(datensatz<Tpolygondaten>(p).farbe, 0x808080) << p;
+        EXPECT_EQ(datensatz<Tpolygondaten>(p).zweitfarbe, 0xFFFFFF) << p;
+    }
+    const std::vector<std::int32_t> f = objektevom(otPolygon);
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(datensatz<Tpolygondaten>(f[0]).linienstil, -1);
+    EXPECT_EQ(datensatz<Tpolygondaten>(f[0]).farbe, 0x00FF00);
+}
+
+TEST_F(Dxf, EveryKindOfGradientIsWrittenAsAGradientHatchAndReadBackAsItWas)
+{
+    const auto anlegen = [](std::uint8_t art, std::vector<QPointF> p, int teilung, std::uint8_t hls, std::uint8_t gegen) {
+        for (std::size_t i = 0; i < p.size(); ++i)
+            punktex[i + 1] = p[i].x(), punktey[i + 1] = p[i].y();
+        punktanzahl = std::uint16_t(art == 7 ? teilung : int(p.size()));
+        punktanzahl2 = std::uint16_t(art == 7 ? p.size() : 0);
+        gestempelt(verlaufserzeugen(inzeichnung, art, 0x204080, 0xF0E0D0, hls, gegen));
+    };
+    const auto kreis = [](double mx, double my, double r) {
+        std::vector<QPointF> p;
+        for (int a = 0; a < 360; a += 10)
+            p.emplace_back(mx + r * std::sin(a * M_PI / 180), my + r * std::cos(a * M_PI / 180));
+        return p;
+    };
+    anlegen(1, {{4900, 5000}, {4930, 4990}, {4933, 4999}, {4903, 5009}, {4900, 5000}}, 0, 0, 0);
+    anlegen(2, {{4900, 5100}, {4940, 5100}, {4940, 5080}, {4900, 5080}, {4910, 5095}, {4930, 5095}, {4930, 5085}, {4910, 5085}},
+            0, 1, 0);
+    anlegen(3, {{5000, 5000}, {5020, 5000}, {5025, 5020}, {5000, 5030}, {5000, 5000}, {5003, 5011}}, 0, 1, 1);
+    anlegen(4, {{5100, 5000}, {5120, 5000}, {5125, 5020}, {5100, 5030}, {5108, 5014}}, 0, 0, 0);
+    std::vector<QPointF> k = kreis(5200, 5000, 20);
+    k.emplace_back(5200, 5000);
+    anlegen(5, k, 0, 0, 0);
+    k = kreis(5300, 5000, 20);
+    const std::vector<QPointF> innen = kreis(5305, 5004, 5);
+    k.insert(k.end(), innen.begin(), innen.end());
+    anlegen(6, k, 0, 0, 0);
+    anlegen(7, {{5400, 5000}, {5440, 5000}, {5440, 5030}, {5400, 5030}, {5400, 5000}, {5410, 5010}, {5420, 5015}, {5410, 5020}, {5410, 5010}},
+            5, 0, 0);
+    std::vector<Tpolygondaten> vorher;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        vorher.push_back(datensatz<Tpolygondaten>(p));
+    ASSERT_EQ(vorher.size(), 7u);
+    const QByteArray eins = dxfbytes();
+    EXPECT_TRUE(eins.contains("$ACADVER\n  1\nAC1018\n")) << "the first version with gradient hatches";
+    EXPECT_EQ(eins.count("\n450\n1\n"), 7);
+    EXPECT_EQ(eins.count("\n470\nLINEAR\n"), 1);
+    EXPECT_EQ(eins.count("\n470\nSPHERICAL\n"), 6);
+    EXPECT_EQ(eins.count("\n421\n8405024\n"), 7); // 0x204080 with red low is DXF's 0x804020
+    EXPECT_TRUE(eins.contains("\n460\n0.3217505543966422\n")) << "the linear one along its first edge";
+    EXPECT_TRUE(eins.contains("\n  2\nZENDRIX\n")) << "the application of the extended data is registered";
+
+    zeichnungneu();
+    const Dxfergebnis r = dxfeinlesen(eins, true);
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    ASSERT_EQ(objektanzahl, 7);
+    for (std::int32_t p = 1; p <= 7; ++p) {
+        ASSERT_EQ(objekttypen[std::size_t(p)], otVerlauf) << p;
+        const Tpolygondaten &d = datensatz<Tpolygondaten>(p), &v = vorher[std::size_t(p - 1)];
+        EXPECT_EQ(d.verlaufsart, v.verlaufsart) << p;
+        EXPECT_EQ(d.farbe, v.farbe) << p;
+        EXPECT_EQ(d.zweitfarbe, v.zweitfarbe) << p;
+        EXPECT_EQ(d.punktanzahl2, v.punktanzahl2) << p;
+        ASSERT_EQ(d.punktanzahl, v.punktanzahl) << p;
+        for (int i = 1; i <= d.punktanzahl; ++i) {
+            EXPECT_NEAR(d.x[std::size_t(i)], v.x[std::size_t(i)], 1e-9) << p << " " << i;
+            EXPECT_NEAR(d.y[std::size_t(i)], v.y[std::size_t(i)], 1e-9) << p << " " << i;
+        }
+    }
+    EXPECT_TRUE(dxfbytes() == eins);
+    // without gradients the file keeps the version more readers know
+    zeichnungneu();
+    gestempelt(linieerzeugen(inzeichnung, 0, 0, 1, 2, 3, 4, 0));
+    EXPECT_TRUE(dxfbytes().contains("$ACADVER\n  1\nAC1015\n"));
 }
 
 TEST_F(Dxf, DimensionsAreWrittenWithTheBlockOfWhatTheDrawingShows)
@@ -1228,6 +1364,11 @@ QByteArray allearten(int mal)
                   "97", "0",
                   "92", "2", "72", "0", "73", "1", "93", "3", "10", "1", "20", "1", "10", "2", "20", "1", "10", "2",
                   "20", "2", "97", "0"});
+        // a linear gradient over a rectangle, its colours an index and a true colour
+        b += dxfohneende({"0", "HATCH", "8", "Neu", "2", "SOLID", "70", "1", "91", "1", "92", "2", "72", "0", "73", "1",
+                  "93", "4", "10", "0", "20", "0", "10", "3", "20", "0", "10", "3", "20", "1", "10", "0", "20", "1",
+                  "97", "0", "75", "0", "76", "1", "98", "0", "450", "1", "460", "0", "453", "2", "463", "0", "63",
+                  "1", "463", "1", "63", "5", "421", "65280", "470", "LINEAR"});
         b += dxfohneende({"0", "ATTRIB", "8", "Achsen", "1", "wird uebergangen"});
         // an insert with its attributes, a polyface mesh, a multileader and a paper-space line
         b += dxfohneende({"0", "INSERT", "8", "Achsen", "66", "1", "2", "Stuetze", "10", "7", "20", "1", "70", "2", "44", "3",
