@@ -33,7 +33,8 @@ QStringList allesschreiben(const QString &daten)
     fehler << standardinhalt::schraffurenschreiben(daten) << standardinhalt::mehrfachlinienschreiben(daten)
            << standardinhalt::linienundstifteschreiben(daten) << standardinhalt::bemassungsprofilschreiben(daten)
            << standardinhalt::farbpaletteschreiben(daten) << standardinhalt::texturenschreiben(daten)
-           << standardinhalt::symboleschreiben(daten) << standardinhalt::hilfeschreiben(daten);
+           << standardinhalt::symboleschreiben(daten) << standardinhalt::hilfeschreiben(daten)
+           << standardinhalt::makrosschreiben(daten);
     for (const QString &m : antworten.meldungen())
         fehler << QStringLiteral("Meldung beim Schreiben: ") + m;
     return fehler;

@@ -82,9 +82,9 @@ bool ordner(const QString &pfad) { return QDir().mkpath(pfad); }
 
 QStringList eigeneordner()
 {
-    return {QStringLiteral("Schraffuren"), QStringLiteral("Mehrfachlinien"), QStringLiteral("Farbpaletten"),
+    return QStringList{QStringLiteral("Schraffuren"), QStringLiteral("Mehrfachlinien"), QStringLiteral("Farbpaletten"),
             QStringLiteral("Texturen"), QStringLiteral("Symbole"), QStringLiteral("Symbolinformationen"),
-            QStringLiteral("help")};
+            QStringLiteral("help")} + makroordner();
 }
 
 QStringList schraffurenschreiben(const QString &daten)

@@ -15,6 +15,9 @@ QStringList farbpaletteschreiben(const QString &daten);
 QStringList texturenschreiben(const QString &daten);
 QStringList symboleschreiben(const QString &daten);
 QStringList hilfeschreiben(const QString &daten);
+QStringList makrosschreiben(const QString &daten);
+// The folders of the panel's tool macros (part of eigeneordner).
+QStringList makroordner();
 
 // The folders below data/ whose every file the generator writes (a file there it did not write
 // is stale); "Schraffuren/Zeichnung" ships empty and holds only its keeper file.
