@@ -33,6 +33,7 @@
 #include "interaction/werkzeugstart.h"
 #include "render/overlays.h"
 #include <QDialog>
+#include <QGridLayout>
 #include "render/ansicht.h"
 #include "render/lineal.h"
 #include "render/zeichenflaeche.h"
@@ -566,9 +567,19 @@ QToolButton *TFenster::werkzeugknopf(const QString &name) const
 
 void TFenster::werkzeugleistenerstellen()
 {
-    // Palette selectors.
-    QToolBar *auswahl = addToolBar(QStringLiteral("Paletten"));
+    // Palette selectors: two columns of seven at the window's left edge, so the first row keeps
+    // its file, view and visibility buttons whole in a 1280-pixel window.
+    auto *auswahl = new QToolBar(QStringLiteral("Paletten"), this);
     auswahl->setObjectName(QStringLiteral("Panel21"));
+    auswahl->setMovable(false);
+    auswahl->setOrientation(Qt::Vertical);
+    addToolBar(Qt::LeftToolBarArea, auswahl);
+    auto *spalten = new QWidget(auswahl);
+    auto *raster = new QGridLayout(spalten);
+    raster->setContentsMargins(0, 0, 0, 0);
+    raster->setSpacing(1);
+    auswahl->addWidget(spalten);
+    int stelle = 0;
     struct Waehler { const char *name, *hinweis, *text, *panel; std::int32_t *speicher; int fest; };
     const Waehler waehler[] = {
         {"Toolbutton161", "Zeichenfunktionen", "Lin", "Linienpanel", &gespeicherteswerkzeug, 0},
@@ -587,13 +598,14 @@ void TFenster::werkzeugleistenerstellen()
         {"SpeedButton96", "Ingenieur-Funktionen", "Ing", "Ing1panel", nullptr, 0},
     };
     for (const Waehler &w : waehler) {
-        auto *b = new QToolButton(auswahl);
+        auto *b = new QToolButton(spalten);
         b->setObjectName(QString::fromLatin1(w.name));
         b->setToolTip(QString::fromUtf8(w.hinweis));
         b->setText(QString::fromLatin1(w.text));
         b->setCheckable(true);
         b->setAutoExclusive(true);
-        auswahl->addWidget(b);
+        raster->addWidget(b, stelle / 2, stelle % 2);
+        ++stelle;
         const QString panel = QString::fromLatin1(w.panel);
         std::int32_t *speicher = w.speicher;
         const int fest = w.fest;

@@ -73,8 +73,10 @@ struct Messwerkzeuge : ::testing::Test {
         zdtest::einstellungenimordner(ordner);
         f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
         dauerformenerzeugen(f.get());
-        f->resize(1200, 900);
         f->show();
+        // The window starts maximised on the small test screen; the clicks need the full width.
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1200, 900);
         QApplication::processEvents();
         beschaeftigt = 0;
         neu();

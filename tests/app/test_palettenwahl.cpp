@@ -11,6 +11,8 @@
 #include "app/palettenwahl.h"
 #include "app/meldung.h"
 #include "core/eingabezustand.h"
+#include "core/erzeuger.h"
+#include "core/undo.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "core/meldungen.h"
@@ -215,6 +217,62 @@ TEST_F(Palettenprobe, ColourPanelsAndQuickAccessBlockStayInsideTheWindow)
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isVisible()) << name;
         EXPECT_TRUE(f->rect().contains(QRect(w->mapTo(f.get(), QPoint(0, 0)), w->size()))) << name;
+    }
+}
+
+// A 1280-pixel window shows every control of the first row, with a selection or without, and
+// the fourteen palette selectors stand whole in their column at the left edge, in their order.
+TEST_F(Palettenprobe, TheFirstRowAndTheSelectorsFitA1280PixelWindow)
+{
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(1280, 1024);
+    QApplication::processEvents();
+    ASSERT_EQ(f->width(), 1280);
+    auto rahmen = [this](QWidget *w) { return QRect(w->mapTo(f.get(), QPoint(0, 0)), w->size()); };
+    const char *const waehler[] = {"Toolbutton161", "Toolbutton163", "Toolbutton160", "Toolbutton165",
+                                   "Toolbutton166", "Toolbutton167", "Toolbutton162", "Toolbutton164",
+                                   "Toolbutton35",  "Toolbutton76",  "Toolbutton159", "Toolbutton23",
+                                   "Toolbutton158", "SpeedButton96"};
+    QToolBar *erste = kind<QToolBar>("ToolBar1");
+    ASSERT_NE(erste, nullptr);
+    undoschritt();
+    seterzeugungsschritt(linieerzeugen(inzeichnung, 0, 0, 10, 10, 20, 20, 0), aktuellerundoschritt);
+    for (const bool auswahl : {false, true}) {
+        SCOPED_TRACE(auswahl ? "with a selection" : "without a selection");
+        if (auswahl)
+            f->aktion(QStringLiteral("Alles1"))->trigger();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        ASSERT_EQ(auswahlvorhanden != 0, auswahl);
+        int leisten = 0;
+        for (QToolBar *t : f->findChildren<QToolBar *>()) {
+            if (!t->isVisible() || f->toolBarArea(t) != Qt::TopToolBarArea || t->y() != erste->y())
+                continue;
+            ++leisten;
+            const std::string n = t->objectName().toStdString();
+            for (QAction *a : t->actions())
+                if (QWidget *w = t->widgetForAction(a); w && a->isVisible()) {
+                    EXPECT_TRUE(w->isVisible()) << n << " " << w->objectName().toStdString();
+                    EXPECT_TRUE(f->rect().contains(rahmen(w))) << n << " " << w->objectName().toStdString();
+                }
+            for (QToolButton *b : t->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+                EXPECT_FALSE(b->isVisible() && b->width() > 0) << n;
+        }
+        EXPECT_GE(leisten, 3); // file, keyboard and visibility bars
+        QRect vorige;
+        for (const char *w : waehler) {
+            QWidget *b = kind<QWidget>(w);
+            ASSERT_NE(b, nullptr);
+            EXPECT_TRUE(b->isVisible()) << w;
+            const QRect r = rahmen(b);
+            EXPECT_TRUE(f->rect().contains(r)) << w;
+            EXPECT_LT(r.left(), 80) << w;
+            // Two to a line, line by line.
+            if (vorige.isValid()) {
+                EXPECT_TRUE((r.top() == vorige.top() && r.left() > vorige.right()) || r.top() > vorige.bottom()) << w;
+            }
+            vorige = r;
+        }
     }
 }
 

@@ -754,7 +754,7 @@ TEST_F(Pfeilprobe, DragPreviewsAreErasedExactly)
     const Fall faelle[] = {
         {"move of a circle", [this] { kreis(200, 200, 30); }, {230, 200}, {200, 200}},
         {"edge handle", [this] { kreis(200, 200, 30); }, {230, 200}, {230, 200}},
-        {"frame", [] {}, {-1, -1}, {600, 500}},
+        {"frame", [] {}, {-1, -1}, {400, 300}},
         {"Bézier grip",
          [] {
              undoschritt();
