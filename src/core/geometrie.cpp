@@ -360,3 +360,26 @@ int polygonclippen(int n, double xmin, double ymin, double xmax, double ymax)
     punktanzahl = static_cast<decltype(punktanzahl)>(m + 1);
     return m;
 }
+
+void punktspiegeln(double& x, double& y, double ax, double ay, double bx, double by)
+{
+    double fx, fy;
+    if (ax != bx && ay != by) {
+        const double k = (by - ay) / (bx - ax);
+        const double b = ay - k * ax;
+        const double m = -1 / k;
+        const double t = y - m * x;
+        fx = (b - t) / (m - k);
+        fy = k * fx + b;
+    } else if (ax == bx) {
+        fx = ax;
+        fy = y;
+    } else {
+        fx = x;
+        fy = ay;
+    }
+    // F + (F - P) directly: laying the distance off along a single-precision direction angle
+    // would move the point by up to a micrometre.
+    x = 2 * fx - x;
+    y = 2 * fy - y;
+}

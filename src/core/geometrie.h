@@ -14,6 +14,9 @@ void winkelberechnen(double x1, double y1, double x2, double y2, float &winkel);
 // The same direction measured in the user's axes turned by drehwinkel.
 void winkelansicht(double x1, double y1, double x2, double y2, float &winkel);
 
+// Reflects the point in place across the straight line through A and B.
+void punktspiegeln(double &x, double &y, double ax, double ay, double bx, double by);
+
 // Intersection of the straight lines through P1P2 and P3P4. True when there is one; when
 // there is none, X and Y are set to (0, 0), which older callers read as "none".
 bool schnittpunkt(double x1, double y1, double x2, double y2, double x3, double y3, double x4,

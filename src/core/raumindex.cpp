@@ -3,6 +3,7 @@
 #include "core/elemente.h"
 #include "core/globals.h"
 #include "core/grossspeicher.h"
+#include "core/objektarten.h"
 #include "core/objektliste.h"
 #include "core/textzugriff.h"
 
@@ -1052,107 +1053,19 @@ float aufwaerts(double v)
     return static_cast<double>(f) < v ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
 }
 
-struct Boxbau {
-    double xmin = std::numeric_limits<double>::infinity(), ymin = std::numeric_limits<double>::infinity();
-    double xmax = -std::numeric_limits<double>::infinity(), ymax = -std::numeric_limits<double>::infinity();
-    bool gut = true;
-    void punkt(double x, double y)
-    {
-        if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e30 || std::fabs(y) > 1e30) {
-            gut = false;
-            return;
-        }
-        xmin = std::min(xmin, x);
-        ymin = std::min(ymin, y);
-        xmax = std::max(xmax, x);
-        ymax = std::max(ymax, y);
-    }
-    bool fertig(Restbox &b) const
-    {
-        if (!gut || !(xmin <= xmax && ymin <= ymax))
-            return false;
-        b = {abwaerts(xmin), abwaerts(ymin), aufwaerts(xmax), aufwaerts(ymax)};
-        return std::isfinite(b.xmin) && std::isfinite(b.ymin) && std::isfinite(b.xmax) && std::isfinite(b.ymax);
-    }
-};
-
-// The extent of the object at p (not a line or group marker), when its kind keeps one.
+// The extent of the object at p (not a line or group marker), when its kind keeps one and it
+// fits the float box.
 bool restausdehnung(std::int32_t p, Restbox &b)
 {
-    const std::uint8_t t = objekttypen[static_cast<std::size_t>(p)];
-    const std::int32_t s = poolindizes[static_cast<std::size_t>(p)];
-    Boxbau bau;
-    switch (t) {
-    case otBogen: {
-        const tbogendaten *d = s >= 1 && s <= bogenpool.kapazitaet() && bogenpool.belegt(s) ? &bogenpool[s] : nullptr;
-        if (!d)
-            return false;
-        const double r = std::max(std::fabs(d->radiusx), std::fabs(d->radiusy));
-        bau.punkt(d->mittex - r, d->mittey - r);
-        bau.punkt(d->mittex + r, d->mittey + r);
-        break;
-    }
-    case otPolygon:
-    case otVerlauf: {
-        const Tpolygondaten *d =
-            s >= 1 && s <= polygonpool.kapazitaet() && polygonpool.belegt(s) ? &polygonpool[s] : nullptr;
-        // A curve through the points may swing out beyond them.
-        if (!d || d->splineart != 0 || d->punktanzahl < 1 || d->punktanzahl > punktpuffergroesse ||
-            d->x.size() <= d->punktanzahl || d->y.size() <= d->punktanzahl)
-            return false;
-        for (int i = 1; i <= d->punktanzahl; ++i)
-            bau.punkt(d->x[static_cast<std::size_t>(i)], d->y[static_cast<std::size_t>(i)]);
-        break;
-    }
-    case otBezier: {
-        const Tbezierdaten *d = s >= 1 && s <= bezierpool.kapazitaet() && bezierpool.belegt(s) ? &bezierpool[s] : nullptr;
-        if (!d)
-            return false;
-        bau.punkt(d->x1, d->y1);
-        bau.punkt(d->x2, d->y2);
-        bau.punkt(d->x3, d->y3);
-        bau.punkt(d->x4, d->y4);
-        break;
-    }
-    case otBitmap:
-    case otPixelflaeche:
-    case otMetafile: {
-        double e[6];
-        if (t == otMetafile) {
-            const tmetafiledaten *d =
-                s >= 1 && s <= metafilepool.kapazitaet() && metafilepool.belegt(s) ? &metafilepool[s] : nullptr;
-            if (!d)
-                return false;
-            e[0] = d->x1, e[1] = d->y1, e[2] = d->x2, e[3] = d->y2, e[4] = d->x3, e[5] = d->y3;
-        } else {
-            const tbitmapdaten *d = s >= 1 && s <= bitmappool.kapazitaet() && bitmappool.belegt(s) ? &bitmappool[s] : nullptr;
-            if (!d)
-                return false;
-            e[0] = d->x1, e[1] = d->y1, e[2] = d->x2, e[3] = d->y2, e[4] = d->x3, e[5] = d->y3;
-        }
-        // The fourth corner of the parallelogram, as the pictures are drawn.
-        bau.punkt(e[0], e[1]);
-        bau.punkt(e[2], e[3]);
-        bau.punkt(e[4], e[5]);
-        bau.punkt(e[4] + (e[2] - e[0]), e[5] + (e[3] - e[1]));
-        break;
-    }
-    case otText:
-    case otKommentar: {
-        const Tfliestextdaten *d = s >= 1 && s <= textpool.kapazitaet() && textpool.belegt(s) ? &textpool[s] : nullptr;
-        // A project data name shows its value, whose width the record does not hold.
-        if (!d || (d->zeilenanzahl >= 1 && d->zeilen[1].startsWith(QLatin1Char('$'))))
-            return false;
-        double e[8];
-        textrahmenvon(*d, d->breite, e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7]);
-        for (int k = 0; k < 8; k += 2)
-            bau.punkt(e[k], e[k + 1]);
-        break;
-    }
-    default:
+    const Objektart &art = objektartvon(p);
+    Objektbox e;
+    if (art.linie || !art.ausdehnung(p, e) || !e.gut)
         return false;
-    }
-    return bau.fertig(b);
+    for (double v : {e.xmin, e.ymin, e.xmax, e.ymax})
+        if (std::fabs(v) > 1e30)
+            return false;
+    b = {abwaerts(e.xmin), abwaerts(e.ymin), aufwaerts(e.xmax), aufwaerts(e.ymax)};
+    return std::isfinite(b.xmin) && std::isfinite(b.ymin) && std::isfinite(b.xmax) && std::isfinite(b.ymax);
 }
 
 bool trifftbox(const Restbox &b, double xmin, double ymin, double xmax, double ymax)

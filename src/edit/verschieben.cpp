@@ -3,6 +3,7 @@
 #include "core/attributzugriff.h"
 #include "core/elemente.h"
 #include "core/globals.h"
+#include "core/objektarten.h"
 #include "core/objektliste.h"
 #include "core/raumindex.h"
 #include "core/undo.h"
@@ -51,81 +52,11 @@ void wandebenemerken(std::int32_t p)
 
 void objektverschieben(std::int32_t p, double dx, double dy, bool mittext)
 {
-    const std::int32_t s = poolindizes[p];
+    const Objektart &art = objektartvon(p);
     raumindexobjekt(p);
-    switch (objekttypen[p]) {
-    case otLinie:
-    case otWandachse:
-    case otWandlinie: {
-        tliniendaten &d = linienpool[s];
+    if (art.linie)
         raumindexlinie(p);
-        d.x1 += dx;
-        d.y1 += dy;
-        d.x2 += dx;
-        d.y2 += dy;
-        break;
-    }
-    case otBogen: {
-        tbogendaten &d = bogenpool[s];
-        d.mittex += dx;
-        d.mittey += dy;
-        break;
-    }
-    case otPolygon:
-    case otSpline:
-    case otVerlauf: {
-        Tpolygondaten &d = polygonpool[s];
-        for (std::uint16_t k = 1; k <= d.punktanzahl && k < d.x.size(); ++k) {
-            d.x[k] += dx;
-            d.y[k] += dy;
-        }
-        break;
-    }
-    case otBezier: {
-        Tbezierdaten &d = bezierpool[s];
-        d.x1 += dx; d.y1 += dy; d.x2 += dx; d.y2 += dy;
-        d.x3 += dx; d.y3 += dy; d.x4 += dx; d.y4 += dy;
-        break;
-    }
-    case otBemassung: {
-        tmessdaten &d = bemassungspool[s];
-        d.x1 += dx; d.y1 += dy; d.x2 += dx; d.y2 += dy; d.x3 += dx; d.y3 += dy;
-        if (d.art != 10) {
-            d.x4 += dx;
-            d.y4 += dy;
-        }
-        if (mittext && (d.x5 != 0 || d.y5 != 0)) {
-            d.x5 += dx;
-            d.y5 += dy;
-        }
-        break;
-    }
-    case otGruppenanfang: {
-        tgruppendaten &d = gruppenpool[s];
-        d.xmin += dx; d.ymin += dy; d.xmax += dx; d.ymax += dy;
-        break;
-    }
-    case otBitmap:
-    case otPixelflaeche: {
-        tbitmapdaten &d = bitmappool[s];
-        d.x1 += dx; d.y1 += dy; d.x2 += dx; d.y2 += dy; d.x3 += dx; d.y3 += dy;
-        break;
-    }
-    case otMetafile: {
-        tmetafiledaten &d = metafilepool[s];
-        d.x1 += dx; d.y1 += dy; d.x2 += dx; d.y2 += dy; d.x3 += dx; d.y3 += dy;
-        break;
-    }
-    case otText:
-    case otKommentar: {
-        Tfliestextdaten &d = textpool[s];
-        d.x += dx;
-        d.y += dy;
-        break;
-    }
-    default:
-        break;
-    }
+    art.verschieben(p, dx, dy, mittext);
 }
 
 void markierteverschieben(double dx, double dy)
@@ -167,39 +98,20 @@ void teilverschieben(double dx, double dy)
             continue;
         if (markierungen[p] != 1 && hervorhebungen[p] != 1)
             continue;
-        const std::int32_t s = poolindizes[p];
-        raumindexobjekt(p);
-        switch (typ) {
-        case otLinie:
-        case otWandachse:
-        case otWandlinie: {
-            tliniendaten &d = linienpool[s];
-            raumindexlinie(p);
-            if (imrahmen(d.x1, d.y1)) {
-                d.x1 += dx;
-                d.y1 += dy;
-            }
-            if (imrahmen(d.x2, d.y2)) {
-                d.x2 += dx;
-                d.y2 += dy;
-            }
-            break;
-        }
-        case otPolygon:
-        case otSpline:
-        case otVerlauf: {
-            Tpolygondaten &d = polygonpool[s];
-            for (std::uint16_t k = 1; k <= d.punktanzahl && k < d.x.size(); ++k)
-                if (imrahmen(d.x[k], d.y[k])) {
-                    d.x[k] += dx;
-                    d.y[k] += dy;
-                }
-            break;
-        }
-        default:
+        const Objektart &art = objektart(typ);
+        if (!art.dehnbar) {
             objektverschieben(p, dx, dy, true);
-            break;
+            continue;
         }
+        raumindexobjekt(p);
+        if (art.linie)
+            raumindexlinie(p);
+        art.punkte(p, [&](double &x, double &y) {
+            if (imrahmen(x, y)) {
+                x += dx;
+                y += dy;
+            }
+        });
     }
     rahmenverschieben(dx, dy);
 }
