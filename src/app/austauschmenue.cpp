@@ -93,7 +93,8 @@ void cadimport(TFenster *f)
             return;
         const std::int32_t vorher = objektanzahl;
         beschaeftigt = 1;
-        cadimportieren(pfad);
+        QString hinweis;
+        cadimportieren(pfad, &hinweis);
         beschaeftigt = 0;
         folienimportaktiv = 0;
         aktivesplanteil = std::uint8_t(std::clamp(planteilversatz, 1, kMaxPlanteile));
@@ -108,6 +109,9 @@ void cadimport(TFenster *f)
             QObject::disconnect(blatt);
             importaufsblatt(importfaktor);
         }
+        // what was left is named once the user has chosen how the import stands
+        if (!hinweis.isEmpty())
+            zd::meldung(hinweis, zd::Symbol::Info);
     }
     f->Vollbild();
     ebenenanzeigeaktualisieren();

@@ -50,13 +50,17 @@ bool checkdwgversion(const QString &pfad)
     return true;
 }
 
-bool cadimportieren(const QString &pfad)
+bool cadimportieren(const QString &pfad, QString *hinweis)
 {
     const Dxfergebnis r = dxfeinlesen(pfad, dxfneueebenen != 0);
     if (!r.fehler.isEmpty())
         fehler(r.fehler);
-    if (r.ok && !r.hinweis.isEmpty())
-        zd::meldung(r.hinweis, zd::Symbol::Info);
+    if (r.ok && !r.hinweis.isEmpty()) {
+        if (hinweis)
+            *hinweis = r.hinweis;
+        else
+            zd::meldung(r.hinweis, zd::Symbol::Info);
+    }
     return r.ok;
 }
 

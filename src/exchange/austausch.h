@@ -21,8 +21,10 @@ QString formatnichtunterstuetzt(const QString &format);
 // read); a DXF file passes. The refusal is shown through the dialog service.
 bool checkdwgversion(const QString &pfad);
 // Imports the DXF file onto new or merged layers (dxfneueebenen) in one undo step; shows the
-// reason when nothing could be imported. true when objects were added.
-bool cadimportieren(const QString &pfad);
+// reason when nothing could be imported. true when objects were added. What the file held and
+// the import left is named in hinweis when given (to be shown once the user has placed the
+// import), else shown at once.
+bool cadimportieren(const QString &pfad, QString *hinweis = nullptr);
 
 // After a CAD import: the objects of the layers it filled marked (the active layer is its first)
 // and their extents known, for the import-format dialog.

@@ -87,17 +87,24 @@ TEST_F(Austauschmenue, TheCadImportPutsTheFileOnNewLayersAtTheSheetsLowerLeftCor
     const QString pfad = datei("plan.dxf", "0\nSECTION\n2\nENTITIES\n"
                                            "0\nLINE\n8\nGrundriss\n10\n0\n20\n0\n11\n4\n21\n3\n"
                                            "0\nLINE\n8\nGrundriss\n10\n4\n20\n3\n11\n8\n21\n0\n"
+                                           "0\nIMAGE\n8\nGrundriss\n"
                                            "0\nENDSEC\n0\nEOF\n");
     planteilfolien[2] = 0; // as a layer never used before
     dialoge.datei(pfad);
-    // the import-format dialog: ten times larger
-    dialoge.form([](QDialog &d) {
+    // the import-format dialog: ten times larger; what was left is named only after it
+    std::size_t meldungenimdialog = 99;
+    dialoge.form([&](QDialog &d) {
+        meldungenimdialog = dialoge.meldungen().size();
         auto &i = static_cast<Timportformat &>(d);
         i.ComboBox1->setCurrentIndex(1);
         i.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
+    dialoge.knopf(zd::Knopf::Ok);
     befehl("DXFDWG1")->trigger();
     ASSERT_EQ(objektanzahl, 2);
+    EXPECT_EQ(meldungenimdialog, 0u);
+    ASSERT_EQ(dialoge.meldungen().size(), 1u);
+    EXPECT_TRUE(dialoge.meldungen()[0].contains(QStringLiteral("1 × IMAGE"))) << dialoge.meldungen()[0].toStdString();
     EXPECT_EQ(planteilnamen[2], QStringLiteral("Grundriss"));
     EXPECT_EQ(aktivesplanteil, 2);
     const tliniendaten &a = linienpool[poolindizes[1]];
