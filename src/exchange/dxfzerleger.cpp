@@ -761,10 +761,24 @@ private:
         }
         ac.anwenden(e.cx, e.cy);
         e.winkel = ac.winkel(e.winkel);
+        if (ac.gespiegelt()) {
+            spiegelschrift(e);
+            if (e.zwischenpunkten) {
+                std::swap(e.cx, e.ex);
+                std::swap(e.cy, e.ey);
+            }
+        }
         e.textstil = zeichenkette(pp, 7);
         const Dxftext t = dxftextvon(text(wertvon(pp, 1)), false, 0);
         e.text = t.text;
         e.stile = t.stile;
+    }
+    // The drawing's texts cannot be mirrored: a text the file mirrors stands where the file
+    // shows it, over the same place with the same top, and reads the other way.
+    static void spiegelschrift(Element &e)
+    {
+        e.winkel = e.winkel + 180 >= 360 ? e.winkel - 180 : e.winkel + 180;
+        e.ausrichtung = 2 - e.ausrichtung;
     }
     static std::string_view wertvon(const std::vector<Paar> &pp, int code)
     {
@@ -797,6 +811,9 @@ private:
         const int spalte = (anker - 1) % 3;
         e.ausrichtung = spalte == 1 ? 1 : (spalte == 2 ? 2 : 0);
         e.vertikal = 4 + (anker - 1) / 3; // 4 top, 5 middle, 6 bottom of the whole text
+        // in the world frame, where the extrusion gives only the sense: seen from below it is mirrored
+        if (wert(pp, 230, 1) < 0)
+            spiegelschrift(e);
         e.textstil = zeichenkette(pp, 7);
         QString roh;
         // the chunks of code 3 come first, the last part in code 1

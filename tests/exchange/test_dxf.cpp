@@ -824,6 +824,36 @@ TEST_F(Dxf, BlocksArraysAttributesAndExtrusionsLandWhereOtherProgramsShowThem)
     EXPECT_NEAR(zug.x[2], X(-3), 1e-9);
 }
 
+// Each text mirrored by its extrusion, then the unmirrored text that covers the same place: a
+// single-line text (left aligned, seen from below: it runs leftwards from its point), a fitted
+// one, and a multi-line text hanging from its bottom left corner.
+TEST_F(Dxf, AMirroredTextStandsOverThePlaceTheFileShowsAndReadsTheOtherWay)
+{
+    const Dxfergebnis r = objekteeinlesen({
+        "0", "TEXT", "8", "0", "10", "5", "20", "0", "40", "1", "1", "Abc", "210", "0", "220", "0", "230", "-1",
+        "0", "TEXT", "8", "0", "10", "-5", "20", "0", "11", "-5", "21", "0", "72", "2", "40", "1", "1", "Abc",
+        "0", "TEXT", "8", "0", "10", "10", "20", "5", "11", "14", "21", "5", "72", "5", "40", "1", "1", "Fit", "210", "0",
+        "220", "0", "230", "-1",
+        "0", "TEXT", "8", "0", "10", "-14", "20", "5", "11", "-10", "21", "5", "72", "5", "40", "1", "1", "Fit",
+        "0", "MTEXT", "8", "0", "10", "20", "20", "0", "11", "1", "21", "0", "40", "1", "71", "7", "1", "Zwei\\PZeilen",
+        "210", "0", "220", "0", "230", "-1",
+        "0", "MTEXT", "8", "0", "10", "20", "20", "0", "11", "-1", "21", "0", "40", "1", "71", "9", "1", "Zwei\\PZeilen",
+    });
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    const std::vector<std::int32_t> t = objektevom(otText);
+    ASSERT_EQ(t.size(), 6u);
+    for (std::size_t k = 0; k < 6; k += 2) {
+        const Tfliestextdaten &a = datensatz<Tfliestextdaten>(t[k]), &b = datensatz<Tfliestextdaten>(t[k + 1]);
+        EXPECT_NEAR(a.x, b.x, 1e-9) << k;
+        EXPECT_NEAR(a.y, b.y, 1e-9) << k;
+        EXPECT_NEAR(std::remainder(a.winkel - b.winkel, 360.0), 0, 1e-4) << k;
+        EXPECT_EQ(a.ausrichtung, b.ausrichtung) << k;
+        EXPECT_EQ(a.zeilenanzahl, b.zeilenanzahl) << k;
+    }
+    EXPECT_EQ(datensatz<Tfliestextdaten>(t[0]).ausrichtung, 2); // right aligned at its point
+    EXPECT_NEAR(datensatz<Tfliestextdaten>(t[0]).winkel, 0, 1e-4); // upright, as the file shows it
+}
+
 TEST_F(Dxf, MeshesWidthsLeadersPointsFacesAndDimensionsArrive)
 {
     const Dxfergebnis r = objekteeinlesen(
