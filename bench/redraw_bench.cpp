@@ -1,6 +1,7 @@
 // The full redraw of the main window's surface through the back buffer: short lines spread
 // over 8000 x 8000 units, once fitted whole on a 1920 x 1080 surface and once through a window
-// of one per cent of that area; with the spatial index and, for comparison, without.
+// of one per cent of that area; with the spatial index and, for comparison, without; with pen
+// widths shown and without. Each run checks outside the timing that the picture shows the lines.
 #include "core/raumindex.h"
 #include "render/ansichtzustand.h"
 #include "render/figurzeichnen.h"
@@ -10,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -61,6 +63,12 @@ void vollbild(benchmark::State &state, double fensterhoehe)
         for (auto _ : state)
             figurzeichnen(flaeche, puffer, kBreite, kHoehe);
     }
+    // A tenth of the lines the window holds darken a pixel at least: a short line does.
+    const qint64 n = dunklepixel(flaeche.bild());
+    state.counters["dunkle_pixel"] = static_cast<double>(n);
+    const double imfenster = objektanzahl * std::min(1.0, fensterhoehe * fensterhoehe * kBreite / kHoehe / (8000.0 * 8000.0));
+    if (n < imfenster / 10)
+        state.SkipWithError("the picture does not show the drawing");
     raumindexaus = false;
     stiftbreiten[1] = 0.35;
     stiftbreitenanzeigen = 0;

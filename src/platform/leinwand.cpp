@@ -985,6 +985,7 @@ const Leinwand::Strichbild *Leinwand::strichbild(QPoint d, int breite, bool zug,
     constexpr int seite = kStrichlaenge + 2 * (kStrichbreite + 4) + 1;
     static Leinwand probe24(QSize(seite, seite), Pixelformat::Bit24), probe32(QSize(seite, seite), Pixelformat::Bit32);
     Leinwand &probe = format == Pixelformat::Bit24 ? probe24 : probe32;
+    probe.m_nurMaler = true;
     const QPoint a(rand + std::max(0, -d.x()), rand + std::max(0, -d.y()));
     probe.setStift(Stift{0, breite, StiftStil::Solid, StiftModus::Copy});
     if (zug) {
@@ -1084,11 +1085,12 @@ void Leinwand::sammeln(QPoint von, QPoint bis, std::uint32_t farbe, const QRect 
     m_gesammelt.linien.push_back(Gesammelt{von, bis, farbe, std::uint32_t(rahmen.size() - 1), breit});
 }
 
-// Wide solid strokes in copy mode are gathered as the rows the painter sets for one of their
-// length and direction.
-bool Leinwand::breitSammeln(QPoint von, QPoint bis, bool zug)
+// Wide solid strokes in copy mode are set as the rows the painter sets for one of their length
+// and direction (gathered while gathering is on): the painter's stroker costs some hundred
+// times more, and a fitted view with pen widths shown draws a million of them.
+bool Leinwand::breitDirekt(QPoint von, QPoint bis, bool zug)
 {
-    if (m_stift.breite < 2 || !m_sammeln || m_stift.breite > kStrichbreite || m_stift.stil != StiftStil::Solid ||
+    if (m_stift.breite < 2 || !m_eigen || m_nurMaler || m_stift.breite > kStrichbreite || m_stift.stil != StiftStil::Solid ||
         m_stift.modus != StiftModus::Copy || m_bild.isNull() || m_clipPfad || (m_clip && m_clip->rectCount() > 1))
         return false;
     const QImage::Format format = m_bild.format();
@@ -1108,7 +1110,16 @@ bool Leinwand::breitSammeln(QPoint von, QPoint bis, bool zug)
     const Strichbild *b = strichbild(QPoint(int(dx), int(dy)), m_stift.breite, zug, m_format);
     if (!b)
         return false;
-    sammeln(von, bis, farbeAlsRgb(m_stift.farbe), r, b);
+    const std::uint32_t f = farbeAlsRgb(m_stift.farbe);
+    if (m_sammeln) {
+        sammeln(von, bis, f, r, b);
+        return true;
+    }
+    fertig();
+    if (format == QImage::Format_BGR888)
+        strichsetzen<3>(m_bild.bits(), m_bild.bytesPerLine(), von, b->zeilen, b->oben, b->anzahl, r, f);
+    else
+        strichsetzen<4>(m_bild.bits(), m_bild.bytesPerLine(), von, b->zeilen, b->oben, b->anzahl, r, f);
     return true;
 }
 
@@ -1147,7 +1158,7 @@ void Leinwand::lineTo(int x, int y)
     m_pos = bis;
     if (von == bis)
         return;
-    if (duennSammeln(von, bis) || breitSammeln(von, bis, false))
+    if (duennSammeln(von, bis) || breitDirekt(von, bis, false))
         return;
     if (direkteLinien()) {
         linieDirekt(von, bis);
@@ -1222,7 +1233,7 @@ void Leinwand::polyline(const QPolygon &punkte)
 {
     if (punkte.size() < 2)
         return;
-    if (punkte.size() == 2 && (duennSammeln(punkte[0], punkte[1]) || breitSammeln(punkte[0], punkte[1], true)))
+    if (punkte.size() == 2 && (duennSammeln(punkte[0], punkte[1]) || breitDirekt(punkte[0], punkte[1], true)))
         return;
     // A wide stroke without length, as a fitted view of many short lines has by the thousand.
     if (punkte.size() == 2 && punkte[0] == punkte[1] && punktDirekt(punkte[0]))

@@ -347,9 +347,12 @@ private:
     void gesammeltabgeben();
     void gesammeltsetzen();
     bool duennSammeln(QPoint von, QPoint bis);
-    bool breitSammeln(QPoint von, QPoint bis, bool zug);
+    // A wide solid stroke of one segment set (or gathered) as the painter's rows; false when
+    // it is the painter's.
+    bool breitDirekt(QPoint von, QPoint bis, bool zug);
     static const Strichbild *strichbild(QPoint d, int breite, bool zug, Pixelformat format);
     std::unique_ptr<QPainter> m_eigenerFremd; // painter on another device, owned here
+    bool m_nurMaler = false; // the probe that learns the painter's strokes
     int m_sperren = 0;
 
     Stift m_stift;

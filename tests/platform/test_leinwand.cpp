@@ -791,16 +791,41 @@ TEST(Leinwand, GatheredLinesSetThePixelsOfLinesDrawnAtOnce)
     }
 }
 
-// Wide strokes gathered as the rows the painter sets are the painter's pixels wherever they
-// lie: every direction, both ends of the page and beyond it, lines and two-point polylines,
-// a clip that changes within a lot set on several threads, strokes too long to be gathered
-// and thin lines among them, the longest of the widest pen.
-TEST(Leinwand, GatheredWideStrokesAreThePaintersPixels)
+// Wide strokes set or gathered as the rows the painter sets are the painter's pixels wherever
+// they lie: every direction, both ends of the page and beyond it, lines and two-point
+// polylines, a clip that changes within a lot set on several threads, strokes too long to be
+// gathered and thin lines among them, the longest of the widest pen.
+TEST(Leinwand, WideStrokesSetOrGatheredAreThePaintersPixels)
 {
     for (const Pixelformat format : {Pixelformat::Bit24, Pixelformat::Bit32}) {
         SCOPED_TRACE(int(format));
-        Leinwand maler(QSize(330, 240), format), gesammelt(QSize(330, 240), format);
+        Leinwand maler(QSize(330, 240), format), sofort(QSize(330, 240), format), gesammelt(QSize(330, 240), format);
         gesammelt.setLinienSammeln(true);
+        std::optional<QRect> malerclip;
+        // The painter itself strokes the wide lines of the reference, with the pen the canvas
+        // gives it.
+        const auto zeichnen = [&](Leinwand &c, QPoint von, QPoint bis, int breite, Farbe f, bool zug) {
+            c.setStift(Stift{f, breite, StiftStil::Solid, StiftModus::Copy});
+            if (&c == &maler && breite > 1 && von != bis) {
+                QPainter &p = *c.painter();
+                if (malerclip)
+                    p.setClipRect(*malerclip);
+                else
+                    p.setClipping(false);
+                p.setPen(QPen(alsQColor(f), breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                if (zug)
+                    p.drawPolyline(QPolygon{von, bis});
+                else
+                    p.drawLine(von, bis);
+                return;
+            }
+            if (zug) {
+                c.polyline(QPolygon{von, bis});
+            } else {
+                c.moveTo(von.x(), von.y());
+                c.lineTo(bis.x(), bis.y());
+            }
+        };
         std::mt19937 zufall(11);
         std::uniform_int_distribution<int> ort(-30, 360), kurz(-24, 24), lang(-200, 200), art(0, 19), farbe(0, 0xFFFFFF);
         for (int i = 0; i < 72000; ++i) {
@@ -814,31 +839,29 @@ TEST(Leinwand, GatheredWideStrokesAreThePaintersPixels)
             const bool zug = art(zufall) < 10;
             const Farbe f = Farbe(farbe(zufall));
             const bool clip = i % 20000 == 10000, ohne = i % 20000 == 15000;
-            for (Leinwand *c : {&maler, &gesammelt}) {
+            if (clip)
+                malerclip = QRect(40, 25, 200, 150);
+            if (ohne)
+                malerclip.reset();
+            for (Leinwand *c : {&maler, &sofort, &gesammelt}) {
                 if (clip)
                     c->setClipRect(QRect(40, 25, 200, 150));
                 if (ohne)
                     c->resetClip();
-                c->setStift(Stift{f, breite, StiftStil::Solid, StiftModus::Copy});
-                if (zug) {
-                    c->polyline(QPolygon{von, bis});
-                } else {
-                    c->moveTo(von.x(), von.y());
-                    c->lineTo(bis.x(), bis.y());
-                }
+                zeichnen(*c, von, bis, breite, f, zug);
             }
         }
-        // the longest strokes of the widest pen gathered
+        // the longest strokes of the widest pen
         for (const QPoint d : {QPoint(127, 127), QPoint(-127, 90), QPoint(127, -3), QPoint(0, -127)})
-            for (Leinwand *c : {&maler, &gesammelt}) {
-                c->setStift(Stift{kBlau, 16, StiftStil::Solid, StiftModus::Copy});
-                c->polyline(QPolygon{QPoint(160, 110), QPoint(160, 110) + d});
-            }
+            for (Leinwand *c : {&maler, &sofort, &gesammelt})
+                zeichnen(*c, QPoint(160, 110), QPoint(160, 110) + d, 16, kBlau, true);
         gesammelt.setLinienSammeln(false);
-        int anders = 0;
-        for (int y = 0; y < 240; ++y)
-            for (int x = 0; x < 330; ++x)
-                anders += gesammelt.pixel(x, y) != maler.pixel(x, y);
-        EXPECT_EQ(anders, 0);
+        for (Leinwand *c : {&sofort, &gesammelt}) {
+            int anders = 0;
+            for (int y = 0; y < 240; ++y)
+                for (int x = 0; x < 330; ++x)
+                    anders += c->pixel(x, y) != maler.pixel(x, y);
+            EXPECT_EQ(anders, 0) << (c == &sofort ? "set at once" : "gathered");
+        }
     }
 }
