@@ -285,6 +285,19 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &o, const QModelIndex &) const override { return {o.rect.width(), 90}; }
 };
 
+// The list is as high as the panel less 122 pixels, what the buttons above it and the
+// information below it need.
+class Listenhoehe : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize && liste)
+            liste->setMaximumHeight(std::max(0, static_cast<QWidget *>(o)->height() - 122));
+        return false;
+    }
+};
+
 class Symbolliste : public QListWidget {
 public:
     using QListWidget::QListWidget;
@@ -574,6 +587,10 @@ void panelerstellen(TFenster *f)
     auto *inhalt = new QWidget(panel);
     auto *spalte = new QVBoxLayout(inhalt);
     spalte->setContentsMargins(2, 2, 2, 2);
+    spalte->setSpacing(2);
+    // Two lines of buttons, so that the list can take all but 122 pixels of the panel: the
+    // folder, the libraries and the delete button; then the insertion points, in whose place
+    // the turn and mirror buttons show while objects are selected, and "Anpassen".
     auto *raster = new QGridLayout;
     raster->setSpacing(1);
     auto *ordner = knopf(inhalt, "SpeedButton32", "...", "Symbolverzeichnis wählen");
@@ -586,7 +603,7 @@ void panelerstellen(TFenster *f)
         if (!bibliothek(n)->isEmpty())
             bibliotheken[n]->setToolTip(*bibliothek(n));
         bibliotheken[n]->setContextMenuPolicy(Qt::CustomContextMenu);
-        raster->addWidget(bibliotheken[n], (n + 1) / 3, (n + 1) % 3);
+        raster->addWidget(bibliotheken[n], 0, n + 1);
         QObject::connect(bibliotheken[n], &QToolButton::clicked, f, [n] {
             if (bibliothek(n)->isEmpty())
                 return;
@@ -603,7 +620,7 @@ void panelerstellen(TFenster *f)
     const char *drehhinweise[4] = {"Drehen um 90 Grad", "Drehen um -90 Grad", "Horizontal Spiegeln", "Vertikal Spiegeln"};
     for (int n = 0; n < 4; ++n) {
         auto *b = knopf(inhalt, drehnamen[n], drehtexte[n], drehhinweise[n]);
-        raster->addWidget(b, 2 + n / 3, n % 3);
+        raster->addWidget(b, 1, n);
         QObject::connect(b, &QToolButton::clicked, f, [f, n] { drehenoderspiegeln(f, n); });
     }
     const char *punktnamen[5] = {"SpeedButton52", "SpeedButton53", "SpeedButton54", "SpeedButton55", "SpeedButton56"};
@@ -619,7 +636,7 @@ void panelerstellen(TFenster *f)
         b->setCheckable(true);
         b->setChecked(n == 0);
         gruppe->addButton(b);
-        raster->addWidget(b, 3 + (n + 1) / 3, (n + 1) % 3);
+        raster->addWidget(b, 1, n);
         const Einfuegepunkt p = punkte[n];
         QObject::connect(b, &QToolButton::toggled, f, [p](bool an) {
             if (an)
@@ -628,13 +645,16 @@ void panelerstellen(TFenster *f)
     }
     symboleinfuegepunkt = Einfuegepunkt::Mitte;
     loeschen = knopf(inhalt, "SpeedButton60", "✕", "Aktuelles Symbol aus dem Katalog löschen");
-    raster->addWidget(loeschen, 5, 2);
-    spalte->addLayout(raster);
+    raster->addWidget(loeschen, 0, 6);
+    for (QToolButton *b : inhalt->findChildren<QToolButton *>())
+        b->setFixedSize(26, 26);
     anpassen = new QCheckBox(QStringLiteral("Anpassen"), inhalt);
     anpassen->setObjectName(QStringLiteral("CheckBox2"));
     anpassen->setToolTip(QString::fromUtf8("Symbol an den aktuellen Maßstab anpassen"));
     anpassen->setChecked(symbolmassstabanpassen == 1);
-    spalte->addWidget(anpassen);
+    raster->addWidget(anpassen, 1, 5, 1, 3);
+    raster->setColumnStretch(7, 1);
+    spalte->addLayout(raster);
     liste = new Symbolliste(inhalt);
     liste->setObjectName(QStringLiteral("Symbollistbox"));
     liste->setIconSize(QSize(64, 64));
@@ -647,6 +667,7 @@ void panelerstellen(TFenster *f)
     liste->setDragEnabled(true);
     liste->setDragDropMode(QAbstractItemView::DragOnly);
     spalte->addWidget(liste, 1);
+    spalte->addStretch(0);
     symbolkopf = new QLabel(inhalt);
     symbolkopf->setObjectName(QStringLiteral("Label50"));
     spalte->addWidget(symbolkopf);
@@ -655,6 +676,7 @@ void panelerstellen(TFenster *f)
     spalte->addWidget(informationen);
     panel->setWidget(inhalt);
     panel->setMinimumWidth(113);
+    panel->installEventFilter(new Listenhoehe(panel));
     f->addDockWidget(Qt::RightDockWidgetArea, panel);
     panel->hide();
 

@@ -4,6 +4,7 @@
 #include "common/einstellungsordner.h"
 
 #include "app/fenster.h"
+#include "app/befehlsfreigabe.h"
 #include "app/symbolanbindung.h"
 #include "core/werkzeugcodes.h"
 #include "core/werkzeugzustand.h"
@@ -15,6 +16,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
+#include <QToolButton>
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
@@ -255,6 +258,62 @@ TEST(Symbolbefehle, KatalogEndetBeimUnlesbarenVorschaubild)
     EXPECT_EQ(bild.pixelColor(zweites.left() + 2, zweites.top() + 40), flaeche);
     EXPECT_EQ(bild.pixelColor(zweites.left() + 40, zweites.top()), QColor(Qt::blue));
     EXPECT_NE(bild.pixelColor(erstes.left() + 40, erstes.top()), QColor(Qt::blue));
+}
+
+} // namespace
+
+namespace {
+
+// The catalogue's list is as high as its panel less 122 pixels at every window height, and the
+// buttons, which give their place to the turn and mirror buttons while objects are selected,
+// leave it that room.
+TEST(Symbolbefehle, DieKatalogListeIstDasPanelWeniger122Hoch)
+{
+    QTemporaryDir ordner;
+    zdtest::einstellungenimordner(ordner);
+    zd::TestDialoge dialoge;
+    leer();
+    TFenster f({"/opt/zendrix"});
+    f.show();
+    f.setWindowState(Qt::WindowNoState);
+    f.aktion(QStringLiteral("Symbolmanager1"))->trigger();
+    auto *panel = f.findChild<QDockWidget *>(QStringLiteral("Detailpanel"));
+    auto *liste = f.findChild<QListWidget *>(QStringLiteral("Symbollistbox"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(liste, nullptr);
+    auto rahmen = [panel](QWidget *w) { return QRect(w->mapTo(panel, QPoint(0, 0)), w->size()); };
+    undoschritt();
+    stempeln(linieerzeugen(inzeichnung, 0, 0, 10, 10, 20, 20, 0));
+    setmarkiert(objektanzahl, 0);
+    for (const int hoehe : {900, 620}) {
+        for (const bool auswahl : {false, true}) {
+            SCOPED_TRACE(std::to_string(hoehe) + (auswahl ? " with a selection" : ""));
+            if (auswahl)
+                f.aktion(QStringLiteral("Alles1"))->trigger();
+            else
+                f.aktion(QStringLiteral("Auswahlaufheben1"))->trigger();
+            f.resize(1200, hoehe);
+            Timer6Timer();
+            QApplication::processEvents();
+            ASSERT_TRUE(panel->isVisible());
+            EXPECT_EQ(liste->height(), panel->height() - 122);
+            const QRect l = rahmen(liste);
+            EXPECT_TRUE(panel->rect().contains(l));
+            // "Drehen um 90 Grad" with a selection, "Einfügepunkt Mitte" without.
+            const std::pair<const char *, bool> knoepfe[] = {{"SpeedButton40", auswahl}, {"SpeedButton52", !auswahl}};
+            for (const auto &[n, sichtbar] : knoepfe) {
+                auto *b = f.findChild<QToolButton *>(QString::fromLatin1(n));
+                ASSERT_NE(b, nullptr);
+                EXPECT_EQ(b->isVisible(), sichtbar) << n;
+            }
+            for (QWidget *w : liste->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (w != liste && w->isVisible()) {
+                    const QRect r = rahmen(w);
+                    EXPECT_TRUE(panel->rect().contains(r)) << w->objectName().toStdString();
+                    EXPECT_FALSE(r.intersects(l)) << w->objectName().toStdString();
+                }
+        }
+    }
 }
 
 } // namespace
