@@ -3,6 +3,7 @@
 #include "core/bitmapobjekte.h"
 #include "core/elemente.h"
 #include "core/globals.h"
+#include "core/objektarten.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/undo.h"
@@ -57,33 +58,24 @@ inline bool istzweifarbigart(std::uint8_t t)
     return t == otLinie || t == otWandlinie || t == otPolygon || t == otSpline || t == otBogen || t == otBezier;
 }
 
-// Shared attributes of the four area kinds, one place to find them.
+// The fill fields of the four area kinds, from their row of the object kinds; a gradient's
+// only with its transparency.
 template <typename F>
 void flaechenattribut(std::int32_t p, F&& f)
 {
-    switch (objekttypen[p]) {
-    case otBogen:
-        f(bogen(p));
-        break;
-    case otPolygon:
-    case otSpline:
-        f(polygon(p));
-        break;
-    case otBezier:
-        f(bezier(p));
-        break;
-    default:
-        break;
-    }
+    if (!istflaechenart(objekttypen[p]))
+        return;
+    if (const Fuellansicht d = objektartvon(p).fuellung(p))
+        f(d);
 }
 
 template <typename F>
 void transparenzattribut(std::int32_t p, F&& f)
 {
-    if (objekttypen[p] == otVerlauf)
-        f(polygon(p));
-    else
-        flaechenattribut(p, f);
+    if (!isttransparenzart(objekttypen[p]))
+        return;
+    if (const Fuellansicht d = objektartvon(p).fuellung(p))
+        f(d);
 }
 
 // Sub-layer and layer fields of whichever record the object owns; nullptr for a group end.
@@ -489,9 +481,9 @@ void setzweifarbig(std::int32_t p, std::uint8_t flag, std::int32_t farbe)
         break;
     }
     default:
-        flaechenattribut(p, [&](auto& d) {
-            d.zweifarbig = flag;
-            d.randfarbe = farbe;
+        flaechenattribut(p, [&](const Fuellansicht& d) {
+            *d.zweifarbig = flag;
+            *d.randfarbe = farbe;
         });
         break;
     }
@@ -579,15 +571,15 @@ void setschraffur(std::int32_t p, const QString& name)
         return;
     QString sauber = name;
     schraffurbezeichnungbereinigen(sauber);
-    flaechenattribut(p, [&](auto& d) { d.schraffur = sauber; });
+    flaechenattribut(p, [&](const Fuellansicht& d) { *d.schraffur = sauber; });
     if (!bildschraffurnamen.contains(sauber))
         bildschraffurnamen.append(sauber);
 }
 
 void getschraffur(std::int32_t p, QString& name)
 {
-    flaechenattribut(p, [&](auto& d) {
-        name = d.schraffur;
+    flaechenattribut(p, [&](const Fuellansicht& d) {
+        name = *d.schraffur;
         if (mbaexportaktiv == 1 && name.indexOf(u'(', 1) >= 1)
             name.chop(10);
     });
@@ -595,68 +587,68 @@ void getschraffur(std::int32_t p, QString& name)
 
 void setschraffurdrehung(std::int32_t p, float grad)
 {
-    flaechenattribut(p, [&](auto& d) { d.schraffurdrehung = grad; });
+    flaechenattribut(p, [&](const Fuellansicht& d) { *d.schraffurdrehung = grad; });
 }
 
 void getschraffurdrehung(std::int32_t p, float& grad)
 {
-    flaechenattribut(p, [&](auto& d) { grad = d.schraffurdrehung; });
+    flaechenattribut(p, [&](const Fuellansicht& d) { grad = *d.schraffurdrehung; });
 }
 
 void setmitrand(std::int32_t p, std::uint8_t flag)
 {
-    flaechenattribut(p, [&](auto& d) { d.mitrand = flag; });
+    flaechenattribut(p, [&](const Fuellansicht& d) { *d.mitrand = flag; });
 }
 
 std::uint8_t getmitrand(std::int32_t p)
 {
     std::uint8_t f = 0;
-    flaechenattribut(p, [&](auto& d) { f = d.mitrand; });
+    flaechenattribut(p, [&](const Fuellansicht& d) { f = *d.mitrand; });
     return f;
 }
 
 void setrandfarbe(std::int32_t p, std::int32_t farbe)
 {
-    flaechenattribut(p, [&](auto& d) { d.randfarbe = farbe; });
+    flaechenattribut(p, [&](const Fuellansicht& d) { *d.randfarbe = farbe; });
 }
 
 std::int32_t getrandfarbe(std::int32_t p)
 {
     std::int32_t f = 0;
-    flaechenattribut(p, [&](auto& d) { f = d.randfarbe; });
+    flaechenattribut(p, [&](const Fuellansicht& d) { f = *d.randfarbe; });
     return f;
 }
 
 void settextur(std::int32_t p, std::int16_t nummer, std::uint8_t massstab_, std::int16_t drehung)
 {
-    flaechenattribut(p, [&](auto& d) {
+    flaechenattribut(p, [&](const Fuellansicht& d) {
         if (nummer >= 0)
-            d.texturnummer = nummer;
+            *d.texturnummer = nummer;
         if (massstab_ != 0)
-            d.texturmassstab = massstab_;
-        d.texturdrehung = drehung;
+            *d.texturmassstab = massstab_;
+        *d.texturdrehung = drehung;
     });
 }
 
 void gettextur(std::int32_t p, std::int16_t& nummer, std::uint8_t& massstab_,
                std::int16_t& drehung)
 {
-    flaechenattribut(p, [&](auto& d) {
-        nummer = d.texturnummer;
-        massstab_ = d.texturmassstab == 0 ? 100 : d.texturmassstab;
-        drehung = d.texturdrehung;
+    flaechenattribut(p, [&](const Fuellansicht& d) {
+        nummer = *d.texturnummer;
+        massstab_ = *d.texturmassstab == 0 ? 100 : *d.texturmassstab;
+        drehung = *d.texturdrehung;
     });
 }
 
 void settransparenz(std::int32_t p, std::uint8_t wert)
 {
-    transparenzattribut(p, [&](auto& d) { d.transparenz = wert; });
+    transparenzattribut(p, [&](const Fuellansicht& d) { *d.transparenz = wert; });
 }
 
 std::uint8_t gettransparenz(std::int32_t p)
 {
     std::uint8_t t = 0;
-    transparenzattribut(p, [&](auto& d) { t = d.transparenz == 255 ? 0 : d.transparenz; });
+    transparenzattribut(p, [&](const Fuellansicht& d) { t = *d.transparenz == 255 ? 0 : *d.transparenz; });
     return t;
 }
 
@@ -765,10 +757,9 @@ void stiftsetzenauswahl()
             if (!isthilfslinie(p) && static_cast<std::int8_t>(d.stift) >= 0)
                 d.stift = aktuellerstift;
         } else if (t == otPolygon || t == otSpline || t == otBezier) {
-            flaechenattribut(p, [](auto& d) {
-                if (static_cast<std::int8_t>(d.stift) >= 0)
-                    d.stift = aktuellerstift;
-            });
+            std::uint8_t& stift = t == otBezier ? bezier(p).stift : polygon(p).stift;
+            if (static_cast<std::int8_t>(stift) >= 0)
+                stift = aktuellerstift;
         }
     });
     rahmenneuzeichnen();
@@ -830,13 +821,13 @@ void textursetzenauswahl(std::int16_t nummer, std::uint8_t massstab_, std::uint8
     if (zusatzinformationen == 0)
         undosicherung();
     fuerausgewaehlte([&](std::int32_t p) {
-        flaechenattribut(p, [&](auto& d) {
-            if (d.texturnummer == 0 && erzwingen != 1)
+        flaechenattribut(p, [&](const Fuellansicht& d) {
+            if (*d.texturnummer == 0 && erzwingen != 1)
                 return;
             if (nummer >= 0)
-                d.texturnummer = nummer;
+                *d.texturnummer = nummer;
             if (massstab_ != 0)
-                d.texturmassstab = massstab_;
+                *d.texturmassstab = massstab_;
         });
     });
 }
@@ -849,7 +840,7 @@ void zweifarbigsetzenauswahl()
         if (t == otLinie || t == otWandlinie)
             linie(p).zweifarbig = aktuellzweifarbig;
         else
-            flaechenattribut(p, [](auto& d) { d.zweifarbig = aktuellzweifarbig; });
+            flaechenattribut(p, [](const Fuellansicht& d) { *d.zweifarbig = aktuellzweifarbig; });
     });
 }
 
@@ -907,7 +898,7 @@ bool istzweifarbigauswahl()
         if (t == otLinie || t == otWandlinie)
             f = linie(p).zweifarbig;
         else
-            flaechenattribut(p, [&](auto& d) { f = d.zweifarbig; });
+            flaechenattribut(p, [&](const Fuellansicht& d) { f = *d.zweifarbig; });
         if (f == 1)
             return true;
     }
@@ -933,7 +924,7 @@ void transparenzsuchen(zd::Leinwand* canvas, bool bildschirm)
         if (!attributhaken.objektdarstellbar(p, canvas, planteil))
             continue;
         if (isttransparenzart(t)) {
-            transparenzattribut(p, [&](auto& d) { b = d.transparenz; });
+            transparenzattribut(p, [&](const Fuellansicht& d) { b = *d.transparenz; });
         } else if (t == otBitmap || t == otPixelflaeche) {
             if (hatbitmapmaske(p) || (bildschirm && bitmap(p).transparenterhintergrund == 1))
                 b = 1;

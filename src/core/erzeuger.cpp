@@ -2,6 +2,7 @@
 
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
+#include "core/objektarten.h"
 #include "core/objektliste.h"
 #include "core/textzugriff.h"
 #include "core/werkzeugcodes.h"
@@ -117,28 +118,23 @@ tbogendaten *boganlegen(const Umrechnung &u, std::int32_t farbe, double mx, doub
     return r;
 }
 
-std::int32_t bogenvollanlegen(const Umrechnung &u, std::int32_t farbe, std::uint8_t mitrand,
-                              double mx, double my, double rx, double ry, float s, float e,
-                              float drehung, std::int32_t randfarbe, std::int16_t texturnummer,
-                              std::uint8_t texturmassstab, std::int16_t texturdrehung,
-                              const QString &schraffur, float schraffurdrehung,
-                              std::uint8_t transparenz, std::uint8_t zweifarbig)
+std::int32_t bogenvollanlegen(const Umrechnung &u, std::int32_t farbe, double mx, double my,
+                              double rx, double ry, float s, float e, float drehung,
+                              const Fuellwerte &fuellung)
 {
-    tbogendaten *r = boganlegen(u, farbe, mx, my, rx, ry, s, e, drehung);
-    if (!r)
+    if (!boganlegen(u, farbe, mx, my, rx, ry, s, e, drehung))
         return 0;
-    r->mitrand = mitrand;
-    r->randfarbe = randfarbe;
-    if (texturnummer >= 0)
-        r->texturnummer = texturnummer;
-    if (texturmassstab != 0)
-        r->texturmassstab = texturmassstab;
-    r->texturdrehung = texturdrehung;
-    r->schraffur = schraffur;
-    r->schraffurdrehung = schraffurdrehung;
-    r->transparenz = transparenz;
-    r->zweifarbig = zweifarbig;
+    objektartvon(objektanzahl).fuellung(objektanzahl).setzen(fuellung);
     return objektanzahl;
+}
+
+// The fill of the creators that take only the second colour: unfilled, no hatch, no texture.
+Fuellwerte nurrandfarbe(std::int32_t randfarbe, std::uint8_t zweifarbig)
+{
+    Fuellwerte w;
+    w.randfarbe = randfarbe;
+    w.zweifarbig = zweifarbig;
+    return w;
 }
 
 std::int32_t bezieranlegen(const Umrechnung &u, std::int32_t farbe, std::int32_t randfarbe,
@@ -158,12 +154,11 @@ std::int32_t bezieranlegen(const Umrechnung &u, std::int32_t farbe, std::int32_t
     r->x4 = u.x(x4);
     r->y4 = u.y(y4);
     r->farbe = farbe;
-    r->randfarbe = randfarbe;
-    r->zweifarbig = zweifarbig;
     r->linienstil = aktuellerlinienstil;
     r->stift = aktuellerstift;
     r->folie = aktivefolie;
     r->planteil = aktivesplanteil;
+    objektartvon(objektanzahl).fuellung(objektanzahl).setzen(nurrandfarbe(randfarbe, zweifarbig));
     return objektanzahl;
 }
 
@@ -251,27 +246,13 @@ Tpolygondaten *splineanlegen(const Umrechnung &u, std::int32_t farbe)
 }
 
 std::int32_t splinevollanlegen(const Umrechnung &u, std::int32_t farbe, std::uint8_t splineart,
-                               std::uint8_t mitrand, std::int32_t randfarbe,
-                               std::int16_t texturnummer, std::uint8_t texturmassstab,
-                               std::int16_t texturdrehung, const QString &schraffur,
-                               float schraffurdrehung, std::uint8_t transparenz,
-                               std::uint8_t zweifarbig)
+                               const Fuellwerte &fuellung)
 {
     Tpolygondaten *r = splineanlegen(u, farbe);
     if (!r)
         return 0;
     r->splineart = splineart;
-    r->mitrand = mitrand;
-    r->randfarbe = randfarbe;
-    if (texturnummer >= 0)
-        r->texturnummer = texturnummer;
-    if (texturmassstab != 0)
-        r->texturmassstab = texturmassstab;
-    r->texturdrehung = texturdrehung;
-    r->schraffur = schraffur;
-    r->schraffurdrehung = schraffurdrehung;
-    r->transparenz = transparenz;
-    r->zweifarbig = zweifarbig;
+    objektartvon(objektanzahl).fuellung(objektanzahl).setzen(fuellung);
     return objektanzahl;
 }
 
@@ -554,24 +535,12 @@ std::int32_t wandlinieerzeugen(Zeichnungskoordinaten, std::int32_t farbe, double
     return linieanlegen(unveraendert, farbe, 0, x1, y1, x2, y2, 0, otWandlinie);
 }
 
-static std::int32_t bogeneinfach(const Umrechnung &u, std::int32_t farbe, std::int32_t randfarbe,
-                                 double mx, double my, double rx, double ry, float s, float e,
-                                 float drehung, std::uint8_t zweifarbig)
-{
-    tbogendaten *r = boganlegen(u, farbe, mx, my, rx, ry, s, e, drehung);
-    if (!r)
-        return 0;
-    r->randfarbe = randfarbe;
-    r->zweifarbig = zweifarbig;
-    return objektanzahl;
-}
-
 std::int32_t bogenerzeugen(std::int32_t farbe, std::int32_t randfarbe, double mittex,
                            double mittey, double radiusx, double radiusy, float startwinkel,
                            float endwinkel, float drehung, std::uint8_t zweifarbig)
 {
-    return bogeneinfach(ausansicht, farbe, randfarbe, mittex, mittey, radiusx, radiusy,
-                        startwinkel, endwinkel, drehung, zweifarbig);
+    return bogenvollanlegen(ausansicht, farbe, mittex, mittey, radiusx, radiusy, startwinkel,
+                            endwinkel, drehung, nurrandfarbe(randfarbe, zweifarbig));
 }
 
 std::int32_t bogenerzeugen(Zeichnungskoordinaten, std::int32_t farbe, std::int32_t randfarbe,
@@ -579,8 +548,8 @@ std::int32_t bogenerzeugen(Zeichnungskoordinaten, std::int32_t farbe, std::int32
                            float startwinkel, float endwinkel, float drehung,
                            std::uint8_t zweifarbig)
 {
-    return bogeneinfach(unveraendert, farbe, randfarbe, mittex, mittey, radiusx, radiusy,
-                        startwinkel, endwinkel, drehung, zweifarbig);
+    return bogenvollanlegen(unveraendert, farbe, mittex, mittey, radiusx, radiusy, startwinkel,
+                            endwinkel, drehung, nurrandfarbe(randfarbe, zweifarbig));
 }
 
 std::int32_t bogenvollerzeugen(std::int32_t farbe, std::uint8_t mitrand, double mittex,
@@ -591,10 +560,10 @@ std::int32_t bogenvollerzeugen(std::int32_t farbe, std::uint8_t mitrand, double 
                                float schraffurdrehung, std::uint8_t transparenz,
                                std::uint8_t zweifarbig)
 {
-    return bogenvollanlegen(ausansicht, farbe, mitrand, mittex, mittey, radiusx, radiusy,
-                            startwinkel, endwinkel, drehung, randfarbe, texturnummer,
-                            texturmassstab, texturdrehung, schraffur, schraffurdrehung,
-                            transparenz, zweifarbig);
+    return bogenvollanlegen(ausansicht, farbe, mittex, mittey, radiusx, radiusy, startwinkel,
+                            endwinkel, drehung,
+                            {mitrand, randfarbe, texturnummer, texturmassstab, texturdrehung,
+                             schraffur, schraffurdrehung, transparenz, zweifarbig});
 }
 
 std::int32_t bogenvollerzeugen(Zeichnungskoordinaten, std::int32_t farbe, std::uint8_t mitrand,
@@ -605,10 +574,10 @@ std::int32_t bogenvollerzeugen(Zeichnungskoordinaten, std::int32_t farbe, std::u
                                const QString &schraffur, float schraffurdrehung,
                                std::uint8_t transparenz, std::uint8_t zweifarbig)
 {
-    return bogenvollanlegen(unveraendert, farbe, mitrand, mittex, mittey, radiusx, radiusy,
-                            startwinkel, endwinkel, drehung, randfarbe, texturnummer,
-                            texturmassstab, texturdrehung, schraffur, schraffurdrehung,
-                            transparenz, zweifarbig);
+    return bogenvollanlegen(unveraendert, farbe, mittex, mittey, radiusx, radiusy, startwinkel,
+                            endwinkel, drehung,
+                            {mitrand, randfarbe, texturnummer, texturmassstab, texturdrehung,
+                             schraffur, schraffurdrehung, transparenz, zweifarbig});
 }
 
 std::int32_t beziererzeugen(std::int32_t farbe, std::int32_t randfarbe, double x1, double y1,
@@ -661,9 +630,9 @@ std::int32_t splinevollerzeugen(std::int32_t farbe, std::uint8_t splineart, std:
                                 const QString &schraffur, float schraffurdrehung,
                                 std::uint8_t transparenz, std::uint8_t zweifarbig)
 {
-    return splinevollanlegen(ausansicht, farbe, splineart, mitrand, randfarbe, texturnummer,
-                             texturmassstab, texturdrehung, schraffur, schraffurdrehung,
-                             transparenz, zweifarbig);
+    return splinevollanlegen(ausansicht, farbe, splineart,
+                             {mitrand, randfarbe, texturnummer, texturmassstab, texturdrehung,
+                              schraffur, schraffurdrehung, transparenz, zweifarbig});
 }
 
 std::int32_t splinevollerzeugen(Zeichnungskoordinaten, std::int32_t farbe,
@@ -673,9 +642,9 @@ std::int32_t splinevollerzeugen(Zeichnungskoordinaten, std::int32_t farbe,
                                 const QString &schraffur, float schraffurdrehung,
                                 std::uint8_t transparenz, std::uint8_t zweifarbig)
 {
-    return splinevollanlegen(unveraendert, farbe, splineart, mitrand, randfarbe, texturnummer,
-                             texturmassstab, texturdrehung, schraffur, schraffurdrehung,
-                             transparenz, zweifarbig);
+    return splinevollanlegen(unveraendert, farbe, splineart,
+                             {mitrand, randfarbe, texturnummer, texturmassstab, texturdrehung,
+                              schraffur, schraffurdrehung, transparenz, zweifarbig});
 }
 
 std::int32_t splinekopieerzeugen(std::int32_t farbe, std::uint8_t splineart,
@@ -683,16 +652,13 @@ std::int32_t splinekopieerzeugen(std::int32_t farbe, std::uint8_t splineart,
                                  std::uint8_t mitrand, std::int32_t randfarbe,
                                  std::uint8_t zweifarbig)
 {
-    Tpolygondaten *r = splineanlegen(unveraendert, farbe);
-    if (!r)
-        return 0;
-    r->splineart = splineart;
-    r->schraffur = schraffur;
-    r->schraffurdrehung = schraffurdrehung;
-    r->mitrand = mitrand;
-    r->randfarbe = randfarbe;
-    r->zweifarbig = zweifarbig;
-    return objektanzahl;
+    Fuellwerte fuellung;
+    fuellung.mitrand = mitrand;
+    fuellung.randfarbe = randfarbe;
+    fuellung.schraffur = schraffur;
+    fuellung.schraffurdrehung = schraffurdrehung;
+    fuellung.zweifarbig = zweifarbig;
+    return splinevollanlegen(unveraendert, farbe, splineart, fuellung);
 }
 
 std::int32_t verlaufserzeugen(std::uint8_t art, std::int32_t farbe1, std::int32_t farbe2,

@@ -176,15 +176,18 @@ void bogenpunkte(std::int32_t p, Punktbesucher f)
         f(d->mittex, d->mittey);
 }
 
-bool bogenausdehnung(std::int32_t p, Objektbox &b)
+// Two corners of the square about the circle of the larger radius, whatever the turn.
+void bogenumriss(std::int32_t p, Punktbesucher f)
 {
     const tbogendaten *d = bogen(p);
     if (!d)
-        return false;
+        return;
     const double r = std::max(std::fabs(d->radiusx), std::fabs(d->radiusy));
-    b.punkt(d->mittex - r, d->mittey - r);
-    b.punkt(d->mittex + r, d->mittey + r);
-    return !b.leer();
+    double x = d->mittex - r, y = d->mittey - r;
+    f(x, y);
+    x = d->mittex + r;
+    y = d->mittey + r;
+    f(x, y);
 }
 
 Fuellansicht bogenfuellung(std::int32_t p) { return fuellfelder(bogen(p)); }
@@ -545,21 +548,20 @@ void eckenbesuchen(R *d, Punktbesucher f)
 
 // The fourth corner of the parallelogram too, as the pictures are drawn.
 template <typename R>
-bool eckenausdehnung(const R *d, Objektbox &b)
+void vierecken(const R *d, Punktbesucher f)
 {
     if (!d)
-        return false;
-    b.punkt(d->x1, d->y1);
-    b.punkt(d->x2, d->y2);
-    b.punkt(d->x3, d->y3);
-    b.punkt(d->x3 + (d->x2 - d->x1), d->y3 + (d->y2 - d->y1));
-    return !b.leer();
+        return;
+    double e[8] = {d->x1, d->y1, d->x2, d->y2, d->x3, d->y3, d->x3 + (d->x2 - d->x1),
+                   d->y3 + (d->y2 - d->y1)};
+    for (int k = 0; k < 8; k += 2)
+        f(e[k], e[k + 1]);
 }
 
 void bildpunkte(std::int32_t p, Punktbesucher f) { eckenbesuchen(bild(p), f); }
-bool bildausdehnung(std::int32_t p, Objektbox &b) { return eckenausdehnung(bild(p), b); }
+void bildumriss(std::int32_t p, Punktbesucher f) { vierecken(bild(p), f); }
 void metafilepunkte(std::int32_t p, Punktbesucher f) { eckenbesuchen(metafile(p), f); }
-bool metafileausdehnung(std::int32_t p, Objektbox &b) { return eckenausdehnung(metafile(p), b); }
+void metafileumriss(std::int32_t p, Punktbesucher f) { vierecken(metafile(p), f); }
 
 template <typename R>
 void eckenaufrecht(R &d)
@@ -685,17 +687,25 @@ void textpunkte(std::int32_t p, Punktbesucher f)
         f(d->x, d->y);
 }
 
+// The frame of the record's own width.
+void textumriss(std::int32_t p, Punktbesucher f)
+{
+    const Tfliestextdaten *d = text(p);
+    if (!d)
+        return;
+    double e[8];
+    textrahmenvon(*d, d->breite, e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7]);
+    for (int k = 0; k < 8; k += 2)
+        f(e[k], e[k + 1]);
+}
+
 // A project data name shows its value, whose width the record does not hold.
 bool textausdehnung(std::int32_t p, Objektbox &b)
 {
     const Tfliestextdaten *d = text(p);
     if (!d || (d->zeilenanzahl >= 1 && d->zeilen[1].startsWith(QLatin1Char('$'))))
         return false;
-    double e[8];
-    textrahmenvon(*d, d->breite, e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7]);
-    for (int k = 0; k < 8; k += 2)
-        b.punkt(e[k], e[k + 1]);
-    return !b.leer();
+    return punkteausdehnung<textumriss>(p, b);
 }
 
 void textdrehen(std::int32_t p, const Drehung &r)
@@ -797,14 +807,15 @@ void textskalieren(std::int32_t p, const Skalierung &s)
 
 constexpr Objektart linienart(std::uint8_t typ, const char *name)
 {
-    return {typ, name, true, true, linienpunkte, punkteausdehnung<linienpunkte>, keinefuellung,
+    return {typ, name, true, true, linienpunkte, linienpunkte, punkteausdehnung<linienpunkte>,
+            keinefuellung,
             punkteverschieben<linienpunkte>, punktedrehen<linienpunkte>,
             punktespiegeln<linienpunkte>, linieskalieren};
 }
 
 constexpr Objektart polygonart(std::uint8_t typ, const char *name, bool mitausdehnung)
 {
-    return {typ, name, false, true, polygonpunkte,
+    return {typ, name, false, true, polygonpunkte, polygonpunkte,
             mitausdehnung ? polygonausdehnung : keineausdehnung, polygonfuellung,
             punkteverschieben<polygonpunkte>, punktedrehen<polygonpunkte>,
             punktespiegeln<polygonpunkte>, punkteskalieren<polygonpunkte>};
@@ -812,47 +823,53 @@ constexpr Objektart polygonart(std::uint8_t typ, const char *name, bool mitausde
 
 constexpr Objektart bildart(std::uint8_t typ, const char *name)
 {
-    return {typ, name, false, false, bildpunkte, bildausdehnung, keinefuellung,
+    return {typ, name, false, false, bildpunkte, bildumriss, punkteausdehnung<bildumriss>,
+            keinefuellung,
             punkteverschieben<bildpunkte>, bilddrehen, bildspiegeln, punkteskalieren<bildpunkte>};
 }
 
 constexpr Objektart textart(std::uint8_t typ, const char *name)
 {
-    return {typ, name, false, false, textpunkte, textausdehnung, keinefuellung,
+    return {typ, name, false, false, textpunkte, textumriss, textausdehnung, keinefuellung,
             punkteverschieben<textpunkte>, textdrehen, textspiegeln, textskalieren};
 }
 
 constexpr std::array kArten{
     linienart(otLinie, "Linie"),
-    Objektart{otBogen, "Bogen", false, false, bogenpunkte, bogenausdehnung, bogenfuellung,
+    Objektart{otBogen, "Bogen", false, false, bogenpunkte, bogenumriss,
+              punkteausdehnung<bogenumriss>, bogenfuellung,
               punkteverschieben<bogenpunkte>, bogendrehen, bogenspiegeln, bogenskalieren},
     polygonart(otPolygon, "Polygon", true),
-    Objektart{otBezier, "Bézierkurve", false, false, bezierpunkte,
+    Objektart{otBezier, "Bézierkurve", false, false, bezierpunkte, bezierpunkte,
               punkteausdehnung<bezierpunkte>, bezierfuellung, punkteverschieben<bezierpunkte>,
               punktedrehen<bezierpunkte>, punktespiegeln<bezierpunkte>,
               punkteskalieren<bezierpunkte>},
     polygonart(otSpline, "Spline", false),
     polygonart(otVerlauf, "Verlauf", true),
-    Objektart{otBemassung, "Bemaßung", false, false, bemassungpunkte, keineausdehnung,
+    Objektart{otBemassung, "Bemaßung", false, false, bemassungpunkte, keinepunkte, keineausdehnung,
               keinefuellung, bemassungverschieben, bemassungdrehen, bemassungspiegeln,
               bemassungskalieren},
-    Objektart{otGruppenanfang, "Gruppenanfang", false, false, gruppenpunkte, keineausdehnung,
+    Objektart{otGruppenanfang, "Gruppenanfang", false, false, gruppenpunkte, keinepunkte,
+              keineausdehnung,
               keinefuellung, punkteverschieben<gruppenpunkte>, nichtsdrehen, nichtsspiegeln,
               punkteskalieren<gruppenpunkte>},
-    Objektart{otGruppenende, "Gruppenende", false, false, keinepunkte, keineausdehnung,
+    Objektart{otGruppenende, "Gruppenende", false, false, keinepunkte, keinepunkte,
+              keineausdehnung,
               keinefuellung, nichtsverschieben, nichtsdrehen, nichtsspiegeln, nichtsskalieren},
     linienart(otWandachse, "Wandachse"),
     linienart(otWandlinie, "Wandlinie"),
     bildart(otBitmap, "Bitmap"),
     textart(otText, "Text"),
     textart(otKommentar, "Kommentar"),
-    Objektart{otMetafile, "Metafile", false, false, metafilepunkte, metafileausdehnung,
+    Objektart{otMetafile, "Metafile", false, false, metafilepunkte, metafileumriss,
+              punkteausdehnung<metafileumriss>,
               keinefuellung, punkteverschieben<metafilepunkte>, punktedrehen<metafilepunkte>,
               punktespiegeln<metafilepunkte>, punkteskalieren<metafilepunkte>},
     bildart(otPixelflaeche, "Pixelfläche"),
 };
 
-constexpr Objektart kUnbekannt{0, "", false, false, keinepunkte, keineausdehnung, keinefuellung,
+constexpr Objektart kUnbekannt{0, "", false, false, keinepunkte, keinepunkte, keineausdehnung,
+                               keinefuellung,
                                nichtsverschieben, nichtsdrehen, nichtsspiegeln, nichtsskalieren};
 
 // Type code → row, built once from the list.

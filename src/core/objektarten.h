@@ -110,9 +110,12 @@ struct Objektart {
     bool dehnbar; // a partial move shifts only the points inside the frame
     // Visits the points of the record a move shifts, in place.
     void (*punkte)(std::int32_t p, Punktbesucher f);
-    // The extent of the record's own geometry; false for a kind that keeps none here (curves
-    // that may swing beyond their points, dimensions, group markers, project data texts) or a
-    // missing record.
+    // Visits the points whose extent is the record's: line ends, the corners of an arc's
+    // circle, vertices or control points, all four corners of a picture, a text's frame.
+    // Dimensions and group markers have none (their extent is measured from what they show).
+    void (*umriss)(std::int32_t p, Punktbesucher f);
+    // The extent of umriss; false for a kind that keeps none (curves that may swing beyond
+    // their points, dimensions, group markers, project data texts) or a missing record.
     bool (*ausdehnung)(std::int32_t p, Objektbox &b);
     Fuellansicht (*fuellung)(std::int32_t p);
     // mittext: a dimension's hand-placed text moves too

@@ -6,6 +6,7 @@
 #include "core/geometrie.h"
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
+#include "core/objektarten.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/textzugriff.h"
@@ -103,17 +104,10 @@ void splinekurvenpunkte(std::int32_t p, Erweitern dazu)
     kurvenpunktedazu(kurveberechnen(n, art), dazu);
 }
 
-void eckpunkte(std::int32_t p, std::uint8_t typ, Erweitern dazu)
+// The points whose extent is the object's in its kind's row.
+void umrisspunkte(std::int32_t p, Erweitern dazu)
 {
-    double x1, y1, x2, y2, x3, y3;
-    if (typ == otMetafile)
-        getmetafileeckpunkte(p, x1, y1, x2, y2, x3, y3);
-    else
-        getbitmapeckpunkte(p, x1, y1, x2, y2, x3, y3);
-    dazu(x1, y1);
-    dazu(x2, y2);
-    dazu(x3, y3);
-    dazu(x3 + x2 - x1, y3 + y2 - y1);
+    objektartvon(p).umriss(p, [dazu](double &x, double &y) { dazu(x, y); });
 }
 
 void textrahmenpunkte(std::int32_t p, Erweitern dazu)
@@ -402,7 +396,7 @@ void bereichlauf(const Bereichvorlauf *vorlauf)
             case otBitmap:
             case otPixelflaeche:
             case otMetafile:
-                eckpunkte(i, typ, bereicherweitern);
+                umrisspunkte(i, bereicherweitern);
                 bild = true;
                 bitmapposition = i;
                 break;
@@ -468,7 +462,7 @@ void genaupunkte(std::int32_t p, std::uint8_t typ)
     case otSpline: splinekurvenpunkte(p, bereicherweitern); break;
     case otBitmap:
     case otPixelflaeche:
-    case otMetafile: eckpunkte(p, typ, bereicherweitern); break;
+    case otMetafile: umrisspunkte(p, bereicherweitern); break;
     case otText:
     case otKommentar: textrahmenpunkte(p, bereicherweitern); break;
     case otBemassung: bemassungpunkte(p, Bemassungsweise::Genau); break;
@@ -651,20 +645,14 @@ void objektbereicherweitern(std::int32_t p)
     case otWandachse:
     case otWandlinie: linienpunkte(p, bereicherweitern); break;
     case otBogen: bogenabtasten(p, Bogenweise::Fest37, bereicherweitern, gefuellt); break;
-    case otPolygon:
-    case otSpline:
-    case otVerlauf: {
-        const Tpolygondaten* d = polygonpool.holen(poolindizes[p]);
-        if (d)
-            for (std::uint16_t k = 1; k <= d->punktanzahl && k < d->x.size(); ++k)
-                bereicherweitern(d->x[k], d->y[k]);
-        break;
-    }
     case otBezier: bezierpunkte(p, bereicherweitern); break;
     case otBemassung: bemassungpunkte(p, Bemassungsweise::Auswahl); break;
+    case otPolygon:
+    case otSpline:
+    case otVerlauf:
     case otBitmap:
     case otPixelflaeche:
-    case otMetafile: eckpunkte(p, typ, bereicherweitern); break;
+    case otMetafile: umrisspunkte(p, bereicherweitern); break;
     case otText:
     case otKommentar: textrahmenpunkte(p, bereicherweitern); break;
     default: break;
