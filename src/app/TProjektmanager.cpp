@@ -16,7 +16,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -296,8 +299,19 @@ void TProjektmanager::FormShow()
 {
     zeilebehalten = 0;
     const QRect g = geometry();
-    setGeometry(registryzahl(QStringLiteral("Left"), g.left()), registryzahl(QStringLiteral("Top"), g.top()),
-                registryzahl(QStringLiteral("Width"), g.width()), registryzahl(QStringLiteral("Height"), g.height()));
+    QRect r(registryzahl(QStringLiteral("Left"), g.left()), registryzahl(QStringLiteral("Top"), g.top()),
+            registryzahl(QStringLiteral("Width"), g.width()), registryzahl(QStringLiteral("Height"), g.height()));
+    // The design's bounds suit a wide screen only, and stored ones may come from another: the
+    // window is moved, not resized, until it lies on the screen (its top edge first).
+    const QScreen *s = QGuiApplication::screenAt(r.center());
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    if (s) {
+        const QRect frei = s->availableGeometry();
+        r.moveLeft(std::max(frei.left(), std::min(r.left(), frei.right() + 1 - r.width())));
+        r.moveTop(std::max(frei.top(), std::min(r.top(), frei.bottom() + 1 - r.height())));
+    }
+    setGeometry(r);
     if (QToolButton *b = hauptknopf95())
         SpeedButton[8]->setChecked(b->isChecked());
     ansichtenmanagergezeigt = 1;

@@ -7,6 +7,7 @@
 #include "app/TProjektmanager.h"
 #include "app/dauerformen.h"
 #include "app/fenster.h"
+#include "app/meldung.h"
 #include "app/projektoptionen.h"
 #include "core/attributzugriff.h"
 #include "core/erzeuger.h"
@@ -41,6 +42,7 @@
 #include <QTest>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 #include <memory>
@@ -376,4 +378,34 @@ TEST_F(Ansichtenblaetter, APlanPrintedViewByViewStaysWhereItWas)
     ausloesen("Datei11");
     EXPECT_TRUE(stand() == geoeffnet);
     EXPECT_EQ(stand().linien, geoeffnet.linien);
+}
+
+// The views manager opens on the screen: its design bounds suit a wide screen only, and bounds
+// stored on another screen may lie beyond this one.
+TEST_F(Ansichtenblaetter, TheViewsManagerOpensOnTheScreen)
+{
+    auto *views = qobject_cast<TProjektmanager *>(dauerform(QStringLiteral("TProjektmanager")));
+    ASSERT_NE(views, nullptr);
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_LT(frei.width(), 1529 + 357) << "the test needs a screen narrower than the design's";
+    struct Fall {
+        const char *links, *oben;
+    };
+    for (const Fall &c : {Fall{nullptr, nullptr}, Fall{"5000", "-300"}, Fall{"-900", "40"}}) {
+        if (c.links) {
+            meldung::registryschreiben(QStringLiteral("Zendrix"), QStringLiteral("projektmanager"), QStringLiteral("Left"),
+                                       QString::fromLatin1(c.links));
+            meldung::registryschreiben(QStringLiteral("Zendrix"), QStringLiteral("projektmanager"), QStringLiteral("Top"),
+                                       QString::fromLatin1(c.oben));
+        }
+        ausloesen("Ansichtmerken1");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(views)) << (c.links ? c.links : "design");
+        const QRect g = views->geometry();
+        EXPECT_GE(g.left(), frei.left()) << (c.links ? c.links : "design");
+        EXPECT_LE(g.right(), frei.right()) << (c.links ? c.links : "design");
+        EXPECT_GE(g.top(), frei.top()) << (c.links ? c.links : "design");
+        EXPECT_EQ(g.width(), 357) << "moved, not resized";
+        ausloesen("Ansichtmerken1");
+        ASSERT_TRUE(QTest::qWaitFor([views] { return !views->isVisible(); }));
+    }
 }
