@@ -347,7 +347,7 @@ void TEbenenmanager::zelleklicken(int r, int c)
     if (k.aktivieren != 0) {
         // Through the layer box, so the activation asks about a selection as it does there.
         if (QComboBox *b = hauptbox("ComboBox5"))
-            b->setCurrentIndex(k.aktivieren - 1);
+            b->setCurrentIndex(planteilauswahl.eintrag(k.aktivieren));
         else
             Planteilaktivierenklick(k.aktivieren);
         lesedaten();
@@ -357,7 +357,7 @@ void TEbenenmanager::zelleklicken(int r, int c)
         ebenenbefehlsanzeige.anzeigeknoepfe();
     if (k.folieaktivieren != 0) {
         if (QComboBox *b = hauptbox("ComboBox8"))
-            b->setCurrentIndex(k.folieaktivieren - 1);
+            b->setCurrentIndex(folienauswahl.eintrag(k.folieaktivieren));
         else
             folieaktivierenKlick(k.folieaktivieren);
     }

@@ -148,15 +148,15 @@ void ebenenboxenfuellen(TFenster *f)
 {
     // Item i shows the i-th named layer (or sub-layer of the active layer) with its scale,
     // in its colour and font; the closed box shows the current item in its colour.
-    auto fuellen = [](QComboBox *c, const Ebenenauswahl &a, const std::vector<int> &nummern,
-                      QString (*text)(int), QColor (*farbe)(int)) {
+    auto fuellen = [](QComboBox *c, const Ebenenauswahl &a, QString (*text)(int), QColor (*farbe)(int)) {
         if (!c)
             return;
         const QSignalBlocker b(c);
         c->clear();
         c->addItems(a.eintraege);
-        for (int i = 0; i < c->count() && i < int(nummern.size()); ++i) {
-            const int n = nummern[std::size_t(i)];
+        for (int i = 0; i < c->count() && i < int(a.nummern.size()); ++i) {
+            const int n = a.nummer(i);
+            c->setItemData(i, n); // copies of the box (the information dialogs) map by it
             if (text)
                 c->setItemText(i, text(n));
             c->setItemData(i, QBrush(farbe(n)), Qt::ForegroundRole);
@@ -170,16 +170,8 @@ void ebenenboxenfuellen(TFenster *f)
         p.setColor(QPalette::Text, farbeaktuell);
         c->setPalette(p);
     };
-    std::vector<int> planteile, folien;
-    for (int l = 1; l <= kMaxPlanteile; ++l)
-        if (!planteilnamen[l].isEmpty())
-            planteile.push_back(l);
-    if (aktivesplanteil >= 1 && aktivesplanteil <= kMaxPlanteile)
-        for (int s = 1; s <= kMaxFolien; ++s)
-            if (!foliennamen[aktivesplanteil][s].isEmpty())
-                folien.push_back(s);
-    fuellen(kind<QComboBox>(f, "ComboBox5"), planteilauswahl, planteile, planteileintragtext, planteileintragfarbe);
-    fuellen(kind<QComboBox>(f, "ComboBox8"), folienauswahl, folien, nullptr, folieneintragfarbe);
+    fuellen(kind<QComboBox>(f, "ComboBox5"), planteilauswahl, planteileintragtext, planteileintragfarbe);
+    fuellen(kind<QComboBox>(f, "ComboBox8"), folienauswahl, nullptr, folieneintragfarbe);
 }
 
 namespace {
@@ -248,12 +240,12 @@ void auswahlboxen(TFenster *f)
             liste->setUniformItemSizes(true);
     }
     QObject::connect(ebene, &QComboBox::currentIndexChanged, f, [](int i) {
-        if (i >= 0)
-            Planteilaktivierenklick(i + 1);
+        if (const int n = planteilauswahl.nummer(i))
+            Planteilaktivierenklick(n);
     });
     QObject::connect(folie, &QComboBox::currentIndexChanged, f, [](int i) {
-        if (i >= 0)
-            folieaktivierenKlick(i + 1);
+        if (const int n = folienauswahl.nummer(i))
+            folieaktivierenKlick(n);
     });
     ebenenboxenfuellen(f);
 

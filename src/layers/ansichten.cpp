@@ -120,7 +120,7 @@ void ansichtanwenden(int n)
     planteilanzeige = a.planteilanzeige;
     if (planteilvorhanden(a.aktivesplanteil)) {
         aktivesplanteil = a.aktivesplanteil;
-        planteilauswahl.index = aktivesplanteil - 1;
+        planteilauswahl.index = planteilauswahl.eintrag(aktivesplanteil);
         Planteilaktivierenklick(aktivesplanteil);
         if (folievorhanden(aktivesplanteil, a.aktivefolie))
             aktivefolie = a.aktivefolie;

@@ -5,6 +5,7 @@
 #include "core/zahlformat.h"
 #include "layers/projektdaten.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -284,14 +285,22 @@ void ebenennummernindieprojektdaten()
 
 } // namespace
 
+int Ebenenauswahl::eintrag(int n) const
+{
+    const auto i = std::find(nummern.begin(), nummern.end(), n);
+    return i == nummern.end() ? -1 : int(i - nummern.begin());
+}
+
 void planteilauswahlaktualisieren()
 {
     planteilauswahl = {};
     if (aktivesplanteil != 0) {
         for (int l = 1; l <= kMaxPlanteile; ++l)
-            if (!planteilnamen[l].isEmpty())
+            if (!planteilnamen[l].isEmpty()) {
                 planteilauswahl.eintraege << planteilnamen[l];
-        planteilauswahl.index = aktivesplanteil - 1;
+                planteilauswahl.nummern.push_back(l);
+            }
+        planteilauswahl.index = planteilauswahl.eintrag(aktivesplanteil);
         massstabpaneltext = QStringLiteral("M 1:") + allgemeinezahltext(planteilmassstab(aktivesplanteil));
     }
     QString datei = ebenenanzeige.oeffnendateiname();
@@ -309,9 +318,11 @@ void folienauswahlaktualisieren()
     folienauswahl = {};
     if (aktivesplanteil != 0 && aktivefolie != 0 && imbereich(aktivesplanteil, kMaxPlanteile)) {
         for (int s = 1; s <= kMaxFolien; ++s)
-            if (!foliennamen[aktivesplanteil][s].isEmpty())
+            if (!foliennamen[aktivesplanteil][s].isEmpty()) {
                 folienauswahl.eintraege << foliennamen[aktivesplanteil][s];
-        folienauswahl.index = aktivefolie - 1;
+                folienauswahl.nummern.push_back(s);
+            }
+        folienauswahl.index = folienauswahl.eintrag(aktivefolie);
     }
     unterebenensteuerungsichtbar = folievorhanden(aktivesplanteil, 2);
     ebenennummernindieprojektdaten();

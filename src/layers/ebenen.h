@@ -11,8 +11,10 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 inline constexpr int kMaxPlanteile = 250;
 inline constexpr int kMaxFolien = 250;
@@ -87,6 +89,11 @@ QString allgemeinezahltext(double wert);
 struct Ebenenauswahl {
     QStringList eintraege;  // names of the existing layers (sub-layers of the active layer)
     int index = -1;         // item of the active one
+    std::vector<int> nummern; // the layer (sub-layer) number of each item: names may have gaps
+    // The number of item i, 0 when there is none.
+    int nummer(int i) const { return i >= 0 && i < int(nummern.size()) ? nummern[std::size_t(i)] : 0; }
+    // The item of number n, -1 when it has none.
+    int eintrag(int n) const;
 };
 /// items of the layer combo box
 extern Ebenenauswahl planteilauswahl;

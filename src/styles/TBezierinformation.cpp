@@ -125,7 +125,7 @@ void TBezierinformation::FormShow()
     bereichsetzen({xm, ym, dw, y2, xr, yr, w1, w2}, float(koordinatengrenze()));
     waehlen(LinienStilBox, positionvonstil(std::abs(objektlinienstil())));
     waehlen(StiftBox, infostift);
-    waehlen(EbenenBox, ebenenauswahl - 1);
+    waehlen(EbenenBox, EbenenBox->findData(int(ebenenauswahl)));
     BitBtn1->setFocus();
 }
 

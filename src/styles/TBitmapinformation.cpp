@@ -245,7 +245,7 @@ void TBitmapinformation::FormShow()
     infoformdienste().toolboxcursor();
     bereichsetzen({m_feld[X1], m_feld[Breite]}, float(xfeldgrenze()));
     bereichsetzen({m_feld[Y1], m_feld[Hoehe]}, float(yfeldgrenze()));
-    waehlen(EbenenBox, int(ebenenauswahl) - 1);
+    waehlen(EbenenBox, EbenenBox->findData(int(ebenenauswahl)));
     BitBtn1->setFocus();
 }
 

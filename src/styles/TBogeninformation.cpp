@@ -207,7 +207,7 @@ void TBogeninformation::FormShow()
     if (!eigene.isEmpty())
         m_muster = eigene;
     waehlen(StiftBox, infostift);
-    waehlen(EbenenBox, ebenenauswahl - 1);
+    waehlen(EbenenBox, EbenenBox->findData(int(ebenenauswahl)));
     double a = 0, b = 0;
     m_verhaeltnis = zahllesen(xr->text(), a) && zahllesen(yr->text(), b) && b != 0 && std::isfinite(a / b) && a / b != 0
                         ? a / b

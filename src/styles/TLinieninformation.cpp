@@ -257,7 +257,7 @@ void TLinieninformation::FormShow()
         waehlen(LinienStilBox, positionvonstil(objektlinienstil()));
     }
     waehlen(StiftBox, infostift);
-    waehlen(EbenenBox, ebenenauswahl - 1);
+    waehlen(EbenenBox, EbenenBox->findData(int(ebenenauswahl)));
     BitBtn1->setFocus();
     // 6. what the scope modes compare with
     zahllesen(laenge->text(), m_altelaenge);

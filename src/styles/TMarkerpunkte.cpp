@@ -204,7 +204,7 @@ void TMarkerpunkte::vorbereiten()
     m_z1einheit->setVisible(mitz);
 
     waehlen(StiftBox, infostift);
-    waehlen(EbenenBox, int(ebenenauswahl) - 1);
+    waehlen(EbenenBox, EbenenBox->findData(int(ebenenauswahl)));
     Shape1->setFarbe(objektfarbe);
     m_farbegewaehlt = true;
     for (QToolButton *k : m_knoepfe)

@@ -201,7 +201,7 @@ void TPolygoninformation::FormShow()
     // a filled polygon's negative style leaves the list without a choice
     waehlen(LinienStilBox, positionvonstil(objektlinienstil()));
     waehlen(StiftBox, infostift);
-    waehlen(EbenenBox, ebenenauswahl - 1);
+    waehlen(EbenenBox, EbenenBox->findData(int(ebenenauswahl)));
     // 5.
     const bool spline = art == 2;
     for (QWidget *w : std::initializer_list<QWidget *>{Label10, Label11, FSpinEdit1, Label12, RadioGroup1})

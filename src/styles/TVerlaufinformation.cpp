@@ -141,7 +141,7 @@ void TVerlaufinformation::vorbereiten()
     CheckBox9->setVisible(verlaufsrichtung == 1);
     const std::uint8_t t = gettransparenz(objektposition);
     SpinEdit2->setValue(t == 0 ? 0 : transparenzprozent(t)); // 0 is opaque
-    waehlen(EbenenBox, int(ebenenauswahl) - 1);
+    waehlen(EbenenBox, EbenenBox->findData(int(ebenenauswahl)));
     verlaufpaintbox->update();
     BitBtn1->setFocus();
 }

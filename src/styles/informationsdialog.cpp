@@ -316,9 +316,11 @@ void TInformationsdialog::farbeanwenden()
 
 void TInformationsdialog::unterebeneanwenden()
 {
-    if (EbenenBox->currentIndex() < 0)
+    // the copied sub-layer box names each entry's sub-layer: the names may have gaps
+    const int folie = EbenenBox->currentData().toInt();
+    if (folie < 1)
         return;
-    aktivefolie = std::uint8_t(EbenenBox->currentIndex() + 1);
+    aktivefolie = std::uint8_t(folie);
     aufaktiveunterebeneverschieben();
 }
 

@@ -81,7 +81,7 @@ TEST_F(Anbindungen, Ebenenanzeige)
 {
     zdtest::eintraegepruefen(ebenenanzeige, true, kEbenenanzeige);
     // a changed sub-layer choice reaches both the boxes and the sub-layer controls
-    folienauswahl = {{QStringLiteral("A"), QStringLiteral("B")}, 1};
+    folienauswahl = {{QStringLiteral("A"), QStringLiteral("B")}, 1, {1, 2}};
     unterebenensteuerungsichtbar = true;
     ebenenanzeige.folienauswahlgeaendert();
     auto *folien = f->findChild<QComboBox *>(QStringLiteral("ComboBox8"));

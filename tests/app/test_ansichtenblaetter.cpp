@@ -409,3 +409,31 @@ TEST_F(Ansichtenblaetter, TheViewsManagerOpensOnTheScreen)
         ASSERT_TRUE(QTest::qWaitFor([views] { return !views->isVisible(); }));
     }
 }
+
+// Names with gaps (from a file or a macro): each entry of the layer and sub-layer boxes stands
+// for its own layer, both when it is chosen and when it is shown as the active one.
+TEST_F(Ansichtenblaetter, LayerBoxesWithGapsInTheNamesChooseTheNamedLayer)
+{
+    planteilnamen[1] = QStringLiteral("Grundriss");
+    planteilnamen[2].clear();
+    planteilnamen[3] = QStringLiteral("Decke");
+    planteilnamen[5] = QStringLiteral("Dach");
+    foliennamen[3][1] = QStringLiteral("Untere Lage");
+    foliennamen[3][2].clear();
+    foliennamen[3][4] = QStringLiteral("Obere Lage");
+    aktivesplanteil = 5;
+    aktivefolie = 1;
+    foliennamen[5][1] = QStringLiteral("Unterebene 1");
+    ebenenanzeigeaktualisieren();
+    auto *ebenen = f->findChild<QComboBox *>(QStringLiteral("ComboBox5"));
+    auto *folien = f->findChild<QComboBox *>(QStringLiteral("ComboBox8"));
+    ASSERT_TRUE(ebenen && folien);
+    EXPECT_EQ(ebenen->currentText(), QStringLiteral("Dach"));
+
+    ebenen->setCurrentIndex(ebenen->findText(QStringLiteral("Decke")));
+    EXPECT_EQ(aktivesplanteil, 3);
+    EXPECT_EQ(ebenen->currentText(), QStringLiteral("Decke"));
+    folien->setCurrentIndex(folien->findText(QStringLiteral("Obere Lage")));
+    EXPECT_EQ(aktivefolie, 4);
+    EXPECT_EQ(folien->currentText(), QStringLiteral("Obere Lage"));
+}

@@ -999,3 +999,25 @@ TEST_F(Infoformprobe, LoadCatchmentGroupShowsItsPolygonArea)
     ASSERT_EQ(dialoge.offen(), 0);
     EXPECT_EQ(text, QString::fromUtf8("Fläche: 500 m²"));
 }
+
+// With a gap in the sub-layer names an entry of the information form's box still moves the
+// area to the sub-layer of that name.
+TEST_F(Verlaufprobe, SubLayerChangeAcrossAGapTakesTheNamedSubLayer)
+{
+    foliennamen[aktivesplanteil][2].clear();
+    foliennamen[aktivesplanteil][3] = QStringLiteral("Drei");
+    aktivefolie = 1;
+    folienauswahlaktualisieren();
+    verlauf();
+    dialoge.form([&](QDialog &d) {
+        TVerlaufinformation &v = verlaufform(d);
+        EXPECT_EQ(v.EbenenBox->currentIndex(), 0);
+        v.EbenenBox->setCurrentIndex(v.EbenenBox->findText(QStringLiteral("Drei")));
+        QTest::mouseClick(v.BitBtn1, Qt::LeftButton);
+    });
+    doppelklick({200, 200});
+    ASSERT_EQ(dialoge.offen(), 0);
+    EXPECT_EQ(getfolie(lebend(otVerlauf)), 3);
+    EXPECT_EQ(aktivefolie, 1);
+    foliennamen[aktivesplanteil][3].clear();
+}
