@@ -21,6 +21,7 @@
 #include "edit/lebend.h"
 #include "edit/nachbarzustand.h"
 #include "edit/reihenfolge.h"
+#include "files/objektkoerper.h"
 #include "files/zdzintern.h"
 #include "platform/binaerdaten.h"
 #include "render/objektrenderer.h"
@@ -111,6 +112,24 @@ private:
 
     bool eigen() const { return k >= 0; }
     bool ab(int v) const { return k >= v; }
+    std::uint8_t texturmassstab() const
+    {
+        return static_cast<std::uint8_t>(std::clamp<int>(texturmass, 0, 255));
+    }
+    // What a polygon, spline or Bézier curve gets of the area fields read.
+    zdz::Fuellstempel stempel(const zdz::Flaechenkoerper &f, std::int32_t rand, bool mitflaeche) const
+    {
+        zdz::Fuellstempel s;
+        s.randfarbe = rand;
+        s.schraffur = f.schraffur;
+        s.schraffurdrehung = mitflaeche ? schraffurwinkel : 0;
+        s.mitrand = f.mitrand;
+        s.texturnummer = texturindex(f.texturnummer);
+        s.texturdrehung = f.texturbyte;
+        s.texturmassstab = texturmassstab();
+        s.transparenz = f.transparenz;
+        return s;
+    }
     // A count of items of the given size that the bytes left can hold.
     bool passt(qint64 anzahl, qint64 groesse)
     {
@@ -121,15 +140,7 @@ private:
         return true;
     }
     bool punkte(std::uint16_t n);
-    struct Flaeche {
-        QString schraffur;
-        std::uint8_t mitrand = 0;
-        std::int32_t randfarbe = 0;
-        std::uint16_t textur = 0;
-        std::uint8_t texturdrehung = 0;
-        std::uint8_t transparenz = 0;
-    };
-    Flaeche flaeche();
+    using Flaeche = zdz::Flaechenkoerper;
     void fuellungnachtragen(Flaeche &f);
     std::int16_t texturindex(std::uint16_t n) const;
     void linienstileabgleichen();
@@ -151,8 +162,7 @@ void Leser::nachobjekt(std::int32_t p)
 {
     if (p <= 0)
         return;
-    seterzeugungsschritt(p, aktuellerundoschritt);
-    setloeschschritt(p, 0);
+    zdz::objektstempeln(p);
     setmarkiert(p, 1);
 }
 
@@ -162,28 +172,12 @@ bool Leser::punkte(std::uint16_t n)
         beschaedigt = true;
         return false;
     }
-    if (!passt(n, 16))
+    if (!passt(n, 16) || !zdz::punktelesen(l, n))
         return false;
-    for (std::uint16_t i = 1; i <= n; ++i) {
-        punktex[i] = l.float64();
-        punktey[i] = l.float64();
+    for (std::uint16_t i = 1; i <= n; ++i)
         if (!std::isfinite(punktex[i]) || !std::isfinite(punktey[i]))
             beschaedigt = true;
-    }
     return l.ok() && !beschaedigt;
-}
-
-Leser::Flaeche Leser::flaeche()
-{
-    Flaeche f;
-    f.schraffur = l.shortString();
-    f.mitrand = l.uint8();
-    f.randfarbe = l.int32();
-    if (eigen()) {
-        f.textur = l.uint16();
-        f.texturdrehung = l.uint8();
-    }
-    return f;
 }
 
 // Files from before the transparency byte carried it as the hatch name "Alpha<n>".
@@ -275,7 +269,7 @@ void Leser::polygon(bool mitflaeche, bool spline)
         return;
     Flaeche f;
     if (mitflaeche)
-        f = flaeche();
+        f = zdz::flaechelesen(l, eigen());
     if (mitflaeche && k == v650) {
         l.int32();
         l.uint8();
@@ -307,14 +301,7 @@ void Leser::polygon(bool mitflaeche, bool spline)
     if (p > 0 && (objekttypen[static_cast<std::size_t>(p)] == otPolygon ||
                   objekttypen[static_cast<std::size_t>(p)] == otSpline)) {
         Tpolygondaten &r = polygonpool[poolindizes[static_cast<std::size_t>(p)]];
-        r.randfarbe = rand;
-        r.schraffur = f.schraffur;
-        r.schraffurdrehung = mitflaeche ? schraffurwinkel : 0;
-        r.mitrand = f.mitrand;
-        r.texturnummer = texturindex(f.textur);
-        r.texturdrehung = f.texturdrehung;
-        r.texturmassstab = static_cast<std::uint8_t>(std::clamp<int>(texturmass, 0, 255));
-        r.transparenz = f.transparenz;
+        zdz::fuellungstempeln(r, stempel(f, rand, mitflaeche));
         r.hintergrundfarbe = hf;
         r.hintergrund = hflag;
         if (spline) {
@@ -329,33 +316,25 @@ void Leser::polygon(bool mitflaeche, bool spline)
 
 void Leser::bogen(bool mitflaeche)
 {
-    const double mx = l.float64(), my = l.float64(), rx = l.float64(), ry = l.float64();
-    const float s = l.float32(), e = l.float32(), d = l.float32();
+    const zdz::Bogenkoerper b = zdz::bogenlesen(l);
     Flaeche f;
     if (mitflaeche)
-        f = flaeche();
+        f = zdz::flaechelesen(l, eigen());
     if (eigen())
         f.transparenz = l.uint8();
     if (!l.ok())
         return;
-    if (!std::isfinite(mx) || !std::isfinite(my) || !std::isfinite(rx) || !std::isfinite(ry) ||
-        !std::isfinite(s) || !std::isfinite(e) || !std::isfinite(d)) {
+    if (!std::isfinite(b.mx) || !std::isfinite(b.my) || !std::isfinite(b.rx) ||
+        !std::isfinite(b.ry) || !std::isfinite(b.start) || !std::isfinite(b.ende) ||
+        !std::isfinite(b.drehung)) {
         beschaedigt = true;
         return;
     }
     fuellungnachtragen(f);
     const std::int32_t rand = !mitflaeche || zweifarbig ? zweitfarbe : f.randfarbe;
-    const std::int16_t tn = texturindex(f.textur);
-    const std::int32_t p = bogenvollerzeugen(
-        inzeichnung, primaerfarbe, f.mitrand, mx, my, rx, ry, s, e, d, rand, tn,
-        static_cast<std::uint8_t>(std::clamp<int>(texturmass, 0, 255)), f.texturdrehung,
-        f.schraffur, schraffurwinkel, f.transparenz, zweifarbig);
-    if (p > 0) {
-        tbogendaten &r = bogenpool[poolindizes[static_cast<std::size_t>(p)]];
-        r.texturnummer = tn;
-        r.texturmassstab = static_cast<std::uint8_t>(std::clamp<int>(texturmass, 0, 255));
-    }
-    nachobjekt(p);
+    nachobjekt(zdz::bogenanlegen(b, primaerfarbe, f.mitrand, rand, texturindex(f.texturnummer),
+                                 texturmassstab(), f.texturbyte, f.schraffur, schraffurwinkel,
+                                 f.transparenz, zweifarbig));
 }
 
 void Leser::bezier(bool mitflaeche)
@@ -366,7 +345,7 @@ void Leser::bezier(bool mitflaeche)
         v = l.float64();
     Flaeche f;
     if (mitflaeche)
-        f = flaeche();
+        f = zdz::flaechelesen(l, eigen());
     if (eigen())
         f.transparenz = l.uint8();
     if (!l.ok())
@@ -374,40 +353,23 @@ void Leser::bezier(bool mitflaeche)
     fuellungnachtragen(f);
     const std::int32_t p = beziererzeugen(inzeichnung, primaerfarbe, zweitfarbe, a[0], a[1], a[4],
                                           a[5], a[6], a[7], a[2], a[3], zweifarbig);
-    if (p > 0) {
-        Tbezierdaten &r = bezierpool[poolindizes[static_cast<std::size_t>(p)]];
-        r.schraffur = f.schraffur;
-        r.schraffurdrehung = mitflaeche ? schraffurwinkel : 0;
-        r.mitrand = f.mitrand;
-        r.randfarbe = mitflaeche ? f.randfarbe : 0;
-        r.texturnummer = texturindex(f.textur);
-        r.texturdrehung = f.texturdrehung;
-        r.texturmassstab = static_cast<std::uint8_t>(std::clamp<int>(texturmass, 0, 255));
-        r.transparenz = f.transparenz;
-    }
+    if (p > 0)
+        zdz::fuellungstempeln(bezierpool[poolindizes[static_cast<std::size_t>(p)]],
+                              stempel(f, mitflaeche ? f.randfarbe : 0, mitflaeche));
     nachobjekt(p);
 }
 
 void Leser::verlauf()
 {
-    const std::uint16_t n = l.uint16();
-    const std::uint8_t art = l.uint8();
-    const bool zweiteilig = art == 7 || art == 57 || art == 107;
-    const std::uint16_t n2 = zweiteilig ? l.uint16() : 0;
-    const std::int32_t f1 = l.int32(), f2 = l.int32();
-    if (!l.ok() || !punkte(n))
+    const zdz::Verlaufskopf v = zdz::verlaufskopflesen(l);
+    if (!l.ok() || !punkte(v.n))
         return;
     const std::uint8_t transparenz = eigen() ? l.uint8() : 0;
-    if (!l.ok() || (zweiteilig && n2 > n)) {
+    if (!l.ok() || (v.zweiteilig() && v.n2 > v.n)) {
         beschaedigt = beschaedigt || l.ok();
         return;
     }
-    punktanzahl = zweiteilig ? n2 : n;
-    punktanzahl2 = zweiteilig ? n : 0;
-    const std::int32_t p = verlaufserzeugen(inzeichnung, art, f1, f2, 0, 0);
-    if (p > 0)
-        polygonpool[poolindizes[static_cast<std::size_t>(p)]].transparenz = transparenz;
-    nachobjekt(p);
+    nachobjekt(zdz::verlaufanlegen(v, transparenz));
 }
 
 // The record's values go into the new dimension itself, so the user's dimension defaults stay
@@ -497,79 +459,28 @@ void Leser::bemassung()
 
 void Leser::text(bool alt)
 {
-    const double x = l.float64(), y = l.float64();
-    const float hoehe = l.float32(), breite = l.float32(), winkel = l.float32();
-    std::vector<QString> zeilen, stile;
-    QString font;
-    std::uint8_t layout = 4;
-    if (alt) {
-        l.bytes(6);
-        const QString z = l.shortString();
-        font = l.shortString();
-        zeilen.push_back(z);
-        stile.push_back(QString(z.size(), QLatin1Char('0')));
-    } else {
-        layout = l.uint8();
-        const std::uint8_t m = l.uint8();
-        font = l.shortString();
-        if (!passt(m, 2))
-            return;
-        for (int j = 0; j < m && l.ok(); ++j) {
-            zeilen.push_back(l.shortString());
-            stile.push_back(l.shortString());
-        }
-    }
-    if (!l.ok() || zeilen.empty())
+    const zdz::Textkoerper t = zdz::textlesen(l, alt, true);
+    if (!l.ok() || t.zeilen.empty())
         return;
     // The line buffers belong to whoever was editing; they get back what they held.
-    const std::size_t n = zeilen.size();
-    std::vector<QString> altz(textzeilen + 1, textzeilen + 1 + n), alts(textzeilenstile + 1, textzeilenstile + 1 + n);
-    for (std::size_t j = 0; j < n; ++j) {
-        textzeilen[j + 1] = zeilen[j];
-        textzeilenstile[j + 1] = stile[j];
-    }
-    const std::int32_t p = texterzeugen(
-        inzeichnung, font, static_cast<std::uint8_t>(n), x, y, breite, hoehe, winkel, layout,
-        primaerfarbe, alt ? 0 : textgrundfarbe, alt ? 0 : textstilbytes[0],
-        alt ? 0 : textstilbytes[1], alt ? 0 : textstilbytes[2], alt ? 0 : textstilbytes[3]);
-    for (std::size_t j = 0; j < n; ++j) {
-        textzeilen[j + 1] = altz[j];
-        textzeilenstile[j + 1] = alts[j];
-    }
-    nachobjekt(p);
+    static constexpr std::uint8_t ohnestil[4] = {};
+    nachobjekt(zdz::textanlegen(t, false, primaerfarbe, alt ? 0 : textgrundfarbe,
+                                alt ? ohnestil : textstilbytes, true));
 }
 
-// Pixels as the format keeps them: blue-green-red, bottom row first, rows laid out as in a
-// 24-bit bitmap's memory (padded to four bytes) and the block cut at w × h × 3 bytes.
-QImage bildauspixeln(const QByteArray &pixel, int w, int h)
-{
-    QImage b(w, h, kBitmapformat);
-    b.fill(Qt::white);
-    const qint64 zeilenbreite = (qint64(w) * 3 + 3) / 4 * 4;
-    for (int z = 0; z < h; ++z) {
-        const qint64 anfang = qint64(h - 1 - z) * zeilenbreite;
-        uchar *ziel = b.scanLine(z);
-        for (int s = 0; s < w; ++s) {
-            const qint64 q = anfang + 3 * s;
-            if (q + 2 >= pixel.size())
-                break;
-            ziel[3 * s] = static_cast<uchar>(pixel[q + 2]);
-            ziel[3 * s + 1] = static_cast<uchar>(pixel[q + 1]);
-            ziel[3 * s + 2] = static_cast<uchar>(pixel[q]);
-        }
-    }
-    return b;
-}
+// Pixels as the format keeps them: rows laid out as in a 24-bit bitmap's memory (padded to
+// four bytes) and the block cut at w × h × 3 bytes.
+qint64 zeilenbreite(int w) { return (qint64(w) * 3 + 3) / 4 * 4; }
 
 QByteArray pixelausbild(const QImage &bild)
 {
     const QImage b = bild.convertToFormat(kBitmapformat);
     const int w = b.width(), h = b.height();
-    const qint64 zeilenbreite = (qint64(w) * 3 + 3) / 4 * 4;
-    QByteArray voll(zeilenbreite * h, '\0');
+    const qint64 zb = zeilenbreite(w);
+    QByteArray voll(zb * h, '\0');
     for (int z = 0; z < h; ++z) {
         const uchar *q = b.constScanLine(z);
-        char *ziel = voll.data() + qint64(h - 1 - z) * zeilenbreite;
+        char *ziel = voll.data() + qint64(h - 1 - z) * zb;
         for (int s = 0; s < w; ++s) {
             ziel[3 * s] = static_cast<char>(q[3 * s + 2]);
             ziel[3 * s + 1] = static_cast<char>(q[3 * s + 1]);
@@ -583,18 +494,7 @@ QByteArray pixelausbild(const QImage &bild)
 void Leser::bild(bool sechs)
 {
     double e[6];
-    e[0] = l.float64();
-    e[1] = l.float64();
-    e[2] = l.float64();
-    if (sechs) {
-        e[3] = l.float64();
-        e[4] = l.float64();
-        e[5] = l.float64();
-    } else {
-        e[5] = l.float64();
-        e[3] = e[1];
-        e[4] = e[0];
-    }
+    zdz::eckenlesen(l, !sechs, e);
     const std::uint16_t w = l.uint16(), h = l.uint16();
     if (!l.ok() || !passt(qint64(w) * h, 3))
         return;
@@ -604,7 +504,7 @@ void Leser::bild(bool sechs)
     if (!l.ok() || w == 0 || h == 0)
         return;
     makrobitmapmodus = pixelflaeche ? 1 : 0;
-    const std::int32_t p = bitmaperzeugen(inzeichnung, bildauspixeln(pixel, w, h), e[0], e[1], e[2],
+    const std::int32_t p = bitmaperzeugen(inzeichnung, zdz::bildauspixeln(pixel, w, h, zeilenbreite(w)), e[0], e[1], e[2],
                                           e[3], e[4], e[5], transparent);
     makrobitmapmodus = 0;
     if (p > 0)
@@ -615,18 +515,7 @@ void Leser::bild(bool sechs)
 void Leser::metafile(bool sechs)
 {
     double e[6];
-    e[0] = l.float64();
-    e[1] = l.float64();
-    e[2] = l.float64();
-    if (sechs) {
-        e[3] = l.float64();
-        e[4] = l.float64();
-        e[5] = l.float64();
-    } else {
-        e[5] = l.float64();
-        e[3] = e[1];
-        e[4] = e[0];
-    }
+    zdz::eckenlesen(l, !sechs, e);
     const std::int32_t s = l.int32();
     if (!l.ok() || !passt(s, 1))
         return;
@@ -648,8 +537,8 @@ void Leser::textur(bool png)
     const QImage bild = QImage::fromData(daten, png ? "PNG" : "JPEG");
     // The name joins the drawing's texture list: one plain file name, never a path.
     name = QFileInfo(name.replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
-    if (png && name.size() >= 4)
-        name = name.left(name.size() - 4) + QStringLiteral(".PNG");
+    if (png)
+        name = zdz::pngname(name);
     if (bild.isNull() || bild.width() < 8 || bild.width() > 1024 || !zdz::einfachername(name)) {
         texturkarte.push_back(-1);
         return;
@@ -732,17 +621,11 @@ bool Leser::satz(std::uint8_t t)
             beschaedigt = true;
             break;
         }
-        const std::int32_t p = linieerzeugen(inzeichnung, primaerfarbe, zweitfarbe, x1, y1, x2, y2, zweifarbig);
-        if (p > 0) {
-            if (t == 'W')
-                setobjekttyp(p, otWandlinie);
-            else if (t == 'O')
-                setobjekttyp(p, otWandachse);
-            else if (t == 'L') {
-                tliniendaten &r = linienpool[poolindizes[static_cast<std::size_t>(p)]];
-                r.linienanfang = linienanfang;
-                r.linienende = linienende;
-            }
+        const std::int32_t p = zdz::linieanlegen(t, x1, y1, x2, y2, primaerfarbe, zweitfarbe, zweifarbig);
+        if (p > 0 && t == 'L') {
+            tliniendaten &r = linienpool[poolindizes[static_cast<std::size_t>(p)]];
+            r.linienanfang = linienanfang;
+            r.linienende = linienende;
         }
         nachobjekt(p);
         break;
@@ -778,19 +661,8 @@ bool Leser::satz(std::uint8_t t)
         const QString n = l.shortString();
         if (!l.ok())
             break;
-        const double b[4] = {bereichxmin, bereichymin, bereichxmax, bereichymax};
-        bereichxmin = x1;
-        bereichymin = y1;
-        bereichxmax = x2;
-        bereichymax = y2;
-        gruppenname = n;
-        const std::int32_t p = gruppenanfangerzeugen();
-        bereichxmin = b[0];
-        bereichymin = b[1];
-        bereichxmax = b[2];
-        bereichymax = b[3];
         ++offenegruppen;
-        nachobjekt(p);
+        nachobjekt(zdz::gruppeanlegen(x1, y1, x2, y2, n));
         break;
     }
     case 'Y':
@@ -961,6 +833,7 @@ public:
 
 private:
     BinaerSchreiber w;
+    zdz::Koerperschreiber k{w};
     double ox = 0, oy = 0;
     std::int32_t farbe = -1;
     std::int32_t zweit = 0;
@@ -974,22 +847,16 @@ private:
     QStringList texturen; // names of the pictures already in this file
 
     void zustand(std::int32_t f, std::int32_t z, std::uint8_t zf, std::uint8_t s, std::int16_t st);
-    void punkt(double x, double y)
-    {
-        w.float64(x - ox);
-        w.float64(y - oy);
-    }
+    void punkt(double x, double y) { k.punkt(x, y); }
     std::uint16_t textur(std::int16_t n);
     // Hatch name, border and texture of an area; the record follows.
     void flaechenkopf(std::int16_t tn, std::uint8_t mass, std::uint16_t &dateitextur);
-    void flaechenende(const QString &schraffur, std::uint8_t mitrand, std::int32_t randfarbe,
-                      std::uint16_t tn, std::int16_t drehung)
+    // The area fields with the file's texture number, then the transparency.
+    template <typename R>
+    void flaechenende(bool flaeche, const R &r, std::uint16_t tn)
     {
-        w.shortString(schraffur);
-        w.uint8(mitrand);
-        w.int32(randfarbe);
-        w.uint16(tn);
-        w.uint8(static_cast<std::uint8_t>(drehung));
+        k.flaeche(flaeche, r.schraffur, r.mitrand, r.randfarbe, true, tn,
+                  static_cast<std::uint8_t>(r.texturdrehung), r.transparenz);
     }
     void objekt(std::int32_t p);
     void bild(std::int32_t p, bool pixelflaeche);
@@ -1034,16 +901,8 @@ std::uint16_t Schreiber::textur(std::int16_t n)
     const QImage bild = n <= texturbilder.size() ? texturbilder[n - 1] : QImage();
     if (bild.isNull())
         return 0;
-    const bool jpeg = QFileInfo(name).suffix().compare(QLatin1String("JPG"), Qt::CaseInsensitive) == 0;
-    QByteArray daten;
-    QBuffer puffer(&daten);
-    puffer.open(QIODevice::WriteOnly);
-    bild.save(&puffer, jpeg ? "JPEG" : "PNG", jpeg ? -1 : 0);
     texturen.append(name);
-    w.uint8(jpeg ? 'x' : 'X');
-    w.shortString(QFileInfo(name).fileName());
-    w.int32(static_cast<std::int32_t>(daten.size()));
-    w.bytes(daten.constData(), daten.size());
+    k.texturbild(QFileInfo(name).fileName(), bild);
     return static_cast<std::uint16_t>(texturen.size());
 }
 
@@ -1083,9 +942,7 @@ void Schreiber::objekt(std::int32_t p)
             la = r.linienanfang;
             le = r.linienende;
         }
-        w.uint8(typ == otWandlinie ? 'W' : typ == otWandachse ? 'O' : 'L');
-        punkt(r.x1, r.y1);
-        punkt(r.x2, r.y2);
+        k.linie(typ == otWandlinie ? 'W' : typ == otWandachse ? 'O' : 'L', r);
         break;
     }
     case otBogen: {
@@ -1100,15 +957,8 @@ void Schreiber::objekt(std::int32_t p)
                 drehung(r.schraffurdrehung);
         }
         w.uint8(flaeche ? 'b' : 'B');
-        punkt(r.mittex, r.mittey);
-        w.float64(r.radiusx);
-        w.float64(r.radiusy);
-        w.float32(r.startwinkel);
-        w.float32(r.endwinkel);
-        w.float32(r.drehung);
-        if (flaeche)
-            flaechenende(r.schraffur, r.mitrand, r.randfarbe, tn, r.texturdrehung);
-        w.uint8(r.transparenz);
+        k.bogen(r);
+        flaechenende(flaeche, r, tn);
         break;
     }
     case otPolygon:
@@ -1132,14 +982,8 @@ void Schreiber::objekt(std::int32_t p)
             pe = r.linienende;
         }
         w.uint8(polygon ? (flaeche ? 'f' : 'F') : (flaeche ? 'a' : 'A'));
-        const std::uint16_t n = static_cast<std::uint16_t>(
-            std::min<std::size_t>(r.punktanzahl, r.x.empty() ? 0 : std::min(r.x.size(), r.y.size()) - 1));
-        w.uint16(n);
-        for (std::uint16_t i = 1; i <= n; ++i)
-            punkt(r.x[i], r.y[i]);
-        if (flaeche)
-            flaechenende(r.schraffur, r.mitrand, r.randfarbe, tn, r.texturdrehung);
-        w.uint8(r.transparenz);
+        k.punkte(r);
+        flaechenende(flaeche, r, tn);
         w.int32(r.hintergrundfarbe);
         w.uint8(r.hintergrund);
         if (!polygon)
@@ -1161,25 +1005,14 @@ void Schreiber::objekt(std::int32_t p)
         punkt(r.x4, r.y4);
         punkt(r.x2, r.y2);
         punkt(r.x3, r.y3);
-        if (flaeche)
-            flaechenende(r.schraffur, r.mitrand, r.randfarbe, tn, r.texturdrehung);
-        w.uint8(r.transparenz);
+        flaechenende(flaeche, r, tn);
         break;
     }
     case otVerlauf: {
         const Tpolygondaten &r = polygonpool[s];
         zustand(r.farbe, zweit, zweifarbig, stift, stil);
         w.uint8('V');
-        const std::uint16_t n = static_cast<std::uint16_t>(
-            std::min<std::size_t>(r.punktanzahl, r.x.empty() ? 0 : std::min(r.x.size(), r.y.size()) - 1));
-        w.uint16(n);
-        w.uint8(r.verlaufsart);
-        if (r.verlaufsart == 7 || r.verlaufsart == 57 || r.verlaufsart == 107)
-            w.uint16(r.punktanzahl2);
-        w.int32(r.farbe);
-        w.int32(r.zweitfarbe);
-        for (std::uint16_t i = 1; i <= n; ++i)
-            punkt(r.x[i], r.y[i]);
+        k.verlauf(r);
         w.uint8(r.transparenz);
         break;
     }
@@ -1236,35 +1069,12 @@ void Schreiber::objekt(std::int32_t p)
     case otText: {
         const Tfliestextdaten &r = textpool[s];
         zustand(r.textfarbe, zweit, zweifarbig, stift, stil);
-        w.uint8('d');
-        w.int32(r.zweitfarbe);
-        w.uint8(r.stilbyte1);
-        w.uint8(r.stilbyte2);
-        w.uint8(r.stilbyte3);
-        w.uint8(r.zeilenabstand);
-        w.bytes(zdz::closer, 3);
-        w.uint8('D');
-        punkt(r.x, r.y);
-        w.float32(r.texthoehe);
-        w.float32(r.gemessenebreite);
-        w.float32(r.winkel);
-        w.uint8(r.ausrichtung);
-        w.uint8(r.zeilenanzahl);
-        w.shortString(r.fontname);
-        for (int j = 1; j <= r.zeilenanzahl; ++j) {
-            w.shortString(r.zeilen[j]);
-            w.shortString(r.stile[j]);
-        }
+        k.text('D', r, true);
         break;
     }
-    case otGruppenanfang: {
-        const tgruppendaten &r = gruppenpool[s];
-        w.uint8('G');
-        punkt(r.xmin, r.ymin);
-        punkt(r.xmax, r.ymax);
-        w.shortString(r.name);
+    case otGruppenanfang:
+        k.gruppe(gruppenpool[s]);
         break;
-    }
     case otGruppenende:
         w.uint8('Y');
         break;
@@ -1297,14 +1107,7 @@ void Schreiber::bild(std::int32_t p, bool pixelflaeche)
         return;
     const bool kurz = aufrecht(x1, y1, y2, x3);
     w.uint8(kurz ? 'I' : tagOe);
-    punkt(x1, y1);
-    if (kurz) {
-        w.float64(x2 - ox);
-        w.float64(y3 - oy);
-    } else {
-        punkt(x2, y2);
-        punkt(x3, y3);
-    }
+    k.ecken(kurz, x1, y1, x2, y2, x3, y3);
     w.uint16(static_cast<std::uint16_t>(b.width()));
     w.uint16(static_cast<std::uint16_t>(b.height()));
     const QByteArray pixel = pixelausbild(b);
@@ -1320,8 +1123,7 @@ void Schreiber::bild(std::int32_t p, bool pixelflaeche)
             maske.save(&puffer, "BMP");
             w.bytes(zdz::closer, 3);
             w.uint8(tagUe);
-            w.int32(static_cast<std::int32_t>(daten.size()));
-            w.bytes(daten.constData(), daten.size());
+            k.eingebettet(daten);
         }
     }
 }
@@ -1333,16 +1135,8 @@ void Schreiber::metafile(std::int32_t p)
     getmetafile(p, daten, x1, y1, x2, y2, x3, y3);
     const bool kurz = aufrecht(x1, y1, y2, x3);
     w.uint8(kurz ? 'J' : 'j');
-    punkt(x1, y1);
-    if (kurz) {
-        w.float64(x2 - ox);
-        w.float64(y3 - oy);
-    } else {
-        punkt(x2, y2);
-        punkt(x3, y3);
-    }
-    w.int32(static_cast<std::int32_t>(daten.size()));
-    w.bytes(daten.constData(), daten.size());
+    k.ecken(kurz, x1, y1, x2, y2, x3, y3);
+    k.eingebettet(daten);
 }
 
 // The 64 × 64 preview: the selection drawn through a transform, so the drawing itself is never
@@ -1386,6 +1180,7 @@ QByteArray Schreiber::schreiben()
         ox = 0;
         oy = 0;
     }
+    k.ursprung(ox, oy);
     const double breite = std::max(0.0, bereichxmax - bereichxmin);
     const double hoehe = std::max(0.0, bereichymax - bereichymin);
     const QByteArray vorschau = vorschaubmp(ox, oy, breite == 0 && hoehe == 0 ? 1.0 : breite,
