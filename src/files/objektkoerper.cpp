@@ -91,6 +91,21 @@ void Koerperschreiber::text(std::uint8_t tag, const Tfliestextdaten &r, bool hoe
     }
 }
 
+void Koerperschreiber::massfelder(const tmessdaten &r)
+{
+    w.shortString(r.masstext);
+    w.uint8(r.begrenzungsart);
+    w.uint8(r.textposition);
+    w.shortString(r.fontname);
+    w.float32(r.texthoehe);
+    w.uint8(r.zahlformat);
+    w.float32(r.begrenzungsgroesse);
+    w.uint8(r.begrenzungsstift);
+    w.float32(r.masslinienueberstand);
+    w.float32(r.hilfslinienueberstand);
+    w.float32(r.hilfslinienlaenge);
+}
+
 void Koerperschreiber::gruppe(const tgruppendaten &r)
 {
     w.uint8('G');
@@ -139,16 +154,20 @@ Bogenkoerper bogenlesen(zd::BinaerLeser &l)
     return b;
 }
 
-Flaechenkoerper flaechelesen(zd::BinaerLeser &l, bool textur)
+Flaechenkoerper flaechelesen(zd::BinaerLeser &l, bool mitflaeche, bool textur, bool transparenz)
 {
     Flaechenkoerper f;
-    f.schraffur = l.shortString();
-    f.mitrand = l.uint8();
-    f.randfarbe = l.int32();
-    if (textur) {
-        f.texturnummer = l.uint16();
-        f.texturbyte = l.uint8();
+    if (mitflaeche) {
+        f.schraffur = l.shortString();
+        f.mitrand = l.uint8();
+        f.randfarbe = l.int32();
+        if (textur) {
+            f.texturnummer = l.uint16();
+            f.texturbyte = l.uint8();
+        }
     }
+    if (transparenz)
+        f.transparenz = l.uint8();
     return f;
 }
 
@@ -165,6 +184,23 @@ bool punktelesen(zd::BinaerLeser &l, std::uint16_t n, bool uebernehmen)
         }
     }
     return l.ok();
+}
+
+void massfelderlesen(zd::BinaerLeser &l, tmessdaten &m)
+{
+    m.masstext = l.shortString();
+    m.begrenzungsart = l.uint8();
+    m.textposition = l.uint8();
+    m.fontname = l.shortString();
+    if (m.fontname.isEmpty())
+        m.fontname = QStringLiteral("Arial");
+    m.texthoehe = l.float32();
+    m.zahlformat = l.uint8();
+    m.begrenzungsgroesse = l.float32();
+    m.begrenzungsstift = l.uint8();
+    m.masslinienueberstand = l.float32();
+    m.hilfslinienueberstand = l.float32();
+    m.hilfslinienlaenge = l.float32();
 }
 
 Verlaufskopf verlaufskopflesen(zd::BinaerLeser &l)

@@ -50,6 +50,8 @@ public:
     // The record 'd' of the background colour and the style bytes with its filler, then the
     // tag and the text; hoehezuerst puts the font size before the stored width.
     void text(std::uint8_t tag, const Tfliestextdaten &r, bool hoehezuerst);
+    // A dimension's fields from its text to the extension line length.
+    void massfelder(const tmessdaten &r);
     // 'G', the extents and the name.
     void gruppe(const tgruppendaten &r);
     // A picture's corners: the short form keeps the second x and the third y only.
@@ -87,12 +89,17 @@ struct Flaechenkoerper {
     std::uint8_t texturbyte = 0; // the drawing file's texture scale, the symbol file's rotation
     std::uint8_t transparenz = 0;
 };
-// Hatch name, border flag, border colour and, when the format has them, the texture fields.
-Flaechenkoerper flaechelesen(zd::BinaerLeser &l, bool textur);
+// The area fields when mitflaeche: hatch name, border flag, border colour and, when the
+// format has them, the texture fields; then the transparency when the version has it.
+Flaechenkoerper flaechelesen(zd::BinaerLeser &l, bool mitflaeche, bool textur, bool transparenz);
 
 // n points into punktex and punktey from 1 (nothing kept unless uebernehmen); false when n
 // exceeds the buffers or the bytes end first.
 bool punktelesen(zd::BinaerLeser &l, std::uint16_t n, bool uebernehmen = true);
+
+// A dimension's fields from its text to the extension line length; an empty font name reads
+// as "Arial".
+void massfelderlesen(zd::BinaerLeser &l, tmessdaten &m);
 
 struct Verlaufskopf {
     std::uint16_t n = 0;

@@ -3,6 +3,7 @@
 // only then is the drawing emptied (when opening) and the file read into it. So a file that
 // is refused or fails leaves everything in memory as it was.
 #include "files/zdzdatei.h"
+#include "files/objektkoerper.h"
 #include "files/vorauslesen.h"
 #include "files/zdzintern.h"
 
@@ -172,15 +173,25 @@ private:
     void bild(std::uint8_t t);
     void metafile(bool aufrecht);
     void eingebettetedatei(const QString &ordner, const QString &dateiname, std::uint32_t groesse);
-    struct Flaeche {
-        QString schraffur;
-        std::uint8_t mitrand = 0;
-        std::int32_t randfarbe = 0;
-        std::uint16_t texturnummer = 0;
-        std::uint8_t texturmassstab = 0;
-        std::uint8_t transparenz = 0;
-    };
-    Flaeche flaechenende();
+    // texturbyte holds the texture scale.
+    using Flaeche = zdz::Flaechenkoerper;
+    Flaeche flaechenende(bool flaeche);
+    // What a polygon or Bézier curve gets of the area fields read; without an area record only
+    // the transparency and the hatch angle.
+    zdz::Fuellstempel stempel(const Flaeche &f, bool flaeche, const QString &schraffur,
+                              std::int16_t tn, std::int32_t rand) const
+    {
+        zdz::Fuellstempel s;
+        s.randfarbe = rand;
+        s.schraffur = flaeche ? schraffur : QString();
+        s.schraffurdrehung = schraffurwinkel;
+        s.mitrand = flaeche ? f.mitrand : 0;
+        s.texturnummer = flaeche ? tn : 0;
+        s.texturmassstab = flaeche ? f.texturbyte : 0;
+        s.texturdrehung = flaeche ? texturwinkel : 0;
+        s.transparenz = f.transparenz;
+        return s;
+    }
     QString schraffurname(QString n);
     void altefuellung(QString &schraffur);
     bool punktelesen(std::uint16_t n);
@@ -475,8 +486,7 @@ void Leser::nachobjekt(std::int32_t p)
 {
     if (p <= 0)
         return;
-    seterzeugungsschritt(p, aktuellerundoschritt);
-    setloeschschritt(p, 0);
+    zdz::objektstempeln(p);
     setgesperrt(p, sperre);
 }
 
@@ -502,19 +512,9 @@ void Leser::altefuellung(QString &schraffur)
         aktuellerlinienstil = static_cast<std::int16_t>(aktuellerlinienstil + 100);
 }
 
-Leser::Flaeche Leser::flaechenende()
+Leser::Flaeche Leser::flaechenende(bool flaeche)
 {
-    Flaeche f;
-    f.schraffur = l.shortString();
-    f.mitrand = l.uint8();
-    f.randfarbe = l.int32();
-    if (kennung == kZEI01) {
-        f.texturnummer = l.uint16();
-        f.texturmassstab = l.uint8();
-    }
-    if (v > 3 || plan)
-        f.transparenz = l.uint8();
-    return f;
+    return zdz::flaechelesen(l, flaeche, kennung == kZEI01, v > 3 || plan);
 }
 
 bool Leser::punktelesen(std::uint16_t n)
@@ -523,15 +523,7 @@ bool Leser::punktelesen(std::uint16_t n)
         schaden = true;
         return false;
     }
-    for (std::uint16_t i = 1; i <= n; ++i) {
-        const double x = l.float64();
-        const double y = l.float64();
-        if (A) {
-            punktex[i] = x;
-            punktey[i] = y;
-        }
-    }
-    return l.ok();
+    return zdz::punktelesen(l, n, A);
 }
 
 void Leser::linie(std::uint8_t t)
@@ -562,12 +554,9 @@ void Leser::linie(std::uint8_t t)
     auto drin = [](double x, double y) { return x > -1e8 && x < 1e8 && y > -1e7 && y < 1e7; };
     if (!drin(x1, y1) || !drin(x2, y2))
         return;
-    std::int32_t p = 0;
-    if (hoehen) {
-        p = linie3derzeugen(inzeichnung, primaerfarbe, x1, y1, z1, x2, y2, z2);
-    } else {
-        p = linieerzeugen(inzeichnung, primaerfarbe, zweitfarbe, x1, y1, x2, y2, zweifarbig);
-    }
+    const std::int32_t p = hoehen
+        ? linie3derzeugen(inzeichnung, primaerfarbe, x1, y1, z1, x2, y2, z2)
+        : zdz::linieanlegen(t, x1, y1, x2, y2, primaerfarbe, zweitfarbe, zweifarbig);
     if (p <= 0)
         return;
     // A new record has no line ends: most lines need not be looked up again.
@@ -576,24 +565,15 @@ void Leser::linie(std::uint8_t t)
         r.linienanfang = linienanfang;
         r.linienende = linienende;
     }
-    if (t == 'W')
-        setobjekttyp(p, otWandlinie);
-    else if (t == 'O')
-        setobjekttyp(p, otWandachse);
     nachobjekt(p);
 }
 
 void Leser::bogen(bool flaeche)
 {
-    const double mx = l.float64(), my = l.float64(), rx = l.float64(), ry = l.float64();
-    const float s = l.float32(), e = l.float32(), d = l.float32();
-    Flaeche f;
-    if (flaeche)
-        f = flaechenende();
-    else if (v > 3 || plan)
-        f.transparenz = l.uint8();
+    const zdz::Bogenkoerper b = zdz::bogenlesen(l);
+    const Flaeche f = flaechenende(flaeche);
     pruefecloser();
-    if (!std::isfinite(s) || !std::isfinite(e) || !std::isfinite(d))
+    if (!std::isfinite(b.start) || !std::isfinite(b.ende) || !std::isfinite(b.drehung))
         schaden = true;
     if (!A || schaden || !l.ok())
         return;
@@ -603,17 +583,10 @@ void Leser::bogen(bool flaeche)
     QString schraffur = schraffurname(f.schraffur);
     if (flaeche)
         altefuellung(schraffur);
-    const std::int32_t p = bogenvollerzeugen(inzeichnung, primaerfarbe, f.mitrand, mx, my, rx, ry,
-                                             s, e, d, rand, tn, f.texturmassstab, texturwinkel,
-                                             schraffur, schraffurwinkel, f.transparenz, zweifarbig);
+    const std::int32_t p = zdz::bogenanlegen(b, primaerfarbe, f.mitrand, rand, tn, f.texturbyte,
+                                             texturwinkel, schraffur, schraffurwinkel,
+                                             f.transparenz, zweifarbig);
     aktuellerlinienstil = stil;
-    if (p > 0) {
-        tbogendaten &r = bogenpool[poolindizes[static_cast<std::size_t>(p)]];
-        // The creator keeps its start values for 0; the file's values are exact. The angles
-        // stay as the creator normalised them.
-        r.texturnummer = tn;
-        r.texturmassstab = f.texturmassstab;
-    }
     nachobjekt(p);
 }
 
@@ -622,11 +595,7 @@ void Leser::polygon(bool flaeche, bool spline)
     const std::uint16_t n = l.uint16();
     if (!punktelesen(n))
         return;
-    Flaeche f;
-    if (flaeche)
-        f = flaechenende();
-    else if (v > 3 || plan)
-        f.transparenz = l.uint8();
+    const Flaeche f = flaechenende(flaeche);
     std::uint8_t art = 0;
     if (spline && v >= 7)
         art = l.uint8();
@@ -647,26 +616,20 @@ void Leser::polygon(bool flaeche, bool spline)
         }
         const std::int32_t rand = zweifarbig ? zweitfarbe : flaeche ? f.randfarbe : 0;
         p = splinevollerzeugen(inzeichnung, primaerfarbe, art, flaeche ? f.mitrand : 0, rand,
-                               flaeche ? tn : 0, flaeche ? f.texturmassstab : 0,
+                               flaeche ? tn : 0, flaeche ? f.texturbyte : 0,
                                flaeche ? texturwinkel : std::int16_t(0), flaeche ? schraffur : QString(),
                                schraffurwinkel, f.transparenz, zweifarbig);
         if (p > 0) {
             Tpolygondaten &r = polygonpool[poolindizes[static_cast<std::size_t>(p)]];
             r.texturnummer = flaeche ? tn : 0;
-            r.texturmassstab = flaeche ? f.texturmassstab : 0;
+            r.texturmassstab = flaeche ? f.texturbyte : 0;
         }
     } else {
         p = polygonerzeugen(inzeichnung, primaerfarbe, zweifarbig);
         if (p > 0) {
             Tpolygondaten &r = polygonpool[poolindizes[static_cast<std::size_t>(p)]];
-            r.randfarbe = zweifarbig ? zweitfarbe : flaeche ? f.randfarbe : 0;
-            r.schraffur = flaeche ? schraffur : QString();
-            r.schraffurdrehung = schraffurwinkel;
-            r.mitrand = flaeche ? f.mitrand : 0;
-            r.texturnummer = flaeche ? tn : 0;
-            r.texturmassstab = flaeche ? f.texturmassstab : 0;
-            r.texturdrehung = flaeche ? texturwinkel : 0;
-            r.transparenz = f.transparenz;
+            zdz::fuellungstempeln(r, stempel(f, flaeche, schraffur, tn,
+                                             zweifarbig ? zweitfarbe : flaeche ? f.randfarbe : 0));
             r.linienanfang = polyanfang;
             r.linienende = polyende;
         }
@@ -680,11 +643,7 @@ void Leser::bezier(bool flaeche)
     double k[8];
     for (double &d : k)
         d = l.float64();
-    Flaeche f;
-    if (flaeche)
-        f = flaechenende();
-    else if (v > 3 || plan)
-        f.transparenz = l.uint8();
+    const Flaeche f = flaechenende(flaeche);
     pruefecloser();
     if (!A || schaden || !l.ok())
         return;
@@ -697,30 +656,18 @@ void Leser::bezier(bool flaeche)
     aktuellerlinienstil = stil;
     if (p > 0) {
         const std::int16_t tn = static_cast<std::int16_t>(f.texturnummer > texturanzahl ? 0 : f.texturnummer);
-        Tbezierdaten &r = bezierpool[poolindizes[static_cast<std::size_t>(p)]];
-        r.schraffur = schraffur;
-        r.schraffurdrehung = schraffurwinkel;
-        r.mitrand = flaeche ? f.mitrand : 0;
         // A two-colour curve keeps its second colour also without area attributes.
-        r.randfarbe = flaeche ? f.randfarbe : zweifarbig ? zweitfarbe : 0;
-        r.transparenz = f.transparenz;
-        r.texturnummer = flaeche ? tn : 0;
-        r.texturmassstab = flaeche ? f.texturmassstab : 0;
-        r.texturdrehung = flaeche ? texturwinkel : 0;
+        zdz::fuellungstempeln(bezierpool[poolindizes[static_cast<std::size_t>(p)]],
+                              stempel(f, flaeche, schraffur, tn,
+                                      flaeche ? f.randfarbe : zweifarbig ? zweitfarbe : 0));
     }
     nachobjekt(p);
 }
 
 void Leser::verlauf()
 {
-    const std::uint16_t n = l.uint16();
-    const std::uint8_t art = l.uint8();
-    std::uint16_t n2 = 0;
-    const bool zweiteilig = art == 7 || art == 57 || art == 107;
-    if (zweiteilig)
-        n2 = l.uint16();
-    const std::int32_t f1 = l.int32(), f2 = l.int32();
-    if (!punktelesen(n))
+    const zdz::Verlaufskopf k = zdz::verlaufskopflesen(l);
+    if (!punktelesen(k.n))
         return;
     std::uint8_t transparenz = 0;
     if (v >= 4)
@@ -728,13 +675,7 @@ void Leser::verlauf()
     pruefecloser();
     if (!A || schaden || !l.ok())
         return;
-    // The creator takes the outline's first part in punktanzahl and all points in punktanzahl2.
-    punktanzahl = zweiteilig ? n2 : n;
-    punktanzahl2 = zweiteilig ? n : 0;
-    const std::int32_t p = verlaufserzeugen(inzeichnung, art, f1, f2, 0, 0);
-    if (p > 0)
-        polygonpool[poolindizes[static_cast<std::size_t>(p)]].transparenz = transparenz;
-    nachobjekt(p);
+    nachobjekt(zdz::verlaufanlegen(k, transparenz));
 }
 
 void Leser::bemassung(bool alt)
@@ -744,14 +685,8 @@ void Leser::bemassung(bool alt)
         d = l.float64();
     const std::uint8_t art = l.uint8();
     const double y5 = l.float64(), x5 = l.float64();
-    const QString text = l.shortString();
-    const std::uint8_t ende = l.uint8(), tpos = l.uint8();
-    QString font = l.shortString();
-    const float th = l.float32();
-    const std::uint8_t df = l.uint8();
-    const float bg = l.float32();
-    const std::uint8_t bst = l.uint8();
-    const float mlu = l.float32(), mhu = l.float32(), mhl = l.float32();
+    tmessdaten m;
+    zdz::massfelderlesen(l, m);
     QString tolo, tolu;
     float tth = 0;
     std::uint8_t o[10] = {};
@@ -771,19 +706,17 @@ void Leser::bemassung(bool alt)
     pruefecloser();
     if (!A || schaden || !l.ok())
         return;
-    if (font.isEmpty())
-        font = QStringLiteral("Arial");
-    masseingabetext = text;
-    masslinienende = ende;
-    masstextposition = tpos;
-    massfont = font;
-    masstexthoehe = th;
-    massdarstellung = df;
-    massbegrenzungsgroesse = bg;
-    massbegrenzungsstift = bst;
-    masslinienueberstand = mlu;
-    masshilfslinienueberstand = mhu;
-    masshilfslinienlaenge = mhl;
+    masseingabetext = m.masstext;
+    masslinienende = m.begrenzungsart;
+    masstextposition = m.textposition;
+    massfont = m.fontname;
+    masstexthoehe = m.texthoehe;
+    massdarstellung = m.zahlformat;
+    massbegrenzungsgroesse = m.begrenzungsgroesse;
+    massbegrenzungsstift = m.begrenzungsstift;
+    masslinienueberstand = m.masslinienueberstand;
+    masshilfslinienueberstand = m.hilfslinienueberstand;
+    masshilfslinienlaenge = m.hilfslinienlaenge;
     if (!alt) {
         toleranzoben = tolo;
         toleranzunten = tolu;
@@ -811,7 +744,7 @@ void Leser::bemassung(bool alt)
         r.vortext = vorsatz;
         r.nachtext = nachsatz;
         r.texthintergrundfarbe = masshintergrundfarbe;
-        r.hilfslinienlaenge = mhl;
+        r.hilfslinienlaenge = m.hilfslinienlaenge;
         if (kote)
             r.bezugnichtaddieren = kotenbezugsmerker;
     }
@@ -822,68 +755,20 @@ void Leser::bemassung(bool alt)
 
 void Leser::text(std::uint8_t t)
 {
-    const double x = l.float64(), y = l.float64();
-    std::uint8_t n = 0;
-    float breite = 0, hoehe = 0, winkel = 0;
-    std::uint8_t layout = 4;
-    QString font;
-    std::vector<QString> zeilen, stile;
-    if (t == 'T') {
-        breite = l.float32();
-        hoehe = l.float32();
-        winkel = l.float32();
-        l.bytes(6);
-        const QString z = l.shortString();
-        font = l.shortString();
-        n = 1;
-        zeilen.push_back(z);
-        stile.push_back(QString(z.size(), QLatin1Char('0')));
-    } else {
-        breite = l.float32();
-        hoehe = l.float32();
-        winkel = l.float32();
-        layout = l.uint8();
-        if (v <= 4 && layout == 0)
-            layout = 4;
-        n = l.uint8();
-        font = l.shortString();
-        for (int j = 0; j < n && l.ok(); ++j) {
-            zeilen.push_back(l.shortString());
-            stile.push_back(l.shortString());
-        }
-    }
+    zdz::Textkoerper k = zdz::textlesen(l, t == 'T', false);
+    if (t != 'T' && v <= 4 && k.layout == 0)
+        k.layout = 4;
     pruefecloser();
     if (!A || schaden || !l.ok())
         return;
-    for (int j = 1; j <= n; ++j) {
-        textzeilen[j] = zeilen[static_cast<std::size_t>(j - 1)];
-        textzeilenstile[j] = stile[static_cast<std::size_t>(j - 1)];
-    }
-    const std::uint8_t abstand = textstil[3];
-    const std::int32_t p = t == 'o'
-        ? kommentarerzeugen(inzeichnung, font, n, x, y, breite, hoehe, winkel, layout, primaerfarbe,
-                            textzweitfarbe, textstil[0], textstil[1], textstil[2], abstand)
-        : texterzeugen(inzeichnung, font, n, x, y, breite, hoehe, winkel, layout, primaerfarbe,
-                       textzweitfarbe, textstil[0], textstil[1], textstil[2], abstand);
-    nachobjekt(p);
+    nachobjekt(zdz::textanlegen(k, t == 'o', primaerfarbe, textzweitfarbe, textstil, false));
 }
 
 void Leser::bild(std::uint8_t t)
 {
     const bool sechs = t == zdz::tagOe || t == zdz::tagoe;
     double k[6];
-    k[0] = l.float64();
-    k[1] = l.float64();
-    k[2] = l.float64();
-    if (sechs) {
-        k[3] = l.float64();
-        k[4] = l.float64();
-        k[5] = l.float64();
-    } else {
-        k[5] = l.float64();
-        k[3] = k[1];
-        k[4] = k[0];
-    }
+    zdz::eckenlesen(l, !sechs, k);
     QByteArray png;
     QImage roh;
     std::uint8_t transparent = 0;
@@ -926,18 +811,9 @@ void Leser::bild(std::uint8_t t)
         }
         const QByteArray pixel = l.bytes(groesse);
         pruefecloser();
-        if (A && l.ok() && !schaden && bw > 0 && bh > 0) {
-            roh = QImage(bw, bh, QImage::Format_RGB888);
-            for (int zeile = 0; zeile < bh; ++zeile) {
-                const char *q = pixel.constData() + qint64(bh - 1 - zeile) * bw * 3;
-                uchar *z = roh.scanLine(zeile);
-                for (int s = 0; s < bw; ++s) {
-                    z[3 * s] = static_cast<uchar>(q[3 * s + 2]);
-                    z[3 * s + 1] = static_cast<uchar>(q[3 * s + 1]);
-                    z[3 * s + 2] = static_cast<uchar>(q[3 * s]);
-                }
-            }
-        }
+        // Rows without padding, unlike the symbol file's.
+        if (A && l.ok() && !schaden && bw > 0 && bh > 0)
+            roh = zdz::bildauspixeln(pixel, bw, bh, qint64(bw) * 3);
     }
     if (!A || schaden || !l.ok())
         return;
@@ -956,18 +832,7 @@ void Leser::bild(std::uint8_t t)
 void Leser::metafile(bool aufrecht)
 {
     double k[6];
-    k[0] = l.float64();
-    k[1] = l.float64();
-    k[2] = l.float64();
-    if (!aufrecht) {
-        k[3] = l.float64();
-        k[4] = l.float64();
-        k[5] = l.float64();
-    } else {
-        k[5] = l.float64();
-        k[3] = k[1];
-        k[4] = k[0];
-    }
+    zdz::eckenlesen(l, aufrecht, k);
     const std::uint32_t g = l.uint32();
     if (g > l.rest()) {
         schaden = true;
@@ -1339,8 +1204,8 @@ bool Leser::satz(std::uint8_t t)
             return true;
         QImage bild;
         bild.loadFromData(d, t == 'x' ? "JPEG" : "PNG");
-        if (t == 'X' && n.size() >= 4)
-            n = n.left(n.size() - 4) + QStringLiteral(".PNG");
+        if (t == 'X')
+            n = zdz::pngname(n);
         bildtexturnamen << n;
         texturbilder << bild;
         ++texturanzahl;
@@ -1584,17 +1449,7 @@ bool Leser::satz(std::uint8_t t)
         ++tiefe;
         if (!A)
             return true;
-        const double b[4] = {bereichxmin, bereichymin, bereichxmax, bereichymax};
-        bereichxmin = x1;
-        bereichymin = y1;
-        bereichxmax = x2;
-        bereichymax = y2;
-        gruppenname = n;
-        const std::int32_t p = gruppenanfangerzeugen();
-        bereichxmin = b[0];
-        bereichymin = b[1];
-        bereichxmax = b[2];
-        bereichymax = b[3];
+        const std::int32_t p = zdz::gruppeanlegen(x1, y1, x2, y2, n);
         gruppenanfaenge.push_back(p);
         nachobjekt(p);
         return true;

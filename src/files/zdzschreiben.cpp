@@ -1,6 +1,7 @@
 // The writer of the native drawing file: into memory, or in blocks straight into a temporary
 // file beside the target that is renamed over it once everything was written.
 #include "files/zdzdatei.h"
+#include "files/objektkoerper.h"
 #include "files/zdzintern.h"
 
 #include "core/elemente.h"
@@ -147,10 +148,13 @@ private:
                    std::uint8_t planteil, std::uint8_t folie, std::optional<std::uint8_t> stift,
                    std::optional<std::int16_t> stil);
     void flaechenwinkel(float schraffur, std::int16_t textur);
-    void flaechenende(const QString &schraffur, std::uint8_t mitrand, std::int32_t randfarbe,
-                      std::int16_t texturnummer, std::uint8_t texturmassstab,
-                      std::uint8_t transparenz);
-    void punkte(const std::vector<double> &x, const std::vector<double> &y, std::uint16_t n);
+    // The area fields when flaeche, then the transparency.
+    template <typename R>
+    void flaechenende(bool flaeche, const R &r)
+    {
+        k.flaeche(flaeche, r.schraffur, r.mitrand, r.randfarbe, !planmodus,
+                  static_cast<std::uint16_t>(r.texturnummer), r.texturmassstab, r.transparenz);
+    }
     void symboldateien(const QString &gruppenname);
     void bild(const tbitmapdaten &b, bool pixelflaeche);
     void metafile(const tmetafiledaten &m);
@@ -159,6 +163,7 @@ private:
 
     QString ziel;
     BinaerSchreiber w;
+    zdz::Koerperschreiber k{w};
     Zuletzt z;
     std::set<QString> gespeichertesymbole;
 };
@@ -359,20 +364,7 @@ void Schreiber::tabellen()
     }
 
     for (int i = 0; i < texturanzahl && i < bildtexturnamen.size(); ++i) {
-        const QString &name = bildtexturnamen[i];
-        const bool jpeg = name.toUpper().endsWith(QLatin1String(".JPG"));
-        QByteArray daten;
-        QBuffer puffer(&daten);
-        puffer.open(QIODevice::WriteOnly);
-        const QImage bild = i < texturbilder.size() ? texturbilder[i] : QImage();
-        if (jpeg)
-            bild.save(&puffer, "JPEG");
-        else
-            bild.save(&puffer, "PNG", 0); // quality 0: zlib level 9
-        tag(w, jpeg ? 'x' : 'X');
-        w.shortString(name);
-        w.uint32(static_cast<std::uint32_t>(daten.size()));
-        w.bytes(daten);
+        k.texturbild(bildtexturnamen[i], i < texturbilder.size() ? texturbilder[i] : QImage());
         closer(w);
     }
 
@@ -538,32 +530,6 @@ void Schreiber::flaechenwinkel(float schraffur, std::int16_t textur)
     }
 }
 
-void Schreiber::flaechenende(const QString &schraffur, std::uint8_t mitrand,
-                             std::int32_t randfarbe, std::int16_t texturnummer,
-                             std::uint8_t texturmassstab, std::uint8_t transparenz)
-{
-    w.shortString(schraffur);
-    w.uint8(mitrand);
-    w.int32(randfarbe);
-    if (!planmodus) {
-        w.uint16(static_cast<std::uint16_t>(texturnummer));
-        w.uint8(texturmassstab);
-    }
-    w.uint8(transparenz);
-}
-
-void Schreiber::punkte(const std::vector<double> &x, const std::vector<double> &y,
-                       std::uint16_t n)
-{
-    const std::uint16_t m = static_cast<std::uint16_t>(
-        std::min<std::size_t>(n, std::min(x.size(), y.size()) ? std::min(x.size(), y.size()) - 1 : 0));
-    w.uint16(m);
-    for (std::uint16_t i = 1; i <= m; ++i) {
-        w.float64(x[i]);
-        w.float64(y[i]);
-    }
-}
-
 void Schreiber::symboldateien(const QString &gruppenname)
 {
     if (gruppenname.isEmpty() || !zdz::einfachername(gruppenname))
@@ -608,23 +574,10 @@ bool aufrecht(double x1, double y1, double x2, double y2, double x3, double y3)
 
 void Schreiber::bild(const tbitmapdaten &b, bool pixelflaeche)
 {
-    if (aufrecht(b.x1, b.y1, b.x2, b.y2, b.x3, b.y3)) {
-        tag(w, 'I');
-        w.float64(b.x1);
-        w.float64(b.y1);
-        w.float64(b.x2);
-        w.float64(b.y3);
-    } else {
-        tag(w, zdz::tagOe);
-        w.float64(b.x1);
-        w.float64(b.y1);
-        w.float64(b.x2);
-        w.float64(b.y2);
-        w.float64(b.x3);
-        w.float64(b.y3);
-    }
-    w.uint32(static_cast<std::uint32_t>(b.bild.size()));
-    w.bytes(b.bild);
+    const bool kurz = aufrecht(b.x1, b.y1, b.x2, b.y2, b.x3, b.y3);
+    tag(w, kurz ? 'I' : zdz::tagOe);
+    k.ecken(kurz, b.x1, b.y1, b.x2, b.y2, b.x3, b.y3);
+    k.eingebettet(b.bild);
     if (planmodus) {
         closer(w);
     } else {
@@ -635,31 +588,17 @@ void Schreiber::bild(const tbitmapdaten &b, bool pixelflaeche)
     }
     if (b.maskevorhanden) {
         tag(w, zdz::tagUe);
-        w.uint32(static_cast<std::uint32_t>(b.maske.size()));
-        w.bytes(b.maske);
+        k.eingebettet(b.maske);
         closer(w);
     }
 }
 
 void Schreiber::metafile(const tmetafiledaten &m)
 {
-    if (aufrecht(m.x1, m.y1, m.x2, m.y2, m.x3, m.y3)) {
-        tag(w, 'J');
-        w.float64(m.x1);
-        w.float64(m.y1);
-        w.float64(m.x2);
-        w.float64(m.y3);
-    } else {
-        tag(w, 'j');
-        w.float64(m.x1);
-        w.float64(m.y1);
-        w.float64(m.x2);
-        w.float64(m.y2);
-        w.float64(m.x3);
-        w.float64(m.y3);
-    }
-    w.uint32(static_cast<std::uint32_t>(m.bild.size()));
-    w.bytes(m.bild);
+    const bool kurz = aufrecht(m.x1, m.y1, m.x2, m.y2, m.x3, m.y3);
+    tag(w, kurz ? 'J' : 'j');
+    k.ecken(kurz, m.x1, m.y1, m.x2, m.y2, m.x3, m.y3);
+    k.eingebettet(m.bild);
     closer(w);
 }
 
@@ -686,8 +625,7 @@ void Schreiber::objekt(std::int32_t p)
         if (hoehen)
             w.felder(std::uint8_t{'3'}, r.x1, r.y1, r.z1, r.x2, r.y2, r.z2);
         else
-            w.felder(std::uint8_t(typ == otWandlinie ? 'W' : typ == otWandachse ? 'O' : 'L'), r.x1,
-                     r.y1, r.x2, r.y2);
+            k.linie(typ == otWandlinie ? 'W' : typ == otWandachse ? 'O' : 'L', r);
         break;
     }
     case otBogen: {
@@ -697,18 +635,8 @@ void Schreiber::objekt(std::int32_t p)
         flaechenwinkel(r.schraffurdrehung, r.texturdrehung);
         const bool flaeche = !r.schraffur.isEmpty() || r.mitrand || r.texturnummer != 0;
         tag(w, flaeche ? 'b' : 'B');
-        w.float64(r.mittex);
-        w.float64(r.mittey);
-        w.float64(r.radiusx);
-        w.float64(r.radiusy);
-        w.float32(r.startwinkel);
-        w.float32(r.endwinkel);
-        w.float32(r.drehung);
-        if (flaeche)
-            flaechenende(r.schraffur, r.mitrand, r.randfarbe, r.texturnummer, r.texturmassstab,
-                         r.transparenz);
-        else
-            w.uint8(r.transparenz);
+        k.bogen(r);
+        flaechenende(flaeche, r);
         break;
     }
     case otPolygon:
@@ -735,12 +663,8 @@ void Schreiber::objekt(std::int32_t p)
             tag(w, flaeche ? 'f' : 'F');
         else
             tag(w, flaeche ? 'a' : 'A');
-        punkte(r.x, r.y, r.punktanzahl);
-        if (flaeche)
-            flaechenende(r.schraffur, r.mitrand, r.randfarbe, r.texturnummer, r.texturmassstab,
-                         r.transparenz);
-        else
-            w.uint8(r.transparenz);
+        k.punkte(r);
+        flaechenende(flaeche, r);
         if (typ == otSpline && !planmodus)
             w.uint8(r.splineart);
         break;
@@ -754,29 +678,14 @@ void Schreiber::objekt(std::int32_t p)
         tag(w, flaeche ? 'k' : 'K');
         for (double v : {r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, r.x4, r.y4})
             w.float64(v);
-        if (flaeche)
-            flaechenende(r.schraffur, r.mitrand, r.randfarbe, r.texturnummer, r.texturmassstab,
-                         r.transparenz);
-        else
-            w.uint8(r.transparenz);
+        flaechenende(flaeche, r);
         break;
     }
     case otVerlauf: {
         const Tpolygondaten &r = polygonpool[slot];
         attribute(sperre, r.farbe, std::nullopt, r.planteil, r.folie, std::nullopt, std::nullopt);
         tag(w, 'V');
-        const std::uint16_t n = static_cast<std::uint16_t>(
-            std::min<std::size_t>(r.punktanzahl, r.x.size() ? r.x.size() - 1 : 0));
-        w.uint16(n);
-        w.uint8(r.verlaufsart);
-        if (r.verlaufsart == 7 || r.verlaufsart == 57 || r.verlaufsart == 107)
-            w.uint16(r.punktanzahl2);
-        w.int32(r.farbe);
-        w.int32(r.zweitfarbe);
-        for (std::uint16_t i = 1; i <= n; ++i) {
-            w.float64(r.x[i]);
-            w.float64(r.y[i]);
-        }
+        k.verlauf(r);
         if (!planmodus)
             w.uint8(r.transparenz);
         break;
@@ -830,17 +739,7 @@ void Schreiber::objekt(std::int32_t p)
         w.uint8(r.art);
         w.float64(r.y5);
         w.float64(r.x5);
-        w.shortString(r.masstext);
-        w.uint8(r.begrenzungsart);
-        w.uint8(r.textposition);
-        w.shortString(r.fontname);
-        w.float32(r.texthoehe);
-        w.uint8(r.zahlformat);
-        w.float32(r.begrenzungsgroesse);
-        w.uint8(r.begrenzungsstift);
-        w.float32(r.masslinienueberstand);
-        w.float32(r.hilfslinienueberstand);
-        w.float32(r.hilfslinienlaenge);
+        k.massfelder(r);
         w.shortString(r.toleranzoben);
         w.shortString(r.toleranzunten);
         w.float32(r.toleranztexthoehe);
@@ -859,26 +758,7 @@ void Schreiber::objekt(std::int32_t p)
     case otKommentar: {
         const Tfliestextdaten &r = textpool[slot];
         attribute(sperre, r.textfarbe, std::nullopt, r.planteil, r.folie, std::nullopt, std::nullopt);
-        tag(w, 'd');
-        w.int32(r.zweitfarbe);
-        w.uint8(r.stilbyte1);
-        w.uint8(r.stilbyte2);
-        w.uint8(r.stilbyte3);
-        w.uint8(r.zeilenabstand);
-        closer(w);
-        tag(w, typ == otText ? 'D' : 'o');
-        w.float64(r.x);
-        w.float64(r.y);
-        w.float32(r.gemessenebreite);
-        w.float32(r.texthoehe);
-        w.float32(r.winkel);
-        w.uint8(r.ausrichtung);
-        w.uint8(r.zeilenanzahl);
-        w.shortString(r.fontname);
-        for (int j = 1; j <= r.zeilenanzahl; ++j) {
-            w.shortString(r.zeilen[j]);
-            w.shortString(r.stile[j]);
-        }
+        k.text(typ == otText ? 'D' : 'o', r, false);
         break;
     }
     case otGruppenanfang: {
@@ -886,12 +766,7 @@ void Schreiber::objekt(std::int32_t p)
         attribute(sperre, z.farbe.value_or(0), std::nullopt, r.planteil, r.folie, std::nullopt,
                   std::nullopt);
         symboldateien(r.name);
-        tag(w, 'G');
-        w.float64(r.xmin);
-        w.float64(r.ymin);
-        w.float64(r.xmax);
-        w.float64(r.ymax);
-        w.shortString(r.name);
+        k.gruppe(r);
         break;
     }
     case otGruppenende:

@@ -267,9 +267,7 @@ void Leser::polygon(bool mitflaeche, bool spline)
     const std::uint16_t n = l.uint16();
     if (!punkte(n))
         return;
-    Flaeche f;
-    if (mitflaeche)
-        f = zdz::flaechelesen(l, eigen());
+    Flaeche f = zdz::flaechelesen(l, mitflaeche, eigen(), false);
     if (mitflaeche && k == v650) {
         l.int32();
         l.uint8();
@@ -317,11 +315,7 @@ void Leser::polygon(bool mitflaeche, bool spline)
 void Leser::bogen(bool mitflaeche)
 {
     const zdz::Bogenkoerper b = zdz::bogenlesen(l);
-    Flaeche f;
-    if (mitflaeche)
-        f = zdz::flaechelesen(l, eigen());
-    if (eigen())
-        f.transparenz = l.uint8();
+    Flaeche f = zdz::flaechelesen(l, mitflaeche, eigen(), eigen());
     if (!l.ok())
         return;
     if (!std::isfinite(b.mx) || !std::isfinite(b.my) || !std::isfinite(b.rx) ||
@@ -343,11 +337,7 @@ void Leser::bezier(bool mitflaeche)
     double a[8];
     for (double &v : a)
         v = l.float64();
-    Flaeche f;
-    if (mitflaeche)
-        f = zdz::flaechelesen(l, eigen());
-    if (eigen())
-        f.transparenz = l.uint8();
+    Flaeche f = zdz::flaechelesen(l, mitflaeche, eigen(), eigen());
     if (!l.ok())
         return;
     fuellungnachtragen(f);
@@ -383,19 +373,7 @@ void Leser::bemassung()
     m.art = l.uint8();
     m.x5 = l.float64();
     m.y5 = l.float64();
-    m.masstext = l.shortString();
-    m.begrenzungsart = l.uint8();
-    m.textposition = l.uint8();
-    m.fontname = l.shortString();
-    if (m.fontname.isEmpty())
-        m.fontname = QStringLiteral("Arial");
-    m.texthoehe = l.float32();
-    m.zahlformat = l.uint8();
-    m.begrenzungsgroesse = l.float32();
-    m.begrenzungsstift = l.uint8();
-    m.masslinienueberstand = l.float32();
-    m.hilfslinienueberstand = l.float32();
-    m.hilfslinienlaenge = l.float32();
+    zdz::massfelderlesen(l, m);
     if (ab(v500)) {
         m.keinenullen = l.uint8();
         m.masslinieausblenden = l.uint8();
@@ -1041,17 +1019,7 @@ void Schreiber::objekt(std::int32_t p)
         } else {
             punkt(r.x5, r.y5);
         }
-        w.shortString(r.masstext);
-        w.uint8(r.begrenzungsart);
-        w.uint8(r.textposition);
-        w.shortString(r.fontname);
-        w.float32(r.texthoehe);
-        w.uint8(r.zahlformat);
-        w.float32(r.begrenzungsgroesse);
-        w.uint8(r.begrenzungsstift);
-        w.float32(r.masslinienueberstand);
-        w.float32(r.hilfslinienueberstand);
-        w.float32(r.hilfslinienlaenge);
+        k.massfelder(r);
         w.uint8(r.keinenullen);
         w.uint8(r.masslinieausblenden);
         w.uint8(r.darstellungsart);
