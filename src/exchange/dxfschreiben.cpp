@@ -14,6 +14,7 @@
 #include "layers/ebenen.h"
 #include "render/schraffurrender.h"
 #include "platform/cp1252.h"
+#include "platform/rueckschreiben.h"
 
 #include <dxflib/dl_dxf.h>
 #include <dxflib/dl_writer_ascii.h>
@@ -141,13 +142,16 @@ void ganzanhaengen(std::string &t, int v)
 
 void zahlanhaengen(std::string &t, double v)
 {
-    char b[32];
-    const auto r = std::to_chars(b, b + sizeof b, v);
-    const std::string_view z(b, std::size_t(r.ptr - b));
-    t += z;
-    if (z.find_first_of(".eEn") == std::string_view::npos)
-        t += ".0";
-    t += '\n';
+    const std::size_t n = t.size();
+    t.resize(n + 32);
+    char *a = t.data() + n;
+    char *e = std::to_chars(a, a + 28, v).ptr;
+    if (std::find_if(a, e, [](char c) { return c == '.' || c == 'e' || c == 'n'; }) == e) {
+        *e++ = '.';
+        *e++ = '0';
+    }
+    *e++ = '\n';
+    t.resize(std::size_t(e - t.data()));
 }
 
 void hexanhaengen(std::string &t, unsigned long v)
@@ -174,7 +178,7 @@ public:
     {
         if (!datei)
             return true;
-        ok = ok && datei->write(text.data(), qint64(text.size())) == qint64(text.size());
+        ausgeben(text);
         text.clear();
         return ok;
     }
@@ -186,7 +190,7 @@ public:
             return;
         }
         leeren();
-        ok = ok && datei->write(t.data(), qint64(t.size())) == qint64(t.size());
+        ausgeben(t);
     }
     // The handles of n entities written elsewhere: the first of them.
     unsigned long handlesnehmen(unsigned long n) const
@@ -227,6 +231,15 @@ public:
 
 private:
     QFileDevice *datei;
+    mutable qint64 geschrieben = 0, angestossen = 0; // bytes in the file, and handed to the disk
+    // The disk writes back while the rest is made, so the closing sync waits for the last part.
+    void ausgeben(const std::string &t) const
+    {
+        ok = ok && datei->write(t.data(), qint64(t.size())) == qint64(t.size());
+        geschrieben += qint64(t.size());
+        if (ok && zd::rueckschreibenanstossen(datei, angestossen, geschrieben - angestossen))
+            angestossen = geschrieben;
+    }
     void code(int gc) const
     {
         if (datei && text.size() > (1u << 20))
@@ -255,12 +268,20 @@ public:
 
     void schreiben()
     {
-        std::set<std::uint8_t> ebenen;
+        // what is written, asked once: a large drawing is mostly lines
+        std::vector<std::int32_t> objekte;
+        objekte.reserve(std::size_t(std::max(objektanzahl, 0)));
+        std::array<bool, 256> belegt{};
         for (std::int32_t p = 1; p <= objektanzahl; ++p)
             if (vorhanden(p)) {
-                ebenen.insert(ebenevon(p));
+                objekte.push_back(p);
+                belegt[ebenevon(p)] = true;
                 verlaeufe = verlaeufe || (objekttypen[std::size_t(p)] == otVerlauf && dxfschraffur != 0);
             }
+        std::vector<std::uint8_t> ebenen;
+        for (int l = 0; l < 256; ++l)
+            if (belegt[std::size_t(l)])
+                ebenen.push_back(std::uint8_t(l));
         dxf.writeHeader(w);
         // gradient hatches came with AC1018; files without them stay at the version more readers know
         if (verlaeufe) {
@@ -308,8 +329,8 @@ public:
         w.tableEnd();
         dxf.writeDimStyle(w, 1, 1, 1, 1, 1);
         // every dimension's geometry is a block of its own, as the drawing shows it
-        for (std::int32_t p = 1; p <= objektanzahl; ++p)
-            if (vorhanden(p) && objekttypen[std::size_t(p)] == otBemassung)
+        for (std::int32_t p : objekte)
+            if (objekttypen[std::size_t(p)] == otBemassung)
                 masse.push_back({p, dxffigurenvon(p)});
         dxf.writeBlockRecord(w);
         for (std::size_t k = 0; k < masse.size(); ++k)
@@ -336,9 +357,7 @@ public:
         for (std::uint8_t l : ebenen)
             attribute(l, 0, 0, 1);
         std::vector<std::int32_t> linien;
-        for (std::int32_t p = 1; p <= objektanzahl; ++p) {
-            if (!vorhanden(p))
-                continue;
+        for (std::int32_t p : objekte) {
             const std::uint8_t t = objekttypen[std::size_t(p)];
             if (t == otLinie || t == otWandlinie) {
                 linien.push_back(p);
@@ -476,7 +495,7 @@ private:
     void linienlegen(const std::vector<std::int32_t> &linien, std::size_t von, std::size_t bis, unsigned long erster,
                      std::string &t) const
     {
-        t.reserve((bis - von) * 200);
+        t.reserve((bis - von) * 240);
         std::uint64_t schluessel = ~std::uint64_t(0);
         std::string kopf;
         for (std::size_t i = von; i < bis; ++i) {
@@ -1040,6 +1059,7 @@ private:
 QByteArray dxfimspeicher()
 {
     Puffer w;
+    w.text.reserve(std::size_t(std::max(objektanzahl, 0)) * 240 + (1 << 20)); // a line takes about 220 bytes
     Schreiber(w).schreiben();
     return QByteArray(w.text.data(), qsizetype(w.text.size()));
 }

@@ -1,6 +1,7 @@
 #include "platform/binaerdaten.h"
 
 #include "platform/cp1252.h"
+#include "platform/rueckschreiben.h"
 
 #include <QFile>
 #include <QFileDevice>
@@ -16,15 +17,11 @@
 #include <utility>
 #include <vector>
 
-#ifdef __linux__
-#include <fcntl.h>
-#endif
 
 namespace zd {
 namespace {
 
 constexpr qint64 kPufferGrenze = 1 << 20;
-constexpr qint64 kAnstossGrenze = 4 << 20;
 
 } // namespace
 
@@ -241,15 +238,8 @@ private:
 
     void anstossen()
     {
-#ifdef __linux__
-        auto *datei = qobject_cast<QFileDevice *>(geraet);
-        if (!datei || fehler || geschrieben - angestossen < kAnstossGrenze || datei->handle() < 0)
-            return;
-        // Starts the writing back only; it neither waits nor replaces the closing sync.
-        ::sync_file_range(datei->handle(), start + angestossen, geschrieben - angestossen,
-                          SYNC_FILE_RANGE_WRITE);
-        angestossen = geschrieben;
-#endif
+        if (!fehler && rueckschreibenanstossen(geraet, start + angestossen, geschrieben - angestossen))
+            angestossen = geschrieben;
     }
 
     static constexpr std::size_t kBloeckeunterwegs = 8;
