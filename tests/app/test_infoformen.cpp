@@ -950,24 +950,30 @@ TEST_F(Verlaufprobe, ColoursOnOkOnlyAndTheCurrentColoursStay)
     }
 }
 
-// Moving the area to another sub-layer leaves the active sub-layer as it was.
+// Moving the area to another sub-layer leaves the active sub-layer as it was; with a gap in
+// the sub-layer names (from a file or a macro) the entry still names its own sub-layer.
 TEST_F(Verlaufprobe, SubLayerChangeKeepsTheActiveSubLayer)
 {
-    foliennamen[aktivesplanteil][2] = QStringLiteral("Zwei");
-    aktivefolie = 1;
-    folienauswahlaktualisieren();
-    verlauf();
-    dialoge.form([&](QDialog &d) {
-        TVerlaufinformation &v = verlaufform(d);
-        EXPECT_EQ(v.EbenenBox->currentIndex(), 0);
-        v.EbenenBox->setCurrentIndex(1);
-        QTest::mouseClick(v.BitBtn1, Qt::LeftButton);
-    });
-    doppelklick({200, 200});
-    ASSERT_EQ(dialoge.offen(), 0);
-    EXPECT_EQ(getfolie(lebend(otVerlauf)), 2);
-    EXPECT_EQ(aktivefolie, 1);
-    foliennamen[aktivesplanteil][2].clear();
+    for (int ziel : {2, 3}) {
+        kerninitialisieren();
+        undoruecksetzen();
+        ersterschritt();
+        foliennamen[aktivesplanteil][ziel] = QStringLiteral("Ziel");
+        aktivefolie = 1;
+        folienauswahlaktualisieren();
+        verlauf();
+        dialoge.form([&](QDialog &d) {
+            TVerlaufinformation &v = verlaufform(d);
+            EXPECT_EQ(v.EbenenBox->currentIndex(), 0);
+            v.EbenenBox->setCurrentIndex(v.EbenenBox->findText(QStringLiteral("Ziel")));
+            QTest::mouseClick(v.BitBtn1, Qt::LeftButton);
+        });
+        doppelklick({200, 200});
+        ASSERT_EQ(dialoge.offen(), 0);
+        EXPECT_EQ(getfolie(lebend(otVerlauf)), ziel);
+        EXPECT_EQ(aktivefolie, 1);
+        foliennamen[aktivesplanteil][ziel].clear();
+    }
 }
 
 // A load-catchment group shows the summed area of its polygons; a polygon after its end does
@@ -1000,24 +1006,3 @@ TEST_F(Infoformprobe, LoadCatchmentGroupShowsItsPolygonArea)
     EXPECT_EQ(text, QString::fromUtf8("Fläche: 500 m²"));
 }
 
-// With a gap in the sub-layer names an entry of the information form's box still moves the
-// area to the sub-layer of that name.
-TEST_F(Verlaufprobe, SubLayerChangeAcrossAGapTakesTheNamedSubLayer)
-{
-    foliennamen[aktivesplanteil][2].clear();
-    foliennamen[aktivesplanteil][3] = QStringLiteral("Drei");
-    aktivefolie = 1;
-    folienauswahlaktualisieren();
-    verlauf();
-    dialoge.form([&](QDialog &d) {
-        TVerlaufinformation &v = verlaufform(d);
-        EXPECT_EQ(v.EbenenBox->currentIndex(), 0);
-        v.EbenenBox->setCurrentIndex(v.EbenenBox->findText(QStringLiteral("Drei")));
-        QTest::mouseClick(v.BitBtn1, Qt::LeftButton);
-    });
-    doppelklick({200, 200});
-    ASSERT_EQ(dialoge.offen(), 0);
-    EXPECT_EQ(getfolie(lebend(otVerlauf)), 3);
-    EXPECT_EQ(aktivefolie, 1);
-    foliennamen[aktivesplanteil][3].clear();
-}
