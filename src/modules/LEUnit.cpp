@@ -1543,11 +1543,14 @@ void TLEDialog::SpeedButton1001Click()
 {
     if (!sicherungsfrage())
         return;
-    // Only the module's layer goes; the rest of the drawing stays.
     SpeedButton7Click();
     zd::formzeigen(Tavrikdaten());
     modulprojektdatei.clear();
     ts_aenderung = QStringLiteral("0");
+    // A load-catchment file is a drawing of its own: a new one starts on an empty drawing.
+    blaetterzuruecksetzen();
+    zeichnungloeschen();
+    PaintBox1Paint();
 }
 
 bool TLEDialog::schreiben(const QString &pfad)

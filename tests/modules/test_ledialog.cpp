@@ -130,8 +130,8 @@ TEST_F(LE, DeckeStuetzeWandUndWinkelImDialog)
     EXPECT_EQ(aktivesplanteil, 1);
 }
 
-// Saving writes the module's layer alone; opening such a file replaces the drawing and shows
-// the system it read as one drawn in the dialog.
+// Saving writes the module's layer alone; new empties the whole drawing, and opening such a
+// file replaces the drawing and shows the system it read as one drawn in the dialog.
 TEST_F(LE, SpeichernNeuOeffnenErsetztDieZeichnung)
 {
     const std::int32_t linie = linieerzeugen(0, 0, 1, 1, 5, 5, 0);
@@ -139,8 +139,11 @@ TEST_F(LE, SpeichernNeuOeffnenErsetztDieZeichnung)
     setloeschschritt(linie, 0);
     const QString ziel = ordner.filePath(QStringLiteral("decke"));
     int nachneu = -1, nachoeffnen = -1;
-    bool linienachneu = false, linienachoeffnen = true, loeschensichtbar = false, cadspeichern = false;
+    bool linienachneu = true, linienachoeffnen = true, loeschensichtbar = false, cadspeichern = false;
+    int blaetternachneu = 0;
     QString nachspeichern;
+    blattanzahl = 2; // a second sheet, beside the first
+    blattrechtecke[2] = {blattlinks + blattbreite + 50, blattoben, blattbreite, blatthoehe};
     auto linieda = [] {
         bool da = false;
         for (int i = 1; i <= objektanzahl; ++i)
@@ -158,6 +161,11 @@ TEST_F(LE, SpeichernNeuOeffnenErsetztDieZeichnung)
         d.SpeedButton1001Click(); // new: nothing to save, no question
         nachneu = aufunterebene(QStringLiteral("LE-Platte"), 3);
         linienachneu = linieda();
+        blaetternachneu = blattanzahl;
+        // a line drawn again, which opening must replace as well
+        const std::int32_t l = linieerzeugen(0, 0, 1, 1, 5, 5, 0);
+        seterzeugungsschritt(l, aktuellerundoschritt);
+        setloeschschritt(l, 0);
         d.SpeedButton1002Click();
         nachoeffnen = aufunterebene(QStringLiteral("LE-Lager"), 2);
         linienachoeffnen = linieda();
@@ -174,7 +182,8 @@ TEST_F(LE, SpeichernNeuOeffnenErsetztDieZeichnung)
     EXPECT_EQ(nachspeichern, QStringLiteral("0"));
     EXPECT_TRUE(QFile::exists(ziel + QStringLiteral(".a11")));
     EXPECT_EQ(nachneu, 0);
-    EXPECT_TRUE(linienachneu);
+    EXPECT_FALSE(linienachneu) << "new starts on an empty drawing";
+    EXPECT_EQ(blaetternachneu, 1);
     EXPECT_EQ(nachoeffnen, 1);
     EXPECT_FALSE(linienachoeffnen);
     EXPECT_TRUE(loeschensichtbar);
