@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <limits>
 
 #include "core/attributzugriff.h"
 #include "core/erzeuger.h"
@@ -158,18 +159,82 @@ QTableWidget *tabelle(QWidget *eltern, const char *name, const QStringList &koep
 
 // ---- Reading the system for the calculation ----
 
+namespace {
+
+QPointF arbeitspunkt(double x, double y) { return QPointF((x - bildversatzx) * 10, (y - bildversatzy) * 10); }
+
+struct Ausdehnung {
+    double minx = std::numeric_limits<double>::infinity(), maxx = -std::numeric_limits<double>::infinity();
+    double miny = std::numeric_limits<double>::infinity(), maxy = -std::numeric_limits<double>::infinity();
+};
+
+// Of the polygon at i, in work coordinates; fills the module's second point buffer.
+Ausdehnung ausdehnung(std::int32_t i)
+{
+    Ausdehnung e;
+    const std::uint16_t n = polygonholen2(i);
+    for (int k = 1; k <= n; ++k) {
+        const QPointF p = arbeitspunkt(modulpunktex[k], modulpunktey[k]);
+        e.minx = std::min(e.minx, p.x()), e.maxx = std::max(e.maxx, p.x());
+        e.miny = std::min(e.miny, p.y()), e.maxy = std::max(e.maxy, p.y());
+    }
+    return e;
+}
+
+} // namespace
+
+void pruefeplatte(std::int32_t position, std::uint8_t ebene, std::uint8_t folie, double minx, double miny,
+                  double maxx, double maxy, std::uint8_t &randminx, std::uint8_t &randmaxx, std::uint8_t &randminy,
+                  std::uint8_t &randmaxy)
+{
+    // The slab the calculation reads, the first in drawing order: a later one would extend the
+    // openings against edges the run does not use.
+    for (std::int32_t j = 1; j <= objektanzahl; ++j) {
+        if (j == position || !auf(j, ebene, folie, 3))
+            continue;
+        const Ausdehnung e = ausdehnung(j);
+        if (e.minx == minx)
+            randminx = 1;
+        if (e.maxx == maxx)
+            randmaxx = 1;
+        if (e.miny == miny)
+            randminy = 1;
+        if (e.maxy == maxy)
+            randmaxy = 1;
+        return;
+    }
+}
+
+void pruefenachbarn(std::int32_t position, std::uint8_t ebene, std::uint8_t folie, double minx, double miny,
+                    double maxx, double maxy, std::uint8_t &randminx, std::uint8_t &randmaxx, std::uint8_t &randminy,
+                    std::uint8_t &randmaxy)
+{
+    for (std::int32_t j = objektanzahl; j >= 1; --j) {
+        if (j == position || !auf(j, ebene, folie, 3))
+            continue;
+        const Ausdehnung e = ausdehnung(j);
+        if (e.maxx == minx)
+            randminx = 1;
+        if (e.minx == maxx)
+            randmaxx = 1;
+        if (e.maxy == miny)
+            randminy = 1;
+        if (e.miny == maxy)
+            randmaxy = 1;
+    }
+}
+
 QString lastsystemlesen(const QString &kopflaenge, Lastsystem &s)
 {
     s = {};
     const int a = ebene(kSystem);
     const int fp = unterebene(a, kPlatte), fl = unterebene(a, kLager), fa = unterebene(a, kAussparungen);
-    auto arbeit = [](double x, double y) { return QPointF((x - bildversatzx) * 10, (y - bildversatzy) * 10); };
     for (std::int32_t i = objektanzahl; i >= 1; --i)
         if (auf(i, a, fp, 3)) {
             const std::uint16_t n = polygonholen2(i);
             s.platte.clear();
             for (int k = 1; k <= n; ++k)
-                s.platte.push_back(arbeit(modulpunktex[k], modulpunktey[k]));
+                s.platte.push_back(arbeitspunkt(modulpunktex[k], modulpunktey[k]));
             polygonholen(i);
             s.deckenflaeche = polygonflaeche(i, n);
         }
@@ -182,55 +247,34 @@ QString lastsystemlesen(const QString &kopflaenge, Lastsystem &s)
         const std::uint16_t n = polygonholen2(i);
         std::vector<QPointF> loch, stored;
         for (int k = 1; k <= n; ++k) {
-            loch.push_back(arbeit(modulpunktex[k], modulpunktey[k]));
+            loch.push_back(arbeitspunkt(modulpunktex[k], modulpunktey[k]));
             stored.emplace_back(modulpunktex[k], modulpunktey[k]);
         }
         polygonholen(i);
         s.deckenflaeche -= polygonflaeche(i, n);
         // The sides of an opening on the slab's extents reach 1.0 beyond them; sides that touch
         // no other opening move 0.5 inward.
-        double minx = 1e300, maxx = -1e300, miny = 1e300, maxy = -1e300;
-        for (const QPointF &p : loch) {
-            minx = std::min(minx, p.x()), maxx = std::max(maxx, p.x());
-            miny = std::min(miny, p.y()), maxy = std::max(maxy, p.y());
-        }
-        double pminx = 1e300, pmaxx = -1e300, pminy = 1e300, pmaxy = -1e300;
-        for (const QPointF &p : s.platte) {
-            pminx = std::min(pminx, p.x()), pmaxx = std::max(pmaxx, p.x());
-            pminy = std::min(pminy, p.y()), pmaxy = std::max(pmaxy, p.y());
-        }
-        bool nminx = false, nmaxx = false, nminy = false, nmaxy = false;
-        for (std::int32_t j = objektanzahl; j >= 1; --j) {
-            if (j == i || !auf(j, a, fa, 3))
-                continue;
-            const std::uint16_t m = polygonholen2(j);
-            double qminx = 1e300, qmaxx = -1e300, qminy = 1e300, qmaxy = -1e300;
-            for (int k = 1; k <= m; ++k) {
-                const QPointF p = arbeit(modulpunktex[k], modulpunktey[k]);
-                qminx = std::min(qminx, p.x()), qmaxx = std::max(qmaxx, p.x());
-                qminy = std::min(qminy, p.y()), qmaxy = std::max(qmaxy, p.y());
-            }
-            nminx |= qmaxx == minx;
-            nmaxx |= qminx == maxx;
-            nminy |= qmaxy == miny;
-            nmaxy |= qminy == maxy;
-        }
+        const Ausdehnung e = ausdehnung(i);
+        std::uint8_t rminx = 0, rmaxx = 0, rminy = 0, rmaxy = 0;
+        pruefeplatte(i, std::uint8_t(a), std::uint8_t(fp), e.minx, e.miny, e.maxx, e.maxy, rminx, rmaxx, rminy, rmaxy);
+        std::uint8_t nminx = 0, nmaxx = 0, nminy = 0, nmaxy = 0;
+        pruefenachbarn(i, std::uint8_t(a), std::uint8_t(fa), e.minx, e.miny, e.maxx, e.maxy, nminx, nmaxx, nminy, nmaxy);
         for (QPointF &p : loch) {
-            if (p.x() == minx && minx == pminx)
+            if (rminx && p.x() == e.minx)
                 p.rx() -= 1.0;
-            if (p.x() == maxx && maxx == pmaxx)
+            if (rmaxx && p.x() == e.maxx)
                 p.rx() += 1.0;
-            if (p.y() == miny && miny == pminy)
+            if (rminy && p.y() == e.miny)
                 p.ry() -= 1.0;
-            if (p.y() == maxy && maxy == pmaxy)
+            if (rmaxy && p.y() == e.maxy)
                 p.ry() += 1.0;
-            if (p.x() < minx + 1.0 && !nminx)
+            if (p.x() < e.minx + 1.0 && !nminx)
                 p.rx() += 0.5;
-            if (p.x() > maxx - 1.0 && !nmaxx)
+            if (p.x() > e.maxx - 1.0 && !nmaxx)
                 p.rx() -= 0.5;
-            if (p.y() < miny + 1.0 && !nminy)
+            if (p.y() < e.miny + 1.0 && !nminy)
                 p.ry() += 0.5;
-            if (p.y() > maxy - 1.0 && !nmaxy)
+            if (p.y() > e.maxy - 1.0 && !nmaxy)
                 p.ry() -= 0.5;
         }
         for (std::size_t k = 0; k + 1 < loch.size(); ++k) {
@@ -254,7 +298,7 @@ QString lastsystemlesen(const QString &kopflaenge, Lastsystem &s)
             getbogen(i, mx, my, rx, ry, sw, ew, d);
             ++stuetzen;
             Lastlager l;
-            l.anfang = l.ende = arbeit(mx, my);
+            l.anfang = l.ende = arbeitspunkt(mx, my);
             l.richtung = d;
             l.art = 0;
             l.kennung = std::uint8_t(std::min(255, 100 + stuetzen));
@@ -283,8 +327,8 @@ QString lastsystemlesen(const QString &kopflaenge, Lastsystem &s)
             winkelansicht(x1, y1, x2, y2, richtung);
             for (const auto &t : wandteile({x1, y1}, {x2, y2}, ka, ke, kopf, 0.5)) {
                 Lastlager l;
-                l.anfang = arbeit(t[0].x(), t[0].y());
-                l.ende = arbeit(t[1].x(), t[1].y());
+                l.anfang = arbeitspunkt(t[0].x(), t[0].y());
+                l.ende = arbeitspunkt(t[1].x(), t[1].y());
                 l.richtung = richtung;
                 l.art = 1;
                 l.kennung = std::uint8_t(std::min(255, waende));

@@ -46,6 +46,17 @@ struct Lastsystem {
 // on success, else the message that ends the run. kopflaenge: the "Kopflänge" text (cm).
 QString lastsystemlesen(const QString &kopflaenge, Lastsystem &s);
 
+// The side flags of the opening at list position `position` with the extents minx … maxy (work
+// coordinates), against the polygons of layer ebene, sub-layer folie: pruefeplatte sets each side
+// that lies on the same side of the slab's extents, pruefenachbarn each side that another
+// polygon abuts from outside. Sides are compared exactly; both only ever set a flag to 1.
+void pruefeplatte(std::int32_t position, std::uint8_t ebene, std::uint8_t folie, double minx, double miny,
+                  double maxx, double maxy, std::uint8_t &randminx, std::uint8_t &randmaxx, std::uint8_t &randminy,
+                  std::uint8_t &randmaxy);
+void pruefenachbarn(std::int32_t position, std::uint8_t ebene, std::uint8_t folie, double minx, double miny,
+                    double maxx, double maxy, std::uint8_t &randminx, std::uint8_t &randmaxx, std::uint8_t &randminy,
+                    std::uint8_t &randmaxy);
+
 // Replaces the growth and output of a run when set (tests watch the dialog during a run with
 // it); empty: the run grows and writes the areas.
 extern std::function<void(Lastsystem &, const std::function<void()> &pausieren)> lasteinzugrechnen;

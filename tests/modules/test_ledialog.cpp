@@ -10,6 +10,8 @@
 #include "edit/nachbarzustand.h"
 
 #include <QFile>
+#include <array>
+#include <set>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -268,6 +270,69 @@ TEST_F(LE, FeImportPrueftErstUndBerechnungSperrtDieEingabe)
     EXPECT_TRUE(pauseoffen);
 }
 
+// Two openings drawn in the dialog, the left one on the slab's left edge, the right one beside it:
+// the calculation extends the left one 1.0 beyond the edge (then 0.5 inward), keeps the shared
+// side and moves every free side 0.5 inward.
+TEST_F(LE, AussparungenAmPlattenrandUndNebeneinanderBeiDerBerechnung)
+{
+    struct Kasten {
+        double minx, miny, maxx, maxy;
+    };
+    std::vector<Kasten> roh; // the drawn openings, in the calculation's numbering
+    Lastsystem s;
+    dialoge.form([&](QDialog &form) {
+        auto &d = static_cast<TLEDialog &>(form);
+        decke(d);
+        for (const int x : {20, 50}) {
+            d.SpeedButton21->click();
+            klick(d, {x, 40});
+            klick(d, {x + 30, 40});
+            klick(d, {x + 30, 70});
+            klick(d, {x, 70});
+            klick(d, {x, 70}, Qt::RightButton);
+        }
+        d.SpeedButton6->click();
+        klick(d, {100, 100});
+        lasteinzugrechnen = [&](Lastsystem &system, const std::function<void()> &) {
+            s = system;
+            const int a = ebene(QStringLiteral("LE-System"));
+            for (std::int32_t i = objektanzahl; i >= 1; --i)
+                if (objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) && objekttypen[i] == otPolygon &&
+                    getplanteil(i) == a && foliennamen[a][getfolie(i)] == QStringLiteral("LE-Aussparungen")) {
+                    Kasten k{1e300, 1e300, -1e300, -1e300};
+                    for (int n = polygonholen2(i), v = 1; v <= n; ++v) {
+                        const double x = (modulpunktex[v] - bildversatzx) * 10, y = (modulpunktey[v] - bildversatzy) * 10;
+                        k = {std::min(k.minx, x), std::min(k.miny, y), std::max(k.maxx, x), std::max(k.maxy, y)};
+                    }
+                    roh.push_back(k);
+                }
+        };
+        d.Button4->click();
+        d.close();
+    });
+    starter("SpeedButton114")->click();
+    ASSERT_EQ(roh.size(), 2u);
+    ASSERT_EQ(s.loecher.size(), 2u);
+    double plattex = 1e300;
+    for (const QPointF &p : s.platte)
+        plattex = std::min(plattex, p.x());
+    const Kasten &rechts = roh[0], &links = roh[1];
+    ASSERT_EQ(links.minx, plattex);
+    ASSERT_EQ(links.maxx, rechts.minx);
+    const Kasten soll[2] = {{rechts.minx, rechts.miny + 0.5, rechts.maxx - 0.5, rechts.maxy - 0.5},
+                            {plattex - 0.5, links.miny + 0.5, links.maxx, links.maxy - 0.5}};
+    for (int o = 0; o < 2; ++o) {
+        SCOPED_TRACE(o == 0 ? "right" : "left");
+        // Every corner moved with its sides: the vertices lie on the four expected values only,
+        // and each value is taken.
+        std::set<double> xs, ys;
+        for (const QPointF &p : s.loecher[std::size_t(o)])
+            xs.insert(p.x()), ys.insert(p.y());
+        EXPECT_EQ(xs, (std::set<double>{soll[o].minx, soll[o].maxx}));
+        EXPECT_EQ(ys, (std::set<double>{soll[o].miny, soll[o].maxy}));
+    }
+}
+
 } // namespace
 
 namespace {
@@ -327,6 +392,68 @@ TEST_F(LEErgebnis, GruppiertNurDieEigenenFlaechenUndLoeschtErgebnisseDirekt)
     EXPECT_EQ(ergebnisse, 0);
     EXPECT_TRUE(objektvorhanden(erzeugungsschritte[platte], aktuellerundoschritt));
     EXPECT_TRUE(objektvorhanden(erzeugungsschritte[fremd], aktuellerundoschritt));
+}
+
+// A closed rectangle (stored units) on a layer and sub-layer.
+std::int32_t rechteck(int planteil, int folie, double x0, double y0, double x1, double y1)
+{
+    aktivesplanteil = std::uint8_t(planteil);
+    aktivefolie = std::uint8_t(folie);
+    punktanzahl = 5;
+    const double xs[5] = {x0, x1, x1, x0, x0}, ys[5] = {y0, y0, y1, y1, y0};
+    for (int k = 0; k < 5; ++k)
+        punktex[k + 1] = xs[k], punktey[k + 1] = ys[k];
+    const std::int32_t p = polygonerzeugen(inzeichnung, 0x808080, 0);
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    setloeschschritt(p, 0);
+    return p;
+}
+
+// Work coordinates are (stored − view offset) × 10; the offset (2, 3) puts the slab at 0..100.
+TEST(LEPruefung, OeffnungenGegenDenPlattenrandUndIhreNachbarn)
+{
+    bildversatzx = 2;
+    bildversatzy = 3;
+    undoschritt();
+    const int ebene = 2, platte = 1, loecher = 3;
+    rechteck(ebene, platte, 2, 3, 12, 13);
+    const std::int32_t links = rechteck(ebene, loecher, 2, 5, 5, 8);       // 0..30 × 20..50
+    const std::int32_t rechts = rechteck(ebene, loecher, 5, 5, 7, 8);      // 30..50 × 20..50, beside it
+    const std::int32_t innen = rechteck(ebene, loecher, 2.01, 9, 4, 11);   // 0.1 inside the slab's left
+    const std::int32_t ecke = rechteck(ebene, loecher, 10, 11.5, 12, 13);  // the top right corner
+    rechteck(ebene, 4, 7, 5, 9, 8);                                       // abuts "rechts", other sub-layer
+    const std::int32_t weg = rechteck(ebene, loecher, 0, 5, 2, 8);         // abutted "links", deleted
+    seterzeugungsschritt(weg, 0);
+    // A second slab later in the drawing: the calculation reads the first, and so do the tests.
+    rechteck(ebene, platte, 0, 0, 20, 20);
+    struct Fall {
+        const char *was;
+        std::int32_t position;
+        double minx, miny, maxx, maxy;
+        std::array<int, 4> platte, nachbarn; // min x, max x, min y, max y
+    } faelle[] = {
+        {"on the least x", links, 0, 20, 30, 50, {1, 0, 0, 0}, {0, 1, 0, 0}},
+        {"beside it", rechts, 30, 20, 50, 50, {0, 0, 0, 0}, {1, 0, 0, 0}},
+        {"0.1 inside", innen, (2.01 - 2) * 10, 60, 20, 80, {0, 0, 0, 0}, {0, 0, 0, 0}},
+        {"in the corner", ecke, 80, 85, 100, 100, {0, 1, 0, 1}, {0, 0, 0, 0}},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(c.was);
+        std::array<std::uint8_t, 4> r{}, n{};
+        pruefeplatte(c.position, ebene, platte, c.minx, c.miny, c.maxx, c.maxy, r[0], r[1], r[2], r[3]);
+        pruefenachbarn(c.position, ebene, loecher, c.minx, c.miny, c.maxx, c.maxy, n[0], n[1], n[2], n[3]);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(r[k], c.platte[k]) << k;
+            EXPECT_EQ(n[k], c.nachbarn[k]) << k;
+        }
+    }
+    // The flags are only ever set: what the caller set stays, here and without a slab.
+    std::array<std::uint8_t, 4> r{1, 0, 1, 0};
+    pruefeplatte(rechts, ebene, platte, 30, 20, 50, 50, r[0], r[1], r[2], r[3]);
+    EXPECT_EQ(r, (std::array<std::uint8_t, 4>{1, 0, 1, 0}));
+    r = {1, 0, 1, 0};
+    pruefeplatte(links, ebene, 9, 0, 20, 30, 50, r[0], r[1], r[2], r[3]);
+    EXPECT_EQ(r, (std::array<std::uint8_t, 4>{1, 0, 1, 0}));
 }
 
 TEST(LEDrucker, SeitenhoeheAusDerSenkrechtenAufloesung)
