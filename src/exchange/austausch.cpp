@@ -80,8 +80,8 @@ void importaufsblatt(double faktor)
         markierteskalieren(faktor, faktor);
         bereichgenauberechnen();
     }
+    // lifting the selection works out its extents again for the redraw
     markierteverschieben(blattlinks - bereichxmin, blattoben + blatthoehe - bereichymax);
-    bereichgenauberechnen();
     auswahlaufheben();
     geaendert = 1;
 }

@@ -417,7 +417,8 @@ public:
                 ablegen(std::move(polylinie), ziel);
             }
         }
-        polylinie = Element{};
+        if (war != Offen::Nichts) // else it is still as made: most entities open nothing
+            polylinie = Element{};
     }
     // compatibility with the pass's name for it
     void polylinieschliessen(std::vector<Element> *ziel) { offenesschliessen(ziel); }
