@@ -131,10 +131,7 @@ std::int32_t bogenvollanlegen(const Umrechnung &u, std::int32_t farbe, double mx
 // The fill of the creators that take only the second colour: unfilled, no hatch, no texture.
 Fuellwerte nurrandfarbe(std::int32_t randfarbe, std::uint8_t zweifarbig)
 {
-    Fuellwerte w;
-    w.randfarbe = randfarbe;
-    w.zweifarbig = zweifarbig;
-    return w;
+    return {0, randfarbe, 0, 0, 0, QString(), 0, 0, zweifarbig};
 }
 
 std::int32_t bezieranlegen(const Umrechnung &u, std::int32_t farbe, std::int32_t randfarbe,
@@ -652,13 +649,9 @@ std::int32_t splinekopieerzeugen(std::int32_t farbe, std::uint8_t splineart,
                                  std::uint8_t mitrand, std::int32_t randfarbe,
                                  std::uint8_t zweifarbig)
 {
-    Fuellwerte fuellung;
-    fuellung.mitrand = mitrand;
-    fuellung.randfarbe = randfarbe;
-    fuellung.schraffur = schraffur;
-    fuellung.schraffurdrehung = schraffurdrehung;
-    fuellung.zweifarbig = zweifarbig;
-    return splinevollanlegen(unveraendert, farbe, splineart, fuellung);
+    return splinevollanlegen(unveraendert, farbe, splineart,
+                             {mitrand, randfarbe, 0, 0, 0, schraffur, schraffurdrehung, 0,
+                              zweifarbig});
 }
 
 std::int32_t verlaufserzeugen(std::uint8_t art, std::int32_t farbe1, std::int32_t farbe2,
