@@ -23,6 +23,7 @@
 #include "platform/zwischenablage.h"
 #include "platform/testdialoge.h"
 #include "render/zeichenflaeche.h"
+#include "speicherstand.h"
 #include "zeichnungen.h"
 
 #include <QAction>
@@ -41,17 +42,6 @@ QTemporaryDir &ordner()
 {
     static QTemporaryDir o;
     return o;
-}
-
-double rssmib()
-{
-    long seiten = 0, resident = 0;
-    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &seiten, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 // Counts the paints of the main window's surface.

@@ -13,6 +13,7 @@
 //   bench_start_bench --schreiben N DATEI        writes the drawing of N lines to DATEI
 //   bench_start_bench --starten DATEI SCHWELLE   starts as the program does; prints the clock
 //                                                 (ns) at the first paint of SCHWELLE dark pixels
+//                                                 and the resident memory then (KiB)
 //   bench_start_bench --zaehlen DATEI            starts and prints the dark pixels of the
 //                                                 settled picture
 #include "app/dauerformen.h"
@@ -25,6 +26,7 @@
 #include "platform/sprache.h"
 #include "render/zeichenflaeche.h"
 #include "fensterflaechen.h"
+#include "speicherstand.h"
 #include "zeichnungen.h"
 
 #include <QApplication>
@@ -109,7 +111,8 @@ public:
         const auto jetzt = std::chrono::steady_clock::now().time_since_epoch();
         m_zuletzt = dunklepixel();
         if (m_schwelle >= 0 && m_zuletzt >= m_schwelle) {
-            std::printf("%lld\n", static_cast<long long>(std::chrono::nanoseconds(jetzt).count()));
+            std::printf("%lld %lld\n", static_cast<long long>(std::chrono::nanoseconds(jetzt).count()),
+                        static_cast<long long>(rssmib() * 1024));
             std::fflush(stdout);
             geaendert = 0;
             ordner().remove();
@@ -142,8 +145,9 @@ int starten(QApplication &app, const QString &pfad, qint64 schwelle)
     return app.exec();
 }
 
-// Runs this program in one of its modes and returns the number it printed, -1 on a failure.
-qint64 prozess(const QStringList &argumente)
+// Runs this program in one of its modes and returns the first number it printed, -1 on a
+// failure; the second one goes to zweite, where asked for.
+qint64 prozess(const QStringList &argumente, qint64 *zweite = nullptr)
 {
     QProcess p;
     p.setProgram(QCoreApplication::applicationFilePath());
@@ -152,8 +156,11 @@ qint64 prozess(const QStringList &argumente)
     p.start();
     if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return -1;
+    const QList<QByteArray> zahlen = p.readAllStandardOutput().simplified().split(' ');
     bool ok = false;
-    const qint64 zahl = p.readAllStandardOutput().trimmed().toLongLong(&ok);
+    const qint64 zahl = zahlen[0].toLongLong(&ok);
+    if (zweite && (zahlen.size() < 2 || (*zweite = zahlen[1].toLongLong()) <= 0))
+        return -1;
     return ok ? zahl : -1;
 }
 
@@ -173,10 +180,11 @@ void StartMitDatei(benchmark::State &state)
         state.SkipWithError("the settled picture does not show the lines");
         return;
     }
+    qint64 rss = 0;
     for (auto _ : state) {
         const auto exec = std::chrono::steady_clock::now().time_since_epoch();
         const qint64 gemalt =
-            prozess({QStringLiteral("--starten"), dateien()[n], QString::number(schwelle)});
+            prozess({QStringLiteral("--starten"), dateien()[n], QString::number(schwelle)}, &rss);
         if (gemalt < 0) {
             state.SkipWithError("the program ended without a picture showing the lines");
             break;
@@ -184,6 +192,8 @@ void StartMitDatei(benchmark::State &state)
         state.SetIterationTime(double(gemalt - std::chrono::nanoseconds(exec).count()) / 1e9);
     }
     state.counters["schwelle"] = static_cast<double>(schwelle);
+    // The program's resident memory at the first picture of the last run.
+    state.counters["rss_MiB"] = static_cast<double>(rss) / 1024.0;
 }
 
 BENCHMARK(StartMitDatei)

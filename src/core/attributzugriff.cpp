@@ -231,7 +231,7 @@ void datenfarbe(std::int32_t p, std::int32_t& farbe)
     case otWandlinie: {
         const auto& d = linie(p);
         farbe = d.farbe;
-        objektzweitfarbe = d.zweitfarbe;
+        objektzweitfarbe = d.zweitfarbe();
         objektzweifarbig = d.zweifarbig;
         break;
     }
@@ -476,7 +476,7 @@ void setzweifarbig(std::int32_t p, std::uint8_t flag, std::int32_t farbe)
     case otWandlinie: {
         auto& d = linie(p);
         d.zweifarbig = flag;
-        d.zweitfarbe = farbe;
+        d.setzweitfarbe(farbe);
         raumindexlinie(p);
         break;
     }

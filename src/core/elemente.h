@@ -15,20 +15,43 @@
 #include <utility>
 #include <vector>
 
+// The heights and the second colour of a line, which most lines of a drawing share: a line
+// record holds the number of its set in one table (0: both heights and the colour zero), so a
+// million lines cost a third less. Sets are compared by their bits and never removed.
+struct Linienzusatz {
+    double z1 = 0, z2 = 0;
+    std::int32_t zweitfarbe = 0;
+};
+// The number of the set, entered when it is new.
+std::uint32_t linienzusatznummer(const Linienzusatz &z);
+// Every set entered so far by its number (0 is the zero set).
+extern std::vector<Linienzusatz> linienzusaetze;
+
 // Lines (type 1), wall reference lines (11) and wall outline lines (12).
 struct tliniendaten {
-    double x1 = 0, y1 = 0, z1 = 0;
-    double x2 = 0, y2 = 0, z2 = 0;
+    double x1 = 0, y1 = 0;
+    double x2 = 0, y2 = 0;
     std::int32_t farbe = 0;
+    std::uint32_t zusatz = 0;      // the heights and the second colour, see Linienzusatz
     std::int16_t linienstil = 0;
     std::uint8_t stift = 0;        // read as signed by the pen getter
     std::uint8_t linienanfang = 0; // symbol code at the start point
     std::uint8_t linienende = 0;   // symbol code at the end point
     std::uint8_t folie = 0;
     std::uint8_t planteil = 0;
-    std::int32_t zweitfarbe = 0;
     std::uint8_t zweifarbig = 0;
+
+    double z1() const { return zusatz == 0 ? 0.0 : linienzusaetze[zusatz].z1; }
+    double z2() const { return zusatz == 0 ? 0.0 : linienzusaetze[zusatz].z2; }
+    std::int32_t zweitfarbe() const { return zusatz == 0 ? 0 : linienzusaetze[zusatz].zweitfarbe; }
+    void setzusatz(double z1, double z2, std::int32_t zweitfarbe)
+    {
+        zusatz = linienzusatznummer({z1, z2, zweitfarbe});
+    }
+    void sethoehen(double z1, double z2) { setzusatz(z1, z2, zweitfarbe()); }
+    void setzweitfarbe(std::int32_t f) { setzusatz(z1(), z2(), f); }
 };
+static_assert(sizeof(tliniendaten) == 48);
 
 // Arcs, circles and ellipses (type 2).
 struct tbogendaten {

@@ -57,7 +57,7 @@ std::int32_t linieanlegen(const Umrechnung &u, std::int32_t farbe, std::int32_t 
     r->x2 = u.x(x2);
     r->y2 = u.y(y2);
     r->farbe = farbe;
-    r->zweitfarbe = zweitfarbe;
+    r->setzusatz(0, 0, zweitfarbe);
     r->zweifarbig = zweifarbig;
     if (aktuellerlinienstil < 1)
         aktuellerlinienstil = 1;
@@ -77,10 +77,9 @@ std::int32_t linie3danlegen(const Umrechnung &u, std::int32_t farbe, double x1, 
         return 0;
     r->x1 = u.x(x1);
     r->y1 = u.y(y1);
-    r->z1 = u.z(z1);
+    r->sethoehen(u.z(z1), u.z(z2));
     r->x2 = u.x(x2);
     r->y2 = u.y(y2);
-    r->z2 = u.z(z2);
     r->farbe = farbe;
     if (aktuellerlinienstil <= 0)
         aktuellerlinienstil = 1;

@@ -109,9 +109,9 @@ void getlinie3d(std::int32_t p, double& x1, double& y1, double& z1, double& x2, 
     y1 = d.y1;
     x2 = d.x2;
     y2 = d.y2;
-    z1 = hoehelesen(d.z1);
-    z2 = hoehelesen(d.z2);
-    if (!std::isfinite(d.z1) || !std::isfinite(d.z2)) {
+    z1 = hoehelesen(d.z1());
+    z2 = hoehelesen(d.z2());
+    if (!std::isfinite(d.z1()) || !std::isfinite(d.z2())) {
         z1 = 0.0;
         z2 = 0.0;
     }
@@ -133,8 +133,7 @@ void setlinie(std::int32_t p, double x1, double y1, double x2, double y2)
 void setlinienhoehen(std::int32_t p, double z1, double z2)
 {
     tliniendaten& d = linie(p);
-    d.z1 = z1;
-    d.z2 = z2;
+    d.sethoehen(z1, z2);
 }
 
 void setlinienenden(std::int32_t p, std::uint8_t anfang, std::uint8_t ende)

@@ -163,8 +163,7 @@ void linieskalieren(std::int32_t p, const Skalierung &s)
     punkteskalieren<linienpunkte>(p, s);
     tliniendaten *d = linie(p);
     if (d && s.fx == s.fy) {
-        d->z1 *= s.fx;
-        d->z2 *= s.fx;
+        d->sethoehen(d->z1() * s.fx, d->z2() * s.fx);
     }
 }
 

@@ -61,7 +61,7 @@ struct Merkmalhash {
 Merkmale merkmalevon(const tliniendaten &d)
 {
     Merkmale m;
-    m.farben = static_cast<std::uint32_t>(d.farbe) | std::uint64_t(static_cast<std::uint32_t>(d.zweitfarbe)) << 32;
+    m.farben = static_cast<std::uint32_t>(d.farbe) | std::uint64_t(static_cast<std::uint32_t>(d.zweitfarbe())) << 32;
     m.rest = static_cast<std::uint16_t>(d.linienstil) | std::uint64_t(d.stift) << 16 | std::uint64_t(d.linienanfang) << 24
              | std::uint64_t(d.linienende) << 32 | std::uint64_t(d.folie) << 40 | std::uint64_t(d.planteil) << 48
              | std::uint64_t(d.zweifarbig) << 56;
@@ -464,7 +464,8 @@ std::uint32_t klassefuer(Index &x, const tliniendaten &d)
         if (x.klassen.size() >= kKlassenmax)
             return 0;
         tliniendaten a = d;
-        a.x1 = a.y1 = a.z1 = a.x2 = a.y2 = a.z2 = 0;
+        a.x1 = a.y1 = a.x2 = a.y2 = 0;
+        a.sethoehen(0, 0);
         x.klassen.push_back(a);
         it = x.klassennummern.emplace(m, static_cast<std::uint32_t>(x.klassen.size() - 1)).first;
     }

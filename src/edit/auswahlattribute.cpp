@@ -52,6 +52,22 @@ struct Farbfelder {
     std::int16_t* stil = nullptr;
     std::uint8_t* zweifarbig = nullptr;
     std::uint8_t* mitrand = nullptr;
+    tliniendaten* linie = nullptr; // a line's second colour lies in its shared set, not in a field
+
+    std::int32_t zweitfarbe() const { return linie ? linie->zweitfarbe() : *zweit; }
+    void setzweitfarbe(std::int32_t c) const
+    {
+        if (linie)
+            linie->setzweitfarbe(c);
+        else
+            *zweit = c;
+    }
+    void farbentauschen() const
+    {
+        const std::int32_t a = *farbe;
+        *farbe = zweitfarbe();
+        setzweitfarbe(a);
+    }
 };
 
 Farbfelder felder(std::int32_t p)
@@ -64,7 +80,7 @@ Farbfelder felder(std::int32_t p)
         // Handed out for writing: the index keeps these of lines too.
         raumindexlinie(p);
         tliniendaten& d = linienpool[s];
-        return {&d.farbe, &d.zweitfarbe, &d.linienstil, &d.zweifarbig, nullptr};
+        return {&d.farbe, nullptr, &d.linienstil, &d.zweifarbig, nullptr, &d};
     }
     case otBogen: {
         tbogendaten& d = bogenpool[s];
@@ -196,7 +212,7 @@ void auswahlfarbesetzen()
         if (!f.farbe || objekttypen[p] == otVerlauf)
             return;
         if (flaechenform(objekttypen[p]) && werkzeug == wzFarbeanwenden && *f.stil < 0)
-            *f.zweit = c;
+            f.setzweitfarbe(c);
         else
             *f.farbe = c;
     });
@@ -233,7 +249,7 @@ void auswahlpalettenfarbesetzen(std::int32_t farbe)
         } else if (t == otWandachse || t == otWandlinie) {
             *f.farbe = c;
         } else if (flaechenform(t)) {
-            *f.zweit = c;
+            f.setzweitfarbe(c);
         }
     });
     abschluss();
@@ -249,7 +265,7 @@ void auswahlzweitfarbesetzen(std::int32_t farbe)
             return;
         const Farbfelder f = felder(p);
         if (f.zweifarbig && *f.zweifarbig != 0)
-            *f.zweit = farbe;
+            f.setzweitfarbe(farbe);
     });
     abschluss();
 }
@@ -269,9 +285,9 @@ void auswahlfarbentauschen()
             std::swap(d.farbe, d.zweitfarbe);
         } else if (*f.stil < 0) {
             if (flaechenform(t) && f.mitrand && *f.mitrand != 0)
-                std::swap(*f.farbe, *f.zweit);
+                f.farbentauschen();
         } else if ((t == otLinie || flaechenform(t)) && *f.zweifarbig != 0) {
-            std::swap(*f.farbe, *f.zweit);
+            f.farbentauschen();
         }
     });
     abschluss();

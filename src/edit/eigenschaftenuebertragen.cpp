@@ -35,7 +35,7 @@ void zweifarbiglesen(std::int32_t p, std::uint8_t &flag, std::int32_t &farbe)
     const std::int32_t s = poolindizes[static_cast<std::size_t>(p)];
     switch (getobjekttyp(p)) {
     case otLinie:
-    case otWandlinie: flag = linienpool[s].zweifarbig; farbe = linienpool[s].zweitfarbe; break;
+    case otWandlinie: flag = linienpool[s].zweifarbig; farbe = linienpool[s].zweitfarbe(); break;
     case otBogen: flag = bogenpool[s].zweifarbig; farbe = bogenpool[s].randfarbe; break;
     case otBezier: flag = bezierpool[s].zweifarbig; farbe = bezierpool[s].randfarbe; break;
     case otPolygon:

@@ -612,7 +612,7 @@ void Schreiber::objekt(std::int32_t p)
     case otWandachse:
     case otWandlinie: {
         const tliniendaten &r = linienpool[slot];
-        attribute(sperre, r.farbe, std::pair(r.zweitfarbe, r.zweifarbig), r.planteil, r.folie,
+        attribute(sperre, r.farbe, std::pair(r.zweitfarbe(), r.zweifarbig), r.planteil, r.folie,
                   r.stift, r.linienstil);
         // Every reader applies the codes to every kind of line it creates.
         if (geaendert(z.linienenden, std::pair(r.linienanfang, r.linienende))) {
@@ -621,9 +621,9 @@ void Schreiber::objekt(std::int32_t p)
             w.uint8(r.linienende);
             closer(w);
         }
-        const bool hoehen = typ == otLinie && (r.z1 != 0 || r.z2 != 0);
+        const bool hoehen = typ == otLinie && (r.z1() != 0 || r.z2() != 0);
         if (hoehen)
-            w.felder(std::uint8_t{'3'}, r.x1, r.y1, r.z1, r.x2, r.y2, r.z2);
+            w.felder(std::uint8_t{'3'}, r.x1, r.y1, r.z1(), r.x2, r.y2, r.z2());
         else
             k.linie(typ == otWandlinie ? 'W' : typ == otWandachse ? 'O' : 'L', r);
         break;

@@ -705,7 +705,7 @@ private:
         Merkmale m{};
         const std::uint8_t stift = static_cast<std::uint8_t>(std::abs(static_cast<int>(static_cast<std::int8_t>(d.stift))));
         m.farbe = {d.planteil == 0 ? std::uint8_t(1) : d.planteil, d.folie == 0 ? std::uint8_t(1) : d.folie, stift,
-                   d.zweifarbig, d.farbe, d.zweitfarbe};
+                   d.zweifarbig, d.farbe, d.zweitfarbe()};
         m.schlicht = d.linienstil == 1 && d.linienanfang == 0 && d.linienende == 0 && !(stift >= 101 && stift <= 199);
         return m;
     }

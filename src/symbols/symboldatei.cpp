@@ -912,7 +912,7 @@ void Schreiber::objekt(std::int32_t p)
     case otWandachse:
     case otWandlinie: {
         const tliniendaten &r = linienpool[s];
-        zustand(r.farbe, r.zweitfarbe, r.zweifarbig, r.stift, r.linienstil);
+        zustand(r.farbe, r.zweitfarbe(), r.zweifarbig, r.stift, r.linienstil);
         if (typ == otLinie && (r.linienanfang != la || r.linienende != le)) {
             w.uint8('q');
             w.uint8(r.linienanfang);

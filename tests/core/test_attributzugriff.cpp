@@ -304,7 +304,7 @@ TEST_F(Attributzugriff, TwoColourSettersPerKind)
     setzweifarbig(l, 1, 0x44);
     setzweifarbig(q, 1, 0x55);
     setzweifarbig(w, 1, 0x66);
-    EXPECT_EQ(linie(l).zweifarbig, 1); EXPECT_EQ(linie(l).zweitfarbe, 0x44);
+    EXPECT_EQ(linie(l).zweifarbig, 1); EXPECT_EQ(linie(l).zweitfarbe(), 0x44);
     EXPECT_EQ(polygon(q).zweifarbig, 1); EXPECT_EQ(polygon(q).randfarbe, 0x55);
     EXPECT_EQ(linie(w).zweifarbig, 0) << "wall reference lines have no second colour";
 }
@@ -346,7 +346,7 @@ TEST_F(Attributzugriff, ScreenColourIsThePenColourOrTheRecordColour)
     const std::int32_t l = neu(1);
     linie(l).stift = 3;
     linie(l).farbe = rgb(9, 9, 9);
-    linie(l).zweitfarbe = 0x77;
+    linie(l).setzweitfarbe(0x77);
     linie(l).zweifarbig = 1;
     EXPECT_EQ(getzeichenfarbe(l), rgb(1, 2, 3));
     EXPECT_EQ(objektzweifarbig, 0);

@@ -68,9 +68,9 @@ TEST_F(Erzeuger, LineConvertsPixelsAndTakesTheCurrentAttributes)
     EXPECT_EQ(l.y1, 210);
     EXPECT_EQ(l.x2, 115);
     EXPECT_EQ(l.y2, 220);
-    EXPECT_EQ(l.z1, 0);
+    EXPECT_EQ(l.z1(), 0);
     EXPECT_EQ(l.farbe, 0x0000FF);
-    EXPECT_EQ(l.zweitfarbe, 0x00FF00);
+    EXPECT_EQ(l.zweitfarbe(), 0x00FF00);
     EXPECT_EQ(l.zweifarbig, 1);
     EXPECT_EQ(l.stift, 3);
     EXPECT_EQ(l.folie, 4);
@@ -120,8 +120,8 @@ TEST_F(Erzeuger, Line3dConvertsHeightsAndTakesTheCurrentLineEnds)
     linienende = 33;
     const std::int32_t p = linie3derzeugen(9, 2, 4, 6, 8, 10, 12);
     const tliniendaten &l = linienpool[poolindizes[p]];
-    EXPECT_EQ(l.z1, 6 * 0.5 + 7);
-    EXPECT_EQ(l.z2, 12 * 0.5 + 7);
+    EXPECT_EQ(l.z1(), 6 * 0.5 + 7);
+    EXPECT_EQ(l.z2(), 12 * 0.5 + 7);
     EXPECT_EQ(l.linienanfang, 3);
     EXPECT_EQ(l.linienende, 33);
     linienanfang = linienende = 0;

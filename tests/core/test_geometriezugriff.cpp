@@ -42,8 +42,7 @@ TEST_F(Geometriezugriff, HeightsOutsideThePlausibleRangeReadAsZero)
     };
     const std::int32_t p = neu(1);
     for (const Fall& f : faelle) {
-        linie(p).z1 = f.z1;
-        linie(p).z2 = f.z2;
+        linie(p).sethoehen(f.z1, f.z2);
         double x1, y1, z1, x2, y2, z2;
         getlinie3d(p, x1, y1, z1, x2, y2, z2);
         EXPECT_EQ(z1, f.e1) << f.z1;

@@ -6,7 +6,9 @@
 #include "core/undo.h"
 #include "core/werkzeugcodes.h"
 
+#include <bit>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -361,3 +363,51 @@ TEST(Pool, RecordsOfEveryBlockKeepTheirOwnPlaceAcrossSpans)
 }
 
 } // namespace
+
+// Heights and second colours of lines lie in a shared table: a line reads back exactly the bits
+// it was given, and lines with equal values share one entry however many the table holds.
+TEST(Linienzusatz, LinesReadBackTheirBitsAndShareEqualSets)
+{
+    const double nan1 = std::bit_cast<double>(0x7FF8000000000001ULL);
+    const double nan2 = std::bit_cast<double>(0x7FF8000000000002ULL);
+    struct Fall {
+        double z1, z2;
+        std::int32_t zweitfarbe;
+    };
+    const Fall faelle[] = {{0, 0, 0}, {-0.0, 0, 0}, {0, -0.0, 0}, {nan1, 0, 0}, {nan2, 0, 0},
+                           {1e300, -1e-300, 0}, {0, 0, -1}, {0, 0, 0x00FF00}, {7, 7, 7}};
+    tliniendaten a, b;
+    for (const Fall &f : faelle) {
+        a.setzusatz(f.z1, f.z2, f.zweitfarbe);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a.z1()), std::bit_cast<std::uint64_t>(f.z1));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a.z2()), std::bit_cast<std::uint64_t>(f.z2));
+        EXPECT_EQ(a.zweitfarbe(), f.zweitfarbe);
+        for (const Fall &g : faelle) {
+            b.setzusatz(g.z1, g.z2, g.zweitfarbe);
+            EXPECT_EQ(a.zusatz == b.zusatz, &f == &g) << f.z1 << " " << g.z1;
+        }
+    }
+    // The setters of one part keep the other.
+    a.setzusatz(1, 2, 3);
+    a.sethoehen(4, 5);
+    EXPECT_EQ(a.zweitfarbe(), 3);
+    a.setzweitfarbe(6);
+    EXPECT_EQ(a.z1(), 4);
+    EXPECT_EQ(a.z2(), 5);
+    a.setzusatz(0, 0, 0);
+    EXPECT_EQ(a.zusatz, 0u);
+
+    // Many sets, past every growth of the table's lookup.
+    std::vector<std::uint32_t> nummern;
+    for (int i = 0; i < 5000; ++i) {
+        a.setzusatz(i * 0.25, -i, i % 7);
+        nummern.push_back(a.zusatz);
+    }
+    for (int i = 0; i < 5000; ++i) {
+        a.setzusatz(i * 0.25, -i, i % 7);
+        EXPECT_EQ(a.zusatz, nummern[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(a.z1(), i * 0.25);
+        EXPECT_EQ(a.z2(), -i);
+        EXPECT_EQ(a.zweitfarbe(), i % 7);
+    }
+}

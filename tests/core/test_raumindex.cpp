@@ -352,7 +352,7 @@ Abbild abbilden()
     for (std::uint32_t k = 1; k < r.klassenanzahl; ++k) {
         const tliniendaten &d = r.klassendaten[k];
         a.klassendaten.push_back(std::uint64_t(std::uint32_t(d.farbe)) << 32 | std::uint64_t(std::uint16_t(d.linienstil)) << 16 | d.stift);
-        a.klassendaten.push_back(std::uint64_t(std::uint32_t(d.zweitfarbe)) << 32 | std::uint64_t(d.folie) << 24 | std::uint64_t(d.planteil) << 16 | std::uint64_t(d.linienanfang) << 8 | d.linienende);
+        a.klassendaten.push_back(std::uint64_t(std::uint32_t(d.zweitfarbe())) << 32 | std::uint64_t(d.folie) << 24 | std::uint64_t(d.planteil) << 16 | std::uint64_t(d.linienanfang) << 8 | d.linienende);
     }
     a.unbegrenzt = raumindexgesamtausdehnung(a.ausdehnung[0], a.ausdehnung[1], a.ausdehnung[2], a.ausdehnung[3]);
     return a;

@@ -97,7 +97,7 @@ TEST_F(Attribute, SwappingTwiceRestoresBothColours)
     const std::int32_t zwei = linieneu(0, 0, 1, 0);
     linie(zwei).zweifarbig = 1;
     linie(zwei).farbe = 1;
-    linie(zwei).zweitfarbe = 2;
+    linie(zwei).setzweitfarbe(2);
     const std::int32_t rand = polygonneu({{0, 0}, {1, 0}, {1, 1}}, -1);
     polygon(rand).mitrand = 1;
     polygon(rand).farbe = 3;
@@ -107,7 +107,7 @@ TEST_F(Attribute, SwappingTwiceRestoresBothColours)
     polygon(verlauf).zweitfarbe = 6;
     const std::int32_t einfarbig = linieneu(0, 0, 1, 0);
     linie(einfarbig).farbe = 7;
-    linie(einfarbig).zweitfarbe = 8;
+    linie(einfarbig).setzweitfarbe(8);
     allewaehlen();
     auswahlfarbentauschen();
     EXPECT_EQ(linie(zwei).farbe, 2);
@@ -116,7 +116,7 @@ TEST_F(Attribute, SwappingTwiceRestoresBothColours)
     EXPECT_EQ(linie(einfarbig).farbe, 7) << "a one-colour line keeps its colours";
     auswahlfarbentauschen();
     EXPECT_EQ(linie(zwei).farbe, 1);
-    EXPECT_EQ(linie(zwei).zweitfarbe, 2);
+    EXPECT_EQ(linie(zwei).zweitfarbe(), 2);
     EXPECT_EQ(polygon(rand).farbe, 3);
     EXPECT_EQ(polygon(rand).randfarbe, 4);
     EXPECT_EQ(polygon(verlauf).farbe, 5);

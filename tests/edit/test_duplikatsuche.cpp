@@ -53,7 +53,7 @@ TEST_F(Duplikate, ReversedLinesAreCopiesButWithIdenticalParametersTheirEndCodesM
     EXPECT_EQ(dialoge.meldungen().back(), QStringLiteral("Es wurden keine doppelte Linien gefunden"));
     dialoge.knopf(zd::Knopf::Nein);
     EXPECT_EQ(doppeltelinienloeschen(0, false), 1);
-    linie(b).z1 = 7; // heights are not compared
+    linie(b).sethoehen(7, linie(b).z2()); // heights are not compared
     dialoge.knopf(zd::Knopf::Nein);
     EXPECT_EQ(doppeltelinienloeschen(0, false), 1);
 }

@@ -20,7 +20,7 @@ inline std::vector<std::vector<double>> zeichnungsbild()
         switch (objekttypen[p]) {
         case otLinie: case otWandachse: case otWandlinie: {
             const tliniendaten& d = linienpool[s];
-            e.insert(e.end(), {d.x1, d.y1, d.x2, d.y2, d.z1, d.z2, double(d.linienstil)});
+            e.insert(e.end(), {d.x1, d.y1, d.x2, d.y2, d.z1(), d.z2(), double(d.linienstil)});
             break;
         }
         case otBogen: {

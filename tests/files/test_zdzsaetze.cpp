@@ -52,13 +52,13 @@ TEST_F(Zdzsaetze, ALineWithHeightsTakesNoSecondColour)
     gestempelt(linieerzeugen(inzeichnung, 1, 255, 0, 0, 5, 5, 1)); // writes record - (255, 1)
     const std::int32_t p = gestempelt(linie3derzeugen(inzeichnung, 1, 0, 0, 2, 5, 5, 3));
     // Stored like the plain line before it, so no record - stands between them.
-    satz(linienpool, p).zweitfarbe = 255;
+    satz(linienpool, p).setzweitfarbe(255);
     satz(linienpool, p).zweifarbig = 1;
     rundlauf();
     ASSERT_EQ(objektanzahl, 2);
     EXPECT_EQ(satz(linienpool, 1).zweifarbig, 1);
-    EXPECT_EQ(satz(linienpool, 2).z2, 3.0);
-    EXPECT_EQ(satz(linienpool, 2).zweitfarbe, 0);
+    EXPECT_EQ(satz(linienpool, 2).z2(), 3.0);
+    EXPECT_EQ(satz(linienpool, 2).zweitfarbe(), 0);
     EXPECT_EQ(satz(linienpool, 2).zweifarbig, 0);
 }
 

@@ -63,9 +63,9 @@ inline QStringList objekte()
         case otWandachse:
         case otWandlinie: {
             const tliniendaten &r = linienpool[s];
-            f << b(r.x1) << b(r.y1) << b(r.z1) << b(r.x2) << b(r.y2) << b(r.z2) << n(r.farbe)
+            f << b(r.x1) << b(r.y1) << b(r.z1()) << b(r.x2) << b(r.y2) << b(r.z2()) << n(r.farbe)
               << n(r.linienstil) << n(r.stift) << n(r.linienanfang) << n(r.linienende)
-              << n(r.folie) << n(r.planteil) << n(r.zweitfarbe) << n(r.zweifarbig);
+              << n(r.folie) << n(r.planteil) << n(r.zweitfarbe()) << n(r.zweifarbig);
             break;
         }
         case otBogen: {

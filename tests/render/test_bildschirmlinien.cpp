@@ -102,7 +102,7 @@ protected:
             d.planteil = static_cast<std::uint8_t>(wahl(zufall) % 4 + (w == 5 ? 0 : 1));
             d.folie = static_cast<std::uint8_t>(wahl(zufall) % 3 + 1);
             d.zweifarbig = w % 11 == 0;
-            d.zweitfarbe = w * 1000;
+            d.setzweitfarbe(w * 1000);
             if (w == 90)
                 d.linienende = 1;
             if (w == 91)

@@ -238,7 +238,7 @@ TEST(Symboldatei, ZweifarbigGibtXivUndStrichsatz)
     symbolladen(daten, QStringLiteral("a.zds"));
     const tliniendaten &r = satz<tliniendaten>(linienpool, 1);
     EXPECT_EQ(r.zweifarbig, 1);
-    EXPECT_EQ(r.zweitfarbe, 0x00FF00);
+    EXPECT_EQ(r.zweitfarbe(), 0x00FF00);
 }
 
 TEST(Symboldatei, VorschauAuchFuerEinenPunktUndKommentareFehlen)
