@@ -91,14 +91,14 @@ void cadimport(TFenster *f)
         const QString pfad = w->datei();
         if (!checkdwgversion(pfad))
             return;
-        const std::int32_t vorher = objektanzahl;
         beschaeftigt = 1;
         QString hinweis;
-        cadimportieren(pfad, &hinweis);
+        // by what the import made: after an undo the list's end may stand where it stood before
+        const bool neu = cadimportieren(pfad, &hinweis);
         beschaeftigt = 0;
         folienimportaktiv = 0;
         aktivesplanteil = std::uint8_t(std::clamp(planteilversatz, 1, kMaxPlanteile));
-        if (objektanzahl > vorher) {
+        if (neu) {
             importmarkieren();
             std::unique_ptr<Timportformat> eigenes;
             Timportformat *dialog = dauerformoder<Timportformat>("Timportformat", f, eigenes);

@@ -61,7 +61,7 @@ bool cadimportieren(const QString &pfad, QString *hinweis)
         else
             zd::meldung(r.hinweis, zd::Symbol::Info);
     }
-    return r.ok;
+    return r.ok && r.objekte > 0;
 }
 
 void importmarkieren()

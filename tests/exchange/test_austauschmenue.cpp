@@ -134,6 +134,29 @@ TEST_F(Austauschmenue, TheCadImportPutsTheFileOnNewLayersAtTheSheetsLowerLeftCor
     EXPECT_GE(getroffen, 9);
 }
 
+// Undone and imported again: the list ends where it ended before, and the import is still
+// scaled by the dialog and put on the sheet.
+TEST_F(Austauschmenue, AnImportAfterItsUndoIsPlacedAgain)
+{
+    const QString pfad = datei("linie.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n-50\n20\n-50\n11\n-40\n21\n-45\n"
+                                            "0\nENDSEC\n0\nEOF\n");
+    for (int mal = 0; mal < 2; ++mal) {
+        dialoge.datei(pfad);
+        bool gefragt = false;
+        dialoge.form([&](QDialog &d) {
+            gefragt = true;
+            d.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        befehl("DXFDWG1")->trigger();
+        EXPECT_TRUE(gefragt) << mal;
+        const tliniendaten &l = linienpool[poolindizes[std::size_t(objektanzahl)]];
+        EXPECT_NEAR(std::min(l.x1, l.x2), blattlinks, 1e-6) << mal;
+        EXPECT_NEAR(std::max(l.y1, l.y2), blattoben + blatthoehe, 1e-6) << mal;
+        if (mal == 0)
+            befehl("Undo1")->trigger();
+    }
+}
+
 TEST_F(Austauschmenue, ALargeImportShowsTheGaugeAndEscTakesEverythingBack)
 {
     QByteArray inhalt = "0\nSECTION\n2\nENTITIES\n";
