@@ -611,6 +611,7 @@ void takt(bool immer)
     std::vector<std::int64_t> werte = taktwerte();
     if (!immer && werte == letztertakt && unveraendert()) {
         artenzurueckgeben();
+        panelmauswarten = 1;
         return;
     }
     letztertakt = std::move(werte);
@@ -628,6 +629,9 @@ void takt(bool immer)
     refreshpalette();
     if (timer)
         timer->start();
+    // A completed tick wants the next one: only one that ended early lets a move over the
+    // surface stop the timer, so the counters follow what keys and menus change there.
+    panelmauswarten = 1;
 }
 
 } // namespace

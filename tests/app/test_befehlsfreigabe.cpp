@@ -171,6 +171,35 @@ TEST_F(Befehlsfreigabe, TheTimerRunsFromTheStartAndCountsUndoSteps)
     EXPECT_TRUE(timer->isActive()) << "restarted after its refresh";
 }
 
+// A completed tick wants the next one: moves over the surface leave the timer running, so the
+// counters follow an undo that no mouse click or panel started. Only a tick that ended early (a
+// file being read or written) lets a move over the surface stop it.
+TEST_F(Befehlsfreigabe, TheCountersFollowAnUndoWhileTheMouseIsOnTheSurface)
+{
+    auto *timer = f->findChild<QTimer *>(QStringLiteral("Timer6"));
+    ASSERT_NE(timer, nullptr);
+    undoschritt();
+    linie(100);
+    undoschritt();
+    linie(120);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return zaehler("Redoanzeige") == QStringLiteral("0") && panelmauswarten; }));
+    const QString undo = zaehler("Undoanzeige");
+    QTest::mouseMove(hauptzeichenflaeche, QPoint(50, 50));
+    QTest::mouseMove(hauptzeichenflaeche, QPoint(60, 55));
+    EXPECT_TRUE(timer->isActive());
+    ausloesen("Undo1");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return zaehler("Redoanzeige") == QStringLiteral("1"); }));
+    EXPECT_NE(zaehler("Undoanzeige"), undo);
+    gespeichertflag = 1;
+    panelmauswarten = 0;
+    Timer6Timer();
+    gespeichertflag = 0;
+    EXPECT_EQ(panelmauswarten, 0);
+    QTest::mouseMove(hauptzeichenflaeche, QPoint(70, 60));
+    EXPECT_FALSE(timer->isActive());
+    timer->start();
+}
+
 TEST_F(Befehlsfreigabe, PasteFollowsTheClipboardsContent)
 {
     QApplication::clipboard()->clear();
