@@ -13,6 +13,15 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     seterzeugungsschritt(p, aktuellerundoschritt);
     setloeschschritt(p, 0);
     fuzz::saat("linie.dxf", dxfbytes());
+    // a gradient, whose hatch carries its own points as extended data
+    const double x[] = {0, 10, 10, 0, 0}, y[] = {0, 0, 5, 5, 0};
+    for (int i = 0; i < 5; ++i)
+        punktex[i + 1] = x[i], punktey[i + 1] = y[i];
+    punktanzahl = 5;
+    const std::int32_t v = verlaufserzeugen(inzeichnung, 1, 0xFF, 0xFF0000, 0, 0);
+    seterzeugungsschritt(v, aktuellerundoschritt);
+    setloeschschritt(v, 0);
+    fuzz::saat("verlauf.dxf", dxfbytes());
     return 0;
 }
 

@@ -1103,13 +1103,20 @@ TEST_F(Dxf, GradientHatchesOfOtherProgramsBecomeTheGradientsThatShowThem)
                    // linear across a triangle: no linear gradient of the drawing runs there
                    verlaufshatch({"30", "0", "34", "0", "32", "3"},
                                  {"460", "0", "453", "2", "463", "0", "421", "65280", "463", "1", "421", "0", "470",
-                                  "LINEAR"})})
+                                  "LINEAR"}),
+                   // our own points, too few for the radial kind they claim: the hatch decides
+                   verlaufshatch({"40", "0", "44", "0", "42", "4"},
+                                 {"460", "0", "453", "2", "463", "0", "63", "1", "463", "1", "63", "5", "470",
+                                  "SPHERICAL", "1001", "ZENDRIX", "1070", "6", "1070", "0", "1011", "40", "1021", "0",
+                                  "1011", "44", "1021", "0", "1011", "42", "1021", "4"})})
         d += v;
     d += dxf({"0", "ENDSEC"});
     const Dxfergebnis r = dxfeinlesen(d, false);
     ASSERT_TRUE(r.ok) << r.fehler.toStdString();
     const std::vector<std::int32_t> v = objektevom(otVerlauf);
-    ASSERT_EQ(v.size(), 4u);
+    ASSERT_EQ(v.size(), 5u);
+    punkteerwarten(v[4], {{40, 0}, {44, 0}, {42, 4}, {42, 2}});
+    EXPECT_EQ(datensatz<Tpolygondaten>(v[4]).verlaufsart, 3);
     // colour 1 where the gradient starts: the edge along the angle begins at (4, 0)
     punkteerwarten(v[0], {{4, 0}, {4, 2}, {0, 2}, {0, 0}, {4, 0}});
     const Tpolygondaten &linear = datensatz<Tpolygondaten>(v[0]);
