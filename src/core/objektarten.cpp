@@ -55,15 +55,25 @@ void Spiegelung::operator()(double &x, double &y) const { punktspiegeln(x, y, ax
 
 namespace {
 
-tliniendaten *linie(std::int32_t p) { return linienpool.holen(poolindizes[p]); }
-tbogendaten *bogen(std::int32_t p) { return bogenpool.holen(poolindizes[p]); }
-Tpolygondaten *polygon(std::int32_t p) { return polygonpool.holen(poolindizes[p]); }
-Tbezierdaten *bezier(std::int32_t p) { return bezierpool.holen(poolindizes[p]); }
-tmessdaten *bemassung(std::int32_t p) { return bemassungspool.holen(poolindizes[p]); }
-tgruppendaten *gruppe(std::int32_t p) { return gruppenpool.holen(poolindizes[p]); }
-tbitmapdaten *bild(std::int32_t p) { return bitmappool.holen(poolindizes[p]); }
-tmetafiledaten *metafile(std::int32_t p) { return metafilepool.holen(poolindizes[p]); }
-Tfliestextdaten *text(std::int32_t p) { return textpool.holen(poolindizes[p]); }
+// The record of a live entry, or null for an entry outside its pool (a group end). The
+// transforms visit selected entries, which hold their records, so they skip asking the pool
+// whether the slot is taken; the extents ask, as the spatial index holds entries of any state.
+template <typename P>
+auto *satz(P &pool, std::int32_t p)
+{
+    const std::int32_t s = poolindizes[p];
+    return s >= 1 && s <= pool.kapazitaet() ? &pool[s] : nullptr;
+}
+
+tliniendaten *linie(std::int32_t p) { return satz(linienpool, p); }
+tbogendaten *bogen(std::int32_t p) { return satz(bogenpool, p); }
+Tpolygondaten *polygon(std::int32_t p) { return satz(polygonpool, p); }
+Tbezierdaten *bezier(std::int32_t p) { return satz(bezierpool, p); }
+tmessdaten *bemassung(std::int32_t p) { return satz(bemassungspool, p); }
+tgruppendaten *gruppe(std::int32_t p) { return satz(gruppenpool, p); }
+tbitmapdaten *bild(std::int32_t p) { return satz(bitmappool, p); }
+tmetafiledaten *metafile(std::int32_t p) { return satz(metafilepool, p); }
+Tfliestextdaten *text(std::int32_t p) { return satz(textpool, p); }
 
 template <typename R>
 Fuellansicht fuellfelder(R *d)
@@ -132,10 +142,13 @@ void punkteskalieren(std::int32_t p, const Skalierung &s)
     });
 }
 
-template <void (*Punkte)(std::int32_t, Punktbesucher)>
-bool punkteausdehnung(std::int32_t p, Objektbox &b)
+// The extent of a kind's outline, for a slot its pool holds.
+template <auto &Pool, void (*Umriss)(std::int32_t, Punktbesucher)>
+bool umrissausdehnung(std::int32_t p, Objektbox &b)
 {
-    Punkte(p, [&](double &x, double &y) { b.punkt(x, y); });
+    if (!Pool.holen(poolindizes[p]))
+        return false;
+    Umriss(p, [&](double &x, double &y) { b.punkt(x, y); });
     return !b.leer();
 }
 
@@ -356,11 +369,11 @@ void polygonpunkte(std::int32_t p, Punktbesucher f)
 // A curve through the points may swing out beyond them.
 bool polygonausdehnung(std::int32_t p, Objektbox &b)
 {
-    const Tpolygondaten *d = polygon(p);
+    const Tpolygondaten *d = polygonpool.holen(poolindizes[p]);
     if (!d || d->splineart != 0 || d->punktanzahl < 1 || d->punktanzahl > punktpuffergroesse ||
         d->x.size() <= d->punktanzahl || d->y.size() <= d->punktanzahl)
         return false;
-    return punkteausdehnung<polygonpunkte>(p, b);
+    return umrissausdehnung<polygonpool, polygonpunkte>(p, b);
 }
 
 Fuellansicht polygonfuellung(std::int32_t p) { return fuellfelder(polygon(p)); }
@@ -701,10 +714,10 @@ void textumriss(std::int32_t p, Punktbesucher f)
 // A project data name shows its value, whose width the record does not hold.
 bool textausdehnung(std::int32_t p, Objektbox &b)
 {
-    const Tfliestextdaten *d = text(p);
+    const Tfliestextdaten *d = textpool.holen(poolindizes[p]);
     if (!d || (d->zeilenanzahl >= 1 && d->zeilen[1].startsWith(QLatin1Char('$'))))
         return false;
-    return punkteausdehnung<textumriss>(p, b);
+    return umrissausdehnung<textpool, textumriss>(p, b);
 }
 
 void textdrehen(std::int32_t p, const Drehung &r)
@@ -806,7 +819,7 @@ void textskalieren(std::int32_t p, const Skalierung &s)
 
 constexpr Objektart linienart(std::uint8_t typ, const char *name)
 {
-    return {typ, name, true, true, linienpunkte, linienpunkte, punkteausdehnung<linienpunkte>,
+    return {typ, name, true, true, linienpunkte, linienpunkte, umrissausdehnung<linienpool, linienpunkte>,
             keinefuellung,
             punkteverschieben<linienpunkte>, punktedrehen<linienpunkte>,
             punktespiegeln<linienpunkte>, linieskalieren};
@@ -822,7 +835,7 @@ constexpr Objektart polygonart(std::uint8_t typ, const char *name, bool mitausde
 
 constexpr Objektart bildart(std::uint8_t typ, const char *name)
 {
-    return {typ, name, false, false, bildpunkte, bildumriss, punkteausdehnung<bildumriss>,
+    return {typ, name, false, false, bildpunkte, bildumriss, umrissausdehnung<bitmappool, bildumriss>,
             keinefuellung,
             punkteverschieben<bildpunkte>, bilddrehen, bildspiegeln, punkteskalieren<bildpunkte>};
 }
@@ -836,11 +849,11 @@ constexpr Objektart textart(std::uint8_t typ, const char *name)
 constexpr std::array kArten{
     linienart(otLinie, "Linie"),
     Objektart{otBogen, "Bogen", false, false, bogenpunkte, bogenumriss,
-              punkteausdehnung<bogenumriss>, bogenfuellung,
+              umrissausdehnung<bogenpool, bogenumriss>, bogenfuellung,
               punkteverschieben<bogenpunkte>, bogendrehen, bogenspiegeln, bogenskalieren},
     polygonart(otPolygon, "Polygon", true),
     Objektart{otBezier, "Bézierkurve", false, false, bezierpunkte, bezierpunkte,
-              punkteausdehnung<bezierpunkte>, bezierfuellung, punkteverschieben<bezierpunkte>,
+              umrissausdehnung<bezierpool, bezierpunkte>, bezierfuellung, punkteverschieben<bezierpunkte>,
               punktedrehen<bezierpunkte>, punktespiegeln<bezierpunkte>,
               punkteskalieren<bezierpunkte>},
     polygonart(otSpline, "Spline", false),
@@ -861,7 +874,7 @@ constexpr std::array kArten{
     textart(otText, "Text"),
     textart(otKommentar, "Kommentar"),
     Objektart{otMetafile, "Metafile", false, false, metafilepunkte, metafileumriss,
-              punkteausdehnung<metafileumriss>,
+              umrissausdehnung<metafilepool, metafileumriss>,
               keinefuellung, punkteverschieben<metafilepunkte>, punktedrehen<metafilepunkte>,
               punktespiegeln<metafilepunkte>, punkteskalieren<metafilepunkte>},
     bildart(otPixelflaeche, "Pixelfläche"),
@@ -871,23 +884,16 @@ constexpr Objektart kUnbekannt{0, "", false, false, keinepunkte, keinepunkte, ke
                                keinefuellung,
                                nichtsverschieben, nichtsdrehen, nichtsspiegeln, nichtsskalieren};
 
-// Type code → row, built once from the list.
-const std::array<const Objektart *, 256> &zeilen()
-{
-    static const std::array<const Objektart *, 256> z = [] {
-        std::array<const Objektart *, 256> t{};
-        t.fill(&kUnbekannt);
-        for (const Objektart &a : kArten)
-            t[a.typ] = &a;
-        return t;
-    }();
-    return z;
-}
-
 } // namespace
 
-const Objektart &objektart(std::uint8_t typ) { return *zeilen()[typ]; }
-
-const Objektart &objektartvon(std::int32_t p) { return objektart(objekttypen[p]); }
+// Type code → row.
+constinit const std::array<const Objektart *, 256> objektartzeilen = [] {
+    std::array<const Objektart *, 256> t{};
+    for (const Objektart *&z : t)
+        z = &kUnbekannt;
+    for (const Objektart &a : kArten)
+        t[a.typ] = &a;
+    return t;
+}();
 
 std::span<const Objektart> objektarten() { return kArten; }

@@ -6,7 +6,10 @@
 //
 // The rows change records only: opening an undo step, telling the spatial index, flagging
 // wall layers and redrawing stay with the callers.
+#include "core/objektliste.h"
+
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -125,9 +128,10 @@ struct Objektart {
     void (*skalieren)(std::int32_t p, const Skalierung &s);
 };
 
-// The row of a type code; an unknown code has a row that visits nothing and changes nothing.
-const Objektart &objektart(std::uint8_t typ);
+// The row of each type code; an unknown code has a row that visits nothing and changes nothing.
+extern const std::array<const Objektart *, 256> objektartzeilen;
+inline const Objektart &objektart(std::uint8_t typ) { return *objektartzeilen[typ]; }
 // The row of the object at position p.
-const Objektart &objektartvon(std::int32_t p);
+inline const Objektart &objektartvon(std::int32_t p) { return objektart(objekttypen[p]); }
 // Every known kind.
 std::span<const Objektart> objektarten();
