@@ -473,6 +473,9 @@ void TFenster::startwerte()
     transparenzanzeigen = 1;
     altepositionx = -1.0;
     altepositiony = -1.0;
+    // The origin palette starts on "Ursprung setzen" without a click on that button.
+    koordinateneingabeflag1 = 0;
+    koordinateneingabeflag2 = 1;
     modulstartwerte();
 }
 

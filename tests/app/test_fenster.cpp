@@ -25,6 +25,7 @@
 #include "app/starteinstellungen.h"
 #include "core/rounding.h"
 #include "core/wertesicherung.h"
+#include "core/werkzeugereignisse.h"
 #include "core/zeichenhilfen.h"
 #include "platform/inidatei.h"
 #include "platform/registrierung.h"
@@ -365,6 +366,33 @@ TEST_F(Fensterprobe, StartSetsTheModuleValues)
     EXPECT_EQ(lewert3, 10.0);
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(bqeingabewerte[i], 1.0) << i;
+}
+
+// The origin palette, opened from its selector right after start, sets the zero point where
+// the user clicks: it starts on "Ursprung setzen".
+TEST_F(Fensterprobe, TheOriginPaletteSetsTheZeroPointFromTheStart)
+{
+    koordinateneingabeflag1 = koordinateneingabeflag2 = 0;
+    TFenster f({"/opt/zendrix"});
+    f.resize(900, 700);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const zd::Wertesicherung fang(fangaktiv), aktiv(anwendungaktiv);
+    fangaktiv = 0;
+    anwendungaktiv = 1;
+    mausbewegungsperre = 0;
+    beschaeftigt = 0;
+    f.findChild<QToolButton *>(QStringLiteral("Toolbutton159"))->click();
+    ASSERT_EQ(werkzeug, wzUrsprung);
+    const double vorherx = referenzpunktx, vorhery = referenzpunkty;
+    QWidget *flaeche = f.zeichenflaeche();
+    QTest::mouseMove(flaeche, QPoint(400, 300));
+    QTest::mouseClick(flaeche, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    EXPECT_NEAR(nullpunktx, 400 * zoomfaktor + bildversatzx, zoomfaktor);
+    EXPECT_NEAR(nullpunkty, 300 * zoomfaktor + bildversatzy, zoomfaktor);
+    EXPECT_EQ(referenzpunktx, vorherx) << "the reference point stays";
+    EXPECT_EQ(referenzpunkty, vorhery);
+    werkzeug = wzKein;
 }
 
 // In fast-refresh mode a paint only starts the delayed repaint; a resize goes the same way, and
