@@ -15,11 +15,10 @@
 #include "layers/ebenen.h"
 #include "output/pdfexport.h"
 #include "zeichnungen.h"
+#include "pdfseite.h"
 
 #include <QApplication>
 #include <QFile>
-
-#include <poppler-qt6.h>
 
 #include <chrono>
 #include <cstdio>
@@ -86,25 +85,6 @@ double seitstart()
     return uptime.readAll().split(' ').value(0).toDouble() - start;
 }
 
-// The share of the page's pixels that are not white, rendered at a low resolution.
-double bedeckt(const char *pdf)
-{
-    std::unique_ptr<Poppler::Document> d = Poppler::Document::load(QString::fromLocal8Bit(pdf));
-    if (!d || d->numPages() < 1)
-        return 0;
-    const std::unique_ptr<Poppler::Page> seite = d->page(0);
-    const QImage bild = seite ? seite->renderToImage(12, 12) : QImage();
-    if (bild.isNull())
-        return 0;
-    // the frame is drawn as vector lines: only the inside of the sheet counts
-    qint64 dunkel = 0, alle = 0;
-    for (int y = bild.height() / 8; y < bild.height() * 7 / 8; ++y)
-        for (int x = bild.width() / 8; x < bild.width() * 7 / 8; ++x, ++alle)
-            if (qGray(bild.pixel(x, y)) < 200)
-                ++dunkel;
-    return alle > 0 ? double(dunkel) / double(alle) : 0;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -143,7 +123,7 @@ int main(int argc, char **argv)
     std::printf("objects %d\n", r.objekte);
     std::fflush(stdout);
     // A million short lines cover most of the sheet; a page without them is not what was timed.
-    const double anteil = bedeckt(argv[2]);
+    const double anteil = pdfbedeckt(QString::fromLocal8Bit(argv[2]));
     std::printf("covered  %.0f %% of the sheet\n", anteil * 100);
     if (r.objekte > 1000 && anteil < 0.2) {
         std::fprintf(stderr, "the PDF page does not show the lines\n");

@@ -39,6 +39,9 @@ bool bildanlegen(int w, int h)
     try {
         zd::Leinwand &b = pmultiimage1();
         const bool weit = double(w) * h * 4 <= pdfstreifenpixel * 8;
+        // The old picture goes first: a resize keeps its contents in a copy, and a format
+        // change converts it, each twice the strip's memory for nothing the render keeps.
+        b.setGroesse(QSize(1, 1));
         b.setFormat(weit ? zd::Pixelformat::Bit32 : zd::Pixelformat::Bit24);
         b.setGroesse(QSize(w, h));
         return b.breite() == w && b.hoehe() == h && !b.bild().isNull();
@@ -123,7 +126,8 @@ bool pdfseite(Pdfschreiber &s, double W, double H, const std::function<void()> &
         if (!bildanlegen(w, c))
             return abbrechen();
         const int m = r(double(h) / c);
-        for (int streifen = 0; streifen <= m; ++streifen) {
+        // A strip that begins below the page would only be drawn outside it.
+        for (int streifen = 0; streifen <= m && c * streifen < h; ++streifen) {
             if (schritt)
                 schritt();
             streifenzeichnen(b, w, c, z, r(-druckursprungy + z * c * streifen));

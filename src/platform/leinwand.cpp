@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
+#include <limits>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -137,6 +138,8 @@ constexpr std::size_t kSammelgrenze = std::size_t(1) << 16;
 // Wide strokes are gathered up to this length on either axis and this width; each length,
 // direction and width keeps its rows (a few hundred bytes), each width a table of 0.5 MB.
 constexpr int kStrichlaenge = 127, kStrichbreite = 16;
+// Longer strokes, and strokes up to this width, are gathered as the round-ended shape itself.
+constexpr int kKapselbreite = 255;
 constexpr std::size_t kStrichbilder = std::size_t(1) << 17;
 int begrenzt(int v) { return std::clamp(v, -kKoordinatengrenze, kKoordinatengrenze); }
 
@@ -827,6 +830,77 @@ void strichsetzen(uchar *bits, qsizetype zeile, QPoint von, const Strichzeile *z
     }
 }
 
+// A stroke of the width with round ends, as the painter fills it but for its flattened ends:
+// the pixels whose centres lie inside, a centre on a left or top edge counted in and one on a
+// right or bottom edge out. Within a pixel at the round ends of the painter's, a pixel or two
+// a stroke; a long stroke costs a row's few divisions instead of the painter's stroker.
+template <int Bytes>
+void kapselsetzen(uchar *bits, qsizetype zeile, QPoint von, QPoint bis, int breite, const QRect &r, std::uint32_t f)
+{
+    constexpr double e = 1e-6; // the centre a hair up and left: the edge rule
+    const double rr = breite / 2.0, r2 = rr * rr;
+    const double ax = von.x(), ay = von.y(), bx = bis.x(), by = bis.y();
+    const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy, quer = rr * std::sqrt(l2);
+    const int oben = std::max(r.top(), int(std::floor(std::min(ay, by) - rr)) - 1);
+    const int unten = std::min(r.bottom(), int(std::ceil(std::max(ay, by) + rr)) + 1);
+    constexpr double unendlich = std::numeric_limits<double>::infinity();
+    for (int y = oben; y <= unten; ++y) {
+        const double py = y + 0.5 - e, v = py - ay;
+        double lo = unendlich, hi = -unendlich;
+        const auto kreis = [&](double cx, double cy) {
+            const double q = r2 - (py - cy) * (py - cy);
+            if (q > 0) {
+                const double h = std::sqrt(q);
+                lo = std::min(lo, cx - h);
+                hi = std::max(hi, cx + h);
+            }
+        };
+        kreis(ax, ay);
+        kreis(bx, by);
+        // Between the ends: 0 <= (p - a)·d <= |d|² and |(p - a) × d| < r |d|, each an interval of x.
+        if (l2 > 0) {
+            double blo = -unendlich, bhi = unendlich;
+            bool leer = false;
+            if (dx != 0) {
+                double t0 = ax - v * dy / dx, t1 = ax + (l2 - v * dy) / dx;
+                if (t0 > t1)
+                    std::swap(t0, t1);
+                blo = std::max(blo, t0);
+                bhi = std::min(bhi, t1);
+            } else {
+                leer = v * dy < 0 || v * dy > l2;
+            }
+            if (dy != 0) {
+                double c0 = ax + (v * dx - quer) / dy, c1 = ax + (v * dx + quer) / dy;
+                if (c0 > c1)
+                    std::swap(c0, c1);
+                blo = std::max(blo, c0);
+                bhi = std::min(bhi, c1);
+            } else {
+                leer = leer || !(std::fabs(v * dx) < quer);
+            }
+            if (!leer && blo < bhi) {
+                lo = std::min(lo, blo);
+                hi = std::max(hi, bhi);
+            }
+        }
+        if (!(lo < hi))
+            continue;
+        // The pixels x whose centre x + 0.5 - e lies strictly between lo and hi.
+        const double xa = std::max(double(r.left()), std::floor(lo - 0.5 + e) + 1);
+        const double xe = std::min(double(r.right()), std::ceil(hi - 0.5 + e) - 1);
+        if (xa > xe)
+            continue;
+        uchar *p = bits + y * zeile + Bytes * qsizetype(xa);
+        for (int x = int(xa), ende = int(xe); x <= ende; ++x, p += Bytes) {
+            if constexpr (Bytes == 3)
+                bgrSetzen(p, f);
+            else
+                *reinterpret_cast<std::uint32_t *>(p) = 0xFF000000u | f;
+        }
+    }
+}
+
 QRect schnitt(const QRect &a, const QRect &b)
 {
     return QRect(QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
@@ -840,7 +914,12 @@ void Leinwand::listesetzen(const Sammlung &sammlung, uchar *bits, qsizetype zeil
     const std::vector<Gesammelt> &liste = sammlung.linien;
     const std::vector<QRect> &rahmen = sammlung.rahmen;
     const auto setzen = [bits, zeile, bgr](const Gesammelt &g, const QRect &r) {
-        if (g.breit) {
+        if (g.kapsel) {
+            if (bgr)
+                kapselsetzen<3>(bits, zeile, g.von, g.bis, g.kapsel, r, g.farbe);
+            else
+                kapselsetzen<4>(bits, zeile, g.von, g.bis, g.kapsel, r, g.farbe);
+        } else if (g.breit) {
             if (bgr)
                 strichsetzen<3>(bits, zeile, g.von, g.breit->zeilen, g.breit->oben, g.breit->anzahl, r, g.farbe);
             else
@@ -871,7 +950,13 @@ void Leinwand::listesetzen(const Sammlung &sammlung, uchar *bits, qsizetype zeil
         const QRect &k = rahmen[g.rahmen];
         int o = std::min(g.von.y(), g.bis.y()), u = std::max(g.von.y(), g.bis.y());
         int l = std::min(g.von.x(), g.bis.x()), r = std::max(g.von.x(), g.bis.x());
-        if (g.breit) {
+        if (g.kapsel) {
+            const int rand = g.kapsel / 2 + 2;
+            o -= rand;
+            u += rand;
+            l -= rand;
+            r += rand;
+        } else if (g.breit) {
             o = g.von.y() + g.breit->oben;
             u = o + g.breit->anzahl - 1;
             // the rows lie within the probe's margin
@@ -1073,7 +1158,7 @@ bool Leinwand::duennSammeln(QPoint von, QPoint bis)
     return true;
 }
 
-void Leinwand::sammeln(QPoint von, QPoint bis, std::uint32_t farbe, const QRect &r, const Strichbild *breit)
+void Leinwand::sammeln(QPoint von, QPoint bis, std::uint32_t farbe, const QRect &r, const Strichbild *breit, int kapsel)
 {
     if (m_painter)
         malerbeenden();
@@ -1082,7 +1167,8 @@ void Leinwand::sammeln(QPoint von, QPoint bis, std::uint32_t farbe, const QRect 
     std::vector<QRect> &rahmen = m_gesammelt.rahmen;
     if (rahmen.empty() || rahmen.back() != r)
         rahmen.push_back(r);
-    m_gesammelt.linien.push_back(Gesammelt{von, bis, farbe, std::uint32_t(rahmen.size() - 1), breit});
+    m_gesammelt.linien.push_back(
+        Gesammelt{von, bis, farbe, std::uint32_t(rahmen.size() - 1), breit, std::uint16_t(kapsel)});
 }
 
 // Wide solid strokes in copy mode are set as the rows the painter sets for one of their length
@@ -1090,27 +1176,35 @@ void Leinwand::sammeln(QPoint von, QPoint bis, std::uint32_t farbe, const QRect 
 // times more, and a fitted view with pen widths shown draws a million of them.
 bool Leinwand::breitDirekt(QPoint von, QPoint bis, bool zug)
 {
-    if (m_stift.breite < 2 || !m_eigen || m_nurMaler || m_stift.breite > kStrichbreite || m_stift.stil != StiftStil::Solid ||
-        m_stift.modus != StiftModus::Copy || m_bild.isNull() || m_clipPfad || (m_clip && m_clip->rectCount() > 1))
+    const int breite = m_stift.breite;
+    if (breite < 2 || !m_eigen || m_nurMaler || breite > (m_sammeln ? kKapselbreite : kStrichbreite) ||
+        m_stift.stil != StiftStil::Solid || m_stift.modus != StiftModus::Copy || m_bild.isNull() || m_clipPfad ||
+        (m_clip && m_clip->rectCount() > 1))
         return false;
     const QImage::Format format = m_bild.format();
     if (format != QImage::Format_BGR888 && format != QImage::Format_RGB32)
         return false;
     const std::int64_t dx = std::int64_t(bis.x()) - von.x(), dy = std::int64_t(bis.y()) - von.y();
-    if (std::abs(dx) > kStrichlaenge || std::abs(dy) > kStrichlaenge)
+    const bool kurz = breite <= kStrichbreite && std::abs(dx) <= kStrichlaenge && std::abs(dy) <= kStrichlaenge;
+    if (!kurz && !m_sammeln)
         return false;
     QRect r = m_bild.rect();
     if (m_clip)
         r &= m_clip->boundingRect();
-    const int rand = m_stift.breite + 4;
+    const int rand = breite + 4;
     const QRect umriss(QPoint(std::min(von.x(), bis.x()) - rand, std::min(von.y(), bis.y()) - rand),
                        QPoint(std::max(von.x(), bis.x()) + rand, std::max(von.y(), bis.y()) + rand));
     if (!r.intersects(umriss))
         return true;
-    const Strichbild *b = strichbild(QPoint(int(dx), int(dy)), m_stift.breite, zug, m_format);
-    if (!b)
-        return false;
     const std::uint32_t f = farbeAlsRgb(m_stift.farbe);
+    const Strichbild *b = kurz ? strichbild(QPoint(int(dx), int(dy)), breite, zug, m_format) : nullptr;
+    if (!b) {
+        // A page picture gathers the rest as their shape; elsewhere they are the painter's.
+        if (!m_sammeln || von == bis)
+            return false;
+        sammeln(von, bis, f, r, nullptr, breite);
+        return true;
+    }
     if (m_sammeln) {
         sammeln(von, bis, f, r, b);
         return true;

@@ -292,8 +292,10 @@ public:
     // While on, thin solid lines in copy mode on the own image, and wide solid strokes of
     // one segment, are gathered and set together at the next other access to the image,
     // tile by tile on several threads in their order within each tile, many of them while
-    // the caller draws on: the same pixels, for a large picture drawn with many lines. Off
-    // sets what was gathered.
+    // the caller draws on: the same pixels, for a large picture drawn with many lines (wide
+    // strokes too long or too wide for the painter's rows are set as their round-ended
+    // shape, which differs from the painter's at a pixel or two of its ends). Off sets what
+    // was gathered.
     void setLinienSammeln(bool an);
 
 private:
@@ -325,6 +327,7 @@ private:
         std::uint32_t farbe;
         std::uint32_t rahmen; // the clip when it was drawn, in the lot's clips
         const Strichbild *breit; // a wide stroke's rows about von; nullptr for a thin line
+        std::uint16_t kapsel;    // the width of a stroke set as its shape, else 0
     };
     // A lot of gathered lines; clips change seldom, so each is kept once for a run of lines.
     struct Sammlung {
@@ -340,7 +343,7 @@ private:
     static void listesetzen(const Sammlung &liste, uchar *bits, qsizetype zeile, bool bgr, QSize groesse);
     bool m_sammeln = false;
     Sammlung m_gesammelt;
-    void sammeln(QPoint von, QPoint bis, std::uint32_t farbe, const QRect &r, const Strichbild *breit);
+    void sammeln(QPoint von, QPoint bis, std::uint32_t farbe, const QRect &r, const Strichbild *breit, int kapsel = 0);
     // The lines handed on while more are gathered; waited for at every other access.
     std::unique_ptr<Setzer> m_setzer;
     void malerbeenden();

@@ -40,7 +40,7 @@ struct Pdfausgabe : Ausgabefenster {
         Ausgabefenster::TearDown();
     }
     // The renderer's own picture of the current sheet at dpi (or `zeilen` rows of it from `oben` mm).
-    QImage eigenesbild(int dpi, int zeilen = 0, double oben = 0)
+    QImage eigenesbild(int dpi, int zeilen = 0, double oben = 0, bool sammeln = false)
     {
         const int w = zd::roundToInt(blattbreite / 25.4 * dpi);
         const int h = zeilen > 0 ? zeilen : zd::roundToInt(blatthoehe / 25.4 * dpi);
@@ -50,8 +50,12 @@ struct Pdfausgabe : Ausgabefenster {
         b.fuellen(QRect(0, 0, w, h), 0xFFFFFF);
         Leinwand *vorher = renderkontext().pmultiimage1;
         renderkontext().pmultiimage1 = &b;
+        // Gathered as the export's strips are: wide strokes too long for the painter's rows are
+        // then set as their shape (the canvas's tests hold that to the painter's).
+        b.setLinienSammeln(sammeln);
         zeichnungzeichnen(b, 1, objektanzahl, zd::roundToInt(blattlinks), zd::roundToInt(blattoben + oben), w, h, 0, -100,
                           w, h + 100, 25.4 / dpi, massstab);
+        b.setLinienSammeln(false);
         renderkontext().pmultiimage1 = vorher;
         QImage bild = b.bild().convertToFormat(QImage::Format_RGB888);
         pmultiimage1freigeben();
@@ -189,8 +193,8 @@ TEST_F(Pdfausgabe, BilderImDateiSindDieGerendertenPixel)
         const double x1 = x(zufall), y1 = y(zufall);
         linie(x1, y1, x1 + d(zufall), y1 + d(zufall), std::int32_t(zufall() & 0xFFFFFF));
     }
-    // and wide ones among them, which the page picture sets as the painter's rows (the
-    // renderer's own picture strokes them through the painter)
+    // and wide ones among them, which the page picture sets as the painter's rows or, too long
+    // for them, as their shape
     stiftbreitenanzeigen = 1;
     stiftbreiten[2] = 0.5;
     stiftbreiten[3] = 0.75;
@@ -199,7 +203,7 @@ TEST_F(Pdfausgabe, BilderImDateiSindDieGerendertenPixel)
         const double x1 = x(zufall), y1 = y(zufall);
         linie(x1, y1, x1 + d(zufall), y1 + d(zufall), std::int32_t(zufall() & 0xFFFFFF));
     }
-    const QImage eigen = eigenesbild(100);
+    const QImage eigen = eigenesbild(100, 0, 0, true);
     const QString ganz = pfad(QStringLiteral("ganz.pdf")), streifen = pfad(QStringLiteral("streifen.pdf"));
     ASSERT_TRUE(pdfexportieren(ganz, false, {1}, 0));
     const std::vector<QImage> eines = pdfbilder(ganz);
@@ -211,7 +215,15 @@ TEST_F(Pdfausgabe, BilderImDateiSindDieGerendertenPixel)
     const std::vector<QImage> teile = pdfbilder(streifen);
     ASSERT_EQ(teile.size(), 3u);
     for (std::size_t k = 0; k < teile.size(); ++k)
-        EXPECT_TRUE(teile[k] == eigenesbild(100, 520, 25.4 / 100 * 520 * double(k))) << "strip " << k;
+        EXPECT_TRUE(teile[k] == eigenesbild(100, 520, 25.4 / 100 * 520 * double(k), true)) << "strip " << k;
+
+    // strips of 402 rows: a fourth would begin below the page's 1063 rows, and is not written
+    pdfstreifenpixel = 230250;
+    ASSERT_EQ(pdfstreifenhoehe(1535, 1063), 400);
+    ASSERT_TRUE(pdfexportieren(streifen, false, {1}, 0));
+    const std::vector<QImage> drei = pdfbilder(streifen);
+    ASSERT_EQ(drei.size(), 3u);
+    EXPECT_EQ(drei[2].height(), 402);
 }
 
 // A file that cannot be written gets the page's warning and leaves nothing behind: an

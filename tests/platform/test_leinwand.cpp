@@ -791,10 +791,80 @@ TEST(Leinwand, GatheredLinesSetThePixelsOfLinesDrawnAtOnce)
     }
 }
 
+// Wide strokes too long or too wide for the painter's rows are gathered as their round-ended
+// shape: the painter's pixels but at its flattened ends, a few a stroke, each on the shape's
+// edge; every direction and width, through a clip. From far beyond the canvas, where the
+// painter's own stroke strays by pixels, they are the pixels whose centres lie in the shape.
+TEST(Leinwand, LongWideStrokesGatheredAreThePaintersShapeButAtTheirEnds)
+{
+    std::mt19937 zufall(5);
+    std::uniform_int_distribution<int> ort(0, 400), lang(-300, 300), breit(2, 40);
+    int anders = 0, striche = 0;
+    qint64 gesetzt = 0;
+    for (int i = 0; i < 100; ++i) {
+        const int breite = i < 8 ? 2 + i : breit(zufall);
+        QPoint von(ort(zufall), ort(zufall) * 3 / 4), bis = von + QPoint(lang(zufall), lang(zufall));
+        if (i % 40 == 0)
+            bis = von + QPoint(lang(zufall), 0);
+        if (i % 40 == 1)
+            bis = von + QPoint(0, lang(zufall));
+        const bool fern = i % 40 == 2;
+        if (fern) {
+            von = QPoint(-3000000, -2000000);
+            bis = QPoint(3000400, 2000300);
+        }
+        if (std::abs(bis.x() - von.x()) <= 127 && std::abs(bis.y() - von.y()) <= 127 && breite <= 16)
+            continue;
+        const bool clip = i % 3 == 0;
+        SCOPED_TRACE(::testing::Message() << von.x() << "," << von.y() << " " << bis.x() << "," << bis.y() << " width "
+                                          << breite << " clip " << clip);
+        const QRect rahmen = clip ? QRect(50, 40, 250, 170) : QRect(0, 0, 400, 300);
+        for (const Pixelformat format : {Pixelformat::Bit24, Pixelformat::Bit32}) {
+            Leinwand maler(QSize(400, 300), format), gesammelt(QSize(400, 300), format);
+            gesammelt.setLinienSammeln(true);
+            if (clip)
+                gesammelt.setClipRect(rahmen);
+            gesammelt.setStift(Stift{kBlau, breite, StiftStil::Solid, StiftModus::Copy});
+            gesammelt.polyline(QPolygon{von, bis});
+            gesammelt.setLinienSammeln(false);
+            {
+                QPainter &p = *maler.painter();
+                p.setClipRect(rahmen);
+                p.setPen(QPen(alsQColor(kBlau), breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.drawPolyline(QPolygon{von, bis});
+            }
+            const double ax = von.x(), ay = von.y(), dx = bis.x() - ax, dy = bis.y() - ay;
+            for (int y = 0; y < 300; ++y)
+                for (int x = 0; x < 400; ++x) {
+                    // the centre's distance from the segment
+                    const double px = x + 0.5, py = y + 0.5;
+                    const double t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+                    const double d = std::hypot(ax + t * dx - px, ay + t * dy - py);
+                    const bool a = gesammelt.pixel(x, y) == kBlau;
+                    gesetzt += a;
+                    if (fern) {
+                        if (std::fabs(d - breite / 2.0) > 1e-3) {
+                            EXPECT_EQ(a, d < breite / 2.0 && rahmen.contains(x, y)) << x << "," << y;
+                        }
+                        continue;
+                    }
+                    if (a == (maler.pixel(x, y) == kBlau))
+                        continue;
+                    ++anders;
+                    EXPECT_LT(std::fabs(d - breite / 2.0), 1.0) << x << "," << y << (a ? " extra" : " missing");
+                }
+            ++striche;
+        }
+    }
+    EXPECT_GT(striche, 120);
+    EXPECT_GT(gesetzt, qint64(striche) * 1000);
+    EXPECT_LT(anders, 4 * striche);
+}
+
 // Wide strokes set or gathered as the rows the painter sets are the painter's pixels wherever
 // they lie: every direction, both ends of the page and beyond it, lines and two-point
-// polylines, a clip that changes within a lot set on several threads, strokes too long to be
-// gathered and thin lines among them, the longest of the widest pen.
+// polylines, a clip that changes within a lot set on several threads, painter figures and thin
+// lines among them, the longest of the widest pen.
 TEST(Leinwand, WideStrokesSetOrGatheredAreThePaintersPixels)
 {
     for (const Pixelformat format : {Pixelformat::Bit24, Pixelformat::Bit32}) {
@@ -804,9 +874,9 @@ TEST(Leinwand, WideStrokesSetOrGatheredAreThePaintersPixels)
         std::optional<QRect> malerclip;
         // The painter itself strokes the wide lines of the reference, with the pen the canvas
         // gives it.
-        const auto zeichnen = [&](Leinwand &c, QPoint von, QPoint bis, int breite, Farbe f, bool zug) {
+        const auto zeichnen = [&](Leinwand &c, QPoint von, QPoint bis, int breite, Farbe f, bool zug, bool lang = false) {
             c.setStift(Stift{f, breite, StiftStil::Solid, StiftModus::Copy});
-            if (&c == &maler && breite > 1 && von != bis) {
+            if (&c == &maler && breite > 1 && von != bis && !lang) {
                 QPainter &p = *c.painter();
                 if (malerclip)
                     p.setClipRect(*malerclip);
@@ -821,6 +891,8 @@ TEST(Leinwand, WideStrokesSetOrGatheredAreThePaintersPixels)
             }
             if (zug) {
                 c.polyline(QPolygon{von, bis});
+            } else if (lang) {
+                c.polyline(QPolygon{von, (von + bis) / 2, bis});
             } else {
                 c.moveTo(von.x(), von.y());
                 c.lineTo(bis.x(), bis.y());
@@ -833,7 +905,7 @@ TEST(Leinwand, WideStrokesSetOrGatheredAreThePaintersPixels)
             // three of four lines thin, so that many are gathered quickly; the rest 2 to 5 wide
             const int breite = a < 15 ? 1 : a - 13;
             const QPoint von(ort(zufall), ort(zufall));
-            // now and then one too long to be gathered, which sets those gathered before it
+            // now and then a figure the painter draws, which sets those gathered before it
             const bool weit = i % 8000 == 7999;
             const QPoint bis = von + (weit ? QPoint(lang(zufall), lang(zufall)) : QPoint(kurz(zufall), kurz(zufall)));
             const bool zug = art(zufall) < 10;
@@ -848,7 +920,7 @@ TEST(Leinwand, WideStrokesSetOrGatheredAreThePaintersPixels)
                     c->setClipRect(QRect(40, 25, 200, 150));
                 if (ohne)
                     c->resetClip();
-                zeichnen(*c, von, bis, breite, f, zug);
+                zeichnen(*c, von, bis, breite, f, zug && !weit, weit);
             }
         }
         // the longest strokes of the widest pen
