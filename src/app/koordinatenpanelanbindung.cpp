@@ -10,14 +10,39 @@
 #include <QAction>
 #include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QToolBar>
 #include <QToolButton>
+
+namespace {
+
+// Ctrl+A selects the whole drawing from everywhere but the panel: Tab leads from a row's last
+// field to OK, and Ctrl+A typed there for the next value would select everything for the Enter
+// that follows to move. The fields keep selecting their own text.
+class Ohnealles : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::ShortcutOverride || !static_cast<QKeyEvent *>(e)->matches(QKeySequence::SelectAll))
+            return false;
+        e->accept();
+        return true;
+    }
+};
+
+} // namespace
 
 void koordinatenpanelerstellen(TFenster *fenster, QGridLayout *gitter)
 {
     auto *panel = new Koordinatenpanel(gitter->parentWidget());
     gitter->addWidget(panel, 4, 0, 1, 3);
     koordinatenpanelanmelden(panel);
+    auto *ohnealles = new Ohnealles(panel);
+    panel->installEventFilter(ohnealles);
+    for (QWidget *w : panel->findChildren<QWidget *>())
+        w->installEventFilter(ohnealles);
 
     QToolBar *leiste = zd::kind<QToolBar>(fenster, QStringLiteral("ToolBar15_tastatur"));
     if (!leiste) {

@@ -324,6 +324,39 @@ TEST_F(Panelprobe, OkReplaysOnceForEveryEnterPathAndQ)
     EXPECT_EQ(klicks, 2);
 }
 
+// Ctrl+A selects the drawing from the surface, the text of a field in a field, and nothing from
+// the panel's buttons or the panel itself, where Tab leads after a row: typing the next row
+// there must not select everything for the Enter that follows to move.
+TEST_F(Panelprobe, CtrlAOnThePanelSelectsNoObject)
+{
+    undoschritt();
+    seterzeugungsschritt(linieerzeugen(inzeichnung, 0, 0, 10, 10, 20, 20, 0), aktuellerundoschritt);
+    werkzeugstarten(wzLinie);
+    k->x1eingabe->setText(QStringLiteral("12"));
+    const struct {
+        const char *was;
+        QWidget *w;
+    } faelle[] = {{"field", k->x1eingabe}, {"OK", k->Button2}, {"cancel", k->BitBtn2}, {"panel", k}};
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.was);
+        c.w->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(c.w->hasFocus());
+        QTest::keyClick(c.w, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(werkzeug, wzLinie);
+        EXPECT_EQ(auswahlvorhanden, 0);
+        if (c.w == k->x1eingabe) {
+            EXPECT_EQ(k->x1eingabe->selectedText(), QStringLiteral("12"));
+        }
+    }
+    QWidget *flaeche = f->findChild<QWidget *>(QStringLiteral("Zeichenflaeche"));
+    flaeche->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(flaeche, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(auswahlvorhanden, 1);
+    EXPECT_EQ(werkzeug, wzPfeil);
+}
+
 TEST_F(Panelprobe, OkShowsItsHelpTopicOnlyInHelpMode)
 {
     werkzeugstarten(wzLinie);
