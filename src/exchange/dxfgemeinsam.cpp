@@ -90,4 +90,18 @@ void bulgepunkte(double x1, double y1, double x2, double y2, double bulge, std::
     }
 }
 
+int verlaufsumriss(int art, int n, int teilung)
+{
+    int u = 0;
+    switch (art) {
+    case 1: u = 4; break;
+    case 2: u = n >= 8 ? 4 : 0; break;
+    case 3: case 4: case 5: u = n - 1; break;
+    case 6: u = n == 72 || n == 242 ? n / 2 : 0; break; // two rings of 36 or 121
+    case 7: u = teilung + 2 <= n ? teilung : 0; break;
+    default: break;
+    }
+    return u >= 3 && u <= n ? u : 0;
+}
+
 } // namespace zd::dxf

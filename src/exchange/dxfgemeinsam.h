@@ -8,6 +8,10 @@ namespace zd::dxf {
 
 // The application name of the extended data that carries a gradient's own points.
 inline constexpr const char *kVerlaufsanwendung = "ZENDRIX";
+// How many of a gradient's n points, from the first, are its outline: 0 where its kind (1 to 7)
+// has no outline of three points or more that it can be drawn from (teilung: the points of the
+// first outline of a two-outline gradient).
+int verlaufsumriss(int art, int n, int teilung);
 
 // The line style of a DXF line type: our own names "ZD_STIL<n>" give style n back; the common
 // names of other programs map to the nearest built-in dash style; anything else is solid.

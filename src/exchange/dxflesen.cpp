@@ -503,13 +503,7 @@ private:
         };
         if (v.art > 0) {
             const int art = v.art > 150 ? v.art - 150 : v.art > 50 ? v.art - 50 : v.art;
-            const int n = int(v.x.size());
-            // as many points as the kind is drawn from
-            const bool passend = art == 2   ? n >= 8
-                                 : art == 6 ? n == 72 || n == 242
-                                 : art == 7 ? v.teilung >= 2 && v.teilung + 2 <= n
-                                            : art >= 1 && art <= 5;
-            if (passend) {
+            if (verlaufsumriss(art, int(v.x.size()), v.teilung) > 0) {
                 anlegen(art, v.farben[0], v.farben[1], v.art > 50, v.art > 150, v.x, v.y, v.teilung);
                 return;
             }

@@ -276,7 +276,7 @@ public:
             if (vorhanden(p)) {
                 objekte.push_back(p);
                 belegt[ebenevon(p)] = true;
-                verlaeufe = verlaeufe || (objekttypen[std::size_t(p)] == otVerlauf && dxfschraffur != 0);
+                verlaeufe = verlaeufe || (objekttypen[std::size_t(p)] == otVerlauf && dxfschraffur != 0 && verlaufsumrissvon(p) > 0);
             }
         std::vector<std::uint8_t> ebenen;
         for (int l = 0; l < 256; ++l)
@@ -768,21 +768,25 @@ private:
     // the others (outline towards centre or inner outline) as a sphere, which fades from the
     // first colour at the outline to the second inside. Our own points follow as extended
     // data, so the import gives back the very gradient. Without hatches: its outline.
+    static int verlaufsumrissvon(std::int32_t p)
+    {
+        std::uint8_t art = 0, hls = 0, gegen = 0;
+        getverlaufsart(p, art, hls, gegen);
+        const Tpolygondaten &d = polygonpool[poolindizes[std::size_t(p)]];
+        return verlaufsumriss(art, std::min<int>(d.punktanzahl, int(d.x.size()) - 1), d.punktanzahl2);
+    }
     void verlauf(std::int32_t p, const Tpolygondaten &d)
     {
         std::uint8_t art = 0, hls = 0, gegen = 0;
         getverlaufsart(p, art, hls, gegen);
         const int n = std::min<int>(d.punktanzahl, int(d.x.size()) - 1);
-        int umriss = 0; // the outline's points, from the first
-        switch (art) {
-        case 1: case 2: umriss = 4; break;
-        case 3: case 4: case 5: umriss = n - 1; break;
-        case 6: umriss = n / 2; break;
-        case 7: umriss = d.punktanzahl2; break;
-        default: break;
-        }
-        if (umriss < 3 || umriss > n)
+        const int umriss = verlaufsumrissvon(p);
+        if (umriss == 0) {
+            // no outline of its kind: the area it covers in its first colour
+            if (dxfschraffur != 0)
+                schraffur(d, true);
             return;
+        }
         const Abbildung a = abbildung(d.planteil);
         const DL_Attributes at = attribute(d.planteil, d.farbe, d.stift, 1);
         std::vector<std::vector<std::pair<double, double>>> ring(1);

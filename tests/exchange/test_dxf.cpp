@@ -1200,10 +1200,15 @@ TEST_F(Dxf, EveryKindOfGradientIsWrittenAsAGradientHatchAndReadBackAsItWas)
         }
     }
     EXPECT_TRUE(dxfbytes() == eins);
-    // without gradients the file keeps the version more readers know
+    // without gradients the file keeps the version more readers know; a gradient without the
+    // points its kind is drawn from is the area it covers in its first colour
     zeichnungneu();
     gestempelt(linieerzeugen(inzeichnung, 0, 0, 1, 2, 3, 4, 0));
-    EXPECT_TRUE(dxfbytes().contains("$ACADVER\n  1\nAC1015\n"));
+    anlegen(6, kreis(5000, 5000, 10), 0, 0, 0);
+    const QByteArray ohne = dxfbytes();
+    EXPECT_TRUE(ohne.contains("$ACADVER\n  1\nAC1015\n"));
+    EXPECT_EQ(ohne.count("\nHATCH\n"), 1);
+    EXPECT_FALSE(ohne.contains("\n450\n"));
 }
 
 TEST_F(Dxf, DimensionsAreWrittenWithTheBlockOfWhatTheDrawingShows)
