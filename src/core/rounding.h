@@ -36,6 +36,12 @@ inline int roundToInt(double v)
     return static_cast<int>(r);
 }
 
+// Clamps into the int range: a pixel position near its edge plus an offset stays at the edge.
+inline int clampToInt(std::int64_t v)
+{
+    return v >= INT32_MAX ? INT32_MAX : v <= INT32_MIN ? INT32_MIN : static_cast<int>(v);
+}
+
 inline std::int64_t roundToInt64(double v)
 {
     const double r = std::nearbyint(v);

@@ -204,7 +204,8 @@ void bitmapzeichnen(Leinwand &c, std::int32_t position, double x1, double y1, do
         }
         if (w <= 0 || h <= 0 || R <= L || B <= T)
             return;
-        const QRectF rechteck(L - ox, T - oy, R - L, B - T);
+        // in doubles: corners beyond the canvas may lie at both ends of the int range
+        const QRectF rechteck(L - ox, T - oy, double(R) - L, double(B) - T);
         const QImage zwischen = strecken(als24(bild), rechteck, w, h);
         if (maskeverwenden) {
             const QImage maske = bitmapmaskeladen(position);

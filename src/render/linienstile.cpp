@@ -228,7 +228,7 @@ void symbolstationen(Leinwand &c, std::uint8_t stift, int k, double x1, double y
     float a = 0;
     winkelberechnen(x1, y1, x2, y2, a);
     const double fx = cosinusgrad(a), fy = -sinusgrad(a);
-    const double dx = (X1 - X2) / 100.0, dy = (Y1 - Y2) / 100.0;
+    const double dx = (double(X1) - X2) / 100.0, dy = (double(Y1) - Y2) / 100.0;
     const int s = roundToInt(100 * std::sqrt(dx * dx + dy * dy));
     zd::symbol::Versaetze v;
     zd::symbol::versaetzeberechnen(a, q, stil, v);
@@ -287,7 +287,7 @@ void dashlinie(Leinwand &c, std::uint8_t stift, double x1, double y1, double x2,
     float a = 0;
     winkelberechnen(x1, y1, x2, y2, a);
     const double fx = cosinusgrad(a), fy = -sinusgrad(a);
-    const double ddx = (X1 - X2) / 100.0, ddy = (Y1 - Y2) / 100.0;
+    const double ddx = (double(X1) - X2) / 100.0, ddy = (double(Y1) - Y2) / 100.0;
     const int s = roundToInt(100 * std::sqrt(ddx * ddx + ddy * ddy));
 
     // One PolyPolyline: two points per dash, at most 32000 points.
@@ -374,13 +374,16 @@ void versaetzeberechnen(float a, float q, int stil, Versaetze &v)
 
 void stationsversatz(int stil, const Versaetze &v, int &x, int &y)
 {
-    if (stil == 100 || stil == 102 || stil == 122 || stil == 124) {
-        x += v.x[7];
-        y += v.y[7];
-    } else if (stil == 120 || stil == 121 || stil == 123) {
-        x += v.x[3];
-        y += v.y[3];
-    }
+    int k = 0;
+    if (stil == 100 || stil == 102 || stil == 122 || stil == 124)
+        k = 7;
+    else if (stil == 120 || stil == 121 || stil == 123)
+        k = 3;
+    if (k == 0)
+        return;
+    // A station beyond the canvas may lie at the edge of the int range.
+    x = zd::clampToInt(std::int64_t{x} + v.x[k]);
+    y = zd::clampToInt(std::int64_t{y} + v.y[k]);
 }
 
 std::uint16_t naechstercode(int stil, int w)
@@ -393,23 +396,29 @@ std::uint16_t naechstercode(int stil, int w)
 void elementzeichnen(Leinwand &c, int px, int py, const Versaetze &v, float q, std::uint16_t code,
                      std::uint16_t vorher, std::uint16_t nachher, std::int32_t farbe)
 {
+    // Index 0 stands for pos itself; a station at the edge of the int range keeps its
+    // points there.
+    const auto punkt = [&](int i) {
+        return i ? QPoint(zd::clampToInt(std::int64_t{px} + v.x[i]), zd::clampToInt(std::int64_t{py} + v.y[i]))
+                 : QPoint(px, py);
+    };
     const auto s = [&](int a, int b) {
-        // Index 0 stands for pos itself.
-        c.moveTo(px + (a ? v.x[a] : 0), py + (a ? v.y[a] : 0));
-        c.lineTo(px + (b ? v.x[b] : 0), py + (b ? v.y[b] : 0));
+        const QPoint p = punkt(a), q = punkt(b);
+        c.moveTo(p.x(), p.y());
+        c.lineTo(q.x(), q.y());
     };
     const auto zug = [&](std::initializer_list<int> idx) {
         QPoint pts[16];
         int n = 0;
         for (int i : idx)
-            pts[n++] = QPoint(px + (i ? v.x[i] : 0), py + (i ? v.y[i] : 0));
+            pts[n++] = punkt(i);
         zd::zeichnen::zug(c, pts, n);
     };
     const auto bereich = [&](int a, int b) {
         QPoint pts[16];
         int n = 0;
         for (int i = a; i <= b; ++i)
-            pts[n++] = QPoint(px + v.x[i], py + v.y[i]);
+            pts[n++] = punkt(i);
         zd::zeichnen::zug(c, pts, n);
     };
     const auto pinsel = [&]() {
@@ -424,7 +433,7 @@ void elementzeichnen(Leinwand &c, int px, int py, const Versaetze &v, float q, s
         QPoint pts[4];
         int n = 0;
         for (int i : idx)
-            pts[n++] = QPoint(px + v.x[i], py + v.y[i]);
+            pts[n++] = punkt(i);
         pinsel();
         zd::zeichnen::flaeche(c, pts, n);
     };
@@ -432,7 +441,7 @@ void elementzeichnen(Leinwand &c, int px, int py, const Versaetze &v, float q, s
 
     if (code == 1) {
         c.moveTo(px, py);
-        c.lineTo(px + 1, py);
+        c.lineTo(zd::clampToInt(std::int64_t{px} + 1), py);
     }
     if (bit(1)) {
         if (bit(0))
@@ -558,6 +567,16 @@ const QImage &kreiskettenpinsel()
     return bild;
 }
 
+namespace {
+
+// One circle of a chain; a circle beyond the canvas may start at the edge of the int range.
+void kettenglied(Leinwand &c, int x, int y, int d)
+{
+    c.ellipse(x, y, zd::clampToInt(std::int64_t{x} + d), zd::clampToInt(std::int64_t{y} + d));
+}
+
+} // namespace
+
 void kreiskettezeichnen(Leinwand &c, std::int32_t durchmesser, double x1, double y1, double x2,
                         double y2)
 {
@@ -575,10 +594,31 @@ void kreiskettezeichnen(Leinwand &c, std::int32_t durchmesser, double x1, double
     const int l = roundToInt(std::hypot(x2 - x1, y2 - y1));
     const int n = l / d;
     const int rx1 = roundToInt(x1), ry1 = roundToInt(y1);
-    for (int j = 0; j <= 2 * n; ++j) {
+    // Circle j lies at j * r along the line. On a canvas of its own only the circles that reach
+    // it are drawn, on others at most as many as a dashed line has steps: a far zoom makes a
+    // line of a billion circles for a few on the canvas.
+    double von = 0, bis = 2.0 * n;
+    if (c.hatBild() && c.breite() > 0 && c.hoehe() > 0) {
+        const auto eingrenzen = [&](double start, double f, double ende) {
+            if (std::fabs(f) < 1e-12) {
+                if (start < -d || start > ende)
+                    bis = -1;
+                return;
+            }
+            double u = (-d - start) / (r * f), w = (ende - start) / (r * f);
+            if (u > w)
+                std::swap(u, w);
+            von = std::max(von, std::floor(u));
+            bis = std::min(bis, std::ceil(w));
+        };
+        eingrenzen(rx1 - r, fx, c.breite());
+        eingrenzen(ry1 - r, fy, c.hoehe());
+    }
+    bis = std::min(bis, std::max(0.0, von) + zd::symbol::kSchrittgrenze);
+    for (int j = int(std::max(0.0, von)); j <= bis; ++j) {
         const int x = roundToInt(j * r * fx + rx1 - r);
         const int y = roundToInt(j * r * fy + ry1 - r);
-        c.ellipse(x, y, x + d, y + d);
+        kettenglied(c, x, y, d);
     }
     c.setStiftStil(altstil);
     c.setStiftModus(altmodus);
@@ -614,14 +654,14 @@ void bogenkreiskettezeichnen(Leinwand &c, std::int32_t durchmesser, double cx, d
         int x, y;
         punkt(static_cast<float>(t), x, y);
         if (x != lx || y != ly) {
-            c.ellipse(x, y, x + d, y + d);
+            kettenglied(c, x, y, d);
             lx = x;
             ly = y;
         }
     } while (t < ende - schritt);
     int x, y;
     punkt(ende, x, y);
-    c.ellipse(x, y, x + d, y + d);
+    kettenglied(c, x, y, d);
     c.setStiftStil(altstil);
     c.setStiftModus(altmodus);
     c.setPinsel(altpinsel);

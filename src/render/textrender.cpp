@@ -4,7 +4,6 @@
 #include <QRegularExpression>
 #include <QTransform>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -82,7 +81,7 @@ int textzeilenbreite(Leinwand &, int n, const QString &fontname, int emhoehe, in
         return 0;
     long long summe = 0;
     // measured at 20 times the height; a file's height near the int range stays in it
-    const int zwanzigfach = int(std::clamp<long long>(20LL * emhoehe, INT_MIN, INT_MAX));
+    const int zwanzigfach = zd::clampToInt(20LL * emhoehe);
     QString lauf;
     int laufstil = -1;
     const auto messen = [&] {
@@ -248,6 +247,12 @@ void textplatzhalterersetzen(int &zeilenanzahl, bool werte)
 
 namespace {
 
+// A far text starts at the edge of the int range: the steps along it stay at the edge.
+QPoint plus(QPoint a, int x, int y)
+{
+    return {zd::clampToInt(std::int64_t{a.x()} + x), zd::clampToInt(std::int64_t{a.y()} + y)};
+}
+
 struct Textlauf {
     Leinwand &c;
     int lh;
@@ -275,7 +280,7 @@ struct Textlauf {
             return;
         const int w = c.textBreite(text);
         if (ersatz) {
-            const QPoint ende(C.x() + roundToInt(w / double(lh) * e * dx), C.y() + roundToInt(w / double(lh) * e * dy));
+            const QPoint ende = plus(C, roundToInt(w / double(lh) * e * dx), roundToInt(w / double(lh) * e * dy));
             if (!pfad) {
                 c.moveTo(C.x(), C.y());
                 c.lineTo(ende.x(), ende.y());
@@ -307,7 +312,7 @@ struct Textlauf {
         } else {
             c.textOut(an.x(), an.y(), text);
         }
-        C += QPoint(roundToInt(w * dx), roundToInt(w * dy));
+        C = plus(C, roundToInt(w * dx), roundToInt(w * dy));
     }
 
     void zeilezeichnen(int L, QPoint C, bool unterdurchgang1)
@@ -407,11 +412,13 @@ void textzeichnen(Leinwand &c, std::uint8_t zeilenanzahl, double x, double y, do
         t.fy = ca;
         const int abstand = textstilbyte4 == 0 ? 100 : textstilbyte4;
         const QPoint v = richtung(schatten);
-        int n = 1;
+        int n = 1, tiefe = 1;
         float kanal[3] = {0, 0, 0}, schritt[3] = {0, 0, 0};
         if (schatten != 0) {
-            n = std::max(2, roundToInt(hoehe / 100.0 * textstilbyte3));
-            P += v * n;
+            tiefe = std::max(2, roundToInt(hoehe / 100.0 * textstilbyte3));
+            // A shadow deeper than the canvas is wide (a text zoomed far into) is drawn in passes
+            // a few pixels apart: one a pixel would be millions of passes.
+            n = std::min(tiefe, std::max(4096, std::max(c.breite(), c.hoehe())));
             const zd::Farbe a = static_cast<zd::Farbe>(attributhaken.systemfarbe(erste)) & 0xFFFFFF;
             const zd::Farbe b = static_cast<zd::Farbe>(attributhaken.systemfarbe(zweite)) & 0xFFFFFF;
             const int av[3] = {zd::rotAnteil(a), zd::gruenAnteil(a), zd::blauAnteil(a)};
@@ -422,6 +429,9 @@ void textzeichnen(Leinwand &c, std::uint8_t zeilenanzahl, double x, double y, do
             }
         }
         for (int pass = 1; pass <= n; ++pass) {
+            // from the deepest pass, tiefe pixels behind, to the front one, a pixel behind
+            const int versatz = n == tiefe ? n - pass + 1 : roundToInt(tiefe - (pass - 1) * double(tiefe - 1) / (n - 1));
+            const QPoint vorn = plus(P, v.x() * versatz, v.y() * versatz);
             zd::Farbe passfarbe = static_cast<zd::Farbe>(attributhaken.systemfarbe(farbe)) & 0xFFFFFF;
             if (schatten != 0)
                 passfarbe = zd::rgbFarbe(std::clamp(roundToInt(kanal[0]), 0, 255), std::clamp(roundToInt(kanal[1]), 0, 255),
@@ -433,7 +443,7 @@ void textzeichnen(Leinwand &c, std::uint8_t zeilenanzahl, double x, double y, do
             for (int unter = 1; unter <= 2; ++unter) {
                 for (int L = 1; L <= zeilen; ++L) {
                     const double vorschub = (L - 1) * 1.1 * e / 100.0 * abstand;
-                    QPoint start(P.x() + roundToInt(sa * vorschub), P.y() + roundToInt(ca * vorschub));
+                    QPoint start = plus(vorn, roundToInt(sa * vorschub), roundToInt(ca * vorschub));
                     if (ausrichtung == 1 || ausrichtung == 2) {
                         double versatz = breite - textzeilenbreite(c, L, fontname, lh, escapement) / double(lh) * e;
                         if (ausrichtung == 1)
@@ -445,7 +455,6 @@ void textzeichnen(Leinwand &c, std::uint8_t zeilenanzahl, double x, double y, do
                 if (unter == 1 && !t.hintergrundgemalt)
                     break;
             }
-            P -= v;
             for (int j = 0; j < 3; ++j)
                 kanal[j] += schritt[j];
         }

@@ -1,0 +1,63 @@
+// Symbol files whose objects reach far beyond the few millimetres their preview shows:
+// reading one and writing it again, which draws the preview anew, keeps every pixel position
+// in the int range, ends, and loses nothing.
+#include "../files/zdztest.h"
+
+#include "symbols/symboldatei.h"
+
+#include <QMap>
+#include <gtest/gtest.h>
+
+using namespace zdztest;
+
+namespace {
+
+QMap<int, int> typen()
+{
+    QMap<int, int> m;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        if (objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt))
+            ++m[getobjekttyp(p)];
+    return m;
+}
+
+int gezeichnet(const QImage &bild)
+{
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            n += bild.pixel(x, y) != qRgb(255, 255, 255);
+    return n;
+}
+
+} // namespace
+
+TEST(Symbolvorschau, FerneObjekteZeichnenIhreVorschauUndBleibenErhalten)
+{
+    // Each file but the first holds a line from (0, 0) to (1, 1) besides, so the preview's
+    // scale is that of a millimetre.
+    const char *const dateien[] = {
+        "symbol_weit_links.zds",       // a line 5e9 left of the rest: the preview's origin
+        "symbol_masskette_weit.zds",   // a dimension whose points lie at 1e15: its arrow heads
+        "symbol_texte_weit.zds",       // texts 1e11 to 1e30 high, some starting 1e11 away
+        "symbol_schatten_tief.zds",    // a shadowed text 1e11 high: its passes
+        "symbol_linienstile_weit.zds", // symbol, chain and dashed lines, an arc and a curve 1e11 to 1e20 long
+        "symbol_bild_weit.zds",        // a picture with corners at 1e300
+    };
+    for (const char *datei : dateien) {
+        SCOPED_TRACE(datei);
+        leer();
+        const Symbolladeergebnis e = symbolladen(zdtest::fixturePath(QString::fromLatin1(datei)));
+        ASSERT_EQ(e.ergebnis, Symbolergebnis::gelesen);
+        EXPECT_FALSE(e.beschaedigt);
+        const QMap<int, int> gelesen = typen();
+        ASSERT_GE(gelesen.size(), 1);
+        const QByteArray neu = symbolbytes();
+        const QImage vorschau = symbolvorschau(neu, QStringLiteral("n.zds"));
+        ASSERT_EQ(vorschau.size(), QSize(64, 64));
+        EXPECT_GT(gezeichnet(vorschau), 0);
+        leer();
+        ASSERT_EQ(symbolladen(neu, QStringLiteral("n.zds")).ergebnis, Symbolergebnis::gelesen);
+        EXPECT_EQ(typen(), gelesen);
+    }
+}
