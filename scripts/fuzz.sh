@@ -24,7 +24,7 @@ for z in "${ziele[@]}"; do
   saaten=("$korpus")
   case "$z" in
     zeichnung | bildimport | modul | metafile) saaten+=("$here/tests/fixtures") ;;
-    symbol) saaten+=("$here/data/Symbole") ;;
+    symbol) saaten+=("$here/data/Symbole" "$here/tests/fixtures") ;;
   esac
   echo "fuzz: $z for $sekunden s"
   ZD_SAAT="$korpus" "$build/bin/fuzz_$z" -max_total_time="$sekunden" -max_len=65536 -timeout=20 \
