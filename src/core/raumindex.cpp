@@ -216,7 +216,7 @@ struct Stufenbereiche {
 struct Packung {
     std::array<std::uint64_t, kStufen> xmin{}, ymin{}, hoehe{};
     std::array<std::uint64_t, kStufen + 1> basis{}; // rank of each size's first cell
-    // False when the ranks need more than 32 bits.
+    // False when the ranks need more than 32 bits (the highest value is none's).
     bool anlegen(const Stufenbereiche &b)
     {
         std::uint64_t summe = 0;
@@ -228,7 +228,7 @@ struct Packung {
             ymin[l] = b.ymin[l];
             hoehe[l] = b.ymax[l] - b.ymin[l] + 1;
             summe += (b.xmax[l] - b.xmin[l] + 1) * hoehe[l];
-            if (summe > (1ULL << 32))
+            if (summe >= (1ULL << 32))
                 return false;
         }
         basis[kStufen] = summe;
@@ -252,8 +252,9 @@ struct Packung {
 // not filled yet: the first queries after a drawing is read mostly need no more (the fit reads
 // the extent, the first picture the copies, a view beside the lines none of them). Their slots
 // read kNeu until the cells are filled.
+constexpr std::uint32_t kOhnerang = ~0u;
 struct Wartend {
-    Grossfeld<std::uint64_t> schluessel; // of neu[i]; kOhneschluessel for a line in no cell
+    Grossfeld<std::uint32_t> rang; // of the key of neu[i]; kOhnerang for a line in no cell
     Grossfeld<std::int32_t> neu;
     std::vector<std::array<std::size_t, 3>> teile; // von, bis in neu; first entry in the packing
     std::size_t gitter = 0;                        // lines with a key; 0: none waits
@@ -923,9 +924,16 @@ void mehrereeinordnen(Index &x, Grossfeld<std::int32_t> &neu)
         }
 
     if (gepackt) {
-        // Packed, sorted and filled in when a query needs the cells.
+        // Packed, sorted and filled in when a query needs the cells. Until then the keys wait
+        // as their ranks, in half the room.
         Wartend &w = x.wartend;
-        w.schluessel.swap(schluessel);
+        w.rang.resize(n);
+        nebeneinander(teilanzahl, faeden, [&](std::size_t t) {
+            for (std::size_t i = teile[t].von; i < teile[t].bis; ++i)
+                w.rang[i] = schluessel[i] == kOhneschluessel ? kOhnerang
+                                                             : static_cast<std::uint32_t>(pack.dicht(schluessel[i]));
+        });
+        Grossfeld<std::uint64_t>().swap(schluessel);
         w.neu.swap(neu);
         w.teile.resize(teilanzahl);
         for (std::size_t t = 0, ab = 0; t < teilanzahl; ab += teile[t++].gitter)
@@ -984,10 +992,9 @@ void wartendeeinordnen(Index &x)
         std::size_t j = w.teile[t][2];
         std::uint64_t und = ~0ULL, oder = 0;
         for (std::size_t i = w.teile[t][0]; i < w.teile[t][1]; ++i) {
-            const std::uint64_t k = w.schluessel[i];
-            if (k == kOhneschluessel)
+            const std::uint64_t d = w.rang[i];
+            if (d == kOhnerang)
                 continue;
-            const std::uint64_t d = w.pack.dicht(k);
             und &= d;
             oder |= d;
             dicht[j++] = d << 32 | static_cast<std::uint32_t>(w.neu[i]);
@@ -1003,15 +1010,15 @@ void wartendeeinordnen(Index &x)
     const int stellen = und == oder ? 0 : 64 - __builtin_clzll(und ^ oder);
     const std::uint64_t *v = dicht.data();
     if (stellen > 0) {
-        dichtsortieren(dicht, w.schluessel, n, stellen, w.faeden);
-        v = w.schluessel.data();
+        // The queries keep this buffer, as a large answer would otherwise take a fresh one.
+        Grossfeld<std::uint64_t> &sortiert = x.paare;
+        sortiert.resize(std::max(n, sortiert.size()));
+        dichtsortieren(dicht, sortiert, n, stellen, w.faeden);
+        v = sortiert.data();
     }
     zellenfuellen(
         x, n, [&](std::size_t i) { return v[i] >> 32; }, [&](std::uint64_t d) { return w.pack.voll(d); },
         [&](std::size_t i) { return static_cast<std::int32_t>(v[i] & 0xFFFFFFFFU); }, w.faeden);
-    // The queries keep the binning's buffers, as a large answer would otherwise take fresh ones.
-    if (x.paare.capacity() < w.schluessel.capacity())
-        x.paare.swap(w.schluessel);
     w = Wartend{};
 }
 
@@ -1406,7 +1413,7 @@ bool wartendesammeln(Index &x, double xmin, double ymin, double xmax, double yma
     nebeneinander(w.teile.size(), w.faeden, [&](std::size_t t) {
         gut[t] = slotssammeln(x, w.neu.data(), w.teile[t][0], w.teile[t][1], false, xmin, ymin, xmax, ymax,
                               funde[t], verdacht[t],
-                              [&w](std::size_t i) { return w.schluessel[i] != kOhneschluessel; });
+                              [&w](std::size_t i) { return w.rang[i] != kOhnerang; });
     });
     for (std::size_t t = 0; t < funde.size(); ++t) {
         if (!gut[t]) {
