@@ -15,6 +15,7 @@
 #include "zeichnungen.h"
 #include "bildschirmlos.h"
 #include "fensterflaechen.h"
+#include "speicherstand.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -170,6 +171,8 @@ void Eingepasst(benchmark::State &state)
     flaeche.fertig();
     const qint64 dunkel = dunklepixel(flaeche.bild());
     state.counters["dunkle_pixel"] = static_cast<double>(dunkel);
+    // The whole program's, holding the drawing and its index.
+    state.counters["rss_MiB"] = rssmib();
     if (dunkel < kBreite * kHoehe / 20)
         state.SkipWithError("the picture does not show the drawing");
 }

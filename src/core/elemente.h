@@ -198,11 +198,33 @@ struct tmetafiledaten {
     std::uint8_t planteil = 0;
 };
 
+// The lines of a text or their styles by number 0..255, holding only the entries up to the
+// highest one written: most texts have a line or two, and 256 empty strings cost 6 KB. An entry
+// never written reads as the empty string.
+class Textzeilen {
+public:
+    const QString &operator[](std::size_t i) const { return i < m_zeilen.size() ? m_zeilen[i] : leer(); }
+    QString &operator[](std::size_t i)
+    {
+        if (i >= m_zeilen.size())
+            m_zeilen.resize(i + 1);
+        return m_zeilen[i];
+    }
+
+private:
+    static const QString &leer()
+    {
+        static const QString s;
+        return s;
+    }
+    std::vector<QString> m_zeilen;
+};
+
 // Texts (type 17) and comments (18).
 struct Tfliestextdaten {
     double x = 0, y = 0;
-    QString zeilen[256];             // 1..zeilenanzahl; entry 0 unused
-    QString stile[256];              // one style character per character of the line
+    Textzeilen zeilen;               // 1..zeilenanzahl; entry 0 unused
+    Textzeilen stile;                // one style character per character of the line
     std::uint8_t zeilenanzahl = 0;
     float breite = 0;                // widest line, absolute
     std::uint8_t ausrichtung = 0;    // 0 left, 1 centred, 2 right
