@@ -240,6 +240,17 @@ TEST_F(Panelmakros, PositionMarksDrawTheirNumber)
         EXPECT_LT(textlinks(c.texte[0]), mitte.x()) << c.knopf;
         EXPECT_GT(textlinks(c.texte[0]), mitte.x() - 4.5) << c.knopf;
     }
+    // A mark keeps its size on paper at any scale and in any unit: at 1:50 in metres the
+    // macro works in metres, the drawing still holds millimetres of paper.
+    kerninitialisieren();
+    undoruecksetzen();
+    massstab = 50;
+    einheitenfaktor = 0.001;
+    ASSERT_TRUE(ausfuehren(0, {"12"}, {{300, 300}}));
+    EXPECT_EQ(bild(), QStringList({"K 300 300 5", "T 297.25 12"}));
+    massstab = 1;
+    einheitenfaktor = 1;
+
     // A cancelled number draws nothing and waits for no click.
     kerninitialisieren();
     ASSERT_TRUE(ausfuehren(0, {QString()}, {}));
