@@ -1,5 +1,7 @@
 // The wall intersection of one layer: rooms of four walls each, drawn as wall chains (the end of
 // one wall is the start of the next), in a grid; every run removes and rebuilds all outlines.
+// The second argument 0 runs the clean-up passes over the whole list, as they ran before the
+// passes looked only at the lines near each line.
 #include "architecture/wandverschneidung.h"
 #include "core/erzeuger.h"
 #include "core/globals.h"
@@ -69,14 +71,20 @@ void raeume(int waende)
 void Waendeverschneiden(benchmark::State &state)
 {
     raeume(static_cast<int>(state.range(0)));
+    verschnittgitteraus = state.range(1) == 0;
     for (auto _ : state)
         planteilwaendeverschneiden(1);
+    verschnittgitteraus = false;
     state.counters["objekte"] = objektanzahl;
     // A run cut off by the time limit left walls unintersected: its time is the limit.
     if (verschnittstufe == QString::fromUtf8("Zeitüberlauf"))
         state.SkipWithError("the intersection stopped at its time limit");
 }
-BENCHMARK(Waendeverschneiden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Waendeverschneiden)
+    ->ArgsProduct({{1000, 3000, 10000}, {0, 1}})
+    ->ArgNames({"waende", "nah"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

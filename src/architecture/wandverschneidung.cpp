@@ -17,6 +17,7 @@
 #include "platform/uhr.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <unordered_map>
@@ -26,6 +27,7 @@ double verschnittwanddicke = 0;
 std::int32_t verschnitterzeugungsschritt = 0, verschnittloeschschritt = 0;
 std::uint8_t eckpunkt3verschoben = 0, eckpunkt6verschoben = 0;
 QString verschnittstufe;
+bool verschnittgitteraus = false;
 
 namespace {
 
@@ -144,25 +146,81 @@ void nachtraegeeinordnen(std::vector<Nachtrag> &n)
     n.clear();
 }
 
+// Boxes by the cells of a square grid they cover, so a search looks only at boxes near its
+// own; boxes too large for cells, or not finite, are in every answer.
+struct Kastengitter {
+    double zelle;
+    std::unordered_map<std::int64_t, std::vector<std::int32_t>> zellen;
+    std::vector<std::int32_t> ueberall;
+    explicit Kastengitter(double z) : zelle(z > 0 && std::isfinite(z) ? z : 1) {}
+    static std::int64_t schluessel(std::int64_t i, std::int64_t j) { return (i << 32) ^ (j & 0xffffffff); }
+    bool zellbereich(double x1, double y1, double x2, double y2, std::int64_t &i1, std::int64_t &j1, std::int64_t &i2,
+                     std::int64_t &j2) const
+    {
+        for (double v : {x1, y1, x2, y2})
+            if (!std::isfinite(v) || std::fabs(v) / zelle > 1e12)
+                return false;
+        i1 = std::int64_t(std::floor(std::min(x1, x2) / zelle));
+        i2 = std::int64_t(std::floor(std::max(x1, x2) / zelle));
+        j1 = std::int64_t(std::floor(std::min(y1, y2) / zelle));
+        j2 = std::int64_t(std::floor(std::max(y1, y2) / zelle));
+        return (i2 - i1 + 1) * (j2 - j1 + 1) <= 4096;
+    }
+    void eintragen(std::int32_t id, double x1, double y1, double x2, double y2)
+    {
+        std::int64_t i1, j1, i2, j2;
+        if (!zellbereich(x1, y1, x2, y2, i1, j1, i2, j2)) {
+            ueberall.push_back(id);
+            return;
+        }
+        for (std::int64_t i = i1; i <= i2; ++i)
+            for (std::int64_t j = j1; j <= j2; ++j)
+                zellen[schluessel(i, j)].push_back(id);
+    }
+    // Appends the boxes that may meet the box given, some more than once.
+    void kandidaten(double x1, double y1, double x2, double y2, std::vector<std::int32_t> &aus) const
+    {
+        aus.insert(aus.end(), ueberall.begin(), ueberall.end());
+        std::int64_t i1, j1, i2, j2;
+        if (!zellbereich(x1, y1, x2, y2, i1, j1, i2, j2)) {
+            for (const auto &z : zellen)
+                aus.insert(aus.end(), z.second.begin(), z.second.end());
+            return;
+        }
+        for (std::int64_t i = i1; i <= i2; ++i)
+            for (std::int64_t j = j1; j <= j2; ++j)
+                if (auto z = zellen.find(schluessel(i, j)); z != zellen.end())
+                    aus.insert(aus.end(), z->second.begin(), z->second.end());
+    }
+};
+
+// A cell about twice the mean larger side of the boxes, so a box covers a few cells.
+double zellefuer(const std::vector<std::array<double, 4>> &kaesten)
+{
+    double summe = 0;
+    std::size_t n = 0;
+    for (const auto &k : kaesten) {
+        const double s = std::max(std::fabs(k[2] - k[0]), std::fabs(k[3] - k[1]));
+        if (std::isfinite(s)) {
+            summe += s;
+            ++n;
+        }
+    }
+    return n > 0 && summe > 0 ? 2 * summe / double(n) : 1;
+}
+
+Kastengitter gitterfuer(const std::vector<std::array<double, 4>> &kaesten)
+{
+    Kastengitter gitter(zellefuer(kaesten));
+    for (std::size_t i = 0; i < kaesten.size(); ++i)
+        gitter.eintragen(std::int32_t(i), kaesten[i][0], kaesten[i][1], kaesten[i][2], kaesten[i][3]);
+    return gitter;
+}
+
 // The present reference lines of the layer by the cells their extents cover, so the joint
 // search looks only at lines near its points; it takes them in list order, as the scan would.
 struct Achsengitter {
-    static constexpr double kZelle = 512;
-    std::unordered_map<std::int64_t, std::vector<std::int32_t>> zellen;
-    std::vector<std::int32_t> ueberall; // extents too large or not finite for cells
-    static std::int64_t schluessel(std::int64_t i, std::int64_t j) { return (i << 32) ^ (j & 0xffffffff); }
-    static bool zellbereich(double x1, double y1, double x2, double y2, std::int64_t &i1, std::int64_t &j1,
-                            std::int64_t &i2, std::int64_t &j2)
-    {
-        for (double v : {x1, y1, x2, y2})
-            if (!std::isfinite(v) || std::fabs(v) > 1e12)
-                return false;
-        i1 = std::int64_t(std::floor(std::min(x1, x2) / kZelle));
-        i2 = std::int64_t(std::floor(std::max(x1, x2) / kZelle));
-        j1 = std::int64_t(std::floor(std::min(y1, y2) / kZelle));
-        j2 = std::int64_t(std::floor(std::max(y1, y2) / kZelle));
-        return (i2 - i1 + 1) * (j2 - j1 + 1) <= 4096;
-    }
+    Kastengitter gitter{512};
     explicit Achsengitter(std::uint8_t planteil)
     {
         for (std::int32_t p = 1; p <= listenende; ++p) {
@@ -171,29 +229,15 @@ struct Achsengitter {
                 continue;
             double x1, y1, x2, y2;
             getlinie(p, x1, y1, x2, y2);
-            std::int64_t i1, j1, i2, j2;
-            if (!zellbereich(x1, y1, x2, y2, i1, j1, i2, j2)) {
-                ueberall.push_back(p);
-                continue;
-            }
-            for (std::int64_t i = i1; i <= i2; ++i)
-                for (std::int64_t j = j1; j <= j2; ++j)
-                    zellen[schluessel(i, j)].push_back(p);
+            gitter.eintragen(p, x1, y1, x2, y2);
         }
     }
     // The lines whose extents, widened by r, may hold one of the points; ascending, once each.
     void kandidaten(const double (&x)[3], const double (&y)[3], double r, std::vector<std::int32_t> &aus) const
     {
-        aus = ueberall;
-        for (int k = 0; k < 3; ++k) {
-            std::int64_t i1, j1, i2, j2;
-            if (!zellbereich(x[k] - r, y[k] - r, x[k] + r, y[k] + r, i1, j1, i2, j2))
-                continue;
-            for (std::int64_t i = i1; i <= i2; ++i)
-                for (std::int64_t j = j1; j <= j2; ++j)
-                    if (auto z = zellen.find(schluessel(i, j)); z != zellen.end())
-                        aus.insert(aus.end(), z->second.begin(), z->second.end());
-        }
+        aus.clear();
+        for (int k = 0; k < 3; ++k)
+            gitter.kandidaten(x[k] - r, y[k] - r, x[k] + r, y[k] + r, aus);
         std::sort(aus.begin(), aus.end());
         aus.erase(std::unique(aus.begin(), aus.end()), aus.end());
     }
@@ -442,8 +486,27 @@ struct Zeitbudget {
     bool abgelaufen() const { return zd::uhr::jetztMs() - start > kVerschnittzeitMs; }
 };
 
-// false when the budget ran out.
-bool kreuzungsdurchlauf(std::uint8_t planteil, const Zeitbudget &zeit)
+// Cuts out of outline line c (from l1 to l2) what the faces a1 b1 and a2 b2 of a wall enclose
+// where they cross it; false when they do not, or the cut leaves the line as it was (it would
+// be made again at once).
+bool kreuzungschnitt(std::int32_t c, P l1, P l2, P a1, P b1, P a2, P b2)
+{
+    // Both crossing points lie in L's extent and in a face's: without that no cut.
+    if (!ueberdecken(l1, l2, a1, b1) || !ueberdecken(l1, l2, a2, b2))
+        return false;
+    const P s1 = schnitt(l1, l2, a1, b1);
+    const P s2 = schnitt(l1, l2, a2, b2);
+    const bool schneiden =
+        punktauflinie(s1.x, s1.y, l1.x, l1.y, l2.x, l2.y) && punktauflinie(s2.x, s2.y, l1.x, l1.y, l2.x, l2.y)
+        && punktauflinie(s1.x, s1.y, a1.x, a1.y, b1.x, b1.y) && punktauflinie(s2.x, s2.y, a2.x, a2.y, b2.x, b2.y)
+        && !gleich(s1, l1) && !gleich(s1, a1) && !gleich(s1, b1) && !gleich(s2, l2) && !gleich(s2, a2)
+        && !gleich(s2, b2);
+    return schneiden && wandsegmentloeschen(c, s2.x, s2.y, s1.x, s1.y);
+}
+
+// The passes as the whole list is compared with each line, kept for comparisons; false when
+// the budget ran out.
+bool kreuzungsdurchlaufganz(std::uint8_t planteil, const Zeitbudget &zeit)
 {
     for (std::int32_t c = 1; c <= listenende; ++c) {
         if (zeit.abgelaufen())
@@ -459,19 +522,7 @@ bool kreuzungsdurchlauf(std::uint8_t planteil, const Zeitbudget &zeit)
             P a1, b1, a2, b2;
             linie(k, a1, b1);
             linie(k + 1, a2, b2);
-            // Both crossing points lie in L's extent and in a face's: without that no cut.
-            if (!ueberdecken(l1, l2, a1, b1) || !ueberdecken(l1, l2, a2, b2))
-                continue;
-            const P s1 = schnitt(l1, l2, a1, b1);
-            const P s2 = schnitt(l1, l2, a2, b2);
-            const bool schneiden =
-                punktauflinie(s1.x, s1.y, l1.x, l1.y, l2.x, l2.y) && punktauflinie(s2.x, s2.y, l1.x, l1.y, l2.x, l2.y)
-                && punktauflinie(s1.x, s1.y, a1.x, a1.y, b1.x, b1.y)
-                && punktauflinie(s2.x, s2.y, a2.x, a2.y, b2.x, b2.y) && !gleich(s1, l1) && !gleich(s1, a1)
-                && !gleich(s1, b1) && !gleich(s2, l2) && !gleich(s2, a2) && !gleich(s2, b2);
-            // A cut that leaves the line as it was would be made again at once.
-            if (schneiden && wandsegmentloeschen(c, s2.x, s2.y, s1.x, s1.y))
-                geschnitten = true;
+            geschnitten = kreuzungschnitt(c, l1, l2, a1, b1, a2, b2);
         }
         if (geschnitten)
             --c;
@@ -479,7 +530,7 @@ bool kreuzungsdurchlauf(std::uint8_t planteil, const Zeitbudget &zeit)
     return true;
 }
 
-bool ueberlappungsdurchlauf(std::uint8_t planteil, const Zeitbudget &zeit)
+bool ueberlappungsdurchlaufganz(std::uint8_t planteil, const Zeitbudget &zeit)
 {
     for (std::int32_t c = 1; c <= listenende; ++c) {
         if (zeit.abgelaufen())
@@ -503,6 +554,204 @@ bool ueberlappungsdurchlauf(std::uint8_t planteil, const Zeitbudget &zeit)
         }
         if (geschnitten)
             --c;
+    }
+    return true;
+}
+
+
+// The outline lines of the layer in list order, for the passes that compare each with those
+// near it. A cut shortens a line and puts its far piece right behind it, so the list moves
+// only behind the line being cut: an entry the pass has not reached stands as many places
+// behind the position noted for it as pieces came in since; the order of all is their rank.
+struct Umrissfolge {
+    struct Eintrag {
+        P a, b;
+        std::uint64_t rang;
+        std::int32_t naechster; // the next in list order, -1 after the last
+        std::int32_t position, eingefuegt;
+        bool dabei; // an outline line of the layer, present
+    };
+    std::vector<Eintrag> e;
+    std::int32_t eingefuegt = 0;
+    static constexpr std::uint64_t kAbstand = std::uint64_t(1) << 32;
+
+    explicit Umrissfolge(std::uint8_t planteil)
+    {
+        for (std::int32_t p = 1; p <= listenende; ++p)
+            if (umrisslinievorhanden(p, planteil)) {
+                Eintrag n{};
+                linie(p, n.a, n.b);
+                n.rang = (e.size() + 1) * kAbstand;
+                n.naechster = std::int32_t(e.size()) + 1;
+                n.position = p;
+                n.dabei = true;
+                e.push_back(n);
+            }
+        if (!e.empty())
+            e.back().naechster = -1;
+    }
+    std::int32_t erster() const { return e.empty() ? -1 : 0; }
+    // Valid for the entry being worked on and those after it.
+    std::int32_t position(std::int32_t i) const { return e[std::size_t(i)].position + (eingefuegt - e[std::size_t(i)].eingefuegt); }
+    // The line at i was cut, and its piece, when there is one, put right behind it.
+    void geschnitten(std::int32_t i, bool stueck, std::uint8_t planteil)
+    {
+        Eintrag &c = e[std::size_t(i)];
+        const std::int32_t p = position(i);
+        linie(p, c.a, c.b);
+        if (!stueck)
+            return;
+        ++eingefuegt;
+        // the line cut stays where it is
+        e[std::size_t(i)].position = p;
+        e[std::size_t(i)].eingefuegt = eingefuegt;
+        const std::int32_t weiter = e[std::size_t(i)].naechster;
+        const std::uint64_t ende = weiter < 0 ? e[std::size_t(i)].rang + 2 * kAbstand : e[std::size_t(weiter)].rang;
+        if (ende - e[std::size_t(i)].rang < 2) {
+            std::uint64_t r = kAbstand;
+            for (std::int32_t k = erster(); k >= 0; k = e[std::size_t(k)].naechster, r += kAbstand)
+                e[std::size_t(k)].rang = r;
+        }
+        Eintrag n{};
+        linie(p + 1, n.a, n.b);
+        const std::uint64_t vor = e[std::size_t(i)].rang;
+        n.rang = vor + ((weiter < 0 ? vor + 2 * kAbstand : e[std::size_t(weiter)].rang) - vor) / 2;
+        n.naechster = weiter;
+        n.position = p + 1;
+        n.eingefuegt = eingefuegt;
+        n.dabei = umrisslinievorhanden(p + 1, planteil);
+        e.push_back(n);
+        e[std::size_t(i)].naechster = std::int32_t(e.size()) - 1;
+    }
+};
+
+std::array<double, 4> kasten(P a, P b, double r)
+{
+    return {std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r};
+}
+
+// The two faces of a wall, its first reference lines.
+struct Wandseiten {
+    P a1, b1, a2, b2;
+};
+
+// Cuts what the faces of the first wall in list order that crosses outline line c cut out of
+// it; false when no wall does.
+bool kreuzungschneiden(std::int32_t c, const std::vector<Wandseiten> &seiten, const Kastengitter &gitter,
+                       std::vector<std::int32_t> &nah)
+{
+    P l1, l2;
+    linie(c, l1, l2);
+    nah.clear();
+    const auto k = kasten(l1, l2, 0.0021);
+    gitter.kandidaten(k[0], k[1], k[2], k[3], nah);
+    std::sort(nah.begin(), nah.end());
+    nah.erase(std::unique(nah.begin(), nah.end()), nah.end());
+    for (const std::int32_t w : nah) {
+        const Wandseiten &s = seiten[std::size_t(w)];
+        if (kreuzungschnitt(c, l1, l2, s.a1, s.b1, s.a2, s.b2))
+            return true;
+    }
+    return false;
+}
+
+// The crossing pass: each outline line loses what the faces of walls crossing it enclose, the
+// first wall in list order first, then the line is looked at again.
+bool kreuzungsdurchlauf(std::uint8_t planteil, const Zeitbudget &zeit)
+{
+    if (verschnittgitteraus)
+        return kreuzungsdurchlaufganz(planteil, zeit);
+    if (listenende >= 1 && zeit.abgelaufen())
+        return false;
+    // The walls' faces in list order; no pass changes a reference line.
+    std::vector<Wandseiten> seiten;
+    std::vector<std::array<double, 4>> kaesten;
+    for (std::int32_t k = 1; k <= listenende; ++k)
+        if (istseite1(k, planteil)) {
+            Wandseiten w;
+            linie(k, w.a1, w.b1);
+            linie(k + 1, w.a2, w.b2);
+            seiten.push_back(w);
+            kaesten.push_back({std::min({w.a1.x, w.b1.x, w.a2.x, w.b2.x}), std::min({w.a1.y, w.b1.y, w.a2.y, w.b2.y}),
+                               std::max({w.a1.x, w.b1.x, w.a2.x, w.b2.x}), std::max({w.a1.y, w.b1.y, w.a2.y, w.b2.y})});
+        }
+    Kastengitter gitter = gitterfuer(kaesten);
+    Umrissfolge folge(planteil);
+    std::vector<std::int32_t> nah;
+    for (std::int32_t i = folge.erster(); i >= 0; i = folge.e[std::size_t(i)].naechster) {
+        for (;;) {
+            if (zeit.abgelaufen())
+                return false;
+            const std::int32_t c = folge.position(i);
+            if (!umrisslinievorhanden(c, planteil) || getlinienstil(c) <= 0)
+                break;
+            const std::int32_t vorher = listenende;
+            if (!kreuzungschneiden(c, seiten, gitter, nah))
+                break;
+            folge.geschnitten(i, listenende > vorher, planteil);
+        }
+    }
+    return true;
+}
+
+// The overlap pass: each outline line loses the shorter outline lines on it, the first in list
+// order first, then the line is looked at again.
+bool ueberlappungsdurchlauf(std::uint8_t planteil, const Zeitbudget &zeit)
+{
+    if (verschnittgitteraus)
+        return ueberlappungsdurchlaufganz(planteil, zeit);
+    if (listenende >= 1 && zeit.abgelaufen())
+        return false;
+    Umrissfolge folge(planteil);
+    std::vector<std::array<double, 4>> kaesten;
+    for (const auto &n : folge.e)
+        kaesten.push_back(kasten(n.a, n.b, 0));
+    Kastengitter gitter = gitterfuer(kaesten);
+    std::vector<std::int32_t> nah;
+    const auto eintragen = [&](std::int32_t i) {
+        const auto k = kasten(folge.e[std::size_t(i)].a, folge.e[std::size_t(i)].b, 0);
+        gitter.eintragen(i, k[0], k[1], k[2], k[3]);
+    };
+    for (std::int32_t i = folge.erster(); i >= 0; i = folge.e[std::size_t(i)].naechster) {
+        for (;;) {
+            if (zeit.abgelaufen())
+                return false;
+            const std::int32_t c = folge.position(i);
+            if (!umrisslinievorhanden(c, planteil))
+                break;
+            P l1, l2;
+            linie(c, l1, l2);
+            // A line on L lies within L's extent, widened as punktauflinie widens it.
+            nah.clear();
+            const auto k = kasten(l1, l2, 0.0021);
+            gitter.kandidaten(k[0], k[1], k[2], k[3], nah);
+            std::sort(nah.begin(), nah.end(), [&](std::int32_t u, std::int32_t v) {
+                return folge.e[std::size_t(u)].rang < folge.e[std::size_t(v)].rang;
+            });
+            nah.erase(std::unique(nah.begin(), nah.end()), nah.end());
+            bool geschnitten = false;
+            for (const std::int32_t j : nah) {
+                const Umrissfolge::Eintrag &m = folge.e[std::size_t(j)];
+                if (j == i || !m.dabei)
+                    continue;
+                const P m1 = m.a, m2 = m.b;
+                const std::int32_t vorher = listenende;
+                if (entfernung(l1, l2) > entfernung(m1, m2) && punktauflinie(m1.x, m1.y, l1.x, l1.y, l2.x, l2.y)
+                    && punktauflinie(m2.x, m2.y, l1.x, l1.y, l2.x, l2.y)
+                    && ueberlappung(l1.x, l1.y, l2.x, l2.y, m1.x, m1.y, m2.x, m2.y)
+                    && wandsegmentloeschen(c, m1.x, m1.y, m2.x, m2.y)) {
+                    const bool stueck = listenende > vorher;
+                    folge.geschnitten(i, stueck, planteil);
+                    eintragen(i);
+                    if (stueck && folge.e.back().dabei)
+                        eintragen(std::int32_t(folge.e.size()) - 1);
+                    geschnitten = true;
+                    break;
+                }
+            }
+            if (!geschnitten)
+                break;
+        }
     }
     return true;
 }

@@ -25,6 +25,9 @@ extern QString verschnittstufe;
 
 /// line style of a temporary outline line; lines of this style or more are removed at the end
 inline constexpr std::int16_t kHilfswandstil = 127;
+/// for comparisons: the crossing and overlap passes compare each outline line with the whole
+/// list instead of the lines and walls near it (the same result, in quadratic time)
+extern bool verschnittgitteraus;
 /// the time the crossing and overlap passes share, milliseconds
 inline constexpr std::int64_t kVerschnittzeitMs = 2000;
 

@@ -22,6 +22,7 @@
 #include "platform/uhr.h"
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -477,6 +478,91 @@ TEST_F(Wandverschneidung, ABrokenWallGroupIsReportedAndTheDrawingStaysWhole)
     EXPECT_EQ(objektanzahl, anzahl);
     EXPECT_EQ(objekttypen[objektanzahl], otLinie);
     EXPECT_EQ(wandverschneidungaktiv, 0);
+}
+
+// The passes that look only at the walls and outline lines near each line cut exactly what the
+// passes over the whole list cut: random walls drawn one by one, chained, crossing, collinear
+// and covering each other, of several thicknesses, each drawing intersected after every wall;
+// and random outline lines covering each other across walls.
+TEST_F(Wandverschneidung, ThePassesOverNearLinesCutAsThePassesOverTheWholeList)
+{
+    struct Zurueck {
+        ~Zurueck() { verschnittgitteraus = false; }
+    } zurueck;
+    const auto zeichnen = [this](unsigned saat, bool waende) {
+        if (waende)
+            leer();
+        std::mt19937 zufall(saat);
+        std::uniform_int_distribution<int> raster(0, 10), art(0, 9), dicke(0, 3);
+        const double dicken[] = {10, 20, 24, 36.5};
+        Pt ende{0, 0};
+        for (int i = 0; i < (waende ? 30 : 0); ++i) {
+            const int a = art(zufall);
+            Pt p = a < 3 ? ende : Pt{50.0 * raster(zufall), 50.0 * raster(zufall)};
+            Pt q = p;
+            if (a < 5)
+                q.x = 50.0 * raster(zufall);
+            else if (a < 8)
+                q.y = 50.0 * raster(zufall);
+            else
+                q = {50.0 * raster(zufall) + 7, 50.0 * raster(zufall) + 3};
+            if (q.x == p.x && q.y == p.y)
+                q.x += 100;
+            wand(p, q, dicken[dicke(zufall)]);
+            ende = q;
+        }
+        std::vector<QString> bild;
+        for (std::int32_t p = 1; p <= listenende; ++p) {
+            QString z = QString::number(objekttypen[p]) + ' ' + QString::number(erzeugungsschritte[p]) + ' '
+                        + QString::number(loeschschritte[p]);
+            if (objekttypen[p] == otWandlinie || objekttypen[p] == otWandachse) {
+                double x1, y1, x2, y2;
+                getlinie(p, x1, y1, x2, y2);
+                for (double v : {x1, y1, x2, y2})
+                    z += ' ' + QString::number(v, 'g', 17);
+                z += ' ' + QString::number(getlinienstil(p));
+            } else if (objekttypen[p] == otPolygon) {
+                const int n = polygonholen(p);
+                for (int k = 1; k <= n; ++k)
+                    z += ' ' + QString::number(punktex[k], 'g', 17) + ',' + QString::number(punktey[k], 'g', 17);
+            }
+            bild.push_back(z);
+        }
+        return bild;
+    };
+    // Outline lines laid on three lines across walls, covering each other and crossing the
+    // walls' faces, cleaned up at once.
+    const auto stapel = [&](unsigned saat) {
+        leer();
+        wand({120, -50}, {120, 300});
+        wand({260, 300}, {260, -50}, 24);
+        wand({0, 125}, {400, 125}, 10);
+        std::mt19937 zufall(saat);
+        std::uniform_int_distribution<int> x(0, 40), hoehe(0, 2), lang(1, 20);
+        for (int i = 0; i < 60; ++i) {
+            const double y = 50.0 + 50 * hoehe(zufall), a = 10.0 * x(zufall), l = 10.0 * lang(zufall);
+            if (i % 2)
+                linie({a, y}, {a + l, y});
+            else
+                linie({a + l, y}, {a, y});
+        }
+        zd::uhr::festhalten(5000);
+        wandbereinigung(1, 5000);
+        return zeichnen(0, false);
+    };
+    for (unsigned saat = 1; saat <= 10; ++saat) {
+        verschnittgitteraus = true;
+        const std::vector<QString> ganz = saat <= 5 ? zeichnen(saat, true) : stapel(saat);
+        verschnittgitteraus = false;
+        const std::vector<QString> nah = saat <= 5 ? zeichnen(saat, true) : stapel(saat);
+        ASSERT_EQ(nah.size(), ganz.size()) << "seed " << saat;
+        for (std::size_t i = 0; i < nah.size(); ++i)
+            if (nah[i] != ganz[i]) {
+                ADD_FAILURE() << "seed " << saat << " position " << i + 1 << ": " << qPrintable(nah[i]) << " instead of "
+                              << qPrintable(ganz[i]);
+                break;
+            }
+    }
 }
 
 } // namespace
