@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "common/anbindungsprobe.h"
-#include "common/einstellungsordner.h"
 
 #include "app/fenster.h"
 #include "core/meldungen.h"
@@ -18,7 +17,6 @@
 #include "core/wertesicherung.h"
 #include "core/zeichnungstabellen.h"
 #include "layers/blaetter.h"
-#include "platform/testdialoge.h"
 #include "render/ansicht.h"
 #include "render/ansichtzustand.h"
 #include "render/bildrender.h"
@@ -35,26 +33,13 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <memory>
 
 namespace {
 
-struct AnbindungenDarstellung : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
-    void SetUp() override
-    {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-    }
-    void TearDown() override { f.reset(); }
-};
+struct AnbindungenDarstellung : zdtest::Fensterprobe {};
 
 // fedialogsichtbar, fedickenbereiche and febettungsbereiche wait for the FE dialog; heute
 // serves with its default.

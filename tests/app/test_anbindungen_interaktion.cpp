@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "common/anbindungsprobe.h"
-#include "common/einstellungsordner.h"
 
 #include "app/fenster.h"
 #include "app/dauerformen.h"
@@ -30,7 +29,6 @@
 #include "macro/makrointerpreter.h"
 #include "modules/leausdruck.h"
 #include "platform/inidatei.h"
-#include "platform/testdialoge.h"
 #include "render/zeichenflaeche.h"
 #include "tools/TParallelInfos.h"
 #include "tools/Tfreihand_form.h"
@@ -43,7 +41,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -52,19 +49,10 @@
 
 namespace {
 
-struct Interaktionsanbindungen : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Interaktionsanbindungen : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 900);
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen({1200, 900}, false);
         mausbewegungsperre = 0; // unlocked by the window's timer, which no test waits for
     }
     void TearDown() override

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "common/anbindungsprobe.h"
-#include "common/einstellungsordner.h"
 
 #include "app/fenster.h"
 #include "architecture/architekturpanel.h"
@@ -29,7 +28,6 @@
 #include "layers/blaetter.h"
 #include "output/ausgabedienste.h"
 #include "render/textrender.h"
-#include "platform/testdialoge.h"
 #include "styles/infoformdienste.h"
 #include "styles/informationsdialog.h"
 #include "styles/linienmuster.h"
@@ -46,25 +44,12 @@
 #include <QPalette>
 #include <QProgressBar>
 #include <QSpinBox>
-#include <QTemporaryDir>
 
 #include <memory>
 
 namespace {
 
-struct AnbindungenKern : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
-    void SetUp() override
-    {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-    }
-    void TearDown() override { f.reset(); }
-};
+struct AnbindungenKern : zdtest::Fensterprobe {};
 
 #define E(B, e) ZD_EINTRAG(B, e)
 const std::initializer_list<zdtest::Eintrag<Objektlistenhaken>> kObjektlistenhaken = {

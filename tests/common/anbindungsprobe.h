@@ -1,37 +1,15 @@
 #pragma once
 // Whether the entries of a bundle of upward calls hold something else than the defaults their
 // declaration gives them: every lambda has a type of its own, so an installed body differs.
+// The window they are judged in is zdtest::Fensterprobe.
+#include "common/fensterprobe.h"
+
 #include <gtest/gtest.h>
-
-#include "common/einstellungsordner.h"
-
-#include "app/fenster.h"
-#include "core/meldungen.h"
-#include "platform/testdialoge.h"
-
-#include <QTemporaryDir>
 
 #include <functional>
 #include <initializer_list>
-#include <memory>
 
 namespace zdtest {
-
-// The real main window, with its settings in a folder of its own and scripted dialogs; a test
-// destroys it early with f.reset() to see what its going leaves behind.
-struct Fensterprobe : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
-    void SetUp() override
-    {
-        systemtexteladen();
-        einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-    }
-    void TearDown() override { f.reset(); }
-};
 
 template <typename F>
 bool installiert(const std::function<F> &eintrag, const std::function<F> &vorgabe)

@@ -1,6 +1,9 @@
 #pragma once
 // The real main window for a test: settings in a folder of the test's own, scripted dialogs,
-// the long-lived forms made as the main block makes them, shown and exposed.
+// the long-lived forms made as the main block makes them. Made at SetUp and not shown; a
+// fixture that needs more, or something set before the window is made, overrides SetUp and
+// calls fensteroeffnen. A test may destroy it early with f.reset() to see what its going
+// leaves behind.
 #include "common/einstellungsordner.h"
 
 #include "app/dauerformen.h"
@@ -22,17 +25,29 @@ struct Fensterprobe : ::testing::Test {
     zd::TestDialoge dialoge;
     std::unique_ptr<TFenster> f;
 
-    // `formen`: make the long-lived forms too.
-    void fensteroeffnen(QSize groesse = {1200, 800}, bool formen = true)
+    void SetUp() override { fenstermachen(); }
+    void TearDown() override { f.reset(); }
+
+    void fenstermachen()
     {
         systemtexteladen();
         einstellungenimordner(ordner);
         f = std::make_unique<TFenster>(QStringList{QStringLiteral("/opt/zendrix")});
-        f->resize(groesse);
+    }
+    // The window made when it is not yet, at that size (an invalid one keeps its own), with
+    // the long-lived forms when `formen`, and shown and exposed when `zeigen`.
+    void fensteroeffnen(QSize groesse = {1200, 800}, bool formen = true, bool zeigen = true)
+    {
+        if (!f)
+            fenstermachen();
+        if (groesse.isValid())
+            f->resize(groesse);
         if (formen)
             dauerformenerzeugen(f.get());
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        if (zeigen) {
+            f->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        }
     }
 };
 
