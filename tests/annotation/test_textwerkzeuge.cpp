@@ -2,7 +2,7 @@
 
 #include "common/flaechenklicks.h"
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "annotation/TTextEigenschaften.h"
 #include "annotation/TfTextEditor.h"
@@ -35,7 +35,6 @@
 #include "interaction/werkzeugtabelle.h"
 #include "platform/farbe.h"
 #include "platform/shell.h"
-#include "platform/testdialoge.h"
 #include "render/TDateneingabe.h"
 #include "render/renderzustand.h"
 #include "render/zeichenflaeche.h"
@@ -50,7 +49,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -86,20 +84,10 @@ std::function<void(QDialog &)> tippen(QStringList zeilen, std::function<void(TfT
     };
 }
 
-struct Textwerkzeuge : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Textwerkzeuge : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        dauerformenerzeugen(f.get());
-        f->resize(1200, 900);
-        f->show();
-        QApplication::processEvents();
+        fensteroeffnen({1200, 900});
         anwendungaktiv = 1;
         beschaeftigt = 0;
         neu();

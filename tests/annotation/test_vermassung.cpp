@@ -2,7 +2,7 @@
 
 #include "common/flaechenklicks.h"
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "annotation/TVermassung.h"
 #include "annotation/bemassungsprofil.h"
@@ -29,7 +29,6 @@
 #include "interaction/oberflaechendienste.h"
 #include "interaction/werkzeugtabelle.h"
 #include "platform/cp1252.h"
-#include "platform/testdialoge.h"
 #include "render/fspin.h"
 #include "annotation/messwerkzeuge.h"
 
@@ -46,7 +45,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -128,22 +126,13 @@ TEST(Bemassungsprofile, FilesRoundTripAndShortOrDamagedFilesLoadAsFarAsTheyGo)
     EXPECT_EQ(g.font, QStringLiteral("Font12"));
 }
 
-struct Vermassungsprobe : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Vermassungsprobe : zdtest::Fensterprobe {
     QString altpfad;
 
     void SetUp() override
     {
-        systemtexteladen();
         zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        dauerformenerzeugen(f.get());
-        f->resize(1000, 800);
-        f->show();
-        QApplication::processEvents();
+        fensteroeffnen({1000, 800});
         altpfad = programmpfad;
         programmpfad = ordner.path() + QLatin1Char('/');
         kerninitialisieren();

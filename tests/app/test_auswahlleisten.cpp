@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
@@ -18,7 +18,6 @@
 #include "interaction/varianten.h"
 #include "layers/ebenen.h"
 #include "platform/registrierung.h"
-#include "platform/testdialoge.h"
 #include "render/fspin.h"
 #include "render/statusanzeige.h"
 
@@ -29,7 +28,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <memory>
@@ -37,21 +35,12 @@
 namespace {
 
 // The real main window with its palettes, selectors and switches.
-struct Auswahlprobe : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Auswahlprobe : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
         geaendert = 0;
         linienstilnummern.clear();
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 900);
-        f->show();
-        QApplication::processEvents();
+        fensteroeffnen({1200, 900}, false);
     }
     void TearDown() override
     {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "core/bitmapobjekte.h"
@@ -20,32 +20,22 @@
 #include "edit/nachbarzustand.h"
 #include "interaction/auswahlvorschau.h"
 #include "interaction/flaechenereignisse.h"
-#include "platform/testdialoge.h"
 #include "render/ansichtzustand.h"
 #include "render/zeichenflaeche.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
 namespace {
 
 // The selection previews drawn onto the surface of the real main window.
-struct Vorschauprobe : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Vorschauprobe : zdtest::Fensterprobe {
     std::uint16_t altwerkzeug = wzPfeil;
 
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(900, 700);
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen({900, 700}, false);
         undoruecksetzen();
         objektanzahl = 0;
         auswahlvorhanden = 0;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/befehlsfreigabe.h"
 #include "app/fenster.h"
@@ -20,7 +20,6 @@
 #include "edit/lebend.h"
 #include "edit/nachbarzustand.h"
 #include "interaction/flaechenereignisse.h"
-#include "platform/testdialoge.h"
 #include "render/zeichenflaeche.h"
 #include "styles/TEigenschaftendialog.h"
 
@@ -31,7 +30,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -48,19 +46,10 @@ struct Strecke {
 
 // The editing commands in the real main window, at zoom 1 without scrolling, so surface
 // pixels are drawing coordinates.
-struct Bearbeitungsprobe : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Bearbeitungsprobe : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 800);
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen({1200, 800}, false);
         zoomfaktor = 1;
         bildversatzx = bildversatzy = 0;
         fangaktiv = 0;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/dauerformen.h"
 #include "app/fenster.h"
@@ -8,11 +8,9 @@
 #include "core/meldungen.h"
 #include "modules/FKUnit.h"
 #include "modules/LEUnit.h"
-#include "platform/testdialoge.h"
 #include "styles/Tschraffur_dlg.h"
 
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <cxxabi.h>
@@ -22,17 +20,10 @@
 
 namespace {
 
-struct Dauerformen : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Dauerformen : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        dauerformenerzeugen(f.get());
+        fensteroeffnen(QSize(), true, false);
     }
     void TearDown() override
     {

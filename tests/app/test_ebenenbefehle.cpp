@@ -3,7 +3,7 @@
 // button.
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "core/attributzugriff.h"
@@ -23,13 +23,11 @@
 #include <QLabel>
 #include "layers/blaetter.h"
 #include "layers/ansichten.h"
-#include "platform/testdialoge.h"
 #include "render/ansichtzustand.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -38,19 +36,10 @@
 
 namespace {
 
-struct Ebenenbefehle : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Ebenenbefehle : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1400, 800);
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen({1400, 800}, false);
         auswahlvorhanden = 0;
         verschiebenaktiv = 0;
         beschaeftigt = 0;

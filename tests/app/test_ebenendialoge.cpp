@@ -2,7 +2,7 @@
 // worked as a user would.
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/dauerformen.h"
 #include "app/ebenendialoge.h"
@@ -16,7 +16,6 @@
 #include "core/undo.h"
 #include "files/einstellungsgruppen.h"
 #include "layers/ebenen.h"
-#include "platform/testdialoge.h"
 #include "render/fspin.h"
 
 #include <QAction>
@@ -29,27 +28,16 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 namespace {
 
-struct Ebenendialoge : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Ebenendialoge : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 800);
-        dauerformenerzeugen(f.get());
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen();
         auswahlvorhanden = 0;
         verschiebenaktiv = 0;
         beschaeftigt = 0;
