@@ -2,7 +2,7 @@
 // user would.
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/TEbenenmanager.h"
 #include "app/dauerformen.h"
@@ -17,7 +17,6 @@
 #include "core/objektliste.h"
 #include "core/undo.h"
 #include "layers/ebenen.h"
-#include "platform/testdialoge.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -28,7 +27,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -36,25 +34,14 @@
 
 namespace {
 
-struct Ebenenmanager : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Ebenenmanager : zdtest::Fensterprobe {
     TEbenenmanager *m = nullptr;
 
-    void SetUp() override
-    {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        oeffnen();
-    }
+    void SetUp() override { oeffnen(); }
+    // Also again after f.reset(), with the settings the last window left.
     void oeffnen()
     {
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 800);
-        dauerformenerzeugen(f.get());
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen();
         auswahlvorhanden = 0;
         verschiebenaktiv = 0;
         beschaeftigt = 0;

@@ -2,7 +2,7 @@
 // window.
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "annotation/masstexte.h"
 #include "app/farbpalette.h"
@@ -19,14 +19,12 @@
 #include "core/zeichnungstabellen.h"
 #include "files/einstellungsgruppen.h"
 #include "output/bitmapfunktionen.h"
-#include "platform/testdialoge.h"
 #include "styles/farbpalettendatei.h"
 #include "tools/linienwerkzeuge.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -37,21 +35,13 @@ namespace {
 
 constexpr std::int32_t kRot = 0x0000FF, kGruen = 0x00FF00;
 
-struct Farbpalette : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Farbpalette : zdtest::Fensterprobe {
     std::int32_t palette[46];
 
     void SetUp() override
     {
         std::copy(std::begin(flaechenfarben), std::end(flaechenfarben), palette);
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1400, 900);
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen({1400, 900}, false);
         ersterschritt();
         auswahlvorhanden = 0;
         verschiebenaktiv = 0;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/TLadenabbruch.h"
 #include "app/dauerformen.h"
@@ -28,26 +28,18 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 namespace {
 
-struct Hauptbefehle : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Hauptbefehle : zdtest::Fensterprobe {
     QStringList gerufen;
 
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(800, 600);
-        dauerformenerzeugen(f.get());
+        fensteroeffnen({800, 600}, true, false);
         Hauptbefehlsdienste &d = hauptbefehlsdienste();
         d.ebenebearbeiten = [this] { gerufen << "ebene"; };
         d.projektoptionen = [this] { gerufen << "optionen"; };

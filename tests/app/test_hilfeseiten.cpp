@@ -2,7 +2,7 @@
 // button, and a word of the macro editor's list with its "Hilfe" button.
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/dauerformen.h"
 #include "app/fenster.h"
@@ -11,14 +11,12 @@
 #include "macro/TMakroeditor.h"
 #include "macro/makrocompiler.h"
 #include "platform/shell.h"
-#include "platform/testdialoge.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -32,23 +30,16 @@ QString seite(const QUrl &url)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-struct Hilfeseiten : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Hilfeseiten : zdtest::Fensterprobe {
     QList<QUrl> geoeffnet;
 
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
         zd::shell::setOeffnenHook([this](const QUrl &u) {
             geoeffnet << u;
             return true;
         });
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1600, 900);
-        f->show();
+        fensteroeffnen({1600, 900}, false);
         dauerformenerzeugen(f.get());
         QApplication::processEvents();
     }

@@ -1,7 +1,7 @@
 // The information window's configuration commands, scanning, the bitmap export of the object
 // menu and the export of the active layer or sub-layer, in the running main window.
 #include "../files/zdztest.h"
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/dauerformen.h"
 #include "app/fenster.h"
@@ -33,20 +33,13 @@ void schreiben(const QString &pfad, const QByteArray &d)
     f.write(d);
 }
 
-struct Infofenster : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Infofenster : zdtest::Fensterprobe {
     std::uint8_t schreibenvorher = 0;
 
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
         schreibenvorher = einstellungenschreiben;
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(800, 600);
-        dauerformenerzeugen(f.get());
+        fensteroeffnen({800, 600}, true, false);
         zdztest::leer();
         undoschritt();
     }

@@ -2,7 +2,7 @@
 
 #include "common/flaechenklicks.h"
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "core/attributzugriff.h"
@@ -21,7 +21,6 @@
 #include "edit/nachbarzustand.h"
 #include "interaction/flaechenereignisse.h"
 #include "interaction/pfeil.h"
-#include "platform/testdialoge.h"
 #include "render/ansichtzustand.h"
 #include "render/fspin.h"
 #include "render/renderzustand.h"
@@ -44,7 +43,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -57,19 +55,10 @@ namespace {
 
 // The information forms opened as a user does: a double click with the arrow tool on the
 // object in the real main window.
-struct Infoprobe : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Infoprobe : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(900, 700);
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen({900, 700}, false);
         fangaktiv = 0;
         auswahlvorhanden = 0;
         verschiebenaktiv = 0;

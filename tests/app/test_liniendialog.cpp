@@ -2,7 +2,7 @@
 // pictures it gives the style choosers.
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/Tlinien_form.h"
 #include "app/dauerformen.h"
@@ -15,7 +15,6 @@
 #include "core/zahlformat.h"
 #include "core/wertesicherung.h"
 #include "render/renderzustand.h"
-#include "platform/testdialoge.h"
 #include "render/fspin.h"
 #include "render/linienstiltabelle.h"
 #include "styles/linienbilder.h"
@@ -30,7 +29,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -43,22 +41,14 @@ namespace ls = zd::linienstil;
 
 namespace {
 
-struct Liniendialog : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Liniendialog : zdtest::Fensterprobe {
     Tlinien_form *d = nullptr;
     QString alterpfad;
 
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
         linienstiletabelleladen(ordner.path());
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        dauerformenerzeugen(f.get());
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen(QSize());
         alterpfad = programmpfad;
         programmpfad = ordner.path() + QLatin1Char('/');
         objektanzahl = 0;

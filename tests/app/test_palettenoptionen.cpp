@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
@@ -19,7 +19,6 @@
 #include "interaction/werkzeugtabelle.h"
 #include "layers/ebenen.h"
 #include "platform/registrierung.h"
-#include "platform/testdialoge.h"
 #include "render/fspin.h"
 #include "tools/linienwerkzeuge.h"
 
@@ -31,27 +30,17 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <memory>
 
 namespace {
 
-struct Optionsprobe : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Optionsprobe : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
         geaendert = 0;
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 900);
-        f->show();
-        QApplication::processEvents();
+        fensteroeffnen({1200, 900}, false);
         ebenenneuanlegen();
         aktivesplanteil = 1;
         planteilmassstaebe[1] = 0;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
@@ -26,7 +26,6 @@
 #include "edit/reihenfolge.h"
 #include "interaction/flaechenereignisse.h"
 #include "interaction/pfeil.h"
-#include "platform/testdialoge.h"
 #include "render/ansichtzustand.h"
 #include "render/fspin.h"
 #include "files/einstellungsgruppen.h"
@@ -42,7 +41,6 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -55,20 +53,12 @@
 namespace {
 
 // The edit palette and the object context menu in the real main window.
-struct Pfeilpaletteprobe : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Pfeilpaletteprobe : zdtest::Fensterprobe {
     std::uint8_t vorigesplanteil = 0;
 
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1400, 800);
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen({1400, 800}, false);
         knopf("Toolbutton158")->click();
         fangaktiv = 0;
         anwendungaktiv = 1; // the surface takes mouse events only in the active application
