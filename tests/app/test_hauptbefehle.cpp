@@ -210,6 +210,9 @@ TEST_F(Hauptbefehle, StatusLineRestTextAndTimer)
 {
     f->show();
     QLabel *status = f->statusanzeige();
+    // A move to where the pointer already is sends nothing: an earlier test may have left it
+    // there, so it starts from elsewhere.
+    QTest::mouseMove(status, QPoint(9, 9));
     status->setText(QStringLiteral("Linie: Anfangspunkt"));
     panelmauswarten = 0;
     auto *gauge = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige"));
