@@ -1,7 +1,7 @@
 // The views manager in the real main window, opened from "Ansichten&manager....".
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/TProjektmanager.h"
 #include "app/dauerformen.h"
@@ -9,14 +9,12 @@
 #include "app/meldung.h"
 #include "core/meldungen.h"
 #include "layers/ansichten.h"
-#include "platform/testdialoge.h"
 #include "render/ansichtzustand.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -24,21 +22,12 @@
 
 namespace {
 
-struct Projektmanager : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Projektmanager : zdtest::Fensterprobe {
     TProjektmanager *m = nullptr;
 
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 800);
-        dauerformenerzeugen(f.get());
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen();
         ansichtenzuruecksetzen();
         m = qobject_cast<TProjektmanager *>(dauerform(QStringLiteral("TProjektmanager")));
         ASSERT_NE(m, nullptr);

@@ -2,7 +2,7 @@
 // sheet commands, with the sheet formats, scales and units.
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/projektoptionen.h"
@@ -16,7 +16,6 @@
 #include "files/einstellungsgruppen.h"
 #include "layers/blaetter.h"
 #include "layers/ebenen.h"
-#include "platform/testdialoge.h"
 #include "render/fspin.h"
 #include "render/renderzustand.h"
 
@@ -27,7 +26,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -42,19 +40,10 @@ double zahl(const QLineEdit *e)
     return t.toDouble();
 }
 
-struct Projektoptionen : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Projektoptionen : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 800);
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen({1200, 800}, false);
         auswahlvorhanden = 0;
         undoschritt();
         einheit = 1;

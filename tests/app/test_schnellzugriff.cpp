@@ -1,7 +1,7 @@
 // The quick-access palette of pen presets in the real main window.
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/TSchnellzugriff.h"
 #include "app/dauerformen.h"
@@ -11,13 +11,11 @@
 #include "core/meldungen.h"
 #include "core/palettenwerte.h"
 #include "files/einstellungsgruppen.h"
-#include "platform/testdialoge.h"
 #include "styles/stiftmakros.h"
 #include "tools/linienwerkzeuge.h"
 
 #include <QComboBox>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -25,21 +23,13 @@
 
 namespace {
 
-struct Schnellzugriff : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Schnellzugriff : zdtest::Fensterprobe {
     TSchnellzugriff *p = nullptr;
     QString alteDatei;
 
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        dauerformenerzeugen(f.get());
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen(QSize());
         alteDatei = stiftmakrodatei;
         stiftmakrodatei = ordner.filePath(QStringLiteral("standard.tsm"));
         for (tstiftmakro &m : stiftmakros)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
@@ -14,7 +14,6 @@
 #include "core/undo.h"
 #include "core/werkzeugcodes.h"
 #include "edit/lebend.h"
-#include "platform/testdialoge.h"
 #include "render/zeichenflaeche.h"
 #include "styles/Tschraffur_dlg.h"
 #include "styles/schraffurdialog.h"
@@ -27,26 +26,17 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <memory>
 
 namespace {
 
-struct Schraffurpanel : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Schraffurpanel : zdtest::Fensterprobe {
     QString pfadvorher, zusatzvorher;
 
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1500, 900);
-        f->show();
-        QApplication::processEvents();
+        fensteroeffnen({1500, 900}, false);
         // The patterns of this test, not those beside the program.
         pfadvorher = schraffurpfad;
         zusatzvorher = schraffurnamenzusatz;

@@ -1,7 +1,7 @@
 // The pen dialog opened from the Options menu of the real main window.
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/stiftdialog.h"
@@ -9,14 +9,12 @@
 #include "core/meldungen.h"
 #include "core/zahlformat.h"
 #include "files/einstellungsgruppen.h"
-#include "platform/testdialoge.h"
 #include "render/fspin.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -24,10 +22,7 @@
 
 namespace {
 
-struct Stiftdialog : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Stiftdialog : zdtest::Fensterprobe {
     double breiten[256];
     std::int32_t farben[256];
 
@@ -35,11 +30,7 @@ struct Stiftdialog : ::testing::Test {
     {
         std::copy(std::begin(stiftbreiten), std::end(stiftbreiten), breiten);
         std::copy(std::begin(stiftfarben), std::end(stiftfarben), farben);
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen(QSize(), false);
         stiftfarbenverwenden = 0;
         for (int n = 1; n <= 24; ++n)
             stiftbreiten[n] = 1.0;

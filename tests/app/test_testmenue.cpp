@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/Tsysdebugger.h"
 #include "app/dauerformen.h"
@@ -16,7 +16,6 @@
 #include "core/eingabezustand.h"
 #include "core/werkzeugcodes.h"
 #include "layers/ansichten.h"
-#include "platform/testdialoge.h"
 #include "render/ansichtzustand.h"
 
 #include <QAction>
@@ -31,20 +30,10 @@
 
 namespace {
 
-struct Testmenue : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Testmenue : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(800, 600);
-        dauerformenerzeugen(f.get());
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen({800, 600});
         f->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     }

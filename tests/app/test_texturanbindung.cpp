@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
@@ -18,7 +18,6 @@
 #include "edit/bereich.h"
 #include "edit/lebend.h"
 #include "files/einstellungsgruppen.h"
-#include "platform/testdialoge.h"
 #include "render/zeichenflaeche.h"
 #include "render/ansicht.h"
 #include "styles/TTexturendialog.h"
@@ -43,20 +42,13 @@
 
 namespace {
 
-struct Texturpanel : ::testing::Test {
-    QTemporaryDir ordner, bilder;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Texturpanel : zdtest::Fensterprobe {
+    QTemporaryDir bilder;
     QString pfadvorher;
 
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1500, 900);
-        f->show();
-        QApplication::processEvents();
+        fensteroeffnen({1500, 900}, false);
         pfadvorher = texturenpfad;
         QImage rot(16, 16, QImage::Format_RGB32);
         rot.fill(Qt::red);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/koordinatenpanelanbindung.h"
@@ -25,7 +25,6 @@
 #include "interaction/flaechenereignisse.h"
 #include "interaction/koordinateneingabe.h"
 #include "layers/ebenen.h"
-#include "platform/testdialoge.h"
 #include "render/fspin.h"
 #include "render/ansichtzustand.h"
 #include "render/renderzustand.h"
@@ -41,7 +40,6 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -60,20 +58,12 @@ struct Strecke {
 
 // The transform panels in the real main window: zoom 1, no scroll, the drawing unit is the
 // millimetre on paper (factor 1, scale 1), so field values are drawing coordinates.
-struct Transformprobe : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Transformprobe : zdtest::Fensterprobe {
     Transformpanele *t = nullptr;
 
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1400, 800);
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen({1400, 800}, false);
         zd::systemdezimaltrennzeichenfestlegen(QLatin1Char('.'));
         t = &transformpanele();
         ASSERT_NE(t->Drehpanel, nullptr);

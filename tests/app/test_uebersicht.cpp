@@ -1,7 +1,7 @@
 // The overview window in the real main window, opened from its menu item.
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/TUebersicht.h"
 #include "app/fenster.h"
@@ -14,12 +14,10 @@
 #include "core/werkzeugereignisse.h"
 #include "edit/nachbarzustand.h"
 #include "interaction/werkzeugstart.h"
-#include "platform/testdialoge.h"
 #include "render/ansichtzustand.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -61,20 +59,12 @@ TEST(Uebersichtmass, RulerLabelsByUnit)
     EXPECT_TRUE(bruch.startsWith(QStringLiteral("1"))) << bruch.toStdString();
 }
 
-struct Uebersicht : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Uebersicht : zdtest::Fensterprobe {
     TUebersicht *u = nullptr;
 
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 800);
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen({1200, 800}, false);
         QAction *a = f->aktion(QStringLiteral("GesamterPlan1"));
         ASSERT_NE(a, nullptr);
         a->trigger();

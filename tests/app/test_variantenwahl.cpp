@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
@@ -17,7 +17,6 @@
 #include "files/einstellungsdatei.h"
 #include "interaction/varianten.h"
 #include "platform/registrierung.h"
-#include "platform/testdialoge.h"
 #include "tools/linienwerkzeuge.h"
 
 #include <QAction>
@@ -29,7 +28,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -37,20 +35,11 @@
 
 namespace {
 
-struct Variantenprobe : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Variantenprobe : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
         geaendert = 0;
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 900);
-        f->show();
-        QApplication::processEvents();
+        fensteroeffnen({1200, 900}, false);
         eingabeschritt2 = eingabeschritt3 = 0;
     }
     void TearDown() override

@@ -1,7 +1,7 @@
 // The snap, grid and display dialogs in the real main window, opened from the Options menu.
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/zeichenhilfendialoge.h"
@@ -9,7 +9,6 @@
 #include "core/meldungen.h"
 #include "core/zeichenhilfen.h"
 #include "files/einstellungsgruppen.h"
-#include "platform/testdialoge.h"
 #include "render/renderzustand.h"
 
 #include <QAction>
@@ -19,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -27,19 +25,10 @@
 
 namespace {
 
-struct Zeichenhilfendialoge : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Zeichenhilfendialoge : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 800);
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen({1200, 800}, false);
     }
     void TearDown() override
     {

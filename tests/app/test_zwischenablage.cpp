@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/dauerformen.h"
 #include "app/fenster.h"
@@ -16,13 +16,11 @@
 #include "core/werkzeugzustand.h"
 #include "edit/bereich.h"
 #include "files/einstellungsdatei.h"
-#include "platform/testdialoge.h"
 #include "platform/zwischenablage.h"
 #include "symbols/symbolbefehle.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -30,20 +28,13 @@ namespace za = zd::zwischenablage;
 
 namespace {
 
-struct Zwischenablage : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Zwischenablage : zdtest::Fensterprobe {
     std::uint8_t modus = 0;
 
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
         modus = clipboardexport;
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(800, 600);
-        dauerformenerzeugen(f.get());
+        fensteroeffnen({800, 600}, true, false);
         za::leeren();
         drehpunktx = drehpunkty = 0;
     }
