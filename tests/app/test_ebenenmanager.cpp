@@ -281,3 +281,23 @@ TEST_F(Ebenenmanager, VisibilityOutlivesTheRun)
 }
 
 } // namespace
+
+// With gaps in the names (from a file or a macro) a click on a row activates the layer and the
+// sub-layer that row shows.
+TEST_F(Ebenenmanager, ARowActivatesItsLayerAlsoAcrossAGap)
+{
+    zeigen();
+    planteilnamen[3] = QStringLiteral("Dach");
+    for (int s : {1, 2, 4})
+        foliennamen[3][s] = QStringLiteral("Dach/%1").arg(s);
+    planteilauswahlaktualisieren();
+    m->lesedaten();
+    ASSERT_NE(zeile(3), -1);
+    m->zelleklicken(zeile(3), 5);
+    EXPECT_EQ(aktivesplanteil, 3);
+    EXPECT_EQ(f->findChild<QComboBox *>(QStringLiteral("ComboBox5"))->currentText(), QStringLiteral("Dach"));
+    ASSERT_NE(zeile(3, 4), -1);
+    m->zelleklicken(zeile(3, 4), 5);
+    EXPECT_EQ(aktivefolie, 4);
+    EXPECT_EQ(f->findChild<QComboBox *>(QStringLiteral("ComboBox8"))->currentText(), QStringLiteral("Dach/4"));
+}
