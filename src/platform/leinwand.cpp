@@ -1333,6 +1333,17 @@ void Leinwand::polyline(const QPolygon &punkte)
     if (punkte.size() == 2 && punkte[0] == punkte[1] && punktDirekt(punkte[0]))
         return;
     if (direkteLinien()) {
+        // Solid ones in copy mode set up the canvas once for all their segments: a small arc
+        // is a dozen segments of a pixel or two.
+        if (!m_sammeln && m_stift.stil == StiftStil::Solid && m_stift.modus == StiftModus::Copy) {
+            Direktlinien d(*this);
+            if (d.bereit()) {
+                for (qsizetype i = 0; i + 1 < punkte.size(); ++i)
+                    if (punkte[i] != punkte[i + 1])
+                        d.linie(punkte[i], punkte[i + 1], m_stift.farbe);
+                return;
+            }
+        }
         std::int64_t pos = 0;
         for (qsizetype i = 0; i + 1 < punkte.size(); ++i)
             pos = linieDirekt(punkte[i], punkte[i + 1], pos);

@@ -1,7 +1,10 @@
 #include "render/boegen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "core/geometrie.h"
 #include "core/geometriezugriff.h"
@@ -20,12 +23,34 @@ namespace ls = zd::linienstil;
 
 namespace {
 
+// The cosine and sine of a degree angle, kept for the angles met last: a fitted view draws
+// thousands of small circles at the same angles (every 20 degrees), and the two calls were most
+// of their time.
+void winkelwerte(float t, double &c, double &s)
+{
+    struct Eintrag {
+        std::uint32_t bits;
+        bool gueltig;
+        double c, s;
+    };
+    thread_local std::array<Eintrag, 1024> tafel{};
+    std::uint32_t bits;
+    std::memcpy(&bits, &t, sizeof bits);
+    Eintrag &e = tafel[(bits * 2654435761u) >> 22];
+    if (!e.gueltig || e.bits != bits)
+        e = Eintrag{bits, true, cosinusgrad(t), sinusgrad(t)};
+    c = e.c;
+    s = e.s;
+}
+
 struct Ellipse {
     double cx, cy, rx, ry, ca, sa;
     void punkt(double t, double &x, double &y) const
     {
-        const double u = rx * cosinusgrad(static_cast<float>(t));
-        const double v = -ry * sinusgrad(static_cast<float>(t));
+        double c, s;
+        winkelwerte(static_cast<float>(t), c, s);
+        const double u = rx * c;
+        const double v = -ry * s;
         x = cx + u * ca + v * sa;
         y = cy - u * sa + v * ca;
     }

@@ -652,6 +652,34 @@ TEST(LeinwandDirektlinien, SetThePixelsOfTheLineRule)
     }
 }
 
+// A thin solid polyline sets the pixels of its segments drawn one by one: through a clip, with
+// points repeated and far off.
+TEST(LeinwandDirektlinien, AThinSolidPolylineIsItsSegmentsDrawnOneByOne)
+{
+    std::mt19937 zufall(23);
+    std::uniform_int_distribution<int> ort(-30, 70), weit(-3000, 3000), anzahl(2, 12);
+    for (const zd::Pixelformat format : {zd::Pixelformat::Bit24, zd::Pixelformat::Bit32})
+        for (int n = 0; n < 200; ++n) {
+            QPolygon zug;
+            for (int k = anzahl(zufall); k > 0; --k)
+                zug << (k % 7 == 0 ? QPoint(weit(zufall), weit(zufall)) : QPoint(ort(zufall), ort(zufall)));
+            if (n % 3 == 0)
+                zug << zug.back();
+            zd::Leinwand ganz(QSize(40, 30), format), einzeln(QSize(40, 30), format);
+            for (zd::Leinwand *c : {&ganz, &einzeln}) {
+                if (n % 2)
+                    c->setClipRect(QRect(5, 3, 31, 22));
+                c->setStift(zd::Stift{zd::rgbFarbe(20, 110, 230), 1, zd::StiftStil::Solid, zd::StiftModus::Copy});
+            }
+            ganz.polyline(zug);
+            for (qsizetype i = 0; i + 1 < zug.size(); ++i) {
+                einzeln.moveTo(zug[i].x(), zug[i].y());
+                einzeln.lineTo(zug[i + 1].x(), zug[i + 1].y());
+            }
+            EXPECT_TRUE(ganz.bild() == einzeln.bild()) << n;
+        }
+}
+
 TEST(LeinwandDirektlinien, RefuseWhatTheyCannotDrawAlike)
 {
     const auto bereit = [](const std::function<void(zd::Leinwand &)> &setzen) {
