@@ -1,31 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "core/globals.h"
 #include "core/meldungen.h"
 #include "files/einstellungsdatei.h"
 #include "platform/registrierung.h"
-#include "platform/testdialoge.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
 
-struct Ansichtsbefehle : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Ansichtsbefehle : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(800, 600);
+        fensteroeffnen({800, 600}, false, false);
     }
     QToolButton *knopf(const char *n) { return f->findChild<QToolButton *>(QString::fromLatin1(n)); }
     QAction *aktion(const char *n) { return f->aktion(QString::fromLatin1(n)); }

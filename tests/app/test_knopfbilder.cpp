@@ -2,14 +2,13 @@
 
 #include <QFileInfo>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
 #include "app/knopfbilder.h"
 #include "core/meldungen.h"
 #include "interaction/varianten.h"
-#include "platform/testdialoge.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,7 +16,6 @@
 #include <QDir>
 #include <QRadioButton>
 #include <QSvgRenderer>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -25,19 +23,10 @@
 
 namespace {
 
-struct Knopfbilder : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Knopfbilder : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 900);
-        f->show();
-        QApplication::processEvents();
+        fensteroeffnen({1200, 900}, false);
     }
     void TearDown() override
     {

@@ -3,7 +3,7 @@
 // the wall engine, its palette controls and the wall intersection are installed by the window.
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
@@ -26,14 +26,12 @@
 #include "interaction/varianten.h"
 #include "interaction/werkzeugstart.h"
 #include "interaction/werkzeugtabelle.h"
-#include "platform/testdialoge.h"
 #include "render/renderzustand.h"
 #include "render/zeichenflaeche.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -49,20 +47,11 @@ constexpr double kZoom = 2.0, kVersatzX = 100.0, kVersatzY = 50.0;
 inline double sx(double x) { return x * kZoom + kVersatzX; }
 inline double sy(double y) { return y * kZoom + kVersatzY; }
 
-struct Fenster : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Fenster : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
         auswahlvorhanden = 0;
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1900, 1000);
-        f->show();
-        QApplication::processEvents();
+        fensteroeffnen({1900, 1000}, false);
         anwendungaktiv = 1;
         beschaeftigt = 0;
         mausbewegungsperre = 0;

@@ -2,7 +2,7 @@
 // drawing surface, the resume, the abort button and the auto-start macro.
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/dauerformen.h"
 #include "app/fenster.h"
@@ -32,7 +32,6 @@
 #include "macro/benutzermenues.h"
 #include "macro/makrolauf.h"
 #include "macro/makrozustand.h"
-#include "platform/testdialoge.h"
 #include "render/renderzustand.h"
 #include "render/zeichenflaeche.h"
 
@@ -51,7 +50,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -61,21 +59,14 @@
 
 namespace {
 
-struct Makrofenster : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Makrofenster : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
         zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
-        zdtest::einstellungenimordner(ordner);
         geaendert = 0;
         auswahlvorhanden = 0;
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 900);
-        f->show();
+        // The forms only once the window shows.
+        fensteroeffnen({1200, 900}, false);
         dauerformenerzeugen(f.get());
         QApplication::processEvents();
         anwendungaktiv = 1;

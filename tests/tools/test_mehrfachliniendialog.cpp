@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
@@ -10,7 +10,6 @@
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "files/einstellungsgruppen.h"
-#include "platform/testdialoge.h"
 #include "render/fspin.h"
 #include "render/renderzustand.h"
 #include "tools/TParallelInfos.h"
@@ -24,7 +23,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -33,18 +31,10 @@
 namespace {
 
 // The dialog opened from the real main window, with the set folder and settings of the test.
-struct Mehrfachliniendialog : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Mehrfachliniendialog : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->show();
-        QApplication::processEvents();
+        fensteroeffnen(QSize(), false);
         QDir(ordner.path()).mkpath(QStringLiteral("Mehrfachlinien"));
         mehrfachlinienpfad = ordner.path() + QStringLiteral("/Mehrfachlinien/");
         einheitenfaktor = 0.001; // metres

@@ -3,7 +3,7 @@
 // view and attributes, and clicks on the surface.
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
@@ -22,12 +22,10 @@
 #include "interaction/varianten.h"
 #include "interaction/werkzeugstart.h"
 #include "interaction/werkzeugtabelle.h"
-#include "platform/testdialoge.h"
 #include "render/zeichenflaeche.h"
 #include "tools/linienwerkzeuge.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -36,21 +34,12 @@
 constexpr double kZoom = 2.0, kVersatzX = 100.0, kVersatzY = 50.0;
 
 // The real main window, shown offscreen, with the engines installed by the window itself.
-struct Werkzeugfenster : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Werkzeugfenster : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
         geaendert = 0;
         auswahlvorhanden = 0;
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 900);
-        f->show();
-        QApplication::processEvents();
+        fensteroeffnen({1200, 900}, false);
         aktivesplanteil = 1;
         aktivefolie = 1;
         anwendungaktiv = 1;
