@@ -1,7 +1,7 @@
 // Symbols dropped as text by another window, metafiles of the catalogue, and the preset angle
 // of a drop.
 #include "../files/zdztest.h"
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/symbolanbindung.h"
@@ -74,17 +74,10 @@ QByteArray rechteckwmf()
     return d;
 }
 
-struct Ablagefenster : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Ablagefenster : zdtest::Fensterprobe {
     void SetUp() override
     {
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(900, 700);
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen({900, 700}, false);
         mausbewegungsperre = 0; // unlocked by the window's timer, which no test waits for
         leer();
         undoschritt();
