@@ -42,10 +42,11 @@ constexpr int kStufen = kStufemax - kStufemin + 1;
 constexpr double kZellengrenze = 268435456.0; // 2^28 cells each way per size
 
 constexpr std::uint64_t kOhneschluessel = ~0ULL; // no level reaches the top bits
-constexpr std::uint32_t kOffen = ~0u;            // a class looked up after the parts
+constexpr std::uint32_t kOffen = 0xFFFF;         // a class looked up after the parts
 
-// Classes beyond this many are not kept: such lines are read from their records.
-constexpr std::uint32_t kKlassenmax = 1u << 16;
+// Classes beyond this many are not kept: such lines are read from their records. A class
+// number takes 16 bits, and the highest is kOffen.
+constexpr std::uint32_t kKlassenmax = 0xFFFF;
 
 // The attributes of a line besides its geometry, as a hashable key.
 struct Merkmale {
@@ -254,8 +255,14 @@ struct Packung {
 // read kNeu until the cells are filled.
 constexpr std::uint32_t kOhnerang = ~0u;
 struct Wartend {
-    Grossfeld<std::uint32_t> rang; // of the key of neu[i]; kOhnerang for a line in no cell
+    Grossfeld<std::uint32_t> rang; // of the key of slot(i); kOhnerang for a line in no cell
+    // The slots, or empty when they are erster, erster + 1, ... (a drawing read in one go).
     Grossfeld<std::int32_t> neu;
+    std::int32_t erster = 0;
+    std::int32_t slot(std::size_t i) const
+    {
+        return neu.empty() ? erster + static_cast<std::int32_t>(i) : neu[i];
+    }
     std::vector<std::array<std::size_t, 3>> teile; // von, bis in neu; first entry in the packing
     std::size_t gitter = 0;                        // lines with a key; 0: none waits
     Packung pack;
@@ -301,7 +308,7 @@ struct Index {
     Grossfeld<std::int32_t> position;
     Grossfeld<std::uint8_t> vorgemerkt;
     Grossfeld<Raumstrecke> strecken; // of the lines in grid cells, set when they are binned
-    Grossfeld<std::uint32_t> klasse;  // of the lines in grid cells, else 0
+    Grossfeld<std::uint16_t> klasse;  // of the lines in grid cells, else 0
 
     std::vector<tliniendaten> klassen{1};
     std::unordered_map<Merkmale, std::uint32_t, Merkmalhash> klassennummern;
@@ -552,7 +559,7 @@ std::int32_t zellefuer(Index &x, std::int32_t s)
         x.strecken[static_cast<std::size_t>(s)] = kOhnekopie;
         return kUnbegrenzt;
     }
-    x.klasse[static_cast<std::size_t>(s)] = klassefuer(x, d);
+    x.klasse[static_cast<std::size_t>(s)] = static_cast<std::uint16_t>(klassefuer(x, d));
     return zellezum(x, k);
 }
 
@@ -865,7 +872,7 @@ void mehrereeinordnen(Index &x, Grossfeld<std::int32_t> &neu)
             }
             const std::uint32_t kl = teil.klassen.fuer(d);
             teil.offen += kl == kOffen;
-            x.klasse[s] = kl;
+            x.klasse[s] = static_cast<std::uint16_t>(kl);
             schluessel[i] = k;
             teil.und &= k;
             teil.oder |= k;
@@ -913,14 +920,14 @@ void mehrereeinordnen(Index &x, Grossfeld<std::int32_t> &neu)
                 continue;
             const auto s = static_cast<std::size_t>(neu[i]);
             if (const std::uint32_t kl = x.klasse[s]; kl != kOffen)
-                x.klasse[s] = um[kl];
+                x.klasse[s] = static_cast<std::uint16_t>(um[kl]);
         }
     });
     for (Linienteil &teil : teile)
         for (std::size_t i = teil.von; teil.offen > 0 && i < teil.bis; ++i) {
             const auto s = static_cast<std::size_t>(neu[i]);
             if (schluessel[i] != kOhneschluessel && x.klasse[s] == kOffen)
-                x.klasse[s] = klassefuer(x, linienpool[static_cast<std::int32_t>(s)]);
+                x.klasse[s] = static_cast<std::uint16_t>(klassefuer(x, linienpool[static_cast<std::int32_t>(s)]));
         }
 
     if (gepackt) {
@@ -934,7 +941,15 @@ void mehrereeinordnen(Index &x, Grossfeld<std::int32_t> &neu)
                                                              : static_cast<std::uint32_t>(pack.dicht(schluessel[i]));
         });
         Grossfeld<std::uint64_t>().swap(schluessel);
-        w.neu.swap(neu);
+        bool folge = true;
+        for (std::size_t i = 1; folge && i < n; ++i)
+            folge = neu[i] == neu[0] + static_cast<std::int32_t>(i);
+        if (folge) {
+            w.erster = neu[0];
+            Grossfeld<std::int32_t>().swap(neu);
+        } else {
+            w.neu.swap(neu);
+        }
         w.teile.resize(teilanzahl);
         for (std::size_t t = 0, ab = 0; t < teilanzahl; ab += teile[t++].gitter)
             w.teile[t] = {teile[t].von, teile[t].bis, ab};
@@ -997,7 +1012,7 @@ void wartendeeinordnen(Index &x)
                 continue;
             und &= d;
             oder |= d;
-            dicht[j++] = d << 32 | static_cast<std::uint32_t>(w.neu[i]);
+            dicht[j++] = d << 32 | static_cast<std::uint32_t>(w.slot(i));
         }
         bits[t] = {und, oder};
     });
@@ -1353,13 +1368,13 @@ bool trifft(const tliniendaten &d, double xmin, double ymin, double xmax, double
              (d.y1 < ymin && d.y2 < ymin) || (d.y1 > ymax && d.y2 > ymax));
 }
 
-// Appends (position, slot) of the slots that meet the box (all of them with alle), unchecked;
-// false on a position outside the list, with the slot noted. A line is read only when its
-// rounded extent straddles an edge of the box.
+// Appends (position, slot) of the slots menge(i) that meet the box (all of them with alle),
+// unchecked; false on a position outside the list, with the slot noted. A line is read only
+// when its rounded extent straddles an edge of the box.
 // Only the entries i of von..bis-1 for which nimm(i) holds count; the slot is noted in
 // verdacht. Reads the index only, so parts of one set may be gathered side by side.
-template <class Nimm>
-bool slotssammeln(const Index &x, const std::int32_t *menge, std::size_t von, std::size_t bis, bool alle,
+template <class Menge, class Nimm>
+bool slotssammeln(const Index &x, const Menge &menge, std::size_t von, std::size_t bis, bool alle,
                   double xmin, double ymin, double xmax, double ymax, Grossfeld<std::uint64_t> &aus,
                   std::int32_t &verdacht, const Nimm &nimm)
 {
@@ -1368,13 +1383,13 @@ bool slotssammeln(const Index &x, const std::int32_t *menge, std::size_t von, st
     constexpr std::size_t kVoraus = 32;
     for (std::size_t i = von; i < bis; ++i) {
         if (i + kVoraus < bis) {
-            const auto t = static_cast<std::size_t>(menge[i + kVoraus]);
+            const auto t = static_cast<std::size_t>(menge(i + kVoraus));
             __builtin_prefetch(&x.strecken[t]);
             __builtin_prefetch(&x.position[t]);
         }
         if (!nimm(i))
             continue;
-        const std::int32_t s = menge[i];
+        const std::int32_t s = menge(i);
         bool innen = alle;
         if (!alle) {
             const Raumstrecke &k = x.strecken[static_cast<std::size_t>(s)];
@@ -1398,8 +1413,9 @@ bool slotssammeln(const Index &x, const std::int32_t *menge, std::size_t von, st
 bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, double xmin, double ymin,
                   double xmax, double ymax, Grossfeld<std::uint64_t> &aus)
 {
-    return slotssammeln(x, menge.data(), 0, menge.size(), alle, xmin, ymin, xmax, ymax, aus, x.verdacht,
-                        [](std::size_t) { return true; });
+    return slotssammeln(
+        x, [&menge](std::size_t i) { return menge[i]; }, 0, menge.size(), alle, xmin, ymin, xmax, ymax, aus,
+        x.verdacht, [](std::size_t) { return true; });
 }
 
 // The lines waiting for their cells that meet the box, read one by one in their parts side by
@@ -1411,7 +1427,8 @@ bool wartendesammeln(Index &x, double xmin, double ymin, double xmax, double yma
     std::vector<std::int32_t> verdacht(w.teile.size(), 0);
     std::vector<std::uint8_t> gut(w.teile.size(), 1);
     nebeneinander(w.teile.size(), w.faeden, [&](std::size_t t) {
-        gut[t] = slotssammeln(x, w.neu.data(), w.teile[t][0], w.teile[t][1], false, xmin, ymin, xmax, ymax,
+        gut[t] = slotssammeln(x, [&w](std::size_t i) { return w.slot(i); }, w.teile[t][0], w.teile[t][1], false,
+                              xmin, ymin, xmax, ymax,
                               funde[t], verdacht[t],
                               [&w](std::size_t i) { return w.rang[i] != kOhnerang; });
     });

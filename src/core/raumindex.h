@@ -74,7 +74,7 @@ struct Raumstrecke {
 };
 struct Raumlinien {
     const Raumstrecke *strecken = nullptr;
-    const std::uint32_t *klassen = nullptr;
+    const std::uint16_t *klassen = nullptr;
     std::int32_t slotanzahl = 0; // entries 0..slotanzahl-1
     // The attributes of each class (its coordinates are zero); entry 0 is unused.
     const tliniendaten *klassendaten = nullptr;

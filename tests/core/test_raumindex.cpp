@@ -440,9 +440,12 @@ TEST_F(Raumindex, LinesWaitingForTheirCellsAnswerLikeTheWalkWhateverComesNext)
     struct Fall {
         const char *name;
         Danach danach;
+        bool vertauscht = false; // two lines' slots swapped: the batch's slots are no run
     };
     const Fall faelle[] = {
         {"nothing else", Nichts},
+        {"slots out of order, a box among the lines", Innen, true},
+        {"slots out of order, the cells filled at idle", Vollendet, true},
         {"a box touching the extent's edge", Kante},
         {"a box among the lines", Innen},
         {"the tail freed and cut off unreported", Frei},
@@ -476,6 +479,8 @@ TEST_F(Raumindex, LinesWaitingForTheirCellsAnswerLikeTheWalkWhateverComesNext)
         const std::int32_t rand = linieerzeugen(inzeichnung, 0, 0, 995, 500, 1000, 500, 0);
         seterzeugungsschritt(rand, aktuellerundoschritt);
         machen(0, 20000);
+        if (f.vertauscht)
+            std::swap(poolindizes[3], poolindizes[objektanzahl - 100]);
         // A guide line among them, within the inner box: answered always, and once.
         setlinie(objektanzahl - 7, 150, 150, 160, 160);
         linienpool[poolindizes[objektanzahl - 7]].linienstil = 55;
