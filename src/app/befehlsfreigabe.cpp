@@ -282,12 +282,6 @@ Artenergebnis artenlaufen()
 // drawing in place (a layer, a mark, a pool record) arrives as one of these.
 std::uint64_t eingaben = 0;
 
-bool aufderflaeche(QObject *o)
-{
-    auto *w = qobject_cast<QWidget *>(o);
-    return w && hauptzeichenflaeche && (w == hauptzeichenflaeche || hauptzeichenflaeche->isAncestorOf(w));
-}
-
 class Eingabezaehler : public QObject {
 public:
     using QObject::QObject;
@@ -295,8 +289,11 @@ public:
     {
         switch (e->type()) {
         case QEvent::MouseMove:
-            // Hovering over the bars and menus changes nothing; over the surface a tool may.
-            if (static_cast<QMouseEvent *>(e)->buttons() != Qt::NoButton || aufderflaeche(o))
+            // Hovering changes nothing the walk reads: over the surface a tool draws its rubber
+            // band on top, and one that moves objects with the mouse draws the drawing again,
+            // which the drawing runs among the values count. A walk per move would cost a core
+            // at a million lines.
+            if (static_cast<QMouseEvent *>(e)->buttons() != Qt::NoButton)
                 ++eingaben;
             break;
         case QEvent::MetaCall:
@@ -344,7 +341,7 @@ std::int64_t wert(T v)
 std::vector<std::int64_t> anzeigewerte()
 {
     const Renderkontext &k = renderkontext();
-    return {wert(eingaben), wert(objektanzahl), wert(listenende), wert(geometriestand), wert(aktuellerundoschritt),
+    return {wert(eingaben), wert(zeichnungslaeufe), wert(objektanzahl), wert(listenende), wert(geometriestand), wert(aktuellerundoschritt),
             wert(undohoechsterschritt), wert(auswahlvorhanden), wert(makroeingabe), wert(exportvorbereitet),
             wert(auswahldrucken), wert(metafileexport), wert(folienexport), wert(systemexport), wert(aktivesplanteil),
             wert(aktivefolie), wert(gruppentiefe), wert(gruppesichtbar), wert(bildaufbauzoom), wert(bildaufbaubreite),

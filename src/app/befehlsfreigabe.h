@@ -16,8 +16,9 @@ void einzelelementfunktionen_inaktiv();
 // One tick of Timer6, with a walk over the objects for the kinds of the visible drawing.
 void Timer6Timer();
 // The tick the timer runs: the walk is left out while nothing happened since the last one (no
-// input, none of the program's timers, queued calls or sockets, and the list's counters, the
-// view, the display switches and the layer tables as they were); the states are the walk's.
+// input but mouse moves without a button, none of the program's timers, queued calls or
+// sockets, no drawing run, and the list's counters, the view, the display switches and the
+// layer tables as they were); the states are the walk's.
 void Timer6Takt();
 // How many walks for the kinds the ticks have made.
 std::uint64_t artendurchlaeufebisher();

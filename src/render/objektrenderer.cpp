@@ -1026,6 +1026,7 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
                        std::int32_t links, std::int32_t oben, std::int32_t rechts,
                        std::int32_t unten, double zoom, double massstabargument)
 {
+    ++zeichnungslaeufe;
     Renderkontext &k = renderkontext();
     if (&c == k.zeichenpuffer && modulblockiert())
         return;

@@ -3,6 +3,7 @@
 std::int32_t stiftpixelbreiten[200];
 double zeichenzoom = 0;
 double bildaufbauzoom = 0;
+std::uint64_t zeichnungslaeufe = 0;
 std::int32_t bildaufbaubreite = 0;
 std::int32_t bildaufbauhoehe = 0;
 std::int32_t gruppentiefe = 0;

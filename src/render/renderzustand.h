@@ -16,6 +16,9 @@ extern double zeichenzoom;
 extern double bildaufbauzoom;
 extern std::int32_t bildaufbaubreite;
 extern std::int32_t bildaufbauhoehe;
+/// counts the calls of the drawing routine; whatever changes what the surface shows draws it
+/// again, so caches over the drawn objects compare it
+extern std::uint64_t zeichnungslaeufe;
 /// group nesting depth and visibility kept by the draw filter; 0 at the start of every render
 extern std::int32_t gruppentiefe;
 extern std::uint8_t gruppesichtbar;

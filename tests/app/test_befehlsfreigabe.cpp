@@ -26,6 +26,7 @@
 #include "edit/nachbarzustand.h"
 #include "layers/ebenen.h"
 #include "interaction/flaechenereignisse.h"
+#include "interaction/oberflaechendienste.h"
 #include "platform/testdialoge.h"
 #include "render/renderzustand.h"
 #include "render/zeichenflaeche.h"
@@ -420,10 +421,35 @@ TEST_F(Befehlsfreigabe, TheWindowsTimerWalksOnlyAfterSomethingHappened)
     QTest::mouseMove(f->findChild<QLabel *>(QStringLiteral("Undoanzeige")), QPoint(3, 3));
     ticken();
     EXPECT_EQ(artendurchlaeufebisher(), laeufe + 1) << "hovering over the bars changes nothing";
+    // layer 4 hidden: a walk, as for any change of the display
+    planteilanzeige = 2;
+    planteilsichtbar[4] = 0;
+    oberflaechendienste().neuzeichnen();
+    ticken();
+    EXPECT_EQ(artendurchlaeufebisher(), laeufe + 2);
     QTest::mouseMove(hauptzeichenflaeche, QPoint(50, 50));
     QTest::mouseMove(hauptzeichenflaeche, QPoint(60, 55));
     ticken();
-    EXPECT_EQ(artendurchlaeufebisher(), laeufe + 2) << "over the surface a tool may change the drawing";
+    EXPECT_EQ(artendurchlaeufebisher(), laeufe + 2) << "hovering over the surface draws only on top";
+    EXPECT_TRUE(frei("AlleLinien"));
+    // A tool that takes objects along with the mouse changes them in place and draws them
+    // again: the next tick walks, so the kinds do not keep the line on a layer now hidden.
+    const std::int32_t l = objektanzahl;
+    const auto mausbewegt = hauptzeichenflaeche->mausbewegt;
+    hauptzeichenflaeche->mausbewegt = [&](QMouseEvent *e) {
+        mausbewegt(e);
+        setplanteil(l, 4);
+        oberflaechendienste().neuzeichnen();
+    };
+    QTest::mouseMove(hauptzeichenflaeche, QPoint(70, 60));
+    hauptzeichenflaeche->mausbewegt = mausbewegt;
+    ticken();
+    EXPECT_EQ(artendurchlaeufebisher(), laeufe + 3);
+    EXPECT_FALSE(frei("AlleLinien"));
+    planteilsichtbar[4] = 1;
+    planteilanzeige = 1;
+    setplanteil(l, 1);
+    ticken();
     ausloesen("Linien1");
     ASSERT_EQ(liniensichtbar, 0);
     ticken();
