@@ -341,8 +341,8 @@ std::int64_t wert(T v)
 std::vector<std::int64_t> anzeigewerte()
 {
     const Renderkontext &k = renderkontext();
-    return {wert(eingaben), wert(zeichnungslaeufe), wert(objektanzahl), wert(listenende), wert(geometriestand), wert(aktuellerundoschritt),
-            wert(undohoechsterschritt), wert(auswahlvorhanden), wert(makroeingabe), wert(exportvorbereitet),
+    return {wert(eingaben), wert(zeichnungslaeufe), wert(objektanzahl), wert(listenende), wert(geometriestand),
+            wert(aktuellerundoschritt), wert(undohoechsterschritt), wert(auswahlvorhanden), wert(makroeingabe), wert(exportvorbereitet),
             wert(auswahldrucken), wert(metafileexport), wert(folienexport), wert(systemexport), wert(aktivesplanteil),
             wert(aktivefolie), wert(gruppentiefe), wert(gruppesichtbar), wert(bildaufbauzoom), wert(bildaufbaubreite),
             wert(bildaufbauhoehe), wert(bildversatzx), wert(bildversatzy), wert(gruppenmodus), wert(feplanteil),

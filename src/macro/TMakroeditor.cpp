@@ -177,13 +177,18 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QDialog(eltern)
     m_suche->setObjectName(QStringLiteral("Edit1"));
     auto *suchen = new QPushButton(QStringLiteral("Suchen"), this);
     suchen->setObjectName(QStringLiteral("Button4"));
-    for (QWidget *w : {static_cast<QWidget *>(m_debug), static_cast<QWidget *>(m_pruefung),
-                       static_cast<QWidget *>(m_suche), static_cast<QWidget *>(suchen),
-                       static_cast<QWidget *>(m_automatisch)})
-        leiste->addWidget(w);
     leiste->addStretch();
-    leiste->addWidget(new QLabel(QStringLiteral("RK+Version ") + makroversion(), this));
     haupt->addLayout(leiste);
+    // The switches and the search in a row of their own: in one row with the buttons the
+    // editor is wider than a 1280-pixel screen.
+    auto *schalter = new QHBoxLayout;
+    for (QWidget *w : {static_cast<QWidget *>(m_debug), static_cast<QWidget *>(m_pruefung),
+                       static_cast<QWidget *>(m_automatisch), static_cast<QWidget *>(m_suche),
+                       static_cast<QWidget *>(suchen)})
+        schalter->addWidget(w);
+    schalter->addStretch();
+    schalter->addWidget(new QLabel(QStringLiteral("RK+Version ") + makroversion(), this));
+    haupt->addLayout(schalter);
 
     auto *mitte = new QHBoxLayout;
     auto *links = new QVBoxLayout;

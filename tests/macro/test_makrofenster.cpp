@@ -460,6 +460,35 @@ TEST_F(Makrofenster, TheEditorsClipboardSecondWindowAndVariableSearch)
     e->hide();
 }
 
+// On a 1280-pixel screen the editor fits with every caption whole, the second window and the
+// debug panel shown too.
+TEST_F(Makrofenster, TheEditorFitsA1280PixelScreenWithEveryCaptionWhole)
+{
+    f->aktion(QStringLiteral("Editor1"))->trigger();
+    auto *e = dynamic_cast<TMakroeditor *>(dauerform(QStringLiteral("TMakroeditor")));
+    ASSERT_TRUE(e);
+    e->spbNewClick();
+    for (bool voll : {false, true}) {
+        if (voll) {
+            QTest::mouseClick(e->findChild<QPushButton *>(QStringLiteral("Button12")), Qt::LeftButton);
+            e->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->setChecked(true);
+        }
+        EXPECT_LE(e->minimumSizeHint().width(), 1280) << voll;
+        e->resize(1280, 700);
+        QApplication::processEvents();
+        ASSERT_LE(e->width(), 1280);
+        for (QAbstractButton *b : e->findChildren<QAbstractButton *>()) {
+            if (!b->isVisibleTo(e) || b->text().isEmpty())
+                continue;
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+            EXPECT_TRUE(e->rect().contains(QRect(b->mapTo(e, QPoint(0, 0)), b->size()))) << b->text().toStdString();
+        }
+    }
+    QTest::mouseClick(e->findChild<QPushButton *>(QStringLiteral("Button13")), Qt::LeftButton);
+    e->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->setChecked(false);
+    e->hide();
+}
+
 TEST_F(Makrofenster, ALoadCatchmentDrawingCarriesThePresetMacroVariables)
 {
     makroquelltext = QStringLiteral("/hs_projektname (Haus 7) DEF /hs_schriftgroesse1 () DEF");
