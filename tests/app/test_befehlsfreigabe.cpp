@@ -183,8 +183,11 @@ TEST_F(Befehlsfreigabe, TheCountersFollowAnUndoWhileTheMouseIsOnTheSurface)
     linie(100);
     undoschritt();
     linie(120);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return zaehler("Redoanzeige") == QStringLiteral("0") && panelmauswarten; }));
-    const QString undo = zaehler("Undoanzeige");
+    // the counters as the drawing stands, not as an earlier test left them
+    const QString undo = QString::number(undohoechsterschritt > 1 ? aktuellerundoschritt - 1 : aktuellerundoschritt);
+    ASSERT_TRUE(QTest::qWaitFor([this, &undo] {
+        return zaehler("Undoanzeige") == undo && zaehler("Redoanzeige") == QStringLiteral("0") && panelmauswarten;
+    }));
     QTest::mouseMove(hauptzeichenflaeche, QPoint(50, 50));
     QTest::mouseMove(hauptzeichenflaeche, QPoint(60, 55));
     EXPECT_TRUE(timer->isActive());
