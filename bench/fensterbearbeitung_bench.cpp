@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QRectF>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,9 +140,25 @@ struct Fenster {
     }
     // An Alt drag by 40 pixels to the right, up to the release.
     static constexpr int kWeg = 40;
+    // Where the drag starts: a quarter into the surface, clear of the sheet's edges, whose
+    // press drags the sheet instead of the selection.
+    QPoint anfang() const
+    {
+        const int w = flaeche()->width(), h = flaeche()->height();
+        const QRectF blatt(QPointF((blattlinks - bildversatzx) / zoomfaktor, (blattoben - bildversatzy) / zoomfaktor),
+                           QSizeF(blattbreite / zoomfaktor, blatthoehe / zoomfaktor));
+        for (const QPoint p : {QPoint(w / 4, h / 4), QPoint(3 * w / 4, h / 4), QPoint(w / 4, 3 * h / 4),
+                               QPoint(3 * w / 4, 3 * h / 4)}) {
+            const QRectF weg = QRectF(p, QSizeF(kWeg, 0)).adjusted(-8, -8, 8, 8);
+            if (!weg.intersects(blatt))
+                return p;
+        }
+        return {w / 4, h / 4};
+    }
     void ziehenbisloslassen()
     {
-        const QPoint von = flaeche()->rect().center(), nach = von + QPoint(kWeg, 0);
+        m_von = anfang();
+        const QPoint von = m_von, nach = von + QPoint(kWeg, 0);
         // The window's timer lifts the hold a fit or a picture puts on mouse moves long before
         // a user's hand moves.
         mausbewegungsperre = 0;
@@ -157,12 +174,13 @@ struct Fenster {
     void loslassen()
     {
         QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::AltModifier,
-                           flaeche()->rect().center() + QPoint(kWeg, 0));
+                           m_von + QPoint(kWeg, 0));
         abwarten();
     }
     // The step's shift of every line in x, in drawing units.
     double schub() const { return m_schub; }
     double m_schub = 0;
+    QPoint m_von;
 };
 
 std::unique_ptr<Fenster> &fenster()
