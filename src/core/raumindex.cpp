@@ -1649,10 +1649,80 @@ void raumindexleeren()
     x.gesehenende = listenende;
 }
 
+namespace {
+
+// Whether n lines are so large a part of the grid that passes over all of it beat moving each.
+bool vieleimraster(const Index &x, std::size_t n)
+{
+    if (n < 4096)
+        return false;
+    std::int64_t alle = static_cast<std::int64_t>(x.zellen[kUnbegrenzt].eintraege.size() + x.zellen[kUnsicher].eintraege.size());
+    for (const std::int64_t a : x.stufenanzahl)
+        alle += a;
+    return static_cast<std::int64_t>(n) * 8 >= alle;
+}
+
+// Takes many lines out of their cells in one pass over the grid, which costs less than taking
+// each out of its cell when they are a large part of it.
+void vieleherausnehmen(Index &x, std::vector<std::int32_t> &liste)
+{
+    constexpr std::int32_t kRaus = -3;
+    wartendeeinordnen(x);
+    std::size_t n = 0;
+    for (const std::int32_t s : liste) {
+        std::int32_t &z = x.zelle[static_cast<std::size_t>(s)];
+        if (z == kKeine || z == kRaus)
+            continue;
+        x.klasse[static_cast<std::size_t>(s)] = 0;
+        // Left over from a binning that failed: in no cell.
+        if (z == kNeu) {
+            z = kKeine;
+            continue;
+        }
+        z = kRaus;
+        liste[n++] = s;
+    }
+    liste.resize(n);
+    for (std::size_t z = 0; z < x.zellen.size(); ++z) {
+        Zelle &c = x.zellen[z];
+        std::size_t bleibt = 0;
+        for (const std::int32_t s : c.eintraege) {
+            if (x.zelle[static_cast<std::size_t>(s)] == kRaus)
+                continue;
+            x.fach[static_cast<std::size_t>(s)] = static_cast<std::int32_t>(bleibt);
+            c.eintraege[bleibt++] = s;
+        }
+        if (z > static_cast<std::size_t>(kUnsicher))
+            x.stufenanzahl[c.stufe - kStufemin] -= static_cast<std::int64_t>(c.eintraege.size() - bleibt);
+        c.eintraege.resize(bleibt);
+    }
+    for (const std::int32_t s : liste)
+        x.zelle[static_cast<std::size_t>(s)] = kKeine;
+}
+
+} // namespace
+
+void raumindexlinienfrei(std::vector<std::int32_t> &slotliste)
+{
+    Index &x = ix();
+    std::size_t n = 0;
+    for (const std::int32_t s : slotliste)
+        if (s >= 1 && static_cast<std::size_t>(s) < x.zelle.size())
+            slotliste[n++] = s;
+    slotliste.resize(n);
+    if (vieleimraster(x, n))
+        vieleherausnehmen(x, slotliste);
+    else
+        for (const std::int32_t s : slotliste)
+            herausnehmen(x, s);
+}
+
 void raumindexunsicher()
 {
     Index &x = ix();
     positionennachfuehren(x);
+    std::vector<std::int32_t> &gewaehlt = x.scratch;
+    gewaehlt.clear();
     for (std::int32_t p = 1; p <= objektanzahl; ++p) {
         if (markierungen[static_cast<std::size_t>(p)] != 1 ||
             !istlinientyp(objekttypen[static_cast<std::size_t>(p)]))
@@ -1661,9 +1731,15 @@ void raumindexunsicher()
         if (s < 1 || static_cast<std::size_t>(s) >= x.zelle.size() ||
             x.zelle[static_cast<std::size_t>(s)] == kKeine)
             continue;
-        herausnehmen(x, s);
-        hinein(x, s, kUnsicher);
+        gewaehlt.push_back(s);
     }
+    if (vieleimraster(x, gewaehlt.size()))
+        vieleherausnehmen(x, gewaehlt);
+    else
+        for (const std::int32_t s : gewaehlt)
+            herausnehmen(x, s);
+    for (const std::int32_t s : gewaehlt)
+        hinein(x, s, kUnsicher);
     // The other selected objects are part of every answer until the next step, as the lines.
     Restindex &r = x.restindex;
     for (std::size_t i = 0; i < r.positionen.size(); ++i)
@@ -1684,6 +1760,23 @@ void raumindexfestigen()
     std::vector<std::int32_t> &u = x.zellen[kUnsicher].eintraege;
     if (u.empty())
         return;
+    if (vieleimraster(x, u.size())) {
+        // Binned again in one go, sorted by cell, as a drawing read.
+        Grossfeld<std::int32_t> &neu = x.neu;
+        neu.clear();
+        neu.reserve(u.size());
+        for (const std::int32_t s : u) {
+            x.klasse[static_cast<std::size_t>(s)] = 0;
+            const bool da = linienpool.belegt(s);
+            x.zelle[static_cast<std::size_t>(s)] = da ? kNeu : kKeine;
+            if (da)
+                neu.push_back(s);
+        }
+        u.clear();
+        mehrereeinordnen(x, neu);
+        neu.clear();
+        return;
+    }
     x.scratch.assign(u.begin(), u.end());
     for (const std::int32_t s : x.scratch) {
         herausnehmen(x, s);

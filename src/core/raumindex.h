@@ -26,6 +26,9 @@ void raumindexlinie(std::int32_t p);
 void raumindexobjekt(std::int32_t p);
 // The record of the line in pool slot s is freed.
 void raumindexliniefrei(std::int32_t slot);
+// The records of the lines in these pool slots are freed (many at once); the list is left
+// changed.
+void raumindexlinienfrei(std::vector<std::int32_t> &slotliste);
 // The drawing was cleared.
 void raumindexleeren();
 // The selected lines become unsettled (the undo snapshot); the next undo step settles them.

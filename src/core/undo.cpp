@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <new>
+#include <vector>
 
 std::int8_t aktuellerundoschritt = 0;
 std::int8_t undohoechsterschritt = 0;
@@ -67,6 +68,16 @@ void umnummerieren(int d)
 
 void laufentfernen(std::int32_t i, std::int32_t n)
 {
+    if (n >= 4096) {
+        // Out of the index together, before the records go one by one.
+        std::vector<std::int32_t> linien;
+        for (std::int32_t k = i; k < i + n; ++k) {
+            const std::uint8_t t = objekttypen[k];
+            if (t == otLinie || t == otWandachse || t == otWandlinie)
+                linien.push_back(poolindizes[k]);
+        }
+        raumindexlinienfrei(linien);
+    }
     for (std::int32_t k = i; k < i + n; ++k)
         objektdatenfreigeben(k);
     const auto von = static_cast<std::ptrdiff_t>(i + n);

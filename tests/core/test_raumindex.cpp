@@ -198,73 +198,81 @@ protected:
             }
         }
     }
+
+    // Random edits, undos and redos on n lines, each followed by the comparison; one in
+    // `anteil` of the lines is selected for a snapshot's edit, one in anteil - 1 for a delete.
+    void durchrunden(int n, int anteil)
+    {
+        linien(n);
+        polygon();
+        ellipse();
+        gruppe();
+        vergleichen("erzeugt", true);
+
+        for (int runde = 0; runde < 60; ++runde) {
+            const int art = wahl(9);
+            std::string schritt = "runde " + std::to_string(runde) + " art " + std::to_string(art);
+            switch (art) {
+            case 0: linien(1 + wahl(30)); break;
+            case 1:
+                if (const std::int32_t p = irgendeinelinie()) {
+                    const double x = ort(), y = ort();
+                    setlinie(p, x, y, x + kurz(), y + kurz());
+                }
+                break;
+            case 2: {
+                // An edit through a snapshot that writes the originals in place without a report.
+                waehlen(anteil);
+                undosicherung();
+                for (std::int32_t p = 1; p <= objektanzahl; ++p)
+                    if (markierungen[p] == 1 && objekttypen[p] == otBogen) {
+                        bogenpool[poolindizes[p]].mittex += 100;
+                    } else if (markierungen[p] == 1) {
+                        tliniendaten &d = linienpool[poolindizes[p]];
+                        d.x1 += 100;
+                        d.x2 += 100;
+                        d.y1 -= 40;
+                        d.y2 -= 40;
+                    }
+                vergleichen(schritt + " unsicher", false);
+                break;
+            }
+            case 3:
+                waehlen(std::max(1, anteil - 1));
+                auswahlloeschenundo();
+                break;
+            case 4: rueckgaengig(); break;
+            case 5: wiederherstellen(); break;
+            case 6:
+                undoschritt();
+                polygon();
+                ellipse();
+                gruppe();
+                break;
+            case 7:
+                if (const std::int32_t p = irgendeinelinie()) {
+                    // Becomes a guide line, stretched across the plane.
+                    linienpool[poolindizes[p]].linienstil = 61;
+                    raumindexlinie(p);
+                }
+                break;
+            case 8:
+                if (const std::int32_t p = irgendeinelinie())
+                    setobjekttyp(p, objekttypen[p] == otLinie ? otWandlinie : otLinie);
+                break;
+            }
+            for (std::int32_t p = 1; p <= listenende; ++p)
+                markierungen[p] = 0;
+            vergleichen(schritt, runde % 2 == 0);
+        }
+    }
 };
 
-TEST_F(Raumindex, AnswersLikeAFullWalkThroughCreationEditsUndoAndRedo)
-{
-    linien(400);
-    polygon();
-    ellipse();
-    gruppe();
-    vergleichen("erzeugt", true);
+TEST_F(Raumindex, AnswersLikeAFullWalkThroughCreationEditsUndoAndRedo) { durchrunden(400, 5); }
 
-    for (int runde = 0; runde < 60; ++runde) {
-        const int art = wahl(9);
-        std::string schritt = "runde " + std::to_string(runde) + " art " + std::to_string(art);
-        switch (art) {
-        case 0: linien(1 + wahl(30)); break;
-        case 1:
-            if (const std::int32_t p = irgendeinelinie()) {
-                const double x = ort(), y = ort();
-                setlinie(p, x, y, x + kurz(), y + kurz());
-            }
-            break;
-        case 2: {
-            // An edit through a snapshot that writes the originals in place without a report.
-            waehlen(5);
-            undosicherung();
-            for (std::int32_t p = 1; p <= objektanzahl; ++p)
-                if (markierungen[p] == 1 && objekttypen[p] == otBogen) {
-                    bogenpool[poolindizes[p]].mittex += 100;
-                } else if (markierungen[p] == 1) {
-                    tliniendaten &d = linienpool[poolindizes[p]];
-                    d.x1 += 100;
-                    d.x2 += 100;
-                    d.y1 -= 40;
-                    d.y2 -= 40;
-                }
-            vergleichen(schritt + " unsicher", false);
-            break;
-        }
-        case 3:
-            waehlen(4);
-            auswahlloeschenundo();
-            break;
-        case 4: rueckgaengig(); break;
-        case 5: wiederherstellen(); break;
-        case 6:
-            undoschritt();
-            polygon();
-            ellipse();
-            gruppe();
-            break;
-        case 7:
-            if (const std::int32_t p = irgendeinelinie()) {
-                // Becomes a guide line, stretched across the plane.
-                linienpool[poolindizes[p]].linienstil = 61;
-                raumindexlinie(p);
-            }
-            break;
-        case 8:
-            if (const std::int32_t p = irgendeinelinie())
-                setobjekttyp(p, objekttypen[p] == otLinie ? otWandlinie : otLinie);
-            break;
-        }
-        for (std::int32_t p = 1; p <= listenende; ++p)
-            markierungen[p] = 0;
-        vergleichen(schritt, runde % 2 == 0);
-    }
-}
+// Snapshots, deletes and purges of most of a larger drawing move the lines in and out of their
+// cells in passes over the whole grid.
+TEST_F(Raumindex, LargeSelectionsAnswerLikeAFullWalkToo) { durchrunden(9000, 1); }
 
 TEST_F(Raumindex, ManyLinesMadeAtOnceAreBinnedTogether)
 {
