@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/fensterprobe.h"
+#include "common/flaechenklicks.h"
 
 #include "app/befehlsfreigabe.h"
 #include "app/fenster.h"
@@ -127,12 +128,10 @@ struct Bearbeitungsprobe : zdtest::Fensterprobe {
     {
         QWidget *w = f->zeichenflaeche();
         QTest::mouseMove(w, p);
-        while (doppelklickwartet())
-            doppelklickfristabgelaufen();
+        zdtest::doppelklickabwarten();
         QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, p);
         QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
-        while (doppelklickwartet())
-            doppelklickfristabgelaufen();
+        zdtest::doppelklickabwarten();
     }
     void knopf(const char *name)
     {
@@ -332,14 +331,12 @@ TEST_F(Bearbeitungsprobe, AFrameDraggedInPartialMovingIsCutOutWithCtrlF5)
     EXPECT_FALSE(f->aktion(QStringLiteral("Duplizieren1"))->isEnabled()) << "nothing selected";
     QWidget *w = f->zeichenflaeche();
     QTest::mouseMove(w, {100, 10});
-    while (doppelklickwartet())
-        doppelklickfristabgelaufen();
+    zdtest::doppelklickabwarten();
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, {100, 10});
     QTest::mouseMove(w, {150, 60});
     QTest::mouseMove(w, {200, 100});
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, {200, 100});
-    while (doppelklickwartet())
-        doppelklickfristabgelaufen();
+    zdtest::doppelklickabwarten();
     EXPECT_EQ(auswahlvorhanden, 1) << "the partly framed line counts as selected";
     QTest::keyClick(f.get(), Qt::Key_F5, Qt::ControlModifier);
     const std::vector<Strecke> s = strecken();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/fensterprobe.h"
+#include "common/flaechenklicks.h"
 
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
@@ -456,8 +457,7 @@ TEST_F(Pfeilpaletteprobe, RightClickOpensThePreparedObjectMenu)
                       Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     druck.setTimestamp(100000);
     QApplication::sendEvent(flaeche, &druck);
-    while (doppelklickwartet()) // the arrow tool waits whether a double click follows
-        doppelklickfristabgelaufen();
+    zdtest::doppelklickabwarten(); // the arrow tool waits whether a double click follows
     auto *menue = f->findChild<QMenu *>(QStringLiteral("Kontextmenu"));
     EXPECT_EQ(objektposition, p);
     EXPECT_FALSE(f->findChild<QMenu *>(QStringLiteral("Kontextmenu2"))->isVisible());
@@ -557,8 +557,7 @@ TEST_F(Pfeilpaletteprobe, RightClickDeleteRemovesThePickedLine)
                       Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     druck.setTimestamp(100000);
     QApplication::sendEvent(flaeche, &druck);
-    while (doppelklickwartet())
-        doppelklickfristabgelaufen();
+    zdtest::doppelklickabwarten();
     auto *menue = f->findChild<QMenu *>(QStringLiteral("Kontextmenu"));
     ASSERT_TRUE(menue->isVisible());
     // the line shows on the surface until it is deleted
