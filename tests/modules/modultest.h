@@ -3,7 +3,7 @@
 // dialogs' expectations assume.
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
@@ -17,12 +17,10 @@
 #include "layers/blaetter.h"
 #include "layers/ebenen.h"
 #include "modules/moduldialog.h"
-#include "platform/testdialoge.h"
 #include "render/zeichenflaeche.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -30,19 +28,10 @@
 
 namespace modultest {
 
-struct Hauptfenster : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Hauptfenster : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 900);
-        f->show();
-        QApplication::processEvents();
+        fensteroeffnen({1200, 900}, false);
         kerninitialisieren();
         undoruecksetzen();
         for (int l = 1; l <= kMaxPlanteile; ++l) {
