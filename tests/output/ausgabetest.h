@@ -3,7 +3,7 @@
 // place objects in drawing coordinates and to read PDF pages back.
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
@@ -20,32 +20,21 @@
 #include "interaction/werkzeugstart.h"
 #include "interaction/werkzeugtabelle.h"
 #include "output/druckzustand.h"
-#include "platform/testdialoge.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <poppler-qt6.h>
 
 namespace zdtest {
 
-struct Ausgabefenster : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Ausgabefenster : Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        einstellungenimordner(ordner);
         auswahlvorhanden = 0;
         druckzustandzuruecksetzen();
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 900);
-        f->show();
-        QApplication::processEvents();
+        fensteroeffnen({1200, 900}, false);
         anwendungaktiv = 1;
         beschaeftigt = 0;
         abbruchangefordert = 0;
