@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
@@ -28,7 +28,6 @@
 #include "edit/bereich.h"
 #include "core/undo.h"
 #include "platform/registrierung.h"
-#include "platform/testdialoge.h"
 #include "render/zeichenflaeche.h"
 
 #include <QApplication>
@@ -40,7 +39,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -54,23 +52,15 @@
 namespace {
 
 // The real main window, shown offscreen; the engines that are not built record their calls.
-struct Werkzeugprobe : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Werkzeugprobe : zdtest::Fensterprobe {
     std::vector<std::string> aufrufe;
     std::uint64_t zeit = 100000;
 
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
         geaendert = 0;
         auswahlvorhanden = 0;
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 900);
-        f->show();
-        QApplication::processEvents();
+        fensteroeffnen({1200, 900}, false);
         aktivesplanteil = 1;
         anwendungaktiv = 1;
         beschaeftigt = 0;
