@@ -108,10 +108,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(r.fehler));
         return 1;
     }
+    uhr.melden("read");
     // as the import menu places it with the units of the file
     importmarkieren();
+    uhr.melden("mark");
     importaufsblatt(1);
-    uhr.melden("import");
+    uhr.melden("place");
     if (QByteArray(argv[2]) == "-") {
         std::printf("objects %d\n", r.objekte);
         return 0;

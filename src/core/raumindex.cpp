@@ -1052,9 +1052,8 @@ void einordnen(Index &x, std::int32_t s)
 
 void vormerken(Index &x, std::int32_t s)
 {
-    slotplatz(x, s);
-    // A line not binned yet is read whole when it is.
-    if (x.zelle[static_cast<std::size_t>(s)] == kKeine)
+    // A line not binned yet is read whole when it is; one beyond the slots is not binned yet.
+    if (static_cast<std::size_t>(s) >= x.zelle.size() || x.zelle[static_cast<std::size_t>(s)] == kKeine)
         return;
     if (x.vorgemerkt[static_cast<std::size_t>(s)] == 0) {
         x.vorgemerkt[static_cast<std::size_t>(s)] = 1;
