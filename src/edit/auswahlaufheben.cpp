@@ -82,11 +82,16 @@ void vorschauschalterloeschen()
 
 } // namespace
 
-void auswahlaufheben()
+namespace {
+
+void aufheben(const Bereichvorlauf *vorlauf)
 {
     const bool warauswahl = auswahlvorhanden == 1;
     if (warauswahl) {
-        bereichberechnen();
+        if (vorlauf)
+            bereichberechnen(*vorlauf);
+        else
+            bereichberechnen();
         if (gruppenbereichlaeuft == 0) {
             const Pixelrahmen r = rahmenaus(bereichxmin, bereichymin, bereichxmax, bereichymax);
             rahmenlinks = r.links;
@@ -114,6 +119,12 @@ void auswahlaufheben()
     primaerfarbegewaehlt = 0;
     sekundaerfarbegewaehlt = 0;
 }
+
+} // namespace
+
+void auswahlaufheben() { aufheben(nullptr); }
+
+void auswahlaufheben(const Bereichvorlauf &vorlauf) { aufheben(&vorlauf); }
 
 void auswahlstillaufheben()
 {

@@ -6,6 +6,7 @@
 #include "core/geometrie.h"
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
+#include "core/hilfslinien.h"
 #include "core/objektarten.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
@@ -211,10 +212,38 @@ void bemassungpunkte(std::int32_t p, Bemassungsweise weise)
 void linienpunkte(std::int32_t p, Erweitern dazu)
 {
     double x1, y1, x2, y2;
-    getlinie(p, x1, y1, x2, y2);
-    hilfslinieausdehnen(p, x1, y1, x2, y2);
+    linienbereichspunkte(p, x1, y1, x2, y2);
     dazu(x1, y1);
     dazu(x2, y2);
+}
+
+// The next position of a Bereichvorlauf's from i on, by a cursor that only moves up.
+struct Gelesen {
+    const std::vector<std::int32_t> &positionen;
+    std::size_t k = 0;
+    bool bei(std::int32_t i)
+    {
+        while (k < positionen.size() && positionen[k] < i)
+            ++k;
+        return k < positionen.size() && positionen[k] == i;
+    }
+};
+
+// What reading a line the pass takes from a Bereichvorlauf would have left.
+void ohnehilfslinie()
+{
+    hilfslinienkennung = 0;
+    endloshilfslinie = 0;
+}
+
+void vorlaufnehmen(const Bereichvorlauf &vorlauf)
+{
+    if (vorlauf.positionen.empty())
+        return;
+    bereichxmin = std::min(bereichxmin, vorlauf.xmin);
+    bereichymin = std::min(bereichymin, vorlauf.ymin);
+    bereichxmax = std::max(bereichxmax, vorlauf.xmax);
+    bereichymax = std::max(bereichymax, vorlauf.ymax);
 }
 
 // Points of an unselected, partly selected entry for the frame bounds.
@@ -292,7 +321,7 @@ std::int32_t naechstemarke(std::int32_t ab, std::int32_t bis, bool teil)
     return i;
 }
 
-void bereichlauf(const Bereichvorlauf *vorlauf)
+void bereichlauf(const Bereichvorlauf *vorlauf, Bereichvorlauf *aus)
 {
     metafileausgewaehlt = 0;
     gruppeninfoaktiv = 0;
@@ -310,29 +339,20 @@ void bereichlauf(const Bereichvorlauf *vorlauf)
     std::int32_t n = 0, m = 0, tiefe = 0, erste = 0;
     bool bild = false;
 
-    static const std::vector<std::int32_t> keine;
-    const std::vector<std::int32_t> &gelesen = vorlauf ? vorlauf->positionen : keine;
-    if (vorlauf && !gelesen.empty()) {
-        bereichxmin = std::min(bereichxmin, vorlauf->xmin);
-        bereichymin = std::min(bereichymin, vorlauf->ymin);
-        bereichxmax = std::max(bereichxmax, vorlauf->xmax);
-        bereichymax = std::max(bereichymax, vorlauf->ymax);
-    }
-    // The next position of gelesen from i on, by a cursor that only moves up.
-    const auto gelesenab = [&gelesen](std::size_t &k, std::int32_t i) {
-        while (k < gelesen.size() && gelesen[k] < i)
-            ++k;
-        return k < gelesen.size() && gelesen[k] == i;
-    };
+    static const Bereichvorlauf keiner;
+    if (vorlauf)
+        vorlaufnehmen(*vorlauf);
+    if (aus)
+        aus->leeren();
+    Gelesen vorausgelesen{(vorlauf ? *vorlauf : keiner).positionen}, naechstgelesen{vorausgelesen.positionen};
 
     // A large selection lies scattered over memory: a second cursor some selected positions
     // ahead loads their records, so the walk does not wait for each.
     std::int32_t voraus = 0;
-    std::size_t vorausgelesen = 0, naechstgelesen = 0;
     const auto vorlaufen = [&] {
         while ((voraus = naechstemarke(voraus + 1, objektanzahl, false)) <= objektanzahl)
             if (markierungen[static_cast<std::size_t>(voraus)] == 1 &&
-                !gelesenab(vorausgelesen, voraus)) {
+                !vorausgelesen.bei(voraus)) {
                 linievorladen(voraus);
                 return;
             }
@@ -349,14 +369,24 @@ void bereichlauf(const Bereichvorlauf *vorlauf)
             if (tiefe == 0)
                 ++m;
             auswahlvorhanden = 1;
-            if (gelesenab(naechstgelesen, i))
+            if (naechstgelesen.bei(i)) {
+                ohnehilfslinie();
                 continue;
+            }
             vorlaufen();
             bool gefuellt = false;
             switch (typ) {
             case otLinie:
             case otWandachse:
-            case otWandlinie: linienpunkte(i, bereicherweitern); break;
+            case otWandlinie: {
+                double x1, y1, x2, y2;
+                const bool gleich = linienbereichspunkte(i, x1, y1, x2, y2);
+                bereicherweitern(x1, y1);
+                bereicherweitern(x2, y2);
+                if (aus && gleich)
+                    aus->dazu(i, x1, y1, x2, y2);
+                break;
+            }
             case otBogen:
                 bogenabtasten(i, Bogenweise::Fest37, bereicherweitern, gefuellt);
                 if (gefuellt)
@@ -444,9 +474,19 @@ void bereichlauf(const Bereichvorlauf *vorlauf)
 
 } // namespace
 
-void bereichberechnen() { bereichlauf(nullptr); }
+void bereichberechnen() { bereichlauf(nullptr, nullptr); }
 
-void bereichberechnen(const Bereichvorlauf &vorlauf) { bereichlauf(&vorlauf); }
+void bereichberechnen(const Bereichvorlauf &vorlauf) { bereichlauf(&vorlauf, nullptr); }
+
+void bereichberechnen(Bereichvorlauf &gelesen) { bereichlauf(nullptr, &gelesen); }
+
+bool linienbereichspunkte(std::int32_t p, double &x1, double &y1, double &x2, double &y2)
+{
+    getlinie(p, x1, y1, x2, y2);
+    hilfslinieausdehnen(p, x1, y1, x2, y2);
+    // a grip drag extends the line at objektposition, which the passes may see apart
+    return hilfslinienkennung == 0 && kopierenaktiv == 0;
+}
 
 namespace {
 
@@ -472,17 +512,27 @@ void genaupunkte(std::int32_t p, std::uint8_t typ)
 
 } // namespace
 
-void bereichgenauberechnen()
+namespace {
+
+void genaulauf(const Bereichvorlauf *vorlauf)
 {
     metafileausgewaehlt = 0;
     markierungsrahmenaktiv = 1;
     bereichstart();
     rahmengrenzestart();
     auswahlvorhanden = 0;
+    static const Bereichvorlauf keiner;
+    if (vorlauf)
+        vorlaufnehmen(*vorlauf);
+    Gelesen gelesen{(vorlauf ? *vorlauf : keiner).positionen};
     for (std::int32_t i = 1; i <= objektanzahl; ++i) {
         const std::uint8_t typ = getobjekttyp(i);
         if (getmarkiert(i) == 1) {
             auswahlvorhanden = 1;
+            if (gelesen.bei(i)) {
+                ohnehilfslinie();
+                continue;
+            }
             if (typ == otLinie || typ == otWandachse || typ == otWandlinie) {
                 double x1, y1, x2, y2;
                 getlinie(i, x1, y1, x2, y2);
@@ -505,6 +555,12 @@ void bereichgenauberechnen()
     }
     markierungsrahmenaktiv = 0;
 }
+
+} // namespace
+
+void bereichgenauberechnen() { genaulauf(nullptr); }
+
+void bereichgenauberechnen(const Bereichvorlauf &vorlauf) { genaulauf(&vorlauf); }
 
 namespace {
 

@@ -69,10 +69,19 @@ private:
 // The same, counting the lines of vorlauf (still selected, unchanged since) without reading
 // them.
 void bereichberechnen(const Bereichvorlauf &vorlauf);
+// The same, handing out in gelesen the selected lines both extents take at their end points
+// (no guide line), for an exact pass right after (gelesen is emptied first).
+void bereichberechnen(Bereichvorlauf &gelesen);
+// The end points the selection extents take of the line at p (a guide line's extended); true
+// when they are its stored ones and every extents pass takes them alike, so a Bereichvorlauf
+// may carry them.
+bool linienbereichspunkte(std::int32_t p, double &x1, double &y1, double &x2, double &y2);
 // The repaint frame: the selection's extents in surface pixels, 10 pixels wider on each side.
 void rahmenumbereich();
 // The exact extents of the selection: arcs and curves as drawn, construction lines left out.
 void bereichgenauberechnen();
+// The same, taking the lines of vorlauf (still selected, unchanged since) without reading them.
+void bereichgenauberechnen(const Bereichvorlauf &vorlauf);
 // The extents of the live members of the group opened at position, into its record.
 void gruppenbereichberechnen(std::int32_t position);
 // The same for that group and every group nested in it, in one pass (the readers).

@@ -9,6 +9,7 @@
 #include "core/undo.h"
 #include "core/zeichenhilfen.h"
 #include "edit/auswahlzustand.h"
+#include "edit/bereich.h"
 #include "edit/lebend.h"
 #include "edit/nachbarzustand.h"
 #include "edit/waehlbarkeit.h"
@@ -59,7 +60,9 @@ void objektverschieben(std::int32_t p, double dx, double dy, bool mittext)
     art.verschieben(p, dx, dy, mittext);
 }
 
-void markierteverschieben(double dx, double dy)
+namespace {
+
+void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben)
 {
     undohaken.wartecursor(true);
     const bool ebenenmodus = bearbeitungsmodus == 1;
@@ -80,9 +83,24 @@ void markierteverschieben(double dx, double dy)
                 continue;
         }
         objektverschieben(p, dx, dy, true);
+        if (verschoben && markierungen[p] == 1 && (typ == otLinie || typ == otWandachse || typ == otWandlinie)) {
+            double x1, y1, x2, y2;
+            if (linienbereichspunkte(p, x1, y1, x2, y2))
+                verschoben->dazu(p, x1, y1, x2, y2);
+        }
     }
     rahmenverschieben(dx, dy);
     undohaken.wartecursor(false);
+}
+
+} // namespace
+
+void markierteverschieben(double dx, double dy) { markiertelaufen(dx, dy, nullptr); }
+
+void markierteverschieben(double dx, double dy, Bereichvorlauf &verschoben)
+{
+    verschoben.leeren();
+    markiertelaufen(dx, dy, &verschoben);
 }
 
 void teilverschieben(double dx, double dy)

@@ -9,6 +9,10 @@ extern std::uint8_t nurfolieverschieben;
 // Moves the selected objects (in the whole-layer mode also every present object of the active
 // layer or sub-layer) by (dx, dy) and shifts the selection frame.
 void markierteverschieben(double dx, double dy);
+// The same, handing out in verschoben (emptied first) the moved lines with the end points
+// the selection extents take of them, for bereichberechnen(const Bereichvorlauf &).
+struct Bereichvorlauf;
+void markierteverschieben(double dx, double dy, Bereichvorlauf &verschoben);
 // Moves the line ends and vertices strictly inside the selection frame of the selected or
 // partly selected objects, every other kind whole, and shifts the frame.
 void teilverschieben(double dx, double dy);

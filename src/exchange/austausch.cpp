@@ -69,8 +69,10 @@ void importmarkieren()
     aktivesplanteil = std::uint8_t(std::clamp(planteilversatz, 1, kMaxPlanteile));
     for (int l = aktivesplanteil; l <= kMaxPlanteile && !planteilnamen[l].isEmpty(); ++l)
         ebenemarkieren(std::uint8_t(l), false);
-    bereichberechnen();
-    bereichgenauberechnen();
+    // the exact extents take the lines as the selection's read them
+    Bereichvorlauf linien;
+    bereichberechnen(linien);
+    bereichgenauberechnen(linien);
     auswahlvorhanden = 1;
 }
 
@@ -80,9 +82,10 @@ void importaufsblatt(double faktor)
         markierteskalieren(faktor, faktor);
         bereichgenauberechnen();
     }
-    // lifting the selection works out its extents again for the redraw
-    markierteverschieben(blattlinks - bereichxmin, blattoben + blatthoehe - bereichymax);
-    auswahlaufheben();
+    // lifting the selection works out its extents again for the redraw, with the lines as moved
+    Bereichvorlauf linien;
+    markierteverschieben(blattlinks - bereichxmin, blattoben + blatthoehe - bereichymax, linien);
+    auswahlaufheben(linien);
     geaendert = 1;
 }
 

@@ -2,12 +2,17 @@
 
 #include "edit/auswahlaufheben.h"
 #include "edit/bereich.h"
+#include "edit/verschieben.h"
 
 #include "platform/textmetrik.h"
 #include "core/objektliste.h"
 #include "core/werkzeugcodes.h"
 
 #include <QLocale>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 using zdtest::Auswahltest;
 
@@ -24,7 +29,112 @@ public:
     }
 };
 
+// Every kind of line the passes tell apart, an arc, a group, a partly selected arc and an
+// unselected line on the active layer; the selected lines both extents take at their ends.
+std::vector<std::int32_t> gemischteauswahl()
+{
+    std::vector<std::int32_t> schlicht;
+    const auto gewaehlt = [](std::int32_t p) {
+        markierungen[p] = 1;
+        return p;
+    };
+    schlicht.push_back(gewaehlt(Auswahltest::linieneu(0, 0, 40, 30)));
+    gewaehlt(Auswahltest::linieneu(-20, 5, 200, 5, 55));
+    gewaehlt(Auswahltest::linieneu(10, 100, 20, 100, 61));
+    schlicht.push_back(gewaehlt(Auswahltest::linieneu(5, 5, 1e10, 5))); // its far end counts nowhere
+    gewaehlt(Auswahltest::bogenneu(300, 300, 10, 10, 10, 80, -1));
+    gewaehlt(Auswahltest::gruppenanfangneu());
+    schlicht.push_back(gewaehlt(Auswahltest::linieneu(50, -60, 70, -40)));
+    gewaehlt(Auswahltest::gruppenendeneu());
+    hervorhebungen[Auswahltest::bogenneu(-100, 0, 10, 10, 0, 360)] = 1;
+    Auswahltest::linieneu(-500, -500, -400, -400);
+    return schlicht;
+}
+
+// What the extents passes and deselecting leave for the commands after them.
+std::vector<std::pair<std::string, double>> bereichsstand()
+{
+    return {{"xmin", bereichxmin}, {"ymin", bereichymin}, {"xmax", bereichxmax}, {"ymax", bereichymax},
+            {"frame xmin", rahmengrenzexmin}, {"frame ymax", rahmengrenzeymax},
+            {"repaint left", rahmenlinks}, {"repaint top", rahmenoben}, {"repaint right", rahmenrechts},
+            {"repaint bottom", rahmenunten}, {"selected", auswahlvorhanden},
+            {"elements", auswahlelementanzahl}, {"groups", auswahlgruppenanzahl},
+            {"first", objektposition}, {"filled", fuellungausgewaehlt}, {"partly", teilauswahlvorhanden},
+            {"guide mark", hilfslinienkennung}, {"endless mark", endloshilfslinie}};
+}
+
+void gleicherstand(const std::vector<std::pair<std::string, double>>& erwartet,
+                   const std::vector<std::pair<std::string, double>>& ist, const std::string& wo)
+{
+    for (std::size_t i = 0; i < erwartet.size(); ++i)
+        EXPECT_EQ(ist[i].second, erwartet[i].second) << wo << ": " << erwartet[i].first;
+}
+
 } // namespace
+
+TEST_F(Bereich, LinesTheSelectionExtentsReadAreTakenByTheExactOnesAsRead)
+{
+    struct Fall {
+        const char* name;
+        bool griffziehen; // the grip drag extends the first selected line in the exact pass
+    } const faelle[] = {{"selection", false}, {"grip drag", true}};
+    for (const Fall& f : faelle) {
+        zdtest::auswahlumgebungruecksetzen();
+        const std::vector<std::int32_t> schlicht = gemischteauswahl();
+        kopierenaktiv = f.griffziehen;
+        fangkanten = f.griffziehen;
+        werkzeug = f.griffziehen ? wzGriffziehen : wzKein;
+        bereichberechnen();
+        const auto grob = bereichsstand();
+        bereichgenauberechnen();
+        const auto genau = bereichsstand();
+
+        objektposition = 0;
+        Bereichvorlauf gelesen;
+        bereichberechnen(gelesen);
+        gleicherstand(grob, bereichsstand(), std::string(f.name) + ", selection extents");
+        EXPECT_EQ(gelesen.positionen, f.griffziehen ? std::vector<std::int32_t>{} : schlicht) << f.name;
+        bereichgenauberechnen(gelesen);
+        gleicherstand(genau, bereichsstand(), std::string(f.name) + ", exact extents");
+    }
+    EXPECT_NE(bereichxmin, 0) << "the grip drag left the first line out of the exact extents";
+}
+
+TEST_F(Bereich, AMoveHandsTheMovedLinesOnSoDeselectingNeedNotReadThem)
+{
+    struct Fall {
+        const char* name;
+        std::uint8_t modus; // 1: the whole active layer moves, selected or not
+    } const faelle[] = {{"selection", 0}, {"whole layer", 1}};
+    for (const Fall& f : faelle) {
+        zdtest::auswahlumgebungruecksetzen();
+        gemischteauswahl();
+        auswahlvorhanden = 1;
+        bearbeitungsmodus = f.modus;
+        markierteverschieben(-3.25, 17);
+        auswahlaufheben();
+        const auto erwartet = bereichsstand();
+        std::vector<double> punkte;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (objekttypen[p] == otLinie)
+                punkte.insert(punkte.end(), {linie(p).x1, linie(p).y1, linie(p).x2, linie(p).y2});
+
+        zdtest::auswahlumgebungruecksetzen();
+        const std::vector<std::int32_t> schlicht = gemischteauswahl();
+        auswahlvorhanden = 1;
+        bearbeitungsmodus = f.modus;
+        Bereichvorlauf verschoben;
+        markierteverschieben(-3.25, 17, verschoben);
+        EXPECT_EQ(verschoben.positionen, schlicht) << f.name;
+        auswahlaufheben(verschoben);
+        gleicherstand(erwartet, bereichsstand(), f.name);
+        std::vector<double> jetzt;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (objekttypen[p] == otLinie)
+                jetzt.insert(jetzt.end(), {linie(p).x1, linie(p).y1, linie(p).x2, linie(p).y2});
+        EXPECT_EQ(jetzt, punkte) << f.name;
+    }
+}
 
 TEST_F(Bereich, NothingSelected)
 {
