@@ -169,15 +169,13 @@ void hexanhaengen(std::string &t, unsigned long v)
 // drawing.
 class Puffer : public DL_WriterA {
 public:
-    // With a file the text goes out in blocks, so a large drawing needs no copy of it in memory.
-    explicit Puffer(QFileDevice *datei = nullptr) : DL_WriterA("/dev/null", DL_Codes::AC1015), datei(datei)
+    // The text goes out to the device in blocks, so a large drawing needs no copy of it in memory.
+    explicit Puffer(QIODevice *datei) : DL_WriterA("/dev/null", DL_Codes::AC1015), datei(datei)
     {
         text.reserve(1 << 20);
     }
     bool leeren() const
     {
-        if (!datei)
-            return true;
         ausgeben(text);
         text.clear();
         return ok;
@@ -185,10 +183,6 @@ public:
     // Text made elsewhere, after what is written.
     void anhaengen(const std::string &t) const
     {
-        if (!datei) {
-            text += t;
-            return;
-        }
         leeren();
         ausgeben(t);
     }
@@ -230,7 +224,7 @@ public:
     mutable bool ok = true;
 
 private:
-    QFileDevice *datei;
+    QIODevice *datei;
     mutable qint64 geschrieben = 0, angestossen = 0; // bytes in the file, and handed to the disk
     // The disk writes back while the rest is made, so the closing sync waits for the last part.
     void ausgeben(const std::string &t) const
@@ -242,7 +236,7 @@ private:
     }
     void code(int gc) const
     {
-        if (datei && text.size() > (1u << 20))
+        if (text.size() > (1u << 20))
             leeren();
         codeanhaengen(text, gc);
     }
@@ -1060,12 +1054,17 @@ private:
     Attributquelle attribute;
 };
 
+// Made as the file is, in blocks into the array: no second copy of a large drawing's text.
 QByteArray dxfimspeicher()
 {
-    Puffer w;
-    w.text.reserve(std::size_t(std::max(objektanzahl, 0)) * 240 + (1 << 20)); // a line takes about 220 bytes
+    QByteArray aus;
+    aus.reserve(qsizetype(std::max(objektanzahl, 0)) * 200 + (1 << 20)); // a line takes about 185 bytes
+    QBuffer geraet(&aus);
+    geraet.open(QIODevice::WriteOnly);
+    Puffer w(&geraet);
     Schreiber(w).schreiben();
-    return QByteArray(w.text.data(), qsizetype(w.text.size()));
+    w.leeren();
+    return aus;
 }
 
 // Written beside the target under no name of its own and put in its place when complete, so
