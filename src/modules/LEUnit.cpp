@@ -1588,9 +1588,12 @@ void TLEDialog::SpeedButton1001Click()
     if (!sicherungsfrage())
         return;
     SpeedButton7Click();
+    druckvariablen().schreiben(kTsPosition, QStringLiteral("1"));
+    druckvariablen().schreiben(kTsPostext, QString());
     zd::formzeigen(Tavrikdaten());
     modulprojektdatei.clear();
     ts_aenderung = QStringLiteral("0");
+    druckvariablen().schreiben(kTsNeu, QStringLiteral("1"));
     // A load-catchment file is a drawing of its own: a new one starts on an empty drawing.
     blaetterzuruecksetzen();
     zeichnungloeschen();

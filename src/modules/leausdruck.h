@@ -31,7 +31,7 @@ struct Druckvariablen {
 Druckvariablen &druckvariablen();
 // Rows the printout reads and writes.
 inline constexpr int kTsPosition = 65, kTsPostext = 67, kTsVorbemerkung1 = 70, kTsSchlussbemerkung1 = 85,
-                     kTsGedruckt = 97;
+                     kTsNeu = 93, kTsGedruckt = 97;
 
 // A green number label ("7", or "12|3" with a second number) as a one-line text at (x, y),
 // stamped with the current step.

@@ -7,6 +7,7 @@
 #include "core/zahlformat.h"
 #include "modules/LEUnit.h"
 #include "modules/Tavrikdaten.h"
+#include "modules/leausdruck.h"
 #include "edit/nachbarzustand.h"
 
 #include <QFile>
@@ -144,6 +145,7 @@ TEST_F(LE, SpeichernNeuOeffnenErsetztDieZeichnung)
     bool linienachneu = true, linienachoeffnen = true, loeschensichtbar = false, cadspeichern = false;
     int blaetternachneu = 0;
     QString nachspeichern;
+    QStringList projektnachneu;
     blattanzahl = 2; // a second sheet, beside the first
     blattrechtecke[2] = {blattlinks + blattbreite + 50, blattoben, blattbreite, blatthoehe};
     auto linieda = [] {
@@ -160,7 +162,12 @@ TEST_F(LE, SpeichernNeuOeffnenErsetztDieZeichnung)
         klick(d, {60, 60});
         d.Button6Click();
         nachspeichern = ts_aenderung;
+        druckvariablen().schreiben(kTsPosition, QStringLiteral("7"));
+        druckvariablen().schreiben(kTsPostext, QStringLiteral("Decke über EG"));
+        druckvariablen().schreiben(kTsNeu, QString());
         d.SpeedButton1001Click(); // new: nothing to save, no question
+        projektnachneu = {druckvariablen().lesen(kTsPosition), druckvariablen().lesen(kTsPostext),
+                          druckvariablen().lesen(kTsNeu)};
         nachneu = aufunterebene(QStringLiteral("LE-Platte"), 3);
         linienachneu = linieda();
         blaetternachneu = blattanzahl;
@@ -186,6 +193,8 @@ TEST_F(LE, SpeichernNeuOeffnenErsetztDieZeichnung)
     EXPECT_EQ(nachneu, 0);
     EXPECT_FALSE(linienachneu) << "new starts on an empty drawing";
     EXPECT_EQ(blaetternachneu, 1);
+    EXPECT_EQ(projektnachneu, QStringList({QStringLiteral("1"), QString(), QStringLiteral("1")}))
+        << "new starts the position at 1 without a text and marks the file as new";
     EXPECT_EQ(nachoeffnen, 1);
     EXPECT_FALSE(linienachoeffnen);
     EXPECT_TRUE(loeschensichtbar);
