@@ -38,7 +38,7 @@ TEST(Symbolvorschau, FerneObjekteZeichnenIhreVorschauUndBleibenErhalten)
     // scale is that of a millimetre.
     const char *const dateien[] = {
         "symbol_weit_links.zds",       // a line 5e9 left of the rest: the preview's origin
-        "symbol_masskette_weit.zds",   // a dimension whose points lie at 1e15: its arrow heads
+        "symbol_masskette_weit.zds",   // a dimension, a leader and a level mark with points at 1e15
         "symbol_texte_weit.zds",       // texts 1e11 to 1e30 high, some starting 1e11 away
         "symbol_schatten_tief.zds",    // a shadowed text 1e11 high: its passes
         "symbol_linienstile_weit.zds", // symbol, chain and dashed lines, an arc and a curve 1e11 to 1e20 long
