@@ -561,6 +561,8 @@ void Symbolmanager1Click(TFenster *f)
         return;
     const bool zeigen = !panel->isVisible();
     panel->setVisible(zeigen);
+    if (zeigen)
+        f->resizeDocks({panel}, {113}, Qt::Horizontal);
     katalogsichtbar = zeigen ? 1 : 0;
     if (QAction *a = f->aktion(QStringLiteral("Symbolmanager1")))
         a->setChecked(zeigen);
@@ -586,11 +588,12 @@ void panelerstellen(TFenster *f)
     panel->setFeatures(QDockWidget::DockWidgetClosable);
     auto *inhalt = new QWidget(panel);
     auto *spalte = new QVBoxLayout(inhalt);
-    spalte->setContentsMargins(2, 2, 2, 2);
+    spalte->setContentsMargins(1, 1, 1, 1);
     spalte->setSpacing(2);
-    // Two lines of buttons, so that the list can take all but 122 pixels of the panel: the
-    // folder, the libraries and the delete button; then the insertion points, in whose place
-    // the turn and mirror buttons show while objects are selected, and "Anpassen".
+    // Small buttons in three lines, so that the panel opens 113 pixels wide and the list can
+    // take all but 122 pixels of it: the folder and the libraries; the delete button and the
+    // insertion points, in whose place the turn and mirror buttons show while objects are
+    // selected; "Anpassen".
     auto *raster = new QGridLayout;
     raster->setSpacing(1);
     auto *ordner = knopf(inhalt, "SpeedButton32", "...", "Symbolverzeichnis wählen");
@@ -620,7 +623,7 @@ void panelerstellen(TFenster *f)
     const char *drehhinweise[4] = {"Drehen um 90 Grad", "Drehen um -90 Grad", "Horizontal Spiegeln", "Vertikal Spiegeln"};
     for (int n = 0; n < 4; ++n) {
         auto *b = knopf(inhalt, drehnamen[n], drehtexte[n], drehhinweise[n]);
-        raster->addWidget(b, 1, n);
+        raster->addWidget(b, 1, n + 1);
         QObject::connect(b, &QToolButton::clicked, f, [f, n] { drehenoderspiegeln(f, n); });
     }
     const char *punktnamen[5] = {"SpeedButton52", "SpeedButton53", "SpeedButton54", "SpeedButton55", "SpeedButton56"};
@@ -636,7 +639,7 @@ void panelerstellen(TFenster *f)
         b->setCheckable(true);
         b->setChecked(n == 0);
         gruppe->addButton(b);
-        raster->addWidget(b, 1, n);
+        raster->addWidget(b, 1, n + 1);
         const Einfuegepunkt p = punkte[n];
         QObject::connect(b, &QToolButton::toggled, f, [p](bool an) {
             if (an)
@@ -645,15 +648,15 @@ void panelerstellen(TFenster *f)
     }
     symboleinfuegepunkt = Einfuegepunkt::Mitte;
     loeschen = knopf(inhalt, "SpeedButton60", "✕", "Aktuelles Symbol aus dem Katalog löschen");
-    raster->addWidget(loeschen, 0, 6);
+    raster->addWidget(loeschen, 1, 0);
     for (QToolButton *b : inhalt->findChildren<QToolButton *>())
-        b->setFixedSize(26, 26);
+        b->setFixedSize(17, 18);
     anpassen = new QCheckBox(QStringLiteral("Anpassen"), inhalt);
     anpassen->setObjectName(QStringLiteral("CheckBox2"));
     anpassen->setToolTip(QString::fromUtf8("Symbol an den aktuellen Maßstab anpassen"));
     anpassen->setChecked(symbolmassstabanpassen == 1);
-    raster->addWidget(anpassen, 1, 5, 1, 3);
-    raster->setColumnStretch(7, 1);
+    raster->addWidget(anpassen, 2, 0, 1, 6);
+    raster->setColumnStretch(6, 1);
     spalte->addLayout(raster);
     liste = new Symbolliste(inhalt);
     liste->setObjectName(QStringLiteral("Symbollistbox"));
@@ -661,7 +664,8 @@ void panelerstellen(TFenster *f)
     liste->setViewMode(QListView::IconMode);
     liste->setFlow(QListView::TopToBottom);
     liste->setWrapping(false);
-    liste->setGridSize(QSize(96, 90));
+    // as wide as a 64-pixel picture with its 6-pixel inset and a shortened name need
+    liste->setGridSize(QSize(88, 90));
     liste->setItemDelegate(new Symboleintrag(liste));
     liste->setMovement(QListView::Static);
     liste->setDragEnabled(true);

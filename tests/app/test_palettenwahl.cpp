@@ -27,6 +27,7 @@
 #include "platform/testdialoge.h"
 #include "render/renderzustand.h"
 #include "render/statusanzeige.h"
+#include "render/zeichenflaeche.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -46,6 +47,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -273,6 +275,48 @@ TEST_F(Palettenprobe, TheFirstRowAndTheSelectorsFitA1280PixelWindow)
             }
             vorige = r;
         }
+    }
+}
+
+// The window shrinks to 640 x 453 and no further; there the surface, the selector column and the
+// colour column keep their place beside each other, and a bar that lacks room shows the rest of
+// its controls behind its extension button.
+TEST_F(Palettenprobe, TheSmallestWindowIs640By453WithEveryControlReachable)
+{
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(400, 300);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    // Qt's own figure for the bars adds the side columns to the top rows, which span the window.
+    EXPECT_EQ(f->size(), QSize(640, 453));
+    auto rahmen = [this](QWidget *w) { return QRect(w->mapTo(f.get(), QPoint(0, 0)), w->size()); };
+    QWidget *flaeche = hauptzeichenflaeche;
+    ASSERT_NE(flaeche, nullptr);
+    EXPECT_GT(flaeche->width(), 0);
+    EXPECT_TRUE(f->rect().contains(rahmen(flaeche)));
+    for (const char *n : {"Toolbutton161", "SpeedButton96", "Primaerfarbe"}) {
+        QWidget *w = kind<QWidget>(n);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible()) << n;
+        EXPECT_TRUE(f->rect().contains(rahmen(w))) << n;
+        EXPECT_FALSE(rahmen(w).intersects(rahmen(flaeche))) << n;
+    }
+    std::vector<QRect> leisten;
+    for (QToolBar *t : f->findChildren<QToolBar *>()) {
+        if (!t->isVisible() || f->toolBarArea(t) != Qt::TopToolBarArea)
+            continue;
+        for (const QRect &r : leisten)
+            EXPECT_FALSE(r.intersects(rahmen(t))) << t->objectName().toStdString();
+        leisten.push_back(rahmen(t));
+        EXPECT_TRUE(f->rect().contains(rahmen(t))) << t->objectName().toStdString();
+        bool verdeckt = false;
+        for (QAction *a : t->actions())
+            if (QWidget *w = t->widgetForAction(a); w && a->isVisible() && !a->isSeparator())
+                verdeckt = verdeckt || !w->isVisible() || !f->rect().contains(rahmen(w));
+        bool erweiterung = false;
+        for (QToolButton *b : t->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+            erweiterung = erweiterung || (b->isVisible() && f->rect().contains(rahmen(b)));
+        EXPECT_TRUE(!verdeckt || erweiterung) << t->objectName().toStdString();
     }
 }
 

@@ -264,9 +264,9 @@ TEST(Symbolbefehle, KatalogEndetBeimUnlesbarenVorschaubild)
 
 namespace {
 
-// The catalogue's list is as high as its panel less 122 pixels at every window height, and the
-// buttons, which give their place to the turn and mirror buttons while objects are selected,
-// leave it that room.
+// The catalogue opens 113 pixels wide; its list is as high as its panel less 122 pixels at every
+// window height, and the buttons, which give their place to the turn and mirror buttons while
+// objects are selected, leave it that room with every caption whole.
 TEST(Symbolbefehle, DieKatalogListeIstDasPanelWeniger122Hoch)
 {
     QTemporaryDir ordner;
@@ -296,6 +296,7 @@ TEST(Symbolbefehle, DieKatalogListeIstDasPanelWeniger122Hoch)
             Timer6Timer();
             QApplication::processEvents();
             ASSERT_TRUE(panel->isVisible());
+            EXPECT_EQ(panel->width(), 113);
             EXPECT_EQ(liste->height(), panel->height() - 122);
             const QRect l = rahmen(liste);
             EXPECT_TRUE(panel->rect().contains(l));
@@ -311,6 +312,11 @@ TEST(Symbolbefehle, DieKatalogListeIstDasPanelWeniger122Hoch)
                     const QRect r = rahmen(w);
                     EXPECT_TRUE(panel->rect().contains(r)) << w->objectName().toStdString();
                     EXPECT_FALSE(r.intersects(l)) << w->objectName().toStdString();
+                    if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+                        const int frei = qobject_cast<QToolButton *>(b) ? b->fontMetrics().horizontalAdvance(b->text())
+                                                                        : b->sizeHint().width();
+                        EXPECT_GE(b->width(), frei) << w->objectName().toStdString();
+                    }
                 }
         }
     }
