@@ -1188,6 +1188,12 @@ bool Leinwand::breitDirekt(QPoint von, QPoint bis, bool zug)
     const bool kurz = breite <= kStrichbreite && std::abs(dx) <= kStrichlaenge && std::abs(dy) <= kStrichlaenge;
     if (!kurz && !m_sammeln)
         return false;
+    // Far beyond any canvas the painter clips; within this range no box below can overflow.
+    const auto fern = [](QPoint p) {
+        return std::abs(std::int64_t(p.x())) > kKoordinatengrenze || std::abs(std::int64_t(p.y())) > kKoordinatengrenze;
+    };
+    if (fern(von) || fern(bis))
+        return false;
     QRect r = m_bild.rect();
     if (m_clip)
         r &= m_clip->boundingRect();

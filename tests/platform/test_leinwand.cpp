@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <functional>
+#include <limits>
 #include <random>
 
 using namespace zd;
@@ -841,6 +842,12 @@ TEST(Leinwand, LongWideStrokesGatheredAreThePaintersShapeButAtTheirEnds)
             von = QPoint(-3000000, -2000000);
             bis = QPoint(3000400, 2000300);
         }
+        // at the ends of the int range: the painter's, without an overflow
+        const bool rand = i % 40 == 3;
+        if (rand) {
+            von = QPoint(std::numeric_limits<int>::min(), 150);
+            bis = QPoint(std::numeric_limits<int>::max(), 150);
+        }
         if (std::abs(bis.x() - von.x()) <= 127 && std::abs(bis.y() - von.y()) <= 127 && breite <= 16)
             continue;
         const bool clip = i % 3 == 0;
@@ -878,6 +885,7 @@ TEST(Leinwand, LongWideStrokesGatheredAreThePaintersShapeButAtTheirEnds)
                     }
                     if (a == (maler.pixel(x, y) == kBlau))
                         continue;
+                    EXPECT_FALSE(rand) << x << "," << y;
                     ++anders;
                     EXPECT_LT(std::fabs(d - breite / 2.0), 1.0) << x << "," << y << (a ? " extra" : " missing");
                 }
