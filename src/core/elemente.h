@@ -262,7 +262,7 @@ public:
     bool belegt(std::int32_t slot) const
     {
         const std::int32_t i = slot - 1;
-        return bloecke_[static_cast<std::size_t>(i / Schritt)].belegt[i % Schritt] != 0;
+        return bloecke_[static_cast<std::size_t>(i / Schritt)].istbelegt(i % Schritt);
     }
 
     // The record of a slot that holds one.
@@ -283,7 +283,7 @@ public:
         const std::int32_t i = slot - 1;
         Block &b = bloecke_[static_cast<std::size_t>(i / Schritt)];
         T *t = new (&b.daten[i % Schritt]) T();
-        b.belegt[i % Schritt] = 1;
+        b.setbelegt(i % Schritt, true);
         if (slot == ersterfreier_)
             ++ersterfreier_;
         return *t;
@@ -312,7 +312,7 @@ public:
         const std::int32_t i = slot - 1;
         Block &b = bloecke_[static_cast<std::size_t>(i / Schritt)];
         std::launder(reinterpret_cast<T *>(&b.daten[i % Schritt]))->~T();
-        b.belegt[i % Schritt] = 0;
+        b.setbelegt(i % Schritt, false);
         if (slot < ersterfreier_)
             ersterfreier_ = slot;
     }
@@ -370,7 +370,14 @@ private:
     struct Block {
         Rohplatz *daten = nullptr;
         std::unique_ptr<Rohplatz[]> eigen; // the records' room, unless it lies in a span
-        std::unique_ptr<std::uint8_t[]> belegt{new std::uint8_t[Schritt]()};
+        // One bit a slot.
+        std::unique_ptr<std::uint64_t[]> belegt{new std::uint64_t[(Schritt + 63) / 64]()};
+        bool istbelegt(std::int32_t k) const { return (belegt[k >> 6] >> (k & 63) & 1) != 0; }
+        void setbelegt(std::int32_t k, bool ja)
+        {
+            const std::uint64_t bit = std::uint64_t{1} << (k & 63);
+            belegt[k >> 6] = ja ? belegt[k >> 6] | bit : belegt[k >> 6] & ~bit;
+        }
     };
 
     // The records of a large pool lie in spans of several blocks on huge pages, as many as
