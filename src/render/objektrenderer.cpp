@@ -662,7 +662,7 @@ public:
         if (!d)
             return false;
         const Merkmale m = merkmale(*d);
-        if (!m.schlicht || nichtschlicht(i))
+        if (!m.schlicht || ausgelassen(i))
             return false;
         bool weiter = false;
         const std::uint8_t stift = vorzeichnen(i, typ, m, gezeichnet, weiter);
@@ -710,11 +710,17 @@ private:
         return m;
     }
 
-    // Selected and highlighted lines are drawn the general way.
-    static bool nichtschlicht(std::int32_t i)
+    // Whether the line shows the selection colour, which its other fields do not tell.
+    static bool gewaehlt(std::int32_t i)
     {
         return markierungen[static_cast<std::size_t>(i)] == 1
                || (hervorhebungen[static_cast<std::size_t>(i)] == 1 && rahmenanzeige != 0);
+    }
+    // Selected lines are hidden while a macro asks for input, which the filter's verdict kept
+    // per layer and foil does not know: drawn the general way then.
+    static bool ausgelassen(std::int32_t i)
+    {
+        return makroeingabe == 1 && markierungen[static_cast<std::size_t>(i)] == 1;
     }
 
     // The display filter's part for a plain line; weiter when it is to be drawn. Returns the pen.
@@ -758,7 +764,7 @@ private:
     void strichzeichnen(std::int32_t i, const Merkmale &m, std::uint32_t klasse, std::uint8_t stift, double x1,
                         double y1, double x2, double y2, Runden runden = nullptr)
     {
-        std::int32_t farbe = farbevon(i, m.farbe, klasse);
+        std::int32_t farbe = farbevon(i, m.farbe, klasse, gewaehlt(i));
         if (markerpunkteanzeige == 1)
             farbe = 0xFFFFFF;
         Leinwand &c = *m_l.c;
@@ -834,7 +840,7 @@ private:
     bool auskopie(std::int32_t i, std::uint8_t typ, std::int32_t slot, std::uint32_t k, int &gezeichnet)
     {
         const Merkmale &m = m_klassen[k];
-        if (!m.schlicht || nichtschlicht(i))
+        if (!m.schlicht || ausgelassen(i))
             return false;
         bool weiter = false;
         const std::uint8_t stift = vorzeichnen(i, typ, m, gezeichnet, weiter);
@@ -869,13 +875,14 @@ private:
     }
 
     // A class of the copy has one key, so the same class needs no comparison.
-    std::int32_t farbevon(std::int32_t i, const Farbschluessel &s, std::uint32_t klasse)
+    std::int32_t farbevon(std::int32_t i, const Farbschluessel &s, std::uint32_t klasse, bool gewaehlt)
     {
-        if (m_farbegueltig && klasse != 0 && klasse == m_farbklasse)
+        if (m_farbegueltig && gewaehlt == m_farbgewaehlt && klasse != 0 && klasse == m_farbklasse)
             return m_farbe;
-        if (!m_farbegueltig || !(s == m_farbschluessel)) {
+        if (!m_farbegueltig || gewaehlt != m_farbgewaehlt || !(s == m_farbschluessel)) {
             m_farbe = getzeichenfarbe(i);
             m_farbschluessel = s;
+            m_farbgewaehlt = gewaehlt;
             m_farbegueltig = true;
         }
         m_farbklasse = klasse;
@@ -890,6 +897,7 @@ private:
     Farbschluessel m_farbschluessel{};
     std::int32_t m_farbe = 0;
     std::uint32_t m_farbklasse = 0;
+    bool m_farbgewaehlt = false;
     bool m_farbegueltig = false;
     Raumlinien m_kopie;
     std::vector<Merkmale> m_klassen;

@@ -30,6 +30,7 @@ protected:
     void TearDown() override
     {
         schnelllinienaus = false;
+        makroeingabe = 0;
         Render::TearDown();
     }
 
@@ -198,6 +199,26 @@ TEST_F(Bildschirmlinien, SamePictureUnderTheDisplayStates)
              blinkfarbe = 0x123456;
          }},
         {"styles shown plain", [] { linienstilesichtbar = 0; }},
+        // Lines alike but for the selection, selected and not in turn: the colour follows it.
+        {"runs of selected lines", [] {
+             for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+                 markierungen[static_cast<std::size_t>(p)] = p / 3 % 2;
+                 if (objekttypen[static_cast<std::size_t>(p)] == otLinie) {
+                     tliniendaten &d = linienpool[poolindizes[static_cast<std::size_t>(p)]];
+                     d.stift = 2;
+                     d.farbe = 0x405060;
+                     d.planteil = d.folie = 1;
+                     d.zweifarbig = 0;
+                 }
+             }
+             markierungsfarbmodus = 0;
+             auswahlvorhanden = 1;
+         }},
+        {"selected lines under a macro's input", [] {
+             for (std::int32_t p = 1; p <= objektanzahl; ++p)
+                 markierungen[static_cast<std::size_t>(p)] = p % 5 == 0;
+             makroeingabe = 1;
+         }},
     };
     for (const Zustand &z : zustaende) {
         SCOPED_TRACE(z.name);
