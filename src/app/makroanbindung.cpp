@@ -33,6 +33,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -281,6 +282,13 @@ void makrodiensteanbinden(TFenster *f)
     d.makropanel = [f](bool an) {
         if (QWidget *l = zd::kind<QToolBar>(f, QStringLiteral("Makroleiste")))
             l->setVisible(an);
+        // The run's ticks ended early, so a move over the surface may have stopped the refresh:
+        // the end of the run wants it again, and the counters show the macro's steps.
+        if (!an) {
+            if (auto *t = zd::kind<QTimer>(f, QStringLiteral("Timer6")))
+                t->start();
+            panelmauswarten = 1;
+        }
     };
     d.panelmodusein = [f] { panelmodusein(f); };
     d.panelmodusaus = [f] { panelmodusaus(f); };

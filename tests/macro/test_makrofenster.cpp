@@ -130,6 +130,12 @@ struct Makrofenster : zdtest::Fensterprobe {
             s << makromodell().stack[i];
         return s;
     }
+    QString zaehler(const char *name) { return f->findChild<QLabel *>(QString::fromLatin1(name))->text(); }
+    // What "Verfügbare Undoschritte" shows for the drawing as it stands.
+    static QString undozaehler()
+    {
+        return QString::number(undohoechsterschritt > 1 ? aktuellerundoschritt - 1 : aktuellerundoschritt);
+    }
     bool makroleistesichtbar()
     {
         auto *l = f->findChild<QToolBar *>(QStringLiteral("Makroleiste"));
@@ -144,6 +150,8 @@ TEST_F(Makrofenster, AMacroFileFromTheMenuWaitsForAClickAndDrawsToIt)
     QAction *a = f->aktion(QStringLiteral("Makroausfhren1"));
     ASSERT_TRUE(a);
     const int oben = flaeche()->mapTo(f.get(), QPoint(0, 0)).y();
+    const QString vorher = undozaehler();
+    ASSERT_TRUE(warten([&] { return zaehler("Undoanzeige") == vorher; }));
     a->trigger();
     EXPECT_EQ(werkzeug, wzMakropunkt);
     EXPECT_TRUE(makroleistesichtbar());
@@ -165,6 +173,11 @@ TEST_F(Makrofenster, AMacroFileFromTheMenuWaitsForAClickAndDrawsToIt)
     EXPECT_TRUE(f->hauptmenue(QStringLiteral("Datei1"))->menuAction()->isEnabled());
     // A file run leaves no stack and no variables behind.
     EXPECT_EQ(makromodell().stapelzaehler, 0u);
+    // The counters show the macro's step while the mouse stays on the surface.
+    const QString nachher = undozaehler();
+    EXPECT_NE(nachher, vorher);
+    QTest::mouseMove(flaeche(), {310, 205});
+    EXPECT_TRUE(warten([&] { return zaehler("Undoanzeige") == nachher && zaehler("Redoanzeige") == "0"; }));
 }
 
 TEST_F(Makrofenster, LineQueriesAnswerAClickOnALineAndACancel)

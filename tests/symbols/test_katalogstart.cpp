@@ -12,7 +12,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include "core/undo.h"
+
 #include <QDropEvent>
+#include <QTest>
+#include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
 #include <gtest/gtest.h>
@@ -55,12 +59,21 @@ TEST(Symbolkatalog, ZeigtBeimErstenStartDasBadUndLegtDenWaschtischAb)
     QMimeData daten;
     daten.setData(QStringLiteral("application/x-zendrix-symbol"), waschtisch->data(Qt::UserRole).toString().toUtf8());
     Zeichenflaeche *flaeche = f.zeichenflaeche();
+    auto zaehler = [&f] { return f.findChild<QLabel *>(QStringLiteral("Undoanzeige"))->text(); };
+    auto schritte = [] { return QString::number(undohoechsterschritt > 1 ? aktuellerundoschritt - 1 : aktuellerundoschritt); };
+    const QString vorher = schritte();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zaehler() == vorher; }));
     QDragEnterEvent hinein(QPoint(300, 200), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(flaeche, &hinein);
     ASSERT_TRUE(hinein.isAccepted());
     QDropEvent ablage(QPointF(300, 200), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(flaeche, &ablage);
     ASSERT_GT(objektanzahl, 2);
+    // The undo counter shows the drop's step while the mouse stays on the surface.
+    const QString nachher = schritte();
+    EXPECT_NE(nachher, vorher);
+    QTest::mouseMove(flaeche, QPoint(310, 205));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zaehler() == nachher; }));
     EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.meldungen().join(QLatin1Char('\n')).toStdString();
     // 60 × 45 cm at 1:100: 6 × 4.5 mm on the sheet.
     bereichberechnen();
