@@ -69,6 +69,11 @@ void importmarkieren()
     aktivesplanteil = std::uint8_t(std::clamp(planteilversatz, 1, kMaxPlanteile));
     for (int l = aktivesplanteil; l <= kMaxPlanteile && !planteilnamen[l].isEmpty(); ++l)
         ebenemarkieren(std::uint8_t(l), false);
+    // Merged onto the active layer, the import shares its layers with the drawing: only what the
+    // import's own step made goes onto the sheet, the drawing already there stays where it is.
+    for (std::int32_t i = 1; i <= objektanzahl; ++i)
+        if (getmarkiert(i) && erzeugungsschritte[std::size_t(i)] != aktuellerundoschritt)
+            setmarkiert(i, 0);
     // the exact extents take the lines as the selection's read them
     Bereichvorlauf linien;
     bereichberechnen(linien);

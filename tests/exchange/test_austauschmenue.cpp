@@ -5,6 +5,7 @@
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
 #include "core/elemente.h"
+#include "core/attributzugriff.h"
 #include "core/erzeuger.h"
 #include "core/globals.h"
 #include "core/meldungen.h"
@@ -41,6 +42,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -155,6 +157,42 @@ TEST_F(Austauschmenue, AnImportAfterItsUndoIsPlacedAgain)
         if (mal == 0)
             befehl("Undo1")->trigger();
     }
+}
+
+// Merged onto the active layer, the import goes onto the sheet alone: the lines already on that
+// layer and on the named layers after it stay where they were.
+TEST_F(Austauschmenue, AnImportOntoTheActiveLayerMovesOnlyWhatItMade)
+{
+    dxfneueebenen = 0;
+    planteilnamen[2] = QStringLiteral("Schnitt");
+    aktivesplanteil = 1;
+    undoschritt();
+    const std::int32_t hier = linieerzeugen(0, 0, 100, 100, 300, 200, 0);
+    aktivesplanteil = 2;
+    const std::int32_t danach = linieerzeugen(0, 0, 150, 120, 250, 220, 0);
+    aktivesplanteil = 1;
+    for (std::int32_t i : {hier, danach}) {
+        seterzeugungsschritt(i, aktuellerundoschritt);
+        setloeschschritt(i, 0);
+    }
+    auto punkte = [](std::int32_t i) {
+        const tliniendaten &l = linienpool[poolindizes[std::size_t(i)]];
+        return std::vector<double>({l.x1, l.y1, l.x2, l.y2});
+    };
+    const std::vector<double> hiervorher = punkte(hier), danachvorher = punkte(danach);
+    const QString pfad = datei("linie.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n-50\n20\n-50\n11\n-40\n21\n-45\n"
+                                            "0\nENDSEC\n0\nEOF\n");
+    dialoge.datei(pfad);
+    dialoge.form([](QDialog &d) { d.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click(); });
+    befehl("DXFDWG1")->trigger();
+    ASSERT_EQ(objektanzahl, 3);
+    EXPECT_EQ(punkte(hier), hiervorher) << "the active layer's own line stays";
+    EXPECT_EQ(punkte(danach), danachvorher) << "so does the line on the named layer after it";
+    const tliniendaten &neu = linienpool[poolindizes[3]];
+    EXPECT_EQ(getplanteil(3), 1);
+    EXPECT_NEAR(std::min(neu.x1, neu.x2), blattlinks, 1e-6);
+    EXPECT_NEAR(std::max(neu.y1, neu.y2), blattoben + blatthoehe, 1e-6);
+    EXPECT_EQ(auswahlvorhanden, 0);
 }
 
 TEST_F(Austauschmenue, ALargeImportShowsTheGaugeAndEscTakesEverythingBack)
