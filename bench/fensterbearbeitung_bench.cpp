@@ -6,6 +6,7 @@
 //
 // Runden: the resident memory after opening and after three rounds of move, undo, copy, paste
 // and undo (counters in MiB; one iteration).
+#include "app/befehlsfreigabe.h"
 #include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "core/geometriezugriff.h"
@@ -114,11 +115,17 @@ struct Fenster {
     {
         ausfuehren("Alles1");
         malen();
+        // The commands follow the selection by the window's next refresh tick.
+        Timer6Timer();
     }
-    // A command as its menu entry gives it; false when the entry is disabled.
+    // A command as its menu entry gives it; false when the entry is disabled. The refresh tick
+    // runs first where the entry waits for it: the bench reaches the menu sooner than a hand
+    // does, and the tick walks the drawing only after input, which the bench sends none of.
     bool ausfuehren(const char *name)
     {
         QAction *a = f->aktion(QString::fromLatin1(name));
+        if (a && !a->isEnabled())
+            Timer6Timer();
         if (!a || !a->isEnabled())
             return false;
         a->trigger();
