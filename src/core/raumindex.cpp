@@ -1666,7 +1666,13 @@ bool vieleimraster(const Index &x, std::size_t n)
 void vieleherausnehmen(Index &x, std::vector<std::int32_t> &liste)
 {
     constexpr std::int32_t kRaus = -3;
-    wartendeeinordnen(x);
+    // Lines still waiting for their cells (the copies a snapshot just made) wait on, unless one
+    // of them is to come out.
+    for (const std::int32_t s : liste)
+        if (x.zelle[static_cast<std::size_t>(s)] == kNeu) {
+            wartendeeinordnen(x);
+            break;
+        }
     std::size_t n = 0;
     for (const std::int32_t s : liste) {
         std::int32_t &z = x.zelle[static_cast<std::size_t>(s)];
