@@ -10,6 +10,8 @@
 #include "edit/nachbarzustand.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -29,10 +31,16 @@ struct Pixelrahmen {
     int links, oben, rechts, unten;
 };
 
+// A pixel position and its margin, held in the int range for ends far beyond the view.
+int mitrand(double v, int rand)
+{
+    const std::int64_t p = std::int64_t{zd::roundToInt(v / zoomfaktor)} + rand;
+    return int(std::clamp<std::int64_t>(p, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 Pixelrahmen rahmenaus(double xmin, double ymin, double xmax, double ymax)
 {
-    return {zd::roundToInt(xmin / zoomfaktor) - 10, zd::roundToInt(ymin / zoomfaktor) - 10,
-            zd::roundToInt(xmax / zoomfaktor) + 10, zd::roundToInt(ymax / zoomfaktor) + 10};
+    return {mitrand(xmin, -10), mitrand(ymin, -10), mitrand(xmax, 10), mitrand(ymax, 10)};
 }
 
 void rahmenerweitern(const Pixelrahmen& r)
