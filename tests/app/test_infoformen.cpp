@@ -2,7 +2,7 @@
 
 #include "common/flaechenklicks.h"
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "core/attributzugriff.h"
@@ -60,10 +60,7 @@
 namespace {
 
 // The information forms opened by the arrow tool's double click in the real main window.
-struct Infoformprobe : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Infoformprobe : zdtest::Fensterprobe {
     struct {
         double faktor, massstab, nx, ny;
         QString name;
@@ -71,12 +68,10 @@ struct Infoformprobe : ::testing::Test {
 
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(900, 700);
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        Fensterprobe::SetUp();
+        fensteroeffnen({900, 700}, false);
+        if (HasFatalFailure())
+            return;
         fangaktiv = 0;
         auswahlvorhanden = 0;
         verschiebenaktiv = 0;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "core/wertesicherung.h"
 
@@ -51,21 +51,12 @@
 
 namespace {
 
-struct Palettenprobe : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Palettenprobe : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
         geaendert = 0;
         flaechenfuellart = 0;
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1500, 900);
-        f->show();
-        QApplication::processEvents();
+        fensteroeffnen({1500, 900}, false);
         eingabeschritt2 = eingabeschritt3 = 0;
         bearbeitungsmodus = 0;
     }

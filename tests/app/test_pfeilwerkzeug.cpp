@@ -2,7 +2,7 @@
 
 #include "common/flaechenklicks.h"
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
@@ -59,19 +59,13 @@
 namespace {
 
 // The arrow tool driven through the real main window with mouse events on its surface.
-struct Pfeilprobe : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Pfeilprobe : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(900, 700);
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        Fensterprobe::SetUp();
+        fensteroeffnen({900, 700}, false);
+        if (HasFatalFailure())
+            return;
         // Becoming the active program holds mouse moves until the window's timer or the next
         // picture, and the first window of a run becomes active only after it is exposed.
         ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
