@@ -409,8 +409,9 @@ void ansichtenverschieben(std::int32_t dx, std::int32_t dy)
 
 bool ansichtverwendetblatt(int blatt)
 {
+    // a cleared view keeps its sheet number, but uses no sheet
     for (int n = 1; n <= kMaxAnsichten; ++n)
-        if (ansichten[n].aktuellesblatt == blatt)
+        if (ansichtdefiniert(n) && ansichten[n].aktuellesblatt == blatt)
             return true;
     return false;
 }

@@ -114,6 +114,19 @@ TEST_F(Ansichten, LetzteBenannteAnsichtGeloescht)
     EXPECT_TRUE(ansichtsreiter.panelsichtbar);
 }
 
+// A cleared view keeps the number of its last sheet; that sheet is no longer in use.
+TEST_F(Ansichten, NurEineLebendeAnsichtVerwendetIhrBlatt)
+{
+    ansichtsnamen[2] = QStringLiteral("Schnitt");
+    ansichten[2].zoomfaktor = 2;
+    ansichten[2].aktuellesblatt = 3;
+    EXPECT_TRUE(ansichtverwendetblatt(3));
+    EXPECT_FALSE(ansichtverwendetblatt(2));
+    ansichtloeschen(2);
+    EXPECT_EQ(ansichten[2].aktuellesblatt, 3);
+    EXPECT_FALSE(ansichtverwendetblatt(3)) << "a deleted view asks nothing when its sheet goes";
+}
+
 TEST_F(Ansichten, TauschenLaesstKopieInAnsichtNull)
 {
     ansichtsnamen[3] = QStringLiteral("Drei");

@@ -134,6 +134,8 @@ TEST_F(Blaetter, BlattLoeschenNummeriertAnsichtenUm)
     ASSERT_EQ(blattanzahl, 3);
     ansichten[5].aktuellesblatt = 3;
     ansichten[6].aktuellesblatt = 2;
+    ansichtsnamen[6] = QStringLiteral("Schnitt");
+    ansichten[6].zoomfaktor = 1;
     blattaktivierenClick(2);
     AktuellesBlattlschen1Click();
     EXPECT_EQ(fragen, QStringList{"Das Blatt wird in einer Ansicht verwendet, trotzdem löschen?"});
@@ -170,6 +172,8 @@ TEST_F(Blaetter, NeinBeimLoeschenLaesstDasBlatt)
 {
     NeuesBlatt1Click();
     ansichten[1].aktuellesblatt = 2;
+    ansichtsnamen[1] = QStringLiteral("Grundriss");
+    ansichten[1].zoomfaktor = 1;
     blattanzeige.frage = [](const QString &) { return false; };
     AktuellesBlattlschen1Click();
     EXPECT_EQ(blattanzahl, 2);
