@@ -1,7 +1,7 @@
 // Views, layers and sheets as the real main window shows them around opening a drawing.
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/TEbenenmanager.h"
 #include "app/TProjektmanager.h"
@@ -49,24 +49,14 @@
 
 namespace {
 
-struct Ansichtenblaetter : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Ansichtenblaetter : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
         geaendert = 0;
         speicherdateiname.clear();
         for (auto &e : letztedateien)
             e.clear();
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 800);
-        dauerformenerzeugen(f.get()); // as the program's start does after the window
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        fensteroeffnen({1200, 800}); // the long-lived forms, as the program's start makes them
     }
     void TearDown() override
     {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "core/attributzugriff.h"
@@ -50,20 +50,15 @@ struct Zeilensicherung {
 };
 
 // The panel in the real main window: metres at 1:100, zoom 0.5, scroll (10, -6), origin (30, 40).
-struct Panelprobe : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
+struct Panelprobe : zdtest::Fensterprobe {
     Koordinatenpanel *k = nullptr;
 
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(900, 700);
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        Fensterprobe::SetUp();
+        fensteroeffnen({900, 700}, false);
+        if (HasFatalFailure())
+            return;
         k = koordinatenpanel();
         ASSERT_NE(k, nullptr);
         zd::systemdezimaltrennzeichenfestlegen(QLatin1Char('.'));
