@@ -848,7 +848,8 @@ TEST(Leinwand, LongWideStrokesGatheredAreThePaintersShapeButAtTheirEnds)
             von = QPoint(std::numeric_limits<int>::min(), 150);
             bis = QPoint(std::numeric_limits<int>::max(), 150);
         }
-        if (std::abs(bis.x() - von.x()) <= 127 && std::abs(bis.y() - von.y()) <= 127 && breite <= 16)
+        if (std::abs(std::int64_t{bis.x()} - von.x()) <= 127 && std::abs(std::int64_t{bis.y()} - von.y()) <= 127 &&
+            breite <= 16)
             continue;
         const bool clip = i % 3 == 0;
         SCOPED_TRACE(::testing::Message() << von.x() << "," << von.y() << " " << bis.x() << "," << bis.y() << " width "
