@@ -889,7 +889,8 @@ private:
             return;
         double pfadanzahl = 0;
         naechster(91, pfadanzahl);
-        for (int pfad = 0; pfad < int(std::min(pfadanzahl, 1e6)) && i < pp.size() && !zuviele; ++pfad) {
+        const int pfade = std::isfinite(pfadanzahl) ? int(std::clamp(pfadanzahl, 0.0, 1e6)) : 0;
+        for (int pfad = 0; pfad < pfade && i < pp.size() && !zuviele; ++pfad) {
             if (!bis(92))
                 break;
             const int art = ganz(pp[i++].wert);

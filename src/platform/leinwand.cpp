@@ -612,9 +612,12 @@ void strecke(QPoint von, QPoint bis, const QRect &r, Setzen &&setzen)
     // From step 0 the quotient starts at 0 with the remainder D, no division needed.
     std::int64_t q = 0, rest = gross;
     if (i0 > 0) {
-        const std::int64_t zaehler = i0 * zuwachs + gross;
-        q = zaehler / teiler;
-        rest = zaehler % teiler;
+        // (i0 · 2·klein + gross) ÷ 2·gross without the product, which passes 2^63 for lines
+        // across the whole int range: i0 · klein = a1 · gross + a0 stays below 2^64.
+        const std::uint64_t a = std::uint64_t(i0) * std::uint64_t(klein), g = std::uint64_t(gross);
+        const std::uint64_t a1 = a / g, z = 2 * (a % g) + g;
+        q = std::int64_t(a1 + z / std::uint64_t(teiler));
+        rest = std::int64_t(z % std::uint64_t(teiler));
     }
     const std::int64_t l = r.left(), o = r.top(), re = r.right(), u = r.bottom();
     // Both ends inside: no pixel of the line needs its own test.

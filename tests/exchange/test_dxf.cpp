@@ -1587,4 +1587,18 @@ TEST(Dxfportionen, EveryDrawingTheImportReadsComesBackFromItsExport)
     EXPECT_GT(gelesen, 50);
 }
 
+// A hatch whose path count is not a number reads no path, and what follows it still comes in.
+TEST_F(Dxf, AHatchWhosePathCountIsNoNumberReadsNoPath)
+{
+    zeichnungneu();
+    const QByteArray text = "0\nSECTION\n2\nENTITIES\n"
+                            "0\nHATCH\n8\n0\n2\nSOLID\n70\n1\n91\nnan\n92\n1\n93\n1\n72\n1\n10\n0\n20\n0\n11\n5\n21\n5\n"
+                            "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n4\n21\n3\n"
+                            "0\nENDSEC\n0\nEOF\n";
+    const Dxfergebnis r = dxfeinlesen(text, true);
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    ASSERT_EQ(objektanzahl, 1);
+    EXPECT_EQ(objekttypen[1], otLinie);
+}
+
 } // namespace

@@ -585,6 +585,19 @@ TEST(Leinwand, CoordinatesAtTheEndsOfTheIntRangeFillTheCanvasWithoutOverflow)
     EXPECT_EQ(l.pixel(4, 3), kRot);
 }
 
+// A thin line across the whole int range meets the canvas after some 2^31 steps: its pixels
+// there are the diagonal's, worked out without a product beyond 64 bits.
+TEST(Leinwand, AThinLineAcrossTheWholeIntRangeSetsItsDiagonalOnTheCanvas)
+{
+    Leinwand l(QSize(40, 30));
+    l.setStiftFarbe(kBlau);
+    l.setStiftBreite(1);
+    l.polyline(QPolygon({QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)}));
+    for (int k : {0, 7, 29})
+        EXPECT_EQ(l.pixel(k, k), kBlau) << k;
+    EXPECT_NE(l.pixel(5, 9), kBlau);
+}
+
 // A wide stroke without length is set pixel by pixel: the same pixels as the painter's dot
 // (drawn here through three equal points, which the shortcut leaves to the painter), on both
 // image formats, at the edges and inside a clip rectangle.
