@@ -3,6 +3,7 @@
 // drawing reads (lines hidden or shown again). Outside the timing each run checks that the
 // idle tick walked nothing, that the other walked once, and that the kinds and the undo
 // counters read as the drawing stands; it stops with an error when they do not.
+#include "benchfenster.h"
 #include "app/befehlsfreigabe.h"
 #include "app/dauerformen.h"
 #include "app/fenster.h"
@@ -95,24 +96,9 @@ struct Fenster {
     }
 };
 
-std::unique_ptr<Fenster> &fenster()
-{
-    static std::unique_ptr<Fenster> f;
-    return f;
-}
-
-Fenster &fensterfuer(int n)
-{
-    if (!fenster() || fenster()->linien != n) {
-        fenster().reset();
-        fenster() = std::make_unique<Fenster>(n);
-    }
-    return *fenster();
-}
-
 void TaktBeimSchweben(benchmark::State &state)
 {
-    Fenster &w = fensterfuer(static_cast<int>(state.range(0)));
+    Fenster &w = fensterfuer<Fenster>(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         w.schweben();
@@ -132,7 +118,7 @@ void TaktBeimSchweben(benchmark::State &state)
 
 void TaktNachAenderung(benchmark::State &state)
 {
-    Fenster &w = fensterfuer(static_cast<int>(state.range(0)));
+    Fenster &w = fensterfuer<Fenster>(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         w.schweben();
@@ -166,7 +152,7 @@ int main(int argc, char **argv)
     systemtexteladen();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    fenster().reset();
+    benchfenster<struct Fenster>().reset(); // struct: the program's window pointer bears the name too
     benchmark::Shutdown();
     return 0;
 }

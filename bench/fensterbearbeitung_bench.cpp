@@ -6,6 +6,7 @@
 //
 // Runden: the resident memory after opening and after three rounds of move, undo, copy, paste
 // and undo (counters in MiB; one iteration).
+#include "benchfenster.h"
 #include "app/befehlsfreigabe.h"
 #include "app/dauerformen.h"
 #include "app/fenster.h"
@@ -190,21 +191,6 @@ struct Fenster {
     QPoint m_von;
 };
 
-std::unique_ptr<Fenster> &fenster()
-{
-    static std::unique_ptr<Fenster> f;
-    return f;
-}
-
-Fenster &fensterfuer(int n)
-{
-    if (!fenster() || fenster()->linien != n) {
-        fenster().reset();
-        fenster() = std::make_unique<Fenster>(n);
-    }
-    return *fenster();
-}
-
 bool verschoben(const std::pair<std::int64_t, double> &vorher, const std::pair<std::int64_t, double> &nachher,
                 double dx)
 {
@@ -214,7 +200,7 @@ bool verschoben(const std::pair<std::int64_t, double> &vorher, const std::pair<s
 
 void Verschieben(benchmark::State &state)
 {
-    Fenster &w = fensterfuer(static_cast<int>(state.range(0)));
+    Fenster &w = fensterfuer<Fenster>(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         w.allesmarkieren();
@@ -237,7 +223,7 @@ void Verschieben(benchmark::State &state)
 
 void Rueckgaengig(benchmark::State &state)
 {
-    Fenster &w = fensterfuer(static_cast<int>(state.range(0)));
+    Fenster &w = fensterfuer<Fenster>(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         w.allesmarkieren();
@@ -261,7 +247,7 @@ void Rueckgaengig(benchmark::State &state)
 
 void Kopieren(benchmark::State &state)
 {
-    Fenster &w = fensterfuer(static_cast<int>(state.range(0)));
+    Fenster &w = fensterfuer<Fenster>(static_cast<int>(state.range(0)));
     w.allesmarkieren();
     clipboardexport = 0;
     bool frei = true;
@@ -281,7 +267,7 @@ void Kopieren(benchmark::State &state)
 
 void Einfuegen(benchmark::State &state)
 {
-    Fenster &w = fensterfuer(static_cast<int>(state.range(0)));
+    Fenster &w = fensterfuer<Fenster>(static_cast<int>(state.range(0)));
     w.allesmarkieren();
     clipboardexport = 0;
     w.ausfuehren("Kopieren1");
@@ -305,9 +291,9 @@ void Einfuegen(benchmark::State &state)
 
 void Runden(benchmark::State &state)
 {
-    fenster().reset();
+    benchfenster<Fenster>().reset();
     for (auto _ : state) {
-        Fenster &w = fensterfuer(static_cast<int>(state.range(0)));
+        Fenster &w = fensterfuer<Fenster>(static_cast<int>(state.range(0)));
         state.counters["nach_oeffnen_MiB"] = rssmib();
         const std::int64_t linien = w.lebende().first;
         for (int runde = 1; runde <= 3; ++runde) {
@@ -348,7 +334,7 @@ int main(int argc, char **argv)
     systemtexteladen();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    fenster().reset();
+    benchfenster<struct Fenster>().reset(); // struct: the program's window pointer bears the name too
     benchmark::Shutdown();
     return 0;
 }
