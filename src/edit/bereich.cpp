@@ -246,21 +246,206 @@ void vorlaufnehmen(const Bereichvorlauf &vorlauf)
     bereichymax = std::max(bereichymax, vorlauf.ymax);
 }
 
-// Points of an unselected, partly selected entry for the frame bounds.
-void teilpunkte(std::int32_t p, std::uint8_t typ, Bogenweise bogen)
+// The extents passes; each kind's row says what it adds to each.
+enum class Pass {
+    Auswahl, // the selection extents and the kind flags the selection shows
+    Genau,   // the exact extents: arcs and curves as drawn, construction lines left out
+    Gruppe,  // the extents of a group's members
+    Teil,    // the frame bounds of a partly selected entry
+    Objekt,  // one entry, no other state
+    Einzel,  // the picked object beside its grip points
+};
+
+struct Lauf {
+    Pass pass;
+    Erweitern dazu;                // rahmengrenzeerweitern for Teil, else bereicherweitern
+    Bereichvorlauf *aus = nullptr; // where the selection pass hands on the lines it read
+    bool bild = false;             // a picture or metafile was selected
+};
+
+bool gefuellt(std::int32_t p) { return getlinienstil(p) < 0; }
+
+// Lines, wall reference lines and wall outline lines: a guide line extended across the view.
+void linienbereich(std::int32_t p, std::uint8_t typ, Lauf &l)
 {
-    bool gefuellt = false;
-    switch (typ) {
-    case otLinie:
-    case otWandachse:
-    case otWandlinie: linienpunkte(p, rahmengrenzeerweitern); break;
-    case otPolygon:
-    case otVerlauf: eckpunktealle(polygonholen(p), rahmengrenzeerweitern); break;
-    case otBezier: bezierpunkte(p, rahmengrenzeerweitern); break;
-    case otSpline: splinekurvenpunkte(p, rahmengrenzeerweitern); break;
-    case otBogen: bogenabtasten(p, bogen, rahmengrenzeerweitern, gefuellt); break;
-    default: break;
+    double x1, y1, x2, y2;
+    switch (l.pass) {
+    case Pass::Auswahl: {
+        const bool gleich = linienbereichspunkte(p, x1, y1, x2, y2);
+        l.dazu(x1, y1);
+        l.dazu(x2, y2);
+        if (l.aus && gleich)
+            l.aus->dazu(p, x1, y1, x2, y2);
+        return;
     }
+    case Pass::Teil:
+    case Pass::Objekt: linienpunkte(p, l.dazu); return;
+    case Pass::Genau:
+    case Pass::Gruppe:
+    case Pass::Einzel: {
+        if (l.pass == Pass::Einzel && typ != otLinie)
+            return;
+        getlinie(p, x1, y1, x2, y2);
+        if (l.pass != Pass::Gruppe || typ == otLinie)
+            hilfslinieausdehnen(p, x1, y1, x2, y2);
+        // The exact extents leave construction lines out; the picked object takes a line
+        // only as an endless guide line.
+        const bool nehmen = l.pass == Pass::Gruppe ||
+                            (l.pass == Pass::Genau ? hilfslinienkennung == 0 : endloshilfslinie == 1);
+        if (nehmen) {
+            l.dazu(x1, y1);
+            l.dazu(x2, y2);
+        }
+        return;
+    }
+    }
+}
+
+// Arcs, circles and ellipses, sampled; a filled one takes its centre too.
+void bogenbereich(std::int32_t p, std::uint8_t, Lauf &l)
+{
+    bool voll = false;
+    switch (l.pass) {
+    case Pass::Auswahl:
+        bogenabtasten(p, Bogenweise::Fest37, l.dazu, voll);
+        if (voll)
+            fuellungausgewaehlt = 1;
+        return;
+    case Pass::Genau:
+    case Pass::Gruppe:
+        bogenabtasten(p, Bogenweise::AngepasstUeber1Grad, l.dazu, voll);
+        if (l.pass == Pass::Gruppe && gefuellt(p))
+            fuellungausgewaehlt = 1;
+        return;
+    case Pass::Teil: bogenabtasten(p, Bogenweise::Angepasst, l.dazu, voll); return;
+    case Pass::Objekt: bogenabtasten(p, Bogenweise::Fest37, l.dazu, voll); return;
+    case Pass::Einzel: return;
+    }
+}
+
+// Polygons and gradient areas: their vertices.
+void polygonbereich(std::int32_t p, std::uint8_t typ, Lauf &l)
+{
+    const bool verlauf = typ == otVerlauf;
+    switch (l.pass) {
+    case Pass::Auswahl:
+        eckpunktealle(polygonholen(p), l.dazu);
+        if (verlauf) {
+            verlaufausgewaehlt = 1;
+        } else if (gefuellt(p)) {
+            fuellungausgewaehlt = 1;
+            QString schraffur;
+            getschraffur(p, schraffur);
+            if (!schraffur.isEmpty())
+                schraffurausgewaehlt = 1;
+        }
+        return;
+    case Pass::Genau:
+    case Pass::Gruppe:
+    case Pass::Teil:
+        eckpunktealle(polygonholen(p), l.dazu);
+        if (l.pass == Pass::Gruppe)
+            (verlauf ? verlaufausgewaehlt : fuellungausgewaehlt) = 1;
+        return;
+    case Pass::Objekt: umrisspunkte(p, l.dazu); return;
+    case Pass::Einzel: (verlauf ? verlaufausgewaehlt : fuellungausgewaehlt) = 1; return;
+    }
+}
+
+// Splines: the selection and one entry take the control points, the other passes the curve.
+void splinebereich(std::int32_t p, std::uint8_t, Lauf &l)
+{
+    switch (l.pass) {
+    case Pass::Auswahl: eckpunktealle(polygonpunkteholen(p), l.dazu); break;
+    case Pass::Objekt: umrisspunkte(p, l.dazu); return;
+    case Pass::Genau:
+    case Pass::Teil: splinekurvenpunkte(p, l.dazu); return;
+    case Pass::Gruppe: splinekurvenpunkte(p, l.dazu); break;
+    case Pass::Einzel: break;
+    }
+    if (gefuellt(p))
+        fuellungausgewaehlt = 1;
+}
+
+// Bézier curves: the curve in every pass.
+void bezierbereich(std::int32_t p, std::uint8_t, Lauf &l)
+{
+    if (l.pass != Pass::Einzel)
+        bezierpunkte(p, l.dazu);
+    if ((l.pass == Pass::Auswahl || l.pass == Pass::Gruppe || l.pass == Pass::Einzel) &&
+        gefuellt(p))
+        fuellungausgewaehlt = 1;
+}
+
+// Dimensions and level marks, laid out as drawn.
+void bemassungbereich(std::int32_t p, std::uint8_t, Lauf &l)
+{
+    switch (l.pass) {
+    case Pass::Auswahl:
+    case Pass::Objekt: bemassungpunkte(p, Bemassungsweise::Auswahl); return;
+    case Pass::Genau:
+    case Pass::Gruppe: bemassungpunkte(p, Bemassungsweise::Genau); return;
+    case Pass::Einzel: bemassungpunkte(p, Bemassungsweise::Einzeln); return;
+    case Pass::Teil: return;
+    }
+}
+
+// Pictures, pixel-fill areas and metafiles: the four corners of their outline.
+void bildbereich(std::int32_t p, std::uint8_t typ, Lauf &l)
+{
+    if (l.pass == Pass::Einzel) {
+        if (typ == otBitmap)
+            bitmapposition = p;
+        return;
+    }
+    if (l.pass == Pass::Teil)
+        return;
+    umrisspunkte(p, l.dazu);
+    if (l.pass == Pass::Auswahl) {
+        l.bild = true;
+        bitmapposition = p;
+    } else if (l.pass == Pass::Genau) {
+        bitmapposition = p;
+        if (typ == otMetafile)
+            metafileausgewaehlt = 1;
+    }
+}
+
+// Texts and comments: the frame of what they show.
+void textbereich(std::int32_t p, std::uint8_t, Lauf &l)
+{
+    if (l.pass == Pass::Teil || l.pass == Pass::Einzel)
+        return;
+    textrahmenpunkte(p, l.dazu);
+    if (l.pass == Pass::Auswahl)
+        gruppeninfoaktiv = 1;
+}
+
+void keinbereich(std::int32_t, std::uint8_t, Lauf &) {}
+
+using Bereichsart = void (*)(std::int32_t p, std::uint8_t typ, Lauf &l);
+
+// Type code → what the passes take of the kind; group markers and unknown codes add nothing.
+constinit const std::array<Bereichsart, 256> bereichsarten = [] {
+    std::array<Bereichsart, 256> t{};
+    t.fill(keinbereich);
+    t[otLinie] = t[otWandachse] = t[otWandlinie] = linienbereich;
+    t[otBogen] = bogenbereich;
+    t[otPolygon] = t[otVerlauf] = polygonbereich;
+    t[otSpline] = splinebereich;
+    t[otBezier] = bezierbereich;
+    t[otBemassung] = bemassungbereich;
+    t[otBitmap] = t[otPixelflaeche] = t[otMetafile] = bildbereich;
+    t[otText] = t[otKommentar] = textbereich;
+    return t;
+}();
+
+void bereichnehmen(std::int32_t p, std::uint8_t typ, Lauf &l) { bereichsarten[typ](p, typ, l); }
+
+void bereichnehmen(std::int32_t p, std::uint8_t typ, Pass pass)
+{
+    Lauf l{pass, pass == Pass::Teil ? rahmengrenzeerweitern : bereicherweitern};
+    bereichnehmen(p, typ, l);
 }
 
 void auswahlschalten(std::int32_t anzahl, bool bild)
@@ -337,7 +522,7 @@ void bereichlauf(const Bereichvorlauf *vorlauf, Bereichvorlauf *aus)
     bereichstart();
     rahmengrenzestart();
     std::int32_t n = 0, m = 0, tiefe = 0, erste = 0;
-    bool bild = false;
+    Lauf lauf{Pass::Auswahl, bereicherweitern, aus};
 
     static const Bereichvorlauf keiner;
     if (vorlauf)
@@ -374,79 +559,24 @@ void bereichlauf(const Bereichvorlauf *vorlauf, Bereichvorlauf *aus)
                 continue;
             }
             vorlaufen();
-            bool gefuellt = false;
-            switch (typ) {
-            case otLinie:
-            case otWandachse:
-            case otWandlinie: {
-                double x1, y1, x2, y2;
-                const bool gleich = linienbereichspunkte(i, x1, y1, x2, y2);
-                bereicherweitern(x1, y1);
-                bereicherweitern(x2, y2);
-                if (aus && gleich)
-                    aus->dazu(i, x1, y1, x2, y2);
-                break;
-            }
-            case otBogen:
-                bogenabtasten(i, Bogenweise::Fest37, bereicherweitern, gefuellt);
-                if (gefuellt)
-                    fuellungausgewaehlt = 1;
-                break;
-            case otPolygon:
-            case otVerlauf: {
-                eckpunktealle(polygonholen(i), bereicherweitern);
-                if (typ == otVerlauf) {
-                    verlaufausgewaehlt = 1;
-                } else if (getlinienstil(i) < 0) {
-                    fuellungausgewaehlt = 1;
-                    QString schraffur;
-                    getschraffur(i, schraffur);
-                    if (!schraffur.isEmpty())
-                        schraffurausgewaehlt = 1;
-                }
-                break;
-            }
-            case otBezier:
-                bezierpunkte(i, bereicherweitern);
-                if (getlinienstil(i) < 0)
-                    fuellungausgewaehlt = 1;
-                break;
-            case otSpline:
-                eckpunktealle(polygonpunkteholen(i), bereicherweitern);
-                if (getlinienstil(i) < 0)
-                    fuellungausgewaehlt = 1;
-                break;
-            case otBemassung: bemassungpunkte(i, Bemassungsweise::Auswahl); break;
-            case otGruppenanfang:
+            if (typ == otGruppenanfang) {
                 if (tiefe == 0)
                     ++auswahlgruppenanzahl;
                 ++tiefe;
-                break;
-            case otGruppenende: --tiefe; break;
-            case otBitmap:
-            case otPixelflaeche:
-            case otMetafile:
-                umrisspunkte(i, bereicherweitern);
-                bild = true;
-                bitmapposition = i;
-                break;
-            case otText:
-            case otKommentar:
-                textrahmenpunkte(i, bereicherweitern);
-                gruppeninfoaktiv = 1;
-                break;
-            default: break;
+            } else if (typ == otGruppenende) {
+                --tiefe;
             }
+            bereichnehmen(i, typ, lauf);
         } else if (getteilmarkiert(i) == 1) {
             teilauswahlvorhanden = 1;
-            teilpunkte(i, typ, Bogenweise::Angepasst);
+            bereichnehmen(i, typ, Pass::Teil);
         }
     }
     auswahlelementanzahl = m;
     objektposition = erste;
     markierungsrahmenaktiv = 0;
 
-    auswahlschalten(n, bild);
+    auswahlschalten(n, lauf.bild);
     if (auswahlvorhanden == 1)
         auswahlhaken.loeschenkurzbefehl();
 
@@ -490,30 +620,6 @@ bool linienbereichspunkte(std::int32_t p, double &x1, double &y1, double &x2, do
 
 namespace {
 
-// Points of a live object for the exact and the group extents.
-void genaupunkte(std::int32_t p, std::uint8_t typ)
-{
-    bool gefuellt = false;
-    switch (typ) {
-    case otPolygon:
-    case otVerlauf: eckpunktealle(polygonholen(p), bereicherweitern); break;
-    case otBogen: bogenabtasten(p, Bogenweise::AngepasstUeber1Grad, bereicherweitern, gefuellt); break;
-    case otBezier: bezierpunkte(p, bereicherweitern); break;
-    case otSpline: splinekurvenpunkte(p, bereicherweitern); break;
-    case otBitmap:
-    case otPixelflaeche:
-    case otMetafile: umrisspunkte(p, bereicherweitern); break;
-    case otText:
-    case otKommentar: textrahmenpunkte(p, bereicherweitern); break;
-    case otBemassung: bemassungpunkte(p, Bemassungsweise::Genau); break;
-    default: break;
-    }
-}
-
-} // namespace
-
-namespace {
-
 void genaulauf(const Bereichvorlauf *vorlauf)
 {
     metafileausgewaehlt = 0;
@@ -533,24 +639,10 @@ void genaulauf(const Bereichvorlauf *vorlauf)
                 ohnehilfslinie();
                 continue;
             }
-            if (typ == otLinie || typ == otWandachse || typ == otWandlinie) {
-                double x1, y1, x2, y2;
-                getlinie(i, x1, y1, x2, y2);
-                hilfslinieausdehnen(i, x1, y1, x2, y2);
-                if (hilfslinienkennung == 0) {
-                    bereicherweitern(x1, y1);
-                    bereicherweitern(x2, y2);
-                }
-                continue;
-            }
-            genaupunkte(i, typ);
-            if (typ == otBitmap || typ == otPixelflaeche || typ == otMetafile)
-                bitmapposition = i;
-            if (typ == otMetafile)
-                metafileausgewaehlt = 1;
+            bereichnehmen(i, typ, Pass::Genau);
         } else if (getteilmarkiert(i) == 1) {
             teilauswahlvorhanden = 1;
-            teilpunkte(i, typ, Bogenweise::Angepasst);
+            bereichnehmen(i, typ, Pass::Teil);
         }
     }
     markierungsrahmenaktiv = 0;
@@ -618,22 +710,7 @@ void gruppenbereichedurchgang(std::int32_t position, bool verschachtelte)
         }
         bereichstart();
         try {
-            if (typ == otLinie || typ == otWandachse || typ == otWandlinie) {
-                double x1, y1, x2, y2;
-                getlinie(i, x1, y1, x2, y2);
-                if (typ == otLinie)
-                    hilfslinieausdehnen(i, x1, y1, x2, y2);
-                bereicherweitern(x1, y1);
-                bereicherweitern(x2, y2);
-            } else {
-                genaupunkte(i, typ);
-                if (typ == otVerlauf)
-                    verlaufausgewaehlt = 1;
-                if (typ == otPolygon ||
-                    ((typ == otBezier || typ == otSpline || typ == otBogen) &&
-                     getlinienstil(i) < 0))
-                    fuellungausgewaehlt = 1;
-            }
+            bereichnehmen(i, typ, Pass::Gruppe);
         } catch (const std::exception&) {
             for (Offen &g : offen)
                 g.fehler = true;
@@ -668,49 +745,7 @@ void einzelbereichberechnen()
     const std::int32_t p = objektposition;
     if (p < 1 || p > objektanzahl)
         return;
-    switch (getobjekttyp(p)) {
-    case otBitmap: bitmapposition = p; break;
-    case otVerlauf: verlaufausgewaehlt = 1; break;
-    case otPolygon: fuellungausgewaehlt = 1; break;
-    case otBezier:
-    case otSpline:
-        if (getlinienstil(p) < 0)
-            fuellungausgewaehlt = 1;
-        break;
-    case otLinie: {
-        double x1, y1, x2, y2;
-        getlinie(p, x1, y1, x2, y2);
-        hilfslinieausdehnen(p, x1, y1, x2, y2);
-        if (endloshilfslinie == 1) {
-            bereicherweitern(x1, y1);
-            bereicherweitern(x2, y2);
-        }
-        break;
-    }
-    case otBemassung: bemassungpunkte(p, Bemassungsweise::Einzeln); break;
-    default: break;
-    }
+    bereichnehmen(p, getobjekttyp(p), Pass::Einzel);
 }
 
-void objektbereicherweitern(std::int32_t p)
-{
-    const std::uint8_t typ = getobjekttyp(p);
-    bool gefuellt = false;
-    switch (typ) {
-    case otLinie:
-    case otWandachse:
-    case otWandlinie: linienpunkte(p, bereicherweitern); break;
-    case otBogen: bogenabtasten(p, Bogenweise::Fest37, bereicherweitern, gefuellt); break;
-    case otBezier: bezierpunkte(p, bereicherweitern); break;
-    case otBemassung: bemassungpunkte(p, Bemassungsweise::Auswahl); break;
-    case otPolygon:
-    case otSpline:
-    case otVerlauf:
-    case otBitmap:
-    case otPixelflaeche:
-    case otMetafile: umrisspunkte(p, bereicherweitern); break;
-    case otText:
-    case otKommentar: textrahmenpunkte(p, bereicherweitern); break;
-    default: break;
-    }
-}
+void objektbereicherweitern(std::int32_t p) { bereichnehmen(p, getobjekttyp(p), Pass::Objekt); }

@@ -1,6 +1,7 @@
 #include "auswahltest.h"
 
 #include "core/objektarten.h"
+#include "edit/bereich.h"
 #include "edit/drehen.h"
 #include "edit/gruppenbearbeitung.h"
 #include "edit/skalieren.h"
@@ -176,4 +177,55 @@ TEST_F(Objektarten, TheExtentHoldsEveryPointAKindMoves)
                                           otVerlauf, otBezier, otBitmap, otPixelflaeche,
                                           otMetafile, otText, otKommentar};
     EXPECT_EQ(mitausdehnung, erwartet);
+}
+
+// The selection extents take each kind through a row of their own; a kind left out of it would
+// select with no extents. Those measured by their outline agree with the kind's extent, the
+// sampled and flattened ones stay inside it.
+TEST_F(Objektarten, TheSelectionExtentsOfEveryKindAgreeWithItsExtent)
+{
+    const std::set<std::uint8_t> umriss{otLinie,   otWandachse,    otWandlinie, otPolygon,
+                                        otVerlauf, otBitmap,       otPixelflaeche,
+                                        otMetafile, otText,        otKommentar};
+    const std::pair<const char *, std::function<void(std::int32_t)>> paesse[] = {
+        {"selection", [](std::int32_t) { bereichberechnen(); }},
+        {"exact", [](std::int32_t) { bereichgenauberechnen(); }},
+        {"one entry",
+         [](std::int32_t p) {
+             bereichxmin = bereichymin = 1e9;
+             bereichxmax = bereichymax = -1e9;
+             objektbereicherweitern(p);
+         }},
+    };
+    for (std::int32_t p : alle)
+        markierungen[p] = 0;
+    for (std::int32_t p : alle) {
+        const std::uint8_t typ = objekttypen[p];
+        if (typ == otGruppenanfang || typ == otGruppenende)
+            continue;
+        SCOPED_TRACE(objektartvon(p).name);
+        markierungen[p] = 1;
+        Objektbox b;
+        const bool mitausdehnung = objektartvon(p).ausdehnung(p, b);
+        for (const auto &[name, pass] : paesse) {
+            SCOPED_TRACE(name);
+            pass(p);
+            ASSERT_LE(bereichxmin, bereichxmax);
+            ASSERT_LE(bereichymin, bereichymax);
+            if (!mitausdehnung)
+                continue;
+            if (umriss.contains(typ)) {
+                EXPECT_NEAR(bereichxmin, b.xmin, 1e-9);
+                EXPECT_NEAR(bereichymin, b.ymin, 1e-9);
+                EXPECT_NEAR(bereichxmax, b.xmax, 1e-9);
+                EXPECT_NEAR(bereichymax, b.ymax, 1e-9);
+            } else {
+                EXPECT_GE(bereichxmin, b.xmin - 1e-9);
+                EXPECT_GE(bereichymin, b.ymin - 1e-9);
+                EXPECT_LE(bereichxmax, b.xmax + 1e-9);
+                EXPECT_LE(bereichymax, b.ymax + 1e-9);
+            }
+        }
+        markierungen[p] = 0;
+    }
 }
