@@ -397,10 +397,12 @@ std::vector<Knopf> knoepfe()
         {"ToolButton189", "Markieren", "Lupenpanel", wzPfeil, nullptr, nullptr, ClrVorher, nullptr},
         // editing palette
         {"Toolbutton9", "Markieren", "pfeilpanel", wzPfeil, nullptr, nullptr, ClrVorher | Transformende, nullptr},
+        // The start ends the polygon selection, which would close the last polygon again: its
+        // points go first.
         {"SpeedButton44", "Polygonförmig markieren", "pfeilpanel", wzPolygonauswahl, nullptr, nullptr,
-         ClrVorher | Transformende, [] { texturmodus = 0; }},
+         ClrVorher | Transformende | Punktleeren, [] { texturmodus = 0; }},
         {"SpeedButton57", "Auswahl polygonförmig erweitern", "pfeilpanel", wzPolygonauswahl, nullptr, nullptr,
-         ClrVorher | Transformende, [] { texturmodus = 1; }},
+         ClrVorher | Transformende | Punktleeren, [] { texturmodus = 1; }},
         {"SpeedButton45", "Eigenschaften übertragen", "pfeilpanel", wzEigenschaftenuebertragen, nullptr, nullptr,
          ClrVorher | Transformende, [] {
              auswahlaufheben();

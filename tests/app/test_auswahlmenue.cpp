@@ -253,6 +253,8 @@ TEST_F(Auswahlmenue, ScopeDialogAndTheLayerBarButtons)
     EXPECT_EQ(zeichenhilfea5, 0);
 }
 
+// A second polygon selection starts afresh: the start does not close the last polygon again,
+// which would select what lay in it and hand over to the arrow tool.
 TEST_F(Auswahlmenue, PolygonSelectionThroughTheArrowTool)
 {
     undoschritt();
@@ -263,24 +265,32 @@ TEST_F(Auswahlmenue, PolygonSelectionThroughTheArrowTool)
     const std::int32_t innen = linie(a1, b1, a2, b2);
     const auto [c1, d1] = pz(120, 120);
     const auto [c2, d2] = pz(400, 120);
-    const std::int32_t halb = linie(c1, d1, c2, d2);   // one end outside the frame
+    const std::int32_t halb = linie(c1, d1, c2, d2);   // one end outside the first frame
+    const auto [e1, g1] = pz(450, 100);
+    const auto [e2, g2] = pz(500, 150);
+    const std::int32_t rechts = linie(e1, g1, e2, g2);
     fangaktiv = 0;
     anwendungaktiv = 1;
     mausbewegungsperre = 0;
     beschaeftigt = 0;
-    f->findChild<QToolButton *>(QStringLiteral("Toolbutton158"))->click();
-    f->findChild<QToolButton *>(QStringLiteral("SpeedButton44"))->click();
-    ASSERT_EQ(werkzeug, wzPolygonauswahl);
     QWidget *fl = f->zeichenflaeche();
-    for (QPoint p : {QPoint(50, 50), QPoint(250, 50), QPoint(250, 250), QPoint(50, 250)}) {
-        QTest::mouseMove(fl, p);
-        QTest::mouseClick(fl, Qt::LeftButton, Qt::NoModifier, p);
+    for (const int dx : {0, 350}) {
+        SCOPED_TRACE(dx);
+        f->findChild<QToolButton *>(QStringLiteral("Toolbutton158"))->click();
+        f->findChild<QToolButton *>(QStringLiteral("SpeedButton44"))->click();
+        ASSERT_EQ(werkzeug, wzPolygonauswahl);
+        for (QPoint p : {QPoint(50, 50), QPoint(250, 50), QPoint(250, 250), QPoint(50, 250)}) {
+            p.rx() += dx;
+            QTest::mouseMove(fl, p);
+            QTest::mouseClick(fl, Qt::LeftButton, Qt::NoModifier, p);
+        }
+        QTest::mouseClick(fl, Qt::RightButton, Qt::NoModifier, QPoint(50 + dx, 250));
+        QApplication::processEvents();
+        EXPECT_EQ(getmarkiert(innen), dx == 0);
+        EXPECT_EQ(getmarkiert(rechts), dx != 0);
+        EXPECT_EQ(getmarkiert(halb), 0);
+        EXPECT_EQ(hervorhebungen[halb], 0);
     }
-    QTest::mouseClick(fl, Qt::RightButton, Qt::NoModifier, QPoint(50, 250));
-    QApplication::processEvents();
-    EXPECT_EQ(getmarkiert(innen), 1);
-    EXPECT_EQ(getmarkiert(halb), 0);
-    EXPECT_EQ(hervorhebungen[halb], 0);
 }
 
 TEST_F(Auswahlmenue, GroupByNameWandSelectsTheWallGroups)
