@@ -6,6 +6,7 @@
 #include "app/namensliste.h"
 #include "app/zwischenablage.h"
 #include "core/attributzugriff.h"
+#include "core/filtermerker.h"
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
@@ -254,10 +255,17 @@ Artenergebnis artenlaufen()
     const std::uint8_t sichtbar = gruppesichtbar;
     gruppentiefe = 0;
     zd::Leinwand *puffer = &zeichenpufferleinwand();
-    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+    Filtermerker merker;
+    const auto filter = [puffer](std::int32_t p) {
         std::uint8_t planteil = 0;
-        if (objektdarstellbar(p, puffer, planteil) || (getobjekttyp(p) == otKommentar && geterzeugungsschritt(p) >= 1
-                                                       && geterzeugungsschritt(p) <= aktuellerundoschritt))
+        return objektdarstellbar(p, puffer, planteil);
+    };
+    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+        const bool darstellbar = merker.frage(p, filter);
+        if (merker.wiederholt())
+            continue;
+        if (darstellbar || (getobjekttyp(p) == otKommentar && geterzeugungsschritt(p) >= 1
+                            && geterzeugungsschritt(p) <= aktuellerundoschritt))
             artenvon(p, e.da);
     }
     // The transparency search passes group ends over (they have no record), so it too starts

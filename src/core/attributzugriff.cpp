@@ -2,6 +2,7 @@
 
 #include "core/bitmapobjekte.h"
 #include "core/elemente.h"
+#include "core/filtermerker.h"
 #include "core/globals.h"
 #include "core/objektarten.h"
 #include "core/objektliste.h"
@@ -914,14 +915,18 @@ void transparenzsuchen(zd::Leinwand* canvas, bool bildschirm)
         return;
     }
     int b = 0;
+    Filtermerker merker;
+    const auto filter = [canvas](std::int32_t p) {
+        std::uint8_t planteil = 0;
+        return attributhaken.objektdarstellbar(p, canvas, planteil);
+    };
     for (std::int32_t p = 1; p <= objektanzahl; ++p) {
         const std::uint8_t t = objekttypen[p];
         // A group's end holds no record but must reach the filter, which counts the depth by it:
         // skipped, everything after a hidden group would count as inside it.
         if (poolindizes[p] == 0 && t != otGruppenende)
             continue;
-        std::uint8_t planteil = 0;
-        if (!attributhaken.objektdarstellbar(p, canvas, planteil))
+        if (!merker.frage(p, filter))
             continue;
         if (isttransparenzart(t)) {
             transparenzattribut(p, [&](const Fuellansicht& d) { b = *d.transparenz; });

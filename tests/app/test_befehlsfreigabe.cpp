@@ -251,6 +251,76 @@ TEST_F(Befehlsfreigabe, KindsOfTheVisibleDrawing)
     planteilanzeige = 1;
 }
 
+// The walks of the tick answer a row of lines alike once: a line in the middle of a long row that
+// differs in one of the things the filter reads still decides its kind, and an absent one none.
+TEST_F(Befehlsfreigabe, ALineThatDiffersFromItsRowInOneAttributeCountsForItsKind)
+{
+    struct Fall {
+        const char *name;
+        bool folien;                             // the row is hidden by its foil, else by its layer
+        std::function<void(std::int32_t)> mitte; // makes the middle line differ
+        const char *an, *aus;                    // an entry that line alone decides, one it leaves off
+        bool frei;
+    };
+    const std::vector<Fall> faelle = {
+        {"the only line on a shown layer", false, [](std::int32_t p) { setplanteil(p, 1); }, "LoeschenLinien",
+         "AlleMarkerpunkte", true},
+        {"the only line on a shown foil", true, [](std::int32_t p) { linienpool[poolindizes[p]].folie = 1; },
+         "LoeschenLinien", "AlleMarkerpunkte", true},
+        {"the only selected line", false,
+         [](std::int32_t p) {
+             setmarkiert(p, 1);
+             auswahlvorhanden = 1;
+         },
+         "LoeschenLinien", "AlleMarkerpunkte", true},
+        {"a marker point", false,
+         [](std::int32_t p) {
+             setplanteil(p, 1);
+             linienpool[poolindizes[p]].linienanfang = 21;
+         },
+         "AlleMarkerpunkte", "AlleLinien", true},
+        {"a construction line", false,
+         [](std::int32_t p) {
+             setplanteil(p, 1);
+             linienpool[poolindizes[p]].linienstil = 55;
+         },
+         "AlleHilfslinien", "AlleLinien", true},
+        {"an undone line on a shown layer", false,
+         [](std::int32_t p) {
+             setplanteil(p, 1);
+             seterzeugungsschritt(p, -1);
+         },
+         "LoeschenLinien", "AlleMarkerpunkte", false},
+    };
+    const zd::Wertesicherung anzeige(planteilanzeige, planteilsichtbar[1], planteilsichtbar[2], planteilfolien[1],
+                                     folienanzeige[1]);
+    planteilanzeige = 2;
+    planteilsichtbar[1] = 1;
+    planteilsichtbar[2] = 0;
+    planteilfolien[1] = 1;
+    folienanzeige[1] = 0;
+    undoschritt();
+    for (const Fall &fall : faelle) {
+        std::vector<std::int32_t> reihe;
+        for (int i = 0; i < 201; ++i) {
+            const std::int32_t p = reihe.emplace_back(linie(i));
+            if (fall.folien)
+                linienpool[poolindizes[p]].folie = 2;
+            else
+                setplanteil(p, 2);
+        }
+        fall.mitte(reihe[100]);
+        Timer6Timer();
+        EXPECT_EQ(frei(fall.an), fall.frei) << fall.name;
+        EXPECT_FALSE(frei(fall.aus)) << fall.name << ": the rest of the row is hidden";
+        auswahlvorhanden = 0;
+        for (const std::int32_t p : reihe) {
+            setmarkiert(p, 0);
+            seterzeugungsschritt(p, 0);
+        }
+    }
+}
+
 namespace {
 
 // What the tick sets: the enabled items of the kinds of the visible drawing, of paste, of the
