@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <type_traits>
 
@@ -135,3 +136,26 @@ inline const Objektart &objektart(std::uint8_t typ) { return *objektartzeilen[ty
 inline const Objektart &objektartvon(std::int32_t p) { return objektart(objekttypen[p]); }
 // Every known kind.
 std::span<const Objektart> objektarten();
+
+// A column beside the rows for what a folder above core does per kind with routines of its
+// own (the selection extents, the pick, the previews): one value per type code, sonst for a
+// code no line names.
+template <typename T>
+class Artenspalte {
+public:
+    struct Zeile {
+        std::initializer_list<std::uint8_t> typen;
+        T wert;
+    };
+    constexpr Artenspalte(T sonst, std::initializer_list<Zeile> zeilen)
+    {
+        werte_.fill(sonst);
+        for (const Zeile &z : zeilen)
+            for (const std::uint8_t typ : z.typen)
+                werte_[typ] = z.wert;
+    }
+    constexpr const T &operator[](std::uint8_t typ) const { return werte_[typ]; }
+
+private:
+    std::array<T, 256> werte_{};
+};

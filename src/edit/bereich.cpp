@@ -425,20 +425,17 @@ void keinbereich(std::int32_t, std::uint8_t, Lauf &) {}
 
 using Bereichsart = void (*)(std::int32_t p, std::uint8_t typ, Lauf &l);
 
-// Type code → what the passes take of the kind; group markers and unknown codes add nothing.
-constinit const std::array<Bereichsart, 256> bereichsarten = [] {
-    std::array<Bereichsart, 256> t{};
-    t.fill(keinbereich);
-    t[otLinie] = t[otWandachse] = t[otWandlinie] = linienbereich;
-    t[otBogen] = bogenbereich;
-    t[otPolygon] = t[otVerlauf] = polygonbereich;
-    t[otSpline] = splinebereich;
-    t[otBezier] = bezierbereich;
-    t[otBemassung] = bemassungbereich;
-    t[otBitmap] = t[otPixelflaeche] = t[otMetafile] = bildbereich;
-    t[otText] = t[otKommentar] = textbereich;
-    return t;
-}();
+// What the passes take of each kind; group markers and unknown codes add nothing.
+constinit const Artenspalte<Bereichsart> bereichsarten{
+    keinbereich,
+    {{{otLinie, otWandachse, otWandlinie}, linienbereich},
+     {{otBogen}, bogenbereich},
+     {{otPolygon, otVerlauf}, polygonbereich},
+     {{otSpline}, splinebereich},
+     {{otBezier}, bezierbereich},
+     {{otBemassung}, bemassungbereich},
+     {{otBitmap, otPixelflaeche, otMetafile}, bildbereich},
+     {{otText, otKommentar}, textbereich}}};
 
 void bereichnehmen(std::int32_t p, std::uint8_t typ, Lauf &l) { bereichsarten[typ](p, typ, l); }
 

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/hilfslinien.h"
 #include "core/konstruktion.h"
+#include "core/objektarten.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/textzugriff.h"
@@ -271,83 +272,109 @@ void eckenvorschau(zd::Leinwand &c, double x[4], double y[4], Arten a, double dx
     c.polygon(q);
 }
 
-// One object's outline; teil: only its points inside the drawn-up frame follow the offsets.
+// The outlines of the kinds; teil: only the points inside the drawn-up frame follow the offsets.
+using Vorschau = void (*)(zd::Leinwand &c, std::int32_t p, std::uint8_t typ, bool teil, double dx,
+                          double dy);
+
+// A guide line is stretched across the view before and after the transform.
+void linienvorschau(zd::Leinwand &c, std::int32_t p, std::uint8_t, bool teil, double dx, double dy)
+{
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    getlinie(p, x1, y1, x2, y2);
+    double ox = dx, oy = dy;
+    if (teil) {
+        if (punktimrahmen(x1, y1)) {
+            x1 += dx * zoomfaktor;
+            y1 += dy * zoomfaktor;
+        }
+        if (punktimrahmen(x2, y2)) {
+            x2 += dx * zoomfaktor;
+            y2 += dy * zoomfaktor;
+        }
+        ox = oy = 0;
+    }
+    hilfslinieausdehnen(p, x1, y1, x2, y2);
+    transformieren(x1, y1);
+    transformieren(x2, y2);
+    hilfslinieausdehnen(p, x1, y1, x2, y2);
+    vorschaustrecke(c, x1, y1, x2, y2, ox, oy);
+}
+
+void bogenumriss(zd::Leinwand &c, std::int32_t p, std::uint8_t, bool, double dx, double dy)
+{
+    bogenvorschau(c, p, dx, dy);
+}
+
+void polygonvorschau(zd::Leinwand &c, std::int32_t p, std::uint8_t, bool teil, double dx, double dy)
+{
+    const std::int32_t n = polygonholen(p);
+    punktetransformieren(n, teil, dx, dy);
+    vorschaupolygon(c, n, teil ? 0 : dx, teil ? 0 : dy);
+}
+
+// Curves are drawn through their transformed control points.
+void splinevorschau(zd::Leinwand &c, std::int32_t p, std::uint8_t, bool, double dx, double dy)
+{
+    const std::int32_t n = polygonpunkteholen(p);
+    std::uint8_t art = 0;
+    getsplineart(p, art);
+    punktetransformieren(n, false, 0, 0);
+    vorschaukurve(c, n, art, dx, dy);
+}
+
+void beziervorschau(zd::Leinwand &c, std::int32_t p, std::uint8_t, bool, double dx, double dy)
+{
+    getbezier(p, punktex[1], punktey[1], punktex[2], punktey[2], punktex[3], punktey[3], punktex[4], punktey[4]);
+    punktetransformieren(4, false, 0, 0);
+    vorschaukurve(c, 4, 0, dx, dy);
+}
+
+// Pictures and metafiles are not mirrored: their outline, in the order it is drawn.
+void bildvorschau(zd::Leinwand &c, std::int32_t p, std::uint8_t, bool, double dx, double dy)
+{
+    double x[4] = {}, y[4] = {};
+    constexpr int reihe[4] = {0, 1, 3, 2};
+    int k = 0;
+    objektartvon(p).umriss(p, [&](double &ex, double &ey) {
+        x[reihe[k]] = ex;
+        y[reihe[k]] = ey;
+        ++k;
+    });
+    eckenvorschau(c, x, y, {true, false, true}, dx, dy);
+}
+
+// A text's frame is mirrored only while a mirror tool is pending.
+void textvorschau(zd::Leinwand &c, std::int32_t p, std::uint8_t, bool, double dx, double dy)
+{
+    double x[4] = {}, y[4] = {};
+    textrahmenberechnen(p, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
+    const bool spiegel = !ohnetransform && (werkzeug == wzSpiegelnohnekopie || werkzeug == wzSpiegelnmitkopie);
+    eckenvorschau(c, x, y, {true, spiegel, true}, dx, dy);
+}
+
+void bemassungsumriss(zd::Leinwand &c, std::int32_t p, std::uint8_t, bool, double dx, double dy)
+{
+    bemassungsvorschau(c, p, dx, dy);
+}
+
+void keinevorschau(zd::Leinwand &, std::int32_t, std::uint8_t, bool, double, double) {}
+
+// Wall lines, comments and group markers show no outline.
+constinit const Artenspalte<Vorschau> vorschauen{
+    keinevorschau,
+    {{{otLinie}, linienvorschau},
+     {{otBogen}, bogenumriss},
+     {{otPolygon, otVerlauf}, polygonvorschau},
+     {{otSpline}, splinevorschau},
+     {{otBezier}, beziervorschau},
+     {{otBitmap, otMetafile, otPixelflaeche}, bildvorschau},
+     {{otText}, textvorschau},
+     {{otBemassung}, bemassungsumriss}}};
+
 void objektvorschau(zd::Leinwand &c, std::int32_t p, bool teil, double dx, double dy)
 {
     const std::uint8_t typ = getobjekttyp(p);
-    switch (typ) {
-    case otLinie: {
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        getlinie(p, x1, y1, x2, y2);
-        double ox = dx, oy = dy;
-        if (teil) {
-            if (punktimrahmen(x1, y1)) {
-                x1 += dx * zoomfaktor;
-                y1 += dy * zoomfaktor;
-            }
-            if (punktimrahmen(x2, y2)) {
-                x2 += dx * zoomfaktor;
-                y2 += dy * zoomfaktor;
-            }
-            ox = oy = 0;
-        }
-        hilfslinieausdehnen(p, x1, y1, x2, y2);
-        transformieren(x1, y1);
-        transformieren(x2, y2);
-        hilfslinieausdehnen(p, x1, y1, x2, y2);
-        vorschaustrecke(c, x1, y1, x2, y2, ox, oy);
-        break;
-    }
-    case otBogen:
-        bogenvorschau(c, p, dx, dy);
-        break;
-    case otPolygon:
-    case otVerlauf: {
-        const std::int32_t n = polygonholen(p);
-        punktetransformieren(n, teil, dx, dy);
-        vorschaupolygon(c, n, teil ? 0 : dx, teil ? 0 : dy);
-        break;
-    }
-    case otSpline: {
-        const std::int32_t n = polygonpunkteholen(p);
-        std::uint8_t art = 0;
-        getsplineart(p, art);
-        punktetransformieren(n, false, 0, 0);
-        vorschaukurve(c, n, art, dx, dy);
-        break;
-    }
-    case otBezier: {
-        getbezier(p, punktex[1], punktey[1], punktex[2], punktey[2], punktex[3], punktey[3], punktex[4], punktey[4]);
-        punktetransformieren(4, false, 0, 0);
-        vorschaukurve(c, 4, 0, dx, dy);
-        break;
-    }
-    case otBitmap:
-    case otMetafile:
-    case otPixelflaeche: {
-        double x[4] = {}, y[4] = {};
-        if (typ == otMetafile)
-            getmetafileeckpunkte(p, x[0], y[0], x[1], y[1], x[3], y[3]);
-        else
-            getbitmapeckpunkte(p, x[0], y[0], x[1], y[1], x[3], y[3]);
-        x[2] = x[1] - x[0] + x[3];
-        y[2] = y[1] - y[0] + y[3];
-        eckenvorschau(c, x, y, {true, false, true}, dx, dy);
-        break;
-    }
-    case otText: {
-        double x[4] = {}, y[4] = {};
-        textrahmenberechnen(p, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
-        const bool spiegel = !ohnetransform && (werkzeug == wzSpiegelnohnekopie || werkzeug == wzSpiegelnmitkopie);
-        eckenvorschau(c, x, y, {true, spiegel, true}, dx, dy);
-        break;
-    }
-    case otBemassung:
-        bemassungsvorschau(c, p, dx, dy);
-        break;
-    default:
-        break;
-    }
+    vorschauen[typ](c, p, typ, teil, dx, dy);
 }
 
 void weissxor(zd::Leinwand &c, zd::StiftModus m)
