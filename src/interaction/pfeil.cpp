@@ -6,6 +6,7 @@
 #include "core/geometrie.h"
 #include "core/geometriezugriff.h"
 #include "core/konstruktion.h"
+#include "core/objektarten.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
@@ -550,6 +551,195 @@ void pfeilklick1(QObject *, double x, double y)
 
 namespace {
 
+// ---- Grips: the points a drag edits on the picked object, per kind ----
+
+// Grip points in surface units, counted from 1.
+struct Griffe {
+    double z = zoomfaktor;
+    std::int32_t n = 0;
+    void operator()(double x, double y)
+    {
+        ++n;
+        kopiepunktex[n] = x / z;
+        kopiepunktey[n] = y / z;
+    }
+};
+
+// A kind, or a kind of dimension, without grips keeps the plain selection.
+constexpr std::int32_t keinegriffe = -1;
+
+double griffx(int i) { return kopiepunktex[i] * zoomfaktor; }
+double griffy(int i) { return kopiepunktey[i] * zoomfaktor; }
+
+// A line styled as a marker has no grips; one with a point mark at its start only that one.
+std::int32_t liniengriffe(std::int32_t p, std::uint8_t)
+{
+    Griffe griff;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    getlinie(p, x1, y1, x2, y2);
+    const std::int16_t stil = getlinienstil(p);
+    if (stil >= 60 && stil <= 69)
+        return griff.n;
+    griff(x1, y1);
+    if (!(objektlinienanfang >= 21 && objektlinienanfang <= 29))
+        griff(x2, y2);
+    return griff.n;
+}
+
+bool linieschreiben(std::int32_t p, std::uint8_t)
+{
+    if (markierteanzahl == 1)
+        setlinie(p, griffx(1), griffy(1), griffx(1), griffy(1));
+    else if (markierteanzahl >= 2)
+        setlinie(p, griffx(1), griffy(1), griffx(2), griffy(2));
+    return true;
+}
+
+// The end points first, then the two control points.
+std::int32_t beziergriffe(std::int32_t p, std::uint8_t)
+{
+    Griffe griff;
+    double x[4] = {}, y[4] = {};
+    getbezier(p, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
+    griff(x[0], y[0]);
+    griff(x[3], y[3]);
+    griff(x[1], y[1]);
+    griff(x[2], y[2]);
+    return griff.n;
+}
+
+bool bezierschreiben(std::int32_t p, std::uint8_t)
+{
+    setbezier(p, griffx(1), griffy(1), griffx(3), griffy(3), griffx(4), griffy(4), griffx(2), griffy(2));
+    return true;
+}
+
+// Pictures and metafiles: the four corners of their outline; the fourth is written back by
+// moving the others.
+std::int32_t bildgriffe(std::int32_t p, std::uint8_t)
+{
+    Griffe griff;
+    objektartvon(p).umriss(p, [&](double &x, double &y) { griff(x, y); });
+    return griff.n;
+}
+
+bool bildschreiben(std::int32_t p, std::uint8_t typ)
+{
+    (typ == otBitmap ? setbitmapeckpunkte : setmetafileeckpunkte)(
+        p, griffx(1), griffy(1), griffx(2), griffy(2), griffx(3), griffy(3));
+    return true;
+}
+
+std::int32_t polygongriffe(std::int32_t p, std::uint8_t typ)
+{
+    Griffe griff;
+    const std::uint16_t k = polygonholen(p);
+    for (std::uint16_t i = 1; i <= k; ++i)
+        griff(punktex[i], punktey[i]);
+    if (typ == otPolygon)
+        grifflinienstil = getlinienstil(p);
+    return griff.n;
+}
+
+// A filled polygon closed at the dragged last vertex closes at its first; a gradient area
+// repeats its first vertex.
+bool polygonschreiben(std::int32_t p, std::uint8_t typ)
+{
+    if (typ == otPolygon && griffpunktindex == markierteanzahl && getlinienstil(p) < 0) {
+        kopiepunktex[1] = kopiepunktex[markierteanzahl];
+        kopiepunktey[1] = kopiepunktey[markierteanzahl];
+    }
+    const std::int32_t n = std::min<std::int32_t>(markierteanzahl, punktpuffergroesse - 2);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        punktex[i] = griffx(i);
+        punktey[i] = griffy(i);
+    }
+    std::int32_t anzahl = n;
+    if (typ == otVerlauf) {
+        punktex[n + 1] = griffx(1);
+        punktey[n + 1] = griffy(1);
+        ++anzahl;
+    }
+    polygonersetzen(p, static_cast<std::uint16_t>(anzahl));
+    return true;
+}
+
+// Linear and radius dimensions (kinds 1 to 9) and level marks (12, 13) have grips.
+std::int32_t bemassungsgriffe(std::int32_t p, std::uint8_t)
+{
+    Griffe griff;
+    const double z = griff.z;
+    double x[5] = {}, y[5] = {};
+    std::uint8_t art = 0;
+    getbemassung(p, bildversatzx, bildversatzy, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], art);
+    if (art >= 1 && art <= 9) {
+        griff(x[3], y[3]);
+        griff(x[4], y[4]);
+        if (art <= 6)
+            griff(x[1], y[1]);
+        // the dimension's other defining points stand behind the counted grips, so a
+        // release without a move writes them back unchanged
+        kopiepunktex[art <= 6 ? 4 : 3] = x[art <= 6 ? 2 : 1] / z;
+        kopiepunktey[art <= 6 ? 4 : 3] = y[art <= 6 ? 2 : 1] / z;
+        if (art >= 7) {
+            kopiepunktex[4] = x[2] / z;
+            kopiepunktey[4] = y[2] / z;
+            griffwinkel = static_cast<float>(kopiepunktex[2] - kopiepunktex[1]);
+        } else {
+            griffabstand = std::hypot(x[3] - x[1], y[3] - y[1]) / z;
+            winkelberechnen(x[1], y[1], x[2], y[2], startwinkel);
+            winkelberechnen(x[1], y[1], x[3], y[3], endwinkel);
+            griffwinkel = startwinkel - endwinkel;
+        }
+        return griff.n;
+    }
+    if (art == 12 || art == 13) {
+        griff(x[1], y[1]);
+        griff(x[3], y[3]);
+        griff(x[4], y[4]);
+        return griff.n;
+    }
+    return keinegriffe;
+}
+
+// A dimension measures and redraws itself.
+bool bemassungschreiben(std::int32_t p, std::uint8_t)
+{
+    const std::uint8_t art = getbemassungsart(p);
+    if (art < 10)
+        setbemassungspunkte(p, griffx(3), griffy(3), griffx(4), griffy(4), griffx(1), griffy(1), griffx(2),
+                            griffy(2));
+    else if (art == 12 || art == 13)
+        setbemassungspunkte(p, griffx(1), griffy(1), griffx(1), griffy(2), griffx(2), griffy(2), griffx(3),
+                            griffy(3));
+    einzelbereichberechnen();
+    rahmenerweitern(bereichxmin, bereichymin, bereichxmax, bereichymax);
+    vollneuzeichnen();
+    return false;
+}
+
+std::int32_t ohnegriffe(std::int32_t, std::uint8_t) { return keinegriffe; }
+bool nichtsschreiben(std::int32_t, std::uint8_t) { return false; }
+
+struct Griffart {
+    // The grips into kopiepunktex/y; their number, or keinegriffe.
+    std::int32_t (*lesen)(std::int32_t p, std::uint8_t typ);
+    // The dragged grips into the record; true when the surface still wants its redraw.
+    bool (*schreiben)(std::int32_t p, std::uint8_t typ);
+};
+
+constinit const Artenspalte<Griffart> griffarten{
+    {ohnegriffe, nichtsschreiben},
+    {{{otLinie}, {liniengriffe, linieschreiben}},
+     {{otBezier}, {beziergriffe, bezierschreiben}},
+     {{otBitmap, otMetafile}, {bildgriffe, bildschreiben}},
+     {{otPolygon, otSpline, otVerlauf}, {polygongriffe, polygonschreiben}},
+     {{otBemassung}, {bemassungsgriffe, bemassungschreiben}}}};
+
+} // namespace
+
+namespace {
+
 void klickauswahl(double x, double y)
 {
     bereichberechnen();
@@ -704,66 +894,12 @@ void griffschreiben()
     rahmenerweitern(bereichxmin, bereichymin, bereichxmax, bereichymax);
     bereichsrefresh = 1;
     const std::int32_t p = objektposition;
-    const double z = zoomfaktor;
-    auto gx = [&](int i) { return kopiepunktex[i] * z; };
-    auto gy = [&](int i) { return kopiepunktey[i] * z; };
     werkzeug = wzPfeil;
     if (p <= 0)
         return;
     const std::uint8_t typ = getobjekttyp(p);
-    switch (typ) {
-    case otLinie:
-        if (markierteanzahl == 1)
-            setlinie(p, gx(1), gy(1), gx(1), gy(1));
-        else if (markierteanzahl >= 2)
-            setlinie(p, gx(1), gy(1), gx(2), gy(2));
-        break;
-    case otBitmap:
-        setbitmapeckpunkte(p, gx(1), gy(1), gx(2), gy(2), gx(3), gy(3));
-        break;
-    case otMetafile:
-        setmetafileeckpunkte(p, gx(1), gy(1), gx(2), gy(2), gx(3), gy(3));
-        break;
-    case otBezier:
-        setbezier(p, gx(1), gy(1), gx(3), gy(3), gx(4), gy(4), gx(2), gy(2));
-        break;
-    case otPolygon:
-    case otSpline:
-    case otVerlauf: {
-        if (typ == otPolygon && griffpunktindex == markierteanzahl && getlinienstil(p) < 0) {
-            kopiepunktex[1] = kopiepunktex[markierteanzahl];
-            kopiepunktey[1] = kopiepunktey[markierteanzahl];
-        }
-        const std::int32_t n = std::min<std::int32_t>(markierteanzahl, punktpuffergroesse - 2);
-        for (std::int32_t i = 1; i <= n; ++i) {
-            punktex[i] = gx(i);
-            punktey[i] = gy(i);
-        }
-        std::int32_t anzahl = n;
-        if (typ == otVerlauf) {
-            punktex[n + 1] = gx(1);
-            punktey[n + 1] = gy(1);
-            ++anzahl;
-        }
-        polygonersetzen(p, static_cast<std::uint16_t>(anzahl));
-        break;
-    }
-    case otBemassung: {
-        const std::uint8_t art = getbemassungsart(p);
-        if (art < 10)
-            setbemassungspunkte(p, gx(3), gy(3), gx(4), gy(4), gx(1), gy(1), gx(2), gy(2));
-        else if (art == 12 || art == 13)
-            setbemassungspunkte(p, gx(1), gy(1), gx(1), gy(2), gx(2), gy(2), gx(3), gy(3));
-        einzelbereichberechnen();
-        rahmenerweitern(bereichxmin, bereichymin, bereichxmax, bereichymax);
-        vollneuzeichnen();
-        return;
-    }
-    default:
-        // other types have no grips
-        return;
-    }
-    d().neuzeichnen();
+    if (griffarten[typ].schreiben(p, typ))
+        d().neuzeichnen();
 }
 
 void spiegeln()
@@ -1493,91 +1629,8 @@ void griffpunkteermitteln()
     if (p <= 0 || p > objektanzahl)
         return;
     const std::uint8_t typ = getobjekttyp(p);
-    const double z = zoomfaktor;
-    std::int32_t n = 0;
-    auto griff = [&](double x, double y) {
-        ++n;
-        kopiepunktex[n] = x / z;
-        kopiepunktey[n] = y / z;
-    };
-    switch (typ) {
-    case otLinie: {
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        getlinie(p, x1, y1, x2, y2);
-        const std::int16_t stil = getlinienstil(p);
-        if (stil >= 60 && stil <= 69)
-            break;
-        griff(x1, y1);
-        if (!(objektlinienanfang >= 21 && objektlinienanfang <= 29))
-            griff(x2, y2);
-        break;
-    }
-    case otBezier: {
-        double x[4] = {}, y[4] = {};
-        getbezier(p, x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
-        griff(x[0], y[0]);
-        griff(x[3], y[3]);
-        griff(x[1], y[1]);
-        griff(x[2], y[2]);
-        break;
-    }
-    case otBitmap:
-    case otMetafile: {
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
-        if (typ == otBitmap)
-            getbitmapeckpunkte(p, x1, y1, x2, y2, x3, y3);
-        else
-            getmetafileeckpunkte(p, x1, y1, x2, y2, x3, y3);
-        griff(x1, y1);
-        griff(x2, y2);
-        griff(x3, y3);
-        griff(x2 - x1 + x3, y2 - y1 + y3);
-        break;
-    }
-    case otPolygon:
-    case otSpline:
-    case otVerlauf: {
-        const std::uint16_t k = polygonholen(p);
-        for (std::uint16_t i = 1; i <= k; ++i)
-            griff(punktex[i], punktey[i]);
-        if (typ == otPolygon)
-            grifflinienstil = getlinienstil(p);
-        break;
-    }
-    case otBemassung: {
-        double x[5] = {}, y[5] = {};
-        std::uint8_t art = 0;
-        getbemassung(p, bildversatzx, bildversatzy, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], art);
-        if (art >= 1 && art <= 9) {
-            griff(x[3], y[3]);
-            griff(x[4], y[4]);
-            if (art <= 6)
-                griff(x[1], y[1]);
-            // the dimension's other defining points stand behind the counted grips, so a
-            // release without a move writes them back unchanged
-            kopiepunktex[art <= 6 ? 4 : 3] = x[art <= 6 ? 2 : 1] / z;
-            kopiepunktey[art <= 6 ? 4 : 3] = y[art <= 6 ? 2 : 1] / z;
-            if (art >= 7) {
-                kopiepunktex[4] = x[2] / z;
-                kopiepunktey[4] = y[2] / z;
-                griffwinkel = static_cast<float>(kopiepunktex[2] - kopiepunktex[1]);
-            } else {
-                griffabstand = std::hypot(x[3] - x[1], y[3] - y[1]) / z;
-                winkelberechnen(x[1], y[1], x[2], y[2], startwinkel);
-                winkelberechnen(x[1], y[1], x[3], y[3], endwinkel);
-                griffwinkel = startwinkel - endwinkel;
-            }
-            break;
-        }
-        if (art == 12 || art == 13) {
-            griff(x[1], y[1]);
-            griff(x[3], y[3]);
-            griff(x[4], y[4]);
-            break;
-        }
-        [[fallthrough]];
-    }
-    default:
+    const std::int32_t n = griffarten[typ].lesen(p, typ);
+    if (n == keinegriffe) {
         // other types, and dimensions of kinds without grips, keep the plain selection
         bereichberechnen();
         if (typ == otBemassung) {
