@@ -1023,6 +1023,7 @@ void Leinwand::gesammeltabgeben()
 {
     if (!m_setzer)
         m_setzer = std::make_unique<Setzer>();
+    vorgemerktlernen(m_gesammelt);
     m_setzer->warten();
     std::swap(m_setzer->liste, m_gesammelt);
     m_gesammelt.clear();
@@ -1044,36 +1045,73 @@ void Leinwand::gesammeltsetzen()
         m_setzer->warten();
     if (m_gesammelt.linien.empty())
         return;
+    vorgemerktlernen(m_gesammelt);
     listesetzen(m_gesammelt, m_bild.bits(), m_bild.bytesPerLine(), m_bild.format() == QImage::Format_BGR888, m_bild.size());
     m_gesammelt.clear();
 }
 
-const Leinwand::Strichbild *Leinwand::strichbild(QPoint d, int breite, bool zug, Pixelformat format)
+// Learnt once in a run and shared by every canvas: the painter's rows of a stroke are the same
+// on 24 and 32 bits a pixel, and it draws them several times faster on 32.
+struct Leinwand::Strichtafeln {
+    static constexpr int kSeite = 2 * kStrichlaenge + 1;
+    static constexpr std::size_t kBlock = std::size_t(1) << 16;
+    // One table per width and kind, indexed by the direction. A stroke of a shape the rows
+    // cannot hold is marked by an entry of its own, and so is one a lot waits to learn.
+    std::vector<const Strichbild *> tafeln[2 * (kStrichbreite + 1)];
+    std::deque<Strichbild> bilder;
+    std::vector<std::unique_ptr<Strichzeile[]>> bloecke;
+    std::size_t frei = 0;
+    const Strichbild unbrauchbar{}, vorgemerkt{};
+    // What a gathered stroke holds in place of its rows until its lot has learnt them.
+    const Strichbild wartend[2]{};
+
+    static std::uint32_t schluessel(QPoint d, int breite, bool zug)
+    {
+        return std::uint32_t(breite * 2 + (zug ? 1 : 0)) << 16
+               | std::uint32_t((d.y() + kStrichlaenge) * kSeite + (d.x() + kStrichlaenge));
+    }
+    const Strichbild *&eintrag(std::uint32_t k)
+    {
+        std::vector<const Strichbild *> &tafel = tafeln[k >> 16];
+        if (tafel.empty())
+            tafel.assign(std::size_t(kSeite) * kSeite, nullptr);
+        return tafel[k & 0xFFFF];
+    }
+    // The rows taken in, or nullptr when no more fit.
+    const Strichbild *eintragen(const std::vector<Strichzeile> &zeilen, int oben)
+    {
+        if (bilder.size() >= kStrichbilder)
+            return nullptr;
+        if (bloecke.empty() || frei + zeilen.size() > kBlock) {
+            bloecke.push_back(std::make_unique<Strichzeile[]>(kBlock));
+            frei = 0;
+        }
+        Strichzeile *const ziel = bloecke.back().get() + frei;
+        std::copy(zeilen.begin(), zeilen.end(), ziel);
+        frei += zeilen.size();
+        return &bilder.emplace_back(Strichbild{ziel, oben, int(zeilen.size())});
+    }
+};
+
+Leinwand::Strichtafeln &Leinwand::strichtafeln()
 {
-    // Canvases are drawn on from the window's thread only, as the painter's dots are learnt.
-    // One table per width, kind and format, indexed by the direction; a stroke of a shape
-    // the rows cannot hold is marked by an empty entry of its own.
-    static std::map<int, std::vector<const Strichbild *>> tafeln;
-    static std::deque<Strichbild> bilder;
-    static std::vector<std::unique_ptr<Strichzeile[]>> bloecke;
-    static std::size_t frei = 0;
-    static const Strichbild unbrauchbar;
-    constexpr int kSeite = 2 * kStrichlaenge + 1;
-    constexpr std::size_t kBlock = std::size_t(1) << 16;
-    std::vector<const Strichbild *> &tafel = tafeln[breite * 4 + (zug ? 2 : 0) + (format == Pixelformat::Bit24 ? 1 : 0)];
-    if (tafel.empty())
-        tafel.assign(std::size_t(kSeite) * kSeite, nullptr);
-    const Strichbild *&eintrag = tafel[std::size_t(d.y() + kStrichlaenge) * kSeite + std::size_t(d.x() + kStrichlaenge)];
-    if (eintrag)
-        return eintrag == &unbrauchbar ? nullptr : eintrag;
-    if (bilder.size() >= kStrichbilder)
-        return nullptr;
+    // Canvases are drawn on from the window's thread only; the lots' helpers learn on probes
+    // of their own and hand the rows back to it.
+    static Strichtafeln t;
+    return t;
+}
+
+namespace {
+
+// Room for the longest stroke of the widest pen with its margin on both sides.
+constexpr int kProbenseite = kStrichlaenge + 2 * (kStrichbreite + 4) + 1;
+
+// The rows the painter sets for the stroke, drawn on the white 32-bit probe, which is white
+// again afterwards; false when they are not one run each, one after the other and none
+// touching the box's edge: any other shape stays the painter's.
+bool strichlernen(Leinwand &probe, QPoint d, int breite, bool zug, std::vector<Strichzeile> &zeilen, int &oben)
+{
     const int rand = breite + 4;
-    // Room for the longest stroke of the widest pen with its margin on both sides.
-    constexpr int seite = kStrichlaenge + 2 * (kStrichbreite + 4) + 1;
-    static Leinwand probe24(QSize(seite, seite), Pixelformat::Bit24), probe32(QSize(seite, seite), Pixelformat::Bit32);
-    Leinwand &probe = format == Pixelformat::Bit24 ? probe24 : probe32;
-    probe.m_nurMaler = true;
     const QPoint a(rand + std::max(0, -d.x()), rand + std::max(0, -d.y()));
     probe.setStift(Stift{0, breite, StiftStil::Solid, StiftModus::Copy});
     if (zug) {
@@ -1082,31 +1120,24 @@ const Leinwand::Strichbild *Leinwand::strichbild(QPoint d, int breite, bool zug,
         probe.moveTo(a.x(), a.y());
         probe.lineTo(a.x() + d.x(), a.y() + d.y());
     }
-    probe.fertig();
+    const QImage &bild = probe.bild();
     const QRect box(QPoint(a.x() + std::min(0, d.x()) - rand, a.y() + std::min(0, d.y()) - rand),
                     QPoint(a.x() + std::max(0, d.x()) + rand, a.y() + std::max(0, d.y()) + rand));
-    if (bloecke.empty() || frei + std::size_t(box.height()) > kBlock) {
-        bloecke.push_back(std::make_unique<Strichzeile[]>(kBlock));
-        frei = 0;
-    }
-    Strichzeile *const zeilen = bloecke.back().get() + frei;
-    int oben = 0, anzahl = 0;
-    // Only rows of one run each, one after the other and none touching the box's edge, are
-    // taken; any other shape stays the painter's.
+    zeilen.clear();
+    oben = 0;
     bool brauchbar = true;
-    const int bytes = format == Pixelformat::Bit24 ? 3 : 4;
     for (int y = box.top(); y <= box.bottom(); ++y) {
-        const uchar *z = probe.m_bild.constScanLine(y);
+        const uchar *z = bild.constScanLine(y);
         // Black on white: a pixel's first byte tells, and white runs are skipped a word at a time.
-        const auto weiss = [&](int x) { return z[bytes * x] == 0xFF; };
+        const auto weiss = [&](int x) { return z[4 * x] == 0xFF; };
         const auto achtweiss = [&](int x) {
-            const uchar *q = z + bytes * x;
+            const uchar *q = z + 4 * x;
             const auto wort = [q](int k) {
                 std::uint64_t w;
                 std::memcpy(&w, q + 8 * k, 8);
                 return w;
             };
-            return (wort(0) & wort(1) & wort(2) & (bytes == 4 ? wort(3) : ~std::uint64_t(0))) == ~std::uint64_t(0);
+            return (wort(0) & wort(1) & wort(2) & wort(3)) == ~std::uint64_t(0);
         };
         int x0 = box.left();
         while (x0 + 8 <= box.right() + 1 && achtweiss(x0))
@@ -1125,20 +1156,128 @@ const Leinwand::Strichbild *Leinwand::strichbild(QPoint d, int breite, bool zug,
             gesetzt += !weiss(x);
         if (gesetzt != x1 - x0 + 1 || y == box.top() || y == box.bottom() || x0 == box.left() || x1 == box.right())
             brauchbar = false;
-        if (anzahl == 0)
+        if (zeilen.empty())
             oben = y - a.y();
-        else if (oben + anzahl != y - a.y())
+        else if (oben + int(zeilen.size()) != y - a.y())
             brauchbar = false;
-        zeilen[anzahl++] = Strichzeile{std::int16_t(x0 - a.x()), std::int16_t(x1 - a.x())};
+        zeilen.push_back(Strichzeile{std::int16_t(x0 - a.x()), std::int16_t(x1 - a.x())});
     }
     probe.fuellen(box, 0xFFFFFF);
-    if (!brauchbar) {
-        eintrag = &unbrauchbar;
+    return brauchbar;
+}
+
+} // namespace
+
+const Leinwand::Strichbild *Leinwand::strichbild(QPoint d, int breite, bool zug)
+{
+    Strichtafeln &t = strichtafeln();
+    const Strichbild *&eintrag = t.eintrag(Strichtafeln::schluessel(d, breite, zug));
+    if (eintrag == &t.unbrauchbar)
+        return nullptr;
+    // One another lot waits for is learnt now all the same.
+    if (eintrag && eintrag != &t.vorgemerkt)
+        return eintrag;
+    if (t.bilder.size() >= kStrichbilder)
+        return nullptr;
+    static Leinwand probe(QSize(kProbenseite, kProbenseite), Pixelformat::Bit32);
+    probe.m_nurMaler = true;
+    static std::vector<Strichzeile> zeilen;
+    int oben = 0;
+    if (!strichlernen(probe, d, breite, zug, zeilen, oben)) {
+        eintrag = &t.unbrauchbar;
         return nullptr;
     }
-    frei += std::size_t(anzahl);
-    eintrag = &bilder.emplace_back(Strichbild{zeilen, oben, anzahl});
+    eintrag = t.eintragen(zeilen, oben);
     return eintrag;
+}
+
+const Leinwand::Strichbild *Leinwand::strichbildvormerken(QPoint d, int breite, bool zug)
+{
+    Strichtafeln &t = strichtafeln();
+    const std::uint32_t k = Strichtafeln::schluessel(d, breite, zug);
+    const Strichbild *&eintrag = t.eintrag(k);
+    if (eintrag == &t.unbrauchbar)
+        return nullptr;
+    if (eintrag && eintrag != &t.vorgemerkt)
+        return eintrag;
+    if (!eintrag) {
+        if (t.bilder.size() >= kStrichbilder)
+            return nullptr;
+        eintrag = &t.vorgemerkt;
+        m_gesammelt.offen.push_back(k);
+    }
+    return &t.wartend[zug ? 1 : 0];
+}
+
+// A page of many short wide strokes meets tens of thousands of lengths and directions, and the
+// painter draws each once: a lot's are drawn on several threads.
+void Leinwand::vorgemerktlernen(Sammlung &s)
+{
+    if (s.offen.empty())
+        return;
+    Strichtafeln &t = strichtafeln();
+    struct Gelernt {
+        std::vector<Strichzeile> zeilen;
+        int oben = 0;
+        bool brauchbar = false;
+    };
+    std::vector<Gelernt> gelernt(s.offen.size());
+    std::atomic<std::size_t> naechstes{0};
+    const auto lernen = [&] {
+        Leinwand probe(QSize(kProbenseite, kProbenseite), Pixelformat::Bit32);
+        probe.m_nurMaler = true;
+        for (std::size_t i; (i = naechstes.fetch_add(1, std::memory_order_relaxed)) < s.offen.size();) {
+            const std::uint32_t k = s.offen[i];
+            const int art = int(k >> 16), stelle = int(k & 0xFFFF);
+            const QPoint d(stelle % Strichtafeln::kSeite - kStrichlaenge, stelle / Strichtafeln::kSeite - kStrichlaenge);
+            Gelernt &g = gelernt[i];
+            g.brauchbar = strichlernen(probe, d, art / 2, art % 2 == 1, g.zeilen, g.oben);
+        }
+    };
+    const unsigned faeden = s.offen.size() < 256 ? 1u : std::min(4u, std::thread::hardware_concurrency());
+    std::vector<std::thread> helfer;
+    try {
+        for (unsigned f = 1; f < faeden; ++f)
+            helfer.emplace_back(lernen);
+    } catch (const std::system_error &) {
+        // Fewer helpers: the strokes left are learnt here.
+    }
+    lernen();
+    for (std::thread &h : helfer)
+        h.join();
+    for (std::size_t i = 0; i < s.offen.size(); ++i) {
+        const Strichbild *&eintrag = t.eintrag(s.offen[i]);
+        // Taken meanwhile by a canvas that could not wait
+        if (eintrag != &t.vorgemerkt)
+            continue;
+        eintrag = gelernt[i].brauchbar ? t.eintragen(gelernt[i].zeilen, gelernt[i].oben) : &t.unbrauchbar;
+    }
+    s.offen.clear();
+    for (Gesammelt &g : s.linien) {
+        if (g.breit != &t.wartend[0] && g.breit != &t.wartend[1])
+            continue;
+        // learnt now where another lot had it in waiting
+        const Strichbild *b = strichbild(g.bis - g.von, g.kapsel, g.breit == &t.wartend[1]);
+        // Rows that did not fit, or the painter's odd shape: set as its shape, like strokes too
+        // long for rows.
+        g.breit = b;
+        if (b)
+            g.kapsel = 0;
+    }
+}
+
+void Leinwand::Sammlung::clear()
+{
+    // A lot dropped unset leaves its strokes to be learnt by the next that meets them.
+    Strichtafeln &t = strichtafeln();
+    for (const std::uint32_t k : offen) {
+        const Strichbild *&eintrag = t.eintrag(k);
+        if (eintrag == &t.vorgemerkt)
+            eintrag = nullptr;
+    }
+    offen.clear();
+    linien.clear();
+    rahmen.clear();
 }
 
 // What linieDirekt gathers of a thin solid line, decided from the pen and the clip alone: a
@@ -1206,7 +1345,12 @@ bool Leinwand::breitDirekt(QPoint von, QPoint bis, bool zug)
     if (!r.intersects(umriss))
         return true;
     const std::uint32_t f = farbeAlsRgb(m_stift.farbe);
-    const Strichbild *b = kurz ? strichbild(QPoint(int(dx), int(dy)), breite, zug, m_format) : nullptr;
+    const QPoint d{int(dx), int(dy)};
+    const Strichbild *b = !kurz ? nullptr : m_sammeln && von != bis ? strichbildvormerken(d, breite, zug) : strichbild(d, breite, zug);
+    if (b == &strichtafeln().wartend[0] || b == &strichtafeln().wartend[1]) {
+        sammeln(von, bis, f, r, b, breite);
+        return true;
+    }
     if (!b) {
         // A page picture gathers the rest as their shape; elsewhere they are the painter's.
         if (!m_sammeln || von == bis)

@@ -333,11 +333,10 @@ private:
     struct Sammlung {
         std::vector<Gesammelt> linien;
         std::vector<QRect> rahmen;
-        void clear()
-        {
-            linien.clear();
-            rahmen.clear();
-        }
+        // Wide strokes whose rows were not yet learnt when they were gathered: learnt side by
+        // side before the lot is set.
+        std::vector<std::uint32_t> offen;
+        void clear();
     };
     struct Setzer;
     static void listesetzen(const Sammlung &liste, uchar *bits, qsizetype zeile, bool bgr, QSize groesse);
@@ -353,7 +352,12 @@ private:
     // A wide solid stroke of one segment set (or gathered) as the painter's rows; false when
     // it is the painter's.
     bool breitDirekt(QPoint von, QPoint bis, bool zug);
-    static const Strichbild *strichbild(QPoint d, int breite, bool zug, Pixelformat format);
+    struct Strichtafeln;
+    static Strichtafeln &strichtafeln();
+    static const Strichbild *strichbild(QPoint d, int breite, bool zug);
+    // The rows when learnt; else the stroke waits for them with this canvas's lot.
+    const Strichbild *strichbildvormerken(QPoint d, int breite, bool zug);
+    static void vorgemerktlernen(Sammlung &s);
     std::unique_ptr<QPainter> m_eigenerFremd; // painter on another device, owned here
     bool m_nurMaler = false; // the probe that learns the painter's strokes
     int m_sperren = 0;

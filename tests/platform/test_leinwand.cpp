@@ -987,3 +987,70 @@ TEST(Leinwand, WideStrokesSetOrGatheredAreThePaintersPixels)
         }
     }
 }
+
+// Wide strokes a lot meets for the first time wait for their rows, which are learnt on several
+// threads when the lot is set: the painter's pixels all the same, on 32 bits and then on 24
+// (which takes the rows learnt on 32), and for a canvas that draws a stroke while the lot
+// still waits for its rows.
+TEST(Leinwand, WideStrokesLearntWithTheirLotAreThePaintersPixels)
+{
+    struct Strich {
+        QPoint von, bis;
+        int breite;
+        bool zug;
+        Farbe farbe;
+    };
+    std::mt19937 zufall(23);
+    // widths no other test gathers short strokes of, so their rows are new here
+    std::uniform_int_distribution<int> ort(-20, 350), lang(-127, 127), breit(6, 8), farbe(0, 0xFFFFFF);
+    std::vector<Strich> striche;
+    for (int i = 0; i < 3000; ++i) {
+        const QPoint von(ort(zufall), ort(zufall) * 2 / 3);
+        striche.push_back(Strich{von, von + QPoint(lang(zufall), lang(zufall)), breit(zufall), i % 2 == 0,
+                                 Farbe(farbe(zufall))});
+    }
+    const auto malen = [](Leinwand &c, const Strich &s) {
+        QPainter &p = *c.painter();
+        p.setPen(QPen(alsQColor(s.farbe), s.breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        if (s.zug)
+            p.drawPolyline(QPolygon{s.von, s.bis});
+        else
+            p.drawLine(s.von, s.bis);
+    };
+    const auto ziehen = [](Leinwand &c, const Strich &s) {
+        c.setStift(Stift{s.farbe, s.breite, StiftStil::Solid, StiftModus::Copy});
+        if (s.zug) {
+            c.polyline(QPolygon{s.von, s.bis});
+        } else {
+            c.moveTo(s.von.x(), s.von.y());
+            c.lineTo(s.bis.x(), s.bis.y());
+        }
+    };
+    const auto unterschiede = [](Leinwand &a, Leinwand &b) {
+        int n = 0;
+        for (int y = 0; y < a.hoehe(); ++y)
+            for (int x = 0; x < a.breite(); ++x)
+                n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    };
+    for (const Pixelformat format : {Pixelformat::Bit32, Pixelformat::Bit24}) {
+        SCOPED_TRACE(int(format));
+        Leinwand maler(QSize(330, 240), format), gesammelt(QSize(330, 240), format);
+        Leinwand einzelnmaler(QSize(330, 240), format), einzeln(QSize(330, 240), format);
+        gesammelt.setLinienSammeln(true);
+        for (std::size_t i = 0; i < striche.size(); ++i) {
+            malen(maler, striche[i]);
+            ziehen(gesammelt, striche[i]);
+            if (i % 50 == 0) {
+                malen(einzelnmaler, striche[i]);
+                ziehen(einzeln, striche[i]);
+            }
+        }
+        gesammelt.setLinienSammeln(false);
+        EXPECT_EQ(unterschiede(gesammelt, maler), 0);
+        EXPECT_EQ(unterschiede(einzeln, einzelnmaler), 0);
+        QImage weiss(maler.bild().size(), maler.bild().format());
+        weiss.fill(Qt::white);
+        EXPECT_FALSE(gesammelt.bild() == weiss);
+    }
+}
