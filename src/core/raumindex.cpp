@@ -333,6 +333,7 @@ struct Index {
     Wartend wartend;
 
     std::vector<std::int32_t> scratch, scratchslots;
+    std::vector<std::uint8_t> betroffen; // cells a removal of many lines goes through
     std::int32_t verdacht = 0;
     std::int32_t verschobenab = 1;
     Grossfeld<std::int32_t> neu;
@@ -1674,6 +1675,9 @@ void vieleherausnehmen(Index &x, std::vector<std::int32_t> &liste)
             break;
         }
     std::size_t n = 0;
+    // Only the cells they leave are gone through: those of an undone move are mostly one.
+    std::vector<std::uint8_t> &betroffen = x.betroffen;
+    betroffen.assign(x.zellen.size(), 0);
     for (const std::int32_t s : liste) {
         std::int32_t &z = x.zelle[static_cast<std::size_t>(s)];
         if (z == kKeine || z == kRaus)
@@ -1684,11 +1688,14 @@ void vieleherausnehmen(Index &x, std::vector<std::int32_t> &liste)
             z = kKeine;
             continue;
         }
+        betroffen[static_cast<std::size_t>(z)] = 1;
         z = kRaus;
         liste[n++] = s;
     }
     liste.resize(n);
     for (std::size_t z = 0; z < x.zellen.size(); ++z) {
+        if (!betroffen[z])
+            continue;
         Zelle &c = x.zellen[z];
         std::size_t bleibt = 0;
         for (const std::int32_t s : c.eintraege) {

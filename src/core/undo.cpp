@@ -301,10 +301,12 @@ void undoruecksetzen()
 
 void undoschritt()
 {
-    raumindexfestigen();
     aktuellerundoschritt = s8(aktuellerundoschritt + 1);
     if (aktuellerundoschritt <= undohoechsterschritt)
         redoverwerfen();
+    // After the drop: the lines an undone move left unsettled are mostly what it drops, and
+    // settled first they would be binned only to come out again.
+    raumindexfestigen();
     undohoechsterschritt = aktuellerundoschritt;
     if (aktuellerundoschritt > undotiefe + 10) {
         umnummerieren(10);

@@ -274,6 +274,33 @@ TEST_F(Raumindex, AnswersLikeAFullWalkThroughCreationEditsUndoAndRedo) { durchru
 // cells in passes over the whole grid.
 TEST_F(Raumindex, LargeSelectionsAnswerLikeAFullWalkToo) { durchrunden(9000, 1); }
 
+// A move of most lines left unsettled and undone: the next step drops the moved lines while they
+// are still in the cell of the unsettled ones, and what it settles then is only what is left.
+TEST_F(Raumindex, TheNextStepDropsAnUndoneMoveOfMostLinesFromTheUnsettledCell)
+{
+    linien(9000);
+    vergleichen("erzeugt", true);
+    for (const int anteil : {1, 2, 1}) {
+        const std::string schritt = "jede " + std::to_string(anteil) + ". Linie";
+        waehlen(anteil);
+        undosicherung();
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (markierungen[p] == 1 && linientyp(objekttypen[p])) {
+                tliniendaten &d = linienpool[poolindizes[p]];
+                d.x1 += 300;
+                d.x2 += 300;
+            }
+        for (std::int32_t p = 1; p <= listenende; ++p)
+            markierungen[p] = 0;
+        vergleichen(schritt + " verschoben", false);
+        rueckgaengig();
+        vergleichen(schritt + " rückgängig", false);
+        undoschritt();
+        vergleichen(schritt + " nächster Schritt", false);
+        vergleichen(schritt + " gefestigt", true);
+    }
+}
+
 TEST_F(Raumindex, ManyLinesMadeAtOnceAreBinnedTogether)
 {
     // Enough for the sorted filling of a drawing read or created in one go.
