@@ -897,3 +897,16 @@ constinit const std::array<const Objektart *, 256> objektartzeilen = [] {
 }();
 
 std::span<const Objektart> objektarten() { return kArten; }
+
+void bildecken(std::int32_t p, double (&x)[4], double (&y)[4])
+{
+    constexpr int reihe[4] = {0, 1, 3, 2};
+    int k = 0;
+    objektartvon(p).umriss(p, [&](double &ex, double &ey) {
+        if (k < 4) {
+            x[reihe[k]] = ex;
+            y[reihe[k]] = ey;
+        }
+        ++k;
+    });
+}

@@ -137,6 +137,10 @@ inline const Objektart &objektartvon(std::int32_t p) { return objektart(objektty
 // Every known kind.
 std::span<const Objektart> objektarten();
 
+// The four corners of the outline of a picture, pixel-fill area or metafile in the order they
+// go round: the first, second and fourth of its row's outline, then its third.
+void bildecken(std::int32_t p, double (&x)[4], double (&y)[4]);
+
 // A column beside the rows for what a folder above core does per kind with routines of its
 // own (the selection extents, the pick, the previews): one value per type code, sonst for a
 // code no line names.

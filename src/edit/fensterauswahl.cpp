@@ -7,6 +7,7 @@
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/hilfslinien.h"
+#include "core/objektarten.h"
 #include "core/objektliste.h"
 #include "core/raumindex.h"
 #include "core/rounding.h"
@@ -242,6 +243,216 @@ void schlichtelinie(std::int32_t i, const tliniendaten& d, std::int16_t stil, co
     }
 }
 
+// ---- What the window pass takes of each kind: true when it lies wholly inside ----
+
+// A line marks itself: an endless guide line never by a crossing frame with that aid on.
+bool linieimfenster(std::int32_t i, std::uint8_t, const Rahmen& r)
+{
+    bool unendlich = false;
+    if (lininnen(i, r, unendlich))
+        setmarkiert(i, 1);
+    if (kreuzendrahmen == 1 && zeichenhilfea6 == 1 && unendlich)
+        setmarkiert(i, 0);
+    return false;
+}
+
+void punktdazu(double& x, double& y) { bereicherweitern(x, y); }
+
+bool bildimfenster(std::int32_t i, std::uint8_t, const Rahmen& r)
+{
+    objektartvon(i).umriss(i, punktdazu);
+    return r.bereichinnen();
+}
+
+bool textimfenster(std::int32_t i, std::uint8_t, const Rahmen& r)
+{
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    textrahmenberechnen(i, x1, y1, x2, y2, x3, y3, x4, y4);
+    bereicherweitern(x1, y1);
+    bereicherweitern(x2, y2);
+    bereicherweitern(x3, y3);
+    bereicherweitern(x4, y4);
+    return r.bereichinnen();
+}
+
+// A point of the kind's row inside the frame makes the object partly selected.
+void teilspruefen(std::int32_t i, const Rahmen& r)
+{
+    bool teil = false;
+    objektartvon(i).punkte(i, [&](double& x, double& y) { teil = teil || r.innen(x, y); });
+    if (teil)
+        setteilmarkiert(i, 1);
+}
+
+bool polygonimfenster(std::int32_t i, std::uint8_t, const Rahmen& r)
+{
+    objektartvon(i).punkte(i, punktdazu);
+    teilspruefen(i, r);
+    return r.bereichinnen();
+}
+
+// Curves lie inside by the curve, partly by their control points.
+bool kurveimfenster(std::int32_t i, std::uint8_t, const Rahmen& r)
+{
+    const std::int32_t n = kurvenpolylinie(i);
+    for (std::int32_t k = 1; k <= n; ++k)
+        bereicherweitern(punktexkopie[k], punkteykopie[k]);
+    teilspruefen(i, r);
+    return r.bereichinnen();
+}
+
+bool bogenimfenster(std::int32_t i, std::uint8_t, const Rahmen& r)
+{
+    bogenproben(i, [](double x, double y) {
+        bereicherweitern(x, y);
+        return false;
+    });
+    if (rohstil(i) < 0) {
+        const tbogendaten& d = bogenpool[poolindizes[i]];
+        bereicherweitern(d.mittex, d.mittey);
+    }
+    return r.bereichinnen();
+}
+
+bool bemassungimfenster(std::int32_t i, std::uint8_t, const Rahmen& r)
+{
+    bemassungspunkte(i);
+    return r.bereichinnen();
+}
+
+bool nichtimfenster(std::int32_t, std::uint8_t, const Rahmen&) { return false; }
+
+// The region of the outline (rounded to whole units, winding rule) meets the frame region.
+bool regiontrifft(const QPolygon& umriss, const QRect& rahmen)
+{
+    if (umriss.size() < 3)
+        return false;
+    const QRegion r(umriss, Qt::WindingFill);
+    return !r.intersected(rahmen).isEmpty();
+}
+
+QPoint gerundet(double x, double y) { return {zd::roundToInt(x), zd::roundToInt(y)}; }
+
+// ---- What the crossing pass takes of each kind: true when it touches the frame ----
+
+bool liniegekreuzt(std::int32_t i, std::uint8_t, const Rahmen& r, const QRect&)
+{
+    double x1, y1, x2, y2;
+    getlinie(i, x1, y1, x2, y2);
+    hilfslinieausdehnen(i, x1, y1, x2, y2);
+    const bool unendlich = endloshilfslinie == 1;
+    const bool trifft = r.strecketrifft(x1, y1, x2, y2);
+    return trifft && !(unendlich && zeichenhilfea6 == 1);
+}
+
+bool bildgekreuzt(std::int32_t i, std::uint8_t, const Rahmen&, const QRect& rahmen)
+{
+    double x[4] = {}, y[4] = {};
+    bildecken(i, x, y);
+    QPolygon q{gerundet(x[0], y[0]), gerundet(x[1], y[1]), gerundet(x[2], y[2]), gerundet(x[3], y[3])};
+    return regiontrifft(q, rahmen);
+}
+
+bool textgekreuzt(std::int32_t i, std::uint8_t, const Rahmen&, const QRect& rahmen)
+{
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    textrahmenberechnen(i, x1, y1, x2, y2, x3, y3, x4, y4);
+    QPolygon q{gerundet(x1, y1), gerundet(x2, y2), gerundet(x3, y3), gerundet(x4, y4)};
+    return regiontrifft(q, rahmen);
+}
+
+// A filled one by its area, an open one by its edges.
+bool polygongekreuzt(std::int32_t i, std::uint8_t typ, const Rahmen& r, const QRect& rahmen)
+{
+    const Tpolygondaten& d = polygonpool[poolindizes[i]];
+    const std::uint16_t n = d.punktanzahl;
+    const bool gefuellt = typ == otVerlauf || d.linienstil < 0;
+    if (gefuellt) {
+        for (std::uint16_t k = 1; k <= n && k < d.x.size(); ++k)
+            if (r.innen(d.x[k], d.y[k]))
+                return true;
+        QPolygon q;
+        q.reserve(n);
+        for (std::uint16_t k = 1; k <= n && k < d.x.size(); ++k)
+            q << gerundet(d.x[k], d.y[k]);
+        return regiontrifft(q, rahmen);
+    }
+    for (std::size_t k = 1; k < n && k + 1 < d.x.size(); ++k)
+        if (r.strecketrifft(d.x[k], d.y[k], d.x[k + 1], d.y[k + 1]))
+            return true;
+    return false;
+}
+
+bool kurvegekreuzt(std::int32_t i, std::uint8_t, const Rahmen& r, const QRect& rahmen)
+{
+    const std::int32_t n = kurvenpolylinie(i);
+    for (std::int32_t k = 1; k <= n; ++k)
+        if (r.innen(punktexkopie[k], punkteykopie[k]))
+            return true;
+    if (getlinienstil(i) >= 0)
+        return false;
+    QPolygon q;
+    q.reserve(n);
+    for (std::int32_t k = 1; k <= n; ++k)
+        q << gerundet(punktexkopie[k], punkteykopie[k]);
+    return regiontrifft(q, rahmen);
+}
+
+bool bogengekreuzt(std::int32_t i, std::uint8_t, const Rahmen& r, const QRect& rahmen)
+{
+    bool trifft = false;
+    QPolygon q;
+    bogenproben(i, [&](double x, double y) {
+        q << gerundet(x, y);
+        trifft = r.innen(x, y);
+        return trifft;
+    });
+    if (trifft)
+        return true;
+    if (getlinienstil(i) >= 0)
+        return false;
+    const tbogendaten& d = bogenpool[poolindizes[i]];
+    q << gerundet(d.mittex, d.mittey);
+    return regiontrifft(q, rahmen);
+}
+
+// Dimensions of kinds 7 to 11 by the box of what they show.
+bool bemassunggekreuzt(std::int32_t i, std::uint8_t, const Rahmen& r, const QRect& rahmen)
+{
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    std::uint8_t art = 0;
+    getbemassung(i, bildversatzx, bildversatzy, x1, y1, x2, y2, x3, y3, x4, y4, art);
+    if (art >= 7 && art <= 11) {
+        bereichstart();
+        bemassungspunkte(i);
+        const QPoint a = gerundet(bereichxmin, bereichymin);
+        const QPoint b = gerundet(bereichxmax, bereichymax);
+        return regiontrifft(QPolygon{a, QPoint(b.x(), a.y()), b, QPoint(a.x(), b.y())},
+                            rahmen);
+    }
+    if (art == 12 || art == 13)
+        return r.strecketrifft(x3, y2, x4, y2);
+    return r.strecketrifft(x1, y1, x2, y2);
+}
+
+bool nichtgekreuzt(std::int32_t, std::uint8_t, const Rahmen&, const QRect&) { return false; }
+
+struct Rahmenart {
+    bool (*imfenster)(std::int32_t i, std::uint8_t typ, const Rahmen& r);
+    bool (*gekreuzt)(std::int32_t i, std::uint8_t typ, const Rahmen& r, const QRect& rahmen);
+};
+
+// Group markers, and in the window pass lines and groups, go their own way in the passes.
+constinit const Artenspalte<Rahmenart> rahmenarten{
+    {nichtimfenster, nichtgekreuzt},
+    {{{otLinie, otWandachse, otWandlinie}, {linieimfenster, liniegekreuzt}},
+     {{otBitmap, otPixelflaeche, otMetafile}, {bildimfenster, bildgekreuzt}},
+     {{otText, otKommentar}, {textimfenster, textgekreuzt}},
+     {{otPolygon, otVerlauf}, {polygonimfenster, polygongekreuzt}},
+     {{otBezier, otSpline}, {kurveimfenster, kurvegekreuzt}},
+     {{otBogen}, {bogenimfenster, bogengekreuzt}},
+     {{otBemassung}, {bemassungimfenster, bemassunggekreuzt}}}};
+
 void fensterpass(const Rahmen& r, Bereichvorlauf* vorlauf)
 {
     static std::vector<std::int32_t> liste;
@@ -275,216 +486,14 @@ void fensterpass(const Rahmen& r, Bereichvorlauf* vorlauf)
             geeignet = (getgesperrt(i) == 0 || fixierungdeaktiviert == 1) && lebt(i);
         if (!geeignet)
             continue;
-        bool innen = false;
-        switch (typ) {
-        case otLinie:
-        case otWandachse:
-        case otWandlinie: {
-            bool unendlich = false;
-            innen = lininnen(i, r, unendlich);
-            if (innen)
-                setmarkiert(i, 1);
-            if (kreuzendrahmen == 1 && zeichenhilfea6 == 1 && unendlich)
-                setmarkiert(i, 0);
+        if (typ == otGruppenanfang) {
+            if (rahmenanzeige != 1)
+                i = gruppepruefen(i, r);
             continue;
         }
-        case otBitmap:
-        case otPixelflaeche:
-        case otMetafile: {
-            double x1, y1, x2, y2, x3, y3;
-            if (typ == otMetafile)
-                getmetafileeckpunkte(i, x1, y1, x2, y2, x3, y3);
-            else
-                getbitmapeckpunkte(i, x1, y1, x2, y2, x3, y3);
-            bereicherweitern(x1, y1);
-            bereicherweitern(x2, y2);
-            bereicherweitern(x3, y3);
-            bereicherweitern(x3 + x2 - x1, y3 + y2 - y1);
-            innen = r.bereichinnen();
-            break;
-        }
-        case otText:
-        case otKommentar: {
-            double x1, y1, x2, y2, x3, y3, x4, y4;
-            textrahmenberechnen(i, x1, y1, x2, y2, x3, y3, x4, y4);
-            bereicherweitern(x1, y1);
-            bereicherweitern(x2, y2);
-            bereicherweitern(x3, y3);
-            bereicherweitern(x4, y4);
-            innen = r.bereichinnen();
-            break;
-        }
-        case otPolygon:
-        case otVerlauf: {
-            const Tpolygondaten& d = polygonpool[poolindizes[i]];
-            bool teil = false;
-            for (std::uint16_t k = 1; k <= d.punktanzahl && k < d.x.size(); ++k) {
-                bereicherweitern(d.x[k], d.y[k]);
-                teil = teil || r.innen(d.x[k], d.y[k]);
-            }
-            if (teil)
-                setteilmarkiert(i, 1);
-            innen = r.bereichinnen();
-            break;
-        }
-        case otBezier:
-        case otSpline: {
-            const std::int32_t n = kurvenpolylinie(i);
-            for (std::int32_t k = 1; k <= n; ++k)
-                bereicherweitern(punktexkopie[k], punkteykopie[k]);
-            bool teil = false;
-            if (typ == otBezier) {
-                const Tbezierdaten& d = bezierpool[poolindizes[i]];
-                teil = r.innen(d.x1, d.y1) || r.innen(d.x2, d.y2) || r.innen(d.x3, d.y3) ||
-                       r.innen(d.x4, d.y4);
-            } else {
-                const Tpolygondaten& d = polygonpool[poolindizes[i]];
-                for (std::uint16_t k = 1; k <= d.punktanzahl && k < d.x.size() && !teil; ++k)
-                    teil = r.innen(d.x[k], d.y[k]);
-            }
-            if (teil)
-                setteilmarkiert(i, 1);
-            innen = r.bereichinnen();
-            break;
-        }
-        case otBogen: {
-            bogenproben(i, [](double x, double y) {
-                bereicherweitern(x, y);
-                return false;
-            });
-            if (rohstil(i) < 0) {
-                const tbogendaten& d = bogenpool[poolindizes[i]];
-                bereicherweitern(d.mittex, d.mittey);
-            }
-            innen = r.bereichinnen();
-            break;
-        }
-        case otBemassung:
-            bemassungspunkte(i);
-            innen = r.bereichinnen();
-            break;
-        case otGruppenanfang:
-            if (rahmenanzeige == 1)
-                continue;
-            i = gruppepruefen(i, r);
-            continue;
-        default: continue;
-        }
+        const bool innen = rahmenarten[typ].imfenster(i, typ, r);
         if (innen)
             setmarkiert(i, 1);
-    }
-}
-
-// The region of the outline (rounded to whole units, winding rule) meets the frame region.
-bool regiontrifft(const QPolygon& umriss, const QRect& rahmen)
-{
-    if (umriss.size() < 3)
-        return false;
-    const QRegion r(umriss, Qt::WindingFill);
-    return !r.intersected(rahmen).isEmpty();
-}
-
-QPoint gerundet(double x, double y) { return {zd::roundToInt(x), zd::roundToInt(y)}; }
-
-bool kreuzendtrifft(std::int32_t i, std::uint8_t typ, const Rahmen& r, const QRect& rahmen)
-{
-    switch (typ) {
-    case otLinie:
-    case otWandachse:
-    case otWandlinie: {
-        double x1, y1, x2, y2;
-        getlinie(i, x1, y1, x2, y2);
-        hilfslinieausdehnen(i, x1, y1, x2, y2);
-        const bool unendlich = endloshilfslinie == 1;
-        const bool trifft = r.strecketrifft(x1, y1, x2, y2);
-        return trifft && !(unendlich && zeichenhilfea6 == 1);
-    }
-    case otBitmap:
-    case otPixelflaeche:
-    case otMetafile: {
-        double x1, y1, x2, y2, x3, y3;
-        if (typ == otMetafile)
-            getmetafileeckpunkte(i, x1, y1, x2, y2, x3, y3);
-        else
-            getbitmapeckpunkte(i, x1, y1, x2, y2, x3, y3);
-        QPolygon q{gerundet(x1, y1), gerundet(x2, y2), gerundet(x3 + x2 - x1, y3 + y2 - y1),
-                   gerundet(x3, y3)};
-        return regiontrifft(q, rahmen);
-    }
-    case otText:
-    case otKommentar: {
-        double x1, y1, x2, y2, x3, y3, x4, y4;
-        textrahmenberechnen(i, x1, y1, x2, y2, x3, y3, x4, y4);
-        QPolygon q{gerundet(x1, y1), gerundet(x2, y2), gerundet(x3, y3), gerundet(x4, y4)};
-        return regiontrifft(q, rahmen);
-    }
-    case otPolygon:
-    case otVerlauf: {
-        const Tpolygondaten& d = polygonpool[poolindizes[i]];
-        const std::uint16_t n = d.punktanzahl;
-        const bool gefuellt = typ == otVerlauf || d.linienstil < 0;
-        if (gefuellt) {
-            for (std::uint16_t k = 1; k <= n && k < d.x.size(); ++k)
-                if (r.innen(d.x[k], d.y[k]))
-                    return true;
-            QPolygon q;
-            q.reserve(n);
-            for (std::uint16_t k = 1; k <= n && k < d.x.size(); ++k)
-                q << gerundet(d.x[k], d.y[k]);
-            return regiontrifft(q, rahmen);
-        }
-        for (std::size_t k = 1; k < n && k + 1 < d.x.size(); ++k)
-            if (r.strecketrifft(d.x[k], d.y[k], d.x[k + 1], d.y[k + 1]))
-                return true;
-        return false;
-    }
-    case otBezier:
-    case otSpline: {
-        const std::int32_t n = kurvenpolylinie(i);
-        for (std::int32_t k = 1; k <= n; ++k)
-            if (r.innen(punktexkopie[k], punkteykopie[k]))
-                return true;
-        if (getlinienstil(i) >= 0)
-            return false;
-        QPolygon q;
-        q.reserve(n);
-        for (std::int32_t k = 1; k <= n; ++k)
-            q << gerundet(punktexkopie[k], punkteykopie[k]);
-        return regiontrifft(q, rahmen);
-    }
-    case otBogen: {
-        bool trifft = false;
-        QPolygon q;
-        bogenproben(i, [&](double x, double y) {
-            q << gerundet(x, y);
-            trifft = r.innen(x, y);
-            return trifft;
-        });
-        if (trifft)
-            return true;
-        if (getlinienstil(i) >= 0)
-            return false;
-        const tbogendaten& d = bogenpool[poolindizes[i]];
-        q << gerundet(d.mittex, d.mittey);
-        return regiontrifft(q, rahmen);
-    }
-    case otBemassung: {
-        double x1, y1, x2, y2, x3, y3, x4, y4;
-        std::uint8_t art = 0;
-        getbemassung(i, bildversatzx, bildversatzy, x1, y1, x2, y2, x3, y3, x4, y4, art);
-        if (art >= 7 && art <= 11) {
-            bereichstart();
-            bemassungspunkte(i);
-            const QPoint a = gerundet(bereichxmin, bereichymin);
-            const QPoint b = gerundet(bereichxmax, bereichymax);
-            return regiontrifft(QPolygon{a, QPoint(b.x(), a.y()), b, QPoint(a.x(), b.y())},
-                                rahmen);
-        }
-        if (art == 12 || art == 13)
-            return r.strecketrifft(x3, y2, x4, y2);
-        return r.strecketrifft(x1, y1, x2, y2);
-    }
-    default: return false;
     }
 }
 
@@ -518,7 +527,7 @@ void kreuzendpass(const Rahmen& r)
             ++e;
         if (lebendig && markierungen[i] != 1 && objektwaehlbar(i, 0) &&
             (getgesperrt(i) == 0 || fixierungdeaktiviert == 1) &&
-            kreuzendtrifft(i, typ, r, rahmen))
+            rahmenarten[typ].gekreuzt(i, typ, r, rahmen))
             setmarkiert(i, 1);
         if (typ != otGruppenanfang && typ != otGruppenende && markierungen[i] == 1 && e > 0) {
             std::int32_t anfang = i;

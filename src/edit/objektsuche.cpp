@@ -5,6 +5,7 @@
 #include "core/geometrie.h"
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
+#include "core/objektarten.h"
 #include "core/objektliste.h"
 #include "core/raumindex.h"
 #include "core/rounding.h"
@@ -245,17 +246,19 @@ void bogenpruefen(Suchlauf& s, std::int32_t p)
     s.innen(n);
 }
 
-void bildpruefen(Suchlauf& s, std::int32_t p, std::uint8_t typ)
+// The corners of a picture's or metafile's outline into the point buffers, in the order they
+// go round.
+void bildeckenindenpuffer(std::int32_t p)
 {
-    double x1, y1, x2, y2, x3, y3;
-    if (typ == otMetafile)
-        getmetafileeckpunkte(p, x1, y1, x2, y2, x3, y3);
-    else
-        getbitmapeckpunkte(p, x1, y1, x2, y2, x3, y3);
-    punkteindenpuffer(1, x1, y1);
-    punkteindenpuffer(2, x2, y2);
-    punkteindenpuffer(3, x2 + x3 - x1, y2 + y3 - y1);
-    punkteindenpuffer(4, x3, y3);
+    double x[4] = {}, y[4] = {};
+    bildecken(p, x, y);
+    for (int i = 0; i < 4; ++i)
+        punkteindenpuffer(i + 1, x[i], y[i]);
+}
+
+void bildpruefen(Suchlauf& s, std::int32_t p, std::uint8_t)
+{
+    bildeckenindenpuffer(p);
     punktanzahl = 4;
     s.innen(4);
 }
@@ -434,28 +437,37 @@ void bemassungpruefen(Suchlauf& s, std::int32_t p)
     }
 }
 
-void formpruefen(Suchlauf& s, std::int32_t p, std::uint8_t typ)
+void textpruefen(Suchlauf& s, std::int32_t p, std::uint8_t)
 {
-    switch (typ) {
-    case otLinie:
-    case otWandlinie: liniepruefen(s, p); break;
-    case otPolygon: polygonpruefen(s, p); break;
-    case otVerlauf: verlaufpruefen(s, p); break;
-    case otBogen: bogenpruefen(s, p); break;
-    case otBitmap:
-    case otPixelflaeche:
-    case otMetafile: bildpruefen(s, p, typ); break;
-    case otBezier: bezierpruefen(s, p); break;
-    case otSpline: splinepruefen(s, p); break;
-    case otText:
-    case otKommentar:
-        textrahmenindenpuffer(p);
-        s.innen(5);
-        break;
-    case otBemassung: bemassungpruefen(s, p); break;
-    default: break;
-    }
+    textrahmenindenpuffer(p);
+    s.innen(5);
 }
+
+void nichtspruefen(Suchlauf&, std::int32_t, std::uint8_t) {}
+
+template <void (*Pruefen)(Suchlauf&, std::int32_t)>
+void ohnetyp(Suchlauf& s, std::int32_t p, std::uint8_t)
+{
+    Pruefen(s, p);
+}
+
+using Pruefen = void (*)(Suchlauf& s, std::int32_t p, std::uint8_t typ);
+
+// What the hit test measures of each kind; wall reference lines and group markers are passed
+// over before.
+constinit const Artenspalte<Pruefen> pruefarten{
+    nichtspruefen,
+    {{{otLinie, otWandlinie}, ohnetyp<liniepruefen>},
+     {{otPolygon}, ohnetyp<polygonpruefen>},
+     {{otVerlauf}, ohnetyp<verlaufpruefen>},
+     {{otBogen}, ohnetyp<bogenpruefen>},
+     {{otBitmap, otPixelflaeche, otMetafile}, bildpruefen},
+     {{otBezier}, ohnetyp<bezierpruefen>},
+     {{otSpline}, ohnetyp<splinepruefen>},
+     {{otText, otKommentar}, textpruefen},
+     {{otBemassung}, ohnetyp<bemassungpruefen>}}};
+
+void formpruefen(Suchlauf& s, std::int32_t p, std::uint8_t typ) { pruefarten[typ](s, p, typ); }
 
 void pause1()
 {
@@ -763,65 +775,74 @@ bool bemassunggetroffen(const Einzeltest& t, std::int32_t p)
 
 } // namespace
 
+namespace {
+
+bool liniegetroffen(const Einzeltest& t, std::int32_t p)
+{
+    double x1, y1, x2, y2;
+    getlinie(p, x1, y1, x2, y2);
+    hilfslinieausdehnen(p, x1, y1, x2, y2);
+    return t.strecke(ebenegerundet(x1, y1), ebenegerundet(x2, y2));
+}
+
+bool polygongetroffen(const Einzeltest& t, std::int32_t p) { return t.innen(polygonholen(p)); }
+
+bool bildgetroffen(const Einzeltest& t, std::int32_t p)
+{
+    bildeckenindenpuffer(p);
+    return t.innen(4);
+}
+
+bool textgetroffen(const Einzeltest& t, std::int32_t p)
+{
+    textrahmenindenpuffer(p);
+    return t.innen(5);
+}
+
+bool beziergetroffen(const Einzeltest& t, std::int32_t p)
+{
+    double bx[5], by[5];
+    getbezier(p, bx[1], by[1], bx[2], by[2], bx[3], by[3], bx[4], by[4]);
+    for (int i = 1; i <= 4; ++i)
+        punkteindenpuffer(i, bx[i] / zoomfaktor, by[i] / zoomfaktor);
+    return kurvegetroffen(t, p, kurveberechnen(4, 0));
+}
+
+bool splinegetroffen(const Einzeltest& t, std::int32_t p)
+{
+    const std::int32_t m = polygonpunkteholen(p);
+    std::uint8_t art = 0;
+    getsplineart(p, art);
+    for (std::int32_t i = 1; i <= m; ++i)
+        punkteindenpuffer(i, punktex[i] / zoomfaktor, punktey[i] / zoomfaktor);
+    return kurvegetroffen(t, p, kurveberechnen(m, art));
+}
+
+bool nichtgetroffen(const Einzeltest&, std::int32_t) { return false; }
+
+using Getroffen = bool (*)(const Einzeltest& t, std::int32_t p);
+
+// The single-object test of each kind.
+constinit const Artenspalte<Getroffen> trefferarten{
+    nichtgetroffen,
+    {{{otLinie, otWandlinie}, liniegetroffen},
+     {{otPolygon, otVerlauf}, polygongetroffen},
+     {{otBitmap, otPixelflaeche, otMetafile}, bildgetroffen},
+     {{otText, otKommentar}, textgetroffen},
+     {{otBezier}, beziergetroffen},
+     {{otSpline}, splinegetroffen},
+     {{otBogen}, bogengetroffen},
+     {{otBemassung}, bemassunggetroffen}}};
+
+} // namespace
+
 std::int32_t objekttreffer(std::int32_t x, std::int32_t y, std::int32_t position)
 {
     if (objektanzahl == 0 || position < 1 || position > objektanzahl)
         return 0;
     markierungsrahmenaktiv = 1;
     const Einzeltest t{x, y};
-    bool getroffen = false;
-    switch (getobjekttyp(position)) {
-    case otLinie:
-    case otWandlinie: {
-        double x1, y1, x2, y2;
-        getlinie(position, x1, y1, x2, y2);
-        hilfslinieausdehnen(position, x1, y1, x2, y2);
-        getroffen = t.strecke(ebenegerundet(x1, y1), ebenegerundet(x2, y2));
-        break;
-    }
-    case otPolygon:
-    case otVerlauf: getroffen = t.innen(polygonholen(position)); break;
-    case otBitmap:
-    case otPixelflaeche:
-    case otMetafile: {
-        double x1, y1, x2, y2, x3, y3;
-        if (getobjekttyp(position) == otMetafile)
-            getmetafileeckpunkte(position, x1, y1, x2, y2, x3, y3);
-        else
-            getbitmapeckpunkte(position, x1, y1, x2, y2, x3, y3);
-        punkteindenpuffer(1, x1, y1);
-        punkteindenpuffer(2, x2, y2);
-        punkteindenpuffer(3, x2 + x3 - x1, y2 + y3 - y1);
-        punkteindenpuffer(4, x3, y3);
-        getroffen = t.innen(4);
-        break;
-    }
-    case otText:
-    case otKommentar:
-        textrahmenindenpuffer(position);
-        getroffen = t.innen(5);
-        break;
-    case otBezier: {
-        double bx[5], by[5];
-        getbezier(position, bx[1], by[1], bx[2], by[2], bx[3], by[3], bx[4], by[4]);
-        for (int i = 1; i <= 4; ++i)
-            punkteindenpuffer(i, bx[i] / zoomfaktor, by[i] / zoomfaktor);
-        getroffen = kurvegetroffen(t, position, kurveberechnen(4, 0));
-        break;
-    }
-    case otSpline: {
-        const std::int32_t m = polygonpunkteholen(position);
-        std::uint8_t art = 0;
-        getsplineart(position, art);
-        for (std::int32_t i = 1; i <= m; ++i)
-            punkteindenpuffer(i, punktex[i] / zoomfaktor, punktey[i] / zoomfaktor);
-        getroffen = kurvegetroffen(t, position, kurveberechnen(m, art));
-        break;
-    }
-    case otBogen: getroffen = bogengetroffen(t, position); break;
-    case otBemassung: getroffen = bemassunggetroffen(t, position); break;
-    default: break;
-    }
+    const bool getroffen = trefferarten[getobjekttyp(position)](t, position);
     markierungsrahmenaktiv = 0;
     pfeilsuche = 0;
     return getroffen ? 1 : 0;

@@ -333,13 +333,7 @@ void beziervorschau(zd::Leinwand &c, std::int32_t p, std::uint8_t, bool, double 
 void bildvorschau(zd::Leinwand &c, std::int32_t p, std::uint8_t, bool, double dx, double dy)
 {
     double x[4] = {}, y[4] = {};
-    constexpr int reihe[4] = {0, 1, 3, 2};
-    int k = 0;
-    objektartvon(p).umriss(p, [&](double &ex, double &ey) {
-        x[reihe[k]] = ex;
-        y[reihe[k]] = ey;
-        ++k;
-    });
+    bildecken(p, x, y);
     eckenvorschau(c, x, y, {true, false, true}, dx, dy);
 }
 
