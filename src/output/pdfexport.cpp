@@ -30,19 +30,17 @@ void seitenfehler()
                 zd::Symbol::Warnung);
 }
 
-// 32 bits per pixel where the picture stays within the strips' memory bound: the painter
-// blends wide strokes on 24-bit pictures through a slow generic path (about five times the
-// time), and the PDF writer turns a 24-bit picture into a 32-bit copy anyway. The page's
-// picture in the file is the same byte for byte.
+// 24 bits per pixel, as the picture goes into the file: a quarter less memory than 32 for
+// the largest picture the program makes, and the page's wide strokes are set from rows
+// learnt once for both depths.
 bool bildanlegen(int w, int h)
 {
     try {
         zd::Leinwand &b = pmultiimage1();
-        const bool weit = double(w) * h * 4 <= pdfstreifenpixel * 8;
         // The old picture goes first: a resize keeps its contents in a copy, and a format
         // change converts it, each twice the strip's memory for nothing the render keeps.
         b.setGroesse(QSize(1, 1));
-        b.setFormat(weit ? zd::Pixelformat::Bit32 : zd::Pixelformat::Bit24);
+        b.setFormat(zd::Pixelformat::Bit24);
         b.setGroesse(QSize(w, h));
         return b.breite() == w && b.hoehe() == h && !b.bild().isNull();
     } catch (const std::bad_alloc &) {
