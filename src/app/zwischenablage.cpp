@@ -225,8 +225,8 @@ void symboleinfuegen(TFenster *f, const QByteArray &d)
         symbolplatzieren(drehpunktx * zoomfaktor, drehpunkty * zoomfaktor, symboleinfuegepunkt);
     else
         symbolplatzieren(blattlinks, blattoben, Einfuegepunkt::ObenLinks);
+    // the placing left the extents of the placed selection
     symbolgeladen = 0;
-    bereichberechnen();
     auswahlvorhanden = 1;
     geaendert = 1;
     f->Figurzeichnen();

@@ -772,8 +772,9 @@ Symbolladeergebnis symbolladen(const QByteArray &daten, const QString &dateiname
         e.ergebnis = Symbolergebnis::falschesformat;
     } else {
         undoschritt();
-        QByteArray rest = daten.mid(symbolkopfgroesse(dateiname));
-        Leser(rest, k).lesen(e);
+        // read in place: a copy of a large clipboard's bytes costs as much as reading them
+        const qsizetype kopf = std::min<qsizetype>(symbolkopfgroesse(dateiname), daten.size());
+        Leser(QByteArray::fromRawData(daten.constData() + kopf, daten.size() - kopf), k).lesen(e);
         e.ergebnis = Symbolergebnis::gelesen;
         symbolgeladen = 1;
         objektposition = objektanzahl > vorher ? vorher + 1 : 0;

@@ -149,6 +149,37 @@ TEST_F(Zwischenablage, TheSelectionPastesAtTheSheetCornerOrAroundTheLastClick)
     EXPECT_EQ(vorhandene(), 3);
 }
 
+// The extents a paste leaves (the frame, the grips, the next command) are those of what it
+// placed, whatever the selection holds: lines, a construction line, an arc and a text.
+TEST_F(Zwischenablage, APasteLeavesTheExtentsOfWhatItPlaced)
+{
+    clipboardexport = 0;
+    const std::int32_t hilfslinie = linie(30, 30, 40, 35);
+    linienpool[poolindizes[hilfslinie]].linienstil = 55;
+    const std::int32_t bogen = bogenerzeugen(inzeichnung, 0, 0, 50, 50, 12, 8, 0, 270, 0, 0);
+    textzeilen[1] = QStringLiteral("Achse");
+    const std::int32_t text =
+        texterzeugen(inzeichnung, QStringLiteral("Arial"), 1, 20, 70, 100, 6, 30, 0, 0, 0, 0, 0, 0, 100);
+    for (const std::int32_t p : {bogen, text})
+        seterzeugungsschritt(p, aktuellerundoschritt);
+    for (const std::int32_t p : {linie(10, 20, 60, 40), linie(15, 25, 70, 45), hilfslinie, bogen, text})
+        waehlen(p);
+    ausfuehren("Kopieren1");
+    for (const bool geklickt : {false, true}) {
+        SCOPED_TRACE(geklickt ? "around the last click" : "at the sheet's corner");
+        drehpunktx = geklickt ? 300 / zoomfaktor : 0;
+        drehpunkty = geklickt ? 200 / zoomfaktor : 0;
+        ausfuehren("Einfgen1");
+        ASSERT_EQ(markierte().size(), 5u);
+        const double gelassen[] = {bereichxmin, bereichymin, bereichxmax, bereichymax};
+        bereichberechnen();
+        EXPECT_EQ(gelassen[0], bereichxmin);
+        EXPECT_EQ(gelassen[1], bereichymin);
+        EXPECT_EQ(gelassen[2], bereichxmax);
+        EXPECT_EQ(gelassen[3], bereichymax);
+    }
+}
+
 TEST_F(Zwischenablage, CopyInDrawingModeCarriesTheWholeDrawing)
 {
     clipboardexport = 3;
