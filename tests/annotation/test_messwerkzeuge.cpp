@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "annotation/masstexte.h"
 #include "annotation/messwerkzeuge.h"
-#include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
 #include "core/attributzugriff.h"
@@ -42,13 +41,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -61,23 +58,15 @@ struct Dimension {
     QString text;
 };
 
-struct Messwerkzeuge : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Messwerkzeuge : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
         zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        dauerformenerzeugen(f.get());
-        f->show();
-        // The window starts maximised on the small test screen; the clicks need the full width.
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1200, 900);
-        QApplication::processEvents();
+        fensteroeffnen(QSize());
+        if (HasFatalFailure())
+            return;
+        // The first show fills the small test screen; the clicks need the full width.
+        fenstergroesse({1200, 900});
         beschaeftigt = 0;
         neu();
     }

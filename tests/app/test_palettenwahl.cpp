@@ -201,8 +201,7 @@ TEST_F(Palettenprobe, SidePanelsFollowThePaletteAndItsFillMode)
 // window; in the colour column they stay in sight.
 TEST_F(Palettenprobe, ColourPanelsAndQuickAccessBlockStayInsideTheWindow)
 {
-    f->setWindowState(Qt::WindowNoState);
-    f->resize(1600, 1000);
+    fenstergroesse({1600, 1000});
     knopf("Toolbutton161");
     QApplication::processEvents();
     for (const char *name : {"Primaerfarbe", "Sekundaerfarbe", "SpeedButton3", "SpeedButton92", "CheckBox31"}) {
@@ -217,9 +216,7 @@ TEST_F(Palettenprobe, ColourPanelsAndQuickAccessBlockStayInsideTheWindow)
 // the fourteen palette selectors stand whole in their column at the left edge, in their order.
 TEST_F(Palettenprobe, TheFirstRowAndTheSelectorsFitA1280PixelWindow)
 {
-    f->setWindowState(Qt::WindowNoState);
-    f->resize(1280, 1024);
-    QApplication::processEvents();
+    fenstergroesse({1280, 1024});
     ASSERT_EQ(f->width(), 1280);
     auto rahmen = [this](QWidget *w) { return QRect(w->mapTo(f.get(), QPoint(0, 0)), w->size()); };
     const char *const waehler[] = {"Toolbutton161", "Toolbutton163", "Toolbutton160", "Toolbutton165",
@@ -274,9 +271,8 @@ TEST_F(Palettenprobe, TheFirstRowAndTheSelectorsFitA1280PixelWindow)
 // its controls behind its extension button.
 TEST_F(Palettenprobe, TheSmallestWindowIs640By453WithEveryControlReachable)
 {
-    f->setWindowState(Qt::WindowNoState);
-    f->resize(400, 300);
-    for (int i = 0; i < 3; ++i)
+    fenstergroesse({400, 300});
+    for (int i = 0; i < 2; ++i)
         QApplication::processEvents();
     // Qt's own figure for the bars adds the side columns to the top rows, which span the window.
     EXPECT_EQ(f->size(), QSize(640, 453));
@@ -330,9 +326,7 @@ TEST_F(Palettenprobe, SecondRowKeepsTheLayerBarWholeWithEveryPalette)
     std::map<std::string, int> verborgen;  // controls shown with their tool but left out for room
     std::map<std::string, bool> erweitert;
     for (const QSize groesse : {QSize(1600, 1000), QSize(800, 600)}) {
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(groesse);
-        QApplication::processEvents();
+        fenstergroesse(groesse);
         ASSERT_EQ(f->width(), groesse.width());
         for (const auto &p : paletten) {
             SCOPED_TRACE(std::string(p.waehler) + " at " + std::to_string(groesse.width()));

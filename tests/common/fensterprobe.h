@@ -28,14 +28,17 @@ struct Fensterprobe : ::testing::Test {
     void SetUp() override { fenstermachen(); }
     void TearDown() override { f.reset(); }
 
-    void fenstermachen()
+    // The window as the program starts it, with `argumente` after the program's path.
+    void fenstermachen(const QStringList &argumente = {})
     {
         systemtexteladen();
         einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{QStringLiteral("/opt/zendrix")});
+        f = std::make_unique<TFenster>(QStringList{QStringLiteral("/opt/zendrix")} + argumente);
     }
-    // The window made when it is not yet, at that size (an invalid one keeps its own), with
-    // the long-lived forms when `formen`, and shown and exposed when `zeigen`.
+    // The window made when it is not yet, resized to `groesse` (an invalid one keeps its own),
+    // with the long-lived forms when `formen`, and shown and exposed when `zeigen`. The first
+    // show puts the window where the last run left it, the whole test screen at first; a
+    // fixture that needs its size calls fenstergroesse after.
     void fensteroeffnen(QSize groesse = {1200, 800}, bool formen = true, bool zeigen = true)
     {
         if (!f)
@@ -48,6 +51,13 @@ struct Fensterprobe : ::testing::Test {
             f->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
         }
+    }
+    // The shown window at that size, not maximised, laid out for it.
+    void fenstergroesse(QSize groesse)
+    {
+        f->setWindowState(f->windowState() & ~Qt::WindowMaximized);
+        f->resize(groesse);
+        QCoreApplication::processEvents();
     }
 };
 
