@@ -2,7 +2,7 @@
 // each asks its values, waits for its clicks and draws its symbol.
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/dauerformen.h"
 #include "app/fenster.h"
@@ -24,30 +24,23 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
 namespace {
 
-struct Panelmakros : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Panelmakros : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
         zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 900);
-        f->show();
+        fensteroeffnen({1200, 900}, false);
+        if (HasFatalFailure())
+            return;
+        // the long-lived forms only once the window shows
         dauerformenerzeugen(f.get());
         QApplication::processEvents();
         anwendungaktiv = 1;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
@@ -36,7 +36,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <algorithm>
@@ -47,18 +46,12 @@
 namespace {
 
 // The real main window with its menus; the dialogs answer from a script.
-struct Austauschmenue : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
-    std::unique_ptr<TFenster> f;
-
+struct Austauschmenue : zdtest::Fensterprobe {
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-        f->resize(1200, 900);
-        f->show();
+        fensteroeffnen({1200, 900}, false);
+        if (HasFatalFailure())
+            return;
         QApplication::processEvents();
         neuezeichnung();
         dxfneueebenen = 1;
@@ -247,7 +240,7 @@ TEST_F(Austauschmenue, ATitleBlockOrMbaFileOnTheCommandLineIsRefusedWithItsMessa
         const QString pfad = datei(name, "[Kopf]\r\nName=1\r\n");
         const int vorher = int(dialoge.meldungen().size());
         dialoge.knopf(zd::Knopf::Ok);
-        f = std::make_unique<TFenster>(QStringList{"/opt/zendrix", pfad});
+        fenstermachen({pfad});
         f->show();
         f->FormActivate();
         QApplication::processEvents();

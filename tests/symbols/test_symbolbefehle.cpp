@@ -1,7 +1,7 @@
 // Fitting, placing, turning and mirroring inserted symbols, and the symbol commands of the
 // running main window.
 #include "../files/zdztest.h"
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/befehlsfreigabe.h"
@@ -21,12 +21,17 @@
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace zdztest;
 
 namespace {
+
+// The running main window, made by each test once its drawing is ready: emptying resets the
+// bundles the window installs.
+struct Symbolbefehlsfenster : zdtest::Fensterprobe {
+    void SetUp() override { zdtest::einstellungenimordner(ordner); }
+};
 
 void stempeln(std::int32_t p)
 {
@@ -141,14 +146,10 @@ TEST(Symbolbefehle, SpiegelnUmDieSenkrechteDurchDieMitte)
     EXPECT_TRUE(gefunden);
 }
 
-TEST(Symbolbefehle, HauptfensterSpeichernLadenUndKatalog)
+TEST_F(Symbolbefehlsfenster, HauptfensterSpeichernLadenUndKatalog)
 {
-    QTemporaryDir ordner;
-    zdtest::einstellungenimordner(ordner);
-    zd::TestDialoge dialoge;
-    // Emptied before the window is built, as emptying resets the bundles the window installs.
     leer();
-    TFenster f({"/opt/zendrix"});
+    fenstermachen();
     undoschritt();
     stempeln(linieerzeugen(inzeichnung, 1, 0, 40, 60, 50, 65, 0));
     // As a selection does, so "&Speichern..." is enabled.
@@ -157,7 +158,7 @@ TEST(Symbolbefehle, HauptfensterSpeichernLadenUndKatalog)
     const QString datei = ordner.filePath(QStringLiteral("tuer.zds"));
 
     dialoge.datei(datei);
-    f.aktion(QStringLiteral("Definieren1"))->trigger();
+    f->aktion(QStringLiteral("Definieren1"))->trigger();
     ASSERT_TRUE(QFileInfo::exists(datei));
     EXPECT_EQ(getobjekttyp(2), otGruppenanfang);
     EXPECT_EQ(gruppenpool[poolindizes[2]].name, QStringLiteral("TUER.ZDS"));
@@ -167,7 +168,7 @@ TEST(Symbolbefehle, HauptfensterSpeichernLadenUndKatalog)
     leer();
     drehpunktx = drehpunkty = 0;
     dialoge.datei(datei);
-    f.aktion(QStringLiteral("Laden1"))->trigger();
+    f->aktion(QStringLiteral("Laden1"))->trigger();
     std::int32_t l = 0;
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
         if (getobjekttyp(p) == otLinie)
@@ -179,8 +180,8 @@ TEST(Symbolbefehle, HauptfensterSpeichernLadenUndKatalog)
     EXPECT_EQ(symbolgeladen, 0);
 
     // The catalogue lists the file with its preview; a drop centres it on the drop point.
-    f.aktion(QStringLiteral("Symbolmanager1"))->trigger();
-    auto *liste = f.findChild<QListWidget *>(QStringLiteral("Symbollistbox"));
+    f->aktion(QStringLiteral("Symbolmanager1"))->trigger();
+    auto *liste = f->findChild<QListWidget *>(QStringLiteral("Symbollistbox"));
     ASSERT_NE(liste, nullptr);
     ASSERT_EQ(liste->count(), 1);
     EXPECT_EQ(liste->item(0)->text(), QStringLiteral("tuer"));
@@ -188,7 +189,7 @@ TEST(Symbolbefehle, HauptfensterSpeichernLadenUndKatalog)
 
     leer();
     symboleinfuegepunkt = Einfuegepunkt::Mitte;
-    katalogablegen(&f, datei, 200, 100);
+    katalogablegen(f.get(), datei, 200, 100);
     l = 0;
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
         if (getobjekttyp(p) == otLinie)
@@ -205,7 +206,7 @@ TEST(Symbolbefehle, HauptfensterSpeichernLadenUndKatalog)
     ASSERT_TRUE(falsch.open(QIODevice::WriteOnly));
     falsch.write("kein Symbol");
     falsch.close();
-    katalogablegen(&f, falsch.fileName(), 200, 100);
+    katalogablegen(f.get(), falsch.fileName(), 200, 100);
     EXPECT_EQ(objektanzahl, 0);
     EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
 }
@@ -216,11 +217,8 @@ namespace {
 
 // A symbol whose preview cannot be decoded ends the catalogue's list there; the items the
 // list holds are drawn as the catalogue draws them: picture, caption, blue separator.
-TEST(Symbolbefehle, KatalogEndetBeimUnlesbarenVorschaubild)
+TEST_F(Symbolbefehlsfenster, KatalogEndetBeimUnlesbarenVorschaubild)
 {
-    QTemporaryDir ordner;
-    zdtest::einstellungenimordner(ordner);
-    zd::TestDialoge dialoge;
     const QByteArray gut = rechteck();
     QByteArray kaputt = gut;
     // "BM" of the preview bitmap, right after its length
@@ -228,9 +226,7 @@ TEST(Symbolbefehle, KatalogEndetBeimUnlesbarenVorschaubild)
     ASSERT_EQ(kaputt.mid(bmp, 2), QByteArray("BM"));
     kaputt[bmp] = 'X';
     leer();
-    TFenster f({"/opt/zendrix"});
-    f.resize(1200, 800);
-    f.show();
+    fensteroeffnen({1200, 800}, false);
     QApplication::processEvents();
     for (const auto &[name, daten] :
          {std::pair{"a.zds", gut}, std::pair{"a1.zds", gut}, std::pair{"b.zds", kaputt}, std::pair{"c.zds", gut}}) {
@@ -239,8 +235,8 @@ TEST(Symbolbefehle, KatalogEndetBeimUnlesbarenVorschaubild)
         d.write(daten);
     }
     symbolpfad = ordner.path() + QStringLiteral("/");
-    f.aktion(QStringLiteral("Symbolmanager1"))->trigger();
-    auto *liste = f.findChild<QListWidget *>(QStringLiteral("Symbollistbox"));
+    f->aktion(QStringLiteral("Symbolmanager1"))->trigger();
+    auto *liste = f->findChild<QListWidget *>(QStringLiteral("Symbollistbox"));
     ASSERT_NE(liste, nullptr);
     ASSERT_EQ(liste->count(), 2);
     EXPECT_EQ(liste->item(1)->text(), QStringLiteral("a1"));
@@ -267,18 +263,13 @@ namespace {
 // The catalogue opens 113 pixels wide; its list is as high as its panel less 122 pixels at every
 // window height, and the buttons, which give their place to the turn and mirror buttons while
 // objects are selected, leave it that room with every caption whole.
-TEST(Symbolbefehle, DieKatalogListeIstDasPanelWeniger122Hoch)
+TEST_F(Symbolbefehlsfenster, DieKatalogListeIstDasPanelWeniger122Hoch)
 {
-    QTemporaryDir ordner;
-    zdtest::einstellungenimordner(ordner);
-    zd::TestDialoge dialoge;
     leer();
-    TFenster f({"/opt/zendrix"});
-    f.show();
-    f.setWindowState(Qt::WindowNoState);
-    f.aktion(QStringLiteral("Symbolmanager1"))->trigger();
-    auto *panel = f.findChild<QDockWidget *>(QStringLiteral("Detailpanel"));
-    auto *liste = f.findChild<QListWidget *>(QStringLiteral("Symbollistbox"));
+    fensteroeffnen(QSize(), false);
+    f->aktion(QStringLiteral("Symbolmanager1"))->trigger();
+    auto *panel = f->findChild<QDockWidget *>(QStringLiteral("Detailpanel"));
+    auto *liste = f->findChild<QListWidget *>(QStringLiteral("Symbollistbox"));
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(liste, nullptr);
     auto rahmen = [panel](QWidget *w) { return QRect(w->mapTo(panel, QPoint(0, 0)), w->size()); };
@@ -289,10 +280,10 @@ TEST(Symbolbefehle, DieKatalogListeIstDasPanelWeniger122Hoch)
         for (const bool auswahl : {false, true}) {
             SCOPED_TRACE(std::to_string(hoehe) + (auswahl ? " with a selection" : ""));
             if (auswahl)
-                f.aktion(QStringLiteral("Alles1"))->trigger();
+                f->aktion(QStringLiteral("Alles1"))->trigger();
             else
-                f.aktion(QStringLiteral("Auswahlaufheben1"))->trigger();
-            f.resize(1200, hoehe);
+                f->aktion(QStringLiteral("Auswahlaufheben1"))->trigger();
+            fenstergroesse({1200, hoehe});
             Timer6Timer();
             QApplication::processEvents();
             ASSERT_TRUE(panel->isVisible());
@@ -303,7 +294,7 @@ TEST(Symbolbefehle, DieKatalogListeIstDasPanelWeniger122Hoch)
             // "Drehen um 90 Grad" with a selection, "Einfügepunkt Mitte" without.
             const std::pair<const char *, bool> knoepfe[] = {{"SpeedButton40", auswahl}, {"SpeedButton52", !auswahl}};
             for (const auto &[n, sichtbar] : knoepfe) {
-                auto *b = f.findChild<QToolButton *>(QString::fromLatin1(n));
+                auto *b = f->findChild<QToolButton *>(QString::fromLatin1(n));
                 ASSERT_NE(b, nullptr);
                 EXPECT_EQ(b->isVisible(), sichtbar) << n;
             }
