@@ -227,8 +227,9 @@ bool Pdfschreiber::bildstrom(const QImage &eingang)
     ausgeben("\x78\x01", 2);
     uLong adler = 1;
     // A round of pieces at a time, one a thread, each written once its round is done: no
-    // more than a round's output is held.
-    const std::size_t faeden = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    // more than a round's output is held (eight pieces of 2 MB rows, a page at Normal in four
+    // rounds).
+    const std::size_t faeden = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     for (std::size_t runde = 0; runde < stuecke.size(); runde += faeden) {
         const std::size_t ende = std::min(stuecke.size(), runde + faeden);
         const auto packen = [&](std::size_t i) {

@@ -141,6 +141,9 @@ constexpr int kStrichlaenge = 127, kStrichbreite = 16;
 // Longer strokes, and strokes up to this width, are gathered as the round-ended shape itself.
 constexpr int kKapselbreite = 255;
 constexpr std::size_t kStrichbilder = std::size_t(1) << 17;
+// Threads that set and learn a page picture's gathered strokes: each waits on memory most of
+// the time, so more threads than four still shorten a page of a million strokes.
+constexpr unsigned kSetzfaeden = 8;
 int begrenzt(int v) { return std::clamp(v, -kKoordinatengrenze, kKoordinatengrenze); }
 
 QRect normiert(int l, int t, int r, int b)
@@ -933,7 +936,7 @@ void Leinwand::listesetzen(const Sammlung &sammlung, uchar *bits, qsizetype zeil
             streckesetzen<4>(bits, zeile, g.von, g.bis, r, g.farbe);
         }
     };
-    const unsigned faeden = std::min(4u, std::thread::hardware_concurrency());
+    const unsigned faeden = std::min(kSetzfaeden, std::thread::hardware_concurrency());
     if (faeden < 2 || liste.size() < 4096) {
         for (const Gesammelt &g : liste)
             setzen(g, rahmen[g.rahmen]);
@@ -1234,7 +1237,7 @@ void Leinwand::vorgemerktlernen(Sammlung &s)
             g.brauchbar = strichlernen(probe, d, art / 2, art % 2 == 1, g.zeilen, g.oben);
         }
     };
-    const unsigned faeden = s.offen.size() < 256 ? 1u : std::min(4u, std::thread::hardware_concurrency());
+    const unsigned faeden = s.offen.size() < 256 ? 1u : std::min(kSetzfaeden, std::thread::hardware_concurrency());
     std::vector<std::thread> helfer;
     try {
         for (unsigned f = 1; f < faeden; ++f)
