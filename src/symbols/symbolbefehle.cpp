@@ -43,29 +43,24 @@ Symbolladeergebnis symboleinfuegen(const QString &pfad)
 void symbolplatzieren(double x, double y, Einfuegepunkt punkt)
 {
     const double b = bereichxmax - bereichxmin, h = bereichymax - bereichymin;
-    double dx = x, dy = y;
     switch (punkt) {
     case Einfuegepunkt::Mitte:
-        dx = x - (bereichxmin + bereichxmax) / 2;
-        dy = y - (bereichymin + bereichymax) / 2;
+        markierteverschieben(x - (bereichxmin + bereichxmax) / 2, y - (bereichymin + bereichymax) / 2);
         break;
     case Einfuegepunkt::ObenLinks:
+        markierteverschieben(x, y);
         break;
     case Einfuegepunkt::ObenRechts:
-        dx = x - b;
+        markierteverschieben(x - b, y);
         break;
     case Einfuegepunkt::UntenRechts:
-        dx = x - b;
-        dy = y - h;
+        markierteverschieben(x - b, y - h);
         break;
     case Einfuegepunkt::UntenLinks:
-        dy = y - h;
+        markierteverschieben(x, y - h);
         break;
     }
-    // the extents take the moved lines as the move read them
-    Bereichvorlauf verschoben;
-    markierteverschieben(dx, dy, verschoben);
-    bereichberechnen(verschoben);
+    bereichberechnen();
 }
 
 void symboldrehen(double winkel)
