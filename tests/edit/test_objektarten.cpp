@@ -3,10 +3,14 @@
 #include "core/objektarten.h"
 #include "edit/bereich.h"
 #include "edit/drehen.h"
+#include "edit/fensterauswahl.h"
 #include "edit/gruppenbearbeitung.h"
+#include "edit/objektsuche.h"
 #include "edit/skalieren.h"
 #include "edit/verschieben.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <vector>
@@ -29,11 +33,12 @@ Punkte punktevon(std::int32_t p)
 class Objektarten : public Auswahltest {
 protected:
     std::vector<std::int32_t> alle;
+    bool gruppiert = true;
 
     void SetUp() override
     {
         Auswahltest::SetUp();
-        const std::int32_t g = gruppenanfangneu();
+        const std::int32_t g = gruppiert ? gruppenanfangneu() : 0;
         linieneu(10, 12, 40, 18);
         for (std::uint8_t typ : {otWandachse, otWandlinie}) {
             tliniendaten &d = linie(neu(typ));
@@ -61,15 +66,22 @@ protected:
             d.zeilen[1] = QStringLiteral("Wand");
             d.fontname = QStringLiteral("Arial");
         }
-        const std::int32_t e = gruppenendeneu();
-        gruppenbereichnachtragen(e);
-        for (std::int32_t p = g; p <= e; ++p) {
+        const std::int32_t e = gruppiert ? gruppenendeneu() : objektanzahl;
+        if (gruppiert)
+            gruppenbereichnachtragen(e);
+        for (std::int32_t p = gruppiert ? g : 1; p <= e; ++p) {
             markierungen[p] = 1;
             alle.push_back(p);
         }
         auswahlvorhanden = 1;
         hilfslinienverschiebbar = 1;
     }
+};
+
+// The same objects without their group, so the pick and the frames meet each alone.
+class EinzelneObjektarten : public Objektarten {
+protected:
+    EinzelneObjektarten() { gruppiert = false; }
 };
 
 } // namespace
@@ -228,4 +240,61 @@ TEST_F(Objektarten, TheSelectionExtentsOfEveryKindAgreeWithItsExtent)
         }
         markierungen[p] = 0;
     }
+}
+
+// The pick, the window and the crossing frame each take every kind through a column of their
+// own; a kind left out of one would never be picked or framed. Wall reference lines are never
+// picked.
+TEST_F(EinzelneObjektarten, EveryKindIsPickedAndFramedWhereItLies)
+{
+    struct Fall {
+        std::uint8_t typ;
+        double px, py; // inside or on the object: the pick's point
+        double kx, ky; // on its outline: the crossing frame's point
+    };
+    const Fall faelle[] = {
+        {otLinie, 25, 15, 25, 15},         {otWandachse, -1, -1, 31.5, 21.5},
+        {otWandlinie, 32, 22, 32, 22},     {otBogen, 68, 70, 68, 70},
+        {otPolygon, 15, 14, 25, 7},        {otSpline, 6, 7, 6, 7},
+        {otVerlauf, 17, 16, 17, 16},       {otBezier, 13, 4, 13, 4},
+        {otBemassung, 50, 50, 50, 50},     {otBitmap, 120, 115, 120, 115},
+        {otPixelflaeche, 121, 116, 121, 116}, {otMetafile, 122, 117, 122, 117},
+        {otText, 52, 92, 52, 92},          {otKommentar, 53, 92, 53, 92},
+    };
+    std::set<std::uint8_t> gesehen;
+    const auto keine = [&] {
+        for (std::int32_t q : alle)
+            markierungen[q] = hervorhebungen[q] = 0;
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(objektart(f.typ).name);
+        const std::int32_t p = *std::find_if(alle.begin(), alle.end(),
+                                             [&](std::int32_t q) { return objekttypen[q] == f.typ; });
+        gesehen.insert(f.typ);
+        EXPECT_EQ(objekttreffer(std::lround(f.px), std::lround(f.py), p), f.px >= 0 ? 1 : 0);
+        EXPECT_EQ(objekttreffer(300, 300, p), 0);
+
+        keine();
+        markierungen[p] = 1;
+        bereichberechnen();
+        const double l = bereichxmin - 2, o = bereichymin - 2, r = bereichxmax + 2, u = bereichymax + 2;
+        keine();
+        fenstermarkieren(l, o, r, u);
+        EXPECT_EQ(markierungen[p], 1) << "a window about its extents";
+        keine();
+        fenstermarkieren(l, o, f.kx, u);
+        EXPECT_EQ(markierungen[p], 0) << "a window short of it";
+
+        keine();
+        kreuzendmarkieren(f.kx + 2, f.ky + 2, f.kx - 2, f.ky - 2);
+        EXPECT_EQ(markierungen[p], 1) << "a crossing frame on its outline";
+        keine();
+        kreuzendmarkieren(302, 302, 298, 298);
+        EXPECT_EQ(markierungen[p], 0) << "a crossing frame far off";
+    }
+    std::set<std::uint8_t> arten;
+    for (const Objektart &a : objektarten())
+        if (a.typ != otGruppenanfang && a.typ != otGruppenende)
+            arten.insert(a.typ);
+    EXPECT_EQ(gesehen, arten);
 }
