@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -648,6 +649,16 @@ inline void bgrSetzen(uchar *p, std::uint32_t f)
     p[2] = uchar(f >> 16);
 }
 
+// n > 0 pixels of a 24-bit row from p: each but the last in one store of four bytes, whose
+// fourth is the next pixel's first.
+inline void bgrLauf(uchar *p, int n, std::uint32_t f)
+{
+    static_assert(std::endian::native == std::endian::little, "the colour's low byte is blue");
+    for (int i = 1; i < n; ++i, p += 3)
+        std::memcpy(p, &f, 4);
+    bgrSetzen(p, f);
+}
+
 bool rgb32Format(QImage::Format f)
 {
     return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
@@ -827,10 +838,11 @@ void strichsetzen(uchar *bits, qsizetype zeile, QPoint von, const Strichzeile *z
         const Strichzeile &z = zeilen[y - erste];
         const int x0 = std::max(von.x() + z.x0, r.left()), x1 = std::min(von.x() + z.x1, r.right());
         uchar *p = bits + y * zeile + Bytes * qsizetype(x0);
-        for (int x = x0; x <= x1; ++x, p += Bytes) {
-            if constexpr (Bytes == 3)
-                bgrSetzen(p, f);
-            else
+        if constexpr (Bytes == 3) {
+            if (x0 <= x1)
+                bgrLauf(p, x1 - x0 + 1, f);
+        } else {
+            for (int x = x0; x <= x1; ++x, p += Bytes)
                 *reinterpret_cast<std::uint32_t *>(p) = 0xFF000000u | f;
         }
     }
@@ -898,10 +910,10 @@ void kapselsetzen(uchar *bits, qsizetype zeile, QPoint von, QPoint bis, int brei
         if (xa > xe)
             continue;
         uchar *p = bits + y * zeile + Bytes * qsizetype(xa);
-        for (int x = int(xa), ende = int(xe); x <= ende; ++x, p += Bytes) {
-            if constexpr (Bytes == 3)
-                bgrSetzen(p, f);
-            else
+        if constexpr (Bytes == 3) {
+            bgrLauf(p, int(xe) - int(xa) + 1, f);
+        } else {
+            for (int x = int(xa), ende = int(xe); x <= ende; ++x, p += Bytes)
                 *reinterpret_cast<std::uint32_t *>(p) = 0xFF000000u | f;
         }
     }
