@@ -1,7 +1,9 @@
 #include "core/grossspeicher.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -36,6 +38,83 @@ void grossseitenraten(void *p, std::size_t bytes) noexcept
     (void)p;
     (void)bytes;
 #endif
+}
+
+namespace {
+
+constexpr std::size_t kSeite = 4096;
+
+bool abgebildet(std::size_t bytes) { return bytes >= kNullabbild; }
+
+std::size_t seitengerundet(std::size_t bytes) { return (bytes + kSeite - 1) / kSeite * kSeite; }
+
+// Without an early exit, so the compiler reads the page in wide steps.
+bool nurnullen(const unsigned char *q, std::size_t n) noexcept
+{
+    std::uint64_t oder = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, q + i, 8);
+        oder |= w;
+    }
+    for (; i < n; ++i)
+        oder |= q[i];
+    return oder == 0;
+}
+
+} // namespace
+
+void *nullanlegen(std::size_t bytes)
+{
+#ifdef __linux__
+    if (abgebildet(bytes)) {
+        void *p = mmap(nullptr, seitengerundet(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            throw std::bad_alloc();
+        return p;
+    }
+#endif
+    void *p = std::calloc(std::max<std::size_t>(bytes, 1), 1);
+    if (!p)
+        throw std::bad_alloc();
+    return p;
+}
+
+void nullfreigeben(void *p, std::size_t bytes) noexcept
+{
+#ifdef __linux__
+    if (abgebildet(bytes)) {
+        munmap(p, seitengerundet(bytes));
+        return;
+    }
+#endif
+    std::free(p);
+}
+
+void nullbytes(void *anfang, std::size_t bytes) noexcept
+{
+    auto *b = static_cast<unsigned char *>(anfang);
+    auto *ende = b + bytes;
+    while (b < ende) {
+        // Up to the next page boundary, so each page is read and, where need be, written alone.
+        const auto a = reinterpret_cast<std::uintptr_t>(b);
+        unsigned char *bis = std::min(ende, reinterpret_cast<unsigned char *>((a / kSeite + 1) * kSeite));
+        if (!nurnullen(b, static_cast<std::size_t>(bis - b)))
+            std::memset(b, 0, static_cast<std::size_t>(bis - b));
+        b = bis;
+    }
+}
+
+void nullkopieren(void *ziel, const void *quelle, std::size_t bytes) noexcept
+{
+    auto *z = static_cast<unsigned char *>(ziel);
+    const auto *q = static_cast<const unsigned char *>(quelle);
+    for (std::size_t i = 0; i < bytes; i += kSeite) {
+        const std::size_t n = std::min(kSeite, bytes - i);
+        if (!nurnullen(q + i, n))
+            std::memcpy(z + i, q + i, n);
+    }
 }
 
 } // namespace zd

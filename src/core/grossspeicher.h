@@ -20,11 +20,25 @@ void grossfreigeben(void *p) noexcept;
 // room a vector reserved beyond its entries).
 void grossseitenraten(void *p, std::size_t bytes) noexcept;
 
-// An allocator on huge pages from one page's size on. resize(n) leaves new entries of a plain
-// type unset (resize(n, v) sets them): most are written before they are read, and setting them
-// first would touch every page twice.
+// The construction of the allocators below: resize(n) leaves new entries of a plain type unset
+// (resize(n, v) sets them).
+struct Ohnevorbelegung {
+    template <class U>
+    void construct(U *p) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void *>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U *p, A &&...a)
+    {
+        ::new (static_cast<void *>(p)) U(std::forward<A>(a)...);
+    }
+};
+
+// An allocator on huge pages from one page's size on. New entries are left unset: most are
+// written before they are read, and setting them first would touch every page twice.
 template <class T>
-struct Grossspeicher {
+struct Grossspeicher : Ohnevorbelegung {
     using value_type = T;
 
     Grossspeicher() = default;
@@ -49,16 +63,6 @@ struct Grossspeicher {
             ::operator delete(p);
     }
     template <class U>
-    void construct(U *p) noexcept(std::is_nothrow_default_constructible_v<U>)
-    {
-        ::new (static_cast<void *>(p)) U;
-    }
-    template <class U, class... A>
-    void construct(U *p, A &&...a)
-    {
-        ::new (static_cast<void *>(p)) U(std::forward<A>(a)...);
-    }
-    template <class U>
     bool operator==(const Grossspeicher<U> &) const noexcept
     {
         return true;
@@ -67,5 +71,67 @@ struct Grossspeicher {
 
 template <class T>
 using Grossfeld = std::vector<T, Grossspeicher<T>>;
+
+// Room whose bytes read as zero; from 64 KB on it is mapped fresh from the system, so its pages
+// hold no memory until something is written there (reading them costs none either).
+void *nullanlegen(std::size_t bytes);
+void nullfreigeben(void *p, std::size_t bytes) noexcept;
+inline constexpr std::size_t kNullabbild = std::size_t(64) << 10;
+
+// An allocator for arrays that stay zero for most entries (marks by list position): new entries
+// are left as the room has them, which is zero where the room is new. Entries a shrink left
+// behind keep their values: growing again over them must clear them (nullen).
+template <class T>
+struct Nullspeicher : Ohnevorbelegung {
+    static_assert(std::is_trivially_copyable_v<T>);
+    using value_type = T;
+
+    Nullspeicher() = default;
+    template <class U>
+    Nullspeicher(const Nullspeicher<U> &) noexcept
+    {
+    }
+    T *allocate(std::size_t n)
+    {
+        if (n > std::size_t(-1) / sizeof(T))
+            throw std::bad_alloc();
+        return static_cast<T *>(nullanlegen(n * sizeof(T)));
+    }
+    void deallocate(T *p, std::size_t n) noexcept { nullfreigeben(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const Nullspeicher<U> &) const noexcept
+    {
+        return true;
+    }
+};
+
+template <class T>
+using Nullfeld = std::vector<T, Nullspeicher<T>>;
+
+// Sets entries von..bis - 1 to zero, writing only the pages that hold something else, so
+// pages never written stay without memory.
+void nullbytes(void *anfang, std::size_t bytes) noexcept;
+template <class T>
+void nullen(Nullfeld<T> &v, std::size_t von, std::size_t bis) noexcept
+{
+    if (bis > von)
+        nullbytes(v.data() + von, (bis - von) * sizeof(T));
+}
+
+// Copies the bytes page by page, leaving out the pages that are zero: the target must read zero.
+void nullkopieren(void *ziel, const void *quelle, std::size_t bytes) noexcept;
+// Room for n entries, keeping them. Where the array moves, only what is not zero is copied, so
+// the pages of the new room that only zeros would fill stay without memory.
+template <class T>
+void nullreservieren(Nullfeld<T> &v, std::size_t n)
+{
+    if (n <= v.capacity())
+        return;
+    Nullfeld<T> neu;
+    neu.reserve(n);
+    neu.resize(v.size());
+    nullkopieren(neu.data(), v.data(), v.size() * sizeof(T));
+    v.swap(neu);
+}
 
 } // namespace zd

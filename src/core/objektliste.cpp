@@ -17,18 +17,18 @@ std::int32_t listenende = 0;
 std::int32_t listenkapazitaet = 0;
 std::uint32_t geometriestand = 0;
 
-std::vector<std::uint8_t> objekttypen(1);
-std::vector<std::int32_t> poolindizes(1);
-std::vector<std::int8_t> erzeugungsschritte(1);
-std::vector<std::int8_t> loeschschritte(1);
-std::vector<std::uint8_t> markierungen(1);
-std::vector<std::uint8_t> markierungensicherung(1);
-std::vector<std::uint8_t> hervorhebungen(1);
-std::vector<std::uint8_t> gruppenauswahlsicherung(1);
-std::vector<std::uint8_t> sperrmarken(1);
-std::vector<std::uint8_t> zeichenmarken(1);
-std::vector<std::uint8_t> fangmarken(1);
-std::vector<std::uint8_t> fangkandidaten(1);
+zd::Nullfeld<std::uint8_t> objekttypen(1);
+zd::Nullfeld<std::int32_t> poolindizes(1);
+zd::Nullfeld<std::int8_t> erzeugungsschritte(1);
+zd::Nullfeld<std::int8_t> loeschschritte(1);
+zd::Nullfeld<std::uint8_t> markierungen(1);
+zd::Nullfeld<std::uint8_t> markierungensicherung(1);
+zd::Nullfeld<std::uint8_t> hervorhebungen(1);
+zd::Nullfeld<std::uint8_t> gruppenauswahlsicherung(1);
+zd::Nullfeld<std::uint8_t> sperrmarken(1);
+zd::Nullfeld<std::uint8_t> zeichenmarken(1);
+zd::Nullfeld<std::uint8_t> fangmarken(1);
+zd::Nullfeld<std::uint8_t> fangkandidaten(1);
 
 std::uint8_t geaendert = 0;
 std::uint8_t auswahlvorhanden = 0;
@@ -66,15 +66,23 @@ void notsicherungaufrufen()
     objektlistenhaken.notsicherung();
 }
 
+// The arrays that every object read or drawn writes. The others stay zero for most objects:
+// huge pages or faulting their room in ahead would cost the memory their untouched pages save.
+bool jedesobjekt(const void *feld)
+{
+    return feld == &objekttypen || feld == &poolindizes || feld == &erzeugungsschritte || feld == &zeichenmarken;
+}
+
 // Resizes keeping the contents; underneath the storage grows geometrically so that a million
 // objects cost a handful of reallocations, not one per 65535-step.
 template <typename V>
 void feldgroesse(V &v, std::size_t n)
 {
     if (n > v.capacity())
-        v.reserve(std::max(n, v.capacity() * 2));
+        zd::nullreservieren(v, std::max(n, v.capacity() * 2));
     // The room not touched yet, also where a reader reserved it before.
-    zd::grossseitenraten(v.data() + v.size(), (v.capacity() - v.size()) * sizeof(typename V::value_type));
+    if (jedesobjekt(&v))
+        zd::grossseitenraten(v.data() + v.size(), (v.capacity() - v.size()) * sizeof(typename V::value_type));
     v.resize(n);
 }
 
@@ -132,7 +140,7 @@ void listeerweiternoderwerfen()
     const auto bis = static_cast<std::ptrdiff_t>(n);
     positionsfelder([=](auto &v) {
         feldgroesse(v, n);
-        std::fill(v.begin() + von, v.begin() + bis, typename std::decay_t<decltype(v)>::value_type{0});
+        zd::nullen(v, static_cast<std::size_t>(von), static_cast<std::size_t>(bis));
     });
     listenkapazitaet = neu;
 }
@@ -330,9 +338,9 @@ std::vector<zd::Speicherbereich> objektlistereservieren(std::int64_t anzahl)
     const auto n = static_cast<std::size_t>(schritte * listenschritt + 1);
     try {
         positionsfelder([&](auto &v) {
-            v.reserve(n);
+            zd::nullreservieren(v, n);
             using T = typename std::decay_t<decltype(v)>::value_type;
-            if (n > v.size()) {
+            if (n > v.size() && jedesobjekt(&v)) {
                 frei.push_back({v.data() + v.size(), (n - v.size()) * sizeof(T)});
                 zd::grossseitenraten(frei.back().anfang, frei.back().groesse);
             }

@@ -45,18 +45,19 @@ extern std::int32_t listenkapazitaet;
 extern std::uint32_t geometriestand;
 
 // ---- Per-position arrays (index = list position; entry 0 unused) ----
-extern std::vector<std::uint8_t> objekttypen;
-extern std::vector<std::int32_t> poolindizes;          // 0 for a group end
-extern std::vector<std::int8_t> erzeugungsschritte;    // creation undo stamp
-extern std::vector<std::int8_t> loeschschritte;        // second undo stamp
-extern std::vector<std::uint8_t> markierungen;         // 1 = selected
-extern std::vector<std::uint8_t> markierungensicherung;
-extern std::vector<std::uint8_t> hervorhebungen;       // partly selected by the window selection
-extern std::vector<std::uint8_t> gruppenauswahlsicherung;
-extern std::vector<std::uint8_t> sperrmarken;          // lock byte, kept in drawing files
-extern std::vector<std::uint8_t> zeichenmarken;        // painted on a screen canvas
-extern std::vector<std::uint8_t> fangmarken;           // visited by the snap-point search
-extern std::vector<std::uint8_t> fangkandidaten;       // intersection snap search only
+// Most marks stay zero for most objects: their pages hold memory only where one was written.
+extern zd::Nullfeld<std::uint8_t> objekttypen;
+extern zd::Nullfeld<std::int32_t> poolindizes;          // 0 for a group end
+extern zd::Nullfeld<std::int8_t> erzeugungsschritte;    // creation undo stamp
+extern zd::Nullfeld<std::int8_t> loeschschritte;        // second undo stamp
+extern zd::Nullfeld<std::uint8_t> markierungen;         // 1 = selected
+extern zd::Nullfeld<std::uint8_t> markierungensicherung;
+extern zd::Nullfeld<std::uint8_t> hervorhebungen;       // partly selected by the window selection
+extern zd::Nullfeld<std::uint8_t> gruppenauswahlsicherung;
+extern zd::Nullfeld<std::uint8_t> sperrmarken;          // lock byte, kept in drawing files
+extern zd::Nullfeld<std::uint8_t> zeichenmarken;        // painted on a screen canvas
+extern zd::Nullfeld<std::uint8_t> fangmarken;           // visited by the snap-point search
+extern zd::Nullfeld<std::uint8_t> fangkandidaten;       // intersection snap search only
 
 // Hands each of the per-position arrays above to f, so a routine that grows, moves or clears
 // positions reaches every one of them.
@@ -120,7 +121,13 @@ inline void setobjekttyp(std::int32_t p, std::uint8_t code)
 inline std::int8_t geterzeugungsschritt(std::int32_t p) { return erzeugungsschritte[static_cast<std::size_t>(p)]; }
 inline void seterzeugungsschritt(std::int32_t p, std::int8_t schritt) { erzeugungsschritte[static_cast<std::size_t>(p)] = schritt; }
 inline std::int8_t getloeschschritt(std::int32_t p) { return loeschschritte[static_cast<std::size_t>(p)]; }
-inline void setloeschschritt(std::int32_t p, std::int8_t schritt) { loeschschritte[static_cast<std::size_t>(p)] = schritt; }
+// The marks below are written only when they change: a zero written over zero would cost the
+// page its memory.
+inline void setloeschschritt(std::int32_t p, std::int8_t schritt)
+{
+    if (loeschschritte[static_cast<std::size_t>(p)] != schritt)
+        loeschschritte[static_cast<std::size_t>(p)] = schritt;
+}
 inline std::uint8_t getmarkiert(std::int32_t p) { return markierungen[static_cast<std::size_t>(p)]; }
 inline void setmarkiert(std::int32_t p, std::uint8_t flag)
 {
@@ -128,7 +135,11 @@ inline void setmarkiert(std::int32_t p, std::uint8_t flag)
     undosicherungswerkzeug = -1;
 }
 inline std::uint8_t getgesperrt(std::int32_t p) { return sperrmarken[static_cast<std::size_t>(p)]; }
-inline void setgesperrt(std::int32_t p, std::uint8_t sperre) { sperrmarken[static_cast<std::size_t>(p)] = sperre; }
+inline void setgesperrt(std::int32_t p, std::uint8_t sperre)
+{
+    if (sperrmarken[static_cast<std::size_t>(p)] != sperre)
+        sperrmarken[static_cast<std::size_t>(p)] = sperre;
+}
 inline std::uint8_t getteilmarkiert(std::int32_t p) { return hervorhebungen[static_cast<std::size_t>(p)]; }
 inline void setteilmarkiert(std::int32_t p, std::uint8_t mark) { hervorhebungen[static_cast<std::size_t>(p)] = mark; }
 inline void setgezeichnet(std::int32_t p, std::uint8_t mark) { zeichenmarken[static_cast<std::size_t>(p)] = mark; }
@@ -187,8 +198,8 @@ void bogenreservieren();
 void zeichnungloeschen();
 void objektlisteerweitern();
 // Storage for `anzahl` more positions in every per-position array at once, so a reading that
-// knows its count does not move them at each growth; returns the part of it not in use yet.
-// Capacity and contents stay as they are.
+// knows its count does not move them at each growth; returns the part of it not in use yet in
+// the arrays every object writes (the reader faults those in). Capacity and contents stay.
 std::vector<zd::Speicherbereich> objektlistereservieren(std::int64_t anzahl);
 void linienpoolerweitern();
 void bogenpoolerweitern();

@@ -20,10 +20,7 @@ void markierungenloeschen()
 {
     const auto ende = static_cast<std::size_t>(std::max(listenkapazitaet, 0)) + 1;
     for (auto* marken : {&markierungen, &hervorhebungen})
-        if (marken->size() > 1)
-            std::fill(marken->begin() + 1,
-                      marken->begin() + static_cast<std::ptrdiff_t>(std::min(ende, marken->size())),
-                      std::uint8_t{0});
+        zd::nullen(*marken, 1, std::min(ende, marken->size()));
     undosicherungswerkzeug = -1;
 }
 

@@ -583,11 +583,10 @@ void kreuzendmarkieren(double x1, double y1, double x2, double y2)
 void rahmenauswahl(double x1, double y1, double x2, double y2)
 {
     if (umschalttaste != 1) {
-        const auto leeren = [](std::vector<std::uint8_t>& v) {
+        const auto leeren = [](zd::Nullfeld<std::uint8_t>& v) {
             const std::size_t bis =
                 std::min(v.size(), static_cast<std::size_t>(std::max(listenkapazitaet, 0)) + 1);
-            if (bis > 1)
-                std::fill(v.begin() + 1, v.begin() + static_cast<std::ptrdiff_t>(bis), std::uint8_t{0});
+            zd::nullen(v, 1, bis);
         };
         leeren(markierungen);
         leeren(hervorhebungen);

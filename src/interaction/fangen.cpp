@@ -226,12 +226,12 @@ void kandidatpruefen(std::int32_t i, bool schnittmarken)
 void markenloeschen()
 {
     const std::int32_t ab = raumindexverschobenab();
-    const auto loeschen = [ab](std::vector<std::uint8_t> &marken, const std::vector<std::int32_t> &gesetzt) {
+    const auto loeschen = [ab](zd::Nullfeld<std::uint8_t> &marken, const std::vector<std::int32_t> &gesetzt) {
         for (const std::int32_t i : gesetzt)
             if (i < ab && i <= objektanzahl)
                 marken[static_cast<std::size_t>(i)] = 0;
         if (ab <= objektanzahl)
-            std::fill(marken.begin() + ab, marken.begin() + 1 + objektanzahl, 0);
+            zd::nullen(marken, static_cast<std::size_t>(ab), static_cast<std::size_t>(objektanzahl) + 1);
     };
     loeschen(fangmarken, kandidaten);
     loeschen(fangkandidaten, schnittkandidaten);

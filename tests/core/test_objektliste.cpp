@@ -5,6 +5,7 @@
 #include "core/objektliste.h"
 #include "core/undo.h"
 #include "core/werkzeugcodes.h"
+#include "../../bench/speicherstand.h"
 
 #include <bit>
 #include <stdexcept>
@@ -246,6 +247,49 @@ TEST_F(Objektliste, ReinitialisingShrinksGrownCapacitiesBack)
     EXPECT_EQ(poolindizes[1], 1);
 }
 
+// Marks a shrink left behind the new capacity must not come back when the list grows over
+// their positions again (the growth writes only where something is not zero).
+TEST_F(Objektliste, MarksBehindAShrinkReadZeroWhenTheListGrowsOverThemAgain)
+{
+    for (int i = 0; i < 70000; ++i)
+        liniereservieren();
+    positionsfelder([](auto &v) { v[69000] = 1; });
+    zeichnungloeschen();
+    kerninitialisieren();
+    objektlisteerweitern();
+    ASSERT_GT(listenkapazitaet, 69000);
+    int feld = 0;
+    positionsfelder([&](auto &v) { EXPECT_EQ(v[69000], 0) << "array " << feld++; });
+}
+
+// The marks of two million positions stay zero: growing the list must not give them memory,
+// and what was written keeps its value however often the arrays move.
+TEST_F(Objektliste, GrowingTheListHoldsMemoryOnlyWhereSomethingIsWritten)
+{
+    const std::vector<std::int32_t> stellen = {1, 4097, 65535, 300001, 1500000};
+    const double vorher = rssmib();
+    std::size_t bytes = 0;
+    for (std::size_t k = 0; listenkapazitaet < 2000000; ++k) {
+        objektlisteerweitern();
+        // A few marks along the way, set before the arrays move again.
+        for (const std::int32_t p : stellen)
+            if (p <= listenkapazitaet && getmarkiert(p) == 0) {
+                setmarkiert(p, 1);
+                poolindizes[static_cast<std::size_t>(p)] = p;
+            }
+    }
+    positionsfelder([&](auto &v) { bytes += v.capacity() * sizeof(v[0]); });
+    const double zuwachs = rssmib() - vorher;
+    EXPECT_GT(bytes, std::size_t(28) << 20);
+    EXPECT_LT(zuwachs, 4.0) << "MiB for " << (bytes >> 20) << " MiB of arrays";
+    for (const std::int32_t p : stellen) {
+        EXPECT_EQ(getmarkiert(p), 1) << p;
+        EXPECT_EQ(poolindizes[static_cast<std::size_t>(p)], p) << p;
+        EXPECT_EQ(getteilmarkiert(p), 0) << p;
+    }
+    EXPECT_EQ(getmarkiert(300000), 0);
+}
+
 TEST(Poolreserve, ReservedBlocksAreTakenByGrowthAndChangeNoSlotOrCapacity)
 {
     // Blocks of a few records, and blocks as large as those of the line pool (in spans).
@@ -308,12 +352,15 @@ TEST_F(Objektliste, ReservingTheListKeepsItsCapacityAndStopsItsArraysMoving)
         EXPECT_EQ(v.size(), 65536u);
         felder.push_back(v.data());
     });
-    // The reserved part of each array, behind its entries, up to three growth steps.
-    ASSERT_EQ(frei.size(), felder.size());
+    // The reserved part, behind its entries, up to three growth steps, of each array the
+    // reading writes for every object (the others stay zero for most and are not faulted in).
+    ASSERT_EQ(frei.size(), 4u);
     EXPECT_EQ(frei[0].anfang, objekttypen.data() + 65536);
     EXPECT_EQ(frei[0].groesse, 2u * 65535);
     EXPECT_EQ(frei[1].anfang, poolindizes.data() + 65536);
     EXPECT_EQ(frei[1].groesse, 2u * 65535 * sizeof(std::int32_t));
+    EXPECT_EQ(frei[2].anfang, erzeugungsschritte.data() + 65536);
+    EXPECT_EQ(frei[3].anfang, zeichenmarken.data() + 65536);
 
     for (int i = 0; i < 150000; ++i)
         liniereservieren();
