@@ -185,20 +185,6 @@ void einzeleditende()
     verschiebenaktiv = 0;
 }
 
-bool griffobjekttyp(std::int32_t p)
-{
-    const std::uint8_t typ = getobjekttyp(p);
-    if (typ == otLinie || typ == otPolygon || typ == otSpline || typ == otBezier || typ == otBemassung ||
-        typ == otBitmap || typ == otMetafile)
-        return true;
-    if (typ == otVerlauf) {
-        std::uint8_t art = 0, o1 = 0, o2 = 0;
-        getverlaufsart(p, art, o1, o2);
-        return art == 3 || art == 4 || art == 5 || art == 7;
-    }
-    return false;
-}
-
 // ---- the press ----
 
 bool blattkantegetroffen(double x, double y)
@@ -721,20 +707,199 @@ bool bemassungschreiben(std::int32_t p, std::uint8_t)
 std::int32_t ohnegriffe(std::int32_t, std::uint8_t) { return keinegriffe; }
 bool nichtsschreiben(std::int32_t, std::uint8_t) { return false; }
 
+// The dimension's other grips follow the dragged one (i) at the surface pixel (x, y).
+void bemassungsgriffziehen(std::int32_t i, double x, double y)
+{
+    const double ox = bildversatzx / zoomfaktor, oy = bildversatzy / zoomfaktor;
+    const std::uint8_t art = getbemassungsart(objektposition);
+    if (art >= 1 && art <= 6) {
+        if (i == 1 || i == 2) {
+            float a = 0;
+            winkelberechnen(kopiepunktex[1], kopiepunktey[1], kopiepunktex[2], kopiepunktey[2], a);
+            // the dimension line keeps its distance and its angle to the measured points
+            const float w = a + 180.0f - griffwinkel;
+            const double vx = griffabstand * cosinusgrad(w), vy = -griffabstand * sinusgrad(w);
+            kopiepunktex[3] = kopiepunktex[1] + vx;
+            kopiepunktey[3] = kopiepunktey[1] + vy;
+            kopiepunktex[4] = kopiepunktex[2] + vx;
+            kopiepunktey[4] = kopiepunktey[2] + vy;
+        } else if (i == 3) {
+            const double g1x = kopiepunktex[1] - ox, g1y = kopiepunktey[1] - oy;
+            const double g2x = kopiepunktex[2] - ox, g2y = kopiepunktey[2] - oy;
+            double sx = 0, sy = 0;
+            lotfusspunkt(g1x, g1y, g2x, g2y, x, y, sx, sy);
+            double l = std::hypot(x - sx, y - sy);
+            if (!strgtaste)
+                l = rund(l);
+            float a = 0;
+            winkelberechnen(sx, sy, x, y, a);
+            const double px = sx + l * cosinusgrad(a), py = sy - l * sinusgrad(a);
+            kopiepunktex[3] = px + (g1x - sx) + ox;
+            kopiepunktey[3] = py + (g1y - sy) + oy;
+            kopiepunktex[4] = px + (g2x - sx) + ox;
+            kopiepunktey[4] = py + (g2y - sy) + oy;
+        }
+    } else if (art >= 7 && art <= 9) {
+        if (i == 1) {
+            kopiepunktey[2] = y + oy;
+            kopiepunktex[2] = x + griffwinkel + ox;
+            griffwinkel = static_cast<float>(kopiepunktex[2] - kopiepunktex[1]);
+        } else {
+            kopiepunktey[1] = y + oy;
+        }
+    }
+}
+
+// The kind of the object whose grips are edited, 0 for none.
+std::uint8_t griffobjekt()
+{
+    return objektposition > 0 && objektposition <= objektanzahl ? getobjekttyp(objektposition) : 0;
+}
+
+// The corners stay a parallelogram: G1 + G4 = G2 + G3.
+void bildziehen(std::int32_t i, double, double)
+{
+    if (markierteanzahl != 4)
+        return;
+    const int j = i == 4 ? 1 : 4;
+    const int k = i == 4 ? 4 : 1;
+    kopiepunktex[j] = kopiepunktex[2] + kopiepunktex[3] - kopiepunktex[k];
+    kopiepunktey[j] = kopiepunktey[2] + kopiepunktey[3] - kopiepunktey[k];
+}
+
+void nichtsziehen(std::int32_t, double, double) {}
+
+// The drag of grip i of n to the surface pixel (x, y), with the other grips where they are.
+struct Griffzug {
+    zd::Leinwand &c;
+    std::int32_t i, n;
+    double x, y, ox, oy;
+    double gx(std::int32_t j) const { return j == i ? x : kopiepunktex[j] - ox; }
+    double gy(std::int32_t j) const { return j == i ? y : kopiepunktey[j] - oy; }
+    QPoint punkt(std::int32_t j) const { return QPoint(rund(gx(j)), rund(gy(j))); }
+    void strecke(std::int32_t a, std::int32_t b) const
+    {
+        c.moveTo(rund(gx(a)), rund(gy(a)));
+        c.lineTo(rund(gx(b)), rund(gy(b)));
+    }
+    void zug(std::initializer_list<QPoint> p) const { c.polyline(QPolygon(QList<QPoint>(p))); }
+};
+
+// The edges at the dragged vertex; a closed outline joins its last vertex to its second.
+void kettenvorschau(const Griffzug &g)
+{
+    const std::uint8_t typ = griffobjekt();
+    const std::int32_t i = g.i, n = g.n;
+    const bool geschlossen = n > 2 && ((typ == otPolygon && grifflinienstil < 0) || typ == otVerlauf);
+    if (i > 1)
+        g.strecke(i - 1, i);
+    else if (geschlossen)
+        g.strecke(n, i);
+    if (i < n)
+        g.strecke(i, i + 1);
+    else if (geschlossen)
+        g.strecke(i, 2);
+}
+
+// A line with one grip shows a square at the pointer.
+void liniengriffvorschau(const Griffzug &g)
+{
+    if (g.n != 1) {
+        kettenvorschau(g);
+        return;
+    }
+    g.c.rectangle(rund(g.x) - 3, rund(g.y) - 3, rund(g.x) + 4, rund(g.y) + 4);
+}
+
+// The curve through the grips in drawing coordinates; a Bézier takes them in the order start,
+// first handle, second handle, end.
+void kurvengriffvorschau(const Griffzug &g)
+{
+    const std::uint8_t typ = griffobjekt();
+    const std::int32_t folge[4] = {1, 3, 4, 2};
+    const std::int32_t m = typ == otBezier ? 4 : std::min<std::int32_t>(g.n, punktpuffergroesse - 1);
+    for (std::int32_t k = 1; k <= m; ++k) {
+        const std::int32_t j = typ == otBezier ? folge[k - 1] : k;
+        punktex[k] = g.gx(j) * zoomfaktor + bildversatzx;
+        punktey[k] = g.gy(j) * zoomfaktor + bildversatzy;
+    }
+    std::uint8_t art = 0;
+    if (typ == otSpline)
+        getsplineart(objektposition, art);
+    abbruchflag = 1;
+    vorschaukurve(g.c, m, art, 0, 0);
+    abbruchflag = 0;
+}
+
+void bildgriffvorschau(const Griffzug &g)
+{
+    if (g.n != 4) {
+        kettenvorschau(g);
+        return;
+    }
+    g.strecke(1, 2);
+    g.strecke(2, 4);
+    g.strecke(4, 3);
+    g.strecke(3, 1);
+}
+
+void bemassungsgriffvorschau(const Griffzug &g)
+{
+    const std::int32_t i = g.i;
+    const std::uint8_t art = getbemassungsart(objektposition);
+    const QPoint cur(rund(g.x), rund(g.y));
+    if (art >= 1 && art <= 6) {
+        g.strecke(3, 4);
+    } else if (art >= 7 && art <= 9) {
+        const QPoint ende = art == 7 ? QPoint(rund((g.gx(3) + g.gx(4)) / 2), rund((g.gy(3) + g.gy(4)) / 2))
+                                     : g.punkt(4);
+        if (i == 1)
+            g.zug({cur, g.punkt(2), ende});
+        else
+            g.zug({cur, QPoint(rund(g.gx(1)), cur.y()), ende});
+    } else if (art == 12 || art == 13) {
+        if (i == 2)
+            g.zug({cur, QPoint(rund(g.gx(3)), cur.y())});
+        else if (i == 3)
+            g.zug({g.punkt(2), QPoint(cur.x(), rund(g.gy(2)))});
+    }
+}
+
+bool immergriffe(std::int32_t, bool) { return true; }
+bool niegriffe(std::int32_t, bool) { return false; }
+// Pictures and metafiles get their corners on a click, not when F9 steps to them.
+bool griffebeiklick(std::int32_t, bool schritt) { return !schritt; }
+
+// A gradient area has grips in the kinds drawn along its vertices (a click takes kind 7 too).
+bool verlaufgriffe(std::int32_t p, bool schritt)
+{
+    std::uint8_t art = 0, o1 = 0, o2 = 0;
+    getverlaufsart(p, art, o1, o2);
+    return art == 3 || art == 4 || art == 5 || (!schritt && art == 7);
+}
+
 struct Griffart {
+    // Whether a click (or with schritt the F9 step) edits the object's grips.
+    bool (*griffe)(std::int32_t p, bool schritt);
     // The grips into kopiepunktex/y; their number, or keinegriffe.
     std::int32_t (*lesen)(std::int32_t p, std::uint8_t typ);
+    // What the other grips do while grip i is dragged to the surface pixel (x, y).
+    void (*ziehen)(std::int32_t i, double x, double y);
+    void (*vorschau)(const Griffzug &g);
     // The dragged grips into the record; true when the surface still wants its redraw.
     bool (*schreiben)(std::int32_t p, std::uint8_t typ);
 };
 
 constinit const Artenspalte<Griffart> griffarten{
-    {ohnegriffe, nichtsschreiben},
-    {{{otLinie}, {liniengriffe, linieschreiben}},
-     {{otBezier}, {beziergriffe, bezierschreiben}},
-     {{otBitmap, otMetafile}, {bildgriffe, bildschreiben}},
-     {{otPolygon, otSpline, otVerlauf}, {polygongriffe, polygonschreiben}},
-     {{otBemassung}, {bemassungsgriffe, bemassungschreiben}}}};
+    {niegriffe, ohnegriffe, nichtsziehen, kettenvorschau, nichtsschreiben},
+    {{{otLinie}, {immergriffe, liniengriffe, nichtsziehen, liniengriffvorschau, linieschreiben}},
+     {{otBezier}, {immergriffe, beziergriffe, nichtsziehen, kurvengriffvorschau, bezierschreiben}},
+     {{otBitmap, otMetafile}, {griffebeiklick, bildgriffe, bildziehen, bildgriffvorschau, bildschreiben}},
+     {{otPolygon}, {immergriffe, polygongriffe, nichtsziehen, kettenvorschau, polygonschreiben}},
+     {{otSpline}, {immergriffe, polygongriffe, nichtsziehen, kurvengriffvorschau, polygonschreiben}},
+     {{otVerlauf}, {verlaufgriffe, polygongriffe, nichtsziehen, kettenvorschau, polygonschreiben}},
+     {{otBemassung},
+      {immergriffe, bemassungsgriffe, bemassungsgriffziehen, bemassungsgriffvorschau, bemassungschreiben}}}};
 
 } // namespace
 
@@ -756,7 +921,7 @@ void klickauswahl(double x, double y)
     objektposition = treffer;
     if (objektposition <= 0)
         return;
-    if (griffobjekttyp(objektposition)) {
+    if (griffarten[getobjekttyp(objektposition)].griffe(objektposition, false)) {
         griffpunkteermitteln();
         if (getobjekttyp(objektposition) != otVerlauf)
             auswahlhaken.bitmapfunktionenaktiv();
@@ -1186,49 +1351,6 @@ void phase1marke(double x, double y)
     }
 }
 
-// The dimension's other grips follow the dragged one (i) at the surface pixel (x, y).
-void bemassungsgriffziehen(std::int32_t i, double x, double y)
-{
-    const double ox = bildversatzx / zoomfaktor, oy = bildversatzy / zoomfaktor;
-    const std::uint8_t art = getbemassungsart(objektposition);
-    if (art >= 1 && art <= 6) {
-        if (i == 1 || i == 2) {
-            float a = 0;
-            winkelberechnen(kopiepunktex[1], kopiepunktey[1], kopiepunktex[2], kopiepunktey[2], a);
-            // the dimension line keeps its distance and its angle to the measured points
-            const float w = a + 180.0f - griffwinkel;
-            const double vx = griffabstand * cosinusgrad(w), vy = -griffabstand * sinusgrad(w);
-            kopiepunktex[3] = kopiepunktex[1] + vx;
-            kopiepunktey[3] = kopiepunktey[1] + vy;
-            kopiepunktex[4] = kopiepunktex[2] + vx;
-            kopiepunktey[4] = kopiepunktey[2] + vy;
-        } else if (i == 3) {
-            const double g1x = kopiepunktex[1] - ox, g1y = kopiepunktey[1] - oy;
-            const double g2x = kopiepunktex[2] - ox, g2y = kopiepunktey[2] - oy;
-            double sx = 0, sy = 0;
-            lotfusspunkt(g1x, g1y, g2x, g2y, x, y, sx, sy);
-            double l = std::hypot(x - sx, y - sy);
-            if (!strgtaste)
-                l = rund(l);
-            float a = 0;
-            winkelberechnen(sx, sy, x, y, a);
-            const double px = sx + l * cosinusgrad(a), py = sy - l * sinusgrad(a);
-            kopiepunktex[3] = px + (g1x - sx) + ox;
-            kopiepunktey[3] = py + (g1y - sy) + oy;
-            kopiepunktex[4] = px + (g2x - sx) + ox;
-            kopiepunktey[4] = py + (g2y - sy) + oy;
-        }
-    } else if (art >= 7 && art <= 9) {
-        if (i == 1) {
-            kopiepunktey[2] = y + oy;
-            kopiepunktex[2] = x + griffwinkel + ox;
-            griffwinkel = static_cast<float>(kopiepunktex[2] - kopiepunktex[1]);
-        } else {
-            kopiepunktey[1] = y + oy;
-        }
-    }
-}
-
 void griffziehen(double x, double y)
 {
     const std::int32_t i = griffpunktindex;
@@ -1236,18 +1358,7 @@ void griffziehen(double x, double y)
         return;
     kopiepunktex[i] = x + bildversatzx / zoomfaktor;
     kopiepunktey[i] = y + bildversatzy / zoomfaktor;
-    const std::uint8_t typ = objektposition > 0 && objektposition <= objektanzahl ? getobjekttyp(objektposition) : 0;
-    if (typ == otBemassung) {
-        bemassungsgriffziehen(i, x, y);
-        return;
-    }
-    if ((typ == otBitmap || typ == otMetafile) && markierteanzahl == 4) {
-        // the corners stay a parallelogram: G1 + G4 = G2 + G3
-        const int j = i == 4 ? 1 : 4;
-        const int k = i == 4 ? 4 : 1;
-        kopiepunktex[j] = kopiepunktex[2] + kopiepunktex[3] - kopiepunktex[k];
-        kopiepunktey[j] = kopiepunktey[2] + kopiepunktey[3] - kopiepunktey[k];
-    }
+    griffarten[griffobjekt()].ziehen(i, x, y);
 }
 
 // The strokes of the edited object that follow the dragged grip at (x, y).
@@ -1256,73 +1367,8 @@ void griffvorschau(zd::Leinwand &c, double x, double y)
     const std::int32_t i = griffpunktindex, n = markierteanzahl;
     if (i < 1 || i > n)
         return;
-    const double ox = bildversatzx / zoomfaktor, oy = bildversatzy / zoomfaktor;
-    auto gx = [&](std::int32_t j) { return j == i ? x : kopiepunktex[j] - ox; };
-    auto gy = [&](std::int32_t j) { return j == i ? y : kopiepunktey[j] - oy; };
-    auto strecke = [&](std::int32_t a, std::int32_t b) {
-        c.moveTo(rund(gx(a)), rund(gy(a)));
-        c.lineTo(rund(gx(b)), rund(gy(b)));
-    };
-    const std::uint8_t typ = objektposition > 0 && objektposition <= objektanzahl ? getobjekttyp(objektposition) : 0;
-    auto punkt = [&](std::int32_t j) { return QPoint(rund(gx(j)), rund(gy(j))); };
-    auto zug = [&](std::initializer_list<QPoint> p) { c.polyline(QPolygon(QList<QPoint>(p))); };
-    if (typ == otBemassung) {
-        const std::uint8_t art = getbemassungsart(objektposition);
-        const QPoint cur(rund(x), rund(y));
-        if (art >= 1 && art <= 6) {
-            strecke(3, 4);
-        } else if (art >= 7 && art <= 9) {
-            const QPoint ende = art == 7 ? QPoint(rund((gx(3) + gx(4)) / 2), rund((gy(3) + gy(4)) / 2)) : punkt(4);
-            if (i == 1)
-                zug({cur, punkt(2), ende});
-            else
-                zug({cur, QPoint(rund(gx(1)), cur.y()), ende});
-        } else if (art == 12 || art == 13) {
-            if (i == 2)
-                zug({cur, QPoint(rund(gx(3)), cur.y())});
-            else if (i == 3)
-                zug({punkt(2), QPoint(cur.x(), rund(gy(2)))});
-        }
-        return;
-    }
-    if (typ == otBezier || typ == otSpline) {
-        // the curve through the grips in drawing coordinates; a Bézier takes them in the order
-        // start, first handle, second handle, end
-        const std::int32_t folge[4] = {1, 3, 4, 2};
-        const std::int32_t m = typ == otBezier ? 4 : std::min<std::int32_t>(n, punktpuffergroesse - 1);
-        for (std::int32_t k = 1; k <= m; ++k) {
-            const std::int32_t j = typ == otBezier ? folge[k - 1] : k;
-            punktex[k] = gx(j) * zoomfaktor + bildversatzx;
-            punktey[k] = gy(j) * zoomfaktor + bildversatzy;
-        }
-        std::uint8_t art = 0;
-        if (typ == otSpline)
-            getsplineart(objektposition, art);
-        abbruchflag = 1;
-        vorschaukurve(c, m, art, 0, 0);
-        abbruchflag = 0;
-        return;
-    }
-    if (typ == otLinie && n == 1) {
-        c.rectangle(rund(x) - 3, rund(y) - 3, rund(x) + 4, rund(y) + 4);
-        return;
-    }
-    if ((typ == otBitmap || typ == otMetafile) && n == 4) {
-        strecke(1, 2);
-        strecke(2, 4);
-        strecke(4, 3);
-        strecke(3, 1);
-        return;
-    }
-    const bool geschlossen = n > 2 && ((typ == otPolygon && grifflinienstil < 0) || typ == otVerlauf);
-    if (i > 1)
-        strecke(i - 1, i);
-    else if (geschlossen)
-        strecke(n, i);
-    if (i < n)
-        strecke(i, i + 1);
-    else if (geschlossen)
-        strecke(i, 2);
+    const Griffzug g{c, i, n, x, y, bildversatzx / zoomfaktor, bildversatzy / zoomfaktor};
+    griffarten[griffobjekt()].vorschau(g);
 }
 
 void phase2vorschau(double x, double y)
@@ -1677,14 +1723,7 @@ void naechstesobjektsuchen()
         trefferindex = 1;
     if (objektposition <= 0 || objektposition > objektanzahl)
         return;
-    const std::uint8_t typ = getobjekttyp(objektposition);
-    bool griffe = typ == otLinie || typ == otPolygon || typ == otBezier || typ == otSpline || typ == otBemassung;
-    if (typ == otVerlauf) {
-        std::uint8_t art = 0, o1 = 0, o2 = 0;
-        getverlaufsart(objektposition, art, o1, o2);
-        griffe = art == 3 || art == 4 || art == 5;
-    }
-    if (griffe)
+    if (griffarten[getobjekttyp(objektposition)].griffe(objektposition, true))
         griffpunkteermitteln();
     else
         bereichberechnen();
