@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
-#include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "app/namensliste.h"
 #include "core/meldungen.h"
@@ -14,13 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <map>
-#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -54,13 +51,13 @@ template <typename... T> void wiefindchild(const QObject *wurzel, const std::set
             ...);
 }
 
-TEST(Namensliste, TheMainWindowsLookupsAnswerAsFindChild)
+// The main window with its long-lived forms, not shown.
+struct Namenfenster : zdtest::Fensterprobe {
+    void SetUp() override { fensteroeffnen(QSize(), true, false); }
+};
+
+TEST_F(Namenfenster, TheMainWindowsLookupsAnswerAsFindChild)
 {
-    QTemporaryDir ordner;
-    systemtexteladen();
-    zdtest::einstellungenimordner(ordner);
-    auto f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-    dauerformenerzeugen(f.get());
     // The dialogs below the window repeat names like Button1 and ComboBox1: findChild's order decides.
     const zd::Namensliste liste(f.get());
     const std::set<QString> geteilt = namen(f.get(), true);
@@ -124,13 +121,8 @@ TEST(Namensliste, AnObjectRenamedAwayIsNotFoundUnderItsOldName)
 
 // The window's extra tool rows follow its height; the forms below it keep their own panels of
 // those names as they were.
-TEST(Namensliste, TheWindowsHeightSwitchesNoPanelOfItsForms)
+TEST_F(Namenfenster, TheWindowsHeightSwitchesNoPanelOfItsForms)
 {
-    QTemporaryDir ordner;
-    systemtexteladen();
-    zdtest::einstellungenimordner(ordner);
-    auto f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-    dauerformenerzeugen(f.get());
     std::vector<std::pair<QWidget *, bool>> fremde;
     for (const char *n : {"Panel2", "Panel4", "Panel14"})
         for (QWidget *w : f->findChildren<QWidget *>(QString::fromLatin1(n)))
@@ -170,13 +162,8 @@ template <typename... T> void wietafel(const QObject *wurzel, const std::set<QSt
 
 } // namespace
 
-TEST(Namentafel, TheMainWindowsTableAnswersAsTheWalkThroughEveryChange)
+TEST_F(Namenfenster, TheMainWindowsTableAnswersAsTheWalkThroughEveryChange)
 {
-    QTemporaryDir ordner;
-    systemtexteladen();
-    zdtest::einstellungenimordner(ordner);
-    auto f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
-    dauerformenerzeugen(f.get());
     const std::set<QString> geteilt = namen(f.get(), true);
     ASSERT_GT(geteilt.size(), 10u);
     std::set<QString> alle = namen(f.get(), false);

@@ -1,9 +1,8 @@
 // The shipped symbol library in the catalogue of the real main window at the first start: the
 // bathroom folder with its pictures, and a washbasin dropped onto the drawing at its real size.
 #include "../files/zdztest.h"
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
-#include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
@@ -25,22 +24,19 @@ using namespace zdztest;
 
 namespace {
 
-TEST(Symbolkatalog, ZeigtBeimErstenStartDasBadUndLegtDenWaschtischAb)
+struct Symbolkatalog : zdtest::Fensterprobe {
+    void SetUp() override { fensteroeffnen({1200, 800}); }
+};
+
+TEST_F(Symbolkatalog, ZeigtBeimErstenStartDasBadUndLegtDenWaschtischAb)
 {
-    QTemporaryDir ordner;
-    zdtest::einstellungenimordner(ordner);
-    zd::TestDialoge dialoge;
-    TFenster f({"/opt/zendrix"});
-    dauerformenerzeugen(&f);
-    f.resize(1200, 800);
-    f.show();
     QApplication::processEvents();
     // An empty settings file keeps the folders the start found beside the program.
     EXPECT_EQ(symbolpfad, programmpfad + QStringLiteral("Symbole/Architektur/Bad/"));
     EXPECT_EQ(texturenpfad, programmpfad + QStringLiteral("Texturen/"));
 
-    f.aktion(QStringLiteral("Symbolmanager1"))->trigger();
-    auto *liste = f.findChild<QListWidget *>(QStringLiteral("Symbollistbox"));
+    f->aktion(QStringLiteral("Symbolmanager1"))->trigger();
+    auto *liste = f->findChild<QListWidget *>(QStringLiteral("Symbollistbox"));
     ASSERT_TRUE(liste);
     ASSERT_GE(liste->count(), 9);
     QListWidgetItem *waschtisch = nullptr;
@@ -58,8 +54,8 @@ TEST(Symbolkatalog, ZeigtBeimErstenStartDasBadUndLegtDenWaschtischAb)
     zoomfaktor = 0.1;
     QMimeData daten;
     daten.setData(QStringLiteral("application/x-zendrix-symbol"), waschtisch->data(Qt::UserRole).toString().toUtf8());
-    Zeichenflaeche *flaeche = f.zeichenflaeche();
-    auto zaehler = [&f] { return f.findChild<QLabel *>(QStringLiteral("Undoanzeige"))->text(); };
+    Zeichenflaeche *flaeche = f->zeichenflaeche();
+    auto zaehler = [this] { return f->findChild<QLabel *>(QStringLiteral("Undoanzeige"))->text(); };
     auto schritte = [] { return QString::number(undohoechsterschritt > 1 ? aktuellerundoschritt - 1 : aktuellerundoschritt); };
     const QString vorher = schritte();
     ASSERT_TRUE(QTest::qWaitFor([&] { return zaehler() == vorher; }));

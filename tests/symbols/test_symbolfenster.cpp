@@ -1,8 +1,7 @@
 // Symbol information, parts list and statistics reached from the running main window.
 #include "../files/zdztest.h"
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
-#include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
@@ -48,16 +47,12 @@ std::int32_t gruppe(const QString &name)
 
 QString zelle(QTableWidget *t, int z, int c) { return t->item(z, c) ? t->item(z, c)->text() : QString(); }
 
-TEST(Symbolfenster, InformationenStuecklisteUndStatistik)
+struct Symbolfenster : zdtest::Fensterprobe {
+    void SetUp() override { fensteroeffnen({800, 600}); }
+};
+
+TEST_F(Symbolfenster, InformationenStuecklisteUndStatistik)
 {
-    QTemporaryDir ordner;
-    zdtest::einstellungenimordner(ordner);
-    zd::TestDialoge dialoge;
-    TFenster f({"/opt/zendrix"});
-    dauerformenerzeugen(&f);
-    f.resize(800, 600);
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     symbolname = ordner.path() + QStringLiteral("/Symbolinformationen/");
     symbolpfad = ordner.path() + QStringLiteral("/");
     leer();
@@ -74,16 +69,16 @@ TEST(Symbolfenster, InformationenStuecklisteUndStatistik)
     zd::Registrierung().writeString(QStringLiteral("Zendrix\\Symbolinformationen\\tuer"), QStringLiteral("B"), QStringLiteral("Holz"));
 
     // The catalogue: a click shows the registry's designation; "Informationen" opens the form.
-    f.aktion(QStringLiteral("Symbolmanager1"))->trigger();
-    auto *liste = f.findChild<QListWidget *>(QStringLiteral("Symbollistbox"));
-    auto *info = f.findChild<QPushButton *>(QStringLiteral("Button1"));
+    f->aktion(QStringLiteral("Symbolmanager1"))->trigger();
+    auto *liste = f->findChild<QListWidget *>(QStringLiteral("Symbollistbox"));
+    auto *info = f->findChild<QPushButton *>(QStringLiteral("Button1"));
     ASSERT_TRUE(liste && info);
     ASSERT_EQ(liste->count(), 1);
     EXPECT_FALSE(info->isEnabled());
     liste->setCurrentRow(0);
     emit liste->itemClicked(liste->item(0));
     EXPECT_TRUE(info->isEnabled());
-    EXPECT_EQ(f.statusBar()->currentMessage(), QStringLiteral(" Tür  Holz"));
+    EXPECT_EQ(f->statusBar()->currentMessage(), QStringLiteral(" Tür  Holz"));
     dialoge.form([](QDialog &d) {
         auto *s = qobject_cast<TSymbolinfo *>(&d);
         ASSERT_NE(s, nullptr);
@@ -92,7 +87,7 @@ TEST(Symbolfenster, InformationenStuecklisteUndStatistik)
         s->okknopf()->click();
     });
     info->click();
-    EXPECT_EQ(f.findChild<QLabel *>(QStringLiteral("Label50"))->text(), QStringLiteral("tuer.zds"));
+    EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("Label50"))->text(), QStringLiteral("tuer.zds"));
     EXPECT_EQ(symbolinfolesen(QStringLiteral("tuer.zds")).werte[0], QStringLiteral("T30"));
 
     // The object menu's "Zusatzinformationen..." and the group form open the same file by
@@ -106,7 +101,7 @@ TEST(Symbolfenster, InformationenStuecklisteUndStatistik)
         d.reject();
     };
     dialoge.form(ablesen);
-    f.aktion(QStringLiteral("Zusatzinformationen1"))->trigger();
+    f->aktion(QStringLiteral("Zusatzinformationen1"))->trigger();
     EXPECT_EQ(gezeigt, QStringLiteral("T30"));
     gezeigt.clear();
     dialoge.form(ablesen);
@@ -122,20 +117,20 @@ TEST(Symbolfenster, InformationenStuecklisteUndStatistik)
 
     // "Stückliste...", then Ctrl+2 switches it to the named groups; saving as CSV.
     gruppe(QStringLiteral("Tisch"));
-    f.aktion(QStringLiteral("Stckliste1"))->trigger();
+    f->aktion(QStringLiteral("Stckliste1"))->trigger();
     auto *s = qobject_cast<TStueckliste *>(dauerform(QStringLiteral("TStueckliste")));
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->isVisible());
     EXPECT_EQ(s->modi()->currentIndex(), 0);
     EXPECT_EQ(zelle(s->tabelle(), 1, 1), QStringLiteral("tuer.zds"));
     EXPECT_EQ(s->tabelle()->rowCount(), 3);
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    QTest::keyClick(&f, Qt::Key_2, Qt::ControlModifier);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QTest::keyClick(f.get(), Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(s->modi()->currentIndex(), 2 < s->modi()->count() ? 2 : 0);
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    QTest::keyClick(&f, Qt::Key_1, Qt::ControlModifier);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QTest::keyClick(f.get(), Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(s->modi()->currentIndex(), 1);
     EXPECT_EQ(zelle(s->tabelle(), 0, 1), QStringLiteral("Gruppenname"));
     EXPECT_EQ(zelle(s->tabelle(), 2, 1), QStringLiteral("Tisch"));
@@ -155,7 +150,7 @@ TEST(Symbolfenster, InformationenStuecklisteUndStatistik)
         ASSERT_NE(z, nullptr);
         linien = zelle(z->anzeige(), 7, 0) + QLatin1Char(' ') + zelle(z->anzeige(), 7, 1);
     });
-    f.aktion(QStringLiteral("Zeichnungsstatistik1"))->trigger();
+    f->aktion(QStringLiteral("Zeichnungsstatistik1"))->trigger();
     EXPECT_EQ(linien, QStringLiteral("Linien 2"));
     EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
     EXPECT_EQ(dialoge.offen(), 0);
