@@ -116,9 +116,7 @@ struct Messwerkzeuge : zdtest::Fensterprobe {
     {
         mausbewegungsperre = 0;
         anwendungaktiv = 1;
-        QTest::mouseMove(flaeche(), p);
-        QTest::mouseClick(flaeche(), k, Qt::NoModifier, p);
-        QApplication::processEvents();
+        Fensterprobe::klick(p, k);
     }
     void klicks(std::initializer_list<QPoint> punkte)
     {

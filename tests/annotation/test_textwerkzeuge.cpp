@@ -139,13 +139,11 @@ struct Textwerkzeuge : zdtest::Fensterprobe {
         startparameter();
     }
     // the main window's timer lifts the mouse lock a modal editor leaves behind
-    void klick(QPoint p)
+    void klick(QPoint p, Qt::MouseButton k = Qt::LeftButton)
     {
         mausbewegungsperre = 0;
         anwendungaktiv = 1;
-        QTest::mouseMove(flaeche(), p);
-        QTest::mouseClick(flaeche(), Qt::LeftButton, Qt::NoModifier, p);
-        QApplication::processEvents();
+        Fensterprobe::klick(p, k);
     }
     void abwarten() { zdtest::doppelklickabwarten(); }
     void doppelklick(QPoint p)

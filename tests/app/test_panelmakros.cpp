@@ -73,13 +73,6 @@ struct Panelmakros : zdtest::Fensterprobe {
         EXPECT_TRUE(dialoge.fehler().isEmpty()) << dialoge.fehler().join('\n').toStdString();
         EXPECT_EQ(dialoge.offen(), 0);
     }
-    void klick(QPoint p)
-    {
-        QWidget *flaeche = f->zeichenflaeche();
-        QTest::mouseMove(flaeche, p);
-        QTest::mouseClick(flaeche, Qt::LeftButton, Qt::NoModifier, p);
-        QApplication::processEvents();
-    }
     // Runs button SpeedButton97 + nummer with the typed answers and the clicks; true when the
     // macro ran to its end without a message.
     bool ausfuehren(int nummer, const QStringList &antworten, const std::vector<QPoint> &klicks)

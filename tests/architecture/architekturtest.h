@@ -124,12 +124,6 @@ struct Fenster : zdtest::Fensterprobe {
         QTest::mouseMove(flaeche(), p);
         QApplication::processEvents();
     }
-    void klick(QPoint p, Qt::MouseButton k = Qt::LeftButton)
-    {
-        QTest::mouseMove(flaeche(), p);
-        QTest::mouseClick(flaeche(), k, Qt::NoModifier, p);
-        QApplication::processEvents();
-    }
     // Positions of the present objects of a type, in list order.
     static std::vector<std::int32_t> vorhandene(std::uint8_t typ)
     {

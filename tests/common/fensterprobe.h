@@ -10,6 +10,7 @@
 #include "app/fenster.h"
 #include "core/meldungen.h"
 #include "platform/testdialoge.h"
+#include "render/zeichenflaeche.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,13 @@ struct Fensterprobe : ::testing::Test {
             f->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
         }
+    }
+    // A click on the drawing surface after the pointer has moved there, and what it set off.
+    void klick(QPoint p, Qt::MouseButton k = Qt::LeftButton)
+    {
+        QTest::mouseMove(f->zeichenflaeche(), p);
+        QTest::mouseClick(f->zeichenflaeche(), k, Qt::NoModifier, p);
+        QCoreApplication::processEvents();
     }
     // The shown window at that size, not maximised, laid out for it.
     void fenstergroesse(QSize groesse)

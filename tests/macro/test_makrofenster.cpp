@@ -106,12 +106,6 @@ struct Makrofenster : zdtest::Fensterprobe {
     }
 
     Zeichenflaeche *flaeche() { return f->zeichenflaeche(); }
-    void klick(QPoint p, Qt::MouseButton k = Qt::LeftButton)
-    {
-        QTest::mouseMove(flaeche(), p);
-        QTest::mouseClick(flaeche(), k, Qt::NoModifier, p);
-        QApplication::processEvents();
-    }
     // The resume runs from a 100 ms timer.
     static bool warten(const std::function<bool()> &bedingung) { return QTest::qWaitFor(bedingung, 10000); }
     QString datei(const char *name, const QString &quelle)

@@ -64,12 +64,6 @@ struct Werkzeuge : zdtest::Ausgabefenster {
         werkzeug = code;
         startparameter();
     }
-    void klick(QPoint q, Qt::MouseButton k = Qt::LeftButton)
-    {
-        QTest::mouseMove(f->zeichenflaeche(), q);
-        QTest::mouseClick(f->zeichenflaeche(), k, Qt::NoModifier, q);
-        QApplication::processEvents();
-    }
     // The present bitmap (a snapshot leaves a hidden copy behind it).
     std::int32_t bild() const
     {

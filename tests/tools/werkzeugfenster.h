@@ -90,12 +90,6 @@ struct Werkzeugfenster : zdtest::Fensterprobe {
         startparameter();
     }
     // The cursor moves to the point, then the button goes down and up there.
-    void klick(QPoint p, Qt::MouseButton k = Qt::LeftButton)
-    {
-        QTest::mouseMove(flaeche(), p);
-        QTest::mouseClick(flaeche(), k, Qt::NoModifier, p);
-        QApplication::processEvents();
-    }
     // Objects drawn before the tool starts, from surface pixels, present at the current step.
     std::int32_t linie(double x1, double y1, double x2, double y2, std::int32_t farbe = 0)
     {
