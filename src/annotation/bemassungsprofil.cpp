@@ -1,4 +1,5 @@
 #include "annotation/bemassungsprofil.h"
+#include "core/raumindex.h"
 
 #include "annotation/masstexte.h"
 #include "core/benutzerdaten.h"
@@ -443,6 +444,7 @@ void bemassungsstilzuweisen(const Vermassungsfelder &f)
             tmessdaten &d = bemassungspool[poolindizes[static_cast<std::size_t>(p)]];
             d.x5 = 0;
             d.y5 = 0;
+            raumindexobjekt(p);
         }
         if (f.kasten[16] >= 0 || f.kasten[17] >= 0) {
             double x1, y1, x2, y2, x3, y3, x4, y4;

@@ -3,6 +3,7 @@
 #include "core/elemente.h"
 #include "core/globals.h"
 #include "core/grossspeicher.h"
+#include "core/massausdehnung.h"
 #include "core/objektarten.h"
 #include "core/objektliste.h"
 #include "core/textzugriff.h"
@@ -23,7 +24,7 @@ unsigned raumindexfaeden = 0;
 
 namespace {
 
-// Wall reference lines stay with the other objects: the snapping takes them wherever they lie.
+// Wall reference lines stay with the other objects: the snapping takes every one of those.
 bool istlinientyp(std::uint8_t t) { return t == otLinie || t == otWandlinie; }
 
 // Cell 0 holds the lines without a finite extent, cell 1 the unsettled ones; both are part of
@@ -273,17 +274,35 @@ struct Wartend {
 
 // The other objects whose drawing and hit test stay within the extent of their stored points:
 // arcs (centre and larger radius), polygons and gradients drawn along their points, Bézier
-// curves (their four points), pictures and metafiles (their four corners). Texts, comments,
-// dimensions, splines, curves through their points and wall reference lines reach beyond their
-// points or by the drawing's state: they are part of every answer, as before.
+// curves (their four points), pictures and metafiles (their four corners), texts and comments
+// (their frame), wall reference lines (their ends), dimensions (what massausdehnung says, the
+// grip of their text growing with the zoom beyond it). Splines, texts showing project data,
+// angle symbols without their centre and guide-styled reference lines reach beyond their
+// points or by the drawing's state: they are part of every answer.
 struct Restbox {
     float xmin, ymin, xmax, ymax;
+};
+
+// How far a dimension's text grip reaches beyond its box at a hit test: pixel pixels, and each
+// character of the unit's name as einheitszeichen says for hoehe.
+struct Textreichweite {
+    float pixel = 0, hoehe = 0;
+    void dazu(const Textreichweite &t)
+    {
+        pixel = std::max(pixel, t.pixel);
+        hoehe = std::max(hoehe, t.hoehe);
+    }
+    bool operator==(const Textreichweite &) const = default;
 };
 
 struct Restindex {
     // Every object with an extent, in ascending position.
     std::vector<std::int32_t> positionen;
     std::vector<Restbox> boxen;
+    // Of each entry; zero but for dimensions. hoechstens is at least the largest.
+    std::vector<Textreichweite> reichweite;
+    Textreichweite hoechstens;
+    double massstand = 0; // what the extents were measured under
     // 0 in the grid, 1 outside it (new or changed: tested one by one), 2 part of every answer
     // (unsettled, or its extent is not finite).
     std::vector<std::uint8_t> art;
@@ -1076,13 +1095,32 @@ float aufwaerts(double v)
     return static_cast<double>(f) < v ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
 }
 
-// The extent of the object at p (not a line or group marker), when its kind keeps one and it
-// fits the float box.
-bool restausdehnung(std::int32_t p, Restbox &b)
+// A wall reference line's ends, unless a guide style stretches it.
+bool achsenausdehnung(std::int32_t p, Objektbox &e)
 {
-    const Objektart &art = objektartvon(p);
+    const std::int32_t s = poolindizes[p];
+    if (s < 1 || s > linienpool.kapazitaet() || !linienpool.belegt(s))
+        return false;
+    const tliniendaten &d = linienpool[s];
+    if (d.linienstil >= 50)
+        return false;
+    e.punkt(d.x1, d.y1);
+    e.punkt(d.x2, d.y2);
+    return true;
+}
+
+// The extent of the object at p (not a line or group marker), when its kind keeps one and it
+// fits the float box; t as massausdehnung says.
+bool restausdehnung(std::int32_t p, Restbox &b, Textreichweite &t)
+{
+    const std::uint8_t typ = objekttypen[static_cast<std::size_t>(p)];
+    const Objektart &art = objektart(typ);
     Objektbox e;
-    if (art.linie || !art.ausdehnung(p, e) || !e.gut)
+    t = {};
+    const bool mit = typ == otBemassung ? massausdehnung(p, e, t.pixel, t.hoehe)
+                     : typ == otWandachse ? achsenausdehnung(p, e)
+                                          : !art.linie && art.ausdehnung(p, e);
+    if (!mit || !e.gut || !std::isfinite(t.pixel) || !std::isfinite(t.hoehe))
         return false;
     for (double v : {e.xmin, e.ymin, e.xmax, e.ymax})
         if (std::fabs(v) > 1e30)
@@ -1114,10 +1152,12 @@ void restgitterbauen(Restindex &r)
     r.ausserhalb.swap(immer);
     double xmin = std::numeric_limits<double>::infinity(), ymin = xmin, xmax = -xmin, ymax = -xmin;
     std::size_t imgitter = 0;
+    r.hoechstens = {};
     for (std::size_t i = 0; i < n; ++i) {
         if (r.art[i] == 2)
             continue;
         r.art[i] = 0;
+        r.hoechstens.dazu(r.reichweite[i]);
         ++imgitter;
         xmin = std::min<double>(xmin, r.boxen[i].xmin);
         ymin = std::min<double>(ymin, r.boxen[i].ymin);
@@ -1190,8 +1230,11 @@ void restnachfuehren(Restindex &r)
         if (i >= r.positionen.size() || r.art[i] == 2)
             continue;
         Restbox b{};
-        if (restausdehnung(r.positionen[i], b)) {
+        Textreichweite t;
+        if (restausdehnung(r.positionen[i], b, t)) {
             r.boxen[i] = b;
+            r.reichweite[i] = t;
+            r.hoechstens.dazu(t);
             restausserhalb(r, i, 1);
         } else {
             restausserhalb(r, i, 2);
@@ -1200,15 +1243,31 @@ void restnachfuehren(Restindex &r)
     r.geaendert.clear();
 }
 
-// Positions up to bis of the entries meeting the box, in ascending order, into aus.
+// Positions up to bis of the entries meeting the box, in ascending order, into aus. With
+// textzoom, the units of a pixel at a hit test, each entry's box reaches its text's further,
+// for a unit name of einheit characters.
 void restsammeln(Restindex &r, double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
-                 std::vector<std::int32_t> &aus)
+                 double textzoom, int einheit, std::vector<std::int32_t> &aus)
 {
     aus.clear();
     if (r.positionen.empty())
         return;
     if (r.gitterveraltet || r.ausserhalb.size() > std::max<std::size_t>(4096, r.positionen.size() / 8))
         restgitterbauen(r);
+    // The triangle of a level mark is as wide as the setting says.
+    const double kote = 1.5 * std::fabs(kotenbreite);
+    const auto weite = [&](const Textreichweite &t) {
+        if (!(textzoom > 0) || t.pixel == 0)
+            return 0.0;
+        const double w = t.pixel * textzoom + kote + std::max(einheit, 0) * einheitszeichen(t.hoehe, textzoom);
+        return std::isfinite(w) ? w : 1e300;
+    };
+    const double rand = weite(r.hoechstens);
+    const auto trifft = [&](std::uint32_t i) {
+        const double w = weite(r.reichweite[i]);
+        return trifftbox(r.boxen[i], xmin - w, ymin - w, xmax + w, ymax + w);
+    };
+    const double qxmin = xmin - rand, qymin = ymin - rand, qxmax = xmax + rand, qymax = ymax + rand;
     if (++r.stand == 0) {
         std::fill(r.stempel.begin(), r.stempel.end(), 0);
         r.stand = 1;
@@ -1219,14 +1278,14 @@ void restsammeln(Restindex &r, double xmin, double ymin, double xmax, double yma
     };
     if (r.breite > 0 && xmin <= xmax && ymin <= ymax) {
         const double gx1 = r.x0 + double(r.breite) * r.zelle, gy1 = r.y0 + double(r.hoehe) * r.zelle;
-        if (!(xmax < r.x0 || ymax < r.y0 || xmin > gx1 || ymin > gy1)) {
+        if (!(qxmax < r.x0 || qymax < r.y0 || qxmin > gx1 || qymin > gy1)) {
             const auto zx = [&](double v) {
                 return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor(std::clamp((v - r.x0) / r.zelle, -1.0, double(r.breite)))), 0, r.breite - 1);
             };
             const auto zy = [&](double v) {
                 return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor(std::clamp((v - r.y0) / r.zelle, -1.0, double(r.hoehe)))), 0, r.hoehe - 1);
             };
-            const std::int64_t ax = zx(xmin), bx = zx(xmax), ay = zy(ymin), by = zy(ymax);
+            const std::int64_t ax = zx(qxmin), bx = zx(qxmax), ay = zy(qymin), by = zy(qymax);
             for (std::int64_t cy = ay; cy <= by; ++cy)
                 for (std::int64_t cx = ax; cx <= bx; ++cx) {
                     const auto z = static_cast<std::size_t>(cy * r.breite + cx);
@@ -1235,17 +1294,17 @@ void restsammeln(Restindex &r, double xmin, double ymin, double xmax, double yma
                         if (r.art[i] != 0 || r.stempel[i] == r.stand)
                             continue;
                         r.stempel[i] = r.stand;
-                        if (trifftbox(r.boxen[i], xmin, ymin, xmax, ymax))
+                        if (trifft(i))
                             nehmen(i);
                     }
                 }
         }
         for (const std::uint32_t i : r.grosse)
-            if (r.art[i] == 0 && trifftbox(r.boxen[i], xmin, ymin, xmax, ymax))
+            if (r.art[i] == 0 && trifft(i))
                 nehmen(i);
     }
     for (const std::uint32_t i : r.ausserhalb)
-        if (r.art[i] == 2 || (r.art[i] == 1 && trifftbox(r.boxen[i], xmin, ymin, xmax, ymax)))
+        if (r.art[i] == 2 || (r.art[i] == 1 && trifft(i)))
             nehmen(i);
     std::sort(aus.begin(), aus.end());
 }
@@ -1259,6 +1318,7 @@ void restabschneiden(Restindex &r, std::int32_t ab)
         return;
     r.positionen.resize(k);
     r.boxen.resize(k);
+    r.reichweite.resize(k);
     r.art.resize(k);
     std::erase_if(r.ausserhalb, [k](std::uint32_t i) { return i >= k; });
     std::erase_if(r.geaendert, [k](std::uint32_t i) { return i >= k; });
@@ -1270,12 +1330,15 @@ void restdazu(Index &x, std::int32_t p)
 {
     Restindex &r = x.restindex;
     Restbox b{};
-    if (!restausdehnung(p, b)) {
+    Textreichweite t;
+    if (!restausdehnung(p, b, t)) {
         x.rest.push_back(p);
         return;
     }
     r.positionen.push_back(p);
     r.boxen.push_back(b);
+    r.reichweite.push_back(t);
+    r.hoechstens.dazu(t);
     r.art.push_back(0);
     r.ausserhalb.push_back(static_cast<std::uint32_t>(r.positionen.size() - 1));
     r.art.back() = 1;
@@ -1342,9 +1405,22 @@ void positionennachfuehren(Index &x)
     x.gesehenende = listenende;
 }
 
+// The reaches of the dimensions' texts follow the unit and the scale.
+void massstandnachfuehren(Restindex &r)
+{
+    const double jetzt = massstandjetzt();
+    if (jetzt == r.massstand)
+        return;
+    r.massstand = jetzt;
+    for (std::size_t i = 0; i < r.positionen.size(); ++i)
+        if (r.reichweite[i].pixel > 0 && r.art[i] != 2)
+            r.geaendert.push_back(static_cast<std::uint32_t>(i));
+}
+
 void nachfuehren(Index &x)
 {
     positionennachfuehren(x);
+    massstandnachfuehren(x.restindex);
     restnachfuehren(x.restindex);
     for (const std::int32_t s : x.geaendert) {
         x.vorgemerkt[static_cast<std::size_t>(s)] = 0;
@@ -1609,9 +1685,14 @@ void raumindexab(std::int32_t ab)
 
 void raumindexlinie(std::int32_t p)
 {
-    if (p < 1 || p > listenende || !istlinientyp(objekttypen[static_cast<std::size_t>(p)]))
+    if (p < 1 || p > listenende)
         return;
-    vormerken(ix(), poolindizes[static_cast<std::size_t>(p)]);
+    const std::uint8_t t = objekttypen[static_cast<std::size_t>(p)];
+    // A wall reference line is a line record kept with the other objects.
+    if (t == otWandachse)
+        raumindexobjekt(p);
+    else if (istlinientyp(t))
+        vormerken(ix(), poolindizes[static_cast<std::size_t>(p)]);
 }
 
 void raumindexobjekt(std::int32_t p)
@@ -1620,7 +1701,7 @@ void raumindexobjekt(std::int32_t p)
         return;
     const std::uint8_t t = objekttypen[static_cast<std::size_t>(p)];
     if (istlinientyp(t)) {
-        raumindexlinie(p);
+        vormerken(ix(), poolindizes[static_cast<std::size_t>(p)]);
         return;
     }
     Index &x = ix();
@@ -1803,7 +1884,8 @@ bool raumindexbereit() { return !raumindexaus && zusatzinformationen == 0; }
 
 bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
                        bool mitrest, bool mitmarken, std::vector<std::int32_t> &positionen,
-                       std::vector<std::int32_t> *slotliste, bool restnachausdehnung)
+                       std::vector<std::int32_t> *slotliste, bool restnachausdehnung, double textzoom,
+                       int einheitszeichen)
 {
     positionen.clear();
     if (slotliste)
@@ -1841,7 +1923,7 @@ bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::
     if (mitrest) {
         std::vector<std::int32_t> &getroffen = x.restindex.treffer;
         if (restnachausdehnung) {
-            restsammeln(x.restindex, xmin, ymin, xmax, ymax, bis, getroffen);
+            restsammeln(x.restindex, xmin, ymin, xmax, ymax, bis, textzoom, einheitszeichen, getroffen);
         } else {
             getroffen.clear();
             beschraenkt(x.restindex.positionen, bis, getroffen);
@@ -1942,8 +2024,9 @@ bool raumindexpruefen()
         if (!istlinientyp(t)) {
             // An object with an extent is kept with it, unless it is part of every answer.
             Restbox b{};
+            Textreichweite t;
             const std::int64_t i = resteintrag(x.restindex, p);
-            if (!restausdehnung(p, b)) {
+            if (!restausdehnung(p, b, t)) {
                 if (i >= 0 && x.restindex.art[static_cast<std::size_t>(i)] != 2)
                     return false;
                 if (i < 0)
@@ -1956,7 +2039,9 @@ bool raumindexpruefen()
             }
             const Restbox &a = x.restindex.boxen[static_cast<std::size_t>(i)];
             if (x.restindex.art[static_cast<std::size_t>(i)] != 2 &&
-                (a.xmin != b.xmin || a.ymin != b.ymin || a.xmax != b.xmax || a.ymax != b.ymax))
+                (a.xmin != b.xmin || a.ymin != b.ymin || a.xmax != b.xmax || a.ymax != b.ymax ||
+                 !(x.restindex.reichweite[static_cast<std::size_t>(i)] == t) || t.pixel > x.restindex.hoechstens.pixel ||
+                 t.hoehe > x.restindex.hoechstens.hoehe))
                 return false;
             continue;
         }

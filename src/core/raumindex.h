@@ -3,9 +3,9 @@
 // are binned by their extent in a grid of several cell sizes, keyed by their record, so the
 // list may move entries without touching the grid. Arcs, polygons, gradients, Bézier curves,
 // pictures, metafiles, texts and comments are kept with the extent of their points (of a text,
-// its frame) in a grid of their own, by position; the other objects (dimensions, splines, wall
-// reference lines, texts showing project data) and the group markers are kept as lists of
-// positions in drawing order and are part of every answer.
+// its frame), wall reference lines and dimensions in a grid of their own, by position; the other
+// objects (splines, texts showing project data, angle symbols without their centre) and the
+// group markers are kept as lists of positions in drawing order and are part of every answer.
 //
 // Changes reach the index in two ways: the store's own routines report them (creators,
 // setters, insertion, removal, undo), and code that writes a line record in place reports it
@@ -52,10 +52,13 @@ bool raumindexbereit();
 // restnachausdehnung false, every other object); with mitmarken every group marker's. Returns
 // false when the index is not ready. With slotliste, also the pool slot of each line of the
 // answer at the same index (0 for the other objects), as checked against the list: a caller need
-// not read it again.
+// not read it again. With textzoom, the units of a pixel at a hit test, also the dimensions
+// whose text grip may reach the box at that zoom with a unit name of einheitszeichen
+// characters.
 bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
                        bool mitrest, bool mitmarken, std::vector<std::int32_t> &positionen,
-                       std::vector<std::int32_t> *slotliste = nullptr, bool restnachausdehnung = true);
+                       std::vector<std::int32_t> *slotliste = nullptr, bool restnachausdehnung = true,
+                       double textzoom = 0, int einheitszeichen = 0);
 
 // The lowest position whose entry may have moved or changed since the last call (a value past
 // every position when none); for caches over the per-position marks.

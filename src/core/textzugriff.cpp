@@ -444,6 +444,8 @@ void setbemassungstexte(std::int32_t p, const QString& vortext, const QString& n
     tmessdaten& d = mass(p);
     d.vortext = vorflag != 0 ? vortext : QString();
     d.nachtext = nachflag != 0 ? nachtext : QString();
+    // The texts are part of the extent the index keeps.
+    raumindexobjekt(p);
 }
 
 void setbemassunghintergrundfarbe(std::int32_t p, std::int32_t farbe)
@@ -537,6 +539,7 @@ void setbemassungsstil(std::int32_t p)
     d.hilfslinienlaenge = s.hilfslinienlaenge;
     std::copy(std::begin(s.optionen), std::end(s.optionen), std::begin(d.optionen));
     d.platzmangelrechts = s.platzmangelrechts;
+    raumindexobjekt(p);
 }
 
 void bemassungwerteuebernehmen(std::int32_t p)
@@ -556,4 +559,5 @@ void bemassungwerteuebernehmen(std::int32_t p)
         d.masstext = masswerteingabe;
     d.toleranzoben = toleranzoben;
     d.toleranzunten = toleranzunten;
+    raumindexobjekt(p);
 }

@@ -60,8 +60,9 @@ void bogenabtasten(std::int32_t p, Bogenweise weise, Erweitern dazu, bool& gefue
     float a0, a1, r;
     getbogen(p, cx, cy, rx, ry, a0, a1, r);
     gefuellt = getlinienstil(p) < 0;
+    const Bogenlage lage(cx, cy, rx, ry, r);
     const auto punkt = [&](double a) {
-        const Bogenpunkt q = bogenpunkt(cx, cy, rx, ry, a, r);
+        const Bogenpunkt q = lage(a);
         dazu(q.x, q.y);
     };
     punkt(a0);

@@ -9,15 +9,27 @@ struct Bogenpunkt {
     double x, y;
 };
 
-// The point at parameter angle a (degrees) of the arc about (cx, cy) with radii rx, ry and the
-// axis rotation r, in stored coordinates.
+// The arc about (cx, cy) with radii rx, ry and the axis rotation r (degrees), its rotation's
+// cosine and sine taken once for all its points.
+struct Bogenlage {
+    double cx, cy, rx, ry, cr, sr;
+    Bogenlage(double x, double y, double radiusx, double radiusy, double r)
+        : cx(x), cy(y), rx(radiusx), ry(radiusy), cr(cosinusgrad(static_cast<float>(r))),
+          sr(sinusgrad(static_cast<float>(r)))
+    {
+    }
+    // The point at parameter angle a (degrees), in stored coordinates.
+    Bogenpunkt operator()(double a) const
+    {
+        const double u = rx * cosinusgrad(static_cast<float>(a));
+        const double v = -ry * sinusgrad(static_cast<float>(a));
+        return {cx + u * cr + v * sr, cy + v * cr - u * sr};
+    }
+};
+
 inline Bogenpunkt bogenpunkt(double cx, double cy, double rx, double ry, double a, double r)
 {
-    const double u = rx * cosinusgrad(static_cast<float>(a));
-    const double v = -ry * sinusgrad(static_cast<float>(a));
-    const double cr = cosinusgrad(static_cast<float>(r));
-    const double sr = sinusgrad(static_cast<float>(r));
-    return {cx + u * cr + v * sr, cy + v * cr - u * sr};
+    return Bogenlage(cx, cy, rx, ry, r)(a);
 }
 
 // Step in degrees that gives chords of about 5 drawing units, between 1 and 18.
@@ -40,8 +52,9 @@ void bogenproben(std::int32_t p, F f)
     double cx, cy, rx, ry;
     float a0, a1, r;
     getbogen(p, cx, cy, rx, ry, a0, a1, r);
+    const Bogenlage lage(cx, cy, rx, ry, r);
     auto punkt = [&](double a) {
-        const Bogenpunkt q = bogenpunkt(cx, cy, rx, ry, a, r);
+        const Bogenpunkt q = lage(a);
         return f(q.x, q.y);
     };
     if (punkt(a0))

@@ -211,8 +211,10 @@ void texthoeheersetzen(bool alle, bool texte, bool bemassungen, double neu, doub
             d.texthoehe = static_cast<float>(neu);
         } else if (t == otBemassung && bemassungen) {
             tmessdaten &d = bemassungspool[slot(p)];
-            if (alle || double(d.texthoehe) == alt)
+            if (alle || double(d.texthoehe) == alt) {
                 d.texthoehe = static_cast<float>(neu);
+                raumindexobjekt(p);
+            }
         }
     });
 }
@@ -225,8 +227,10 @@ void schriftartersetzen(const QString &alt, const QString &neu, bool bemassungen
             font = &textpool[slot(p)].fontname;
         else if (getobjekttyp(p) == otBemassung && bemassungen)
             font = &bemassungspool[slot(p)].fontname;
-        if (font && (alle || *font == alt))
+        if (font && (alle || *font == alt)) {
             *font = neu;
+            raumindexobjekt(p);
+        }
     });
 }
 

@@ -205,9 +205,9 @@ std::int32_t gruppepruefen(std::int32_t g, const Rahmen& r)
     getgruppe(g, xmin, ymin, xmax, ymax);
     bereicherweitern(xmin, ymin);
     bereicherweitern(xmax, ymax);
-    bool erlaubt = !(istsymbolname(getgruppenname(g)) && gruppenmodus == 0);
-    if (erlaubt && r.bereichinnen()) {
-        erlaubt = false;
+    // The name only where the extent would let the group be taken: reading it costs more.
+    if (r.bereichinnen() && !(gruppenmodus == 0 && istsymbolname(getgruppenname(g)))) {
+        bool erlaubt = false;
         for (std::int32_t k = g + 1; k < ende && !erlaubt; ++k) {
             const std::uint8_t t = objekttypen[k];
             if (t != otGruppenanfang && t != otGruppenende && objektwaehlbar(k, 0))

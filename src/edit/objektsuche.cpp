@@ -206,7 +206,7 @@ void bogenpruefen(Suchlauf& s, std::int32_t p)
     float a0, a1, r;
     getbogen(p, cx, cy, rx, ry, a0, a1, r);
     const double schritt = (double(a1) - a0) / 36.0;
-    const auto punkt = [&](double a) { return bogenpunkt(cx, cy, rx, ry, a, r); };
+    const Bogenlage punkt(cx, cy, rx, ry, r);
     if (getlinienstil(p) >= 0) {
         Bogenpunkt vorher = punkt(a0);
         double a = a0;
@@ -492,7 +492,7 @@ bool suchkandidaten(std::int32_t x, std::int32_t y, std::vector<std::int32_t>& l
     const double sx = x * zoomfaktor + bildversatzx, sy = y * zoomfaktor + bildversatzy;
     if (!std::isfinite(rand) || !std::isfinite(sx) || !std::isfinite(sy) ||
         !raumindexabfragen(sx - rand, sy - rand, sx + rand, sy + rand, objektanzahl, true, true,
-                           liste))
+                           liste, nullptr, true, zoomfaktor, static_cast<int>(einheitenname.size())))
         return false;
     // The line being point-edited is stretched before it is measured.
     if (objektposition >= 1 && objektposition <= objektanzahl) {
@@ -531,6 +531,14 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
     static std::vector<std::int32_t> liste;
     const bool indiziert = suchkandidaten(x, y, liste);
     std::size_t naechster = liste.size();
+    // The selectability test remembers the name of the last group begin it passed, for the
+    // members of symbols after it; it is read from the marker only before it is needed.
+    std::int32_t namensmarke = 0;
+    const auto namelesen = [&namensmarke] {
+        if (namensmarke != 0)
+            letztergruppenname = getgruppenname(namensmarke);
+        namensmarke = 0;
+    };
     for (std::int32_t p = objektanzahl; p >= 1; --p) {
         // Through the index only the positions it names are visited, in the same order.
         if (indiziert) {
@@ -539,20 +547,26 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
             p = liste[--naechster];
         }
         const std::uint8_t typ = getobjekttyp(p);
-        if (tiefenzaehlen && (typ == otGruppenende || typ == otGruppenanfang) && lebt(p)) {
-            const int schritt = typ == otGruppenende ? 1 : -1;
-            s.tiefeallen += schritt;
-            if (gruppenauswahlaus == 0)
-                s.tiefe += schritt;
+        if (typ == otGruppenende || typ == otGruppenanfang) {
+            if (tiefenzaehlen && lebt(p)) {
+                const int schritt = typ == otGruppenende ? 1 : -1;
+                s.tiefeallen += schritt;
+                if (gruppenauswahlaus == 0)
+                    s.tiefe += schritt;
+            }
+            // Nothing else of the test acts on a marker, which is never hit.
+            if (werkzeug != wzMasseaddieren && gruppennamegemerkt(p, s.tiefe))
+                namensmarke = p;
+            continue;
         }
         if (werkzeug == wzMasseaddieren && typ != otBemassung)
             continue;
         if ((typ == otLinie || typ == otWandlinie) && linieweitab(p, x, y, fangradiusbasis))
             continue;
-        // Markers are asked too: the test remembers the names of the groups it passes.
+        namelesen();
         if (!objektwaehlbar(p, s.tiefe))
             continue;
-        if (typ == otGruppenanfang || typ == otGruppenende || typ == otWandachse)
+        if (typ == otWandachse)
             continue;
         s.position = p;
         try {
@@ -569,6 +583,7 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
             return;
         }
     }
+    namelesen();
     treffer = s.treffer;
 
     if (treffer != 0 && (werkzeug != wzEigenschaftenuebertragen || eingabeschritt2 == 1)) {

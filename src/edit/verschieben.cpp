@@ -141,5 +141,6 @@ void masstextpositionsetzen(std::int32_t p, double x, double y)
     if (tmessdaten *d = bemassungspool.holen(poolindizes[p])) {
         d->x5 = x;
         d->y5 = y;
+        raumindexobjekt(p);
     }
 }

@@ -144,7 +144,10 @@ bool isthilfslinie(std::int32_t p)
     return stil >= 50 && stil <= 69;
 }
 
-bool objektwaehlbar(std::int32_t p, std::int32_t tiefe)
+namespace {
+
+// The tests of the lock, the undo stamps and the layer, which end the selectability test early.
+bool vorabwaehlbar(std::int32_t p, std::uint8_t l, bool hilfslinie, bool ohnebereich)
 {
     if (p < 1)
         return false;
@@ -152,14 +155,8 @@ bool objektwaehlbar(std::int32_t p, std::int32_t tiefe)
         return false;
     if (!lebt(p))
         return false;
-    const std::uint8_t typ = getobjekttyp(p);
-    const std::uint8_t l = getplanteil(p);
-    const std::uint8_t s = getfolie(p);
     if (planteilgeschuetzt[l] != 0 && !fixierungaus())
         return false;
-
-    const bool hilfslinie = isthilfslinie(p);
-    const bool ohnebereich = werkzeug == wzAuswahlnacheigenschaft && zeichenhilfea5 == 1;
     if (l == aktivesplanteil) {
     } else if (hilfslinie && hilfslinienaufebenen == 0) {
     } else if ((pfeiloderreferenz() || zeichenhilfea3 == 1 || ohnebereich) && ebenegezeigt(l)) {
@@ -168,6 +165,30 @@ bool objektwaehlbar(std::int32_t p, std::int32_t tiefe)
     } else {
         return false;
     }
+    return true;
+}
+
+bool ohnebereichswahl() { return werkzeug == wzAuswahlnacheigenschaft && zeichenhilfea5 == 1; }
+
+} // namespace
+
+bool gruppennamegemerkt(std::int32_t p, std::int32_t tiefe)
+{
+    return p >= 1 && getobjekttyp(p) == otGruppenanfang && (tiefe == 0 || tiefe == 1) &&
+           vorabwaehlbar(p, getplanteil(p), isthilfslinie(p), ohnebereichswahl());
+}
+
+bool objektwaehlbar(std::int32_t p, std::int32_t tiefe)
+{
+    if (p < 1)
+        return false;
+    const std::uint8_t typ = getobjekttyp(p);
+    const std::uint8_t l = getplanteil(p);
+    const std::uint8_t s = getfolie(p);
+    const bool hilfslinie = isthilfslinie(p);
+    const bool ohnebereich = ohnebereichswahl();
+    if (!vorabwaehlbar(p, l, hilfslinie, ohnebereich))
+        return false;
 
     bool ergebnis = true;
     if (!hilfslinie) {

@@ -10,6 +10,10 @@
 // The selectability test. tiefe is the caller's count of open groups at p (0 when it does not
 // track groups); it matters only for objects inside symbols.
 bool objektwaehlbar(std::int32_t p, std::int32_t tiefe);
+// Whether objektwaehlbar(p, tiefe) remembers the name of the group begun at p, which it then
+// holds against the members of symbols tested after it; nothing else of that test acts on a
+// group marker.
+bool gruppennamegemerkt(std::int32_t p, std::int32_t tiefe);
 
 // objektwaehlbar(p, 0) for the lines of one walk over many of them. Besides a line's lock and
 // undo stamps only its type, layer, sub-layer, guide-line style and marker start enter the

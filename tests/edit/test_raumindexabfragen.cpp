@@ -6,16 +6,20 @@
 #include "core/raumindex.h"
 #include "edit/bereich.h"
 #include "core/geometriezugriff.h"
+#include "core/massausdehnung.h"
 #include "edit/auswahlattribute.h"
 #include "edit/drehen.h"
 #include "edit/ebenenverschieben.h"
 #include "edit/eigenschaftenersetzen.h"
 #include "edit/eigenschaftenuebertragen.h"
+#include "core/textzugriff.h"
 #include "edit/fensterauswahl.h"
+#include "edit/masstextrahmen.h"
 #include "edit/objektsuche.h"
 #include "edit/verschieben.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <random>
 #include <string>
@@ -28,6 +32,8 @@ namespace {
 struct Zustand {
     std::vector<std::uint8_t> marken, teil;
     std::int32_t treffer = 0, tiefe = 0;
+    // A dimension's text grip takes the dimension to be edited.
+    std::int32_t bearbeitet = 0;
     std::vector<std::int32_t> kandidaten;
     bool operator==(const Zustand &) const = default;
 };
@@ -39,6 +45,7 @@ Zustand zustand(std::int32_t treffer)
     z.teil.assign(hervorhebungen.begin() + 1, hervorhebungen.begin() + 1 + objektanzahl);
     z.treffer = treffer;
     z.tiefe = treffergruppentiefe;
+    z.bearbeitet = objektposition;
     z.kandidaten.assign(trefferliste + 1, trefferliste + klickanzahl);
     return z;
 }
@@ -47,13 +54,15 @@ void zuruecksetzen(const Zustand &z)
 {
     std::copy(z.marken.begin(), z.marken.end(), markierungen.begin() + 1);
     std::copy(z.teil.begin(), z.teil.end(), hervorhebungen.begin() + 1);
+    objektposition = z.bearbeitet;
 }
 
 class Indexabfragen : public Auswahltest {
 protected:
     std::mt19937 zufall{4711};
+    std::vector<std::int32_t> massen;
     // So the comparisons are not of empty answers only.
-    int getroffen = 0, gewaehlt = 0;
+    int getroffen = 0, gewaehlt = 0, griffe = 0;
 
     void TearDown() override
     {
@@ -120,6 +129,55 @@ protected:
         }
         if (wahl(60) == 0)
             massneu(1, {x, y, x + 40, y, x, y + 10, x + 40, y + 10});
+        if (wahl(12) == 0)
+            bemassung(x, y);
+        if (wahl(60) == 0) {
+            const std::int32_t p = linieneu(x, y, x + kurz(), y + kurz(), wahl(4) == 0 ? 61 : 1);
+            objekttypen[p] = otWandachse;
+        }
+    }
+
+    // A dimension of any kind: its points near (x, y) or (for the arcs' centres) far off, its
+    // text typed or measured, placed by hand or not, of any height. Small ones with long texts
+    // reach furthest beyond their points when zoomed out, where the font keeps its least size.
+    void bemassung(double x, double y)
+    {
+        const double groesse = wahl(2) ? 2 : 0.02;
+        const auto nah = [&] { return std::pair{x + kurz() * groesse, y + kurz() * groesse}; };
+        const auto [x2, y2] = nah();
+        const auto [x3, y3] = nah();
+        const auto [x4, y4] = nah();
+        const auto art = static_cast<std::uint8_t>(wahl(16));
+        const std::int32_t p = massneu(art, {x, y, x2, y2, x3, y3, art == 10 ? kurz() : x4, y4});
+        const auto [x5, y5] = nah();
+        beschriften(mass(p), x5, y5);
+        massen.push_back(p);
+    }
+
+    // Texts, text height, arrow size, options and layout of a dimension at random; now and then
+    // its own text point (x5, y5).
+    void beschriften(tmessdaten &d, double x5, double y5)
+    {
+        d.texthoehe = static_cast<float>(std::array{0.02, 0.5, 3.5, 12.0, -2.0}[wahl(5)]);
+        d.begrenzungsgroesse = static_cast<float>(wahl(3));
+        d.masstext = std::array{QString(), QStringLiteral("7"), QStringLiteral("ca. 2,50 WWW WWW WWW WWW WWW"),
+                                QStringLiteral("1e200")}[wahl(4)];
+        if (wahl(3) == 0)
+            d.vortext = QStringLiteral("Ø ~");
+        if (wahl(3) == 0)
+            d.nachtext = QStringLiteral("m² WW");
+        if (wahl(3) == 0)
+            d.toleranzoben = QStringLiteral("+0,5");
+        if (wahl(3) == 0) {
+            d.x5 = x5;
+            d.y5 = y5;
+        }
+        for (std::uint8_t &o : d.optionen)
+            o = static_cast<std::uint8_t>(wahl(2));
+        d.platzmangelrechts = static_cast<std::uint8_t>(wahl(2));
+        d.textposition = static_cast<std::uint8_t>(wahl(3));
+        d.begrenzungsart = static_cast<std::uint8_t>(wahl(2));
+        d.zahlformat = static_cast<std::uint8_t>(wahl(5));
     }
 
     void waehlen(int anteil)
@@ -140,14 +198,40 @@ protected:
         const Zustand ohne = zustand(aufruf());
         raumindexaus = false;
         zuruecksetzen(vorher);
-        ASSERT_TRUE(mit == ohne) << was << " treffer " << mit.treffer << " / " << ohne.treffer;
+        ASSERT_TRUE(mit == ohne) << was << " treffer " << mit.treffer << " / " << ohne.treffer
+                                 << " edited " << mit.bearbeitet << " / " << ohne.bearbeitet;
+        griffe += mit.bearbeitet != vorher.bearbeitet;
         getroffen += mit.treffer != 0;
         gewaehlt += std::count(mit.marken.begin(), mit.marken.end(), 1) > std::count(vorher.marken.begin(), vorher.marken.end(), 1);
     }
 
+    // Picks on the text frame of dimensions, as their hit test computes it at this zoom.
+    void textgriffe(const std::string &schritt)
+    {
+        for (int i = 0; i < 12 && !massen.empty(); ++i) {
+            const std::int32_t p = massen[static_cast<std::size_t>(wahl(static_cast<int>(massen.size())))];
+            if (p > objektanzahl || objekttypen[p] != otBemassung)
+                continue;
+            double x1, y1, x2, y2, x3, y3, x4, y4;
+            std::uint8_t art = 0;
+            getbemassung(p, bildversatzx, bildversatzy, x1, y1, x2, y2, x3, y3, x4, y4, art);
+            masstextrahmenberechnen(art, x1, y1, x2, y2, x3, y3, x4, y4);
+            const double t = std::uniform_real_distribution<double>(0.05, 0.95)(zufall);
+            const double gx = (punktex[1] + t * (punktex[2] - punktex[1]) + punktex[3] + t * (punktex[4] - punktex[3])) / 2;
+            const double gy = (punktey[1] + t * (punktey[2] - punktey[1]) + punktey[3] + t * (punktey[4] - punktey[3])) / 2;
+            const auto px = static_cast<std::int32_t>(std::lround((gx - bildversatzx) / zoomfaktor));
+            const auto py = static_cast<std::int32_t>(std::lround((gy - bildversatzy) / zoomfaktor));
+            beidewege(schritt + " text grip " + std::to_string(p) + " kind " + std::to_string(art), [&] {
+                std::int32_t treffer = 0;
+                objektsuchen(px, py, treffer);
+                return treffer;
+            });
+        }
+    }
+
     void vergleichen(const std::string &schritt)
     {
-        for (const double zoom : {0.1, 1.0, 8.0}) {
+        for (const double zoom : {0.1, 1.0, 8.0, 90.0}) {
             zoomfaktor = zoom;
             bildversatzx = wahl(200) - 100;
             bildversatzy = wahl(200) - 100;
@@ -163,6 +247,7 @@ protected:
                 });
             }
             gruppenauswahlaus = 0;
+            textgriffe(schritt + " zoom " + std::to_string(zoom));
             for (int i = 0; i < 6; ++i) {
                 const double x1 = (ort() - bildversatzx) / zoom, y1 = (ort() - bildversatzy) / zoom;
                 const double w = (40 + ort() / 2) / zoom, h = (30 + ort() / 3) / zoom;
@@ -216,6 +301,7 @@ TEST_F(Indexabfragen, PickAndFrameSelectionMatchTheFullWalk)
     }
     EXPECT_GT(getroffen, 100);
     EXPECT_GT(gewaehlt, 50);
+    EXPECT_GT(griffe, 50);
 }
 
 } // namespace
@@ -272,4 +358,57 @@ TEST_F(Indexabfragen, KeptLineAttributesFollowEveryWriter)
         EXPECT_TRUE(raumindexpruefen()) << s.name;
         std::fill(markierungen.begin(), markierungen.end(), 0);
     }
+}
+
+// The reach the index keeps for a dimension holds the frame of its text grip as the hit test
+// computes it, for every kind with a text, at any zoom down to the font's least size, with
+// typed texts, a text point of its own and the unit's name shown.
+TEST_F(Indexabfragen, DimensionTextFramesLieWithinTheReachTheIndexKeeps)
+{
+    const double altkote = kotenbreite, altmassstab = massstab;
+    const QString alteinheit = einheitenname;
+    kotenbreite = 2.5;
+    einheitenname = QStringLiteral("mm");
+    int gemessen = 0;
+    for (int fall = 0; fall < 3000; ++fall) {
+        zeichnungloeschen();
+        kerninitialisieren();
+        const std::uint8_t art = std::array<std::uint8_t, 9>{0, 1, 2, 3, 4, 5, 6, 12, 13}[wahl(9)];
+        massstab = std::array{1.0, 100.0, 0.02}[wahl(3)];
+        const double x = ort(), y = ort(), g = wahl(2) ? 2 : 0.02;
+        const std::int32_t p = massneu(art, {x, y, x + kurz() * g, y + kurz() * g, x + kurz() * g, y + kurz() * g,
+                                             x + kurz() * g, y + kurz() * g});
+        tmessdaten &d = mass(p);
+        beschriften(d, x + kurz(), y + kurz());
+        Objektbox box;
+        float pixel = 0, hoehe = 0;
+        ASSERT_TRUE(massausdehnung(p, box, pixel, hoehe)) << fall;
+        for (const double zoom : {0.01, 0.1, 1.0, 8.0, 90.0, 2000.0}) {
+            zoomfaktor = zoom;
+            bildversatzx = wahl(200) - 100;
+            bildversatzy = wahl(200) - 100;
+            double x1, y1, x2, y2, x3, y3, x4, y4;
+            std::uint8_t a = 0;
+            getbemassung(p, bildversatzx, bildversatzy, x1, y1, x2, y2, x3, y3, x4, y4, a);
+            masstextrahmenberechnen(a, x1, y1, x2, y2, x3, y3, x4, y4);
+            const double w = pixel * zoom + 1.5 * kotenbreite + 2 * einheitszeichen(hoehe, zoom);
+            for (int i = 1; i <= 4; ++i) {
+                ASSERT_TRUE(punktex[i] >= box.xmin - w && punktex[i] <= box.xmax + w && punktey[i] >= box.ymin - w &&
+                            punktey[i] <= box.ymax + w)
+                    << "case " << fall << " kind " << int(art) << " zoom " << zoom << " corner " << punktex[i] << ","
+                    << punktey[i] << " box " << box.xmin << ".." << box.xmax << " / " << box.ymin << ".." << box.ymax
+                    << " reach " << w;
+                // The cases that matter: the frame beyond the points by more than a pick box.
+                const double ax = std::min({d.x1, d.x2, d.x3, d.x4}), bx = std::max({d.x1, d.x2, d.x3, d.x4});
+                const double ay = std::min({d.y1, d.y2, d.y3, d.y4}), by = std::max({d.y1, d.y2, d.y3, d.y4});
+                gemessen += std::max({ax - punktex[i], punktex[i] - bx, ay - punktey[i], punktey[i] - by}) > 8 * zoom;
+            }
+        }
+    }
+    EXPECT_GT(gemessen, 100);
+    kotenbreite = altkote;
+    massstab = altmassstab;
+    einheitenname = alteinheit;
+    zoomfaktor = 1;
+    bildversatzx = bildversatzy = 0;
 }

@@ -18,12 +18,28 @@ protected:
     void TearDown() override
     {
         raumindexaus = false;
+        bemassungensichtbar = 0;
         Render::TearDown();
     }
 
     // Now and then an object of each of the other kinds about (x, y), some with wide pens.
     static void andereobjekte(double x, double y, int w, std::uint8_t stift)
     {
+        if (w >= 17 && w < 22) {
+            // A dimension of any kind, its text placed or not.
+            tmessdaten &d = bemassungspool[poolindizes[neu(otBemassung)]];
+            d.art = static_cast<std::uint8_t>((static_cast<int>(x) + w) % 16);
+            d.x1 = x, d.y1 = y, d.x2 = x + 30, d.y2 = y + w - 19;
+            d.x3 = x + 5, d.y3 = y + 12, d.x4 = d.art == 10 ? 9 : x + 25, d.y4 = y + 20;
+            if (w == 20)
+                d.x5 = x + 10, d.y5 = y - 8;
+            d.fontname = QStringLiteral("Arial");
+            d.texthoehe = 4;
+            d.zahlformat = 2;
+            d.begrenzungsgroesse = 1.5f;
+            d.masslinienstift = stift;
+            d.planteil = d.folie = 1;
+        }
         if (w >= 60 && w < 70) {
             tbogendaten &d = bogen(neu(otBogen));
             d.mittex = x;
@@ -87,6 +103,7 @@ TEST_F(Indexzeichnen, SamePictureWithAndWithoutTheIndex)
 {
     std::mt19937 zufall(99);
     std::uniform_real_distribution<double> ort(0, 1000), kurz(-15, 15);
+    bemassungensichtbar = 1;
     std::uniform_int_distribution<int> wahl(0, 99);
     for (int i = 0; i < 3000; ++i) {
         const double x = ort(zufall), y = ort(zufall);
