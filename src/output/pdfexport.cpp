@@ -40,6 +40,8 @@ bool bildanlegen(int w, int h)
         // The old picture goes first: a resize keeps its contents in a copy, and a format
         // change converts it, each twice the strip's memory for nothing the render keeps.
         b.setGroesse(QSize(1, 1));
+        // the pixel the resize keeps, so the new picture is white throughout
+        b.fuellen(QRect(0, 0, 1, 1), 0xFFFFFF);
         b.setFormat(zd::Pixelformat::Bit24);
         b.setGroesse(QSize(w, h));
         return b.breite() == w && b.hoehe() == h && !b.bild().isNull();
@@ -48,9 +50,12 @@ bool bildanlegen(int w, int h)
     }
 }
 
-void streifenzeichnen(zd::Leinwand &b, int w, int c, double z, int y0)
+// weiss: the picture was just made, and is white (clearing a page again costs a tenth of
+// drawing a million lines on it).
+void streifenzeichnen(zd::Leinwand &b, int w, int c, double z, int y0, bool weiss)
 {
-    b.fuellen(QRect(0, 0, w, c), 0xFFFFFF);
+    if (!weiss)
+        b.fuellen(QRect(0, 0, w, c), 0xFFFFFF);
     if (objektanzahl == 0)
         return;
     struct Sammeln {
@@ -128,12 +133,12 @@ bool pdfseite(Pdfschreiber &s, double W, double H, const std::function<void()> &
         for (int streifen = 0; streifen <= m && c * streifen < h; ++streifen) {
             if (schritt)
                 schritt();
-            streifenzeichnen(b, w, c, z, r(-druckursprungy + z * c * streifen));
+            streifenzeichnen(b, w, c, z, r(-druckursprungy + z * c * streifen), streifen == 0);
             if (!s.bildzeichnen(0, c * streifen, w, c, b.bild()))
                 return abbrechen();
         }
     } else {
-        streifenzeichnen(b, w, h, z, r(-druckursprungy));
+        streifenzeichnen(b, w, h, z, r(-druckursprungy), true);
         if (!s.bildzeichnen(0, 0, w, h, b.bild()))
             return abbrechen();
     }

@@ -205,12 +205,19 @@ TEST_F(Pdfausgabe, BilderImDateiSindDieGerendertenPixel)
     }
     const QImage eigen = eigenesbild(100, 0, 0, true);
     const QString ganz = pfad(QStringLiteral("ganz.pdf")), streifen = pfad(QStringLiteral("streifen.pdf"));
+    // what the picture held before does not show through
+    const auto benutzt = [] {
+        pmultiimage1().setGroesse(QSize(1, 1));
+        pmultiimage1().fuellen(QRect(0, 0, 1, 1), 0x123456);
+    };
+    benutzt();
     ASSERT_TRUE(pdfexportieren(ganz, false, {1}, 0));
     const std::vector<QImage> eines = pdfbilder(ganz);
     ASSERT_EQ(eines.size(), 1u);
     EXPECT_TRUE(eines[0] == eigen);
 
     pdfstreifenpixel = 300000; // strips of 520 rows, the last reaching below the page
+    benutzt();
     ASSERT_TRUE(pdfexportieren(streifen, false, {1}, 0));
     const std::vector<QImage> teile = pdfbilder(streifen);
     ASSERT_EQ(teile.size(), 3u);
