@@ -72,15 +72,7 @@ struct Messwerkzeuge : zdtest::Fensterprobe {
     }
     void neu()
     {
-        kerninitialisieren();
-        aktivesplanteil = 1;
-        aktivefolie = 1;
-        fangaktiv = 0;
-        winkelraster = 0;
-        zoomfaktor = kZoom;
-        bildversatzx = 0;
-        bildversatzy = 0;
-        drehwinkel = 0;
+        leerezeichnung(kZoom);
         einheitenfaktor = 0.001;
         einheit = 3;
         einheitenname = QStringLiteral("m");

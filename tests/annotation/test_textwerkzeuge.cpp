@@ -94,15 +94,7 @@ struct Textwerkzeuge : zdtest::Fensterprobe {
     }
     void neu()
     {
-        kerninitialisieren();
-        aktivesplanteil = 1;
-        aktivefolie = 1;
-        fangaktiv = 0;
-        winkelraster = 0;
-        zoomfaktor = kZoom;
-        bildversatzx = kVersatzX;
-        bildversatzy = kVersatzY;
-        drehwinkel = 0;
+        leerezeichnung(kZoom, kVersatzX, kVersatzY);
         textfarbe = 0x0000FF;
         textzweitfarbe = 0x00FF00;
         letztertextwinkel = 0;

@@ -46,15 +46,8 @@ struct Panelmakros : zdtest::Fensterprobe {
         anwendungaktiv = 1;
         beschaeftigt = 0;
         mausbewegungsperre = 0;
-        kerninitialisieren();
+        leerezeichnung(1);
         undoruecksetzen();
-        aktivesplanteil = 1;
-        aktivefolie = 1;
-        fangaktiv = 0;
-        winkelraster = 0;
-        zoomfaktor = 1;
-        bildversatzx = bildversatzy = 0;
-        drehwinkel = 0;
         nullpunktx = nullpunkty = 0;
         einheitenfaktor = 1;
         massstab = 1;

@@ -59,15 +59,7 @@ struct Fenster : zdtest::Fensterprobe {
     }
     void neu()
     {
-        kerninitialisieren();
-        aktivesplanteil = 1;
-        aktivefolie = 1;
-        fangaktiv = 0;
-        winkelraster = 0;
-        zoomfaktor = kZoom;
-        bildversatzx = kVersatzX;
-        bildversatzy = kVersatzY;
-        drehwinkel = 0;
+        leerezeichnung(kZoom, kVersatzX, kVersatzY);
         primaerfarbe = 0x0000FF;
         sekundaerfarbe = 0x00FF00;
         aktuellerlinienstil = 3;

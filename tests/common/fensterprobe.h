@@ -8,6 +8,8 @@
 
 #include "app/dauerformen.h"
 #include "app/fenster.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
 #include "core/meldungen.h"
 #include "platform/testdialoge.h"
 #include "render/zeichenflaeche.h"
@@ -25,15 +27,25 @@ struct Fensterprobe : ::testing::Test {
     QTemporaryDir ordner;
     zd::TestDialoge dialoge;
     std::unique_ptr<TFenster> f;
+    bool eingerichtet = false;
 
     void SetUp() override { fenstermachen(); }
     void TearDown() override { f.reset(); }
 
+    // The system texts and the settings in `ordner`, once a test: what a test writes there
+    // before it makes a window, or between two starts, stays for the start.
+    void einrichten()
+    {
+        if (eingerichtet)
+            return;
+        systemtexteladen();
+        einstellungenimordner(ordner);
+        eingerichtet = true;
+    }
     // The window as the program starts it, with `argumente` after the program's path.
     void fenstermachen(const QStringList &argumente = {})
     {
-        systemtexteladen();
-        einstellungenimordner(ordner);
+        einrichten();
         f = std::make_unique<TFenster>(QStringList{QStringLiteral("/opt/zendrix")} + argumente);
     }
     // The window made when it is not yet, resized to `groesse` (an invalid one keeps its own),
@@ -52,6 +64,20 @@ struct Fensterprobe : ::testing::Test {
             f->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
         }
+    }
+    // An empty drawing on layer 1, sub-layer 1, seen unturned at that zoom and offset, with
+    // neither snapping nor the angle grid, so that clicks land where they are made.
+    static void leerezeichnung(double zoom, double versatzx = 0, double versatzy = 0)
+    {
+        kerninitialisieren();
+        aktivesplanteil = 1;
+        aktivefolie = 1;
+        fangaktiv = 0;
+        winkelraster = 0;
+        zoomfaktor = zoom;
+        bildversatzx = versatzx;
+        bildversatzy = versatzy;
+        drehwinkel = 0;
     }
     // A click on the drawing surface after the pointer has moved there, and what it set off.
     void klick(QPoint p, Qt::MouseButton k = Qt::LeftButton)

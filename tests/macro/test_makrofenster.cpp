@@ -80,15 +80,8 @@ struct Makrofenster : zdtest::Fensterprobe {
     }
     void neu()
     {
-        kerninitialisieren();
+        leerezeichnung(1);
         undoruecksetzen();
-        aktivesplanteil = 1;
-        aktivefolie = 1;
-        fangaktiv = 0;
-        winkelraster = 0;
-        zoomfaktor = 1;
-        bildversatzx = bildversatzy = 0;
-        drehwinkel = 0;
         nullpunktx = nullpunkty = 0;
         einheitenfaktor = 1;
         massstab = 1;

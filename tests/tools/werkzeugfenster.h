@@ -50,15 +50,7 @@ struct Werkzeugfenster : zdtest::Fensterprobe {
     // An empty drawing with the view and the attributes the expectations assume.
     void neu()
     {
-        kerninitialisieren();
-        aktivesplanteil = 1;
-        aktivefolie = 1;
-        fangaktiv = 0; // clicks land exactly where they are made
-        winkelraster = 0;
-        zoomfaktor = kZoom;
-        bildversatzx = kVersatzX;
-        bildversatzy = kVersatzY;
-        drehwinkel = 0;
+        leerezeichnung(kZoom, kVersatzX, kVersatzY);
         primaerfarbe = 0x0000FF;
         sekundaerfarbe = 0x00FF00;
         stifttransparenz = 0;
