@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/einstellungsordner.h"
+#include "common/fensterprobe.h"
 
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
@@ -47,17 +47,15 @@
 
 namespace {
 
-struct Dateimenueprobe : ::testing::Test {
-    QTemporaryDir ordner;
-    zd::TestDialoge dialoge;
+// The window is made by each test, after the state its start reads.
+struct Dateimenueprobe : zdtest::Fensterprobe {
     std::uint8_t automatisch = automatischspeichern, schritt1 = eingabeschritt1;
     std::int32_t intervall = autosaveintervall;
     std::int64_t zeit = autosavezeit;
 
     void SetUp() override
     {
-        systemtexteladen();
-        zdtest::einstellungenimordner(ordner);
+        einrichten();
         geaendert = 0;
         gespeichertflag = 0;
         speicherdateiname.clear();
@@ -67,6 +65,7 @@ struct Dateimenueprobe : ::testing::Test {
     }
     void TearDown() override
     {
+        f.reset();
         automatischspeichern = automatisch;
         eingabeschritt1 = schritt1;
         autosaveintervall = intervall;
@@ -106,8 +105,8 @@ struct Dateimenueprobe : ::testing::Test {
 
 TEST_F(Dateimenueprobe, FileMenuCaptionsShortcutsAndTheNewDrawingsTitle)
 {
-    TFenster f({"/opt/zendrix"});
-    f.FormShow();
+    fenstermachen();
+    f->FormShow();
     struct Fall { const char *name; const char *titel; QKeySequence taste; bool sichtbar; bool an; };
     const Fall faelle[] = {
         {"Neu1", "&Neue Zeichnung ", QKeySequence(Qt::CTRL | Qt::Key_N), true, true},
@@ -120,7 +119,7 @@ TEST_F(Dateimenueprobe, FileMenuCaptionsShortcutsAndTheNewDrawingsTitle)
         {"Beenden1", "&Beenden", QKeySequence(Qt::ALT | Qt::Key_F4), true, true},
     };
     for (const Fall &c : faelle) {
-        QAction *a = f.aktion(QString::fromLatin1(c.name));
+        QAction *a = f->aktion(QString::fromLatin1(c.name));
         ASSERT_NE(a, nullptr) << c.name;
         EXPECT_EQ(a->text(), QString::fromUtf8(c.titel)) << c.name;
         EXPECT_EQ(a->shortcut(), c.taste) << c.name;
@@ -128,9 +127,9 @@ TEST_F(Dateimenueprobe, FileMenuCaptionsShortcutsAndTheNewDrawingsTitle)
         if (c.sichtbar) {
             EXPECT_EQ(a->isEnabled(), c.an) << c.name;
         }
-        EXPECT_TRUE(f.hauptmenue("Datei1")->actions().contains(a)) << c.name;
+        EXPECT_TRUE(f->hauptmenue("Datei1")->actions().contains(a)) << c.name;
     }
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Zendrix 14.0 - <Neue Zeichnung>"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Zendrix 14.0 - <Neue Zeichnung>"));
     EXPECT_EQ(planteilnamen[1], QStringLiteral("Ebene 1"));
 }
 
@@ -138,21 +137,21 @@ TEST_F(Dateimenueprobe, DrawSaveCloseAndReopenThroughTheMenu)
 {
     const QString datei = ordner.filePath("Haus.ZDZ");
     {
-        TFenster f({"/opt/zendrix"});
-        f.FormShow();
+        fenstermachen();
+        f->FormShow();
         zeichnen();
         const QStringList vorher = linien();
         ASSERT_EQ(vorher.size(), 3);
 
         dialoge.datei(datei);
-        ausloesen(f, "Sichernunter1");
+        ausloesen(*f, "Sichernunter1");
         ASSERT_TRUE(QFileInfo::exists(datei));
-        EXPECT_EQ(f.windowTitle(), QStringLiteral("Zendrix 14.0 - ") + datei);
-        EXPECT_TRUE(f.aktion("Sichern1")->isEnabled());
-        EXPECT_TRUE(f.aktion("Datei11")->isVisible());
-        EXPECT_EQ(f.aktion("Datei11")->text(), datei);
-        EXPECT_TRUE(f.aktion("N2")->isVisible());
-        EXPECT_FALSE(f.aktion("Datei21")->isVisible());
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Zendrix 14.0 - ") + datei);
+        EXPECT_TRUE(f->aktion("Sichern1")->isEnabled());
+        EXPECT_TRUE(f->aktion("Datei11")->isVisible());
+        EXPECT_EQ(f->aktion("Datei11")->text(), datei);
+        EXPECT_TRUE(f->aktion("N2")->isVisible());
+        EXPECT_FALSE(f->aktion("Datei21")->isVisible());
         EXPECT_EQ(geaendert, 0);
         // The saved file carries a preview for the open dialog.
         EXPECT_TRUE(TOpenPLADialog::vorschaubild(datei).has_value());
@@ -164,27 +163,27 @@ TEST_F(Dateimenueprobe, DrawSaveCloseAndReopenThroughTheMenu)
         autosavezeit = 0;
         eingabeschritt1 = 1;
         dateiziehen = 0;
-        f.autosave();
+        f->autosave();
         EXPECT_TRUE(QFileInfo::exists(ordner.filePath("Haus_autosave.ZDZ")));
         EXPECT_EQ(geaendert, 1);
-        EXPECT_EQ(f.windowTitle(), QStringLiteral("Zendrix 14.0 - ") + datei);
-        EXPECT_EQ(f.aktion("Datei11")->text(), datei);
-        EXPECT_FALSE(f.aktion("Datei21")->isVisible());
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Zendrix 14.0 - ") + datei);
+        EXPECT_EQ(f->aktion("Datei11")->text(), datei);
+        EXPECT_FALSE(f->aktion("Datei21")->isVisible());
 
         // A modified drawing asks before it is replaced; No discards it.
         zeichnen();
         dialoge.knopf(zd::Knopf::Nein);
-        ausloesen(f, "Neu1");
+        ausloesen(*f, "Neu1");
         EXPECT_TRUE(linien().isEmpty());
-        EXPECT_FALSE(f.aktion("Sichern1")->isEnabled());
-        EXPECT_EQ(f.windowTitle(), QStringLiteral("Zendrix 14.0 - <Neue Zeichnung>"));
+        EXPECT_FALSE(f->aktion("Sichern1")->isEnabled());
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Zendrix 14.0 - <Neue Zeichnung>"));
 
-        ausloesen(f, "Datei11");
+        ausloesen(*f, "Datei11");
         EXPECT_EQ(linien(), vorher);
-        EXPECT_EQ(f.windowTitle(), QStringLiteral("Zendrix 14.0 - ") + datei);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Zendrix 14.0 - ") + datei);
 
         // Through the open dialog: its preview shows the selected file.
-        ausloesen(f, "Neu1");
+        ausloesen(*f, "Neu1");
         bool vorschaugezeigt = false;
         dialoge.form([&](QDialog &d) {
             auto &o = dynamic_cast<TOpenPLADialog &>(d);
@@ -193,19 +192,20 @@ TEST_F(Dateimenueprobe, DrawSaveCloseAndReopenThroughTheMenu)
             vorschaugezeigt = !o.Image->isHidden();
             d.accept();
         });
-        ausloesen(f, "ffnen1");
+        ausloesen(*f, "ffnen1");
         EXPECT_TRUE(vorschaugezeigt);
         EXPECT_EQ(linien(), vorher);
-        EXPECT_TRUE(f.aktion("Sichern1")->isEnabled());
+        EXPECT_TRUE(f->aktion("Sichern1")->isEnabled());
         EXPECT_EQ(geaendert, 0);
+        f.reset();
     }
     // The next start shows the list again.
     dateilistespeichern(letztedateien, kLetztedateienanzahl);
     for (auto &e : letztedateien)
         e.clear();
-    TFenster g({"/opt/zendrix"});
-    EXPECT_EQ(g.aktion("Datei11")->text(), datei);
-    EXPECT_TRUE(g.aktion("Datei11")->isVisible());
+    fenstermachen();
+    EXPECT_EQ(f->aktion("Datei11")->text(), datei);
+    EXPECT_TRUE(f->aktion("Datei11")->isVisible());
 }
 
 namespace {
@@ -214,46 +214,46 @@ namespace {
 TEST_F(Dateimenueprobe, NewAndOpenLeaveNoSelectionCommandsEnabled)
 {
     const QString datei = ordner.filePath("Auswahl.ZDZ");
-    TFenster f({"/opt/zendrix"});
-    f.FormShow();
+    fenstermachen();
+    f->FormShow();
     zeichnen();
     dialoge.datei(datei);
-    ausloesen(f, "Sichernunter1");
+    ausloesen(*f, "Sichernunter1");
     ASSERT_TRUE(QFileInfo::exists(datei));
     const auto befehle = {"Ausschneiden1", "Kopieren1", "Duplizieren1"};
 
-    ausloesen(f, "Alles1");
+    ausloesen(*f, "Alles1");
     for (const char *b : befehle)
-        ASSERT_TRUE(f.aktion(QString::fromLatin1(b))->isEnabled()) << b;
-    ausloesen(f, "Neu1"); // saved: no question
+        ASSERT_TRUE(f->aktion(QString::fromLatin1(b))->isEnabled()) << b;
+    ausloesen(*f, "Neu1"); // saved: no question
     EXPECT_EQ(auswahlvorhanden, 0);
     for (const char *b : befehle)
-        EXPECT_FALSE(f.aktion(QString::fromLatin1(b))->isEnabled()) << b;
+        EXPECT_FALSE(f->aktion(QString::fromLatin1(b))->isEnabled()) << b;
 
-    ausloesen(f, "Datei11");
+    ausloesen(*f, "Datei11");
     ASSERT_EQ(linien().size(), 3);
-    ausloesen(f, "Alles1");
-    ASSERT_TRUE(f.aktion(QStringLiteral("Ausschneiden1"))->isEnabled());
-    ausloesen(f, "Datei11");
+    ausloesen(*f, "Alles1");
+    ASSERT_TRUE(f->aktion(QStringLiteral("Ausschneiden1"))->isEnabled());
+    ausloesen(*f, "Datei11");
     for (const char *b : befehle)
-        EXPECT_FALSE(f.aktion(QString::fromLatin1(b))->isEnabled()) << b;
+        EXPECT_FALSE(f->aktion(QString::fromLatin1(b))->isEnabled()) << b;
 
-    ausloesen(f, "Alles1");
+    ausloesen(*f, "Alles1");
     dialoge.form([&](QDialog &d) {
         dynamic_cast<TOpenPLADialog &>(d).selectFile(datei);
         d.accept();
     });
-    ausloesen(f, "ffnen1");
+    ausloesen(*f, "ffnen1");
     ASSERT_EQ(linien().size(), 3);
     for (const char *b : befehle)
-        EXPECT_FALSE(f.aktion(QString::fromLatin1(b))->isEnabled()) << b;
+        EXPECT_FALSE(f->aktion(QString::fromLatin1(b))->isEnabled()) << b;
 }
 
 TEST_F(Dateimenueprobe, ReadingShowsItsProgressAsksOnEscAndFillsTheTables)
 {
     const QString datei = ordner.filePath("Plan.ZDZ");
-    TFenster f({"/opt/zendrix"});
-    f.FormShow();
+    fenstermachen();
+    f->FormShow();
     // Enough lines that the percentage changes while reading, on a layer of its own name.
     planteilnamen[1] = QStringLiteral("Grundriss");
     undoschritt();
@@ -262,21 +262,21 @@ TEST_F(Dateimenueprobe, ReadingShowsItsProgressAsksOnEscAndFillsTheTables)
         seterzeugungsschritt(p, aktuellerundoschritt);
     }
     dialoge.datei(datei);
-    ausloesen(f, "Sichernunter1");
+    ausloesen(*f, "Sichernunter1");
     ASSERT_TRUE(QFileInfo::exists(datei));
-    ausloesen(f, "Neu1"); // saved: no question
+    ausloesen(*f, "Neu1"); // saved: no question
     ASSERT_NE(planteilnamen[1], QStringLiteral("Grundriss"));
 
     // Esc while reading asks; "Alles verwerfen" fails the read and keeps the new drawing.
     std::vector<int> prozente;
-    auto *balken = f.findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige"));
+    auto *balken = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige"));
     ASSERT_NE(balken, nullptr);
     QObject::connect(balken, &QProgressBar::valueChanged, [&](int p) { prozente.push_back(p); });
     dialoge.form([](QDialog &d) { d.findChild<QPushButton *>(QStringLiteral("Button2"))->click(); });
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    const auto escsenden = QObject::connect(balken, &QProgressBar::valueChanged, &f, [&] {
+    const auto escsenden = QObject::connect(balken, &QProgressBar::valueChanged, f.get(), [&] {
         if (prozente.size() == 2)
-            QApplication::sendEvent(&f, &esc);
+            QApplication::sendEvent(f.get(), &esc);
     });
     EXPECT_FALSE(fensterdienste().zeichnungladen(datei));
     EXPECT_GT(prozente.size(), 2u);
@@ -301,7 +301,7 @@ TEST_F(Dateimenueprobe, ReadingShowsItsProgressAsksOnEscAndFillsTheTables)
     ASSERT_GE(prozente.size(), gemeldet.size());
     EXPECT_EQ(std::vector<int>(prozente.begin(), prozente.begin() + std::ptrdiff_t(gemeldet.size())), gemeldet);
     EXPECT_EQ(linien().size(), 400);
-    auto *ebenen = f.findChild<QComboBox *>(QStringLiteral("ComboBox5"));
+    auto *ebenen = f->findChild<QComboBox *>(QStringLiteral("ComboBox5"));
     ASSERT_NE(ebenen, nullptr);
     EXPECT_EQ(ebenen->itemText(0), QStringLiteral("Grundriss"));
     EXPECT_EQ(projektdatenwert(kZeileDateiName), QStringLiteral("Plan.ZDZ"));
@@ -314,8 +314,8 @@ namespace {
 TEST_F(Dateimenueprobe, ThePreviewKeepsTheSheetsProportionsAndShowsTheDrawingOnly)
 {
     const QString datei = ordner.filePath("Quer.ZDZ");
-    TFenster f({"/opt/zendrix"});
-    f.FormShow();
+    fenstermachen();
+    f->FormShow();
     blattbreite = 420;
     blatthoehe = 210; // landscape: the sheet fills the upper half of the square preview
     undoschritt();
@@ -326,7 +326,7 @@ TEST_F(Dateimenueprobe, ThePreviewKeepsTheSheetsProportionsAndShowsTheDrawingOnl
         seterzeugungsschritt(p, aktuellerundoschritt);
     }
     dialoge.datei(datei);
-    ausloesen(f, "Sichernunter1");
+    ausloesen(*f, "Sichernunter1");
     const std::optional<QImage> bild = TOpenPLADialog::vorschaubild(datei);
     ASSERT_TRUE(bild.has_value());
     ASSERT_EQ(bild->size(), QSize(168, 168));
@@ -364,45 +364,48 @@ TEST_F(Dateimenueprobe, TheCommandLinesDrawingOpensAsTheFileIsAtTheFirstActivati
         }
         const QStringList l = linien();
         EXPECT_TRUE(zeichnungsdateischreiben(datei));
-        QFile f(datei);
-        EXPECT_TRUE(f.open(QIODevice::ReadWrite) &&
-                    f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        QFile d(datei);
+        EXPECT_TRUE(d.open(QIODevice::ReadWrite) &&
+                    d.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
         geaendert = 0;
         neuezeichnung();
         return l;
     };
     const QStringList erste = schreiben(0);
     {
-        TFenster f({"/opt/zendrix", datei});
-        f.FormShow();
-        f.FormActivate();
+        fenstermachen({datei});
+        f->FormShow();
+        f->FormActivate();
         EXPECT_EQ(linien(), erste);
-        EXPECT_EQ(f.windowTitle(), fenstertitel(datei));
+        EXPECT_EQ(f->windowTitle(), fenstertitel(datei));
         EXPECT_TRUE(dialoge.meldungen().isEmpty());
-        EXPECT_FALSE(f.programmbeenden());
+        EXPECT_FALSE(f->programmbeenden());
+        f.reset();
     }
     {
-        TFenster f({"/opt/zendrix", datei});
+        fenstermachen({datei});
         zdz::vorauslesenabwarten();
         // the same size and time, written over it by the program's own save
         const QStringList zweite = schreiben(100);
         ASSERT_NE(zweite, erste);
-        f.FormShow();
-        f.FormActivate();
+        f->FormShow();
+        f->FormActivate();
         EXPECT_EQ(linien(), zweite);
         EXPECT_TRUE(dialoge.meldungen().isEmpty());
+        f.reset();
     }
     {
-        TFenster f({"/opt/zendrix", datei});
+        fenstermachen({datei});
         zdz::vorauslesenabwarten();
         ASSERT_TRUE(QFile::remove(datei));
         dialoge.knopf(zd::Knopf::Ok);
-        f.FormShow();
-        f.FormActivate();
+        f->FormShow();
+        f->FormActivate();
         EXPECT_TRUE(linien().isEmpty());
-        EXPECT_TRUE(f.programmbeenden());
+        EXPECT_TRUE(f->programmbeenden());
         ASSERT_EQ(dialoge.meldungen().size(), 1);
         EXPECT_TRUE(dialoge.meldungen().first().startsWith("Eine angegebene Datei existiert nicht"));
+        f.reset();
     }
 }
 
@@ -415,29 +418,29 @@ TEST_F(Dateimenueprobe, OpeningShowsThePenWidthsAndMatchesThePrinterToTheSheet)
 {
     const QString datei = ordner.filePath("Stifte.ZDZ");
     const zd::Wertesicherung sicherung(stiftbreiten[3], blattbreite, blatthoehe, druckerblatt, stiftfarbenverwenden);
-    TFenster f({"/opt/zendrix"});
-    f.FormShow();
+    fenstermachen();
+    f->FormShow();
     druckerblatt = 0;
     zeichnen();
     stiftbreiten[3] = 0.7;
     blattbreite = 420;
     blatthoehe = 297;
     dialoge.datei(datei);
-    ausloesen(f, "Sichernunter1");
+    ausloesen(*f, "Sichernunter1");
     ASSERT_TRUE(QFileInfo::exists(datei));
 
-    auto *stifte = f.findChild<QComboBox *>(QStringLiteral("ComboBox9"));
+    auto *stifte = f->findChild<QComboBox *>(QStringLiteral("ComboBox9"));
     ASSERT_NE(stifte, nullptr);
     stiftbreiten[3] = 0.35;
     blattbreite = 210;
     blatthoehe = 297;
     drucker().setPageOrientation(QPageLayout::Portrait);
-    stiftlistenerneuern(&f);
+    stiftlistenerneuern(f.get());
     stiftfarbenverwenden = 1;
     const QString alt = stifte->itemText(3);
 
     druckerblatt = 1; // the former sheet followed the printer: the read one keeps its size
-    ausloesen(f, "Datei11");
+    ausloesen(*f, "Datei11");
     EXPECT_EQ(stiftbreiten[3], 0.7);
     EXPECT_EQ(stifte->itemText(3), stifttext(3));
     EXPECT_NE(stifte->itemText(3), alt);
@@ -454,19 +457,19 @@ namespace {
 
 TEST_F(Dateimenueprobe, ANewDrawingClearsTheReadouts)
 {
-    TFenster f({"/opt/zendrix"});
-    f.show();
-    f.FormShow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    fenstermachen();
+    f->show();
+    f->FormShow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     const zd::Wertesicherung sicherung(koordinatenin);
     koordinatenin = 1;
     mausbewegungsperre = 0;
     anwendungaktiv = 1;
-    QTest::mouseMove(f.zeichenflaeche(), {200, 200});
-    QTest::mouseMove(f.zeichenflaeche(), {210, 220});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.statusanzeige()->text().contains(QStringLiteral("X: ")); }));
-    ausloesen(f, "Neu1"); // nothing drawn: no question
-    EXPECT_TRUE(f.statusanzeige()->text().trimmed().isEmpty()) << f.statusanzeige()->text().toStdString();
+    QTest::mouseMove(f->zeichenflaeche(), {200, 200});
+    QTest::mouseMove(f->zeichenflaeche(), {210, 220});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->statusanzeige()->text().contains(QStringLiteral("X: ")); }));
+    ausloesen(*f, "Neu1"); // nothing drawn: no question
+    EXPECT_TRUE(f->statusanzeige()->text().trimmed().isEmpty()) << f->statusanzeige()->text().toStdString();
 }
 
 } // namespace
@@ -476,8 +479,8 @@ namespace {
 // The open dialog of the file menu shows its type filters whole.
 TEST_F(Dateimenueprobe, TheOpenDialogsTypeBoxShowsTheWholeFilter)
 {
-    TFenster f({"/opt/zendrix"});
-    f.FormShow();
+    fenstermachen();
+    f->FormShow();
     int breite = 0, noetig = -1;
     dialoge.form([&](QDialog &d) {
         d.show();
@@ -490,7 +493,7 @@ TEST_F(Dateimenueprobe, TheOpenDialogsTypeBoxShowsTheWholeFilter)
             noetig = std::max(noetig, typen->fontMetrics().horizontalAdvance(typen->itemText(i)));
         d.reject();
     });
-    ausloesen(f, "ffnen1");
+    ausloesen(*f, "ffnen1");
     EXPECT_GT(breite, noetig);
 }
 

@@ -30,7 +30,7 @@ namespace {
 // The running main window, made by each test once its drawing is ready: emptying resets the
 // bundles the window installs.
 struct Symbolbefehlsfenster : zdtest::Fensterprobe {
-    void SetUp() override { zdtest::einstellungenimordner(ordner); }
+    void SetUp() override { einrichten(); }
 };
 
 void stempeln(std::int32_t p)
