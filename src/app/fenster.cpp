@@ -636,6 +636,10 @@ void TFenster::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
     FormShow();
+    // The first activation finishes the start. A display without a window manager activates no
+    // window, and one with it does so only after the window is up: the start does not wait for it.
+    if (!m_startabgeschlossen)
+        QTimer::singleShot(0, this, [this] { startabschliessen(); });
 }
 
 void TFenster::FormShow()
@@ -732,8 +736,14 @@ void TFenster::FormActivate()
     anwendungaktiv = 1;
     m_ringspeichergesperrt = false;
     ++m_aktivierungen;
-    if (m_aktivierungen != 1)
+    startabschliessen();
+}
+
+void TFenster::startabschliessen()
+{
+    if (m_startabgeschlossen)
         return;
+    m_startabgeschlossen = true;
     // Asking for the printer's page loads the print system: that waits until the first picture
     // is up (a timer runs after the posted paints), held against the sheet as it is now, before
     // a drawing named on the command line is read.

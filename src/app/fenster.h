@@ -217,6 +217,9 @@ private:
     void fenstergrenzenladen();
     void managersichtbarkeitladen();
     void kommandozeile();
+    // What the first activation does once: the printer's page, the line-style visibility and
+    // the command line.
+    void startabschliessen();
     void sichernohnefrage();
 
     // first, so it sees every object the window is built of; it closes before they go
@@ -224,6 +227,7 @@ private:
     QStringList m_argumente;
     bool m_ersteanzeige = false;
     int m_aktivierungen = 0;
+    bool m_startabgeschlossen = false;
     bool m_ringspeichergesperrt = false;
     bool m_speichernabgebrochen = false;
     bool m_timerpausiert = false;

@@ -13,6 +13,9 @@
 #include "core/zeichnungstabellen.h"
 #include "annotation/masstexte.h"
 #include "core/erzeuger.h"
+#include "core/integritaet.h"
+#include "core/undo.h"
+#include "files/dateibefehle.h"
 #include "app/fensterdienste.h"
 #include "app/meldung.h"
 #include "core/globals.h"
@@ -22,6 +25,7 @@
 #include "core/eingabezustand.h"
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
+#include "files/zdzdatei.h"
 #include "app/starteinstellungen.h"
 #include "core/rounding.h"
 #include "core/wertesicherung.h"
@@ -181,6 +185,37 @@ TEST_F(Fensterprobe, CommandLineRunsOnTheFirstActivationOnly)
     EXPECT_TRUE(g.programmbeenden());
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_TRUE(dialoge.meldungen().first().startsWith("Eine angegebene Datei existiert nicht"));
+}
+
+// A display without a window manager activates no window: once the window is up, the start
+// opens the drawing named on the command line all the same, and a later activation does not
+// open it again.
+TEST_F(Fensterprobe, TheCommandLinesDrawingOpensOnceTheWindowIsUpWithoutAnActivation)
+{
+    const QString datei = ordner.filePath("Start.zdz");
+    neuezeichnung();
+    undoschritt();
+    for (int i = 0; i < 3; ++i)
+        seterzeugungsschritt(linieerzeugen(inzeichnung, 1, 2, i, 0, i + 1, 5, 0), aktuellerundoschritt);
+    ASSERT_TRUE(zeichnungsdateischreiben(datei));
+    geaendert = 0;
+    struct Ohneaktivierung : QObject {
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            return e->type() == QEvent::ActivationChange || e->type() == QEvent::WindowActivate;
+        }
+    } ohneaktivierung;
+    TFenster f({"/opt/zendrix", datei});
+    qApp->installEventFilter(&ohneaktivierung);
+    f.show();
+    EXPECT_TRUE(QTest::qWaitFor([] { return objektanzahl == 3; }));
+    qApp->removeEventFilter(&ohneaktivierung);
+    EXPECT_EQ(f.aktivierungen(), 0);
+    EXPECT_EQ(speicherdateiname, datei);
+    linieerzeugen(inzeichnung, 1, 2, 0, 9, 9, 9, 0);
+    f.FormActivate();
+    EXPECT_EQ(objektanzahl, 4) << "the drawing was opened again";
+    geaendert = 0;
 }
 
 TEST_F(Fensterprobe, AutosaveAfterTheIntervalKeepsTheDrawingModified)
