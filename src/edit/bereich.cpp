@@ -267,18 +267,21 @@ struct Lauf {
 bool gefuellt(std::int32_t p) { return getlinienstil(p) < 0; }
 
 // Lines, wall reference lines and wall outline lines: a guide line extended across the view.
+inline void linieauswahl(std::int32_t p, Lauf &l)
+{
+    double x1, y1, x2, y2;
+    const bool gleich = linienbereichspunkte(p, x1, y1, x2, y2);
+    bereicherweitern(x1, y1);
+    bereicherweitern(x2, y2);
+    if (l.aus && gleich)
+        l.aus->dazu(p, x1, y1, x2, y2);
+}
+
 void linienbereich(std::int32_t p, std::uint8_t typ, Lauf &l)
 {
     double x1, y1, x2, y2;
     switch (l.pass) {
-    case Pass::Auswahl: {
-        const bool gleich = linienbereichspunkte(p, x1, y1, x2, y2);
-        l.dazu(x1, y1);
-        l.dazu(x2, y2);
-        if (l.aus && gleich)
-            l.aus->dazu(p, x1, y1, x2, y2);
-        return;
-    }
+    case Pass::Auswahl: linieauswahl(p, l); return;
     case Pass::Teil:
     case Pass::Objekt: linienpunkte(p, l.dazu); return;
     case Pass::Genau:
@@ -294,8 +297,8 @@ void linienbereich(std::int32_t p, std::uint8_t typ, Lauf &l)
         const bool nehmen = l.pass == Pass::Gruppe ||
                             (l.pass == Pass::Genau ? hilfslinienkennung == 0 : endloshilfslinie == 1);
         if (nehmen) {
-            l.dazu(x1, y1);
-            l.dazu(x2, y2);
+            bereicherweitern(x1, y1);
+            bereicherweitern(x2, y2);
         }
         return;
     }
@@ -564,7 +567,11 @@ void bereichlauf(const Bereichvorlauf *vorlauf, Bereichvorlauf *aus)
             } else if (typ == otGruppenende) {
                 --tiefe;
             }
-            bereichnehmen(i, typ, lauf);
+            // most of a large selection is lines: they skip the call through the column
+            if (objektart(typ).linie)
+                linieauswahl(i, lauf);
+            else
+                bereichnehmen(i, typ, lauf);
         } else if (getteilmarkiert(i) == 1) {
             teilauswahlvorhanden = 1;
             bereichnehmen(i, typ, Pass::Teil);
