@@ -136,9 +136,10 @@ constexpr int kKoordinatengrenze = 1 << 28;
 // Gathered lines are handed on at the latest after this many (about 3 MB of them, twice that
 // while one lot is set and the next gathered).
 constexpr std::size_t kSammelgrenze = std::size_t(1) << 16;
-// Wide strokes are gathered up to this length on either axis and this width; each length,
-// direction and width keeps its rows (a few hundred bytes), each width a table of 0.5 MB.
-constexpr int kStrichlaenge = 127, kStrichbreite = 16;
+// Wide strokes are gathered up to this length on either axis and this width (a pen of a few
+// millimetres zoomed in to a floor is some 30 pixels wide); each length, direction and width
+// keeps its rows (a few hundred bytes), each width a table of 0.5 MB.
+constexpr int kStrichlaenge = 127, kStrichbreite = 40;
 // Longer strokes, and strokes up to this width, are gathered as the round-ended shape itself.
 constexpr int kKapselbreite = 255;
 constexpr std::size_t kStrichbilder = std::size_t(1) << 17;

@@ -952,8 +952,9 @@ TEST(Leinwand, WideStrokesSetOrGatheredAreThePaintersPixels)
         std::uniform_int_distribution<int> ort(-30, 360), kurz(-24, 24), lang(-200, 200), art(0, 19), farbe(0, 0xFFFFFF);
         for (int i = 0; i < 72000; ++i) {
             const int a = art(zufall);
-            // three of four lines thin, so that many are gathered quickly; the rest 2 to 5 wide
-            const int breite = a < 15 ? 1 : a - 13;
+            // three of four lines thin, so that many are gathered quickly; the rest 2 to 5 wide,
+            // and now and then as wide as a pen zoomed in
+            const int breite = a < 15 ? 1 : a < 19 ? a - 13 : i % 10 == 9 ? 17 + i / 10 % 24 : 6;
             const QPoint von(ort(zufall), ort(zufall));
             // now and then a figure the painter draws, which sets those gathered before it
             const bool weit = i % 8000 == 7999;
@@ -973,10 +974,11 @@ TEST(Leinwand, WideStrokesSetOrGatheredAreThePaintersPixels)
                 zeichnen(*c, von, bis, breite, f, zug && !weit, weit);
             }
         }
-        // the longest strokes of the widest pen
-        for (const QPoint d : {QPoint(127, 127), QPoint(-127, 90), QPoint(127, -3), QPoint(0, -127)})
-            for (Leinwand *c : {&maler, &sofort, &gesammelt})
-                zeichnen(*c, QPoint(160, 110), QPoint(160, 110) + d, 16, kBlau, true);
+        // the longest strokes of the widest pens
+        for (const int breite : {16, 27, 40})
+            for (const QPoint d : {QPoint(127, 127), QPoint(-127, 90), QPoint(127, -3), QPoint(0, -127)})
+                for (Leinwand *c : {&maler, &sofort, &gesammelt})
+                    zeichnen(*c, QPoint(160, 110), QPoint(160, 110) + d, breite, kBlau, true);
         gesammelt.setLinienSammeln(false);
         for (Leinwand *c : {&sofort, &gesammelt}) {
             int anders = 0;
