@@ -1994,6 +1994,12 @@ void raumindexvollenden() { wartendeeinordnen(ix()); }
 
 bool raumindexwartet() { return ix().wartend.gitter > 0; }
 
+std::size_t raumindexueberall()
+{
+    const Index &x = ix();
+    return x.zellen[kUnbegrenzt].eintraege.size() + x.zellen[kUnsicher].eintraege.size();
+}
+
 bool raumindexlinien(Raumlinien &aus)
 {
     aus = Raumlinien{};

@@ -69,6 +69,9 @@ const std::vector<std::int32_t> &raumindexgruppenmarken();
 
 // The extent of every indexed line, of all of them at once (for a query covering it wholly).
 bool raumindexgesamtausdehnung(double &xmin, double &ymin, double &xmax, double &ymax);
+// How many lines are part of every answer: those across the plane and those a snapshot left
+// unsettled.
+std::size_t raumindexueberall();
 
 // What the index keeps of each line in its grid, by pool slot: the end points in floats, each
 // rounded away from the other end (so their extent holds the line's, and each lies within one

@@ -972,6 +972,10 @@ bool zeichenkandidaten(const Lauf &l, std::int32_t erster, std::int32_t ende, st
     const bool unbegrenzt = raumindexgesamtausdehnung(ax, ay, bx, by);
     if (!unbegrenzt && xmin <= ax && ymin <= ay && xmax >= bx && ymax >= by)
         return false;
+    // Two fifths of the list or more in every answer (a large edit not settled yet): gathering
+    // and sorting the answer costs more than the walk saves.
+    if (raumindexueberall() * 5 >= static_cast<std::size_t>(ende - std::max(erster, 1) + 1) * 2)
+        return false;
     // A macro's drawing draws its polygons wherever they lie.
     if (!raumindexabfragen(xmin, ymin, xmax, ymax, ende, true, true, liste, &slotliste, makrozeichnen != 1))
         return false;
