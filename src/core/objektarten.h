@@ -17,10 +17,12 @@
 #include <type_traits>
 
 // A callable taking one coordinate pair of a record by reference, passed without copying.
+// A plain function must come wrapped in a lambda: a function's address is no object address.
 class Punktbesucher {
 public:
     template <typename F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, Punktbesucher>)
+        requires(!std::is_same_v<std::remove_cvref_t<F>, Punktbesucher> &&
+                 !std::is_function_v<std::remove_reference_t<F>>)
     Punktbesucher(F &&f)
         : ziel_(const_cast<void *>(static_cast<const void *>(&f))),
           ruf_([](void *z, double &x, double &y) {

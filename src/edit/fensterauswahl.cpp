@@ -260,7 +260,7 @@ void punktdazu(double& x, double& y) { bereicherweitern(x, y); }
 
 bool bildimfenster(std::int32_t i, std::uint8_t, const Rahmen& r)
 {
-    objektartvon(i).umriss(i, punktdazu);
+    objektartvon(i).umriss(i, [](double& x, double& y) { punktdazu(x, y); });
     return r.bereichinnen();
 }
 
@@ -286,7 +286,7 @@ void teilspruefen(std::int32_t i, const Rahmen& r)
 
 bool polygonimfenster(std::int32_t i, std::uint8_t, const Rahmen& r)
 {
-    objektartvon(i).punkte(i, punktdazu);
+    objektartvon(i).punkte(i, [](double& x, double& y) { punktdazu(x, y); });
     teilspruefen(i, r);
     return r.bereichinnen();
 }
