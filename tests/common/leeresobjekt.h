@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 namespace zdtest {
 
 inline std::int32_t leeresobjekt(std::uint8_t typ)
@@ -31,6 +34,33 @@ inline std::int32_t leeresobjekt(std::uint8_t typ)
     sperrmarken[p] = 0;
     loeschschritte[p] = 0;
     return p;
+}
+
+// The record of the list entry at p in its kind's pool.
+struct Poolsatz {
+    static tliniendaten &linie(std::int32_t p) { return linienpool[poolindizes[p]]; }
+    static tbogendaten &bogen(std::int32_t p) { return bogenpool[poolindizes[p]]; }
+    static Tbezierdaten &bezier(std::int32_t p) { return bezierpool[poolindizes[p]]; }
+    static Tpolygondaten &polygon(std::int32_t p) { return polygonpool[poolindizes[p]]; }
+    static tmessdaten &mass(std::int32_t p) { return bemassungspool[poolindizes[p]]; }
+    static tgruppendaten &gruppe(std::int32_t p) { return gruppenpool[poolindizes[p]]; }
+    static tbitmapdaten &bitmap(std::int32_t p) { return bitmappool[poolindizes[p]]; }
+    static Tfliestextdaten &text(std::int32_t p) { return textpool[poolindizes[p]]; }
+    static tmetafiledaten &metafile(std::int32_t p) { return metafilepool[poolindizes[p]]; }
+};
+
+// The points of a point record, from index 1 as the store keeps them, and their number.
+inline void punktesetzen(Tpolygondaten &d, std::initializer_list<std::pair<double, double>> punkte)
+{
+    d.x.assign(punkte.size() + 1, 0.0);
+    d.y.assign(punkte.size() + 1, 0.0);
+    int i = 1;
+    for (const auto &[x, y] : punkte) {
+        d.x[i] = x;
+        d.y[i] = y;
+        ++i;
+    }
+    d.punktanzahl = static_cast<std::uint16_t>(punkte.size());
 }
 
 } // namespace zdtest

@@ -52,7 +52,7 @@ inline void zugriffzustandruecksetzen()
     altepositionx = altepositiony = -1;
 }
 
-class Zugriff : public ::testing::Test {
+class Zugriff : public ::testing::Test, public zdtest::Poolsatz {
 protected:
     void SetUp() override { zugriffzustandruecksetzen(); }
     void TearDown() override { zugriffzustandruecksetzen(); }
@@ -68,27 +68,10 @@ protected:
     {
         const std::int32_t p = neu(typ);
         Tpolygondaten& d = polygon(p);
-        d.x.assign(punkte.size() + 1, 0.0);
-        d.y.assign(punkte.size() + 1, 0.0);
-        int i = 1;
-        for (const auto& [x, y] : punkte) {
-            d.x[i] = x;
-            d.y[i] = y;
-            ++i;
-        }
-        d.punktanzahl = static_cast<std::uint16_t>(punkte.size());
+        zdtest::punktesetzen(d, punkte);
         return p;
     }
 
-    static tliniendaten& linie(std::int32_t p) { return linienpool[poolindizes[p]]; }
-    static tbogendaten& bogen(std::int32_t p) { return bogenpool[poolindizes[p]]; }
-    static Tbezierdaten& bezier(std::int32_t p) { return bezierpool[poolindizes[p]]; }
-    static Tpolygondaten& polygon(std::int32_t p) { return polygonpool[poolindizes[p]]; }
-    static tmessdaten& mass(std::int32_t p) { return bemassungspool[poolindizes[p]]; }
-    static tgruppendaten& gruppe(std::int32_t p) { return gruppenpool[poolindizes[p]]; }
-    static tbitmapdaten& bitmap(std::int32_t p) { return bitmappool[poolindizes[p]]; }
-    static Tfliestextdaten& text(std::int32_t p) { return textpool[poolindizes[p]]; }
-    static tmetafiledaten& metafile(std::int32_t p) { return metafilepool[poolindizes[p]]; }
 };
 
 } // namespace zdtest

@@ -73,7 +73,7 @@ inline void auswahlumgebungruecksetzen()
     drehwinkel = 0;
 }
 
-class Auswahltest : public ::testing::Test {
+class Auswahltest : public ::testing::Test, public zdtest::Poolsatz {
 protected:
     void SetUp() override { auswahlumgebungruecksetzen(); }
     void TearDown() override { auswahlumgebungruecksetzen(); }
@@ -122,15 +122,7 @@ public:
     {
         const std::int32_t p = neu(typ);
         Tpolygondaten& d = polygon(p);
-        d.x.assign(punkte.size() + 1, 0.0);
-        d.y.assign(punkte.size() + 1, 0.0);
-        int i = 1;
-        for (const auto& [x, y] : punkte) {
-            d.x[i] = x;
-            d.y[i] = y;
-            ++i;
-        }
-        d.punktanzahl = static_cast<std::uint16_t>(punkte.size());
+        zdtest::punktesetzen(d, punkte);
         d.linienstil = stil;
         return p;
     }
@@ -173,14 +165,6 @@ public:
         return p;
     }
 
-    static tliniendaten& linie(std::int32_t p) { return linienpool[poolindizes[p]]; }
-    static tbogendaten& bogen(std::int32_t p) { return bogenpool[poolindizes[p]]; }
-    static Tpolygondaten& polygon(std::int32_t p) { return polygonpool[poolindizes[p]]; }
-    static tmessdaten& mass(std::int32_t p) { return bemassungspool[poolindizes[p]]; }
-    static tgruppendaten& gruppe(std::int32_t p) { return gruppenpool[poolindizes[p]]; }
-    static tbitmapdaten& bitmap(std::int32_t p) { return bitmappool[poolindizes[p]]; }
-    static Tfliestextdaten& text(std::int32_t p) { return textpool[poolindizes[p]]; }
-    static tmetafiledaten& metafile(std::int32_t p) { return metafilepool[poolindizes[p]]; }
 };
 
 } // namespace zdtest

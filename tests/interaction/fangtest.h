@@ -156,15 +156,7 @@ public:
     {
         const std::int32_t p = neu(typ);
         Tpolygondaten &d = polygonpool[poolindizes[p]];
-        d.x.assign(punkte.size() + 1, 0.0);
-        d.y.assign(punkte.size() + 1, 0.0);
-        int i = 1;
-        for (const auto &[x, y] : punkte) {
-            d.x[i] = x;
-            d.y[i] = y;
-            ++i;
-        }
-        d.punktanzahl = static_cast<std::uint16_t>(punkte.size());
+        zdtest::punktesetzen(d, punkte);
         d.linienstil = stil;
         d.planteil = 1;
         d.folie = 1;

@@ -1,5 +1,4 @@
 #include "renderfixture.h"
-#include "common/leeresobjekt.h"
 
 #include "core/geometrie.h"
 #include "core/objektliste.h"
@@ -141,15 +140,7 @@ std::int32_t Render::polygonneu(std::uint8_t typ, std::initializer_list<std::pai
 {
     const std::int32_t p = neu(typ);
     Tpolygondaten &d = polygon(p);
-    d.x.assign(punkte.size() + 1, 0.0);
-    d.y.assign(punkte.size() + 1, 0.0);
-    int i = 1;
-    for (const auto &[x, y] : punkte) {
-        d.x[i] = x;
-        d.y[i] = y;
-        ++i;
-    }
-    d.punktanzahl = static_cast<std::uint16_t>(punkte.size());
+    zdtest::punktesetzen(d, punkte);
     d.linienstil = stil;
     d.farbe = farbe;
     d.stift = 1;

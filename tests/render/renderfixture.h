@@ -3,6 +3,8 @@
 // helpers for canvases that own their image.
 #include <gtest/gtest.h>
 
+#include "common/leeresobjekt.h"
+
 #include <QImage>
 #include <QRect>
 #include <functional>
@@ -27,7 +29,7 @@ constexpr zd::Farbe kGruen = 0x00FF00;
 
 void renderzustandruecksetzen();
 
-class Render : public ::testing::Test {
+class Render : public ::testing::Test, public zdtest::Poolsatz {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -42,11 +44,6 @@ protected:
                                    std::int16_t stil = 1, std::int32_t farbe = 0);
     // A group begin with its name and extent, on layer and sub-layer 1.
     static std::int32_t gruppeneu(const QString &name, double x1 = 0, double y1 = 0, double x2 = 10, double y2 = 10);
-    static tliniendaten &linie(std::int32_t p) { return linienpool[poolindizes[p]]; }
-    static tbogendaten &bogen(std::int32_t p) { return bogenpool[poolindizes[p]]; }
-    static Tbezierdaten &bezier(std::int32_t p) { return bezierpool[poolindizes[p]]; }
-    static Tpolygondaten &polygon(std::int32_t p) { return polygonpool[poolindizes[p]]; }
-    static tgruppendaten &gruppe(std::int32_t p) { return gruppenpool[poolindizes[p]]; }
 };
 
 // Everything not white (or not the given background).
