@@ -5,7 +5,9 @@
 #include "core/werkzeugcodes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 std::int32_t splineknotenvektor[splinetabellengroesse];
@@ -13,6 +15,23 @@ long double splinebasiswerte[splinetabellengroesse];
 
 double sinusgrad(float a) { return std::sin(static_cast<double>(a) * std::numbers::pi / 180.0); }
 double cosinusgrad(float a) { return std::cos(static_cast<double>(a) * std::numbers::pi / 180.0); }
+
+void winkelwerte(float a, double &c, double &s)
+{
+    struct Eintrag {
+        std::uint32_t bits;
+        bool gueltig;
+        double c, s;
+    };
+    thread_local std::array<Eintrag, 1024> tafel{};
+    std::uint32_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    Eintrag &e = tafel[(bits * 2654435761u) >> 22];
+    if (!e.gueltig || e.bits != bits)
+        e = Eintrag{bits, true, cosinusgrad(a), sinusgrad(a)};
+    c = e.c;
+    s = e.s;
+}
 
 namespace {
 

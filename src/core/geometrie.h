@@ -6,6 +6,9 @@
 
 double sinusgrad(float a);
 double cosinusgrad(float a);
+// Both at once, kept for the angles met last: a fitted view and a frame selection meet
+// thousands of small circles at the same angles, and the two calls were most of their time.
+void winkelwerte(float a, double &c, double &s);
 
 // Direction from point 1 to point 2 (0 right, 90 up, 180 left, 270 down); 0 for equal points
 // or on an arithmetic failure. Ellipse tools measure on the circle the ellipse came from.

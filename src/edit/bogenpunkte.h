@@ -21,8 +21,10 @@ struct Bogenlage {
     // The point at parameter angle a (degrees), in stored coordinates.
     Bogenpunkt operator()(double a) const
     {
-        const double u = rx * cosinusgrad(static_cast<float>(a));
-        const double v = -ry * sinusgrad(static_cast<float>(a));
+        double c, s;
+        winkelwerte(static_cast<float>(a), c, s);
+        const double u = rx * c;
+        const double v = -ry * s;
         return {cx + u * cr + v * sr, cy + v * cr - u * sr};
     }
 };

@@ -532,12 +532,17 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
     const bool indiziert = suchkandidaten(x, y, liste);
     std::size_t naechster = liste.size();
     // The selectability test remembers the name of the last group begin it passed, for the
-    // members of symbols after it; it is read from the marker only before it is needed.
-    std::int32_t namensmarke = 0;
-    const auto namelesen = [&namensmarke] {
-        if (namensmarke != 0)
-            letztergruppenname = getgruppenname(namensmarke);
-        namensmarke = 0;
+    // members of symbols after it: the begins it would have asked are kept, and only before the
+    // name is needed is the last of them that passes the test's first checks read.
+    static std::vector<std::int32_t> namensmarken;
+    namensmarken.clear();
+    const auto namelesen = [] {
+        for (auto m = namensmarken.rbegin(); m != namensmarken.rend(); ++m)
+            if (gruppennamegemerkt(*m, 0)) {
+                letztergruppenname = getgruppenname(*m);
+                break;
+            }
+        namensmarken.clear();
     };
     for (std::int32_t p = objektanzahl; p >= 1; --p) {
         // Through the index only the positions it names are visited, in the same order.
@@ -555,8 +560,8 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
                     s.tiefe += schritt;
             }
             // Nothing else of the test acts on a marker, which is never hit.
-            if (werkzeug != wzMasseaddieren && gruppennamegemerkt(p, s.tiefe))
-                namensmarke = p;
+            if (werkzeug != wzMasseaddieren && typ == otGruppenanfang && (s.tiefe == 0 || s.tiefe == 1))
+                namensmarken.push_back(p);
             continue;
         }
         if (werkzeug == wzMasseaddieren && typ != otBemassung)

@@ -23,26 +23,6 @@ namespace ls = zd::linienstil;
 
 namespace {
 
-// The cosine and sine of a degree angle, kept for the angles met last: a fitted view draws
-// thousands of small circles at the same angles (every 20 degrees), and the two calls were most
-// of their time.
-void winkelwerte(float t, double &c, double &s)
-{
-    struct Eintrag {
-        std::uint32_t bits;
-        bool gueltig;
-        double c, s;
-    };
-    thread_local std::array<Eintrag, 1024> tafel{};
-    std::uint32_t bits;
-    std::memcpy(&bits, &t, sizeof bits);
-    Eintrag &e = tafel[(bits * 2654435761u) >> 22];
-    if (!e.gueltig || e.bits != bits)
-        e = Eintrag{bits, true, cosinusgrad(t), sinusgrad(t)};
-    c = e.c;
-    s = e.s;
-}
-
 struct Ellipse {
     double cx, cy, rx, ry, ca, sa;
     void punkt(double t, double &x, double &y) const

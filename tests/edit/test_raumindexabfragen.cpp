@@ -34,6 +34,7 @@ struct Zustand {
     std::int32_t treffer = 0, tiefe = 0;
     // A dimension's text grip takes the dimension to be edited.
     std::int32_t bearbeitet = 0;
+    QString gruppenname;
     std::vector<std::int32_t> kandidaten;
     bool operator==(const Zustand &) const = default;
 };
@@ -46,6 +47,7 @@ Zustand zustand(std::int32_t treffer)
     z.treffer = treffer;
     z.tiefe = treffergruppentiefe;
     z.bearbeitet = objektposition;
+    z.gruppenname = letztergruppenname;
     z.kandidaten.assign(trefferliste + 1, trefferliste + klickanzahl);
     return z;
 }
@@ -55,6 +57,7 @@ void zuruecksetzen(const Zustand &z)
     std::copy(z.marken.begin(), z.marken.end(), markierungen.begin() + 1);
     std::copy(z.teil.begin(), z.teil.end(), hervorhebungen.begin() + 1);
     objektposition = z.bearbeitet;
+    letztergruppenname = z.gruppenname;
 }
 
 class Indexabfragen : public Auswahltest {
@@ -82,7 +85,8 @@ protected:
                                             static_cast<std::uint8_t>(1 + wahl(2)));
             if (wahl(6) == 0) {
                 // A small group of lines around this one.
-                const std::int32_t g = gruppenanfangneu(QStringLiteral("Gruppe"));
+                // Symbols too, whose members the pick passes by the name of the last group begun.
+                const std::int32_t g = gruppenanfangneu(wahl(3) == 0 ? QStringLiteral("SYM Tür") : QStringLiteral("Gruppe"));
                 linieneu(x, y, x + kurz(), y + kurz());
                 linieneu(x, y, x - kurz(), y + kurz());
                 gruppenendeneu();
