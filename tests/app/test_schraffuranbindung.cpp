@@ -61,32 +61,10 @@ struct Schraffurpanel : zdtest::Fensterprobe {
         EXPECT_EQ(dialoge.offen(), 0);
     }
     QListWidget *liste() { return f->findChild<QListWidget *>(QStringLiteral("schraffurlistbox")); }
-    // A live square in surface pixels.
-    std::int32_t quadrat(double x, double y, double seite)
-    {
-        const double e[5][2] = {{0, 0}, {seite, 0}, {seite, seite}, {0, seite}, {0, 0}};
-        for (int i = 0; i < 5; ++i) {
-            punktex[i + 1] = x + e[i][0];
-            punktey[i + 1] = y + e[i][1];
-        }
-        punktanzahl = 5;
-        aktuellerlinienstil = -1;
-        const std::int32_t p = polygonerzeugen(0, 0);
-        seterzeugungsschritt(p, aktuellerundoschritt);
-        aktuellerlinienstil = 1;
-        return p;
-    }
     // As the window system delivers a drag from the hatch list: enter, then drop.
     void ablegen(const QString &name, QPoint wo)
     {
-        QMimeData daten;
-        daten.setData(QStringLiteral("application/x-zendrix-schraffur"), name.toUtf8());
-        QDragEnterEvent hinein(wo, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(f->zeichenflaeche(), &hinein);
-        ASSERT_TRUE(hinein.isAccepted());
-        QDropEvent fallen(QPointF(wo), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(f->zeichenflaeche(), &fallen);
-        ASSERT_TRUE(fallen.isAccepted());
+        flaechenablage(QStringLiteral("application/x-zendrix-schraffur"), name.toUtf8(), wo);
     }
     // Snapshots move objects; the live one of a kind is found again.
     static std::int32_t lebendes(std::uint8_t typ)

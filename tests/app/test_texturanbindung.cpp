@@ -70,31 +70,10 @@ struct Texturpanel : zdtest::Fensterprobe {
     }
     QListWidget *liste() { return f->findChild<QListWidget *>(QStringLiteral("texturListBox")); }
     template <typename T> T *kind(const char *name) { return f->findChild<T *>(QString::fromLatin1(name)); }
-    std::int32_t quadrat(double x, double y, double seite)
-    {
-        const double e[5][2] = {{0, 0}, {seite, 0}, {seite, seite}, {0, seite}, {0, 0}};
-        for (int i = 0; i < 5; ++i) {
-            punktex[i + 1] = x + e[i][0];
-            punktey[i + 1] = y + e[i][1];
-        }
-        punktanzahl = 5;
-        aktuellerlinienstil = -1;
-        const std::int32_t p = polygonerzeugen(0, 0);
-        seterzeugungsschritt(p, aktuellerundoschritt);
-        aktuellerlinienstil = 1;
-        return p;
-    }
     // As the window system delivers a drag from the texture list: enter, then drop.
     void ablegen(const QString &pfad, QPoint wo)
     {
-        QMimeData daten;
-        daten.setData(QStringLiteral("application/x-zendrix-textur"), pfad.toUtf8());
-        QDragEnterEvent hinein(wo, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(f->zeichenflaeche(), &hinein);
-        ASSERT_TRUE(hinein.isAccepted());
-        QDropEvent fallen(QPointF(wo), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(f->zeichenflaeche(), &fallen);
-        ASSERT_TRUE(fallen.isAccepted());
+        flaechenablage(QStringLiteral("application/x-zendrix-textur"), pfad.toUtf8(), wo);
     }
     static std::int32_t lebendespolygon()
     {

@@ -8,14 +8,18 @@
 
 #include "app/dauerformen.h"
 #include "app/fenster.h"
+#include "core/erzeuger.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/undo.h"
 #include "core/meldungen.h"
 #include "platform/testdialoge.h"
 #include "render/zeichenflaeche.h"
 
 #include <gtest/gtest.h>
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,6 +89,34 @@ struct Fensterprobe : ::testing::Test {
         QTest::mouseMove(f->zeichenflaeche(), p);
         QTest::mouseClick(f->zeichenflaeche(), k, Qt::NoModifier, p);
         QCoreApplication::processEvents();
+    }
+    // As the window system delivers a drag onto the drawing surface: enter, then drop, each
+    // taken.
+    void flaechenablage(const QString &format, const QByteArray &inhalt, QPoint wo)
+    {
+        QMimeData daten;
+        daten.setData(format, inhalt);
+        QDragEnterEvent hinein(wo, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f->zeichenflaeche(), &hinein);
+        ASSERT_TRUE(hinein.isAccepted());
+        QDropEvent fallen(QPointF(wo), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f->zeichenflaeche(), &fallen);
+        ASSERT_TRUE(fallen.isAccepted());
+    }
+    // A live square polygon from the corner (x, y) in surface pixels, in no line style.
+    static std::int32_t quadrat(double x, double y, double seite)
+    {
+        const double e[5][2] = {{0, 0}, {seite, 0}, {seite, seite}, {0, seite}, {0, 0}};
+        for (int i = 0; i < 5; ++i) {
+            punktex[i + 1] = x + e[i][0];
+            punktey[i + 1] = y + e[i][1];
+        }
+        punktanzahl = 5;
+        aktuellerlinienstil = -1;
+        const std::int32_t p = polygonerzeugen(0, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        aktuellerlinienstil = 1;
+        return p;
     }
     // The shown window at that size, not maximised, laid out for it.
     void fenstergroesse(QSize groesse)

@@ -52,18 +52,14 @@ TEST_F(Symbolkatalog, ZeigtBeimErstenStartDasBadUndLegtDenWaschtischAb)
     undoschritt();
     massstab = 100;
     zoomfaktor = 0.1;
-    QMimeData daten;
-    daten.setData(QStringLiteral("application/x-zendrix-symbol"), waschtisch->data(Qt::UserRole).toString().toUtf8());
     Zeichenflaeche *flaeche = f->zeichenflaeche();
     auto zaehler = [this] { return f->findChild<QLabel *>(QStringLiteral("Undoanzeige"))->text(); };
     auto schritte = [] { return QString::number(undohoechsterschritt > 1 ? aktuellerundoschritt - 1 : aktuellerundoschritt); };
     const QString vorher = schritte();
     ASSERT_TRUE(QTest::qWaitFor([&] { return zaehler() == vorher; }));
-    QDragEnterEvent hinein(QPoint(300, 200), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(flaeche, &hinein);
-    ASSERT_TRUE(hinein.isAccepted());
-    QDropEvent ablage(QPointF(300, 200), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(flaeche, &ablage);
+    flaechenablage(QStringLiteral("application/x-zendrix-symbol"), waschtisch->data(Qt::UserRole).toString().toUtf8(),
+                   QPoint(300, 200));
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_GT(objektanzahl, 2);
     // The undo counter shows the drop's step while the mouse stays on the surface.
     const QString nachher = schritte();
