@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/schraffurordner.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,14 +17,9 @@ class Schraffurstart : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(tmp.isValid());
-        programmpfad = tmp.path() + QLatin1Char('/');
-        QDir(tmp.path()).mkpath(QStringLiteral("Schraffuren/Standard"));
-        QDir(tmp.path()).mkpath(QStringLiteral("Schraffuren/Zeichnung"));
-        schraffurpfad = programmpfad + QStringLiteral("Schraffuren/Standard/");
-        schraffurdatei = programmpfad + QStringLiteral("Schraffuren/Zeichnung/");
-        schraffurnamenzusatz = QStringLiteral("12345678");
-        zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
+        zdtest::schraffurordnereinrichten(tmp);
+        if (HasFatalFailure())
+            return;
     }
     void TearDown() override { zd::systemdezimaltrennzeichenfestlegen(QChar()); }
     static void schreiben(const QString &pfad, const QByteArray &inhalt)

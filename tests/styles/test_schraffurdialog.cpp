@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/schraffurordner.h"
+
 #include "common/leeresobjekt.h"
 
 #include "core/attributzugriff.h"
@@ -31,14 +33,9 @@ class Schraffurdialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(tmp.isValid());
-        programmpfad = tmp.path() + QLatin1Char('/');
-        QDir(tmp.path()).mkpath(QStringLiteral("Schraffuren/Standard"));
-        QDir(tmp.path()).mkpath(QStringLiteral("Schraffuren/Zeichnung"));
-        schraffurpfad = programmpfad + QStringLiteral("Schraffuren/Standard/");
-        schraffurdatei = programmpfad + QStringLiteral("Schraffuren/Zeichnung/");
-        schraffurnamenzusatz = QStringLiteral("12345678");
-        zd::systemdezimaltrennzeichenfestlegen(QLatin1Char(','));
+        zdtest::schraffurordnereinrichten(tmp);
+        if (HasFatalFailure())
+            return;
         schraffurbibliothek() = Schraffurbibliothek{};
         schraffurdialogdienste().standardindexlesen = [this] { return standard; };
         // what the main window installs (app/schraffuranbindung.cpp)
