@@ -331,8 +331,8 @@ public:
 
     // Room for `anzahl` records beyond the slots taken now: the blocks are made at once, so
     // their pages can be faulted in while they are filled (a drawing being read). Returns the
-    // records' room of the new blocks in slot order. Capacity and slots stay as they are:
-    // growing takes these blocks first. Without memory it makes what it can.
+    // room of those records in the new blocks, in slot order. Capacity and slots stay as they
+    // are: growing takes these blocks first. Without memory it makes what it can.
     std::vector<zd::Speicherbereich> reservieren(std::int64_t anzahl)
     {
         std::vector<zd::Speicherbereich> neu;
@@ -346,6 +346,16 @@ public:
                 neu.push_back({bloecke_.back().daten, kBlockbytes});
             }
         } catch (const std::bad_alloc &) {
+        }
+        if (!neu.empty() && bloecke_.size() == bloecke) {
+            // The last block up to the last record only; behind it the span takes small pages,
+            // so the records do not fault in a huge page they fill a part of.
+            neu.back().groesse = static_cast<std::size_t>((bis - 1) % Schritt + 1) * sizeof(Rohplatz);
+            if (kJespanne != 0 && bloecke > 1) {
+                char *ende = reinterpret_cast<char *>(neu.back().anfang) + neu.back().groesse;
+                char *spanne = static_cast<char *>(spannen_.back().get());
+                zd::kleinseitenab(ende, spanne + kJespanne * kBlockbytes);
+            }
         }
         return neu;
     }

@@ -40,6 +40,19 @@ void grossseitenraten(void *p, std::size_t bytes) noexcept
 #endif
 }
 
+void kleinseitenab(void *ab, void *bis) noexcept
+{
+#ifdef __linux__
+    const auto von = reinterpret_cast<std::uintptr_t>(ab) / kGrossseite * kGrossseite;
+    const auto ende = reinterpret_cast<std::uintptr_t>(bis);
+    if (ende > von)
+        madvise(reinterpret_cast<void *>(von), ende - von, MADV_NOHUGEPAGE);
+#else
+    (void)ab;
+    (void)bis;
+#endif
+}
+
 namespace {
 
 constexpr std::size_t kSeite = 4096;

@@ -19,6 +19,9 @@ void grossfreigeben(void *p) noexcept;
 // Asks for huge pages where the bytes from p on cover whole ones that are not touched yet (the
 // room a vector reserved beyond its entries).
 void grossseitenraten(void *p, std::size_t bytes) noexcept;
+// Asks for small pages from the huge page that holds `ab` to `bis`, in room grossanlegen made:
+// a fill that ends at `ab` then holds no huge page it uses a part of.
+void kleinseitenab(void *ab, void *bis) noexcept;
 
 // The construction of the allocators below: resize(n) leaves new entries of a plain type unset
 // (resize(n, v) sets them).

@@ -336,12 +336,14 @@ std::vector<zd::Speicherbereich> objektlistereservieren(std::int64_t anzahl)
     // The size the arrays have once the list grew, step by step, past that many entries.
     const std::int64_t schritte = (std::int64_t{listenende} + anzahl) / listenschritt + 1;
     const auto n = static_cast<std::size_t>(schritte * listenschritt + 1);
+    // Only the entries the reading fills are faulted in, not the rest of the last step.
+    const auto gefuellt = std::min(n, static_cast<std::size_t>(std::int64_t{listenende} + anzahl + 1));
     try {
         positionsfelder([&](auto &v) {
             zd::nullreservieren(v, n);
             using T = typename std::decay_t<decltype(v)>::value_type;
-            if (n > v.size() && jedesobjekt(&v)) {
-                frei.push_back({v.data() + v.size(), (n - v.size()) * sizeof(T)});
+            if (gefuellt > v.size() && jedesobjekt(&v)) {
+                frei.push_back({v.data() + v.size(), (gefuellt - v.size()) * sizeof(T)});
                 zd::grossseitenraten(frei.back().anfang, frei.back().groesse);
             }
         });

@@ -325,7 +325,7 @@ struct Index {
     Grossfeld<std::int32_t> zelle;
     Grossfeld<std::int32_t> fach;
     Grossfeld<std::int32_t> position;
-    Grossfeld<std::uint8_t> vorgemerkt;
+    zd::Nullfeld<std::uint8_t> vorgemerkt; // zero on fresh room: most lines are never noted
     Grossfeld<Raumstrecke> strecken; // of the lines in grid cells, set when they are binned
     Grossfeld<std::uint16_t> klasse;  // of the lines in grid cells, else 0
 
@@ -378,7 +378,7 @@ void slotplatz(Index &x, std::int32_t s)
         x.zelle.resize(m, kKeine);
         x.fach.resize(m);
         x.position.resize(m);
-        x.vorgemerkt.resize(m, 0);
+        x.vorgemerkt.resize(m);
         x.strecken.resize(m);
         x.klasse.resize(m, 0);
     }

@@ -314,11 +314,12 @@ TEST(Poolreserve, ReservedBlocksAreTakenByGrowthAndChangeNoSlotOrCapacity)
 
         EXPECT_EQ(anlegen(frei, 3 * schritt), anlegen(reserviert, 3 * schritt));
         EXPECT_EQ(reserviert.kapazitaet(), frei.kapazitaet());
-        // Each new block's records lie in the room handed out for it, and are new.
+        // Each new block's records lie in the room handed out for it, and are new; the last
+        // block's room ends behind the last of the records asked for.
         for (std::size_t k = 0; k < b.size(); ++k) {
             const std::int32_t s = static_cast<std::int32_t>(k + 1) * schritt + 1;
             EXPECT_EQ(static_cast<void *>(&reserviert[s]), b[k].anfang) << s;
-            EXPECT_EQ(b[k].groesse, schritt * sizeof(tliniendaten));
+            EXPECT_EQ(b[k].groesse, (k + 1 < b.size() ? schritt : 3) * sizeof(tliniendaten));
             EXPECT_EQ(reserviert[s].x1, s - 4);
             EXPECT_EQ(reserviert[s].y2, 0);
         }
@@ -352,13 +353,13 @@ TEST_F(Objektliste, ReservingTheListKeepsItsCapacityAndStopsItsArraysMoving)
         EXPECT_EQ(v.size(), 65536u);
         felder.push_back(v.data());
     });
-    // The reserved part, behind its entries, up to three growth steps, of each array the
+    // The part behind its entries up to the last one the reading fills, of each array the
     // reading writes for every object (the others stay zero for most and are not faulted in).
     ASSERT_EQ(frei.size(), 4u);
     EXPECT_EQ(frei[0].anfang, objekttypen.data() + 65536);
-    EXPECT_EQ(frei[0].groesse, 2u * 65535);
+    EXPECT_EQ(frei[0].groesse, 150001u - 65536);
     EXPECT_EQ(frei[1].anfang, poolindizes.data() + 65536);
-    EXPECT_EQ(frei[1].groesse, 2u * 65535 * sizeof(std::int32_t));
+    EXPECT_EQ(frei[1].groesse, (150001u - 65536) * sizeof(std::int32_t));
     EXPECT_EQ(frei[2].anfang, erzeugungsschritte.data() + 65536);
     EXPECT_EQ(frei[3].anfang, zeichenmarken.data() + 65536);
 
