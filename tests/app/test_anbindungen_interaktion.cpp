@@ -255,7 +255,7 @@ TEST_F(Interaktionsanbindungen, SheetFixedBoxSurvivesAnExitAndANewStart)
     EXPECT_EQ(zd::IniDatei(inidateiname()).readString(QStringLiteral("Projektoptionen"), QStringLiteral("Blatt fix")),
               QStringLiteral("1"));
     blattfix = 0;
-    f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+    fenstermachen();
     EXPECT_TRUE(box()->isChecked());
     EXPECT_EQ(blattfix, 1);
 }

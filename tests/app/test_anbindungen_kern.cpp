@@ -218,7 +218,7 @@ TEST_F(AnbindungenKern, TextvariablenGeltenVomStartAn)
     f.reset();
     for (auto &zeile : projektdaten)
         zeile[0].clear();
-    f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+    fenstermachen();
     blattnamen[0] = QStringLiteral("Decke über EG");
     aktuellesblatt = 1;
     projektdatensetzen(kZeileProjDatum, QStringLiteral("29.12.2026"));

@@ -145,7 +145,7 @@ TEST_F(Optionsprobe, FocusSavesTheEntryValueAndEscPutsItBack)
     // Without a focused field Esc has nothing to put back.
     fokus(s, false);
     f.reset();
-    f = std::make_unique<TFenster>(QStringList{"/opt/zendrix"});
+    fenstermachen();
     EXPECT_FALSE(oberflaechendienste().feldzuruecksetzen());
 }
 
