@@ -1595,8 +1595,15 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
         if (x.stufenanzahl[k] == 0)
             continue;
         const double g = zellengroesse(stufe);
-        const double ax = std::floor(xmin / g) - 1, bx = std::floor(xmax / g);
-        const double ay = std::floor(ymin / g) - 1, by = std::floor(ymax / g);
+        // A line's extent is less than a quarter of its cell's size, so it reaches into the
+        // next cell by less than that: the cell before the box is asked only when the box
+        // begins within that quarter (a hair more for the rounding of the extent).
+        const auto erste = [g](double v) {
+            const double q = v / g;
+            return std::fabs(q) < 0x1p40 ? std::floor(q - 0.2500001) : std::floor(q) - 1;
+        };
+        const double ax = erste(xmin), bx = std::floor(xmax / g);
+        const double ay = erste(ymin), by = std::floor(ymax / g);
         const double abfragezellen = (bx - ax + 1) * (by - ay + 1);
         rasternachfuehren(x, k);
         const Zellraster &r = x.raster[k];
