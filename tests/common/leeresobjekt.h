@@ -49,6 +49,30 @@ struct Poolsatz {
     static tmetafiledaten &metafile(std::int32_t p) { return metafilepool[poolindizes[p]]; }
 };
 
+// Live entries made from zeroed records, created at undo step 1, with their records at hand.
+struct Handzeichnung : Poolsatz {
+    static std::int32_t neu(std::uint8_t typ)
+    {
+        const std::int32_t p = leeresobjekt(typ);
+        erzeugungsschritte[p] = 1;
+        return p;
+    }
+    static std::int32_t linieneu(double x1, double y1, double x2, double y2, std::int16_t stil = 1,
+                                 std::uint8_t ebene = 1, std::uint8_t folie = 1)
+    {
+        const std::int32_t p = neu(otLinie);
+        tliniendaten &d = linie(p);
+        d.x1 = x1;
+        d.y1 = y1;
+        d.x2 = x2;
+        d.y2 = y2;
+        d.linienstil = stil;
+        d.planteil = ebene;
+        d.folie = folie;
+        return p;
+    }
+};
+
 // The points of a point record, from index 1 as the store keeps them, and their number.
 inline void punktesetzen(Tpolygondaten &d, std::initializer_list<std::pair<double, double>> punkte)
 {

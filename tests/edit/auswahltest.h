@@ -73,35 +73,12 @@ inline void auswahlumgebungruecksetzen()
     drehwinkel = 0;
 }
 
-class Auswahltest : public ::testing::Test, public zdtest::Poolsatz {
+class Auswahltest : public ::testing::Test, public zdtest::Handzeichnung {
 protected:
     void SetUp() override { auswahlumgebungruecksetzen(); }
     void TearDown() override { auswahlumgebungruecksetzen(); }
 
 public:
-    // Appends a live object of the type with a zeroed record and returns its position.
-    static std::int32_t neu(std::uint8_t typ)
-    {
-        const std::int32_t p = zdtest::leeresobjekt(typ);
-        erzeugungsschritte[p] = 1;
-        return p;
-    }
-
-    static std::int32_t linieneu(double x1, double y1, double x2, double y2, std::int16_t stil = 1,
-                                 std::uint8_t ebene = 1, std::uint8_t folie = 1)
-    {
-        const std::int32_t p = neu(otLinie);
-        tliniendaten& d = linie(p);
-        d.x1 = x1;
-        d.y1 = y1;
-        d.x2 = x2;
-        d.y2 = y2;
-        d.linienstil = stil;
-        d.planteil = ebene;
-        d.folie = folie;
-        return p;
-    }
-
     static std::int32_t bogenneu(double cx, double cy, double rx, double ry, float a0, float a1,
                                  std::int16_t stil = 1)
     {

@@ -98,13 +98,6 @@ std::unique_ptr<Leinwand> Render::leinwand(int w, int h)
     return std::make_unique<Leinwand>(QSize(w, h), zd::Pixelformat::Bit24);
 }
 
-std::int32_t Render::neu(std::uint8_t typ)
-{
-    const std::int32_t p = zdtest::leeresobjekt(typ);
-    erzeugungsschritte[p] = 1;
-    return p;
-}
-
 std::int32_t Render::linieneu(double x1, double y1, double x2, double y2, std::int16_t stil,
                               std::uint8_t stift, std::int32_t farbe)
 {

@@ -29,7 +29,7 @@ constexpr zd::Farbe kGruen = 0x00FF00;
 
 void renderzustandruecksetzen();
 
-class Render : public ::testing::Test, public zdtest::Poolsatz {
+class Render : public ::testing::Test, public zdtest::Handzeichnung {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -37,7 +37,6 @@ protected:
     // A white canvas with its own image.
     std::unique_ptr<Leinwand> leinwand(int w = 200, int h = 100);
 
-    static std::int32_t neu(std::uint8_t typ);
     static std::int32_t linieneu(double x1, double y1, double x2, double y2, std::int16_t stil = 1,
                                  std::uint8_t stift = 1, std::int32_t farbe = 0);
     static std::int32_t polygonneu(std::uint8_t typ, std::initializer_list<std::pair<double, double>> punkte,
