@@ -101,17 +101,9 @@ std::unique_ptr<Leinwand> Render::leinwand(int w, int h)
 std::int32_t Render::linieneu(double x1, double y1, double x2, double y2, std::int16_t stil,
                               std::uint8_t stift, std::int32_t farbe)
 {
-    const std::int32_t p = neu(otLinie);
-    tliniendaten &d = linie(p);
-    d.x1 = x1;
-    d.y1 = y1;
-    d.x2 = x2;
-    d.y2 = y2;
-    d.linienstil = stil;
-    d.stift = stift;
-    d.farbe = farbe;
-    d.planteil = 1;
-    d.folie = 1;
+    const std::int32_t p = Handzeichnung::linieneu(x1, y1, x2, y2, stil);
+    linie(p).stift = stift;
+    linie(p).farbe = farbe;
     return p;
 }
 
