@@ -1817,6 +1817,33 @@ void raumindexlinienfrei(std::vector<std::int32_t> &slotliste)
             herausnehmen(x, s);
 }
 
+void raumindexkopien(const std::vector<std::pair<std::int32_t, std::int32_t>> &paare)
+{
+    Index &x = ix();
+    std::int32_t hoechster = 0;
+    for (const auto &[alt, neu] : paare)
+        hoechster = std::max({hoechster, alt, neu});
+    slotplatz(x, hoechster);
+    for (const auto &[alt, neu] : paare) {
+        if (alt < 1 || neu < 1 || x.zelle[static_cast<std::size_t>(neu)] != kKeine
+            || x.vorgemerkt[static_cast<std::size_t>(alt)] != 0)
+            continue;
+        const std::int32_t z = x.zelle[static_cast<std::size_t>(alt)];
+        // Waiting, unsettled or in no cell: the copy is found by the next walk as before.
+        if (z < 0 || z == kUnsicher)
+            continue;
+        const auto a = static_cast<std::size_t>(alt), n = static_cast<std::size_t>(neu);
+        x.zellen[static_cast<std::size_t>(z)].eintraege[static_cast<std::size_t>(x.fach[a])] = neu;
+        x.zelle[n] = z;
+        x.fach[n] = x.fach[a];
+        x.klasse[n] = x.klasse[a];
+        x.strecken[n] = x.strecken[a];
+        x.zelle[a] = kKeine;
+        x.klasse[a] = 0;
+        hinein(x, alt, kUnsicher);
+    }
+}
+
 void raumindexunsicher()
 {
     Index &x = ix();
@@ -1828,8 +1855,9 @@ void raumindexunsicher()
             !istlinientyp(objekttypen[static_cast<std::size_t>(p)]))
             continue;
         const std::int32_t s = poolindizes[static_cast<std::size_t>(p)];
+        // one unsettled already stays so
         if (s < 1 || static_cast<std::size_t>(s) >= x.zelle.size() ||
-            x.zelle[static_cast<std::size_t>(s)] == kKeine)
+            x.zelle[static_cast<std::size_t>(s)] == kKeine || x.zelle[static_cast<std::size_t>(s)] == kUnsicher)
             continue;
         gewaehlt.push_back(s);
     }

@@ -69,6 +69,10 @@ const std::vector<std::int32_t> &raumindexgruppenmarken();
 
 // The extent of every indexed line, of all of them at once (for a query covering it wholly).
 bool raumindexgesamtausdehnung(double &xmin, double &ymin, double &xmax, double &ymax);
+// Line records a snapshot copied, as (original slot, copy slot): each copy takes the original's
+// place in its cell, which holds the same points, and the original, which the command goes on
+// to change, is unsettled from then on without a pass over the grid.
+void raumindexkopien(const std::vector<std::pair<std::int32_t, std::int32_t>> &paare);
 // How many lines are part of every answer: those across the plane and those a snapshot left
 // unsettled.
 std::size_t raumindexueberall();

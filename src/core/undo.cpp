@@ -224,6 +224,7 @@ void schnappschussanlegen()
         undoschritt();
     const std::int8_t s = aktuellerundoschritt;
     Slothinweise hinweise;
+    std::vector<std::pair<std::int32_t, std::int32_t>> kopien;
     std::int32_t p = 1;
     while (p <= objektanzahl) {
         if (markierungen[p] != 1) {
@@ -265,6 +266,8 @@ void schnappschussanlegen()
             poolindizes[c] = datenkopieren(k, hinweise);
             if (poolindizes[c] == 0 && objekttypen[k] != otGruppenende)
                 throw std::bad_alloc();
+            if (objekttypen[k] == otLinie || objekttypen[k] == otWandachse || objekttypen[k] == otWandlinie)
+                kopien.push_back({poolindizes[k], poolindizes[c]});
             sperrmarken[c] = sperrmarken[k];
             loeschschritte[c] = erzeugungsschritte[k];
             erzeugungsschritte[c] = s8(-s);
@@ -281,6 +284,7 @@ void schnappschussanlegen()
         p = q + r + 2; // the unselected object that ended the run is not examined again
     }
     // The originals are what the command goes on to change, often in place.
+    raumindexkopien(kopien);
     raumindexunsicher();
     primaerfarbe = farbe;
     aktuellerlinienstil = stil;

@@ -24,6 +24,7 @@
 #include "core/werkzeugzustand.h"
 #include "edit/auswahlzustand.h"
 #include "edit/entfernen.h"
+#include "edit/gruppenbearbeitung.h"
 #include "edit/masstextrahmen.h"
 #include "edit/nachbarzustand.h"
 #include "files/einstellungsdatei.h"
@@ -332,6 +333,90 @@ TEST_F(Pfeilprobe, DragsMoveCopyAndStretchTheSelectionAndUndoRestoresIt)
         EXPECT_NEAR(vorher[0].y, 200, 1e-6);
         EXPECT_NEAR(vorher[0].r, 30, 1e-6);
     }
+}
+
+// Everything selected and moved with an Alt drag, undone, redone, undone, moved again and
+// undone: each time the drawing is the one it was, object by object, with groups, a text and a
+// picture among enough lines for the index to take them out and in together.
+TEST_F(Pfeilprobe, MovingEverythingAndItsUndoAndRedoGiveEachObjectBackExactly)
+{
+    undoschritt();
+    for (int i = 0; i < 6000; ++i) {
+        const double x = 100 + (i % 100) * 3.1, y = 100 + (i / 100) * 4.3;
+        seterzeugungsschritt(linieerzeugen(inzeichnung, 0, 0, zx(x), zy(y), zx(x + 2.5), zy(y + 1.5), 0),
+                             aktuellerundoschritt);
+    }
+    const auto stempeln = [](std::int32_t p) {
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        return p;
+    };
+    const std::int32_t aussen = stempeln(gruppenanfangerzeugen());
+    stempeln(linieerzeugen(inzeichnung, 0, 0, zx(450), zy(150), zx(480), zy(170), 0));
+    const std::int32_t innen = stempeln(gruppenanfangerzeugen());
+    stempeln(bogenerzeugen(inzeichnung, 0, 0, zx(470), zy(200), 8 * zoomfaktor, 5 * zoomfaktor, 0, 270, 0, 0));
+    gruppenbereichnachtragen(stempeln(gruppenendeerzeugen()));
+    gruppenbereichnachtragen(stempeln(gruppenendeerzeugen()));
+    textzeilen[1] = QStringLiteral("Achse A");
+    stempeln(texterzeugen(inzeichnung, QStringLiteral("Arial"), 1, zx(460), zy(260), 40, float(8 * zoomfaktor), 15, 0,
+                          0, 0, 0, 0, 0, 100));
+    QImage b(6, 4, QImage::Format_RGB888);
+    b.fill(Qt::darkGreen);
+    stempeln(bitmaperzeugen(inzeichnung, b, zx(440), zy(300), zx(470), zy(300), zx(440), zy(320), 0));
+    ASSERT_LT(aussen, innen);
+
+    // The live objects in list order: kind and what places them, to the last bit.
+    const auto zustand = [this] {
+        std::vector<std::vector<double>> z;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+            if (!da(p))
+                continue;
+            std::vector<double> w{double(getobjekttyp(p))};
+            double a = 0, c = 0, d = 0, e = 0, g = 0, h = 0;
+            switch (getobjekttyp(p)) {
+            case otLinie: getlinie(p, a, c, d, e); w.insert(w.end(), {a, c, d, e}); break;
+            case otBogen: {
+                float s = 0, t = 0, r = 0;
+                getbogen(p, a, c, d, e, s, t, r);
+                w.insert(w.end(), {a, c, d, e, s, t, r});
+                break;
+            }
+            case otGruppenanfang: getgruppe(p, a, c, d, e); w.insert(w.end(), {a, c, d, e}); break;
+            case otText: {
+                std::uint8_t n = 0;
+                gettext(p, a, c, n);
+                w.insert(w.end(), {a, c, double(n)});
+                break;
+            }
+            case otBitmap: getbitmapeckpunkte(p, a, c, d, e, g, h); w.insert(w.end(), {a, c, d, e, g, h}); break;
+            default: break;
+            }
+            z.push_back(w);
+        }
+        return z;
+    };
+    const auto vorher = zustand();
+    ASSERT_EQ(vorher.size(), 6000u + 8u);
+    const auto allesziehen = [this] {
+        f->aktion(QStringLiteral("Alles1"))->trigger();
+        Timer6Timer();
+        ziehen({500, 400}, {540, 400}, Qt::AltModifier);
+    };
+    allesziehen();
+    const auto bewegt = zustand();
+    ASSERT_EQ(bewegt.size(), vorher.size());
+    EXPECT_NE(bewegt, vorher) << "the drag moved the drawing";
+    undo();
+    EXPECT_EQ(zustand(), vorher) << "undone";
+    f->aktion(QStringLiteral("Redo1"))->trigger();
+    EXPECT_EQ(zustand(), bewegt) << "redone";
+    undo();
+    EXPECT_EQ(zustand(), vorher) << "undone again";
+    // the next step drops what could be redone
+    allesziehen();
+    EXPECT_EQ(zustand(), bewegt) << "moved again";
+    undo();
+    EXPECT_EQ(zustand(), vorher) << "the second move undone";
+    EXPECT_TRUE(raumindexpruefen());
 }
 
 TEST_F(Pfeilprobe, ARightClickOnEmptyPaperOpensTheDrawingMenuWhosePasteFreesTheNextClick)
