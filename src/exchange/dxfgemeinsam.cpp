@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 namespace zd::dxf {
 
@@ -102,6 +103,41 @@ int verlaufsumriss(int art, int n, int teilung)
     default: break;
     }
     return u >= 3 && u <= n ? u : 0;
+}
+
+std::vector<std::vector<std::pair<double, double>>> flaechenringe(std::vector<std::pair<double, double>> p)
+{
+    if (p.empty())
+        return {};
+    if (p.front() != p.back())
+        p.push_back(p.front());
+    std::set<std::pair<std::pair<double, double>, std::pair<double, double>>> kanten;
+    for (std::size_t i = 0; i + 1 < p.size(); ++i)
+        kanten.insert({p[i], p[i + 1]});
+    std::vector<std::vector<std::pair<double, double>>> ringe;
+    std::vector<std::pair<double, double>> ring;
+    auto abschliessen = [&] {
+        if (ring.size() > 1 && ring.front() == ring.back())
+            ring.pop_back();
+        if (ring.size() >= 3)
+            ringe.push_back(std::move(ring));
+        ring.clear();
+    };
+    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+        if (p[i] == p[i + 1])
+            continue;
+        if (kanten.count({p[i + 1], p[i]})) {
+            abschliessen();
+            continue;
+        }
+        if (ring.empty())
+            ring.push_back(p[i]);
+        ring.push_back(p[i + 1]);
+        if (ring.size() > 2 && ring.back() == ring.front())
+            abschliessen();
+    }
+    abschliessen();
+    return ringe;
 }
 
 } // namespace zd::dxf

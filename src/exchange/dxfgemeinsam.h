@@ -2,6 +2,7 @@
 // What the DXF reader and writer share: line types and line widths.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zd::dxf {
@@ -33,5 +34,11 @@ double textoberkante(double h);
 // The ascent and descent of the drawing's text font for a height of 1 (em 1.38).
 double textaufstieg();
 double textabstieg();
+
+// The rings of an area's outline (its points in order, the closing point not needed): an edge
+// that the outline also runs the other way joins two rings and belongs to neither, repeated
+// points count once, and rings of fewer than three points are left out. The writer writes
+// these rings; an area without any covers nothing, and the reader makes none of it.
+std::vector<std::vector<std::pair<double, double>>> flaechenringe(std::vector<std::pair<double, double>> p);
 
 } // namespace zd::dxf

@@ -584,6 +584,18 @@ private:
         return true;
     }
 
+    // Whether the area's points as stored cover anything: one whose outline only runs along
+    // edges and back, or whose corners all fall together, would stay invisible and be lost on
+    // the next export.
+    static bool flaechedeckt()
+    {
+        std::vector<std::pair<double, double>> p;
+        p.reserve(std::size_t(punktanzahl));
+        for (int i = 1; i <= punktanzahl; ++i)
+            p.emplace_back(punktex[i], punktey[i]);
+        return !flaechenringe(std::move(p)).empty();
+    }
+
     // A filled area of its boundary paths: the paths one after the other, each closed and
     // joined to the first one's start by an edge run there and back, which the area shows as
     // no line and the even-odd fill leaves out: holes stay holes. schraffur: the hatch pattern,
@@ -606,7 +618,7 @@ private:
                 y.push_back(ys[0][0]);
             }
         }
-        if (x.size() < 3 || !punkteablegen(x, y, t))
+        if (x.size() < 3 || !punkteablegen(x, y, t) || !flaechedeckt())
             return;
         aktuellerlinienstil = schraffur.isEmpty() ? -1 : -101;
         const std::int32_t p = polygonerzeugen(inzeichnung, farbe, 0);

@@ -906,42 +906,13 @@ private:
         w.dxfInt(98, 0);
     }
 
-    // The rings of an area's outline, without its closing points: an edge that the outline
-    // also runs the other way joins two rings and belongs to neither.
+    // The rings of an area's outline, without its closing points.
     static std::vector<std::vector<std::pair<double, double>>> ringevon(const Tpolygondaten &d, int n)
     {
         std::vector<std::pair<double, double>> p;
         for (int i = 1; i <= n; ++i)
             p.emplace_back(d.x[std::size_t(i)], d.y[std::size_t(i)]);
-        if (p.front() != p.back())
-            p.push_back(p.front());
-        std::set<std::pair<std::pair<double, double>, std::pair<double, double>>> kanten;
-        for (std::size_t i = 0; i + 1 < p.size(); ++i)
-            kanten.insert({p[i], p[i + 1]});
-        std::vector<std::vector<std::pair<double, double>>> ringe;
-        std::vector<std::pair<double, double>> ring;
-        auto abschliessen = [&] {
-            if (ring.size() > 1 && ring.front() == ring.back())
-                ring.pop_back();
-            if (ring.size() >= 3)
-                ringe.push_back(std::move(ring));
-            ring.clear();
-        };
-        for (std::size_t i = 0; i + 1 < p.size(); ++i) {
-            if (p[i] == p[i + 1])
-                continue;
-            if (kanten.count({p[i + 1], p[i]})) {
-                abschliessen();
-                continue;
-            }
-            if (ring.empty())
-                ring.push_back(p[i]);
-            ring.push_back(p[i + 1]);
-            if (ring.size() > 2 && ring.back() == ring.front())
-                abschliessen();
-        }
-        abschliessen();
-        return ringe;
+        return flaechenringe(std::move(p));
     }
 
     // The pattern lines of an area's hatch pattern in DXF lengths: every active line of a

@@ -561,6 +561,36 @@ std::vector<std::int32_t> objektevom(std::uint8_t typ)
     return v;
 }
 
+// An area whose corners fall together or whose outline only runs along an edge and back covers
+// nothing: the export leaves it out, so the import makes none of it either, and a file of only
+// such areas has nothing to take.
+TEST_F(Dxf, AnAreaThatCoversNothingIsNotMade)
+{
+    const std::initializer_list<const char *> leer = {
+        "0", "SOLID", "8", "0", "10", "5", "20", "5", "11", "5", "21", "5", "12", "5", "22", "5", "13", "5", "23", "5",
+        "0", "SOLID", "8", "0", "10", "0", "20", "0", "11", "4", "21", "0", "12", "4", "22", "0", "13", "0", "23", "0",
+        "0", "HATCH", "8", "0", "2", "SOLID", "70", "1", "91", "1", "92", "2", "72", "0", "73", "1", "93", "3",
+        "10", "0", "20", "0", "10", "6", "20", "2", "10", "0", "20", "0", "97", "0",
+    };
+    Dxfergebnis r = objekteeinlesen(leer);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(objektanzahl, 0);
+
+    r = objekteeinlesen({
+        "0", "SOLID", "8", "0", "10", "5", "20", "5", "11", "5", "21", "5", "12", "5", "22", "5", "13", "5", "23", "5",
+        "0", "SOLID", "8", "0", "10", "0", "20", "0", "11", "4", "21", "0", "12", "4", "22", "0", "13", "0", "23", "0",
+        "0", "SOLID", "8", "0", "10", "0", "20", "0", "11", "4", "21", "0", "12", "0", "22", "3", "13", "0", "23", "3",
+    });
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    ASSERT_EQ(objektanzahl, 1);
+    ASSERT_EQ(objekttypen[1], otPolygon);
+    const QByteArray eins = dxfbytes();
+    zeichnungneu();
+    ASSERT_TRUE(dxfeinlesen(eins, true).ok);
+    EXPECT_EQ(objektevom(otPolygon).size(), 1u);
+    EXPECT_TRUE(dxfvergleich::gleich(dxfbytes(), eins));
+}
+
 TEST_F(Dxf, SolidsAndHatchesAreFilledAreasWithTheirHolesAndCurves)
 {
     const Dxfergebnis r = objekteeinlesen({
