@@ -1605,6 +1605,14 @@ void pfeilabbruch()
     case wzPfeil:
         break;
     case wzPolygonauswahl: {
+        // The tool's own start ends it with no polygon yet: extending keeps the selection and
+        // the tool, or the selection would hand the clicks over to the arrow tool.
+        if (texturmodus && punktanzahl == 0) {
+            ersterschritt();
+            xorstift();
+            cursorclip(false);
+            break;
+        }
         if (auswahlvorhanden)
             regelr();
         if (verschiebenaktiv) {

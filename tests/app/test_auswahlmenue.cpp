@@ -291,6 +291,20 @@ TEST_F(Auswahlmenue, PolygonSelectionThroughTheArrowTool)
         EXPECT_EQ(getmarkiert(halb), 0);
         EXPECT_EQ(hervorhebungen[halb], 0);
     }
+    // Extending from a selection keeps it and the tool: the next polygon adds to it.
+    f->findChild<QToolButton *>(QStringLiteral("SpeedButton57"))->click();
+    ASSERT_EQ(werkzeug, wzPolygonauswahl);
+    ASSERT_EQ(getmarkiert(rechts), 1);
+    for (const QPoint p : {QPoint(50, 50), QPoint(250, 50), QPoint(250, 250), QPoint(50, 250)}) {
+        QTest::mouseMove(fl, p);
+        QTest::mouseClick(fl, Qt::LeftButton, Qt::NoModifier, p);
+    }
+    QTest::mouseClick(fl, Qt::RightButton, Qt::NoModifier, QPoint(50, 250));
+    QApplication::processEvents();
+    EXPECT_EQ(getmarkiert(innen), 1);
+    EXPECT_EQ(getmarkiert(rechts), 1);
+    EXPECT_EQ(getmarkiert(halb), 0);
+    EXPECT_EQ(werkzeug, wzPfeil);
 }
 
 TEST_F(Auswahlmenue, GroupByNameWandSelectsTheWallGroups)
