@@ -148,7 +148,7 @@ public:
         case Element::Ellipse:
             return endlich(e.cx) && endlich(e.cy) && endlich(e.mx) && endlich(e.my) && std::hypot(e.mx, e.my) > 0
                    && e.verhaeltnis > 0 && e.verhaeltnis <= 1 && std::isfinite(e.a1) && std::isfinite(e.a2);
-        case Element::Flaeche: return e.x.size() >= 3;
+        case Element::Flaeche: return e.x.size() >= 3 && pfadedecken(e);
         case Element::Polylinie:
         case Element::Spline: return e.x.size() >= 2;
         case Element::Text:
@@ -582,6 +582,24 @@ private:
             nachzeichnung(x, y, punktex[punktanzahl], punktey[punktanzahl]);
         }
         return true;
+    }
+
+    // Whether any boundary path of the area covers something, as flaechedeckt asks of the
+    // stored points: checked before the import opens its undo step for the file.
+    static bool pfadedecken(const Element &e)
+    {
+        for (std::size_t k = 0; k < std::max<std::size_t>(e.pfade.size(), 1); ++k) {
+            const std::size_t von = e.pfade.empty() ? 0 : e.pfade[k];
+            const std::size_t bis = k + 1 < e.pfade.size() ? e.pfade[k + 1] : e.x.size();
+            if (bis < von + 3 || bis > e.x.size())
+                continue;
+            std::vector<std::pair<double, double>> p;
+            for (std::size_t i = von; i < bis; ++i)
+                p.emplace_back(e.x[i], e.y[i]);
+            if (!flaechenringe(std::move(p)).empty())
+                return true;
+        }
+        return false;
     }
 
     // Whether the area's points as stored cover anything: one whose outline only runs along

@@ -563,7 +563,7 @@ std::vector<std::int32_t> objektevom(std::uint8_t typ)
 
 // An area whose corners fall together or whose outline only runs along an edge and back covers
 // nothing: the export leaves it out, so the import makes none of it either, and a file of only
-// such areas has nothing to take.
+// such areas has nothing to take and leaves no undo step behind.
 TEST_F(Dxf, AnAreaThatCoversNothingIsNotMade)
 {
     const std::initializer_list<const char *> leer = {
@@ -572,9 +572,11 @@ TEST_F(Dxf, AnAreaThatCoversNothingIsNotMade)
         "0", "HATCH", "8", "0", "2", "SOLID", "70", "1", "91", "1", "92", "2", "72", "0", "73", "1", "93", "3",
         "10", "0", "20", "0", "10", "6", "20", "2", "10", "0", "20", "0", "97", "0",
     };
+    const std::int8_t schritt = aktuellerundoschritt;
     Dxfergebnis r = objekteeinlesen(leer);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(objektanzahl, 0);
+    EXPECT_EQ(aktuellerundoschritt, schritt);
 
     r = objekteeinlesen({
         "0", "SOLID", "8", "0", "10", "5", "20", "5", "11", "5", "21", "5", "12", "5", "22", "5", "13", "5", "23", "5",
