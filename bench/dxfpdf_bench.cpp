@@ -54,6 +54,15 @@ int schreiben(const char *datei, int linien, double breite)
     return r.ok ? 0 : 1;
 }
 
+// The resident memory now, in MiB as the peak is.
+double gehalten()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    return statm.readAll().split(' ').value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 struct Uhr {
     std::chrono::steady_clock::time_point wand = std::chrono::steady_clock::now();
     std::clock_t cpu = std::clock();
@@ -63,9 +72,9 @@ struct Uhr {
         const std::clock_t c = std::clock();
         rusage r{};
         getrusage(RUSAGE_SELF, &r);
-        std::printf("%-8s wall %7.1f ms  cpu %7.1f ms  peak %6.1f MB\n", was,
+        std::printf("%-8s wall %7.1f ms  cpu %7.1f ms  peak %6.1f MB  held %6.1f MB\n", was,
                     std::chrono::duration<double, std::milli>(w - wand).count(), double(c - cpu) * 1000.0 / CLOCKS_PER_SEC,
-                    r.ru_maxrss / 1024.0);
+                    r.ru_maxrss / 1024.0, gehalten());
         wand = w;
         cpu = c;
     }

@@ -2035,6 +2035,14 @@ std::size_t raumindexueberall()
     return x.zellen[kUnbegrenzt].eintraege.size() + x.zellen[kUnsicher].eintraege.size();
 }
 
+std::int32_t raumindexausstehend()
+{
+    const Index &x = ix();
+    if (objektanzahl != x.gesehenanzahl || listenende != x.gesehenende)
+        return std::max<std::int32_t>(listenende, 0);
+    return std::max<std::int32_t>(listenende - std::max<std::int32_t>(x.ab, 1) + 1, 0);
+}
+
 bool raumindexlinien(Raumlinien &aus)
 {
     aus = Raumlinien{};

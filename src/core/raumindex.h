@@ -76,6 +76,9 @@ void raumindexkopien(const std::vector<std::pair<std::int32_t, std::int32_t>> &p
 // How many lines are part of every answer: those across the plane and those a snapshot left
 // unsettled.
 std::size_t raumindexueberall();
+// How many list positions the next query first takes in (the whole list after a change of the
+// counts nobody reported).
+std::int32_t raumindexausstehend();
 
 // What the index keeps of each line in its grid, by pool slot: the end points in floats, each
 // rounded away from the other end (so their extent holds the line's, and each lies within one

@@ -138,6 +138,9 @@ bool pdfseite(Pdfschreiber &s, double W, double H, const std::function<void()> &
                 return abbrechen();
         }
     } else {
+        // One picture, drawn once: strips would each draw the list again and gain from the index.
+        const zd::Wertesicherung einmalig(einmaligzeichnen);
+        einmaligzeichnen = true;
         streifenzeichnen(b, w, h, z, r(-druckursprungy), true);
         if (!s.bildzeichnen(0, 0, w, h, b.bild()))
             return abbrechen();

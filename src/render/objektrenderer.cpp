@@ -38,6 +38,7 @@
 using zd::roundToInt;
 
 bool schnelllinienaus = false;
+bool einmaligzeichnen = false;
 
 namespace {
 
@@ -968,13 +969,16 @@ bool zeichenkandidaten(const Lauf &l, std::int32_t erster, std::int32_t ende, st
     const double ymin = l.oben * l.zoom + l.vy - rand, ymax = l.unten * l.zoom + l.vy + rand;
     if (!(std::isfinite(xmin) && std::isfinite(xmax) && std::isfinite(ymin) && std::isfinite(ymax)))
         return false;
+    const auto anzahl = static_cast<std::int64_t>(ende - std::max(erster, 1) + 1);
+    if (einmaligzeichnen && std::int64_t(raumindexausstehend()) * 5 >= anzahl * 2)
+        return false;
     double ax, ay, bx, by;
     const bool unbegrenzt = raumindexgesamtausdehnung(ax, ay, bx, by);
     if (!unbegrenzt && xmin <= ax && ymin <= ay && xmax >= bx && ymax >= by)
         return false;
     // Two fifths of the list or more in every answer (a large edit not settled yet): gathering
     // and sorting the answer costs more than the walk saves.
-    if (raumindexueberall() * 5 >= static_cast<std::size_t>(ende - std::max(erster, 1) + 1) * 2)
+    if (raumindexueberall() * 5 >= static_cast<std::size_t>(anzahl) * 2)
         return false;
     // A macro's drawing draws its polygons wherever they lie.
     if (!raumindexabfragen(xmin, ymin, xmax, ymax, ende, true, true, liste, &slotliste, makrozeichnen != 1))

@@ -16,6 +16,11 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
 // Set by tests and benches: every line then takes the general path, for comparison.
 extern bool schnelllinienaus;
 
+// Set around a render that is the only one of the drawing as it stands (a whole export page):
+// when most of the list is new to the spatial index, the render then walks the list instead of
+// bringing the index up to date, which would cost more time and memory than the walk saves.
+extern bool einmaligzeichnen;
+
 // Takes a layer's unit byte into the dimension values (unit, factor, name, number format,
 // unit display); 0 leaves the drawing's unit. The dimension branch restores them afterwards.
 void ebeneneinheitsetzen(std::uint8_t einheitsbyte);

@@ -1,5 +1,6 @@
 #include "ausgabetest.h"
 
+#include "core/raumindex.h"
 #include "core/rounding.h"
 #include "layers/ansichten.h"
 #include "layers/blaetter.h"
@@ -231,6 +232,30 @@ TEST_F(Pdfausgabe, BilderImDateiSindDieGerendertenPixel)
     const std::vector<QImage> drei = pdfbilder(streifen);
     ASSERT_EQ(drei.size(), 3u);
     EXPECT_EQ(drei[2].height(), 402);
+}
+
+// A page drawn in one piece walks a list the index has not taken in, and leaves the index as it
+// was; its pixels are those the index's answer gives, lines beside the page included.
+TEST_F(Pdfausgabe, GanzeSeiteOhneNachgefuehrtenIndexHatDieseTreffer)
+{
+    std::mt19937 zufall(5);
+    std::uniform_real_distribution<double> x(-300, 700), y(-300, 600), d(-40, 40);
+    stiftbreitenanzeigen = 1;
+    stiftbreiten[2] = 0.5;
+    for (int i = 0; i < 5000; ++i) {
+        aktuellerstift = std::uint8_t(1 + i % 2);
+        const double x1 = x(zufall), y1 = y(zufall);
+        linie(x1, y1, x1 + d(zufall), y1 + d(zufall), std::int32_t(zufall() & 0xFFFFFF));
+    }
+    ASSERT_GT(raumindexausstehend(), objektanzahl / 2);
+    const QString datei = pfad(QStringLiteral("ganz.pdf"));
+    ASSERT_TRUE(pdfexportieren(datei, false, {1}, 0));
+    EXPECT_GT(raumindexausstehend(), objektanzahl / 2);
+    const std::vector<QImage> bilder = pdfbilder(datei);
+    ASSERT_EQ(bilder.size(), 1u);
+    const QImage eigen = eigenesbild(100, 0, 0, true);
+    ASSERT_EQ(raumindexausstehend(), 0) << "the picture compared with came from the index's answer";
+    EXPECT_TRUE(bilder[0] == eigen);
 }
 
 // A file that cannot be written gets the page's warning and leaves nothing behind: an
