@@ -349,6 +349,9 @@ struct Index {
     std::int32_t gesehenanzahl = 0, gesehenende = 0;
 
     Ausdehnung ausdehnung;
+    // A line on the extent's edge left its cell: the extent may hold more than the lines, and is
+    // measured again when asked for.
+    bool ausdehnungoffen = false;
     Wartend wartend;
 
     std::vector<std::int32_t> scratch, scratchslots;
@@ -401,6 +404,13 @@ void herausnehmen(Index &x, std::int32_t s)
     }
     if (z == kKeine)
         return;
+    if (z > kUnsicher && !x.ausdehnungoffen) {
+        const Raumstrecke &k = x.strecken[static_cast<std::size_t>(s)];
+        const Ausdehnung &a = x.ausdehnung;
+        // The copy's extent holds the line's, so one strictly inside leaves the extent as it is.
+        x.ausdehnungoffen = !(std::min(k.x1, k.x2) > a.xmin && std::min(k.y1, k.y2) > a.ymin &&
+                              std::max(k.x1, k.x2) < a.xmax && std::max(k.y1, k.y2) < a.ymax);
+    }
     Zelle &c = x.zellen[static_cast<std::size_t>(z)];
     const std::int32_t f = x.fach[static_cast<std::size_t>(s)];
     const std::int32_t letzter = c.eintraege.back();
@@ -1678,6 +1688,65 @@ void beschraenkt(const std::vector<std::int32_t> &v, std::int32_t bis, std::vect
     aus.insert(aus.end(), v.begin(), std::upper_bound(v.begin(), v.end(), bis));
 }
 
+// The extent of the lines in the grid and of those waiting for it, measured again: their float
+// copies in one pass over the amrand, side by side; a copy's lower end is the float at or below
+// the line's, so the line's own lowest value is among those whose copy reaches the lowest float
+// (and so for the other three sides), and only their records are read.
+void ausdehnungmessen(Index &x)
+{
+    if (!x.ausdehnungoffen)
+        return;
+    struct Teil {
+        float f[4] = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+        std::vector<std::int32_t> amrand[4]; // those reaching f[i]
+    };
+    const std::size_t n = x.zelle.size();
+    const unsigned faeden = n >= 65536 ? faedenhoechstens() : 1;
+    const std::size_t teilanzahl = faeden > 1 ? 4 * std::size_t(faeden) : 1;
+    std::vector<Teil> teile(teilanzahl);
+    nebeneinander(teilanzahl, faeden, [&](std::size_t t) {
+        Teil &teil = teile[t];
+        for (std::size_t s = n * t / teilanzahl, e = n * (t + 1) / teilanzahl; s < e; ++s) {
+            const std::int32_t z = x.zelle[s];
+            if (z <= kUnsicher && z != kNeu)
+                continue;
+            const Raumstrecke &k = x.strecken[s];
+            // Negated maxima: each side is a minimum.
+            const float w[4] = {std::min(k.x1, k.x2), std::min(k.y1, k.y2), -std::max(k.x1, k.x2), -std::max(k.y1, k.y2)};
+            for (int i = 0; i < 4; ++i) {
+                if (!(w[i] <= teil.f[i]))
+                    continue;
+                if (w[i] < teil.f[i]) {
+                    teil.f[i] = w[i];
+                    teil.amrand[i].clear();
+                }
+                teil.amrand[i].push_back(static_cast<std::int32_t>(s));
+            }
+        }
+    });
+    Ausdehnung a;
+    for (int i = 0; i < 4; ++i) {
+        float f = std::numeric_limits<float>::infinity();
+        for (const Teil &teil : teile)
+            f = std::min(f, teil.f[i]);
+        double &seite = i == 0 ? a.xmin : i == 1 ? a.ymin : i == 2 ? a.xmax : a.ymax;
+        for (const Teil &teil : teile) {
+            if (teil.f[i] != f)
+                continue;
+            for (const std::int32_t s : teil.amrand[i]) {
+                const tliniendaten &d = linienpool[s];
+                seite = i == 0 ? std::min({seite, d.x1, d.x2})
+                      : i == 1 ? std::min({seite, d.y1, d.y2})
+                      : i == 2 ? std::max({seite, d.x1, d.x2})
+                               : std::max({seite, d.y1, d.y2});
+            }
+        }
+    }
+    x.ausdehnung = a;
+    x.ausdehnungoffen = false;
+}
+
 } // namespace
 
 void raumindexab(std::int32_t ab)
@@ -1777,6 +1846,8 @@ void vieleherausnehmen(Index &x, std::vector<std::int32_t> &liste)
             continue;
         }
         betroffen[static_cast<std::size_t>(z)] = 1;
+        if (z > kUnsicher)
+            x.ausdehnungoffen = true;
         z = kRaus;
         liste[n++] = s;
     }
@@ -2018,6 +2089,7 @@ bool raumindexgesamtausdehnung(double &xmin, double &ymin, double &xmax, double 
 {
     Index &x = ix();
     nachfuehren(x);
+    ausdehnungmessen(x);
     xmin = x.ausdehnung.xmin;
     ymin = x.ausdehnung.ymin;
     xmax = x.ausdehnung.xmax;

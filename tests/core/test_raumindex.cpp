@@ -83,6 +83,23 @@ std::vector<std::int32_t> vollsuche(const Kasten &k, bool mitrest, bool mitmarke
     return v;
 }
 
+// The extent of the lines of the list that have a finite one, as xmin, ymin, xmax, ymax.
+std::vector<double> linienausdehnung()
+{
+    std::vector<double> a{1e300, 1e300, -1e300, -1e300};
+    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+        if (!linientyp(objekttypen[p]))
+            continue;
+        const tliniendaten &d = linienpool[poolindizes[p]];
+        if (d.linienstil >= 50 || !std::isfinite(d.x1) || !std::isfinite(d.y1) || !std::isfinite(d.x2) ||
+            !std::isfinite(d.y2))
+            continue;
+        a = {std::min({a[0], d.x1, d.x2}), std::min({a[1], d.y1, d.y2}), std::max({a[2], d.x1, d.x2}),
+             std::max({a[3], d.y1, d.y2})};
+    }
+    return a;
+}
+
 class Raumindex : public ::testing::Test {
 protected:
     std::mt19937 zufall{20261228};
@@ -172,6 +189,11 @@ protected:
         if (festigen)
             raumindexfestigen();
         ASSERT_TRUE(raumindexpruefen()) << schritt;
+        if (festigen) {
+            std::vector<double> a(4);
+            raumindexgesamtausdehnung(a[0], a[1], a[2], a[3]);
+            ASSERT_EQ(a, linienausdehnung()) << schritt;
+        }
         for (int i = 0; i < 6; ++i) {
             const double x = ort(), y = ort(), w = std::abs(kurz()) * (i == 0 ? 40 : 2);
             const Kasten k{x, y, x + w, y + w * 0.7};
@@ -299,6 +321,68 @@ TEST_F(Raumindex, TheNextStepDropsAnUndoneMoveOfMostLinesFromTheUnsettledCell)
         vergleichen(schritt + " nächster Schritt", false);
         vergleichen(schritt + " gefestigt", true);
     }
+}
+
+// The extent the index reports is that of the lines it holds (every line of the list with a
+// finite extent), also after the lines on its edge moved inward or went: a move far out that is
+// undone and dropped by the next step leaves the extent where it was before.
+TEST_F(Raumindex, TheExtentFollowsTheLinesWhenTheyMoveOrGo)
+{
+    const auto gemessen = [] {
+        raumindexfestigen();
+        double a[4] = {};
+        raumindexgesamtausdehnung(a[0], a[1], a[2], a[3]);
+        return std::vector<double>(a, a + 4);
+    };
+    const auto soll = linienausdehnung;
+    // The position of the line reaching furthest right.
+    const auto rechtsaussen = [] {
+        std::int32_t beste = 0;
+        double x = -1e300;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (linientyp(objekttypen[p])) {
+                const tliniendaten &d = linienpool[poolindizes[p]];
+                if (std::max(d.x1, d.x2) > x) {
+                    x = std::max(d.x1, d.x2);
+                    beste = p;
+                }
+            }
+        return beste;
+    };
+    // Every anteil-th line moved far right through a snapshot, as the move command does, undone,
+    // and dropped by the next step.
+    const auto weitundzurueck = [&](int anteil) {
+        const std::vector<double> vorher = gemessen();
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            markierungen[p] = linientyp(objekttypen[p]) && p % anteil == 0 ? 1 : 0;
+        undosicherung();
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            if (markierungen[p] == 1) {
+                tliniendaten &d = linienpool[poolindizes[p]];
+                d.x1 += 5000;
+                d.x2 += 5000;
+            }
+        for (std::int32_t p = 1; p <= listenende; ++p)
+            markierungen[p] = 0;
+        EXPECT_EQ(gemessen(), soll()) << anteil;
+        EXPECT_GT(gemessen()[2], 4000) << anteil;
+        rueckgaengig();
+        undoschritt();
+        EXPECT_EQ(gemessen(), soll()) << anteil;
+        EXPECT_EQ(gemessen(), vorher) << anteil;
+    };
+
+    linien(9000);
+    EXPECT_EQ(gemessen(), soll());
+    for (int i = 0; i < 3; ++i) {
+        const std::int32_t p = rechtsaussen();
+        setlinie(p, 0, 0, 1, 1);
+        EXPECT_EQ(gemessen(), soll()) << "moved in " << i;
+    }
+    // One line at a time leaves its cell; most of them leave the grid in one pass.
+    weitundzurueck(1000);
+    weitundzurueck(1);
+    EXPECT_TRUE(raumindexpruefen());
 }
 
 TEST_F(Raumindex, ManyLinesMadeAtOnceAreBinnedTogether)
