@@ -3,7 +3,8 @@
 // objects 250 arcs, 250 polygons of 8 points, 200 texts, 100 dimensions, 199 lines in groups of
 // ten and one picture. With the spatial index and, for comparison, without. Each bench checks
 // outside the timing that it did its work: every pick hits, the frame selects, the picture
-// shows the drawing.
+// shows the drawing. Every kind is shown, as the view's buttons start. The fitted redraw is also
+// timed per kind: the same objects of that kind alone.
 #include "core/erzeuger.h"
 #include "core/raumindex.h"
 #include "core/textzugriff.h"
@@ -37,14 +38,21 @@ std::vector<std::pair<double, double>> &linienmitten()
     return m;
 }
 
-void zeichnung(int tausende)
+// The kinds in the order each thousand holds them; alle for all of them.
+enum Art { kBoegen, kPolygone, kTexte, kBemassungen, kLinien, kBilder, kAlle };
+constexpr const char *kArtnamen[] = {"Boegen", "Polygone", "Texte", "Bemassungen", "Linien", "Bilder"};
+
+void zeichnung(int tausende, Art nur = kAlle)
 {
-    static int gebaut = -1;
-    if (gebaut == tausende)
+    static std::pair<int, Art> gebaut{-1, kAlle};
+    if (gebaut == std::pair{tausende, nur})
         return;
-    gebaut = tausende;
+    gebaut = {tausende, nur};
     linienzustand();
+    bemassungensichtbar = flaechensichtbar = bitmapssichtbar = beschriftungensichtbar = 1;
     linienmitten().clear();
+    // The same places for a kind alone as in the mix.
+    const auto mit = [nur](Art a) { return nur == kAlle || nur == a; };
     Streuung z{2718};
     const auto ort = [&] { return std::pair{z(kSeite), z(kSeite)}; };
     const auto stempel = [](std::int32_t p) { seterzeugungsschritt(p, 1); };
@@ -56,8 +64,10 @@ void zeichnung(int tausende)
     for (int t = 0; t < tausende; ++t) {
         for (int i = 0; i < 250; ++i) {
             const auto [x, y] = ort();
-            bogenerzeugen(inzeichnung, 0, 0, x, y, 2 + z(10), 2 + z(10), 0, 360, 0, 0);
-            stempel(objektanzahl);
+            // The radii in the order the drawing always had.
+            const double ry = 2 + z(10), rx = 2 + z(10);
+            if (mit(kBoegen))
+                stempel(bogenerzeugen(inzeichnung, 0, 0, x, y, rx, ry, 0, 360, 0, 0));
         }
         for (int i = 0; i < 250; ++i) {
             const auto [x, y] = ort();
@@ -66,32 +76,45 @@ void zeichnung(int tausende)
                 punktey[k] = y + 8 * std::sin(k * 0.785) + z(2);
             }
             punktanzahl = 8;
-            stempel(polygonerzeugen(inzeichnung, 0, 0));
+            if (mit(kPolygone))
+                stempel(polygonerzeugen(inzeichnung, 0, 0));
         }
         for (int i = 0; i < 200; ++i) {
             const auto [x, y] = ort();
             textzeilen[1] = QStringLiteral("Raum %1").arg(i);
             textzeilenstile[1] = QString(textzeilen[1].size(), QLatin1Char('0'));
-            stempel(texterzeugen(inzeichnung, QStringLiteral("Arial"), 1, x, y, 12, 3.5f, 0, 0, 0, 0, 0, 0, 0, 100));
+            if (mit(kTexte))
+                stempel(texterzeugen(inzeichnung, QStringLiteral("Arial"), 1, x, y, 12, 3.5f, 0, 0, 0, 0, 0, 0, 0, 100));
         }
         for (int i = 0; i < 100; ++i) {
             const auto [x, y] = ort();
-            stempel(bemassungerzeugen(inzeichnung, 1, 0, x, y, x + 20, y, x, y + 5, x + 20, y + 5, x + 10, y + 5));
+            if (mit(kBemassungen))
+                stempel(bemassungerzeugen(inzeichnung, 1, 0, x, y, x + 20, y, x, y + 5, x + 20, y + 5, x + 10, y + 5));
         }
         for (int g = 0; g < 199 / 10 + 1; ++g) {
             const int n = g < 19 ? 10 : 9;
             const auto [x, y] = ort();
             gruppenname = QStringLiteral("Gruppe");
-            stempel(gruppenanfangerzeugen());
+            // The extent a group takes from its members, not what the last selection left.
+            bereichxmin = x;
+            bereichymin = y;
+            bereichxmax = x + 35;
+            bereichymax = y + 35;
+            if (mit(kLinien))
+                stempel(gruppenanfangerzeugen());
             for (int i = 0; i < n; ++i) {
                 const double ax = x + z(20), ay = y + z(20), bx = ax + z(15), by = ay + z(15);
+                if (!mit(kLinien))
+                    continue;
                 stempel(linieerzeugen(inzeichnung, 0, 0, ax, ay, bx, by, 0));
                 linienmitten().emplace_back((ax + bx) / 2, (ay + by) / 2);
             }
-            stempel(gruppenendeerzeugen());
+            if (mit(kLinien))
+                stempel(gruppenendeerzeugen());
         }
         const auto [x, y] = ort();
-        stempel(bitmaperzeugen(inzeichnung, bild, x, y, x + 20, y, x, y + 20, 0));
+        if (mit(kBilder))
+            stempel(bitmaperzeugen(inzeichnung, bild, x, y, x + 20, y, x, y + 20, 0));
     }
     std::vector<std::int32_t> v;
     raumindexabfragen(0, 0, 1, 1, objektanzahl, true, true, v);
@@ -152,11 +175,13 @@ void Fenster(benchmark::State &state)
         state.SkipWithError("the frame selected nothing");
 }
 
-void Eingepasst(benchmark::State &state)
+// The whole drawing fitted into a 1920 × 1080 window; it must show at least one dark pixel for
+// every `je` objects.
+void eingepasst(benchmark::State &state, int tausende, Art art, bool index, qint64 je)
 {
     constexpr int kBreite = 1920, kHoehe = 1080;
-    zeichnung(static_cast<int>(state.range(0)));
-    raumindexaus = state.range(1) == 0;
+    zeichnung(tausende, art);
+    raumindexaus = !index;
     zoomfaktor = (kSeite + 100) / kHoehe;
     bildversatzx = static_cast<int>(kSeite / 2 - zoomfaktor * kBreite / 2);
     bildversatzy = -50;
@@ -173,8 +198,21 @@ void Eingepasst(benchmark::State &state)
     state.counters["dunkle_pixel"] = static_cast<double>(dunkel);
     // The whole program's, holding the drawing and its index.
     state.counters["rss_MiB"] = rssmib();
-    if (dunkel < kBreite * kHoehe / 20)
+    if (dunkel < objektanzahl / je)
         state.SkipWithError("the picture does not show the drawing");
+}
+
+void Eingepasst(benchmark::State &state)
+{
+    eingepasst(state, static_cast<int>(state.range(0)), kAlle, state.range(1) != 0, 10);
+}
+
+// Where the time of the mixed drawing's redraw goes: each kind of the 1M drawing alone.
+void EingepasstArt(benchmark::State &state)
+{
+    const auto art = static_cast<Art>(state.range(0));
+    state.SetLabel(kArtnamen[art]);
+    eingepasst(state, 1000, art, true, 20);
 }
 
 } // namespace
@@ -187,5 +225,6 @@ BENCHMARK(Eingepasst)
     ->ArgNames({"tausend", "index"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
+BENCHMARK(EingepasstArt)->DenseRange(kBoegen, kBilder)->ArgName("art")->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 int main(int argc, char **argv) { return bildschirmlosmessen<QGuiApplication>(argc, argv); }
