@@ -629,12 +629,13 @@ void texte(const Lauf &l, std::int32_t i)
 // one-pixel strokes are set straight into the image. Everything else goes the general way.
 // Lines the spatial index keeps a copy of are drawn from that copy, without their records,
 // wherever its float end points round to the same pixels as the stored ones.
+// The picture an export makes of the selection (the symbol preview) takes the same path: there
+// the filter's verdict is the line's selection mark, and the colour its own.
 class Schnelllinien {
 public:
     // Off for a render of a single object, which never asks it: no set-up then.
     Schnelllinien(const Lauf &l, bool genutzt)
-        : m_l(l), m_aktiv(genutzt && !schnelllinienaus && l.bildschirm && !l.drucker && !l.wmf && exportvorbereitet != 1
-                          && !(metafileexport == 1 && (folienexport == 1 || systemexport == 1)))
+        : m_l(l), m_auswahl(auswahlbild(l)), m_aktiv(genutzt && !schnelllinienaus && (bildschirmbild(l) || m_auswahl))
     {
         if (!m_aktiv)
             return;
@@ -688,6 +689,19 @@ public:
     }
 
 private:
+    static bool bildschirmbild(const Lauf &l)
+    {
+        return l.bildschirm && !l.drucker && !l.wmf && exportvorbereitet != 1
+               && !(metafileexport == 1 && (folienexport == 1 || systemexport == 1));
+    }
+    // The filter lets exactly the selected objects through; the colour getter's other rules
+    // (the module's red, the grey of a views print) stay with the general path.
+    static bool auswahlbild(const Lauf &l)
+    {
+        return exportvorbereitet == 1 && !l.bildschirm && !l.drucker && !l.wmf && lemodulaktiv != 1
+               && ansichtendruck != 1;
+    }
+
     // The screen colour of an unselected line follows from these fields alone. The last one
     // is kept while only lines drawn here follow: the globals the colour getter sets are then
     // still the ones it left.
@@ -732,6 +746,15 @@ private:
         const std::int8_t schritt = erzeugungsschritte[static_cast<std::size_t>(i)];
         if (schritt <= 0 || schritt > aktuellerundoschritt || (gruppentiefe != 0 && gruppesichtbar != 1))
             return 0;
+        if (m_auswahl) {
+            if (markierungen[static_cast<std::size_t>(i)] != 1)
+                return 0;
+            ++gezeichnet;
+            objektlinienanfang = 0;
+            objektlinienende = 0;
+            weiter = true;
+            return m.farbe.stift;
+        }
         const std::uint8_t ebene = m.farbe.ebene, folie = m.farbe.folie;
         std::uint8_t &urteil = m_urteile[(typ == otWandlinie ? 65536u : 0u) + ebene * 256u + folie];
         if (urteil == 0) {
@@ -765,8 +788,8 @@ private:
     void strichzeichnen(std::int32_t i, const Merkmale &m, std::uint32_t klasse, std::uint8_t stift, double x1,
                         double y1, double x2, double y2, Runden runden = nullptr)
     {
-        std::int32_t farbe = farbevon(i, m.farbe, klasse, gewaehlt(i));
-        if (markerpunkteanzeige == 1)
+        std::int32_t farbe = farbevon(i, m.farbe, klasse, !m_auswahl && gewaehlt(i));
+        if (markerpunkteanzeige == 1 && !m_auswahl)
             farbe = 0xFFFFFF;
         Leinwand &c = *m_l.c;
         if (m_breiten[stift] == 1) {
@@ -881,7 +904,7 @@ private:
         if (m_farbegueltig && gewaehlt == m_farbgewaehlt && klasse != 0 && klasse == m_farbklasse)
             return m_farbe;
         if (!m_farbegueltig || gewaehlt != m_farbgewaehlt || !(s == m_farbschluessel)) {
-            m_farbe = getzeichenfarbe(i);
+            m_farbe = m_auswahl ? getanzeigefarbe(i) : getzeichenfarbe(i);
             m_farbschluessel = s;
             m_farbgewaehlt = gewaehlt;
             m_farbegueltig = true;
@@ -891,6 +914,7 @@ private:
     }
 
     const Lauf &m_l;
+    const bool m_auswahl;
     const bool m_aktiv;
     std::vector<std::uint8_t> m_urteile; // known | visible << 1 | sets the style global << 2
     std::uint8_t m_breiten[256] = {};
@@ -1042,6 +1066,15 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
                        std::int32_t links, std::int32_t oben, std::int32_t rechts,
                        std::int32_t unten, double zoom, double massstabargument)
 {
+    zeichnungzeichnenfein(c, erster, letzter, versatzx, versatzy, breite, hoehe, links, oben, rechts, unten, zoom,
+                          massstabargument);
+}
+
+void zeichnungzeichnenfein(Leinwand &c, std::int32_t erster, std::int32_t letzter, double versatzx,
+                           double versatzy, std::int32_t breite, std::int32_t hoehe, std::int32_t links,
+                           std::int32_t oben, std::int32_t rechts, std::int32_t unten, double zoom,
+                           double massstabargument)
+{
     ++zeichnungslaeufe;
     Renderkontext &k = renderkontext();
     if (&c == k.zeichenpuffer && modulblockiert())
@@ -1081,7 +1114,7 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
     markierungsrahmenaktiv = 0;
 
     const bool bildschirm = istbildschirm(&c);
-    const Lauf lauf{&c, double(versatzx), double(versatzy), zoom, double(links), double(oben),
+    const Lauf lauf{&c, versatzx, versatzy, zoom, double(links), double(oben),
                     double(rechts), double(unten), breite, hoehe, massstabargument, bildschirm,
                     &c == k.drucker, &c == k.exportmetafile};
 

@@ -12,6 +12,11 @@ void zeichnungzeichnen(Leinwand &c, std::int32_t erster, std::int32_t letzter, s
                        std::int32_t versatzy, std::int32_t breite, std::int32_t hoehe,
                        std::int32_t links, std::int32_t oben, std::int32_t rechts,
                        std::int32_t unten, double zoom, double massstab);
+// The same with an offset in fractions of a unit, for a picture placed to the sub-pixel.
+void zeichnungzeichnenfein(Leinwand &c, std::int32_t erster, std::int32_t letzter, double versatzx,
+                           double versatzy, std::int32_t breite, std::int32_t hoehe, std::int32_t links,
+                           std::int32_t oben, std::int32_t rechts, std::int32_t unten, double zoom,
+                           double massstab);
 
 // Set by tests and benches: every line then takes the general path, for comparison.
 extern bool schnelllinienaus;

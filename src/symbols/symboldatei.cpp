@@ -29,7 +29,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -1108,27 +1107,20 @@ void Schreiber::metafile(std::int32_t p)
     k.eingebettet(daten);
 }
 
-// The 64 × 64 preview: the selection drawn through a transform, so the drawing itself is never
-// scaled for it.
+// The 64 × 64 preview: the selection drawn at an offset of fractions of a unit, so the drawing
+// itself is never scaled for it, onto the canvas's own picture, where thin lines are set
+// straight into it.
 QByteArray vorschaubmp(double xmin, double ymin, double breite, double hoehe)
 {
-    QImage bild(64, 64, QImage::Format_RGB888);
-    bild.fill(Qt::white);
     const double groesser = std::max(breite, hoehe) > 0 ? std::max(breite, hoehe) : 1.0;
-    // 56 pixels for the larger side, about one pixel of margin.
+    // 56 pixels for the larger side, one pixel of margin.
     const double zoom = groesser / 56.0;
-    // clamped: a file's objects may lie beyond the 32-bit range, the transform keeps the rest
-    const std::int32_t vx = zd::roundToInt(std::floor(xmin));
-    const std::int32_t vy = zd::roundToInt(std::floor(ymin));
-    {
-        QPainter maler(&bild);
-        maler.translate((vx - xmin) / zoom + 2.0, (vy - ymin) / zoom + 2.0);
-        zd::Leinwand c(&maler, QSize(64, 64));
-        const std::uint8_t kaf = keineauswahlfarbe;
-        keineauswahlfarbe = 1;
-        zeichnungzeichnen(c, 1, objektanzahl, vx, vy, 64, 64, -64, -64, 128, 128, zoom, massstab);
-        keineauswahlfarbe = kaf;
-    }
+    zd::Leinwand c(QSize(64, 64), zd::Pixelformat::Bit24);
+    const std::uint8_t kaf = keineauswahlfarbe;
+    keineauswahlfarbe = 1;
+    zeichnungzeichnenfein(c, 1, objektanzahl, xmin - zoom, ymin - zoom, 64, 64, -64, -64, 128, 128, zoom, massstab);
+    keineauswahlfarbe = kaf;
+    const QImage bild = c.bild().convertToFormat(QImage::Format_RGB888);
     QByteArray daten;
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);

@@ -26,11 +26,14 @@ class Bildschirmlinien : public Render {
 protected:
     // How far the clip box reaches beyond the canvas.
     int m_rand = 40;
+    // Off for a canvas of its own, as an export's picture of the selection has.
+    bool m_bildschirm = true;
 
     void TearDown() override
     {
         schnelllinienaus = false;
         makroeingabe = 0;
+        exportvorbereitet = 0;
         Render::TearDown();
     }
 
@@ -41,7 +44,8 @@ protected:
     {
         constexpr int W = 240, H = 160;
         Leinwand c(QSize(W, H), format);
-        renderkontext().zeichenpuffer = &c;
+        if (m_bildschirm)
+            renderkontext().zeichenpuffer = &c;
         if (vorbereiten)
             vorbereiten(c);
         schnelllinienaus = !schnell;
@@ -327,4 +331,67 @@ TEST_F(Bildschirmlinien, SamePictureAfterLineAttributesChangeBetweenRedraws)
     }
     ASSERT_GT(geaendert, 300);
     gleich(1.5, 300, 400);
+}
+
+// An export's picture of the selection (the symbol preview) on a canvas of its own: only the
+// selected lines, each in its own colour, whatever the screen shows of layers, markers or
+// selection colours.
+TEST_F(Bildschirmlinien, SamePictureOfTheSelectionAnExportDraws)
+{
+    struct Zustand {
+        const char *name;
+        std::function<void()> setzen;
+    };
+    const Zustand zustaende[] = {
+        {"half the lines selected", [] {}},
+        {"runs of selected lines alike but for the mark", [] {
+             for (std::int32_t p = 1; p <= objektanzahl; ++p)
+                 if (objekttypen[static_cast<std::size_t>(p)] == otLinie) {
+                     tliniendaten &d = linienpool[poolindizes[static_cast<std::size_t>(p)]];
+                     d.stift = 2;
+                     d.farbe = 0x405060;
+                     d.planteil = d.folie = 1;
+                     d.zweifarbig = 0;
+                 }
+         }},
+        {"hidden layers and lines", [] {
+             allesichtbar = 0;
+             planteilanzeige = 2;
+             planteilsichtbar[2] = 0;
+             liniensichtbar = 0;
+         }},
+        {"selection colours and white markers on the screen", [] {
+             markierungsfarbmodus = 1;
+             auswahlvorhanden = 1;
+             markerpunkteanzeige = 1;
+             stiftbreitenanzeigen = 1;
+         }},
+        {"grey layers", [] {
+             graueplanteile = 1;
+             grauefolien = 1;
+             aktivesplanteil = 3;
+             foliennamen[3][2] = QStringLiteral("Zwei");
+         }},
+    };
+    m_bildschirm = false;
+    for (const Zustand &z : zustaende) {
+        SCOPED_TRACE(z.name);
+        zdtest::renderzustandruecksetzen();
+        zeichnungbauen(17);
+        stiftbreitenanzeigen = 0;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            markierungen[static_cast<std::size_t>(p)] = p / 3 % 2;
+        z.setzen();
+        exportvorbereitet = 1;
+        gleich(1.5, 300, 400, zd::Pixelformat::Bit24, [](Leinwand &c) { c.fuellen(QRect(0, 0, 240, 160), 0x808080); });
+        gleich(0.8, 450, 450);
+        exportvorbereitet = 0;
+    }
+    // The selection alone: without a mark nothing shows.
+    std::fill(markierungen.begin(), markierungen.end(), 0);
+    exportvorbereitet = 1;
+    const Bild leer = zeichnen(true, 1.5, 300, 400);
+    for (int y = 0; y < leer.bild.height(); ++y)
+        for (int x = 0; x < leer.bild.width(); ++x)
+            ASSERT_EQ(leer.bild.pixel(x, y), leer.bild.pixel(0, 0));
 }
