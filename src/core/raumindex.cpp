@@ -1895,17 +1895,40 @@ void raumindexkopien(const std::vector<std::pair<std::int32_t, std::int32_t>> &p
     for (const auto &[alt, neu] : paare)
         hoechster = std::max({hoechster, alt, neu});
     slotplatz(x, hoechster);
-    for (const auto &[alt, neu] : paare) {
+    // The cell of the original whose entry the copy takes, or kKeine: a copy of a line waiting,
+    // unsettled or in no cell is found by the next walk as before.
+    const auto zellevon = [&x](std::int32_t alt, std::int32_t neu) {
         if (alt < 1 || neu < 1 || x.zelle[static_cast<std::size_t>(neu)] != kKeine
             || x.vorgemerkt[static_cast<std::size_t>(alt)] != 0)
-            continue;
+            return kKeine;
         const std::int32_t z = x.zelle[static_cast<std::size_t>(alt)];
-        // Waiting, unsettled or in no cell: the copy is found by the next walk as before.
-        if (z < 0 || z == kUnsicher)
+        return z < 0 || z == kUnsicher ? kKeine : z;
+    };
+    // The originals of a large snapshot lie in cells all over the index: their entries are
+    // rewritten a block of neighbouring cells at a time, so the writes stay in the cache.
+    struct Umschrieb {
+        std::int32_t zelle, fach, neu;
+    };
+    int schub = 0;
+    while ((x.zellen.size() >> schub) > 4096)
+        ++schub;
+    std::vector<std::size_t> anfang((x.zellen.size() >> schub) + 2, 0);
+    for (const auto &[alt, neu] : paare)
+        if (const std::int32_t z = zellevon(alt, neu); z != kKeine)
+            ++anfang[(static_cast<std::size_t>(z) >> schub) + 1];
+    for (std::size_t k = 1; k < anfang.size(); ++k)
+        anfang[k] += anfang[k - 1];
+    std::vector<Umschrieb> umschriebe(anfang.back());
+    for (const auto &[alt, neu] : paare)
+        if (const std::int32_t z = zellevon(alt, neu); z != kKeine)
+            umschriebe[anfang[static_cast<std::size_t>(z) >> schub]++] = {z, x.fach[static_cast<std::size_t>(alt)], neu};
+    for (const Umschrieb &u : umschriebe)
+        x.zellen[static_cast<std::size_t>(u.zelle)].eintraege[static_cast<std::size_t>(u.fach)] = u.neu;
+    for (const auto &[alt, neu] : paare) {
+        if (zellevon(alt, neu) == kKeine)
             continue;
         const auto a = static_cast<std::size_t>(alt), n = static_cast<std::size_t>(neu);
-        x.zellen[static_cast<std::size_t>(z)].eintraege[static_cast<std::size_t>(x.fach[a])] = neu;
-        x.zelle[n] = z;
+        x.zelle[n] = x.zelle[a];
         x.fach[n] = x.fach[a];
         x.klasse[n] = x.klasse[a];
         x.strecken[n] = x.strecken[a];
