@@ -623,26 +623,29 @@ void texte(const Lauf &l, std::int32_t i)
                  punktex[4], punktey[4], w, ausrichtung, font, h, winkel, farbe, hintergrund, textstilbyte1);
 }
 
-// Plain lines on a screen canvas (solid style, no line ends or marker, not selected or
-// highlighted, no wall band) skip the general path: the display filter's verdict is asked once
-// per type, layer and sub-layer and then reused, with the globals it leaves behind, and
-// one-pixel strokes are set straight into the image. Everything else goes the general way.
-// Lines the spatial index keeps a copy of are drawn from that copy, without their records,
-// wherever its float end points round to the same pixels as the stored ones.
+// Plain lines on a screen canvas or the export picture (solid style, no line ends or marker, no
+// wall band) skip the general path: the display filter's verdict is asked once per type, layer
+// and sub-layer and then reused, with the globals it leaves behind, and one-pixel strokes are
+// set straight into the image. Everything else goes the general way. Lines the spatial index
+// keeps a copy of are drawn from that copy, without their records, wherever its float end points
+// round to the same pixels as the stored ones.
 // The picture an export makes of the selection (the symbol preview) takes the same path: there
 // the filter's verdict is the line's selection mark, and the colour its own.
 class Schnelllinien {
 public:
-    // Off for a render of a single object, which never asks it: no set-up then.
-    Schnelllinien(const Lauf &l, bool genutzt)
-        : m_l(l), m_auswahl(auswahlbild(l)), m_aktiv(genutzt && !schnelllinienaus && (bildschirmbild(l) || m_auswahl))
+    // Off for a render of a single object, which never asks it: no set-up then. mitkopie: the
+    // index may be brought up to date for its copy.
+    Schnelllinien(const Lauf &l, bool genutzt, bool mitkopie)
+        : m_l(l), m_auswahl(auswahlbild(l)),
+          m_aktiv(genutzt && !schnelllinienaus && (bildschirmbild(l) || ausgabebild(l) || m_auswahl))
     {
         if (!m_aktiv)
             return;
         m_urteile.assign(2 * 256 * 256, 0);
         for (int s = 0; s < 256; ++s)
             m_breiten[s] = static_cast<std::uint8_t>(std::clamp(stiftbreitepixel(static_cast<std::uint8_t>(s), 1), 0, 255));
-        kopievorbereiten();
+        if (mitkopie)
+            kopievorbereiten();
     }
 
     // True when the object at i was dealt with here, drawn or left out as the general path
@@ -692,6 +695,12 @@ private:
     static bool bildschirmbild(const Lauf &l)
     {
         return l.bildschirm && !l.drucker && !l.wmf && exportvorbereitet != 1
+               && !(metafileexport == 1 && (folienexport == 1 || systemexport == 1));
+    }
+    // The export picture (a PDF page, a raster print's band, a picture export).
+    static bool ausgabebild(const Lauf &l)
+    {
+        return !l.bildschirm && l.c == renderkontext().pmultiimage1 && !l.drucker && !l.wmf && exportvorbereitet != 1
                && !(metafileexport == 1 && (folienexport == 1 || systemexport == 1));
     }
     // The filter lets exactly the selected objects through; the colour getter's other rules
@@ -775,7 +784,8 @@ private:
         if (!(urteil & 2))
             return 0;
         ++gezeichnet;
-        setgezeichnet(i, 1);
+        if (m_l.bildschirm)
+            setgezeichnet(i, 1);
         objektlinienanfang = 0;
         objektlinienende = 0;
         weiter = true;
@@ -789,7 +799,7 @@ private:
                         double y1, double x2, double y2, Runden runden = nullptr)
     {
         std::int32_t farbe = farbevon(i, m.farbe, klasse, !m_auswahl && gewaehlt(i));
-        if (markerpunkteanzeige == 1 && !m_auswahl)
+        if (markerpunkteanzeige == 1 && m_l.bildschirm)
             farbe = 0xFFFFFF;
         Leinwand &c = *m_l.c;
         if (m_breiten[stift] == 1) {
@@ -898,13 +908,14 @@ private:
         return true;
     }
 
-    // A class of the copy has one key, so the same class needs no comparison.
+    // A class of the copy has one key, so the same class needs no comparison. Pictures for
+    // output take the colour the display options give, without the selection's.
     std::int32_t farbevon(std::int32_t i, const Farbschluessel &s, std::uint32_t klasse, bool gewaehlt)
     {
         if (m_farbegueltig && gewaehlt == m_farbgewaehlt && klasse != 0 && klasse == m_farbklasse)
             return m_farbe;
         if (!m_farbegueltig || gewaehlt != m_farbgewaehlt || !(s == m_farbschluessel)) {
-            m_farbe = m_auswahl ? getanzeigefarbe(i) : getzeichenfarbe(i);
+            m_farbe = m_l.bildschirm ? getzeichenfarbe(i) : getanzeigefarbe(i);
             m_farbschluessel = s;
             m_farbgewaehlt = gewaehlt;
             m_farbegueltig = true;
@@ -978,6 +989,14 @@ int prozent(std::int64_t i, std::int64_t letzter)
     return static_cast<int>(q);
 }
 
+// A render made once walks the list when two fifths of it or more are new to the index: taking
+// them in would cost more than the walk saves.
+bool ohneindex(std::int32_t erster, std::int32_t ende)
+{
+    const auto anzahl = static_cast<std::int64_t>(ende) - std::max(erster, 1) + 1;
+    return einmaligzeichnen && std::int64_t(raumindexausstehend()) * 5 >= anzahl * 2;
+}
+
 // The positions a render over the whole list must visit, from the spatial index: the lines
 // meeting the clip box (the others fail the line's own visibility test), every other object
 // and every group marker. False when every position is to be visited: on a printer, which
@@ -985,7 +1004,7 @@ int prozent(std::int64_t i, std::int64_t letzter)
 bool zeichenkandidaten(const Lauf &l, std::int32_t erster, std::int32_t ende, std::vector<std::int32_t> &liste,
                        std::vector<std::int32_t> &slotliste)
 {
-    if (l.drucker || ende - erster < 1024)
+    if (l.drucker || ende - erster < 1024 || ohneindex(erster, ende))
         return false;
     // One pixel and a little more, so rounding never drops a line the test would keep.
     const double rand = l.zoom * 1.001 + 1e-9;
@@ -993,16 +1012,13 @@ bool zeichenkandidaten(const Lauf &l, std::int32_t erster, std::int32_t ende, st
     const double ymin = l.oben * l.zoom + l.vy - rand, ymax = l.unten * l.zoom + l.vy + rand;
     if (!(std::isfinite(xmin) && std::isfinite(xmax) && std::isfinite(ymin) && std::isfinite(ymax)))
         return false;
-    const auto anzahl = static_cast<std::int64_t>(ende - std::max(erster, 1) + 1);
-    if (einmaligzeichnen && std::int64_t(raumindexausstehend()) * 5 >= anzahl * 2)
-        return false;
     double ax, ay, bx, by;
     const bool unbegrenzt = raumindexgesamtausdehnung(ax, ay, bx, by);
     if (!unbegrenzt && xmin <= ax && ymin <= ay && xmax >= bx && ymax >= by)
         return false;
     // Two fifths of the list or more in every answer (a large edit not settled yet): gathering
     // and sorting the answer costs more than the walk saves.
-    if (raumindexueberall() * 5 >= static_cast<std::size_t>(anzahl) * 2)
+    if (raumindexueberall() * 5 >= static_cast<std::size_t>(ende - std::max(erster, 1) + 1) * 2)
         return false;
     // A macro's drawing draws its polygons wherever they lie.
     if (!raumindexabfragen(xmin, ymin, xmax, ymax, ende, true, true, liste, &slotliste, makrozeichnen != 1))
@@ -1127,7 +1143,7 @@ void zeichnungzeichnenfein(Leinwand &c, std::int32_t erster, std::int32_t letzte
     std::vector<std::int32_t> liste, slotliste;
     const bool indiziert = !einzeln && zeichenkandidaten(lauf, erster, ende, liste, slotliste);
     std::size_t naechster = 0;
-    Schnelllinien schnell(lauf, !einzeln);
+    Schnelllinien schnell(lauf, !einzeln, !einzeln && !ohneindex(erster, ende));
     const bool fortschritt = !einzeln && makrozeichnen == 0 && letzter > 0;
     // The percentage only changes from about here on; below it, no division per object.
     std::int64_t fortschrittab = 0;

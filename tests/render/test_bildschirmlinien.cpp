@@ -1,6 +1,6 @@
-// Plain lines on the screen take a lean path through the renderer; every picture must be the
-// one the general path paints, whatever mixes of layers, selections, styles, pens, groups,
-// undo stamps, pen modes and clips the drawing and the canvas hold.
+// Plain lines on the screen and on the export picture take a lean path through the renderer;
+// every picture must be the one the general path paints, whatever mixes of layers, selections,
+// styles, pens, groups, undo stamps, pen modes and clips the drawing and the canvas hold.
 #include "renderfixture.h"
 
 #include "core/attributzugriff.h"
@@ -28,6 +28,8 @@ protected:
     int m_rand = 40;
     // Off for a canvas of its own, as an export's picture of the selection has.
     bool m_bildschirm = true;
+    // Drawn as the export picture instead of the screen's back buffer.
+    bool m_ausgabe = false;
 
     void TearDown() override
     {
@@ -37,22 +39,24 @@ protected:
         Render::TearDown();
     }
 
-    // The render on a canvas that counts as the screen's back buffer, with what it leaves
-    // behind in the globals that later objects read.
+    // The render on a canvas that counts as the screen's back buffer (or the export picture),
+    // with what it leaves behind in the globals that later objects read.
     Bild zeichnen(bool schnell, double zoom, int vx, int vy, zd::Pixelformat format = zd::Pixelformat::Bit24,
                   const std::function<void(Leinwand &)> &vorbereiten = {})
     {
         constexpr int W = 240, H = 160;
         Leinwand c(QSize(W, H), format);
-        if (m_bildschirm)
-            renderkontext().zeichenpuffer = &c;
+        Leinwand *eigen = nullptr;
+        Leinwand *&ziel = m_ausgabe ? renderkontext().pmultiimage1 : m_bildschirm ? renderkontext().zeichenpuffer : eigen;
+        Leinwand *const vorher = ziel;
+        ziel = &c;
         if (vorbereiten)
             vorbereiten(c);
         schnelllinienaus = !schnell;
         objektlinienstil = 7;
         objektzweitfarbe = 3;
         zeichnungzeichnen(c, 1, objektanzahl, vx, vy, W, H, -m_rand, -m_rand, W + m_rand, H + m_rand, zoom, 1);
-        renderkontext().zeichenpuffer = nullptr;
+        ziel = vorher;
         Bild b{c.bild().copy(), {}, objektfolie, objektlinienanfang, objektzweifarbig, objektgegraut,
                objektlinienstil, objektzweitfarbe};
         b.marken.assign(zeichenmarken.begin(), zeichenmarken.begin() + objektanzahl + 1);
@@ -60,8 +64,19 @@ protected:
         return b;
     }
 
+    // On the screen and on the export picture, which takes the colours the display options give
+    // without the selection's and marks nothing as painted.
     void gleich(double zoom, int vx, int vy, zd::Pixelformat format = zd::Pixelformat::Bit24,
                 const std::function<void(Leinwand &)> &vorbereiten = {})
+    {
+        for (const bool ausgabe : {false, true}) {
+            SCOPED_TRACE(ausgabe ? "export picture" : "screen");
+            m_ausgabe = ausgabe;
+            gleichauf(zoom, vx, vy, format, vorbereiten);
+        }
+        m_ausgabe = false;
+    }
+    void gleichauf(double zoom, int vx, int vy, zd::Pixelformat format, const std::function<void(Leinwand &)> &vorbereiten)
     {
         const Bild allgemein = zeichnen(false, zoom, vx, vy, format, vorbereiten);
         const Bild schnell = zeichnen(true, zoom, vx, vy, format, vorbereiten);
@@ -253,13 +268,15 @@ TEST_F(Bildschirmlinien, SamePictureWithTheCanvasInOtherModesAndClips)
          }},
         {"clip outside", [](Leinwand &c) { c.setClipRect(QRect(-50, -50, 10, 10)); }},
     };
-    for (const Vorbereitung &v : faelle) {
-        SCOPED_TRACE(v.name);
-        const Bild allgemein = zeichnen(false, 1.5, 300, 400, zd::Pixelformat::Bit24, v.setzen);
-        const Bild schnell = zeichnen(true, 1.5, 300, 400, zd::Pixelformat::Bit24, v.setzen);
-        EXPECT_TRUE(schnell.bild == allgemein.bild);
-        EXPECT_EQ(schnell.marken, allgemein.marken);
-    }
+    for (const bool ausgabe : {false, true})
+        for (const Vorbereitung &v : faelle) {
+            SCOPED_TRACE(::testing::Message() << v.name << (ausgabe ? " on the export picture" : ""));
+            m_ausgabe = ausgabe;
+            const Bild allgemein = zeichnen(false, 1.5, 300, 400, zd::Pixelformat::Bit24, v.setzen);
+            const Bild schnell = zeichnen(true, 1.5, 300, 400, zd::Pixelformat::Bit24, v.setzen);
+            EXPECT_TRUE(schnell.bild == allgemein.bild);
+            EXPECT_EQ(schnell.marken, allgemein.marken);
+        }
 }
 
 // A window into a drawing large enough for the spatial index, fitted and zoomed in.
