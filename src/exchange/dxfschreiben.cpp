@@ -13,6 +13,7 @@
 #include "files/einstellungsgruppen.h"
 #include "layers/ebenen.h"
 #include "render/schraffurrender.h"
+#include "platform/altdatei.h"
 #include "platform/cp1252.h"
 #include "platform/rueckschreiben.h"
 
@@ -170,7 +171,7 @@ void hexanhaengen(std::string &t, unsigned long v)
 class Puffer : public DL_WriterA {
 public:
     // The text goes out to the device in blocks, so a large drawing needs no copy of it in memory.
-    explicit Puffer(QIODevice *datei) : DL_WriterA("/dev/null", DL_Codes::AC1015), datei(datei)
+    explicit Puffer(QIODevice *datei) : DL_WriterA("/dev/null", DL_Codes::AC1015), datei(datei), rueck(datei)
     {
         text.reserve(1 << 20);
     }
@@ -220,19 +221,27 @@ public:
         text += value;
         text += '\n';
     }
+    // Everything written on the disk, before the file is committed; false with the reason.
+    bool sichern(QString &fehler)
+    {
+        if (!leeren()) {
+            fehler = datei->errorString();
+            return false;
+        }
+        return rueck.sichern(fehler);
+    }
     mutable std::string text;
     mutable bool ok = true;
 
 private:
     QIODevice *datei;
-    mutable qint64 geschrieben = 0, angestossen = 0; // bytes in the file, and handed to the disk
     // The disk writes back while the rest is made, so the closing sync waits for the last part.
+    mutable zd::Rueckschreiben rueck;
     void ausgeben(const std::string &t) const
     {
         ok = ok && datei->write(t.data(), qint64(t.size())) == qint64(t.size());
-        geschrieben += qint64(t.size());
-        if (ok && zd::rueckschreibenanstossen(datei, angestossen, geschrieben - angestossen))
-            angestossen = geschrieben;
+        if (ok)
+            rueck.geschrieben(qint64(t.size()));
     }
     void code(int gc) const
     {
@@ -1052,12 +1061,17 @@ bool indateischreiben(const QString &pfad, QString &fehler)
     const QFileInfo info(pfad);
     Schreiber s(w, info.absolutePath() + QLatin1Char('/') + info.completeBaseName());
     s.schreiben();
-    if (!w.leeren() || f.size() == 0) {
-        fehler = f.errorString();
+    if (!w.sichern(fehler) || f.size() == 0) {
+        if (fehler.isEmpty())
+            fehler = f.errorString();
         f.cancelWriting();
         return false;
     }
-    if (!f.commit()) {
+    // the old file's blocks are freed in the background, not while the new one takes its name
+    const int alt = zd::altdateibehalten(pfad);
+    const bool ok = f.commit();
+    zd::altdateiloslassen(alt);
+    if (!ok) {
         fehler = f.errorString();
         return false;
     }

@@ -162,7 +162,7 @@ QByteArray BinaerLeser::bytes(qint64 n)
 // (the first full block starts it; after warten() the rest goes at once), else at once. After
 // a failed write the rest is dropped.
 struct BinaerSchreiber::Ausgabe {
-    explicit Ausgabe(QIODevice *g) : geraet(g), start(g->pos()) {}
+    explicit Ausgabe(QIODevice *g) : geraet(g), rueck(g) {}
     ~Ausgabe() { warten(); }
 
     // Hands block (its first n bytes) on and gives an empty one of the same size back.
@@ -202,6 +202,11 @@ struct BinaerSchreiber::Ausgabe {
             arbeit.notify_one();
             faden.join();
         }
+        QString grund;
+        if (!fehler && !rueck.sichern(grund)) {
+            fehler = true;
+            text = QStringLiteral("Schreibfehler: ") + grund;
+        }
         return !fehler;
     }
 
@@ -232,21 +237,13 @@ private:
             fehler = true;
             text = QStringLiteral("Schreibfehler: ") + geraet->errorString();
         }
-        geschrieben += n;
-        anstossen();
-    }
-
-    void anstossen()
-    {
-        if (!fehler && rueckschreibenanstossen(geraet, start + angestossen, geschrieben - angestossen))
-            angestossen = geschrieben;
+        if (!fehler)
+            rueck.geschrieben(n);
     }
 
     static constexpr std::size_t kBloeckeunterwegs = 8;
     QIODevice *geraet;
-    const qint64 start;      // the device's position when writing began
-    qint64 geschrieben = 0;
-    qint64 angestossen = 0;  // bytes handed to the disk
+    Rueckschreiben rueck; // the disk takes the first blocks while the rest is made
     std::thread faden;
     std::mutex m;
     std::condition_variable arbeit, platz;

@@ -492,6 +492,57 @@ TEST_F(Dxf, TheWriterReplacesTheTargetOnlyWhenItWroteEverything)
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
 }
 
+// A drawing of many MiB, its lines in runs laid out on several threads around other objects,
+// replaces an older file with exactly the text made in memory, every entity with a handle of
+// its own in the order written.
+TEST_F(Dxf, ALargeExportReplacesTheOldFileWithTheTextMadeInMemory)
+{
+    planteilnamen[2] = QStringLiteral("Bestand");
+    std::mt19937 zufall(61);
+    std::uniform_real_distribution<double> ort(4900, 5900);
+    auto linien = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            aktivesplanteil = std::uint8_t(1 + i / 700 % 2);
+            aktuellerstift = std::uint8_t(i / 3000 % 3);
+            const double x = ort(zufall), y = ort(zufall);
+            gestempelt(linieerzeugen(inzeichnung, i / 1000 % 5, 0, x, y, x + 3, y - 2, 0));
+        }
+    };
+    linien((1 << 17) + 9); // as many as the writer lays out in one run, and a few after them
+    gestempelt(bogenerzeugen(inzeichnung, 0, 0, 4960, 5070, 7, 7, 0, 360, 0, 0));
+    linien(9); // a short run between two objects
+    gestempelt(bogenerzeugen(inzeichnung, 0, 0, 4960, 5070, 7, 7, 0, 360, 0, 0));
+    linien(20000);
+    const QByteArray text = dxfbytes();
+    ASSERT_GT(text.size(), 4 << 20);
+
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath(QStringLiteral("plan.dxf"));
+    QFile alt(ziel);
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write(QByteArray(1 << 20, 'a'));
+    alt.close();
+    const Dxfergebnis r = dxfschreiben(ziel);
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    QFile f(ziel);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == text) << "the file is not the text made in memory";
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("plan.dxf")});
+
+    const qsizetype anfang = text.indexOf("ENTITIES\n"), ende = text.indexOf("ENDSEC\n", anfang);
+    ASSERT_GT(anfang, 0);
+    std::vector<qulonglong> handles;
+    for (qsizetype i = text.indexOf("\n  5\n", anfang); i > 0 && i < ende; i = text.indexOf("\n  5\n", i + 1)) {
+        const qsizetype von = i + 5;
+        bool zahl = false;
+        handles.push_back(text.mid(von, text.indexOf('\n', von) - von).toULongLong(&zahl, 16));
+        ASSERT_TRUE(zahl) << handles.size();
+    }
+    ASSERT_EQ(handles.size(), std::size_t((1 << 17) + 20020));
+    for (std::size_t k = 1; k < handles.size(); ++k)
+        ASSERT_EQ(handles[k], handles[k - 1] + 1) << k;
+}
+
 #ifdef __unix__
 TEST_F(Dxf, AnExportedFileGetsTheModeOfTheUmaskAndAReplacedOneKeepsItsMode)
 {
