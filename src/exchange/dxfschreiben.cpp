@@ -28,9 +28,10 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cctype>
+#include <atomic>
 #include <charconv>
 #include <array>
+#include <cstring>
 #include <cmath>
 #include <string_view>
 #include <cstdio>
@@ -141,29 +142,70 @@ void ganzanhaengen(std::string &t, int v)
     t += '\n';
 }
 
-void zahlanhaengen(std::string &t, double v)
+// The values as lines written through a pointer, which has room for them; each gives the end.
+constexpr std::size_t kZahlraum = 32;
+char *zahl(char *z, double v)
 {
-    const std::size_t n = t.size();
-    t.resize(n + 32);
-    char *a = t.data() + n;
-    char *e = std::to_chars(a, a + 28, v).ptr;
-    if (std::find_if(a, e, [](char c) { return c == '.' || c == 'e' || c == 'n'; }) == e) {
+    char *e = std::to_chars(z, z + 28, v).ptr;
+    if (std::find_if(z, e, [](char c) { return c == '.' || c == 'e' || c == 'n'; }) == e) {
         *e++ = '.';
         *e++ = '0';
     }
     *e++ = '\n';
-    t.resize(std::size_t(e - t.data()));
+    return e;
+}
+
+char *hex(char *z, unsigned long v)
+{
+    char b[2 * sizeof v];
+    int n = 0;
+    do {
+        b[n++] = "0123456789ABCDEF"[v & 15];
+        v >>= 4;
+    } while (v != 0);
+    while (n > 0)
+        *z++ = b[--n];
+    *z++ = '\n';
+    return z;
+}
+
+template <std::size_t N> char *wort(char *z, const char (&s)[N])
+{
+    std::memcpy(z, s, N - 1);
+    return z + N - 1;
+}
+
+void zahlanhaengen(std::string &t, double v)
+{
+    char b[kZahlraum];
+    t.append(b, std::size_t(zahl(b, v) - b));
 }
 
 void hexanhaengen(std::string &t, unsigned long v)
 {
-    char b[24];
-    const auto r = std::to_chars(b, b + sizeof b, v, 16);
-    for (char *c = b; c < r.ptr; ++c)
-        *c = char(std::toupper(static_cast<unsigned char>(*c)));
-    t.append(b, std::size_t(r.ptr - b));
-    t += '\n';
+    char b[kZahlraum];
+    t.append(b, std::size_t(hex(b, v) - b));
 }
+
+// Text written through a pointer into a block that grows, kept for the next use.
+struct Textblock {
+    std::unique_ptr<char[]> daten;
+    std::size_t raum = 0, laenge = 0;
+    // Room for n more bytes at the end.
+    char *platz(std::size_t n)
+    {
+        if (laenge + n > raum) {
+            const std::size_t neu = std::max(2 * raum, laenge + n);
+            auto d = std::make_unique_for_overwrite<char[]>(neu);
+            if (laenge > 0)
+                std::memcpy(d.get(), daten.get(), laenge);
+            daten = std::move(d);
+            raum = neu;
+        }
+        return daten.get() + laenge;
+    }
+    void bis(const char *ende) { laenge = std::size_t(ende - daten.get()); }
+};
 
 // dxflib's entity and table layouts, with the group pairs collected in memory: its own file
 // writer formats every number through printf and a stream, which takes seconds for a large
@@ -177,15 +219,15 @@ public:
     }
     bool leeren() const
     {
-        ausgeben(text);
+        ausgeben(text.data(), text.size());
         text.clear();
         return ok;
     }
     // Text made elsewhere, after what is written.
-    void anhaengen(const std::string &t) const
+    void anhaengen(const char *t, std::size_t n) const
     {
         leeren();
-        ausgeben(t);
+        ausgeben(t, n);
     }
     // The handles of n entities written elsewhere: the first of them.
     unsigned long handlesnehmen(unsigned long n) const
@@ -237,11 +279,11 @@ private:
     QIODevice *datei;
     // The disk writes back while the rest is made, so the closing sync waits for the last part.
     mutable zd::Rueckschreiben rueck;
-    void ausgeben(const std::string &t) const
+    void ausgeben(const char *t, std::size_t n) const
     {
-        ok = ok && datei->write(t.data(), qint64(t.size())) == qint64(t.size());
+        ok = ok && datei->write(t, qint64(n)) == qint64(n);
         if (ok)
-            rueck.geschrieben(qint64(t.size()));
+            rueck.geschrieben(qint64(n));
     }
     void code(int gc) const
     {
@@ -455,32 +497,72 @@ private:
         }
     }
 
-    // Lines are most of a drawing: runs of them are laid out as dxflib would, in parts side by
-    // side, each with the handles it would have had; a run is laid out while the one before is
-    // written, and written before anything after it.
+    // Lines are most of a drawing: runs of them are laid out as dxflib would, in parts on
+    // several threads, each line with the handle it would have had; a run is laid out while the
+    // one before is written, part after part as they are done, and written before anything
+    // after it. A short run is laid out at once.
     static constexpr std::size_t kLinienstapel = 1 << 17;
+    static constexpr std::size_t kTeil = 4096;
+    struct Teil {
+        std::size_t von = 0, bis = 0;
+        Textblock text;
+        std::atomic<bool> fertig{false};
+    };
     struct Lauf {
         std::vector<std::int32_t> linien;
-        std::vector<std::string> texte;
+        unsigned long erster = 0;
+        std::vector<Teil> teile;
+        std::atomic<std::size_t> naechster{0};
         std::vector<std::thread> faeden;
     };
     std::unique_ptr<Lauf> unterwegs;
+    std::vector<Textblock> frei; // blocks written out, for the next parts
 
+    Textblock block()
+    {
+        if (frei.empty())
+            return {};
+        Textblock b = std::move(frei.back());
+        frei.pop_back();
+        b.laenge = 0;
+        return b;
+    }
     void linienschreiben(std::vector<std::int32_t> &linien)
     {
         if (linien.empty())
             return;
+        const std::size_t n = linien.size();
+        const unsigned long erster = w.handlesnehmen(n);
+        const std::size_t teile = (n + kTeil - 1) / kTeil;
+        if (teile == 1) {
+            ausstehendeslinienschreiben();
+            Textblock t = block();
+            linienlegen(linien, 0, n, erster, t);
+            w.anhaengen(t.daten.get(), t.laenge);
+            frei.push_back(std::move(t));
+            linien.clear();
+            return;
+        }
         auto lauf = std::make_unique<Lauf>();
         lauf->linien.swap(linien);
-        const std::size_t n = lauf->linien.size();
-        const unsigned long erster = w.handlesnehmen(n);
-        const std::size_t teile = std::clamp<std::size_t>(n / 8192, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-        lauf->texte.resize(teile);
+        lauf->erster = erster;
+        lauf->teile = std::vector<Teil>(teile);
+        for (std::size_t k = 0; k < teile; ++k) {
+            Teil &t = lauf->teile[k];
+            t.von = n * k / teile;
+            t.bis = n * (k + 1) / teile;
+            t.text = block();
+        }
+        const std::size_t faeden = std::min<std::size_t>(teile, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
         Lauf *l = lauf.get();
-        for (std::size_t k = 0; k < teile; ++k)
-            lauf->faeden.emplace_back([this, l, k, n, teile, erster] {
-                const std::size_t von = n * k / teile, bis = n * (k + 1) / teile;
-                linienlegen(l->linien, von, bis, erster, l->texte[k]);
+        for (std::size_t k = 0; k < faeden; ++k)
+            lauf->faeden.emplace_back([this, l] {
+                for (std::size_t i; (i = l->naechster.fetch_add(1)) < l->teile.size();) {
+                    Teil &t = l->teile[i];
+                    linienlegen(l->linien, t.von, t.bis, l->erster, t.text);
+                    t.fertig.store(true, std::memory_order_release);
+                    t.fertig.notify_one();
+                }
             });
         ausstehendeslinienschreiben();
         unterwegs = std::move(lauf);
@@ -489,18 +571,21 @@ private:
     {
         if (!unterwegs)
             return;
+        for (Teil &t : unterwegs->teile) {
+            t.fertig.wait(false, std::memory_order_acquire);
+            w.anhaengen(t.text.daten.get(), t.text.laenge);
+            frei.push_back(std::move(t.text));
+        }
         for (std::thread &f : unterwegs->faeden)
             f.join();
-        for (const std::string &t : unterwegs->texte)
-            w.anhaengen(t);
         unterwegs.reset();
     }
     void linienlegen(const std::vector<std::int32_t> &linien, std::size_t von, std::size_t bis, unsigned long erster,
-                     std::string &t) const
+                     Textblock &t) const
     {
-        t.reserve((bis - von) * 240);
         std::uint64_t schluessel = ~std::uint64_t(0);
         std::string kopf;
+        t.platz((bis - von) * 200);
         for (std::size_t i = von; i < bis; ++i) {
             const tliniendaten &d = linienpool[poolindizes[std::size_t(linien[i])]];
             const std::uint64_t s = (std::uint64_t(std::uint32_t(d.farbe)) << 32) | (std::uint64_t(d.planteil) << 24)
@@ -509,19 +594,18 @@ private:
                 schluessel = s;
                 kopf = linienkopf(d);
             }
-            t += "  0\nLINE\n  5\n";
-            hexanhaengen(t, erster + i);
-            t += kopf;
             const Abbildung a = abbildung(d.planteil);
-            t += " 10\n";
-            zahlanhaengen(t, a.x(d.x1));
-            t += " 20\n";
-            zahlanhaengen(t, a.y(d.y1));
-            t += " 30\n0.0\n 11\n";
-            zahlanhaengen(t, a.x(d.x2));
-            t += " 21\n";
-            zahlanhaengen(t, a.y(d.y2));
-            t += " 31\n0.0\n";
+            char *z = t.platz(kopf.size() + 64 + 4 * kZahlraum);
+            z = wort(z, "  0\nLINE\n  5\n");
+            z = hex(z, erster + i);
+            std::memcpy(z, kopf.data(), kopf.size());
+            z += kopf.size();
+            z = zahl(wort(z, " 10\n"), a.x(d.x1));
+            z = zahl(wort(z, " 20\n"), a.y(d.y1));
+            z = zahl(wort(z, " 30\n0.0\n 11\n"), a.x(d.x2));
+            z = zahl(wort(z, " 21\n"), a.y(d.y2));
+            z = wort(z, " 31\n0.0\n");
+            t.bis(z);
         }
     }
     // A line's pairs between its handle and its points.
