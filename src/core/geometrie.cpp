@@ -306,6 +306,50 @@ void splinepunkt(int n, int k, double t, double &x, double &y)
     y = static_cast<double>(sy);
 }
 
+void splinekoeffizienten(const std::vector<long double> &y, std::vector<Splinesegment> &k)
+{
+    const int r = std::max<int>(static_cast<int>(y.size()) - 1, 2);
+    k.assign(r, Splinesegment{0, 0, 0, 0});
+    const auto Y = [&](int j) -> long double { return j < static_cast<int>(y.size()) ? y[j] : 0.0L; };
+    if (r == 2) {
+        k[0] = {Y(1), Y(1) - Y(0), 0, 0};
+        // Two straight segments through the three values.
+        k[1] = {Y(2), Y(2) - Y(1), 0, 0};
+        return;
+    }
+    std::vector<long double> d(r - 1), cj(r - 1);
+    long double den = 4;
+    d[0] = 3 * (Y(0) - 2 * Y(1) + Y(2)) / den;
+    for (int j = 1; j <= r - 2; ++j) {
+        cj[j] = 1 / den;
+        den = 4 - cj[j];
+        d[j] = (3 * (Y(j) - 2 * Y(j + 1) + Y(j + 2)) - d[j - 1]) / den;
+    }
+    for (int j = r - 3; j >= 0; --j)
+        d[j] = d[j] - cj[j + 1] * d[j + 1];
+    for (int j = 0; j < r; ++j) {
+        k[j].a = Y(j + 1);
+        k[j].c = j <= r - 2 ? d[j] : 0;
+    }
+    k[0].d = k[0].c / 3;
+    for (int j = 1; j < r; ++j)
+        k[j].d = (k[j].c - k[j - 1].c) / 3;
+    k[0].b = k[0].c * 2 / 3 + (Y(1) - Y(0));
+    for (int j = 1; j < r; ++j)
+        k[j].b = (2 * k[j].c + k[j - 1].c) / 3 + (Y(j + 1) - Y(j));
+}
+
+long double splinewert(const std::vector<Splinesegment> &k, long double x)
+{
+    if (k.empty())
+        return 0;
+    int j = static_cast<int>(std::trunc(x));
+    j = std::clamp(j, 0, static_cast<int>(k.size()) - 1);
+    const long double u = x - j - 1;
+    const Splinesegment &s = k[j];
+    return ((s.d * u + s.c) * u + s.b) * u + s.a;
+}
+
 int polygonclippen(int n, double xmin, double ymin, double xmax, double ymax)
 {
     constexpr double unendlich = 17523.6;

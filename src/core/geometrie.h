@@ -3,6 +3,7 @@
 // direction angles, line intersection, B-spline evaluation, clipping.
 // Coordinates have y growing downwards; angles are degrees counter-clockwise on the screen.
 #include <cstdint>
+#include <vector>
 
 double sinusgrad(float a);
 double cosinusgrad(float a);
@@ -36,6 +37,17 @@ void splineknoten(int n, int k, long double t);
 // For t at or beyond n + 1 there is no span: the basis values are all 0.
 void splinebasis(int n, int k, double t);
 void splinepunkt(int n, int k, double t, double &x, double &y);
+
+// Segment j of a natural cubic spline at the parameters 0..r, for u in [-1, 0] from parameter j
+// to j + 1: ((d u + c) u + b) u + a.
+struct Splinesegment {
+    long double a, b, c, d;
+};
+
+// Coefficients of the natural cubic spline through y[0..r] at the parameters 0..r; three
+// values or fewer give straight segments.
+void splinekoeffizienten(const std::vector<long double> &y, std::vector<Splinesegment> &k);
+long double splinewert(const std::vector<Splinesegment> &k, long double x);
 
 // Cohen-Sutherland: true when part of the segment lies in the rectangle; the end points are
 // moved onto it.

@@ -315,8 +315,10 @@ void getsplineart(std::int32_t p, std::uint8_t& art)
 
 void setsplineart(std::int32_t p, std::uint8_t art)
 {
-    if (objekttypen[p] == otSpline)
+    if (objekttypen[p] == otSpline && polygon(p).splineart != art) {
         polygon(p).splineart = art;
+        raumindexobjekt(p);
+    }
 }
 
 bool punktinpolygon(std::int32_t anzahl, double x, double y)

@@ -4,6 +4,7 @@
 #include "core/elemente.h"
 #include "core/geometrie.h"
 #include "core/globals.h"
+#include "core/kurvenausdehnung.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/textzugriff.h"
@@ -366,14 +367,15 @@ void polygonpunkte(std::int32_t p, Punktbesucher f)
             f(d->x[k], d->y[k]);
 }
 
-// A curve through the points may swing out beyond them.
+// A spline's curve through its points may swing out beyond them.
 bool polygonausdehnung(std::int32_t p, Objektbox &b)
 {
     const Tpolygondaten *d = polygonpool.holen(poolindizes[p]);
-    if (!d || d->splineart != 0 || d->punktanzahl < 1 || d->punktanzahl > punktpuffergroesse ||
+    if (!d || d->punktanzahl < 1 || d->punktanzahl > punktpuffergroesse ||
         d->x.size() <= d->punktanzahl || d->y.size() <= d->punktanzahl)
         return false;
-    return umrissausdehnung<polygonpool, polygonpunkte>(p, b);
+    const std::uint8_t art = objekttypen[p] == otSpline ? d->splineart : 0;
+    return kurvenausdehnung(d->x.data(), d->y.data(), d->punktanzahl, art, b) && !b.leer();
 }
 
 Fuellansicht polygonfuellung(std::int32_t p) { return fuellfelder(polygon(p)); }
@@ -711,13 +713,19 @@ void textumriss(std::int32_t p, Punktbesucher f)
         f(e[k], e[k + 1]);
 }
 
-// A project data name shows its value, whose width the record does not hold.
+// The frame the hit test and the renderer measure: a project data name as wide as the value
+// it shows now.
 bool textausdehnung(std::int32_t p, Objektbox &b)
 {
     const Tfliestextdaten *d = textpool.holen(poolindizes[p]);
-    if (!d || (d->zeilenanzahl >= 1 && d->zeilen[1].startsWith(QLatin1Char('$'))))
+    if (!d)
         return false;
-    return umrissausdehnung<textpool, textumriss>(p, b);
+    const double breite = d->zeilenanzahl >= 1 ? textrahmenbreite(d->zeilen[1], d->texthoehe, d->breite) : d->breite;
+    double e[8];
+    textrahmenvon(*d, breite, e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7]);
+    for (int k = 0; k < 8; k += 2)
+        b.punkt(e[k], e[k + 1]);
+    return !b.leer();
 }
 
 void textdrehen(std::int32_t p, const Drehung &r)
@@ -825,10 +833,9 @@ constexpr Objektart linienart(std::uint8_t typ, const char *name)
             punktespiegeln<linienpunkte>, linieskalieren};
 }
 
-constexpr Objektart polygonart(std::uint8_t typ, const char *name, bool mitausdehnung)
+constexpr Objektart polygonart(std::uint8_t typ, const char *name)
 {
-    return {typ, name, false, true, polygonpunkte, polygonpunkte,
-            mitausdehnung ? polygonausdehnung : keineausdehnung, polygonfuellung,
+    return {typ, name, false, true, polygonpunkte, polygonpunkte, polygonausdehnung, polygonfuellung,
             punkteverschieben<polygonpunkte>, punktedrehen<polygonpunkte>,
             punktespiegeln<polygonpunkte>, punkteskalieren<polygonpunkte>};
 }
@@ -851,13 +858,13 @@ constexpr std::array kArten{
     Objektart{otBogen, "Bogen", false, false, bogenpunkte, bogenumriss,
               umrissausdehnung<bogenpool, bogenumriss>, bogenfuellung,
               punkteverschieben<bogenpunkte>, bogendrehen, bogenspiegeln, bogenskalieren},
-    polygonart(otPolygon, "Polygon", true),
+    polygonart(otPolygon, "Polygon"),
     Objektart{otBezier, "Bézierkurve", false, false, bezierpunkte, bezierpunkte,
               umrissausdehnung<bezierpool, bezierpunkte>, bezierfuellung, punkteverschieben<bezierpunkte>,
               punktedrehen<bezierpunkte>, punktespiegeln<bezierpunkte>,
               punkteskalieren<bezierpunkte>},
-    polygonart(otSpline, "Spline", false),
-    polygonart(otVerlauf, "Verlauf", true),
+    polygonart(otSpline, "Spline"),
+    polygonart(otVerlauf, "Verlauf"),
     Objektart{otBemassung, "Bemaßung", false, false, bemassungpunkte, keinepunkte, keineausdehnung,
               keinefuellung, bemassungverschieben, bemassungdrehen, bemassungspiegeln,
               bemassungskalieren},

@@ -120,8 +120,9 @@ struct Objektart {
     // circle, vertices or control points, all four corners of a picture, a text's frame.
     // Dimensions and group markers have none (their extent is measured from what they show).
     void (*umriss)(std::int32_t p, Punktbesucher f);
-    // The extent of umriss; false for a kind that keeps none (curves that may swing beyond
-    // their points, dimensions, group markers, project data texts) or a missing record.
+    // The extent of umriss, of a spline the curve drawn from its points, of a text showing
+    // project data its frame as wide as the value now; false for a kind that keeps none
+    // (dimensions, group markers) or a missing record.
     bool (*ausdehnung)(std::int32_t p, Objektbox &b);
     Fuellansicht (*fuellung)(std::int32_t p);
     // mittext: a dimension's hand-placed text moves too

@@ -275,10 +275,11 @@ struct Wartend {
 // The other objects whose drawing and hit test stay within the extent of their stored points:
 // arcs (centre and larger radius), polygons and gradients drawn along their points, Bézier
 // curves (their four points), pictures and metafiles (their four corners), texts and comments
-// (their frame), wall reference lines (their ends), dimensions (what massausdehnung says, the
-// grip of their text growing with the zoom beyond it). Splines, texts showing project data,
-// angle symbols without their centre and guide-styled reference lines reach beyond their
-// points or by the drawing's state: they are part of every answer.
+// (their frame; of one showing project data as wide as its value now, measured again when the
+// values change), splines (the curve drawn from their points, core/kurvenausdehnung.h), wall
+// reference lines (their ends), dimensions (what massausdehnung says, the grip of their text
+// growing with the zoom beyond it). Angle symbols and guide-styled reference lines reach
+// beyond their points by the view: they are part of every answer.
 struct Restbox {
     float xmin, ymin, xmax, ymax;
 };
@@ -303,6 +304,11 @@ struct Restindex {
     std::vector<Textreichweite> reichweite;
     Textreichweite hoechstens;
     double massstand = 0; // what the extents were measured under
+    // Entries of texts showing project data (their width follows it), once each, and what the
+    // extents were measured under.
+    std::vector<std::uint8_t> projekt;
+    std::vector<std::uint32_t> projekttexte;
+    std::uint64_t projektstand = 0;
     // 0 in the grid, 1 outside it (new or changed: tested one by one), 2 part of every answer
     // (unsettled, or its extent is not finite).
     std::vector<std::uint8_t> art;
@@ -1233,6 +1239,25 @@ void restgitterbauen(Restindex &r)
     }
 }
 
+// A text whose first line may name a project data row is measured again when the project data
+// change.
+bool projekttext(std::int32_t p)
+{
+    const std::uint8_t typ = objekttypen[static_cast<std::size_t>(p)];
+    if (typ != otText && typ != otKommentar)
+        return false;
+    const Tfliestextdaten *d = textpool.holen(poolindizes[static_cast<std::size_t>(p)]);
+    return d && d->zeilenanzahl >= 1 && d->zeilen[1].startsWith(QLatin1Char('$'));
+}
+
+void projektmerken(Restindex &r, std::size_t i)
+{
+    if (r.projekt[i] == 0 && projekttext(r.positionen[i])) {
+        r.projekt[i] = 1;
+        r.projekttexte.push_back(static_cast<std::uint32_t>(i));
+    }
+}
+
 // The reported changes read: each entry's extent again.
 void restnachfuehren(Restindex &r)
 {
@@ -1246,6 +1271,7 @@ void restnachfuehren(Restindex &r)
             r.reichweite[i] = t;
             r.hoechstens.dazu(t);
             restausserhalb(r, i, 1);
+            projektmerken(r, i);
         } else {
             restausserhalb(r, i, 2);
         }
@@ -1330,6 +1356,8 @@ void restabschneiden(Restindex &r, std::int32_t ab)
     r.boxen.resize(k);
     r.reichweite.resize(k);
     r.art.resize(k);
+    r.projekt.resize(k);
+    std::erase_if(r.projekttexte, [k](std::uint32_t i) { return i >= k; });
     std::erase_if(r.ausserhalb, [k](std::uint32_t i) { return i >= k; });
     std::erase_if(r.geaendert, [k](std::uint32_t i) { return i >= k; });
     if (k < r.gerastert)
@@ -1352,6 +1380,8 @@ void restdazu(Index &x, std::int32_t p)
     r.art.push_back(0);
     r.ausserhalb.push_back(static_cast<std::uint32_t>(r.positionen.size() - 1));
     r.art.back() = 1;
+    r.projekt.push_back(0);
+    projektmerken(r, r.positionen.size() - 1);
 }
 
 // The entry of position p, or -1.
@@ -1427,10 +1457,25 @@ void massstandnachfuehren(Restindex &r)
             r.geaendert.push_back(static_cast<std::uint32_t>(i));
 }
 
+// The widths of texts showing project data follow the values.
+void projektstandnachfuehren(Restindex &r)
+{
+    if (r.projekttexte.empty())
+        return;
+    const std::uint64_t jetzt = projektdatenstand();
+    if (jetzt == r.projektstand)
+        return;
+    r.projektstand = jetzt;
+    for (const std::uint32_t i : r.projekttexte)
+        if (r.art[i] != 2)
+            r.geaendert.push_back(i);
+}
+
 void nachfuehren(Index &x)
 {
     positionennachfuehren(x);
     massstandnachfuehren(x.restindex);
+    projektstandnachfuehren(x.restindex);
     restnachfuehren(x.restindex);
     for (const std::int32_t s : x.geaendert) {
         x.vorgemerkt[static_cast<std::size_t>(s)] = 0;

@@ -3,9 +3,9 @@
 // are binned by their extent in a grid of several cell sizes, keyed by their record, so the
 // list may move entries without touching the grid. Arcs, polygons, gradients, Bézier curves,
 // pictures, metafiles, texts and comments are kept with the extent of their points (of a text,
-// its frame), wall reference lines and dimensions in a grid of their own, by position; the other
-// objects (splines, texts showing project data, angle symbols without their centre) and the
-// group markers are kept as lists of positions in drawing order and are part of every answer.
+// its frame, of a spline its curve), wall reference lines and dimensions in a grid of their own,
+// by position; the other objects (angle symbols, guide-styled reference lines) and the group
+// markers are kept as lists of positions in drawing order and are part of every answer.
 //
 // Changes reach the index in two ways: the store's own routines report them (creators,
 // setters, insertion, removal, undo), and code that writes a line record in place reports it

@@ -280,28 +280,45 @@ void textrahmenberechnen(std::int32_t p, double& x1, double& y1, double& x2, dou
     std::uint8_t n = 0;
     gettext(p, x, y, n);
 
-    const double t = h * 1.38 * 20.0;
-    double breite = w;
-    if (n >= 1 && !textzeilen[1].isEmpty()) {
-        for (int zeile = 0; zeile <= 48; ++zeile) {
-            if (textzeilen[1] != projektdatenhook(zeile, 0))
-                continue;
-            QString wert;
-            if (projektdatenanzeigen == 1)
-                wert = zeile == 34 ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))
-                                   : projektdatenhook(zeile, 1);
-            else
-                wert = textzeilen[1];
-            breite = wert.size() * t * 0.6 / 20.0;
-            break;
-        }
-    }
+    const double breite = n >= 1 ? textrahmenbreite(textzeilen[1], h, w) : w;
     if (!isttext(p)) {
         x1 = x2 = x3 = x4 = x;
         y1 = y2 = y3 = y4 = y;
         return;
     }
     textrahmenvon(text(p), breite, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+// Rows from 49 on are not measured: their texts keep the record's width.
+constexpr int kGemesseneprojektzeilen = 49;
+
+double textrahmenbreite(const QString& ersteZeile, float texthoehe, float breite)
+{
+    if (!ersteZeile.startsWith(QLatin1Char('$')))
+        return breite;
+    const double t = texthoehe * 1.38 * 20.0;
+    for (int zeile = 0; zeile < kGemesseneprojektzeilen; ++zeile) {
+        if (ersteZeile != projektdatenhook(zeile, 0))
+            continue;
+        qsizetype laenge = ersteZeile.size();
+        if (projektdatenanzeigen == 1)
+            laenge = zeile == 34 ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).size()
+                                 : projektdatenhook(zeile, 1).size();
+        return laenge * t * 0.6 / 20.0;
+    }
+    return breite;
+}
+
+std::uint64_t projektdatenstand()
+{
+    std::uint64_t h = projektdatenanzeigen == 1 ? 0x9E3779B97F4A7C15ULL : 1;
+    for (int zeile = 0; zeile < kGemesseneprojektzeilen; ++zeile) {
+        const QString name = projektdatenhook(zeile, 0);
+        const std::uint64_t laenge = zeile == 34 ? 0 : static_cast<std::uint64_t>(projektdatenhook(zeile, 1).size());
+        h = (h ^ qHash(name)) * 0x100000001B3ULL;
+        h = (h ^ laenge) * 0x100000001B3ULL;
+    }
+    return h;
 }
 
 void textrahmenvon(const Tfliestextdaten& d, double breite, double& x1, double& y1, double& x2,

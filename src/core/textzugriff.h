@@ -84,6 +84,12 @@ void settextattribute(std::int32_t p, const QString& fontname, float texthoehe, 
 void settextbreite(std::int32_t p, float breite);
 void textrahmenberechnen(std::int32_t p, double& x1, double& y1, double& x2, double& y2,
                          double& x3, double& y3, double& x4, double& y4);
+// The width textrahmenberechnen gives a text's frame: the record's, or for a first line that
+// names a project data row the width of what it shows (its value, the date, or the name).
+double textrahmenbreite(const QString& ersteZeile, float texthoehe, float breite);
+// Changes whenever something textrahmenbreite reads of the project data changes (a row's name
+// or the length of its value, or the switch that shows the values).
+std::uint64_t projektdatenstand();
 // The frame of a text record of the given width: what textrahmenberechnen gives for a text
 // whose first line is no project data name (those all begin with "$").
 void textrahmenvon(const Tfliestextdaten& d, double breite, double& x1, double& y1, double& x2,

@@ -4,15 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/geometrie.h"
 #include "render/leinwand.h"
-
-struct Splinesegment {
-    long double a, b, c, d;
-};
-
-// Coefficients of the natural cubic spline through y[0..r] at the parameters 0..r.
-void splinekoeffizienten(const std::vector<long double> &y, std::vector<Splinesegment> &k);
-long double splinewert(const std::vector<Splinesegment> &k, long double x);
 
 // n points of punktex/punktey; kind 1 through the points, 0 controlled by them (order k).
 void kurvezeichnen(Leinwand &c, std::int32_t n, std::int32_t ordnung, std::int16_t stift,

@@ -186,7 +186,7 @@ TEST_F(Objektarten, TheExtentHoldsEveryPointAKindMoves)
         }
     }
     const std::set<std::uint8_t> erwartet{otLinie, otWandachse, otWandlinie, otBogen, otPolygon,
-                                          otVerlauf, otBezier, otBitmap, otPixelflaeche,
+                                          otVerlauf, otBezier, otSpline, otBitmap, otPixelflaeche,
                                           otMetafile, otText, otKommentar};
     EXPECT_EQ(mitausdehnung, erwartet);
 }

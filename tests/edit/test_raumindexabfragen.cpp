@@ -4,6 +4,7 @@
 
 #include "core/attributzugriff.h"
 #include "core/raumindex.h"
+#include "core/wertesicherung.h"
 #include "edit/bereich.h"
 #include "core/geometriezugriff.h"
 #include "core/massausdehnung.h"
@@ -14,6 +15,7 @@
 #include "edit/eigenschaftenuebertragen.h"
 #include "core/textzugriff.h"
 #include "edit/fensterauswahl.h"
+#include "edit/kurvenpunkte.h"
 #include "edit/masstextrahmen.h"
 #include "edit/objektsuche.h"
 #include "edit/verschieben.h"
@@ -63,7 +65,7 @@ void zuruecksetzen(const Zustand &z)
 class Indexabfragen : public Auswahltest {
 protected:
     std::mt19937 zufall{4711};
-    std::vector<std::int32_t> massen;
+    std::vector<std::int32_t> massen, kurven;
     // So the comparisons are not of empty answers only.
     int getroffen = 0, gewaehlt = 0, griffe = 0;
 
@@ -107,8 +109,8 @@ protected:
     // Now and then an object of each of the other kinds about (x, y).
     void andereobjekte(double x, double y)
     {
-        if (wahl(40) == 0)
-            polygonneu({{x, y}, {x + 20, y + 5}, {x + 10, y + 25}}, 1, otSpline);
+        if (wahl(25) == 0)
+            kurve(x, y);
         if (wahl(40) == 0)
             polygonneu({{x, y}, {x + 25, y}, {x + 25, y + 15}, {x, y + 15}}, -1, otVerlauf);
         if (wahl(40) == 0) {
@@ -139,6 +141,52 @@ protected:
             const std::int32_t p = linieneu(x, y, x + kurz(), y + kurz(), wahl(4) == 0 ? 61 : 1);
             objekttypen[p] = otWandachse;
         }
+    }
+
+    // A spline of either form about (x, y), open or filled, of 2 to 12 points (n of them when
+    // given). Points close together between far ones make the curve through them swing out.
+    std::int32_t kurve(double x, double y, int n = 0)
+    {
+        if (n == 0)
+            n = std::array{2, 3, 4, 5, 7, 12}[wahl(6)];
+        const std::int32_t p = neu(otSpline);
+        Tpolygondaten &d = polygon(p);
+        d.x.assign(static_cast<std::size_t>(n) + 1, 0.0);
+        d.y.assign(static_cast<std::size_t>(n) + 1, 0.0);
+        double px = x, py = y;
+        for (int i = 1; i <= n; ++i) {
+            const double weit = wahl(3) == 0 ? 0.05 : 2;
+            px = (weit < 1 ? px : x) + kurz() * weit;
+            py = (weit < 1 ? py : y) + kurz() * weit;
+            d.x[static_cast<std::size_t>(i)] = px;
+            d.y[static_cast<std::size_t>(i)] = py;
+        }
+        d.punktanzahl = static_cast<std::uint16_t>(n);
+        d.linienstil = wahl(4) == 0 ? -1 : 1;
+        d.splineart = static_cast<std::uint8_t>(wahl(2));
+        kurven.push_back(p);
+        return p;
+    }
+
+    // The point of the spline's curve furthest beyond the extent of its points, in stored
+    // coordinates, and how far beyond.
+    double kurvenspitze(std::int32_t p, double &sx, double &sy)
+    {
+        const Tpolygondaten &d = polygon(p);
+        const auto [ax, bx] = std::minmax_element(d.x.begin() + 1, d.x.begin() + 1 + d.punktanzahl);
+        const auto [ay, by] = std::minmax_element(d.y.begin() + 1, d.y.begin() + 1 + d.punktanzahl);
+        const std::int32_t n = kurvenpolylinie(p);
+        double weit = -1;
+        for (std::int32_t i = 1; i <= n; ++i) {
+            const double x = punktexkopie[i], y = punkteykopie[i];
+            const double w = std::max({*ax - x, x - *bx, *ay - y, y - *by});
+            if (w > weit) {
+                weit = w;
+                sx = x;
+                sy = y;
+            }
+        }
+        return weit;
     }
 
     // A dimension of any kind: its points near (x, y) or (for the arcs' centres) far off, its
@@ -233,6 +281,28 @@ protected:
         }
     }
 
+    // Picks and crossing frames where splines swing out furthest beyond their points.
+    void kurvengriffe(const std::string &schritt)
+    {
+        for (int i = 0; i < 8 && !kurven.empty(); ++i) {
+            const std::int32_t p = kurven[static_cast<std::size_t>(wahl(static_cast<int>(kurven.size())))];
+            if (p > objektanzahl || objekttypen[p] != otSpline)
+                continue;
+            double sx = 0, sy = 0;
+            kurvenspitze(p, sx, sy);
+            const double px = (sx - bildversatzx) / zoomfaktor, py = (sy - bildversatzy) / zoomfaktor;
+            beidewege(schritt + " spline " + std::to_string(p), [&] {
+                std::int32_t treffer = 0;
+                objektsuchen(static_cast<std::int32_t>(std::lround(px)), static_cast<std::int32_t>(std::lround(py)), treffer);
+                return treffer;
+            });
+            beidewege(schritt + " frame at spline " + std::to_string(p), [&] {
+                rahmenauswahl(px + 3, py - 3, px - 3, py + 3);
+                return 0;
+            });
+        }
+    }
+
     void vergleichen(const std::string &schritt)
     {
         for (const double zoom : {0.1, 1.0, 8.0, 90.0}) {
@@ -252,6 +322,7 @@ protected:
             }
             gruppenauswahlaus = 0;
             textgriffe(schritt + " zoom " + std::to_string(zoom));
+            kurvengriffe(schritt + " zoom " + std::to_string(zoom));
             for (int i = 0; i < 6; ++i) {
                 const double x1 = (ort() - bildversatzx) / zoom, y1 = (ort() - bildversatzy) / zoom;
                 const double w = (40 + ort() / 2) / zoom, h = (30 + ort() / 3) / zoom;
@@ -415,4 +486,102 @@ TEST_F(Indexabfragen, DimensionTextFramesLieWithinTheReachTheIndexKeeps)
     einheitenname = alteinheit;
     zoomfaktor = 1;
     bildversatzx = bildversatzy = 0;
+}
+
+// The extent the index keeps for a spline holds the curve the drawing routine flattens from
+// its points, for both forms, at any zoom and offset: the B-spline within the hull of its
+// points, the curve through them as far as it swings out, and of a spline of more points than
+// the routine draws the part it draws.
+TEST_F(Indexabfragen, SplineCurvesLieWithinTheExtentTheIndexKeeps)
+{
+    int weit = 0;
+    for (int fall = 0; fall < 1500; ++fall) {
+        zeichnungloeschen();
+        kerninitialisieren();
+        kurven.clear();
+        const double x = ort(), y = ort();
+        const std::int32_t p = kurve(x, y, fall % 100 == 0 ? 1000 + wahl(150) : 2 + wahl(11));
+        Objektbox box;
+        ASSERT_TRUE(objektartvon(p).ausdehnung(p, box)) << fall;
+        const Tpolygondaten &d = polygon(p);
+        for (const double zoom : {0.01, 1.0, 90.0}) {
+            const double vx = wahl(2000) - 1000, vy = wahl(2000) - 1000;
+            const int n = d.punktanzahl;
+            for (int i = 1; i <= n; ++i) {
+                punktex[i] = (d.x[static_cast<std::size_t>(i)] - vx) / zoom;
+                punktey[i] = (d.y[static_cast<std::size_t>(i)] - vy) / zoom;
+            }
+            const std::int32_t m = kurveberechnen(n, d.splineart);
+            ASSERT_GT(m, 0);
+            // The drawing rounds to whole pixels after this.
+            const double rand = 1e-6 * zoom;
+            for (std::int32_t i = 1; i <= m; ++i) {
+                const double cx = punktexkopie[i] * zoom + vx, cy = punkteykopie[i] * zoom + vy;
+                ASSERT_TRUE(cx >= box.xmin - rand && cx <= box.xmax + rand && cy >= box.ymin - rand && cy <= box.ymax + rand)
+                    << "case " << fall << " form " << int(d.splineart) << " points " << n << " zoom " << zoom << " curve "
+                    << cx << "," << cy << " box " << box.xmin << ".." << box.xmax << " / " << box.ymin << ".." << box.ymax;
+            }
+        }
+        double sx, sy;
+        weit += kurvenspitze(p, sx, sy) > 0.5;
+    }
+    // The cases that matter: curves beyond their points by more than a pick box at zoom 0.1.
+    EXPECT_GT(weit, 200);
+}
+
+// A text showing project data is as wide as its value: the index measures it again whenever a
+// value, or the switch that shows them, changes, however it was written.
+TEST_F(Indexabfragen, ProjectDataTextsAreFoundAsWideAsTheValueTheyShow)
+{
+    static QString tafel[49][2];
+    for (auto &zeile : tafel)
+        zeile[0] = zeile[1] = QString();
+    tafel[0][0] = QStringLiteral("$BauhName");
+    tafel[7][0] = QStringLiteral("$ProjName");
+    const zd::Wertesicherung<decltype(projektdatenhook), decltype(projektdatenanzeigen)> alt{projektdatenhook,
+                                                                                        projektdatenanzeigen};
+    projektdatenhook = [](int zeile, int spalte) { return zeile < 49 && spalte < 2 ? tafel[zeile][spalte] : QString(); };
+    projektdatenanzeigen = 1;
+    zeichnung();
+    std::vector<std::int32_t> texte;
+    for (int i = 0; i < 40; ++i) {
+        Tfliestextdaten &d = textpool[poolindizes[neu(wahl(2) ? otText : otKommentar)]];
+        d.x = ort();
+        d.y = ort();
+        d.zeilen[1] = std::array{QStringLiteral("$BauhName"), QStringLiteral("$ProjName"), QStringLiteral("$Blattname")}[wahl(3)];
+        d.zeilenanzahl = 1;
+        d.fontname = QStringLiteral("Arial");
+        d.texthoehe = 3.5f;
+        d.breite = 10;
+        d.winkel = static_cast<float>(wahl(4) * 30);
+        texte.push_back(objektanzahl);
+    }
+    // Picks and crossing frames at the far end of each frame, as it is now.
+    const auto vergleichen = [&](const std::string &schritt) {
+        for (const std::int32_t p : texte) {
+            double x1, y1, x2, y2, x3, y3, x4, y4;
+            textrahmenberechnen(p, x1, y1, x2, y2, x3, y3, x4, y4);
+            const double gx = (x2 + x3) / 2, gy = (y2 + y3) / 2;
+            beidewege(schritt + " text " + std::to_string(p), [&] {
+                std::int32_t treffer = 0;
+                objektsuchen(static_cast<std::int32_t>(std::lround(gx)), static_cast<std::int32_t>(std::lround(gy)), treffer);
+                return treffer;
+            });
+            beidewege(schritt + " frame at text " + std::to_string(p), [&] {
+                rahmenauswahl(gx + 2, gy - 2, gx - 2, gy + 2);
+                return 0;
+            });
+        }
+    };
+    const int vorher = getroffen;
+    vergleichen("empty values");
+    tafel[0][1] = QStringLiteral("Bauherrengemeinschaft Am Langen Graben 17 bis 23");
+    tafel[7][1] = QStringLiteral("Neubau eines Wohn- und Geschäftshauses mit Tiefgarage");
+    vergleichen("long values");
+    tafel[7][1] = QStringLiteral("Umbau");
+    vergleichen("a shorter value");
+    projektdatenanzeigen = 0;
+    vergleichen("names shown");
+    EXPECT_GT(getroffen - vorher, 60);
+    EXPECT_TRUE(raumindexpruefen());
 }

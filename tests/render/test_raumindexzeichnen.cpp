@@ -54,8 +54,13 @@ protected:
         }
         if (w == 11)
             polygonneu(otVerlauf, {{x, y}, {x + 30, y}, {x + 30, y + 20}, {x, y + 20}}, -1, zdtest::kRot);
-        if (w == 12)
-            polygonneu(otSpline, {{x, y}, {x + 20, y - 25}, {x + 40, y + 10}}, 1, zdtest::kBlau);
+        if (w == 12) {
+            // Either form, the points of the curve through them close together where it swings out.
+            const std::int32_t p = polygonneu(otSpline, {{x, y}, {x + 20, y - 25}, {x + 21, y - 24}, {x + 40, y + 10}},
+                                              static_cast<int>(x) % 3 == 0 ? -1 : 1, zdtest::kBlau);
+            polygon(p).splineart = static_cast<std::uint8_t>(static_cast<int>(y) % 2);
+            polygon(p).stift = stift;
+        }
         if (w == 13) {
             Tbezierdaten &d = bezier(neu(otBezier));
             d.x1 = x, d.y1 = y, d.x2 = x + 10, d.y2 = y - 30, d.x3 = x + 30, d.y3 = y + 30, d.x4 = x + 40, d.y4 = y;
@@ -122,18 +127,34 @@ TEST_F(Indexzeichnen, SamePictureWithAndWithoutTheIndex)
         double zoom;
         int vx, vy, rand;
     };
+    const Sicht sichten[] = {Sicht{3.2, 0, 0, 40}, Sicht{1, 300, 400, 40}, Sicht{0.25, 500, 480, 40},
+                             Sicht{0.05, 610, 590, 40}, Sicht{1, 300, 400, 0}, Sicht{0.5, 200, 640, 0}};
+    // A curve through points left of each window and from above it to below (so the renderer
+    // draws it), that swings into the window between the two points close together.
+    for (const Sicht s : sichten) {
+        const double z = s.zoom, l = s.vx - s.rand * z, o = s.vy - s.rand * z, u = s.vy + (200 + s.rand) * z;
+        const std::int32_t p = polygonneu(otSpline, {{l - 50 * z, o - 30 * z}, {l - 3 * z, (o + u) / 2}, {l - 3 * z, (o + u) / 2 + 10 * z},
+                                                     {l - 50 * z, u + 30 * z}}, 1, zdtest::kGruen);
+        polygon(p).splineart = 1;
+    }
     int belegt = 0;
-    for (const Sicht s : {Sicht{3.2, 0, 0, 40}, Sicht{1, 300, 400, 40}, Sicht{0.25, 500, 480, 40},
-                          Sicht{0.05, 610, 590, 40}, Sicht{1, 300, 400, 0}, Sicht{0.5, 200, 640, 0}}) {
+    for (const Sicht s : sichten) {
         SCOPED_TRACE(testing::Message() << s.zoom << " " << s.rand);
         raumindexaus = true;
         const QImage voll = bild(s.zoom, s.vx, s.vy, s.rand);
         raumindexaus = false;
         const QImage indiziert = bild(s.zoom, s.vx, s.vy, s.rand);
         EXPECT_TRUE(indiziert == voll);
+        int gruen = 0;
         for (int y = 0; y < voll.height(); ++y)
-            for (int x = 0; x < voll.width(); ++x)
+            for (int x = 0; x < voll.width(); ++x) {
                 belegt += voll.pixel(x, y) != voll.pixel(0, 0);
+                gruen += voll.pixel(x, y) == qRgb(0, 255, 0);
+            }
+        // Where the window is the canvas, the curve from beside it shows.
+        if (s.rand == 0) {
+            EXPECT_GT(gruen, 5);
+        }
     }
     EXPECT_GT(belegt, 5000) << "the views show lines";
 }
