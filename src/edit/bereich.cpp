@@ -269,6 +269,19 @@ bool gefuellt(std::int32_t p) { return getlinienstil(p) < 0; }
 // Lines, wall reference lines and wall outline lines: a guide line extended across the view.
 inline void linieauswahl(std::int32_t p, Lauf &l)
 {
+    // Most of a large selection: a line of no guide style (one below 50 reads so under every
+    // setting) that no grip drag extends adds its stored ends, and leaves what reading it would.
+    const tliniendaten &d = linienpool[poolindizes[static_cast<std::size_t>(p)]];
+    if (d.linienstil >= -69 && d.linienstil < 50 && p != objektposition) {
+        objektlinienanfang = d.linienanfang;
+        objektlinienende = d.linienende;
+        ohnehilfslinie();
+        bereicherweitern(d.x1, d.y1);
+        bereicherweitern(d.x2, d.y2);
+        if (l.aus && kopierenaktiv == 0)
+            l.aus->dazu(p, d.x1, d.y1, d.x2, d.y2);
+        return;
+    }
     double x1, y1, x2, y2;
     const bool gleich = linienbereichspunkte(p, x1, y1, x2, y2);
     bereicherweitern(x1, y1);

@@ -658,6 +658,11 @@ public:
         const std::uint8_t typ = objekttypen[static_cast<std::size_t>(i)];
         if (typ != otLinie && typ != otWandlinie)
             return false;
+        // A line not present at this step is nothing to the filter either: after a large move
+        // or its undo half the list is such lines, and their records need not be read.
+        const std::int8_t schritt = erzeugungsschritte[static_cast<std::size_t>(i)];
+        if (schritt <= 0 || schritt > aktuellerundoschritt)
+            return true;
         if (slot == 0)
             slot = poolindizes[static_cast<std::size_t>(i)];
         const std::uint32_t k = slot >= 0 && slot < m_kopie.slotanzahl ? m_kopie.klassen[slot] : 0;

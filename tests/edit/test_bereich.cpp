@@ -539,3 +539,41 @@ TEST_F(Bereich, AngleAndArcDimensionsAreSampledAlongTheirArc)
     EXPECT_NEAR(bereichymin, 50, 1e-9) << "the arc at 90°";
     EXPECT_GE(bereichxmax, 150);
 }
+
+// One selected line of each style the passes tell apart: its ends, the guide marks it leaves
+// and whether it is handed on, read the same way under both settings of the style offset.
+TEST_F(Bereich, EachLineStyleLeavesItsGuideMarksAndIsHandedOnOnlyWhenPlain)
+{
+    struct Fall {
+        std::int16_t stil;
+        std::uint8_t zusatz; // zusatzinformationen: styles above 69 read 39 lower
+        bool hilfslinie, endlos;
+    } const faelle[] = {
+        {1, 0, false, false},   {-1, 0, false, false}, {49, 0, false, false}, {-69, 1, false, false},
+        {50, 0, true, false},   {59, 1, true, false},  {61, 0, true, true},   {75, 0, true, false},
+        {75, 1, false, false},  {100, 0, true, false}, {-120, 0, false, false},
+    };
+    for (const Fall& f : faelle) {
+        const std::string wo = "style " + std::to_string(f.stil) + " offset " + std::to_string(f.zusatz);
+        zdtest::auswahlumgebungruecksetzen();
+        zusatzinformationen = f.zusatz;
+        const std::int32_t p = linieneu(10, 20, 40, 60, f.stil);
+        linie(p).linienanfang = 3;
+        markierungen[p] = 1;
+        Bereichvorlauf gelesen;
+        bereichberechnen(gelesen);
+        EXPECT_EQ(hilfslinienkennung, f.hilfslinie ? 1 : 0) << wo;
+        EXPECT_EQ(endloshilfslinie, f.endlos ? 1 : 0) << wo;
+        EXPECT_EQ(objektlinienanfang, 3) << wo;
+        EXPECT_EQ(gelesen.positionen, f.hilfslinie ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{p}) << wo;
+        if (f.endlos) {
+            EXPECT_LT(bereichxmin, 10) << wo << ": stretched across the view";
+        } else {
+            EXPECT_EQ(bereichxmin, 10) << wo;
+            EXPECT_EQ(bereichymin, 20) << wo;
+            EXPECT_EQ(bereichxmax, 40) << wo;
+            EXPECT_EQ(bereichymax, 60) << wo;
+        }
+    }
+    zusatzinformationen = 0;
+}
