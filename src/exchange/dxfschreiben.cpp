@@ -602,23 +602,31 @@ private:
             z += kopf.size();
             z = zahl(wort(z, " 10\n"), a.x(d.x1));
             z = zahl(wort(z, " 20\n"), a.y(d.y1));
-            z = zahl(wort(z, " 30\n0.0\n 11\n"), a.x(d.x2));
+            z = zahl(wort(z, " 11\n"), a.x(d.x2));
             z = zahl(wort(z, " 21\n"), a.y(d.y2));
-            z = wort(z, " 31\n0.0\n");
             t.bis(z);
         }
     }
-    // A line's pairs between its handle and its points.
+    // A line's pairs between its handle and its points. A pair that would only say what the
+    // format takes when it is missing (colour by layer, linetype scale 1) is left out, as are
+    // the heights of 0 after the points: lines are most of a large file.
     std::string linienkopf(const tliniendaten &d) const
     {
         const DL_Attributes at = attribute.bekannt(d.planteil, d.farbe, d.stift, d.linienstil);
-        std::string t = "100\nAcDbEntity\n  8\n" + at.getLayer() + "\n 62\n";
-        ganzanhaengen(t, at.getColor());
+        std::string t = "100\nAcDbEntity\n  8\n" + at.getLayer() + "\n";
+        if (at.getColor() != 256) {
+            t += " 62\n";
+            ganzanhaengen(t, at.getColor());
+        }
         t += "420\n";
         ganzanhaengen(t, at.getColor24());
         t += "370\n";
         ganzanhaengen(t, at.getWidth());
-        t += " 48\n1.0\n  6\n" + at.getLinetype() + "\n100\nAcDbLine\n";
+        if (at.getLinetypeScale() != 1.0) {
+            t += " 48\n";
+            zahlanhaengen(t, at.getLinetypeScale());
+        }
+        t += "  6\n" + at.getLinetype() + "\n100\nAcDbLine\n";
         return t;
     }
 
@@ -1122,7 +1130,7 @@ private:
 QByteArray dxfimspeicher()
 {
     QByteArray aus;
-    aus.reserve(qsizetype(std::max(objektanzahl, 0)) * 200 + (1 << 20)); // a line takes about 185 bytes
+    aus.reserve(qsizetype(std::max(objektanzahl, 0)) * 200 + (1 << 20)); // a line takes about 170 bytes
     QBuffer geraet(&aus);
     geraet.open(QIODevice::WriteOnly);
     Puffer w(&geraet);

@@ -134,6 +134,12 @@ TEST_F(Dxf, AnExportReadBackGivesTheSameObjects)
     const std::int32_t vorher = objektanzahl;
     const QByteArray text = dxfbytes();
     ASSERT_FALSE(text.isEmpty());
+    // a line leaves out the pairs that only say what the format takes when they are missing
+    const qsizetype kopf = text.indexOf("100\nAcDbEntity\n", text.indexOf("\nLINE\n  5\n"));
+    ASSERT_GT(kopf, 0);
+    EXPECT_EQ(text.mid(kopf, text.indexOf("  0\n", kopf) - kopf),
+              QByteArray("100\nAcDbEntity\n  8\nW\xE4nde\n420\n16711680\n370\n50\n  6\nZD_STIL2\n100\nAcDbLine\n"
+                         " 10\n500.0\n 20\n2800.0\n 11\n7550.0\n 21\n7775.0\n"));
 
     // the source objects, to compare
     std::vector<std::uint8_t> typen(objekttypen.begin() + 1, objekttypen.begin() + 1 + vorher);
