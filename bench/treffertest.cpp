@@ -107,12 +107,12 @@ void BereichberechnenAlles(benchmark::State& state) { bereich(state, 1); }
 BENCHMARK(Objektsuchen)
     ->ArgsProduct({{10000, 100000, 1000000}, {0, 1, 2}, {0, 1}})
     ->ArgNames({"linien", "zoom", "index"})
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(Fensterauswahl)
     ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})
     ->ArgNames({"linien", "index"})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BereichberechnenNichts)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BereichberechnenAlles)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BereichberechnenNichts)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BereichberechnenAlles)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -164,9 +164,32 @@ private:
 
 struct Zelle {
     std::int32_t stufe = 0;
+    std::int32_t teilung = -1; // its Teilung, or none
     std::int64_t cx = 0, cy = 0;
     std::vector<std::int32_t> eintraege;
 };
+
+// A cell holding many lines, as a small box asks for it: its entries sorted by the square of a
+// seite × seite grid over the cell that holds their lower corner, row by row, so the box reads
+// only the squares its lines can come from. Made when a small box first meets the cell, and
+// made again after the cell changed.
+struct Teilung {
+    std::vector<std::uint32_t> anfang; // seite * seite + 1 starts in the entries
+    std::int32_t seite = 0;
+    bool gueltig = false;
+};
+
+// Cells with fewer entries are read whole.
+constexpr std::size_t kTeilenab = 16;
+
+// Squares a side for a cell of n entries: about two entries a square.
+std::int32_t teilseite(std::size_t n)
+{
+    std::int32_t d = 4;
+    while (d < 64 && static_cast<std::size_t>(d) * static_cast<std::size_t>(d) * 2 < n)
+        d *= 2;
+    return d;
+}
 
 // The cells of one size for the queries: their coordinates packed in one run, and a dense grid
 // over their extent where they fill enough of it. A box of many cells then reads one number per
@@ -180,7 +203,45 @@ struct Zellraster {
     std::int64_t x0 = 0, y0 = 0, breite = 0, hoehe = 0;
     std::vector<std::int32_t> zellen; // row by row; kKeine where no cell is
     bool dicht = false;               // false: too sparse for a grid, look cells up by key
+    // Too sparse: one bit for each block of 2^schub cells a side over the same extent, set where
+    // a cell is, so a box looks up only the cells of blocks that hold one (the keys lie
+    // scattered in a large table, the bits in a few lines).
+    std::vector<std::uint64_t> bloecke;
+    std::int64_t blockbreite = 0, blockhoehe = 0;
+    int schub = 0;
+    std::size_t blockzellen = 0; // the cells the bits were laid out for
 };
+
+// Marks cell o in the bits; false when it lies outside them.
+bool blockeintragen(Zellraster &r, const Zellort &o)
+{
+    if (o.cx < r.x0 || o.cy < r.y0)
+        return false;
+    const std::int64_t bx = (o.cx - r.x0) >> r.schub, by = (o.cy - r.y0) >> r.schub;
+    if (bx >= r.blockbreite || by >= r.blockhoehe)
+        return false;
+    const auto b = static_cast<std::size_t>(by * r.blockbreite + bx);
+    r.bloecke[b / 64] |= 1ULL << (b % 64);
+    return true;
+}
+
+// Lays the bits out anew over the cells' extent: about one set bit in 64.
+void bloeckeanlegen(Zellraster &r, std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by)
+{
+    r.x0 = ax;
+    r.y0 = ay;
+    const double ziel = std::max(4096.0, 64.0 * static_cast<double>(r.orte.size()));
+    r.schub = 0;
+    const auto seite = [](std::int64_t w, int s) { return ((w - 1) >> s) + 1; };
+    while (r.schub < 30 && static_cast<double>(seite(bx - ax + 1, r.schub)) * static_cast<double>(seite(by - ay + 1, r.schub)) > ziel)
+        ++r.schub;
+    r.blockbreite = seite(bx - ax + 1, r.schub);
+    r.blockhoehe = seite(by - ay + 1, r.schub);
+    r.bloecke.assign(static_cast<std::size_t>((r.blockbreite * r.blockhoehe + 63) / 64), 0);
+    r.blockzellen = r.orte.size();
+    for (const Zellort &o : r.orte)
+        blockeintragen(r, o);
+}
 
 // The cells' coordinates the keys of each size reach.
 struct Stufenbereiche {
@@ -341,6 +402,9 @@ struct Index {
     std::uint32_t letzteklasse = 0;
 
     Grossfeld<Zelle> zellen;
+    std::vector<Teilung> teilungen;
+    std::vector<std::uint32_t> teilquadrat; // a division's scratch
+    std::vector<std::int32_t> teilordnung;
     Zellentafel schluessel;
     std::vector<std::int32_t> stufenzellen[kStufen];
     std::int64_t stufenanzahl[kStufen] = {};
@@ -377,6 +441,13 @@ Index &ix()
     if (i.zellen.empty())
         i.zellen.resize(2);
     return i;
+}
+
+// The entries of c change: its division no longer holds.
+void zelleaendern(Index &x, const Zelle &c)
+{
+    if (c.teilung >= 0)
+        x.teilungen[static_cast<std::size_t>(c.teilung)].gueltig = false;
 }
 
 void slotplatz(Index &x, std::int32_t s)
@@ -418,6 +489,7 @@ void herausnehmen(Index &x, std::int32_t s)
                               std::max(k.x1, k.x2) < a.xmax && std::max(k.y1, k.y2) < a.ymax);
     }
     Zelle &c = x.zellen[static_cast<std::size_t>(z)];
+    zelleaendern(x, c);
     const std::int32_t f = x.fach[static_cast<std::size_t>(s)];
     const std::int32_t letzter = c.eintraege.back();
     c.eintraege[static_cast<std::size_t>(f)] = letzter;
@@ -432,6 +504,7 @@ void herausnehmen(Index &x, std::int32_t s)
 void hinein(Index &x, std::int32_t s, std::int32_t z)
 {
     Zelle &c = x.zellen[static_cast<std::size_t>(z)];
+    zelleaendern(x, c);
     x.zelle[static_cast<std::size_t>(s)] = z;
     x.fach[static_cast<std::size_t>(s)] = static_cast<std::int32_t>(c.eintraege.size());
     c.eintraege.push_back(s);
@@ -847,6 +920,7 @@ void zellenfuellen(Index &x, std::size_t n, const Roh &roh, const Voll &voll, co
             const std::size_t a = laeufe[l].anfang, b = laeufe[l + 1].anfang;
             const std::int32_t z = laeufe[l].zelle;
             Zelle &c = x.zellen[static_cast<std::size_t>(z)];
+            zelleaendern(x, c);
             c.eintraege.reserve(c.eintraege.size() + (b - a));
             for (std::size_t k = a; k < b; ++k) {
                 // Sorted by cell, the slots come scattered: their entries are loaded some ahead.
@@ -1586,13 +1660,16 @@ void rasternachfuehren(Index &x, int k)
         r.zellen[static_cast<std::size_t>((o.cy - r.y0) * r.breite + (o.cx - r.x0))] = o.z;
         return true;
     };
-    bool neu = !r.dicht;
+    // Sparse cells stay so until they double, as long as the new ones lie within the bits.
+    bool neu = !r.dicht && r.bloecke.empty();
     for (std::size_t i = r.orte.size(); i < liste.size(); ++i) {
         const Zelle &c = x.zellen[static_cast<std::size_t>(liste[i])];
         r.orte.push_back({static_cast<std::int32_t>(c.cx), static_cast<std::int32_t>(c.cy), liste[i]});
         if (!neu)
-            neu = !eintragen(r.orte.back());
+            neu = r.dicht ? !eintragen(r.orte.back()) : !blockeintragen(r, r.orte.back());
     }
+    if (!neu && !r.dicht && r.orte.size() > 2 * r.blockzellen)
+        neu = true;
     if (!neu)
         return;
     std::int64_t ax = std::numeric_limits<std::int64_t>::max(), ay = ax;
@@ -1607,8 +1684,11 @@ void rasternachfuehren(Index &x, int k)
     // A grid entry costs less than a cell's record and its key; a sixteenth filled is enough.
     r.dicht = flaeche <= 16 * static_cast<std::int64_t>(r.orte.size()) + 4096;
     r.zellen.clear();
-    if (!r.dicht)
+    r.bloecke.clear();
+    if (!r.dicht) {
+        bloeckeanlegen(r, ax, ay, bx, by);
         return;
+    }
     r.x0 = ax;
     r.y0 = ay;
     r.breite = bx - ax + 1;
@@ -1616,6 +1696,61 @@ void rasternachfuehren(Index &x, int k)
     r.zellen.assign(static_cast<std::size_t>(flaeche), kKeine);
     for (const Zellort &o : r.orte)
         eintragen(o);
+}
+
+// The square of a division of the cell (stufe, cx, cy) with seite squares a side that holds the
+// lower corner of d, from the record the way its key was found: exact, as the query's bounds.
+std::uint32_t teilquadratvon(const tliniendaten &d, int stufe, std::int64_t cx, std::int64_t cy, std::int32_t seite)
+{
+    const double eins = std::bit_cast<double>(static_cast<std::uint64_t>(1023 - stufe) << 52);
+    const auto teil = [seite](double q) {
+        const double v = q * seite;
+        return v >= 0 ? std::min(static_cast<std::int32_t>(v), seite - 1) : 0;
+    };
+    const std::int32_t ux = teil(std::min(d.x1, d.x2) * eins - static_cast<double>(cx));
+    const std::int32_t uy = teil(std::min(d.y1, d.y2) * eins - static_cast<double>(cy));
+    return static_cast<std::uint32_t>(uy * seite + ux);
+}
+
+// The division of cell z, made or made again as needed.
+const Teilung &teilen(Index &x, std::int32_t z)
+{
+    Zelle &c = x.zellen[static_cast<std::size_t>(z)];
+    if (c.teilung < 0) {
+        c.teilung = static_cast<std::int32_t>(x.teilungen.size());
+        x.teilungen.emplace_back();
+    }
+    Teilung &t = x.teilungen[static_cast<std::size_t>(c.teilung)];
+    if (t.gueltig)
+        return t;
+    const std::size_t n = c.eintraege.size();
+    const std::int32_t d = teilseite(n);
+    t.seite = d;
+    t.anfang.assign(static_cast<std::size_t>(d * d) + 1, 0);
+    std::vector<std::uint32_t> &quadrat = x.teilquadrat;
+    quadrat.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 8 < n)
+            __builtin_prefetch(&linienpool[c.eintraege[i + 8]]);
+        quadrat[i] = teilquadratvon(linienpool[c.eintraege[i]], c.stufe, c.cx, c.cy, d);
+        ++t.anfang[quadrat[i] + 1];
+    }
+    for (std::size_t k = 1; k < t.anfang.size(); ++k)
+        t.anfang[k] += t.anfang[k - 1];
+    std::vector<std::int32_t> &ordnung = x.teilordnung;
+    ordnung.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        ordnung[t.anfang[quadrat[i]]++] = c.eintraege[i];
+    // The fill moved each start to the next square's.
+    for (std::size_t k = t.anfang.size() - 1; k > 0; --k)
+        t.anfang[k] = t.anfang[k - 1];
+    t.anfang[0] = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        c.eintraege[i] = ordnung[i];
+        x.fach[static_cast<std::size_t>(ordnung[i])] = static_cast<std::int32_t>(i);
+    }
+    t.gueltig = true;
+    return t;
 }
 
 bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
@@ -1641,8 +1776,35 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
     // The slots of every cell the box reaches, in one run: most cells hold only a few lines.
     std::vector<std::int32_t> &menge = x.kandidaten;
     menge.clear();
+    // The box in units of the cells of the size at hand; teilbar while they are small enough to
+    // be exact in the squares of a division.
+    double qx0 = 0, qy0 = 0, qx1 = 0, qy1 = 0;
+    bool teilbar = false;
     const auto dazu = [&](std::int32_t z) {
-        const std::vector<std::int32_t> &e = x.zellen[static_cast<std::size_t>(z)].eintraege;
+        const Zelle &c = x.zellen[static_cast<std::size_t>(z)];
+        const std::vector<std::int32_t> &e = c.eintraege;
+        if (e.size() >= kTeilenab && teilbar) {
+            // A line's lower corner lies in its square, and the line reaches less than a quarter
+            // of the cell beyond it: the box needs the squares from a quarter before it (a hair
+            // more for the rounding) to its end.
+            const std::int32_t d = teilseite(e.size());
+            const double dd = d, viertel = dd / 4;
+            const double lx0 = std::max(std::floor(qx0 * dd - viertel - 1e-6) - static_cast<double>(c.cx) * dd, 0.0);
+            const double ly0 = std::max(std::floor(qy0 * dd - viertel - 1e-6) - static_cast<double>(c.cy) * dd, 0.0);
+            const double lx1 = std::min(std::floor(qx1 * dd) - static_cast<double>(c.cx) * dd, dd - 1);
+            const double ly1 = std::min(std::floor(qy1 * dd) - static_cast<double>(c.cy) * dd, dd - 1);
+            if (lx0 > lx1 || ly0 > ly1)
+                return;
+            if (lx0 > 0 || ly0 > 0 || lx1 < dd - 1 || ly1 < dd - 1) {
+                const Teilung &t = teilen(x, z);
+                const auto sx = static_cast<std::size_t>(lx0), ex = static_cast<std::size_t>(lx1);
+                for (auto ly = static_cast<std::size_t>(ly0); ly <= static_cast<std::size_t>(ly1); ++ly) {
+                    const std::size_t zeile = ly * static_cast<std::size_t>(d);
+                    menge.insert(menge.end(), e.begin() + t.anfang[zeile + sx], e.begin() + t.anfang[zeile + ex + 1]);
+                }
+                return;
+            }
+        }
         menge.insert(menge.end(), e.begin(), e.end());
     };
     for (int stufe = kStufemin; stufe <= kStufemax; ++stufe) {
@@ -1650,6 +1812,11 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
         if (x.stufenanzahl[k] == 0)
             continue;
         const double g = zellengroesse(stufe);
+        qx0 = xmin / g;
+        qy0 = ymin / g;
+        qx1 = xmax / g;
+        qy1 = ymax / g;
+        teilbar = std::fabs(qx0) < 0x1p40 && std::fabs(qy0) < 0x1p40 && std::fabs(qx1) < 0x1p40 && std::fabs(qy1) < 0x1p40;
         // A line's extent is less than a quarter of its cell's size, so it reaches into the
         // next cell by less than that: the cell before the box is asked only when the box
         // begins within that quarter (a hair more for the rounding of the extent).
@@ -1684,11 +1851,26 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
                     dazu(o.z);
             continue;
         }
-        for (auto cy = static_cast<std::int64_t>(ay); cy <= static_cast<std::int64_t>(by); ++cy)
-            for (auto cx = static_cast<std::int64_t>(ax); cx <= static_cast<std::int64_t>(bx); ++cx) {
-                const std::int32_t z = zellefinden(x, stufe, cx, cy);
-                if (z != kKeine)
-                    dazu(z);
+        // The box's cells within the extent of the bits, clipped in doubles first.
+        const double x0 = static_cast<double>(r.x0), y0 = static_cast<double>(r.y0);
+        const double lx = std::max(ax, x0), ly = std::max(ay, y0);
+        const double hx = std::min(bx, x0 + static_cast<double>(r.blockbreite << r.schub) - 1);
+        const double hy = std::min(by, y0 + static_cast<double>(r.blockhoehe << r.schub) - 1);
+        if (!(lx <= hx && ly <= hy))
+            continue;
+        const std::int64_t sx = static_cast<std::int64_t>(lx) - r.x0, ex = static_cast<std::int64_t>(hx) - r.x0;
+        const std::int64_t sy = static_cast<std::int64_t>(ly) - r.y0, ey = static_cast<std::int64_t>(hy) - r.y0;
+        for (std::int64_t bly = sy >> r.schub; bly <= ey >> r.schub; ++bly)
+            for (std::int64_t blx = sx >> r.schub; blx <= ex >> r.schub; ++blx) {
+                const auto b = static_cast<std::size_t>(bly * r.blockbreite + blx);
+                if ((r.bloecke[b / 64] >> (b % 64) & 1) == 0)
+                    continue;
+                for (std::int64_t cy = std::max(sy, bly << r.schub); cy <= std::min(ey, ((bly + 1) << r.schub) - 1); ++cy)
+                    for (std::int64_t cx = std::max(sx, blx << r.schub); cx <= std::min(ex, ((blx + 1) << r.schub) - 1); ++cx) {
+                        const std::int32_t z = zellefinden(x, stufe, cx + r.x0, cy + r.y0);
+                        if (z != kKeine)
+                            dazu(z);
+                    }
             }
     }
     return slotssammeln(x, menge, false, xmin, ymin, xmax, ymax, aus);
@@ -1901,6 +2083,7 @@ void vieleherausnehmen(Index &x, std::vector<std::int32_t> &liste)
         if (!betroffen[z])
             continue;
         Zelle &c = x.zellen[z];
+        zelleaendern(x, c);
         std::size_t bleibt = 0;
         for (const std::int32_t s : c.eintraege) {
             if (x.zelle[static_cast<std::size_t>(s)] == kRaus)
@@ -1967,8 +2150,11 @@ void raumindexkopien(const std::vector<std::pair<std::int32_t, std::int32_t>> &p
     for (const auto &[alt, neu] : paare)
         if (const std::int32_t z = zellevon(alt, neu); z != kKeine)
             umschriebe[anfang[static_cast<std::size_t>(z) >> schub]++] = {z, x.fach[static_cast<std::size_t>(alt)], neu};
-    for (const Umschrieb &u : umschriebe)
-        x.zellen[static_cast<std::size_t>(u.zelle)].eintraege[static_cast<std::size_t>(u.fach)] = u.neu;
+    for (const Umschrieb &u : umschriebe) {
+        Zelle &c = x.zellen[static_cast<std::size_t>(u.zelle)];
+        zelleaendern(x, c);
+        c.eintraege[static_cast<std::size_t>(u.fach)] = u.neu;
+    }
     for (const auto &[alt, neu] : paare) {
         if (zellevon(alt, neu) == kKeine)
             continue;
@@ -2292,6 +2478,17 @@ bool raumindexpruefen()
         }
         if (z > kUnsicher)
             anzahl[static_cast<std::size_t>(c.stufe - kStufemin)] += static_cast<std::int64_t>(c.eintraege.size());
+        // A division that holds has each entry in the square of its lower corner.
+        if (c.teilung >= 0 && x.teilungen[static_cast<std::size_t>(c.teilung)].gueltig) {
+            const Teilung &t = x.teilungen[static_cast<std::size_t>(c.teilung)];
+            if (z <= kUnsicher || t.anfang.size() != static_cast<std::size_t>(t.seite * t.seite) + 1 ||
+                t.anfang.back() != c.eintraege.size() || t.seite != teilseite(c.eintraege.size()))
+                return false;
+            for (std::size_t q = 0; q + 1 < t.anfang.size(); ++q)
+                for (std::uint32_t i = t.anfang[q]; i < t.anfang[q + 1]; ++i)
+                    if (teilquadratvon(linienpool[c.eintraege[i]], c.stufe, c.cx, c.cy, t.seite) != q)
+                        return false;
+        }
     }
     return x.schluessel.size() + 2 == x.zellen.size() && std::equal(anzahl.begin(), anzahl.end(), x.stufenanzahl);
 }

@@ -385,6 +385,73 @@ TEST_F(Raumindex, TheExtentFollowsTheLinesWhenTheyMoveOrGo)
     EXPECT_TRUE(raumindexpruefen());
 }
 
+// Many lines heaped in a small spot fill their cells, which small boxes then read only in part:
+// boxes touching a line's far end by its last bit, and each box again after lines of those
+// cells moved, went and came, answer as the walk.
+TEST_F(Raumindex, SmallBoxesInCrowdedCellsAnswerLikeTheWalk)
+{
+    // Lower corners now and then on a sixteenth, where the parts of a cell meet; every length
+    // from a point to 40.
+    std::vector<std::int32_t> weiteste;
+    const auto haufen = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            double x = std::uniform_real_distribution<double>(0, 256)(zufall);
+            double y = std::uniform_real_distribution<double>(0, 256)(zufall);
+            if (wahl(4) == 0) {
+                x = std::floor(x * 16) / 16;
+                y = std::floor(y * 16) / 16;
+            }
+            double l = std::ldexp(std::uniform_real_distribution<double>(0, 1)(zufall), wahl(7) - 1);
+            double dx = wahl(2) ? l : -l;
+            if (wahl(8) == 0) {
+                // Just short of a power of two, from just before where two parts meet: it reaches
+                // as far into the next parts as any line of its cell can.
+                x = std::floor(x / 2) * 2 - 0x1p-30;
+                const double ende = x + std::ldexp(1.0, wahl(5));
+                l = dx = std::nextafter(ende, 0) - x;
+                weiteste.push_back(objektanzahl + 1);
+            }
+            const double dy = wahl(3) == 0 ? l : std::uniform_real_distribution<double>(-l, l)(zufall);
+            seterzeugungsschritt(linieerzeugen(inzeichnung, 0, 0, x, y, x + dx, y + dy, 0), aktuellerundoschritt);
+        }
+    };
+    const auto kleine = [&](const std::string &schritt) {
+        ASSERT_TRUE(raumindexpruefen()) << schritt;
+        for (int i = 0; i < 400; ++i) {
+            Kasten k{};
+            // Half of them at the lines reaching furthest.
+            const std::int32_t w0 = i % 2 == 0 && !weiteste.empty() ? weiteste[static_cast<std::size_t>(wahl(static_cast<int>(weiteste.size())))] : 0;
+            const std::int32_t p = w0 != 0 && linientyp(objekttypen[w0]) ? w0 : irgendeinelinie();
+            ASSERT_NE(p, 0);
+            const tliniendaten &d = linienpool[poolindizes[p]];
+            const double w = i % 4 == 0 ? 0 : std::uniform_real_distribution<double>(0, 6)(zufall);
+            // The box begins on the line's far end, or just past it, or anywhere.
+            const double x = i % 3 == 0 ? std::max(d.x1, d.x2) : i % 3 == 1 ? std::nextafter(std::max(d.x1, d.x2), 1e300) : d.x1 - w / 2;
+            const double y = i % 2 == 0 ? std::max(d.y1, d.y2) : d.y1 - w / 2;
+            k = {x, y, x + w, y + w};
+            std::vector<std::int32_t> v;
+            ASSERT_TRUE(raumindexabfragen(k.xmin, k.ymin, k.xmax, k.ymax, objektanzahl, false, false, v));
+            ASSERT_EQ(v, vollsuche(k, false, false)) << schritt << " " << i;
+        }
+        ASSERT_TRUE(raumindexpruefen()) << schritt;
+    };
+    haufen(30000);
+    kleine("erzeugt");
+    for (int i = 0; i < 300; ++i)
+        if (const std::int32_t p = irgendeinelinie()) {
+            const double x = std::uniform_real_distribution<double>(0, 256)(zufall);
+            setlinie(p, x, x, x + kurz() / 4, x + kurz() / 4);
+        }
+    kleine("verschoben");
+    waehlen(3);
+    auswahlloeschenundo();
+    haufen(500);
+    kleine("gelöscht und dazu");
+    rueckgaengig();
+    rueckgaengig();
+    kleine("rückgängig");
+}
+
 TEST_F(Raumindex, ManyLinesMadeAtOnceAreBinnedTogether)
 {
     // Enough for the sorted filling of a drawing read or created in one go.
