@@ -109,33 +109,45 @@ QFont qtFont(const Schrift &s)
 
 namespace {
 
-const QFontMetricsF &metrik(const Schrift &s)
+struct Metrik {
+    Schrift schrift;
+    std::unique_ptr<QFontMetricsF> m;
+    // A drawing repeats its texts and its dimensions their digits: each run is shaped once.
+    QHash<QString, int> breiten;
+};
+
+Metrik &metrik(const Schrift &s)
 {
-    struct Eintrag {
-        Schrift schrift;
-        std::unique_ptr<QFontMetricsF> m;
-    };
     // Renders ask for the same few fonts over and over.
-    static std::vector<Eintrag> cache;
+    static std::vector<Metrik> cache;
     for (auto &e : cache)
         if (e.schrift.name == s.name && e.schrift.hoehe == s.hoehe && e.schrift.fett == s.fett &&
             e.schrift.kursiv == s.kursiv && e.schrift.gewicht == s.gewicht)
-            return *e.m;
+            return e;
     if (cache.size() > 64)
         cache.erase(cache.begin());
-    cache.push_back({s, std::make_unique<QFontMetricsF>(qtFont(s), &referenz())});
-    return *cache.back().m;
+    cache.push_back({s, std::make_unique<QFontMetricsF>(qtFont(s), &referenz()), {}});
+    return cache.back();
 }
 
 } // namespace
 
 int breite(const Schrift &s, const QString &text)
 {
-    return int(std::lround(metrik(s).horizontalAdvance(text)));
+    Metrik &e = metrik(s);
+    QHash<QString, int> &breiten = e.breiten;
+    const auto it = breiten.constFind(text);
+    if (it != breiten.constEnd())
+        return *it;
+    if (breiten.size() >= 16384)
+        breiten.clear();
+    const int b = int(std::lround(e.m->horizontalAdvance(text)));
+    breiten.insert(text, b);
+    return b;
 }
 
-int ascent(const Schrift &s) { return int(std::lround(metrik(s).ascent())); }
-int descent(const Schrift &s) { return int(std::lround(metrik(s).descent())); }
+int ascent(const Schrift &s) { return int(std::lround(metrik(s).m->ascent())); }
+int descent(const Schrift &s) { return int(std::lround(metrik(s).m->descent())); }
 int hoehe(const Schrift &s) { return ascent(s) + descent(s); }
 
 } // namespace zd::textmetrik

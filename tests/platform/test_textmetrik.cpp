@@ -3,6 +3,11 @@
 #include "platform/textmetrik.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QStringList>
+#include <cmath>
+#include <vector>
 
 using namespace zd;
 
@@ -46,4 +51,35 @@ TEST(Textmetrik, HeightsFollowTheSignOfTheRecordHeight)
     Schrift fett = zeichen;
     fett.fett = true;
     EXPECT_GT(textmetrik::breite(fett, QStringLiteral("Wand")), textmetrik::breite(zeichen, QStringLiteral("Wand")));
+}
+
+TEST(Textmetrik, ARemeasuredTextKeepsEachFontsOwnWidth)
+{
+    // Fonts and texts interleaved, as a redraw of texts and dimensions asks for them, and again
+    // after more distinct texts than are kept: every answer is the shaper's for that font.
+    std::vector<Schrift> schriften(4);
+    schriften[0].hoehe = -20;
+    schriften[1].hoehe = -21;
+    schriften[2].hoehe = -20;
+    schriften[2].fett = true;
+    schriften[3].hoehe = -20;
+    schriften[3].name = QStringLiteral("Courier New");
+    const QStringList texte = {QStringLiteral("Raum 12"), QStringLiteral("8.00"), QStringLiteral("Wand"),
+                               QStringLiteral("fi fl")};
+    const auto geformt = [](const Schrift &s, const QString &t) {
+        QImage b(1, 1, QImage::Format_RGB32);
+        const int dpm = int(std::lround(textmetrik::kLogischeDpi / 0.0254));
+        b.setDotsPerMeterX(dpm);
+        b.setDotsPerMeterY(dpm);
+        return int(std::lround(QFontMetricsF(textmetrik::qtFont(s), &b).horizontalAdvance(t)));
+    };
+    for (int runde = 0; runde < 3; ++runde) {
+        if (runde == 2)
+            for (int i = 0; i < 20000; ++i)
+                textmetrik::breite(schriften[0], QString::number(i));
+        for (const QString &t : texte)
+            for (const Schrift &s : schriften)
+                EXPECT_EQ(textmetrik::breite(s, t), geformt(s, t)) << t.toStdString() << " " << s.hoehe << s.fett;
+    }
+    EXPECT_NE(textmetrik::breite(schriften[0], texte[0]), textmetrik::breite(schriften[3], texte[0]));
 }
