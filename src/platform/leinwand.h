@@ -232,6 +232,12 @@ public:
     // From the current position to (x, y), leaving out (x, y), which becomes the position.
     void lineTo(int x, int y);
     void polyline(const QPolygon &punkte);
+    // Whether a polyline under the current pen sets the pixels its segments drawn one by one
+    // (as two-point polylines) would: thin solid copies straight into the own image.
+    bool zugWieEinzelstriche() const
+    {
+        return direkteLinien() && !m_sammeln && m_stift.stil == StiftStil::Solid && m_stift.modus == StiftModus::Copy;
+    }
     // Several open polylines in one figure (dash patterns).
     void polyPolyline(const std::vector<QPolygon> &linien);
     // Cubic Bézier segments: start point, then three points (two controls, end) per segment.

@@ -175,6 +175,20 @@ void ankerkanten(int n, std::vector<std::uint8_t> &anker)
     anker.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
     if (n < 3)
         return;
+    const auto umgekehrt = [](int j, int k) {
+        return punktex[k] == punktex[j + 1] && punktey[k] == punktey[j + 1] && punktex[k + 1] == punktex[j]
+               && punktey[k + 1] == punktey[j];
+    };
+    // A small outline, as most are, compares its edges pairwise: no sorting.
+    if (n <= 48) {
+        for (int j = 1; j < n; ++j)
+            for (int k = 1; k < n; ++k)
+                if (k != j && umgekehrt(j, k)) {
+                    anker[static_cast<std::size_t>(j)] = 1;
+                    break;
+                }
+        return;
+    }
     static std::vector<Kante> kanten;
     kanten.clear();
     for (int j = 1; j < n; ++j)
@@ -191,6 +205,42 @@ void ankerkanten(int n, std::vector<std::uint8_t> &anker)
                 break;
             }
     }
+}
+
+// The edges 1 .. n-1 of the outline in the point buffers, those marked in weg left out, as
+// liniezeichnen draws them one by one: where the canvas sets a chain of thin solid segments as
+// it sets the same segments alone, each unbroken run goes to it as one polyline. False, with
+// nothing drawn, where that does not hold.
+bool umrisszug(Leinwand &c, std::uint8_t stift, std::int16_t stil, std::int32_t farbe, int n,
+               const std::vector<std::uint8_t> &weg)
+{
+    // A marker start draws a point for an edge without length.
+    if (stil != 1 || (stift >= 101 && stift <= 199) || (objektlinienanfang >= 21 && objektlinienanfang <= 29)
+        || stiftbreitepixel(stift, stil) != 1)
+        return false;
+    if (c.stift().farbe != zd::zeichnen::farbe(farbe))
+        zd::zeichnen::stiftfarbe(c, farbe);
+    c.setStiftBreite(1);
+    if (!c.zugWieEinzelstriche())
+        return false;
+    static QPolygon zug;
+    zug.clear();
+    const auto abgeben = [&c] {
+        if (zug.size() >= 2)
+            c.polyline(zug);
+        zug.clear();
+    };
+    for (int j = 1; j < n; ++j) {
+        if (weg[static_cast<std::size_t>(j)]) {
+            abgeben();
+            continue;
+        }
+        if (zug.isEmpty())
+            zug << QPoint(roundToInt(punktex[j]), roundToInt(punktey[j]));
+        zug << QPoint(roundToInt(punktex[j + 1]), roundToInt(punktey[j + 1]));
+    }
+    abgeben();
+    return true;
 }
 
 void punkteumrechnen(const Lauf &l, int n)
@@ -367,15 +417,19 @@ void polygone(const Lauf &l, std::int32_t i)
 
     static std::vector<std::uint8_t> anker;
     if (a.stil >= 0) {
-        ankerkanten(n, anker);
-        const bool ankerzeigen = k.fkankerlinien() || lochwerkzeug;
-        for (int j = 1; j < n; ++j) {
-            if (anker[static_cast<std::size_t>(j)] && !ankerzeigen)
-                continue;
-            const std::uint8_t zweifarbig = objektzweifarbig;
-            liniezeichnen(c, a.stift, punktex[j], punktey[j], punktex[j + 1], punktey[j + 1], a.stil, a.farbe);
-            objektzweifarbig = zweifarbig;
-        }
+        // Anchors shown are drawn as any edge.
+        if (k.fkankerlinien() || lochwerkzeug)
+            anker.assign(static_cast<std::size_t>(n) + 1, 0);
+        else
+            ankerkanten(n, anker);
+        if (!umrisszug(c, a.stift, a.stil, a.farbe, n, anker))
+            for (int j = 1; j < n; ++j) {
+                if (anker[static_cast<std::size_t>(j)])
+                    continue;
+                const std::uint8_t zweifarbig = objektzweifarbig;
+                liniezeichnen(c, a.stift, punktex[j], punktey[j], punktex[j + 1], punktey[j + 1], a.stil, a.farbe);
+                objektzweifarbig = zweifarbig;
+            }
         if ((anfang != 0 || ende != 0) && !(anfang >= 20 && anfang <= 30) && n >= 2) {
             linienendenzeichnen(c, a.stift, punktex[1], punktey[1], punktex[2], punktey[2], anfang, 0, a.farbe);
             linienendenzeichnen(c, a.stift, punktex[n - 1], punktey[n - 1], punktex[n], punktey[n], 0, ende,
@@ -392,14 +446,18 @@ void polygone(const Lauf &l, std::int32_t i)
             n = punktanzahl;
     }
     if (f.rand == 1) {
-        ankerkanten(n, anker);
+        if (lochwerkzeug)
+            anker.assign(static_cast<std::size_t>(n) + 1, 0);
+        else
+            ankerkanten(n, anker);
         const std::int16_t randstil = static_cast<std::int16_t>(-a.stil);
-        for (int j = 1; j < n; ++j) {
-            if (anker[static_cast<std::size_t>(j)] && !lochwerkzeug)
-                continue;
-            liniezeichnen(c, a.stift, punktex[j], punktey[j], punktex[j + 1], punktey[j + 1], randstil,
-                          f.randfarbe);
-        }
+        if (!umrisszug(c, a.stift, randstil, f.randfarbe, n, anker))
+            for (int j = 1; j < n; ++j) {
+                if (anker[static_cast<std::size_t>(j)])
+                    continue;
+                liniezeichnen(c, a.stift, punktex[j], punktey[j], punktex[j + 1], punktey[j + 1], randstil,
+                              f.randfarbe);
+            }
     }
 }
 

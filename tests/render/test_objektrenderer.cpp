@@ -2,7 +2,11 @@
 
 #include "core/objektliste.h"
 #include "core/textzugriff.h"
+#include "render/linienstile.h"
 #include "render/objektrenderer.h"
+
+#include <set>
+#include <vector>
 
 using namespace zdtest;
 
@@ -185,6 +189,79 @@ TEST_F(Objektrenderer, AnchorEdgesOfHolesStayHidden)
     auto d = leinwand(100, 100);
     alles(*d);
     EXPECT_EQ(zeile(*d, 50, 72, 88), QString(17, QLatin1Char('#')));
+}
+
+TEST_F(Objektrenderer, OutlinesSetThePixelsOfTheirEdgesDrawnOneByOne)
+{
+    // Each outline against its edges drawn alone: sub-pixel corners, edges without length,
+    // parts beyond the canvas, a hole's anchor edges, a tiny outline far out, a wide pen, a
+    // border round a fill and a clip of two rectangles.
+    using Punkte = std::vector<std::pair<double, double>>;
+    const Punkte zacke = {{3.4, 5.6},   {47.5, 8.49}, {47.5, 8.49}, {90.2, 40.7}, {150, 62.5},
+                          {61.3, 95.1}, {-20, 70.5},  {12.6, 31.2}, {3.4, 5.6}};
+    const Punkte loch = {{10, 10}, {90, 10}, {90, 50}, {70, 50}, {70, 30}, {30, 30}, {30, 70},
+                         {70, 70}, {70, 50}, {90, 50}, {90, 90}, {10, 90}, {10, 10}};
+    struct Fall {
+        const char *name;
+        Punkte punkte;
+        double zoom;
+        int vx, vy;
+        std::set<int> verdeckt; // edges the outline leaves out, 1 = first
+        double stiftmm = 0;
+        bool rand = false, zweiclips = false;
+    };
+    const Fall faelle[] = {
+        {"jagged", zacke, 1.0, 0, 0, {}},
+        {"jagged, offset and zoomed", zacke, 0.37, -7, -3, {}},
+        {"anchors of a hole", loch, 1.0, 0, 0, {3, 9}},
+        {"a few pixels, far out", {{1000, 1000}, {1003, 1001}, {1004, 1004}, {1000.5, 1003}, {1000, 1000}}, 1.3, 900, 920, {}},
+        {"wide pen", zacke, 1.0, 0, 0, {}, 3.0},
+        {"border round a fill", zacke, 1.0, 0, 0, {}, 0, true},
+        {"two clip rectangles", zacke, 1.0, 0, 0, {}, 0, false, true},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        renderzustandruecksetzen();
+        stiftbreiten[1] = f.stiftmm;
+        const std::int32_t p = neu(otPolygon);
+        Tpolygondaten &d = polygon(p);
+        d.punktanzahl = static_cast<std::uint16_t>(f.punkte.size());
+        d.x.assign(f.punkte.size() + 1, 0.0);
+        d.y.assign(f.punkte.size() + 1, 0.0);
+        for (std::size_t k = 0; k < f.punkte.size(); ++k) {
+            d.x[k + 1] = f.punkte[k].first;
+            d.y[k + 1] = f.punkte[k].second;
+        }
+        d.linienstil = f.rand ? -1 : 1;
+        d.farbe = static_cast<std::int32_t>(f.rand ? kGruen : kBlau);
+        d.randfarbe = static_cast<std::int32_t>(kRot);
+        d.mitrand = f.rand ? 1 : 0;
+        d.stift = 1;
+        d.planteil = d.folie = 1;
+        const auto clippen = [&](Leinwand &c) {
+            if (f.zweiclips)
+                c.setClipRegion(QRegion(0, 0, 40, 100) + QRegion(60, 20, 60, 50));
+        };
+        auto c = leinwand(120, 100);
+        clippen(*c);
+        zeichnungzeichnen(*c, 0, objektanzahl, f.vx, f.vy, 120, 100, 0, 0, 120, 100, f.zoom, massstab);
+
+        auto r = leinwand(120, 100);
+        clippen(*r);
+        if (f.rand) {
+            // The fill alone through the renderer, then the border edge by edge.
+            d.mitrand = 0;
+            zeichnungzeichnen(*r, 0, objektanzahl, f.vx, f.vy, 120, 100, 0, 0, 120, 100, f.zoom, massstab);
+        }
+        const auto px = [&](double x) { return (x - f.vx) / f.zoom; };
+        const auto py = [&](double y) { return (y - f.vy) / f.zoom; };
+        for (std::size_t k = 0; k + 1 < f.punkte.size(); ++k)
+            if (!f.verdeckt.count(int(k) + 1))
+                liniezeichnen(*r, 1, px(f.punkte[k].first), py(f.punkte[k].second), px(f.punkte[k + 1].first),
+                              py(f.punkte[k + 1].second), 1, f.rand ? d.randfarbe : d.farbe);
+        EXPECT_GT(anzahlnicht(*c, kWeiss), 0);
+        EXPECT_EQ(c->bild(), r->bild());
+    }
 }
 
 TEST_F(Objektrenderer, CirclesWithFillAndBorder)
