@@ -632,7 +632,8 @@ void TEbenenmanager::resizeEvent(QResizeEvent *e)
 
 void ebenenmanagerlesen()
 {
-    if (TEbenenmanager *m = manager(); m && m->isVisible())
+    // A manager not made yet is not shown.
+    if (auto *m = qobject_cast<TEbenenmanager *>(gemachtedauerform(QStringLiteral("TEbenenmanager"))); m && m->isVisible())
         m->lesedaten();
 }
 

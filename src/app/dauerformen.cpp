@@ -1,6 +1,8 @@
 // The forms that live for the whole run, created by the main block after the main window in a
 // fixed order. A form without content exists as an empty window with its caption, so callers
-// reach every form by its class name.
+// reach every form by its class name. The first picture needs none of them: only the forms a
+// lower layer reaches through a reference of its own are made with the window, the others once
+// the start's first picture is up, or at the first lookup by name before that.
 #include "app/dauerformen.h"
 
 #include "app/TEbenenmanager.h"
@@ -62,6 +64,9 @@ struct Dauerform {
     // The form belongs to its module, which hands out the one instance of the run: it keeps
     // its own name, caption and owner.
     bool vommodul = false;
+    // Made with the window: a lower layer reaches it through a reference of its own (and would
+    // make an instance of its own were that still empty), or the start fills it.
+    bool sofort = false;
 };
 
 // Forms whose module also reaches them through a program-wide reference.
@@ -102,16 +107,16 @@ constexpr Dauerform kDauerformen[] = {
     {"TPlanteilaktivieren", "Ebene aktivieren", eigene<TPlanteilaktivieren>},
     {"Tplanteil_name", "Ebenen zusammenfassen", nullptr},
     {"TFolienimport", "Halvo - Folien importieren", nullptr},
-    {"TEingabefenster", "", eingabefenster},
+    {"TEingabefenster", "", eingabefenster, false, true},
     {"Tfreihand_form", "Freihandlinien", eigene<Tfreihand_form>},
     {"TMakroeditor", "Makroeditor", eigene<TMakroeditor>},
-    {"TDateneingabe", "Dateneingabe", dateneingabe},
+    {"TDateneingabe", "Dateneingabe", dateneingabe, false, true},
     {"Tschraffur_dlg", "", [](QWidget *) -> QWidget * { return &schraffurdialog(); }, true},
     {"TDWG2007Dialog", "DWG/DXF-Importieren", nullptr},
     {"TSymbolinfo", "Symbolinformationen", eigene<TSymbolinfo>},
     {"TAuswahldialog", "Auswahl", eigene<TAuswahldialog>},
     {"TBitmapstatus", "Bitmapstatus", eigene<TBitmapstatus>},
-    {"TfTextEditor", "Texteditor", texteditor},
+    {"TfTextEditor", "Texteditor", texteditor, false, true},
     {"TTexturendialog", "", [](QWidget *e) -> QWidget * { return &texturdialog(e); }, true},
     {"Tschraffur_name", "", [](QWidget *) -> QWidget * { return schraffurdialog().schraffur_name; }, true},
     {"TStueckliste", "Stückliste", eigene<TStueckliste>},
@@ -119,11 +124,12 @@ constexpr Dauerform kDauerformen[] = {
     {"Tsysdebugger", "Systemkern-Debugger", eigene<Tsysdebugger>},
     {"Timportformat", "Import anpassen", eigene<Timportformat>},
     {"TTextEigenschaften", "Texteigenschaften", eigene<TTextEigenschaften>},
-    {"Tschraffurfehler", "Fehlende Schraffuren", schraffurfehlerform},
+    {"Tschraffurfehler", "Fehlende Schraffuren", schraffurfehlerform, false, true},
     {"TSchnellzugriff", "Schnellzugriff", eigene<TSchnellzugriff>},
     {"TEbenenmanager", "Ebenenmanager", eigene<TEbenenmanager>},
     {"TVerlaufinformation", "Verlaufinformation", eigene<TVerlaufinformation>},
-    {"Tlinien_form", "Linienstile", eigene<Tlinien_form>},
+    // The line-style library's hooks fill its list and pictures as the start reads them.
+    {"Tlinien_form", "Linienstile", eigene<Tlinien_form>, false, true},
     // The slab, ground-plan and bracing-core dialogs have no content of their own here: their
     // launchers say they are not available, so the forms are never shown.
     {"TFEDialog", "", nullptr},
@@ -140,7 +146,7 @@ constexpr Dauerform kDauerformen[] = {
     {"TFormatliste", "Formatliste", nullptr},
     {"TMarkerpunkte", "Markerpunkte", eigene<TMarkerpunkte>},
     {"Tdxfoptionen", "Im- und Export", eigene<Tdxfoptionen>},
-    {"Tpdfimport", "PDF-Datei importieren", pdfimport},
+    {"Tpdfimport", "PDF-Datei importieren", pdfimport, false, true},
     {"TTavrikinfo", "", [](QWidget *) -> QWidget * { return &Tavrikinfo(); }, true},
     {"TTavrikdaten", "", [](QWidget *) -> QWidget * { return &Tavrikdaten(); }, true},
 };
@@ -168,25 +174,50 @@ void zweitformenanbinden(QWidget *eltern)
         formfabriksetzen(QStringLiteral("info"), [f] { return ohneeigner(new Tinfo(f)); });
 }
 
+// The owner of the forms still to be made; null once they are, or when it went first.
+QPointer<QWidget> &ausstehend()
+{
+    static QPointer<QWidget> e;
+    return e;
+}
+
+void erzeugen(const Dauerform &d, QWidget *eltern)
+{
+    const QString klasse = QString::fromLatin1(d.klasse);
+    QWidget *form = d.fabrik ? d.fabrik(eltern) : nullptr;
+    if (!form)
+        form = new QDialog(eltern);
+    if (!d.vommodul) {
+        form->setObjectName(klasse.mid(1));
+        if (*d.titel)
+            form->setWindowTitle(QString::fromUtf8(d.titel));
+    }
+    form->hide();
+    formen().insert(klasse, form);
+}
+
 } // namespace
 
 void dauerformenerzeugen(QWidget *eltern)
 {
     formen().clear();
+    ausstehend() = nullptr;
     zweitformenanbinden(eltern);
-    for (const Dauerform &d : kDauerformen) {
-        const QString klasse = QString::fromLatin1(d.klasse);
-        QWidget *form = d.fabrik ? d.fabrik(eltern) : nullptr;
-        if (!form)
-            form = new QDialog(eltern);
-        if (!d.vommodul) {
-            form->setObjectName(klasse.mid(1));
-            if (*d.titel)
-                form->setWindowTitle(QString::fromUtf8(d.titel));
-        }
-        form->hide();
-        formen().insert(klasse, form);
-    }
+    for (const Dauerform &d : kDauerformen)
+        if (d.sofort)
+            erzeugen(d, eltern);
+    ausstehend() = eltern;
+}
+
+void dauerformenvollenden()
+{
+    QWidget *eltern = ausstehend().data();
+    ausstehend() = nullptr;
+    if (!eltern)
+        return;
+    for (const Dauerform &d : kDauerformen)
+        if (!d.sofort)
+            erzeugen(d, eltern);
 }
 
 QStringList dauerformenklassen()
@@ -199,5 +230,10 @@ QStringList dauerformenklassen()
 
 QWidget *dauerform(const QString &klasse)
 {
+    if (QWidget *form = formen().value(klasse).data())
+        return form;
+    dauerformenvollenden();
     return formen().value(klasse).data();
 }
+
+QWidget *gemachtedauerform(const QString &klasse) { return formen().value(klasse).data(); }

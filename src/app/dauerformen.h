@@ -4,9 +4,16 @@
 #include <QStringList>
 #include <QWidget>
 
-// Creates the 44 forms in their order, owned by the main window.
+// The 44 forms in their order, owned by the main window: those reached through a program-wide
+// reference at once, the others at dauerformenvollenden or the first lookup, whichever is first.
 void dauerformenerzeugen(QWidget *eltern);
+// Makes the forms still to be made; once the start's first picture is up, the window calls it.
+void dauerformenvollenden();
 // Their class names in creation order.
 QStringList dauerformenklassen();
-// The form of a class name, or nullptr before the forms exist.
+// The form of a class name (made now if it was still to be made), or nullptr before
+// dauerformenerzeugen or after its owner went.
 QWidget *dauerform(const QString &klasse);
+// The form of a class name where it is made already: for what only brings a made form up to
+// date, as a form made later reads the state it shows.
+QWidget *gemachtedauerform(const QString &klasse);

@@ -486,7 +486,8 @@ void farbpaletteerstellen(TFenster *f)
 
 void resetstifte()
 {
-    QWidget *form = dauerform(QStringLiteral("TSchnellzugriff"));
+    // A palette made later starts with none of them down.
+    QWidget *form = gemachtedauerform(QStringLiteral("TSchnellzugriff"));
     if (!form)
         return;
     for (QAbstractButton *b : form->findChildren<QAbstractButton *>())

@@ -713,7 +713,7 @@ void TFenster::managersichtbarkeitladen()
     // The layer and views managers come back as the last run left them.
     for (const Managerfenster &m : kManagerfenster) {
         const bool zeigen = meldung::registrybool(QStringLiteral("Zendrix"), QString::fromLatin1(m.abschnitt), QStringLiteral("Visible"), false);
-        QWidget *form = dauerform(QString::fromLatin1(m.klasse));
+        QWidget *form = zeigen ? dauerform(QString::fromLatin1(m.klasse)) : nullptr;
         if (zeigen && form)
             form->show();
         hakensetzen(m.menue, zeigen && form);
@@ -739,6 +739,43 @@ void TFenster::FormActivate()
     startabschliessen();
 }
 
+namespace {
+
+// Runs its work once the next paint of a surface is done and shown, or soon where the surface
+// is not shown and no paint may come.
+class Nachdembild : public QObject {
+public:
+    Nachdembild(QWidget *flaeche, QObject *eltern, std::function<void()> arbeit)
+        : QObject(eltern), m_arbeit(std::move(arbeit))
+    {
+        flaeche->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            o->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                m_arbeit();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_arbeit;
+};
+
+void nachdemnaechstenbild(QWidget *flaeche, QObject *eltern, std::function<void()> arbeit)
+{
+    if (flaeche && flaeche->isVisible())
+        new Nachdembild(flaeche, eltern, std::move(arbeit));
+    else
+        QTimer::singleShot(0, eltern, std::move(arbeit));
+}
+
+} // namespace
+
 void TFenster::startabschliessen()
 {
     if (m_startabgeschlossen)
@@ -760,6 +797,8 @@ void TFenster::startabschliessen()
     if (m_argumente.size() > 1)
         kommandozeile();
     vorauslesenverwerfen();
+    // The long-lived forms the first picture did not need, made once it is up.
+    nachdemnaechstenbild(hauptzeichenflaeche, this, [] { dauerformenvollenden(); });
     drucker->start(0);
 }
 
@@ -912,7 +951,7 @@ void TFenster::FormClose()
     meldung::registryschreiben(key, QStringLiteral("Fenster"), QStringLiteral("Height"), QString::number(g.height()));
     meldung::registryschreibenbool(key, QStringLiteral("Fenster"), QStringLiteral("Maximal"), isMaximized());
     for (const Managerfenster &m : kManagerfenster) {
-        const QWidget *form = dauerform(QString::fromLatin1(m.klasse));
+        const QWidget *form = gemachtedauerform(QString::fromLatin1(m.klasse));
         meldung::registryschreibenbool(key, QString::fromLatin1(m.abschnitt), QStringLiteral("Visible"), form && form->isVisible());
     }
 }

@@ -5,12 +5,16 @@
 #include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
+#include "app/fensterdienste.h"
 #include "core/meldungen.h"
+#include "core/objektliste.h"
 #include "modules/FKUnit.h"
 #include "modules/LEUnit.h"
 #include "styles/Tschraffur_dlg.h"
 
 #include <QSet>
+#include <algorithm>
+#include <QTest>
 
 #include <cstdlib>
 #include <cxxabi.h>
@@ -94,5 +98,91 @@ TEST_F(Dauerformen, AnOnDemandInstanceLeavesTheLongLivedOneToLookupsByName)
         const QString klasse = klassevon(formslot());
         EXPECT_NE(formslot(), dauerform(klasse)) << name;
         EXPECT_EQ(f->findChild<QWidget *>(dauerform(klasse)->objectName()), dauerform(klasse)) << name;
+    }
+}
+
+namespace {
+
+// The window as the main block starts it, made by the test.
+struct Dauerformenstart : zdtest::Fensterprobe {
+    void SetUp() override { einrichten(); }
+    void TearDown() override
+    {
+        f.reset();
+        geaendert = 0;
+    }
+};
+
+// The forms a lower layer reaches through a reference of its own, or the start fills.
+const char *const kMitdemFenster[] = {"TEingabefenster", "TDateneingabe", "TfTextEditor",
+                                      "Tschraffurfehler", "Tlinien_form", "Tpdfimport"};
+
+} // namespace
+
+// The forms the first picture does not need are made once the surface has shown the drawing
+// named on the command line: none of them before that paint, every one hidden soon after.
+TEST_F(Dauerformenstart, TheFormsTheFirstPictureDoesNotNeedAreMadeOnceItIsShown)
+{
+    const QString datei = ordner.filePath("Start.zdz");
+    ASSERT_TRUE(dreilinienschreiben(datei));
+    leerezeichnung(1);
+    fenstermachen({datei});
+    dauerformenerzeugen(f.get());
+    for (const char *k : kMitdemFenster)
+        EXPECT_NE(gemachtedauerform(QString::fromLatin1(k)), nullptr) << k;
+    EXPECT_EQ(gemachtedauerform(QStringLiteral("TProjektdaten")), nullptr);
+
+    // Whether the forms were there at the first paint after the drawing was read and drawn.
+    struct Malprobe : QObject {
+        bool gezeichnet = false;
+        int bild = -1;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && gezeichnet && bild < 0)
+                bild = gemachtedauerform(QStringLiteral("TEbenenmanager")) != nullptr;
+            return false;
+        }
+    } probe;
+    f->zeichenflaeche()->installEventFilter(&probe);
+    // The window's own opening, noting when it is done.
+    const auto oeffnen = fensterdienste().zeichnungladen;
+    fensterdienste().zeichnungladen = [&](const QString &p) {
+        const bool ok = oeffnen(p);
+        probe.gezeichnet = ok && objektanzahl == 3;
+        return ok;
+    };
+    f->show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return gemachtedauerform(QStringLiteral("TProjektdaten")) != nullptr; }));
+    EXPECT_EQ(probe.bild, 0) << "made before the first picture, or no picture of the drawing";
+    for (const QString &k : dauerformenklassen()) {
+        QWidget *form = gemachtedauerform(k);
+        ASSERT_NE(form, nullptr) << k.toStdString();
+        EXPECT_FALSE(form->isVisible()) << k.toStdString();
+    }
+}
+
+// A lookup before the first picture makes every form at once, in the order of the list.
+TEST_F(Dauerformenstart, ALookupBeforeThePictureMakesEveryFormInOrder)
+{
+    fenstermachen();
+    dauerformenerzeugen(f.get());
+    // Only what was made already is handed out without making the others.
+    EXPECT_EQ(gemachtedauerform(QStringLiteral("TStueckliste")), nullptr);
+    EXPECT_EQ(dauerform(QStringLiteral("TfTextEditor")), gemachtedauerform(QStringLiteral("TfTextEditor")));
+    EXPECT_EQ(gemachtedauerform(QStringLiteral("TStueckliste")), nullptr);
+
+    ASSERT_NE(dauerform(QStringLiteral("TStueckliste")), nullptr);
+    const QObjectList kinder = f->children();
+    qsizetype vorher = -1;
+    for (const QString &k : dauerformenklassen()) {
+        QWidget *form = gemachtedauerform(k);
+        ASSERT_NE(form, nullptr) << k.toStdString();
+        const bool mitdemfenster = std::any_of(std::begin(kMitdemFenster), std::end(kMitdemFenster),
+                                               [&k](const char *m) { return k == QLatin1String(m); });
+        if (form->parent() != f.get() || mitdemfenster)
+            continue;
+        const qsizetype platz = kinder.indexOf(form);
+        EXPECT_GT(platz, vorher) << k.toStdString();
+        vorher = platz;
     }
 }

@@ -13,6 +13,8 @@
 #include "core/objektliste.h"
 #include "core/undo.h"
 #include "core/meldungen.h"
+#include "files/dateibefehle.h"
+#include "files/zdzdatei.h"
 #include "platform/testdialoge.h"
 #include "render/zeichenflaeche.h"
 
@@ -82,6 +84,17 @@ struct Fensterprobe : ::testing::Test {
         bildversatzx = versatzx;
         bildversatzy = versatzy;
         drehwinkel = 0;
+    }
+    // A new drawing of three short lines, written to `datei` and left in memory unchanged.
+    static bool dreilinienschreiben(const QString &datei)
+    {
+        neuezeichnung();
+        undoschritt();
+        for (int i = 0; i < 3; ++i)
+            seterzeugungsschritt(linieerzeugen(inzeichnung, 1, 2, i, 0, i + 1, 5, 0), aktuellerundoschritt);
+        const bool ok = zeichnungsdateischreiben(datei);
+        geaendert = 0;
+        return ok;
     }
     // A click on the drawing surface after the pointer has moved there, and what it set off.
     void klick(QPoint p, Qt::MouseButton k = Qt::LeftButton)
