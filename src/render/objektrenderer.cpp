@@ -770,7 +770,7 @@ private:
     // (the module's red, the grey of a views print) stay with the general path.
     static bool auswahlbild(const Lauf &l)
     {
-        return exportvorbereitet == 1 && !l.bildschirm && !l.drucker && !l.wmf && lemodulaktiv != 1
+        return (exportvorbereitet == 1 || l.c == renderkontext().symbolimage) && !l.bildschirm && !l.drucker && !l.wmf && lemodulaktiv != 1
                && ansichtendruck != 1;
     }
 

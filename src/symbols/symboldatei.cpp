@@ -25,6 +25,7 @@
 #include "files/zdzintern.h"
 #include "platform/binaerdaten.h"
 #include "render/objektrenderer.h"
+#include "render/rendercontext.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -1109,17 +1110,21 @@ void Schreiber::metafile(std::int32_t p)
 
 // The 64 × 64 preview: the selection drawn at an offset of fractions of a unit, so the drawing
 // itself is never scaled for it, onto the canvas's own picture, where thin lines are set
-// straight into it.
+// straight into it. As the symbol picture the renderer draws the selected objects alone.
 QByteArray vorschaubmp(double xmin, double ymin, double breite, double hoehe)
 {
     const double groesser = std::max(breite, hoehe) > 0 ? std::max(breite, hoehe) : 1.0;
     // 56 pixels for the larger side, one pixel of margin.
     const double zoom = groesser / 56.0;
     zd::Leinwand c(QSize(64, 64), zd::Pixelformat::Bit24);
+    Renderkontext &k = renderkontext();
+    zd::Leinwand *const vorher = k.symbolimage;
+    k.symbolimage = &c;
     const std::uint8_t kaf = keineauswahlfarbe;
     keineauswahlfarbe = 1;
     zeichnungzeichnenfein(c, 1, objektanzahl, xmin - zoom, ymin - zoom, 64, 64, -64, -64, 128, 128, zoom, massstab);
     keineauswahlfarbe = kaf;
+    k.symbolimage = vorher;
     const QImage bild = c.bild().convertToFormat(QImage::Format_RGB888);
     QByteArray daten;
     QBuffer puffer(&daten);

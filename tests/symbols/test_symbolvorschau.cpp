@@ -5,7 +5,9 @@
 
 #include "symbols/symboldatei.h"
 
+#include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace zdztest;
@@ -62,40 +64,59 @@ TEST(Symbolvorschau, FerneObjekteZeichnenIhreVorschauUndBleibenErhalten)
     }
 }
 
-// A copy to the clipboard draws its preview of the selection alone, each line in its own
-// colour, the larger side over 56 pixels one in from the corner, wherever the selection begins.
+// A copy to the clipboard and a symbol saved from the selection draw their preview of the
+// selection alone, each line in its own colour, the larger side over 56 pixels one in from the
+// corner, wherever the selection begins.
 TEST(Symbolvorschau, ThePreviewShowsTheSelectionAloneOnePixelInFromItsCorner)
 {
-    for (const double a : {0.0, 0.3, 1000.7, -20000.6}) {
-        SCOPED_TRACE(a);
-        leer();
-        undoschritt();
-        const auto linie = [](double x1, double y1, double x2, double y2, std::int32_t farbe, bool markiert) {
-            const std::int32_t p = linieerzeugen(inzeichnung, farbe, 0, x1, y1, x2, y2, 0);
-            seterzeugungsschritt(p, aktuellerundoschritt);
-            setmarkiert(p, markiert ? 1 : 0);
-        };
-        // A selected frame of 100 × 50 and an unselected line across it and beyond.
-        linie(a, a, a + 100, a, 0, true);
-        linie(a + 100, a, a + 100, a + 50, 0, true);
-        linie(a + 100, a + 50, a, a + 50, 0, true);
-        linie(a, a + 50, a, a, 0, true);
-        linie(a - 300, a + 20, a + 400, a + 20, 0x0000FF, false);
-        exportvorbereitet = 1;
-        const QImage vorschau = symbolvorschau(symbolbytes(), QStringLiteral("v.zds"));
-        exportvorbereitet = 0;
-        ASSERT_EQ(vorschau.size(), QSize(64, 64));
-        QRect belegt;
-        bool fremd = false;
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x) {
-                const QRgb f = vorschau.pixel(x, y);
-                if (f != qRgb(255, 255, 255))
-                    belegt |= QRect(x, y, 1, 1);
-                fremd = fremd || (f != qRgb(255, 255, 255) && f != qRgb(0, 0, 0));
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("V.ZDS"));
+    for (const bool gespeichert : {false, true})
+        for (const double a : {0.0, 0.3, 1000.7, -20000.6}) {
+            SCOPED_TRACE(::testing::Message() << (gespeichert ? "saved" : "copied") << " at " << a);
+            leer();
+            undoschritt();
+            // The screen would show every line.
+            liniensichtbar = 1;
+            aktivesplanteil = 1;
+            aktivefolie = 1;
+            planteilfolien[1] = 1;
+            const auto linie = [](double x1, double y1, double x2, double y2, std::int32_t farbe, bool markiert) {
+                const std::int32_t p = linieerzeugen(inzeichnung, farbe, 0, x1, y1, x2, y2, 0);
+                seterzeugungsschritt(p, aktuellerundoschritt);
+                setmarkiert(p, markiert ? 1 : 0);
+            };
+            // A selected frame of 100 × 50 and an unselected line across it and beyond.
+            linie(a, a, a + 100, a, 0, true);
+            linie(a + 100, a, a + 100, a + 50, 0, true);
+            linie(a + 100, a + 50, a, a + 50, 0, true);
+            linie(a, a + 50, a, a, 0, true);
+            linie(a - 300, a + 20, a + 400, a + 20, 0x0000FF, false);
+            QByteArray daten;
+            if (gespeichert) {
+                auswahlvorhanden = 1;
+                ASSERT_TRUE(symbolspeichern(datei));
+                QFile f(datei);
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                daten = f.readAll();
+            } else {
+                exportvorbereitet = 1;
+                daten = symbolbytes();
+                exportvorbereitet = 0;
             }
-        EXPECT_EQ(belegt, QRect(QPoint(1, 1), QPoint(57, 29)));
-        EXPECT_FALSE(fremd) << "only the selected black lines show";
-    }
+            const QImage vorschau = symbolvorschau(daten, QStringLiteral("v.zds"));
+            ASSERT_EQ(vorschau.size(), QSize(64, 64));
+            QRect belegt;
+            bool fremd = false;
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 64; ++x) {
+                    const QRgb f = vorschau.pixel(x, y);
+                    if (f != qRgb(255, 255, 255))
+                        belegt |= QRect(x, y, 1, 1);
+                    fremd = fremd || (f != qRgb(255, 255, 255) && f != qRgb(0, 0, 0));
+                }
+            EXPECT_EQ(belegt, QRect(QPoint(1, 1), QPoint(57, 29)));
+            EXPECT_FALSE(fremd) << "only the selected black lines show";
+        }
     leer();
 }
