@@ -4,8 +4,11 @@
 // ten and one picture. With the spatial index and, for comparison, without. Each bench checks
 // outside the timing that it did its work: every pick hits, the frame selects, the picture
 // shows the drawing. Every kind is shown, as the view's buttons start. The fitted redraw is also
-// timed per kind: the same objects of that kind alone.
+// timed per kind: the same objects of that kind alone. The pick and the frame also run with 10
+// splines of 8 points per 1000 objects added (half through their points, half controlled by
+// them), which the index must not return for a query far from them.
 #include "core/erzeuger.h"
+#include "core/geometriezugriff.h"
 #include "core/raumindex.h"
 #include "core/textzugriff.h"
 #include "edit/auswahlzustand.h"
@@ -24,6 +27,7 @@
 
 #include <cmath>
 #include <random>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -42,12 +46,12 @@ std::vector<std::pair<double, double>> &linienmitten()
 enum Art { kBoegen, kPolygone, kTexte, kBemassungen, kLinien, kBilder, kAlle };
 constexpr const char *kArtnamen[] = {"Boegen", "Polygone", "Texte", "Bemassungen", "Linien", "Bilder"};
 
-void zeichnung(int tausende, Art nur = kAlle)
+void zeichnung(int tausende, Art nur = kAlle, int kurven = 0)
 {
-    static std::pair<int, Art> gebaut{-1, kAlle};
-    if (gebaut == std::pair{tausende, nur})
+    static std::tuple<int, Art, int> gebaut{-1, kAlle, 0};
+    if (gebaut == std::tuple{tausende, nur, kurven})
         return;
-    gebaut = {tausende, nur};
+    gebaut = {tausende, nur, kurven};
     linienzustand();
     bemassungensichtbar = flaechensichtbar = bitmapssichtbar = beschriftungensichtbar = 1;
     linienmitten().clear();
@@ -115,6 +119,19 @@ void zeichnung(int tausende, Art nur = kAlle)
         const auto [x, y] = ort();
         if (mit(kBilder))
             stempel(bitmaperzeugen(inzeichnung, bild, x, y, x + 20, y, x, y + 20, 0));
+        for (int i = 0; i < kurven; ++i) {
+            const auto [sx, sy] = ort();
+            for (int k = 1; k <= 8; ++k) {
+                punktex[k] = sx + 4 * k + z(3);
+                punktey[k] = sy + (k % 2 ? 0 : 10) + z(3);
+            }
+            punktanzahl = 8;
+            const std::int32_t p = splineerzeugen(inzeichnung, 0, 0);
+            if (p > 0) {
+                setsplineart(p, static_cast<std::uint8_t>(i % 2));
+                stempel(p);
+            }
+        }
     }
     std::vector<std::int32_t> v;
     raumindexabfragen(0, 0, 1, 1, objektanzahl, true, true, v);
@@ -122,7 +139,7 @@ void zeichnung(int tausende, Art nur = kAlle)
 
 void Treffer(benchmark::State &state)
 {
-    zeichnung(static_cast<int>(state.range(0)));
+    zeichnung(static_cast<int>(state.range(0)), kAlle, static_cast<int>(state.range(2)));
     raumindexaus = state.range(1) == 0;
     auswahlzustandzuruecksetzen();
     zoomfaktor = 2;
@@ -154,7 +171,7 @@ void Treffer(benchmark::State &state)
 // A frame over one per cent of the area.
 void Fenster(benchmark::State &state)
 {
-    zeichnung(static_cast<int>(state.range(0)));
+    zeichnung(static_cast<int>(state.range(0)), kAlle, static_cast<int>(state.range(2)));
     raumindexaus = state.range(1) == 0;
     auswahlzustandzuruecksetzen();
     zoomfaktor = 1;
@@ -218,8 +235,14 @@ void EingepasstArt(benchmark::State &state)
 } // namespace
 
 // In thousands of objects.
-BENCHMARK(Treffer)->ArgsProduct({{100, 1000}, {0, 1}})->ArgNames({"tausend", "index"})->Unit(benchmark::kMillisecond);
-BENCHMARK(Fenster)->ArgsProduct({{100, 1000}, {0, 1}})->ArgNames({"tausend", "index"})->Unit(benchmark::kMillisecond);
+BENCHMARK(Treffer)
+    ->ArgsProduct({{100, 1000}, {0, 1}, {0, 10}})
+    ->ArgNames({"tausend", "index", "kurven"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Fenster)
+    ->ArgsProduct({{100, 1000}, {0, 1}, {0, 10}})
+    ->ArgNames({"tausend", "index", "kurven"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Eingepasst)
     ->ArgsProduct({{100, 1000}, {0, 1}})
     ->ArgNames({"tausend", "index"})

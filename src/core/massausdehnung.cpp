@@ -97,11 +97,13 @@ bool massausdehnung(std::int32_t p, Objektbox &b, float &pixel, float &hoehe)
     b.punkt(d.x1, d.y1);
     b.punkt(d.x2, d.y2);
     b.punkt(d.x3, d.y3);
-    // An angle symbol stands at its own centre, or without one at the view's corner, and the
-    // frame selection takes its text: it keeps no extent.
-    if (d.art == 10)
+    // An angle symbol without a centre of its own is picked and framed at the view's corner:
+    // it keeps no extent. With one, its legs, its arc and the text the frame selection takes
+    // lie about that centre.
+    if (d.art == 10 && !eigenertext)
         return false;
-    b.punkt(d.x4, d.y4);
+    if (d.art != 10)
+        b.punkt(d.x4, d.y4);
     if (eigenertext)
         b.punkt(d.x5, d.y5);
     if (d.art == 11) {
@@ -112,6 +114,22 @@ bool massausdehnung(std::int32_t p, Objektbox &b, float &pixel, float &hoehe)
         umkreis(b, d.x1, d.y1, std::hypot(d.x4 - d.x1, d.y4 - d.y1));
     }
     const bool kote = d.art == 12 || d.art == 13;
+    if (d.art == 10) {
+        if (!b.gut || !std::isfinite(d.texthoehe) || !std::isfinite(d.x4))
+            return false;
+        if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            return false;
+        // The text starts 0.6 of the legs' length from the centre and is as wide as a typed
+        // text or an angle of at most ten characters with its signs; the centre, the legs and
+        // the text's corners are each rounded to whole pixels.
+        QString fest = QStringLiteral(" ~º ") + d.masstext;
+        const Schriftmass &m = schriftmass(d.fontname);
+        const double breite = textbreite(d.fontname, fest) + 10 * m.zeichen;
+        const double k = 1.1 / kMessgroesse * (1.1 * breite + 2.2 * m.hoehe);
+        umkreis(b, d.x5, d.y5, std::fabs(d.x4) + 1.38 * std::fabs(double(d.texthoehe)) * k);
+        pixel = static_cast<float>(k + 12);
+        return b.gut && !b.leer();
+    }
     if (d.art <= 6 || kote) {
         if (!b.gut || !std::isfinite(d.texthoehe) || !std::isfinite(d.begrenzungsgroesse))
             return false;

@@ -16,7 +16,8 @@ double massstandjetzt();
 double einheitszeichen(float hoehe, double zoom);
 
 // False when the dimension at p keeps no extent (its points are not finite, or an angle
-// symbol, which stands at the view's corner without its own centre). pixel: the text's reach beyond
-// the box in pixels at the hit test's zoom, 0 for a kind without a text grip; the triangle of
-// a level mark adds 1.5 times the level mark width beyond that.
+// symbol without a centre of its own, which is picked and framed at the view's corner).
+// pixel: the text's reach beyond the box in pixels at the zoom of a hit test or (for an angle
+// symbol, whose text the frame selection takes) a frame selection, 0 for a kind without a text;
+// the triangle of a level mark adds 1.5 times the level mark width beyond that.
 bool massausdehnung(std::int32_t p, Objektbox &b, float &pixel, float &hoehe);

@@ -52,9 +52,9 @@ bool raumindexbereit();
 // restnachausdehnung false, every other object); with mitmarken every group marker's. Returns
 // false when the index is not ready. With slotliste, also the pool slot of each line of the
 // answer at the same index (0 for the other objects), as checked against the list: a caller need
-// not read it again. With textzoom, the units of a pixel at a hit test, also the dimensions
-// whose text grip may reach the box at that zoom with a unit name of einheitszeichen
-// characters.
+// not read it again. With textzoom, the units of a pixel at a hit test or a frame selection,
+// also the dimensions whose text may reach the box at that zoom with a unit name of
+// einheitszeichen characters.
 bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
                        bool mitrest, bool mitmarken, std::vector<std::int32_t> &positionen,
                        std::vector<std::int32_t> *slotliste = nullptr, bool restnachausdehnung = true,

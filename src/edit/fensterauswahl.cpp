@@ -68,9 +68,10 @@ bool passkandidaten(const Rahmen& r, bool mitgewaehlten, std::vector<std::int32_
     // One unit more: the crossing test of pictures and texts rounds their corners to whole units.
     const double rand = 1 + 1e-6 * (1 + std::max({std::abs(r.links), std::abs(r.oben),
                                                   std::abs(r.rechts), std::abs(r.unten)}));
+    // At this zoom, as an angle symbol's text is measured in pixels.
     if (!std::isfinite(rand) ||
         !raumindexabfragen(r.links - rand, r.oben - rand, r.rechts + rand, r.unten + rand,
-                           objektanzahl, true, true, liste))
+                           objektanzahl, true, true, liste, nullptr, true, zoomfaktor))
         return false;
     if (mitgewaehlten) {
         static std::vector<std::int32_t> gewaehlt, zusammen;

@@ -33,6 +33,7 @@
 #include "interaction/koordinateneingabe.h"
 #include "interaction/objektinformation.h"
 #include "interaction/pfeil.h"
+#include "layers/projektdaten.h"
 #include "app/befehlsfreigabe.h"
 #include "core/raumindex.h"
 #include "platform/registrierung.h"
@@ -1337,4 +1338,44 @@ TEST_F(Pfeilprobe, ManyLinesPickFrameAndRedrawAsWithoutTheIndex)
     EXPECT_TRUE(mit.first == ohne.first) << "the same picture";
     EXPECT_EQ(mit.second, ohne.second) << "the same selections";
     EXPECT_GT(std::count(mit.second.begin(), mit.second.end(), 1), 100) << "the frames select lines";
+}
+
+// A text showing a project data value is picked along the whole value it shows, and no
+// further, as the value changes in the table behind the window.
+TEST_F(Pfeilprobe, AProjectDataTextIsPickedAlongTheValueItShowsNow)
+{
+    const zd::Wertesicherung<decltype(projektdatenanzeigen)> alt{projektdatenanzeigen};
+    projektdatenanzeigen = 1;
+    const QString lang = QStringLiteral("Neubau eines Wohn- und Geschäftshauses");
+    projektdatensetzen(kZeileProjName, lang);
+    // Lines elsewhere, so the pick goes through the index.
+    for (int i = 0; i < 50; ++i)
+        linie(600 + i, 500, 610 + i, 520);
+    textzeilen[1] = QStringLiteral("$ProjName");
+    textzeilenstile[1] = QString(textzeilen[1].size(), QLatin1Char('0'));
+    undoschritt();
+    const std::int32_t t = texterzeugen(inzeichnung, QStringLiteral("Arial"), 1, zx(100), zy(200), 12 * zoomfaktor,
+                                        10 * zoomfaktor, 0, 0, 0, 0, 0, 0, 0, 100);
+    seterzeugungsschritt(t, aktuellerundoschritt);
+    const std::int32_t p = objektanzahl;
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+    textrahmenberechnen(p, x1, y1, x2, y2, x3, y3, x4, y4);
+    // Near the far end of the long value, half way up the frame.
+    const QPoint weit(static_cast<int>(std::lround((x2 - 8 * zoomfaktor - bildversatzx) / zoomfaktor)),
+                      static_cast<int>(std::lround(((y2 + y3) / 2 - bildversatzy) / zoomfaktor)));
+    const QPoint nah(102, weit.y()), leer(300, 450);
+    ASSERT_GT(weit.x(), 300);
+
+    projektdatensetzen(kZeileProjName, QStringLiteral("Umbau"));
+    klick(nah); // the index meets the text with the short value
+    EXPECT_TRUE(gewaehlt(p));
+    klick(leer);
+    klick(weit);
+    EXPECT_FALSE(gewaehlt(p)) << "the short value ends long before";
+
+    projektdatensetzen(kZeileProjName, lang);
+    klick(weit);
+    EXPECT_TRUE(gewaehlt(p)) << "the long value reaches this far";
+    klick(leer);
+    EXPECT_FALSE(gewaehlt(p));
 }

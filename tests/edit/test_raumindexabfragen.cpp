@@ -137,6 +137,14 @@ protected:
             massneu(1, {x, y, x + 40, y, x, y + 10, x + 40, y + 10});
         if (wahl(12) == 0)
             bemassung(x, y);
+        if (wahl(30) == 0) {
+            // An angle symbol about a centre of its own.
+            const std::int32_t p = massneu(10, {x, y, x + kurz(), y + kurz(), x + kurz(), y + kurz(), kurz(), 0});
+            beschriften(mass(p), 0, 0);
+            mass(p).x5 = x + kurz();
+            mass(p).y5 = y + kurz();
+            massen.push_back(p);
+        }
         if (wahl(60) == 0) {
             const std::int32_t p = linieneu(x, y, x + kurz(), y + kurz(), wahl(4) == 0 ? 61 : 1);
             objekttypen[p] = otWandachse;
@@ -303,6 +311,28 @@ protected:
         }
     }
 
+    // Crossing frames at the far corner of what the frame selection takes of angle symbols
+    // about a centre of their own: their text, measured in pixels.
+    void winkelrahmen(const std::string &schritt)
+    {
+        for (const std::int32_t p : massen) {
+            if (p > objektanzahl || objekttypen[p] != otBemassung || mass(p).art != 10 || (mass(p).x5 == 0 && mass(p).y5 == 0))
+                continue;
+            double x1, y1, x2, y2, x3, y3, x4, y4;
+            std::uint8_t art = 0;
+            getbemassung(p, bildversatzx, bildversatzy, x1, y1, x2, y2, x3, y3, x4, y4, art);
+            bereichxmin = bereichymin = 1e7;
+            bereichxmax = bereichymax = -1e7;
+            winkelbemassungbereichberechnen(art, x1, y1, x2, y2, x3, y3, x4, y4);
+            const double ex = wahl(2) ? bereichxmax : bereichxmin, ey = wahl(2) ? bereichymax : bereichymin;
+            const double px = (ex - bildversatzx) / zoomfaktor, py = (ey - bildversatzy) / zoomfaktor;
+            beidewege(schritt + " frame at angle symbol " + std::to_string(p), [&] {
+                rahmenauswahl(px + 2, py - 2, px - 2, py + 2);
+                return 0;
+            });
+        }
+    }
+
     void vergleichen(const std::string &schritt)
     {
         for (const double zoom : {0.1, 1.0, 8.0, 90.0}) {
@@ -323,6 +353,7 @@ protected:
             gruppenauswahlaus = 0;
             textgriffe(schritt + " zoom " + std::to_string(zoom));
             kurvengriffe(schritt + " zoom " + std::to_string(zoom));
+            winkelrahmen(schritt + " zoom " + std::to_string(zoom));
             for (int i = 0; i < 6; ++i) {
                 const double x1 = (ort() - bildversatzx) / zoom, y1 = (ort() - bildversatzy) / zoom;
                 const double w = (40 + ort() / 2) / zoom, h = (30 + ort() / 3) / zoom;
@@ -584,4 +615,50 @@ TEST_F(Indexabfragen, ProjectDataTextsAreFoundAsWideAsTheValueTheyShow)
     vergleichen("names shown");
     EXPECT_GT(getroffen - vorher, 60);
     EXPECT_TRUE(raumindexpruefen());
+}
+
+// An angle symbol with a centre of its own keeps an extent: what the frame selection takes of
+// it, its legs, arc and text measured in pixels, lies within the reach the index keeps, at any
+// zoom down to the font's least size and with typed texts.
+TEST_F(Indexabfragen, AngleSymbolsAboutACentreOfTheirOwnLieWithinTheReachTheIndexKeeps)
+{
+    int weit = 0;
+    for (int fall = 0; fall < 2000; ++fall) {
+        zeichnungloeschen();
+        kerninitialisieren();
+        const double x = ort(), y = ort(), g = wahl(2) ? 2 : 0.02;
+        const std::int32_t p = massneu(10, {x, y, x + kurz() * g, y + kurz() * g, x + kurz() * g, y + kurz() * g,
+                                            kurz() * g, kurz()});
+        tmessdaten &d = mass(p);
+        beschriften(d, 0, 0);
+        d.x5 = x + kurz() * g;
+        d.y5 = y + kurz() * g;
+        Objektbox box;
+        float pixel = 0, hoehe = 0;
+        ASSERT_TRUE(massausdehnung(p, box, pixel, hoehe)) << fall;
+        ASSERT_GT(pixel, 0);
+        for (const double zoom : {0.01, 0.1, 1.0, 8.0, 90.0, 2000.0}) {
+            zoomfaktor = zoom;
+            bildversatzx = wahl(200) - 100;
+            bildversatzy = wahl(200) - 100;
+            double x1, y1, x2, y2, x3, y3, x4, y4;
+            std::uint8_t a = 0;
+            getbemassung(p, bildversatzx, bildversatzy, x1, y1, x2, y2, x3, y3, x4, y4, a);
+            bereichxmin = bereichymin = 1e7;
+            bereichxmax = bereichymax = -1e7;
+            winkelbemassungbereichberechnen(a, x1, y1, x2, y2, x3, y3, x4, y4);
+            const double w = pixel * zoom;
+            ASSERT_TRUE(bereichxmin >= box.xmin - w && bereichxmax <= box.xmax + w && bereichymin >= box.ymin - w &&
+                        bereichymax <= box.ymax + w)
+                << "case " << fall << " zoom " << zoom << " frame " << bereichxmin << ".." << bereichxmax << " / "
+                << bereichymin << ".." << bereichymax << " box " << box.xmin << ".." << box.xmax << " / " << box.ymin
+                << ".." << box.ymax << " reach " << w;
+            // The cases that matter: the text beyond the legs by more than a few pixels.
+            const double r = std::fabs(d.x4) + 4 * zoom;
+            weit += bereichxmin < d.x5 - r || bereichxmax > d.x5 + r || bereichymin < d.y5 - r || bereichymax > d.y5 + r;
+        }
+    }
+    EXPECT_GT(weit, 500);
+    zoomfaktor = 1;
+    bildversatzx = bildversatzy = 0;
 }
