@@ -22,9 +22,9 @@
 
 namespace {
 
-void linienzeichnung(int anzahl)
+void linienzeichnung(int anzahl, double seite = 10000)
 {
-    if (!zufallslinienbehalten(anzahl, 5))
+    if (!zufallslinienbehalten(anzahl, 5, seite))
         return;
     auswahlzustandzuruecksetzen();
     zoomfaktor = 1;
@@ -34,10 +34,11 @@ void linienzeichnung(int anzahl)
 double zoomaus(std::int64_t z) { return z == 0 ? 0.2 : z == 1 ? 2.0 : 6.25; }
 
 // Each pick is at the middle of a line drawn at random, so every one must hit; the bench stops
-// with an error when one does not.
+// with an error when one does not. The lines lie on a square of side `seite`: 1000 gives 10,000
+// lines the density of 1,000,000 on the whole one, so the same pick box holds as many lines.
 void Objektsuchen(benchmark::State &state)
 {
-    linienzeichnung(static_cast<int>(state.range(0)));
+    linienzeichnung(static_cast<int>(state.range(0)), static_cast<double>(state.range(3)));
     zoomfaktor = zoomaus(state.range(1));
     raumindexaus = state.range(2) == 0;
     bildversatzx = bildversatzy = 0;
@@ -105,8 +106,9 @@ void BereichberechnenAlles(benchmark::State& state) { bereich(state, 1); }
 } // namespace
 
 BENCHMARK(Objektsuchen)
-    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1, 2}, {0, 1}})
-    ->ArgNames({"linien", "zoom", "index"})
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1, 2}, {0, 1}, {10000}})
+    ->ArgsProduct({{10000}, {0, 1, 2}, {0, 1}, {1000}})
+    ->ArgNames({"linien", "zoom", "index", "seite"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(Fensterauswahl)
     ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})

@@ -99,13 +99,13 @@ inline void blattlinien(int linien)
     streulinien(zufall, linien, blattlinks, blattoben, blattbreite, blatthoehe, 20);
 }
 
-// Short lines scattered over the plane straight into the store, on layer 1, present at undo
-// step 1.
-inline void zufallslinien(int anzahl, unsigned saat, std::uint8_t markiert = 0)
+// Short lines scattered over a square of the plane of side seite straight into the store, on
+// layer 1, present at undo step 1.
+inline void zufallslinien(int anzahl, unsigned saat, std::uint8_t markiert = 0, double seite = 10000)
 {
     leerezeichnung();
     std::mt19937 zufall(saat);
-    std::uniform_real_distribution<double> ort(0, 10000), richtung(-20, 20);
+    std::uniform_real_distribution<double> ort(0, seite), richtung(-20, 20);
     for (int i = 0; i < anzahl; ++i) {
         liniereservieren();
         tliniendaten &d = linienpool[poolindizes[objektanzahl]];
@@ -126,15 +126,18 @@ inline void zufallslinien(int anzahl, unsigned saat, std::uint8_t markiert = 0)
     liniensichtbar = 1;
 }
 
-// The same kept between runs: built again only for another size or seed; true when built.
-inline bool zufallslinienbehalten(int anzahl, unsigned saat)
+// The same kept between runs: built again only for another size, seed or square; true when
+// built.
+inline bool zufallslinienbehalten(int anzahl, unsigned saat, double seite = 10000)
 {
     static int gebaut = -1;
     static unsigned gesaet = 0;
-    if (gebaut == anzahl && gesaet == saat)
+    static double gebautseite = 0;
+    if (gebaut == anzahl && gesaet == saat && gebautseite == seite)
         return false;
-    zufallslinien(anzahl, saat);
+    zufallslinien(anzahl, saat, 0, seite);
     gebaut = anzahl;
     gesaet = saat;
+    gebautseite = seite;
     return true;
 }

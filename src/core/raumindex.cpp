@@ -432,6 +432,7 @@ struct Index {
     // (position, slot) of a query's lines; the binning's keys
     Grossfeld<std::uint64_t> paare, paarhilfe;
     std::vector<std::int32_t> kandidaten;
+    std::vector<std::int32_t> zellenwahl; // a query's cells
     std::vector<std::int32_t> zusammen;
 };
 
@@ -1586,6 +1587,12 @@ bool slotssammeln(const Index &x, const Menge &menge, std::size_t von, std::size
     // The slots lie scattered: loading one's extent and position some steps ahead lets the
     // waits overlap.
     constexpr std::size_t kVoraus = 32;
+    // The first ones too, or a small set (a pick's) waits for each of its lines in turn.
+    for (std::size_t i = von; i < std::min(bis, von + kVoraus); ++i) {
+        const auto t = static_cast<std::size_t>(menge(i));
+        __builtin_prefetch(&x.strecken[t]);
+        __builtin_prefetch(&x.position[t]);
+    }
     for (std::size_t i = von; i < bis; ++i) {
         if (i + kVoraus < bis) {
             const auto t = static_cast<std::size_t>(menge(i + kVoraus));
@@ -1776,14 +1783,15 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
     // The slots of every cell the box reaches, in one run: most cells hold only a few lines.
     std::vector<std::int32_t> &menge = x.kandidaten;
     menge.clear();
-    // The box in units of the cells of the size at hand; teilbar while they are small enough to
-    // be exact in the squares of a division.
-    double qx0 = 0, qy0 = 0, qx1 = 0, qy1 = 0;
-    bool teilbar = false;
     const auto dazu = [&](std::int32_t z) {
         const Zelle &c = x.zellen[static_cast<std::size_t>(z)];
         const std::vector<std::int32_t> &e = c.eintraege;
-        if (e.size() >= kTeilenab && teilbar) {
+        // The box in units of the cell's size; divisible while small enough to be exact in the
+        // squares of a division.
+        const double eins = std::bit_cast<double>(static_cast<std::uint64_t>(1023 - c.stufe) << 52);
+        const double qx0 = xmin * eins, qy0 = ymin * eins, qx1 = xmax * eins, qy1 = ymax * eins;
+        if (e.size() >= kTeilenab && std::fabs(qx0) < 0x1p40 && std::fabs(qy0) < 0x1p40 && std::fabs(qx1) < 0x1p40 &&
+            std::fabs(qy1) < 0x1p40) {
             // A line's lower corner lies in its square, and the line reaches less than a quarter
             // of the cell beyond it: the box needs the squares from a quarter before it (a hair
             // more for the rounding) to its end.
@@ -1807,16 +1815,19 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
         }
         menge.insert(menge.end(), e.begin(), e.end());
     };
+    // The cells are gathered over all sizes first and read after: their records, entries and
+    // divisions lie scattered, and loaded some cells ahead their waits overlap.
+    std::vector<std::int32_t> &wahl = x.zellenwahl;
+    wahl.clear();
+    const auto merken = [&](std::int32_t z) {
+        __builtin_prefetch(&x.zellen[static_cast<std::size_t>(z)]);
+        wahl.push_back(z);
+    };
     for (int stufe = kStufemin; stufe <= kStufemax; ++stufe) {
         const int k = stufe - kStufemin;
         if (x.stufenanzahl[k] == 0)
             continue;
         const double g = zellengroesse(stufe);
-        qx0 = xmin / g;
-        qy0 = ymin / g;
-        qx1 = xmax / g;
-        qy1 = ymax / g;
-        teilbar = std::fabs(qx0) < 0x1p40 && std::fabs(qy0) < 0x1p40 && std::fabs(qx1) < 0x1p40 && std::fabs(qy1) < 0x1p40;
         // A line's extent is less than a quarter of its cell's size, so it reaches into the
         // next cell by less than that: the cell before the box is asked only when the box
         // begins within that quarter (a hair more for the rounding of the extent).
@@ -1841,14 +1852,14 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
                 const std::int32_t *zeile = r.zellen.data() + cy * r.breite;
                 for (std::int64_t cx = sx; cx <= ex; ++cx)
                     if (zeile[cx] != kKeine)
-                        dazu(zeile[cx]);
+                        merken(zeile[cx]);
             }
             continue;
         }
         if (abfragezellen >= static_cast<double>(r.orte.size())) {
             for (const Zellort &o : r.orte)
                 if (o.cx >= ax && o.cx <= bx && o.cy >= ay && o.cy <= by)
-                    dazu(o.z);
+                    merken(o.z);
             continue;
         }
         // The box's cells within the extent of the bits, clipped in doubles first.
@@ -1869,9 +1880,34 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
                     for (std::int64_t cx = std::max(sx, blx << r.schub); cx <= std::min(ex, ((blx + 1) << r.schub) - 1); ++cx) {
                         const std::int32_t z = zellefinden(x, stufe, cx + r.x0, cy + r.y0);
                         if (z != kKeine)
-                            dazu(z);
+                            merken(z);
                     }
             }
+    }
+    // Each cell's record some cells ahead, its entries and division fewer ahead, the starts of
+    // the division fewer still.
+    constexpr std::size_t kVoraus = 8, kTeilvoraus = 4;
+    const auto vorladen = [&](std::size_t i) {
+        const Zelle &c = x.zellen[static_cast<std::size_t>(wahl[i])];
+        __builtin_prefetch(c.eintraege.data());
+        if (c.teilung >= 0)
+            __builtin_prefetch(&x.teilungen[static_cast<std::size_t>(c.teilung)]);
+    };
+    const auto teilvorladen = [&](std::size_t i) {
+        const Zelle &c = x.zellen[static_cast<std::size_t>(wahl[i])];
+        if (c.teilung >= 0)
+            __builtin_prefetch(x.teilungen[static_cast<std::size_t>(c.teilung)].anfang.data());
+    };
+    for (std::size_t i = 0; i < std::min(wahl.size(), kVoraus); ++i)
+        vorladen(i);
+    for (std::size_t i = 0; i < std::min(wahl.size(), kTeilvoraus); ++i)
+        teilvorladen(i);
+    for (std::size_t i = 0; i < wahl.size(); ++i) {
+        if (i + kVoraus < wahl.size())
+            vorladen(i + kVoraus);
+        if (i + kTeilvoraus < wahl.size())
+            teilvorladen(i + kTeilvoraus);
+        dazu(wahl[i]);
     }
     return slotssammeln(x, menge, false, xmin, ymin, xmax, ymax, aus);
 }
@@ -1892,6 +1928,13 @@ void nachposition(Grossfeld<std::uint64_t> &v, Grossfeld<std::uint64_t> &hilf)
 bool pruefen(Index &x, Grossfeld<std::uint64_t> &paare, std::int32_t bis,
              std::vector<std::int32_t> &aus, std::vector<std::int32_t> &slotsaus)
 {
+    // A small answer's entries in the list, loaded before the sort.
+    if (paare.size() <= 256)
+        for (const std::uint64_t a : paare) {
+            const auto p = static_cast<std::size_t>(a >> 32);
+            __builtin_prefetch(&objekttypen[p]);
+            __builtin_prefetch(&poolindizes[p]);
+        }
     nachposition(paare, x.paarhilfe);
     aus.clear();
     slotsaus.clear();

@@ -500,6 +500,16 @@ bool suchkandidaten(std::int32_t x, std::int32_t y, std::vector<std::int32_t>& l
         if (it == liste.end() || *it != objektposition)
             liste.insert(it, objektposition);
     }
+    // What the test reads of each line first, loaded together: in a large drawing each is far
+    // from the others.
+    if (liste.size() <= 64)
+        for (const std::int32_t p : liste) {
+            const auto i = static_cast<std::size_t>(p);
+            __builtin_prefetch(&sperrmarken[i]);
+            __builtin_prefetch(&erzeugungsschritte[i]);
+            if (objekttypen[i] == otLinie || objekttypen[i] == otWandlinie)
+                __builtin_prefetch(&linienpool[poolindizes[i]]);
+        }
     return true;
 }
 
