@@ -34,8 +34,10 @@
 #include <cstring>
 #include <cmath>
 #include <string_view>
+#include <condition_variable>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <thread>
 #include <vector>
@@ -313,16 +315,31 @@ public:
 
     void schreiben()
     {
-        // what is written, asked once: a large drawing is mostly lines
+        // what is written, asked once, in parts side by side: a large drawing is mostly lines
+        const std::int32_t anzahl = std::max(objektanzahl, 0);
+        const std::int32_t teile = std::clamp<std::int32_t>(anzahl / 65536, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+        std::vector<Bestand> bestand(static_cast<std::size_t>(teile));
+        {
+            std::vector<std::thread> faeden;
+            for (std::int32_t k = 1; k < teile; ++k)
+                faeden.emplace_back(bestandsuchen, 1 + std::int64_t(anzahl) * k / teile, 1 + std::int64_t(anzahl) * (k + 1) / teile,
+                                    std::ref(bestand[std::size_t(k)]));
+            bestandsuchen(1, 1 + anzahl / teile, bestand[0]);
+            for (std::thread &f : faeden)
+                f.join();
+        }
         std::vector<std::int32_t> objekte;
-        objekte.reserve(std::size_t(std::max(objektanzahl, 0)));
+        std::size_t gefunden = 0;
+        for (const Bestand &b : bestand)
+            gefunden += b.objekte.size();
+        objekte.reserve(gefunden);
         std::array<bool, 256> belegt{};
-        for (std::int32_t p = 1; p <= objektanzahl; ++p)
-            if (vorhanden(p)) {
-                objekte.push_back(p);
-                belegt[ebenevon(p)] = true;
-                verlaeufe = verlaeufe || (objekttypen[std::size_t(p)] == otVerlauf && dxfschraffur != 0 && verlaufsumrissvon(p) > 0);
-            }
+        for (const Bestand &b : bestand) {
+            objekte.insert(objekte.end(), b.objekte.begin(), b.objekte.end());
+            for (std::size_t l = 0; l < belegt.size(); ++l)
+                belegt[l] = belegt[l] || b.belegt[l];
+            verlaeufe = verlaeufe || b.verlaeufe;
+        }
         std::vector<std::uint8_t> ebenen;
         for (int l = 0; l < 256; ++l)
             if (belegt[std::size_t(l)])
@@ -425,6 +442,23 @@ public:
     }
 
 private:
+    // The objects written of the positions [von, bis), the layers they lie on, and whether a
+    // gradient hatch is among them.
+    struct Bestand {
+        std::vector<std::int32_t> objekte;
+        std::array<bool, 256> belegt{};
+        bool verlaeufe = false;
+    };
+    static void bestandsuchen(std::int64_t von, std::int64_t bis, Bestand &b)
+    {
+        b.objekte.reserve(std::size_t(bis - von));
+        for (std::int32_t p = std::int32_t(von); p < bis; ++p)
+            if (vorhanden(p)) {
+                b.objekte.push_back(p);
+                b.belegt[ebenevon(p)] = true;
+                b.verlaeufe = b.verlaeufe || (objekttypen[std::size_t(p)] == otVerlauf && dxfschraffur != 0 && verlaufsumrissvon(p) > 0);
+            }
+    }
     // Present, and allowed by the export options: guide lines and hidden layers only when
     // they are asked for.
     static bool vorhanden(std::int32_t p)
@@ -506,13 +540,15 @@ private:
     struct Teil {
         std::size_t von = 0, bis = 0;
         Textblock text;
-        std::atomic<bool> fertig{false};
+        bool fertig = false; // under the run's lock
     };
     struct Lauf {
         std::vector<std::int32_t> linien;
         unsigned long erster = 0;
         std::vector<Teil> teile;
         std::atomic<std::size_t> naechster{0};
+        std::mutex sperre;
+        std::condition_variable fertig;
         std::vector<std::thread> faeden;
     };
     std::unique_ptr<Lauf> unterwegs;
@@ -560,8 +596,11 @@ private:
                 for (std::size_t i; (i = l->naechster.fetch_add(1)) < l->teile.size();) {
                     Teil &t = l->teile[i];
                     linienlegen(l->linien, t.von, t.bis, l->erster, t.text);
-                    t.fertig.store(true, std::memory_order_release);
-                    t.fertig.notify_one();
+                    {
+                        const std::lock_guard<std::mutex> g(l->sperre);
+                        t.fertig = true;
+                    }
+                    l->fertig.notify_one();
                 }
             });
         ausstehendeslinienschreiben();
@@ -572,7 +611,10 @@ private:
         if (!unterwegs)
             return;
         for (Teil &t : unterwegs->teile) {
-            t.fertig.wait(false, std::memory_order_acquire);
+            {
+                std::unique_lock<std::mutex> g(unterwegs->sperre);
+                unterwegs->fertig.wait(g, [&t] { return t.fertig; });
+            }
             w.anhaengen(t.text.daten.get(), t.text.laenge);
             frei.push_back(std::move(t.text));
         }
