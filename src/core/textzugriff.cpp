@@ -327,8 +327,9 @@ void textrahmenvon(const Tfliestextdaten& d, double breite, double& x1, double& 
     const double t = d.texthoehe * 1.38 * 20.0;
     const std::uint8_t abstand = d.zeilenabstand == 0 ? 100 : d.zeilenabstand;
     const double hoehe = t * 1.1 * d.zeilenanzahl / 100.0 * abstand / 20.0;
-    const double sq = sinusgrad(d.winkel + 90.0f), cq = cosinusgrad(d.winkel + 90.0f);
-    const double s = sinusgrad(d.winkel), c = cosinusgrad(d.winkel);
+    double sq, cq, s, c;
+    winkelwerte(d.winkel + 90.0f, cq, sq);
+    winkelwerte(d.winkel, c, s);
     x1 = d.x;
     y1 = d.y;
     x2 = d.x + breite * sq;

@@ -17,12 +17,13 @@ QChar systemdezimaltrennzeichen()
 {
     if (!festgelegterTrenner.isNull())
         return festgelegterTrenner;
-    const QString probe = QLocale::system().toString(9.9);
-    if (probe.contains(QLatin1Char('.')))
+    // What 9.9 is written with, without writing it: every dimension of a redraw asks.
+    const QString punkt = QLocale::system().decimalPoint();
+    if (punkt.contains(QLatin1Char('.')))
         return QLatin1Char('.');
-    if (probe.contains(QLatin1Char(',')))
+    if (punkt.contains(QLatin1Char(',')))
         return QLatin1Char(',');
-    return QLocale::system().decimalPoint().at(0);
+    return punkt.at(0);
 }
 
 void systemdezimaltrennzeichenfestlegen(QChar trenner)

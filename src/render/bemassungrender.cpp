@@ -39,7 +39,9 @@ bool gleichgerundet(Pkt a, Pkt b)
 // d pixels from p in direction a (degrees, counter-clockwise, y down on the canvas).
 Pkt weg(Pkt p, double d, double a)
 {
-    return {p.x + d * cosinusgrad(static_cast<float>(a)), p.y - d * sinusgrad(static_cast<float>(a))};
+    double c, s;
+    winkelwerte(static_cast<float>(a), c, s);
+    return {p.x + d * c, p.y - d * s};
 }
 double richtung(Pkt a, Pkt b)
 {
@@ -314,7 +316,14 @@ QString zahlschreiben(std::int64_t wert, int format, bool bogen, bool winkel)
 
 QString trennzeichenanpassen(const QString &text)
 {
-    const QString neun = allgemeinformat(9.9L, systemdezimaltrennzeichen());
+    // Written once per separator: every dimension of a redraw asks.
+    static QChar trenner;
+    static QString neun;
+    const QChar jetzt = systemdezimaltrennzeichen();
+    if (neun.isEmpty() || jetzt != trenner) {
+        trenner = jetzt;
+        neun = allgemeinformat(9.9L, jetzt);
+    }
     QString t = text;
     if (!neun.contains(QLatin1Char('.')) && neun.contains(QLatin1Char(','))) {
         const qsizetype i = t.indexOf(QLatin1Char('.'));

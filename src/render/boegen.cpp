@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "core/geometrie.h"
 #include "core/geometriezugriff.h"
@@ -29,10 +31,21 @@ struct Ellipse {
     {
         double c, s;
         winkelwerte(static_cast<float>(t), c, s);
+        punktbei(c, s, x, y);
+    }
+    // The point at the angle of this cosine and sine.
+    void punktbei(double c, double s, double &x, double &y) const
+    {
         const double u = rx * c;
         const double v = -ry * s;
         x = cx + u * ca + v * sa;
         y = cy - u * sa + v * ca;
+    }
+    QPoint pixelbei(const std::pair<double, double> &w) const
+    {
+        double x, y;
+        punktbei(w.first, w.second, x, y);
+        return QPoint(roundToInt(x), roundToInt(y));
     }
     QPoint pixel(double t) const
     {
@@ -64,6 +77,35 @@ void mittelpunktmarke(Leinwand &c, double cx, double cy, std::int32_t farbe)
     }
 }
 
+// The cosines and sines of the angles a chord walk from start to ende in steps of d visits: a
+// run of arcs of one span and step, as a view of many circles has, shares them.
+const std::vector<std::pair<double, double>> &sehnenwinkel(double start, double ende, double d)
+{
+    static std::vector<std::pair<double, double>> werte;
+    static double wstart = 0, wende = 0, wd = 0;
+    if (!werte.empty() && start == wstart && ende == wende && d == wd)
+        return werte;
+    werte.clear();
+    const auto dazu = [](double t) {
+        double c, s;
+        winkelwerte(static_cast<float>(t), c, s);
+        werte.emplace_back(c, s);
+    };
+    dazu(start);
+    if (std::fabs(start - ende) > 1) {
+        double t = start;
+        do {
+            t += d;
+            dazu(t);
+        } while (ende - d > t);
+    }
+    dazu(ende);
+    wstart = start;
+    wende = ende;
+    wd = d;
+    return werte;
+}
+
 // Solid chords of 3 pixels; skips chords that reach no new pixel. The chords go to the
 // canvas as one polyline, which draws what the chain of single chords would.
 void sehnenzug(Leinwand &c, const Ellipse &e, double start, double ende, double l)
@@ -71,28 +113,23 @@ void sehnenzug(Leinwand &c, const Ellipse &e, double start, double ende, double 
     double d = winkelschritt(l, 3.0);
     d = std::max(d, makrozeichnen ? 1.0 : 0.1);
     d = std::min(d, 20.0);
-    static QPoint zug[3700];
-    int n = 0;
-    QPoint letzt = e.pixel(start);
-    zug[n++] = letzt;
-    if (std::fabs(start - ende) > 1) {
-        double t = start;
-        do {
-            t += d;
-            const QPoint p = e.pixel(t);
-            if (p != letzt && n < 3699) {
-                zug[n++] = p;
-                letzt = p;
-            }
-        } while (ende - d > t);
+    const std::vector<std::pair<double, double>> &w = sehnenwinkel(start, ende, d);
+    static QPolygon zug;
+    zug.clear();
+    QPoint letzt = e.pixelbei(w.front());
+    zug << letzt;
+    for (std::size_t k = 1; k + 1 < w.size(); ++k) {
+        const QPoint p = e.pixelbei(w[k]);
+        if (p != letzt && zug.size() < 3699) {
+            zug << p;
+            letzt = p;
+        }
     }
-    zug[n++] = e.pixel(ende);
-    if (n == 2 && zug[0] == zug[1]) {
-        c.moveTo(zug[1].x(), zug[1].y());
-        return;
-    }
-    zd::zeichnen::zug(c, zug, n);
-    c.moveTo(zug[n - 1].x(), zug[n - 1].y());
+    zug << e.pixelbei(w.back());
+    const QPoint zuletzt = zug.back();
+    if (zug.size() > 2 || zug[0] != zug[1])
+        c.polyline(zug);
+    c.moveTo(zuletzt.x(), zuletzt.y());
 }
 
 void strichbogen(Leinwand &c, const Ellipse &e, double start, double ende, double l, int w,

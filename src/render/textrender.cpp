@@ -405,9 +405,10 @@ void textzeichnen(Leinwand &c, std::uint8_t zeilenanzahl, double x, double y, do
     if (stilbyte1 != 0)
         t.pfad = QPainterPath();
     try {
-        const double sa = sinusgrad(winkel), ca = cosinusgrad(winkel);
-        t.dx = sinusgrad(winkel + 90.0f);
-        t.dy = cosinusgrad(winkel + 90.0f);
+        // A drawing's texts share a few angles: their values come from the table.
+        double sa, ca;
+        winkelwerte(winkel, ca, sa);
+        winkelwerte(winkel + 90.0f, t.dy, t.dx);
         t.fx = sa;
         t.fy = ca;
         const int abstand = textstilbyte4 == 0 ? 100 : textstilbyte4;

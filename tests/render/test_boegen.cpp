@@ -193,3 +193,28 @@ TEST_F(Boegen, AnArcOfMoreThanATurnDrawsItsNormalisedArcAtOnce)
         EXPECT_FALSE(belegt(*weit).isEmpty()) << stil;
     }
 }
+
+TEST_F(Boegen, AnArcDrawsTheSameWhicheverArcCameBefore)
+{
+    // Arcs of other spans, starts and chord steps drawn before must leave no trace in the next.
+    struct Art {
+        double r;
+        float s, e;
+    };
+    const Art arten[] = {{50, 0, 360}, {50, 0, 90}, {50, 30, 200}, {3, 0, 360}, {0.6, 0, 360}, {12, 10, 370}};
+    std::vector<QImage> allein;
+    for (const Art &a : arten) {
+        auto c = std::make_unique<Leinwand>(QSize(200, 200));
+        bogen(*c, 1, a.r, a.s, a.e, 1);
+        allein.push_back(c->bild());
+        EXPECT_GT(anzahlnicht(*c, kWeiss), 0);
+    }
+    for (std::size_t i = 0; i < std::size(arten); ++i)
+        for (std::size_t j = 0; j < std::size(arten); ++j) {
+            auto vorher = std::make_unique<Leinwand>(QSize(200, 200));
+            bogen(*vorher, 1, arten[j].r, arten[j].s, arten[j].e, 1);
+            auto c = std::make_unique<Leinwand>(QSize(200, 200));
+            bogen(*c, 1, arten[i].r, arten[i].s, arten[i].e, 1);
+            EXPECT_EQ(c->bild(), allein[i]) << i << " after " << j;
+        }
+}
