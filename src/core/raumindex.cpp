@@ -1164,7 +1164,9 @@ void einordnen(Index &x, std::int32_t s)
 void vormerken(Index &x, std::int32_t s)
 {
     // A line not binned yet is read whole when it is; one beyond the slots is not binned yet.
-    if (static_cast<std::size_t>(s) >= x.zelle.size() || x.zelle[static_cast<std::size_t>(s)] == kKeine)
+    // An unsettled one is part of every answer and read whole when it settles.
+    if (static_cast<std::size_t>(s) >= x.zelle.size() || x.zelle[static_cast<std::size_t>(s)] == kKeine
+        || x.zelle[static_cast<std::size_t>(s)] == kUnsicher)
         return;
     if (x.vorgemerkt[static_cast<std::size_t>(s)] == 0) {
         x.vorgemerkt[static_cast<std::size_t>(s)] = 1;

@@ -82,7 +82,18 @@ void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben)
             if (stil >= 50 && stil <= 69 && hilfslinienverschiebbar != 1)
                 continue;
         }
-        objektverschieben(p, dx, dy, true);
+        const std::int32_t s = poolindizes[p];
+        if ((typ == otLinie || typ == otWandlinie) && s >= 1 && s <= linienpool.kapazitaet()) {
+            // Most of a large selection: what objektverschieben does, without its calls.
+            raumindexlinie(p);
+            tliniendaten &d = linienpool[s];
+            d.x1 += dx;
+            d.y1 += dy;
+            d.x2 += dx;
+            d.y2 += dy;
+        } else {
+            objektverschieben(p, dx, dy, true);
+        }
         if (verschoben && markierungen[p] == 1 && (typ == otLinie || typ == otWandachse || typ == otWandlinie)) {
             double x1, y1, x2, y2;
             if (linienbereichspunkte(p, x1, y1, x2, y2))
