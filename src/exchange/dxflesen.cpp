@@ -4,6 +4,7 @@
 #include "core/elemente.h"
 #include "core/erzeuger.h"
 #include "core/geometriezugriff.h"
+#include "core/grossspeicher.h"
 #include "files/einstellungsgruppen.h"
 #include "files/zdzdatei.h"
 #include "render/schraffurrender.h"
@@ -964,10 +965,8 @@ void platzschaffen(qint64 groesse)
 {
     constexpr qint64 kBytesJeObjekt = 150; // a line as other programs write it takes more
     const std::size_t n = std::size_t(objektanzahl) + std::size_t(groesse / kBytesJeObjekt) + 2;
-    positionsfelder([n](auto &v) {
-        if (v.capacity() < n)
-            v.reserve(n);
-    });
+    // Without copying the pages of marks that are zero throughout, which would hold memory then.
+    positionsfelder([n](auto &v) { zd::nullreservieren(v, n); });
 }
 
 // What the import left, in one sentence: the kinds with their counts, and the paper space.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #ifdef __unix__
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "core/elemente.h"
@@ -95,6 +97,40 @@ struct Dxf : ::testing::Test {
     zd::TestDialoge dialoge;
     void SetUp() override { zeichnungneu(); }
 };
+
+// Making room for the file's objects in a large drawing copies only the marks that hold
+// something: the pages of those that are zero throughout stay without memory.
+TEST_F(Dxf, ReadingIntoALargeDrawingLeavesItsZeroMarksWithoutMemory)
+{
+    // Short of the list's next growth step, with a file whose size promises more objects than
+    // the arrays have room for: the reading makes room, and nothing else moves them.
+    positionsfelder([](auto &v) { v.shrink_to_fit(); }); // as a fresh program has them
+    for (int i = 0; i < 130000; ++i)
+        gestempelt(linieerzeugen(inzeichnung, 0, 0, 4900 + i % 500, 5000, 4901 + i % 500, 5001, 0));
+    const auto belegt = [](const auto &v) {
+        const std::uintptr_t seite = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        const auto a = reinterpret_cast<std::uintptr_t>(v.data()) / seite * seite;
+        const auto e = reinterpret_cast<std::uintptr_t>(v.data() + v.size());
+        std::vector<unsigned char> seiten((e - a + seite - 1) / seite);
+        if (mincore(reinterpret_cast<void *>(a), e - a, seiten.data()) != 0)
+            return std::size_t(-1);
+        return std::size_t(std::count_if(seiten.begin(), seiten.end(), [](unsigned char c) { return c & 1; }));
+    };
+    const void *vorher = fangkandidaten.data();
+    QByteArray text = "999\n" + QByteArray(400000, 'x') + "\n" + dxf({"0", "SECTION", "2", "ENTITIES"}, false);
+    for (int i = 0; i < 100; ++i)
+        text += "0\nLINE\n8\nNeu\n10\n" + QByteArray::number(i) + "\n20\n0\n11\n" + QByteArray::number(i) + "\n21\n1\n";
+    text += "0\nENDSEC\n0\nEOF\n";
+    const Dxfergebnis r = dxfeinlesen(text, true);
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    ASSERT_EQ(r.objekte, 100);
+    ASSERT_NE(fangkandidaten.data(), vorher) << "the reading made room";
+    EXPECT_EQ(belegt(fangkandidaten), 0u);
+    EXPECT_EQ(belegt(gruppenauswahlsicherung), 0u);
+    EXPECT_GT(belegt(objekttypen), 30u) << "the types of the drawing came along";
+    EXPECT_EQ(objekttypen[130000], otLinie);
+    EXPECT_EQ(objekttypen[130100], otLinie);
+}
 
 // Everything the writer writes comes back with its stored coordinates, layer names and
 // attributes when read into a new drawing of the same scale and origin.
