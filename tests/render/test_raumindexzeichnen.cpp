@@ -5,6 +5,8 @@
 #include "core/bitmapobjekte.h"
 #include "core/objektliste.h"
 #include "core/raumindex.h"
+#include "core/textzugriff.h"
+#include "core/wertesicherung.h"
 #include "render/objektrenderer.h"
 
 #include <random>
@@ -157,4 +159,43 @@ TEST_F(Indexzeichnen, SamePictureWithAndWithoutTheIndex)
         }
     }
     EXPECT_GT(belegt, 5000) << "the views show lines";
+}
+
+// A text showing a project data value is drawn as far as the value reaches, when the value
+// grows after the index first measured it.
+TEST_F(Indexzeichnen, AProjectDataTextIsDrawnAsFarAsItsValueNowReaches)
+{
+    static QString wert;
+    const zd::Wertesicherung<decltype(projektdatenhook), decltype(projektdatenanzeigen)> alt{projektdatenhook,
+                                                                                        projektdatenanzeigen};
+    projektdatenhook = [](int zeile, int spalte) {
+        return zeile == 9 ? (spalte == 0 ? QStringLiteral("$ProjName") : spalte == 1 ? wert : QString()) : QString();
+    };
+    projektdatenanzeigen = 1;
+    wert = QStringLiteral("Umbau");
+    for (int i = 0; i < 1500; ++i)
+        linieneu(2000 + i, 2000, 2010 + i, 2010);
+    // It starts 150 units left of the window, half way down.
+    Tfliestextdaten &d = textpool[poolindizes[neu(otText)]];
+    d.x = 300 - 150;
+    d.y = 500;
+    d.zeilen[1] = QStringLiteral("$ProjName");
+    d.stile[1] = QString(d.zeilen[1].size(), QLatin1Char('0'));
+    d.zeilenanzahl = 1;
+    d.fontname = QStringLiteral("Arial");
+    d.texthoehe = 8;
+    d.breite = 10;
+    d.planteil = d.folie = 1;
+    const auto beide = [&] {
+        raumindexaus = true;
+        const QImage voll = bild(1, 300, 400, 0);
+        raumindexaus = false;
+        const QImage indiziert = bild(1, 300, 400, 0);
+        EXPECT_TRUE(indiziert == voll) << wert.toStdString();
+        return voll;
+    };
+    const QImage kurz = beide();
+    wert = QStringLiteral("Neubau eines Wohn- und Geschäftshauses mit Tiefgarage");
+    const QImage lang = beide();
+    EXPECT_FALSE(lang == kurz) << "the long value reaches into the window";
 }
