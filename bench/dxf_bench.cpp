@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <map>
@@ -52,6 +53,8 @@ void BM_DxfEinlesen(benchmark::State &state)
 }
 BENCHMARK(BM_DxfEinlesen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Into a new folder under TMPDIR: the disk the user saves to, or with TMPDIR=/dev/shm the
+// writing without the disk's syncing. Every round after the first replaces the file before.
 void BM_DxfSchreiben(benchmark::State &state)
 {
     const int n = int(state.range(0));
@@ -63,6 +66,10 @@ void BM_DxfSchreiben(benchmark::State &state)
     for (auto _ : state)
         if (!dxfschreiben(ziel).ok)
             state.SkipWithError("not written");
+    QFile f(ziel);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < qint64(n) * 150 || !f.seek(f.size() - 8) || f.readAll() != "  0\nEOF\n")
+        state.SkipWithError("the file does not hold every line");
+    state.counters["MB"] = double(f.size()) / 1e6;
 }
 BENCHMARK(BM_DxfSchreiben)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
