@@ -662,3 +662,28 @@ TEST_F(Indexabfragen, AngleSymbolsAboutACentreOfTheirOwnLieWithinTheReachTheInde
     zoomfaktor = 1;
     bildversatzx = bildversatzy = 0;
 }
+
+// Turning a spline from one form into the other changes its curve in place: the index follows.
+TEST_F(Indexabfragen, ASplineTurnedToTheOtherFormKeepsTheExtentOfItsNewCurve)
+{
+    zeichnung();
+    const std::int32_t p = kurve(400, 400, 4);
+    Tpolygondaten &d = polygon(p);
+    // Two points close together between far ones: through them the curve swings far out.
+    d.x = {0, 300, 500, 501, 300};
+    d.y = {0, 380, 380, 390, 390};
+    std::vector<std::int32_t> v;
+    for (const std::uint8_t art : {0, 1, 0}) {
+        setsplineart(p, art);
+        ASSERT_TRUE(raumindexabfragen(0, 0, 1, 1, objektanzahl, true, false, v));
+        EXPECT_TRUE(raumindexpruefen()) << int(art);
+        double sx = 0, sy = 0;
+        const double weit = kurvenspitze(p, sx, sy);
+        EXPECT_EQ(weit > 5, art == 1);
+        beidewege("form " + std::to_string(art), [&] {
+            std::int32_t treffer = 0;
+            objektsuchen(static_cast<std::int32_t>(std::lround(sx)), static_cast<std::int32_t>(std::lround(sy)), treffer);
+            return treffer;
+        });
+    }
+}
