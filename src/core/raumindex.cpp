@@ -1788,12 +1788,13 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
     const auto dazu = [&](std::int32_t z) {
         const Zelle &c = x.zellen[static_cast<std::size_t>(z)];
         const std::vector<std::int32_t> &e = c.eintraege;
-        // The box in units of the cell's size; divisible while small enough to be exact in the
-        // squares of a division.
+        // The box in units of the cell's size. Only a box smaller than the cell (a pick's, a
+        // snap's) reads part of it: a larger one takes whole cells but at its edges, where
+        // dividing them would cost more than it saves. The units must be exact in the squares.
         const double eins = std::bit_cast<double>(static_cast<std::uint64_t>(1023 - c.stufe) << 52);
         const double qx0 = xmin * eins, qy0 = ymin * eins, qx1 = xmax * eins, qy1 = ymax * eins;
-        if (e.size() >= kTeilenab && std::fabs(qx0) < 0x1p40 && std::fabs(qy0) < 0x1p40 && std::fabs(qx1) < 0x1p40 &&
-            std::fabs(qy1) < 0x1p40) {
+        if (e.size() >= kTeilenab && qx1 - qx0 < 1 && qy1 - qy0 < 1 && std::fabs(qx0) < 0x1p40 &&
+            std::fabs(qy0) < 0x1p40 && std::fabs(qx1) < 0x1p40 && std::fabs(qy1) < 0x1p40) {
             // A line's lower corner lies in its square, and the line reaches less than a quarter
             // of the cell beyond it: the box needs the squares from a quarter before it (a hair
             // more for the rounding) to its end.
@@ -1825,22 +1826,38 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
         __builtin_prefetch(&x.zellen[static_cast<std::size_t>(z)]);
         wahl.push_back(z);
     };
+    // The cells of each size the box reaches. A line's extent is less than a quarter of its
+    // cell's size, so it reaches into the next cell by less than that: the cell before the box
+    // is asked only when the box begins within that quarter (a hair more for the rounding of
+    // the extent).
+    struct Stufenbereich {
+        int stufe;
+        double ax, bx, ay, by;
+    };
+    std::array<Stufenbereich, kStufen> bereiche;
+    std::size_t stufenzahl = 0;
     for (int stufe = kStufemin; stufe <= kStufemax; ++stufe) {
         const int k = stufe - kStufemin;
         if (x.stufenanzahl[k] == 0)
             continue;
         const double g = zellengroesse(stufe);
-        // A line's extent is less than a quarter of its cell's size, so it reaches into the
-        // next cell by less than that: the cell before the box is asked only when the box
-        // begins within that quarter (a hair more for the rounding of the extent).
         const auto erste = [g](double v) {
             const double q = v / g;
             return std::fabs(q) < 0x1p40 ? std::floor(q - 0.2500001) : std::floor(q) - 1;
         };
-        const double ax = erste(xmin), bx = std::floor(xmax / g);
-        const double ay = erste(ymin), by = std::floor(ymax / g);
-        const double abfragezellen = (bx - ax + 1) * (by - ay + 1);
+        bereiche[stufenzahl++] = {stufe, erste(xmin), std::floor(xmax / g), erste(ymin), std::floor(ymax / g)};
         rasternachfuehren(x, k);
+    }
+    // A small box runs over the sizes twice: the first time only loads the rows of the grids
+    // and the bits it will read, which lie far apart, so their waits overlap.
+    for (int lauf = 0; lauf < 2; ++lauf)
+    for (std::size_t b = 0; b < stufenzahl; ++b) {
+        const auto [stufe, ax, bx, ay, by] = bereiche[b];
+        const int k = stufe - kStufemin;
+        const double abfragezellen = (bx - ax + 1) * (by - ay + 1);
+        const bool vorlauf = lauf == 0;
+        if (vorlauf && abfragezellen > 16)
+            continue;
         const Zellraster &r = x.raster[k];
         if (r.dicht) {
             // The box's cells within the grid, clipped in doubles so a vast box converts safely.
@@ -1852,6 +1869,11 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
             const auto sx = static_cast<std::int64_t>(lx) - r.x0, ex = static_cast<std::int64_t>(hx) - r.x0;
             for (auto cy = static_cast<std::int64_t>(ly) - r.y0; cy <= static_cast<std::int64_t>(hy) - r.y0; ++cy) {
                 const std::int32_t *zeile = r.zellen.data() + cy * r.breite;
+                if (vorlauf) {
+                    __builtin_prefetch(zeile + sx);
+                    __builtin_prefetch(zeile + ex);
+                    continue;
+                }
                 for (std::int64_t cx = sx; cx <= ex; ++cx)
                     if (zeile[cx] != kKeine)
                         merken(zeile[cx]);
@@ -1859,6 +1881,8 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
             continue;
         }
         if (abfragezellen >= static_cast<double>(r.orte.size())) {
+            if (vorlauf)
+                continue;
             for (const Zellort &o : r.orte)
                 if (o.cx >= ax && o.cx <= bx && o.cy >= ay && o.cy <= by)
                     merken(o.z);
@@ -1876,6 +1900,10 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
         for (std::int64_t bly = sy >> r.schub; bly <= ey >> r.schub; ++bly)
             for (std::int64_t blx = sx >> r.schub; blx <= ex >> r.schub; ++blx) {
                 const auto b = static_cast<std::size_t>(bly * r.blockbreite + blx);
+                if (vorlauf) {
+                    __builtin_prefetch(&r.bloecke[b / 64]);
+                    continue;
+                }
                 if ((r.bloecke[b / 64] >> (b % 64) & 1) == 0)
                     continue;
                 for (std::int64_t cy = std::max(sy, bly << r.schub); cy <= std::min(ey, ((bly + 1) << r.schub) - 1); ++cy)
