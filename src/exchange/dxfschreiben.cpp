@@ -449,8 +449,9 @@ private:
         std::array<bool, 256> belegt{};
         bool verlaeufe = false;
     };
-    static void bestandsuchen(std::int64_t von, std::int64_t bis, Bestand &b)
+    static void bestandsuchen(std::int64_t von, std::int64_t bis, Bestand &aus)
     {
+        Bestand b; // its own, not beside the other threads' in memory
         b.objekte.reserve(std::size_t(bis - von));
         for (std::int32_t p = std::int32_t(von); p < bis; ++p)
             if (vorhanden(p)) {
@@ -458,6 +459,7 @@ private:
                 b.belegt[ebenevon(p)] = true;
                 b.verlaeufe = b.verlaeufe || (objekttypen[std::size_t(p)] == otVerlauf && dxfschraffur != 0 && verlaufsumrissvon(p) > 0);
             }
+        aus = std::move(b);
     }
     // Present, and allowed by the export options: guide lines and hidden layers only when
     // they are asked for.
@@ -623,8 +625,9 @@ private:
         unterwegs.reset();
     }
     void linienlegen(const std::vector<std::int32_t> &linien, std::size_t von, std::size_t bis, unsigned long erster,
-                     Textblock &t) const
+                     Textblock &ziel) const
     {
+        Textblock t = std::move(ziel); // its own, not beside the other threads' parts in memory
         std::uint64_t schluessel = ~std::uint64_t(0);
         std::string kopf;
         t.platz((bis - von) * 200);
@@ -648,6 +651,7 @@ private:
             z = zahl(wort(z, " 21\n"), a.y(d.y2));
             t.bis(z);
         }
+        ziel = std::move(t);
     }
     // A line's pairs between its handle and its points. A pair that would only say what the
     // format takes when it is missing (colour by layer, linetype scale 1) is left out, as are
