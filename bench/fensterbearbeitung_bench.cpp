@@ -5,7 +5,7 @@
 // with an error when they did not, or when the window did not paint.
 //
 // Runden: the resident memory after opening and after three rounds of move, undo, copy, paste
-// and undo (counters in MiB; one iteration).
+// and undo (counters in MiB; one iteration). It runs first, or alone.
 #include "benchfenster.h"
 #include "app/befehlsfreigabe.h"
 #include "app/dauerformen.h"
@@ -319,11 +319,12 @@ void Runden(benchmark::State &state)
 
 } // namespace
 
+// First: what the others leave of the heap would count as memory after opening.
+BENCHMARK(Runden)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Verschieben)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(Rueckgaengig)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(Kopieren)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(Einfuegen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(Runden)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {

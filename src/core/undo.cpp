@@ -225,6 +225,8 @@ void schnappschussanlegen()
     const std::int8_t s = aktuellerundoschritt;
     Slothinweise hinweise;
     std::vector<std::pair<std::int32_t, std::int32_t>> kopien;
+    kopien.reserve(static_cast<std::size_t>(
+        std::count(markierungen.begin() + 1, markierungen.begin() + objektanzahl + 1, std::uint8_t{1})));
     std::int32_t p = 1;
     while (p <= objektanzahl) {
         if (markierungen[p] != 1) {
@@ -273,11 +275,10 @@ void schnappschussanlegen()
             erzeugungsschritte[c] = s8(-s);
             erzeugungsschritte[k] = s;
             loeschschritte[k] = s8(-s);
-            markierungen[c] = 0;
-            markierungensicherung[c] = 0;
-            hervorhebungen[c] = 0;
-            zeichenmarken[c] = 0;
-            fangmarken[c] = 0;
+            // Behind the list these read zero until written: a write would give them memory.
+            for (auto *marken : {&markierungen, &markierungensicherung, &hervorhebungen, &zeichenmarken, &fangmarken})
+                if ((*marken)[c] != 0)
+                    (*marken)[c] = 0;
         }
         objektanzahl += r;
         raumindexab(p);
