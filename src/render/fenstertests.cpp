@@ -33,7 +33,41 @@ bool polygonsichtbar(double l, double o, double r, double u, const double *px, c
         links |= x < l;
         rechts |= x > r;
     }
-    return (ueber && unter) || (links && rechts);
+    if ((ueber && unter) || (links && rechts))
+        return true;
+    // An edge can still cut a corner of the window with every point beyond it, as from one
+    // point left of the window to one above it.
+    if (!(ueber || unter) || !(links || rechts))
+        return false;
+    for (int i = 1; i <= n; ++i) {
+        const int k = i == n ? 1 : i + 1;
+        if (streckeimfenster(l, o, r, u, px[i], py[i], px[k], py[k]))
+            return true;
+    }
+    return false;
+}
+
+bool streckeimfenster(double l, double o, double r, double u, double x1, double y1, double x2, double y2)
+{
+    // Clip the parameter range of the segment against the four edges.
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const auto kante = [&](double p, double q) {
+        if (p == 0)
+            return q >= 0;
+        const double t = q / p;
+        if (p < 0) {
+            if (t > t1)
+                return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0)
+                return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    return kante(-dx, x1 - l) && kante(dx, r - x1) && kante(-dy, y1 - o) && kante(dy, u - y1) && t0 <= t1;
 }
 
 bool beziersichtbar(double l, double o, double r, double u, const double x[4], const double y[4])

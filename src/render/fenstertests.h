@@ -14,7 +14,10 @@ inline bool liniesichtbar(double links, double oben, double rechts, double unten
 }
 bool kreissichtbar(double links, double oben, double rechts, double unten, double cx, double cy,
                    double rx, double ry);
-// Points 1..n of the given 1-based buffers.
+// Whether the segment meets the window, edges included.
+bool streckeimfenster(double links, double oben, double rechts, double unten, double x1, double y1,
+                      double x2, double y2);
+// Points 1..n of the given 1-based buffers, as a closed outline.
 bool polygonsichtbar(double links, double oben, double rechts, double unten, const double *px,
                      const double *py, int n);
 bool beziersichtbar(double links, double oben, double rechts, double unten, const double x[4],

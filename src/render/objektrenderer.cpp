@@ -14,6 +14,7 @@
 #include "core/elemente.h"
 #include "core/geometrie.h"
 #include "core/geometriezugriff.h"
+#include "core/kurvenausdehnung.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/raumindex.h"
@@ -588,8 +589,13 @@ void splines(const Lauf &l, std::int32_t i)
     if (!anzahlok(n))
         return;
     punkteumrechnen(l, n);
-    if (!polygonsichtbar(l.links, l.oben, l.rechts, l.unten, punktex, punktey, n))
-        return;
+    if (!polygonsichtbar(l.links, l.oben, l.rechts, l.unten, punktex, punktey, n)) {
+        // The curve may reach into the view from points that all lie beside it.
+        Objektbox b;
+        if (!kurvenausdehnung(punktex, punktey, n, polygonmerkmal, b) || b.leer() || b.xmax < l.links
+            || b.xmin > l.rechts || b.ymax < l.oben || b.ymin > l.unten)
+            return;
+    }
     const Anzeige a = anzeige(l, i);
     Flaeche f;
     if (a.stil < 0) {

@@ -495,3 +495,34 @@ TEST_F(Objektrenderer, EllipsesAndSplines)
     EXPECT_EQ(o->pixel(50, 50), kWeiss);
     EXPECT_EQ(belegt(*o).top(), 10);
 }
+
+TEST_F(Objektrenderer, OutlinesAndCurvesReachingInFromPointsAllBesideTheViewAreDrawn)
+{
+    // An edge from a point left of the view to one above it cuts the view's corner.
+    polygonneu(otPolygon, {{-20, 30}, {30, -20}, {-40, -40}, {-20, 30}}, 1);
+    auto c = leinwand(100, 100);
+    alles(*c);
+    const QRect r = belegt(*c);
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_LE(r.right(), 11);
+    EXPECT_LE(r.bottom(), 11);
+
+    // A curve through points left of the view swings about 2.5 px into it between the middle two.
+    renderzustandruecksetzen();
+    const std::int32_t s = polygonneu(otSpline, {{-40, 10}, {-3, 40}, {-3, 60}, {-40, 90}}, 1);
+    polygon(s).splineart = 1;
+    auto d = leinwand(100, 100);
+    alles(*d);
+    const QRect k = belegt(*d);
+    ASSERT_FALSE(k.isEmpty());
+    EXPECT_EQ(k.left(), 0);
+    EXPECT_LE(k.right(), 3);
+    EXPECT_GT(k.top(), 30);
+    EXPECT_LT(k.bottom(), 70);
+
+    // Drawn from its control points the same curve stays beside the view.
+    polygon(s).splineart = 0;
+    auto e = leinwand(100, 100);
+    alles(*e);
+    EXPECT_TRUE(belegt(*e).isEmpty());
+}
