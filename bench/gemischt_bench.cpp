@@ -14,6 +14,7 @@
 #include "edit/auswahlzustand.h"
 #include "edit/fensterauswahl.h"
 #include "edit/objektsuche.h"
+#include "files/zdzdatei.h"
 #include "render/ansichtzustand.h"
 #include "render/figurzeichnen.h"
 #include "zeichnungen.h"
@@ -26,7 +27,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <random>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -250,4 +253,15 @@ BENCHMARK(Eingepasst)
     ->MinTime(0.5);
 BENCHMARK(EingepasstArt)->DenseRange(kBoegen, kBilder)->ArgName("art")->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
-int main(int argc, char **argv) { return bildschirmlosmessen<QGuiApplication>(argc, argv); }
+int main(int argc, char **argv)
+{
+    // "--schreiben N file": the drawing of N thousand objects as a drawing file, to open in the
+    // program.
+    if (argc == 4 && std::string_view(argv[1]) == "--schreiben") {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        QGuiApplication app(argc, argv);
+        zeichnung(std::atoi(argv[2]));
+        return zeichnungsdateischreiben(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    }
+    return bildschirmlosmessen<QGuiApplication>(argc, argv);
+}
