@@ -114,19 +114,32 @@ struct Metrik {
     std::unique_ptr<QFontMetricsF> m;
     // A drawing repeats its texts and its dimensions their digits: each run is shaped once.
     QHash<QString, int> breiten;
+    int ascent, descent;
 };
 
 Metrik &metrik(const Schrift &s)
 {
     // Renders ask for the same few fonts over and over.
     static std::vector<Metrik> cache;
-    for (auto &e : cache)
-        if (e.schrift.name == s.name && e.schrift.hoehe == s.hoehe && e.schrift.fett == s.fett &&
-            e.schrift.kursiv == s.kursiv && e.schrift.gewicht == s.gewicht)
-            return e;
+    static std::size_t zuletzt = 0;
+    const auto passt = [&s](const Metrik &e) {
+        return e.schrift.hoehe == s.hoehe && e.schrift.fett == s.fett && e.schrift.kursiv == s.kursiv &&
+               e.schrift.gewicht == s.gewicht && e.schrift.name == s.name;
+    };
+    // Texts come in runs of one font.
+    if (zuletzt < cache.size() && passt(cache[zuletzt]))
+        return cache[zuletzt];
+    for (std::size_t i = 0; i < cache.size(); ++i)
+        if (passt(cache[i])) {
+            zuletzt = i;
+            return cache[i];
+        }
     if (cache.size() > 64)
         cache.erase(cache.begin());
-    cache.push_back({s, std::make_unique<QFontMetricsF>(qtFont(s), &referenz()), {}});
+    auto m = std::make_unique<QFontMetricsF>(qtFont(s), &referenz());
+    const int a = int(std::lround(m->ascent())), d = int(std::lround(m->descent()));
+    cache.push_back({s, std::move(m), {}, a, d});
+    zuletzt = cache.size() - 1;
     return cache.back();
 }
 
@@ -146,8 +159,12 @@ int breite(const Schrift &s, const QString &text)
     return b;
 }
 
-int ascent(const Schrift &s) { return int(std::lround(metrik(s).m->ascent())); }
-int descent(const Schrift &s) { return int(std::lround(metrik(s).m->descent())); }
-int hoehe(const Schrift &s) { return ascent(s) + descent(s); }
+int ascent(const Schrift &s) { return metrik(s).ascent; }
+int descent(const Schrift &s) { return metrik(s).descent; }
+int hoehe(const Schrift &s)
+{
+    const Metrik &e = metrik(s);
+    return e.ascent + e.descent;
+}
 
 } // namespace zd::textmetrik

@@ -319,6 +319,21 @@ struct Textlauf {
     {
         const QString &zeile = textzeilen[L];
         const QString &stile = textzeilenstile[L];
+        // A line without carriage returns, as nearly every one is, hands on pieces of itself.
+        if (!zeile.contains(QLatin1Char('\r'))) {
+            qsizetype anfang = 0;
+            for (qsizetype i = 0; i < zeile.size(); ++i) {
+                const std::uint8_t s = stilan(stile, int(i));
+                if (s != aktuellerstil) {
+                    laufzeichnen(zeile.mid(anfang, i - anfang), C, unterdurchgang1);
+                    anfang = i;
+                    aktuellerstil = s;
+                    schriftmachen(s);
+                }
+            }
+            laufzeichnen(zeile.mid(anfang), C, unterdurchgang1);
+            return;
+        }
         QString lauf;
         for (int i = 0; i < zeile.size(); ++i) {
             const QChar z = zeile.at(i);

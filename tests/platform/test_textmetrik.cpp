@@ -53,10 +53,10 @@ TEST(Textmetrik, HeightsFollowTheSignOfTheRecordHeight)
     EXPECT_GT(textmetrik::breite(fett, QStringLiteral("Wand")), textmetrik::breite(zeichen, QStringLiteral("Wand")));
 }
 
-TEST(Textmetrik, ARemeasuredTextKeepsEachFontsOwnWidth)
+TEST(Textmetrik, ARemeasuredTextKeepsEachFontsOwnWidthAndHeights)
 {
     // Fonts and texts interleaved, as a redraw of texts and dimensions asks for them, and again
-    // after more distinct texts than are kept: every answer is the shaper's for that font.
+    // after more distinct texts than are kept: every answer is the font's own.
     std::vector<Schrift> schriften(4);
     schriften[0].hoehe = -20;
     schriften[1].hoehe = -21;
@@ -66,20 +66,24 @@ TEST(Textmetrik, ARemeasuredTextKeepsEachFontsOwnWidth)
     schriften[3].name = QStringLiteral("Courier New");
     const QStringList texte = {QStringLiteral("Raum 12"), QStringLiteral("8.00"), QStringLiteral("Wand"),
                                QStringLiteral("fi fl")};
-    const auto geformt = [](const Schrift &s, const QString &t) {
-        QImage b(1, 1, QImage::Format_RGB32);
-        const int dpm = int(std::lround(textmetrik::kLogischeDpi / 0.0254));
-        b.setDotsPerMeterX(dpm);
-        b.setDotsPerMeterY(dpm);
-        return int(std::lround(QFontMetricsF(textmetrik::qtFont(s), &b).horizontalAdvance(t)));
+    QImage referenz(1, 1, QImage::Format_RGB32);
+    const int dpm = int(std::lround(textmetrik::kLogischeDpi / 0.0254));
+    referenz.setDotsPerMeterX(dpm);
+    referenz.setDotsPerMeterY(dpm);
+    const auto geformt = [&](const Schrift &s, const QString &t) {
+        return int(std::lround(QFontMetricsF(textmetrik::qtFont(s), &referenz).horizontalAdvance(t)));
     };
     for (int runde = 0; runde < 3; ++runde) {
         if (runde == 2)
             for (int i = 0; i < 20000; ++i)
                 textmetrik::breite(schriften[0], QString::number(i));
         for (const QString &t : texte)
-            for (const Schrift &s : schriften)
+            for (const Schrift &s : schriften) {
                 EXPECT_EQ(textmetrik::breite(s, t), geformt(s, t)) << t.toStdString() << " " << s.hoehe << s.fett;
+                const QFontMetricsF m(textmetrik::qtFont(s), &referenz);
+                EXPECT_EQ(textmetrik::ascent(s), int(std::lround(m.ascent())));
+                EXPECT_EQ(textmetrik::descent(s), int(std::lround(m.descent())));
+            }
     }
     EXPECT_NE(textmetrik::breite(schriften[0], texte[0]), textmetrik::breite(schriften[3], texte[0]));
 }
