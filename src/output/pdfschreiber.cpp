@@ -4,6 +4,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -120,6 +122,8 @@ struct Stueck {
         if (!abgeben(letztes ? Z_FINISH : Z_SYNC_FLUSH))
             return;
         daten.resize(frei);
+        // A piece of a line drawing deflates to a few kilobytes: it waits to be written in that.
+        daten.shrink_to_fit();
         ok = true;
     }
 };
@@ -226,42 +230,92 @@ bool Pdfschreiber::bildstrom(const QImage &eingang)
     std::int64_t laenge = 2;
     ausgeben("\x78\x01", 2);
     uLong adler = 1;
-    // A round of pieces at a time, one a thread, each written once its round is done: no
-    // more than a round's output is held (eight pieces of 2 MB rows, a page at Normal in four
-    // rounds).
+    // The pieces are deflated on up to eight threads, each taking the next as it gets done, and
+    // written here in order as each is ready: no more than one a thread and two more are held
+    // unwritten (pieces of 2 MB rows; a page at Normal has 25).
     const std::size_t faeden = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-    for (std::size_t runde = 0; runde < stuecke.size(); runde += faeden) {
-        const std::size_t ende = std::min(stuecke.size(), runde + faeden);
-        const auto packen = [&](std::size_t i) {
-            try {
-                stuecke[i].packen(*bild);
-            } catch (const std::bad_alloc &) {
-                // The piece stays unfinished, and so the picture fails.
-            }
-        };
-        std::vector<std::thread> helfer;
-        std::size_t i = runde + 1;
+    std::mutex sperre;
+    std::condition_variable cv;
+    std::size_t genommen = 0, geschrieben = 0;
+    std::vector<char> gepackt(stuecke.size(), 0);
+    bool aufhoeren = false;
+    // The next piece to deflate, or none when all are taken, too many wait or the writing ended.
+    const auto nehmen = [&](std::unique_lock<std::mutex> &) -> std::size_t {
+        if (aufhoeren || genommen >= stuecke.size() || genommen >= geschrieben + faeden + 2)
+            return stuecke.size();
+        return genommen++;
+    };
+    const auto packen = [&](std::size_t i) {
         try {
-            for (; i < ende; ++i)
-                helfer.emplace_back(packen, i);
-        } catch (const std::system_error &) {
-            // Fewer helpers: the pieces left are deflated here.
+            stuecke[i].packen(*bild);
+        } catch (const std::bad_alloc &) {
+            // The piece stays unfinished, and so the picture fails.
         }
-        packen(runde);
-        for (; i < ende; ++i)
+        const std::lock_guard<std::mutex> l(sperre);
+        gepackt[i] = 1;
+        cv.notify_all();
+    };
+    const auto helfen = [&] {
+        for (;;) {
+            std::size_t i;
+            {
+                std::unique_lock<std::mutex> l(sperre);
+                cv.wait(l, [&] { return aufhoeren || genommen >= stuecke.size() || genommen < geschrieben + faeden + 2; });
+                i = nehmen(l);
+                if (i == stuecke.size())
+                    return;
+            }
             packen(i);
-        for (std::thread &t : helfer)
-            t.join();
-        for (std::size_t k = runde; k < ende; ++k) {
-            Stueck &st = stuecke[k];
-            if (!st.ok)
-                return false;
-            adler = adler32_combine(adler, st.adler, z_off_t(std::size_t(st.y1 - st.y0) * zeilenbytes));
-            laenge += std::int64_t(st.daten.size());
-            if (!ausgeben(reinterpret_cast<const char *>(st.daten.data()), std::int64_t(st.daten.size())))
-                return false;
-            std::vector<unsigned char>().swap(st.daten);
         }
+    };
+    std::vector<std::thread> helfer;
+    // The helpers end with the picture, also when writing fails or throws.
+    struct Ende {
+        std::mutex &sperre;
+        std::condition_variable &cv;
+        bool &aufhoeren;
+        std::vector<std::thread> &helfer;
+        ~Ende()
+        {
+            {
+                const std::lock_guard<std::mutex> l(sperre);
+                aufhoeren = true;
+            }
+            cv.notify_all();
+            for (std::thread &t : helfer)
+                t.join();
+        }
+    } ende{sperre, cv, aufhoeren, helfer};
+    try {
+        for (std::size_t k = 0; k < faeden && k + 1 < stuecke.size(); ++k)
+            helfer.emplace_back(helfen);
+    } catch (const std::system_error &) {
+        // Fewer helpers, or none: the writing deflates what nobody took.
+    }
+    for (std::size_t k = 0; k < stuecke.size(); ++k) {
+        {
+            std::unique_lock<std::mutex> l(sperre);
+            if (genommen == k && !gepackt[k]) {
+                genommen = k + 1;
+                l.unlock();
+                packen(k);
+            } else {
+                cv.wait(l, [&] { return gepackt[k] != 0; });
+            }
+        }
+        Stueck &st = stuecke[k];
+        if (!st.ok)
+            return false;
+        adler = adler32_combine(adler, st.adler, z_off_t(std::size_t(st.y1 - st.y0) * zeilenbytes));
+        laenge += std::int64_t(st.daten.size());
+        if (!ausgeben(reinterpret_cast<const char *>(st.daten.data()), std::int64_t(st.daten.size())))
+            return false;
+        std::vector<unsigned char>().swap(st.daten);
+        {
+            const std::lock_guard<std::mutex> l(sperre);
+            geschrieben = k + 1;
+        }
+        cv.notify_all();
     }
     const char pruefsumme[4] = {char(adler >> 24), char(adler >> 16), char(adler >> 8), char(adler)};
     ausgeben(pruefsumme, 4);
