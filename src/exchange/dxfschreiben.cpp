@@ -533,10 +533,10 @@ private:
         }
     }
 
-    // Lines are most of a drawing: runs of them are laid out as dxflib would, in parts on
-    // several threads, each line with the handle it would have had; a run is laid out while the
-    // one before is written, part after part as they are done, and written before anything
-    // after it. A short run is laid out at once.
+    // Lines are most of a drawing: runs of them are laid out as dxflib lays out a line (less the
+    // pairs linienkopf leaves out), in parts on several threads, each line with the handle it
+    // would have had; a run is laid out while the one before is written, part after part as
+    // they are done, and written before anything after it. A short run is laid out at once.
     static constexpr std::size_t kLinienstapel = 1 << 17;
     static constexpr std::size_t kTeil = 4096;
     struct Teil {
