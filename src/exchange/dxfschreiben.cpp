@@ -328,14 +328,8 @@ public:
             for (std::thread &f : faeden)
                 f.join();
         }
-        std::vector<std::int32_t> objekte;
-        std::size_t gefunden = 0;
-        for (const Bestand &b : bestand)
-            gefunden += b.objekte.size();
-        objekte.reserve(gefunden);
         std::array<bool, 256> belegt{};
         for (const Bestand &b : bestand) {
-            objekte.insert(objekte.end(), b.objekte.begin(), b.objekte.end());
             for (std::size_t l = 0; l < belegt.size(); ++l)
                 belegt[l] = belegt[l] || b.belegt[l];
             verlaeufe = verlaeufe || b.verlaeufe;
@@ -391,8 +385,8 @@ public:
         w.tableEnd();
         dxf.writeDimStyle(w, 1, 1, 1, 1, 1);
         // every dimension's geometry is a block of its own, as the drawing shows it
-        for (std::int32_t p : objekte)
-            if (objekttypen[std::size_t(p)] == otBemassung)
+        for (const Bestand &b : bestand)
+            for (std::int32_t p : b.masse)
                 masse.push_back({p, dxffigurenvon(p)});
         dxf.writeBlockRecord(w);
         for (std::size_t k = 0; k < masse.size(); ++k)
@@ -419,18 +413,19 @@ public:
         for (std::uint8_t l : ebenen)
             attribute(l, 0, 0, 1);
         std::vector<std::int32_t> linien;
-        for (std::int32_t p : objekte) {
-            const std::uint8_t t = objekttypen[std::size_t(p)];
-            if (t == otLinie || t == otWandlinie) {
-                linien.push_back(p);
-                if (linien.size() >= kLinienstapel)
-                    linienschreiben(linien);
-                continue;
+        for (const Bestand &b : bestand)
+            for (std::int32_t p : b.objekte) {
+                const std::uint8_t t = objekttypen[std::size_t(p)];
+                if (t == otLinie || t == otWandlinie) {
+                    linien.push_back(p);
+                    if (linien.size() >= kLinienstapel)
+                        linienschreiben(linien);
+                    continue;
+                }
+                linienschreiben(linien);
+                ausstehendeslinienschreiben();
+                objekt(p);
             }
-            linienschreiben(linien);
-            ausstehendeslinienschreiben();
-            objekt(p);
-        }
         linienschreiben(linien);
         ausstehendeslinienschreiben();
         w.sectionEnd();
@@ -442,10 +437,10 @@ public:
     }
 
 private:
-    // The objects written of the positions [von, bis), the layers they lie on, and whether a
-    // gradient hatch is among them.
+    // The objects written of the positions [von, bis) in their order, the dimensions among
+    // them, the layers they lie on, and whether a gradient hatch is among them.
     struct Bestand {
-        std::vector<std::int32_t> objekte;
+        std::vector<std::int32_t> objekte, masse;
         std::array<bool, 256> belegt{};
         bool verlaeufe = false;
     };
@@ -456,6 +451,8 @@ private:
         for (std::int32_t p = std::int32_t(von); p < bis; ++p)
             if (vorhanden(p)) {
                 b.objekte.push_back(p);
+                if (objekttypen[std::size_t(p)] == otBemassung)
+                    b.masse.push_back(p);
                 b.belegt[ebenevon(p)] = true;
                 b.verlaeufe = b.verlaeufe || (objekttypen[std::size_t(p)] == otVerlauf && dxfschraffur != 0 && verlaufsumrissvon(p) > 0);
             }
