@@ -1727,3 +1727,119 @@ TEST_F(Dxf, AHatchWhosePathCountIsNoNumberReadsNoPath)
 }
 
 } // namespace
+
+namespace {
+
+using Dxfpaare = std::vector<std::pair<int, QByteArray>>;
+
+Dxfpaare dxfpaare(const QByteArray &text)
+{
+    Dxfpaare p;
+    const QList<QByteArray> z = text.split('\n');
+    for (qsizetype i = 0; i + 1 < z.size(); i += 2)
+        p.emplace_back(z[i].trimmed().toInt(), z[i + 1]);
+    return p;
+}
+
+QByteArray alstext(const Dxfpaare &p)
+{
+    QByteArray t;
+    for (const auto &[code, wert] : p)
+        t += QByteArray::number(code).rightJustified(3, ' ') + '\n' + wert + '\n';
+    return t;
+}
+
+// The pairs as a binary DXF, each value in the type its code has in the format.
+QByteArray alsbinaer(const Dxfpaare &p)
+{
+    QByteArray b("AutoCAD Binary DXF\r\n\x1a\0", 22);
+    auto anhaengen = [&b](auto v) {
+        v = qToLittleEndian(v);
+        b.append(reinterpret_cast<const char *>(&v), sizeof v);
+    };
+    auto in = [](int c, std::initializer_list<std::pair<int, int>> bereiche) {
+        return std::any_of(bereiche.begin(), bereiche.end(), [c](auto r) { return c >= r.first && c <= r.second; });
+    };
+    for (const auto &[c, wert] : p) {
+        anhaengen(std::int16_t(c));
+        if (in(c, {{10, 59}, {110, 149}, {210, 239}, {460, 469}, {1010, 1059}}))
+            anhaengen(wert.toDouble());
+        else if (in(c, {{60, 79}, {170, 179}, {270, 289}, {370, 389}, {400, 409}, {1060, 1070}}))
+            anhaengen(std::int16_t(wert.toInt()));
+        else if (in(c, {{90, 99}, {420, 429}, {440, 459}, {1071, 1071}}))
+            anhaengen(std::int32_t(wert.toInt()));
+        else
+            b += wert + '\0';
+    }
+    return b;
+}
+
+} // namespace
+
+// Other writers give a line its colour by layer, linetype scale 1 and heights of 0, which ours
+// leaves out as the format takes them when missing. With those pairs or without, as text or
+// binary, behind an entity that gives its own colour and scale, a file reads as the same lines,
+// and their export is the same bytes.
+TEST_F(Dxf, ALineReadsTheSameWithOrWithoutThePairsTheFormatTakesWhenMissing)
+{
+    massstab = 1;
+    planteilnamen[2] = QStringLiteral("Wände");
+    for (int i = 0; i < 60; ++i) {
+        aktivesplanteil = std::uint8_t(1 + i % 2);
+        aktuellerstift = std::uint8_t(i % 4 == 0 ? 0 : i % 24);
+        aktuellerlinienstil = std::uint8_t(1 + i % 9);
+        const double x = 4920 + (i % 10) * 4, y = 5000 + (i / 10) * 4;
+        gestempelt(linieerzeugen(inzeichnung, i % 3 == 0 ? 0 : std::int32_t((i * 0x3A7F21u) & 0xFFFFFF), 0, x, y, x + 3, y + 2.5, 0));
+    }
+    std::vector<tliniendaten> linien;
+    QStringList ebenen;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+        linien.push_back(datensatz<tliniendaten>(p));
+        ebenen << planteilnamen[linien.back().planteil];
+    }
+    Dxfpaare schlank = dxfpaare(dxfbytes());
+    // a circle of its own colour and linetype scale ahead of the lines
+    const auto erste = std::find(schlank.begin(), schlank.end(), std::pair<int, QByteArray>(0, "LINE"));
+    ASSERT_NE(erste, schlank.end());
+    schlank.insert(erste, {{0, "CIRCLE"}, {8, "Fremd"}, {62, "1"}, {48, "5.0"}, {6, "ZD_STIL3"}, {10, "0.0"}, {20, "0.0"}, {30, "7.0"}, {40, "2.0"}});
+    Dxfpaare voll;
+    bool linie = false;
+    for (const auto &[code, wert] : schlank) {
+        if (code == 0)
+            linie = wert == "LINE";
+        if (linie && code == 6)
+            voll.emplace_back(48, "1.0");
+        voll.emplace_back(code, wert);
+        if (linie && code == 8)
+            voll.emplace_back(62, "256");
+        if (linie && (code == 20 || code == 21))
+            voll.emplace_back(code + 10, "0.0");
+    }
+    ASSERT_EQ(voll.size(), schlank.size() + 4 * linien.size());
+
+    // pens come back as the nearest standard lineweight: those of the first read are the measure
+    std::vector<std::uint8_t> stifte;
+    QByteArray zurueck;
+    int art = 0;
+    for (const QByteArray &d : {alstext(schlank), alstext(voll), alsbinaer(schlank), alsbinaer(voll)}) {
+        SCOPED_TRACE(++art);
+        zeichnungneu();
+        massstab = 1;
+        const Dxfergebnis r = dxfeinlesen(d, true);
+        ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+        ASSERT_EQ(objektanzahl, std::int32_t(linien.size()) + 1);
+        for (std::size_t k = 0; k < linien.size(); ++k) {
+            const tliniendaten &l = datensatz<tliniendaten>(std::int32_t(k) + 2), &q = linien[k];
+            EXPECT_EQ(std::tuple(l.x1, l.y1, l.x2, l.y2), std::tuple(q.x1, q.y1, q.x2, q.y2)) << k;
+            EXPECT_EQ(std::tuple(l.farbe, l.linienstil), std::tuple(q.farbe, q.linienstil)) << k;
+            EXPECT_EQ(planteilnamen[l.planteil], ebenen[qsizetype(k)]) << k;
+            if (stifte.size() < linien.size())
+                stifte.push_back(l.stift);
+            EXPECT_EQ(l.stift, stifte[k]) << k;
+        }
+        const QByteArray aus = dxfbytes();
+        if (zurueck.isEmpty())
+            zurueck = aus;
+        EXPECT_TRUE(aus == zurueck);
+    }
+}
