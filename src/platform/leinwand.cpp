@@ -1493,6 +1493,13 @@ bool Leinwand::punktDirekt(QPoint p)
     return true;
 }
 
+void Leinwand::einzelstrich(QPoint von, QPoint bis)
+{
+    if (duennSammeln(von, bis) || breitDirekt(von, bis, true))
+        return;
+    polyline(QPolygon{von, bis});
+}
+
 void Leinwand::polyline(const QPolygon &punkte)
 {
     if (punkte.size() < 2)

@@ -232,6 +232,8 @@ public:
     // From the current position to (x, y), leaving out (x, y), which becomes the position.
     void lineTo(int x, int y);
     void polyline(const QPolygon &punkte);
+    // The same for one segment, without a polygon: for a render's many short lines.
+    void einzelstrich(QPoint von, QPoint bis);
     // Whether a polyline under the current pen sets the pixels its segments drawn one by one
     // (as two-point polylines) would: thin solid copies straight into the own image.
     bool zugWieEinzelstriche() const

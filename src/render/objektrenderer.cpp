@@ -899,6 +899,15 @@ private:
             x2 = m_l.px(d.x2);
             y2 = m_l.py(d.y2);
         }
+        // A wide stroke of some length goes to the canvas with the pen liniezeichnen sets.
+        const int k = m_breiten[stift];
+        const QPoint von(roundToInt(x1), roundToInt(y1)), bis(roundToInt(x2), roundToInt(y2));
+        if (k >= 2 && k < 255 && von != bis) {
+            c.setStiftFarbe(zd::zeichnen::farbe(farbe));
+            c.setStiftBreite(k);
+            c.einzelstrich(von, bis);
+            return;
+        }
         liniezeichnen(c, stift, x1, y1, x2, y2, 1, farbe);
     }
 
