@@ -111,13 +111,15 @@ public:
         const auto jetzt = std::chrono::steady_clock::now().time_since_epoch();
         m_zuletzt = dunklepixel();
         if (m_schwelle >= 0 && m_zuletzt >= m_schwelle) {
-            std::printf("%lld %lld\n", static_cast<long long>(std::chrono::nanoseconds(jetzt).count()),
+            // Counting the earlier paints' pictures held the program up: the clock leaves it out.
+            std::printf("%lld %lld\n", static_cast<long long>(std::chrono::nanoseconds(jetzt - m_gezaehlt).count()),
                         static_cast<long long>(rssmib() * 1024));
             std::fflush(stdout);
             geaendert = 0;
             ordner().remove();
             std::_Exit(0);
         }
+        m_gezaehlt += std::chrono::steady_clock::now().time_since_epoch() - jetzt;
         m_ruhe.start();
         return false;
     }
@@ -125,6 +127,8 @@ public:
 private:
     qint64 m_schwelle;
     qint64 m_zuletzt = -1;
+    // Time spent counting the pictures of earlier paints.
+    std::chrono::steady_clock::duration m_gezaehlt{};
     QTimer m_ruhe;
 };
 

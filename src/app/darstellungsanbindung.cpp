@@ -26,6 +26,7 @@
 #include "render/rendercontext.h"
 #include "render/statusanzeige.h"
 #include "render/zeichenflaeche.h"
+#include "platform/uhr.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -38,6 +39,8 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 void renderkontextanbinden(TFenster *f)
 {
@@ -49,14 +52,40 @@ void renderkontextanbinden(TFenster *f)
     k.flaechenhoehe = [f] { return f->zeichenflaeche()->height(); };
     k.pause = [f](int ms) { f->pause(ms); };
     k.hinweistext = [f](const QString &t) { f->statusBar()->showMessage(t, 3000); };
-    // the gauge and its label come with the output's status bar, later than this
-    k.fortschrittsichtbar = [f](bool an) {
-        if (auto *g = zd::kind<QProgressBar>(f, QStringLiteral("Fortschrittsanzeige")))
+    // The gauge and its label come with the output's status bar, later than this. The gauge
+    // takes every percent of a redraw, but is painted at once (and with it what the redraw has
+    // put on the surface so far) at its first and then at most every kTakt ms: at every percent
+    // that cost a fitted view of a large drawing a fifth of its time.
+    constexpr std::int64_t kTakt = 40;
+    struct Anzeige {
+        QPointer<QProgressBar> balken;
+        std::optional<std::int64_t> gezeigt; // when it was painted last
+    };
+    auto anzeige = std::make_shared<Anzeige>();
+    auto balken = [f, anzeige]() -> QProgressBar * {
+        if (!anzeige->balken)
+            anzeige->balken = zd::kind<QProgressBar>(f, QStringLiteral("Fortschrittsanzeige"));
+        return anzeige->balken;
+    };
+    k.fortschrittsichtbar = [balken, anzeige](bool an) {
+        anzeige->gezeigt.reset();
+        if (QProgressBar *g = balken())
             g->setVisible(an);
     };
-    k.fortschrittsetzen = [f](int wert) {
-        if (auto *g = zd::kind<QProgressBar>(f, QStringLiteral("Fortschrittsanzeige")))
-            g->setValue(wert);
+    k.fortschrittsetzen = [balken, anzeige](int wert) {
+        QProgressBar *g = balken();
+        if (!g)
+            return;
+        const std::int64_t jetzt = zd::uhr::jetztMs();
+        const bool zeigen = !anzeige->gezeigt || jetzt - *anzeige->gezeigt >= kTakt;
+        // setValue would repaint at once; enabled again, the gauge waits for the next paint
+        if (!zeigen)
+            g->setUpdatesEnabled(false);
+        g->setValue(wert);
+        if (!zeigen)
+            g->setUpdatesEnabled(true);
+        else
+            anzeige->gezeigt = jetzt;
     };
     k.statusleeren = [f] { f->statusanzeige()->clear(); };
     k.fkankerlinien = [] { return fkankerliniensichtbar(); };

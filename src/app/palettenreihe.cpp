@@ -54,7 +54,9 @@ void abstaendeeinsetzen(QToolBar *t)
             continue;
         // Whole or not at all: the bar would squeeze a field below its size before hiding it.
         w->setSizePolicy(QSizePolicy::Fixed, w->sizePolicy().verticalPolicy());
-        auto *luecke = new QWidget(t);
+        // Made without an owner: the action takes it, and a widget taken out of the window
+        // would walk the whole window's focus chain at each of the many gaps.
+        auto *luecke = new QWidget;
         luecke->setObjectName(kAbstand);
         luecke->setFixedSize(breite, 1);
         QAction *vor = t->insertWidget(a, luecke);

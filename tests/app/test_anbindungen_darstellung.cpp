@@ -26,6 +26,8 @@
 #include "render/rendercontext.h"
 #include "render/statusanzeige.h"
 #include "render/zeichenflaeche.h"
+#include "platform/uhr.h"
+#include "core/erzeuger.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -128,6 +130,50 @@ TEST_F(AnbindungenDarstellung, Renderkontext)
     zdtest::eintraegepruefen(renderkontext(), false, kRenderkontext);
     EXPECT_EQ(renderkontext().zeichenflaeche, nullptr);
     EXPECT_EQ(renderkontext().zeichenpuffer, nullptr);
+}
+
+// A redraw's gauge takes every percent, but is painted at once only at its first and then once
+// the clock has moved on by 40 ms since it was painted last.
+TEST_F(AnbindungenDarstellung, ARedrawPaintsItsGaugeAtTheFirstPercentAndThenByTheClock)
+{
+    fensteroeffnen();
+    auto *balken = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige"));
+    ASSERT_NE(balken, nullptr);
+    struct Malzaehler : QObject {
+        int bilder = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            bilder += e->type() == QEvent::Paint;
+            return false;
+        }
+    } zaehler;
+    balken->installEventFilter(&zaehler);
+    zd::uhr::festhalten(1000);
+    leerezeichnung(1);
+    for (int i = 0; i < 3000; ++i)
+        linieerzeugen(inzeichnung, 1, 2, i % 100, i / 100, i % 100 + 1, i / 100, 0);
+    f->Figurzeichnen();
+    EXPECT_EQ(zaehler.bilder, 1) << "a paint at every percent";
+
+    Renderkontext &k = renderkontext();
+    k.fortschrittsichtbar(true);
+    k.fortschrittsetzen(10);
+    k.fortschrittsetzen(20);
+    EXPECT_EQ(balken->value(), 20);
+    EXPECT_EQ(zaehler.bilder, 2);
+    zd::uhr::vorstellen(39);
+    k.fortschrittsetzen(30);
+    EXPECT_EQ(zaehler.bilder, 2);
+    zd::uhr::vorstellen(1);
+    k.fortschrittsetzen(40);
+    EXPECT_EQ(zaehler.bilder, 3);
+    // What was not painted at once comes with the next paint.
+    k.fortschrittsetzen(50);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zaehler.bilder, 4);
+    k.fortschrittsichtbar(false);
+    zd::uhr::freigeben();
+    leerezeichnung(1);
 }
 
 TEST_F(AnbindungenDarstellung, Statusdienste)
