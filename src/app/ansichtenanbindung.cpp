@@ -51,7 +51,11 @@ void ansichtenanzeigeanbinden(TFenster *f)
     a.figurzeichnen = [f] { f->Figurzeichnen(); };
     a.scrollbarsaktualisieren = [] { scrollbarsaktualisieren(); };
     auto manager = [] { return qobject_cast<TProjektmanager *>(dauerform(QStringLiteral("TProjektmanager"))); };
-    a.managersichtbar = [manager] { return manager() && manager()->isVisible(); };
+    // A manager not made yet is not shown.
+    a.managersichtbar = [] {
+        const QWidget *m = gemachtedauerform(QStringLiteral("TProjektmanager"));
+        return m && m->isVisible();
+    };
     a.managerrefresh = [manager] {
         if (TProjektmanager *m = manager())
             m->refresh();

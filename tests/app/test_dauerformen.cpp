@@ -5,6 +5,7 @@
 #include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
+#include "app/meldung.h"
 #include "app/fensterdienste.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
@@ -126,6 +127,9 @@ TEST_F(Dauerformenstart, TheFormsTheFirstPictureDoesNotNeedAreMadeOnceItIsShown)
     const QString datei = ordner.filePath("Start.zdz");
     ASSERT_TRUE(dreilinienschreiben(datei));
     leerezeichnung(1);
+    // A manager the last run left open comes up with the window, and with it every form.
+    for (const char *m : {"Ebenenmanager", "projektmanager"})
+        meldung::registryschreibenbool(QStringLiteral("Zendrix"), QString::fromLatin1(m), QStringLiteral("Visible"), false);
     fenstermachen({datei});
     dauerformenerzeugen(f.get());
     for (const char *k : kMitdemFenster)
@@ -152,6 +156,7 @@ TEST_F(Dauerformenstart, TheFormsTheFirstPictureDoesNotNeedAreMadeOnceItIsShown)
         return ok;
     };
     f->show();
+    ASSERT_TRUE(QTest::qWaitFor([&probe] { return probe.gezeichnet; }));
     ASSERT_TRUE(QTest::qWaitFor([] { return gemachtedauerform(QStringLiteral("TProjektdaten")) != nullptr; }));
     EXPECT_EQ(probe.bild, 0) << "made before the first picture, or no picture of the drawing";
     for (const QString &k : dauerformenklassen()) {
