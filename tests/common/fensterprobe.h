@@ -69,6 +69,10 @@ struct Fensterprobe : ::testing::Test {
         if (zeigen) {
             f->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+            // The start makes the forms its first picture did not need once that is up.
+            if (formen) {
+                ASSERT_TRUE(QTest::qWaitFor([] { return gemachtedauerform(QStringLiteral("TProjektdaten")) != nullptr; }));
+            }
         }
     }
     // An empty drawing on layer 1, sub-layer 1, seen unturned at that zoom and offset, with
