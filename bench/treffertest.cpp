@@ -1,6 +1,7 @@
 // The general hit test, the frame selection and the selection extents on drawings of many
 // short lines over a 10000-unit square; with the spatial index and, for comparison, without.
 #include "core/elemente.h"
+#include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/raumindex.h"
@@ -13,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <utility>
@@ -86,6 +88,43 @@ void Fensterauswahl(benchmark::State &state)
         markierungen[p] = 0;
 }
 
+// The index's extent measured again after the line reaching furthest right moved inward: the
+// redraw's question whether the view covers the drawing, once after such an edit. Outside the
+// timed part the bench checks that the extent shrank to the lines and moves the line back.
+void Ausdehnungmessen(benchmark::State &state)
+{
+    linienzeichnung(static_cast<int>(state.range(0)));
+    std::int32_t rechts = 1;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+        const tliniendaten &d = linienpool[poolindizes[p]], &r = linienpool[poolindizes[rechts]];
+        if (std::max(d.x1, d.x2) > std::max(r.x1, r.x2))
+            rechts = p;
+    }
+    const tliniendaten alt = linienpool[poolindizes[rechts]];
+    double zweite = -1e300;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        if (p != rechts)
+            zweite = std::max({zweite, linienpool[poolindizes[p]].x1, linienpool[poolindizes[p]].x2});
+    double ax, ay, bx, by;
+    raumindexvollenden();
+    raumindexgesamtausdehnung(ax, ay, bx, by);
+    for (auto _ : state) {
+        state.PauseTiming();
+        setlinie(rechts, 5000, 5000, 5001, 5001);
+        state.ResumeTiming();
+        raumindexgesamtausdehnung(ax, ay, bx, by);
+        state.PauseTiming();
+        const bool gemessen = bx == zweite;
+        setlinie(rechts, alt.x1, alt.y1, alt.x2, alt.y2);
+        raumindexgesamtausdehnung(ax, ay, bx, by);
+        state.ResumeTiming();
+        if (!gemessen) {
+            state.SkipWithError("the extent did not shrink to the lines");
+            break;
+        }
+    }
+}
+
 void bereich(benchmark::State& state, std::uint8_t markiert)
 {
     linienzeichnung(static_cast<int>(state.range(0)));
@@ -114,6 +153,7 @@ BENCHMARK(Fensterauswahl)
     ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})
     ->ArgNames({"linien", "index"})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Ausdehnungmessen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BereichberechnenNichts)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BereichberechnenAlles)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 

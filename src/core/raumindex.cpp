@@ -1627,6 +1627,39 @@ bool slotssammeln(const Index &x, const Menge &menge, std::size_t von, std::size
 bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, double xmin, double ymin,
                   double xmax, double ymax, Grossfeld<std::uint64_t> &aus)
 {
+    // A small set (a pick's) in two steps: the copies first, then the records of the lines
+    // the copies cannot decide, loaded together.
+    constexpr std::size_t kKlein = 64;
+    if (!alle && menge.size() <= kKlein) {
+        for (const std::int32_t s : menge)
+            __builtin_prefetch(&x.strecken[static_cast<std::size_t>(s)]);
+        std::array<std::int32_t, kKlein> vorne;
+        std::array<bool, kKlein> innen;
+        std::size_t n = 0;
+        for (const std::int32_t s : menge) {
+            const Raumstrecke &k = x.strecken[static_cast<std::size_t>(s)];
+            const float kxmin = std::min(k.x1, k.x2), kxmax = std::max(k.x1, k.x2);
+            const float kymin = std::min(k.y1, k.y2), kymax = std::max(k.y1, k.y2);
+            if (kxmax < xmin || kxmin > xmax || kymax < ymin || kymin > ymax)
+                continue;
+            innen[n] = kxmin >= xmin && kxmax <= xmax && kymin >= ymin && kymax <= ymax;
+            __builtin_prefetch(&x.position[static_cast<std::size_t>(s)]);
+            if (!innen[n])
+                __builtin_prefetch(&linienpool[s]);
+            vorne[n++] = s;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::int32_t s = vorne[i];
+            const std::int32_t p = x.position[static_cast<std::size_t>(s)];
+            if (p < 1 || p > listenende) {
+                x.verdacht = s;
+                return false;
+            }
+            if (innen[i] || trifft(linienpool[s], xmin, ymin, xmax, ymax))
+                aus.push_back(static_cast<std::uint64_t>(p) << 32 | static_cast<std::uint32_t>(s));
+        }
+        return true;
+    }
     return slotssammeln(
         x, [&menge](std::size_t i) { return menge[i]; }, 0, menge.size(), alle, xmin, ymin, xmax, ymax, aus,
         x.verdacht, [](std::size_t) { return true; });
@@ -1989,60 +2022,44 @@ void beschraenkt(const std::vector<std::int32_t> &v, std::int32_t bis, std::vect
 }
 
 // The extent of the lines in the grid and of those waiting for it, measured again: their float
-// copies in one pass over the amrand, side by side; a copy's lower end is the float at or below
-// the line's, so the line's own lowest value is among those whose copy reaches the lowest float
-// (and so for the other three sides), and only their records are read.
+// copies in one pass over the slots (on one thread: helpers cost more to start than they save
+// here); a copy's lower end is the float at or below the line's, so the line's own lowest
+// value is among those whose copy reaches the lowest float (and so for the other three sides),
+// and only their records are read.
 void ausdehnungmessen(Index &x)
 {
     if (!x.ausdehnungoffen)
         return;
-    struct Teil {
-        float f[4] = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
-                      std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
-        std::vector<std::int32_t> amrand[4]; // those reaching f[i]
-    };
-    const std::size_t n = x.zelle.size();
-    const unsigned faeden = n >= 65536 ? faedenhoechstens() : 1;
-    const std::size_t teilanzahl = faeden > 1 ? 4 * std::size_t(faeden) : 1;
-    std::vector<Teil> teile(teilanzahl);
-    nebeneinander(teilanzahl, faeden, [&](std::size_t t) {
-        Teil &teil = teile[t];
-        for (std::size_t s = n * t / teilanzahl, e = n * (t + 1) / teilanzahl; s < e; ++s) {
-            const std::int32_t z = x.zelle[s];
-            if (z <= kUnsicher && z != kNeu)
+    constexpr float kUnendlich = std::numeric_limits<float>::infinity();
+    float f[4] = {kUnendlich, kUnendlich, kUnendlich, kUnendlich};
+    std::vector<std::int32_t> amrand[4]; // the slots reaching f[i]
+    const std::size_t n = std::min(x.zelle.size(), static_cast<std::size_t>(std::max(linienpool.kapazitaet(), 0)) + 1);
+    for (std::size_t s = 0; s < n; ++s) {
+        const std::int32_t z = x.zelle[s];
+        if (z <= kUnsicher && z != kNeu)
+            continue;
+        const Raumstrecke &k = x.strecken[s];
+        // Negated maxima: each side is a minimum.
+        const float w[4] = {std::min(k.x1, k.x2), std::min(k.y1, k.y2), -std::max(k.x1, k.x2), -std::max(k.y1, k.y2)};
+        for (int i = 0; i < 4; ++i) {
+            if (!(w[i] <= f[i]))
                 continue;
-            const Raumstrecke &k = x.strecken[s];
-            // Negated maxima: each side is a minimum.
-            const float w[4] = {std::min(k.x1, k.x2), std::min(k.y1, k.y2), -std::max(k.x1, k.x2), -std::max(k.y1, k.y2)};
-            for (int i = 0; i < 4; ++i) {
-                if (!(w[i] <= teil.f[i]))
-                    continue;
-                if (w[i] < teil.f[i]) {
-                    teil.f[i] = w[i];
-                    teil.amrand[i].clear();
-                }
-                teil.amrand[i].push_back(static_cast<std::int32_t>(s));
+            if (w[i] < f[i]) {
+                f[i] = w[i];
+                amrand[i].clear();
             }
-        }
-    });
-    Ausdehnung a;
-    for (int i = 0; i < 4; ++i) {
-        float f = std::numeric_limits<float>::infinity();
-        for (const Teil &teil : teile)
-            f = std::min(f, teil.f[i]);
-        double &seite = i == 0 ? a.xmin : i == 1 ? a.ymin : i == 2 ? a.xmax : a.ymax;
-        for (const Teil &teil : teile) {
-            if (teil.f[i] != f)
-                continue;
-            for (const std::int32_t s : teil.amrand[i]) {
-                const tliniendaten &d = linienpool[s];
-                seite = i == 0 ? std::min({seite, d.x1, d.x2})
-                      : i == 1 ? std::min({seite, d.y1, d.y2})
-                      : i == 2 ? std::max({seite, d.x1, d.x2})
-                               : std::max({seite, d.y1, d.y2});
-            }
+            amrand[i].push_back(static_cast<std::int32_t>(s));
         }
     }
+    Ausdehnung a;
+    for (const std::int32_t s : amrand[0])
+        a.xmin = std::min({a.xmin, linienpool[s].x1, linienpool[s].x2});
+    for (const std::int32_t s : amrand[1])
+        a.ymin = std::min({a.ymin, linienpool[s].y1, linienpool[s].y2});
+    for (const std::int32_t s : amrand[2])
+        a.xmax = std::max({a.xmax, linienpool[s].x1, linienpool[s].x2});
+    for (const std::int32_t s : amrand[3])
+        a.ymax = std::max({a.ymax, linienpool[s].y1, linienpool[s].y2});
     x.ausdehnung = a;
     x.ausdehnungoffen = false;
 }
