@@ -487,10 +487,11 @@ void TFenster::registrierung()
     r.datei = meldung::registrylesen(QStringLiteral("PlumaxeIng"), QStringLiteral("Programm"), QStringLiteral("Datei"), QString());
     if (!startlogik::registrierungschreiben(r, !r.datei.isEmpty() && QFileInfo::exists(r.datei)))
         return;
-    meldung::registryschreiben(QStringLiteral("PlumaxeIng"), QStringLiteral("Programm"), QStringLiteral("Typ"), startlogik::kEigeneArt);
-    meldung::registryschreiben(QStringLiteral("PlumaxeIng"), QStringLiteral("Programm"), QStringLiteral("version"), startlogik::kVersionstext);
-    meldung::registryschreiben(QStringLiteral("PlumaxeIng"), QStringLiteral("Programm"), QStringLiteral("Datei"),
-                               QCoreApplication::applicationFilePath());
+    // Stored together: each store writes the whole file through to the disk.
+    meldung::registryschreiben(QStringLiteral("PlumaxeIng"), QStringLiteral("Programm"),
+                               {{QStringLiteral("Typ"), startlogik::kEigeneArt},
+                                {QStringLiteral("version"), startlogik::kVersionstext},
+                                {QStringLiteral("Datei"), QCoreApplication::applicationFilePath()}});
 }
 
 void TFenster::ordnerundinstallationsnummer()
@@ -565,9 +566,10 @@ void TFenster::updatenotiz()
         const QDate heute = QDate::currentDate();
         updatefaelligflag = startlogik::updatefaellig(jahr, monat, tag, heute);
         if (updatefaelligflag) {
-            meldung::registryschreiben(key, QStringLiteral("Update"), QStringLiteral("Jahr"), QString::number(heute.year()));
-            meldung::registryschreiben(key, QStringLiteral("Update"), QStringLiteral("Monat"), QString::number(heute.month()));
-            meldung::registryschreiben(key, QStringLiteral("Update"), QStringLiteral("Tag"), QString::number(heute.day()));
+            meldung::registryschreiben(key, QStringLiteral("Update"),
+                                       {{QStringLiteral("Jahr"), QString::number(heute.year())},
+                                        {QStringLiteral("Monat"), QString::number(heute.month())},
+                                        {QStringLiteral("Tag"), QString::number(heute.day())}});
         }
     } catch (...) {
         updatefaelligflag = false;

@@ -53,6 +53,11 @@ void registryschreiben(const QString &key, const QString &abschnitt, const QStri
     zd::Registrierung().writeString(schluessel(key, abschnitt), name, wert);
 }
 
+void registryschreiben(const QString &key, const QString &abschnitt, const QList<std::pair<QString, QString>> &werte)
+{
+    zd::Registrierung().writeStrings(schluessel(key, abschnitt), werte);
+}
+
 bool registrybool(const QString &key, const QString &abschnitt, const QString &name, bool vorgabe)
 {
     return zd::Registrierung().readBool(schluessel(key, abschnitt), name, vorgabe);

@@ -1,7 +1,10 @@
 #pragma once
 // The main window's short way to the message, registry and help services of the platform.
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 namespace meldung {
 
@@ -15,6 +18,8 @@ Antwort frageJaNeinAbbrechenHilfe(const QString &text); // confirmation, Yes/No/
 // Values below the current user's root: key, section, name.
 QString registrylesen(const QString &key, const QString &abschnitt, const QString &name, const QString &vorgabe);
 void registryschreiben(const QString &key, const QString &abschnitt, const QString &name, const QString &wert);
+// Several names of one section, stored together.
+void registryschreiben(const QString &key, const QString &abschnitt, const QList<std::pair<QString, QString>> &werte);
 bool registrybool(const QString &key, const QString &abschnitt, const QString &name, bool vorgabe);
 void registryschreibenbool(const QString &key, const QString &abschnitt, const QString &name, bool wert);
 

@@ -130,6 +130,13 @@ bool Registrierung::writeString(const QString &key, const QString &name, const Q
     return speichern();
 }
 
+bool Registrierung::writeStrings(const QString &key, const QList<std::pair<QString, QString>> &werte)
+{
+    for (const auto &[name, wert] : werte)
+        m_s->setValue(eintrag(key, name), wert);
+    return speichern();
+}
+
 bool Registrierung::writeInteger(const QString &key, const QString &name, int wert)
 {
     m_s->setValue(eintrag(key, name), wert);

@@ -3,8 +3,10 @@
 // below the user's root ("Zendrix\\Fenster"), names and values below them, compared without
 // regard to case. Kept in an ini file in the user's config folder; tests point it elsewhere.
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <memory>
+#include <utility>
 
 class QSettings;
 
@@ -33,6 +35,8 @@ public:
 
     // Each change is written at once; false when it could not be stored.
     bool writeString(const QString &key, const QString &name, const QString &wert);
+    // Several names of one key, written together at once.
+    bool writeStrings(const QString &key, const QList<std::pair<QString, QString>> &werte);
     bool writeInteger(const QString &key, const QString &name, int wert);
     bool writeBool(const QString &key, const QString &name, bool wert);
     bool deleteValue(const QString &key, const QString &name);

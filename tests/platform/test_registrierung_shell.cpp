@@ -19,11 +19,15 @@ TEST(Registrierung, KeyPathsAndNamesAreFoundInAnyCaseAndKeptAcrossInstances)
         ASSERT_TRUE(r.writeBool(QStringLiteral("Zendrix\\Fenster"), QStringLiteral("Maximal"), true));
         ASSERT_TRUE(r.writeString(QStringLiteral("Zendrix\\ING"), QStringLiteral("Pfad"), QStringLiteral("/opt/ing wert")));
         ASSERT_TRUE(r.writeString(QStringLiteral("zendrix\\fenster"), QStringLiteral("TOP"), QStringLiteral("abc")));
+        // Several at once keep the stored spelling of a name too.
+        ASSERT_TRUE(r.writeStrings(QStringLiteral("ZENDRIX\\Ing"), {{QStringLiteral("pfad"), QStringLiteral("/opt/ing")},
+                                                                   {QStringLiteral("Art"), QStringLiteral("ZDRX")}}));
     }
     Registrierung r;
     EXPECT_EQ(r.readInteger(QStringLiteral("ZENDRIX\\fenster"), QStringLiteral("left"), -1), 120);
     EXPECT_TRUE(r.readBool(QStringLiteral("Zendrix\\Fenster"), QStringLiteral("Maximal"), false));
-    EXPECT_EQ(r.readString(QStringLiteral("Zendrix\\ING"), QStringLiteral("Pfad")), QStringLiteral("/opt/ing wert"));
+    EXPECT_EQ(r.readString(QStringLiteral("Zendrix\\ING"), QStringLiteral("Pfad")), QStringLiteral("/opt/ing"));
+    EXPECT_EQ(r.valueNames(QStringLiteral("Zendrix\\ING")), QStringList({"Art", "Pfad"}));
     EXPECT_EQ(r.readInteger(QStringLiteral("Zendrix\\Fenster"), QStringLiteral("Top"), -1), -1); // not an integer
     EXPECT_EQ(r.readString(QStringLiteral("Zendrix\\Fenster"), QStringLiteral("Top")), QStringLiteral("abc"));
     EXPECT_EQ(r.readInteger(QStringLiteral("Zendrix\\Fehlt"), QStringLiteral("Left"), 7), 7);
@@ -48,6 +52,7 @@ TEST(Registrierung, AStoreThatCannotBeWrittenSaysSo)
     f.close();
     Registrierung r(datei + QStringLiteral("/unter/reg.ini")); // below a file: no folder there
     EXPECT_FALSE(r.writeString(QStringLiteral("Zendrix"), QStringLiteral("x"), QStringLiteral("y")));
+    EXPECT_FALSE(r.writeStrings(QStringLiteral("Zendrix"), {{QStringLiteral("x"), QStringLiteral("y")}}));
 }
 
 TEST(Shell, ArgumentsReachTheProgramLiterallyAndItsExitCodeComesBack)
