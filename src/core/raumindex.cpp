@@ -182,11 +182,11 @@ struct Teilung {
 // Cells with fewer entries are read whole.
 constexpr std::size_t kTeilenab = 16;
 
-// Squares a side for a cell of n entries: about two entries a square.
+// Squares a side for a cell of n entries: about four entries a square.
 std::int32_t teilseite(std::size_t n)
 {
     std::int32_t d = 4;
-    while (d < 64 && static_cast<std::size_t>(d) * static_cast<std::size_t>(d) * 2 < n)
+    while (d < 64 && static_cast<std::size_t>(d) * static_cast<std::size_t>(d) * 4 < n)
         d *= 2;
     return d;
 }
