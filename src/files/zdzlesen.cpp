@@ -842,8 +842,8 @@ void Leser::metafile(bool aufrecht)
     pruefecloser();
     if (!A || schaden || !l.ok())
         return;
-    // The bytes stay in memory; no side file is written.
-    undoschritt();
+    // The bytes stay in memory; no side file is written. The picture joins the step the
+    // reading opened: a step of its own would let one undo take away the rest of the file.
     nachobjekt(metafileerzeugen(inzeichnung, daten, k[0], k[1], k[2], k[3], k[4], k[5]));
 }
 

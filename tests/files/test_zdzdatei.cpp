@@ -426,6 +426,35 @@ TEST_F(Zdzdatei, EveryObjectTableAndSettingComesBackExactly)
     EXPECT_EQ(zeichnungsdateibytes(QStringLiteral("plan.zdz")), datei);
 }
 
+// A drawing is read in one undo step, metafiles and all: an undo right after opening must not
+// take away only what follows the first metafile.
+TEST_F(Zdzdatei, ADrawingWithMetafilesIsReadInOneUndoStep)
+{
+    for (const bool einfuegen : {false, true}) {
+        leer();
+        undoschritt();
+        stempeln(linieerzeugen(inzeichnung, 1, 2, 10, 20, 30, 40, 0));
+        stempeln(metafileerzeugen(inzeichnung, QByteArray("emf", 3), 1, 2, 3, 4, 5, 6));
+        stempeln(linieerzeugen(inzeichnung, 1, 2, 50, 60, 70, 80, 0));
+        stempeln(metafileerzeugen(inzeichnung, QByteArray("wmf", 3), 1, 2, 3, 4, 5, 6));
+        stempeln(linieerzeugen(inzeichnung, 1, 2, 90, 91, 92, 93, 0));
+        const QByteArray datei = zeichnungsdateibytes(QStringLiteral("bilder.zdz"));
+        if (!einfuegen)
+            leer();
+        const std::int32_t vorher = objektanzahl;
+        const std::int8_t schritt = aktuellerundoschritt;
+        einfuegenaktiv = einfuegen ? 1 : 0;
+        ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("bilder.zdz")));
+        einfuegenaktiv = 0;
+        ASSERT_EQ(objektanzahl, vorher + 5) << einfuegen;
+        // Opening starts the steps afresh; inserting adds one.
+        EXPECT_EQ(aktuellerundoschritt, einfuegen ? schritt + 1 : 1) << einfuegen;
+        EXPECT_EQ(undohoechsterschritt, aktuellerundoschritt) << einfuegen;
+        for (std::int32_t p = vorher + 1; p <= objektanzahl; ++p)
+            EXPECT_EQ(erzeugungsschritte[p], aktuellerundoschritt) << einfuegen << " object " << p;
+    }
+}
+
 TEST_F(Zdzdatei, ReadingListsTheHatchLibraryAgain)
 {
     const QByteArray datei = zeichnungsdateibytes(QStringLiteral("leer.zdz"));
