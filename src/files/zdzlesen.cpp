@@ -610,7 +610,12 @@ void Leser::polygon(bool flaeche, bool spline)
     std::int32_t p = 0;
     punktanzahl = n;
     if (spline) {
-        if (n < 3) {
+        // Counted as the creator keeps them, without the repeated last points: a spline the
+        // store would hold with fewer than three points would not come back from its save.
+        std::uint16_t m = n;
+        while (m >= 2 && punktex[m - 1] == punktex[m] && punktey[m - 1] == punktey[m])
+            --m;
+        if (m < 3) {
             aktuellerlinienstil = stil;
             return;
         }
@@ -1837,6 +1842,11 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
                        r.x[r.punktanzahl - 1] == r.x[r.punktanzahl] &&
                        r.y[r.punktanzahl - 1] == r.y[r.punktanzahl])
                     --r.punktanzahl;
+                // Left with fewer than three it would not be read back: it is not read now.
+                if (r.punktanzahl < 3) {
+                    seterzeugungsschritt(p, 0);
+                    setloeschschritt(p, 0);
+                }
             }
         }
     }
