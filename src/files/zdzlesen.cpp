@@ -610,12 +610,13 @@ void Leser::polygon(bool flaeche, bool spline)
     std::int32_t p = 0;
     punktanzahl = n;
     if (spline) {
-        // Counted as the creator keeps them, without the repeated last points: a spline the
-        // store would hold with fewer than three points would not come back from its save.
+        // Counted as the creator keeps them, without the repeated last points. Two points are
+        // read as well: the store holds splines of two (a curve of two control points, a tool's
+        // or macro's short one), drawn as their straight line, and their save must come back.
         std::uint16_t m = n;
         while (m >= 2 && punktex[m - 1] == punktex[m] && punktey[m - 1] == punktey[m])
             --m;
-        if (m < 3) {
+        if (m < 2) {
             aktuellerlinienstil = stil;
             return;
         }
@@ -1842,8 +1843,8 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
                        r.x[r.punktanzahl - 1] == r.x[r.punktanzahl] &&
                        r.y[r.punktanzahl - 1] == r.y[r.punktanzahl])
                     --r.punktanzahl;
-                // Left with fewer than three it would not be read back: it is not read now.
-                if (r.punktanzahl < 3) {
+                // Left with a single point it would not be read back: it is not read now.
+                if (r.punktanzahl < 2) {
                     seterzeugungsschritt(p, 0);
                     setloeschschritt(p, 0);
                 }

@@ -455,33 +455,36 @@ TEST_F(Zdzdatei, ADrawingWithMetafilesIsReadInOneUndoStep)
     }
 }
 
-// A spline record whose points are fewer than three without its repeated last ones is not
-// read: the creator would keep it with two points, and its save would not be read back.
-TEST_F(Zdzdatei, ASplineOfFewerThanThreePointsOfItsOwnIsReadAsItsSaveWouldBe)
+// A spline the store holds with two points comes back from its save; one whose points are a
+// single one without its repeated last ones is not read, as its save would not be.
+TEST_F(Zdzdatei, ShortSplinesAreReadAsTheirSaveWouldBe)
 {
-    stempeln(linieerzeugen(inzeichnung, 1, 2, 10, 20, 30, 40, 0));
-    for (int i = 1; i <= 4; ++i) {
-        punktex[i] = i * 3.0;
-        punktey[i] = i * 0.5;
+    for (const int punkte : {2, 1}) {
+        leer();
+        stempeln(linieerzeugen(inzeichnung, 1, 2, 10, 20, 30, 40, 0));
+        for (int i = 1; i <= 4; ++i) {
+            punktex[i] = i * 3.0;
+            punktey[i] = i * 0.5;
+        }
+        punktanzahl = 4;
+        const std::int32_t s = splinevollerzeugen(inzeichnung, 0x2F2F2F, 1, 0, 0, 0, 0, 0, QString(), 0, 0, 0);
+        stempeln(s);
+        stempeln(linieerzeugen(inzeichnung, 1, 2, 50, 60, 70, 80, 0));
+        // As a file may hold it: that many points of its own and then the last one again.
+        Tpolygondaten &r = satz<Tpolygondaten>(polygonpool, s);
+        r.punktanzahl = static_cast<std::uint16_t>(punkte + 1);
+        r.x[punkte + 1] = r.x[punkte];
+        r.y[punkte + 1] = r.y[punkte];
+        const QByteArray datei = zeichnungsdateibytes(QStringLiteral("kurz.zdz"));
+        leer();
+        ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("kurz.zdz")));
+        const QStringList gelesen = objekte();
+        EXPECT_EQ(gelesen.size(), punkte == 2 ? 3 : 2) << punkte;
+        const QByteArray wieder = zeichnungsdateibytes(QStringLiteral("kurz.zdz"));
+        leer();
+        ASSERT_TRUE(zeichnungsdateilesen(wieder, QStringLiteral("kurz.zdz")));
+        EXPECT_EQ(sv(objekte()), sv(gelesen)) << punkte;
     }
-    punktanzahl = 4;
-    const std::int32_t s = splinevollerzeugen(inzeichnung, 0x2F2F2F, 1, 0, 0, 0, 0, 0, QString(), 0, 0, 0);
-    stempeln(s);
-    stempeln(linieerzeugen(inzeichnung, 1, 2, 50, 60, 70, 80, 0));
-    // As a file may hold it: three points, the last two alike.
-    Tpolygondaten &r = satz<Tpolygondaten>(polygonpool, s);
-    r.punktanzahl = 3;
-    r.x[3] = r.x[2];
-    r.y[3] = r.y[2];
-    const QByteArray datei = zeichnungsdateibytes(QStringLiteral("kurz.zdz"));
-    leer();
-    ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("kurz.zdz")));
-    const QStringList gelesen = objekte();
-    EXPECT_EQ(gelesen.size(), 2);
-    const QByteArray wieder = zeichnungsdateibytes(QStringLiteral("kurz.zdz"));
-    leer();
-    ASSERT_TRUE(zeichnungsdateilesen(wieder, QStringLiteral("kurz.zdz")));
-    EXPECT_EQ(sv(objekte()), sv(gelesen));
 }
 
 TEST_F(Zdzdatei, ReadingListsTheHatchLibraryAgain)
