@@ -39,6 +39,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -321,10 +322,21 @@ public:
         std::vector<Bestand> bestand(static_cast<std::size_t>(teile));
         {
             std::vector<std::thread> faeden;
-            for (std::int32_t k = 1; k < teile; ++k)
-                faeden.emplace_back(bestandsuchen, 1 + std::int64_t(anzahl) * k / teile, 1 + std::int64_t(anzahl) * (k + 1) / teile,
-                                    std::ref(bestand[std::size_t(k)]));
-            bestandsuchen(1, 1 + anzahl / teile, bestand[0]);
+            const auto teil = [&](std::int32_t k) {
+                return std::pair<std::int64_t, std::int64_t>(1 + std::int64_t(anzahl) * k / teile,
+                                                             1 + std::int64_t(anzahl) * (k + 1) / teile);
+            };
+            std::int32_t gestartet = 1;
+            try {
+                for (; gestartet < teile; ++gestartet)
+                    faeden.emplace_back(bestandsuchen, teil(gestartet).first, teil(gestartet).second,
+                                        std::ref(bestand[std::size_t(gestartet)]));
+            } catch (const std::system_error &) {
+                // No thread to be had: the parts not handed out are found here.
+            }
+            bestandsuchen(1, teil(0).second, bestand[0]);
+            for (std::int32_t k = gestartet; k < teile; ++k)
+                bestandsuchen(teil(k).first, teil(k).second, bestand[std::size_t(k)]);
             for (std::thread &f : faeden)
                 f.join();
         }
@@ -590,18 +602,25 @@ private:
         }
         const std::size_t faeden = std::min<std::size_t>(teile, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
         Lauf *l = lauf.get();
-        for (std::size_t k = 0; k < faeden; ++k)
-            lauf->faeden.emplace_back([this, l] {
-                for (std::size_t i; (i = l->naechster.fetch_add(1)) < l->teile.size();) {
-                    Teil &t = l->teile[i];
-                    linienlegen(l->linien, t.von, t.bis, l->erster, t.text);
-                    {
-                        const std::lock_guard<std::mutex> g(l->sperre);
-                        t.fertig = true;
-                    }
-                    l->fertig.notify_one();
+        const auto arbeiten = [this, l] {
+            for (std::size_t i; (i = l->naechster.fetch_add(1)) < l->teile.size();) {
+                Teil &t = l->teile[i];
+                linienlegen(l->linien, t.von, t.bis, l->erster, t.text);
+                {
+                    const std::lock_guard<std::mutex> g(l->sperre);
+                    t.fertig = true;
                 }
-            });
+                l->fertig.notify_one();
+            }
+        };
+        try {
+            for (std::size_t k = 0; k < faeden; ++k)
+                lauf->faeden.emplace_back(arbeiten);
+        } catch (const std::system_error &) {
+            // One thread takes every part that is left; with none the parts are laid out here.
+        }
+        if (lauf->faeden.empty())
+            arbeiten();
         ausstehendeslinienschreiben();
         unterwegs = std::move(lauf);
     }
