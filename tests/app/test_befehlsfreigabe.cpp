@@ -488,6 +488,9 @@ TEST_F(Befehlsfreigabe, TheWindowsTimerWalksOnlyAfterSomethingHappened)
     EXPECT_EQ(artendurchlaeufebisher(), laeufe);
     QTest::mouseMove(f.get(), QPoint(5, 5));
     QTest::mouseClick(f->findChild<QLabel *>(QStringLiteral("Undoanzeige")), Qt::LeftButton);
+    // What the click posted (the forms' tables lay themselves out by a queued call) arrives
+    // before the tick, as the window's own timer would find it, not at the hover below.
+    QCoreApplication::processEvents();
     ticken();
     EXPECT_EQ(artendurchlaeufebisher(), laeufe + 1);
     programmzeitgeberanhalten(); // the click's redraw starts the delayed repaint
