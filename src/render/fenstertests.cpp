@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/geometrie.h"
 #include "core/globals.h"
 #include "core/rounding.h"
 
@@ -41,33 +42,11 @@ bool polygonsichtbar(double l, double o, double r, double u, const double *px, c
         return false;
     for (int i = 1; i <= n; ++i) {
         const int k = i == n ? 1 : i + 1;
-        if (streckeimfenster(l, o, r, u, px[i], py[i], px[k], py[k]))
+        double x1 = px[i], y1 = py[i], x2 = px[k], y2 = py[k];
+        if (linieclippen(l, o, r, u, x1, y1, x2, y2))
             return true;
     }
     return false;
-}
-
-bool streckeimfenster(double l, double o, double r, double u, double x1, double y1, double x2, double y2)
-{
-    // Clip the parameter range of the segment against the four edges.
-    double t0 = 0, t1 = 1;
-    const double dx = x2 - x1, dy = y2 - y1;
-    const auto kante = [&](double p, double q) {
-        if (p == 0)
-            return q >= 0;
-        const double t = q / p;
-        if (p < 0) {
-            if (t > t1)
-                return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0)
-                return false;
-            t1 = std::min(t1, t);
-        }
-        return true;
-    };
-    return kante(-dx, x1 - l) && kante(dx, r - x1) && kante(-dy, y1 - o) && kante(dy, u - y1) && t0 <= t1;
 }
 
 bool beziersichtbar(double l, double o, double r, double u, const double x[4], const double y[4])

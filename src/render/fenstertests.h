@@ -14,9 +14,6 @@ inline bool liniesichtbar(double links, double oben, double rechts, double unten
 }
 bool kreissichtbar(double links, double oben, double rechts, double unten, double cx, double cy,
                    double rx, double ry);
-// Whether the segment meets the window, edges included.
-bool streckeimfenster(double links, double oben, double rechts, double unten, double x1, double y1,
-                      double x2, double y2);
 // Points 1..n of the given 1-based buffers, as a closed outline.
 bool polygonsichtbar(double links, double oben, double rechts, double unten, const double *px,
                      const double *py, int n);
