@@ -221,9 +221,7 @@ Tpolygondaten *splineanlegen(const Umrechnung &u, std::int32_t farbe)
     punkteuebernehmen(*r, u, n, static_cast<std::size_t>(n) + 1);
     // Every repeated last point goes, not just one: otherwise each save and reopen of the
     // spline would drop one more.
-    std::uint16_t m = n;
-    while (m >= 2 && punktex[m - 1] == punktex[m] && punktey[m - 1] == punktey[m])
-        --m;
+    const std::uint16_t m = splineeigenepunkte(punktex, punktey, n);
     if (m != n)
         punktanzahl = m;
     r->punktanzahl = pufferanzahl(punktanzahl);

@@ -83,6 +83,14 @@ std::int32_t beziererzeugen(Zeichnungskoordinaten, std::int32_t farbe, std::int3
 std::int32_t polygonerzeugen(std::int32_t farbe, std::uint8_t zweifarbig);
 std::int32_t polygonerzeugen(Zeichnungskoordinaten, std::int32_t farbe, std::uint8_t zweifarbig);
 
+// How many of the points 1..n a spline keeps: its repeated last points go, all of them.
+inline std::uint16_t splineeigenepunkte(const double *x, const double *y, std::uint16_t n)
+{
+    while (n >= 2 && x[n - 1] == x[n] && y[n - 1] == y[n])
+        --n;
+    return n;
+}
+
 // Splines (type 5) from the point buffers; repeated last points are dropped (punktanzahl too).
 std::int32_t splineerzeugen(std::int32_t farbe, std::uint8_t zweifarbig);
 std::int32_t splineerzeugen(Zeichnungskoordinaten, std::int32_t farbe, std::uint8_t zweifarbig);

@@ -613,10 +613,7 @@ void Leser::polygon(bool flaeche, bool spline)
         // Counted as the creator keeps them, without the repeated last points. Two points are
         // read as well: the store holds splines of two (a curve of two control points, a tool's
         // or macro's short one), drawn as their straight line, and their save must come back.
-        std::uint16_t m = n;
-        while (m >= 2 && punktex[m - 1] == punktex[m] && punktey[m - 1] == punktey[m])
-            --m;
-        if (m < 2) {
+        if (splineeigenepunkte(punktex, punktey, n) < 2) {
             aktuellerlinienstil = stil;
             return;
         }
@@ -1839,10 +1836,8 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
                 --tiefe;
             } else if (typ == otSpline) {
                 Tpolygondaten &r = polygonpool[poolindizes[static_cast<std::size_t>(p)]];
-                while (r.punktanzahl >= 2 && std::size_t{r.punktanzahl} < r.x.size() &&
-                       r.x[r.punktanzahl - 1] == r.x[r.punktanzahl] &&
-                       r.y[r.punktanzahl - 1] == r.y[r.punktanzahl])
-                    --r.punktanzahl;
+                if (std::size_t{r.punktanzahl} < r.x.size())
+                    r.punktanzahl = splineeigenepunkte(r.x.data(), r.y.data(), r.punktanzahl);
                 // Left with a single point it would not be read back: it is not read now.
                 if (r.punktanzahl < 2) {
                     seterzeugungsschritt(p, 0);
