@@ -705,7 +705,7 @@ public:
     {
         if (!m_aktiv)
             return;
-        m_urteile.assign(2 * 256 * 256, 0);
+        m_urteile.assign(kArten * 256 * 256, 0);
         for (int s = 0; s < 256; ++s)
             m_breiten[s] = static_cast<std::uint8_t>(std::clamp(stiftbreitepixel(static_cast<std::uint8_t>(s), 1), 0, 255));
         if (mitkopie)
@@ -720,8 +720,29 @@ public:
         if (!m_aktiv || !gueltig(i))
             return false;
         const std::uint8_t typ = objekttypen[static_cast<std::size_t>(i)];
-        if (typ != otLinie && typ != otWandlinie)
-            return false;
+        switch (typ) {
+        case otLinie: case otWandlinie: return linie(i, typ, gezeichnet, slot);
+        default: return false;
+        }
+    }
+
+    // The index's copy in use for this render, if any.
+    const Raumlinien *kopie() const { return m_kopie.klassen ? &m_kopie : nullptr; }
+
+    // Something else drew, may have touched the canvas or changed the globals.
+    void andere()
+    {
+        m_direkt.reset();
+        m_farbegueltig = false;
+    }
+
+private:
+    // The kinds the display filter's verdicts are kept for, each on its own table of layer
+    // and sub-layer.
+    enum Art : unsigned { kLinie, kWandlinie, kArten };
+
+    bool linie(std::int32_t i, std::uint8_t typ, int &gezeichnet, std::int32_t slot)
+    {
         // A line not present at this step is nothing to the filter either: after a large move
         // or its undo half the list is such lines, and their records need not be read.
         const std::int8_t schritt = erzeugungsschritte[static_cast<std::size_t>(i)];
@@ -750,17 +771,6 @@ public:
         return true;
     }
 
-    // The index's copy in use for this render, if any.
-    const Raumlinien *kopie() const { return m_kopie.klassen ? &m_kopie : nullptr; }
-
-    // Something else drew, may have touched the canvas or changed the globals.
-    void andere()
-    {
-        m_direkt.reset();
-        m_farbegueltig = false;
-    }
-
-private:
     static bool bildschirmbild(const Lauf &l)
     {
         return l.bildschirm && !l.drucker && !l.wmf && exportvorbereitet != 1
@@ -786,6 +796,8 @@ private:
     struct Farbschluessel {
         std::uint8_t ebene, folie, stift, zweifarbig;
         std::int32_t farbe, zweitfarbe;
+        // What the kind's general path leaves in the colour getter's globals differs by kind.
+        std::uint8_t art = 0;
         bool operator==(const Farbschluessel &) const = default;
     };
     // What the lean path needs of a line's attributes.
@@ -819,22 +831,31 @@ private:
     // The display filter's part for a plain line; weiter when it is to be drawn. Returns the pen.
     std::uint8_t vorzeichnen(std::int32_t i, std::uint8_t typ, const Merkmale &m, int &gezeichnet, bool &weiter)
     {
-        weiter = false;
+        weiter = zulassen(i, typ == otWandlinie ? kWandlinie : kLinie, m.farbe.ebene, m.farbe.folie, 1, gezeichnet);
+        if (!weiter)
+            return 0;
+        objektlinienanfang = 0;
+        objektlinienende = 0;
+        return m.farbe.stift;
+    }
+
+    // The display filter's verdict on an object the lean path takes, true when it is to be
+    // drawn, with the globals and the count the filter and the loop leave. For such objects
+    // the verdict follows from the kind, the layer and the sub-layer alone (their style is
+    // stil, which the filter may write to its global): asked once for each, then reused.
+    bool zulassen(std::int32_t i, Art art, std::uint8_t ebene, std::uint8_t folie, std::int16_t stil, int &gezeichnet)
+    {
         // The filter's own early answers, without side effects.
         const std::int8_t schritt = erzeugungsschritte[static_cast<std::size_t>(i)];
         if (schritt <= 0 || schritt > aktuellerundoschritt || (gruppentiefe != 0 && gruppesichtbar != 1))
-            return 0;
+            return false;
         if (m_auswahl) {
             if (markierungen[static_cast<std::size_t>(i)] != 1)
-                return 0;
+                return false;
             ++gezeichnet;
-            objektlinienanfang = 0;
-            objektlinienende = 0;
-            weiter = true;
-            return m.farbe.stift;
+            return true;
         }
-        const std::uint8_t ebene = m.farbe.ebene, folie = m.farbe.folie;
-        std::uint8_t &urteil = m_urteile[(typ == otWandlinie ? 65536u : 0u) + ebene * 256u + folie];
+        std::uint8_t &urteil = m_urteile[art * 65536u + ebene * 256u + folie];
         if (urteil == 0) {
             // Whether the filter sets the style global is seen from a value no style has.
             const std::int16_t stilvorher = objektlinienstil;
@@ -849,16 +870,22 @@ private:
         }
         objektfolie = folie;
         if (urteil & 4)
-            objektlinienstil = 1;
+            objektlinienstil = stil;
         if (!(urteil & 2))
-            return 0;
+            return false;
         ++gezeichnet;
         if (m_l.bildschirm)
             setgezeichnet(i, 1);
-        objektlinienanfang = 0;
-        objektlinienende = 0;
-        weiter = true;
-        return m.farbe.stift;
+        return true;
+    }
+
+    // One-pixel solid strokes straight into the canvas's image, or null where it cannot take
+    // them (then the general path draws).
+    zd::Direktlinien *direkt()
+    {
+        if (!m_direkt)
+            m_direkt.emplace(*m_l.c);
+        return m_direkt->bereit() ? &*m_direkt : nullptr;
     }
 
     // A visible plain line in canvas coordinates. The one-pixel stroke goes straight into the
@@ -872,9 +899,7 @@ private:
             farbe = 0xFFFFFF;
         Leinwand &c = *m_l.c;
         if (m_breiten[stift] == 1) {
-            if (!m_direkt)
-                m_direkt.emplace(c);
-            if (m_direkt->bereit()) {
+            if (zd::Direktlinien *d = direkt()) {
                 const zd::Farbe f = zd::zeichnen::farbe(farbe);
                 c.setStiftFarbe(f);
                 c.setStiftBreite(1);
@@ -886,7 +911,7 @@ private:
                     runden(von, bis);
                 }
                 if (von != bis)
-                    m_direkt->linie(von, bis, f);
+                    d->linie(von, bis, f);
                 return;
             }
         }
