@@ -482,8 +482,9 @@ void aufraeumen()
 }
 
 // The positions the hit test must visit, from the spatial index: the lines the pre-filter
-// would let pass (and some more), every other object and every group marker, since the depth
-// is counted from them. False when the index cannot answer.
+// would let pass (and some more) and every other object; the group markers, from which the
+// depth is counted, the walk takes from the index's own list of them. False when the index
+// cannot answer.
 bool suchkandidaten(std::int32_t x, std::int32_t y, std::vector<std::int32_t>& liste)
 {
     // A little wider than linieweitab's margin, so rounding never lets the box miss a line
@@ -491,11 +492,12 @@ bool suchkandidaten(std::int32_t x, std::int32_t y, std::vector<std::int32_t>& l
     const double rand = ((fangradiusbasis + 1) * zoomfaktor * (1 + 1e-9) + 1e-9) * (1 + 1e-6) + 1e-6;
     const double sx = x * zoomfaktor + bildversatzx, sy = y * zoomfaktor + bildversatzy;
     if (!std::isfinite(rand) || !std::isfinite(sx) || !std::isfinite(sy) ||
-        !raumindexabfragen(sx - rand, sy - rand, sx + rand, sy + rand, objektanzahl, true, true,
+        !raumindexabfragen(sx - rand, sy - rand, sx + rand, sy + rand, objektanzahl, true, false,
                            liste, nullptr, true, zoomfaktor, static_cast<int>(einheitenname.size())))
         return false;
-    // The line being point-edited is stretched before it is measured.
-    if (objektposition >= 1 && objektposition <= objektanzahl) {
+    // The line being point-edited is stretched before it is measured; a marker is walked anyway.
+    if (objektposition >= 1 && objektposition <= objektanzahl &&
+        getobjekttyp(objektposition) != otGruppenanfang && getobjekttyp(objektposition) != otGruppenende) {
         const auto it = std::lower_bound(liste.begin(), liste.end(), objektposition);
         if (it == liste.end() || *it != objektposition)
             liste.insert(it, objektposition);
@@ -554,24 +556,40 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
             }
         namensmarken.clear();
     };
+    const auto marke = [&](std::int32_t p, std::uint8_t typ) {
+        if (tiefenzaehlen && lebt(p)) {
+            const int schritt = typ == otGruppenende ? 1 : -1;
+            s.tiefeallen += schritt;
+            if (gruppenauswahlaus == 0)
+                s.tiefe += schritt;
+        }
+        // Nothing else of the test acts on a marker, which is never hit.
+        if (werkzeug != wzMasseaddieren && typ == otGruppenanfang && (s.tiefe == 0 || s.tiefe == 1))
+            namensmarken.push_back(p);
+    };
+    // The group markers merged into the index's answer as the walk meets them: handing them
+    // through the answer cost more than the rest of a pick.
+    const std::vector<std::int32_t>* marken = indiziert ? &raumindexgruppenmarken() : nullptr;
+    std::size_t naechstemarke =
+        marken ? static_cast<std::size_t>(std::upper_bound(marken->begin(), marken->end(), objektanzahl) -
+                                          marken->begin())
+               : 0;
     for (std::int32_t p = objektanzahl; p >= 1; --p) {
         // Through the index only the positions it names are visited, in the same order.
         if (indiziert) {
-            if (naechster == 0)
+            const std::int32_t q = naechster == 0 ? 0 : liste[naechster - 1];
+            while (naechstemarke > 0 && (*marken)[naechstemarke - 1] > q) {
+                const std::int32_t m = (*marken)[--naechstemarke];
+                marke(m, getobjekttyp(m));
+            }
+            if (q == 0)
                 break;
-            p = liste[--naechster];
+            --naechster;
+            p = q;
         }
         const std::uint8_t typ = getobjekttyp(p);
         if (typ == otGruppenende || typ == otGruppenanfang) {
-            if (tiefenzaehlen && lebt(p)) {
-                const int schritt = typ == otGruppenende ? 1 : -1;
-                s.tiefeallen += schritt;
-                if (gruppenauswahlaus == 0)
-                    s.tiefe += schritt;
-            }
-            // Nothing else of the test acts on a marker, which is never hit.
-            if (werkzeug != wzMasseaddieren && typ == otGruppenanfang && (s.tiefe == 0 || s.tiefe == 1))
-                namensmarken.push_back(p);
+            marke(p, typ);
             continue;
         }
         if (werkzeug == wzMasseaddieren && typ != otBemassung)
