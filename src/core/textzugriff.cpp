@@ -324,12 +324,19 @@ std::uint64_t projektdatenstand()
 void textrahmenvon(const Tfliestextdaten& d, double breite, double& x1, double& y1, double& x2,
                    double& y2, double& x3, double& y3, double& x4, double& y4)
 {
-    const double t = d.texthoehe * 1.38 * 20.0;
-    const std::uint8_t abstand = d.zeilenabstand == 0 ? 100 : d.zeilenabstand;
-    const double hoehe = t * 1.1 * d.zeilenanzahl / 100.0 * abstand / 20.0;
     double sq, cq, s, c;
     winkelwerte(d.winkel + 90.0f, cq, sq);
     winkelwerte(d.winkel, c, s);
+    textrahmenvon(d, breite, c, s, cq, sq, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void textrahmenvon(const Tfliestextdaten& d, double breite, double c, double s, double cq, double sq,
+                   double& x1, double& y1, double& x2, double& y2, double& x3, double& y3, double& x4,
+                   double& y4)
+{
+    const double t = d.texthoehe * 1.38 * 20.0;
+    const std::uint8_t abstand = d.zeilenabstand == 0 ? 100 : d.zeilenabstand;
+    const double hoehe = t * 1.1 * d.zeilenanzahl / 100.0 * abstand / 20.0;
     x1 = d.x;
     y1 = d.y;
     x2 = d.x + breite * sq;

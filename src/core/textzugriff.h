@@ -94,6 +94,11 @@ std::uint64_t projektdatenstand();
 // whose first line is no project data name (those all begin with "$").
 void textrahmenvon(const Tfliestextdaten& d, double breite, double& x1, double& y1, double& x2,
                    double& y2, double& x3, double& y3, double& x4, double& y4);
+// The same with the cosine and sine of the text's angle (c, s) and of the angle plus 90° (cq, sq)
+// as winkelwerte gives them, for a caller that keeps them.
+void textrahmenvon(const Tfliestextdaten& d, double breite, double c, double s, double cq, double sq,
+                   double& x1, double& y1, double& x2, double& y2, double& x3, double& y3, double& x4,
+                   double& y4);
 void texthintergrundsetzen(std::int32_t p, std::uint8_t ein, std::int32_t farbe);
 
 // ---- Dimensions ----

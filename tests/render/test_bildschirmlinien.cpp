@@ -6,6 +6,7 @@
 #include "core/attributzugriff.h"
 #include "core/geometriezugriff.h"
 #include "core/raumindex.h"
+#include "core/textzugriff.h"
 #include "render/objektrenderer.h"
 
 #include <random>
@@ -411,4 +412,187 @@ TEST_F(Bildschirmlinien, SamePictureOfTheSelectionAnExportDraws)
     for (int y = 0; y < leer.bild.height(); ++y)
         for (int x = 0; x < leer.bild.width(); ++x)
             ASSERT_EQ(leer.bild.pixel(x, y), leer.bild.pixel(0, 0));
+}
+
+namespace {
+
+class Bildschirmtexte : public Bildschirmlinien {
+protected:
+// Texts of every kind over 1000 x 1000 units among lines: heights either side of the size
+// below which a text is drawn as strokes, angles, several lines and line spacings, style runs
+// (bold, italic, raised, lowered, underlined, with background), alignments, shadows, gradient
+// letters, project data names, carriage returns, comments, layers, selections and undo stamps.
+static void textebauen(unsigned saat)
+{
+    std::mt19937 zufall(saat);
+    std::uniform_real_distribution<double> ort(0, 1000);
+    std::uniform_int_distribution<int> wahl(0, 99);
+    const float hoehen[] = {0.3f, 1.5f, 3.0f, 4.0f, 6.5f, 6.6f, 9.0f};
+    const float winkel[] = {0.0f, 0.0f, 0.0f, 30.0f, 90.0f, 271.5f};
+    const QString woerter[] = {QStringLiteral("Raum 12"), QStringLiteral("WC"), QStringLiteral("Küche"),
+                               QStringLiteral("Treppenhaus Nord"), QString()};
+    // Style codes as the records keep them: 0 plain, 1 bold, 2 italic, 4 underlined, 16 with
+    // background, 32 raised, 64 lowered.
+    const std::uint8_t stile[] = {0, 0, 1, 2, 3, 4, 16, 32, 64};
+    for (int i = 0; i < 1500; ++i) {
+        const int w = wahl(zufall);
+        const double x = ort(zufall), y = ort(zufall);
+        if (w < 40) {
+            linieneu(x, y, x + 10, y + (w % 7), 1, 1, (w % 3) * 0x405060);
+            continue;
+        }
+        const std::int32_t p = neu(w % 17 == 0 ? otKommentar : otText);
+        Tfliestextdaten &d = text(p);
+        d.x = x;
+        d.y = y;
+        d.texthoehe = hoehen[static_cast<std::size_t>(wahl(zufall)) % std::size(hoehen)];
+        d.winkel = winkel[static_cast<std::size_t>(wahl(zufall)) % std::size(winkel)];
+        d.zeilenanzahl = static_cast<std::uint8_t>(1 + wahl(zufall) % 3);
+        d.zeilenabstand = static_cast<std::uint8_t>(w % 4 == 0 ? 0 : 60 + w);
+        d.fontname = w == 41 ? QString() : w == 42 ? QStringLiteral("Ein sehr langer Schriftname, der abgeschnitten wird")
+                                         : w % 2 ? QStringLiteral("Arial") : QStringLiteral("Times New Roman");
+        d.textfarbe = (w % 5) * 0x203040;
+        d.zweitfarbe = 0x00FFFF;
+        d.planteil = static_cast<std::uint8_t>(wahl(zufall) % 4 + 1);
+        d.folie = static_cast<std::uint8_t>(wahl(zufall) % 3 + 1);
+        d.ausrichtung = static_cast<std::uint8_t>(w % 9 == 0 ? 1 : w % 11 == 0 ? 2 : 0);
+        for (int L = 1; L <= d.zeilenanzahl; ++L) {
+            QString t = woerter[static_cast<std::size_t>(wahl(zufall)) % std::size(woerter)];
+            QString s;
+            for (qsizetype k = 0; k < t.size(); ++k)
+                s += stilzeichen(w % 3 == 0 ? stile[static_cast<std::size_t>(wahl(zufall)) % std::size(stile)] : 0);
+            if (w == 43)
+                s.chop(3); // fewer style characters than letters
+            if (w == 44)
+                t.insert(1, QLatin1Char('\r'));
+            d.zeilen[static_cast<std::size_t>(L)] = t;
+            d.stile[static_cast<std::size_t>(L)] = s;
+        }
+        d.breite = static_cast<float>(d.texthoehe * 0.6 * 20);
+        if (w == 45)
+            d.zeilen[1] = QStringLiteral("$ProjName");
+        if (w == 46)
+            d.stilbyte2 = 3; // shadow
+        if (w == 47)
+            d.stilbyte1 = 1; // gradient letters
+        if (w == 48)
+            markierungen[static_cast<std::size_t>(p)] = 1;
+        if (w == 49)
+            hervorhebungen[static_cast<std::size_t>(p)] = 1;
+        if (w == 50)
+            erzeugungsschritte[static_cast<std::size_t>(p)] = 2; // undone
+        if (w == 51) {
+            // A hidden symbol group around it.
+            gruppeneu(QStringLiteral("SYM-Schild"), x, y, x + 30, y + 30);
+            linieneu(x, y, x + 8, y + 8);
+            neu(otGruppenende);
+        }
+    }
+    stiftpixelbreiten[0] = 1;
+}
+};
+
+} // namespace
+
+TEST_F(Bildschirmtexte, TextsShowTheGeneralPathsPicture)
+{
+    struct Zustand {
+        const char *name;
+        std::function<void()> setzen;
+    };
+    const Zustand zustaende[] = {
+        {"all shown", [] {}},
+        {"hidden layers and sub-layers", [] {
+             allesichtbar = 0;
+             aktivesplanteil = 2;
+             planteilanzeige = 2;
+             planteilsichtbar[1] = 1;
+             planteilsichtbar[3] = 0;
+             planteilsichtbar[4] = 1;
+             folienanzeige[1] = 2;
+             foliensichtbar[1][2] = 1;
+             foliensichtbar[1][3] = 0;
+         }},
+        {"grey layers", [] {
+             graueplanteile = 1;
+             grauefolien = 1;
+             aktivesplanteil = 3;
+             foliennamen[3][2] = QStringLiteral("Zwei");
+         }},
+        {"selection colours", [] {
+             markierungsfarbmodus = 1;
+             rahmenanzeige = 1;
+             auswahlvorhanden = 1;
+         }},
+        {"texts hidden", [] { beschriftungensichtbar = 0; }},
+        {"comments hidden", [] { kommentaresichtbar = 0; }},
+        {"hidden groups", [] { gruppenmodus = 0; }},
+        {"selected texts under a macro's input", [] { makroeingabe = 1; }},
+    };
+    for (const Zustand &z : zustaende)
+        for (const double zoom : {1.5, 4.0}) {
+            SCOPED_TRACE(::testing::Message() << z.name << ", zoom " << zoom);
+            zdtest::renderzustandruecksetzen();
+            textebauen(7);
+            stiftbreitenanzeigen = 0;
+            z.setzen();
+            // Fitted, every text is strokes; closer, some show letters.
+            gleich(zoom, zoom < 2 ? 300 : 0, zoom < 2 ? 400 : 0, zd::Pixelformat::Bit24,
+                   [](Leinwand &c) { c.fuellen(QRect(0, 0, 240, 160), 0x808080); });
+        }
+}
+
+TEST_F(Bildschirmtexte, TextsShowTheGeneralPathsPictureOnEveryCanvas)
+{
+    textebauen(13);
+    stiftbreitenanzeigen = 0;
+    struct Vorbereitung {
+        const char *name;
+        std::function<void(Leinwand &)> setzen;
+    };
+    const Vorbereitung faelle[] = {
+        {"plain", [](Leinwand &) {}},
+        {"xor pen", [](Leinwand &c) { c.setStiftModus(zd::StiftModus::Xor); }},
+        {"clear brush", [](Leinwand &c) { c.setPinselStil(zd::PinselStil::Clear); }},
+        {"clip rectangle", [](Leinwand &c) { c.setClipRect(QRect(17, 9, 150, 101)); }},
+        {"clip of two rectangles", [](Leinwand &c) {
+             c.setClipRegion(QRegion(QRect(0, 0, 60, 60)) + QRegion(QRect(100, 80, 90, 70)));
+         }},
+    };
+    for (const zd::Pixelformat format : {zd::Pixelformat::Bit24, zd::Pixelformat::Bit32})
+        for (const Vorbereitung &v : faelle) {
+            SCOPED_TRACE(v.name);
+            gleich(1.5, 300, 400, format, v.setzen);
+        }
+}
+
+// What an export picture is left with after a text drawn as strokes, which the drawing after
+// the render starts from.
+TEST_F(Bildschirmtexte, ATextDrawnAsStrokesLeavesTheCanvasAsTheGeneralPathDoes)
+{
+    linieneu(300, 400, 340, 420);
+    const std::int32_t p = neu(otText);
+    Tfliestextdaten &d = text(p);
+    d.x = 320;
+    d.y = 410;
+    d.texthoehe = 2;
+    d.zeilenanzahl = 1;
+    d.zeilen[1] = QStringLiteral("Flur");
+    d.stile[1] = QStringLiteral("0000");
+    d.fontname = QStringLiteral("Arial");
+    d.planteil = d.folie = 1;
+    const auto zustand = [](bool schnell) {
+        Leinwand c(QSize(240, 160));
+        Leinwand *const vorher = renderkontext().pmultiimage1;
+        renderkontext().pmultiimage1 = &c;
+        c.setPinselStil(zd::PinselStil::Clear);
+        c.setHintergrundFarbe(0x123456);
+        c.setStift(zd::Stift{0x654321, 1, zd::StiftStil::Solid, zd::StiftModus::Copy});
+        schnelllinienaus = !schnell;
+        zeichnungzeichnen(c, 1, objektanzahl, 300, 400, 240, 160, -40, -40, 280, 200, 1.5, 1);
+        renderkontext().pmultiimage1 = vorher;
+        return std::tuple{c.pinsel().stil, c.hintergrundModus(), c.hintergrundFarbe(), c.stift().farbe,
+                          c.stift().breite, c.schrift(), c.textAusrichtung()};
+    };
+    EXPECT_EQ(zustand(true), zustand(false));
 }
