@@ -112,6 +112,7 @@
 #include "files/einstellungsdatei.h"
 #include "platform/cp1252.h"
 #include "platform/inidatei.h"
+#include "platform/registrierung.h"
 #include "platform/shell.h"
 #include "platform/tastensperre.h"
 #include "platform/tempordner.h"
@@ -382,6 +383,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
 
 TFenster::~TFenster()
 {
+    zd::Registrierung::freigeben();
     anbindungenzuruecksetzen();
     werkzeugeabmelden();
     if (Fenster == this)
@@ -578,6 +580,8 @@ void TFenster::updatenotiz()
 
 void TFenster::FormCreate()
 {
+    // What a first start stores waits until the first picture is up (or the window goes).
+    zd::Registrierung::zurueckhalten();
     startwerte();
     registrierung();
     schritt(1, "Startfehler ", [] {
@@ -799,8 +803,12 @@ void TFenster::startabschliessen()
     if (m_argumente.size() > 1)
         kommandozeile();
     vorauslesenverwerfen();
-    // The long-lived forms the first picture did not need, made once it is up.
-    nachdemnaechstenbild(hauptzeichenflaeche, this, [] { dauerformenvollenden(); });
+    // The long-lived forms the first picture did not need, made once it is up, and what the
+    // start stored written to the disk.
+    nachdemnaechstenbild(hauptzeichenflaeche, this, [] {
+        zd::Registrierung::freigeben();
+        dauerformenvollenden();
+    });
     drucker->start(0);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/registrierung.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -12,6 +13,32 @@ QString &gesetzteDatei()
 {
     static QString d;
     return d;
+}
+
+// QSettings writes its changes when the event loop next runs: held, they wait for the release.
+class Gehaltenerspeicher : public QSettings {
+public:
+    using QSettings::QSettings;
+
+protected:
+    bool event(QEvent *e) override { return e->type() == QEvent::UpdateRequest || QSettings::event(e); }
+};
+
+struct Halt {
+    QString pfad;
+    std::shared_ptr<QSettings> speicher;
+};
+
+Halt &halt()
+{
+    static Halt h;
+    return h;
+}
+
+std::shared_ptr<QSettings> oeffnen(const QString &pfad)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    return std::make_shared<QSettings>(pfad, QSettings::IniFormat);
 }
 
 } // namespace
@@ -26,11 +53,31 @@ QString Registrierung::standardDatei()
 
 void Registrierung::setStandardDatei(const QString &datei) { gesetzteDatei() = datei; }
 
+void Registrierung::zurueckhalten()
+{
+    Halt &h = halt();
+    if (h.speicher)
+        return;
+    h.pfad = standardDatei();
+    QDir().mkpath(QFileInfo(h.pfad).absolutePath());
+    h.speicher = std::make_shared<Gehaltenerspeicher>(h.pfad, QSettings::IniFormat);
+}
+
+void Registrierung::freigeben()
+{
+    Halt &h = halt();
+    const std::shared_ptr<QSettings> s = std::move(h.speicher);
+    h.speicher.reset();
+    h.pfad.clear();
+    if (s)
+        s->sync();
+}
+
 Registrierung::Registrierung(const QString &datei)
 {
     const QString pfad = datei.isEmpty() ? standardDatei() : datei;
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    m_s = std::make_unique<QSettings>(pfad, QSettings::IniFormat);
+    const Halt &h = halt();
+    m_s = h.speicher && pfad == h.pfad ? h.speicher : oeffnen(pfad);
 }
 
 Registrierung::~Registrierung() = default;
@@ -69,7 +116,8 @@ QString Registrierung::eintrag(const QString &key, const QString &name) const
 
 bool Registrierung::speichern()
 {
-    m_s->sync();
+    if (m_s != halt().speicher)
+        m_s->sync();
     return m_s->status() == QSettings::NoError;
 }
 

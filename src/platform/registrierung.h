@@ -24,6 +24,13 @@ public:
     static QString standardDatei();
     static void setStandardDatei(const QString &datei);
 
+    // Until released, the changes to the standard store stay in memory, where every
+    // Registrierung of it reads them, and reach the disk with the release: the start writes its
+    // first values without waiting for the disk. Holding twice holds once; releasing what is
+    // not held does nothing.
+    static void zurueckhalten();
+    static void freigeben();
+
     bool keyExists(const QString &key) const;
     bool valueExists(const QString &key, const QString &name) const;
     QString readString(const QString &key, const QString &name, const QString &vorgabe = {}) const;
@@ -46,7 +53,7 @@ private:
     QString gruppe(const QString &key) const;
     QString eintrag(const QString &key, const QString &name) const;
     bool speichern();
-    std::unique_ptr<QSettings> m_s;
+    std::shared_ptr<QSettings> m_s;
 };
 
 } // namespace zd

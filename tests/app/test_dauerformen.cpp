@@ -6,6 +6,7 @@
 #include "app/fenster.h"
 #include "app/formverwaltung.h"
 #include "app/meldung.h"
+#include "platform/registrierung.h"
 #include "app/fensterdienste.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
@@ -13,7 +14,10 @@
 #include "modules/LEUnit.h"
 #include "styles/Tschraffur_dlg.h"
 
+#include <QDate>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <QTest>
 
@@ -21,6 +25,7 @@
 #include <cxxabi.h>
 #include <typeinfo>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -164,6 +169,62 @@ TEST_F(Dauerformenstart, TheFormsTheFirstPictureDoesNotNeedAreMadeOnceItIsShown)
         ASSERT_NE(form, nullptr) << k.toStdString();
         EXPECT_FALSE(form->isVisible()) << k.toStdString();
     }
+}
+
+// What a first start stores (the registration, the update date) is read back at once but
+// reaches the disk only after the first picture of the drawing, or when the window goes before.
+TEST_F(Dauerformenstart, AFirstStartWritesWhatItStoresOnceTheFirstPictureIsUp)
+{
+    const QString datei = ordner.filePath("Start.zdz");
+    ASSERT_TRUE(dreilinienschreiben(datei));
+    const auto aufdisk = [](const QString &pfad) {
+        QFile d(pfad);
+        return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
+    };
+    const QString registry = ordner.filePath("registry.ini");
+    fenstermachen({datei});
+    dauerformenerzeugen(f.get());
+    EXPECT_EQ(meldung::registrylesen(QStringLiteral("PlumaxeIng"), QStringLiteral("Programm"), QStringLiteral("Typ"), {}),
+              QStringLiteral("ZDRX"));
+    EXPECT_FALSE(aufdisk(registry).contains("ZDRX"));
+
+    struct Malprobe : QObject {
+        QString registry;
+        std::function<QByteArray(const QString &)> lesen;
+        bool gezeichnet = false;
+        int bild = -1;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && gezeichnet && bild < 0)
+                bild = lesen(registry).contains("ZDRX");
+            return false;
+        }
+    } probe;
+    probe.registry = registry;
+    probe.lesen = aufdisk;
+    f->zeichenflaeche()->installEventFilter(&probe);
+    const auto oeffnen = fensterdienste().zeichnungladen;
+    fensterdienste().zeichnungladen = [&](const QString &p) {
+        const bool ok = oeffnen(p);
+        probe.gezeichnet = ok && objektanzahl == 3;
+        return ok;
+    };
+    f->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aufdisk(registry).contains("ZDRX"); }));
+    EXPECT_EQ(probe.bild, 0) << "written before the first picture, or no picture of the drawing";
+    const QByteArray geschrieben = aufdisk(registry);
+    EXPECT_TRUE(geschrieben.contains("version=14.04")) << geschrieben.toStdString();
+    EXPECT_TRUE(geschrieben.contains("Jahr=" + QByteArray::number(QDate::currentDate().year()))) << geschrieben.toStdString();
+    f.reset();
+
+    // A window that goes before any picture writes it as it goes.
+    QTemporaryDir zweiter;
+    const QString zweiteregistry = zweiter.filePath("registry.ini");
+    zdtest::einstellungenimordner(zweiter);
+    fenstermachen();
+    EXPECT_FALSE(aufdisk(zweiteregistry).contains("ZDRX"));
+    f.reset();
+    EXPECT_TRUE(aufdisk(zweiteregistry).contains("Typ=ZDRX"));
 }
 
 // A lookup before the first picture makes every form at once, in the order of the list.

@@ -4,6 +4,7 @@
 #include "platform/shell.h"
 #include "platform/zwischenablage.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -40,6 +41,46 @@ TEST(Registrierung, KeyPathsAndNamesAreFoundInAnyCaseAndKeptAcrossInstances)
     EXPECT_FALSE(r.keyExists(QStringLiteral("Zendrix\\ING")));
     EXPECT_TRUE(r.keyExists(QStringLiteral("Zendrix\\Fenster")));
     EXPECT_FALSE(r.deleteKey(QStringLiteral("\\")));
+    Registrierung::setStandardDatei({});
+}
+
+// Held, the changes are read back at once and reach the disk with the release only, also when
+// the event loop runs in between (QSettings would write them there on its own).
+TEST(Registrierung, HeldChangesAreReadBackAndWrittenByTheRelease)
+{
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("reg.ini"));
+    const QString anderedatei = dir.filePath(QStringLiteral("andere.ini"));
+    const auto aufdisk = [](const QString &pfad) {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    Registrierung::setStandardDatei(datei);
+    ASSERT_TRUE(Registrierung().writeString(QStringLiteral("Zendrix\\Fenster"), QStringLiteral("Left"), QStringLiteral("5")));
+    Registrierung::zurueckhalten();
+    Registrierung::zurueckhalten();
+    ASSERT_TRUE(Registrierung().writeStrings(QStringLiteral("PlumaxeIng\\Programm"),
+                                             {{QStringLiteral("Typ"), QStringLiteral("ZDRX")},
+                                              {QStringLiteral("Version"), QStringLiteral("14.04")}}));
+    ASSERT_TRUE(Registrierung().writeInteger(QStringLiteral("zendrix\\fenster"), QStringLiteral("LEFT"), 7));
+    // Another store is not held.
+    ASSERT_TRUE(Registrierung(anderedatei).writeString(QStringLiteral("Zendrix"), QStringLiteral("x"), QStringLiteral("y")));
+    EXPECT_TRUE(aufdisk(anderedatei).contains("x=y"));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Registrierung().readString(QStringLiteral("PlumaxeIng\\Programm"), QStringLiteral("typ")), QStringLiteral("ZDRX"));
+    EXPECT_EQ(Registrierung().readInteger(QStringLiteral("Zendrix\\Fenster"), QStringLiteral("Left"), -1), 7);
+    EXPECT_FALSE(aufdisk(datei).contains("ZDRX"));
+    EXPECT_TRUE(aufdisk(datei).contains("Left=5"));
+
+    Registrierung::freigeben();
+    const QByteArray geschrieben = aufdisk(datei);
+    EXPECT_TRUE(geschrieben.contains("Typ=ZDRX")) << geschrieben.toStdString();
+    EXPECT_TRUE(geschrieben.contains("Left=7")) << geschrieben.toStdString();
+    // Released, each change is written at once again.
+    ASSERT_TRUE(Registrierung().writeString(QStringLiteral("Zendrix\\Fenster"), QStringLiteral("Top"), QStringLiteral("9")));
+    EXPECT_TRUE(aufdisk(datei).contains("Top=9"));
+    Registrierung::freigeben();
     Registrierung::setStandardDatei({});
 }
 
