@@ -42,8 +42,9 @@ fi
 pid=$!
 
 kopie="$home/.local/share/Zendrix"
+# The registry is written once the first picture is up, after the hatch patterns are named.
 for _ in $(seq 1 300); do
-  ls "$kopie/Schraffuren/Standard/"'Mauerwerk()'*.TSC >/dev/null 2>&1 && break
+  ls "$kopie/Schraffuren/Standard/"'Mauerwerk()'*.TSC >/dev/null 2>&1 && [ -f "$home/.config/Zendrix/registrierung.ini" ] && break
   kill -0 "$pid" 2>/dev/null || { cat "$tmp/ausgabe.txt" >&2; fehler "the installed program ended at its start"; }
   sleep 0.1
 done
