@@ -1358,11 +1358,14 @@ void restnachfuehren(Restindex &r)
 
 // Positions up to bis of the entries meeting the box, in ascending order, into aus. With
 // textzoom, the units of a pixel at a hit test, each entry's box reaches its text's further,
-// for a unit name of einheit characters.
+// for a unit name of einheit characters. With innen, those of them lying strictly within its
+// box go into its positions too.
 void restsammeln(Restindex &r, double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
-                 double textzoom, int einheit, std::vector<std::int32_t> &aus)
+                 double textzoom, int einheit, std::vector<std::int32_t> &aus, Raumindexinnen *innen)
 {
     aus.clear();
+    if (innen)
+        innen->positionen.clear();
     if (r.positionen.empty())
         return;
     if (r.gitterveraltet || r.ausserhalb.size() > std::max<std::size_t>(4096, r.positionen.size() / 8))
@@ -1386,8 +1389,16 @@ void restsammeln(Restindex &r, double xmin, double ymin, double xmax, double yma
         r.stand = 1;
     }
     const auto nehmen = [&](std::uint32_t i) {
-        if (r.positionen[i] <= bis)
-            aus.push_back(r.positionen[i]);
+        if (r.positionen[i] > bis)
+            return;
+        aus.push_back(r.positionen[i]);
+        if (!innen || r.art[i] == 2)
+            return;
+        const double w = weite(r.reichweite[i]);
+        const Restbox &b = r.boxen[i];
+        if (b.xmin - w > innen->xmin && b.xmax + w < innen->xmax && b.ymin - w > innen->ymin &&
+            b.ymax + w < innen->ymax)
+            innen->positionen.push_back(r.positionen[i]);
     };
     if (r.breite > 0 && xmin <= xmax && ymin <= ymax) {
         const double gx1 = r.x0 + double(r.breite) * r.zelle, gy1 = r.y0 + double(r.hoehe) * r.zelle;
@@ -1420,6 +1431,8 @@ void restsammeln(Restindex &r, double xmin, double ymin, double xmax, double yma
         if (r.art[i] == 2 || (r.art[i] == 1 && trifft(i)))
             nehmen(i);
     std::sort(aus.begin(), aus.end());
+    if (innen)
+        std::sort(innen->positionen.begin(), innen->positionen.end());
 }
 
 // Cuts the entries from position ab on; the walk maps them again.
@@ -2335,9 +2348,11 @@ bool raumindexbereit() { return !raumindexaus && zusatzinformationen == 0; }
 bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
                        bool mitrest, bool mitmarken, std::vector<std::int32_t> &positionen,
                        std::vector<std::int32_t> *slotliste, bool restnachausdehnung, double textzoom,
-                       int einheitszeichen)
+                       int einheitszeichen, Raumindexinnen *innen)
 {
     positionen.clear();
+    if (innen)
+        innen->positionen.clear();
     if (slotliste)
         slotliste->clear();
     if (!raumindexbereit())
@@ -2373,7 +2388,8 @@ bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::
     if (mitrest) {
         std::vector<std::int32_t> &getroffen = x.restindex.treffer;
         if (restnachausdehnung) {
-            restsammeln(x.restindex, xmin, ymin, xmax, ymax, bis, textzoom, einheitszeichen, getroffen);
+            restsammeln(x.restindex, xmin, ymin, xmax, ymax, bis, textzoom, einheitszeichen, getroffen,
+                        innen);
         } else {
             getroffen.clear();
             beschraenkt(x.restindex.positionen, bis, getroffen);

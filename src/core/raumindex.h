@@ -54,11 +54,17 @@ bool raumindexbereit();
 // answer at the same index (0 for the other objects), as checked against the list: a caller need
 // not read it again. With textzoom, the units of a pixel at a hit test or a frame selection,
 // also the dimensions whose text may reach the box at that zoom with a unit name of
-// einheitszeichen characters.
+// einheitszeichen characters. With innen (and mitrest), also in innen->positionen, ascending,
+// those other objects of the answer whose kept extent, their text's reach included, lies
+// strictly within innen's box: every point of them the passes read lies there too.
+struct Raumindexinnen {
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    std::vector<std::int32_t> positionen;
+};
 bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
                        bool mitrest, bool mitmarken, std::vector<std::int32_t> &positionen,
                        std::vector<std::int32_t> *slotliste = nullptr, bool restnachausdehnung = true,
-                       double textzoom = 0, int einheitszeichen = 0);
+                       double textzoom = 0, int einheitszeichen = 0, Raumindexinnen *innen = nullptr);
 
 // The lowest position whose entry may have moved or changed since the last call (a value past
 // every position when none); for caches over the per-position marks.

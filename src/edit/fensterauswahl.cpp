@@ -34,6 +34,9 @@ std::uint8_t kreuzendrahmen = 0;
 
 namespace {
 
+// Where each object's extents start in the window pass.
+constexpr double kBereichstart = 1e7;
+
 struct Rahmen {
     double links, oben, rechts, unten;
     bool innen(double x, double y) const
@@ -63,15 +66,27 @@ Rahmen rahmenaus(double x1, double y1, double x2, double y2)
 // The positions a pass must visit, from the spatial index: the lines meeting the frame (a
 // line beyond it is neither inside nor crossing it), every other object and every group
 // marker, and with mitgewaehlten every selected line too. False when the index cannot answer.
-bool passkandidaten(const Rahmen& r, bool mitgewaehlten, std::vector<std::int32_t>& liste)
+bool passkandidaten(const Rahmen& r, bool mitgewaehlten, std::vector<std::int32_t>& liste,
+                    Raumindexinnen* innen = nullptr)
 {
+    const double groesste =
+        std::max({std::abs(r.links), std::abs(r.oben), std::abs(r.rechts), std::abs(r.unten)});
     // One unit more: the crossing test of pictures and texts rounds their corners to whole units.
-    const double rand = 1 + 1e-6 * (1 + std::max({std::abs(r.links), std::abs(r.oben),
-                                                  std::abs(r.rechts), std::abs(r.unten)}));
+    const double rand = 1 + 1e-6 * (1 + groesste);
+    if (innen) {
+        // Within the extents' start values (a point beyond them does not move the extent
+        // there), and a hair inside the frame, for the rounding of points worked out apart
+        // from the kept extent.
+        const double haar = 1e-9 * (1 + groesste);
+        innen->xmin = std::max(r.links, -kBereichstart) + haar;
+        innen->ymin = std::max(r.oben, -kBereichstart) + haar;
+        innen->xmax = std::min(r.rechts, kBereichstart) - haar;
+        innen->ymax = std::min(r.unten, kBereichstart) - haar;
+    }
     // At this zoom, as an angle symbol's text is measured in pixels.
     if (!std::isfinite(rand) ||
         !raumindexabfragen(r.links - rand, r.oben - rand, r.rechts + rand, r.unten + rand,
-                           objektanzahl, true, true, liste, nullptr, true, zoomfaktor))
+                           objektanzahl, true, true, liste, nullptr, true, zoomfaktor, 0, innen))
         return false;
     if (mitgewaehlten) {
         static std::vector<std::int32_t> gewaehlt, zusammen;
@@ -102,8 +117,8 @@ void vorladen(const std::vector<std::int32_t>& liste, std::size_t k)
 
 void bereichstart()
 {
-    bereichxmin = bereichymin = 1e7;
-    bereichxmax = bereichymax = -1e7;
+    bereichxmin = bereichymin = kBereichstart;
+    bereichxmax = bereichymax = -kBereichstart;
 }
 
 std::int16_t rohstil(std::int32_t p)
@@ -454,13 +469,33 @@ constinit const Artenspalte<Rahmenart> rahmenarten{
      {{otBogen}, {bogenimfenster, bogengekreuzt}},
      {{otBemassung}, {bemassungimfenster, bemassunggekreuzt}}}};
 
+// The kinds whose window test takes only points within their kept extent and whose whole
+// answer, when all of them lie inside, is to be selected (a polygon also partly).
+bool innentreu(std::uint8_t typ)
+{
+    switch (typ) {
+    case otBogen:
+    case otPolygon:
+    case otVerlauf:
+    case otText:
+    case otKommentar:
+    case otBitmap:
+    case otPixelflaeche:
+    case otMetafile:
+    case otBemassung: return true;
+    default: return false;
+    }
+}
+
 void fensterpass(const Rahmen& r, Bereichvorlauf* vorlauf)
 {
     static std::vector<std::int32_t> liste;
-    const bool indiziert = passkandidaten(r, false, liste);
+    static Raumindexinnen innen;
+    const bool indiziert = passkandidaten(r, false, liste, &innen);
     Linienwaehlbarkeit wahl;
-    std::size_t naechster = 0;
+    std::size_t naechster = 0, naechstinnen = 0;
     for (std::int32_t i = 1; i <= objektanzahl; ++i) {
+        bool ganzinnen = false;
         // Through the index only the positions it names are visited; a group skipped as a
         // whole skips its members there too.
         if (indiziert) {
@@ -470,6 +505,9 @@ void fensterpass(const Rahmen& r, Bereichvorlauf* vorlauf)
                 break;
             vorladen(liste, naechster);
             i = liste[naechster++];
+            while (naechstinnen < innen.positionen.size() && innen.positionen[naechstinnen] < i)
+                ++naechstinnen;
+            ganzinnen = naechstinnen < innen.positionen.size() && innen.positionen[naechstinnen] == i;
         }
         bereichstart();
         const std::uint8_t typ = objekttypen[i];
@@ -492,8 +530,14 @@ void fensterpass(const Rahmen& r, Bereichvorlauf* vorlauf)
                 i = gruppepruefen(i, r);
             continue;
         }
-        const bool innen = rahmenarten[typ].imfenster(i, typ, r);
-        if (innen)
+        // Of an object wholly inside by its kept extent every point the test reads is inside.
+        if (ganzinnen && innentreu(typ)) {
+            if (typ == otPolygon || typ == otVerlauf)
+                setteilmarkiert(i, 1);
+            setmarkiert(i, 1);
+            continue;
+        }
+        if (rahmenarten[typ].imfenster(i, typ, r))
             setmarkiert(i, 1);
     }
 }

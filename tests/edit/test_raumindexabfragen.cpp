@@ -8,6 +8,7 @@
 #include "edit/bereich.h"
 #include "core/geometriezugriff.h"
 #include "core/massausdehnung.h"
+#include "core/objektarten.h"
 #include "edit/auswahlattribute.h"
 #include "edit/drehen.h"
 #include "edit/ebenenverschieben.h"
@@ -408,6 +409,61 @@ TEST_F(Indexabfragen, PickAndFrameSelectionMatchTheFullWalk)
     EXPECT_GT(getroffen, 100);
     EXPECT_GT(gewaehlt, 50);
     EXPECT_GT(griffe, 50);
+}
+
+// A frame a hair inside, on or a hair beyond the extent the index keeps of an object selects
+// as the walk does: the index takes an object whose kept extent lies within the frame as
+// inside without testing its points.
+TEST_F(Indexabfragen, FramesAtTheEdgeOfAKeptExtentSelectAsTheWalkDoes)
+{
+    zeichnung();
+    // Turned circles and ellipses, whose samples come closest to their kept square.
+    for (int i = 0; i < 30; ++i) {
+        const double r = 3 + wahl(20);
+        bogen(bogenneu(ort(), ort(), r, wahl(2) ? r : r / 2, 0, 360, wahl(3) ? 1 : -1)).drehung =
+            static_cast<float>(wahl(8) * 45);
+    }
+    // Huge coordinates, where the window pass's extents start.
+    polygonneu({{2e7, 5}, {2e7 + 30, 5}, {2e7 + 30, 25}});
+    polygonneu({{-2e7, 5}, {-2e7 + 30, 5}, {-2e7 + 30, 25}});
+    polygonneu({{5, 2e7}, {35, 2e7}, {35, 2e7 + 20}});
+    polygonneu({{5, -2e7}, {35, -2e7}, {35, -2e7 + 20}});
+    // Points the kept extent holds exactly, on a frame's edge.
+    polygonneu({{100, 100}, {130, 100}, {130, 120}}, -1);
+    bitmapneu(otBitmap, 200, 200, 232, 200, 200, 216);
+    int innen = 0;
+    for (const double zoom : {1.0, 8.0}) {
+        zoomfaktor = zoom;
+        bildversatzx = bildversatzy = 0;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+            const std::uint8_t typ = objekttypen[p];
+            if (objektart(typ).linie || typ == otGruppenanfang || typ == otGruppenende)
+                continue;
+            Objektbox b;
+            float pixel = 0, hoehe = 0;
+            if (!(typ == otBemassung ? massausdehnung(p, b, pixel, hoehe) : objektart(typ).ausdehnung(p, b)))
+                continue;
+            const double reichweite = pixel * zoom;
+            for (const double rand : {-1e-6, 0.0, 1e-12, 1e-6, 0.5}) {
+                const double w = reichweite + rand * (1 + std::max(std::fabs(b.xmax), std::fabs(b.ymax)));
+                const double x1 = (b.xmin - w) / zoom, y1 = (b.ymin - w) / zoom;
+                const double x2 = (b.xmax + w) / zoom, y2 = (b.ymax + w) / zoom;
+                const bool kreuzend = wahl(4) == 0;
+                beidewege("frame at " + std::to_string(p) + " kind " + std::to_string(typ) + " zoom " +
+                              std::to_string(zoom) + " hair " + std::to_string(rand),
+                          [&] {
+                              if (kreuzend)
+                                  rahmenauswahl(x2, y1, x1, y2);
+                              else
+                                  rahmenauswahl(x1, y1, x2, y2);
+                              innen += markierungen[p] == 1;
+                              return 0;
+                          });
+            }
+        }
+    }
+    zoomfaktor = 1;
+    EXPECT_GT(innen, 200);
 }
 
 } // namespace
