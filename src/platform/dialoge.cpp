@@ -66,7 +66,16 @@ void setDialoge(Dialogdienst *dienst) { g_dienst = dienst; }
 
 int formzeigen(QDialog &f) { return dialoge().form(f); }
 
-int QtDialoge::form(QDialog &f) { return f.exec(); }
+int QtDialoge::form(QDialog &f)
+{
+    // A form sized by its layout takes that size before its window is made: Qt makes the window
+    // at the default 100 × 30 first and sizes it after, and a form that lets events run while it
+    // is being shown (a preview drawn in its show handler) then gets the stale size back from
+    // the window system and stays a sliver.
+    if (!f.testAttribute(Qt::WA_Resized) && !f.testAttribute(Qt::WA_WState_Created))
+        f.adjustSize();
+    return f.exec();
+}
 
 void setDialogEltern(QWidget *eltern) { g_eltern = eltern; }
 

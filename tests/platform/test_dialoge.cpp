@@ -5,10 +5,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlatformSurfaceEvent>
 #include <QPrinter>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
 
 using namespace zd;
 
@@ -123,6 +127,60 @@ TEST(Dialoge, TheQtMessageBoxShowsGermanButtonsAndReportsTheOnePressed)
         d->accept();
     });
     EXPECT_EQ(qt.eingabe(QStringLiteral("Blatt"), QStringLiteral("Name:"), QStringLiteral("x")), QStringLiteral("Obergeschoss"));
+}
+
+// A form laid out by its layout that lets events run while it is shown, as forms drawing a
+// preview in their show handler do; it notes the size its window was made at and, once its
+// dialog loop runs, the size it shows at, and closes.
+class Vorschauform : public QDialog {
+public:
+    explicit Vorschauform(QWidget *eltern) : QDialog(eltern)
+    {
+        auto *l = new QVBoxLayout(this);
+        auto *bild = new QLabel(this);
+        bild->setMinimumSize(480, 240);
+        l->addWidget(bild);
+    }
+    QSize fensterbeimerzeugen, gezeigt;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::PlatformSurface &&
+            static_cast<QPlatformSurfaceEvent *>(e)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated)
+            fensterbeimerzeugen = windowHandle()->geometry().size();
+        return QDialog::event(e);
+    }
+    void showEvent(QShowEvent *e) override
+    {
+        QDialog::showEvent(e);
+        QCoreApplication::processEvents();
+        QTimer::singleShot(0, this, [this] {
+            gezeigt = windowHandle()->geometry().size();
+            accept();
+        });
+    }
+};
+
+TEST(Dialoge, AFormShownByTheQtServiceHasItsWindowMadeAtTheSizeItsLayoutGives)
+{
+    // Under X a window made at the default size and resized after takes that size back when
+    // the form lets events run while it is shown, so its window must be made at its size.
+    QtDialoge qt;
+    QWidget fenster; // forms are made with the main window as their parent
+    fenster.resize(800, 600);
+    fenster.show();
+    Vorschauform form(&fenster);
+    EXPECT_EQ(qt.form(form), QDialog::Accepted);
+    EXPECT_GE(form.gezeigt.width(), 480);
+    EXPECT_GE(form.gezeigt.height(), 240);
+    EXPECT_EQ(form.fensterbeimerzeugen, form.gezeigt);
+
+    // A form its code sized keeps that size.
+    Vorschauform fest(&fenster);
+    fest.resize(900, 700);
+    qt.form(fest);
+    EXPECT_EQ(fest.gezeigt, QSize(900, 700));
 }
 
 TEST(Dialoge, WithoutADisplayAnOkMessageGoesToStderrAndAQuestionIsRefused)
