@@ -452,22 +452,29 @@ void streckenbemassungzeichnen(Leinwand &c, std::uint8_t art, double x1, double 
             zd::zeichnen::stiftfarbe(c, farbe);
         }
 
+        const int pos = objektmasstextposition;
         Texte t;
         t.hoehe = pixelhoehe(objektmasstexthoehe, zoom);
-        if (masseingabetext.isEmpty()) {
-            const std::int64_t w34 = laengenwert(abstand(p3, p4), zoom, massstab);
-            const std::int64_t w12 = laengenwert(abstand(p1, p2), zoom, massstab);
-            t.wert = zahlschreiben(0.999 * double(w34) > double(w12) ? w12 : w34, format, false, false);
-        } else if (format <= 3) {
-            t.wert = mitdezimalen(roundToInt64(zahltextlesen(masseingabetext) * 10000.0), format);
-        } else {
-            t.wert = masseingabetext;
-        }
-        t.wert = vorsaetze(trennzeichenanpassen(t.wert), art, true, true);
-        t.suffix = suffixtext(format);
         toleranzenvorbereiten(t, zoom);
-        textfarbesetzen(t, c, farbe, true, art);
-        t.messen(tt);
+        // A measured value too small to show, beside a line it neither breaks nor pushes
+        // aside, changes nothing drawn: a zoomed-out view skips writing and measuring it.
+        const bool textwirkt = t.hoehe > 3 || t.toleranzen || objektplatzmangelrechts == 1
+                               || (pos == 1 && !mitp5 && !ausgeblendet) || !masseingabetext.isEmpty();
+        if (textwirkt) {
+            if (masseingabetext.isEmpty()) {
+                const std::int64_t w34 = laengenwert(abstand(p3, p4), zoom, massstab);
+                const std::int64_t w12 = laengenwert(abstand(p1, p2), zoom, massstab);
+                t.wert = zahlschreiben(0.999 * double(w34) > double(w12) ? w12 : w34, format, false, false);
+            } else if (format <= 3) {
+                t.wert = mitdezimalen(roundToInt64(zahltextlesen(masseingabetext) * 10000.0), format);
+            } else {
+                t.wert = masseingabetext;
+            }
+            t.wert = vorsaetze(trennzeichenanpassen(t.wert), art, true, true);
+            t.suffix = suffixtext(format);
+            textfarbesetzen(t, c, farbe, true, art);
+            t.messen(tt);
+        }
 
         const bool pfeile = objektmasslinienende == 0;
         const bool aussen = objektplatzmangelrechts == 1
@@ -484,7 +491,6 @@ void streckenbemassungzeichnen(Leinwand &c, std::uint8_t art, double x1, double 
         } else {
             a = plus(m, u, -t.tw / 2.0);
         }
-        const int pos = objektmasstextposition;
         Pkt v;
         if (mitp5)
             v = p5();

@@ -315,6 +315,65 @@ TEST_F(Bemassung, TextOnTheLineLeavesAGap)
     EXPECT_TRUE(textstimmt(*d, QStringLiteral("1234"), h, 100, 10, 0, true));
 }
 
+// A value too small to show (3 pixels here) is not drawn, yet it still breaks the line it sits
+// on, places the tolerances beside it, and a typed value that is no number still ends the
+// dimension.
+TEST_F(Bemassung, AValueTooSmallToShowStillShapesItsDimension)
+{
+    objektmasstexthoehe = 0.5f; // 2.76, so 3 pixels at zoom 0.25
+    objektmassdarstellung = 3;
+    const int tw = textbreite(QStringLiteral("65.000"), 3);
+    ASSERT_GE(tw, 6);
+    {
+        SCOPED_TRACE("text on the line");
+        objektmasstextposition = 1;
+        auto c = leinwand(300, 100);
+        streckenbemassungzeichnen(*c, 3, 20, 50, 280, 50, 20, 80, 280, 80, 1, 0, 1.0, 0.25);
+        const double g = 4.0;
+        int links = -1, rechts = -1;
+        for (int x = 150; x >= 0; --x)
+            if (c->pixel(x, 50) == kSchwarz) { links = x; break; }
+        for (int x = 150; x < 300; ++x)
+            if (c->pixel(x, 50) == kSchwarz) { rechts = x; break; }
+        // The last pixel of the stroke before the gap is left out.
+        EXPECT_NEAR(links, 150 - (g + tw) / 2 - 1, 1.0);
+        EXPECT_NEAR(rechts, 150 + (g + tw) / 2, 1.0);
+        objektmasstextposition = 0;
+    }
+    {
+        SCOPED_TRACE("tolerance beside the value");
+        objekttoleranzoben = QStringLiteral("+1");
+        objekttoleranztexthoehe = 2.5f; // 14 pixels
+        auto c = leinwand(300, 100);
+        streckenbemassungzeichnen(*c, 3, 20, 80, 280, 80, 20, 95, 280, 95, 1, 0, 1.0, 0.25);
+        const double ob = 0.7 * texthoehe(3) + 0.75 * texthoehe(14);
+        EXPECT_TRUE(textstimmt(*c, QStringLiteral("+1"), 14, 150 + tw / 2.0, 80 - ob, 0, true));
+        objekttoleranzoben.clear();
+    }
+    {
+        SCOPED_TRACE("no room: the line runs on outside");
+        objektmasstexthoehe = 2; // 3 pixels at zoom 1
+        objektmasslinienende = 0;
+        objektmassbegrenzungsgroesse = 2;
+        objektmasslinienueberstand = 1;
+        ASSERT_GE(textbreite(QStringLiteral("10.000"), 3), 5); // wider than 10 - 3 · 2
+        for (const std::uint8_t rechts : {1, 0}) {
+            objektplatzmangelrechts = rechts;
+            auto c = leinwand(200, 100);
+            streckenbemassungzeichnen(*c, 3, 100, 60, 110, 60, 100, 90, 110, 90, 1, 0, 1.0, 1.0);
+            EXPECT_EQ(c->pixel(96, 60) == kSchwarz, rechts == 1);
+        }
+        objektplatzmangelrechts = 0;
+    }
+    {
+        SCOPED_TRACE("a typed value that is no number");
+        masseingabetext = QStringLiteral("abc");
+        auto c = leinwand(300, 100);
+        streckenbemassungzeichnen(*c, 3, 20, 50, 280, 50, 20, 80, 280, 80, 1, 0, 1.0, 0.25);
+        EXPECT_TRUE(belegt(*c).isEmpty());
+    }
+}
+
 TEST_F(Bemassung, NoRoomMovesTextOutsideAndFlipsArrows)
 {
     objektmasslinienende = 0;
