@@ -4,6 +4,8 @@
 # where the desktop looks for them. CPack builds a Debian package of the same tree.
 set(ZD_PROGRAMMORDNER lib/zendrix)
 install(TARGETS zendrix RUNTIME DESTINATION ${ZD_PROGRAMMORDNER})
+# The libraries the program loads at their first use, beside it (platform/modul.h).
+install(TARGETS zd_pdfmodul zd_magickmodul LIBRARY DESTINATION ${ZD_PROGRAMMORDNER})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${ZD_PROGRAMMORDNER})
 install(CODE "
   set(ziel \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")

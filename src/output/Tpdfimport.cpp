@@ -2,6 +2,7 @@
 
 #include "files/einstellungsdatei.h"
 #include "platform/inidatei.h"
+#include "platform/modul.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -14,7 +15,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <poppler-qt6.h>
 
 QString pdfimportdatei;
 std::int32_t pdfimportaufloesung = 50, pdfimportseite = 1, pdfimportseitenzahl = 0;
@@ -22,45 +22,48 @@ std::int32_t pdfimportaufloesung = 50, pdfimportseite = 1, pdfimportseitenzahl =
 namespace {
 
 constexpr int kAufloesungen[8] = {25, 50, 100, 200, 300, 400, 500, 600};
-// Pages larger than this many pixels are not rendered (the picture could not be held).
-constexpr double kGroesstesBild = 400e6;
 
-std::unique_ptr<Poppler::Document> laden(const QString &pfad)
+template <typename F>
+F pdffunktion(const char *name)
 {
-    std::unique_ptr<Poppler::Document> d = Poppler::Document::load(pfad);
-    if (!d || d->isLocked())
-        return nullptr;
-    d->setRenderHint(Poppler::Document::Antialiasing, true);
-    d->setRenderHint(Poppler::Document::TextAntialiasing, true);
-    return d;
+    return reinterpret_cast<F>(zd::modulfunktion("zdpdf", name));
 }
 
 } // namespace
 
-QImage pdfseiterendern(Poppler::Document &d, int seite, int dpi)
+std::unique_ptr<Pdfdokument> Pdfdokument::laden(const QString &pfad)
 {
-    if (seite < 0 || seite >= d.numPages() || dpi <= 0)
-        return QImage();
-    std::unique_ptr<Poppler::Page> p = d.page(seite);
-    if (!p)
-        return QImage();
-    const QSizeF s = p->pageSizeF();
-    if (s.width() / 72 * dpi * (s.height() / 72 * dpi) > kGroesstesBild)
-        return QImage();
-    QImage b = p->renderToImage(dpi, dpi);
-    if (b.isNull())
-        return b;
-    b = b.convertToFormat(QImage::Format_RGB888);
-    const int ppm = qRound(dpi * 39.370079);
-    b.setDotsPerMeterX(ppm);
-    b.setDotsPerMeterY(ppm);
-    return b;
+    static const auto oeffnen = pdffunktion<void *(*)(const QString &)>("zdpdfladen");
+    void *d = oeffnen ? oeffnen(pfad) : nullptr;
+    return d ? std::unique_ptr<Pdfdokument>(new Pdfdokument(d)) : nullptr;
+}
+
+Pdfdokument::~Pdfdokument()
+{
+    static const auto freigeben = pdffunktion<void (*)(void *)>("zdpdffreigeben");
+    if (freigeben)
+        freigeben(m_d);
+}
+
+int Pdfdokument::seitenzahl() const
+{
+    static const auto zahl = pdffunktion<int (*)(void *)>("zdpdfseitenzahl");
+    return zahl ? zahl(m_d) : 0;
+}
+
+QImage Pdfdokument::seite(int seite, int dpi) const
+{
+    static const auto rendern = pdffunktion<void (*)(void *, int, int, QImage &)>("zdpdfseite");
+    QImage bild;
+    if (rendern)
+        rendern(m_d, seite, dpi, bild);
+    return bild;
 }
 
 QImage ladevorschau(const QString &pfad)
 {
-    std::unique_ptr<Poppler::Document> d = laden(pfad);
-    return d ? pdfseiterendern(*d, 0, 72) : QImage();
+    const std::unique_ptr<Pdfdokument> d = Pdfdokument::laden(pfad);
+    return d ? d->seite(0, 72) : QImage();
 }
 
 Tpdfimport::Tpdfimport(QWidget *parent) : QDialog(parent, Qt::Tool)
@@ -139,7 +142,7 @@ void Tpdfimport::resizeEvent(QResizeEvent *e)
 
 bool Tpdfimport::rendern()
 {
-    m_bild = m_dokument ? pdfseiterendern(*m_dokument, pdfimportseite - 1, pdfimportaufloesung) : QImage();
+    m_bild = m_dokument ? m_dokument->seite(pdfimportseite - 1, pdfimportaufloesung) : QImage();
     Image1->setPixmap(QPixmap::fromImage(m_bild));
     Image1->resize(m_bild.size());
     return !m_bild.isNull();
@@ -155,10 +158,10 @@ void Tpdfimport::FormShow()
 {
     pdfimportaufloesung = 50;
     RadioGroup1Items->button(1)->setChecked(true);
-    m_dokument = laden(pdfimportdatei);
+    m_dokument = Pdfdokument::laden(pdfimportdatei);
     pdfimportseite = 1;
     rendern();
-    pdfimportseitenzahl = m_dokument ? m_dokument->numPages() : 0;
+    pdfimportseitenzahl = m_dokument ? m_dokument->seitenzahl() : 0;
     Label1->setText(QString::number(pdfimportseitenzahl));
     Label2->setText(QStringLiteral("1 von ") + QString::number(pdfimportseitenzahl));
     groessenzeigen();

@@ -13,9 +13,24 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
-namespace Poppler {
-class Document;
-}
+
+// A PDF file opened for its pages, through the program's PDF library (libzdpdf.so), which is
+// loaded at the first opening.
+class Pdfdokument {
+public:
+    // Null when the file is no PDF that can be opened unlocked, or the library is not there.
+    static std::unique_ptr<Pdfdokument> laden(const QString &pfad);
+    ~Pdfdokument();
+    Pdfdokument(const Pdfdokument &) = delete;
+    Pdfdokument &operator=(const Pdfdokument &) = delete;
+    int seitenzahl() const;
+    // The page (0-based) at dpi, the resolution carried in the picture; null on failure.
+    QImage seite(int seite, int dpi) const;
+
+private:
+    explicit Pdfdokument(void *d) : m_d(d) {}
+    void *m_d;
+};
 
 /// the PDF file to show (set by the picture import)
 extern QString pdfimportdatei;
@@ -23,8 +38,6 @@ extern std::int32_t pdfimportaufloesung, pdfimportseite, pdfimportseitenzahl;
 
 // Page 1 of the file at 72 dpi; null when it cannot be rendered.
 QImage ladevorschau(const QString &pfad);
-// A PDF page (0-based) at dpi, the resolution carried in the picture; null on failure.
-QImage pdfseiterendern(Poppler::Document &d, int seite, int dpi);
 
 class Tpdfimport : public QDialog {
     Q_OBJECT
@@ -58,6 +71,6 @@ protected:
 private:
     bool rendern();
     void groessenzeigen();
-    std::unique_ptr<Poppler::Document> m_dokument;
+    std::unique_ptr<Pdfdokument> m_dokument;
     QImage m_bild;
 };

@@ -1,30 +1,13 @@
 #include "output/magickbild.h"
 
-#include <Magick++.h>
-
-#include <mutex>
-#include <string>
+#include "platform/modul.h"
 
 QImage magickbildlesen(const QByteArray &daten, const char *format)
 {
-    static std::once_flag begonnen;
-    std::call_once(begonnen, [] { Magick::InitializeMagick(nullptr); });
-    if (daten.isEmpty() || !format)
-        return {};
-    try {
-        Magick::Image bild;
-        bild.quiet(true); // warnings of a readable file do not throw
-        // A named format holds the reader to it, whatever the bytes claim to be.
-        bild.read(Magick::Blob(daten.constData(), std::size_t(daten.size())), Magick::Geometry(), std::string(format));
-        const std::size_t b = bild.columns(), h = bild.rows();
-        if (b == 0 || h == 0 || b > 32767 || h > 32767)
-            return {};
-        QImage q(int(b), int(h), QImage::Format_RGBA8888);
-        if (q.isNull() || q.bytesPerLine() != qsizetype(4 * b))
-            return {};
-        bild.write(0, 0, b, h, "RGBA", Magick::CharPixel, q.bits());
-        return q;
-    } catch (const std::exception &) {
-        return {};
-    }
+    using Lesen = void (*)(const QByteArray &, const char *, QImage &);
+    static const auto lesen = reinterpret_cast<Lesen>(zd::modulfunktion("zdmagick", "zdmagickbildlesen"));
+    QImage bild;
+    if (lesen)
+        lesen(daten, format, bild);
+    return bild;
 }

@@ -227,6 +227,19 @@ TEST_F(Dauerformenstart, AFirstStartWritesWhatItStoresOnceTheFirstPictureIsUp)
     EXPECT_TRUE(aufdisk(zweiteregistry).contains("Typ=ZDRX"));
 }
 
+// The PDF and picture libraries of the picture import come in only with their first use: the
+// window starts and shows its forms without them.
+TEST_F(Dauerformenstart, TheStartLoadsNeitherThePdfNorThePictureLibrary)
+{
+    fensteroeffnen();
+    QFile karte(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(karte.open(QIODevice::ReadOnly));
+    const QByteArray geladen = karte.readAll();
+    ASSERT_TRUE(geladen.contains("libQt6Widgets"));
+    EXPECT_FALSE(geladen.contains("libpoppler"));
+    EXPECT_FALSE(geladen.contains("libMagick"));
+}
+
 // A lookup before the first picture makes every form at once, in the order of the list.
 TEST_F(Dauerformenstart, ALookupBeforeThePictureMakesEveryFormInOrder)
 {
