@@ -355,13 +355,17 @@ void spitze(Leinwand &c, std::uint8_t art, std::int32_t x, std::int32_t y, float
         const Pkt e1 = gerundet(weg(b, s / 4, winkel + 90.0));
         const Pkt e2 = gerundet(weg(b, s / 4, winkel - 90.0));
         const QPoint p1(roundToInt(e1.x), roundToInt(e1.y)), p2(x, y), p3(roundToInt(e2.x), roundToInt(e2.y));
+        // Two arrows a dimension: one buffer for all, not an allocation each.
+        static QPolygon pfeil;
+        pfeil.clear();
+        pfeil << p1 << p2 << p3;
         if (gefuellt == 1) {
             c.setPinselStil(zd::PinselStil::Solid);
-            c.polygon(QPolygon({p1, p2, p3}));
-        } else if (geschlossen) {
-            c.polyline(QPolygon({p1, p2, p3, p1}));
+            c.polygon(pfeil);
         } else {
-            c.polyline(QPolygon({p1, p2, p3}));
+            if (geschlossen)
+                pfeil << p1;
+            c.polyline(pfeil);
         }
         break;
     }
@@ -422,17 +426,25 @@ void streckenbemassungzeichnen(Leinwand &c, std::uint8_t art, double x1, double 
         const double tt = (t0 > 91 && t0 < 271) ? t0 + 180 : t0;
         const Pkt u = weg({0, 0}, 1, tt), n = weg({0, 0}, 1, tt + 90);
 
+        // Drawn twice with a manual text position: their ends are found once.
+        Pkt hilfsenden[2][2];
+        bool hilfsendengefunden = false;
         const auto hilfslinien = [&] {
             if (art == 6 || ausgeblendet)
                 return;
-            const Pkt enden[2][2] = {{p1, p3}, {p2, p4}};
-            for (const auto &eq : enden) {
-                const Pkt e = eq[0], q = eq[1];
-                const double d = gleichgerundet(e, q) ? t0 - 90 : richtung(q, e);
-                const Pkt s = weg(e, oe, d);
-                const Pkt f = le >= 0 ? weg(e, -le, d) : q;
+            if (!hilfsendengefunden) {
+                const Pkt enden[2][2] = {{p1, p3}, {p2, p4}};
+                for (int k = 0; k < 2; ++k) {
+                    const Pkt e = enden[k][0], q = enden[k][1];
+                    const double d = gleichgerundet(e, q) ? t0 - 90 : richtung(q, e);
+                    hilfsenden[k][0] = weg(e, oe, d);
+                    hilfsenden[k][1] = le >= 0 ? weg(e, -le, d) : q;
+                }
+                hilfsendengefunden = true;
+            }
+            for (const auto &sf : hilfsenden) {
                 zd::zeichnen::stiftfarbe(c, farbe);
-                masslinie(c, objektmasshilfslinienstift, s, f, farbe, we);
+                masslinie(c, objektmasshilfslinienstift, sf[0], sf[1], farbe, we);
             }
         };
 
