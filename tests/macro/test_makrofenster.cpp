@@ -240,11 +240,15 @@ TEST_F(Makrofenster, TheAbortButtonEndsAWaitAndAnEndlessLoop)
     EXPECT_EQ(werkzeug, wzPfeil);
 
     makroquelltext = QStringLiteral("-1 { } 5");
-    // The button's own click, repeated: a click that comes while the run is still being set up
-    // is reset by its start, which on a slow machine takes longer than the first interval.
+    // The button's own click, repeated once the loop runs: a click while the run is still being
+    // set up is reset by its start, and one between the start and the loop ends the run after
+    // the token before the loop, which leaves its count on the stack.
     QTimer drueckt;
     drueckt.setInterval(50);
-    QObject::connect(&drueckt, &QTimer::timeout, abbruch, [abbruch] { abbruch->click(); });
+    QObject::connect(&drueckt, &QTimer::timeout, abbruch, [abbruch] {
+        if (makromodell().schleifentiefe > 0)
+            abbruch->click();
+    });
     drueckt.start();
     makroausfuehren(Makrostarter::Editorknopf);
     drueckt.stop();
