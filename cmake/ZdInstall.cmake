@@ -5,7 +5,7 @@
 set(ZD_PROGRAMMORDNER lib/zendrix)
 install(TARGETS zendrix RUNTIME DESTINATION ${ZD_PROGRAMMORDNER})
 # The libraries the program loads at their first use, beside it (platform/modul.h).
-install(TARGETS zd_pdfmodul zd_magickmodul LIBRARY DESTINATION ${ZD_PROGRAMMORDNER})
+install(TARGETS zd_pdfmodul zd_magickmodul zd_netzmodul LIBRARY DESTINATION ${ZD_PROGRAMMORDNER})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${ZD_PROGRAMMORDNER})
 install(CODE "
   set(ziel \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")

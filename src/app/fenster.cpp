@@ -112,6 +112,7 @@
 #include "files/einstellungsdatei.h"
 #include "platform/cp1252.h"
 #include "platform/inidatei.h"
+#include "platform/modul.h"
 #include "platform/registrierung.h"
 #include "platform/shell.h"
 #include "platform/tastensperre.h"
@@ -151,10 +152,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QUrl>
 
 #include <stdexcept>
@@ -1111,19 +1108,8 @@ void TFenster::checkupdate()
 QString TFenster::updatetextladen(const QString &url)
 {
     // The download blocks the window as the check always has, but no longer than ten seconds.
-    QNetworkAccessManager netz;
-    QNetworkReply *antwort = netz.get(QNetworkRequest(QUrl(url)));
-    QEventLoop warten;
-    QTimer frist;
-    frist.setSingleShot(true);
-    connect(&frist, &QTimer::timeout, &warten, &QEventLoop::quit);
-    connect(antwort, &QNetworkReply::finished, &warten, &QEventLoop::quit);
-    frist.start(10000);
-    warten.exec();
-    QString text;
-    if (antwort->isFinished() && antwort->error() == QNetworkReply::NoError)
-        text = zd::cp1252ToString(antwort->readAll());
-    antwort->abort();
-    antwort->deleteLater();
-    return text;
+    using Laden = bool (*)(const QString &, int, QByteArray &);
+    static const auto laden = reinterpret_cast<Laden>(zd::modulfunktion("zdnetz", "zdnetzladen"));
+    QByteArray daten;
+    return laden && laden(url, 10000, daten) ? zd::cp1252ToString(daten) : QString();
 }

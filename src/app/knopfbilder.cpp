@@ -6,8 +6,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QToolBar>
@@ -23,11 +26,26 @@ QString bilderordner(const QString &form = {})
     return ordner + QStringLiteral("icons/") + (form.isEmpty() ? QString() : form + QLatin1Char('/'));
 }
 
+// Whether the picture file is there. Each folder is listed once a run: the start asks for a few
+// hundred names, each otherwise a call into the file system.
+bool bildda(const QString &pfad)
+{
+    static QHash<QString, QSet<QString>> ordner;
+    const qsizetype schnitt = pfad.lastIndexOf(QLatin1Char('/')) + 1;
+    const QString o = pfad.left(schnitt);
+    auto it = ordner.constFind(o);
+    if (it == ordner.constEnd()) {
+        const QStringList namen = QDir(o).entryList(QDir::Files | QDir::Hidden);
+        it = ordner.insert(o, QSet<QString>(namen.begin(), namen.end()));
+    }
+    return it->contains(pfad.mid(schnitt));
+}
+
 QIcon bildvon(const QString &datei, bool schalter)
 {
     const QString aus = datei.chopped(4) + QStringLiteral("_aus.svg");
     // One picture for both states is read once: the pressed state takes the released one's file.
-    if (!schalter || !QFileInfo::exists(aus))
+    if (!schalter || !bildda(aus))
         return zd::spaetbild(datei, QSize(), QIcon::Normal, QIcon::Off);
     QIcon icon = zd::spaetbild(datei, QSize(), QIcon::Normal, QIcon::On);
     icon.addFile(aus, QSize(), QIcon::Normal, QIcon::Off);
@@ -77,11 +95,11 @@ QString knopfbilddatei(const QString &name, int bild, const QString &form)
     const QString ordner = bilderordner(form);
     if (bild >= 0) {
         const QString variante = ordner + name + QLatin1Char('_') + QString::number(bild) + QStringLiteral(".svg");
-        if (QFileInfo::exists(variante))
+        if (bildda(variante))
             return variante;
     }
     const QString datei = ordner + name + QStringLiteral(".svg");
-    return QFileInfo::exists(datei) ? datei : QString();
+    return bildda(datei) ? datei : QString();
 }
 
 bool knopfohnebild(const QString &name, const QString &text)

@@ -14,6 +14,7 @@
 #include "modules/LEUnit.h"
 #include "styles/Tschraffur_dlg.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QSet>
@@ -227,17 +228,29 @@ TEST_F(Dauerformenstart, AFirstStartWritesWhatItStoresOnceTheFirstPictureIsUp)
     EXPECT_TRUE(aufdisk(zweiteregistry).contains("Typ=ZDRX"));
 }
 
-// The PDF and picture libraries of the picture import come in only with their first use: the
-// window starts and shows its forms without them.
-TEST_F(Dauerformenstart, TheStartLoadsNeitherThePdfNorThePictureLibrary)
+// The PDF and picture libraries of the picture import and the network library of the update
+// check come in only with their first use: the program does not link them, and the window
+// starts and shows its forms without loading them (a test before may have used them).
+TEST_F(Dauerformenstart, TheStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
 {
+    const char *const bibliotheken[] = {"libpoppler", "libMagick", "libQt6Network"};
+    QFile programm(QCoreApplication::applicationDirPath() + QStringLiteral("/zendrix"));
+    ASSERT_TRUE(programm.open(QIODevice::ReadOnly));
+    const QByteArray bytes = programm.readAll();
+    ASSERT_TRUE(bytes.contains("libQt6Widgets.so"));
+    for (const char *b : bibliotheken)
+        EXPECT_FALSE(bytes.contains(b)) << b;
+
+    const auto geladen = [] {
+        QFile karte(QStringLiteral("/proc/self/maps"));
+        return karte.open(QIODevice::ReadOnly) ? karte.readAll() : QByteArray();
+    };
+    const QByteArray vorher = geladen();
+    ASSERT_TRUE(vorher.contains("libQt6Widgets"));
     fensteroeffnen();
-    QFile karte(QStringLiteral("/proc/self/maps"));
-    ASSERT_TRUE(karte.open(QIODevice::ReadOnly));
-    const QByteArray geladen = karte.readAll();
-    ASSERT_TRUE(geladen.contains("libQt6Widgets"));
-    EXPECT_FALSE(geladen.contains("libpoppler"));
-    EXPECT_FALSE(geladen.contains("libMagick"));
+    const QByteArray nachher = geladen();
+    for (const char *b : bibliotheken)
+        EXPECT_EQ(nachher.contains(b), vorher.contains(b)) << b;
 }
 
 // A lookup before the first picture makes every form at once, in the order of the list.

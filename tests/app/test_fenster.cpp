@@ -41,6 +41,7 @@
 #include <QTest>
 #include <QDate>
 #include <QFile>
+#include <QUrl>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -257,6 +258,27 @@ TEST_F(Fensterprobe, UpdateCheckOffersThePage)
     updatesautomatisch = 0;
     f.checkupdate();
     EXPECT_EQ(dialoge.meldungen().size(), 1);
+}
+
+// Unstubbed, the check reads the address through the program's network library; a file that
+// is not there gives no text and so no question.
+TEST_F(Fensterprobe, UpdateCheckReadsTheAddressThroughTheNetworkLibrary)
+{
+    TFenster f({"/opt/zendrix"});
+    updatesautomatisch = 1;
+    const QString datei = ordner.filePath("v.txt");
+    ASSERT_TRUE(zd::IniDatei(inidateiname()).writeString("Updates", "Adresse", QUrl::fromLocalFile(datei).toString()));
+    f.checkupdate();
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
+    QFile v(datei);
+    ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+    v.write("A40:14050 AXA:14050");
+    v.close();
+    dialoge.knopf(zd::Knopf::Nein);
+    f.checkupdate();
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_TRUE(dialoge.meldungen().first().contains("Version 14.05"));
+    updatesautomatisch = 0;
 }
 
 TEST_F(Fensterprobe, ContextHelpMode)
