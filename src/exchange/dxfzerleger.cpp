@@ -23,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 namespace zd::dxf {
@@ -1658,8 +1659,12 @@ class Helfer {
 public:
     Helfer(unsigned anzahl, bool utf8) : utf8(utf8)
     {
-        for (unsigned i = 0; i < anzahl; ++i)
-            faeden.emplace_back([this] { lauf(); });
+        // Fewer threads, or none, where no more can start: warten reads a portion none began.
+        try {
+            for (unsigned i = 0; i < anzahl; ++i)
+                faeden.emplace_back([this] { lauf(); });
+        } catch (const std::system_error &) {
+        }
     }
     ~Helfer()
     {
@@ -1820,7 +1825,12 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
             schneiderfertig = true;
             cv.notify_all();
         };
-        std::thread schneider(weiterschneiden);
+        std::thread schneider;
+        try {
+            schneider = std::thread(weiterschneiden);
+        } catch (const std::system_error &) {
+            // No thread to cut on: the loop below cuts as far ahead as the cutter would.
+        }
         // stops the cutting thread also when placing an entity throws
         struct Anhalten {
             std::function<void()> tun;
@@ -1837,6 +1847,15 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
         }};
         for (;;) {
             Portion *p = nullptr;
+            while (!schneider.joinable() && !schneiderfertig && unterwegs.size() < hoechstens) {
+                std::unique_ptr<Portion> n = schneiden();
+                if (!n) {
+                    schneiderfertig = true;
+                    break;
+                }
+                helfer.abgeben(n.get());
+                unterwegs.push_back(std::move(n));
+            }
             {
                 std::unique_lock<std::mutex> sperre(lage);
                 cv.wait(sperre, [&] { return !unterwegs.empty() || schneiderfertig; });

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -174,7 +175,14 @@ struct BinaerSchreiber::Ausgabe {
                 roh(block, n);
                 return block;
             }
-            faden = std::thread([this] { lauf(); });
+            try {
+                faden = std::thread([this] { lauf(); });
+            } catch (const std::system_error &) {
+                // No thread to be had: this one writes the rest.
+                ende = true;
+                roh(block, n);
+                return block;
+            }
         }
         const qint64 groesse = block.size();
         std::unique_lock<std::mutex> sperre(m);

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #ifdef __linux__
@@ -107,18 +108,25 @@ void Rueckschreiben::geschrieben(qint64 n)
         return;
     ::sync_file_range(m_datei->handle(), m_start + m_angestossen, m_geschrieben - m_angestossen, SYNC_FILE_RANGE_WRITE);
     m_angestossen = m_geschrieben;
-    if (!m_helfer)
-        m_helfer = std::make_unique<Helfer>(m_datei->handle());
+    if (!m_helfer) {
+        try {
+            m_helfer = std::make_unique<Helfer>(m_datei->handle());
+        } catch (const std::system_error &) {
+            m_ohnehelfer = true; // no thread to be had: sichern syncs it all here
+            return;
+        }
+    }
     m_helfer->weitergegeben(m_angestossen);
 #endif
 }
 
 bool Rueckschreiben::sichern(QString &fehler)
 {
-    if (!m_helfer)
+    if (!m_helfer && !m_ohnehelfer)
         return true;
-    int e = m_helfer->beenden();
+    int e = m_helfer ? m_helfer->beenden() : 0;
     m_helfer.reset(); // a later call has nothing of this to wait for
+    m_ohnehelfer = false;
     if (e == 0 && !m_datei->flush()) {
         fehler = m_datei->errorString();
         return false;

@@ -28,7 +28,8 @@ public:
     void geschrieben(qint64 n);
     // After the last write, before the file is committed: once the helper has synced, every
     // byte is synced here and a failure the disk reported, which the closing sync of a safe
-    // save would no longer see, gives false with its text. True at once when no helper ran.
+    // save would no longer see, gives false with its text. True at once when nothing was
+    // handed on; where no helper could start, the sync is made here.
     bool sichern(QString &fehler);
     // Syncs the helper made (for the tests).
     int sicherungen() const;
@@ -40,6 +41,7 @@ private:
     qint64 m_geschrieben = 0;
     qint64 m_angestossen = 0; // bytes handed to the disk
     std::unique_ptr<Helfer> m_helfer;
+    bool m_ohnehelfer = false; // handed to the disk, but no helper could start
 };
 
 } // namespace zd

@@ -19,6 +19,7 @@
 #include "exchange/dxftext.h"
 #include "core/wertesicherung.h"
 #include "common/dxfvergleich.h"
+#include "common/ohnefaeden.h"
 #include "core/attributzugriff.h"
 #include "platform/cp1252.h"
 #include "core/hauptfensterzustand.h"
@@ -583,6 +584,17 @@ TEST_F(Dxf, ALargeExportReplacesTheOldFileWithTheTextMadeInMemory)
     ASSERT_EQ(handles.size(), std::size_t((1 << 17) + 20020));
     for (std::size_t k = 1; k < handles.size(); ++k)
         ASSERT_EQ(handles[k], handles[k - 1] + 1) << k;
+
+    // Where no thread can start (the system's limits reached), the export finds, lays out,
+    // writes and syncs it all itself: the same file, instead of the program ending unsaved.
+    {
+        zdtest::Ohnefaeden ohne;
+        ASSERT_TRUE(ohne.wirksam());
+        ASSERT_TRUE(dxfschreiben(ziel).ok);
+    }
+    QFile einfaedig(ziel);
+    ASSERT_TRUE(einfaedig.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(einfaedig.readAll() == text) << "written without threads";
 }
 
 #ifdef __unix__
@@ -1644,6 +1656,11 @@ TEST(Dxfportionen, AFileOfManyPortionsGivesTheSameDrawing)
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(zeichnungsdateibytes(QStringLiteral("vergleich.zdz")) == eins.datei);
     vergleichen(einlesen(text, {256 * 1024, 3}), eins, "in portions");
+    // Where no thread can start (the system's limits reached), the portions are read here,
+    // instead of the program ending.
+    zdtest::Ohnefaeden ohne;
+    ASSERT_TRUE(ohne.wirksam());
+    vergleichen(einlesen(text, {256 * 1024, 3}), eins, "without threads");
 }
 
 // Damage anywhere, also in the middle of a portion: the same message as one pass gives, and

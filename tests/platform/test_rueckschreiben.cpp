@@ -1,5 +1,8 @@
 #include "platform/rueckschreiben.h"
 
+#include "common/ohnefaeden.h"
+#include "platform/binaerdaten.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -42,6 +45,33 @@ TEST(Rueckschreiben, ALargeFileIsSyncedWhileItIsWrittenAndCommittedWhole)
     ASSERT_EQ(inhalt.size(), 4 + 24 * block.size());
     EXPECT_TRUE(inhalt.startsWith("kopfa"));
     EXPECT_EQ(inhalt.back(), 'x');
+}
+
+// Where no thread can be started (the system's limits reached), a large save is written and
+// synced by the saving thread alone and commits every byte, instead of ending the program.
+TEST(Rueckschreiben, ALargeSaveWhereNoThreadCanStartIsWrittenWhole)
+{
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath(QStringLiteral("gross.zdz"));
+    QSaveFile f(ziel);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QByteArray block(1 << 20, 'z');
+    {
+        zdtest::Ohnefaeden ohne;
+        ASSERT_TRUE(ohne.wirksam());
+        zd::BinaerSchreiber s(&f); // its own writing thread and the sync helper would start
+        for (int i = 0; i < 12; ++i) {
+            s.int32(i);
+            s.bytes(block.constData(), block.size());
+        }
+        EXPECT_TRUE(s.flush()) << s.fehler().toStdString();
+    }
+    ASSERT_TRUE(f.commit());
+    QFile gelesen(ziel);
+    ASSERT_TRUE(gelesen.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = gelesen.readAll();
+    ASSERT_EQ(inhalt.size(), 12 * (4 + block.size()));
+    EXPECT_EQ(inhalt.mid(11 * (4 + block.size()), 5), QByteArray("\x0b\0\0\0z", 5));
 }
 
 #ifdef __unix__
