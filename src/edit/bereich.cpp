@@ -9,6 +9,7 @@
 #include "core/hilfslinien.h"
 #include "core/objektarten.h"
 #include "core/objektliste.h"
+#include "core/objektvorladen.h"
 #include "core/rounding.h"
 #include "core/textzugriff.h"
 #include "edit/auswahlhaken.h"
@@ -546,16 +547,29 @@ void bereichlauf(const Bereichvorlauf *vorlauf, Bereichvorlauf *aus)
     Gelesen vorausgelesen{(vorlauf ? *vorlauf : keiner).positionen}, naechstgelesen{vorausgelesen.positionen};
 
     // A large selection lies scattered over memory: a second cursor some selected positions
-    // ahead loads their records, so the walk does not wait for each.
-    std::int32_t voraus = 0;
-    const auto vorlaufen = [&] {
-        while ((voraus = naechstemarke(voraus + 1, objektanzahl, false)) <= objektanzahl)
-            if (markierungen[static_cast<std::size_t>(voraus)] == 1 &&
-                !vorausgelesen.bei(voraus)) {
-                linievorladen(voraus);
-                return;
-            }
+    // ahead loads their records, so the walk does not wait for each, and a third as far
+    // ahead of it loads the type and the slot the second reads to find them.
+    std::int32_t voraus = 0, fern = 0;
+    Gelesen ferngelesen{vorausgelesen.positionen};
+    const auto naechster = [](std::int32_t &cursor, Gelesen &gelesen) {
+        while ((cursor = naechstemarke(cursor + 1, objektanzahl, false)) <= objektanzahl)
+            if (markierungen[static_cast<std::size_t>(cursor)] == 1 && !gelesen.bei(cursor))
+                return true;
+        return false;
     };
+    const auto fernladen = [&] {
+        if (naechster(fern, ferngelesen)) {
+            __builtin_prefetch(&objekttypen[static_cast<std::size_t>(fern)]);
+            __builtin_prefetch(&poolindizes[static_cast<std::size_t>(fern)]);
+        }
+    };
+    const auto vorlaufen = [&] {
+        fernladen();
+        if (naechster(voraus, vorausgelesen))
+            objektvorladen(voraus);
+    };
+    for (int k = 0; k < 64; ++k)
+        fernladen();
     for (int k = 0; k < 64; ++k)
         vorlaufen();
     for (std::int32_t i = naechstemarke(1, objektanzahl, true); i <= objektanzahl;

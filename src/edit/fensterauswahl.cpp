@@ -9,6 +9,7 @@
 #include "core/hilfslinien.h"
 #include "core/objektarten.h"
 #include "core/objektliste.h"
+#include "core/objektvorladen.h"
 #include "core/raumindex.h"
 #include "core/rounding.h"
 #include "core/textzugriff.h"
@@ -109,10 +110,13 @@ constexpr std::size_t kVoraus = 16;
 
 void vorladen(const std::vector<std::int32_t>& liste, std::size_t k)
 {
-    if (k + 2 * kVoraus < liste.size())
-        __builtin_prefetch(&poolindizes[static_cast<std::size_t>(liste[k + 2 * kVoraus])]);
+    if (k + 2 * kVoraus < liste.size()) {
+        const auto p = static_cast<std::size_t>(liste[k + 2 * kVoraus]);
+        __builtin_prefetch(&poolindizes[p]);
+        __builtin_prefetch(&objekttypen[p]);
+    }
     if (k + kVoraus < liste.size())
-        linievorladen(liste[k + kVoraus]);
+        objektvorladen(liste[k + kVoraus]);
 }
 
 void bereichstart()
