@@ -19,6 +19,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 unsigned raumindexfaeden = 0;
 
@@ -386,6 +387,7 @@ struct Restindex {
     std::uint32_t stand = 0;
     std::vector<std::int32_t> treffer;
     std::vector<std::uint32_t> kandidaten; // a query's entries of the cells
+    std::vector<std::int32_t> sortierhilfe;
 };
 
 struct Index {
@@ -1357,6 +1359,29 @@ void restnachfuehren(Restindex &r)
     r.geaendert.clear();
 }
 
+// Sorts positions (none negative) ascending: a large answer by its digits, in passes of 11
+// bits as far as the highest needs.
+void positionensortieren(std::vector<std::int32_t> &v, std::vector<std::int32_t> &hilf)
+{
+    if (v.size() < 256) {
+        std::sort(v.begin(), v.end());
+        return;
+    }
+    const auto hoechste = static_cast<std::uint32_t>(*std::max_element(v.begin(), v.end()));
+    hilf.resize(v.size());
+    for (int stelle = 0; stelle < 32 && (hoechste >> stelle) != 0; stelle += 11) {
+        std::array<std::uint32_t, 2048> zahl{};
+        for (const std::int32_t p : v)
+            ++zahl[(static_cast<std::uint32_t>(p) >> stelle) & 2047];
+        std::uint32_t summe = 0;
+        for (std::uint32_t &z : zahl)
+            summe += std::exchange(z, summe);
+        for (const std::int32_t p : v)
+            hilf[zahl[(static_cast<std::uint32_t>(p) >> stelle) & 2047]++] = p;
+        v.swap(hilf);
+    }
+}
+
 // Positions up to bis of the entries meeting the box, in ascending order, into aus. With
 // textzoom, the units of a pixel at a hit test, each entry's box reaches its text's further,
 // for a unit name of einheit characters. With innen, those of them lying strictly within its
@@ -1446,9 +1471,9 @@ void restsammeln(Restindex &r, double xmin, double ymin, double xmax, double yma
     for (const std::uint32_t i : r.ausserhalb)
         if (r.art[i] == 2 || (r.art[i] == 1 && trifft(i)))
             nehmen(i);
-    std::sort(aus.begin(), aus.end());
+    positionensortieren(aus, r.sortierhilfe);
     if (innen)
-        std::sort(innen->positionen.begin(), innen->positionen.end());
+        positionensortieren(innen->positionen, r.sortierhilfe);
 }
 
 // Cuts the entries from position ab on; the walk maps them again.

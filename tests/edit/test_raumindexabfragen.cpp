@@ -466,6 +466,40 @@ TEST_F(Indexabfragen, FramesAtTheEdgeOfAKeptExtentSelectAsTheWalkDoes)
     EXPECT_GT(innen, 200);
 }
 
+// Frames over thousands of other objects at once, whose answer the index sorts by other
+// means than a small one's, select as the walk does.
+TEST_F(Indexabfragen, FramesOverThousandsOfObjectsSelectAsTheWalkDoes)
+{
+    for (int i = 0; i < 4000; ++i) {
+        const double x = ort(), y = ort();
+        switch (i % 4) {
+        case 0: bogenneu(x, y, 3, 2, 0, 360); break;
+        case 1: polygonneu({{x, y}, {x + 4, y}, {x + 4, y + 3}}, wahl(2) ? 1 : -1); break;
+        case 2: massneu(1, {x, y, x + 6, y, x, y + 2, x + 6, y + 2}); break;
+        default: bitmapneu(otBitmap, x, y, x + 5, y, x, y + 4); break;
+        }
+    }
+    int viele = 0;
+    for (const double zoom : {0.5, 1.0}) {
+        zoomfaktor = zoom;
+        for (int i = 0; i < 6; ++i) {
+            const double x1 = ort() / 4 / zoom, y1 = ort() / 4 / zoom;
+            const double w = (300 + ort() / 2) / zoom, h = (300 + ort() / 2) / zoom;
+            const bool kreuzend = i % 2 == 1;
+            beidewege("large frame " + std::to_string(i), [&] {
+                if (kreuzend)
+                    rahmenauswahl(x1 + w, y1, x1, y1 + h);
+                else
+                    rahmenauswahl(x1, y1, x1 + w, y1 + h);
+                viele += std::count(markierungen.begin() + 1, markierungen.begin() + 1 + objektanzahl, 1) > 1000;
+                return 0;
+            });
+        }
+    }
+    zoomfaktor = 1;
+    EXPECT_GT(viele, 6);
+}
+
 } // namespace
 
 // The index keeps each line's attributes for the redraw: every writer of them reports, so the
