@@ -1436,33 +1436,39 @@ void restsammeln(Restindex &r, double xmin, double ymin, double xmax, double yma
                 return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor(std::clamp((v - r.y0) / r.zelle, -1.0, double(r.hoehe)))), 0, r.hoehe - 1);
             };
             const std::int64_t ax = zx(qxmin), bx = zx(qxmax), ay = zy(qymin), by = zy(qymax);
-            // The cells' entries first, then their records, loaded some entries ahead: they lie
-            // far apart.
+            // The cells' entries a few thousand at a time, then their records, loaded some
+            // entries ahead: they lie far apart.
             std::vector<std::uint32_t> &kandidaten = r.kandidaten;
+            constexpr std::size_t kVoraus = 16, kStueck = 4096;
+            const auto pruefen = [&] {
+                for (std::size_t k = 0; k < kandidaten.size(); ++k) {
+                    if (k + kVoraus < kandidaten.size()) {
+                        const std::uint32_t v = kandidaten[k + kVoraus];
+                        __builtin_prefetch(&r.art[v]);
+                        __builtin_prefetch(&r.stempel[v]);
+                        __builtin_prefetch(&r.boxen[v]);
+                        __builtin_prefetch(&r.reichweite[v]);
+                        __builtin_prefetch(&r.positionen[v]);
+                    }
+                    const std::uint32_t i = kandidaten[k];
+                    if (r.art[i] != 0 || r.stempel[i] == r.stand)
+                        continue;
+                    r.stempel[i] = r.stand;
+                    if (trifft(i))
+                        nehmen(i);
+                }
+                kandidaten.clear();
+            };
             kandidaten.clear();
             for (std::int64_t cy = ay; cy <= by; ++cy)
                 for (std::int64_t cx = ax; cx <= bx; ++cx) {
                     const auto z = static_cast<std::size_t>(cy * r.breite + cx);
                     kandidaten.insert(kandidaten.end(), r.inhalt.begin() + r.anfang[z],
                                       r.inhalt.begin() + r.anfang[z + 1]);
+                    if (kandidaten.size() >= kStueck)
+                        pruefen();
                 }
-            constexpr std::size_t kVoraus = 16;
-            for (std::size_t k = 0; k < kandidaten.size(); ++k) {
-                if (k + kVoraus < kandidaten.size()) {
-                    const std::uint32_t v = kandidaten[k + kVoraus];
-                    __builtin_prefetch(&r.art[v]);
-                    __builtin_prefetch(&r.stempel[v]);
-                    __builtin_prefetch(&r.boxen[v]);
-                    __builtin_prefetch(&r.reichweite[v]);
-                    __builtin_prefetch(&r.positionen[v]);
-                }
-                const std::uint32_t i = kandidaten[k];
-                if (r.art[i] != 0 || r.stempel[i] == r.stand)
-                    continue;
-                r.stempel[i] = r.stand;
-                if (trifft(i))
-                    nehmen(i);
-            }
+            pruefen();
         }
         for (const std::uint32_t i : r.grosse)
             if (r.art[i] == 0 && trifft(i))
