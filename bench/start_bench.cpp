@@ -23,6 +23,7 @@
 #include "files/dateibefehle.h"
 #include "files/zdzdatei.h"
 #include "platform/registrierung.h"
+#include "platform/schriftkonfiguration.h"
 #include "platform/sprache.h"
 #include "render/zeichenflaeche.h"
 #include "fensterflaechen.h"
@@ -39,6 +40,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -214,6 +216,9 @@ BENCHMARK(StartMitDatei)
 
 int main(int argc, char **argv)
 {
+    // A start as the program's main does it.
+    if (argc > 1 && (std::strcmp(argv[1], "--starten") == 0 || std::strcmp(argv[1], "--zaehlen") == 0))
+        zd::schriftkonfigurationvorladen();
     // Under xvfb-run on its display, otherwise without one.
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);

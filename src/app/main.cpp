@@ -1,6 +1,7 @@
 #include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "core/meldungen.h"
+#include "platform/schriftkonfiguration.h"
 #include "platform/sprache.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    zd::schriftkonfigurationvorladen();
     // Qt's file dialog writes its dates in the system's time format; numbers keep the user's.
     if (qEnvironmentVariableIsEmpty("LC_ALL"))
         qputenv("LC_TIME", "de_DE.UTF-8");
