@@ -330,22 +330,6 @@ void textrahmenvon(const Tfliestextdaten& d, double breite, double& x1, double& 
     textrahmenvon(d, breite, c, s, cq, sq, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
-void textrahmenvon(const Tfliestextdaten& d, double breite, double c, double s, double cq, double sq,
-                   double& x1, double& y1, double& x2, double& y2, double& x3, double& y3, double& x4,
-                   double& y4)
-{
-    const double t = d.texthoehe * 1.38 * 20.0;
-    const std::uint8_t abstand = d.zeilenabstand == 0 ? 100 : d.zeilenabstand;
-    const double hoehe = t * 1.1 * d.zeilenanzahl / 100.0 * abstand / 20.0;
-    x1 = d.x;
-    y1 = d.y;
-    x2 = d.x + breite * sq;
-    y2 = d.y + breite * cq;
-    x3 = x2 + hoehe * s;
-    y3 = y2 + hoehe * c;
-    x4 = d.x + hoehe * s;
-    y4 = d.y + hoehe * c;
-}
 
 void texthintergrundsetzen(std::int32_t p, std::uint8_t ein, std::int32_t farbe)
 {

@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-struct Tfliestextdaten;
+#include "core/elemente.h"
 
 // ---- Text buffers (entries 1..line count; entry 0 unused) ----
 extern QString textzeilen[256];
@@ -96,9 +96,22 @@ void textrahmenvon(const Tfliestextdaten& d, double breite, double& x1, double& 
                    double& y2, double& x3, double& y3, double& x4, double& y4);
 // The same with the cosine and sine of the text's angle (c, s) and of the angle plus 90° (cq, sq)
 // as winkelwerte gives them, for a caller that keeps them.
-void textrahmenvon(const Tfliestextdaten& d, double breite, double c, double s, double cq, double sq,
-                   double& x1, double& y1, double& x2, double& y2, double& x3, double& y3, double& x4,
-                   double& y4);
+inline void textrahmenvon(const Tfliestextdaten& d, double breite, double c, double s, double cq, double sq,
+                          double& x1, double& y1, double& x2, double& y2, double& x3, double& y3,
+                          double& x4, double& y4)
+{
+    const double t = d.texthoehe * 1.38 * 20.0;
+    const std::uint8_t abstand = d.zeilenabstand == 0 ? 100 : d.zeilenabstand;
+    const double hoehe = t * 1.1 * d.zeilenanzahl / 100.0 * abstand / 20.0;
+    x1 = d.x;
+    y1 = d.y;
+    x2 = d.x + breite * sq;
+    y2 = d.y + breite * cq;
+    x3 = x2 + hoehe * s;
+    y3 = y2 + hoehe * c;
+    x4 = d.x + hoehe * s;
+    y4 = d.y + hoehe * c;
+}
 void texthintergrundsetzen(std::int32_t p, std::uint8_t ein, std::int32_t farbe);
 
 // ---- Dimensions ----

@@ -1052,7 +1052,9 @@ private:
     // lowered), as textzeichnen defines it for the style; kept for the last face.
     const zd::Schrift &textschrift(const QString &name, std::uint8_t stil)
     {
-        if (!m_textschriftgueltig || name != m_textfont) {
+        // Texts made alike share their face name's characters: most need no comparison.
+        const bool gleich = name.constData() == m_textfont.constData() && name.size() == m_textfont.size();
+        if (!m_textschriftgueltig || (!gleich && name != m_textfont)) {
             m_textfont = name;
             for (auto &s : m_textschriften)
                 s.reset();
