@@ -596,3 +596,15 @@ TEST_F(Bildschirmtexte, ATextDrawnAsStrokesLeavesTheCanvasAsTheGeneralPathDoes)
     };
     EXPECT_EQ(zustand(true), zustand(false));
 }
+
+// An export's picture of the selection: the selected texts alone, as the general path draws them.
+TEST_F(Bildschirmtexte, TextsOnThePictureOfTheSelectionAnExportDraws)
+{
+    textebauen(19);
+    stiftbreitenanzeigen = 0;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        markierungen[static_cast<std::size_t>(p)] = p / 3 % 2;
+    m_bildschirm = false;
+    exportvorbereitet = 1;
+    gleich(4.0, 0, 0);
+}
