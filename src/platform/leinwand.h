@@ -106,6 +106,12 @@ public:
         }
         linieBeschnitten(von, bis, farbe);
     }
+    // Asks for the pixel's memory ahead of a stroke about to be set there.
+    void vorladen(QPoint p) const
+    {
+        if (innen(p))
+            __builtin_prefetch(m_bits + p.y() * m_zeile + (m_bgr ? 3 : 4) * qsizetype(p.x()), 1);
+    }
 
 private:
     bool innen(QPoint p) const

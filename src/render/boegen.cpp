@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -106,16 +107,58 @@ const std::vector<std::pair<double, double>> &sehnenwinkel(double start, double 
     return werte;
 }
 
-// Solid chords of 3 pixels; skips chords that reach no new pixel. The chords go to the
-// canvas as one polyline, which draws what the chain of single chords would.
-void sehnenzug(Leinwand &c, const Ellipse &e, double start, double ende, double l)
+// The angles of solid chords of 3 pixels.
+const std::vector<std::pair<double, double>> &sehnenschritte(double start, double ende, double l)
 {
     double d = winkelschritt(l, 3.0);
     d = std::max(d, makrozeichnen ? 1.0 : 0.1);
     d = std::min(d, 20.0);
-    const std::vector<std::pair<double, double>> &w = sehnenwinkel(start, ende, d);
+    return sehnenwinkel(start, ende, d);
+}
+
+// A small arc well inside the int range rounds each point as roundToInt does, without its
+// range checks, and finds where the pixel changes without a branch per point.
+bool kleinsehnen(const Ellipse &e, const std::vector<std::pair<double, double>> &w, Bogensehnen &s)
+{
+    const double reichweite = std::fabs(e.rx) + std::fabs(e.ry);
+    if (w.size() > std::size_t(Bogensehnen::kHoechstens) || !(std::fabs(e.cx) + reichweite < 1e9)
+        || !(std::fabs(e.cy) + reichweite < 1e9))
+        return false;
+    constexpr double kMagisch = 6755399441055744.0;
+    const int n = static_cast<int>(w.size());
+    for (int k = 0; k < n; ++k) {
+        const double u = e.rx * w[std::size_t(k)].first;
+        const double v = -e.ry * w[std::size_t(k)].second;
+        const double x = e.cx + u * e.ca + v * e.sa;
+        const double y = e.cy - u * e.sa + v * e.ca;
+        s.x[k] = static_cast<int>((x + kMagisch) - kMagisch);
+        s.y[k] = static_cast<int>((y + kMagisch) - kMagisch);
+    }
+    std::uint64_t wechsel = 0;
+    for (int k = 1; k < n; ++k)
+        wechsel |= std::uint64_t((s.x[k] != s.x[k - 1]) | (s.y[k] != s.y[k - 1])) << k;
+    s.n = n;
+    s.wechsel = wechsel;
+    return true;
+}
+
+// The ends of solid chords of 3 pixels, chords that reach no new pixel left out.
+const QPolygon &sehnenpunkte(const Ellipse &e, double start, double ende, double l)
+{
+    const std::vector<std::pair<double, double>> &w = sehnenschritte(start, ende, l);
     static QPolygon zug;
     zug.clear();
+    static Bogensehnen s;
+    if (kleinsehnen(e, w, s)) {
+        zug << QPoint(s.x[0], s.y[0]);
+        // The last point comes whether it changes or not.
+        for (std::uint64_t b = s.wechsel & ~(std::uint64_t(1) << (s.n - 1)); b != 0; b &= b - 1) {
+            const int k = std::countr_zero(b);
+            zug << QPoint(s.x[k], s.y[k]);
+        }
+        zug << QPoint(s.x[s.n - 1], s.y[s.n - 1]);
+        return zug;
+    }
     QPoint letzt = e.pixelbei(w.front());
     zug << letzt;
     for (std::size_t k = 1; k + 1 < w.size(); ++k) {
@@ -126,10 +169,25 @@ void sehnenzug(Leinwand &c, const Ellipse &e, double start, double ende, double 
         }
     }
     zug << e.pixelbei(w.back());
+    return zug;
+}
+
+// The chords go to the canvas as one polyline, which draws what the chain of single chords
+// would.
+void sehnenzug(Leinwand &c, const Ellipse &e, double start, double ende, double l)
+{
+    const QPolygon &zug = sehnenpunkte(e, start, ende, l);
     const QPoint zuletzt = zug.back();
     if (zug.size() > 2 || zug[0] != zug[1])
         c.polyline(zug);
     c.moveTo(zuletzt.x(), zuletzt.y());
+}
+
+// More than one turn (a damaged file) is drawn as its normalised arc, never turn by turn.
+void winkelzeichnen(float &start, float &ende)
+{
+    if (double(ende) - start > 360.0 || std::fabs(start) >= 1e6)
+        bogenwinkelnormalisieren(start, ende);
 }
 
 void strichbogen(Leinwand &c, const Ellipse &e, double start, double ende, double l, int w,
@@ -272,9 +330,7 @@ void bogenzeichnen(Leinwand &c, std::int16_t stift, double cx, double cy, double
                    std::uint8_t transparenz)
 {
     mittelpunktmarke(c, cx, cy, farbe);
-    // More than one turn (a damaged file) is drawn as its normalised arc, never turn by turn.
-    if (double(ende) - start > 360.0 || std::fabs(start) >= 1e6)
-        bogenwinkelnormalisieren(start, ende);
+    winkelzeichnen(start, ende);
     int w = 1;
     if (abbruchflag == 1) {
         stil = 1;
@@ -344,4 +400,29 @@ void bogenzeichnen(Leinwand &c, std::int16_t stift, double cx, double cy, double
             }
         }
     }
+}
+
+namespace {
+
+Ellipse zeichenellipse(double cx, double cy, double rx, double ry, float &start, float &ende, float achse)
+{
+    winkelzeichnen(start, ende);
+    double ca, sa;
+    winkelwerte(achse, ca, sa);
+    return Ellipse{cx, cy, rx, ry, ca, sa};
+}
+
+} // namespace
+
+const QPolygon &bogensehnen(double cx, double cy, double rx, double ry, float start, float ende, float achse)
+{
+    const Ellipse e = zeichenellipse(cx, cy, rx, ry, start, ende, achse);
+    return sehnenpunkte(e, start, ende, (std::fabs(rx) + std::fabs(ry)) * M_PI);
+}
+
+bool kleinebogensehnen(double cx, double cy, double rx, double ry, float start, float ende, float achse,
+                       Bogensehnen &s)
+{
+    const Ellipse e = zeichenellipse(cx, cy, rx, ry, start, ende, achse);
+    return kleinsehnen(e, sehnenschritte(start, ende, (std::fabs(rx) + std::fabs(ry)) * M_PI), s);
 }

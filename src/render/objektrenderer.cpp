@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <climits>
 #include <cstring>
@@ -724,6 +725,8 @@ public:
         switch (typ) {
         case otLinie: case otWandlinie: return linie(i, typ, gezeichnet, slot);
         case otText: case otKommentar: return text(i, typ, gezeichnet);
+        case otBogen: return bogen(i, gezeichnet);
+        case otPolygon: return polygon(i, gezeichnet);
         default: return false;
         }
     }
@@ -741,7 +744,154 @@ public:
 private:
     // The kinds the display filter's verdicts are kept for, each on its own table of layer
     // and sub-layer.
-    enum Art : unsigned { kLinie, kWandlinie, kText, kKommentar, kArten };
+    enum Art : unsigned { kLinie, kWandlinie, kText, kKommentar, kBogen, kPolygon, kArten };
+
+    // How many places ahead the pixels of a scattered object are asked for.
+    static constexpr std::int32_t kVoraus = 8;
+
+    static std::uint8_t betrag(std::uint8_t stift)
+    {
+        return static_cast<std::uint8_t>(std::abs(static_cast<int>(static_cast<std::int8_t>(stift))));
+    }
+    static std::uint8_t ebenevon(std::uint8_t e) { return e == 0 ? 1 : e; }
+    static bool vorhanden(std::int32_t i)
+    {
+        const std::int8_t schritt = erzeugungsschritte[static_cast<std::size_t>(i)];
+        return schritt > 0 && schritt <= aktuellerundoschritt;
+    }
+
+    // A thin solid arc, without centre marks or a macro's drawing: its chords go through the
+    // stroke setter, as the canvas sets the polyline the general path hands it.
+    bool bogen(std::int32_t i, int &gezeichnet)
+    {
+        if (!vorhanden(i))
+            return true;
+        const tbogendaten *d = bogenpool.holen(poolindizes[static_cast<std::size_t>(i)]);
+        if (!d || d->linienstil != 1 || abbruchflag != 0 || makrozeichnen != 0
+            || (kreismittelpunkte >= 1 && kreismittelpunkte <= 3) || ausgelassen(i))
+            return false;
+        // A broken arc is parked by its getter, which writes the record.
+        if (std::isnan(d->mittex) || std::isnan(d->mittey) || std::isnan(d->radiusx) || std::isnan(d->radiusy)
+            || std::isnan(d->startwinkel) || std::isnan(d->endwinkel) || std::isnan(d->drehung))
+            return false;
+        const std::uint8_t stift = betrag(d->stift);
+        if (stiftbreitenanzeigen == 1 && stiftpixelbreiten[stift > 33 ? 0 : stift] > 1)
+            return false;
+        zd::Direktlinien *dl = direkt();
+        if (!dl)
+            return false;
+        // Arcs lie scattered over the picture: the pixels of one some places on are asked for.
+        if (gueltig(i + kVoraus) && objekttypen[static_cast<std::size_t>(i + kVoraus)] == otBogen)
+            if (const tbogendaten *v = bogenpool.holen(poolindizes[static_cast<std::size_t>(i + kVoraus)]))
+                dl->vorladen(QPoint(roundToInt(m_l.px(v->mittex)), roundToInt(m_l.py(v->mittey))));
+        const std::uint8_t ebene = ebenevon(d->planteil), folie = ebenevon(d->folie);
+        if (!zulassen(i, kBogen, ebene, folie, 1, gezeichnet))
+            return true;
+        // The general path leaves the arc's values in these globals, the radii on the canvas.
+        const Lauf &l = m_l;
+        const double cx = l.px(d->mittex), cy = l.py(d->mittey);
+        radiusx = d->radiusx / l.zoom;
+        radiusy = d->radiusy / l.zoom;
+        startwinkel = d->startwinkel;
+        endwinkel = d->endwinkel;
+        achsenwinkel = d->drehung;
+        if (!kreissichtbar(l.links, l.oben, l.rechts, l.unten, cx, cy, radiusx, radiusy))
+            return true;
+        const Farbschluessel schluessel{ebene, folie, stift, d->zweifarbig, d->farbe, d->randfarbe, kBogen};
+        const zd::Farbe f = zd::zeichnen::farbe(farbevon(i, schluessel, 0, !m_auswahl && gewaehlt(i)));
+        Leinwand &c = *l.c;
+        c.setStiftFarbe(f);
+        c.setPinselStil(zd::PinselStil::Clear);
+        c.setStiftBreite(1);
+        Bogensehnen &s = m_sehnen;
+        if (kleinebogensehnen(cx, cy, radiusx, radiusy, startwinkel, endwinkel, achsenwinkel, s)) {
+            for (std::uint64_t b = s.wechsel; b != 0; b &= b - 1) {
+                const int k = std::countr_zero(b);
+                dl->linie(QPoint(s.x[k - 1], s.y[k - 1]), QPoint(s.x[k], s.y[k]), f);
+            }
+            c.moveTo(s.x[s.n - 1], s.y[s.n - 1]);
+            return true;
+        }
+        const QPolygon &zug = bogensehnen(cx, cy, radiusx, radiusy, startwinkel, endwinkel, achsenwinkel);
+        for (qsizetype k = 0; k + 1 < zug.size(); ++k)
+            if (zug[k] != zug[k + 1])
+                dl->linie(zug[k], zug[k + 1], f);
+        c.moveTo(zug.back().x(), zug.back().y());
+        return true;
+    }
+
+    // A thin solid polygon outline without line ends, in a view that shows no anchor edges:
+    // its edges go through the stroke setter, the edges drawn there and back left out.
+    bool polygon(std::int32_t i, int &gezeichnet)
+    {
+        if (!vorhanden(i))
+            return true;
+        const Tpolygondaten *d = polygonpool.holen(poolindizes[static_cast<std::size_t>(i)]);
+        if (!d)
+            return false;
+        const std::uint8_t stift = betrag(d->stift);
+        if (d->linienstil != 1 || d->linienanfang != 0 || d->linienende != 0 || (stift >= 101 && stift <= 199)
+            || m_breiten[stift] != 1 || makrozeichnen == 1 || ausgelassen(i))
+            return false;
+        zd::Direktlinien *dl = direkt();
+        if (!dl)
+            return false;
+        // Polygons too lie scattered: their points are asked for two steps ahead, then the
+        // pixel of the first point.
+        if (gueltig(i + 2 * kVoraus) && objekttypen[static_cast<std::size_t>(i + 2 * kVoraus)] == otPolygon)
+            if (const Tpolygondaten *v = polygonpool.holen(poolindizes[static_cast<std::size_t>(i + 2 * kVoraus)]);
+                v && v->x.size() > 1 && v->y.size() > 1) {
+                __builtin_prefetch(&v->x[1]);
+                __builtin_prefetch(&v->y[1]);
+            }
+        if (gueltig(i + kVoraus) && objekttypen[static_cast<std::size_t>(i + kVoraus)] == otPolygon)
+            if (const Tpolygondaten *v = polygonpool.holen(poolindizes[static_cast<std::size_t>(i + kVoraus)]);
+                v && v->x.size() > 1 && v->y.size() > 1)
+                dl->vorladen(QPoint(roundToInt(m_l.px(v->x[1])), roundToInt(m_l.py(v->y[1]))));
+        const std::uint8_t ebene = ebenevon(d->planteil), folie = ebenevon(d->folie);
+        if (!zulassen(i, kPolygon, ebene, folie, 1, gezeichnet))
+            return true;
+        // In the point buffers, as the general path leaves them.
+        const int n = polygonholen(i);
+        if (!anzahlok(n))
+            return true;
+        const Lauf &l = m_l;
+        punkteumrechnen(l, n);
+        if (!polygonsichtbar(l.links, l.oben, l.rechts, l.unten, punktex, punktey, n))
+            return true;
+        getschraffurdrehung(i, objektschraffurdrehung);
+        texturregel(i);
+        const Farbschluessel schluessel{ebene, folie, stift, d->zweifarbig, d->farbe, d->randfarbe, kPolygon};
+        const zd::Farbe f = zd::zeichnen::farbe(farbevon(i, schluessel, 0, !m_auswahl && gewaehlt(i)));
+        if (ankerzeigen())
+            m_anker.assign(static_cast<std::size_t>(n) + 1, 0);
+        else
+            ankerkanten(n, m_anker);
+        Leinwand &c = *l.c;
+        c.setStiftFarbe(f);
+        c.setStiftBreite(1);
+        for (int j = 1; j < n; ++j) {
+            if (m_anker[static_cast<std::size_t>(j)])
+                continue;
+            const QPoint von(roundToInt(punktex[j]), roundToInt(punktey[j]));
+            const QPoint bis(roundToInt(punktex[j + 1]), roundToInt(punktey[j + 1]));
+            if (von != bis)
+                dl->linie(von, bis, f);
+        }
+        objektzweifarbig = 0;
+        return true;
+    }
+
+    // Whether the view draws a polygon's anchor edges as any other, asked once a render.
+    bool ankerzeigen()
+    {
+        if (m_ankerzeigen < 0) {
+            const Renderkontext &k = renderkontext();
+            const bool lochwerkzeug = werkzeug == wzLochschneiden && k.ankerlinienanzeigen();
+            m_ankerzeigen = k.fkankerlinien() || lochwerkzeug ? 1 : 0;
+        }
+        return m_ankerzeigen == 1;
+    }
 
     bool linie(std::int32_t i, std::uint8_t typ, int &gezeichnet, std::int32_t slot)
     {
@@ -849,7 +999,22 @@ private:
     {
         // The filter's own early answers, without side effects.
         const std::int8_t schritt = erzeugungsschritte[static_cast<std::size_t>(i)];
-        if (schritt <= 0 || schritt > aktuellerundoschritt || (gruppentiefe != 0 && gruppesichtbar != 1))
+        if (schritt <= 0 || schritt > aktuellerundoschritt)
+            return false;
+        // While a selection is present the filter shows a selected object whatever its layer
+        // or group: its own answer then, not kept for others.
+        if (auswahlvorhanden == 1 && !m_auswahl && markierungen[static_cast<std::size_t>(i)] == 1) {
+            std::uint8_t e = 0;
+            const bool sichtbar = objektdarstellbar(i, m_l.c, e);
+            m_farbegueltig = false;
+            if (!sichtbar)
+                return false;
+            ++gezeichnet;
+            if (m_l.bildschirm)
+                setgezeichnet(i, 1);
+            return true;
+        }
+        if (gruppentiefe != 0 && gruppesichtbar != 1)
             return false;
         if (m_auswahl) {
             if (markierungen[static_cast<std::size_t>(i)] != 1)
@@ -1186,6 +1351,9 @@ private:
     bool m_textschriftgueltig = false;
     std::optional<zd::Schrift> m_textschriften[256];
     double m_fehler = 0;
+    std::vector<std::uint8_t> m_anker;
+    int m_ankerzeigen = -1;
+    Bogensehnen m_sehnen;
 };
 
 // The candidates of a zoomed-in view lie far apart in the list, so each one would wait for its

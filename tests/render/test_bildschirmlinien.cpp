@@ -7,6 +7,7 @@
 #include "core/geometriezugriff.h"
 #include "core/raumindex.h"
 #include "core/textzugriff.h"
+#include "core/werkzeugcodes.h"
 #include "render/objektrenderer.h"
 
 #include <random>
@@ -21,6 +22,7 @@ struct Bild {
     std::uint8_t folie, linienanfang, zweifarbig, gegraut;
     std::int16_t stil;
     std::int32_t zweitfarbe;
+    QPoint stiftort;
 };
 
 class Bildschirmlinien : public Render {
@@ -59,7 +61,7 @@ protected:
         zeichnungzeichnen(c, 1, objektanzahl, vx, vy, W, H, -m_rand, -m_rand, W + m_rand, H + m_rand, zoom, 1);
         ziel = vorher;
         Bild b{c.bild().copy(), {}, objektfolie, objektlinienanfang, objektzweifarbig, objektgegraut,
-               objektlinienstil, objektzweitfarbe};
+               objektlinienstil, objektzweitfarbe, c.position()};
         b.marken.assign(zeichenmarken.begin(), zeichenmarken.begin() + objektanzahl + 1);
         std::fill(zeichenmarken.begin(), zeichenmarken.end(), 0);
         return b;
@@ -89,6 +91,7 @@ protected:
         EXPECT_EQ(schnell.zweifarbig, allgemein.zweifarbig);
         EXPECT_EQ(schnell.gegraut, allgemein.gegraut);
         EXPECT_EQ(schnell.zweitfarbe, allgemein.zweitfarbe);
+        EXPECT_EQ(schnell.stiftort, allgemein.stiftort);
         int belegt = 0;
         for (int y = 0; y < allgemein.bild.height(); ++y)
             for (int x = 0; x < allgemein.bild.width(); ++x)
@@ -155,6 +158,131 @@ protected:
             stiftfarben[p] = p * 0x010305;
         stiftpixelbreiten[0] = 1;
         stiftbreiten[1] = 0.1;
+    }
+
+    // Arcs and polygon outlines of every kind among plain lines, small ones by the hundred as a
+    // fitted view has them and some large, overlapping in other colours so the order shows.
+    void formenbauen(unsigned saat)
+    {
+        std::mt19937 zufall(saat);
+        std::uniform_real_distribution<double> ort(0, 1000), klein(0.3, 14), winkel(0, 360);
+        std::uniform_int_distribution<int> wahl(0, 99);
+        const std::uint8_t stifte[] = {0, 1, 2, 3, 98, 101, 0xFE, 40};
+        const auto stift = [&] { return stifte[static_cast<std::size_t>(wahl(zufall)) % std::size(stifte)]; };
+        const auto gemeinsam = [&](std::int32_t p, int w, std::uint8_t &ebene, std::uint8_t &folie,
+                                   std::uint8_t &zweifarbig) {
+            ebene = static_cast<std::uint8_t>(wahl(zufall) % 4 + (w == 5 ? 0 : 1));
+            folie = static_cast<std::uint8_t>(wahl(zufall) % 3 + 1);
+            zweifarbig = w % 11 == 0;
+            if (w == 93)
+                markierungen[static_cast<std::size_t>(p)] = 1;
+            if (w == 94)
+                hervorhebungen[static_cast<std::size_t>(p)] = 1;
+            if (w == 95)
+                erzeugungsschritte[static_cast<std::size_t>(p)] = 2; // undone
+        };
+        for (int i = 0; i < 2500; ++i) {
+            const int w = wahl(zufall);
+            const double x = ort(zufall), y = ort(zufall);
+            const std::int16_t stil = w < 70 ? 1 : w < 74 ? 2 : w < 77 ? 55 : w < 80 ? -1 : w < 82 ? 0 : 1;
+            if (i % 3 == 2) {
+                linieneu(x, y, x + klein(zufall), y - klein(zufall), 1, stift(), (w % 3) * 0x405060);
+                continue;
+            }
+            if (i % 3 == 0) {
+                const std::int32_t p = neu(otBogen);
+                tbogendaten &d = bogen(p);
+                d.mittex = x;
+                d.mittey = y;
+                // Mostly a few pixels; now and then a circle of many chords, or one past the sheet.
+                const double r = w == 7 ? 400 : w == 8 ? 60 : klein(zufall);
+                d.radiusx = r;
+                d.radiusy = w % 4 == 0 ? r : klein(zufall);
+                d.startwinkel = w % 5 == 0 ? static_cast<float>(winkel(zufall)) : 0.0f;
+                d.endwinkel = w % 5 == 0 ? static_cast<float>(winkel(zufall)) + d.startwinkel : 360.0f;
+                if (w == 9)
+                    d.endwinkel = d.startwinkel; // a whole turn
+                if (w == 10)
+                    d.endwinkel = d.startwinkel + 1000; // several turns, as a damaged file has them
+                d.drehung = w % 7 == 0 ? static_cast<float>(winkel(zufall)) : 0.0f;
+                d.linienstil = stil;
+                d.stift = stift();
+                d.farbe = (w % 5) * 0x305070;
+                d.randfarbe = w * 0x10203;
+                d.mitrand = w % 2;
+                gemeinsam(p, w, d.planteil, d.folie, d.zweifarbig);
+                continue;
+            }
+            // Polygons of 3 to 12 points about (x, y), some closed, some with an edge there and
+            // back (an outline joined to its hole), some with line ends.
+            const int n = 3 + wahl(zufall) % 10;
+            const double r = w == 12 ? 300 : klein(zufall);
+            std::vector<std::pair<double, double>> punkte;
+            for (int k = 0; k < n; ++k)
+                punkte.emplace_back(x + r * std::cos(k * 6.283 / n) + klein(zufall) / 8,
+                                    y + r * std::sin(k * 6.283 / n) + klein(zufall) / 8);
+            if (w % 6 == 0)
+                punkte.push_back(punkte.front());
+            if (w % 9 == 0) {
+                // Out to a hole, round it and back the same way.
+                const auto a = punkte.back();
+                punkte.emplace_back(x + 0.3 * r, y);
+                punkte.emplace_back(x, y + 0.3 * r);
+                punkte.emplace_back(x + 0.3 * r, y);
+                punkte.push_back(a);
+            }
+            const std::int32_t p = neu(otPolygon);
+            Tpolygondaten &q = polygon(p);
+            q.x.assign(punkte.size() + 1, 0.0);
+            q.y.assign(punkte.size() + 1, 0.0);
+            for (std::size_t k = 0; k < punkte.size(); ++k) {
+                q.x[k + 1] = punkte[k].first;
+                q.y[k + 1] = punkte[k].second;
+            }
+            q.punktanzahl = static_cast<std::uint16_t>(punkte.size());
+            q.linienstil = stil;
+            q.stift = stift();
+            q.farbe = (w % 4) * 0x506070;
+            q.randfarbe = w * 0x30201;
+            q.mitrand = w % 2;
+            if (w == 90)
+                q.linienende = 1;
+            if (w == 91)
+                q.linienanfang = 23; // a marker point
+            gemeinsam(p, w, q.planteil, q.folie, q.zweifarbig);
+        }
+        // Last, runs alike but for the second colour, which only the globals left behind tell
+        // apart: polygons last for an odd seed, arcs last for an even one.
+        const auto boegen = [this] {
+            for (int k = 0; k < 4; ++k) {
+                tbogendaten &d = bogen(neu(otBogen));
+                d.mittex = 500;
+                d.mittey = 500;
+                d.radiusx = d.radiusy = 3;
+                d.endwinkel = 250; // ending elsewhere than it starts
+                d.linienstil = d.stift = d.planteil = d.folie = d.zweifarbig = 1;
+                d.randfarbe = 10 + k;
+            }
+        };
+        const auto polygone = [this] {
+            for (int k = 0; k < 4; ++k) {
+                Tpolygondaten &q = polygon(polygonneu(otPolygon, {{500, 500}, {505, 503}, {502, 508}}));
+                q.randfarbe = 20 + k;
+                q.zweifarbig = 1;
+            }
+        };
+        if (saat % 2) {
+            boegen();
+            polygone();
+        } else {
+            polygone();
+            boegen();
+        }
+        for (int p = 0; p < 256; ++p)
+            stiftfarben[p] = p * 0x010305;
+        stiftpixelbreiten[0] = 1;
+        stiftbreiten[1] = 0.1;
+        stiftbreiten[2] = 0.6;
     }
 };
 
@@ -413,6 +541,143 @@ TEST_F(Bildschirmlinien, SamePictureOfTheSelectionAnExportDraws)
         for (int x = 0; x < leer.bild.width(); ++x)
             ASSERT_EQ(leer.bild.pixel(x, y), leer.bild.pixel(0, 0));
 }
+
+// Arcs and polygon outlines take the lean path too: the same pictures, with what they leave
+// in the globals, in views from far to near (small circles of few chords, large ones of many,
+// ones past the canvas's edge), with and without pen widths, on both pixel formats.
+TEST_F(Bildschirmlinien, ArcsAndPolygonsSameAsTheGeneralPathInEveryView)
+{
+    formenbauen(7);
+    struct Sicht {
+        double zoom;
+        int vx, vy;
+    };
+    for (const bool breiten : {false, true}) {
+        stiftbreitenanzeigen = breiten ? 1 : 0;
+        for (const Sicht s : {Sicht{6.25, -100, 0}, Sicht{1.5, 300, 400}, Sicht{0.3, 520, 500}}) {
+            SCOPED_TRACE(::testing::Message() << "widths " << breiten << " zoom " << s.zoom);
+            gleich(s.zoom, s.vx, s.vy);
+            gleich(s.zoom, s.vx, s.vy, zd::Pixelformat::Bit32);
+        }
+    }
+}
+
+TEST_F(Bildschirmlinien, ArcsAndPolygonsSameUnderTheDisplayStates)
+{
+    struct Zustand {
+        const char *name;
+        std::function<void()> setzen;
+    };
+    const Zustand zustaende[] = {
+        {"hidden layers and sub-layers", [] {
+             allesichtbar = 0;
+             aktivesplanteil = 2;
+             planteilanzeige = 2;
+             planteilsichtbar[1] = 1;
+             planteilsichtbar[3] = 0;
+             planteilsichtbar[4] = 1;
+             folienanzeige[1] = 2;
+             foliensichtbar[1][2] = 1;
+             foliensichtbar[1][3] = 0;
+         }},
+        {"grey layers", [] {
+             graueplanteile = 1;
+             grauefolien = 1;
+             aktivesplanteil = 3;
+             foliennamen[3][2] = QStringLiteral("Zwei");
+         }},
+        {"record colours and selection colour", [] {
+             stiftbreitenanzeigen = 1;
+             markierungsfarbmodus = 1;
+             rahmenanzeige = 1;
+         }},
+        {"lines hidden", [] { liniensichtbar = 0; }},
+        {"areas hidden", [] { flaechensichtbar = 0; }},
+        {"styles shown plain", [] { linienstilesichtbar = 0; }},
+        {"centre marks", [] { kreismittelpunkte = 3; }},
+        {"anchor edges shown", [] { renderkontext().fkankerlinien = [] { return true; }; }},
+        {"hole tool with anchor edges", [] {
+             werkzeug = wzLochschneiden;
+             renderkontext().ankerlinienanzeigen = [] { return true; };
+         }},
+        // The filter shows selected objects on hidden layers while a selection is present.
+        {"selected ones on hidden layers", [] {
+             allesichtbar = 0;
+             aktivesplanteil = 2;
+             planteilanzeige = 2;
+             planteilsichtbar[1] = 0;
+             planteilsichtbar[3] = 0;
+             for (std::int32_t p = 1; p <= objektanzahl; ++p)
+                 markierungen[static_cast<std::size_t>(p)] = p % 4 == 0;
+             auswahlvorhanden = 1;
+         }},
+        {"a macro's drawing", [] { makrozeichnen = 1; }},
+        {"selected ones under a macro's input", [] {
+             for (std::int32_t p = 1; p <= objektanzahl; ++p)
+                 markierungen[static_cast<std::size_t>(p)] = p % 5 == 0;
+             makroeingabe = 1;
+         }},
+        {"blinking", [] {
+             blinkphase = 1;
+             blinkfarbe = 0x123456;
+         }},
+        // Alike but for the selection, selected and not in turn: the colour follows it.
+        {"runs of selected ones", [] {
+             for (std::int32_t p = 1; p <= objektanzahl; ++p)
+                 markierungen[static_cast<std::size_t>(p)] = p / 3 % 2;
+             markierungsfarbmodus = 0;
+         }},
+    };
+    for (const Zustand &z : zustaende) {
+        SCOPED_TRACE(z.name);
+        zdtest::renderzustandruecksetzen();
+        formenbauen(14);
+        stiftbreitenanzeigen = 0;
+        z.setzen();
+        gleich(1.5, 300, 400, zd::Pixelformat::Bit24, [](Leinwand &c) { c.fuellen(QRect(0, 0, 240, 160), 0x808080); });
+    }
+}
+
+TEST_F(Bildschirmlinien, ArcsAndPolygonsSameWithTheCanvasInOtherModesAndClips)
+{
+    formenbauen(29);
+    stiftbreitenanzeigen = 0;
+    struct Vorbereitung {
+        const char *name;
+        std::function<void(Leinwand &)> setzen;
+    };
+    const Vorbereitung faelle[] = {
+        {"xor pen", [](Leinwand &c) { c.setStiftModus(zd::StiftModus::Xor); }},
+        {"dashed pen", [](Leinwand &c) { c.setStiftStil(zd::StiftStil::Dash); }},
+        {"clip rectangle", [](Leinwand &c) { c.setClipRect(QRect(17, 9, 150, 101)); }},
+        {"clip of two rectangles", [](Leinwand &c) {
+             c.setClipRegion(QRegion(QRect(0, 0, 60, 60)) + QRegion(QRect(100, 80, 90, 70)));
+         }},
+    };
+    for (const bool ausgabe : {false, true})
+        for (const Vorbereitung &v : faelle) {
+            SCOPED_TRACE(::testing::Message() << v.name << (ausgabe ? " on the export picture" : ""));
+            m_ausgabe = ausgabe;
+            const Bild allgemein = zeichnen(false, 1.5, 300, 400, zd::Pixelformat::Bit24, v.setzen);
+            const Bild schnell = zeichnen(true, 1.5, 300, 400, zd::Pixelformat::Bit24, v.setzen);
+            EXPECT_TRUE(schnell.bild == allgemein.bild);
+            EXPECT_EQ(schnell.marken, allgemein.marken);
+        }
+}
+
+// The export's picture of the selection: only the selected arcs and polygons, in their colours.
+TEST_F(Bildschirmlinien, ArcsAndPolygonsSameInThePictureOfTheSelection)
+{
+    formenbauen(19);
+    stiftbreitenanzeigen = 0;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        markierungen[static_cast<std::size_t>(p)] = p / 2 % 2;
+    m_bildschirm = false;
+    exportvorbereitet = 1;
+    gleich(1.5, 300, 400, zd::Pixelformat::Bit24, [](Leinwand &c) { c.fuellen(QRect(0, 0, 240, 160), 0x808080); });
+    gleich(0.8, 450, 450);
+}
+
 
 namespace {
 
