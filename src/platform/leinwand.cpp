@@ -414,6 +414,11 @@ void Leinwand::setPinselFarbe(Farbe f)
 
 void Leinwand::setPinselStil(PinselStil s)
 {
+    // Copying the brush copies its picture: a redraw sets the same style for every arc.
+    const bool solid = s == PinselStil::Solid;
+    if (m_pinsel.stil == s && m_bkModus == (solid ? HintergrundModus::Opaque : HintergrundModus::Transparent)
+        && (!solid || m_bkFarbe == m_pinsel.farbe))
+        return;
     Pinsel p = m_pinsel;
     p.stil = s;
     setPinsel(p);

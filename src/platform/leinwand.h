@@ -106,11 +106,18 @@ public:
         }
         linieBeschnitten(von, bis, farbe);
     }
-    // Asks for the pixel's memory ahead of a stroke about to be set there.
+    // Asks for the memory of the pixel and of those above and below it ahead of a small shape
+    // about to be set there.
     void vorladen(QPoint p) const
     {
-        if (innen(p))
-            __builtin_prefetch(m_bits + p.y() * m_zeile + (m_bgr ? 3 : 4) * qsizetype(p.x()), 1);
+        if (!innen(p))
+            return;
+        const uchar *z = m_bits + p.y() * m_zeile + (m_bgr ? 3 : 4) * qsizetype(p.x());
+        __builtin_prefetch(z, 1);
+        if (p.y() > m_r.top())
+            __builtin_prefetch(z - m_zeile, 1);
+        if (p.y() < m_r.bottom())
+            __builtin_prefetch(z + m_zeile, 1);
     }
 
 private:

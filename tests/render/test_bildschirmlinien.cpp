@@ -23,6 +23,9 @@ struct Bild {
     std::int16_t stil;
     std::int32_t zweitfarbe;
     QPoint stiftort;
+    // The last polygon's points in the point buffers, its hatch turn and its texture.
+    std::vector<double> punkte;
+    std::vector<int> textur;
 };
 
 class Bildschirmlinien : public Render {
@@ -33,6 +36,8 @@ protected:
     bool m_bildschirm = true;
     // Drawn as the export picture instead of the screen's back buffer.
     bool m_ausgabe = false;
+    // The pixels a picture must set at least.
+    int m_mindestens = 200;
 
     void TearDown() override
     {
@@ -58,11 +63,24 @@ protected:
         schnelllinienaus = !schnell;
         objektlinienstil = 7;
         objektzweitfarbe = 3;
+        std::fill(punktex + 1, punktex + 13, -7.0);
+        std::fill(punktey + 1, punktey + 13, -7.0);
+        objekttextur = 77;
+        objekttexturgroesse = 7;
+        objekttexturdrehung = 7;
+        schraffurflag = 7;
+        schraffurfarbe = 7;
+        objektschraffurdrehung = 7;
         zeichnungzeichnen(c, 1, objektanzahl, vx, vy, W, H, -m_rand, -m_rand, W + m_rand, H + m_rand, zoom, 1);
         ziel = vorher;
         Bild b{c.bild().copy(), {}, objektfolie, objektlinienanfang, objektzweifarbig, objektgegraut,
-               objektlinienstil, objektzweitfarbe, c.position()};
+               objektlinienstil, objektzweitfarbe, c.position(), {}, {}};
         b.marken.assign(zeichenmarken.begin(), zeichenmarken.begin() + objektanzahl + 1);
+        // Every drawing here ends in polygons of three points or in arcs after them.
+        b.punkte.assign(punktex + 1, punktex + 4);
+        b.punkte.insert(b.punkte.end(), punktey + 1, punktey + 4);
+        b.textur = {int(objekttextur), int(objekttexturgroesse), int(objekttexturdrehung), int(schraffurflag),
+                    int(schraffurfarbe), int(objektschraffurdrehung * 1000)};
         std::fill(zeichenmarken.begin(), zeichenmarken.end(), 0);
         return b;
     }
@@ -92,11 +110,13 @@ protected:
         EXPECT_EQ(schnell.gegraut, allgemein.gegraut);
         EXPECT_EQ(schnell.zweitfarbe, allgemein.zweitfarbe);
         EXPECT_EQ(schnell.stiftort, allgemein.stiftort);
+        EXPECT_EQ(schnell.punkte, allgemein.punkte);
+        EXPECT_EQ(schnell.textur, allgemein.textur);
         int belegt = 0;
         for (int y = 0; y < allgemein.bild.height(); ++y)
             for (int x = 0; x < allgemein.bild.width(); ++x)
                 belegt += allgemein.bild.pixel(x, y) != allgemein.bild.pixel(0, 0);
-        EXPECT_GT(belegt, 200) << "the view shows lines";
+        EXPECT_GT(belegt, m_mindestens) << "the view shows lines";
     }
 
     // Short lines of every kind over 1000 x 1000 units, on four layers of three sub-layers,
@@ -245,6 +265,8 @@ protected:
             q.farbe = (w % 4) * 0x506070;
             q.randfarbe = w * 0x30201;
             q.mitrand = w % 2;
+            q.texturnummer = static_cast<std::int16_t>(w % 4);
+            q.texturdrehung = static_cast<std::int16_t>(w);
             if (w == 90)
                 q.linienende = 1;
             if (w == 91)
@@ -269,6 +291,7 @@ protected:
                 Tpolygondaten &q = polygon(polygonneu(otPolygon, {{500, 500}, {505, 503}, {502, 508}}));
                 q.randfarbe = 20 + k;
                 q.zweifarbig = 1;
+                q.texturnummer = static_cast<std::int16_t>(5 + k);
             }
         };
         if (saat % 2) {
@@ -552,6 +575,8 @@ TEST_F(Bildschirmlinien, ArcsAndPolygonsSameAsTheGeneralPathInEveryView)
         double zoom;
         int vx, vy;
     };
+    // Textures shown, so the texture a polygon leaves in the globals tells which one it was.
+    texturensichtbar = 1;
     for (const bool breiten : {false, true}) {
         stiftbreitenanzeigen = breiten ? 1 : 0;
         for (const Sicht s : {Sicht{6.25, -100, 0}, Sicht{1.5, 300, 400}, Sicht{0.3, 520, 500}}) {
@@ -594,6 +619,7 @@ TEST_F(Bildschirmlinien, ArcsAndPolygonsSameUnderTheDisplayStates)
         {"lines hidden", [] { liniensichtbar = 0; }},
         {"areas hidden", [] { flaechensichtbar = 0; }},
         {"styles shown plain", [] { linienstilesichtbar = 0; }},
+        {"textures shown", [] { texturensichtbar = 1; }},
         {"centre marks", [] { kreismittelpunkte = 3; }},
         {"anchor edges shown", [] { renderkontext().fkankerlinien = [] { return true; }; }},
         {"hole tool with anchor edges", [] {
@@ -634,6 +660,8 @@ TEST_F(Bildschirmlinien, ArcsAndPolygonsSameUnderTheDisplayStates)
         formenbauen(14);
         stiftbreitenanzeigen = 0;
         z.setzen();
+        // With lines hidden only the areas show.
+        m_mindestens = liniensichtbar == 0 ? 100 : 200;
         gleich(1.5, 300, 400, zd::Pixelformat::Bit24, [](Leinwand &c) { c.fuellen(QRect(0, 0, 240, 160), 0x808080); });
     }
 }
