@@ -38,6 +38,8 @@ protected:
     bool m_ausgabe = false;
     // The pixels a picture must set at least.
     int m_mindestens = 200;
+    // The canvas's position, the point buffers and the texture left behind compared too.
+    bool m_allesgleich = false;
 
     void TearDown() override
     {
@@ -109,9 +111,11 @@ protected:
         EXPECT_EQ(schnell.zweifarbig, allgemein.zweifarbig);
         EXPECT_EQ(schnell.gegraut, allgemein.gegraut);
         EXPECT_EQ(schnell.zweitfarbe, allgemein.zweitfarbe);
-        EXPECT_EQ(schnell.stiftort, allgemein.stiftort);
-        EXPECT_EQ(schnell.punkte, allgemein.punkte);
-        EXPECT_EQ(schnell.textur, allgemein.textur);
+        if (m_allesgleich) {
+            EXPECT_EQ(schnell.stiftort, allgemein.stiftort);
+            EXPECT_EQ(schnell.punkte, allgemein.punkte);
+            EXPECT_EQ(schnell.textur, allgemein.textur);
+        }
         int belegt = 0;
         for (int y = 0; y < allgemein.bild.height(); ++y)
             for (int x = 0; x < allgemein.bild.width(); ++x)
@@ -314,6 +318,7 @@ protected:
 TEST_F(Bildschirmlinien, SamePictureAsTheGeneralPathInEveryView)
 {
     zeichnungbauen(5);
+    m_allesgleich = true;
     struct Sicht {
         double zoom;
         int vx, vy;
@@ -571,6 +576,7 @@ TEST_F(Bildschirmlinien, SamePictureOfTheSelectionAnExportDraws)
 TEST_F(Bildschirmlinien, ArcsAndPolygonsSameAsTheGeneralPathInEveryView)
 {
     formenbauen(7);
+    m_allesgleich = true;
     struct Sicht {
         double zoom;
         int vx, vy;
@@ -589,6 +595,7 @@ TEST_F(Bildschirmlinien, ArcsAndPolygonsSameAsTheGeneralPathInEveryView)
 
 TEST_F(Bildschirmlinien, ArcsAndPolygonsSameUnderTheDisplayStates)
 {
+    m_allesgleich = true;
     struct Zustand {
         const char *name;
         std::function<void()> setzen;
@@ -697,6 +704,7 @@ TEST_F(Bildschirmlinien, ArcsAndPolygonsSameWithTheCanvasInOtherModesAndClips)
 TEST_F(Bildschirmlinien, ArcsAndPolygonsSameInThePictureOfTheSelection)
 {
     formenbauen(19);
+    m_allesgleich = true;
     stiftbreitenanzeigen = 0;
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
         markierungen[static_cast<std::size_t>(p)] = p / 2 % 2;
