@@ -171,8 +171,9 @@ bool istmarkerpunkt(std::int32_t p);
 bool gruppenstrukturpruefen();
 
 // ---- Slot search and insertion (the creators' common start) ----
-// First empty slot of the pool from the start slot on, growing the pool as the search passes
-// its capacity. Returns 0 when growing failed (the emergency save has run).
+// First empty slot of the pool from the start slot on; when none is left up to its capacity,
+// the first empty one below the start, and only when there is none the pool grows. Returns 0
+// when growing failed (the emergency save has run).
 std::int32_t linienslotsuchen();  // start rule of the line creators
 std::int32_t bogenslotsuchen();   // start rule of the arc creators
 std::int32_t polygonslotsuchen();
@@ -223,6 +224,17 @@ std::int32_t freienslotsuchen(P &pool, std::int32_t start)
     std::int32_t s = pool.suchbeginn(von);
     for (;;) {
         if (s > pool.kapazitaet()) {
+            // An empty slot below the start rather than a grown pool: lines pasted behind a
+            // drawing whose front part an undo step dropped would otherwise leave that part's
+            // slots empty while the pool grows by as many.
+            if (const std::int32_t u = pool.suchbeginn(1); u < von) {
+                std::int32_t k = u;
+                while (k < von && pool.belegt(k))
+                    ++k;
+                pool.erstenfreienweiter(u, k);
+                if (k < von)
+                    return k;
+            }
             try {
                 pool.erweitern();
             } catch (const std::bad_alloc &) {

@@ -73,6 +73,33 @@ TEST_F(Objektliste, FullPoolGrowsAndTheNewRecordTakesTheFirstNewSlot)
     EXPECT_EQ(poolindizes[objektanzahl], 32768);
 }
 
+// Lines created behind a drawing whose front part is gone (an undo step dropped it, as before a
+// paste) fill the front's empty slots before the pool grows; from the start slot on the rule
+// stays: an empty slot above it is taken first.
+TEST_F(Objektliste, AFullPoolAboveTheStartSlotFillsTheEmptySlotsBelowItBeforeGrowing)
+{
+    for (int i = 0; i < 32767; ++i)
+        liniereservieren();
+    laufentfernen(1, 1000);
+    laufentfernen(objektanzahl, 1); // slot 32767
+    ASSERT_EQ(poolindizes[objektanzahl - 1], 32765);
+    linie(1);
+    EXPECT_EQ(poolindizes[objektanzahl], 32767);
+    linie(2);
+    linie(3);
+    EXPECT_EQ(poolindizes[objektanzahl - 1], 1);
+    EXPECT_EQ(poolindizes[objektanzahl], 2);
+    for (int i = 3; i <= 1000; ++i)
+        linie(4);
+    EXPECT_EQ(poolindizes[objektanzahl], 1000);
+    EXPECT_EQ(linienpool.kapazitaet(), 32767);
+    linie(5); // none is left below: the pool grows and the line takes its first new slot
+    EXPECT_EQ(poolindizes[objektanzahl], 32768);
+    EXPECT_EQ(linienpool.kapazitaet(), 2 * 32767);
+    EXPECT_EQ(kennung(objektanzahl - 1000), 2);
+    EXPECT_EQ(kennung(objektanzahl - 1001), 1);
+}
+
 TEST_F(Objektliste, InsertionIntoTheKeptTailShiftsItUp)
 {
     for (std::uint8_t k = 1; k <= 4; ++k)
