@@ -608,7 +608,14 @@ void TFenster::FormCreate()
     schritt(8, "Startfehler ", [this] {
         temporaeredateien();
         const QRect frei = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 1600, 1000);
-        setGeometry(0, 0, frei.width(), frei.height() - 5);
+        // Made at the bounds its first show restores, the window is not resized again then.
+        QRect grenzen(0, 0, frei.width(), frei.height() - 5);
+        try {
+            grenzen = gespeichertegrenzen();
+        } catch (...) {
+            // a value that is no number: the first show says so as always
+        }
+        setGeometry(grenzen);
         qApp->disconnect(this);
         connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
             if (s == Qt::ApplicationActive)
@@ -680,7 +687,7 @@ void TFenster::FormShow()
     }
 }
 
-void TFenster::fenstergrenzenladen()
+QRect TFenster::gespeichertegrenzen() const
 {
     const QString key = QStringLiteral("Zendrix");
     const QString s = QStringLiteral("Fenster");
@@ -694,8 +701,14 @@ void TFenster::fenstergrenzenladen()
     g.width = registryzahl(meldung::registrylesen(key, s, QStringLiteral("Width"), QString::number(ganz.width())));
     g.height = registryzahl(meldung::registrylesen(key, s, QStringLiteral("Height"), QString::number(ganz.height() - taskleiste)));
     g = startlogik::fenstergrenzenbegrenzen(g, ganz.width(), ganz.height(), taskleiste);
-    const bool maximal = meldung::registrybool(key, s, QStringLiteral("Maximal"), false);
-    setGeometry(g.left, g.top, g.width, g.height);
+    return QRect(g.left, g.top, g.width, g.height);
+}
+
+void TFenster::fenstergrenzenladen()
+{
+    const QRect g = gespeichertegrenzen();
+    const bool maximal = meldung::registrybool(QStringLiteral("Zendrix"), QStringLiteral("Fenster"), QStringLiteral("Maximal"), false);
+    setGeometry(g);
     if (maximal)
         setWindowState(windowState() | Qt::WindowMaximized);
     else

@@ -214,6 +214,8 @@ private:
     void standarddateien();
     void temporaeredateien();
     void updatenotiz();
+    // The bounds the last run stored, kept on the screen; raises on a value that is no number.
+    QRect gespeichertegrenzen() const;
     void fenstergrenzenladen();
     void managersichtbarkeitladen();
     void kommandozeile();

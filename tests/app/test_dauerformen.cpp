@@ -17,6 +17,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -27,6 +29,7 @@
 #include <typeinfo>
 
 #include <functional>
+#include <utility>
 #include <memory>
 
 namespace {
@@ -251,6 +254,35 @@ TEST_F(Dauerformenstart, TheStartLoadsNoneOfTheLibrariesOnlySomeCommandsNeed)
     const QByteArray nachher = geladen();
     for (const char *b : bibliotheken)
         EXPECT_EQ(nachher.contains(b), vorher.contains(b)) << b;
+}
+
+// The window is made at the bounds its first show restores, so that show resizes it once only;
+// where a stored value is no number it is made where it always was.
+TEST_F(Dauerformenstart, TheWindowIsMadeAtTheBoundsItsFirstShowRestores)
+{
+    const QRect gespeichert(30, 40, 700, 500);
+    for (const auto &[name, wert] : {std::pair{"Left", 30}, {"Top", 40}, {"Width", 700}, {"Height", 500}})
+        meldung::registryschreiben(QStringLiteral("Zendrix"), QStringLiteral("Fenster"), QString::fromLatin1(name), QString::number(wert));
+    fenstermachen();
+    EXPECT_EQ(f->geometry(), gespeichert);
+    struct Groessen : QObject {
+        int n = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            n += e->type() == QEvent::Resize;
+            return false;
+        }
+    } groessen;
+    f->installEventFilter(&groessen);
+    fensteroeffnen(QSize());
+    EXPECT_EQ(groessen.n, 1);
+    EXPECT_EQ(f->geometry(), gespeichert);
+    f.reset();
+
+    meldung::registryschreiben(QStringLiteral("Zendrix"), QStringLiteral("Fenster"), QStringLiteral("Width"), QStringLiteral("abc"));
+    fenstermachen();
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(f->geometry(), QRect(0, 0, frei.width(), frei.height() - 5));
 }
 
 // A lookup before the first picture makes every form at once, in the order of the list.
