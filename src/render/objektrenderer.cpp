@@ -173,12 +173,12 @@ struct Kante {
     }
 };
 
-void ankerkanten(int n, std::vector<std::uint8_t> &anker)
+void ankerkanten(const double *punktex, const double *punktey, int n, std::vector<std::uint8_t> &anker)
 {
     anker.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
     if (n < 3)
         return;
-    const auto umgekehrt = [](int j, int k) {
+    const auto umgekehrt = [punktex, punktey](int j, int k) {
         return punktex[k] == punktex[j + 1] && punktey[k] == punktey[j + 1] && punktex[k + 1] == punktex[j]
                && punktey[k + 1] == punktey[j];
     };
@@ -424,7 +424,7 @@ void polygone(const Lauf &l, std::int32_t i)
         if (k.fkankerlinien() || lochwerkzeug)
             anker.assign(static_cast<std::size_t>(n) + 1, 0);
         else
-            ankerkanten(n, anker);
+            ankerkanten(punktex, punktey, n, anker);
         if (!umrisszug(c, a.stift, a.stil, a.farbe, n, anker))
             for (int j = 1; j < n; ++j) {
                 if (anker[static_cast<std::size_t>(j)])
@@ -452,7 +452,7 @@ void polygone(const Lauf &l, std::int32_t i)
         if (lochwerkzeug)
             anker.assign(static_cast<std::size_t>(n) + 1, 0);
         else
-            ankerkanten(n, anker);
+            ankerkanten(punktex, punktey, n, anker);
         const std::int16_t randstil = static_cast<std::int16_t>(-a.stil);
         if (!umrisszug(c, a.stift, randstil, f.randfarbe, n, anker))
             for (int j = 1; j < n; ++j) {
@@ -734,12 +734,16 @@ public:
     // The index's copy in use for this render, if any.
     const Raumlinien *kopie() const { return m_kopie.klassen ? &m_kopie : nullptr; }
 
-    // Something else drew, may have touched the canvas or changed the globals.
+    // Something else draws next, may touch the canvas or read and change the globals.
     void andere()
     {
+        nachtragen();
         m_direkt.reset();
         m_farbegueltig = false;
     }
+
+    // The render's walk is over.
+    void abschliessen() { nachtragen(); }
 
 private:
     // The kinds the display filter's verdicts are kept for, each on its own table of layer
@@ -830,8 +834,10 @@ private:
         if (!d)
             return false;
         const std::uint8_t stift = betrag(d->stift);
+        const int n = d->punktanzahl;
         if (d->linienstil != 1 || d->linienanfang != 0 || d->linienende != 0 || (stift >= 101 && stift <= 199)
-            || m_breiten[stift] != 1 || makrozeichnen == 1 || ausgelassen(i))
+            || m_breiten[stift] != 1 || makrozeichnen == 1 || ausgelassen(i) || !anzahlok(n)
+            || d->x.size() <= std::size_t(n) || d->y.size() <= std::size_t(n))
             return false;
         zd::Direktlinien *dl = direkt();
         if (!dl)
@@ -851,35 +857,55 @@ private:
         const std::uint8_t ebene = ebenevon(d->planteil), folie = ebenevon(d->folie);
         if (!zulassen(i, kPolygon, ebene, folie, 1, gezeichnet))
             return true;
-        // In the point buffers, as the general path leaves them.
-        const int n = polygonholen(i);
-        if (!anzahlok(n))
-            return true;
+        // What the general path leaves in the point buffers and the fill's globals is written
+        // once a run of these ends.
+        m_offenespolygon = i;
         const Lauf &l = m_l;
-        punkteumrechnen(l, n);
-        if (!polygonsichtbar(l.links, l.oben, l.rechts, l.unten, punktex, punktey, n))
+        m_x.resize(static_cast<std::size_t>(n) + 1);
+        m_y.resize(static_cast<std::size_t>(n) + 1);
+        double *const x = m_x.data(), *const y = m_y.data();
+        for (int k = 1; k <= n; ++k) {
+            x[k] = l.px(d->x[static_cast<std::size_t>(k)]);
+            y[k] = l.py(d->y[static_cast<std::size_t>(k)]);
+        }
+        if (!polygonsichtbar(l.links, l.oben, l.rechts, l.unten, x, y, n))
             return true;
-        getschraffurdrehung(i, objektschraffurdrehung);
-        texturregel(i);
+        m_sichtbarespolygon = i;
         const Farbschluessel schluessel{ebene, folie, stift, d->zweifarbig, d->farbe, d->randfarbe, kPolygon};
         const zd::Farbe f = zd::zeichnen::farbe(farbevon(i, schluessel, 0, !m_auswahl && gewaehlt(i)));
         if (ankerzeigen())
             m_anker.assign(static_cast<std::size_t>(n) + 1, 0);
         else
-            ankerkanten(n, m_anker);
+            ankerkanten(x, y, n, m_anker);
         Leinwand &c = *l.c;
         c.setStiftFarbe(f);
         c.setStiftBreite(1);
         for (int j = 1; j < n; ++j) {
             if (m_anker[static_cast<std::size_t>(j)])
                 continue;
-            const QPoint von(roundToInt(punktex[j]), roundToInt(punktey[j]));
-            const QPoint bis(roundToInt(punktex[j + 1]), roundToInt(punktey[j + 1]));
+            const QPoint von(roundToInt(x[j]), roundToInt(y[j])), bis(roundToInt(x[j + 1]), roundToInt(y[j + 1]));
             if (von != bis)
                 dl->linie(von, bis, f);
         }
         objektzweifarbig = 0;
         return true;
+    }
+
+    // The globals the general path leaves after the last lean polygon: its points in the point
+    // buffers and, from the last one shown, its hatch turn and texture.
+    void nachtragen()
+    {
+        if (m_offenespolygon != 0) {
+            const int n = polygonholen(m_offenespolygon);
+            if (anzahlok(n))
+                punkteumrechnen(m_l, n);
+            m_offenespolygon = 0;
+        }
+        if (m_sichtbarespolygon != 0) {
+            getschraffurdrehung(m_sichtbarespolygon, objektschraffurdrehung);
+            texturregel(m_sichtbarespolygon);
+            m_sichtbarespolygon = 0;
+        }
     }
 
     // Whether the view draws a polygon's anchor edges as any other, asked once a render.
@@ -1354,6 +1380,8 @@ private:
     std::vector<std::uint8_t> m_anker;
     int m_ankerzeigen = -1;
     Bogensehnen m_sehnen;
+    std::int32_t m_offenespolygon = 0, m_sichtbarespolygon = 0;
+    std::vector<double> m_x, m_y;
 };
 
 // The candidates of a zoomed-in view lie far apart in the list, so each one would wait for its
@@ -1630,6 +1658,7 @@ void zeichnungzeichnenfein(Leinwand &c, std::int32_t erster, std::int32_t letzte
             blitten();
     }
 
+    schnell.abschliessen();
     transparenzbitmap = nullptr;
     transparenzbitmapgroesse = QSize();
     if (&c == k.zeichenpuffer) {

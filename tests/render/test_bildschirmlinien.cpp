@@ -591,6 +591,11 @@ TEST_F(Bildschirmlinien, ArcsAndPolygonsSameAsTheGeneralPathInEveryView)
             gleich(s.zoom, s.vx, s.vy, zd::Pixelformat::Bit32);
         }
     }
+    // Zoomed in without the index: every object is visited, most lie outside the view, the
+    // drawing's last ones too.
+    raumindexaus = true;
+    gleich(0.3, 520, 500);
+    raumindexaus = false;
 }
 
 TEST_F(Bildschirmlinien, ArcsAndPolygonsSameUnderTheDisplayStates)
