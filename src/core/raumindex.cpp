@@ -1638,12 +1638,13 @@ bool trifft(const tliniendaten &d, double xmin, double ymin, double xmax, double
 
 // Appends (position, slot) of the slots menge(i) that meet the box (all of them with alle),
 // unchecked; false on a position outside the list, with the slot noted. A line is read only
-// when its rounded extent straddles an edge of the box.
+// when its rounded extent straddles an edge of the box, and never with kopien (its rounded
+// extent meeting the box is enough).
 // Only the entries i of von..bis-1 for which nimm(i) holds count; the slot is noted in
 // verdacht. Reads the index only, so parts of one set may be gathered side by side.
 template <class Menge, class Nimm>
 bool slotssammeln(const Index &x, const Menge &menge, std::size_t von, std::size_t bis, bool alle,
-                  double xmin, double ymin, double xmax, double ymax, Grossfeld<std::uint64_t> &aus,
+                  double xmin, double ymin, double xmax, double ymax, bool kopien, Grossfeld<std::uint64_t> &aus,
                   std::int32_t &verdacht, const Nimm &nimm)
 {
     // The slots lie scattered: loading one's extent and position some steps ahead lets the
@@ -1678,14 +1679,14 @@ bool slotssammeln(const Index &x, const Menge &menge, std::size_t von, std::size
             verdacht = s;
             return false;
         }
-        if (innen || trifft(linienpool[s], xmin, ymin, xmax, ymax))
+        if (innen || kopien || trifft(linienpool[s], xmin, ymin, xmax, ymax))
             aus.push_back(static_cast<std::uint64_t>(p) << 32 | static_cast<std::uint32_t>(s));
     }
     return true;
 }
 
 bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, double xmin, double ymin,
-                  double xmax, double ymax, Grossfeld<std::uint64_t> &aus)
+                  double xmax, double ymax, Grossfeld<std::uint64_t> &aus, bool kopien = false)
 {
     // A small set (a pick's) in two steps: the copies first, then the records of the lines
     // the copies cannot decide, loaded together.
@@ -1702,7 +1703,7 @@ bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, d
             const float kymin = std::min(k.y1, k.y2), kymax = std::max(k.y1, k.y2);
             if (kxmax < xmin || kxmin > xmax || kymax < ymin || kymin > ymax)
                 continue;
-            innen[n] = kxmin >= xmin && kxmax <= xmax && kymin >= ymin && kymax <= ymax;
+            innen[n] = kopien || (kxmin >= xmin && kxmax <= xmax && kymin >= ymin && kymax <= ymax);
             __builtin_prefetch(&x.position[static_cast<std::size_t>(s)]);
             if (!innen[n])
                 __builtin_prefetch(&linienpool[s]);
@@ -1721,8 +1722,8 @@ bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, d
         return true;
     }
     return slotssammeln(
-        x, [&menge](std::size_t i) { return menge[i]; }, 0, menge.size(), alle, xmin, ymin, xmax, ymax, aus,
-        x.verdacht, [](std::size_t) { return true; });
+        x, [&menge](std::size_t i) { return menge[i]; }, 0, menge.size(), alle, xmin, ymin, xmax, ymax, kopien,
+        aus, x.verdacht, [](std::size_t) { return true; });
 }
 
 // The lines waiting for their cells that meet the box, read one by one in their parts side by
@@ -1735,7 +1736,7 @@ bool wartendesammeln(Index &x, double xmin, double ymin, double xmax, double yma
     std::vector<std::uint8_t> gut(w.teile.size(), 1);
     nebeneinander(w.teile.size(), w.faeden, [&](std::size_t t) {
         gut[t] = slotssammeln(x, [&w](std::size_t i) { return w.slot(i); }, w.teile[t][0], w.teile[t][1], false,
-                              xmin, ymin, xmax, ymax,
+                              xmin, ymin, xmax, ymax, false,
                               funde[t], verdacht[t],
                               [&w](std::size_t i) { return w.rang[i] != kOhnerang; });
     });
@@ -1856,7 +1857,7 @@ const Teilung &teilen(Index &x, std::int32_t z)
 }
 
 bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
-                   Grossfeld<std::uint64_t> &aus)
+                   Grossfeld<std::uint64_t> &aus, bool kopien)
 {
     Wartend &w = x.wartend;
     if (w.durchsucht && wartendetrifft(x, xmin, ymin, xmax, ymax))
@@ -2032,7 +2033,7 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
             teilvorladen(i + kTeilvoraus);
         dazu(wahl[i]);
     }
-    return slotssammeln(x, menge, false, xmin, ymin, xmax, ymax, aus);
+    return slotssammeln(x, menge, false, xmin, ymin, xmax, ymax, aus, kopien);
 }
 
 // Sorts (position, slot) by position.
@@ -2395,7 +2396,7 @@ bool raumindexbereit() { return !raumindexaus && zusatzinformationen == 0; }
 bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
                        bool mitrest, bool mitmarken, std::vector<std::int32_t> &positionen,
                        std::vector<std::int32_t> *slotliste, bool restnachausdehnung, double textzoom,
-                       int einheitszeichen, Raumindexinnen *innen)
+                       int einheitszeichen, Raumindexinnen *innen, bool nachkopien)
 {
     positionen.clear();
     if (innen)
@@ -2408,7 +2409,7 @@ bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::
     bis = std::min(bis, listenende);
     nachfuehren(x);
     std::vector<std::int32_t> &linien = x.scratch, &linienslots = x.scratchslots;
-    for (int versuch = 0; !liniensammeln(x, xmin, ymin, xmax, ymax, x.paare) ||
+    for (int versuch = 0; !liniensammeln(x, xmin, ymin, xmax, ymax, x.paare, nachkopien) ||
                           !pruefen(x, x.paare, bis, linien, linienslots);
          ++versuch) {
         if (versuch == 8)
@@ -2485,10 +2486,11 @@ std::int32_t raumindexverschobenab()
     return ab;
 }
 
-const std::vector<std::int32_t> &raumindexgruppenmarken()
+const std::vector<std::int32_t> &raumindexgruppenmarken(bool aufstand)
 {
     Index &x = ix();
-    nachfuehren(x);
+    if (aufstand)
+        nachfuehren(x);
     return x.marken;
 }
 
@@ -2522,13 +2524,14 @@ std::int32_t raumindexausstehend()
     return std::max<std::int32_t>(listenende - std::max<std::int32_t>(x.ab, 1) + 1, 0);
 }
 
-bool raumindexlinien(Raumlinien &aus)
+bool raumindexlinien(Raumlinien &aus, bool aufstand)
 {
     aus = Raumlinien{};
     if (!raumindexbereit())
         return false;
     Index &x = ix();
-    nachfuehren(x);
+    if (aufstand)
+        nachfuehren(x);
     aus.strecken = x.strecken.data();
     aus.klassen = x.klasse.data();
     aus.slotanzahl = static_cast<std::int32_t>(x.klasse.size());

@@ -56,7 +56,9 @@ bool raumindexbereit();
 // also the dimensions whose text may reach the box at that zoom with a unit name of
 // einheitszeichen characters. With innen (and mitrest), also in innen->positionen, ascending,
 // those other objects of the answer whose kept extent, their text's reach included, lies
-// strictly within innen's box: every point of them the passes read lies there too.
+// strictly within innen's box: every point of them the passes read lies there too. With
+// nachkopien the lines are taken by the extent of their float copies (raumindexlinien), which
+// holds theirs: some more, for a caller that tests each itself.
 struct Raumindexinnen {
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     std::vector<std::int32_t> positionen;
@@ -64,14 +66,16 @@ struct Raumindexinnen {
 bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
                        bool mitrest, bool mitmarken, std::vector<std::int32_t> &positionen,
                        std::vector<std::int32_t> *slotliste = nullptr, bool restnachausdehnung = true,
-                       double textzoom = 0, int einheitszeichen = 0, Raumindexinnen *innen = nullptr);
+                       double textzoom = 0, int einheitszeichen = 0, Raumindexinnen *innen = nullptr,
+                       bool nachkopien = false);
 
 // The lowest position whose entry may have moved or changed since the last call (a value past
 // every position when none); for caches over the per-position marks.
 std::int32_t raumindexverschobenab();
 
-// Positions 1..bis of the group markers (begin and end) in ascending order.
-const std::vector<std::int32_t> &raumindexgruppenmarken();
+// Positions 1..bis of the group markers (begin and end) in ascending order. Without aufstand as
+// the last query left them, for its caller before anything changed.
+const std::vector<std::int32_t> &raumindexgruppenmarken(bool aufstand = true);
 
 // The extent of every indexed line, of all of them at once (for a query covering it wholly).
 bool raumindexgesamtausdehnung(double &xmin, double &ymin, double &xmax, double &ymax);
@@ -102,9 +106,10 @@ struct Raumlinien {
     const tliniendaten *klassendaten = nullptr;
     std::uint32_t klassenanzahl = 0;
 };
-// Brings the index up to date and hands out its copies; they hold until the drawing changes.
+// Brings the index up to date (without aufstand: as the last query left it, for its caller
+// before anything changed) and hands out its copies; they hold until the drawing changes.
 // False when the index is not ready.
-bool raumindexlinien(Raumlinien &aus);
+bool raumindexlinien(Raumlinien &aus, bool aufstand = true);
 
 // Fills the cells of lines a large batch left waiting for them (the next query meeting them
 // would); for idle time after the first picture. True while some wait (for tests).

@@ -481,20 +481,86 @@ void aufraeumen()
     pfeilklickaktiv = 0;
 }
 
-// The positions the hit test must visit, from the spatial index: the lines the pre-filter
-// would let pass (and some more) and every other object; the group markers, from which the
-// depth is counted, the walk takes from the index's own list of them. False when the index
-// cannot answer.
+// True when the segment test of the surface pixel (x, y) cannot pass the line whose float copy
+// the index keeps is k, so the line cannot rank or be listed. The copy's ends lie within a float
+// step of the record's (equal copies mean equal ends), and a passing foot lies within the radius
+// of the pixel and within a pixel of the line's extent, so within the radius and a pixel's
+// diagonal of the segment; the foot by slope and intercept is off by more the steeper or flatter
+// the line, which is allowed for, or the line is left to the test.
+bool kopieweitab(const Raumstrecke& k, std::int32_t x, std::int32_t y, double radius)
+{
+    const double z = zoomfaktor, proeinheit = 1 / z;
+    const double ax = (k.x1 - bildversatzx) * proeinheit, ay = (k.y1 - bildversatzy) * proeinheit;
+    const double bx = (k.x2 - bildversatzx) * proeinheit, by = (k.y2 - bildversatzy) * proeinheit;
+    const double groesse = 1 + std::fabs(double(x)) + std::fabs(double(y)) + std::fabs(ax) + std::fabs(ay) +
+                           std::fabs(bx) + std::fabs(by);
+    if (!(groesse < 1e100))
+        return false;
+    const auto schritt = [proeinheit](float f) { return (std::fabs(double(f)) * 0x1p-23 + 0x1p-149) * proeinheit; };
+    const double ex = std::max(schritt(k.x1), schritt(k.x2)), ey = std::max(schritt(k.y1), schritt(k.y2));
+    double fehler = 0;
+    if (k.x1 != k.x2 && k.y1 != k.y2) {
+        const double sx = std::fabs(bx - ax), sy = std::fabs(by - ay);
+        const double steil = 1 + (sy + 2 * ey) / std::max(sx - 2 * ex, 1e-7) + (sx + 2 * ex) / std::max(sy - 2 * ey, 1e-7);
+        fehler = 1e-12 * steil * steil * groesse;
+        if (!(fehler < 1))
+            return false;
+    }
+    const double a = radius + fehler, b = std::sqrt(2.0) * (1 + fehler);
+    const double grenze = std::sqrt(a * a + b * b) + fehler + ex + ey + 1e-6 + 1e-9 * groesse;
+    const double vx = bx - ax, vy = by - ay, wx = x - ax, wy = y - ay;
+    const double l2 = vx * vx + vy * vy;
+    const double t = l2 > 0 ? std::clamp((wx * vx + wy * vy) / l2, 0.0, 1.0) : 0.0;
+    const double nx = wx - t * vx, ny = wy - t * vy;
+    return nx * nx + ny * ny > grenze * grenze;
+}
+
+// Leaves out the lines whose copies show they cannot pass the segment test, as the walk would
+// after reading their records.
+void fernelinienaussondern(std::int32_t x, std::int32_t y, std::vector<std::int32_t>& liste,
+                           const std::vector<std::int32_t>& linienslots)
+{
+    if (linienslots.size() != liste.size() ||
+        std::none_of(linienslots.begin(), linienslots.end(), [](std::int32_t s) { return s > 0; }))
+        return;
+    Raumlinien kopien;
+    if (!raumindexlinien(kopien, false))
+        return;
+    // The classes lie scattered by slot, the copies were just read.
+    for (const std::int32_t s : linienslots)
+        if (s > 0 && s < kopien.slotanzahl)
+            __builtin_prefetch(&kopien.klassen[s]);
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const std::int32_t p = liste[i], s = linienslots[i];
+        // The point-edited line and guide lines are stretched first; class 0 keeps no copy.
+        if (s > 0 && s < kopien.slotanzahl && p != objektposition) {
+            const std::uint16_t kl = kopien.klassen[s];
+            if (kl != 0 && kl < kopien.klassenanzahl && kopien.klassendaten[kl].linienstil < 50 &&
+                kopieweitab(kopien.strecken[s], x, y, fangradiusbasis))
+                continue;
+        }
+        liste[n++] = p;
+    }
+    liste.resize(n);
+}
+
+// The positions the hit test must visit, from the spatial index: the lines that may pass the
+// segment test and every other object; the group markers, from which the depth is counted, the
+// walk takes from the index's own list of them. False when the index cannot answer.
 bool suchkandidaten(std::int32_t x, std::int32_t y, std::vector<std::int32_t>& liste)
 {
     // A little wider than linieweitab's margin, so rounding never lets the box miss a line
     // that test would pass.
     const double rand = ((fangradiusbasis + 1) * zoomfaktor * (1 + 1e-9) + 1e-9) * (1 + 1e-6) + 1e-6;
     const double sx = x * zoomfaktor + bildversatzx, sy = y * zoomfaktor + bildversatzy;
+    static std::vector<std::int32_t> linienslots;
     if (!std::isfinite(rand) || !std::isfinite(sx) || !std::isfinite(sy) ||
         !raumindexabfragen(sx - rand, sy - rand, sx + rand, sy + rand, objektanzahl, true, false,
-                           liste, nullptr, true, zoomfaktor, static_cast<int>(einheitenname.size())))
+                           liste, &linienslots, true, zoomfaktor, static_cast<int>(einheitenname.size()), nullptr,
+                           true))
         return false;
+    fernelinienaussondern(x, y, liste, linienslots);
     // The line being point-edited is stretched before it is measured; a marker is walked anyway.
     if (objektposition >= 1 && objektposition <= objektanzahl &&
         getobjekttyp(objektposition) != otGruppenanfang && getobjekttyp(objektposition) != otGruppenende) {
@@ -569,7 +635,7 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
     };
     // The group markers merged into the index's answer as the walk meets them: handing them
     // through the answer cost more than the rest of a pick.
-    const std::vector<std::int32_t>* marken = indiziert ? &raumindexgruppenmarken() : nullptr;
+    const std::vector<std::int32_t>* marken = indiziert ? &raumindexgruppenmarken(false) : nullptr;
     std::size_t naechstemarke =
         marken ? static_cast<std::size_t>(std::upper_bound(marken->begin(), marken->end(), objektanzahl) -
                                           marken->begin())

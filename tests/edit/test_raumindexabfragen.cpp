@@ -23,7 +23,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -776,4 +778,74 @@ TEST_F(Indexabfragen, ASplineTurnedToTheOtherFormKeepsTheExtentOfItsNewCurve)
             return treffer;
         });
     }
+}
+
+// The pick leaves out lines by the float copies the index keeps before reading their records:
+// lines passing at the edge of the radius and just past a segment's end, far from the origin
+// where the copies round, steep, flat and axis-parallel ones, ties at one distance, a hit list
+// of twenty and more, a group and a symbol, a locked and a hidden sub-layer and fixed lines, at zooms
+// where each of these lands on the edge.
+TEST_F(Indexabfragen, PicksAtTheEdgeOfTheRadiusMatchTheFullWalk)
+{
+    folienschutz[1][2] = 1;
+    folienanzeige[1] = 2;
+    foliensichtbar[1][2] = 1;
+    foliensichtbar[1][3] = 0;
+    const double r = fangradiusbasis;
+    const std::array zooms{0.013, 1.0, 6.25, 77.7};
+    std::vector<std::pair<double, double>> mitten;
+    for (std::size_t k = 0; k < zooms.size(); ++k) {
+        const double z = zooms[k];
+        const double cx = 1234567.1 + 1e4 * static_cast<double>(k), cy = -765432.3;
+        mitten.emplace_back(cx, cy);
+        const auto strecke = [&](double abstand, double winkel, double ueber, double laenge) {
+            // Perpendicular distance and overshoot past the end in pixels.
+            const double ux = std::cos(winkel), uy = std::sin(winkel);
+            const double fx = cx + abstand * z * -uy, fy = cy + abstand * z * ux;
+            const double ax = fx + ueber * z * ux, ay = fy + ueber * z * uy;
+            return linieneu(ax, ay, ax + laenge * z * ux, ay + laenge * z * uy, 1, 1,
+                            static_cast<std::uint8_t>(1 + wahl(8) / 3));
+        };
+        for (int i = 0; i < 240; ++i) {
+            const bool gruppiert = i % 9 == 0;
+            if (gruppiert)
+                gruppenanfangneu(i % 18 == 0 ? QStringLiteral("SYM Fenster") : QStringLiteral("Gruppe"));
+            const std::int32_t p = strecke(r - 0.6 + (i % 40) * 2.6 / 40, i * 0.61, (i % 7) * 0.25, 1 + i % 4);
+            if (gruppiert)
+                gruppenendeneu();
+            if (i % 11 == 0)
+                sperrmarken[p] = 1;
+        }
+        // Diagonal ones passing just inside the radius with the foot a pixel's diagonal past
+        // their end.
+        for (int i = 0; i < 4; ++i)
+            strecke(r - 0.02, std::numbers::pi / 4 + i * std::numbers::pi / 2, 1.40, 2);
+        // Ties: the same distance in eight directions, axis-parallel among them.
+        for (int i = 0; i < 8; ++i)
+            strecke(2, i * std::numbers::pi / 4, -1.5, 3);
+        // Steep and flat ones, from about a pixel apart down to a hair.
+        for (const double e : {1.0, 1e-3, 1e-6, 1e-9, 1e-12}) {
+            linieneu(cx + (r + 0.7) * z, cy - 3 * z, cx + (r + 0.7 + e) * z, cy + 3 * z);
+            linieneu(cx - 3 * z, cy - (r + 1.2) * z, cx + 3 * z, cy - (r + 1.2 + e) * z);
+        }
+        // Points, and lines exactly on the radius.
+        linieneu(cx + r * z, cy, cx + r * z, cy);
+        linieneu(cx - r * z, cy - z, cx - r * z, cy + z);
+    }
+    for (std::size_t k = 0; k < zooms.size(); ++k) {
+        zoomfaktor = zooms[k];
+        bildversatzx = mitten[k].first - 400 * zoomfaktor;
+        bildversatzy = mitten[k].second - 300 * zoomfaktor;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                gruppenauswahlaus = static_cast<std::uint8_t>((dx + dy) & 1);
+                beidewege("zoom " + std::to_string(zoomfaktor) + " pick " + std::to_string(dx) + "," + std::to_string(dy), [&] {
+                    std::int32_t t = 0;
+                    objektsuchen(400 + dx, 300 + dy, t);
+                    return t;
+                });
+            }
+    }
+    gruppenauswahlaus = 0;
+    EXPECT_GT(getroffen, 100);
 }
