@@ -279,7 +279,7 @@ protected:
         }
         // Last, runs alike but for the second colour, which only the globals left behind tell
         // apart: polygons last for an odd seed, arcs last for an even one.
-        const auto boegen = [this] {
+        const auto boegen = [] {
             for (int k = 0; k < 4; ++k) {
                 tbogendaten &d = bogen(neu(otBogen));
                 d.mittex = 500;
@@ -290,7 +290,7 @@ protected:
                 d.randfarbe = 10 + k;
             }
         };
-        const auto polygone = [this] {
+        const auto polygone = [] {
             for (int k = 0; k < 4; ++k) {
                 Tpolygondaten &q = polygon(polygonneu(otPolygon, {{500, 500}, {505, 503}, {502, 508}}));
                 q.randfarbe = 20 + k;
