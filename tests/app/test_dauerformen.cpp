@@ -121,6 +121,29 @@ struct Dauerformenstart : zdtest::Fensterprobe {
         f.reset();
         geaendert = 0;
     }
+
+    // Asks its question at the first paint after the window's own opening read the three lines.
+    struct Malprobe : QObject {
+        std::function<bool()> frage;
+        bool gezeichnet = false;
+        int bild = -1;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && gezeichnet && bild < 0)
+                bild = frage();
+            return false;
+        }
+    };
+
+    void beobachten(Malprobe &probe)
+    {
+        f->zeichenflaeche()->installEventFilter(&probe);
+        fensterdienste().zeichnungladen = [&probe, oeffnen = fensterdienste().zeichnungladen](const QString &p) {
+            const bool ok = oeffnen(p);
+            probe.gezeichnet = ok && objektanzahl == 3;
+            return ok;
+        };
+    }
 };
 
 // The forms a lower layer reaches through a reference of its own, or the start fills.
@@ -146,24 +169,9 @@ TEST_F(Dauerformenstart, TheFormsTheFirstPictureDoesNotNeedAreMadeOnceItIsShown)
     EXPECT_EQ(gemachtedauerform(QStringLiteral("TProjektdaten")), nullptr);
 
     // Whether the forms were there at the first paint after the drawing was read and drawn.
-    struct Malprobe : QObject {
-        bool gezeichnet = false;
-        int bild = -1;
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            if (e->type() == QEvent::Paint && gezeichnet && bild < 0)
-                bild = gemachtedauerform(QStringLiteral("TEbenenmanager")) != nullptr;
-            return false;
-        }
-    } probe;
-    f->zeichenflaeche()->installEventFilter(&probe);
-    // The window's own opening, noting when it is done.
-    const auto oeffnen = fensterdienste().zeichnungladen;
-    fensterdienste().zeichnungladen = [&](const QString &p) {
-        const bool ok = oeffnen(p);
-        probe.gezeichnet = ok && objektanzahl == 3;
-        return ok;
-    };
+    Malprobe probe;
+    probe.frage = [] { return gemachtedauerform(QStringLiteral("TEbenenmanager")) != nullptr; };
+    beobachten(probe);
     f->show();
     ASSERT_TRUE(QTest::qWaitFor([&probe] { return probe.gezeichnet; }));
     ASSERT_TRUE(QTest::qWaitFor([] { return gemachtedauerform(QStringLiteral("TProjektdaten")) != nullptr; }));
@@ -192,27 +200,9 @@ TEST_F(Dauerformenstart, AFirstStartWritesWhatItStoresOnceTheFirstPictureIsUp)
               QStringLiteral("ZDRX"));
     EXPECT_FALSE(aufdisk(registry).contains("ZDRX"));
 
-    struct Malprobe : QObject {
-        QString registry;
-        std::function<QByteArray(const QString &)> lesen;
-        bool gezeichnet = false;
-        int bild = -1;
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            if (e->type() == QEvent::Paint && gezeichnet && bild < 0)
-                bild = lesen(registry).contains("ZDRX");
-            return false;
-        }
-    } probe;
-    probe.registry = registry;
-    probe.lesen = aufdisk;
-    f->zeichenflaeche()->installEventFilter(&probe);
-    const auto oeffnen = fensterdienste().zeichnungladen;
-    fensterdienste().zeichnungladen = [&](const QString &p) {
-        const bool ok = oeffnen(p);
-        probe.gezeichnet = ok && objektanzahl == 3;
-        return ok;
-    };
+    Malprobe probe;
+    probe.frage = [&] { return aufdisk(registry).contains("ZDRX"); };
+    beobachten(probe);
     f->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return aufdisk(registry).contains("ZDRX"); }));
     EXPECT_EQ(probe.bild, 0) << "written before the first picture, or no picture of the drawing";
