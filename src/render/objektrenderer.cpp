@@ -173,10 +173,27 @@ struct Kante {
     }
 };
 
+// An edge drawn there and back needs two of the points at one x other than the two ends of
+// an outline of four points or more (for edges j and k: points k and j + 1, or j and j + 2,
+// or else 2 and n - 1). Without them no edge is one, which a small outline shows in a few
+// comparisons without a branch.
+bool ohneankerkanten(const double *punktex, int n)
+{
+    if (n < 4 || n > 48)
+        return false;
+    bool gleich = false;
+    for (int b = 2; b < n; ++b)
+        gleich |= punktex[1] == punktex[b];
+    for (int a = 2; a < n; ++a)
+        for (int b = a + 1; b <= n; ++b)
+            gleich |= punktex[a] == punktex[b];
+    return !gleich;
+}
+
 void ankerkanten(const double *punktex, const double *punktey, int n, std::vector<std::uint8_t> &anker)
 {
     anker.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
-    if (n < 3)
+    if (n < 3 || ohneankerkanten(punktex, n))
         return;
     const auto umgekehrt = [punktex, punktey](int j, int k) {
         return punktex[k] == punktex[j + 1] && punktey[k] == punktey[j + 1] && punktex[k + 1] == punktex[j]

@@ -214,6 +214,12 @@ TEST_F(Objektrenderer, OutlinesSetThePixelsOfTheirEdgesDrawnOneByOne)
         {"jagged", zacke, 1.0, 0, 0, {}},
         {"jagged, offset and zoomed", zacke, 0.37, -7, -3, {}},
         {"anchors of a hole", loch, 1.0, 0, 0, {3, 9}},
+        // Small outlines whose edges there and back share an x only with the first or the last
+        // point, or only at both ends.
+        {"back at the start", {{10, 10}, {50, 80}, {10, 10}, {90, 20}}, 1.0, 0, 0, {1, 2}},
+        {"back at the end", {{10, 10}, {50, 80}, {90, 20}, {50, 80}}, 1.0, 0, 0, {2, 3}},
+        {"closed there and back", {{10, 10}, {50, 80}, {90, 20}, {100, 60}, {50, 80}, {10, 10}}, 1.0, 0, 0, {1, 5}},
+        {"closed without", {{10, 10}, {50, 80}, {90, 20}, {60, 5}, {10, 10}}, 1.0, 0, 0, {}},
         {"a few pixels, far out", {{1000, 1000}, {1003, 1001}, {1004, 1004}, {1000.5, 1003}, {1000, 1000}}, 1.3, 900, 920, {}},
         {"wide pen", zacke, 1.0, 0, 0, {}, 3.0},
         {"border round a fill", zacke, 1.0, 0, 0, {}, 0, true},
