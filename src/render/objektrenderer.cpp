@@ -1045,12 +1045,41 @@ private:
         if (schritt <= 0 || schritt > aktuellerundoschritt)
             return false;
         // While a selection is present the filter shows a selected object whatever its layer
-        // or group: its own answer then, not kept for others.
+        // or group: not the verdict kept for others. Outside a hidden group its answer and
+        // the globals it leaves still follow from the kind, layer and sub-layer: kept apart.
         if (auswahlvorhanden == 1 && !m_auswahl && markierungen[static_cast<std::size_t>(i)] == 1) {
-            std::uint8_t e = 0;
-            const bool sichtbar = objektdarstellbar(i, m_l.c, e);
-            m_farbegueltig = false;
-            if (!sichtbar)
+            const bool verborgen = gruppentiefe != 0 && gruppesichtbar != 1;
+            std::uint8_t urteil = 0;
+            if (!verborgen) {
+                if (m_gewaehlturteile.empty())
+                    m_gewaehlturteile.assign(kArten * 256 * 256, 0);
+                urteil = m_gewaehlturteile[art * 65536u + ebene * 256u + folie];
+            }
+            if (urteil == 0) {
+                const std::int16_t stilvorher = objektlinienstil;
+                const std::uint8_t folievorher = objektfolie;
+                // Values the filter would not leave: a change shows it set them.
+                objektlinienstil = INT16_MIN;
+                objektfolie = static_cast<std::uint8_t>(folie + 1);
+                std::uint8_t e = 0;
+                const bool sichtbar = objektdarstellbar(i, m_l.c, e);
+                const bool stilgesetzt = objektlinienstil != INT16_MIN;
+                const bool foliegesetzt = objektfolie != static_cast<std::uint8_t>(folie + 1);
+                if (!stilgesetzt)
+                    objektlinienstil = stilvorher;
+                if (!foliegesetzt)
+                    objektfolie = folievorher;
+                urteil = static_cast<std::uint8_t>(1 | (sichtbar ? 2 : 0) | (stilgesetzt ? 4 : 0) | (foliegesetzt ? 8 : 0));
+                if (!verborgen)
+                    m_gewaehlturteile[art * 65536u + ebene * 256u + folie] = urteil;
+                m_farbegueltig = false;
+            } else {
+                if (urteil & 8)
+                    objektfolie = folie;
+                if (urteil & 4)
+                    objektlinienstil = stil;
+            }
+            if (!(urteil & 2))
                 return false;
             ++gezeichnet;
             if (m_l.bildschirm)
@@ -1378,6 +1407,8 @@ private:
     const bool m_auswahl;
     const bool m_aktiv;
     std::vector<std::uint8_t> m_urteile; // known | visible << 1 | sets the style global << 2
+    // The same for selected objects, | sets the sub-layer global << 3; made at the first.
+    std::vector<std::uint8_t> m_gewaehlturteile;
     std::uint8_t m_breiten[256] = {};
     std::optional<zd::Direktlinien> m_direkt;
     Farbschluessel m_farbschluessel{};

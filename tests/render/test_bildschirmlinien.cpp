@@ -390,6 +390,36 @@ TEST_F(Bildschirmlinien, SamePictureUnderTheDisplayStates)
              markierungsfarbmodus = 0;
              auswahlvorhanden = 1;
          }},
+        // Selected lines show on hidden layers and in hidden groups, and what the filter leaves
+        // in the globals differs between the two: the last lines take a layer and sub-layer
+        // first met inside a hidden group, around a dashed line whose style and sub-layer the
+        // filter leaves.
+        {"a selection over hidden layers and groups", [] {
+             for (std::int32_t p = 1; p <= objektanzahl; ++p)
+                 markierungen[static_cast<std::size_t>(p)] = p % 2;
+             allesichtbar = 0;
+             aktivesplanteil = 2;
+             planteilanzeige = 2;
+             planteilsichtbar[3] = 0;
+             folienanzeige[2] = 2;
+             foliensichtbar[2][1] = 1;
+             foliensichtbar[2][2] = 0;
+             foliensichtbar[2][4] = 1;
+             gruppenmodus = 0;
+             const auto dazu = [](double y, std::uint8_t f, std::int16_t stil, std::uint8_t gewaehlt) {
+                 const std::int32_t p = linieneu(400, y, 450, y + 20, stil, 2);
+                 linie(p).planteil = 2;
+                 linie(p).folie = f;
+                 markierungen[static_cast<std::size_t>(p)] = gewaehlt;
+             };
+             gruppeneu(QStringLiteral("SYM-Tuer"), 400, 450, 450, 470);
+             dazu(450, 4, 1, 1);
+             neu(otGruppenende);
+             dazu(460, 4, 1, 1);
+             dazu(470, 1, 2, 0);
+             dazu(480, 4, 1, 1);
+             auswahlvorhanden = 1;
+         }},
         {"selected lines under a macro's input", [] {
              for (std::int32_t p = 1; p <= objektanzahl; ++p)
                  markierungen[static_cast<std::size_t>(p)] = p % 5 == 0;
