@@ -45,8 +45,9 @@ float richtungswinkel(double x1, double y1, double x2, double y2, bool dehnen)
     if (dehnen && radiusy != 0 && radiusx != 0)
         dy = static_cast<float>(dy * radiusx / radiusy);
     float a;
+    // atan(+0) is +0: a level direction needs no arctangent.
     if (dx != 0)
-        a = static_cast<float>(std::atan(static_cast<double>(dy) / dx) * 180.0 / std::numbers::pi);
+        a = dy == 0 ? 0.0f : static_cast<float>(std::atan(static_cast<double>(dy) / dx) * 180.0 / std::numbers::pi);
     else
         a = y1 <= y2 ? 270.0f : 90.0f;
     if (x2 < x1 && y2 < y1)

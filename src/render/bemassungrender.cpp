@@ -281,6 +281,21 @@ void textfarbesetzen(Texte &t, Leinwand &c, std::int32_t farbe, bool linear, std
         t.textfarbe = masseditfarbe;
 }
 
+// The extension lines from beyond the measured points p1, p2 (by oe) towards the dimension
+// line's points p3, p4, or le long where le is not negative; t0 the direction p1 to p2.
+template <class Weg = Pkt (*)(Pkt, double, double)>
+void hilfslinienenden(Pkt p1, Pkt p2, Pkt p3, Pkt p4, double t0, double oe, double le, Pkt enden[2][2],
+                      Weg schritt = weg)
+{
+    const Pkt paare[2][2] = {{p1, p3}, {p2, p4}};
+    for (int k = 0; k < 2; ++k) {
+        const Pkt e = paare[k][0], q = paare[k][1];
+        const double d = gleichgerundet(e, q) ? t0 - 90 : richtung(q, e);
+        enden[k][0] = schritt(e, oe, d);
+        enden[k][1] = le >= 0 ? schritt(e, -le, d) : q;
+    }
+}
+
 bool p5gesetzt() { return bemassungspunkt5x != 0.0 || bemassungspunkt5y != 0.0; }
 Pkt p5() { return gerundet({bemassungspunkt5x, bemassungspunkt5y}); }
 
@@ -344,6 +359,23 @@ using zd::bemassung::zahlschreiben;
 
 namespace {
 
+// The base corners of an arrow with its tip at t, its base at size s in direction winkel.
+void pfeilecken(Pkt t, double s, float winkel, QPoint &p1, QPoint &p3)
+{
+    const Pkt b = weg(t, s, winkel);
+    const Pkt e1 = gerundet(weg(b, s / 4, winkel + 90.0));
+    const Pkt e2 = gerundet(weg(b, s / 4, winkel - 90.0));
+    p1 = QPoint(roundToInt(e1.x), roundToInt(e1.y));
+    p3 = QPoint(roundToInt(e2.x), roundToInt(e2.y));
+}
+
+// The slash through the point t.
+void schraegstrich(Pkt t, double s, float winkel, Pkt &a, Pkt &b)
+{
+    a = weg(t, s / 2, winkel + 45.0);
+    b = weg(t, s / 2, winkel + 225.0);
+}
+
 void spitze(Leinwand &c, std::uint8_t art, std::int32_t x, std::int32_t y, float winkel,
             float groesse, std::uint8_t gefuellt, bool geschlossen)
 {
@@ -351,10 +383,9 @@ void spitze(Leinwand &c, std::uint8_t art, std::int32_t x, std::int32_t y, float
     const double s = groesse;
     switch (art) {
     case 0: {
-        const Pkt b = weg(t, s, winkel);
-        const Pkt e1 = gerundet(weg(b, s / 4, winkel + 90.0));
-        const Pkt e2 = gerundet(weg(b, s / 4, winkel - 90.0));
-        const QPoint p1(roundToInt(e1.x), roundToInt(e1.y)), p2(x, y), p3(roundToInt(e2.x), roundToInt(e2.y));
+        QPoint p1, p3;
+        pfeilecken(t, s, winkel, p1, p3);
+        const QPoint p2(x, y);
         // Two arrows a dimension: one buffer for all, not an allocation each.
         static QPolygon pfeil;
         pfeil.clear();
@@ -369,9 +400,12 @@ void spitze(Leinwand &c, std::uint8_t art, std::int32_t x, std::int32_t y, float
         }
         break;
     }
-    case 1:
-        linie(c, weg(t, s / 2, winkel + 45.0), weg(t, s / 2, winkel + 225.0));
+    case 1: {
+        Pkt a, b;
+        schraegstrich(t, s, winkel, a, b);
+        linie(c, a, b);
         break;
+    }
     case 2:
         c.setPinselStil(gefuellt == 1 ? zd::PinselStil::Solid : zd::PinselStil::Clear);
         c.ellipse(roundToInt(t.x - s / 2), roundToInt(t.y - s / 2), roundToInt(t.x + s / 2),
@@ -433,13 +467,7 @@ void streckenbemassungzeichnen(Leinwand &c, std::uint8_t art, double x1, double 
             if (art == 6 || ausgeblendet)
                 return;
             if (!hilfsendengefunden) {
-                const Pkt enden[2][2] = {{p1, p3}, {p2, p4}};
-                for (int k = 0; k < 2; ++k) {
-                    const Pkt e = enden[k][0], q = enden[k][1];
-                    const double d = gleichgerundet(e, q) ? t0 - 90 : richtung(q, e);
-                    hilfsenden[k][0] = weg(e, oe, d);
-                    hilfsenden[k][1] = le >= 0 ? weg(e, -le, d) : q;
-                }
+                hilfslinienenden(p1, p2, p3, p4, t0, oe, le, hilfsenden);
                 hilfsendengefunden = true;
             }
             for (const auto &sf : hilfsenden) {
@@ -590,6 +618,83 @@ void streckenbemassungzeichnen(Leinwand &c, std::uint8_t art, double x1, double 
     } catch (...) {
     }
 }
+
+namespace zd::bemassung {
+
+bool schlicht(const tmessdaten &d, double zoom, bool mitp5)
+{
+    // A terminator other than the open arrow, the slash or none is more than strokes.
+    const bool begrenzungschlicht = (d.begrenzungsart == 0 && d.optionen[0] != 1) || d.begrenzungsart == 1
+                                    || d.begrenzungsart >= 3;
+    // The value is left unwritten only where streckenbemassungzeichnen skips it; a typed or
+    // architectural value is written by getbemassung.
+    return d.art >= 1 && d.art <= 5 && d.masslinienstil <= 1 && begrenzungschlicht
+           && pixelbreite(d.masslinienstift) == 1 && pixelbreite(d.hilfslinienstift) == 1
+           && pixelbreite(d.begrenzungsstift) == 1 && pixelhoehe(d.texthoehe, zoom) <= 3
+           && d.toleranzoben.isEmpty() && d.toleranzunten.isEmpty() && d.platzmangelrechts != 1
+           && !(d.textposition == 1 && !mitp5 && d.masslinieausblenden != 1) && d.masstext.isEmpty()
+           && d.zahlformat != 4;
+}
+
+void schlichtestriche(const tmessdaten &d, double zoom, double x1, double y1, double x2, double y2, double x3,
+                      double y3, double x4, double y4, Schlichtestriche &aus)
+{
+    aus.anzahl = 0;
+    aus.ortgesetzt = false;
+    // With a manual text position the general path draws these strokes twice in the same
+    // colours: in copy mode the second time is the picture.
+    if (d.masslinieausblenden == 1)
+        return;
+    const auto strich = [&](QPoint a, QPoint b, bool begrenzung) {
+        aus.striche[aus.anzahl++] = {a, b, begrenzung};
+    };
+    const auto gerade = [&](Pkt a, Pkt b, bool begrenzung = false) {
+        const QPoint e(roundToInt(b.x), roundToInt(b.y));
+        strich(QPoint(roundToInt(a.x), roundToInt(a.y)), e, begrenzung);
+        aus.ort = e;
+        aus.ortgesetzt = true;
+    };
+    // Every direction here is finite, so a step of no length ends where it starts (but
+    // for the sign of a zero, which no rounding sees): a style of zero sizes needs no angles.
+    const auto schritt = [](Pkt p, double laenge, double winkel) { return laenge == 0 ? p : weg(p, laenge, winkel); };
+    const Pkt p1{x1, y1}, p2{x2, y2}, p3{x3, y3}, p4{x4, y4};
+    const Pkt r1 = gerundet(p1), r2 = gerundet(p2);
+    gerade(p1, p2);
+    const double th8 = richtung(r1, r2);
+    if (d.masslinienueberstand > -1) {
+        const double o = d.masslinienueberstand / zoom;
+        gerade(schritt(r1, o, th8 + 180), r1);
+        gerade(schritt(r2, o, th8), r2);
+    }
+    // The terminators as begrenzung() hands them to spitze().
+    const float ts = static_cast<float>(d.begrenzungsgroesse / zoom);
+    for (const auto &[e, w] : {std::pair{r1, th8 + 180}, std::pair{r2, th8}}) {
+        const Pkt t = gerundet(e);
+        const QPoint s(roundToInt(t.x), roundToInt(t.y));
+        const Pkt tt{double(s.x()), double(s.y())};
+        if (d.begrenzungsart == 0 && ts == 0) {
+            // All three corners are the tip: strokes of no length.
+        } else if (d.begrenzungsart == 0) {
+            QPoint a, b;
+            pfeilecken(tt, ts, static_cast<float>(w), a, b);
+            strich(a, s, true);
+            strich(s, b, true);
+            strich(b, a, true);
+        } else if (d.begrenzungsart == 1) {
+            Pkt a, b;
+            schraegstrich(tt, ts, static_cast<float>(w), a, b);
+            gerade(a, b, true);
+        }
+    }
+    const double oe = d.hilfslinienueberstand / zoom;
+    const double le = d.hilfslinienlaenge < 0 ? -1.0 : d.hilfslinienlaenge / zoom;
+    Pkt enden[2][2];
+    hilfslinienenden(p1, p2, p3, p4, richtung(p1, p2), oe, le, enden, schritt);
+    for (const auto &e : enden)
+        gerade(e[0], e[1]);
+}
+
+} // namespace zd::bemassung
 
 // ---- Leader arrows ----
 

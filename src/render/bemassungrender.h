@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/elemente.h"
 #include "render/leinwand.h"
 
 /// 1 when the level mark being drawn has no reference (getkoteohnebezug)
@@ -36,5 +37,26 @@ namespace zd::bemassung {
 QString zahlschreiben(std::int64_t wert, int format, bool bogen, bool winkel);
 // The first "." becomes "," on a comma system, the first "," becomes "." otherwise.
 QString trennzeichenanpassen(const QString &text);
+
+// A linear dimension (kinds 1 to 5) that draws as one-pixel solid strokes alone at this zoom,
+// its value too small to show and shaping nothing: thin solid lines and extension lines, open
+// arrows, slashes or no terminators. mitp5: the record's manual text position is set.
+bool schlicht(const tmessdaten &d, double zoom, bool mitp5);
+
+// The strokes streckenbemassungzeichnen sets for such a dimension, in its order (points in
+// canvas pixels); begrenzung marks those in the terminator pen's colour. The canvas's
+// position is left at ort where ortgesetzt.
+struct Schlichtestriche {
+    struct Strich {
+        QPoint von, bis;
+        bool begrenzung;
+    };
+    Strich striche[12];
+    int anzahl = 0;
+    bool ortgesetzt = false;
+    QPoint ort;
+};
+void schlichtestriche(const tmessdaten &d, double zoom, double x1, double y1, double x2, double y2, double x3,
+                      double y3, double x4, double y4, Schlichtestriche &aus);
 
 } // namespace zd::bemassung

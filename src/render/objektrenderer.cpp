@@ -338,61 +338,82 @@ void boegen(const Lauf &l, std::int32_t i)
     });
 }
 
+// The unit values a layer's unit replaces while one of its dimensions draws.
+class Masseinheit {
+public:
+    ~Masseinheit()
+    {
+        einheit = m_einheit;
+        einheitenname = m_name;
+        einheitenfaktor = m_faktor;
+        objektmassdarstellung = m_darstellung;
+        objektmasseinheitanzeigen = m_anzeigen;
+    }
+
+private:
+    const std::uint8_t m_einheit = einheit;
+    const QString m_name = einheitenname;
+    const double m_faktor = einheitenfaktor;
+    const std::uint8_t m_darstellung = objektmassdarstellung;
+    const std::uint8_t m_anzeigen = objektmasseinheitanzeigen;
+};
+
+struct Massaufruf {
+    double x1, y1, x2, y2;
+    std::uint8_t art = 0, stift = 0;
+    std::int32_t farbe = 0;
+    double massstab = 0;
+};
+
+// The dimension at i in the globals its routines read, its points in canvas pixels; false when
+// it lies out of view. The caller keeps a Masseinheit around it.
+bool bemassunglesen(const Lauf &l, std::int32_t i, Massaufruf &m)
+{
+    const std::uint8_t ebene = getplanteil(i);
+    ebeneneinheitsetzen(ebene <= 250 ? planteileinheit[ebene] : 0);
+    getbemassung(i, l.vx, l.vy, m.x1, m.y1, m.x2, m.y2, punkt3x, punkt3y, punkt4x, punkt4y, m.art);
+    masstexthintergrund = getbemassunghintergrundfarbe(i);
+    ebeneneinheitaktiv = 0;
+    m.massstab = ebene <= 250 ? planteilmassstaebe[ebene] : 0.0;
+    if (m.massstab == 0.0)
+        m.massstab = l.massstab;
+    objektmassstab = m.massstab;
+    m.farbe = l.bildschirm ? getzeichenfarbe(i) : getanzeigefarbe(i);
+    m.stift = getstift(i);
+    massparameter1 = stiftbreiten[static_cast<std::uint8_t>(static_cast<std::int8_t>(m.stift))];
+    massparameter2 = objektmasshilfslinienstift;
+    m.x1 = l.px(m.x1);
+    m.y1 = l.py(m.y1);
+    m.x2 = l.px(m.x2);
+    m.y2 = l.py(m.y2);
+    punkt3x = l.px(punkt3x);
+    punkt3y = l.py(punkt3y);
+    if (m.art == 10) {
+        punkt4x /= l.zoom;
+        punkt4y /= l.zoom;
+    } else {
+        punkt4x = l.px(punkt4x);
+        punkt4y = l.py(punkt4y);
+    }
+    bemassungspunkt5x /= l.zoom;
+    bemassungspunkt5y /= l.zoom;
+    return l.drucker || makrozeichnen == 1 || liniesichtbar(l.links, l.oben, l.rechts, l.unten, m.x1, m.y1, m.x2, m.y2)
+           || liniesichtbar(l.links, l.oben, l.rechts, l.unten, punkt3x, punkt3y, punkt3x, punkt3y);
+}
+
 void bemassungen(const Lauf &l, std::int32_t i)
 {
     Leinwand &c = *l.c;
-    const std::uint8_t ebene = getplanteil(i);
-    const std::uint8_t alteinheit = einheit;
-    const QString altname = einheitenname;
-    const double altfaktor = einheitenfaktor;
-    const std::uint8_t altdarstellung = objektmassdarstellung;
-    const std::uint8_t altanzeigen = objektmasseinheitanzeigen;
-    ebeneneinheitsetzen(ebene <= 250 ? planteileinheit[ebene] : 0);
-    const auto zurueck = [&] {
-        einheit = alteinheit;
-        einheitenname = altname;
-        einheitenfaktor = altfaktor;
-        objektmassdarstellung = altdarstellung;
-        objektmasseinheitanzeigen = altanzeigen;
-    };
+    const Masseinheit einheiten;
     try {
-        double x1, y1, x2, y2;
-        std::uint8_t art = 0;
-        getbemassung(i, l.vx, l.vy, x1, y1, x2, y2, punkt3x, punkt3y, punkt4x, punkt4y, art);
-        masstexthintergrund = getbemassunghintergrundfarbe(i);
-        ebeneneinheitaktiv = 0;
-        double massstab = ebene <= 250 ? planteilmassstaebe[ebene] : 0.0;
-        if (massstab == 0.0)
-            massstab = l.massstab;
-        objektmassstab = massstab;
-        const std::int32_t farbe = l.bildschirm ? getzeichenfarbe(i) : getanzeigefarbe(i);
-        const std::uint8_t stift = getstift(i);
-        massparameter1 = stiftbreiten[static_cast<std::uint8_t>(static_cast<std::int8_t>(stift))];
-        massparameter2 = objektmasshilfslinienstift;
-        x1 = l.px(x1);
-        y1 = l.py(y1);
-        x2 = l.px(x2);
-        y2 = l.py(y2);
-        punkt3x = l.px(punkt3x);
-        punkt3y = l.py(punkt3y);
-        if (art == 10) {
-            punkt4x /= l.zoom;
-            punkt4y /= l.zoom;
-        } else {
-            punkt4x = l.px(punkt4x);
-            punkt4y = l.py(punkt4y);
-        }
-        bemassungspunkt5x /= l.zoom;
-        bemassungspunkt5y /= l.zoom;
-        if (!l.drucker && makrozeichnen != 1
-            && !liniesichtbar(l.links, l.oben, l.rechts, l.unten, x1, y1, x2, y2)
-            && !liniesichtbar(l.links, l.oben, l.rechts, l.unten, punkt3x, punkt3y, punkt3x, punkt3y)) {
-            zurueck();
+        Massaufruf m;
+        if (!bemassunglesen(l, i, m))
             return;
-        }
         const auto rufe = [&](auto routine) {
-            routine(c, art, x1, y1, x2, y2, punkt3x, punkt3y, punkt4x, punkt4y, stift, farbe, massstab, l.zoom);
+            routine(c, m.art, m.x1, m.y1, m.x2, m.y2, punkt3x, punkt3y, punkt4x, punkt4y, m.stift, m.farbe, m.massstab,
+                    l.zoom);
         };
+        const std::uint8_t art = m.art;
         if (art <= 6)
             rufe(streckenbemassungzeichnen);
         else if (art <= 9)
@@ -408,7 +429,6 @@ void bemassungen(const Lauf &l, std::int32_t i)
             rufe(winkelbogenzeichnen);
     } catch (...) {
     }
-    zurueck();
 }
 
 void polygone(const Lauf &l, std::int32_t i)
@@ -744,6 +764,7 @@ public:
         case otText: case otKommentar: return text(i, typ, gezeichnet);
         case otBogen: return bogen(i, gezeichnet);
         case otPolygon: return polygon(i, gezeichnet);
+        case otBemassung: return bemassung(i, gezeichnet);
         default: return false;
         }
     }
@@ -765,7 +786,7 @@ public:
 private:
     // The kinds the display filter's verdicts are kept for, each on its own table of layer
     // and sub-layer.
-    enum Art : unsigned { kLinie, kWandlinie, kText, kKommentar, kBogen, kPolygon, kArten };
+    enum Art : unsigned { kLinie, kWandlinie, kText, kKommentar, kBogen, kPolygon, kBemassung, kArten };
 
     // How many places ahead the pixels of a scattered object are asked for.
     static constexpr std::int32_t kVoraus = 8;
@@ -908,10 +929,84 @@ private:
         return true;
     }
 
+    // A linear dimension of one-pixel solid strokes whose value is too small to show: the
+    // strokes streckenbemassungzeichnen sets, through the stroke setter.
+    bool bemassung(std::int32_t i, int &gezeichnet)
+    {
+        if (!vorhanden(i))
+            return true;
+        const tmessdaten *d = bemassungspool.holen(poolindizes[static_cast<std::size_t>(i)]);
+        if (!d || makrozeichnen != 0 || ausgelassen(i))
+            return false;
+        const Lauf &l = m_l;
+        // The manual text position as getbemassung and the general path turn it into pixels.
+        double p5x = d->x5, p5y = d->y5;
+        if (p5x != 0.0 || p5y != 0.0) {
+            p5x -= l.vx;
+            p5y -= l.vy;
+        }
+        const bool mitp5 = p5x / l.zoom != 0.0 || p5y / l.zoom != 0.0;
+        if (!zd::bemassung::schlicht(*d, l.zoom, mitp5))
+            return false;
+        zd::Direktlinien *dl = direkt();
+        if (!dl)
+            return false;
+        if (gueltig(i + kVoraus) && objekttypen[static_cast<std::size_t>(i + kVoraus)] == otBemassung)
+            if (const tmessdaten *v = bemassungspool.holen(poolindizes[static_cast<std::size_t>(i + kVoraus)])) {
+                for (std::size_t k = 0; k < sizeof(tmessdaten); k += 64)
+                    __builtin_prefetch(reinterpret_cast<const char *>(v) + k);
+                dl->vorladen(QPoint(roundToInt(l.px(v->x1)), roundToInt(l.py(v->y1))));
+            }
+        const std::uint8_t ebene = ebenevon(d->planteil), folie = ebenevon(d->folie);
+        if (!zulassen(i, kBemassung, ebene, folie, 0, gezeichnet))
+            return true;
+        // What the general path leaves in the dimension's globals is written once a run ends.
+        m_offenebemassung = i;
+        const double x1 = l.px(d->x1), y1 = l.py(d->y1), x2 = l.px(d->x2), y2 = l.py(d->y2);
+        const double x3 = l.px(d->x3), y3 = l.py(d->y3);
+        if (!liniesichtbar(l.links, l.oben, l.rechts, l.unten, x1, y1, x2, y2)
+            && !liniesichtbar(l.links, l.oben, l.rechts, l.unten, x3, y3, x3, y3))
+            return true;
+        const std::uint8_t stift = betrag(d->masslinienstift);
+        const Farbschluessel schluessel{ebene, folie, stift, 0, d->farbe, 0, kBemassung};
+        std::int32_t farbe = farbevon(i, schluessel, 0, !m_auswahl && gewaehlt(i));
+        if (markerpunkteanzeige == 1)
+            farbe = 0xFFFFFF;
+        const zd::Farbe f = zd::zeichnen::farbe(farbe);
+        const zd::Farbe fb = stiftbreitenanzeigen != 1 && markerpunkteanzeige != 1
+                                 ? zd::zeichnen::farbe(stiftfarben[d->begrenzungsstift])
+                                 : f;
+        zd::bemassung::Schlichtestriche &s = m_massstriche;
+        zd::bemassung::schlichtestriche(*d, l.zoom, x1, y1, x2, y2, x3, y3, l.px(d->x4), l.py(d->y4), s);
+        for (int k = 0; k < s.anzahl; ++k) {
+            const auto &st = s.striche[k];
+            if (st.von != st.bis)
+                dl->linie(st.von, st.bis, st.begrenzung ? fb : f);
+        }
+        // The canvas as the general path leaves it: pen and brush in the colour, one pixel wide.
+        Leinwand &c = *l.c;
+        c.setStiftFarbe(f);
+        c.setStiftBreite(1);
+        // Setting the brush copies its picture: not when it already is that solid colour.
+        if (c.pinsel().farbe != f || c.pinsel().stil != zd::PinselStil::Solid
+            || c.hintergrundModus() != zd::HintergrundModus::Opaque || c.hintergrundFarbe() != f)
+            c.setPinselFarbe(f);
+        if (s.ortgesetzt)
+            c.moveTo(s.ort.x(), s.ort.y());
+        return true;
+    }
+
     // The globals the general path leaves after the last lean polygon: its points in the point
-    // buffers and, from the last one shown, its hatch turn and texture.
+    // buffers and, from the last one shown, its hatch turn and texture; after the last lean
+    // dimension, what reading it leaves.
     void nachtragen()
     {
+        if (m_offenebemassung != 0) {
+            const Masseinheit einheiten;
+            Massaufruf m;
+            bemassunglesen(m_l, m_offenebemassung, m);
+            m_offenebemassung = 0;
+        }
         if (m_offenespolygon != 0) {
             const int n = polygonholen(m_offenespolygon);
             if (anzahlok(n))
@@ -1428,7 +1523,8 @@ private:
     std::vector<std::uint8_t> m_anker;
     int m_ankerzeigen = -1;
     Bogensehnen m_sehnen;
-    std::int32_t m_offenespolygon = 0, m_sichtbarespolygon = 0;
+    std::int32_t m_offenespolygon = 0, m_sichtbarespolygon = 0, m_offenebemassung = 0;
+    zd::bemassung::Schlichtestriche m_massstriche;
     std::vector<double> m_x, m_y;
 };
 

@@ -51,6 +51,10 @@ TEST_F(Geometrie, DirectionAngles)
         {0, 0, 10, 0, 0},     {0, 0, 0, -10, 90},   {0, 0, -10, 0, 180}, {0, 0, 0, 10, 270},
         {3, 4, 3, 4, 0},      {0, 0, 10, -10, 45},  {0, 0, -10, 10, 225}, {0, 0, -10, -10, 135},
         {0, 0, 10, 10, 315},  {5, 5, 5, 5.5, 270},
+        // Nearly and exactly level, as most dimensions lie.
+        {0, 0, 1000, -0.25, static_cast<float>(std::atan(0.00025) * 180 / M_PI)},
+        {0, 0, -10, -0.5, 180 - static_cast<float>(std::atan(0.05) * 180 / M_PI)},
+        {-1e9, 7, 1e9, 7, 0}, {1e9, 7, -1e9, 7, 180},
     };
     for (const Fall &f : faelle) {
         float w = -1;
