@@ -657,22 +657,32 @@ void schlichtestriche(const tmessdaten &d, double zoom, double x1, double y1, do
     // Every direction here is finite, so a step of no length ends where it starts (but
     // for the sign of a zero, which no rounding sees): a style of zero sizes needs no angles.
     const auto schritt = [](Pkt p, double laenge, double winkel) { return laenge == 0 ? p : weg(p, laenge, winkel); };
+    // Rounded as gerundet() does (but for the sign of a zero), without a call to nearbyint.
+    const auto rund = [](double v) {
+        constexpr double kMagisch = 6755399441055744.0;
+        return v > -2251799813685248.0 && v < 2251799813685248.0 ? (v + kMagisch) - kMagisch : roundHalfEven(v);
+    };
     const Pkt p1{x1, y1}, p2{x2, y2}, p3{x3, y3}, p4{x4, y4};
-    const Pkt r1 = gerundet(p1), r2 = gerundet(p2);
+    const Pkt r1{rund(x1), rund(y1)}, r2{rund(x2), rund(y2)};
     gerade(p1, p2);
-    const double th8 = richtung(r1, r2);
+    // The direction of the dimension line, where a length needs it.
+    double th8 = 0;
+    const float ts = static_cast<float>(d.begrenzungsgroesse / zoom);
+    const double o = d.masslinienueberstand / zoom;
+    if ((d.masslinienueberstand > -1 && o != 0) || (d.begrenzungsart <= 1 && ts != 0))
+        th8 = richtung(r1, r2);
     if (d.masslinienueberstand > -1) {
-        const double o = d.masslinienueberstand / zoom;
         gerade(schritt(r1, o, th8 + 180), r1);
         gerade(schritt(r2, o, th8), r2);
     }
     // The terminators as begrenzung() hands them to spitze().
-    const float ts = static_cast<float>(d.begrenzungsgroesse / zoom);
     for (const auto &[e, w] : {std::pair{r1, th8 + 180}, std::pair{r2, th8}}) {
-        const Pkt t = gerundet(e);
-        const QPoint s(roundToInt(t.x), roundToInt(t.y));
+        // e is rounded already.
+        const QPoint s(roundToInt(e.x), roundToInt(e.y));
         const Pkt tt{double(s.x()), double(s.y())};
-        if (d.begrenzungsart == 0 && ts == 0) {
+        if (d.begrenzungsart == 1 && ts == 0) {
+            gerade(tt, tt, true);
+        } else if (d.begrenzungsart == 0 && ts == 0) {
             // All three corners are the tip: strokes of no length.
         } else if (d.begrenzungsart == 0) {
             QPoint a, b;
@@ -689,7 +699,15 @@ void schlichtestriche(const tmessdaten &d, double zoom, double x1, double y1, do
     const double oe = d.hilfslinienueberstand / zoom;
     const double le = d.hilfslinienlaenge < 0 ? -1.0 : d.hilfslinienlaenge / zoom;
     Pkt enden[2][2];
-    hilfslinienenden(p1, p2, p3, p4, richtung(p1, p2), oe, le, enden, schritt);
+    if (oe == 0 && le <= 0) {
+        // No lengths: no directions either.
+        enden[0][0] = p1;
+        enden[0][1] = le == 0 ? p1 : p3;
+        enden[1][0] = p2;
+        enden[1][1] = le == 0 ? p2 : p4;
+    } else {
+        hilfslinienenden(p1, p2, p3, p4, richtung(p1, p2), oe, le, enden, schritt);
+    }
     for (const auto &e : enden)
         gerade(e[0], e[1]);
 }
