@@ -46,6 +46,7 @@
 #include "render/zeichenflaeche.h"
 
 #include <algorithm>
+#include <utility>
 #include <memory>
 #include <cmath>
 #include <cstdlib>
@@ -1185,10 +1186,13 @@ void verschieben()
         rahmenloeschen();
     }
     werkzeug = wzPfeil;
+    // The moved lines' new end points, taken while they are written, spare the extents a
+    // second read of every record.
+    Bereichvorlauf verschoben;
     if (strecken)
         teilverschieben(dxp * zoomfaktor, dyp * zoomfaktor);
     else
-        markierteverschieben(dxp * zoomfaktor, dyp * zoomfaktor);
+        markierteverschieben(dxp * zoomfaktor, dyp * zoomfaktor, verschoben);
     if (verschiebenaktiv) {
         for (std::int32_t i = 1; i <= markierteanzahl; ++i) {
             kopiepunktex[i] += dxp;
@@ -1196,7 +1200,7 @@ void verschieben()
         }
         einzelbereichberechnen();
     } else {
-        bereichberechnen();
+        bereichberechnen(std::as_const(verschoben));
     }
     if (symbolgeladen) {
         rahmenausbereich();
