@@ -3,6 +3,7 @@
 #include "core/attributzugriff.h"
 #include "core/elemente.h"
 #include "core/globals.h"
+#include "core/hilfslinien.h"
 #include "core/objektarten.h"
 #include "core/objektliste.h"
 #include "core/raumindex.h"
@@ -91,6 +92,14 @@ void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben)
             d.y1 += dy;
             d.x2 += dx;
             d.y2 += dy;
+            // What linienbereichspunkte gives a line of a style below the guide styles: its
+            // stored points, the guide marks cleared.
+            if (verschoben && markierungen[p] == 1 && d.linienstil < 50 && kopierenaktiv == 0) {
+                hilfslinienkennung = 0;
+                endloshilfslinie = 0;
+                verschoben->dazu(p, d.x1, d.y1, d.x2, d.y2);
+                continue;
+            }
         } else {
             objektverschieben(p, dx, dy, true);
         }

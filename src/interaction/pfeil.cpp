@@ -1189,6 +1189,7 @@ void verschieben()
     // The moved lines' new end points, taken while they are written, spare the extents a
     // second read of every record.
     Bereichvorlauf verschoben;
+    verschoben.positionen.reserve(static_cast<std::size_t>(std::max(objektanzahl, 0)));
     if (strecken)
         teilverschieben(dxp * zoomfaktor, dyp * zoomfaktor);
     else

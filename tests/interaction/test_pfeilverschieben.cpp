@@ -2,6 +2,8 @@
 // kind flags and repaint frame) is what a pass over the moved drawing gives.
 #include "../edit/auswahltest.h"
 
+#include "core/hilfslinien.h"
+#include "core/zeichenhilfen.h"
 #include "edit/bereich.h"
 #include "edit/verschieben.h"
 #include "interaction/pfeil.h"
@@ -23,6 +25,7 @@ protected:
         const auto gewaehlt = [](std::int32_t p) { markierungen[p] = 1; };
         gewaehlt(linieneu(0, 0, 40, 30));
         gewaehlt(linieneu(-20, 5, 200, 5, 55));
+        gewaehlt(linieneu(-40, 10, -35, 20, 61));
         gewaehlt(linieneu(5, 5, 1e10, 5));
         gewaehlt(bogenneu(300, 300, 10, 10, 10, 80, -1));
         gewaehlt(gruppenanfangneu());
@@ -39,7 +42,8 @@ protected:
             {"xmin", bereichxmin}, {"ymin", bereichymin}, {"xmax", bereichxmax}, {"ymax", bereichymax},
             {"selected", auswahlvorhanden}, {"elements", auswahlelementanzahl},
             {"groups", auswahlgruppenanzahl}, {"first", objektposition}, {"filled", fuellungausgewaehlt},
-            {"partly", teilauswahlvorhanden}, {"large", bereichgross}};
+            {"partly", teilauswahlvorhanden}, {"large", bereichgross}, {"guide mark", hilfslinienkennung},
+            {"endless mark", endloshilfslinie}};
         for (std::int32_t p = 1; p <= objektanzahl; ++p)
             if (objekttypen[p] == otLinie && objektvorhanden(erzeugungsschritte[p], aktuellerundoschritt))
                 for (const double v : {linie(p).x1, linie(p).y1, linie(p).x2, linie(p).y2})
@@ -53,22 +57,30 @@ protected:
 TEST_F(Pfeilverschieben, TheExtentsAfterAMoveAreThoseOfTheMovedDrawing)
 {
     const double dx = 12.5, dy = -7.25;
-    zeichnungbauen();
-    undosicherung();
-    markierteverschieben(dx, dy);
-    bereichberechnen();
-    const auto erwartet = stand();
+    // Guide lines stay, or move along and count extended across the view.
+    for (const std::uint8_t hilfslinienmit : {0, 1}) {
+        SCOPED_TRACE(hilfslinienmit ? "guide lines move" : "guide lines stay");
+        zdtest::auswahlumgebungruecksetzen();
+        hilfslinienverschiebbar = hilfslinienmit;
+        zeichnungbauen();
+        undosicherung();
+        markierteverschieben(dx, dy);
+        bereichberechnen();
+        const auto erwartet = stand();
 
-    zdtest::auswahlumgebungruecksetzen();
-    zeichnungbauen();
-    werkzeug = wzAuswahlverschieben;
-    punkt1x = 3;
-    punkt1y = 4;
-    punkt2x = 3 + dx;
-    punkt2y = 4 + dy;
-    pfeilklick2(nullptr, punkt2x, punkt2y);
-    const auto ist = stand();
-    ASSERT_EQ(ist.size(), erwartet.size());
-    for (std::size_t i = 0; i < ist.size(); ++i)
-        EXPECT_EQ(ist[i].second, erwartet[i].second) << ist[i].first;
+        zdtest::auswahlumgebungruecksetzen();
+        hilfslinienverschiebbar = hilfslinienmit;
+        zeichnungbauen();
+        werkzeug = wzAuswahlverschieben;
+        punkt1x = 3;
+        punkt1y = 4;
+        punkt2x = 3 + dx;
+        punkt2y = 4 + dy;
+        pfeilklick2(nullptr, punkt2x, punkt2y);
+        const auto ist = stand();
+        ASSERT_EQ(ist.size(), erwartet.size());
+        for (std::size_t i = 0; i < ist.size(); ++i)
+            EXPECT_EQ(ist[i].second, erwartet[i].second) << ist[i].first;
+    }
+    hilfslinienverschiebbar = 0;
 }
