@@ -32,6 +32,23 @@ bool modulfolie(const QString &n)
     return false;
 }
 
+// Symbols, details and drawing parts kept as groups are hidden by their name. A drawing's
+// groups mostly share a few names, so the last name's verdict is kept: no upper-case copy of
+// every group's name.
+bool versteckendername(const QString &name)
+{
+    thread_local QString letzter;
+    thread_local bool urteil = false, gueltig = false;
+    if (!gueltig || name != letzter) {
+        const QString n = name.toUpper();
+        urteil = n.contains(QLatin1String("SYM")) || n.contains(QLatin1String("SY2"))
+                 || n.contains(QLatin1String("ZDS")) || n.contains(QLatin1String("DET"));
+        letzter = name;
+        gueltig = true;
+    }
+    return urteil;
+}
+
 } // namespace
 
 // A position whose pool index leads to no record (a damaged file) is skipped, never read.
@@ -93,10 +110,7 @@ bool objektdarstellbar(std::int32_t i, const Leinwand *canvas, std::uint8_t &pla
             } else if (gruppenmodus == 1) {
                 gruppesichtbar = 1;
             } else {
-                const QString n = getgruppenname(i).toUpper();
-                const bool versteckt = n.contains(QLatin1String("SYM")) || n.contains(QLatin1String("SY2"))
-                                       || n.contains(QLatin1String("ZDS")) || n.contains(QLatin1String("DET"));
-                gruppesichtbar = versteckt ? 0 : 1;
+                gruppesichtbar = versteckendername(getgruppenname(i)) ? 0 : 1;
             }
         }
     } else if (typ == otGruppenende) {

@@ -90,6 +90,25 @@ TEST_F(Darstellfilter, SymbolGroupsHideWithTheirMembers)
     EXPECT_EQ(lauf()[1], false);
 }
 
+TEST_F(Darstellfilter, EachGroupIsHiddenByItsOwnName)
+{
+    // Names in turn, alike and not, in one walk; the marks are found in the upper-case name,
+    // so a long s reads as an s and a sharp s as two.
+    gruppenmodus = 0;
+    const QString namen[] = {QStringLiteral("Wand"), QStringLiteral("tisch.sym"), QStringLiteral("tisch.sym"),
+                             QStringLiteral("Wand"), QStringLiteral("Bad.sy2"), QStringLiteral("Stra\u00dfe"),
+                             QStringLiteral("\u017fym"), QStringLiteral("Wand"), QStringLiteral("Fu\u00dfymbol")};
+    std::vector<bool> erwartet;
+    for (const QString &n : namen) {
+        const bool zeigen = n == QStringLiteral("Wand") || n == QStringLiteral("Stra\u00dfe");
+        gruppeneu(n);
+        linieneu(0, 0, 5, 5);
+        neu(otGruppenende);
+        erwartet.insert(erwartet.end(), {zeigen, zeigen, true});
+    }
+    EXPECT_EQ(lauf(), erwartet);
+}
+
 TEST_F(Darstellfilter, TheTransparencyScanSeesObjectsAfterAHiddenGroupButNotInIt)
 {
     const zd::Wertesicherung haken(attributhaken.objektdarstellbar);
