@@ -726,7 +726,7 @@ std::int32_t getrandanzeigefarbe(std::int32_t p)
     return farbe;
 }
 
-void getzweifarbenanzeige(std::int32_t p, std::int32_t& farbe1, std::int32_t& farbe2)
+void getzweifarbenanzeige(std::int32_t p, std::int32_t& farbe1, std::int32_t& farbe2, const std::int32_t* eigene)
 {
     if (aktivefolie == 251) {
         farbe1 = kSilber;
@@ -737,7 +737,12 @@ void getzweifarbenanzeige(std::int32_t p, std::int32_t& farbe1, std::int32_t& fa
         farbe1 = farbe2 = modusfarben[markierungsfarbmodus];
         return;
     }
-    getzweifarben(p, farbe1, farbe2);
+    if (eigene) {
+        farbe1 = eigene[0];
+        farbe2 = eigene[1];
+    } else {
+        getzweifarben(p, farbe1, farbe2);
+    }
     if (graubedingungbildschirm() && grauregel(p, 0, kSilber) == kSilber) {
         farbe1 = kSilber;
         farbe2 = kSilber;

@@ -103,7 +103,9 @@ inline std::int32_t getzeichenfarbe(std::int32_t p)
     return f;
 }
 std::int32_t getrandanzeigefarbe(std::int32_t p);
-void getzweifarbenanzeige(std::int32_t p, std::int32_t& farbe1, std::int32_t& farbe2);
+// eigene: the two colours getzweifarben reads from a text's record, when the caller has them.
+void getzweifarbenanzeige(std::int32_t p, std::int32_t& farbe1, std::int32_t& farbe2,
+                          const std::int32_t* eigene = nullptr);
 
 // ---- Selection-wide setters ----
 void stiftsetzenauswahl();

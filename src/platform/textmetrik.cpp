@@ -6,6 +6,7 @@
 #include <QImage>
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 namespace zd::textmetrik {
 namespace {
@@ -72,7 +73,10 @@ QString familieFuer(const QString &name)
     const QString e = ersatz(name);
     if (!e.isEmpty())
         return e;
+    // Widths are measured on helper threads too.
+    static std::mutex schutz;
     static QHash<QString, QString> bekannt;
+    const std::lock_guard<std::mutex> sperre(schutz);
     auto it = bekannt.constFind(name);
     if (it != bekannt.constEnd())
         return *it;
@@ -83,14 +87,11 @@ QString familieFuer(const QString &name)
     return familie;
 }
 
-QFont qtFont(const Schrift &s)
+namespace {
+
+// Touches nothing shared but the family table: safe on any thread.
+QFont schriftbauen(const Schrift &s)
 {
-    // Texts come in runs of one font.
-    static Schrift letzte;
-    static QFont letzterFont;
-    static bool gueltig = false;
-    if (gueltig && letzte == s)
-        return letzterFont;
     QFont f(familieFuer(s.name));
     f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch));
     f.setHintingPreference(QFont::PreferNoHinting);
@@ -101,13 +102,24 @@ QFont qtFont(const Schrift &s)
     f.setUnderline(s.unterstrichen);
     f.setStrikeOut(s.durchgestrichen);
     f.setPixelSize(std::max(1, int(std::lround(emPixel(s, f)))));
-    letzte = s;
-    letzterFont = f;
-    gueltig = true;
     return f;
 }
 
-namespace {
+} // namespace
+
+QFont qtFont(const Schrift &s)
+{
+    // Texts come in runs of one font.
+    static Schrift letzte;
+    static QFont letzterFont;
+    static bool gueltig = false;
+    if (gueltig && letzte == s)
+        return letzterFont;
+    letzterFont = schriftbauen(s);
+    letzte = s;
+    gueltig = true;
+    return letzterFont;
+}
 
 struct Metrik {
     Schrift schrift;
@@ -117,11 +129,16 @@ struct Metrik {
     int ascent, descent;
 };
 
-Metrik &metrik(const Schrift &s)
+// Renders ask for the same few fonts over and over.
+struct Breitenmesser::Kasse {
+    std::vector<Metrik> cache;
+    std::size_t zuletzt = 0;
+    Metrik &metrik(const Schrift &s);
+    int breite(const Schrift &s, const QString &text);
+};
+
+Metrik &Breitenmesser::Kasse::metrik(const Schrift &s)
 {
-    // Renders ask for the same few fonts over and over.
-    static std::vector<Metrik> cache;
-    static std::size_t zuletzt = 0;
     const auto passt = [&s](const Metrik &e) {
         return e.schrift.hoehe == s.hoehe && e.schrift.fett == s.fett && e.schrift.kursiv == s.kursiv &&
                e.schrift.gewicht == s.gewicht && e.schrift.name == s.name;
@@ -136,16 +153,14 @@ Metrik &metrik(const Schrift &s)
         }
     if (cache.size() > 64)
         cache.erase(cache.begin());
-    auto m = std::make_unique<QFontMetricsF>(qtFont(s), &referenz());
+    auto m = std::make_unique<QFontMetricsF>(schriftbauen(s), &referenz());
     const int a = int(std::lround(m->ascent())), d = int(std::lround(m->descent()));
     cache.push_back({s, std::move(m), {}, a, d});
     zuletzt = cache.size() - 1;
     return cache.back();
 }
 
-} // namespace
-
-int breite(const Schrift &s, const QString &text)
+int Breitenmesser::Kasse::breite(const Schrift &s, const QString &text)
 {
     Metrik &e = metrik(s);
     QHash<QString, int> &breiten = e.breiten;
@@ -159,6 +174,21 @@ int breite(const Schrift &s, const QString &text)
     return b;
 }
 
+Breitenmesser::Breitenmesser() : m_kasse(std::make_unique<Kasse>()) {}
+Breitenmesser::~Breitenmesser() = default;
+int Breitenmesser::breite(const Schrift &s, const QString &text) { return m_kasse->breite(s, text); }
+
+namespace {
+// The drawing thread's.
+Breitenmesser::Kasse &kasse()
+{
+    static Breitenmesser::Kasse k;
+    return k;
+}
+Metrik &metrik(const Schrift &s) { return kasse().metrik(s); }
+} // namespace
+
+int breite(const Schrift &s, const QString &text) { return kasse().breite(s, text); }
 int ascent(const Schrift &s) { return metrik(s).ascent; }
 int descent(const Schrift &s) { return metrik(s).descent; }
 int hoehe(const Schrift &s)

@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QString>
 
+#include <memory>
+
 namespace zd {
 
 // The shared font record (as LOGFONT holds it).
@@ -43,6 +45,22 @@ int breite(const Schrift &s, const QString &text);
 int hoehe(const Schrift &s); // ascent + descent
 int ascent(const Schrift &s);
 int descent(const Schrift &s);
+
+// Widths as breite gives them, from caches of its own: one for each thread that measures
+// beside the drawing thread, used by one thread at a time.
+class Breitenmesser {
+public:
+    Breitenmesser();
+    ~Breitenmesser();
+    Breitenmesser(const Breitenmesser &) = delete;
+    Breitenmesser &operator=(const Breitenmesser &) = delete;
+    int breite(const Schrift &s, const QString &text);
+
+    struct Kasse;
+
+private:
+    std::unique_ptr<Kasse> m_kasse;
+};
 
 } // namespace textmetrik
 } // namespace zd

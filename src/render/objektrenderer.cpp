@@ -36,6 +36,7 @@
 #include "render/rendercontext.h"
 #include "render/renderzustand.h"
 #include "render/textrender.h"
+#include "render/textvorlauf.h"
 #include "render/verlaufrender.h"
 
 using zd::roundToInt;
@@ -769,6 +770,16 @@ public:
         }
     }
 
+    // The positions the walk visits: those of liste, or erster..ende without one.
+    void folge(const std::vector<std::int32_t> *liste, std::int32_t erster, std::int32_t ende)
+    {
+        m_textfolge.liste = liste;
+        m_textfolge.erster = erster;
+        m_textfolge.ende = ende;
+        m_textfolge.lohnt =
+            m_aktiv && Textvorlauf::lohnt(liste ? static_cast<std::int64_t>(liste->size()) : std::int64_t{ende} - erster + 1);
+    }
+
     // The index's copy in use for this render, if any.
     const Raumlinien *kopie() const { return m_kopie.klassen ? &m_kopie : nullptr; }
 
@@ -1274,94 +1285,49 @@ private:
     // of one style in each line (textzeichnen's substitute): the same strokes, without the
     // globals, the copies of its lines and a font per run. Texts with anything more (selected,
     // shadowed, gradient letters, aligned, project data, carriage returns, a macro drawing) go
-    // the general way.
+    // the general way. A large walk finds the strokes ahead on helper threads.
     bool text(std::int32_t i, std::uint8_t typ, int &gezeichnet)
     {
         const Tfliestextdaten *d = textpool.holen(poolindizes[static_cast<std::size_t>(i)]);
         if (!d)
             return false;
-        const std::int8_t schritt = erzeugungsschritte[static_cast<std::size_t>(i)];
-        if (schritt <= 0 || schritt > aktuellerundoschritt)
+        if (!vorhanden(i))
             return true;
-        if (markierungen[static_cast<std::size_t>(i)] == 1 || d->stilbyte1 != 0 || d->stilbyte2 != 0
-            || makrozeichnen == 1 || d->ausrichtung == 1 || d->ausrichtung == 2)
-            return false;
         const Lauf &l = m_l;
-        const double e = 1.38 * (d->texthoehe / l.zoom);
-        if (e > 6.0)
+        const Textansicht ansicht{l.vx, l.vy, l.zoom, l.links, l.oben, l.rechts, l.unten};
+        if (!m_textvorlauf && m_textfolge.lohnt) {
+            m_textfolge.lohnt = false;
+            m_textvorlauf.emplace(ansicht, m_textfolge.liste, m_textfolge.erster, m_textfolge.ende, i);
+        }
+        // Asked before the general path may take the text: no helper reads its record then.
+        const QPoint *punkte = nullptr;
+        const Textzuege *z = m_textvorlauf ? m_textvorlauf->fuer(i, punkte) : nullptr;
+        if (markierungen[static_cast<std::size_t>(i)] == 1 || makrozeichnen == 1)
             return false;
-        const int n = d->zeilenanzahl;
-        if (n >= 1 && d->zeilen[1].startsWith(QLatin1Char('$')))
+        if (z)
+            textvorladen();
+        else {
+            m_textstriche.clear();
+            textzuegefinden(ansicht, *d, m_textmesser, m_textzuege, m_textstriche);
+            z = &m_textzuege;
+            punkte = m_textstriche.data();
+        }
+        if (!z->schlank)
             return false;
-        for (int L = 1; L <= n; ++L)
-            if (d->zeilen[static_cast<std::size_t>(L)].contains(QLatin1Char('\r')))
-                return false;
         zd::Direktlinien *const striche = direkt();
         if (!striche)
             return false;
-        const std::uint8_t ebene = d->planteil == 0 ? 1 : d->planteil, folie = d->folie == 0 ? 1 : d->folie;
-        if (!zulassen(i, typ == otKommentar ? kKommentar : kText, ebene, folie, 0, gezeichnet))
+        if (!zulassen(i, typ == otKommentar ? kKommentar : kText, z->ebene, z->folie, 0, gezeichnet))
             return true;
         m_farbegueltig = false;
-
-        // A drawing's texts share a few angles.
-        if (!m_textwinkelgueltig || std::memcmp(&m_textwinkel, &d->winkel, sizeof(float)) != 0) {
-            m_textwinkel = d->winkel;
-            winkelwerte(d->winkel, m_winkelwerte[0], m_winkelwerte[1]);
-            winkelwerte(d->winkel + 90.0f, m_winkelwerte[2], m_winkelwerte[3]);
-            m_textwinkelgueltig = true;
-        }
-        const double ca = m_winkelwerte[0], sa = m_winkelwerte[1], dy = m_winkelwerte[2], dx = m_winkelwerte[3];
-        double ex[5], ey[5];
-        textrahmenvon(*d, d->breite, ca, sa, dy, dx, ex[1], ey[1], ex[2], ey[2], ex[3], ey[3], ex[4], ey[4]);
-        for (int k = 1; k <= 4; ++k) {
-            ex[k] = l.px(ex[k]);
-            ey[k] = l.py(ey[k]);
-        }
-        if (!polygonsichtbar(l.links, l.oben, l.rechts, l.unten, ex, ey, 4))
+        if (!z->sichtbar)
             return true;
-        std::int32_t farbe = 0, hintergrund = 0;
+        std::int32_t farbe = z->farben[0], hintergrund = z->farben[1];
         if (l.bildschirm)
-            getzweifarbenanzeige(i, farbe, hintergrund);
-        else
-            getzweifarben(i, farbe, hintergrund);
+            getzweifarbenanzeige(i, farbe, hintergrund, z->farben);
         const zd::Farbe f = static_cast<zd::Farbe>(attributhaken.systemfarbe(farbe)) & 0xFFFFFF;
-
-        const QPoint P(roundToInt(l.px(d->x)), roundToInt(l.py(d->y)));
-        const int abstand = d->zeilenabstand == 0 ? 100 : d->zeilenabstand;
-        for (int L = 1; L <= n; ++L) {
-            const QString &zeile = d->zeilen[static_cast<std::size_t>(L)];
-            if (zeile.isEmpty())
-                continue;
-            const QString &stile = d->stile[static_cast<std::size_t>(L)];
-            const double vorschub = (L - 1) * 1.1 * e / 100.0 * abstand;
-            QPoint C = versetzt(P, roundToInt(sa * vorschub), roundToInt(ca * vorschub));
-            const auto lauf = [&](const QString &stueck, std::uint8_t stil) {
-                const int w = zd::textmetrik::breite(textschrift(d->fontname, stil), stueck);
-                const QPoint ende = versetzt(C, roundToInt(w / 20.0 * e * dx), roundToInt(w / 20.0 * e * dy));
-                if (C != ende)
-                    striche->linie(C, ende, f);
-                C = ende;
-            };
-            const qsizetype m = zeile.size();
-            std::uint8_t stil = stile.isEmpty() ? 0 : stilcode(stile.at(0));
-            qsizetype anfang = 0;
-            for (qsizetype k = 1; k < m; ++k) {
-                // Most lines keep one style: a character like the one before keeps the run.
-                if (k < stile.size() && stile.at(k) == stile.at(k - 1))
-                    continue;
-                const std::uint8_t s = k < stile.size() ? stilcode(stile.at(k)) : 0;
-                if (s == stil)
-                    continue;
-                lauf(zeile.mid(anfang, k - anfang), stil);
-                anfang = k;
-                stil = s;
-            }
-            if (anfang == 0)
-                lauf(zeile, stil);
-            else
-                lauf(zeile.mid(anfang), stil);
-        }
+        for (std::uint32_t k = 0; k < z->anzahl; ++k)
+            striche->linie(punkte[2 * k], punkte[2 * k + 1], f);
         // The general path leaves the canvas's brush solid and restores the rest.
         Leinwand &c = *l.c;
         if (c.pinsel().stil != zd::PinselStil::Solid) {
@@ -1374,37 +1340,15 @@ private:
         return true;
     }
 
-    // A far text starts at the edge of the int range: the steps along it stay at the edge.
-    static QPoint versetzt(QPoint a, int x, int y)
+    // The pixel the first stroke of a text some places on starts at.
+    void textvorladen()
     {
-        return {zd::clampToInt(std::int64_t{a.x()} + x), zd::clampToInt(std::int64_t{a.y()} + y)};
-    }
-
-    // The font a substitute stroke is measured in: the text's face at 20 pixels (15 raised or
-    // lowered), as textzeichnen defines it for the style; kept for the last face.
-    const zd::Schrift &textschrift(const QString &name, std::uint8_t stil)
-    {
-        // Texts made alike share their face name's characters: most need no comparison.
-        const bool gleich = name.constData() == m_textfont.constData() && name.size() == m_textfont.size();
-        if (!m_textschriftgueltig || (!gleich && name != m_textfont)) {
-            m_textfont = name;
-            for (auto &s : m_textschriften)
-                s.reset();
-            m_textschriftgueltig = true;
-        }
-        std::optional<zd::Schrift> &s = m_textschriften[stil];
-        if (!s) {
-            const int h = (stil & (32 | 64)) ? roundToInt(0.75 * 20) : 20;
-            s = zd::Schrift{};
-            s->name = name.isEmpty() ? QStringLiteral("Arial") : name.left(31);
-            s->hoehe = -h;
-            s->fett = (stil & 1) != 0;
-            s->gewicht = s->fett ? 700 : 400;
-            s->kursiv = (stil & 2) != 0;
-            s->unterstrichen = (stil & 4) != 0;
-            s->durchgestrichen = (stil & 8) != 0;
-        }
-        return *s;
+        const QPoint *punkte = nullptr;
+        const Textzuege *v = m_textvorlauf->voraus(punkte);
+        if (!v || !v->sichtbar || !v->schlank)
+            return;
+        if (v->anzahl != 0 && m_direkt && m_direkt->bereit())
+            m_direkt->vorladen(punkte[0]);
     }
 
     // The index's copy: its classes turned into what the lean path needs, once per render, and
@@ -1513,12 +1457,15 @@ private:
     bool m_farbegueltig = false;
     Raumlinien m_kopie;
     std::vector<Merkmale> m_klassen;
-    QString m_textfont;
-    float m_textwinkel = 0;
-    bool m_textwinkelgueltig = false;
-    double m_winkelwerte[4] = {}; // cosine and sine of the angle, then of the angle plus 90°
-    bool m_textschriftgueltig = false;
-    std::optional<zd::Schrift> m_textschriften[256];
+    Textmesser m_textmesser{false};
+    Textzuege m_textzuege;
+    std::vector<QPoint> m_textstriche;
+    struct {
+        const std::vector<std::int32_t> *liste = nullptr;
+        std::int32_t erster = 0, ende = 0;
+        bool lohnt = false;
+    } m_textfolge;
+    std::optional<Textvorlauf> m_textvorlauf;
     double m_fehler = 0;
     std::vector<std::uint8_t> m_anker;
     int m_ankerzeigen = -1;
@@ -1732,6 +1679,7 @@ void zeichnungzeichnenfein(Leinwand &c, std::int32_t erster, std::int32_t letzte
     const bool indiziert = !einzeln && zeichenkandidaten(lauf, erster, ende, liste, slotliste);
     std::size_t naechster = 0;
     Schnelllinien schnell(lauf, !einzeln, !einzeln && !ohneindex(erster, ende));
+    schnell.folge(indiziert ? &liste : nullptr, erster, ende);
     const bool fortschritt = !einzeln && makrozeichnen == 0 && letzter > 0;
     // The percentage only changes from about here on; below it, no division per object.
     std::int64_t fortschrittab = 0;

@@ -9,6 +9,8 @@
 #include "core/textzugriff.h"
 #include "core/werkzeugcodes.h"
 #include "render/objektrenderer.h"
+#include "render/textvorlauf.h"
+#include "common/ohnefaeden.h"
 
 #include <random>
 
@@ -754,6 +756,18 @@ namespace {
 
 class Bildschirmtexte : public Bildschirmlinien {
 protected:
+    // Every walk finds its texts ahead on helper threads, in blocks of a few positions each.
+    void SetUp() override
+    {
+        Bildschirmlinien::SetUp();
+        Textvorlauf::einstellen(0, 37);
+    }
+    void TearDown() override
+    {
+        Textvorlauf::einstellen();
+        Bildschirmlinien::TearDown();
+    }
+
 // Texts of every kind over 1000 x 1000 units among lines: heights either side of the size
 // below which a text is drawn as strokes, angles, several lines and line spacings, style runs
 // (bold, italic, raised, lowered, underlined, with background), alignments, shadows, gradient
@@ -865,9 +879,11 @@ TEST_F(Bildschirmtexte, TextsShowTheGeneralPathsPicture)
         {"hidden groups", [] { gruppenmodus = 0; }},
         {"selected texts under a macro's input", [] { makroeingabe = 1; }},
     };
+    for (const bool voraus : {true, false})
     for (const Zustand &z : zustaende)
         for (const double zoom : {1.5, 4.0}) {
-            SCOPED_TRACE(::testing::Message() << z.name << ", zoom " << zoom);
+            SCOPED_TRACE(::testing::Message() << z.name << ", zoom " << zoom << (voraus ? ", found ahead" : ", walked"));
+            Textvorlauf::einstellen(voraus ? 0 : Textvorlauf::kAb, 37);
             zdtest::renderzustandruecksetzen();
             textebauen(7);
             stiftbreitenanzeigen = 0;
@@ -900,6 +916,16 @@ TEST_F(Bildschirmtexte, TextsShowTheGeneralPathsPictureOnEveryCanvas)
             SCOPED_TRACE(v.name);
             gleich(1.5, 300, 400, format, v.setzen);
         }
+}
+
+// Where no helper thread starts, the walk finds every block itself.
+TEST_F(Bildschirmtexte, TextsFoundAheadWhereNoHelperThreadStarts)
+{
+    textebauen(23);
+    stiftbreitenanzeigen = 0;
+    const zdtest::Ohnefaeden ohne;
+    ASSERT_TRUE(zdtest::Ohnefaeden::wirksam());
+    gleich(1.5, 300, 400);
 }
 
 // What an export picture is left with after a text drawn as strokes, which the drawing after

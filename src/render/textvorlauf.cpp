@@ -1,0 +1,287 @@
+#include "render/textvorlauf.h"
+
+#include <algorithm>
+#include <cstring>
+#include <system_error>
+
+#include "core/elemente.h"
+#include "core/geometrie.h"
+#include "core/globals.h"
+#include "core/objektliste.h"
+#include "core/rounding.h"
+#include "core/textzugriff.h"
+#include "render/fenstertests.h"
+
+using zd::roundToInt;
+
+namespace {
+
+// A far text starts at the edge of the int range: the steps along it stay at the edge.
+QPoint versetzt(QPoint a, int x, int y)
+{
+    return {zd::clampToInt(std::int64_t{a.x()} + x), zd::clampToInt(std::int64_t{a.y()} + y)};
+}
+
+std::int64_t g_ab = Textvorlauf::kAb;
+std::int32_t g_block = Textvorlauf::kBlock;
+
+// At most this many helpers: the walk itself sets the pixels, and the machine is shared.
+constexpr unsigned kHelfer = 4;
+
+// Kept across renders, so each shapes its texts once: helper k uses the k-th, one at a time.
+Textmesser &helfermesser(unsigned k)
+{
+    static std::unique_ptr<Textmesser> messer[kHelfer];
+    if (!messer[k])
+        messer[k] = std::make_unique<Textmesser>(true);
+    return *messer[k];
+}
+
+} // namespace
+
+Textmesser::Textmesser(bool eigen)
+    : m_messer(eigen ? std::make_unique<zd::textmetrik::Breitenmesser>() : nullptr)
+{
+}
+
+int Textmesser::breite(const QString &font, std::uint8_t stil, const QString &stueck)
+{
+    // Texts made alike share their face name's characters: most need no comparison.
+    const bool gleich = font.constData() == m_font.constData() && font.size() == m_font.size();
+    if (!m_fontgueltig || (!gleich && font != m_font)) {
+        m_font = font;
+        for (auto &s : m_schriften)
+            s.reset();
+        m_fontgueltig = true;
+    }
+    std::optional<zd::Schrift> &s = m_schriften[stil];
+    if (!s) {
+        const int h = (stil & (32 | 64)) ? roundToInt(0.75 * 20) : 20;
+        s = zd::Schrift{};
+        s->name = font.isEmpty() ? QStringLiteral("Arial") : font.left(31);
+        s->hoehe = -h;
+        s->fett = (stil & 1) != 0;
+        s->gewicht = s->fett ? 700 : 400;
+        s->kursiv = (stil & 2) != 0;
+        s->unterstrichen = (stil & 4) != 0;
+        s->durchgestrichen = (stil & 8) != 0;
+    }
+    return m_messer ? m_messer->breite(*s, stueck) : zd::textmetrik::breite(*s, stueck);
+}
+
+const double *Textmesser::winkel(float w)
+{
+    if (!m_winkelgueltig || std::memcmp(&m_winkel, &w, sizeof(float)) != 0) {
+        m_winkel = w;
+        winkelwerte(w, m_winkelwerte[0], m_winkelwerte[1]);
+        winkelwerte(w + 90.0f, m_winkelwerte[2], m_winkelwerte[3]);
+        m_winkelgueltig = true;
+    }
+    return m_winkelwerte;
+}
+
+void textzuegefinden(const Textansicht &a, const Tfliestextdaten &d, Textmesser &m, Textzuege &z,
+                     std::vector<QPoint> &striche)
+{
+    z = Textzuege{};
+    z.ebene = d.planteil == 0 ? 1 : d.planteil;
+    z.folie = d.folie == 0 ? 1 : d.folie;
+    z.farben[0] = d.textfarbe;
+    z.farben[1] = d.zweitfarbe;
+    z.anfang = static_cast<std::uint32_t>(striche.size() / 2);
+    if (d.stilbyte1 != 0 || d.stilbyte2 != 0 || d.ausrichtung == 1 || d.ausrichtung == 2)
+        return;
+    const double e = 1.38 * (d.texthoehe / a.zoom);
+    if (e > 6.0)
+        return;
+    const int n = d.zeilenanzahl;
+    if (n >= 1 && d.zeilen[1].startsWith(QLatin1Char('$')))
+        return;
+    for (int L = 1; L <= n; ++L)
+        if (d.zeilen[static_cast<std::size_t>(L)].contains(QLatin1Char('\r')))
+            return;
+    z.schlank = true;
+
+    const double *w = m.winkel(d.winkel);
+    const double ca = w[0], sa = w[1], dy = w[2], dx = w[3];
+    double ex[5], ey[5];
+    textrahmenvon(d, d.breite, ca, sa, dy, dx, ex[1], ey[1], ex[2], ey[2], ex[3], ey[3], ex[4], ey[4]);
+    for (int k = 1; k <= 4; ++k) {
+        ex[k] = a.px(ex[k]);
+        ey[k] = a.py(ey[k]);
+    }
+    if (!polygonsichtbar(a.links, a.oben, a.rechts, a.unten, ex, ey, 4))
+        return;
+    z.sichtbar = true;
+
+    const QPoint P(roundToInt(a.px(d.x)), roundToInt(a.py(d.y)));
+    const int abstand = d.zeilenabstand == 0 ? 100 : d.zeilenabstand;
+    for (int L = 1; L <= n; ++L) {
+        const QString &zeile = d.zeilen[static_cast<std::size_t>(L)];
+        if (zeile.isEmpty())
+            continue;
+        const QString &stile = d.stile[static_cast<std::size_t>(L)];
+        const double vorschub = (L - 1) * 1.1 * e / 100.0 * abstand;
+        QPoint C = versetzt(P, roundToInt(sa * vorschub), roundToInt(ca * vorschub));
+        const auto lauf = [&](const QString &stueck, std::uint8_t stil) {
+            const int b = m.breite(d.fontname, stil, stueck);
+            const QPoint ende = versetzt(C, roundToInt(b / 20.0 * e * dx), roundToInt(b / 20.0 * e * dy));
+            if (C != ende) {
+                striche.push_back(C);
+                striche.push_back(ende);
+                ++z.anzahl;
+            }
+            C = ende;
+        };
+        const qsizetype l = zeile.size();
+        std::uint8_t stil = stile.isEmpty() ? 0 : stilcode(stile.at(0));
+        qsizetype anfang = 0;
+        for (qsizetype k = 1; k < l; ++k) {
+            // Most lines keep one style: a character like the one before keeps the run.
+            if (k < stile.size() && stile.at(k) == stile.at(k - 1))
+                continue;
+            const std::uint8_t s = k < stile.size() ? stilcode(stile.at(k)) : 0;
+            if (s == stil)
+                continue;
+            lauf(zeile.mid(anfang, k - anfang), stil);
+            anfang = k;
+            stil = s;
+        }
+        if (anfang == 0)
+            lauf(zeile, stil);
+        else
+            lauf(zeile.mid(anfang), stil);
+    }
+}
+
+bool Textvorlauf::lohnt(std::int64_t positionen) { return positionen >= g_ab; }
+
+void Textvorlauf::einstellen(std::int64_t ab, std::int32_t block)
+{
+    g_ab = ab;
+    g_block = std::max(1, block);
+}
+
+Textvorlauf::Textvorlauf(const Textansicht &a, const std::vector<std::int32_t> *liste, std::int32_t erster,
+                         std::int32_t ende, std::int32_t ab)
+    : m_ansicht(a), m_liste(liste), m_erster(erster),
+      m_anzahl(liste ? liste->size() : static_cast<std::size_t>(std::max<std::int64_t>(0, std::int64_t{ende} - erster + 1))),
+      m_blockgroesse(static_cast<std::size_t>(g_block)), m_bloecke((m_anzahl + m_blockgroesse - 1) / m_blockgroesse),
+      m_block(std::make_unique<Block[]>(m_bloecke))
+{
+    // Blocks behind the asking text are never asked for.
+    const std::size_t k = liste ? static_cast<std::size_t>(std::lower_bound(liste->begin(), liste->end(), ab) - liste->begin())
+                                : static_cast<std::size_t>(std::max<std::int64_t>(0, std::int64_t{ab} - erster));
+    m_aktuell = std::min(blockvon(k), m_bloecke);
+    m_naechster.store(m_aktuell);
+    const unsigned n = std::min<unsigned>(kHelfer, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    for (unsigned h = 0; h < n && h + 1 < m_bloecke - m_aktuell; ++h) {
+        Textmesser *m = &helfermesser(h);
+        try {
+            m_helfer.emplace_back([this, m] { helfen(m); });
+        } catch (const std::system_error &) {
+            // The asking thread finds what no helper takes.
+            break;
+        }
+    }
+}
+
+Textvorlauf::~Textvorlauf()
+{
+    m_halt.store(true);
+    for (std::thread &t : m_helfer)
+        t.join();
+}
+
+std::int32_t Textvorlauf::stelle(std::size_t k) const
+{
+    return m_liste ? (*m_liste)[k] : static_cast<std::int32_t>(m_erster + static_cast<std::int64_t>(k));
+}
+
+void Textvorlauf::helfen(Textmesser *m)
+{
+    while (!m_halt.load(std::memory_order_relaxed)) {
+        const std::size_t b = m_naechster.fetch_add(1);
+        if (b >= m_bloecke)
+            return;
+        bearbeiten(b, *m);
+    }
+}
+
+void Textvorlauf::bearbeiten(std::size_t b, Textmesser &m)
+{
+    Block &k = m_block[b];
+    k.stand.store(1);
+    int stand = 2;
+    try {
+        const std::size_t bis = std::min(m_anzahl, (b + 1) * m_blockgroesse);
+        for (std::size_t j = b * m_blockgroesse; j < bis; ++j) {
+            const std::int32_t i = stelle(j);
+            if (i < 1 || static_cast<std::size_t>(i) >= objekttypen.size()
+                || static_cast<std::size_t>(i) >= poolindizes.size() || i > listenende)
+                continue;
+            const std::uint8_t typ = objekttypen[static_cast<std::size_t>(i)];
+            if (typ != otText && typ != otKommentar)
+                continue;
+            const Tfliestextdaten *d = textpool.holen(poolindizes[static_cast<std::size_t>(i)]);
+            if (!d)
+                continue;
+            k.stellen.push_back(i);
+            k.zuege.emplace_back();
+            textzuegefinden(m_ansicht, *d, m, k.zuege.back(), k.striche);
+        }
+    } catch (...) {
+        stand = 3;
+    }
+    k.stand.store(stand);
+    k.stand.notify_all();
+}
+
+const Textzuege *Textvorlauf::fuer(std::int32_t i, const QPoint *&striche)
+{
+    // The walk goes forward: the block of i is this one or one after it.
+    while (m_aktuell + 1 < m_bloecke && stelle((m_aktuell + 1) * m_blockgroesse) <= i) {
+        ++m_aktuell;
+        m_zeiger = 0;
+        m_bereit = false;
+    }
+    if (m_aktuell >= m_bloecke)
+        return nullptr;
+    Block &k = m_block[m_aktuell];
+    if (!m_bereit) {
+        std::size_t n = m_naechster.load();
+        bool selbst = false;
+        while (n <= m_aktuell && !selbst)
+            selbst = m_naechster.compare_exchange_weak(n, m_aktuell + 1);
+        if (selbst) {
+            // The blocks skipped lie behind the walk.
+            static Textmesser eigen(false);
+            bearbeiten(m_aktuell, eigen);
+        }
+        for (int s = k.stand.load(); s < 2; s = k.stand.load())
+            k.stand.wait(s);
+        m_bereit = true;
+    }
+    if (k.stand.load(std::memory_order_relaxed) != 2)
+        return nullptr;
+    while (m_zeiger < k.stellen.size() && k.stellen[m_zeiger] < i)
+        ++m_zeiger;
+    if (m_zeiger == k.stellen.size() || k.stellen[m_zeiger] != i)
+        return nullptr;
+    const Textzuege &z = k.zuege[m_zeiger];
+    striche = k.striche.data() + 2 * std::size_t{z.anfang};
+    return &z;
+}
+
+const Textzuege *Textvorlauf::voraus(const QPoint *&striche) const
+{
+    constexpr std::size_t kVoraus = 8;
+    if (!m_bereit || m_aktuell >= m_bloecke)
+        return nullptr;
+    const Block &k = m_block[m_aktuell];
+    const std::size_t j = m_zeiger + kVoraus;
+    if (k.stand.load(std::memory_order_relaxed) != 2 || j >= k.stellen.size())
+        return nullptr;
+    striche = k.striche.data() + 2 * std::size_t{k.zuege[j].anfang};
+    return &k.zuege[j];
+}

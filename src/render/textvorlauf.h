@@ -1,0 +1,110 @@
+#pragma once
+// The strokes a text too small for letters is drawn as (textzeichnen's substitute: one for each
+// run of one style in each line), found from its record alone. In a large render they are found
+// ahead of the walk on helper threads, block by block of the walk's positions, while the walk
+// draws in order.
+#include <QPoint>
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "platform/textmetrik.h"
+
+struct Tfliestextdaten;
+
+// The view the strokes are found for: canvas = (drawing − offset) ÷ zoom, and the clip box.
+struct Textansicht {
+    double vx, vy, zoom;
+    double links, oben, rechts, unten;
+    double px(double x) const { return (x - vx) / zoom; }
+    double py(double y) const { return (y - vy) / zoom; }
+};
+
+// What the record says of a text on the lean path.
+struct Textzuege {
+    // Small, without shadow or gradient letters, left-aligned, no project data or carriage
+    // return: drawn as strokes.
+    bool schlank = false;
+    // Its frame meets the clip box.
+    bool sichtbar = false;
+    std::uint8_t ebene = 1, folie = 1;
+    // The record's two colours, as getzweifarben reads them.
+    std::int32_t farben[2] = {};
+    // Its strokes, from and to, in the stroke list; those of no length are left out.
+    std::uint32_t anfang = 0, anzahl = 0;
+};
+
+// Measures the strokes in the text's face at 20 pixels (15 raised or lowered), kept for the last
+// face. One for each thread; eigen: with caches of its own, else the drawing thread's.
+class Textmesser {
+public:
+    explicit Textmesser(bool eigen);
+    int breite(const QString &font, std::uint8_t stil, const QString &stueck);
+    // Cosine and sine of the angle, then of the angle plus 90°: a drawing's texts share a few.
+    const double *winkel(float w);
+
+private:
+    std::unique_ptr<zd::textmetrik::Breitenmesser> m_messer;
+    QString m_font;
+    bool m_fontgueltig = false;
+    std::optional<zd::Schrift> m_schriften[256];
+    float m_winkel = 0;
+    bool m_winkelgueltig = false;
+    double m_winkelwerte[4] = {};
+};
+
+void textzuegefinden(const Textansicht &a, const Tfliestextdaten &d, Textmesser &m, Textzuege &z,
+                     std::vector<QPoint> &striche);
+
+// The texts' strokes of one render's walk, found ahead on helper threads. The walk visits the
+// positions of liste in order, or erster..ende without one; it asks for its texts in that order.
+// Any block no helper took is found by the asking thread itself.
+class Textvorlauf {
+public:
+    Textvorlauf(const Textansicht &a, const std::vector<std::int32_t> *liste, std::int32_t erster,
+                std::int32_t ende, std::int32_t ab);
+    ~Textvorlauf();
+    Textvorlauf(const Textvorlauf &) = delete;
+    Textvorlauf &operator=(const Textvorlauf &) = delete;
+
+    // The text at i, and its strokes; null when it was not found ahead (the caller finds it).
+    const Textzuege *fuer(std::int32_t i, const QPoint *&striche);
+    // The text some places after the one fuer gave last, in its block, for its memory to be
+    // asked for early; null when there is none.
+    const Textzuege *voraus(const QPoint *&striche) const;
+
+    // Whether a walk over this many positions finds its texts ahead, and in blocks of how many
+    // positions (tests take small ones).
+    static constexpr std::int64_t kAb = 20000;
+    static constexpr std::int32_t kBlock = 8192;
+    static bool lohnt(std::int64_t positionen);
+    static void einstellen(std::int64_t ab = kAb, std::int32_t block = kBlock);
+
+private:
+    struct Block {
+        std::atomic<int> stand{0}; // 0 open, 1 taken, 2 done, 3 failed
+        std::vector<std::int32_t> stellen;
+        std::vector<Textzuege> zuege;
+        std::vector<QPoint> striche;
+    };
+    std::int32_t stelle(std::size_t k) const;
+    std::size_t blockvon(std::size_t k) const { return k / m_blockgroesse; }
+    void bearbeiten(std::size_t b, Textmesser &m);
+    void helfen(Textmesser *m);
+
+    const Textansicht m_ansicht;
+    const std::vector<std::int32_t> *const m_liste;
+    const std::int32_t m_erster;
+    const std::size_t m_anzahl, m_blockgroesse, m_bloecke;
+    std::unique_ptr<Block[]> m_block;
+    std::atomic<std::size_t> m_naechster;
+    std::atomic<bool> m_halt{false};
+    std::vector<std::thread> m_helfer;
+    std::size_t m_aktuell = 0, m_zeiger = 0;
+    bool m_bereit = false;
+};
