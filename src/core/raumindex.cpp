@@ -1641,11 +1641,12 @@ bool trifft(const tliniendaten &d, double xmin, double ymin, double xmax, double
 // when its rounded extent straddles an edge of the box, and never with kopien (its rounded
 // extent meeting the box is enough).
 // Only the entries i of von..bis-1 for which nimm(i) holds count; the slot is noted in
-// verdacht. Reads the index only, so parts of one set may be gathered side by side.
+// verdacht. Without alle, the lines the caller's vortest calls far by their copies are left out.
+// Reads the index only, so parts of one set may be gathered side by side.
 template <class Menge, class Nimm>
 bool slotssammeln(const Index &x, const Menge &menge, std::size_t von, std::size_t bis, bool alle,
                   double xmin, double ymin, double xmax, double ymax, bool kopien, Grossfeld<std::uint64_t> &aus,
-                  std::int32_t &verdacht, const Nimm &nimm)
+                  std::int32_t &verdacht, const Nimm &nimm, const Raumvortest *vortest)
 {
     // The slots lie scattered: loading one's extent and position some steps ahead lets the
     // waits overlap.
@@ -1672,6 +1673,8 @@ bool slotssammeln(const Index &x, const Menge &menge, std::size_t von, std::size
             const float kymin = std::min(k.y1, k.y2), kymax = std::max(k.y1, k.y2);
             if (kxmax < xmin || kxmin > xmax || kymax < ymin || kymin > ymax)
                 continue;
+            if (vortest && vortest->fern(k, vortest->daten))
+                continue;
             innen = kxmin >= xmin && kxmax <= xmax && kymin >= ymin && kymax <= ymax;
         }
         const std::int32_t p = x.position[static_cast<std::size_t>(s)];
@@ -1686,7 +1689,8 @@ bool slotssammeln(const Index &x, const Menge &menge, std::size_t von, std::size
 }
 
 bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, double xmin, double ymin,
-                  double xmax, double ymax, Grossfeld<std::uint64_t> &aus, bool kopien = false)
+                  double xmax, double ymax, Grossfeld<std::uint64_t> &aus, bool kopien = false,
+                  const Raumvortest *vortest = nullptr)
 {
     // A small set (a pick's) in two steps: the copies first, then the records of the lines
     // the copies cannot decide, loaded together.
@@ -1702,6 +1706,8 @@ bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, d
             const float kxmin = std::min(k.x1, k.x2), kxmax = std::max(k.x1, k.x2);
             const float kymin = std::min(k.y1, k.y2), kymax = std::max(k.y1, k.y2);
             if (kxmax < xmin || kxmin > xmax || kymax < ymin || kymin > ymax)
+                continue;
+            if (vortest && vortest->fern(k, vortest->daten))
                 continue;
             innen[n] = kopien || (kxmin >= xmin && kxmax <= xmax && kymin >= ymin && kymax <= ymax);
             __builtin_prefetch(&x.position[static_cast<std::size_t>(s)]);
@@ -1723,12 +1729,13 @@ bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, d
     }
     return slotssammeln(
         x, [&menge](std::size_t i) { return menge[i]; }, 0, menge.size(), alle, xmin, ymin, xmax, ymax, kopien,
-        aus, x.verdacht, [](std::size_t) { return true; });
+        aus, x.verdacht, [](std::size_t) { return true; }, alle ? nullptr : vortest);
 }
 
 // The lines waiting for their cells that meet the box, read one by one in their parts side by
 // side.
-bool wartendesammeln(Index &x, double xmin, double ymin, double xmax, double ymax, Grossfeld<std::uint64_t> &aus)
+bool wartendesammeln(Index &x, double xmin, double ymin, double xmax, double ymax, Grossfeld<std::uint64_t> &aus,
+                     const Raumvortest *vortest)
 {
     const Wartend &w = x.wartend;
     std::vector<Grossfeld<std::uint64_t>> funde(w.teile.size());
@@ -1738,7 +1745,7 @@ bool wartendesammeln(Index &x, double xmin, double ymin, double xmax, double yma
         gut[t] = slotssammeln(x, [&w](std::size_t i) { return w.slot(i); }, w.teile[t][0], w.teile[t][1], false,
                               xmin, ymin, xmax, ymax, false,
                               funde[t], verdacht[t],
-                              [&w](std::size_t i) { return w.rang[i] != kOhnerang; });
+                              [&w](std::size_t i) { return w.rang[i] != kOhnerang; }, vortest);
     });
     for (std::size_t t = 0; t < funde.size(); ++t) {
         if (!gut[t]) {
@@ -1857,7 +1864,7 @@ const Teilung &teilen(Index &x, std::int32_t z)
 }
 
 bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
-                   Grossfeld<std::uint64_t> &aus, bool kopien)
+                   Grossfeld<std::uint64_t> &aus, bool kopien, const Raumvortest *vortest)
 {
     Wartend &w = x.wartend;
     if (w.durchsucht && wartendetrifft(x, xmin, ymin, xmax, ymax))
@@ -1873,7 +1880,7 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
     // one fills them.
     if (wartendetrifft(x, xmin, ymin, xmax, ymax)) {
         w.durchsucht = true;
-        if (!wartendesammeln(x, xmin, ymin, xmax, ymax, aus))
+        if (!wartendesammeln(x, xmin, ymin, xmax, ymax, aus, vortest))
             return false;
     }
     // The slots of every cell the box reaches, in one run: most cells hold only a few lines.
@@ -2033,7 +2040,7 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
             teilvorladen(i + kTeilvoraus);
         dazu(wahl[i]);
     }
-    return slotssammeln(x, menge, false, xmin, ymin, xmax, ymax, aus, kopien);
+    return slotssammeln(x, menge, false, xmin, ymin, xmax, ymax, aus, kopien, vortest);
 }
 
 // Sorts (position, slot) by position.
@@ -2396,7 +2403,8 @@ bool raumindexbereit() { return !raumindexaus && zusatzinformationen == 0; }
 bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
                        bool mitrest, bool mitmarken, std::vector<std::int32_t> &positionen,
                        std::vector<std::int32_t> *slotliste, bool restnachausdehnung, double textzoom,
-                       int einheitszeichen, Raumindexinnen *innen, bool nachkopien)
+                       int einheitszeichen, Raumindexinnen *innen, bool nachkopien,
+                       const Raumvortest *vortest)
 {
     positionen.clear();
     if (innen)
@@ -2409,7 +2417,7 @@ bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::
     bis = std::min(bis, listenende);
     nachfuehren(x);
     std::vector<std::int32_t> &linien = x.scratch, &linienslots = x.scratchslots;
-    for (int versuch = 0; !liniensammeln(x, xmin, ymin, xmax, ymax, x.paare, nachkopien) ||
+    for (int versuch = 0; !liniensammeln(x, xmin, ymin, xmax, ymax, x.paare, nachkopien, vortest) ||
                           !pruefen(x, x.paare, bis, linien, linienslots);
          ++versuch) {
         if (versuch == 8)
@@ -2524,14 +2532,13 @@ std::int32_t raumindexausstehend()
     return std::max<std::int32_t>(listenende - std::max<std::int32_t>(x.ab, 1) + 1, 0);
 }
 
-bool raumindexlinien(Raumlinien &aus, bool aufstand)
+bool raumindexlinien(Raumlinien &aus)
 {
     aus = Raumlinien{};
     if (!raumindexbereit())
         return false;
     Index &x = ix();
-    if (aufstand)
-        nachfuehren(x);
+    nachfuehren(x);
     aus.strecken = x.strecken.data();
     aus.klassen = x.klasse.data();
     aus.slotanzahl = static_cast<std::int32_t>(x.klasse.size());

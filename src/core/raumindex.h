@@ -58,16 +58,23 @@ bool raumindexbereit();
 // those other objects of the answer whose kept extent, their text's reach included, lies
 // strictly within innen's box: every point of them the passes read lies there too. With
 // nachkopien the lines are taken by the extent of their float copies (raumindexlinien), which
-// holds theirs: some more, for a caller that tests each itself.
+// holds theirs: some more, for a caller that tests each itself. With vortest, the lines whose
+// float copy (below) it calls far are left out before their positions are read; it is asked of
+// the lines in grid cells only, whose raw style is below 50, and may be asked on several threads.
 struct Raumindexinnen {
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     std::vector<std::int32_t> positionen;
+};
+struct Raumstrecke;
+struct Raumvortest {
+    bool (*fern)(const Raumstrecke &kopie, const void *daten) = nullptr;
+    const void *daten = nullptr;
 };
 bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::int32_t bis,
                        bool mitrest, bool mitmarken, std::vector<std::int32_t> &positionen,
                        std::vector<std::int32_t> *slotliste = nullptr, bool restnachausdehnung = true,
                        double textzoom = 0, int einheitszeichen = 0, Raumindexinnen *innen = nullptr,
-                       bool nachkopien = false);
+                       bool nachkopien = false, const Raumvortest *vortest = nullptr);
 
 // The lowest position whose entry may have moved or changed since the last call (a value past
 // every position when none); for caches over the per-position marks.
@@ -106,10 +113,9 @@ struct Raumlinien {
     const tliniendaten *klassendaten = nullptr;
     std::uint32_t klassenanzahl = 0;
 };
-// Brings the index up to date (without aufstand: as the last query left it, for its caller
-// before anything changed) and hands out its copies; they hold until the drawing changes.
+// Brings the index up to date and hands out its copies; they hold until the drawing changes.
 // False when the index is not ready.
-bool raumindexlinien(Raumlinien &aus, bool aufstand = true);
+bool raumindexlinien(Raumlinien &aus);
 
 // Fills the cells of lines a large batch left waiting for them (the next query meeting them
 // would); for idle time after the first picture. True while some wait (for tests).

@@ -515,34 +515,16 @@ bool kopieweitab(const Raumstrecke& k, std::int32_t x, std::int32_t y, double ra
     return nx * nx + ny * ny > grenze * grenze;
 }
 
-// Leaves out the lines whose copies show they cannot pass the segment test, as the walk would
-// after reading their records.
-void fernelinienaussondern(std::int32_t x, std::int32_t y, std::vector<std::int32_t>& liste,
-                           const std::vector<std::int32_t>& linienslots)
+// The pick point for the index's test of the copies.
+struct Kopienprobe {
+    std::int32_t x, y;
+    double radius;
+};
+
+bool kopiefern(const Raumstrecke& k, const void* daten)
 {
-    if (linienslots.size() != liste.size() ||
-        std::none_of(linienslots.begin(), linienslots.end(), [](std::int32_t s) { return s > 0; }))
-        return;
-    Raumlinien kopien;
-    if (!raumindexlinien(kopien, false))
-        return;
-    // The classes lie scattered by slot, the copies were just read.
-    for (const std::int32_t s : linienslots)
-        if (s > 0 && s < kopien.slotanzahl)
-            __builtin_prefetch(&kopien.klassen[s]);
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < liste.size(); ++i) {
-        const std::int32_t p = liste[i], s = linienslots[i];
-        // The point-edited line and guide lines are stretched first; class 0 keeps no copy.
-        if (s > 0 && s < kopien.slotanzahl && p != objektposition) {
-            const std::uint16_t kl = kopien.klassen[s];
-            if (kl != 0 && kl < kopien.klassenanzahl && kopien.klassendaten[kl].linienstil < 50 &&
-                kopieweitab(kopien.strecken[s], x, y, fangradiusbasis))
-                continue;
-        }
-        liste[n++] = p;
-    }
-    liste.resize(n);
+    const auto& q = *static_cast<const Kopienprobe*>(daten);
+    return kopieweitab(k, q.x, q.y, q.radius);
 }
 
 // The positions the hit test must visit, from the spatial index: the lines that may pass the
@@ -554,14 +536,17 @@ bool suchkandidaten(std::int32_t x, std::int32_t y, std::vector<std::int32_t>& l
     // that test would pass.
     const double rand = ((fangradiusbasis + 1) * zoomfaktor * (1 + 1e-9) + 1e-9) * (1 + 1e-6) + 1e-6;
     const double sx = x * zoomfaktor + bildversatzx, sy = y * zoomfaktor + bildversatzy;
-    static std::vector<std::int32_t> linienslots;
+    // The lines whose copies show they cannot pass the segment test are left out by the index,
+    // before it reads their positions, as the walk would after reading their records.
+    const Kopienprobe probe{x, y, static_cast<double>(fangradiusbasis)};
+    const Raumvortest vortest{kopiefern, &probe};
     if (!std::isfinite(rand) || !std::isfinite(sx) || !std::isfinite(sy) ||
         !raumindexabfragen(sx - rand, sy - rand, sx + rand, sy + rand, objektanzahl, true, false,
-                           liste, &linienslots, true, zoomfaktor, static_cast<int>(einheitenname.size()), nullptr,
-                           true))
+                           liste, nullptr, true, zoomfaktor, static_cast<int>(einheitenname.size()), nullptr,
+                           true, &vortest))
         return false;
-    fernelinienaussondern(x, y, liste, linienslots);
-    // The line being point-edited is stretched before it is measured; a marker is walked anyway.
+    // The line being point-edited is stretched before it is measured, and the index may have left
+    // it out by its copy; a marker is walked anyway.
     if (objektposition >= 1 && objektposition <= objektanzahl &&
         getobjekttyp(objektposition) != otGruppenanfang && getobjekttyp(objektposition) != otGruppenende) {
         const auto it = std::lower_bound(liste.begin(), liste.end(), objektposition);

@@ -849,3 +849,52 @@ TEST_F(Indexabfragen, PicksAtTheEdgeOfTheRadiusMatchTheFullWalk)
     gruppenauswahlaus = 0;
     EXPECT_GT(getroffen, 100);
 }
+
+// A large batch of new lines waits for its cells; the first pick among them reads their copies
+// one by one and must leave out the same far ones as the walk.
+TEST_F(Indexabfragen, PicksAmongLinesWaitingForTheirCellsMatchTheFullWalk)
+{
+    zoomfaktor = 1;
+    bildversatzx = bildversatzy = 0;
+    for (int runde = 0; runde < 6; ++runde) {
+        const double cx = 300 + 700 * runde, cy = 300;
+        for (int i = 0; i < 4200; ++i) {
+            const double x = cx + 60 * (ort() / 800 - 0.5), y = cy + 60 * (ort() / 800 - 0.5);
+            linieneu(x, y, x + kurz() / 3, y + kurz() / 3, 1, 1, static_cast<std::uint8_t>(1 + wahl(3)));
+        }
+        ASSERT_TRUE(raumindexwartet() || raumindexausstehend() > 0);
+        const std::int32_t px = static_cast<std::int32_t>(cx) + wahl(5) - 2, py = static_cast<std::int32_t>(cy) + wahl(5) - 2;
+        beidewege("round " + std::to_string(runde), [&] {
+            std::int32_t t = 0;
+            objektsuchen(px, py, t);
+            return t;
+        });
+        EXPECT_TRUE(raumindexwartet()) << runde;
+    }
+    EXPECT_GE(getroffen, 5);
+}
+
+// The line whose point is being dragged is stretched across the surface before it is measured:
+// a pick along its stretch, far from its copy, finds it as the walk does.
+TEST_F(Indexabfragen, TheLineBeingPointEditedIsPickedAlongItsStretchAsTheWalkDoes)
+{
+    const std::int32_t gezogen = linieneu(100, 100, 110, 100);
+    for (int i = 0; i < 60; ++i) {
+        const double x = 300 + ort() / 2, y = 80 + ort() / 20;
+        linieneu(x, y, x + kurz(), y + kurz());
+    }
+    objektposition = gezogen;
+    fangkanten = 1;
+    werkzeug = wzGriffziehen;
+    kopierenaktiv = 1;
+    for (const std::int32_t x : {250, 400, 550, 700})
+        for (const std::int32_t dy : {-2, 0, 3})
+            beidewege("pick " + std::to_string(x) + "," + std::to_string(dy), [&] {
+                std::int32_t t = 0;
+                objektsuchen(x, 100 + dy, t);
+                return t;
+            });
+    std::int32_t t = 0;
+    objektsuchen(760, 100, t);
+    EXPECT_EQ(t, gezogen);
+}
