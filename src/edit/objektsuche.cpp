@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -625,6 +626,19 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
         marken ? static_cast<std::size_t>(std::upper_bound(marken->begin(), marken->end(), objektanzahl) -
                                           marken->begin())
                : 0;
+    // Outside groups a line's verdict is that of its kind (type, layer, sub-layer, style), asked
+    // once a walk; made at the first line that needs it, as most picks meet few.
+    std::optional<Linienwaehlbarkeit> linienwahl;
+    const auto waehlbar = [&](std::int32_t p, std::uint8_t typ) {
+        if (s.tiefe != 0 || (typ != otLinie && typ != otWandlinie))
+            return objektwaehlbar(p, s.tiefe);
+        const std::int32_t slot = poolindizes[static_cast<std::size_t>(p)];
+        if (slot < 1)
+            return objektwaehlbar(p, 0);
+        if (!linienwahl)
+            linienwahl.emplace();
+        return linienwahl->waehlbar(p, linienpool[slot], getlinienstil(p));
+    };
     for (std::int32_t p = objektanzahl; p >= 1; --p) {
         // Through the index only the positions it names are visited, in the same order.
         if (indiziert) {
@@ -648,7 +662,7 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
         if ((typ == otLinie || typ == otWandlinie) && linieweitab(p, x, y, fangradiusbasis))
             continue;
         namelesen();
-        if (!objektwaehlbar(p, s.tiefe))
+        if (!waehlbar(p, typ))
             continue;
         if (typ == otWandachse)
             continue;
@@ -657,6 +671,7 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
             formpruefen(s, p, typ);
         } catch (const std::exception&) {
             pause1();
+            linienwahl.reset();
             if (typ == otLinie || typ == otWandlinie)
                 continue;
             break;

@@ -3,6 +3,7 @@
 #include "edit/objektsuche.h"
 #include "edit/waehlbarkeit.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
 #include "core/werkzeugcodes.h"
 
 #include <vector>
@@ -329,4 +330,29 @@ TEST_F(Objektsuche, InfiniteGuideLineIsPickedFarFromItsStoredPoints)
     objektsuchen(700, 402, t);
     EXPECT_EQ(t, 0) << "an ordinary line ends at its points";
     (void)kurz;
+}
+
+// A member is passed by when the last group begun before it in the walk (from the top) names
+// a symbol, however selectable a line of its kind outside groups is.
+TEST_F(Objektsuche, SymbolMembersStayUnpickableBesideALineOfTheirKind)
+{
+    gruppenmodus = 0;
+    const std::int32_t g = gruppenanfangneu(QStringLiteral("Gruppe"));
+    const std::int32_t innen = linieneu(0, 100, 200, 100);
+    const std::int32_t ende = gruppenendeneu();
+    gruppenanfangneu(QStringLiteral("SYM Tür"));
+    linieneu(0, 400, 200, 400);
+    gruppenendeneu();
+    const std::int32_t aussen = linieneu(0, 103, 200, 103);
+    for (const bool ohneindex : {false, true}) {
+        raumindexaus = ohneindex;
+        std::int32_t t = 0;
+        objektsuchen(50, 100, t);
+        EXPECT_EQ(t, aussen) << ohneindex;
+        EXPECT_EQ(kandidaten(), std::vector<std::int32_t>{aussen}) << ohneindex;
+        for (const std::int32_t p : {g, innen, ende})
+            EXPECT_EQ(markierungen[p], 0) << p;
+        markierungen[aussen] = 0;
+    }
+    raumindexaus = false;
 }
