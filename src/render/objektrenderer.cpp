@@ -1299,11 +1299,10 @@ private:
             m_textfolge.lohnt = false;
             m_textvorlauf.emplace(ansicht, m_textfolge.liste, m_textfolge.erster, m_textfolge.ende, i);
         }
-        // Asked before the general path may take the text: no helper reads its record then.
-        const QPoint *punkte = nullptr;
-        const Textzuege *z = m_textvorlauf ? m_textvorlauf->fuer(i, punkte) : nullptr;
         if (markierungen[static_cast<std::size_t>(i)] == 1 || makrozeichnen == 1)
             return false;
+        const QPoint *punkte = nullptr;
+        const Textzuege *z = m_textvorlauf ? m_textvorlauf->fuer(i, punkte) : nullptr;
         if (z)
             textvorladen();
         else {

@@ -211,7 +211,6 @@ void Textvorlauf::helfen(Textmesser *m)
 void Textvorlauf::bearbeiten(std::size_t b, Textmesser &m)
 {
     Block &k = m_block[b];
-    k.stand.store(1);
     int stand = 2;
     try {
         const std::size_t bis = std::min(m_anzahl, (b + 1) * m_blockgroesse);
@@ -233,8 +232,7 @@ void Textvorlauf::bearbeiten(std::size_t b, Textmesser &m)
     } catch (...) {
         stand = 3;
     }
-    k.stand.store(stand);
-    k.stand.notify_all();
+    k.stand.store(stand, std::memory_order_release);
 }
 
 const Textzuege *Textvorlauf::fuer(std::int32_t i, const QPoint *&striche)
@@ -247,23 +245,14 @@ const Textzuege *Textvorlauf::fuer(std::int32_t i, const QPoint *&striche)
     }
     if (m_aktuell >= m_bloecke)
         return nullptr;
-    Block &k = m_block[m_aktuell];
+    const Block &k = m_block[m_aktuell];
     if (!m_bereit) {
-        std::size_t n = m_naechster.load();
-        bool selbst = false;
-        while (n <= m_aktuell && !selbst)
-            selbst = m_naechster.compare_exchange_weak(n, m_aktuell + 1);
-        if (selbst) {
-            // The blocks skipped lie behind the walk.
-            static Textmesser eigen(false);
-            bearbeiten(m_aktuell, eigen);
-        }
-        for (int s = k.stand.load(); s < 2; s = k.stand.load())
-            k.stand.wait(s);
+        // Until its helper is done with the block (or where none took it) the walk finds its
+        // texts itself: it never waits.
+        if (k.stand.load(std::memory_order_acquire) != 2)
+            return nullptr;
         m_bereit = true;
     }
-    if (k.stand.load(std::memory_order_relaxed) != 2)
-        return nullptr;
     while (m_zeiger < k.stellen.size() && k.stellen[m_zeiger] < i)
         ++m_zeiger;
     if (m_zeiger == k.stellen.size() || k.stellen[m_zeiger] != i)
@@ -280,7 +269,7 @@ const Textzuege *Textvorlauf::voraus(const QPoint *&striche) const
         return nullptr;
     const Block &k = m_block[m_aktuell];
     const std::size_t j = m_zeiger + kVoraus;
-    if (k.stand.load(std::memory_order_relaxed) != 2 || j >= k.stellen.size())
+    if (j >= k.stellen.size())
         return nullptr;
     striche = k.striche.data() + 2 * std::size_t{k.zuege[j].anfang};
     return &k.zuege[j];

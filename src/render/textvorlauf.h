@@ -63,7 +63,7 @@ void textzuegefinden(const Textansicht &a, const Tfliestextdaten &d, Textmesser 
 
 // The texts' strokes of one render's walk, found ahead on helper threads. The walk visits the
 // positions of liste in order, or erster..ende without one; it asks for its texts in that order.
-// Any block no helper took is found by the asking thread itself.
+// A text whose block is not done yet the asking thread finds itself.
 class Textvorlauf {
 public:
     Textvorlauf(const Textansicht &a, const std::vector<std::int32_t> *liste, std::int32_t erster,
@@ -81,13 +81,13 @@ public:
     // Whether a walk over this many positions finds its texts ahead, and in blocks of how many
     // positions (tests take small ones).
     static constexpr std::int64_t kAb = 20000;
-    static constexpr std::int32_t kBlock = 8192;
+    static constexpr std::int32_t kBlock = 2048;
     static bool lohnt(std::int64_t positionen);
     static void einstellen(std::int64_t ab = kAb, std::int32_t block = kBlock);
 
 private:
     struct Block {
-        std::atomic<int> stand{0}; // 0 open, 1 taken, 2 done, 3 failed
+        std::atomic<int> stand{0}; // 0 not done, 2 done, 3 failed
         std::vector<std::int32_t> stellen;
         std::vector<Textzuege> zuege;
         std::vector<QPoint> striche;
