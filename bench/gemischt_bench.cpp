@@ -26,6 +26,7 @@
 #include <QImage>
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -188,11 +189,19 @@ void Fenster(benchmark::State &state)
     }
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
         gewaehlt += markierungen[p];
+    // The selection's extents as the walk without the index gives them.
+    const std::array<double, 4> bereich{bereichxmin, bereichymin, bereichxmax, bereichymax};
+    raumindexaus = true;
+    std::fill(markierungen.begin(), markierungen.end(), 0);
+    rahmenauswahl(4000, 4000, 5000, 5000);
+    const bool gleich = bereich == std::array<double, 4>{bereichxmin, bereichymin, bereichxmax, bereichymax};
     raumindexaus = false;
     std::fill(markierungen.begin(), markierungen.end(), 0);
     state.counters["gewaehlt"] = static_cast<double>(gewaehlt);
     if (gewaehlt == 0)
         state.SkipWithError("the frame selected nothing");
+    else if (!gleich)
+        state.SkipWithError("the selection's extents differ from the walk's");
 }
 
 // The whole drawing fitted into a 1920 × 1080 window; it must show at least one dark pixel for

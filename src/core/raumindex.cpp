@@ -388,6 +388,7 @@ struct Restindex {
     std::vector<std::int32_t> treffer;
     std::vector<std::uint32_t> kandidaten; // a query's entries of the cells
     std::vector<std::int32_t> sortierhilfe;
+    std::vector<std::int32_t> inneneintraege; // a query's entries lying within its innen box
 };
 
 struct Index {
@@ -1390,8 +1391,11 @@ void restsammeln(Restindex &r, double xmin, double ymin, double xmax, double yma
                  double textzoom, int einheit, std::vector<std::int32_t> &aus, Raumindexinnen *innen)
 {
     aus.clear();
-    if (innen)
+    if (innen) {
         innen->positionen.clear();
+        innen->boxen.clear();
+    }
+    r.inneneintraege.clear();
     if (r.positionen.empty())
         return;
     if (r.gitterveraltet || r.ausserhalb.size() > std::max<std::size_t>(4096, r.positionen.size() / 8))
@@ -1424,7 +1428,7 @@ void restsammeln(Restindex &r, double xmin, double ymin, double xmax, double yma
         const Restbox &b = r.boxen[i];
         if (b.xmin - w > innen->xmin && b.xmax + w < innen->xmax && b.ymin - w > innen->ymin &&
             b.ymax + w < innen->ymax)
-            innen->positionen.push_back(r.positionen[i]);
+            r.inneneintraege.push_back(static_cast<std::int32_t>(i));
     };
     if (r.breite > 0 && xmin <= xmax && ymin <= ymax) {
         const double gx1 = r.x0 + double(r.breite) * r.zelle, gy1 = r.y0 + double(r.hoehe) * r.zelle;
@@ -1478,8 +1482,19 @@ void restsammeln(Restindex &r, double xmin, double ymin, double xmax, double yma
         if (r.art[i] == 2 || (r.art[i] == 1 && trifft(i)))
             nehmen(i);
     positionensortieren(aus, r.sortierhilfe);
-    if (innen)
-        positionensortieren(innen->positionen, r.sortierhilfe);
+    if (!innen)
+        return;
+    // The entries lie in ascending position, so sorting them sorts their positions.
+    positionensortieren(r.inneneintraege, r.sortierhilfe);
+    innen->positionen.reserve(r.inneneintraege.size());
+    innen->boxen.reserve(r.inneneintraege.size());
+    for (const std::int32_t e : r.inneneintraege) {
+        const auto i = static_cast<std::size_t>(e);
+        const double w = weite(r.reichweite[i]);
+        const Restbox &b = r.boxen[i];
+        innen->positionen.push_back(r.positionen[i]);
+        innen->boxen.push_back({b.xmin - w, b.ymin - w, b.xmax + w, b.ymax + w});
+    }
 }
 
 // Cuts the entries from position ab on; the walk maps them again.
@@ -2407,8 +2422,10 @@ bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::
                        const Raumvortest *vortest)
 {
     positionen.clear();
-    if (innen)
+    if (innen) {
         innen->positionen.clear();
+        innen->boxen.clear();
+    }
     if (slotliste)
         slotliste->clear();
     if (!raumindexbereit())

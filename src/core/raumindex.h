@@ -56,7 +56,8 @@ bool raumindexbereit();
 // also the dimensions whose text may reach the box at that zoom with a unit name of
 // einheitszeichen characters. With innen (and mitrest), also in innen->positionen, ascending,
 // those other objects of the answer whose kept extent, their text's reach included, lies
-// strictly within innen's box: every point of them the passes read lies there too. With
+// strictly within innen's box: every point of them the passes read lies there too; in
+// innen->boxen, at the same index, that kept extent with the reach (not rounded). With
 // nachkopien the lines are taken by the extent of their float copies (raumindexlinien), which
 // holds theirs: some more, for a caller that tests each itself. With vortest, the lines whose
 // float copy (below) it calls far are left out before their positions are read; it is asked of
@@ -64,6 +65,10 @@ bool raumindexbereit();
 struct Raumindexinnen {
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     std::vector<std::int32_t> positionen;
+    struct Box {
+        double xmin, ymin, xmax, ymax;
+    };
+    std::vector<Box> boxen;
 };
 struct Raumstrecke;
 struct Raumvortest {

@@ -22,6 +22,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -267,6 +268,59 @@ struct Lauf {
 
 bool gefuellt(std::int32_t p) { return getlinienstil(p) < 0; }
 
+// What the selection pass marks of an object besides its extents, as bits for the next.
+// Not of dimensions: their extents here take more than the reach the index keeps.
+enum Kennzeichen : std::uint8_t {
+    kBekannt = 1, // an arc, polygon, gradient, text or picture
+    kFuellung = 2,
+    kSchraffur = 4,
+    kVerlauf = 8,
+    kTextinfo = 16,
+    kBild = 32,
+};
+
+std::uint8_t kennzeichenvon(std::int32_t p, std::uint8_t typ)
+{
+    switch (typ) {
+    case otBogen: return kBekannt | (gefuellt(p) ? kFuellung : 0);
+    case otPolygon: {
+        if (!gefuellt(p))
+            return kBekannt;
+        QString schraffur;
+        getschraffur(p, schraffur);
+        return kBekannt | kFuellung | (schraffur.isEmpty() ? 0 : kSchraffur);
+    }
+    case otVerlauf: return kBekannt | kVerlauf;
+    case otText:
+    case otKommentar: return kBekannt | kTextinfo;
+    case otBitmap:
+    case otPixelflaeche:
+    case otMetafile: return kBekannt | kBild;
+    default: return 0;
+    }
+}
+
+void kennzeichensetzen(std::uint8_t k, std::int32_t p, Lauf &l)
+{
+    if (k & kFuellung)
+        fuellungausgewaehlt = 1;
+    if (k & kSchraffur)
+        schraffurausgewaehlt = 1;
+    if (k & kVerlauf)
+        verlaufausgewaehlt = 1;
+    if (k & kTextinfo)
+        gruppeninfoaktiv = 1;
+    if (k & kBild) {
+        l.bild = true;
+        bitmapposition = p;
+    }
+}
+
+void kennzeichennehmen(std::int32_t p, std::uint8_t typ, Lauf &l)
+{
+    kennzeichensetzen(kennzeichenvon(p, typ), p, l);
+}
+
 // Lines, wall reference lines and wall outline lines: a guide line extended across the view.
 inline void linieauswahl(std::int32_t p, Lauf &l)
 {
@@ -326,8 +380,7 @@ void bogenbereich(std::int32_t p, std::uint8_t, Lauf &l)
     switch (l.pass) {
     case Pass::Auswahl:
         bogenabtasten(p, Bogenweise::Fest37, l.dazu, voll);
-        if (voll)
-            fuellungausgewaehlt = 1;
+        kennzeichennehmen(p, otBogen, l);
         return;
     case Pass::Genau:
     case Pass::Gruppe:
@@ -348,15 +401,7 @@ void polygonbereich(std::int32_t p, std::uint8_t typ, Lauf &l)
     switch (l.pass) {
     case Pass::Auswahl:
         eckpunktealle(polygonholen(p), l.dazu);
-        if (verlauf) {
-            verlaufausgewaehlt = 1;
-        } else if (gefuellt(p)) {
-            fuellungausgewaehlt = 1;
-            QString schraffur;
-            getschraffur(p, schraffur);
-            if (!schraffur.isEmpty())
-                schraffurausgewaehlt = 1;
-        }
+        kennzeichennehmen(p, typ, l);
         return;
     case Pass::Genau:
     case Pass::Gruppe:
@@ -420,8 +465,7 @@ void bildbereich(std::int32_t p, std::uint8_t typ, Lauf &l)
         return;
     umrisspunkte(p, l.dazu);
     if (l.pass == Pass::Auswahl) {
-        l.bild = true;
-        bitmapposition = p;
+        kennzeichennehmen(p, typ, l);
     } else if (l.pass == Pass::Genau) {
         bitmapposition = p;
         if (typ == otMetafile)
@@ -430,13 +474,13 @@ void bildbereich(std::int32_t p, std::uint8_t typ, Lauf &l)
 }
 
 // Texts and comments: the frame of what they show.
-void textbereich(std::int32_t p, std::uint8_t, Lauf &l)
+void textbereich(std::int32_t p, std::uint8_t typ, Lauf &l)
 {
     if (l.pass == Pass::Teil || l.pass == Pass::Einzel)
         return;
     textrahmenpunkte(p, l.dazu);
     if (l.pass == Pass::Auswahl)
-        gruppeninfoaktiv = 1;
+        kennzeichennehmen(p, typ, l);
 }
 
 void keinbereich(std::int32_t, std::uint8_t, Lauf &) {}
@@ -521,6 +565,49 @@ std::int32_t naechstemarke(std::int32_t ab, std::int32_t bis, bool teil)
     return i;
 }
 
+// Whether the box lies within the extents so far, by a margin for the rounding of the points
+// worked out apart from it.
+bool imbereich(const Bereichvorlauf::Umfasst &u)
+{
+    const double rand =
+        1e-6 * (1 + std::max({std::fabs(u.xmin), std::fabs(u.ymin), std::fabs(u.xmax), std::fabs(u.ymax)}));
+    return u.xmin - rand >= bereichxmin && u.xmax + rand <= bereichxmax && u.ymin - rand >= bereichymin &&
+           u.ymax + rand <= bereichymax;
+}
+
+// The points of the objects taken by their box (positions and boxes at the same index) that
+// may widen the extents. Those whose box reaches furthest out go first, so the extents soon
+// hold the boxes of nearly all the rest.
+void umfasstenehmen(const std::vector<std::int32_t> &positionen,
+                    const std::vector<Bereichvorlauf::Umfasst> &boxen)
+{
+    if (positionen.empty())
+        return;
+    // Their kind marks were set in order; reading them again may only widen the extents.
+    const std::int32_t bild = bitmapposition;
+    Lauf lauf{Pass::Auswahl, bereicherweitern};
+    const auto nehmen = [&](std::size_t k) { bereichnehmen(positionen[k], getobjekttyp(positionen[k]), lauf); };
+    std::array<std::size_t, 4> aussen{};
+    for (std::size_t k = 1; k < boxen.size(); ++k) {
+        const Bereichvorlauf::Umfasst &u = boxen[k];
+        if (u.xmin < boxen[aussen[0]].xmin)
+            aussen[0] = k;
+        if (u.ymin < boxen[aussen[1]].ymin)
+            aussen[1] = k;
+        if (u.xmax > boxen[aussen[2]].xmax)
+            aussen[2] = k;
+        if (u.ymax > boxen[aussen[3]].ymax)
+            aussen[3] = k;
+    }
+    for (auto a = aussen.begin(); a != aussen.end(); ++a)
+        if (std::find(aussen.begin(), a, *a) == a)
+            nehmen(*a);
+    for (std::size_t k = 0; k < boxen.size(); ++k)
+        if (std::find(aussen.begin(), aussen.end(), k) == aussen.end() && !imbereich(boxen[k]))
+            nehmen(k);
+    bitmapposition = bild;
+}
+
 void bereichlauf(const Bereichvorlauf *vorlauf, Bereichvorlauf *aus)
 {
     metafileausgewaehlt = 0;
@@ -545,27 +632,35 @@ void bereichlauf(const Bereichvorlauf *vorlauf, Bereichvorlauf *aus)
     if (aus)
         aus->leeren();
     Gelesen vorausgelesen{(vorlauf ? *vorlauf : keiner).positionen}, naechstgelesen{vorausgelesen.positionen};
+    // The objects taken by their box, as far as the walk meets them selected.
+    const Bereichvorlauf &v = vorlauf ? *vorlauf : keiner;
+    Gelesen umfasst{v.umfasst}, vorausumfasst{v.umfasst}, fernumfasst{v.umfasst};
+    static std::vector<std::int32_t> aufgeschoben;
+    static std::vector<Bereichvorlauf::Umfasst> aufgeschobenboxen;
+    aufgeschoben.clear();
+    aufgeschobenboxen.clear();
 
     // A large selection lies scattered over memory: a second cursor some selected positions
     // ahead loads their records, so the walk does not wait for each, and a third as far
     // ahead of it loads the type and the slot the second reads to find them.
     std::int32_t voraus = 0, fern = 0;
     Gelesen ferngelesen{vorausgelesen.positionen};
-    const auto naechster = [](std::int32_t &cursor, Gelesen &gelesen) {
+    const auto naechster = [](std::int32_t &cursor, Gelesen &gelesen, Gelesen &umfasstgelesen) {
         while ((cursor = naechstemarke(cursor + 1, objektanzahl, false)) <= objektanzahl)
-            if (markierungen[static_cast<std::size_t>(cursor)] == 1 && !gelesen.bei(cursor))
+            if (markierungen[static_cast<std::size_t>(cursor)] == 1 && !gelesen.bei(cursor) &&
+                !umfasstgelesen.bei(cursor))
                 return true;
         return false;
     };
     const auto fernladen = [&] {
-        if (naechster(fern, ferngelesen)) {
+        if (naechster(fern, ferngelesen, fernumfasst)) {
             __builtin_prefetch(&objekttypen[static_cast<std::size_t>(fern)]);
             __builtin_prefetch(&poolindizes[static_cast<std::size_t>(fern)]);
         }
     };
     const auto vorlaufen = [&] {
         fernladen();
-        if (naechster(voraus, vorausgelesen))
+        if (naechster(voraus, vorausgelesen, vorausumfasst))
             objektvorladen(voraus);
     };
     for (int k = 0; k < 64; ++k)
@@ -586,6 +681,13 @@ void bereichlauf(const Bereichvorlauf *vorlauf, Bereichvorlauf *aus)
                 ohnehilfslinie();
                 continue;
             }
+            if (umfasst.bei(i)) {
+                const Bereichvorlauf::Umfasst &u = v.umfassboxen[umfasst.k];
+                kennzeichensetzen(u.kennzeichen, i, lauf);
+                aufgeschoben.push_back(i);
+                aufgeschobenboxen.push_back(u);
+                continue;
+            }
             vorlaufen();
             if (typ == otGruppenanfang) {
                 if (tiefe == 0)
@@ -604,6 +706,7 @@ void bereichlauf(const Bereichvorlauf *vorlauf, Bereichvorlauf *aus)
             bereichnehmen(i, typ, Pass::Teil);
         }
     }
+    umfasstenehmen(aufgeschoben, aufgeschobenboxen);
     auswahlelementanzahl = m;
     objektposition = erste;
     markierungsrahmenaktiv = 0;
@@ -639,6 +742,8 @@ void bereichlauf(const Bereichvorlauf *vorlauf, Bereichvorlauf *aus)
 void bereichberechnen() { bereichlauf(nullptr, nullptr); }
 
 void bereichberechnen(const Bereichvorlauf &vorlauf) { bereichlauf(&vorlauf, nullptr); }
+
+std::uint8_t auswahlkennzeichen(std::int32_t p) { return kennzeichenvon(p, getobjekttyp(p)); }
 
 void bereichberechnen(Bereichvorlauf &gelesen) { bereichlauf(nullptr, &gelesen); }
 

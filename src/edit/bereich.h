@@ -40,10 +40,22 @@ struct Bereichvorlauf {
     double ymin = std::numeric_limits<double>::infinity();
     double xmax = -std::numeric_limits<double>::infinity();
     double ymax = -std::numeric_limits<double>::infinity();
+    // Selected objects of other kinds in ascending position and, at the same index, a box
+    // holding every point the selection extents take of each and the kind marks they set
+    // (auswahlkennzeichen): the points are read only where the box is not within the extents
+    // of the rest, so of a large selection only of the objects at its edge.
+    struct Umfasst {
+        double xmin, ymin, xmax, ymax;
+        std::uint8_t kennzeichen;
+    };
+    std::vector<std::int32_t> umfasst;
+    std::vector<Umfasst> umfassboxen;
 
     void leeren()
     {
         positionen.clear();
+        umfasst.clear();
+        umfassboxen.clear();
         xmin = ymin = std::numeric_limits<double>::infinity();
         xmax = ymax = -std::numeric_limits<double>::infinity();
     }
@@ -67,8 +79,11 @@ private:
     }
 };
 // The same, counting the lines of vorlauf (still selected, unchanged since) without reading
-// them.
+// them, and the other objects of vorlauf by their box.
 void bereichberechnen(const Bereichvorlauf &vorlauf);
+// What the selection extents mark of the object at p besides its extents, for
+// Bereichvorlauf::Umfasst; 0 for a kind whose extents are not its points alone.
+std::uint8_t auswahlkennzeichen(std::int32_t p);
 // The same, handing out in gelesen the selected lines both extents take at their end points
 // (no guide line), for an exact pass right after (gelesen is emptied first).
 void bereichberechnen(Bereichvorlauf &gelesen);

@@ -29,6 +29,7 @@
 #include <QRegion>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 std::uint8_t kreuzendrahmen = 0;
@@ -534,11 +535,17 @@ void fensterpass(const Rahmen& r, Bereichvorlauf* vorlauf)
                 i = gruppepruefen(i, r);
             continue;
         }
-        // Of an object wholly inside by its kept extent every point the test reads is inside.
+        // Of an object wholly inside by its kept extent every point the test reads is inside;
+        // the selection extents read its points only if that extent may widen them.
         if (ganzinnen && innentreu(typ)) {
             if (typ == otPolygon || typ == otVerlauf)
                 setteilmarkiert(i, 1);
             setmarkiert(i, 1);
+            if (const std::uint8_t k = vorlauf ? auswahlkennzeichen(i) : 0) {
+                const Raumindexinnen::Box &b = innen.boxen[naechstinnen];
+                vorlauf->umfasst.push_back(i);
+                vorlauf->umfassboxen.push_back({b.xmin, b.ymin, b.xmax, b.ymax, k});
+            }
             continue;
         }
         if (rahmenarten[typ].imfenster(i, typ, r))
@@ -661,5 +668,6 @@ void rahmenauswahl(double x1, double y1, double x2, double y2)
         }
         kreuzendrahmen = 0;
     }
-    bereichberechnen(vorlauf);
+    // As const: the other overload would read every line again and hand them out.
+    bereichberechnen(std::as_const(vorlauf));
 }

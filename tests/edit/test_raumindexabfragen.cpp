@@ -41,8 +41,21 @@ struct Zustand {
     std::int32_t bearbeitet = 0;
     QString gruppenname;
     std::vector<std::int32_t> kandidaten;
+    // The selection's extents, counts and kind flags.
+    std::vector<double> auswahl;
     bool operator==(const Zustand &) const = default;
 };
+
+// What the selection extents pass sets, in one list, to compare and to set back.
+template <typename F>
+void auswahlwerte(F f)
+{
+    f(bereichxmin), f(bereichymin), f(bereichxmax), f(bereichymax);
+    f(rahmengrenzexmin), f(rahmengrenzeymin), f(rahmengrenzexmax), f(rahmengrenzeymax);
+    f(auswahlelementanzahl), f(auswahlgruppenanzahl), f(auswahlvorhanden), f(teilauswahlvorhanden);
+    f(fuellungausgewaehlt), f(schraffurausgewaehlt), f(verlaufausgewaehlt), f(gruppeninfoaktiv);
+    f(metafileausgewaehlt), f(bitmapposition), f(bereichgross);
+}
 
 Zustand zustand(std::int32_t treffer)
 {
@@ -54,6 +67,7 @@ Zustand zustand(std::int32_t treffer)
     z.bearbeitet = objektposition;
     z.gruppenname = letztergruppenname;
     z.kandidaten.assign(trefferliste + 1, trefferliste + klickanzahl);
+    auswahlwerte([&](auto v) { z.auswahl.push_back(static_cast<double>(v)); });
     return z;
 }
 
@@ -63,6 +77,8 @@ void zuruecksetzen(const Zustand &z)
     std::copy(z.teil.begin(), z.teil.end(), hervorhebungen.begin() + 1);
     objektposition = z.bearbeitet;
     letztergruppenname = z.gruppenname;
+    std::size_t k = 0;
+    auswahlwerte([&](auto &v) { v = static_cast<std::remove_reference_t<decltype(v)>>(z.auswahl[k++]); });
 }
 
 class Indexabfragen : public Auswahltest {
@@ -109,6 +125,22 @@ protected:
         }
     }
 
+    // A one-line Arial text (or comment) at (x, y).
+    static Tfliestextdaten &textneu(std::uint8_t typ, double x, double y, const QString &zeile, float hoehe,
+                                    float breite, float winkel = 0)
+    {
+        Tfliestextdaten &d = textpool[poolindizes[neu(typ)]];
+        d.x = x;
+        d.y = y;
+        d.zeilen[1] = zeile;
+        d.zeilenanzahl = 1;
+        d.fontname = QStringLiteral("Arial");
+        d.texthoehe = hoehe;
+        d.breite = breite;
+        d.winkel = winkel;
+        return d;
+    }
+
     // Now and then an object of each of the other kinds about (x, y).
     void andereobjekte(double x, double y)
     {
@@ -126,16 +158,8 @@ protected:
             bitmapneu(otBitmap, x, y, x + 30, y + 4, x - 4, y + 20);
         if (wahl(80) == 0)
             bitmapneu(otMetafile, x, y, x + 20, y, x, y + 12);
-        if (wahl(50) == 0) {
-            Tfliestextdaten &d = textpool[poolindizes[neu(otText)]];
-            d.x = x;
-            d.y = y;
-            d.zeilen[1] = QStringLiteral("Text");
-            d.zeilenanzahl = 1;
-            d.fontname = QStringLiteral("Arial");
-            d.texthoehe = 3.5f;
-            d.breite = 10;
-        }
+        if (wahl(50) == 0)
+            textneu(otText, x, y, QStringLiteral("Text"), 3.5f, 10);
         if (wahl(60) == 0)
             massneu(1, {x, y, x + 40, y, x, y + 10, x + 40, y + 10});
         if (wahl(12) == 0)
@@ -261,8 +285,13 @@ protected:
         const Zustand ohne = zustand(aufruf());
         raumindexaus = false;
         zuruecksetzen(vorher);
+        std::string auswahl;
+        for (std::size_t k = 0; k < mit.auswahl.size(); ++k)
+            if (mit.auswahl[k] != ohne.auswahl[k])
+                auswahl += " value " + std::to_string(k) + ": " + std::to_string(mit.auswahl[k]) + " / " +
+                           std::to_string(ohne.auswahl[k]);
         ASSERT_TRUE(mit == ohne) << was << " treffer " << mit.treffer << " / " << ohne.treffer
-                                 << " edited " << mit.bearbeitet << " / " << ohne.bearbeitet;
+                                 << " edited " << mit.bearbeitet << " / " << ohne.bearbeitet << auswahl;
         griffe += mit.bearbeitet != vorher.bearbeitet;
         getroffen += mit.treffer != 0;
         gewaehlt += std::count(mit.marken.begin(), mit.marken.end(), 1) > std::count(vorher.marken.begin(), vorher.marken.end(), 1);
@@ -469,16 +498,29 @@ TEST_F(Indexabfragen, FramesAtTheEdgeOfAKeptExtentSelectAsTheWalkDoes)
 }
 
 // Frames over thousands of other objects at once, whose answer the index sorts by other
-// means than a small one's, select as the walk does.
+// means than a small one's, select as the walk does, and give the same selection extents and
+// kind marks: of most objects inside, these take only the box the index keeps.
 TEST_F(Indexabfragen, FramesOverThousandsOfObjectsSelectAsTheWalkDoes)
 {
     for (int i = 0; i < 4000; ++i) {
         const double x = ort(), y = ort();
-        switch (i % 4) {
+        switch (i % 8) {
         case 0: bogenneu(x, y, 3, 2, 0, 360); break;
         case 1: polygonneu({{x, y}, {x + 4, y}, {x + 4, y + 3}}, wahl(2) ? 1 : -1); break;
         case 2: massneu(1, {x, y, x + 6, y, x, y + 2, x + 6, y + 2}); break;
-        default: bitmapneu(otBitmap, x, y, x + 5, y, x, y + 4); break;
+        case 3: bitmapneu(wahl(4) ? otBitmap : otMetafile, x, y, x + 5, y, x, y + 4); break;
+        case 4:
+            // Turned ellipses and arcs lie well within their kept square.
+            bogen(bogenneu(x, y, 1 + wahl(6), 1 + wahl(6), static_cast<float>(wahl(360)), 360, wahl(3) ? 1 : -1))
+                .drehung = static_cast<float>(wahl(360));
+            break;
+        case 5: textneu(otText, x, y, QStringLiteral("Raum"), 1.5f, 6, static_cast<float>(wahl(360))); break;
+        case 6: polygonneu({{x, y}, {x + 3, y + 1}, {x + 1, y + 4}}, -1, otVerlauf); break;
+        default:
+            // Rarely, so the kind marks of a few objects decide them.
+            if (wahl(40) == 0)
+                polygon(polygonneu({{x, y}, {x + 2, y}, {x, y + 2}}, -1)).schraffur = QStringLiteral("ANSI31");
+            break;
         }
     }
     int viele = 0;
@@ -503,6 +545,54 @@ TEST_F(Indexabfragen, FramesOverThousandsOfObjectsSelectAsTheWalkDoes)
 }
 
 } // namespace
+
+// The box the index hands out with an object lying inside a frame holds every point the
+// selection extents take of it, at every zoom: the extents read only objects whose box may
+// widen them.
+TEST_F(Indexabfragen, TheBoxesOfObjectsInsideHoldTheirSelectionExtents)
+{
+    zeichnung();
+    for (int i = 0; i < 60; ++i) {
+        const double x = ort(), y = ort();
+        const double r = 0.5 + wahl(30);
+        bogen(bogenneu(x, y, r, wahl(2) ? r : r / (1 + wahl(5)), static_cast<float>(wahl(360)), 360,
+                       wahl(2) ? 1 : -1))
+            .drehung = static_cast<float>(wahl(16) * 22.5);
+        const auto hoehe = static_cast<float>(0.5 + wahl(8));
+        const auto breite = static_cast<float>(1 + wahl(40));
+        textneu(otKommentar, x, y, QStringLiteral("Notiz"), hoehe, breite, static_cast<float>(wahl(8) * 45)).zeilenanzahl =
+            static_cast<std::uint8_t>(1 + wahl(3));
+    }
+    std::vector<std::int32_t> liste;
+    Raumindexinnen innen;
+    int geprueft = 0;
+    for (const double zoom : {0.1, 1.0, 8.0}) {
+        zoomfaktor = zoom;
+        innen.xmin = innen.ymin = -1e6;
+        innen.xmax = innen.ymax = 1e6;
+        ASSERT_TRUE(raumindexabfragen(-1e6, -1e6, 1e6, 1e6, objektanzahl, true, true, liste, nullptr, true, zoom, 0,
+                                      &innen));
+        ASSERT_EQ(innen.positionen.size(), innen.boxen.size());
+        for (std::size_t k = 0; k < innen.positionen.size(); ++k) {
+            const std::int32_t p = innen.positionen[k];
+            if (auswahlkennzeichen(p) == 0)
+                continue;
+            std::fill(markierungen.begin(), markierungen.end(), 0);
+            markierungen[p] = 1;
+            bereichberechnen();
+            const Raumindexinnen::Box &b = innen.boxen[k];
+            ASSERT_TRUE(bereichxmin >= b.xmin && bereichymin >= b.ymin && bereichxmax <= b.xmax &&
+                        bereichymax <= b.ymax)
+                << "object " << p << " kind " << int(objekttypen[p]) << " zoom " << zoom << ": " << bereichxmin
+                << ".." << bereichxmax << " / " << bereichymin << ".." << bereichymax << " in " << b.xmin << ".."
+                << b.xmax << " / " << b.ymin << ".." << b.ymax;
+            ++geprueft;
+        }
+    }
+    zoomfaktor = 1;
+    std::fill(markierungen.begin(), markierungen.end(), 0);
+    EXPECT_GT(geprueft, 300);
+}
 
 // The index keeps each line's attributes for the redraw: every writer of them reports, so the
 // copy agrees with the records after any of them, without an undo step in between.
@@ -668,15 +758,10 @@ TEST_F(Indexabfragen, ProjectDataTextsAreFoundAsWideAsTheValueTheyShow)
     zeichnung();
     std::vector<std::int32_t> texte;
     for (int i = 0; i < 40; ++i) {
-        Tfliestextdaten &d = textpool[poolindizes[neu(wahl(2) ? otText : otKommentar)]];
-        d.x = ort();
-        d.y = ort();
-        d.zeilen[1] = std::array{QStringLiteral("$BauhName"), QStringLiteral("$ProjName"), QStringLiteral("$Blattname")}[wahl(3)];
-        d.zeilenanzahl = 1;
-        d.fontname = QStringLiteral("Arial");
-        d.texthoehe = 3.5f;
-        d.breite = 10;
-        d.winkel = static_cast<float>(wahl(4) * 30);
+        const std::uint8_t typ = wahl(2) ? otText : otKommentar;
+        const double x = ort(), y = ort();
+        const QString zeile = std::array{QStringLiteral("$BauhName"), QStringLiteral("$ProjName"), QStringLiteral("$Blattname")}[wahl(3)];
+        textneu(typ, x, y, zeile, 3.5f, 10, static_cast<float>(wahl(4) * 30));
         texte.push_back(objektanzahl);
     }
     // Picks and crossing frames at the far end of each frame, as it is now.
