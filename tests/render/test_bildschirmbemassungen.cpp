@@ -122,6 +122,24 @@ protected:
         return n;
     }
 
+    // A plain horizontal dimension 60 long from (x, y), its extension lines 6 long, with a
+    // manual text position.
+    static tmessdaten &schlichteneu(double x, double y, std::int32_t farbe)
+    {
+        tmessdaten &d = mass(neu(otBemassung));
+        d.x1 = d.x3 = x;
+        d.x2 = d.x4 = x + 60;
+        d.y1 = d.y2 = y;
+        d.y3 = d.y4 = y + 6;
+        d.x5 = x + 30;
+        d.y5 = y + 3;
+        d.art = 1;
+        d.planteil = d.folie = 1;
+        d.masslinienstift = d.hilfslinienstift = d.begrenzungsstift = 1;
+        d.farbe = farbe;
+        return d;
+    }
+
     // Dimensions of every style over 1000 × 1000 units among lines of other colours, on four
     // layers of three sub-layers; last a run of dimensions alike in style, which only the
     // globals left behind tell apart, ending in view, out of view or before a line.
@@ -142,6 +160,14 @@ protected:
                 tliniendaten &d = linie(p);
                 d.farbe = w * 0x020301;
                 d.stift = 1;
+                continue;
+            }
+            if (i % 97 == 5) {
+                // Plain dimensions in a group, hidden by its name where groups are.
+                gruppeneu(w % 2 ? QStringLiteral("SYM-Masse") : QStringLiteral("Masse"), x, y, x + 40, y + 20);
+                for (int k = 0; k < 3; ++k)
+                    schlichteneu(x, y + 5 * k, w * 0x010101);
+                neu(otGruppenende);
                 continue;
             }
             const std::int32_t p = neu(otBemassung);
@@ -165,7 +191,7 @@ protected:
             d.art = static_cast<std::uint8_t>(aus(1, 1, 1, 2, 3, 4, 5, 6, 7, 10));
             d.farbe = w * 0x030507;
             d.planteil = static_cast<std::uint8_t>(wahl(zufall) % 5);
-            d.folie = static_cast<std::uint8_t>(wahl(zufall) % 3 + 1);
+            d.folie = static_cast<std::uint8_t>(wahl(zufall) % 4);
             d.begrenzungsart = static_cast<std::uint8_t>(aus(0, 0, 0, 1, 1, 2, 3));
             d.optionen[0] = w % 7 == 0; // filled
             d.begrenzungsgroesse = static_cast<float>(aus(0.0, 2.5, 3.0, 25.0));
@@ -211,21 +237,9 @@ protected:
             d.planteil = d.folie = 1;
         }
         for (int k = 0; k < 5; ++k) {
-            tmessdaten &d = mass(neu(otBemassung));
-            const double y = saat % 3 == 1 && k == 4 ? 5000 : 300 + 7 * k;
-            d.x1 = 200;
-            d.y1 = y;
-            d.x2 = 260;
-            d.y2 = y;
-            d.x3 = 200 + k;
-            d.y3 = d.y4 = y + 6;
-            d.x4 = 260;
-            d.x5 = 230 + k;
-            d.y5 = y + 3;
-            d.art = 1;
-            d.planteil = d.folie = 1;
-            d.masslinienstift = d.hilfslinienstift = d.begrenzungsstift = 1;
-            d.farbe = 0x102030 * (k + 1);
+            tmessdaten &d = schlichteneu(200, saat % 3 == 1 && k == 4 ? 5000 : 300 + 7 * k, 0x102030 * (k + 1));
+            d.x3 += k;
+            d.x5 += k;
             d.texthintergrundfarbe = 40 + k;
         }
         if (saat % 3 == 2)
@@ -277,6 +291,7 @@ TEST_F(Bildschirmbemassungen, SamePictureUnderTheDisplayStates)
              foliensichtbar[1][3] = 0;
          }},
         {"dimensions hidden", [] { bemassungensichtbar = 0; }},
+        {"hidden groups", [] { gruppenmodus = 0; }},
         {"grey layers", [] {
              graueplanteile = 1;
              grauefolien = 1;
