@@ -922,19 +922,19 @@ private:
         m_sichtbarespolygon = i;
         const Farbschluessel schluessel{ebene, folie, stift, d->zweifarbig, d->farbe, d->randfarbe, kPolygon};
         const zd::Farbe f = zd::zeichnen::farbe(farbevon(i, schluessel, 0, !m_auswahl && gewaehlt(i)));
-        if (ankerzeigen())
-            m_anker.assign(static_cast<std::size_t>(n) + 1, 0);
-        else
+        // Most outlines have no edge drawn there and back, seen without marking each edge.
+        const bool alle = ankerzeigen() || ohneankerkanten(x, n);
+        if (!alle)
             ankerkanten(x, y, n, m_anker);
         Leinwand &c = *l.c;
         c.setStiftFarbe(f);
         c.setStiftBreite(1);
+        QPoint von = n >= 1 ? QPoint(roundToInt(x[1]), roundToInt(y[1])) : QPoint();
         for (int j = 1; j < n; ++j) {
-            if (m_anker[static_cast<std::size_t>(j)])
-                continue;
-            const QPoint von(roundToInt(x[j]), roundToInt(y[j])), bis(roundToInt(x[j + 1]), roundToInt(y[j + 1]));
-            if (von != bis)
+            const QPoint bis(roundToInt(x[j + 1]), roundToInt(y[j + 1]));
+            if (von != bis && (alle || !m_anker[static_cast<std::size_t>(j)]))
                 dl->linie(von, bis, f);
+            von = bis;
         }
         objektzweifarbig = 0;
         return true;
