@@ -9,6 +9,7 @@
 #include "core/filtermerker.h"
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
+#include "core/grossspeicher.h"
 #include "core/objektliste.h"
 #include "core/palettenwerte.h"
 #include "core/raumindex.h"
@@ -632,6 +633,8 @@ void takt(bool immer)
     if (aktivesplanteil >= 1 && aktivesplanteil <= 250)
         freigeben("Schriftfeld1", planteilmerkmal[aktivesplanteil] == 1);
     refreshpalette();
+    // What a large edit freed goes back to the system while its picture is looked at.
+    zd::freiesabgeben(std::size_t(32) << 20);
     if (timer)
         timer->start();
     // A completed tick wants the next one: only one that ended early lets a move over the

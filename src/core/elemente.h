@@ -408,7 +408,7 @@ private:
     }
     static constexpr std::size_t kJespanne = jespanne();
     struct Spannenfreigabe {
-        void operator()(void *p) const noexcept { zd::grossfreigeben(p); }
+        void operator()(void *p) const noexcept { zd::grossfreigeben(p, kJespanne * kBlockbytes); }
     };
 
     Rohplatz *blockspeicher(std::size_t block, std::unique_ptr<Rohplatz[]> &eigen)

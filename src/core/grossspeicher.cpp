@@ -2,29 +2,63 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #ifdef __linux__
 #include <sys/mman.h>
+#include <unistd.h>
+#endif
+#ifdef __GLIBC__
+#include <malloc.h>
 #endif
 
 namespace zd {
 
+namespace {
+
+std::size_t grossgerundet(std::size_t bytes) { return (bytes + kGrossseite - 1) / kGrossseite * kGrossseite; }
+
+} // namespace
+
 void *grossanlegen(std::size_t bytes)
 {
-    const std::size_t gerundet = (bytes + kGrossseite - 1) / kGrossseite * kGrossseite;
+    const std::size_t gerundet = grossgerundet(bytes);
+#ifdef __linux__
+    // Mapped apart from the heap, so that a freed block goes back to the system at once: the
+    // heap would keep it resident for reuse once it has raised its own mapping threshold
+    // above such sizes, which it does after the first large free.
+    void *roh = mmap(nullptr, gerundet + kGrossseite, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (roh == MAP_FAILED)
+        throw std::bad_alloc();
+    const auto a = reinterpret_cast<std::uintptr_t>(roh);
+    const std::uintptr_t p = (a + kGrossseite - 1) / kGrossseite * kGrossseite;
+    if (p > a)
+        munmap(roh, p - a);
+    if (const std::uintptr_t rest = a + gerundet + kGrossseite - (p + gerundet); rest > 0)
+        munmap(reinterpret_cast<void *>(p + gerundet), rest);
+    // Only advice: where the system has no huge page to give, small ones serve.
+    madvise(reinterpret_cast<void *>(p), gerundet, MADV_HUGEPAGE);
+    return reinterpret_cast<void *>(p);
+#else
     void *p = std::aligned_alloc(kGrossseite, gerundet);
     if (!p)
         throw std::bad_alloc();
-#ifdef __linux__
-    // Only advice: where the system has no huge page to give, small ones serve.
-    madvise(p, gerundet, MADV_HUGEPAGE);
-#endif
     return p;
+#endif
 }
 
-void grossfreigeben(void *p) noexcept { std::free(p); }
+void grossfreigeben(void *p, std::size_t bytes) noexcept
+{
+#ifdef __linux__
+    if (p)
+        munmap(p, grossgerundet(bytes));
+#else
+    (void)bytes;
+    std::free(p);
+#endif
+}
 
 void grossseitenraten(void *p, std::size_t bytes) noexcept
 {
@@ -128,6 +162,42 @@ void nullkopieren(void *ziel, const void *quelle, std::size_t bytes) noexcept
         if (!nurnullen(q + i, n))
             std::memcpy(z + i, q + i, n);
     }
+}
+
+#ifdef __GLIBC__
+namespace {
+
+std::size_t residentbytes() noexcept
+{
+    long seiten = 0, resident = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &seiten, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<std::size_t>(std::max(resident, 0L)) * static_cast<std::size_t>(std::max(sysconf(_SC_PAGESIZE), 1L));
+}
+
+} // namespace
+#endif
+
+bool freiesabgeben(std::size_t ab) noexcept
+{
+#ifdef __GLIBC__
+    // The free room counts what was given back already: only a process grown by `ab` since the
+    // last return has something new to give.
+    static std::size_t zuletzt = 0;
+    if (mallinfo2().fordblks <= ab)
+        return false;
+    if (const std::size_t jetzt = residentbytes(); jetzt != 0 && jetzt < zuletzt + ab)
+        return false;
+    malloc_trim(0);
+    zuletzt = residentbytes();
+    return true;
+#else
+    (void)ab;
+    return false;
+#endif
 }
 
 } // namespace zd

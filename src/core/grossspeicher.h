@@ -13,9 +13,9 @@ namespace zd {
 inline constexpr std::size_t kGrossseite = std::size_t(2) << 20;
 
 // Room for bytes, starting on a huge page and rounded up to whole ones; std::bad_alloc when
-// there is none. The pages are not touched.
+// there is none. The pages are not touched. Freed with the same count of bytes.
 void *grossanlegen(std::size_t bytes);
-void grossfreigeben(void *p) noexcept;
+void grossfreigeben(void *p, std::size_t bytes) noexcept;
 // Asks for huge pages where the bytes from p on cover whole ones that are not touched yet (the
 // room a vector reserved beyond its entries).
 void grossseitenraten(void *p, std::size_t bytes) noexcept;
@@ -61,7 +61,7 @@ struct Grossspeicher : Ohnevorbelegung {
     void deallocate(T *p, std::size_t n) noexcept
     {
         if (gross(n))
-            grossfreigeben(p);
+            grossfreigeben(p, n * sizeof(T));
         else
             ::operator delete(p);
     }
@@ -136,5 +136,11 @@ void nullreservieren(Nullfeld<T> &v, std::size_t n)
     nullkopieren(neu.data(), v.data(), v.size() * sizeof(T));
     v.swap(neu);
 }
+
+// Gives the pages of the heap's free room back to the system when it holds more than `ab`
+// bytes, and says whether it did. The heap keeps what a large edit's steps freed for reuse,
+// resident, and raises its threshold for mapping large blocks apart after each big free, so
+// without this the program grows by the buffers of its largest edit so far.
+bool freiesabgeben(std::size_t ab) noexcept;
 
 } // namespace zd

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "core/grossspeicher.h"
+#include "../../bench/speicherstand.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The mapped size of this process in MiB.
+double virtuellmib()
+{
+    long seiten = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld", &seiten) != 1)
+            seiten = 0;
+        std::fclose(f);
+    }
+    return double(seiten) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+} // namespace
+
+// After a large free the heap maps only blocks above that size apart and keeps smaller ones
+// resident when they are freed: a large edit's buffers would stay with the program.
+TEST(Grossspeicher, AFreedBlockGoesBackToTheSystemAfterTheHeapSawALargeFree)
+{
+    void *gross = std::malloc(std::size_t(30) << 20);
+    ASSERT_NE(gross, nullptr);
+    std::memset(gross, 1, 4096);
+    std::free(gross);
+    // Something after it, so the heap's top cannot give it back by itself.
+    std::vector<char> danach(std::size_t(64) << 10, 1);
+    const double vorher = rssmib();
+    {
+        zd::Grossfeld<char> feld;
+        feld.resize(std::size_t(24) << 20);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(feld.data()) % zd::kGrossseite, 0u);
+        std::memset(feld.data(), 2, feld.size());
+        EXPECT_GT(rssmib() - vorher, 20.0);
+        std::vector<char> nachfeld(std::size_t(64) << 10, 3);
+        EXPECT_EQ(feld[feld.size() - 1], 2);
+        feld.clear();
+        feld.shrink_to_fit();
+    }
+    EXPECT_LT(rssmib() - vorher, 4.0);
+    EXPECT_EQ(danach[100], 1);
+}
+
+// Blocks of every rounding freed take their whole room with them.
+TEST(Grossspeicher, BlocksOfOddSizesLeaveNoRoomMappedWhenFreed)
+{
+    const double vorher = virtuellmib();
+    for (int runde = 0; runde < 3; ++runde) {
+        std::vector<zd::Grossfeld<std::uint32_t>> felder;
+        for (std::size_t k = 0; k < 40; ++k) {
+            felder.emplace_back();
+            felder.back().resize((std::size_t(1) << 19) + k * 77777);
+            felder.back().back() = static_cast<std::uint32_t>(k);
+        }
+        for (std::size_t k = 0; k < felder.size(); ++k)
+            EXPECT_EQ(felder[k].back(), k);
+    }
+    EXPECT_LT(virtuellmib() - vorher, 8.0);
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZD_FREMDER_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ZD_FREMDER_HEAP 1
+#endif
+#endif
+
+// What the heap keeps of freed blocks goes back once it passes the bound, and only then.
+TEST(Grossspeicher, TheHeapsFreeRoomGoesBackToTheSystemOnceItPassesTheBound)
+{
+#ifdef ZD_FREMDER_HEAP
+    GTEST_SKIP() << "the sanitizer's heap keeps its own free room";
+#else
+    // Blocks below any mapping threshold, written, then freed but for one after them, which
+    // keeps the heap's top from giving them back by itself.
+    constexpr std::size_t kBlock = std::size_t(64) << 10;
+    std::vector<void *> bloecke;
+    for (int i = 0; i < 1024; ++i) {
+        bloecke.push_back(std::malloc(kBlock));
+        ASSERT_NE(bloecke.back(), nullptr);
+        std::memset(bloecke.back(), 1, kBlock);
+    }
+    void *halt = std::malloc(kBlock);
+    ASSERT_NE(halt, nullptr);
+    std::memset(halt, 2, kBlock);
+    for (void *p : bloecke)
+        std::free(p);
+    const double vorher = rssmib();
+    EXPECT_FALSE(zd::freiesabgeben(std::size_t(1) << 40));
+    EXPECT_LT(vorher - rssmib(), 8.0);
+    EXPECT_TRUE(zd::freiesabgeben(std::size_t(32) << 20));
+    EXPECT_GT(vorher - rssmib(), 48.0);
+    EXPECT_EQ(static_cast<unsigned char *>(halt)[kBlock - 1], 2);
+    std::free(halt);
+#endif
+}
