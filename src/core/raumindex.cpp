@@ -2342,6 +2342,21 @@ void raumindexkopien(const std::vector<std::pair<std::int32_t, std::int32_t>> &p
     }
 }
 
+void raumindexneuunsicher(const std::vector<std::int32_t> &neue)
+{
+    if (neue.empty())
+        return;
+    Index &x = ix();
+    slotplatz(x, *std::max_element(neue.begin(), neue.end()));
+    for (const std::int32_t s : neue) {
+        if (s < 1)
+            continue;
+        herausnehmen(x, s);
+        x.klasse[static_cast<std::size_t>(s)] = 0;
+        hinein(x, s, kUnsicher);
+    }
+}
+
 void raumindexunsicher()
 {
     Index &x = ix();

@@ -95,6 +95,9 @@ bool raumindexgesamtausdehnung(double &xmin, double &ymin, double &xmax, double 
 // place in its cell, which holds the same points, and the original, which the command goes on
 // to change, is unsettled from then on without a pass over the grid.
 void raumindexkopien(const std::vector<std::pair<std::int32_t, std::int32_t>> &paare);
+// Lines a snapshot moved to fresh records (their copies keep the old ones and their cells):
+// unsettled from then on, as the originals raumindexkopien leaves.
+void raumindexneuunsicher(const std::vector<std::int32_t> &neue);
 // How many lines are part of every answer: those across the plane and those a snapshot left
 // unsettled.
 std::size_t raumindexueberall();

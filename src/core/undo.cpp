@@ -214,8 +214,9 @@ void positionenneusetzen()
         textobjektposition = erste;
 }
 
-// Copies every run of selected objects; each copy lands directly behind its run.
-void schnappschussanlegen()
+// Copies every run of selected objects; each copy lands directly behind its run. With
+// neueslots a line's copy keeps its record and the original goes on in the fresh one.
+void schnappschussanlegen(bool neueslots)
 {
     const std::int32_t farbe = primaerfarbe;
     const std::int16_t stil = aktuellerlinienstil;
@@ -225,8 +226,13 @@ void schnappschussanlegen()
     const std::int8_t s = aktuellerundoschritt;
     Slothinweise hinweise;
     std::vector<std::pair<std::int32_t, std::int32_t>> kopien;
-    kopien.reserve(static_cast<std::size_t>(
-        std::count(markierungen.begin() + 1, markierungen.begin() + objektanzahl + 1, std::uint8_t{1})));
+    std::vector<std::int32_t> neue;
+    const auto gewaehlt = static_cast<std::size_t>(
+        std::count(markierungen.begin() + 1, markierungen.begin() + objektanzahl + 1, std::uint8_t{1}));
+    if (neueslots)
+        neue.reserve(gewaehlt);
+    else
+        kopien.reserve(gewaehlt);
     std::int32_t p = 1;
     while (p <= objektanzahl) {
         if (markierungen[p] != 1) {
@@ -268,8 +274,14 @@ void schnappschussanlegen()
             poolindizes[c] = datenkopieren(k, hinweise);
             if (poolindizes[c] == 0 && objekttypen[k] != otGruppenende)
                 throw std::bad_alloc();
-            if (objekttypen[k] == otLinie || objekttypen[k] == otWandachse || objekttypen[k] == otWandlinie)
-                kopien.push_back({poolindizes[k], poolindizes[c]});
+            if (objekttypen[k] == otLinie || objekttypen[k] == otWandachse || objekttypen[k] == otWandlinie) {
+                if (neueslots) {
+                    std::swap(poolindizes[k], poolindizes[c]);
+                    neue.push_back(poolindizes[k]);
+                } else {
+                    kopien.push_back({poolindizes[k], poolindizes[c]});
+                }
+            }
             sperrmarken[c] = sperrmarken[k];
             loeschschritte[c] = erzeugungsschritte[k];
             erzeugungsschritte[c] = s8(-s);
@@ -286,6 +298,7 @@ void schnappschussanlegen()
     }
     // The originals are what the command goes on to change, often in place.
     raumindexkopien(kopien);
+    raumindexneuunsicher(neue);
     raumindexunsicher();
     primaerfarbe = farbe;
     aktuellerlinienstil = stil;
@@ -461,7 +474,7 @@ void auswahlloeschenundo()
     geaendert = 1;
 }
 
-void undosicherung()
+void undosicherung(bool neueslots)
 {
     undohaken.wartecursor(true);
     try {
@@ -469,7 +482,7 @@ void undosicherung()
             undosicherungswerkzeug == werkzeug && strgtaste != 1 && werkzeug == wzAuswahlverschieben;
         if (!auslassen) {
             if (objektanzahl > 0)
-                schnappschussanlegen();
+                schnappschussanlegen(neueslots);
             positionenneusetzen();
         }
         undosicherungswerkzeug = werkzeug;

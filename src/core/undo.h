@@ -39,7 +39,10 @@ void undoverlaufkuerzen();
 void rueckgaengig();
 void wiederherstellen();
 void auswahlloeschenundo();
-void undosicherung();
+// The snapshot of the selection before an edit. With neueslots each selected line goes on in
+// a fresh record and its copy keeps the old one with its place in the spatial index, which
+// spares the index a hand-off: for callers that keep no line's slot or record across it.
+void undosicherung(bool neueslots = false);
 void redoverwerfen();
 void undobereinigen();
 // Frees the records of positions i .. i + n - 1 and moves the entries behind them down.

@@ -1157,8 +1157,9 @@ void verschieben()
             if (getteilmarkiert(p))
                 setmarkiert(p, 1);
     }
+    // Everything below reads the lines' slots afresh.
     if (!symbolgeladen)
-        undosicherung();
+        undosicherung(true);
     if (strecken)
         auswahlwiederherstellen();
     if (strgtaste) {

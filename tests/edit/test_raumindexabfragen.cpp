@@ -415,7 +415,8 @@ TEST_F(Indexabfragen, PickAndFrameSelectionMatchTheFullWalk)
     for (int runde = 0; runde < 8; ++runde) {
         const std::string schritt = "runde " + std::to_string(runde);
         waehlen(8);
-        undosicherung();
+        // From the fifth round the edited lines go on in fresh records, their copies in the old.
+        undosicherung(runde >= 4);
         switch (runde % 4) {
         case 0: markierteverschieben(kurz() * 4, kurz() * 4); break;
         case 1: markiertedrehen(0, 400, 400, 30); break;

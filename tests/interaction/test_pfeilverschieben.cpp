@@ -3,11 +3,13 @@
 #include "../edit/auswahltest.h"
 
 #include "core/hilfslinien.h"
+#include "core/raumindex.h"
 #include "core/zeichenhilfen.h"
 #include "edit/bereich.h"
 #include "edit/verschieben.h"
 #include "interaction/pfeil.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,4 +85,72 @@ TEST_F(Pfeilverschieben, TheExtentsAfterAMoveAreThoseOfTheMovedDrawing)
             EXPECT_EQ(ist[i].second, erwartet[i].second) << ist[i].first;
     }
     hilfslinienverschiebbar = 0;
+}
+
+namespace {
+
+// Every position's kind, stamps and mark and, for a line, its record: the drawing and its
+// history as the file and the undo steps see them, whatever slots the records lie in.
+std::vector<std::string> liste()
+{
+    std::vector<std::string> l;
+    for (std::int32_t p = 1; p <= listenende; ++p) {
+        std::string e = std::to_string(objekttypen[p]) + " " + std::to_string(erzeugungsschritte[p]) + " " +
+                        std::to_string(loeschschritte[p]) + " " + std::to_string(markierungen[p]);
+        if (objekttypen[p] == otLinie || objekttypen[p] == otWandlinie || objekttypen[p] == otWandachse) {
+            const tliniendaten &d = linienpool[poolindizes[p]];
+            e.append(reinterpret_cast<const char *>(&d), sizeof d);
+        }
+        l.push_back(std::move(e));
+    }
+    return l;
+}
+
+} // namespace
+
+// The arrow's move lets each moved line go on in a fresh record while its undo copy keeps the
+// old one: the list, undo, redo, the next move's drop of the undone step and the spatial index
+// are as with the copy in the fresh record.
+TEST_F(Pfeilverschieben, MoveUndoAndRedoKeepTheHistoryWhicheverRecordTheCopyTakes)
+{
+    const double dx = 12.5, dy = -7.25;
+    const auto schritte = [&](const std::function<void()> &verschieben) {
+        std::vector<std::vector<std::string>> s;
+        zdtest::auswahlumgebungruecksetzen();
+        zeichnungbauen();
+        undoschritt();
+        for (int runde = 0; runde < 2; ++runde) {
+            for (std::int32_t p = 1; p <= objektanzahl; ++p)
+                if (objekttypen[p] == otLinie && p % 3 != 0)
+                    setmarkiert(p, 1);
+            verschieben();
+            s.push_back(liste());
+            EXPECT_TRUE(raumindexpruefen()) << "after the move " << runde;
+            rueckgaengig();
+            s.push_back(liste());
+            wiederherstellen();
+            s.push_back(liste());
+            rueckgaengig();
+            s.push_back(liste());
+        }
+        undoschritt();
+        s.push_back(liste());
+        EXPECT_TRUE(raumindexpruefen()) << "after the next step";
+        return s;
+    };
+    const auto alt = schritte([&] {
+        undosicherung();
+        markierteverschieben(dx, dy);
+    });
+    const auto neu = schritte([&] {
+        werkzeug = wzAuswahlverschieben;
+        punkt1x = punkt1y = 0;
+        punkt2x = dx;
+        punkt2y = dy;
+        pfeilklick2(nullptr, punkt2x, punkt2y);
+    });
+    ASSERT_EQ(neu.size(), alt.size());
+    for (std::size_t i = 0; i < neu.size(); ++i)
+        EXPECT_TRUE(neu[i] == alt[i]) << "step " << i;
+    EXPECT_NE(alt[0], alt[1]) << "the move changed the drawing";
 }
