@@ -1697,6 +1697,8 @@ bool slotssammeln(const Index &x, const Menge &menge, std::size_t von, std::size
             verdacht = s;
             return false;
         }
+        if (vortest)
+            __builtin_prefetch(&linienpool[s]);
         if (innen || kopien || trifft(linienpool[s], xmin, ymin, xmax, ymax))
             aus.push_back(static_cast<std::uint64_t>(p) << 32 | static_cast<std::uint32_t>(s));
     }
@@ -1713,6 +1715,10 @@ bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, d
     if (!alle && menge.size() <= kKlein) {
         for (const std::int32_t s : menge)
             __builtin_prefetch(&x.strecken[static_cast<std::size_t>(s)]);
+        // The positions with them: waiting for the copies first would put one more wait
+        // between the cells and the answer.
+        for (const std::int32_t s : menge)
+            __builtin_prefetch(&x.position[static_cast<std::size_t>(s)]);
         std::array<std::int32_t, kKlein> vorne;
         std::array<bool, kKlein> innen;
         std::size_t n = 0;
@@ -1725,8 +1731,8 @@ bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, d
             if (vortest && vortest->fern(k, vortest->daten))
                 continue;
             innen[n] = kopien || (kxmin >= xmin && kxmax <= xmax && kymin >= ymin && kymax <= ymax);
-            __builtin_prefetch(&x.position[static_cast<std::size_t>(s)]);
-            if (!innen[n])
+            // A caller with a pre-test reads the record of each line it keeps.
+            if (!innen[n] || vortest)
                 __builtin_prefetch(&linienpool[s]);
             vorne[n++] = s;
         }
@@ -2022,8 +2028,16 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
                 }
                 if ((r.bloecke[b / 64] >> (b % 64) & 1) == 0)
                     continue;
-                for (std::int64_t cy = std::max(sy, bly << r.schub); cy <= std::min(ey, ((bly + 1) << r.schub) - 1); ++cy)
-                    for (std::int64_t cx = std::max(sx, blx << r.schub); cx <= std::min(ex, ((blx + 1) << r.schub) - 1); ++cx) {
+                // The keys lie scattered in a large table: all of the block's are loaded
+                // before the first is looked up, so their waits overlap.
+                const std::int64_t unten = std::max(sy, bly << r.schub), oben = std::min(ey, ((bly + 1) << r.schub) - 1);
+                const std::int64_t links = std::max(sx, blx << r.schub), rechts = std::min(ex, ((blx + 1) << r.schub) - 1);
+                if ((oben - unten + 1) * (rechts - links + 1) <= 256)
+                    for (std::int64_t cy = unten; cy <= oben; ++cy)
+                        for (std::int64_t cx = links; cx <= rechts; ++cx)
+                            x.schluessel.vorladen(schluesselvon(stufe, cx + r.x0, cy + r.y0));
+                for (std::int64_t cy = unten; cy <= oben; ++cy)
+                    for (std::int64_t cx = links; cx <= rechts; ++cx) {
                         const std::int32_t z = zellefinden(x, stufe, cx + r.x0, cy + r.y0);
                         if (z != kKeine)
                             merken(z);
@@ -2080,6 +2094,9 @@ bool pruefen(Index &x, Grossfeld<std::uint64_t> &paare, std::int32_t bis,
             const auto p = static_cast<std::size_t>(a >> 32);
             __builtin_prefetch(&objekttypen[p]);
             __builtin_prefetch(&poolindizes[p]);
+            // What the callers' selectability tests read next.
+            __builtin_prefetch(&erzeugungsschritte[p]);
+            __builtin_prefetch(&sperrmarken[p]);
         }
     nachposition(paare, x.paarhilfe);
     aus.clear();

@@ -493,6 +493,14 @@ bool kopieweitab(const Raumstrecke& k, std::int32_t x, std::int32_t y, double ra
     const double z = zoomfaktor, proeinheit = 1 / z;
     const double ax = (k.x1 - bildversatzx) * proeinheit, ay = (k.y1 - bildversatzy) * proeinheit;
     const double bx = (k.x2 - bildversatzx) * proeinheit, by = (k.y2 - bildversatzy) * proeinheit;
+    const double vx = bx - ax, vy = by - ay, wx = x - ax, wy = y - ay;
+    const double l2 = vx * vx + vy * vy;
+    const double t = l2 > 0 ? std::clamp((wx * vx + wy * vy) / l2, 0.0, 1.0) : 0.0;
+    const double nx = wx - t * vx, ny = wy - t * vy;
+    const double abstand2 = nx * nx + ny * ny;
+    // Within the bound below whatever the allowances: most lines in the box are such.
+    if (abstand2 <= radius * radius + 2)
+        return false;
     const double groesse = 1 + std::fabs(double(x)) + std::fabs(double(y)) + std::fabs(ax) + std::fabs(ay) +
                            std::fabs(bx) + std::fabs(by);
     if (!(groesse < 1e100))
@@ -509,11 +517,7 @@ bool kopieweitab(const Raumstrecke& k, std::int32_t x, std::int32_t y, double ra
     }
     const double a = radius + fehler, b = std::sqrt(2.0) * (1 + fehler);
     const double grenze = std::sqrt(a * a + b * b) + fehler + ex + ey + 1e-6 + 1e-9 * groesse;
-    const double vx = bx - ax, vy = by - ay, wx = x - ax, wy = y - ay;
-    const double l2 = vx * vx + vy * vy;
-    const double t = l2 > 0 ? std::clamp((wx * vx + wy * vy) / l2, 0.0, 1.0) : 0.0;
-    const double nx = wx - t * vx, ny = wy - t * vy;
-    return nx * nx + ny * ny > grenze * grenze;
+    return abstand2 > grenze * grenze;
 }
 
 // The pick point for the index's test of the copies.
