@@ -6,6 +6,7 @@
 #include "core/massausdehnung.h"
 #include "core/objektarten.h"
 #include "core/objektliste.h"
+#include "core/objektvorladen.h"
 #include "core/textzugriff.h"
 
 #include <algorithm>
@@ -1698,7 +1699,7 @@ bool slotssammeln(const Index &x, const Menge &menge, std::size_t von, std::size
             return false;
         }
         if (vortest)
-            __builtin_prefetch(&linienpool[s]);
+            zd_vorladen::satz(linienpool, s);
         if (innen || kopien || trifft(linienpool[s], xmin, ymin, xmax, ymax))
             aus.push_back(static_cast<std::uint64_t>(p) << 32 | static_cast<std::uint32_t>(s));
     }
@@ -1733,7 +1734,7 @@ bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, d
             innen[n] = kopien || (kxmin >= xmin && kxmax <= xmax && kymin >= ymin && kymax <= ymax);
             // A caller with a pre-test reads the record of each line it keeps.
             if (!innen[n] || vortest)
-                __builtin_prefetch(&linienpool[s]);
+                zd_vorladen::satz(linienpool, s);
             vorne[n++] = s;
         }
         for (std::size_t i = 0; i < n; ++i) {

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/objektarten.h"
 #include "core/objektliste.h"
+#include "core/objektvorladen.h"
 #include "core/raumindex.h"
 #include "core/rounding.h"
 #include "core/textzugriff.h"
@@ -566,7 +567,7 @@ bool suchkandidaten(std::int32_t x, std::int32_t y, std::vector<std::int32_t>& l
             __builtin_prefetch(&sperrmarken[i]);
             __builtin_prefetch(&erzeugungsschritte[i]);
             if (objekttypen[i] == otLinie || objekttypen[i] == otWandlinie)
-                __builtin_prefetch(&linienpool[poolindizes[i]]);
+                zd_vorladen::satz(linienpool, poolindizes[i]);
         }
     return true;
 }
