@@ -31,6 +31,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -632,13 +633,14 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
                                           marken->begin())
                : 0;
     // Outside groups a line's verdict is that of its kind (type, layer, sub-layer, style), asked
-    // once a walk; made at the first line that needs it, as most picks meet few.
+    // once a walk; its table is made at the second line that needs it, as most picks meet one.
     std::optional<Linienwaehlbarkeit> linienwahl;
+    bool ersteliniegefragt = false;
     const auto waehlbar = [&](std::int32_t p, std::uint8_t typ) {
         if (s.tiefe != 0 || (typ != otLinie && typ != otWandlinie))
             return objektwaehlbar(p, s.tiefe);
         const std::int32_t slot = poolindizes[static_cast<std::size_t>(p)];
-        if (slot < 1)
+        if (slot < 1 || !std::exchange(ersteliniegefragt, true))
             return objektwaehlbar(p, 0);
         if (!linienwahl)
             linienwahl.emplace();
