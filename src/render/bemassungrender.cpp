@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "core/attributzugriff.h"
 #include "core/geometrie.h"
@@ -628,7 +629,7 @@ bool schlicht(const tmessdaten &d, double zoom, bool mitp5)
                                     || d.begrenzungsart >= 3;
     // The value is left unwritten only where streckenbemassungzeichnen skips it; a typed or
     // architectural value is written by getbemassung.
-    return d.art >= 1 && d.art <= 5 && d.masslinienstil <= 1 && begrenzungschlicht
+    return d.art >= 1 && d.art <= 6 && d.masslinienstil <= 1 && begrenzungschlicht
            && pixelbreite(d.masslinienstift) == 1 && pixelbreite(d.hilfslinienstift) == 1
            && pixelbreite(d.begrenzungsstift) == 1 && pixelhoehe(d.texthoehe, zoom) <= 3
            && d.toleranzoben.isEmpty() && d.toleranzunten.isEmpty() && d.platzmangelrechts != 1
@@ -641,9 +642,13 @@ void schlichtestriche(const tmessdaten &d, double zoom, double x1, double y1, do
 {
     aus.anzahl = 0;
     aus.ortgesetzt = false;
+    // A radius has one terminator, at its second point, shown with the line hidden too, and
+    // neither overhangs nor extension lines.
+    const bool radius = d.art == 6;
+    const bool ausgeblendet = d.masslinieausblenden == 1;
     // With a manual text position the general path draws these strokes twice in the same
     // colours: in copy mode the second time is the picture.
-    if (d.masslinieausblenden == 1)
+    if (ausgeblendet && !radius)
         return;
     const auto strich = [&](QPoint a, QPoint b, bool begrenzung) {
         aus.striche[aus.anzahl++] = {a, b, begrenzung};
@@ -664,19 +669,23 @@ void schlichtestriche(const tmessdaten &d, double zoom, double x1, double y1, do
     };
     const Pkt p1{x1, y1}, p2{x2, y2}, p3{x3, y3}, p4{x4, y4};
     const Pkt r1{rund(x1), rund(y1)}, r2{rund(x2), rund(y2)};
-    gerade(p1, p2);
+    if (!ausgeblendet)
+        gerade(p1, p2);
     // The direction of the dimension line, where a length needs it.
     double th8 = 0;
     const float ts = static_cast<float>(d.begrenzungsgroesse / zoom);
     const double o = d.masslinienueberstand / zoom;
-    if ((d.masslinienueberstand > -1 && o != 0) || (d.begrenzungsart <= 1 && ts != 0))
+    const bool ueberstand = d.masslinienueberstand > -1 && !radius;
+    if ((ueberstand && o != 0) || (d.begrenzungsart <= 1 && ts != 0))
         th8 = richtung(r1, r2);
-    if (d.masslinienueberstand > -1) {
+    if (ueberstand) {
         gerade(schritt(r1, o, th8 + 180), r1);
         gerade(schritt(r2, o, th8), r2);
     }
     // The terminators as begrenzung() hands them to spitze().
-    for (const auto &[e, w] : {std::pair{r1, th8 + 180}, std::pair{r2, th8}}) {
+    const std::pair<Pkt, double> spitzen[2] = {{r1, th8 + 180}, {r2, th8}}, radiusspitze[1] = {{r2, th8 + 180}};
+    for (const auto &[e, w] : radius ? std::span<const std::pair<Pkt, double>>(radiusspitze)
+                                     : std::span<const std::pair<Pkt, double>>(spitzen)) {
         // e is rounded already.
         const QPoint s(roundToInt(e.x), roundToInt(e.y));
         const Pkt tt{double(s.x()), double(s.y())};
@@ -696,6 +705,8 @@ void schlichtestriche(const tmessdaten &d, double zoom, double x1, double y1, do
             gerade(a, b, true);
         }
     }
+    if (radius)
+        return;
     const double oe = d.hilfslinienueberstand / zoom;
     const double le = d.hilfslinienlaenge < 0 ? -1.0 : d.hilfslinienlaenge / zoom;
     Pkt enden[2][2];

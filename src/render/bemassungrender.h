@@ -38,9 +38,9 @@ QString zahlschreiben(std::int64_t wert, int format, bool bogen, bool winkel);
 // The first "." becomes "," on a comma system, the first "," becomes "." otherwise.
 QString trennzeichenanpassen(const QString &text);
 
-// A linear dimension (kinds 1 to 5) that draws as one-pixel solid strokes alone at this zoom,
-// its value too small to show and shaping nothing: thin solid lines and extension lines, open
-// arrows, slashes or no terminators. mitp5: the record's manual text position is set.
+// A linear dimension or a radius (kinds 1 to 6) that draws as one-pixel solid strokes alone at
+// this zoom, its value too small to show and shaping nothing: thin solid lines and extension
+// lines, open arrows, slashes or no terminators. mitp5: the record's manual text position is set.
 bool schlicht(const tmessdaten &d, double zoom, bool mitp5);
 
 // The strokes streckenbemassungzeichnen sets for such a dimension, in its order (points in

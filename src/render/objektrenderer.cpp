@@ -940,7 +940,7 @@ private:
         return true;
     }
 
-    // A linear dimension of one-pixel solid strokes whose value is too small to show: the
+    // A linear dimension or radius of one-pixel solid strokes whose value is too small to show: the
     // strokes streckenbemassungzeichnen sets, through the stroke setter.
     bool bemassung(std::int32_t i, int &gezeichnet)
     {
