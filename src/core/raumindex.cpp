@@ -2564,7 +2564,23 @@ bool raumindexgesamtausdehnung(double &xmin, double &ymin, double &xmax, double 
     return !x.zellen[kUnbegrenzt].eintraege.empty() || !x.zellen[kUnsicher].eintraege.empty();
 }
 
-void raumindexvollenden() { wartendeeinordnen(ix()); }
+namespace {
+bool nachdemlesen = false;
+} // namespace
+
+void raumindexgelesen() { nachdemlesen = true; }
+
+bool raumindexnachdemlesen() { return nachdemlesen; }
+
+void raumindexvollenden()
+{
+    Index &x = ix();
+    if (nachdemlesen) {
+        nachdemlesen = false;
+        nachfuehren(x);
+    }
+    wartendeeinordnen(x);
+}
 
 bool raumindexwartet() { return ix().wartend.gitter > 0; }
 

@@ -17,6 +17,7 @@
 #include "core/konstruktion.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
 #include "core/textzugriff.h"
 #include "core/werkzeugcodes.h"
 #include "core/zahlentext.h"
@@ -1929,6 +1930,9 @@ bool zeichnungsdateilesen(const QByteArray &daten, const QString &dateiname)
     zeichnungsdateidienste().tabellengeaendert();
     if (ladenabgebrochen)
         ladefehler = 1;
+    // The first picture need not wait for the index: it takes the drawing in after that.
+    else if (!einfuegen)
+        raumindexgelesen();
     return ladefehler == 0;
 }
 

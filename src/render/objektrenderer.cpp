@@ -1523,12 +1523,13 @@ int prozent(std::int64_t i, std::int64_t letzter)
     return static_cast<int>(q);
 }
 
-// A render made once walks the list when two fifths of it or more are new to the index: taking
-// them in would cost more than the walk saves.
+// A render made once, or the first picture of a drawing just read, walks the list when two
+// fifths of it or more are new to the index: taking them in would cost more than the walk
+// saves, and after a reading the index takes the drawing in once that picture is up.
 bool ohneindex(std::int32_t erster, std::int32_t ende)
 {
     const auto anzahl = static_cast<std::int64_t>(ende) - std::max(erster, 1) + 1;
-    return einmaligzeichnen && std::int64_t(raumindexausstehend()) * 5 >= anzahl * 2;
+    return (einmaligzeichnen || raumindexnachdemlesen()) && std::int64_t(raumindexausstehend()) * 5 >= anzahl * 2;
 }
 
 // The positions a render over the whole list must visit, from the spatial index: the lines

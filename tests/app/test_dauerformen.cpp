@@ -10,6 +10,8 @@
 #include "app/fensterdienste.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
+#include "render/zeichenflaeche.h"
 #include "modules/FKUnit.h"
 #include "modules/LEUnit.h"
 #include "styles/Tschraffur_dlg.h"
@@ -299,4 +301,55 @@ TEST_F(Dauerformenstart, ALookupBeforeThePictureMakesEveryFormInOrder)
         EXPECT_GT(platz, vorher) << k.toStdString();
         vorher = platz;
     }
+}
+
+// The first picture of a drawing named on the command line is drawn without taking the drawing
+// into the spatial index first; the window takes it in once that picture is up, and the
+// pictures drawn then, with the index, are the same.
+TEST_F(Dauerformenstart, TheFirstPictureOfTheDrawingDoesNotWaitForTheIndex)
+{
+    const QString datei = ordner.filePath("Viele.zdz");
+    // Written once the window's settings have placed the sheet the reading fits the view to.
+    fenstermachen({datei});
+    neuezeichnung();
+    undoschritt();
+    constexpr int kLinien = 6000;
+    for (int i = 0; i < kLinien; ++i) {
+        const double x = blattlinks + (i * 7919LL) % 3800 / 10.0, y = blattoben + (i * 104729LL) % 2600 / 10.0;
+        seterzeugungsschritt(linieerzeugen(inzeichnung, 1, 2, x, y, x + 10, y + 5, 0), aktuellerundoschritt);
+    }
+    ASSERT_TRUE(zeichnungsdateischreiben(datei));
+    leerezeichnung(1);
+    dauerformenerzeugen(f.get());
+
+    const auto bild = [] {
+        zd::Leinwand &l = hauptzeichenflaeche->leinwand();
+        l.fertig();
+        return l.bild().copy();
+    };
+    std::int32_t ausstehend = -1;
+    QImage erstes;
+    fensterdienste().zeichnungladen = [&, oeffnen = fensterdienste().zeichnungladen](const QString &p) {
+        const bool ok = oeffnen(p);
+        // The opening has drawn its picture: what the index had taken in by then.
+        if (ok && objektanzahl == kLinien) {
+            ausstehend = raumindexausstehend();
+            erstes = bild();
+        }
+        return ok;
+    };
+    f->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !erstes.isNull(); }));
+    EXPECT_GE(ausstehend, kLinien) << "the index took the drawing in before its first picture";
+    ASSERT_TRUE(QTest::qWaitFor([] { return raumindexausstehend() == 0; }));
+    EXPECT_TRUE(raumindexpruefen());
+
+    // Lines on the sheet, not the empty sheet alone.
+    int dunkel = 0;
+    for (int y = 0; y < erstes.height(); ++y)
+        for (int x = 0; x < erstes.width(); ++x)
+            dunkel += qGray(erstes.pixel(x, y)) < 128;
+    EXPECT_GT(dunkel, 2 * kLinien);
+    f->Figurzeichnen();
+    EXPECT_EQ(bild(), erstes);
 }
