@@ -292,6 +292,22 @@ void Leinwand::setGroesse(QSize groesse)
     }
 }
 
+bool Leinwand::zuschneiden(QSize groesse)
+{
+    if (!m_eigen || groesse.isEmpty() || groesse.width() > m_bild.width() || groesse.height() > m_bild.height())
+        return false;
+    fertig();
+    // A share of the rows would see what is drawn into them from now on.
+    if (!m_bild.isDetached())
+        return false;
+    auto *alt = new QImage(m_bild);
+    m_bild = QImage(
+        const_cast<uchar *>(alt->constBits()), groesse.width(), groesse.height(), alt->bytesPerLine(), alt->format(),
+        [](void *bild) { delete static_cast<QImage *>(bild); }, alt);
+    m_groesse = groesse;
+    return true;
+}
+
 void Leinwand::setFormat(Pixelformat format)
 {
     if (format == m_format || !m_eigen)

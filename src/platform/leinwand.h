@@ -189,6 +189,10 @@ public:
     int dpiY() const;
     // Resizes the own image (contents kept at the top left, new parts white).
     void setGroesse(QSize groesse);
+    // Keeps the top left of the own image at a size no larger, in the rows it has: no new
+    // memory and no copy. False, and nothing changed, where it cannot (a larger or empty size,
+    // no own image, or one shared with another QImage).
+    bool zuschneiden(QSize groesse);
     void setFormat(Pixelformat format);
     Pixelformat format() const { return m_format; }
 

@@ -34,7 +34,8 @@ void Zeichenflaeche::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     const QSize neu = size().expandedTo(QSize(1, 1));
-    if (m_leinwand.bild().size() != neu) {
+    // Smaller: its picture keeps the top left in place, as the copy below would give it.
+    if (m_leinwand.bild().size() != neu && !m_leinwand.zuschneiden(neu)) {
         QImage alt = m_leinwand.bild();
         QImage bild(neu, alt.format());
         bild.fill(Qt::white);

@@ -67,6 +67,60 @@ TEST(Leinwand, AGrownCanvasKeepsItsPictureAndIsWhiteElsewhere)
     }
 }
 
+// Cut smaller, a canvas draws on in the rows of its old picture: it shows what a canvas of that
+// size holding the old picture's top left shows, drawn on alike.
+TEST(Leinwand, ACanvasCutSmallerIsTheTopLeftOfItsPictureAndDrawsAsOneOfItsSize)
+{
+    const auto zeichnen = [](Leinwand &l) {
+        l.setPixel(l.breite() - 1, l.hoehe() - 1, kRot);
+        l.setStiftFarbe(kBlau);
+        l.moveTo(-5, 2);
+        l.lineTo(l.breite() + 5, l.hoehe() + 3);
+        l.fuellen(QRect(l.breite() - 3, 0, 10, 4), kSchwarz);
+    };
+    for (const Pixelformat format : {Pixelformat::Bit24, Pixelformat::Bit32}) {
+        Leinwand l(QSize(37, 23), format);
+        bunt(l);
+        const QImage vorher = l.bild().copy();
+        for (const QSize g : {QSize(37, 23), QSize(30, 17), QSize(29, 17), QSize(1, 1)}) {
+            ASSERT_TRUE(l.zuschneiden(g)) << int(format) << ' ' << g.width();
+            EXPECT_EQ(l.groesse(), g);
+            EXPECT_TRUE(l.bild() == vorher.copy(QRect(QPoint(0, 0), g))) << int(format) << ' ' << g.width();
+        }
+        Leinwand neu(QSize(30, 17), format), geschnitten(QSize(37, 23), format);
+        neu.setBild(vorher.copy(0, 0, 30, 17));
+        geschnitten.setBild(vorher.copy());
+        ASSERT_TRUE(geschnitten.zuschneiden(QSize(30, 17)));
+        zeichnen(neu);
+        zeichnen(geschnitten);
+        EXPECT_TRUE(geschnitten.bild() == neu.bild()) << int(format);
+        EXPECT_EQ(geschnitten.pixel(30, 5), kKeineFarbe);
+        // Grown again it keeps what it showed, white elsewhere, as any canvas.
+        geschnitten.setGroesse(QSize(40, 30));
+        neu.setGroesse(QSize(40, 30));
+        EXPECT_TRUE(geschnitten.bild() == neu.bild()) << int(format);
+    }
+}
+
+// Where cutting cannot keep the rows to itself, or the size is no smaller, nothing changes.
+TEST(Leinwand, ACanvasIsNotCutLargerEmptyOrWhileItsPictureIsShared)
+{
+    Leinwand l(QSize(20, 10));
+    bunt(l);
+    const QImage vorher = l.bild().copy();
+    for (const QSize g : {QSize(21, 10), QSize(20, 11), QSize(0, 5), QSize(5, 0)})
+        EXPECT_FALSE(l.zuschneiden(g)) << g.width() << 'x' << g.height();
+    {
+        const QImage geteilt = l.bild();
+        EXPECT_FALSE(l.zuschneiden(QSize(10, 5)));
+        l.setPixel(0, 0, kRot);
+        EXPECT_TRUE(geteilt == vorher);
+    }
+    EXPECT_EQ(l.groesse(), QSize(20, 10));
+    Leinwand fremd(nullptr, QSize(20, 10));
+    EXPECT_FALSE(fremd.zuschneiden(QSize(10, 5)));
+}
+
 TEST(Leinwand, ALineLeavesOutItsEndWhicheverWayItRuns)
 {
     const struct { QPoint von, bis; const char *zeile; } faelle[] = {
