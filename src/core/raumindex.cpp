@@ -2565,18 +2565,21 @@ bool raumindexgesamtausdehnung(double &xmin, double &ymin, double &xmax, double 
 }
 
 namespace {
-bool nachdemlesen = false;
+// After a reading: its first picture may walk the list, and the next idle time takes it in.
+bool nachdemlesen = false, einnehmen = false;
 } // namespace
 
-void raumindexgelesen() { nachdemlesen = true; }
+void raumindexgelesen() { nachdemlesen = einnehmen = true; }
 
 bool raumindexnachdemlesen() { return nachdemlesen; }
+
+void raumindexerstesbild() { nachdemlesen = false; }
 
 void raumindexvollenden()
 {
     Index &x = ix();
-    if (nachdemlesen) {
-        nachdemlesen = false;
+    if (einnehmen) {
+        nachdemlesen = einnehmen = false;
         nachfuehren(x);
     }
     wartendeeinordnen(x);

@@ -125,11 +125,13 @@ struct Raumlinien {
 // False when the index is not ready.
 bool raumindexlinien(Raumlinien &aus);
 
-// A reading filled the list. Until raumindexvollenden takes the drawing in, a picture of the
-// whole list walks it instead of bringing the index up to date first (raumindexnachdemlesen),
-// so the first picture of a drawing just read does not wait for the index.
+// A reading filled the list. Until its first picture is drawn (raumindexerstesbild) or
+// raumindexvollenden takes the drawing in, a picture of the whole list walks it instead of
+// bringing the index up to date first (raumindexnachdemlesen), so the first picture of a
+// drawing just read does not wait for the index; the pictures after it use the index again.
 void raumindexgelesen();
 bool raumindexnachdemlesen();
+void raumindexerstesbild();
 
 // Takes in the drawing a reading left and fills the cells of lines a large batch left waiting
 // for them (the next query meeting them would); for idle time after the first picture. True

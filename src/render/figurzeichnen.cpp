@@ -3,6 +3,7 @@
 #include "core/geometrie.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
 #include "core/rounding.h"
 #include "core/werkzeugcodes.h"
 #include "core/zeichenhilfen.h"
@@ -322,6 +323,7 @@ void figurzeichnen(zd::Leinwand &flaeche, zd::Leinwand &puffer, int W, int H)
             einstellungenschreiben = 1;
             zeichnungzeichnen(c, 0, n, bildversatzx, bildversatzy, W, H, cliplinks, clipoben, cliprechts, clipunten,
                               zoomfaktor, massstab);
+            raumindexerstesbild();
             objektlinienstil = 0;
         }
         if (layoutmodus == 1 && blattrand == 1)

@@ -327,7 +327,7 @@ TEST_F(Dauerformenstart, TheFirstPictureOfTheDrawingDoesNotWaitForTheIndex)
         l.fertig();
         return l.bild().copy();
     };
-    std::int32_t ausstehend = -1;
+    std::int32_t ausstehend = -1, nachzweitem = -1;
     QImage erstes;
     fensterdienste().zeichnungladen = [&, oeffnen = fensterdienste().zeichnungladen](const QString &p) {
         const bool ok = oeffnen(p);
@@ -335,12 +335,16 @@ TEST_F(Dauerformenstart, TheFirstPictureOfTheDrawingDoesNotWaitForTheIndex)
         if (ok && objektanzahl == kLinien) {
             ausstehend = raumindexausstehend();
             erstes = bild();
+            // A second picture, a zoom say, takes the drawing in as always.
+            f->Figurzeichnen();
+            nachzweitem = raumindexausstehend();
         }
         return ok;
     };
     f->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !erstes.isNull(); }));
     EXPECT_GE(ausstehend, kLinien) << "the index took the drawing in before its first picture";
+    EXPECT_EQ(nachzweitem, 0);
     ASSERT_TRUE(QTest::qWaitFor([] { return raumindexausstehend() == 0; }));
     EXPECT_TRUE(raumindexpruefen());
 
