@@ -206,6 +206,15 @@ bool lininnen(std::int32_t p, const Rahmen& r, bool& unendlich)
     return false;
 }
 
+// Whether the window pass takes a group by the extent stored at its begin g.
+bool gruppeimrahmen(double xmin, double ymin, double xmax, double ymax, const Rahmen& r)
+{
+    bereichstart();
+    bereicherweitern(xmin, ymin);
+    bereicherweitern(xmax, ymax);
+    return r.bereichinnen();
+}
+
 // Group rule of the window pass from the begin marker g; returns the matching group end.
 std::int32_t gruppepruefen(std::int32_t g, const Rahmen& r)
 {
@@ -224,10 +233,9 @@ std::int32_t gruppepruefen(std::int32_t g, const Rahmen& r)
     }
     double xmin, ymin, xmax, ymax;
     getgruppe(g, xmin, ymin, xmax, ymax);
-    bereicherweitern(xmin, ymin);
-    bereicherweitern(xmax, ymax);
     // The name only where the extent would let the group be taken: reading it costs more.
-    if (r.bereichinnen() && !(gruppenmodus == 0 && istsymbolname(getgruppenname(g)))) {
+    if (gruppeimrahmen(xmin, ymin, xmax, ymax, r) &&
+        !(gruppenmodus == 0 && istsymbolname(getgruppenname(g)))) {
         bool erlaubt = false;
         for (std::int32_t k = g + 1; k < ende && !erlaubt; ++k) {
             const std::uint8_t t = objekttypen[k];
@@ -499,58 +507,91 @@ void fensterpass(const Rahmen& r, Bereichvorlauf* vorlauf)
     const bool indiziert = passkandidaten(r, false, liste, &innen);
     Linienwaehlbarkeit wahl;
     std::size_t naechster = 0, naechstinnen = 0;
-    for (std::int32_t i = 1; i <= objektanzahl; ++i) {
-        bool ganzinnen = false;
-        // Through the index only the positions it names are visited; a group skipped as a
-        // whole skips its members there too.
-        if (indiziert) {
-            while (naechster < liste.size() && liste[naechster] < i)
-                ++naechster;
-            if (naechster == liste.size())
+    // A group with no candidate inside and an extent the frame does not hold is passed by
+    // without its selectability: visiting it would select nothing. Its begin would only have
+    // left its name in letztergruppenname, which this pass does not read: that is done once
+    // at the end, for the last group begin passed by after the last one visited.
+    static std::vector<std::int32_t> vorbei;
+    vorbei.clear();
+    std::int32_t benannt = 0;
+    const auto namenachholen = [&] {
+        for (auto g = vorbei.rbegin(); g != vorbei.rend() && *g > benannt; ++g)
+            if (gruppennamegemerkt(*g, 0)) {
+                letztergruppenname = getgruppenname(*g);
                 break;
-            vorladen(liste, naechster);
-            i = liste[naechster++];
-            while (naechstinnen < innen.positionen.size() && innen.positionen[naechstinnen] < i)
-                ++naechstinnen;
-            ganzinnen = naechstinnen < innen.positionen.size() && innen.positionen[naechstinnen] == i;
-        }
-        bereichstart();
-        const std::uint8_t typ = objekttypen[i];
-        if (typ == otLinie || typ == otWandachse || typ == otWandlinie) {
-            const std::int32_t slot = poolindizes[static_cast<std::size_t>(i)];
-            // The point being edited is stretched like a guide line.
-            const std::int16_t stil = slot >= 1 ? getlinienstil(i) : std::int16_t{50};
-            if (stil < 50 && i != objektposition) {
-                schlichtelinie(i, linienpool[slot], stil, r, wahl, vorlauf);
+            }
+    };
+    try {
+        for (std::int32_t i = 1; i <= objektanzahl; ++i) {
+            bool ganzinnen = false;
+            // Through the index only the positions it names are visited; a group skipped as a
+            // whole skips its members there too.
+            if (indiziert) {
+                while (naechster < liste.size() && liste[naechster] < i)
+                    ++naechster;
+                if (naechster == liste.size())
+                    break;
+                vorladen(liste, naechster);
+                i = liste[naechster++];
+                if (objekttypen[i] == otGruppenanfang && naechster < liste.size()) {
+                    const std::int32_t ende = liste[naechster];
+                    const tgruppendaten* d = gruppenpool.holen(poolindizes[static_cast<std::size_t>(i)]);
+                    if (objekttypen[ende] == otGruppenende && lebt(ende) && d &&
+                        !gruppeimrahmen(d->xmin, d->ymin, d->xmax, d->ymax, r)) {
+                        vorbei.push_back(i);
+                        i = ende;
+                        ++naechster;
+                        continue;
+                    }
+                }
+                while (naechstinnen < innen.positionen.size() && innen.positionen[naechstinnen] < i)
+                    ++naechstinnen;
+                ganzinnen = naechstinnen < innen.positionen.size() && innen.positionen[naechstinnen] == i;
+            }
+            bereichstart();
+            const std::uint8_t typ = objekttypen[i];
+            if (typ == otLinie || typ == otWandachse || typ == otWandlinie) {
+                const std::int32_t slot = poolindizes[static_cast<std::size_t>(i)];
+                // The point being edited is stretched like a guide line.
+                const std::int16_t stil = slot >= 1 ? getlinienstil(i) : std::int16_t{50};
+                if (stil < 50 && i != objektposition) {
+                    schlichtelinie(i, linienpool[slot], stil, r, wahl, vorlauf);
+                    continue;
+                }
+            }
+            bool geeignet = objektwaehlbar(i, 0);
+            if (typ == otGruppenanfang && gruppennamegemerkt(i, 0))
+                benannt = i;
+            if (!geeignet && typ == otGruppenanfang)
+                geeignet = (getgesperrt(i) == 0 || fixierungdeaktiviert == 1) && lebt(i);
+            if (!geeignet)
+                continue;
+            if (typ == otGruppenanfang) {
+                if (rahmenanzeige != 1)
+                    i = gruppepruefen(i, r);
                 continue;
             }
-        }
-        bool geeignet = objektwaehlbar(i, 0);
-        if (!geeignet && typ == otGruppenanfang)
-            geeignet = (getgesperrt(i) == 0 || fixierungdeaktiviert == 1) && lebt(i);
-        if (!geeignet)
-            continue;
-        if (typ == otGruppenanfang) {
-            if (rahmenanzeige != 1)
-                i = gruppepruefen(i, r);
-            continue;
-        }
-        // Of an object wholly inside by its kept extent every point the test reads is inside;
-        // the selection extents read its points only if that extent may widen them.
-        if (ganzinnen && innentreu(typ)) {
-            if (typ == otPolygon || typ == otVerlauf)
-                setteilmarkiert(i, 1);
-            setmarkiert(i, 1);
-            if (const std::uint8_t k = vorlauf ? auswahlkennzeichen(i) : 0) {
-                const Raumindexinnen::Box &b = innen.boxen[naechstinnen];
-                vorlauf->umfasst.push_back(i);
-                vorlauf->umfassboxen.push_back({b.xmin, b.ymin, b.xmax, b.ymax, k});
+            // Of an object wholly inside by its kept extent every point the test reads is inside;
+            // the selection extents read its points only if that extent may widen them.
+            if (ganzinnen && innentreu(typ)) {
+                if (typ == otPolygon || typ == otVerlauf)
+                    setteilmarkiert(i, 1);
+                setmarkiert(i, 1);
+                if (const std::uint8_t k = vorlauf ? auswahlkennzeichen(i) : 0) {
+                    const Raumindexinnen::Box &b = innen.boxen[naechstinnen];
+                    vorlauf->umfasst.push_back(i);
+                    vorlauf->umfassboxen.push_back({b.xmin, b.ymin, b.xmax, b.ymax, k});
+                }
+                continue;
             }
-            continue;
+            if (rahmenarten[typ].imfenster(i, typ, r))
+                setmarkiert(i, 1);
         }
-        if (rahmenarten[typ].imfenster(i, typ, r))
-            setmarkiert(i, 1);
+    } catch (...) {
+        namenachholen();
+        throw;
     }
+    namenachholen();
 }
 
 void kreuzendpass(const Rahmen& r)

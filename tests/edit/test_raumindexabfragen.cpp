@@ -547,6 +547,43 @@ TEST_F(Indexabfragen, FramesOverThousandsOfObjectsSelectAsTheWalkDoes)
 
 } // namespace
 
+// A window frame takes a group by the extent stored at its begin, wherever its members lie
+// (the extent is not recomputed after every edit), and passes by one whose stored extent it
+// does not hold, as the walk does; the last group begin passed leaves its name.
+TEST_F(Indexabfragen, AGroupIsFramedByTheExtentStoredAtItsBegin)
+{
+    zeichnung();
+    std::vector<std::int32_t> gruppen;
+    for (int i = 0; i < 40; ++i) {
+        const double x = ort(), y = ort();
+        const std::int32_t g = gruppenanfangneu(wahl(2) ? QStringLiteral("Gruppe") : QStringLiteral("SYM Stütze"));
+        // Members far from the stored extent, near it, or none at all.
+        const double weg = wahl(3) == 0 ? 0 : 300 + ort();
+        for (int k = wahl(3); k > 0; --k)
+            linieneu(x + weg + kurz(), y + kurz(), x + weg + kurz(), y + kurz());
+        gruppenendeneu();
+        gruppe(g).xmin = x - 5;
+        gruppe(g).ymin = y - 5;
+        gruppe(g).xmax = x + 5;
+        gruppe(g).ymax = y + 5;
+        gruppen.push_back(g);
+    }
+    int gerahmt = 0;
+    for (const std::int32_t g : gruppen) {
+        const tgruppendaten &d = gruppe(g);
+        for (const double rand : {1.0, -1.0}) {
+            gruppenmodus = static_cast<std::uint8_t>(wahl(2));
+            beidewege("frame at group " + std::to_string(g) + " margin " + std::to_string(rand), [&] {
+                rahmenauswahl(d.xmin - rand, d.ymin - rand, d.xmax + rand, d.ymax + rand);
+                gerahmt += markierungen[g] == 1;
+                return 0;
+            });
+        }
+    }
+    gruppenmodus = 0;
+    EXPECT_GT(gerahmt, 10);
+}
+
 // The box the index hands out with an object lying inside a frame holds every point the
 // selection extents take of it, at every zoom: the extents read only objects whose box may
 // widen them.
