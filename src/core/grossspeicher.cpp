@@ -184,12 +184,12 @@ std::size_t residentbytes() noexcept
 bool freiesabgeben(std::size_t ab) noexcept
 {
 #ifdef __GLIBC__
-    // The free room counts what was given back already: only a process grown by `ab` since the
-    // last return has something new to give.
+    // The free room counts what was given back already: only a process grown by a quarter of
+    // `ab` since the last return has something new to give.
     static std::size_t zuletzt = 0;
     if (mallinfo2().fordblks <= ab)
         return false;
-    if (const std::size_t jetzt = residentbytes(); jetzt != 0 && jetzt < zuletzt + ab)
+    if (const std::size_t jetzt = residentbytes(); jetzt != 0 && jetzt < zuletzt + ab / 4)
         return false;
     malloc_trim(0);
     zuletzt = residentbytes();
