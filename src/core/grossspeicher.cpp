@@ -185,11 +185,11 @@ bool freiesabgeben(std::size_t ab) noexcept
 {
 #ifdef __GLIBC__
     // The free room counts what was given back already: only a process grown by a quarter of
-    // `ab` since the last return has something new to give.
+    // `ab` since its lowest point after the last return has something new to give.
     static std::size_t zuletzt = 0;
-    if (mallinfo2().fordblks <= ab)
-        return false;
-    if (const std::size_t jetzt = residentbytes(); jetzt != 0 && jetzt < zuletzt + ab / 4)
+    const std::size_t jetzt = residentbytes();
+    zuletzt = std::min(zuletzt, jetzt);
+    if (mallinfo2().fordblks <= ab || (jetzt != 0 && jetzt < zuletzt + ab / 4))
         return false;
     malloc_trim(0);
     zuletzt = residentbytes();

@@ -3,6 +3,7 @@
 #include "common/fensterprobe.h"
 
 #include "common/einstellungsordner.h"
+#include "../../bench/speicherstand.h"
 
 #include "app/befehlsfreigabe.h"
 #include "app/dauerformen.h"
@@ -12,6 +13,7 @@
 #include "core/erzeuger.h"
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
+#include "core/grossspeicher.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/raumindex.h"
@@ -44,6 +46,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -202,6 +206,45 @@ TEST_F(Befehlsfreigabe, TheCountersFollowAnUndoWhileTheMouseIsOnTheSurface)
     QTest::mouseMove(hauptzeichenflaeche, QPoint(70, 60));
     EXPECT_FALSE(timer->isActive());
     timer->start();
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZD_FREMDER_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ZD_FREMDER_HEAP 1
+#endif
+#endif
+
+// The tick after a change hands back what the heap keeps of freed blocks.
+TEST_F(Befehlsfreigabe, TheTickAfterAChangeGivesTheHeapsFreeRoomBack)
+{
+#ifdef ZD_FREMDER_HEAP
+    GTEST_SKIP() << "the sanitizer's heap keeps its own free room";
+#else
+    undoschritt();
+    linie(100);
+    Timer6Timer();
+    constexpr std::size_t kBlock = std::size_t(64) << 10;
+    std::vector<void *> bloecke;
+    for (int i = 0; i < 1024; ++i) {
+        bloecke.push_back(std::malloc(kBlock));
+        ASSERT_NE(bloecke.back(), nullptr);
+        std::memset(bloecke.back(), 1, kBlock);
+    }
+    // keeps the heap's top from giving the blocks back by itself
+    void *halt = std::malloc(kBlock);
+    ASSERT_NE(halt, nullptr);
+    std::memset(halt, 2, kBlock);
+    for (void *p : bloecke)
+        std::free(p);
+    const double vorher = rssmib();
+    undoschritt();
+    linie(120);
+    Timer6Timer();
+    EXPECT_GT(vorher - rssmib(), 48.0);
+    std::free(halt);
+#endif
 }
 
 TEST_F(Befehlsfreigabe, PasteFollowsTheClipboardsContent)
