@@ -745,7 +745,7 @@ void bereichberechnen(const Bereichvorlauf &vorlauf) { bereichlauf(&vorlauf, nul
 
 std::uint8_t auswahlkennzeichen(std::int32_t p) { return kennzeichenvon(p, getobjekttyp(p)); }
 
-void bereichberechnen(Bereichvorlauf &gelesen) { bereichlauf(nullptr, &gelesen); }
+void bereichberechnenmitlinien(Bereichvorlauf &gelesen) { bereichlauf(nullptr, &gelesen); }
 
 bool linienbereichspunkte(std::int32_t p, double &x1, double &y1, double &x2, double &y2)
 {

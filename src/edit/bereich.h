@@ -86,7 +86,7 @@ void bereichberechnen(const Bereichvorlauf &vorlauf);
 std::uint8_t auswahlkennzeichen(std::int32_t p);
 // The same, handing out in gelesen the selected lines both extents take at their end points
 // (no guide line), for an exact pass right after (gelesen is emptied first).
-void bereichberechnen(Bereichvorlauf &gelesen);
+void bereichberechnenmitlinien(Bereichvorlauf &gelesen);
 // The end points the selection extents take of the line at p (a guide line's extended); true
 // when they are its stored ones and every extents pass takes them alike, so a Bereichvorlauf
 // may carry them.

@@ -710,5 +710,5 @@ void rahmenauswahl(double x1, double y1, double x2, double y2)
         kreuzendrahmen = 0;
     }
     // As const: the other overload would read every line again and hand them out.
-    bereichberechnen(std::as_const(vorlauf));
+    bereichberechnen(vorlauf);
 }

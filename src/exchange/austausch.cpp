@@ -76,7 +76,7 @@ void importmarkieren()
             setmarkiert(i, 0);
     // the exact extents take the lines as the selection's read them
     Bereichvorlauf linien;
-    bereichberechnen(linien);
+    bereichberechnenmitlinien(linien);
     bereichgenauberechnen(linien);
     auswahlvorhanden = 1;
 }

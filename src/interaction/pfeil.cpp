@@ -1202,7 +1202,7 @@ void verschieben()
         }
         einzelbereichberechnen();
     } else {
-        bereichberechnen(std::as_const(verschoben));
+        bereichberechnen(verschoben);
     }
     if (symbolgeladen) {
         rahmenausbereich();

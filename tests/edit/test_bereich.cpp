@@ -91,7 +91,7 @@ TEST_F(Bereich, LinesTheSelectionExtentsReadAreTakenByTheExactOnesAsRead)
 
         objektposition = 0;
         Bereichvorlauf gelesen;
-        bereichberechnen(gelesen);
+        bereichberechnenmitlinien(gelesen);
         gleicherstand(grob, bereichsstand(), std::string(f.name) + ", selection extents");
         EXPECT_EQ(gelesen.positionen, f.griffziehen ? std::vector<std::int32_t>{} : schlicht) << f.name;
         bereichgenauberechnen(gelesen);
@@ -561,7 +561,7 @@ TEST_F(Bereich, EachLineStyleLeavesItsGuideMarksAndIsHandedOnOnlyWhenPlain)
         linie(p).linienanfang = 3;
         markierungen[p] = 1;
         Bereichvorlauf gelesen;
-        bereichberechnen(gelesen);
+        bereichberechnenmitlinien(gelesen);
         EXPECT_EQ(hilfslinienkennung, f.hilfslinie ? 1 : 0) << wo;
         EXPECT_EQ(endloshilfslinie, f.endlos ? 1 : 0) << wo;
         EXPECT_EQ(objektlinienanfang, 3) << wo;
