@@ -3,6 +3,7 @@
 #include "common/fensterprobe.h"
 
 #include "common/einstellungsordner.h"
+#include "common/freierraum.h"
 #include "../../bench/speicherstand.h"
 
 #include "app/befehlsfreigabe.h"
@@ -208,14 +209,6 @@ TEST_F(Befehlsfreigabe, TheCountersFollowAnUndoWhileTheMouseIsOnTheSurface)
     timer->start();
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define ZD_FREMDER_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define ZD_FREMDER_HEAP 1
-#endif
-#endif
-
 // The tick after a change hands back what the heap keeps of freed blocks.
 TEST_F(Befehlsfreigabe, TheTickAfterAChangeGivesTheHeapsFreeRoomBack)
 {
@@ -225,19 +218,8 @@ TEST_F(Befehlsfreigabe, TheTickAfterAChangeGivesTheHeapsFreeRoomBack)
     undoschritt();
     linie(100);
     Timer6Timer();
-    constexpr std::size_t kBlock = std::size_t(64) << 10;
-    std::vector<void *> bloecke;
-    for (int i = 0; i < 1024; ++i) {
-        bloecke.push_back(std::malloc(kBlock));
-        ASSERT_NE(bloecke.back(), nullptr);
-        std::memset(bloecke.back(), 1, kBlock);
-    }
-    // keeps the heap's top from giving the blocks back by itself
-    void *halt = std::malloc(kBlock);
-    ASSERT_NE(halt, nullptr);
-    std::memset(halt, 2, kBlock);
-    for (void *p : bloecke)
-        std::free(p);
+    void *halt = nullptr;
+    ASSERT_NO_FATAL_FAILURE(freierraumlassen(halt));
     const double vorher = rssmib();
     undoschritt();
     linie(120);

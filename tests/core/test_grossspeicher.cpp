@@ -2,6 +2,7 @@
 
 #include "core/grossspeicher.h"
 #include "../../bench/speicherstand.h"
+#include "common/freierraum.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -68,40 +69,20 @@ TEST(Grossspeicher, BlocksOfOddSizesLeaveNoRoomMappedWhenFreed)
     EXPECT_LT(virtuellmib() - vorher, 8.0);
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define ZD_FREMDER_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define ZD_FREMDER_HEAP 1
-#endif
-#endif
-
 // What the heap keeps of freed blocks goes back once it passes the bound, and only then.
 TEST(Grossspeicher, TheHeapsFreeRoomGoesBackToTheSystemOnceItPassesTheBound)
 {
 #ifdef ZD_FREMDER_HEAP
     GTEST_SKIP() << "the sanitizer's heap keeps its own free room";
 #else
-    // Blocks below any mapping threshold, written, then freed but for one after them, which
-    // keeps the heap's top from giving them back by itself.
-    constexpr std::size_t kBlock = std::size_t(64) << 10;
-    std::vector<void *> bloecke;
-    for (int i = 0; i < 1024; ++i) {
-        bloecke.push_back(std::malloc(kBlock));
-        ASSERT_NE(bloecke.back(), nullptr);
-        std::memset(bloecke.back(), 1, kBlock);
-    }
-    void *halt = std::malloc(kBlock);
-    ASSERT_NE(halt, nullptr);
-    std::memset(halt, 2, kBlock);
-    for (void *p : bloecke)
-        std::free(p);
+    void *halt = nullptr;
+    ASSERT_NO_FATAL_FAILURE(freierraumlassen(halt));
     const double vorher = rssmib();
     EXPECT_FALSE(zd::freiesabgeben(std::size_t(1) << 40));
     EXPECT_LT(vorher - rssmib(), 8.0);
     EXPECT_TRUE(zd::freiesabgeben(std::size_t(32) << 20));
     EXPECT_GT(vorher - rssmib(), 48.0);
-    EXPECT_EQ(static_cast<unsigned char *>(halt)[kBlock - 1], 2);
+    EXPECT_EQ(static_cast<unsigned char *>(halt)[kFreierraumblock - 1], 2);
     std::free(halt);
 #endif
 }
