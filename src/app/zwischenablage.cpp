@@ -216,12 +216,16 @@ void symboleinfuegen(TFenster *f, const QByteArray &d)
         f->Figurzeichnen();
         return;
     }
-    bereichberechnen();
-    if (s > 0 && importmassstab != s) {
+    const bool skalieren = s > 0 && importmassstab != s;
+    const bool ampunkt = drehpunktx != 0 && drehpunkty != 0;
+    // Placed by the sheet's corner alone, unscaled, the paste needs no extents before the move.
+    if (skalieren || ampunkt)
+        bereichberechnen();
+    if (skalieren) {
         markierteskalieren(importmassstab / s, importmassstab / s);
         bereichberechnen();
     }
-    if (drehpunktx != 0 && drehpunkty != 0)
+    if (ampunkt)
         symbolplatzieren(drehpunktx * zoomfaktor, drehpunkty * zoomfaktor, symboleinfuegepunkt);
     else
         symbolplatzieren(blattlinks, blattoben, Einfuegepunkt::ObenLinks);

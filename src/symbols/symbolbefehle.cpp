@@ -43,24 +43,29 @@ Symbolladeergebnis symboleinfuegen(const QString &pfad)
 void symbolplatzieren(double x, double y, Einfuegepunkt punkt)
 {
     const double b = bereichxmax - bereichxmin, h = bereichymax - bereichymin;
+    double dx = x, dy = y;
     switch (punkt) {
     case Einfuegepunkt::Mitte:
-        markierteverschieben(x - (bereichxmin + bereichxmax) / 2, y - (bereichymin + bereichymax) / 2);
+        dx = x - (bereichxmin + bereichxmax) / 2;
+        dy = y - (bereichymin + bereichymax) / 2;
         break;
     case Einfuegepunkt::ObenLinks:
-        markierteverschieben(x, y);
         break;
     case Einfuegepunkt::ObenRechts:
-        markierteverschieben(x - b, y);
+        dx = x - b;
         break;
     case Einfuegepunkt::UntenRechts:
-        markierteverschieben(x - b, y - h);
+        dx = x - b;
+        dy = y - h;
         break;
     case Einfuegepunkt::UntenLinks:
-        markierteverschieben(x, y - h);
+        dy = y - h;
         break;
     }
-    bereichberechnen();
+    // The extents take the moved lines' points as the move wrote them, without reading them again.
+    Bereichvorlauf verschoben;
+    markierteverschieben(dx, dy, verschoben);
+    bereichberechnen(verschoben);
 }
 
 void symboldrehen(double winkel)
