@@ -1532,6 +1532,33 @@ bool ohneindex(std::int32_t erster, std::int32_t ende)
     return (einmaligzeichnen || raumindexnachdemlesen()) && std::int64_t(raumindexausstehend()) * 5 >= anzahl * 2;
 }
 
+// Whether a sample of the list says the box holds three quarters of its positions or more:
+// lines meeting it and lines not present at this step, which the walk passes by their stamp
+// (any other object counts against). Then walking the list costs less than gathering and
+// sorting the answer, and it draws the same: each line tests its own visibility.
+bool fastallesimbild(std::int32_t erster, std::int32_t ende, double xmin, double ymin, double xmax, double ymax)
+{
+    constexpr std::int64_t kProben = 4096;
+    const std::int64_t von = std::max(erster, 1), anzahl = std::int64_t{ende} - von + 1;
+    if (anzahl < kProben)
+        return false;
+    std::int64_t drinnen = 0;
+    for (std::int64_t k = 0; k < kProben; ++k) {
+        const auto i = static_cast<std::size_t>(von + k * anzahl / kProben);
+        const std::uint8_t typ = objekttypen[i];
+        if (typ != otLinie && typ != otWandlinie)
+            continue;
+        const std::int8_t schritt = erzeugungsschritte[i];
+        const tliniendaten *d = linienpool.holen(poolindizes[i]);
+        if (schritt <= 0 || schritt > aktuellerundoschritt)
+            ++drinnen;
+        else if (d && std::max(d->x1, d->x2) >= xmin && std::min(d->x1, d->x2) <= xmax && std::max(d->y1, d->y2) >= ymin
+                 && std::min(d->y1, d->y2) <= ymax)
+            ++drinnen;
+    }
+    return drinnen * 4 >= kProben * 3;
+}
+
 // The positions a render over the whole list must visit, from the spatial index: the lines
 // meeting the clip box (the others fail the line's own visibility test), every other object
 // and every group marker. False when every position is to be visited: on a printer, which
@@ -1554,6 +1581,8 @@ bool zeichenkandidaten(const Lauf &l, std::int32_t erster, std::int32_t ende, st
     // Two fifths of the list or more in every answer (a large edit not settled yet): gathering
     // and sorting the answer costs more than the walk saves.
     if (raumindexueberall() * 5 >= static_cast<std::size_t>(ende - std::max(erster, 1) + 1) * 2)
+        return false;
+    if (fastallesimbild(erster, ende, xmin, ymin, xmax, ymax))
         return false;
     // A macro's drawing draws its polygons wherever they lie.
     if (!raumindexabfragen(xmin, ymin, xmax, ymax, ende, true, true, liste, &slotliste, makrozeichnen != 1))
