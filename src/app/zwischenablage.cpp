@@ -201,8 +201,9 @@ void symboleinfuegen(TFenster *f, const QByteArray &d)
     const double s = ebenenmassstab();
     beschaeftigt = 1;
     Symbolladeergebnis e;
+    Bereichvorlauf gelesen;
     try {
-        e = symbolladen(d, kSymbolname);
+        e = symbolladen(d, kSymbolname, &gelesen);
     } catch (...) {
         e = {};
     }
@@ -220,7 +221,7 @@ void symboleinfuegen(TFenster *f, const QByteArray &d)
     const bool ampunkt = drehpunktx != 0 && drehpunkty != 0;
     // Placed by the sheet's corner alone, unscaled, the paste needs no extents before the move.
     if (skalieren || ampunkt)
-        bereichberechnen();
+        bereichberechnen(gelesen);
     if (skalieren) {
         markierteskalieren(importmassstab / s, importmassstab / s);
         bereichberechnen();

@@ -90,12 +90,13 @@ std::int8_t dateimuster[20][12] = {};
 
 class Leser {
 public:
-    Leser(const QByteArray &daten, int kennung) : l(daten), k(kennung) {}
+    Leser(const QByteArray &daten, int kennung, Bereichvorlauf *gelesen) : l(daten), k(kennung), m_gelesen(gelesen) {}
     void lesen(Symbolladeergebnis &e);
 
 private:
     BinaerLeser l;
     int k;
+    Bereichvorlauf *m_gelesen;
     std::uint8_t stiftkarte[zdz::penanzahl + 1] = {};
     int stiftzahl = 0;
     int stilkarte[21] = {};
@@ -606,6 +607,12 @@ bool Leser::satz(std::uint8_t t)
             r.linienende = linienende;
         }
         nachobjekt(p);
+        // What the extents take of a selected line of no guide style: its stored points.
+        if (m_gelesen && p > 0 && t != 'O' && kopierenaktiv == 0) {
+            const tliniendaten &r = linienpool[poolindizes[static_cast<std::size_t>(p)]];
+            if (r.linienstil >= -69 && r.linienstil < 50)
+                m_gelesen->dazu(p, r.x1, r.y1, r.x2, r.y2);
+        }
         break;
     }
     case 'K':
@@ -749,8 +756,10 @@ QImage symbolvorschau(const QByteArray &daten, const QString &dateiname)
     return QImage::fromData(l.bytes(n), "BMP");
 }
 
-Symbolladeergebnis symbolladen(const QByteArray &daten, const QString &dateiname)
+Symbolladeergebnis symbolladen(const QByteArray &daten, const QString &dateiname, Bereichvorlauf *gelesen)
 {
+    if (gelesen)
+        gelesen->leeren();
     Symbolladeergebnis e;
     const int k = kennungvon(daten, dateiname);
     // Saved here, given back below: the records set these while they are read.
@@ -774,7 +783,7 @@ Symbolladeergebnis symbolladen(const QByteArray &daten, const QString &dateiname
         undoschritt();
         // read in place: a copy of a large clipboard's bytes costs as much as reading them
         const qsizetype kopf = std::min<qsizetype>(symbolkopfgroesse(dateiname), daten.size());
-        Leser(QByteArray::fromRawData(daten.constData() + kopf, daten.size() - kopf), k).lesen(e);
+        Leser(QByteArray::fromRawData(daten.constData() + kopf, daten.size() - kopf), k, gelesen).lesen(e);
         e.ergebnis = Symbolergebnis::gelesen;
         symbolgeladen = 1;
         objektposition = objektanzahl > vorher ? vorher + 1 : 0;

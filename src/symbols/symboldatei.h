@@ -35,9 +35,12 @@ bool symbolkennungbekannt(const QByteArray &kopf, const QString &dateiname);
 QImage symbolvorschau(const QByteArray &daten, const QString &dateiname);
 
 // Reads a symbol file into the drawing (see above). symbolgeladen becomes 1 and
-// objektposition the first new object's position when the file was taken.
+// objektposition the first new object's position when the file was taken. With gelesen,
+// also the lines read that the selection extents take at their stored points, for
+// bereichberechnen(const Bereichvorlauf &) before any of them changes.
+struct Bereichvorlauf;
 Symbolladeergebnis symbolladen(const QString &pfad);
-Symbolladeergebnis symbolladen(const QByteArray &daten, const QString &dateiname);
+Symbolladeergebnis symbolladen(const QByteArray &daten, const QString &dateiname, Bereichvorlauf *gelesen = nullptr);
 
 // The bytes of a symbol file of the selected objects (nothing is grouped here).
 QByteArray symbolbytes();

@@ -150,11 +150,11 @@ TEST_F(Zwischenablage, TheSelectionPastesAtTheSheetCornerOrAroundTheLastClick)
 }
 
 // The extents a paste leaves (the frame, the grips, the next command) are those of what it
-// placed, whatever the selection holds: lines, a construction line, an arc and a text.
+// placed, whatever the selection holds: lines, a construction line beyond them, an arc and a text.
 TEST_F(Zwischenablage, APasteLeavesTheExtentsOfWhatItPlaced)
 {
     clipboardexport = 0;
-    const std::int32_t hilfslinie = linie(30, 30, 40, 35);
+    const std::int32_t hilfslinie = linie(-30, -30, -40, -35);
     linienpool[poolindizes[hilfslinie]].linienstil = 55;
     const std::int32_t bogen = bogenerzeugen(inzeichnung, 0, 0, 50, 50, 12, 8, 0, 270, 0, 0);
     textzeilen[1] = QStringLiteral("Achse");
@@ -177,6 +177,10 @@ TEST_F(Zwischenablage, APasteLeavesTheExtentsOfWhatItPlaced)
         EXPECT_EQ(gelassen[1], bereichymin);
         EXPECT_EQ(gelassen[2], bereichxmax);
         EXPECT_EQ(gelassen[3], bereichymax);
+        if (geklickt) {
+            EXPECT_NEAR((bereichxmin + bereichxmax) / 2, 300, 1e-9);
+            EXPECT_NEAR((bereichymin + bereichymax) / 2, 200, 1e-9);
+        }
     }
 }
 
