@@ -41,13 +41,14 @@ bool bildda(const QString &pfad)
     return it->contains(pfad.mid(schnitt));
 }
 
-QIcon bildvon(const QString &datei, bool schalter)
+// vorzeichnen: the size the picture is drawn ahead at, if any.
+QIcon bildvon(const QString &datei, bool schalter, const QSize &vorzeichnen = QSize())
 {
     const QString aus = datei.chopped(4) + QStringLiteral("_aus.svg");
     // One picture for both states is read once: the pressed state takes the released one's file.
     if (!schalter || !bildda(aus))
-        return zd::spaetbild(datei, QSize(), QIcon::Normal, QIcon::Off);
-    QIcon icon = zd::spaetbild(datei, QSize(), QIcon::Normal, QIcon::On);
+        return zd::spaetbild(datei, QSize(), QIcon::Normal, QIcon::Off, vorzeichnen);
+    QIcon icon = zd::spaetbild(datei, QSize(), QIcon::Normal, QIcon::On, vorzeichnen);
     icon.addFile(aus, QSize(), QIcon::Normal, QIcon::Off);
     return icon;
 }
@@ -63,13 +64,13 @@ QString bilderform(const QAbstractButton *b)
     return b->property("bilderform").toString();
 }
 
-void bildsetzen(QAbstractButton *b)
+void bildsetzen(QAbstractButton *b, const QSize &vorzeichnen = QSize())
 {
     const QVariant nummer = b->property("bild");
     QString datei = knopfbilddatei(b->objectName(), nummer.isValid() ? nummer.toInt() : -1, bilderform(b));
     if (datei.isEmpty())
         return;
-    b->setIcon(bildvon(datei, istschalter(b)));
+    b->setIcon(bildvon(datei, istschalter(b), vorzeichnen));
 }
 
 // A family button's picture follows its image index.
@@ -126,16 +127,15 @@ void bildersetzen(QWidget *fenster, const QString &form)
         b->setAccessibleName(b->toolTip().trimmed());
         if (!form.isEmpty())
             b->setProperty("bilderform", form);
-        bildsetzen(b);
+        auto *t = qobject_cast<QToolButton *>(b);
+        // a form's small speed buttons keep their size: the picture fits into them
+        const int seite = !t ? 20 : form.isEmpty() ? 24 : std::clamp(std::min(t->width(), t->height()) - 4, 12, 24);
+        // The main window's pictures are drawn ahead, at the size its first paint asks for.
+        bildsetzen(b, form.isEmpty() ? QSize(seite, seite) : QSize());
         b->installEventFilter(wechsel);
-        if (auto *t = qobject_cast<QToolButton *>(b)) {
+        if (t)
             t->setToolButtonStyle(Qt::ToolButtonIconOnly);
-            // a form's small speed buttons keep their size: the picture fits into them
-            const int seite = form.isEmpty() ? 24 : std::clamp(std::min(t->width(), t->height()) - 4, 12, 24);
-            t->setIconSize(QSize(seite, seite));
-        } else {
-            b->setIconSize(QSize(20, 20));
-        }
+        b->setIconSize(QSize(seite, seite));
     }
     for (QToolBar *leiste : fenster->findChildren<QToolBar *>()) {
         leiste->setIconSize(QSize(24, 24));
@@ -145,7 +145,7 @@ void bildersetzen(QWidget *fenster, const QString &form)
                 continue;
             if (a->toolTip().isEmpty())
                 a->setToolTip(a->text());
-            a->setIcon(bildvon(datei, a->isCheckable()));
+            a->setIcon(bildvon(datei, a->isCheckable(), form.isEmpty() ? QSize(24, 24) : QSize()));
             if (auto *t = qobject_cast<QToolButton *>(leiste->widgetForAction(a))) {
                 t->setToolButtonStyle(Qt::ToolButtonIconOnly);
                 t->setAccessibleName(a->toolTip().trimmed());
@@ -180,5 +180,6 @@ private:
 void knopfbildersetzen(QWidget *fenster)
 {
     bildersetzen(fenster, {});
+    zd::spaetbildervorzeichnen(3);
     QCoreApplication::instance()->installEventFilter(new Formbilder(fenster));
 }

@@ -1,15 +1,25 @@
 #include "platform/spaetbild.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QIconEngine>
 #include <QIconEnginePlugin>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPainter>
 #include <QPixmap>
 #include <QPluginLoader>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
 
+#include <atomic>
+#include <map>
 #include <memory>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -37,6 +47,97 @@ QIconEnginePlugin *svgfabrik()
     return fabrik;
 }
 
+// The picture of one file at one size as Qt's engine draws it before it turns it into a pixmap,
+// drawn by a helper thread or by whoever asks for it first.
+class Vorausbild {
+public:
+    Vorausbild(const QString &datei, const QSize &groesse) : m_datei(datei), m_groesse(groesse) {}
+
+    // The picture, drawn here unless a thread has done so or is doing it. Null when the file is
+    // no picture or its picture has no size.
+    QImage abholen()
+    {
+        for (;;) {
+            int stand = m_stand.load(std::memory_order_acquire);
+            if (stand == kFertig)
+                return m_bild;
+            if (stand == kOffen && m_stand.compare_exchange_weak(stand, kInArbeit, std::memory_order_acquire)) {
+                zeichnen(true);
+                fertigmelden(kFertig);
+                return m_bild;
+            }
+            if (stand == kInArbeit)
+                m_stand.wait(kInArbeit, std::memory_order_acquire);
+        }
+    }
+    // A helper thread's turn: a picture already taken is left alone.
+    void vorzeichnen()
+    {
+        int stand = kOffen;
+        if (m_stand.compare_exchange_strong(stand, kInArbeit, std::memory_order_acquire))
+            fertigmelden(zeichnen(false) ? kFertig : kOffen);
+    }
+
+private:
+    static constexpr int kOffen = 0, kInArbeit = 1, kFertig = 2;
+
+    void fertigmelden(int stand)
+    {
+        m_stand.store(stand, std::memory_order_release);
+        m_stand.notify_all();
+    }
+    // False when a helper thread leaves the picture to the one asking for it: text needs the
+    // font database, which the window being built uses meanwhile.
+    bool zeichnen(bool hier)
+    {
+        if (!hier) {
+            QFile f(m_datei);
+            if (!f.open(QIODevice::ReadOnly) || f.readAll().contains("<text"))
+                return false;
+        }
+        QSvgRenderer renderer(m_datei);
+        if (!renderer.isValid())
+            return true;
+        QSize groesse = renderer.defaultSize();
+        if (!groesse.isNull())
+            groesse.scale(m_groesse, Qt::KeepAspectRatio);
+        if (groesse.isEmpty())
+            return true;
+        QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::transparent);
+        QPainter p(&bild);
+        renderer.render(&p);
+        p.end();
+        m_bild = std::move(bild);
+        return true;
+    }
+
+    const QString m_datei;
+    const QSize m_groesse;
+    std::atomic<int> m_stand{kOffen};
+    QImage m_bild;
+};
+
+// The pictures to draw ahead made since the last start, and the threads drawing them.
+struct Vorzeichner {
+    std::vector<std::shared_ptr<Vorausbild>> neu;
+    std::vector<std::thread> faeden;
+
+    void abwarten()
+    {
+        for (std::thread &t : faeden)
+            t.join();
+        faeden.clear();
+    }
+};
+
+// Never destroyed: the application's end joins the threads before statics go.
+Vorzeichner &vorzeichner()
+{
+    static auto *v = new Vorzeichner;
+    return *v;
+}
+
 struct Datei {
     QString name;
     QSize groesse;
@@ -51,17 +152,29 @@ struct Bild {
 
 class Spaetengine : public QIconEngine {
 public:
-    explicit Spaetengine(const QString &erste) : m_erste(erste) {}
+    Spaetengine(const QString &erste, const QSize &vorzeichnen) : m_erste(erste), m_vorzeichnen(vorzeichnen) {}
 
     void paint(QPainter *p, const QRect &r, QIcon::Mode m, QIcon::State z) override { echt()->paint(p, r, m, z); }
-    QSize actualSize(const QSize &g, QIcon::Mode m, QIcon::State z) override { return echt()->actualSize(g, m, z); }
-    QPixmap pixmap(const QSize &g, QIcon::Mode m, QIcon::State z) override { return echt()->pixmap(g, m, z); }
+    QSize actualSize(const QSize &g, QIcon::Mode m, QIcon::State z) override
+    {
+        // Qt's engine answers with the size of its pixmap.
+        const QPixmap pm = voraus(g, m, z, 1.0);
+        return pm.isNull() ? echt()->actualSize(g, m, z) : pm.size();
+    }
+    QPixmap pixmap(const QSize &g, QIcon::Mode m, QIcon::State z) override
+    {
+        const QPixmap pm = voraus(g, m, z, 1.0);
+        return pm.isNull() ? echt()->pixmap(g, m, z) : pm;
+    }
     QPixmap scaledPixmap(const QSize &g, QIcon::Mode m, QIcon::State z, qreal s) override
     {
-        return echt()->scaledPixmap(g, m, z, s);
+        const QPixmap pm = voraus(g, m, z, s);
+        return pm.isNull() ? echt()->scaledPixmap(g, m, z, s) : pm;
     }
     void addPixmap(const QPixmap &pm, QIcon::Mode m, QIcon::State z) override
     {
+        // Qt's engine prefers added pixmaps to its files.
+        m_voraus.clear();
         if (m_echt)
             m_echt->addPixmap(pm, m, z);
         else
@@ -69,6 +182,7 @@ public:
     }
     void addFile(const QString &n, const QSize &g, QIcon::Mode m, QIcon::State z) override
     {
+        vorzeichnenanmelden(n, m, z);
         if (m_echt)
             m_echt->addFile(n, g, m, z);
         else
@@ -77,7 +191,10 @@ public:
     QString key() const override { return echt()->key(); }
     QIconEngine *clone() const override
     {
-        auto *kopie = new Spaetengine(m_erste);
+        auto *kopie = new Spaetengine(m_erste, m_vorzeichnen);
+        kopie->m_voraus = m_voraus;
+        kopie->m_vorausfertig = m_vorausfertig;
+        kopie->m_ohnevoraus = m_ohnevoraus;
         if (m_echt)
             kopie->m_echt.reset(m_echt->clone());
         else
@@ -100,6 +217,55 @@ public:
     }
 
 private:
+    // Only files of the normal mode are drawn ahead: for them Qt's engine takes the asked
+    // state's file, else the other state's, and makes any other mode from the normal picture.
+    void vorzeichnenanmelden(const QString &n, QIcon::Mode m, QIcon::State z)
+    {
+        if (!m_vorzeichnen.isValid() || m_ohnevoraus)
+            return;
+        if (m != QIcon::Normal || !n.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+            m_ohnevoraus = true;
+            m_voraus.clear();
+            return;
+        }
+        // Like Qt's engine: the last file given for a state is the state's.
+        auto bild = std::make_shared<Vorausbild>(QFileInfo(n).absoluteFilePath(), m_vorzeichnen);
+        m_voraus[z] = bild;
+        m_vorausfertig.clear();
+        vorzeichner().neu.push_back(std::move(bild));
+    }
+    // The pixmap Qt's engine would give, from the picture drawn ahead, or a null pixmap where
+    // that engine is to answer: another size or ratio, or a file that turned out no picture.
+    QPixmap voraus(const QSize &g, QIcon::Mode m, QIcon::State z, qreal s)
+    {
+        if (m_voraus.empty() || s != 1.0 || g != m_vorzeichnen)
+            return {};
+        const int schluessel = m * 2 + z;
+        if (const auto f = m_vorausfertig.find(schluessel); f != m_vorausfertig.end())
+            return f->second;
+        auto it = m_voraus.find(z);
+        if (it == m_voraus.end())
+            it = m_voraus.find(z == QIcon::On ? QIcon::Off : QIcon::On);
+        if (it == m_voraus.end())
+            return {};
+        auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+        if (m != QIcon::Normal && !app)
+            return {};
+        const QImage bild = it->second->abholen();
+        if (bild.isNull())
+            return {};
+        QPixmap pm = QPixmap::fromImage(bild);
+        if (m != QIcon::Normal) {
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            const QPixmap erzeugt = QApplication::style()->generatedIconPixmap(m, pm, &option);
+            if (!erzeugt.isNull())
+                pm = erzeugt;
+        }
+        m_vorausfertig.emplace(schluessel, pm);
+        return pm;
+    }
+
     // The engine QIcon::addFile makes on an empty icon, then the calls made since, in order.
     QIconEngine *echt() const
     {
@@ -117,6 +283,13 @@ private:
     }
 
     QString m_erste;
+    QSize m_vorzeichnen;
+    // By state: its picture drawn ahead.
+    std::map<int, std::shared_ptr<Vorausbild>> m_voraus;
+    // By mode and state: the pixmaps made of them so far.
+    std::map<int, QPixmap> m_vorausfertig;
+    // A file of another mode or kind came: Qt's engine answers everything.
+    bool m_ohnevoraus = false;
     mutable std::vector<std::variant<Datei, Bild>> m_schritte;
     mutable std::unique_ptr<QIconEngine> m_echt;
 };
@@ -124,6 +297,12 @@ private:
 } // namespace
 
 QIcon spaetbild(const QString &datei, const QSize &groesse, QIcon::Mode modus, QIcon::State zustand)
+{
+    return spaetbild(datei, groesse, modus, zustand, QSize());
+}
+
+QIcon spaetbild(const QString &datei, const QSize &groesse, QIcon::Mode modus, QIcon::State zustand,
+                const QSize &vorzeichnen)
 {
     QIcon icon;
     if (datei.isEmpty())
@@ -133,10 +312,33 @@ QIcon spaetbild(const QString &datei, const QSize &groesse, QIcon::Mode modus, Q
         icon.addFile(datei, groesse, modus, zustand);
         return icon;
     }
-    icon = QIcon(new Spaetengine(datei));
+    icon = QIcon(new Spaetengine(datei, vorzeichnen));
     // QIcon adds the file itself, with any "@2x" sibling, as it does after making an engine.
     icon.addFile(datei, groesse, modus, zustand);
     return icon;
 }
+
+void spaetbildervorzeichnen(int faeden)
+{
+    Vorzeichner &v = vorzeichner();
+    v.abwarten();
+    auto auftraege = std::make_shared<const std::vector<std::shared_ptr<Vorausbild>>>(std::move(v.neu));
+    v.neu.clear();
+    if (faeden <= 0 || auftraege->empty())
+        return;
+    static const bool amende = [] {
+        qAddPostRoutine([] { vorzeichner().abwarten(); });
+        return true;
+    }();
+    (void)amende;
+    auto naechster = std::make_shared<std::atomic<std::size_t>>(0);
+    for (int i = 0; i < faeden; ++i)
+        v.faeden.emplace_back([auftraege, naechster] {
+            for (std::size_t k; (k = naechster->fetch_add(1, std::memory_order_relaxed)) < auftraege->size();)
+                (*auftraege)[k]->vorzeichnen();
+        });
+}
+
+void spaetbildervorzeichnenabwarten() { vorzeichner().abwarten(); }
 
 } // namespace zd

@@ -16,4 +16,17 @@ namespace zd {
 QIcon spaetbild(const QString &datei, const QSize &groesse = QSize(), QIcon::Mode modus = QIcon::Normal,
                 QIcon::State zustand = QIcon::Off);
 
+// The same icon, with its pictures at `vorzeichnen` (device-pixel ratio 1) to be drawn ahead by
+// the helper threads of the next spaetbildervorzeichnen: the first paint of a window finds them
+// done instead of reading and drawing each file then. Pictures drawn ahead are those Qt's engine
+// draws; whatever else is asked for goes to that engine as before.
+QIcon spaetbild(const QString &datei, const QSize &groesse, QIcon::Mode modus, QIcon::State zustand,
+                const QSize &vorzeichnen);
+// Starts `faeden` helper threads on the pictures of the icons made with a size to draw ahead at
+// since the last call. A picture asked for before a thread got to it is drawn where it is asked
+// for; with 0 threads all are.
+void spaetbildervorzeichnen(int faeden);
+// Waits until the helper threads are done; the application's end waits for them too.
+void spaetbildervorzeichnenabwarten();
+
 } // namespace zd

@@ -139,4 +139,43 @@ TEST_F(Knopfbilder, OnePictureServesBothStates)
     EXPECT_GT(verglichen, 50);
 }
 
+// Every picture of the window's buttons and tool-bar actions, at the size the window shows it,
+// in every mode and state, is the one Qt's own icon of its files gives (the window's pictures
+// are drawn ahead on helper threads while it is built).
+TEST_F(Knopfbilder, EveryPictureIsThatOfQtsIconOfItsFiles)
+{
+    auto eigenes = [](const QString &datei, bool schalter) {
+        QIcon icon;
+        const QString aus = datei.chopped(4) + QStringLiteral("_aus.svg");
+        const bool zwei = schalter && QFileInfo::exists(aus);
+        icon.addFile(datei, QSize(), QIcon::Normal, zwei ? QIcon::On : QIcon::Off);
+        if (zwei)
+            icon.addFile(aus, QSize(), QIcon::Normal, QIcon::Off);
+        return icon;
+    };
+    int verglichen = 0;
+    auto vergleichen = [&](const QIcon &gezeigt, const QIcon &eigen, QSize groesse, const QString &name) {
+        ++verglichen;
+        for (const QIcon::Mode art : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
+            for (const QIcon::State zustand : {QIcon::On, QIcon::Off})
+                ASSERT_EQ(gezeigt.pixmap(groesse, art, zustand).toImage(), eigen.pixmap(groesse, art, zustand).toImage())
+                    << name.toStdString() << ' ' << art << ' ' << zustand;
+    };
+    for (QAbstractButton *b : f->findChildren<QAbstractButton *>()) {
+        const QVariant nummer = b->property("bild");
+        const QString datei = knopfbilddatei(b->objectName(), nummer.isValid() ? nummer.toInt() : -1);
+        if (datei.isEmpty() || b->icon().isNull() || knopfohnebild(b->objectName(), b->text()))
+            continue;
+        const bool schalter = b->isCheckable() && !b->autoExclusive() && !qobject_cast<QRadioButton *>(b);
+        vergleichen(b->icon(), eigenes(datei, schalter), b->iconSize(), b->objectName());
+    }
+    for (QToolBar *t : f->findChildren<QToolBar *>())
+        for (QAction *a : t->actions()) {
+            const QString datei = knopfbilddatei(a->objectName());
+            if (!datei.isEmpty() && !a->icon().isNull())
+                vergleichen(a->icon(), eigenes(datei, a->isCheckable()), t->iconSize(), a->objectName());
+        }
+    EXPECT_GT(verglichen, 300);
+}
+
 } // namespace

@@ -3,12 +3,18 @@
 #include "platform/spaetbild.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
+
+#include <vector>
 
 namespace {
 
@@ -51,6 +57,8 @@ struct Spaetbild : ::testing::Test {
 
 // Every way of asking an icon for its picture gives the same answer from the late icon as from
 // the one QIcon::addFile builds: both states of a switch, every mode, device-pixel ratios 1 and 2.
+// Drawn ahead at 24 x 24, by helper threads or where the picture is first asked for, the answers
+// are the same.
 TEST_F(Spaetbild, AnswersAsTheIconQtBuilds)
 {
     const QString kreis = datei("kreis.svg", kKreis);
@@ -60,34 +68,113 @@ TEST_F(Spaetbild, AnswersAsTheIconQtBuilds)
         QString erste, zweite; // zweite: the released state's own picture
     };
     const Fall faelle[] = {{"one picture", kreis, {}}, {"switch", kreis, balken}, {"fitted", balken, {}}};
-    for (const Fall &fall : faelle) {
-        const QIcon::State erster = fall.zweite.isEmpty() ? QIcon::Off : QIcon::On;
-        QIcon eifrig;
-        eifrig.addFile(fall.erste, QSize(), QIcon::Normal, erster);
-        QIcon spaet = zd::spaetbild(fall.erste, QSize(), QIcon::Normal, erster);
-        if (!fall.zweite.isEmpty()) {
-            eifrig.addFile(fall.zweite, QSize(), QIcon::Normal, QIcon::Off);
-            spaet.addFile(fall.zweite, QSize(), QIcon::Normal, QIcon::Off);
-        }
-        ASSERT_FALSE(eifrig.isNull()) << fall.name;
-        EXPECT_FALSE(spaet.isNull()) << fall.name;
-        for (QIcon::Mode m : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
-            for (QIcon::State z : {QIcon::Off, QIcon::On}) {
-                const std::string wo = std::string(fall.name) + " mode " + std::to_string(m) + " state " + std::to_string(z);
-                for (qreal dpr : {1.0, 2.0})
-                    for (QSize g : {QSize(24, 24), QSize(16, 16), QSize(40, 20)}) {
-                        const QPixmap a = eifrig.pixmap(g, dpr, m, z), b = spaet.pixmap(g, dpr, m, z);
-                        ASSERT_FALSE(a.isNull()) << wo;
-                        EXPECT_EQ(a.devicePixelRatio(), b.devicePixelRatio()) << wo;
-                        EXPECT_EQ(bild(a), bild(b)) << wo << " dpr " << dpr << " " << g.width() << "x" << g.height();
-                    }
-                for (qreal dpr : {1.0, 2.0})
-                    EXPECT_EQ(gemalt(eifrig, dpr, m, z), gemalt(spaet, dpr, m, z)) << wo << " painted at dpr " << dpr;
-                EXPECT_EQ(eifrig.actualSize(QSize(40, 20), m, z), spaet.actualSize(QSize(40, 20), m, z)) << wo;
-                EXPECT_EQ(eifrig.availableSizes(m, z), spaet.availableSizes(m, z)) << wo;
+    struct Vorlauf {
+        const char *name;
+        QSize groesse;
+        int faeden;
+    };
+    for (const Vorlauf vorlauf : {Vorlauf{"", QSize(), 0}, Vorlauf{" drawn ahead here", QSize(24, 24), 0},
+                                  Vorlauf{" drawn ahead by threads", QSize(24, 24), 2}})
+        for (const Fall &fall : faelle) {
+            const std::string name = std::string(fall.name) + vorlauf.name;
+            const QIcon::State erster = fall.zweite.isEmpty() ? QIcon::Off : QIcon::On;
+            QIcon eifrig;
+            eifrig.addFile(fall.erste, QSize(), QIcon::Normal, erster);
+            QIcon spaet = zd::spaetbild(fall.erste, QSize(), QIcon::Normal, erster, vorlauf.groesse);
+            if (!fall.zweite.isEmpty()) {
+                eifrig.addFile(fall.zweite, QSize(), QIcon::Normal, QIcon::Off);
+                spaet.addFile(fall.zweite, QSize(), QIcon::Normal, QIcon::Off);
             }
-        EXPECT_EQ(eifrig.name(), spaet.name()) << fall.name;
-        EXPECT_EQ(gespeichert(eifrig), gespeichert(spaet)) << fall.name;
+            zd::spaetbildervorzeichnen(vorlauf.faeden);
+            zd::spaetbildervorzeichnenabwarten();
+            ASSERT_FALSE(eifrig.isNull()) << name;
+            EXPECT_FALSE(spaet.isNull()) << name;
+            for (QIcon::Mode m : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+                for (QIcon::State z : {QIcon::Off, QIcon::On}) {
+                    const std::string wo = name + " mode " + std::to_string(m) + " state " + std::to_string(z);
+                    for (qreal dpr : {1.0, 2.0})
+                        for (QSize g : {QSize(24, 24), QSize(16, 16), QSize(40, 20)}) {
+                            const QPixmap a = eifrig.pixmap(g, dpr, m, z), b = spaet.pixmap(g, dpr, m, z);
+                            ASSERT_FALSE(a.isNull()) << wo;
+                            EXPECT_EQ(a.devicePixelRatio(), b.devicePixelRatio()) << wo;
+                            EXPECT_EQ(bild(a), bild(b)) << wo << " dpr " << dpr << " " << g.width() << "x" << g.height();
+                        }
+                    for (qreal dpr : {1.0, 2.0})
+                        EXPECT_EQ(gemalt(eifrig, dpr, m, z), gemalt(spaet, dpr, m, z)) << wo << " painted at dpr " << dpr;
+                    for (QSize g : {QSize(40, 20), QSize(24, 24)})
+                        EXPECT_EQ(eifrig.actualSize(g, m, z), spaet.actualSize(g, m, z)) << wo;
+                    EXPECT_EQ(eifrig.availableSizes(m, z), spaet.availableSizes(m, z)) << wo;
+                }
+            EXPECT_EQ(eifrig.name(), spaet.name()) << name;
+            EXPECT_EQ(gespeichert(eifrig), gespeichert(spaet)) << name;
+        }
+}
+
+// A picture drawn ahead by the threads is the one of the file as it was then: changed after,
+// the file shows at other sizes, which are read when first asked for, while copies of the icon
+// keep the picture drawn ahead. A file of another mode leaves every answer to Qt's engine.
+TEST_F(Spaetbild, ThreadsDrawThePictureAheadOfItsFirstPaint)
+{
+    const QString pfad = datei("vorher.svg", kKreis);
+    const QIcon spaet = zd::spaetbild(pfad, QSize(), QIcon::Normal, QIcon::Off, QSize(24, 24));
+    QIcon anders = zd::spaetbild(pfad, QSize(), QIcon::Normal, QIcon::Off, QSize(24, 24));
+    anders.addFile(pfad, QSize(), QIcon::Disabled, QIcon::Off);
+    QIcon vorher;
+    vorher.addFile(pfad);
+    const QImage vorhernormal = bild(vorher.pixmap(QSize(24, 24))), vorhergrau = bild(vorher.pixmap(QSize(24, 24), QIcon::Disabled));
+    zd::spaetbildervorzeichnen(2);
+    zd::spaetbildervorzeichnenabwarten();
+    datei("vorher.svg", kBalken);
+    QIcon nachher;
+    nachher.addFile(pfad);
+    ASSERT_NE(vorhernormal, bild(nachher.pixmap(QSize(24, 24))));
+    const QIcon kopie = spaet;
+    for (const QIcon &icon : {spaet, kopie}) {
+        EXPECT_EQ(bild(icon.pixmap(QSize(24, 24))), vorhernormal);
+        EXPECT_EQ(bild(icon.pixmap(QSize(24, 24), QIcon::Disabled)), vorhergrau);
+        for (QIcon::Mode m : {QIcon::Normal, QIcon::Disabled})
+            EXPECT_EQ(bild(icon.pixmap(QSize(16, 16), m)), bild(nachher.pixmap(QSize(16, 16), m))) << m;
+    }
+    EXPECT_EQ(bild(anders.pixmap(QSize(24, 24))), bild(nachher.pixmap(QSize(24, 24))));
+}
+
+// Every picture the program ships, at the sizes its windows ask for, asked for in every mode and
+// state while the threads draw them ahead, is the one Qt's own icon of the file shows; a switch's
+// pair of files as well.
+TEST_F(Spaetbild, EveryShippedPictureDrawnAheadIsQtsOwn)
+{
+    QStringList dateien;
+    QDirIterator it(QCoreApplication::applicationDirPath() + QStringLiteral("/icons"), {QStringLiteral("*.svg")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        dateien << it.next();
+    ASSERT_GT(dateien.size(), 300);
+    struct Paar {
+        QIcon eifrig, spaet;
+        QString name;
+    };
+    std::vector<Paar> paare;
+    for (const QSize g : {QSize(24, 24), QSize(20, 20)}) {
+        for (const QString &d : dateien) {
+            const QString aus = d.chopped(4) + QStringLiteral("_aus.svg");
+            const bool schalter = dateien.contains(aus);
+            const QIcon::State erster = schalter ? QIcon::On : QIcon::Off;
+            Paar p{QIcon(), zd::spaetbild(d, QSize(), QIcon::Normal, erster, g), QFileInfo(d).fileName()};
+            p.eifrig.addFile(d, QSize(), QIcon::Normal, erster);
+            if (schalter) {
+                p.eifrig.addFile(aus, QSize(), QIcon::Normal, QIcon::Off);
+                p.spaet.addFile(aus, QSize(), QIcon::Normal, QIcon::Off);
+            }
+            paare.push_back(std::move(p));
+        }
+        zd::spaetbildervorzeichnen(3);
+        for (const Paar &p : paare)
+            for (QIcon::Mode m : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+                for (QIcon::State z : {QIcon::Off, QIcon::On})
+                    ASSERT_EQ(bild(p.eifrig.pixmap(g, m, z)), bild(p.spaet.pixmap(g, m, z)))
+                        << p.name.toStdString() << " " << g.width() << " mode " << m << " state " << z;
+        zd::spaetbildervorzeichnenabwarten();
+        paare.clear();
     }
 }
 
