@@ -5,7 +5,8 @@
 // with an error when they did not, or when the window did not paint.
 //
 // Runden: the resident memory after opening and after three rounds of move, undo, copy, paste
-// and undo (counters in MiB; one iteration). It runs first, or alone.
+// and undo, each once the window's timer has ticked after it (counters in MiB; one iteration).
+// It runs first, or alone.
 #include "benchfenster.h"
 #include "app/befehlsfreigabe.h"
 #include "app/dauerformen.h"
@@ -105,6 +106,14 @@ struct Fenster {
             QCoreApplication::processEvents();
         }
         return maler.gemalt != vorher;
+    }
+    // Until the window's timer has ticked with a walk, as it does soon after a change: it takes a
+    // drawing just made into the index and gives the heap's free room back.
+    void taktabwarten()
+    {
+        const std::uint64_t laeufe = artendurchlaeufebisher();
+        if (!QTest::qWaitFor([laeufe] { return artendurchlaeufebisher() > laeufe; }))
+            std::fprintf(stderr, "the window's timer did not tick\n");
     }
     void abwarten()
     {
@@ -294,6 +303,7 @@ void Runden(benchmark::State &state)
     benchfenster<Fenster>().reset();
     for (auto _ : state) {
         Fenster &w = fensterfuer<Fenster>(static_cast<int>(state.range(0)));
+        w.taktabwarten();
         state.counters["nach_oeffnen_MiB"] = rssmib();
         const std::int64_t linien = w.lebende().first;
         for (int runde = 1; runde <= 3; ++runde) {
@@ -310,6 +320,7 @@ void Runden(benchmark::State &state)
             w.malen();
             w.ausfuehren("Undo1");
             w.malen();
+            w.taktabwarten();
             state.counters["nach_runde" + std::to_string(runde) + "_MiB"] = rssmib();
         }
         if (w.lebende().first != linien)

@@ -606,6 +606,9 @@ std::vector<std::int64_t> taktwerte()
 
 std::optional<std::vector<std::int64_t>> letztertakt;
 
+// How often a tick gave way to a picture since the last tick.
+int taktaufschuebe = 0;
+
 void takt(bool immer)
 {
     if (!fenster || gespeichertflag == 1 || makrolaeuft())
@@ -613,6 +616,7 @@ void takt(bool immer)
     // The cells a large read or paste left waiting are filled now that the picture is up, not
     // by the user's first pick or zoom.
     raumindexvollenden();
+    taktaufschuebe = 0;
     // Nothing happened since the last tick: every state it sets is as that tick left it.
     std::vector<std::int64_t> werte = taktwerte();
     if (!immer && werte == letztertakt && unveraendert()) {
@@ -648,6 +652,17 @@ void Timer6Timer() { takt(true); }
 
 void Timer6Takt() { takt(false); }
 
+void Timer6nachbild()
+{
+    if (!fenster || taktaufschuebe >= 2)
+        return;
+    auto *timer = zd::kind<QTimer>(fenster, QStringLiteral("Timer6"));
+    if (timer && timer->isActive() && timer->remainingTime() == 0) {
+        ++taktaufschuebe;
+        timer->start();
+    }
+}
+
 std::uint64_t artendurchlaeufebisher() { return artendurchlaeufe; }
 
 void befehlsfreigabeerstellen(TFenster *f)
@@ -663,4 +678,7 @@ void befehlsfreigabeerstellen(TFenster *f)
         bereichsfunktionen_inaktiv();
     if (auto *timer = zd::kind<QTimer>(f, QStringLiteral("Timer6")))
         timer->start();
+    taktaufschuebe = 0;
+    if (hauptzeichenflaeche)
+        hauptzeichenflaeche->gemalt = [] { Timer6nachbild(); };
 }

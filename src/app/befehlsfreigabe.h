@@ -20,5 +20,9 @@ void Timer6Timer();
 // sockets, no drawing run, and the list's counters, the view, the display switches and the
 // layer tables as they were); the states are the walk's.
 void Timer6Takt();
+// After a paint of the surface: a tick of Timer6 due now is due one interval later instead,
+// so its walk over the drawing does not hold up the window's answer behind the picture. Twice
+// at most between two ticks, so the states still follow while the surface paints all the time.
+void Timer6nachbild();
 // How many walks for the kinds the ticks have made.
 std::uint64_t artendurchlaeufebisher();

@@ -28,6 +28,8 @@ void Zeichenflaeche::paintEvent(QPaintEvent *e)
     m_leinwand.fertig();
     const QImage &bild = m_leinwand.bild();
     p.drawImage(e->rect().topLeft(), bild, e->rect());
+    if (gemalt)
+        gemalt();
 }
 
 void Zeichenflaeche::resizeEvent(QResizeEvent *e)

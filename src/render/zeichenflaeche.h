@@ -24,6 +24,7 @@ public:
     std::function<void(QMouseEvent *)> doppelklick;
     std::function<void(QWheelEvent *)> mausrad;
     std::function<void()> neuzeichnenangefordert; // the surface was exposed or resized
+    std::function<void()> gemalt;                 // after each paint
 
 protected:
     void paintEvent(QPaintEvent *e) override;

@@ -52,6 +52,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -207,6 +209,46 @@ TEST_F(Befehlsfreigabe, TheCountersFollowAnUndoWhileTheMouseIsOnTheSurface)
     QTest::mouseMove(hauptzeichenflaeche, QPoint(70, 60));
     EXPECT_FALSE(timer->isActive());
     timer->start();
+}
+
+// A tick falling due by the time the surface shows a new picture waits one interval, so the
+// window answers what comes next without the tick's walk first; twice at most between ticks.
+TEST_F(Befehlsfreigabe, ATickDueWhenTheSurfaceShowsAPictureWaitsAnInterval)
+{
+    auto *timer = f->findChild<QTimer *>(QStringLiteral("Timer6"));
+    ASSERT_NE(timer, nullptr);
+    struct Malzaehler : QObject {
+        int gemalt = 0;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            gemalt += e->type() == QEvent::Paint && o == hauptzeichenflaeche;
+            return false;
+        }
+    } maler;
+    qApp->installEventFilter(&maler);
+    undoschritt();
+    linie(100);
+    Timer6Timer();
+    programmzeitgeberanhalten();
+    std::vector<bool> gewartet;
+    for (int i = 0; i < 4; ++i) {
+        undoschritt(); // the tick has something to walk for
+        const std::uint64_t laeufe = artendurchlaeufebisher();
+        const int gemalt = maler.gemalt;
+        hauptzeichenflaeche->update();
+        while (timer->remainingTime() > 0)
+            std::this_thread::yield();
+        // the pass that paints, and runs the timer if it is still due
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        ASSERT_GT(maler.gemalt, gemalt);
+        gewartet.push_back(artendurchlaeufebisher() == laeufe);
+    }
+    qApp->removeEventFilter(&maler);
+    EXPECT_EQ(gewartet, (std::vector<bool>{true, true, false, true}));
+    EXPECT_TRUE(timer->isActive());
+    const std::uint64_t laeufe = artendurchlaeufebisher();
+    ASSERT_TRUE(QTest::qWaitFor([laeufe] { return artendurchlaeufebisher() > laeufe; }));
 }
 
 // The tick after a change hands back what the heap keeps of freed blocks.
