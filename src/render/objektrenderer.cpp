@@ -1543,7 +1543,8 @@ bool fastallesimbild(std::int32_t erster, std::int32_t ende, double xmin, double
     if (anzahl < kProben)
         return false;
     std::int64_t drinnen = 0;
-    for (std::int64_t k = 0; k < kProben; ++k) {
+    // Stops once the rest of the sample could not reach three quarters any more.
+    for (std::int64_t k = 0; k < kProben && (drinnen + kProben - k) * 4 >= kProben * 3; ++k) {
         const auto i = static_cast<std::size_t>(von + k * anzahl / kProben);
         const std::uint8_t typ = objekttypen[i];
         if (typ != otLinie && typ != otWandlinie)
