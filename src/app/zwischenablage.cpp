@@ -7,6 +7,7 @@
 #include "core/erzeuger.h"
 #include "core/globals.h"
 #include "core/integritaet.h"
+#include "core/raumindex.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/undo.h"
@@ -217,6 +218,9 @@ void symboleinfuegen(TFenster *f, const QByteArray &d)
         f->Figurzeichnen();
         return;
     }
+    // As after a reading: a picture of a list two fifths new walks it, and the window's next
+    // tick takes the pasted lines into the index once their picture is up.
+    raumindexgelesen();
     const bool skalieren = s > 0 && importmassstab != s;
     const bool ampunkt = drehpunktx != 0 && drehpunkty != 0;
     // Placed by the sheet's corner alone, unscaled, the paste needs no extents before the move.

@@ -2,6 +2,7 @@
 
 #include "common/fensterprobe.h"
 
+#include "app/befehlsfreigabe.h"
 #include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "app/zwischenablage.h"
@@ -11,12 +12,14 @@
 #include "core/globals.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
 #include "core/textzugriff.h"
 #include "core/undo.h"
 #include "core/werkzeugzustand.h"
 #include "edit/bereich.h"
 #include "files/einstellungsdatei.h"
 #include "platform/zwischenablage.h"
+#include "render/zeichenflaeche.h"
 #include "symbols/symbolbefehle.h"
 
 #include <QAction>
@@ -182,6 +185,57 @@ TEST_F(Zwischenablage, APasteLeavesTheExtentsOfWhatItPlaced)
             EXPECT_NEAR((bereichymin + bereichymax) / 2, 200, 1e-9);
         }
     }
+}
+
+// A paste of a selection as large as the drawing is drawn by walking the list, as a drawing just
+// read is: the window's next tick takes the pasted lines into the index, and the picture is the
+// one the index gives.
+TEST_F(Zwischenablage, ALargePasteIsDrawnBeforeTheIndexTakesItIn)
+{
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    clipboardexport = 0;
+    undoschritt();
+    constexpr int kLinien = 3000;
+    for (int i = 0; i < kLinien; ++i) {
+        const double x = blattlinks + (i * 7919LL) % 3800 / 10.0, y = blattoben + (i * 104729LL) % 2600 / 10.0;
+        const std::int32_t p = linieerzeugen(inzeichnung, 1, 2, x, y, x + 10, y + 5, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        setmarkiert(p, 1);
+    }
+    auswahlvorhanden = 1;
+    bereichberechnen();
+    ausfuehren("Kopieren1");
+    f->alleseinpassen(false);
+    const auto bild = [] {
+        zd::Leinwand &l = hauptzeichenflaeche->leinwand();
+        l.fertig();
+        return l.bild().copy();
+    };
+    f->Figurzeichnen();
+    ASSERT_EQ(raumindexausstehend(), 0);
+    const QImage vorher = bild();
+    // Around a point on the sheet, where the copy shows beside the lines.
+    drehpunktx = (blattlinks + 50) / zoomfaktor;
+    drehpunkty = (blattoben + 40) / zoomfaktor;
+    ausfuehren("Einfgen1");
+    ASSERT_EQ(vorhandene(), 2 * kLinien);
+    EXPECT_GE(raumindexausstehend(), kLinien) << "the paste's picture waited for the index";
+    const QImage erstes = bild();
+    const auto dunkle = [](const QImage &b) {
+        int n = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                n += qGray(b.pixel(x, y)) < 128;
+        return n;
+    };
+    // The copy shows beside the lines.
+    EXPECT_GT(dunkle(erstes), dunkle(vorher) + kLinien);
+    Timer6Timer();
+    EXPECT_EQ(raumindexausstehend(), 0);
+    EXPECT_TRUE(raumindexpruefen());
+    f->Figurzeichnen();
+    EXPECT_EQ(bild(), erstes);
 }
 
 TEST_F(Zwischenablage, CopyInDrawingModeCarriesTheWholeDrawing)
