@@ -766,6 +766,7 @@ public:
         case otBogen: return bogen(i, gezeichnet);
         case otPolygon: return polygon(i, gezeichnet);
         case otBemassung: return bemassung(i, gezeichnet);
+        case otGruppenanfang: case otGruppenende: return gruppenmarke(i, gezeichnet);
         default: return false;
         }
     }
@@ -811,6 +812,30 @@ private:
     {
         const std::int8_t schritt = erzeugungsschritte[static_cast<std::size_t>(i)];
         return schritt > 0 && schritt <= aktuellerundoschritt;
+    }
+
+    // A group's begin or end draws nothing and touches neither the canvas nor what the colour
+    // getter reads or leaves: the filter's answer (the group's depth and visibility) and the
+    // count, without ending a run of lean objects.
+    bool gruppenmarke(std::int32_t i, int &gezeichnet)
+    {
+        if (!objektsatzvorhanden(i))
+            return false;
+        // What a run of lean polygons or dimensions leaves is written before the filter runs,
+        // as the general path does.
+        if (m_offenebemassung != 0 || m_offenespolygon != 0 || m_sichtbarespolygon != 0)
+            andere();
+        try {
+            std::uint8_t ebene = 0;
+            if (objektdarstellbar(i, m_l.c, ebene)) {
+                ++gezeichnet;
+                if (m_l.bildschirm)
+                    setgezeichnet(i, 1);
+            }
+        } catch (...) {
+            // as the general path, which leaves the rest of the walk to go on
+        }
+        return true;
     }
 
     // A thin solid arc, without centre marks or a macro's drawing: its chords go through the
