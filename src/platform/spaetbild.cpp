@@ -47,70 +47,65 @@ QIconEnginePlugin *svgfabrik()
     return fabrik;
 }
 
-// The picture of one file at one size as Qt's engine draws it before it turns it into a pixmap,
-// drawn by a helper thread or by whoever asks for it first.
+// The picture of the file at the size as Qt's engine draws it before it turns it into a pixmap;
+// null when the file is no picture or its picture has no size.
+QImage svgbild(const QString &datei, const QSize &ziel)
+{
+    QSvgRenderer renderer(datei);
+    if (!renderer.isValid())
+        return {};
+    QSize groesse = renderer.defaultSize();
+    if (!groesse.isNull())
+        groesse.scale(ziel, Qt::KeepAspectRatio);
+    if (groesse.isEmpty())
+        return {};
+    QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    renderer.render(&p);
+    p.end();
+    return bild;
+}
+
+// That picture drawn by a helper thread, or by the one asking for it first.
 class Vorausbild {
 public:
     Vorausbild(const QString &datei, const QSize &groesse) : m_datei(datei), m_groesse(groesse) {}
 
-    // The picture, drawn here unless a thread has done so or is doing it. Null when the file is
-    // no picture or its picture has no size.
+    // The picture; one a helper thread is drawing just then is drawn here as well rather than
+    // waited for.
     QImage abholen()
     {
-        for (;;) {
-            int stand = m_stand.load(std::memory_order_acquire);
-            if (stand == kFertig)
-                return m_bild;
-            if (stand == kOffen && m_stand.compare_exchange_weak(stand, kInArbeit, std::memory_order_acquire)) {
-                zeichnen(true);
-                fertigmelden(kFertig);
-                return m_bild;
-            }
-            if (stand == kInArbeit)
-                m_stand.wait(kInArbeit, std::memory_order_acquire);
+        int stand = m_stand.load(std::memory_order_acquire);
+        if (stand == kFertig)
+            return m_bild;
+        if (stand == kOffen && m_stand.compare_exchange_strong(stand, kInArbeit, std::memory_order_acquire)) {
+            m_bild = svgbild(m_datei, m_groesse);
+            m_stand.store(kFertig, std::memory_order_release);
+            return m_bild;
         }
+        if (stand == kFertig)
+            return m_bild;
+        return svgbild(m_datei, m_groesse);
     }
-    // A helper thread's turn: a picture already taken is left alone.
+    // A helper thread's turn: a picture already taken is left alone, and so is one with text,
+    // which needs the font database the window being built uses meanwhile.
     void vorzeichnen()
     {
         int stand = kOffen;
-        if (m_stand.compare_exchange_strong(stand, kInArbeit, std::memory_order_acquire))
-            fertigmelden(zeichnen(false) ? kFertig : kOffen);
+        if (!m_stand.compare_exchange_strong(stand, kInArbeit, std::memory_order_acquire))
+            return;
+        QFile f(m_datei);
+        if (!f.open(QIODevice::ReadOnly) || f.readAll().contains("<text")) {
+            m_stand.store(kOffen, std::memory_order_release);
+            return;
+        }
+        m_bild = svgbild(m_datei, m_groesse);
+        m_stand.store(kFertig, std::memory_order_release);
     }
 
 private:
     static constexpr int kOffen = 0, kInArbeit = 1, kFertig = 2;
-
-    void fertigmelden(int stand)
-    {
-        m_stand.store(stand, std::memory_order_release);
-        m_stand.notify_all();
-    }
-    // False when a helper thread leaves the picture to the one asking for it: text needs the
-    // font database, which the window being built uses meanwhile.
-    bool zeichnen(bool hier)
-    {
-        if (!hier) {
-            QFile f(m_datei);
-            if (!f.open(QIODevice::ReadOnly) || f.readAll().contains("<text"))
-                return false;
-        }
-        QSvgRenderer renderer(m_datei);
-        if (!renderer.isValid())
-            return true;
-        QSize groesse = renderer.defaultSize();
-        if (!groesse.isNull())
-            groesse.scale(m_groesse, Qt::KeepAspectRatio);
-        if (groesse.isEmpty())
-            return true;
-        QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
-        bild.fill(Qt::transparent);
-        QPainter p(&bild);
-        renderer.render(&p);
-        p.end();
-        m_bild = std::move(bild);
-        return true;
-    }
 
     const QString m_datei;
     const QSize m_groesse;
