@@ -1563,26 +1563,33 @@ bool ohneindex(std::int32_t erster, std::int32_t ende)
 // sorting the answer, and it draws the same: each line tests its own visibility.
 bool fastallesimbild(std::int32_t erster, std::int32_t ende, double xmin, double ymin, double xmax, double ymax)
 {
-    constexpr std::int64_t kProben = 4096;
+    constexpr std::int64_t kProben = 4096, kVorproben = 256;
     const std::int64_t von = std::max(erster, 1), anzahl = std::int64_t{ende} - von + 1;
     if (anzahl < kProben)
         return false;
-    std::int64_t drinnen = 0;
-    // Stops once the rest of the sample could not reach three quarters any more.
-    for (std::int64_t k = 0; k < kProben && (drinnen + kProben - k) * 4 >= kProben * 3; ++k) {
-        const auto i = static_cast<std::size_t>(von + k * anzahl / kProben);
+    const auto drinnen = [&](std::int64_t k, std::int64_t proben) {
+        const auto i = static_cast<std::size_t>(von + k * anzahl / proben);
         const std::uint8_t typ = objekttypen[i];
         if (typ != otLinie && typ != otWandlinie)
-            continue;
+            return false;
         const std::int8_t schritt = erzeugungsschritte[i];
-        const tliniendaten *d = linienpool.holen(poolindizes[i]);
         if (schritt <= 0 || schritt > aktuellerundoschritt)
-            ++drinnen;
-        else if (d && std::max(d->x1, d->x2) >= xmin && std::min(d->x1, d->x2) <= xmax && std::max(d->y1, d->y2) >= ymin
-                 && std::min(d->y1, d->y2) <= ymax)
-            ++drinnen;
-    }
-    return drinnen * 4 >= kProben * 3;
+            return true;
+        const tliniendaten *d = linienpool.holen(poolindizes[i]);
+        return d && std::max(d->x1, d->x2) >= xmin && std::min(d->x1, d->x2) <= xmax && std::max(d->y1, d->y2) >= ymin
+               && std::min(d->y1, d->y2) <= ymax;
+    };
+    // A view of a small part, the common case, is told by a few samples: under half of them in.
+    std::int64_t n = 0;
+    for (std::int64_t k = 0; k < kVorproben; ++k)
+        n += drinnen(k, kVorproben);
+    if (n * 2 < kVorproben)
+        return false;
+    n = 0;
+    // Stops once the rest of the sample could not reach three quarters any more.
+    for (std::int64_t k = 0; k < kProben && (n + kProben - k) * 4 >= kProben * 3; ++k)
+        n += drinnen(k, kProben);
+    return n * 4 >= kProben * 3;
 }
 
 // The positions a render over the whole list must visit, from the spatial index: the lines
