@@ -1911,12 +1911,13 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
     const auto dazu = [&](std::int32_t z) {
         const Zelle &c = x.zellen[static_cast<std::size_t>(z)];
         const std::vector<std::int32_t> &e = c.eintraege;
-        // The box in units of the cell's size. Only a box smaller than the cell (a pick's, a
-        // snap's) reads part of it: a larger one takes whole cells but at its edges, where
-        // dividing them would cost more than it saves. The units must be exact in the squares.
+        // The box in units of the cell's size. Only a box of less than four cells a side (a
+        // pick's, a snap's, at any zoom) reads part of a cell it covers partly: most of the cells
+        // it meets are such, where a larger box's edges are too few to repay the division. The
+        // units must be exact in the squares.
         const double eins = std::bit_cast<double>(static_cast<std::uint64_t>(1023 - c.stufe) << 52);
         const double qx0 = xmin * eins, qy0 = ymin * eins, qx1 = xmax * eins, qy1 = ymax * eins;
-        if (e.size() >= kTeilenab && qx1 - qx0 < 1 && qy1 - qy0 < 1 && std::fabs(qx0) < 0x1p40 &&
+        if (e.size() >= kTeilenab && qx1 - qx0 < 4 && qy1 - qy0 < 4 && std::fabs(qx0) < 0x1p40 &&
             std::fabs(qy0) < 0x1p40 && std::fabs(qx1) < 0x1p40 && std::fabs(qy1) < 0x1p40) {
             // A line's lower corner lies in its square, and the line reaches less than a quarter
             // of the cell beyond it: the box needs the squares from a quarter before it (a hair

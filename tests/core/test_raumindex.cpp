@@ -424,7 +424,8 @@ TEST_F(Raumindex, SmallBoxesInCrowdedCellsAnswerLikeTheWalk)
             const std::int32_t p = w0 != 0 && linientyp(objekttypen[w0]) ? w0 : irgendeinelinie();
             ASSERT_NE(p, 0);
             const tliniendaten &d = linienpool[poolindizes[p]];
-            const double w = i % 4 == 0 ? 0 : std::uniform_real_distribution<double>(0, 6)(zufall);
+            // Some a few cells wide, as a pick's box zoomed out: those cells too are read in part.
+            const double w = i % 4 == 0 ? 0 : std::uniform_real_distribution<double>(0, i % 5 == 4 ? 300 : 6)(zufall);
             // The box begins on the line's far end, or just past it, or anywhere.
             const double x = i % 3 == 0 ? std::max(d.x1, d.x2) : i % 3 == 1 ? std::nextafter(std::max(d.x1, d.x2), 1e300) : d.x1 - w / 2;
             const double y = i % 2 == 0 ? std::max(d.y1, d.y2) : d.y1 - w / 2;
