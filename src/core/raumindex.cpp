@@ -679,21 +679,23 @@ std::int32_t zellefuer(Index &x, std::int32_t s)
 }
 
 // Sorts values by their upper half, of which only the lowest stellen bits may be set, keeping
-// the order of equal ones: many of them by digits, which costs less than comparing.
-void nachoberenbits(Grossfeld<std::uint64_t> &v, Grossfeld<std::uint64_t> &hilf, int stellen)
+// the order of equal ones: by digits of ziffer bits (at most 11), which costs less than comparing
+// (a pick's few values come in no order, so comparing mispredicts every second branch). Fewer
+// bits a digit suit fewer values: each pass clears and sums a count per digit value.
+void nachoberenbits(Grossfeld<std::uint64_t> &v, Grossfeld<std::uint64_t> &hilf, int stellen, int ziffer = 11)
 {
-    constexpr int kBits = 11;
-    constexpr std::uint64_t kMaske = (1ULL << kBits) - 1;
+    const std::uint64_t maske = (1ULL << ziffer) - 1;
     hilf.resize(v.size());
-    std::vector<std::size_t> zahl(kMaske + 2);
-    for (int shift = 32; shift < 32 + stellen; shift += kBits) {
-        std::fill(zahl.begin(), zahl.end(), 0);
+    std::array<std::size_t, (1 << 11) + 1> zahl;
+    const auto ende = zahl.begin() + static_cast<std::ptrdiff_t>(maske + 2);
+    for (int shift = 32; shift < 32 + stellen; shift += ziffer) {
+        std::fill(zahl.begin(), ende, 0);
         for (const std::uint64_t a : v)
-            ++zahl[((a >> shift) & kMaske) + 1];
-        for (std::size_t i = 1; i < zahl.size(); ++i)
-            zahl[i] += zahl[i - 1];
+            ++zahl[((a >> shift) & maske) + 1];
+        for (auto i = zahl.begin() + 1; i != ende; ++i)
+            *i += *(i - 1);
         for (const std::uint64_t a : v)
-            hilf[zahl[(a >> shift) & kMaske]++] = a;
+            hilf[zahl[(a >> shift) & maske]++] = a;
         v.swap(hilf);
     }
 }
@@ -2077,11 +2079,11 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
 // Sorts (position, slot) by position.
 void nachposition(Grossfeld<std::uint64_t> &v, Grossfeld<std::uint64_t> &hilf)
 {
-    if (v.size() < 2048) {
+    if (v.size() < 32) {
         std::sort(v.begin(), v.end());
         return;
     }
-    nachoberenbits(v, hilf, 32 - __builtin_clz(static_cast<unsigned>(std::max(listenende, 1))));
+    nachoberenbits(v, hilf, 32 - __builtin_clz(static_cast<unsigned>(std::max(listenende, 1))), v.size() < 2048 ? 8 : 11);
 }
 
 // The positions up to bis in ascending order with their slots, each checked against the list in
