@@ -9,9 +9,12 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -315,6 +318,44 @@ public:
         b.setbelegt(i % Schritt, false);
         if (slot < ersterfreier_)
             ersterfreier_ = slot;
+    }
+
+    // The same for many slots at once (a slot twice, empty or outside counts once or not at
+    // all): a long run of neighbouring slots clears its bits a word at a time.
+    void freigeben(const std::vector<std::int32_t> &liste)
+    {
+        Block *b = nullptr;
+        std::size_t block = 0, wort = 0;
+        std::uint64_t maske = 0;
+        const auto abschliessen = [&] {
+            if (!b)
+                return;
+            std::uint64_t frei = b->belegt[wort] & maske;
+            if (frei != 0) {
+                const std::int32_t erster =
+                    static_cast<std::int32_t>(block * Schritt + wort * 64) + std::countr_zero(frei) + 1;
+                ersterfreier_ = std::min(ersterfreier_, erster);
+            }
+            if constexpr (!std::is_trivially_destructible_v<T>)
+                for (; frei != 0; frei &= frei - 1)
+                    std::launder(reinterpret_cast<T *>(&b->daten[wort * 64 + std::countr_zero(frei)]))->~T();
+            b->belegt[wort] &= ~maske;
+        };
+        for (const std::int32_t slot : liste) {
+            if (slot < 1 || slot > kapazitaet_)
+                continue;
+            const auto i = static_cast<std::size_t>(slot - 1);
+            const std::size_t bl = i / Schritt, w = (i % Schritt) >> 6;
+            if (!b || bl != block || w != wort) {
+                abschliessen();
+                b = &bloecke_[bl];
+                block = bl;
+                wort = w;
+                maske = 0;
+            }
+            maske |= std::uint64_t{1} << (i % Schritt & 63);
+        }
+        abschliessen();
     }
 
     // Grows by one step; the new slots are empty. Throws std::bad_alloc when memory runs out.

@@ -69,17 +69,23 @@ void umnummerieren(int d)
 void laufentfernen(std::int32_t i, std::int32_t n)
 {
     if (n >= 4096) {
-        // Out of the index together, before the records go one by one.
+        // The lines out of the index together and out of their pool by words of its bits;
+        // the other records go one by one.
         std::vector<std::int32_t> linien;
         for (std::int32_t k = i; k < i + n; ++k) {
             const std::uint8_t t = objekttypen[k];
             if (t == otLinie || t == otWandachse || t == otWandlinie)
                 linien.push_back(poolindizes[k]);
+            else
+                objektdatenfreigeben(k);
         }
+        const std::vector<std::int32_t> aufzuloesen = linien;
         raumindexlinienfrei(linien);
+        linienpool.freigeben(aufzuloesen);
+    } else {
+        for (std::int32_t k = i; k < i + n; ++k)
+            objektdatenfreigeben(k);
     }
-    for (std::int32_t k = i; k < i + n; ++k)
-        objektdatenfreigeben(k);
     const auto von = static_cast<std::ptrdiff_t>(i + n);
     const auto bis = static_cast<std::ptrdiff_t>(listenende) + 1;
     const auto ziel = static_cast<std::ptrdiff_t>(i);

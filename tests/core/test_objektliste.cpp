@@ -437,6 +437,52 @@ TEST(Pool, RecordsOfEveryBlockKeepTheirOwnPlaceAcrossSpans)
     EXPECT_EQ(pool.anlegen(32768).zweifarbig, 0);
 }
 
+// Freeing many slots at once leaves a pool as freeing each of them does: the same slots empty,
+// the same slot found next, each record's destructor run once.
+TEST(Pool, FreeingManySlotsAtOnceLeavesWhatFreeingEachLeaves)
+{
+    struct Satz {
+        int *geloescht = nullptr;
+        ~Satz()
+        {
+            if (geloescht)
+                ++*geloescht;
+        }
+    };
+    const std::vector<std::vector<std::int32_t>> faelle = {
+        {},
+        {5},
+        {3, 4, 5, 6, 7, 8, 9, 10, 60, 61, 62, 63, 64, 65, 66, 99, 100, 101, 102, 128, 129, 130}, // words and blocks
+        {70, 5, 70, 64, 65, 230, 1, 64},                                                           // unsorted, twice
+        {0, -3, 301, 1000, 14, 21, 28, 2},                                                         // outside, empty
+        {299, 300, 200, 201, 101, 100},
+    };
+    for (std::size_t f = 0; f < faelle.size(); ++f) {
+        int einzeln = 0, zusammen = 0;
+        {
+            Pool<Satz, 100> a, b;
+            for (Pool<Satz, 100> *p : {&a, &b}) {
+                for (int k = 0; k < 3; ++k)
+                    p->erweitern();
+                // every seventh slot stays empty
+                for (std::int32_t s = 1; s <= p->kapazitaet(); ++s)
+                    if (s % 7 != 0)
+                        p->anlegen(s).geloescht = p == &a ? &zusammen : &einzeln;
+            }
+            a.freigeben(faelle[f]);
+            for (const std::int32_t s : faelle[f])
+                b.freigeben(s);
+            EXPECT_EQ(zusammen, einzeln) << "case " << f;
+            for (std::int32_t s = 1; s <= a.kapazitaet(); ++s)
+                ASSERT_EQ(a.belegt(s), b.belegt(s)) << "case " << f << ", slot " << s;
+            EXPECT_EQ(a.suchbeginn(1), b.suchbeginn(1)) << "case " << f;
+            EXPECT_EQ(freienslotsuchen(a, 1), freienslotsuchen(b, 1)) << "case " << f;
+            zusammen = einzeln = 0;
+        }
+        EXPECT_EQ(zusammen, einzeln) << "case " << f << ": the rest at the end";
+    }
+}
+
 } // namespace
 
 // Heights and second colours of lines lie in a shared table: a line reads back exactly the bits
