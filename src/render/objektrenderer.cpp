@@ -1176,47 +1176,9 @@ private:
         if (schritt <= 0 || schritt > aktuellerundoschritt)
             return false;
         // While a selection is present the filter shows a selected object whatever its layer
-        // or group: not the verdict kept for others. Outside a hidden group its answer and
-        // the globals it leaves still follow from the kind, layer and sub-layer: kept apart.
-        if (auswahlvorhanden == 1 && !m_auswahl && markierungen[static_cast<std::size_t>(i)] == 1) {
-            const bool verborgen = gruppentiefe != 0 && gruppesichtbar != 1;
-            std::uint8_t urteil = 0;
-            if (!verborgen) {
-                if (m_gewaehlturteile.empty())
-                    m_gewaehlturteile.assign(kArten * 256 * 256, 0);
-                urteil = m_gewaehlturteile[art * 65536u + ebene * 256u + folie];
-            }
-            if (urteil == 0) {
-                const std::int16_t stilvorher = objektlinienstil;
-                const std::uint8_t folievorher = objektfolie;
-                // Values the filter would not leave: a change shows it set them.
-                objektlinienstil = INT16_MIN;
-                objektfolie = static_cast<std::uint8_t>(folie + 1);
-                std::uint8_t e = 0;
-                const bool sichtbar = objektdarstellbar(i, m_l.c, e);
-                const bool stilgesetzt = objektlinienstil != INT16_MIN;
-                const bool foliegesetzt = objektfolie != static_cast<std::uint8_t>(folie + 1);
-                if (!stilgesetzt)
-                    objektlinienstil = stilvorher;
-                if (!foliegesetzt)
-                    objektfolie = folievorher;
-                urteil = static_cast<std::uint8_t>(1 | (sichtbar ? 2 : 0) | (stilgesetzt ? 4 : 0) | (foliegesetzt ? 8 : 0));
-                if (!verborgen)
-                    m_gewaehlturteile[art * 65536u + ebene * 256u + folie] = urteil;
-                m_farbegueltig = false;
-            } else {
-                if (urteil & 8)
-                    objektfolie = folie;
-                if (urteil & 4)
-                    objektlinienstil = stil;
-            }
-            if (!(urteil & 2))
-                return false;
-            ++gezeichnet;
-            if (m_l.bildschirm)
-                setgezeichnet(i, 1);
-            return true;
-        }
+        // or group: not the verdict kept for others.
+        if (auswahlvorhanden == 1 && !m_auswahl && markierungen[static_cast<std::size_t>(i)] == 1)
+            return gewaehltzulassen(i, art, ebene, folie, stil, gezeichnet);
         if (gruppentiefe != 0 && gruppesichtbar != 1)
             return false;
         if (m_auswahl) {
@@ -1226,21 +1188,73 @@ private:
             return true;
         }
         std::uint8_t &urteil = m_urteile[art * 65536u + ebene * 256u + folie];
-        if (urteil == 0) {
-            // Whether the filter sets the style global is seen from a value no style has.
-            const std::int16_t stilvorher = objektlinienstil;
-            objektlinienstil = INT16_MIN;
-            std::uint8_t e = 0;
-            const bool sichtbar = objektdarstellbar(i, m_l.c, e);
-            const bool stilgesetzt = objektlinienstil != INT16_MIN;
-            if (!stilgesetzt)
-                objektlinienstil = stilvorher;
-            urteil = static_cast<std::uint8_t>(1 | (sichtbar ? 2 : 0) | (stilgesetzt ? 4 : 0));
-            m_farbegueltig = false;
-        }
+        // Asked once per kind, layer and sub-layer: apart, so the walk's own calls stay short.
+        if (urteil == 0)
+            urteil = urteilerfragen(i);
         objektfolie = folie;
         if (urteil & 4)
             objektlinienstil = stil;
+        if (!(urteil & 2))
+            return false;
+        ++gezeichnet;
+        if (m_l.bildschirm)
+            setgezeichnet(i, 1);
+        return true;
+    }
+
+    // The filter's verdict on the first object of its kind, layer and sub-layer: known |
+    // visible << 1 | sets the style global << 2. Whether it sets the style global is seen from
+    // a value no style has.
+    [[gnu::noinline, gnu::cold]] std::uint8_t urteilerfragen(std::int32_t i)
+    {
+        const std::int16_t stilvorher = objektlinienstil;
+        objektlinienstil = INT16_MIN;
+        std::uint8_t e = 0;
+        const bool sichtbar = objektdarstellbar(i, m_l.c, e);
+        const bool stilgesetzt = objektlinienstil != INT16_MIN;
+        if (!stilgesetzt)
+            objektlinienstil = stilvorher;
+        m_farbegueltig = false;
+        return static_cast<std::uint8_t>(1 | (sichtbar ? 2 : 0) | (stilgesetzt ? 4 : 0));
+    }
+
+    // A selected object while a selection is present. Outside a hidden group the filter's
+    // answer and the globals it leaves still follow from the kind, layer and sub-layer: kept
+    // apart from the others'.
+    [[gnu::noinline]] bool gewaehltzulassen(std::int32_t i, Art art, std::uint8_t ebene, std::uint8_t folie,
+                                            std::int16_t stil, int &gezeichnet)
+    {
+        const bool verborgen = gruppentiefe != 0 && gruppesichtbar != 1;
+        std::uint8_t urteil = 0;
+        if (!verborgen) {
+            if (m_gewaehlturteile.empty())
+                m_gewaehlturteile.assign(kArten * 256 * 256, 0);
+            urteil = m_gewaehlturteile[art * 65536u + ebene * 256u + folie];
+        }
+        if (urteil == 0) {
+            const std::int16_t stilvorher = objektlinienstil;
+            const std::uint8_t folievorher = objektfolie;
+            // Values the filter would not leave: a change shows it set them.
+            objektlinienstil = INT16_MIN;
+            objektfolie = static_cast<std::uint8_t>(folie + 1);
+            std::uint8_t e = 0;
+            const bool sichtbar = objektdarstellbar(i, m_l.c, e);
+            const bool stilgesetzt = objektlinienstil != INT16_MIN;
+            const bool foliegesetzt = objektfolie != static_cast<std::uint8_t>(folie + 1);
+            if (!stilgesetzt)
+                objektlinienstil = stilvorher;
+            if (!foliegesetzt)
+                objektfolie = folievorher;
+            urteil = static_cast<std::uint8_t>(1 | (sichtbar ? 2 : 0) | (stilgesetzt ? 4 : 0) | (foliegesetzt ? 8 : 0));
+            if (!verborgen)
+                m_gewaehlturteile[art * 65536u + ebene * 256u + folie] = urteil;
+            m_farbegueltig = false;
+        } else {
+            if (urteil & 8)
+                objektfolie = folie;
+            if (urteil & 4)
+                objektlinienstil = stil;
+        }
         if (!(urteil & 2))
             return false;
         ++gezeichnet;
