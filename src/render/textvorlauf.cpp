@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 #include "core/elemente.h"
@@ -235,7 +236,7 @@ void Textvorlauf::bearbeiten(std::size_t b, Textmesser &m)
     k.stand.store(stand, std::memory_order_release);
 }
 
-const Textzuege *Textvorlauf::fuer(std::int32_t i, const QPoint *&striche)
+const Textzuege *Textvorlauf::fuerblock(std::int32_t i, const QPoint *&striche)
 {
     // The walk goes forward: the block of i is this one or one after it.
     while (m_aktuell + 1 < m_bloecke && stelle((m_aktuell + 1) * m_blockgroesse) <= i) {
@@ -252,6 +253,8 @@ const Textzuege *Textvorlauf::fuer(std::int32_t i, const QPoint *&striche)
         if (k.stand.load(std::memory_order_acquire) != 2)
             return nullptr;
         m_bereit = true;
+        m_grenze = m_aktuell + 1 < m_bloecke ? stelle((m_aktuell + 1) * m_blockgroesse)
+                                              : std::numeric_limits<std::int32_t>::max();
     }
     while (m_zeiger < k.stellen.size() && k.stellen[m_zeiger] < i)
         ++m_zeiger;

@@ -73,7 +73,21 @@ public:
     Textvorlauf &operator=(const Textvorlauf &) = delete;
 
     // The text at i, and its strokes; null when it was not found ahead (the caller finds it).
-    const Textzuege *fuer(std::int32_t i, const QPoint *&striche);
+    const Textzuege *fuer(std::int32_t i, const QPoint *&striche)
+    {
+        // Most texts lie in the block the last one did, which is done by then.
+        if (m_bereit && i < m_grenze) {
+            const Block &k = m_block[m_aktuell];
+            while (m_zeiger < k.stellen.size() && k.stellen[m_zeiger] < i)
+                ++m_zeiger;
+            if (m_zeiger == k.stellen.size() || k.stellen[m_zeiger] != i)
+                return nullptr;
+            const Textzuege &z = k.zuege[m_zeiger];
+            striche = k.striche.data() + 2 * std::size_t{z.anfang};
+            return &z;
+        }
+        return fuerblock(i, striche);
+    }
     // The text some places after the one fuer gave last, in its block, for its memory to be
     // asked for early; null when there is none.
     const Textzuege *voraus(const QPoint *&striche) const;
@@ -93,6 +107,7 @@ private:
         std::vector<QPoint> striche;
     };
     std::int32_t stelle(std::size_t k) const;
+    const Textzuege *fuerblock(std::int32_t i, const QPoint *&striche);
     std::size_t blockvon(std::size_t k) const { return k / m_blockgroesse; }
     void bearbeiten(std::size_t b, Textmesser &m);
     void helfen(Textmesser *m);
@@ -106,5 +121,7 @@ private:
     std::atomic<bool> m_halt{false};
     std::vector<std::thread> m_helfer;
     std::size_t m_aktuell = 0, m_zeiger = 0;
+    // The first position of the block after m_aktuell's (past every position for the last).
+    std::int32_t m_grenze = 0;
     bool m_bereit = false;
 };
