@@ -93,11 +93,15 @@ public:
     bool bereit() const { return m_bits != nullptr; }
     void linie(QPoint von, QPoint bis, Farbe farbe)
     {
+        const std::int64_t dx = std::int64_t(bis.x()) - von.x(), dy = std::int64_t(bis.y()) - von.y();
+        if (dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2) {
+            kurz(von, int(dx), int(dy), rgb(farbe));
+            return;
+        }
         // Lines with both ends inside, most of a fitted view's, are stepped here: a call
         // and the clipping arithmetic per line cost more than their few pixels.
         if (innen(von) && innen(bis)) {
-            const std::uint32_t rgb = (std::uint32_t(rotAnteil(farbe)) << 16) | (std::uint32_t(gruenAnteil(farbe)) << 8)
-                                      | std::uint32_t(blauAnteil(farbe));
+            const std::uint32_t rgb = Direktlinien::rgb(farbe);
             if (m_bgr)
                 schritte<3>(von, bis, rgb);
             else
@@ -124,6 +128,37 @@ private:
     bool innen(QPoint p) const
     {
         return p.x() >= m_r.left() && p.x() <= m_r.right() && p.y() >= m_r.top() && p.y() <= m_r.bottom();
+    }
+    static std::uint32_t rgb(Farbe farbe)
+    {
+        return (std::uint32_t(rotAnteil(farbe)) << 16) | (std::uint32_t(gruenAnteil(farbe)) << 8) | std::uint32_t(blauAnteil(farbe));
+    }
+    void setzen(QPoint p, std::uint32_t rgb)
+    {
+        uchar *z = m_bits + p.y() * m_zeile;
+        if (m_bgr) {
+            z += 3 * qsizetype(p.x());
+            z[0] = uchar(rgb);
+            z[1] = uchar(rgb >> 8);
+            z[2] = uchar(rgb >> 16);
+        } else {
+            reinterpret_cast<std::uint32_t *>(z)[p.x()] = 0xFF000000u | rgb;
+        }
+    }
+    // A stroke of one or two steps, as most of a fitted view's small arcs and outlines are: its
+    // start and, for two, the pixel one step along each axis it moves on, as the stepping sets
+    // them. Stepping them costs a mispredicted branch or two each.
+    void kurz(QPoint von, int dx, int dy, std::uint32_t rgb)
+    {
+        if (dx == 0 && dy == 0)
+            return;
+        const bool zwei = dx == 2 || dx == -2 || dy == 2 || dy == -2;
+        // One step: the second pixel is the first again.
+        const QPoint zweiter = zwei ? von + QPoint((dx > 0) - (dx < 0), (dy > 0) - (dy < 0)) : von;
+        if (innen(von))
+            setzen(von, rgb);
+        if (innen(zweiter))
+            setzen(zweiter, rgb);
     }
     // Steps 0 .. n-1 as the clipped stepping does: the minor coordinate advances when the
     // carried remainder reaches twice the major length.

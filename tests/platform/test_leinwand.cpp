@@ -678,9 +678,50 @@ TEST(LeinwandPunkt, WideStrokeWithoutLengthSetsThePaintersPixels)
     }
 }
 
-// Thin lines set straight: the pixels of the closed rule, step i at the rounded
-// (2 i d + D) / (2 D) across, for lines in every direction, partly or wholly outside the clip,
-// and in both formats; the canvas's own lineTo sets the same ones.
+namespace {
+
+// The pixels of the closed rule for a thin line: step i at the rounded (2 i d + D) / (2 D)
+// across, those inside the clip, on white.
+QImage linienregel(QPoint von, QPoint bis, const QRect &clip, QSize groesse)
+{
+    const std::int64_t dx = std::int64_t(bis.x()) - von.x(), dy = std::int64_t(bis.y()) - von.y();
+    const std::int64_t adx = std::abs(dx), ady = std::abs(dy), lang = std::max(adx, ady);
+    QImage soll(groesse, QImage::Format_RGB32);
+    soll.fill(Qt::white);
+    for (std::int64_t i = 0; i < lang; ++i) {
+        const std::int64_t x = adx >= ady ? von.x() + (dx < 0 ? -i : i)
+                                          : von.x() + (dx < 0 ? -1 : 1) * ((2 * i * adx + ady) / (2 * ady));
+        const std::int64_t y = adx >= ady ? von.y() + (dy < 0 ? -1 : 1) * ((2 * i * ady + adx) / (2 * adx))
+                                          : von.y() + (dy < 0 ? -i : i);
+        if (clip.contains(int(x), int(y)))
+            soll.setPixel(int(x), int(y), qRgb(200, 10, 30));
+    }
+    return soll;
+}
+
+// The same line set straight and through the canvas's own lineTo, which must give the rule's
+// pixels.
+void linievergleichen(zd::Pixelformat format, QPoint von, QPoint bis, const QRect &clip)
+{
+    SCOPED_TRACE(::testing::Message() << von.x() << "," << von.y() << " " << bis.x() << "," << bis.y());
+    zd::Leinwand direkt(QSize(40, 30), format), linie(QSize(40, 30), format);
+    for (zd::Leinwand *c : {&direkt, &linie}) {
+        c->setClipRect(clip);
+        c->setStift(zd::Stift{zd::rgbFarbe(200, 10, 30), 1, zd::StiftStil::Solid, zd::StiftModus::Copy});
+    }
+    zd::Direktlinien d(direkt);
+    ASSERT_TRUE(d.bereit());
+    d.linie(von, bis, zd::rgbFarbe(200, 10, 30));
+    linie.moveTo(von.x(), von.y());
+    linie.lineTo(bis.x(), bis.y());
+    EXPECT_TRUE(direkt.bild() == linie.bild());
+    EXPECT_TRUE(direkt.bild().convertToFormat(QImage::Format_RGB32) == linienregel(von, bis, clip, QSize(40, 30)));
+}
+
+} // namespace
+
+// Thin lines set straight: the pixels of the closed rule, for lines in every direction, partly
+// or wholly outside the clip, and in both formats; the canvas's own lineTo sets the same ones.
 TEST(LeinwandDirektlinien, SetThePixelsOfTheLineRule)
 {
     std::mt19937 zufall(17);
@@ -691,33 +732,23 @@ TEST(LeinwandDirektlinien, SetThePixelsOfTheLineRule)
             const bool fern = n % 5 == 0;
             const QPoint von(ort(zufall), ort(zufall));
             const QPoint bis = fern ? QPoint(weit(zufall), weit(zufall)) : QPoint(ort(zufall), ort(zufall));
-            SCOPED_TRACE(::testing::Message() << von.x() << "," << von.y() << " " << bis.x() << "," << bis.y());
-            zd::Leinwand direkt(QSize(40, 30), format), linie(QSize(40, 30), format);
-            for (zd::Leinwand *c : {&direkt, &linie}) {
-                c->setClipRect(clip);
-                c->setStift(zd::Stift{zd::rgbFarbe(200, 10, 30), 1, zd::StiftStil::Solid, zd::StiftModus::Copy});
-            }
-            zd::Direktlinien d(direkt);
-            ASSERT_TRUE(d.bereit());
-            d.linie(von, bis, zd::rgbFarbe(200, 10, 30));
-            linie.moveTo(von.x(), von.y());
-            linie.lineTo(bis.x(), bis.y());
-            EXPECT_TRUE(direkt.bild() == linie.bild());
-            const std::int64_t dx = bis.x() - von.x(), dy = bis.y() - von.y();
-            const std::int64_t adx = std::abs(dx), ady = std::abs(dy), lang = std::max(adx, ady);
-            QImage soll(40, 30, QImage::Format_RGB32);
-            soll.fill(Qt::white);
-            for (std::int64_t i = 0; i < lang; ++i) {
-                const std::int64_t x = adx >= ady ? von.x() + (dx < 0 ? -i : i)
-                                                  : von.x() + (dx < 0 ? -1 : 1) * ((2 * i * adx + ady) / (2 * ady));
-                const std::int64_t y = adx >= ady ? von.y() + (dy < 0 ? -1 : 1) * ((2 * i * ady + adx) / (2 * adx))
-                                                  : von.y() + (dy < 0 ? -i : i);
-                if (clip.contains(int(x), int(y)))
-                    soll.setPixel(int(x), int(y), qRgb(200, 10, 30));
-            }
-            EXPECT_TRUE(direkt.bild().convertToFormat(QImage::Format_RGB32) == soll);
+            linievergleichen(format, von, bis, clip);
         }
     }
+}
+
+// Strokes of up to three steps, which small arcs and outlines are made of, set by their own
+// shortcut: every direction, from inside the clip, its corners and edges and just outside.
+TEST(LeinwandDirektlinien, ShortStrokesSetThePixelsOfTheLineRule)
+{
+    const QRect clip(5, 3, 31, 22);
+    const QPoint starts[] = {{20, 12}, clip.topLeft(), clip.bottomRight(), clip.topRight(), clip.bottomLeft(),
+                             {5, 12}, {20, 3}, {4, 12}, {20, 25}, {36, 2}};
+    for (const zd::Pixelformat format : {zd::Pixelformat::Bit24, zd::Pixelformat::Bit32})
+        for (const QPoint von : starts)
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                    linievergleichen(format, von, von + QPoint(dx, dy), clip);
 }
 
 // A thin solid polyline sets the pixels of its segments drawn one by one: through a clip, with
