@@ -206,6 +206,9 @@ TEST_F(Zwischenablage, ALargePasteIsDrawnBeforeTheIndexTakesItIn)
     auswahlvorhanden = 1;
     bereichberechnen();
     ausfuehren("Kopieren1");
+    // A tick that came while the window was shown found the clipboard empty and disabled the
+    // paste; the user's Ctrl+V comes after the next one.
+    Timer6Timer();
     f->alleseinpassen(false);
     const auto bild = [] {
         zd::Leinwand &l = hauptzeichenflaeche->leinwand();
