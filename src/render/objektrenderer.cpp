@@ -971,54 +971,54 @@ private:
     {
         if (!vorhanden(i))
             return true;
-        const tmessdaten *d = bemassungspool.holen(poolindizes[static_cast<std::size_t>(i)]);
-        if (!d || makrozeichnen != 0 || ausgelassen(i))
-            return false;
         const Lauf &l = m_l;
-        // The manual text position as getbemassung and the general path turn it into pixels.
-        double p5x = d->x5, p5y = d->y5;
-        if (p5x != 0.0 || p5y != 0.0) {
-            p5x -= l.vx;
-            p5y -= l.vy;
+        const Textansicht ansicht{l.vx, l.vy, l.zoom, l.links, l.oben, l.rechts, l.unten};
+        Textvorlauf *const vorlauf = vorlaufab(i, ansicht);
+        const Massstrich *striche = nullptr;
+        // One found ahead had its record.
+        const Masszuege *z = vorlauf ? vorlauf->mass(i, striche) : nullptr;
+        if (!z) {
+            const tmessdaten *d = bemassungspool.holen(poolindizes[static_cast<std::size_t>(i)]);
+            if (!d)
+                return false;
+            m_massstrichliste.clear();
+            masszuegefinden(ansicht, *d, m_masszuege, m_massstrichliste);
+            z = &m_masszuege;
+            striche = m_massstrichliste.data();
         }
-        const bool mitp5 = p5x / l.zoom != 0.0 || p5y / l.zoom != 0.0;
-        if (!zd::bemassung::schlicht(*d, l.zoom, mitp5))
+        if (makrozeichnen != 0 || ausgelassen(i) || !z->schlicht)
             return false;
         zd::Direktlinien *dl = direkt();
         if (!dl)
             return false;
-        if (gueltig(i + kVoraus) && objekttypen[static_cast<std::size_t>(i + kVoraus)] == otBemassung)
+        if (z != &m_masszuege) {
+            // The pixel a dimension some places on starts at.
+            const Massstrich *vs = nullptr;
+            if (const Masszuege *v = vorlauf->massvoraus(vs); v && v->anzahl != 0)
+                dl->vorladen(vs[0].von);
+        } else if (gueltig(i + kVoraus) && objekttypen[static_cast<std::size_t>(i + kVoraus)] == otBemassung) {
             if (const tmessdaten *v = bemassungspool.holen(poolindizes[static_cast<std::size_t>(i + kVoraus)])) {
                 for (std::size_t k = 0; k < sizeof(tmessdaten); k += 64)
                     __builtin_prefetch(reinterpret_cast<const char *>(v) + k);
                 dl->vorladen(QPoint(roundToInt(l.px(v->x1)), roundToInt(l.py(v->y1))));
             }
-        const std::uint8_t ebene = ebenevon(d->planteil), folie = ebenevon(d->folie);
-        if (!zulassen(i, kBemassung, ebene, folie, 0, gezeichnet))
+        }
+        if (!zulassen(i, kBemassung, z->ebene, z->folie, 0, gezeichnet))
             return true;
         // What the general path leaves in the dimension's globals is written once a run ends.
         m_offenebemassung = i;
-        const double x1 = l.px(d->x1), y1 = l.py(d->y1), x2 = l.px(d->x2), y2 = l.py(d->y2);
-        const double x3 = l.px(d->x3), y3 = l.py(d->y3);
-        if (!liniesichtbar(l.links, l.oben, l.rechts, l.unten, x1, y1, x2, y2)
-            && !liniesichtbar(l.links, l.oben, l.rechts, l.unten, x3, y3, x3, y3))
+        if (!z->sichtbar)
             return true;
-        const std::uint8_t stift = betrag(d->masslinienstift);
-        const Farbschluessel schluessel{ebene, folie, stift, 0, d->farbe, 0, kBemassung};
+        const Farbschluessel schluessel{z->ebene, z->folie, z->stift, 0, z->farbe, 0, kBemassung};
         std::int32_t farbe = farbevon(i, schluessel, 0, !m_auswahl && gewaehlt(i));
         if (markerpunkteanzeige == 1)
             farbe = 0xFFFFFF;
         const zd::Farbe f = zd::zeichnen::farbe(farbe);
         const zd::Farbe fb = stiftbreitenanzeigen != 1 && markerpunkteanzeige != 1
-                                 ? zd::zeichnen::farbe(stiftfarben[d->begrenzungsstift])
+                                 ? zd::zeichnen::farbe(stiftfarben[z->begrenzungsstift])
                                  : f;
-        zd::bemassung::Schlichtestriche &s = m_massstriche;
-        zd::bemassung::schlichtestriche(*d, l.zoom, x1, y1, x2, y2, x3, y3, l.px(d->x4), l.py(d->y4), s);
-        for (int k = 0; k < s.anzahl; ++k) {
-            const auto &st = s.striche[k];
-            if (st.von != st.bis)
-                dl->linie(st.von, st.bis, st.begrenzung ? fb : f);
-        }
+        for (std::uint32_t k = 0; k < z->anzahl; ++k)
+            dl->linie(striche[k].von, striche[k].bis, striche[k].begrenzung ? fb : f);
         // The canvas as the general path leaves it: pen and brush in the colour, one pixel wide.
         Leinwand &c = *l.c;
         c.setStiftFarbe(f);
@@ -1027,9 +1027,20 @@ private:
         if (c.pinsel().farbe != f || c.pinsel().stil != zd::PinselStil::Solid
             || c.hintergrundModus() != zd::HintergrundModus::Opaque || c.hintergrundFarbe() != f)
             c.setPinselFarbe(f);
-        if (s.ortgesetzt)
-            c.moveTo(s.ort.x(), s.ort.y());
+        if (z->ortgesetzt)
+            c.moveTo(z->ort.x(), z->ort.y());
         return true;
+    }
+
+    // The walk's look-ahead, started at the first text or dimension of a walk that finds them
+    // ahead; null without one.
+    Textvorlauf *vorlaufab(std::int32_t i, const Textansicht &ansicht)
+    {
+        if (!m_textvorlauf && m_textfolge.lohnt) {
+            m_textfolge.lohnt = false;
+            m_textvorlauf.emplace(ansicht, m_textfolge.liste, m_textfolge.erster, m_textfolge.ende, i);
+        }
+        return m_textvorlauf ? &*m_textvorlauf : nullptr;
     }
 
     // The globals the general path leaves after the last lean polygon: its points in the point
@@ -1334,10 +1345,7 @@ private:
             return true;
         const Lauf &l = m_l;
         const Textansicht ansicht{l.vx, l.vy, l.zoom, l.links, l.oben, l.rechts, l.unten};
-        if (!m_textvorlauf && m_textfolge.lohnt) {
-            m_textfolge.lohnt = false;
-            m_textvorlauf.emplace(ansicht, m_textfolge.liste, m_textfolge.erster, m_textfolge.ende, i);
-        }
+        vorlaufab(i, ansicht);
         if (markierungen[static_cast<std::size_t>(i)] == 1 || makrozeichnen == 1)
             return false;
         const QPoint *punkte = nullptr;
@@ -1509,7 +1517,8 @@ private:
     int m_ankerzeigen = -1;
     Bogensehnen m_sehnen;
     std::int32_t m_offenespolygon = 0, m_sichtbarespolygon = 0, m_offenebemassung = 0;
-    zd::bemassung::Schlichtestriche m_massstriche;
+    Masszuege m_masszuege;
+    std::vector<Massstrich> m_massstrichliste;
     std::vector<double> m_x, m_y;
 };
 

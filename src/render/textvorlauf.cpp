@@ -1,6 +1,7 @@
 #include "render/textvorlauf.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -11,6 +12,7 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "core/textzugriff.h"
+#include "render/bemassungrender.h"
 #include "render/fenstertests.h"
 
 using zd::roundToInt;
@@ -155,6 +157,44 @@ void textzuegefinden(const Textansicht &a, const Tfliestextdaten &d, Textmesser 
     }
 }
 
+void masszuegefinden(const Textansicht &a, const tmessdaten &d, Masszuege &z, std::vector<Massstrich> &striche)
+{
+    z = Masszuege{};
+    z.ebene = d.planteil == 0 ? 1 : d.planteil;
+    z.folie = d.folie == 0 ? 1 : d.folie;
+    z.stift = static_cast<std::uint8_t>(std::abs(static_cast<int>(static_cast<std::int8_t>(d.masslinienstift))));
+    z.begrenzungsstift = d.begrenzungsstift;
+    z.farbe = d.farbe;
+    z.anfang = static_cast<std::uint32_t>(striche.size());
+    // The manual text position as getbemassung and the general path turn it into pixels.
+    double p5x = d.x5, p5y = d.y5;
+    if (p5x != 0.0 || p5y != 0.0) {
+        p5x -= a.vx;
+        p5y -= a.vy;
+    }
+    const bool mitp5 = p5x / a.zoom != 0.0 || p5y / a.zoom != 0.0;
+    z.schlicht = zd::bemassung::schlicht(d, a.zoom, mitp5);
+    if (!z.schlicht)
+        return;
+    const double x1 = a.px(d.x1), y1 = a.py(d.y1), x2 = a.px(d.x2), y2 = a.py(d.y2);
+    const double x3 = a.px(d.x3), y3 = a.py(d.y3);
+    z.sichtbar = liniesichtbar(a.links, a.oben, a.rechts, a.unten, x1, y1, x2, y2)
+                 || liniesichtbar(a.links, a.oben, a.rechts, a.unten, x3, y3, x3, y3);
+    if (!z.sichtbar)
+        return;
+    zd::bemassung::Schlichtestriche s;
+    zd::bemassung::schlichtestriche(d, a.zoom, x1, y1, x2, y2, x3, y3, a.px(d.x4), a.py(d.y4), s);
+    for (int k = 0; k < s.anzahl; ++k) {
+        const auto &st = s.striche[k];
+        if (st.von != st.bis) {
+            striche.push_back({st.von, st.bis, st.begrenzung});
+            ++z.anzahl;
+        }
+    }
+    z.ortgesetzt = s.ortgesetzt;
+    z.ort = s.ort;
+}
+
 bool Textvorlauf::lohnt(std::int64_t positionen) { return positionen >= g_ab; }
 
 void Textvorlauf::einstellen(std::int64_t ab, std::int32_t block)
@@ -221,14 +261,22 @@ void Textvorlauf::bearbeiten(std::size_t b, Textmesser &m)
                 || static_cast<std::size_t>(i) >= poolindizes.size() || i > listenende)
                 continue;
             const std::uint8_t typ = objekttypen[static_cast<std::size_t>(i)];
-            if (typ != otText && typ != otKommentar)
-                continue;
-            const Tfliestextdaten *d = textpool.holen(poolindizes[static_cast<std::size_t>(i)]);
-            if (!d)
-                continue;
-            k.stellen.push_back(i);
-            k.zuege.emplace_back();
-            textzuegefinden(m_ansicht, *d, m, k.zuege.back(), k.striche);
+            const std::int32_t slot = poolindizes[static_cast<std::size_t>(i)];
+            if (typ == otText || typ == otKommentar) {
+                const Tfliestextdaten *d = textpool.holen(slot);
+                if (!d)
+                    continue;
+                k.texte.stellen.push_back(i);
+                k.texte.zuege.emplace_back();
+                textzuegefinden(m_ansicht, *d, m, k.texte.zuege.back(), k.texte.striche);
+            } else if (typ == otBemassung) {
+                const tmessdaten *d = bemassungspool.holen(slot);
+                if (!d)
+                    continue;
+                k.masse.stellen.push_back(i);
+                k.masse.zuege.emplace_back();
+                masszuegefinden(m_ansicht, *d, k.masse.zuege.back(), k.masse.striche);
+            }
         }
     } catch (...) {
         stand = 3;
@@ -236,44 +284,52 @@ void Textvorlauf::bearbeiten(std::size_t b, Textmesser &m)
     k.stand.store(stand, std::memory_order_release);
 }
 
-const Textzuege *Textvorlauf::fuerblock(std::int32_t i, const QPoint *&striche)
+bool Textvorlauf::blocksuchen(std::int32_t i)
 {
     // The walk goes forward: the block of i is this one or one after it.
     while (m_aktuell + 1 < m_bloecke && stelle((m_aktuell + 1) * m_blockgroesse) <= i) {
         ++m_aktuell;
-        m_zeiger = 0;
+        m_zeiger[0] = m_zeiger[1] = 0;
         m_bereit = false;
     }
     if (m_aktuell >= m_bloecke)
-        return nullptr;
-    const Block &k = m_block[m_aktuell];
+        return false;
     if (!m_bereit) {
         // Until its helper is done with the block (or where none took it) the walk finds its
-        // texts itself: it never waits.
-        if (k.stand.load(std::memory_order_acquire) != 2)
-            return nullptr;
+        // texts and dimensions itself: it never waits.
+        if (m_block[m_aktuell].stand.load(std::memory_order_acquire) != 2)
+            return false;
         m_bereit = true;
         m_grenze = m_aktuell + 1 < m_bloecke ? stelle((m_aktuell + 1) * m_blockgroesse)
                                               : std::numeric_limits<std::int32_t>::max();
     }
-    while (m_zeiger < k.stellen.size() && k.stellen[m_zeiger] < i)
-        ++m_zeiger;
-    if (m_zeiger == k.stellen.size() || k.stellen[m_zeiger] != i)
-        return nullptr;
-    const Textzuege &z = k.zuege[m_zeiger];
-    striche = k.striche.data() + 2 * std::size_t{z.anfang};
-    return &z;
+    return true;
+}
+
+namespace {
+constexpr std::size_t kVoraus = 8;
 }
 
 const Textzuege *Textvorlauf::voraus(const QPoint *&striche) const
 {
-    constexpr std::size_t kVoraus = 8;
     if (!m_bereit || m_aktuell >= m_bloecke)
         return nullptr;
-    const Block &k = m_block[m_aktuell];
-    const std::size_t j = m_zeiger + kVoraus;
+    const auto &k = m_block[m_aktuell].texte;
+    const std::size_t j = m_zeiger[0] + kVoraus;
     if (j >= k.stellen.size())
         return nullptr;
     striche = k.striche.data() + 2 * std::size_t{k.zuege[j].anfang};
+    return &k.zuege[j];
+}
+
+const Masszuege *Textvorlauf::massvoraus(const Massstrich *&striche) const
+{
+    if (!m_bereit || m_aktuell >= m_bloecke)
+        return nullptr;
+    const auto &k = m_block[m_aktuell].masse;
+    const std::size_t j = m_zeiger[1] + kVoraus;
+    if (j >= k.stellen.size())
+        return nullptr;
+    striche = k.striche.data() + k.zuege[j].anfang;
     return &k.zuege[j];
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The strokes a text too small for letters is drawn as (textzeichnen's substitute: one for each
-// run of one style in each line), found from its record alone. In a large render they are found
-// ahead of the walk on helper threads, block by block of the walk's positions, while the walk
-// draws in order.
+// run of one style in each line), and those of a dimension drawn as one-pixel strokes alone,
+// found from the record alone. In a large render they are found ahead of the walk on helper
+// threads, block by block of the walk's positions, while the walk draws in order.
 #include <QPoint>
 #include <QString>
 
@@ -16,6 +16,7 @@
 #include "platform/textmetrik.h"
 
 struct Tfliestextdaten;
+struct tmessdaten;
 
 // The view the strokes are found for: canvas = (drawing − offset) ÷ zoom, and the clip box.
 struct Textansicht {
@@ -61,9 +62,32 @@ private:
 void textzuegefinden(const Textansicht &a, const Tfliestextdaten &d, Textmesser &m, Textzuege &z,
                      std::vector<QPoint> &striche);
 
-// The texts' strokes of one render's walk, found ahead on helper threads. The walk visits the
-// positions of liste in order, or erster..ende without one; it asks for its texts in that order.
-// A text whose block is not done yet the asking thread finds itself.
+// What the record says of a dimension on the lean path.
+struct Masszuege {
+    // One-pixel strokes alone at this zoom (zd::bemassung::schlicht).
+    bool schlicht = false;
+    // Its dimension line or the position of its line meets the clip box.
+    bool sichtbar = false;
+    std::uint8_t ebene = 1, folie = 1;
+    // The dimension line's pen (its sign dropped) and the terminators' pen.
+    std::uint8_t stift = 0, begrenzungsstift = 0;
+    std::int32_t farbe = 0;
+    // Where the strokes leave the canvas's position, if they set it.
+    bool ortgesetzt = false;
+    QPoint ort;
+    // Its strokes of some length, from and to, in the stroke list.
+    std::uint32_t anfang = 0, anzahl = 0;
+};
+struct Massstrich {
+    QPoint von, bis;
+    bool begrenzung; // in the terminators' pen's colour
+};
+
+void masszuegefinden(const Textansicht &a, const tmessdaten &d, Masszuege &z, std::vector<Massstrich> &striche);
+
+// The strokes of the texts and dimensions of one render's walk, found ahead on helper threads. The
+// walk visits the positions of liste in order, or erster..ende without one; it asks for its texts
+// and dimensions in that order. One whose block is not done yet the asking thread finds itself.
 class Textvorlauf {
 public:
     Textvorlauf(const Textansicht &a, const std::vector<std::int32_t> *liste, std::int32_t erster,
@@ -75,22 +99,23 @@ public:
     // The text at i, and its strokes; null when it was not found ahead (the caller finds it).
     const Textzuege *fuer(std::int32_t i, const QPoint *&striche)
     {
-        // Most texts lie in the block the last one did, which is done by then.
-        if (m_bereit && i < m_grenze) {
-            const Block &k = m_block[m_aktuell];
-            while (m_zeiger < k.stellen.size() && k.stellen[m_zeiger] < i)
-                ++m_zeiger;
-            if (m_zeiger == k.stellen.size() || k.stellen[m_zeiger] != i)
-                return nullptr;
-            const Textzuege &z = k.zuege[m_zeiger];
-            striche = k.striche.data() + 2 * std::size_t{z.anfang};
-            return &z;
-        }
-        return fuerblock(i, striche);
+        const Textzuege *z = suchen(i, &Block::texte, m_zeiger[0]);
+        if (z)
+            striche = m_block[m_aktuell].texte.striche.data() + 2 * std::size_t{z->anfang};
+        return z;
+    }
+    // The same for the dimension at i.
+    const Masszuege *mass(std::int32_t i, const Massstrich *&striche)
+    {
+        const Masszuege *z = suchen(i, &Block::masse, m_zeiger[1]);
+        if (z)
+            striche = m_block[m_aktuell].masse.striche.data() + z->anfang;
+        return z;
     }
     // The text some places after the one fuer gave last, in its block, for its memory to be
     // asked for early; null when there is none.
     const Textzuege *voraus(const QPoint *&striche) const;
+    const Masszuege *massvoraus(const Massstrich *&striche) const;
 
     // Whether a walk over this many positions finds its texts ahead, and in blocks of how many
     // positions (tests take small ones).
@@ -100,14 +125,34 @@ public:
     static void einstellen(std::int64_t ab = kAb, std::int32_t block = kBlock);
 
 private:
+    // One kind's positions in the block, what was found for each and their strokes.
+    template <class Zuege, class Strich>
+    struct Art {
+        std::vector<std::int32_t> stellen;
+        std::vector<Zuege> zuege;
+        std::vector<Strich> striche;
+    };
     struct Block {
         std::atomic<int> stand{0}; // 0 not done, 2 done, 3 failed
-        std::vector<std::int32_t> stellen;
-        std::vector<Textzuege> zuege;
-        std::vector<QPoint> striche;
+        Art<Textzuege, QPoint> texte; // two points a stroke
+        Art<Masszuege, Massstrich> masse;
     };
     std::int32_t stelle(std::size_t k) const;
-    const Textzuege *fuerblock(std::int32_t i, const QPoint *&striche);
+    template <class Zuege, class Strich>
+    const Zuege *suchen(std::int32_t i, Art<Zuege, Strich> Block::*art, std::size_t &zeiger)
+    {
+        // Most lie in the block the last one did, which is done by then.
+        if (!(m_bereit && i < m_grenze) && !blocksuchen(i))
+            return nullptr;
+        const Art<Zuege, Strich> &k = m_block[m_aktuell].*art;
+        while (zeiger < k.stellen.size() && k.stellen[zeiger] < i)
+            ++zeiger;
+        if (zeiger == k.stellen.size() || k.stellen[zeiger] != i)
+            return nullptr;
+        return &k.zuege[zeiger];
+    }
+    // Moves on to the block of i; false when it is not done yet.
+    bool blocksuchen(std::int32_t i);
     std::size_t blockvon(std::size_t k) const { return k / m_blockgroesse; }
     void bearbeiten(std::size_t b, Textmesser &m);
     void helfen(Textmesser *m);
@@ -120,7 +165,9 @@ private:
     std::atomic<std::size_t> m_naechster;
     std::atomic<bool> m_halt{false};
     std::vector<std::thread> m_helfer;
-    std::size_t m_aktuell = 0, m_zeiger = 0;
+    std::size_t m_aktuell = 0;
+    std::size_t m_zeiger[2] = {}; // the texts', the dimensions' in the block
+
     // The first position of the block after m_aktuell's (past every position for the last).
     std::int32_t m_grenze = 0;
     bool m_bereit = false;

@@ -7,6 +7,7 @@
 #include "core/textzugriff.h"
 #include "render/bemassungrender.h"
 #include "render/objektrenderer.h"
+#include "render/textvorlauf.h"
 
 #include <random>
 
@@ -37,6 +38,7 @@ protected:
         makroeingabe = 0;
         std::fill(std::begin(planteileinheit), std::end(planteileinheit), std::uint8_t{0});
         objektinfoaktiv = editiertevermassung = 0;
+        Textvorlauf::einstellen();
         Render::TearDown();
     }
 
@@ -77,11 +79,26 @@ protected:
         return b;
     }
 
+    // The lean path once walking and once with the dimensions found ahead on helper threads, in
+    // blocks of a few positions each.
     void gleichauf(double zoom, int vx, int vy, const std::function<void(Leinwand &)> &vorbereiten = {},
                    zd::Pixelformat format = zd::Pixelformat::Bit24)
     {
         const Bild a = zeichnen(false, zoom, vx, vy, vorbereiten, format);
-        const Bild s = zeichnen(true, zoom, vx, vy, vorbereiten, format);
+        for (const bool voraus : {false, true}) {
+            SCOPED_TRACE(voraus ? "found ahead" : "walked");
+            Textvorlauf::einstellen(voraus ? 0 : Textvorlauf::kAb, 37);
+            gleichmit(a, zeichnen(true, zoom, vx, vy, vorbereiten, format));
+        }
+        Textvorlauf::einstellen();
+        int belegt = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                belegt += a.bild.pixel(x, y) != a.bild.pixel(0, 0);
+        EXPECT_GT(belegt, 100) << "the view shows the drawing";
+    }
+    void gleichmit(const Bild &a, const Bild &s)
+    {
         EXPECT_TRUE(s.bild == a.bild);
         EXPECT_EQ(s.marken, a.marken);
         EXPECT_EQ(s.ort, a.ort);
@@ -93,11 +110,6 @@ protected:
         EXPECT_EQ(s.hintergrund, a.hintergrund);
         EXPECT_EQ(s.zahlen, a.zahlen);
         EXPECT_EQ(s.texte, a.texte);
-        int belegt = 0;
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x)
-                belegt += a.bild.pixel(x, y) != a.bild.pixel(0, 0);
-        EXPECT_GT(belegt, 100) << "the view shows the drawing";
     }
     void gleich(double zoom, int vx, int vy, const std::function<void(Leinwand &)> &vorbereiten = {})
     {
