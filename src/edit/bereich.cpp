@@ -230,6 +230,25 @@ struct Gelesen {
             ++k;
         return k < positionen.size() && positionen[k] == i;
     }
+    // After bei(i) held: the last of the consecutive positions from i on.
+    std::int32_t laufende()
+    {
+        // Ascending without repeats: k + j continues the run exactly when its position is j on.
+        const auto imlauf = [this](std::size_t j) {
+            return k + j < positionen.size() && positionen[k + j] - positionen[k] == static_cast<std::int64_t>(j);
+        };
+        std::size_t drin = 0, weiter = 1;
+        while (imlauf(weiter)) {
+            drin = weiter;
+            weiter *= 2;
+        }
+        while (weiter - drin > 1) {
+            const std::size_t mitte = drin + (weiter - drin) / 2;
+            (imlauf(mitte) ? drin : weiter) = mitte;
+        }
+        k += drin;
+        return positionen[k];
+    }
 };
 
 // What reading a line the pass takes from a Bereichvorlauf would have left.
@@ -645,11 +664,16 @@ void bereichlauf(const Bereichvorlauf *vorlauf, Bereichvorlauf *aus)
     // ahead of it loads the type and the slot the second reads to find them.
     std::int32_t voraus = 0, fern = 0;
     Gelesen ferngelesen{vorausgelesen.positionen};
+    // A run of positions read already is passed by at once: after a move that is all of them.
     const auto naechster = [](std::int32_t &cursor, Gelesen &gelesen, Gelesen &umfasstgelesen) {
-        while ((cursor = naechstemarke(cursor + 1, objektanzahl, false)) <= objektanzahl)
-            if (markierungen[static_cast<std::size_t>(cursor)] == 1 && !gelesen.bei(cursor) &&
-                !umfasstgelesen.bei(cursor))
+        while ((cursor = naechstemarke(cursor + 1, objektanzahl, false)) <= objektanzahl) {
+            if (markierungen[static_cast<std::size_t>(cursor)] != 1)
+                continue;
+            if (gelesen.bei(cursor))
+                cursor = gelesen.laufende();
+            else if (!umfasstgelesen.bei(cursor))
                 return true;
+        }
         return false;
     };
     const auto fernladen = [&] {
@@ -679,6 +703,28 @@ void bereichlauf(const Bereichvorlauf *vorlauf, Bereichvorlauf *aus)
             auswahlvorhanden = 1;
             if (naechstgelesen.bei(i)) {
                 ohnehilfslinie();
+                // The rest of its run of read positions at once: the walk would only count
+                // them, and take the frame bounds of any partly selected among them.
+                const std::int32_t bis = std::min(naechstgelesen.laufende(), objektanzahl);
+                std::int32_t gewaehlt = 0;
+                bool teil = false;
+                for (std::int32_t j = i + 1; j <= bis; ++j) {
+                    if (markierungen[static_cast<std::size_t>(j)] == 1) {
+                        ++gewaehlt;
+                        if (teil) {
+                            ohnehilfslinie();
+                            teil = false;
+                        }
+                    } else if (hervorhebungen[static_cast<std::size_t>(j)] == 1) {
+                        teilauswahlvorhanden = 1;
+                        bereichnehmen(j, getobjekttyp(j), Pass::Teil);
+                        teil = true;
+                    }
+                }
+                n += gewaehlt;
+                if (tiefe == 0)
+                    m += gewaehlt;
+                i = bis;
                 continue;
             }
             if (umfasst.bei(i)) {

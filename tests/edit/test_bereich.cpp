@@ -30,7 +30,8 @@ public:
 };
 
 // Every kind of line the passes tell apart, an arc, a group, a partly selected arc and an
-// unselected line on the active layer; the selected lines both extents take at their ends.
+// unselected line on the active layer; the selected lines both extents take at their ends,
+// some of them neighbours in and outside the group.
 std::vector<std::int32_t> gemischteauswahl()
 {
     std::vector<std::int32_t> schlicht;
@@ -39,12 +40,15 @@ std::vector<std::int32_t> gemischteauswahl()
         return p;
     };
     schlicht.push_back(gewaehlt(Auswahltest::linieneu(0, 0, 40, 30)));
+    schlicht.push_back(gewaehlt(Auswahltest::linieneu(1, 2, 3, 4)));
+    schlicht.push_back(gewaehlt(Auswahltest::linieneu(-7, 8, 9, 10)));
     gewaehlt(Auswahltest::linieneu(-20, 5, 200, 5, 55));
     gewaehlt(Auswahltest::linieneu(10, 100, 20, 100, 61));
     schlicht.push_back(gewaehlt(Auswahltest::linieneu(5, 5, 1e10, 5))); // its far end counts nowhere
     gewaehlt(Auswahltest::bogenneu(300, 300, 10, 10, 10, 80, -1));
     gewaehlt(Auswahltest::gruppenanfangneu());
     schlicht.push_back(gewaehlt(Auswahltest::linieneu(50, -60, 70, -40)));
+    schlicht.push_back(gewaehlt(Auswahltest::linieneu(55, -65, 60, -50)));
     gewaehlt(Auswahltest::gruppenendeneu());
     hervorhebungen[Auswahltest::bogenneu(-100, 0, 10, 10, 0, 360)] = 1;
     Auswahltest::linieneu(-500, -500, -400, -400);
