@@ -364,6 +364,56 @@ inline void linieauswahl(std::int32_t p, Lauf &l)
         l.aus->dazu(p, x1, y1, x2, y2);
 }
 
+// The selected lines behind the one at i that linieauswahl would take by their stored ends,
+// as it takes them, the extents held in registers: most of a large selection lies in such
+// runs. Returns the last position taken; the count comes out in anzahl.
+std::int32_t linienlauf(std::int32_t i, Lauf &l, std::int32_t &anzahl)
+{
+    double xmin = bereichxmin, ymin = bereichymin, xmax = bereichxmax, ymax = bereichymax;
+    const auto dazu = [&](double x, double y) {
+        if (!bereichspunkt(x, y))
+            return;
+        xmin = std::min(xmin, x);
+        ymin = std::min(ymin, y);
+        xmax = std::max(xmax, x);
+        ymax = std::max(ymax, y);
+    };
+    const tliniendaten *letzte = nullptr;
+    const std::int32_t ende = objektanzahl, kapazitaet = linienpool.kapazitaet();
+    const bool weitergeben = l.aus && kopierenaktiv == 0;
+    constexpr std::int32_t kVoraus = 16;
+    std::int32_t j = i + 1;
+    for (; j <= ende; ++j) {
+        const auto jj = static_cast<std::size_t>(j);
+        if (markierungen[jj] != 1 || !objektart(objekttypen[jj]).linie)
+            break;
+        if (j + kVoraus <= ende && objektart(objekttypen[jj + kVoraus]).linie)
+            zd_vorladen::satz(linienpool, poolindizes[jj + kVoraus]);
+        const std::int32_t s = poolindizes[jj];
+        if (s < 1 || s > kapazitaet)
+            break;
+        const tliniendaten &d = linienpool[s];
+        if (!(d.linienstil >= -69 && d.linienstil < 50 && j != objektposition))
+            break;
+        dazu(d.x1, d.y1);
+        dazu(d.x2, d.y2);
+        if (weitergeben)
+            l.aus->dazu(j, d.x1, d.y1, d.x2, d.y2);
+        letzte = &d;
+    }
+    if (letzte) {
+        objektlinienanfang = letzte->linienanfang;
+        objektlinienende = letzte->linienende;
+        ohnehilfslinie();
+    }
+    bereichxmin = xmin;
+    bereichymin = ymin;
+    bereichxmax = xmax;
+    bereichymax = ymax;
+    anzahl = j - 1 - i;
+    return j - 1;
+}
+
 void linienbereich(std::int32_t p, std::uint8_t typ, Lauf &l)
 {
     double x1, y1, x2, y2;
@@ -743,10 +793,21 @@ void bereichlauf(const Bereichvorlauf *vorlauf, Bereichvorlauf *aus)
                 --tiefe;
             }
             // most of a large selection is lines: they skip the call through the column
-            if (objektart(typ).linie)
+            if (objektart(typ).linie) {
                 linieauswahl(i, lauf);
-            else
+                if (!vorlauf) {
+                    std::int32_t anzahl = 0;
+                    i = linienlauf(i, lauf, anzahl);
+                    n += anzahl;
+                    if (tiefe == 0)
+                        m += anzahl;
+                    // the look-ahead goes on behind the run
+                    voraus = std::max(voraus, i);
+                    fern = std::max(fern, i);
+                }
+            } else {
                 bereichnehmen(i, typ, lauf);
+            }
         } else if (getteilmarkiert(i) == 1) {
             teilauswahlvorhanden = 1;
             bereichnehmen(i, typ, Pass::Teil);

@@ -140,6 +140,27 @@ TEST_F(Bereich, AMoveHandsTheMovedLinesOnSoDeselectingNeedNotReadThem)
     }
 }
 
+TEST_F(Bereich, AGripDragStretchesItsLineAmongNeighbouringSelectedLines)
+{
+    for (int gezogen = 0; gezogen < 3; ++gezogen) {
+        zdtest::auswahlumgebungruecksetzen();
+        std::int32_t p[3];
+        for (int k = 0; k < 3; ++k)
+            markierungen[p[k] = linieneu(10, 20 + 10 * k, 50, 20 + 10 * k)] = 1;
+        kopierenaktiv = 1;
+        fangkanten = 1;
+        werkzeug = wzGriffziehen;
+        objektposition = p[gezogen];
+        bereichberechnen();
+        const std::string wo = "line " + std::to_string(gezogen) + " dragged";
+        EXPECT_TRUE(bereichxmin < 10 || bereichxmax > 50) << wo << ": not stretched across the view";
+        EXPECT_EQ(bereichymin, 20) << wo;
+        EXPECT_EQ(bereichymax, 40) << wo;
+        EXPECT_EQ(hilfslinienkennung, gezogen == 2 ? 1 : 0) << wo << ": the last line read leaves the mark";
+        EXPECT_EQ(auswahlelementanzahl, 3) << wo;
+    }
+}
+
 TEST_F(Bereich, NothingSelected)
 {
     linieneu(0, 0, 10, 10);
