@@ -3,6 +3,7 @@
 #include "core/raumindex.h"
 
 #include "core/globals.h"
+#include "core/grossspeicher.h"
 #include "core/objektliste.h"
 #include "core/werkzeugcodes.h"
 
@@ -274,29 +275,40 @@ void schnappschussanlegen(bool neueslots)
         schieben(hervorhebungen);
         schieben(zeichenmarken);
         schieben(fangmarken);
-        for (std::int32_t k = p; k <= q; ++k) {
-            const std::int32_t c = k + r;
-            objekttypen[c] = objekttypen[k];
-            poolindizes[c] = datenkopieren(k, hinweise);
-            if (poolindizes[c] == 0 && objekttypen[k] != otGruppenende)
-                throw std::bad_alloc();
-            if (objekttypen[k] == otLinie || objekttypen[k] == otWandachse || objekttypen[k] == otWandlinie) {
-                if (neueslots) {
-                    std::swap(poolindizes[k], poolindizes[c]);
-                    neue.push_back(poolindizes[k]);
-                } else {
-                    kopien.push_back({poolindizes[k], poolindizes[c]});
+        // The records a block of the run at a time, then each byte column of the block in one
+        // pass, which goes a word at a time where a byte per entry each did not.
+        constexpr std::int32_t kBlock = 4096;
+        for (std::int32_t b = p; b <= q; b += kBlock) {
+            const std::int32_t e = std::min(q, b + kBlock - 1);
+            std::int32_t k = b;
+            for (; k <= e; ++k) {
+                const std::int32_t c = k + r;
+                objekttypen[c] = objekttypen[k];
+                poolindizes[c] = datenkopieren(k, hinweise);
+                if (poolindizes[c] == 0 && objekttypen[k] != otGruppenende)
+                    break;
+                if (objekttypen[k] == otLinie || objekttypen[k] == otWandachse || objekttypen[k] == otWandlinie) {
+                    if (neueslots) {
+                        std::swap(poolindizes[k], poolindizes[c]);
+                        neue.push_back(poolindizes[k]);
+                    } else {
+                        kopien.push_back({poolindizes[k], poolindizes[c]});
+                    }
                 }
             }
-            sperrmarken[c] = sperrmarken[k];
-            loeschschritte[c] = erzeugungsschritte[k];
-            erzeugungsschritte[c] = s8(-s);
-            erzeugungsschritte[k] = s;
-            loeschschritte[k] = s8(-s);
-            // Behind the list these read zero until written: a write would give them memory.
+            // Those copied: the one that failed is left as the failure found it.
+            const auto v = static_cast<std::ptrdiff_t>(b), n = static_cast<std::ptrdiff_t>(k);
+            std::copy(sperrmarken.begin() + v, sperrmarken.begin() + n, sperrmarken.begin() + v + r);
+            std::copy(erzeugungsschritte.begin() + v, erzeugungsschritte.begin() + n, loeschschritte.begin() + v + r);
+            std::fill(erzeugungsschritte.begin() + v + r, erzeugungsschritte.begin() + n + r, s8(-s));
+            std::fill(erzeugungsschritte.begin() + v, erzeugungsschritte.begin() + n, s);
+            std::fill(loeschschritte.begin() + v, loeschschritte.begin() + n, s8(-s));
+            // Behind the list these read zero until written: a write would give them memory, so
+            // they are cleared a page at a time only where a page holds more than zeros.
             for (auto *marken : {&markierungen, &markierungensicherung, &hervorhebungen, &zeichenmarken, &fangmarken})
-                if ((*marken)[c] != 0)
-                    (*marken)[c] = 0;
+                zd::nullen(*marken, static_cast<std::size_t>(b + r), static_cast<std::size_t>(k + r));
+            if (k <= e)
+                throw std::bad_alloc();
         }
         objektanzahl += r;
         raumindexab(p);

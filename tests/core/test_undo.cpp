@@ -180,6 +180,26 @@ TEST_F(Undo, SnapshotKeepsTheOldStateDirectlyBehindEachRun)
     EXPECT_EQ(sichtbar(), V({1, 70, 3, 70, 70}));
 }
 
+TEST_F(Undo, TheCopiesOfARunTakeItsLocksButNoneOfTheMarksTheirPlacesHeld)
+{
+    neuerschritt({1, 2, 3, 4});
+    setmarkiert(2, 1);
+    setmarkiert(3, 1);
+    sperrmarken[2] = 1;
+    sperrmarken[4] = 2;
+    for (auto *marken : {&markierungensicherung, &hervorhebungen, &zeichenmarken, &fangmarken})
+        (*marken)[4] = 1;
+    undosicherung();
+    ASSERT_EQ(objektanzahl, 6);
+    EXPECT_EQ(V({sperrmarken[2], sperrmarken[3], sperrmarken[4], sperrmarken[5], sperrmarken[6]}), V({1, 0, 1, 0, 2}));
+    for (auto *marken : {&markierungen, &markierungensicherung, &hervorhebungen, &zeichenmarken, &fangmarken}) {
+        EXPECT_EQ((*marken)[4], 0) << "the copy of 2";
+        EXPECT_EQ((*marken)[5], 0) << "the copy of 3";
+    }
+    for (auto *marken : {&markierungensicherung, &hervorhebungen, &zeichenmarken, &fangmarken})
+        EXPECT_EQ((*marken)[6], 1) << "the object behind the run keeps its marks";
+}
+
 TEST_F(Undo, UndoneSnapshotShowsTheFormerAttributesOfEveryKind)
 {
     undoschritt();
