@@ -22,6 +22,7 @@
 #include "core/meldungen.h"
 #include "files/dateibefehle.h"
 #include "files/zdzdatei.h"
+#include "platform/bildformate.h"
 #include "platform/registrierung.h"
 #include "platform/schriftkonfiguration.h"
 #include "platform/sprache.h"
@@ -137,6 +138,7 @@ private:
 // What the program's main does, with the surface's paints watched.
 int starten(QApplication &app, const QString &pfad, qint64 schwelle)
 {
+    zd::bildformatevorladen();
     Malwaechter waechter(schwelle);
     app.installEventFilter(&waechter);
     QApplication::setApplicationName(QStringLiteral("Zendrix"));

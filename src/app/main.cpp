@@ -1,6 +1,7 @@
 #include "app/dauerformen.h"
 #include "app/fenster.h"
 #include "core/meldungen.h"
+#include "platform/bildformate.h"
 #include "platform/schriftkonfiguration.h"
 #include "platform/sprache.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("LC_ALL"))
         qputenv("LC_TIME", "de_DE.UTF-8");
     QApplication app(argc, argv);
+    zd::bildformatevorladen();
     QApplication::setApplicationName(QStringLiteral("Zendrix"));
     QTranslator qtuebersetzung;
     zd::qtuebersetzungenladen(qtuebersetzung);
