@@ -2244,14 +2244,32 @@ bool vieleimraster(const Index &x, std::size_t n)
 // each out of its cell when they are a large part of it.
 void vieleherausnehmen(Index &x, std::vector<std::int32_t> &liste)
 {
-    constexpr std::int32_t kRaus = -3;
+    constexpr std::int32_t kRaus = -3, kRausWartend = -4;
     // Lines still waiting for their cells (the copies a snapshot just made) wait on, unless one
-    // of them is to come out.
+    // of them is to come out. When all of them come out (a large paste undone and dropped
+    // before a tick filled its cells), the batch goes without being binned first.
+    Wartend &w = x.wartend;
+    std::size_t wartende = 0;
     for (const std::int32_t s : liste)
-        if (x.zelle[static_cast<std::size_t>(s)] == kNeu) {
-            wartendeeinordnen(x);
-            break;
+        if (std::int32_t &z = x.zelle[static_cast<std::size_t>(s)]; z == kNeu) {
+            z = kRausWartend;
+            ++wartende;
         }
+    bool alle = wartende >= w.gitter;
+    for (std::size_t i = 0; alle && i < w.rang.size(); ++i)
+        alle = w.rang[i] == kOhnerang || x.zelle[static_cast<std::size_t>(w.slot(i))] == kRausWartend;
+    if (wartende > 0 && w.gitter > 0 && alle) {
+        const Ausdehnung &a = x.ausdehnung, &b = w.ausdehnung;
+        // Strictly inside, the batch set no bound of the extent.
+        if (!(b.xmin > a.xmin && b.ymin > a.ymin && b.xmax < a.xmax && b.ymax < a.ymax))
+            x.ausdehnungoffen = true;
+        w = Wartend{};
+    } else if (wartende > 0 && w.gitter > 0) {
+        for (const std::int32_t s : liste)
+            if (std::int32_t &z = x.zelle[static_cast<std::size_t>(s)]; z == kRausWartend)
+                z = kNeu;
+        wartendeeinordnen(x);
+    }
     std::size_t n = 0;
     // Only the cells they leave are gone through: those of an undone move are mostly one.
     std::vector<std::uint8_t> &betroffen = x.betroffen;
@@ -2261,8 +2279,8 @@ void vieleherausnehmen(Index &x, std::vector<std::int32_t> &liste)
         if (z == kKeine || z == kRaus)
             continue;
         x.klasse[static_cast<std::size_t>(s)] = 0;
-        // Left over from a binning that failed: in no cell.
-        if (z == kNeu) {
+        // Out with its batch, or left over from a binning that failed: in no cell.
+        if (z == kNeu || z == kRausWartend) {
             z = kKeine;
             continue;
         }

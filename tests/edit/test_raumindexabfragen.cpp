@@ -997,6 +997,48 @@ TEST_F(Indexabfragen, PicksAmongLinesWaitingForTheirCellsMatchTheFullWalk)
     EXPECT_GE(getroffen, 5);
 }
 
+// Lines of an undone step dropped by the next one while they still wait for their cells, the
+// whole batch (a large paste undone before the window's tick) and then half of it.
+TEST_F(Indexabfragen, LinesDroppedWhileWaitingForTheirCellsLeaveAsTheWalkSeesThem)
+{
+    zeichnung();
+    vergleichen("drawing");
+    for (int runde = 0; runde < 2; ++runde) {
+        const std::string schritt = "round " + std::to_string(runde);
+        const std::int32_t vorher = objektanzahl;
+        undoschritt();
+        for (int i = 0; i < 9000; ++i) {
+            if (runde == 1 && i == 4500)
+                undoschritt(); // the second half a step of its own
+            const double x = ort(), y = ort();
+            erzeugungsschritte[linieneu(x, y, x + kurz(), y + kurz())] = aktuellerundoschritt;
+        }
+        const std::int32_t px = static_cast<std::int32_t>(ort()), py = static_cast<std::int32_t>(ort());
+        zoomfaktor = 1;
+        bildversatzx = bildversatzy = 0;
+        beidewege(schritt + " pick", [&] {
+            std::int32_t t = 0;
+            objektsuchen(px, py, t);
+            return t;
+        });
+        ASSERT_TRUE(raumindexwartet()) << schritt;
+        rueckgaengig();
+        undoschritt();
+        EXPECT_EQ(objektanzahl, vorher + (runde == 1 ? 4500 : 0)) << schritt;
+        EXPECT_FALSE(raumindexwartet()) << schritt;
+        EXPECT_TRUE(raumindexpruefen()) << schritt;
+        // The extent the fit takes: as an index built afresh has it.
+        std::array<double, 4> a{}, b{};
+        raumindexgesamtausdehnung(a[0], a[1], a[2], a[3]);
+        raumindexleeren();
+        raumindexab(1);
+        raumindexgesamtausdehnung(b[0], b[1], b[2], b[3]);
+        EXPECT_EQ(a, b) << schritt;
+        vergleichen(schritt + " dropped");
+    }
+    EXPECT_GT(getroffen, 50);
+}
+
 // The line whose point is being dragged is stretched across the surface before it is measured:
 // a pick along its stretch, far from its copy, finds it as the walk does.
 TEST_F(Indexabfragen, TheLineBeingPointEditedIsPickedAlongItsStretchAsTheWalkDoes)
