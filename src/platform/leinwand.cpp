@@ -1437,6 +1437,69 @@ void Direktlinien::linieBeschnitten(QPoint von, QPoint bis, Farbe farbe)
         });
 }
 
+// The strokes between the m + 1 points, none without length, each of one or two steps and all
+// inside: each sets its start and, for two steps, the pixel one step along each axis it moves
+// on. One colour makes their order immaterial.
+template <int Bytes>
+void Direktlinien::kurzzug(const int *x, const int *y, int m, std::uint32_t rgb)
+{
+    const auto setzen = [&](int px, int py) {
+        uchar *p = m_bits + py * m_zeile + Bytes * qsizetype(px);
+        if constexpr (Bytes == 3) {
+            p[0] = uchar(rgb);
+            p[1] = uchar(rgb >> 8);
+            p[2] = uchar(rgb >> 16);
+        } else {
+            *reinterpret_cast<std::uint32_t *>(p) = 0xFF000000u | rgb;
+        }
+    };
+    for (int j = 1; j <= m; ++j) {
+        const int dx = x[j] - x[j - 1], dy = y[j] - y[j - 1];
+        const bool zwei = dx == 2 || dx == -2 || dy == 2 || dy == -2;
+        setzen(x[j - 1], y[j - 1]);
+        setzen(x[j - 1] + (zwei ? (dx > 0) - (dx < 0) : 0), y[j - 1] + (zwei ? (dy > 0) - (dy < 0) : 0));
+    }
+}
+
+void Direktlinien::zug(const int *x, const int *y, int n, Farbe farbe)
+{
+    // Small arcs and outlines: a few dozen points, many repeating the one before, strokes of a
+    // step or two, all inside. The points where the chain moves are gathered without a branch
+    // each, then set without a check each.
+    constexpr int kKurz = 64;
+    if (n >= 2 && n <= kKurz) {
+        int qx[kKurz], qy[kKurz];
+        qx[0] = x[0];
+        qy[0] = y[0];
+        int m = 0;
+        int xmin = x[0], xmax = x[0], ymin = y[0], ymax = y[0];
+        bool weit = false;
+        for (int k = 1; k < n; ++k) {
+            // Wrapping differences: a wrong verdict needs ends far apart, which are not inside.
+            const std::uint32_t dx = std::uint32_t(x[k]) - std::uint32_t(x[k - 1]);
+            const std::uint32_t dy = std::uint32_t(y[k]) - std::uint32_t(y[k - 1]);
+            weit |= (dx + 2u > 4u) | (dy + 2u > 4u);
+            qx[m + 1] = x[k];
+            qy[m + 1] = y[k];
+            m += (dx | dy) != 0;
+            xmin = std::min(xmin, x[k]);
+            xmax = std::max(xmax, x[k]);
+            ymin = std::min(ymin, y[k]);
+            ymax = std::max(ymax, y[k]);
+        }
+        if (!weit && xmin >= m_r.left() && xmax <= m_r.right() && ymin >= m_r.top() && ymax <= m_r.bottom()) {
+            if (m_bgr)
+                kurzzug<3>(qx, qy, m, rgb(farbe));
+            else
+                kurzzug<4>(qx, qy, m, rgb(farbe));
+            return;
+        }
+    }
+    for (int k = 1; k < n; ++k)
+        if (x[k] != x[k - 1] || y[k] != y[k - 1])
+            linie(QPoint(x[k - 1], y[k - 1]), QPoint(x[k], y[k]), farbe);
+}
+
 void Leinwand::lineTo(int x, int y)
 {
     const QPoint von = m_pos, bis(x, y);

@@ -110,6 +110,8 @@ public:
         }
         linieBeschnitten(von, bis, farbe);
     }
+    // The strokes from each of the n points to the next, as linie sets them one after another.
+    void zug(const int *x, const int *y, int n, Farbe farbe);
     // Asks for the memory of the pixel and of those above and below it ahead of a small shape
     // about to be set there.
     void vorladen(QPoint p) const
@@ -192,6 +194,8 @@ private:
         }
     }
     void linieBeschnitten(QPoint von, QPoint bis, Farbe farbe);
+    template <int Bytes>
+    void kurzzug(const int *x, const int *y, int m, std::uint32_t rgb);
 
     uchar *m_bits = nullptr;
     qsizetype m_zeile = 0;

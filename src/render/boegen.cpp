@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -126,19 +125,39 @@ bool kleinsehnen(const Ellipse &e, const std::vector<std::pair<double, double>> 
         return false;
     constexpr double kMagisch = 6755399441055744.0;
     const int n = static_cast<int>(w.size());
-    for (int k = 0; k < n; ++k) {
-        const double u = e.rx * w[std::size_t(k)].first;
-        const double v = -e.ry * w[std::size_t(k)].second;
-        const double x = e.cx + u * e.ca + v * e.sa;
-        const double y = e.cy - u * e.sa + v * e.ca;
-        s.x[k] = static_cast<int>((x + kMagisch) - kMagisch);
-        s.y[k] = static_cast<int>((y + kMagisch) - kMagisch);
+    if (e.ca == 1.0 && e.sa == 0.0) {
+        // Unturned, as most are: the turn multiplies by one and adds zeros, which changes
+        // nothing a pixel shows.
+        for (int k = 0; k < n; ++k) {
+            const double x = e.cx + e.rx * w[std::size_t(k)].first;
+            const double y = e.cy + -e.ry * w[std::size_t(k)].second;
+            s.x[k] = static_cast<int>((x + kMagisch) - kMagisch);
+            s.y[k] = static_cast<int>((y + kMagisch) - kMagisch);
+        }
+    } else {
+        for (int k = 0; k < n; ++k) {
+            const double u = e.rx * w[std::size_t(k)].first;
+            const double v = -e.ry * w[std::size_t(k)].second;
+            const double x = e.cx + u * e.ca + v * e.sa;
+            const double y = e.cy - u * e.sa + v * e.ca;
+            s.x[k] = static_cast<int>((x + kMagisch) - kMagisch);
+            s.y[k] = static_cast<int>((y + kMagisch) - kMagisch);
+        }
     }
-    std::uint64_t wechsel = 0;
-    for (int k = 1; k < n; ++k)
-        wechsel |= std::uint64_t((s.x[k] != s.x[k - 1]) | (s.y[k] != s.y[k - 1])) << k;
-    s.n = n;
-    s.wechsel = wechsel;
+    // Each point kept in place past those that repeat the one before.
+    int m = 0, vx = s.x[0], vy = s.y[0];
+    bool gleich = true;
+    for (int k = 1; k < n; ++k) {
+        const int x = s.x[k], y = s.y[k];
+        gleich = (x == vx) & (y == vy);
+        vx = x;
+        vy = y;
+        s.x[m + 1] = x;
+        s.y[m + 1] = y;
+        m += !gleich;
+    }
+    s.n = m + 1;
+    s.wiederholt = gleich;
     return true;
 }
 
@@ -150,13 +169,11 @@ const QPolygon &sehnenpunkte(const Ellipse &e, double start, double ende, double
     zug.clear();
     static Bogensehnen s;
     if (kleinsehnen(e, w, s)) {
-        zug << QPoint(s.x[0], s.y[0]);
-        // The last point comes whether it changes or not.
-        for (std::uint64_t b = s.wechsel & ~(std::uint64_t(1) << (s.n - 1)); b != 0; b &= b - 1) {
-            const int k = std::countr_zero(b);
+        for (int k = 0; k < s.n; ++k)
             zug << QPoint(s.x[k], s.y[k]);
-        }
-        zug << QPoint(s.x[s.n - 1], s.y[s.n - 1]);
+        // The last point comes whether it changes or not.
+        if (s.wiederholt)
+            zug << zug.back();
         return zug;
     }
     QPoint letzt = e.pixelbei(w.front());

@@ -11,13 +11,14 @@ void bogenzeichnen(Leinwand &c, std::int16_t stift, double cx, double cy, double
                    const QString &schraffur, std::uint8_t rand, std::int32_t randfarbe,
                    std::uint8_t transparenz);
 
-// The chord ends of a small thin solid arc on the canvas, as bogenzeichnen finds them: n
-// points, bit k of wechsel set where point k differs from point k - 1 (the chords that set
-// pixels run from point k - 1 to point k).
+// The chord ends of a small thin solid arc on the canvas, as bogenzeichnen finds them, those
+// that repeat the one before left out: n points, each differing from the one before (the
+// chords that set pixels run between them); wiederholt when the last chord end left out was
+// the last of all.
 struct Bogensehnen {
     static constexpr int kHoechstens = 64;
     int n = 0;
-    std::uint64_t wechsel = 0;
+    bool wiederholt = false;
     int x[kHoechstens], y[kHoechstens];
 };
 // False, with nothing found, for an arc of more chords or far out: bogensehnen has those.

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QImage>
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <climits>
 #include <cstring>
@@ -883,10 +882,7 @@ private:
         c.setStiftBreite(1);
         Bogensehnen &s = m_sehnen;
         if (kleinebogensehnen(cx, cy, radiusx, radiusy, startwinkel, endwinkel, achsenwinkel, s)) {
-            for (std::uint64_t b = s.wechsel; b != 0; b &= b - 1) {
-                const int k = std::countr_zero(b);
-                dl->linie(QPoint(s.x[k - 1], s.y[k - 1]), QPoint(s.x[k], s.y[k]), f);
-            }
+            dl->zug(s.x, s.y, s.n, f);
             c.moveTo(s.x[s.n - 1], s.y[s.n - 1]);
             return true;
         }
@@ -954,12 +950,19 @@ private:
         Leinwand &c = *l.c;
         c.setStiftFarbe(f);
         c.setStiftBreite(1);
-        QPoint von = n >= 1 ? QPoint(roundToInt(x[1]), roundToInt(y[1])) : QPoint();
-        for (int j = 1; j < n; ++j) {
-            const QPoint bis(roundToInt(x[j + 1]), roundToInt(y[j + 1]));
-            if (von != bis && (alle || !m_anker[static_cast<std::size_t>(j)]))
-                dl->linie(von, bis, f);
-            von = bis;
+        m_px.resize(static_cast<std::size_t>(n) + 1);
+        m_py.resize(static_cast<std::size_t>(n) + 1);
+        int *const px = m_px.data(), *const py = m_py.data();
+        for (int k = 1; k <= n; ++k) {
+            px[k] = roundToInt(x[k]);
+            py[k] = roundToInt(y[k]);
+        }
+        if (alle) {
+            dl->zug(px + 1, py + 1, n, f);
+        } else {
+            for (int j = 1; j < n; ++j)
+                if ((px[j] != px[j + 1] || py[j] != py[j + 1]) && !m_anker[static_cast<std::size_t>(j)])
+                    dl->linie(QPoint(px[j], py[j]), QPoint(px[j + 1], py[j + 1]), f);
         }
         objektzweifarbig = 0;
         return true;
@@ -1520,6 +1523,7 @@ private:
     Masszuege m_masszuege;
     std::vector<Massstrich> m_massstrichliste;
     std::vector<double> m_x, m_y;
+    std::vector<int> m_px, m_py;
 };
 
 // The candidates of a zoomed-in view lie far apart in the list, so each one would wait for its

@@ -779,6 +779,39 @@ TEST(LeinwandDirektlinien, AThinSolidPolylineIsItsSegmentsDrawnOneByOne)
         }
 }
 
+// A chain set at once sets what its strokes set one by one: small chains of short steps with
+// points repeated, inside the clip, over its edges and corners and outside, with a step
+// of three or more or a far point among them, and chains longer than the short ones.
+TEST(LeinwandDirektlinien, AChainSetsThePixelsOfItsStrokesOneByOne)
+{
+    std::mt19937 zufall(29);
+    std::uniform_int_distribution<int> schritt(-2, 2), start(2, 37), anzahl(2, 24), wahl(0, 39);
+    const QRect clip(5, 3, 31, 22);
+    for (const zd::Pixelformat format : {zd::Pixelformat::Bit24, zd::Pixelformat::Bit32})
+        for (int n = 0; n < 600; ++n) {
+            std::vector<int> x{start(zufall) % 40}, y{start(zufall) % 30};
+            const int laenge = n % 50 == 0 ? 64 + n % 3 : anzahl(zufall);
+            while (int(x.size()) < laenge) {
+                const int w = wahl(zufall);
+                const int dx = w == 0 ? 3 + n % 7 : w < 8 ? 0 : schritt(zufall), dy = w == 1 ? -7 : w < 8 ? 0 : schritt(zufall);
+                x.push_back(w == 2 ? 3000 : x.back() + dx);
+                y.push_back(w == 2 ? -40 : y.back() + dy);
+            }
+            SCOPED_TRACE(::testing::Message() << n << " at " << x[0] << "," << y[0]);
+            zd::Leinwand ganz(QSize(40, 30), format), einzeln(QSize(40, 30), format);
+            for (zd::Leinwand *c : {&ganz, &einzeln})
+                if (n % 4 != 3)
+                    c->setClipRect(clip);
+            const zd::Farbe f = zd::rgbFarbe(20, 110, 230);
+            zd::Direktlinien g(ganz), e(einzeln);
+            ASSERT_TRUE(g.bereit() && e.bereit());
+            g.zug(x.data(), y.data(), int(x.size()), f);
+            for (std::size_t k = 1; k < x.size(); ++k)
+                e.linie(QPoint(x[k - 1], y[k - 1]), QPoint(x[k], y[k]), f);
+            EXPECT_TRUE(ganz.bild() == einzeln.bild());
+        }
+}
+
 TEST(LeinwandDirektlinien, RefuseWhatTheyCannotDrawAlike)
 {
     const auto bereit = [](const std::function<void(zd::Leinwand &)> &setzen) {

@@ -1,9 +1,13 @@
 #include "renderfixture.h"
 
+#include "core/geometrie.h"
 #include "core/geometriezugriff.h"
 #include "core/objektliste.h"
+#include "core/rounding.h"
 #include "render/boegen.h"
 #include "render/flaechen.h"
+
+#include <cmath>
 
 using namespace zdtest;
 
@@ -217,4 +221,42 @@ TEST_F(Boegen, AnArcDrawsTheSameWhicheverArcCameBefore)
             bogen(*c, 1, arten[i].r, arten[i].s, arten[i].e, 1);
             EXPECT_EQ(c->bild(), allein[i]) << i << " after " << j;
         }
+}
+
+TEST_F(Boegen, TheChordEndsOfASmallArcRunFromItsStartToItsEndWithoutRepeats)
+{
+    // The chain a thin arc is drawn as: its first point the start's pixel, its last the end's
+    // (repeating the one before where the last chords reach no new pixel), none else repeated.
+    struct Art {
+        double cx, cy, rx, ry;
+        float s, e, achse;
+    };
+    const Art arten[] = {{100.3, 50.7, 0.2, 0.3, 0, 360, 0}, {100, 50, 0.2, 0.3, 0, 360, 0},  {100.5, 50.5, 0.4, 0.4, 0, 360, 0},
+                         {10.49, 7.51, 1.3, 0.8, 0, 360, 0},  {10.2, 7.9, 1.3, 0.8, 30, 200, 0},
+                         {-4.6, 3.3, 2.5, 1.1, 300, 350, 0},  {60.7, 20.1, 6, 4, 10, 370, 0},
+                         {60.7, 20.1, 6, 4, 0, 360, 35},      {5.5, 5.5, 1.2, 0.7, 45, 315, 120},
+                         {0.25, -0.75, 0.1, 0.1, 0, 360, 0},  {33.3, 44.4, 3, 3, 200, 20, 0}};
+    for (const Art &a : arten) {
+        SCOPED_TRACE(::testing::Message() << a.cx << "," << a.cy << " " << a.rx << "x" << a.ry << " " << a.s << ".."
+                                          << a.e << " turned " << a.achse);
+        const QPolygon zug = bogensehnen(a.cx, a.cy, a.rx, a.ry, a.s, a.e, a.achse);
+        ASSERT_GE(zug.size(), 2);
+        const auto pixel = [&](float t) {
+            double c, s, ca, sa;
+            winkelwerte(t, c, s);
+            winkelwerte(a.achse, ca, sa);
+            const double u = a.rx * c, v = -a.ry * s;
+            return QPoint(zd::roundToInt(a.cx + u * ca + v * sa), zd::roundToInt(a.cy - u * sa + v * ca));
+        };
+        EXPECT_EQ(zug.front(), pixel(a.s));
+        EXPECT_EQ(zug.back(), pixel(a.e));
+        for (qsizetype k = 1; k + 1 < zug.size(); ++k)
+            EXPECT_NE(zug[k], zug[k - 1]) << k;
+    }
+    // An arc within one pixel: that pixel, twice.
+    for (const Art &a : {Art{100, 50, 0.2, 0.3, 0, 360, 0}, Art{0.25, -0.75, 0.1, 0.1, 30, 200, 0}}) {
+        const QPolygon zug = bogensehnen(a.cx, a.cy, a.rx, a.ry, a.s, a.e, a.achse);
+        EXPECT_EQ(zug, QPolygon({QPoint(int(std::lround(a.cx)), int(std::lround(a.cy))),
+                                 QPoint(int(std::lround(a.cx)), int(std::lround(a.cy)))}));
+    }
 }
