@@ -770,6 +770,23 @@ public:
         }
     }
 
+    // The last of the positions from i to bis that hold lines not present at this step, or
+    // i - 1: zeichnen takes each of them and does nothing else, so a walk may pass them by.
+    std::int32_t abwesendbis(std::int32_t i, std::int32_t bis) const
+    {
+        if (!m_aktiv || !gueltig(i))
+            return i - 1;
+        bis = std::min(bis, listenende);
+        std::int32_t j = i;
+        while (j <= bis) {
+            const std::uint8_t typ = objekttypen[static_cast<std::size_t>(j)];
+            if ((typ != otLinie && typ != otWandlinie) || vorhanden(j))
+                break;
+            ++j;
+        }
+        return j - 1;
+    }
+
     // The positions the walk visits: those of liste, or erster..ende without one.
     void folge(const std::vector<std::int32_t> *liste, std::int32_t erster, std::int32_t ende)
     {
@@ -1800,6 +1817,16 @@ void zeichnungzeichnenfein(Leinwand &c, std::int32_t erster, std::int32_t letzte
             }
             // prozent(j) > p needs 200 j >= (2 p + 1) letzter.
             fortschrittab = std::max<std::int64_t>(i + 1, (std::int64_t(2) * p + 1) * letzter / 200);
+        }
+        // After a large move or its undo half the list is such lines, in one run. The progress
+        // goes on as at each of them, and a picture owed its copy to the screen gets it as there.
+        if (!indiziert && !einzeln && gezeichnet <= schritt) {
+            const std::int32_t bis = schnell.abwesendbis(
+                i, fortschritt ? static_cast<std::int32_t>(std::min<std::int64_t>(ende, fortschrittab - 1)) : ende);
+            if (bis >= i) {
+                i = bis;
+                continue;
+            }
         }
         if (!einzeln && schnell.zeichnen(i, gezeichnet, slot)) {
             if (gezeichnet > schritt) {

@@ -350,6 +350,33 @@ TEST_F(Objektrenderer, BackBufferFrameProgressAndCopies)
     EXPECT_EQ(leer->pixel(0, 40), kSchwarz);
 }
 
+TEST_F(Objektrenderer, LinesNotPresentAtThisStepPassTheProgressAsTheOthersDo)
+{
+    for (int i = 0; i < 200; ++i)
+        linieneu(10, 10 + (i % 60), 90, 10 + (i % 60));
+    auto puffer = leinwand(100, 80);
+    auto flaeche = leinwand(100, 80);
+    Renderkontext &k = renderkontext();
+    k.zeichenpuffer = puffer.get();
+    k.zeichenflaeche = flaeche.get();
+    k.flaechenbreite = [] { return 100; };
+    k.flaechenhoehe = [] { return 80; };
+    std::vector<int> stufen;
+    k.fortschrittsetzen = [&](int p) { stufen.push_back(p); };
+    alles(*puffer);
+    const std::vector<int> alle = stufen;
+    // As after undoing a move: the last three quarters of the list undone, in one run.
+    for (std::int32_t p = 51; p <= objektanzahl; ++p)
+        seterzeugungsschritt(p, -1);
+    stufen.clear();
+    auto danach = leinwand(100, 80);
+    k.zeichenpuffer = danach.get();
+    alles(*danach);
+    EXPECT_EQ(stufen, alle);
+    EXPECT_EQ(danach->pixel(50, 10 + 49), kSchwarz);
+    EXPECT_EQ(danach->pixel(50, 10 + 50), kWeiss) << "only lines 51 on show this row";
+}
+
 TEST_F(Objektrenderer, ModuleDialogsStopBackBufferRenders)
 {
     linieneu(10, 10, 90, 10);
