@@ -2396,13 +2396,13 @@ void raumindexneuunsicher(const std::vector<std::int32_t> &neue)
     }
 }
 
-void raumindexunsicher()
+void raumindexunsicher(bool neueslots)
 {
     Index &x = ix();
     positionennachfuehren(x);
     std::vector<std::int32_t> &gewaehlt = x.scratch;
     gewaehlt.clear();
-    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+    for (std::int32_t p = 1; p <= objektanzahl && !neueslots; ++p) {
         if (markierungen[static_cast<std::size_t>(p)] != 1 ||
             !istlinientyp(objekttypen[static_cast<std::size_t>(p)]))
             continue;

@@ -32,7 +32,8 @@ void raumindexlinienfrei(std::vector<std::int32_t> &slotliste);
 // The drawing was cleared.
 void raumindexleeren();
 // The selected lines become unsettled (the undo snapshot); the next undo step settles them.
-void raumindexunsicher();
+// With neueslots each of them took a fresh record, which raumindexneuunsicher made unsettled.
+void raumindexunsicher(bool neueslots = false);
 void raumindexfestigen();
 
 // Set by tests and benches to compare the answers with a walk over the whole list.

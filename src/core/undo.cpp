@@ -317,7 +317,7 @@ void schnappschussanlegen(bool neueslots)
     // The originals are what the command goes on to change, often in place.
     raumindexkopien(kopien);
     raumindexneuunsicher(neue);
-    raumindexunsicher();
+    raumindexunsicher(neueslots);
     primaerfarbe = farbe;
     aktuellerlinienstil = stil;
     aktuellerstift = stift;
