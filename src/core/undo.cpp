@@ -73,6 +73,7 @@ void laufentfernen(std::int32_t i, std::int32_t n)
         // The lines out of the index together and out of their pool by words of its bits;
         // the other records go one by one.
         std::vector<std::int32_t> linien;
+        linien.reserve(static_cast<std::size_t>(n));
         for (std::int32_t k = i; k < i + n; ++k) {
             const std::uint8_t t = objekttypen[k];
             if (t == otLinie || t == otWandachse || t == otWandlinie)
