@@ -593,7 +593,19 @@ bool Leser::satz(std::uint8_t t)
     case 'R':
     case 'W':
     case 'O': {
-        const double x1 = l.float64(), y1 = l.float64(), x2 = l.float64(), y2 = l.float64();
+        // Most records of a large paste: decoded in one piece where the bytes are there.
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (const char *d = l.roh(32)) {
+            x1 = BinaerLeser::float64aus(d);
+            y1 = BinaerLeser::float64aus(d + 8);
+            x2 = BinaerLeser::float64aus(d + 16);
+            y2 = BinaerLeser::float64aus(d + 24);
+        } else {
+            x1 = l.float64();
+            y1 = l.float64();
+            x2 = l.float64();
+            y2 = l.float64();
+        }
         if (!l.ok())
             break;
         if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
@@ -601,18 +613,18 @@ bool Leser::satz(std::uint8_t t)
             break;
         }
         const std::int32_t p = zdz::linieanlegen(t, x1, y1, x2, y2, primaerfarbe, zweitfarbe, zweifarbig);
-        if (p > 0 && t == 'L') {
-            tliniendaten &r = linienpool[poolindizes[static_cast<std::size_t>(p)]];
+        if (p <= 0)
+            break;
+        // The record looked up once: the pool's slot arithmetic divides.
+        tliniendaten &r = linienpool[poolindizes[static_cast<std::size_t>(p)]];
+        if (t == 'L') {
             r.linienanfang = linienanfang;
             r.linienende = linienende;
         }
         nachobjekt(p);
         // What the extents take of a selected line of no guide style: its stored points.
-        if (m_gelesen && p > 0 && t != 'O' && kopierenaktiv == 0) {
-            const tliniendaten &r = linienpool[poolindizes[static_cast<std::size_t>(p)]];
-            if (r.linienstil >= -69 && r.linienstil < 50)
-                m_gelesen->dazu(p, r.x1, r.y1, r.x2, r.y2);
-        }
+        if (m_gelesen && t != 'O' && kopierenaktiv == 0 && r.linienstil >= -69 && r.linienstil < 50)
+            m_gelesen->dazu(p, r.x1, r.y1, r.x2, r.y2);
         break;
     }
     case 'K':
