@@ -223,9 +223,13 @@ void symboleinfuegen(TFenster *f, const QByteArray &d)
     raumindexgelesen();
     const bool skalieren = s > 0 && importmassstab != s;
     const bool ampunkt = drehpunktx != 0 && drehpunkty != 0;
-    // Placed by the sheet's corner alone, unscaled, the paste needs no extents before the move.
-    if (skalieren || ampunkt)
+    // Placed by the sheet's corner alone, unscaled, the paste needs no extents before the move;
+    // placed around the click, only those of the lines read when they are all it holds.
+    const bool nurlinien = gelesen.umfasst.empty() && static_cast<std::int64_t>(gelesen.positionen.size()) == e.neueobjekte;
+    if (skalieren || (ampunkt && !nurlinien))
         bereichberechnen(gelesen);
+    else if (ampunkt)
+        bereichsgrenzenaus(gelesen);
     if (skalieren) {
         markierteskalieren(importmassstab / s, importmassstab / s);
         bereichberechnen();

@@ -850,6 +850,12 @@ void bereichberechnen() { bereichlauf(nullptr, nullptr); }
 
 void bereichberechnen(const Bereichvorlauf &vorlauf) { bereichlauf(&vorlauf, nullptr); }
 
+void bereichsgrenzenaus(const Bereichvorlauf &vorlauf)
+{
+    bereichstart();
+    vorlaufnehmen(vorlauf);
+}
+
 std::uint8_t auswahlkennzeichen(std::int32_t p) { return kennzeichenvon(p, getobjekttyp(p)); }
 
 void bereichberechnenmitlinien(Bereichvorlauf &gelesen) { bereichlauf(nullptr, &gelesen); }

@@ -81,6 +81,9 @@ private:
 // The same, counting the lines of vorlauf (still selected, unchanged since) without reading
 // them, and the other objects of vorlauf by their box.
 void bereichberechnen(const Bereichvorlauf &vorlauf);
+// Only the four extents that pass leaves when the selection is the lines of vorlauf alone,
+// without walking the list: for a caller that moves them next and computes the rest then.
+void bereichsgrenzenaus(const Bereichvorlauf &vorlauf);
 // What the selection extents mark of the object at p besides its extents, for
 // Bereichvorlauf::Umfasst; 0 for a kind whose extents are not its points alone.
 std::uint8_t auswahlkennzeichen(std::int32_t p);

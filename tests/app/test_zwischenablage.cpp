@@ -153,7 +153,8 @@ TEST_F(Zwischenablage, TheSelectionPastesAtTheSheetCornerOrAroundTheLastClick)
 }
 
 // The extents a paste leaves (the frame, the grips, the next command) are those of what it
-// placed, whatever the selection holds: lines, a construction line beyond them, an arc and a text.
+// placed, whatever the selection holds: lines alone, or lines, a construction line beyond
+// them, an arc and a text.
 TEST_F(Zwischenablage, APasteLeavesTheExtentsOfWhatItPlaced)
 {
     clipboardexport = 0;
@@ -165,15 +166,19 @@ TEST_F(Zwischenablage, APasteLeavesTheExtentsOfWhatItPlaced)
         texterzeugen(inzeichnung, QStringLiteral("Arial"), 1, 20, 70, 100, 6, 30, 0, 0, 0, 0, 0, 0, 100);
     for (const std::int32_t p : {bogen, text})
         seterzeugungsschritt(p, aktuellerundoschritt);
-    for (const std::int32_t p : {linie(10, 20, 60, 40), linie(15, 25, 70, 45), hilfslinie, bogen, text})
-        waehlen(p);
-    ausfuehren("Kopieren1");
+    const std::int32_t a = linie(10, 20, 60, 40), b = linie(15, 25, 70, 45.125);
+    for (const bool gemischt : {false, true})
     for (const bool geklickt : {false, true}) {
-        SCOPED_TRACE(geklickt ? "around the last click" : "at the sheet's corner");
+        SCOPED_TRACE(std::string(gemischt ? "mixed, " : "lines, ") + (geklickt ? "around the last click" : "at the sheet's corner"));
+        ausfuehren("Auswahlaufheben1");
+        for (const std::int32_t p : {a, b, hilfslinie, bogen, text})
+            if (gemischt || p == a || p == b)
+                waehlen(p);
+        ausfuehren("Kopieren1");
         drehpunktx = geklickt ? 300 / zoomfaktor : 0;
         drehpunkty = geklickt ? 200 / zoomfaktor : 0;
         ausfuehren("Einfgen1");
-        ASSERT_EQ(markierte().size(), 5u);
+        ASSERT_EQ(markierte().size(), gemischt ? 5u : 2u);
         const double gelassen[] = {bereichxmin, bereichymin, bereichxmax, bereichymax};
         bereichberechnen();
         EXPECT_EQ(gelassen[0], bereichxmin);
