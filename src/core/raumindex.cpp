@@ -2291,17 +2291,27 @@ void vieleherausnehmen(Index &x, std::vector<std::int32_t> &liste)
         liste[n++] = s;
     }
     liste.resize(n);
+    // The lines coming out as bits, which stay in a near cache where the slots' cell numbers
+    // would not; a kept line moves, and its place is written, only behind the first gap (the
+    // lines a paste added to a cell come after those it held).
+    std::vector<std::uint64_t> raus((x.zelle.size() + 63) / 64, 0);
+    for (const std::int32_t s : liste)
+        raus[static_cast<std::size_t>(s) >> 6] |= std::uint64_t{1} << (s & 63);
     for (std::size_t z = 0; z < x.zellen.size(); ++z) {
         if (!betroffen[z])
             continue;
         Zelle &c = x.zellen[z];
         zelleaendern(x, c);
         std::size_t bleibt = 0;
-        for (const std::int32_t s : c.eintraege) {
-            if (x.zelle[static_cast<std::size_t>(s)] == kRaus)
+        for (std::size_t k = 0; k < c.eintraege.size(); ++k) {
+            const std::int32_t s = c.eintraege[k];
+            if (raus[static_cast<std::size_t>(s) >> 6] >> (s & 63) & 1)
                 continue;
-            x.fach[static_cast<std::size_t>(s)] = static_cast<std::int32_t>(bleibt);
-            c.eintraege[bleibt++] = s;
+            if (bleibt != k) {
+                x.fach[static_cast<std::size_t>(s)] = static_cast<std::int32_t>(bleibt);
+                c.eintraege[bleibt] = s;
+            }
+            ++bleibt;
         }
         if (z > static_cast<std::size_t>(kUnsicher))
             x.stufenanzahl[c.stufe - kStufemin] -= static_cast<std::int64_t>(c.eintraege.size() - bleibt);

@@ -4,6 +4,7 @@
 
 #include "core/attributzugriff.h"
 #include "core/raumindex.h"
+#include "core/undo.h"
 #include "core/wertesicherung.h"
 #include "edit/bereich.h"
 #include "core/geometriezugriff.h"
@@ -1036,6 +1037,25 @@ TEST_F(Indexabfragen, LinesDroppedWhileWaitingForTheirCellsLeaveAsTheWalkSeesThe
         EXPECT_EQ(a, b) << schritt;
         vergleichen(schritt + " dropped");
     }
+    EXPECT_GT(getroffen, 50);
+}
+
+// A long run of lines leaves the list and its cells at once while lines binned after them
+// stay: those move up in their cells and are found there.
+TEST_F(Indexabfragen, ARunOfLinesLeavingTheirCellsAtOnceLeavesTheLaterOnesFound)
+{
+    zeichnung();
+    const std::int32_t von = objektanzahl + 1;
+    for (int teil = 0; teil < 2; ++teil) {
+        for (int i = 0; i < 6000; ++i) {
+            const double x = ort(), y = ort();
+            linieneu(x, y, x + kurz(), y + kurz());
+        }
+        ASSERT_TRUE(raumindexpruefen()) << teil;
+    }
+    laufentfernen(von, 6000);
+    EXPECT_TRUE(raumindexpruefen());
+    vergleichen("run removed");
     EXPECT_GT(getroffen, 50);
 }
 
