@@ -78,16 +78,19 @@ void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben)
             continue;
         if (typ == otWandachse)
             wandebenemerken(p);
+        const std::int32_t s = poolindizes[p];
+        // Most of a large selection: its record looked up once.
+        tliniendaten *linie =
+            (typ == otLinie || typ == otWandlinie) && s >= 1 && s <= linienpool.kapazitaet() ? &linienpool[s] : nullptr;
         if (typ == otLinie || typ == otWandachse || typ == otWandlinie || typ == otBogen) {
-            const std::int16_t stil = rohstil(p, typ);
+            const std::int16_t stil = linie ? linie->linienstil : rohstil(p, typ);
             if (stil >= 50 && stil <= 69 && hilfslinienverschiebbar != 1)
                 continue;
         }
-        const std::int32_t s = poolindizes[p];
-        if ((typ == otLinie || typ == otWandlinie) && s >= 1 && s <= linienpool.kapazitaet()) {
-            // Most of a large selection: what objektverschieben does, without its calls.
+        if (linie) {
+            // What objektverschieben does, without its calls.
             raumindexlinie(p);
-            tliniendaten &d = linienpool[s];
+            tliniendaten &d = *linie;
             d.x1 += dx;
             d.y1 += dy;
             d.x2 += dx;
