@@ -991,6 +991,8 @@ private:
     {
         if (!vorhanden(i))
             return true;
+        if (makrozeichnen != 0 || ausgelassen(i))
+            return false;
         const Lauf &l = m_l;
         const Textansicht ansicht{l.vx, l.vy, l.zoom, l.links, l.oben, l.rechts, l.unten};
         Textvorlauf *const vorlauf = vorlaufab(i, ansicht);
@@ -1006,7 +1008,7 @@ private:
             z = &m_masszuege;
             striche = m_massstrichliste.data();
         }
-        if (makrozeichnen != 0 || ausgelassen(i) || !z->schlicht)
+        if (!z->schlicht)
             return false;
         zd::Direktlinien *dl = direkt();
         if (!dl)
