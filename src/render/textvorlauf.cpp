@@ -1,6 +1,7 @@
 #include "render/textvorlauf.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -27,6 +28,7 @@ QPoint versetzt(QPoint a, int x, int y)
 
 std::int64_t g_ab = Textvorlauf::kAb;
 std::int32_t g_block = Textvorlauf::kBlock;
+std::int64_t g_vorsprung = Textvorlauf::kVorsprung;
 
 // At most this many helpers: the walk itself sets the pixels, and the machine is shared.
 constexpr unsigned kHelfer = 4;
@@ -197,10 +199,11 @@ void masszuegefinden(const Textansicht &a, const tmessdaten &d, Masszuege &z, st
 
 bool Textvorlauf::lohnt(std::int64_t positionen) { return positionen >= g_ab; }
 
-void Textvorlauf::einstellen(std::int64_t ab, std::int32_t block)
+void Textvorlauf::einstellen(std::int64_t ab, std::int32_t block, std::int64_t vorsprung)
 {
     g_ab = ab;
     g_block = std::max(1, block);
+    g_vorsprung = std::max<std::int64_t>(1, vorsprung);
 }
 
 Textvorlauf::Textvorlauf(const Textansicht &a, const std::vector<std::int32_t> *liste, std::int32_t erster,
@@ -208,13 +211,16 @@ Textvorlauf::Textvorlauf(const Textansicht &a, const std::vector<std::int32_t> *
     : m_ansicht(a), m_liste(liste), m_erster(erster),
       m_anzahl(liste ? liste->size() : static_cast<std::size_t>(std::max<std::int64_t>(0, std::int64_t{ende} - erster + 1))),
       m_blockgroesse(static_cast<std::size_t>(g_block)), m_bloecke((m_anzahl + m_blockgroesse - 1) / m_blockgroesse),
-      m_block(std::make_unique<Block[]>(m_bloecke))
+      m_block(std::make_unique<Block[]>(m_bloecke)),
+      m_vorsprung(g_vorsprung)
 {
     // Blocks behind the asking text are never asked for.
     const std::size_t k = liste ? static_cast<std::size_t>(std::lower_bound(liste->begin(), liste->end(), ab) - liste->begin())
                                 : static_cast<std::size_t>(std::max<std::int64_t>(0, std::int64_t{ab} - erster));
     m_aktuell = std::min(blockvon(k), m_bloecke);
     m_naechster.store(m_aktuell);
+    m_walkblock.store(m_aktuell);
+    m_frei = m_aktuell;
     const unsigned n = std::min<unsigned>(kHelfer, std::max(1u, std::thread::hardware_concurrency()) - 1);
     for (unsigned h = 0; h < n && h + 1 < m_bloecke - m_aktuell; ++h) {
         Textmesser *m = &helfermesser(h);
@@ -245,7 +251,17 @@ void Textvorlauf::helfen(Textmesser *m)
         const std::size_t b = m_naechster.fetch_add(1);
         if (b >= m_bloecke)
             return;
-        bearbeiten(b, *m);
+        while (m_gehalten.load(std::memory_order_relaxed) >= m_vorsprung
+               && b >= m_walkblock.load(std::memory_order_relaxed)) {
+            if (m_halt.load(std::memory_order_relaxed))
+                return;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        // A block the walk has left is asked no more.
+        if (b < m_walkblock.load(std::memory_order_relaxed))
+            m_block[b].stand.store(4, std::memory_order_release);
+        else
+            bearbeiten(b, *m);
     }
 }
 
@@ -281,16 +297,24 @@ void Textvorlauf::bearbeiten(std::size_t b, Textmesser &m)
     } catch (...) {
         stand = 3;
     }
+    // Counted before the walk can give it back.
+    if (!k.texte.stellen.empty() || !k.masse.stellen.empty())
+        m_gehalten.fetch_add(1, std::memory_order_relaxed);
     k.stand.store(stand, std::memory_order_release);
 }
 
 bool Textvorlauf::blocksuchen(std::int32_t i)
 {
     // The walk goes forward: the block of i is this one or one after it.
+    const std::size_t vorher = m_aktuell;
     while (m_aktuell + 1 < m_bloecke && stelle((m_aktuell + 1) * m_blockgroesse) <= i) {
         ++m_aktuell;
         m_zeiger[0] = m_zeiger[1] = 0;
         m_bereit = false;
+    }
+    if (m_aktuell != vorher) {
+        m_walkblock.store(m_aktuell, std::memory_order_relaxed);
+        zurueckgeben(m_aktuell);
     }
     if (m_aktuell >= m_bloecke)
         return false;
@@ -304,6 +328,23 @@ bool Textvorlauf::blocksuchen(std::int32_t i)
                                               : std::numeric_limits<std::int32_t>::max();
     }
     return true;
+}
+
+void Textvorlauf::zurueckgeben(std::size_t bis)
+{
+    // A block a helper is still at stays its until a later call.
+    for (std::size_t b = m_frei; b < bis; ++b) {
+        Block &k = m_block[b];
+        if (k.zurueck || k.stand.load(std::memory_order_acquire) == 0)
+            continue;
+        if (!k.texte.stellen.empty() || !k.masse.stellen.empty())
+            m_gehalten.fetch_sub(1, std::memory_order_relaxed);
+        k.texte = {};
+        k.masse = {};
+        k.zurueck = true;
+    }
+    while (m_frei < bis && m_block[m_frei].zurueck)
+        ++m_frei;
 }
 
 namespace {

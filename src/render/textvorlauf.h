@@ -117,12 +117,13 @@ public:
     const Textzuege *voraus(const QPoint *&striche) const;
     const Masszuege *massvoraus(const Massstrich *&striche) const;
 
-    // Whether a walk over this many positions finds its texts ahead, and in blocks of how many
-    // positions (tests take small ones).
+    // Whether a walk over this many positions finds its texts ahead, in blocks of how many
+    // positions, and how many blocks of them may wait for the walk (tests take small ones).
     static constexpr std::int64_t kAb = 20000;
     static constexpr std::int32_t kBlock = 2048;
     static bool lohnt(std::int64_t positionen);
-    static void einstellen(std::int64_t ab = kAb, std::int32_t block = kBlock);
+    static constexpr std::int64_t kVorsprung = 32;
+    static void einstellen(std::int64_t ab = kAb, std::int32_t block = kBlock, std::int64_t vorsprung = kVorsprung);
 
 private:
     // One kind's positions in the block, what was found for each and their strokes.
@@ -133,7 +134,8 @@ private:
         std::vector<Strich> striche;
     };
     struct Block {
-        std::atomic<int> stand{0}; // 0 not done, 2 done, 3 failed
+        std::atomic<int> stand{0}; // 0 not done, 2 done, 3 failed, 4 left to the walk
+        bool zurueck = false;      // given back by the walk
         Art<Textzuege, QPoint> texte; // two points a stroke
         Art<Masszuege, Massstrich> masse;
     };
@@ -163,6 +165,14 @@ private:
     const std::size_t m_anzahl, m_blockgroesse, m_bloecke;
     std::unique_ptr<Block[]> m_block;
     std::atomic<std::size_t> m_naechster;
+    // The walk gives back the blocks it leaves behind, and the helpers wait while m_vorsprung
+    // done blocks with texts or dimensions are not given back yet: a render holds a few blocks'
+    // strokes at a time. Blocks the walk has left the helpers pass by.
+    const std::int64_t m_vorsprung;
+    std::atomic<std::int64_t> m_gehalten{0};
+    std::atomic<std::size_t> m_walkblock{0};
+    std::size_t m_frei = 0; // the walk's first block not given back
+    void zurueckgeben(std::size_t bis);
     std::atomic<bool> m_halt{false};
     std::vector<std::thread> m_helfer;
     std::size_t m_aktuell = 0;

@@ -80,14 +80,14 @@ protected:
     }
 
     // The lean path once walking and once with the dimensions found ahead on helper threads, in
-    // blocks of a few positions each.
+    // blocks of a few positions each, at most two of them waiting for the walk.
     void gleichauf(double zoom, int vx, int vy, const std::function<void(Leinwand &)> &vorbereiten = {},
                    zd::Pixelformat format = zd::Pixelformat::Bit24)
     {
         const Bild a = zeichnen(false, zoom, vx, vy, vorbereiten, format);
         for (const bool voraus : {false, true}) {
             SCOPED_TRACE(voraus ? "found ahead" : "walked");
-            Textvorlauf::einstellen(voraus ? 0 : Textvorlauf::kAb, 37);
+            Textvorlauf::einstellen(voraus ? 0 : Textvorlauf::kAb, 37, 2);
             gleichmit(a, zeichnen(true, zoom, vx, vy, vorbereiten, format));
         }
         Textvorlauf::einstellen();

@@ -756,11 +756,12 @@ namespace {
 
 class Bildschirmtexte : public Bildschirmlinien {
 protected:
-    // Every walk finds its texts ahead on helper threads, in blocks of a few positions each.
+    // Every walk finds its texts ahead on helper threads, in blocks of a few positions each, at
+    // most two of them waiting for the walk.
     void SetUp() override
     {
         Bildschirmlinien::SetUp();
-        Textvorlauf::einstellen(0, 37);
+        Textvorlauf::einstellen(0, 37, 2);
     }
     void TearDown() override
     {
@@ -883,7 +884,7 @@ TEST_F(Bildschirmtexte, TextsShowTheGeneralPathsPicture)
     for (const Zustand &z : zustaende)
         for (const double zoom : {1.5, 4.0}) {
             SCOPED_TRACE(::testing::Message() << z.name << ", zoom " << zoom << (voraus ? ", found ahead" : ", walked"));
-            Textvorlauf::einstellen(voraus ? 0 : Textvorlauf::kAb, 37);
+            Textvorlauf::einstellen(voraus ? 0 : Textvorlauf::kAb, 37, 2);
             zdtest::renderzustandruecksetzen();
             textebauen(7);
             stiftbreitenanzeigen = 0;
