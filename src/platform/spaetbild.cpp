@@ -19,6 +19,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -327,11 +328,17 @@ void spaetbildervorzeichnen(int faeden)
     }();
     (void)amende;
     auto naechster = std::make_shared<std::atomic<std::size_t>>(0);
-    for (int i = 0; i < faeden; ++i)
-        v.faeden.emplace_back([auftraege, naechster] {
-            for (std::size_t k; (k = naechster->fetch_add(1, std::memory_order_relaxed)) < auftraege->size();)
-                (*auftraege)[k]->vorzeichnen();
-        });
+    for (int i = 0; i < faeden; ++i) {
+        try {
+            v.faeden.emplace_back([auftraege, naechster] {
+                for (std::size_t k; (k = naechster->fetch_add(1, std::memory_order_relaxed)) < auftraege->size();)
+                    (*auftraege)[k]->vorzeichnen();
+            });
+        } catch (const std::system_error &) {
+            // What no thread takes is drawn where it is first asked for.
+            break;
+        }
+    }
 }
 
 void spaetbildervorzeichnenabwarten() { vorzeichner().abwarten(); }

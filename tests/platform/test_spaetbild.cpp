@@ -2,6 +2,8 @@
 
 #include "platform/spaetbild.h"
 
+#include "common/ohnefaeden.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -57,8 +60,8 @@ struct Spaetbild : ::testing::Test {
 
 // Every way of asking an icon for its picture gives the same answer from the late icon as from
 // the one QIcon::addFile builds: both states of a switch, every mode, device-pixel ratios 1 and 2.
-// Drawn ahead at 24 x 24, by helper threads or where the picture is first asked for, the answers
-// are the same.
+// Drawn ahead at 24 x 24, by helper threads or where the picture is first asked for (also where
+// no thread can start), the answers are the same.
 TEST_F(Spaetbild, AnswersAsTheIconQtBuilds)
 {
     const QString kreis = datei("kreis.svg", kKreis);
@@ -72,9 +75,11 @@ TEST_F(Spaetbild, AnswersAsTheIconQtBuilds)
         const char *name;
         QSize groesse;
         int faeden;
+        bool ohnefaeden = false;
     };
     for (const Vorlauf vorlauf : {Vorlauf{"", QSize(), 0}, Vorlauf{" drawn ahead here", QSize(24, 24), 0},
-                                  Vorlauf{" drawn ahead by threads", QSize(24, 24), 2}})
+                                  Vorlauf{" drawn ahead by threads", QSize(24, 24), 2},
+                                  Vorlauf{" where no thread starts", QSize(24, 24), 2, true}})
         for (const Fall &fall : faelle) {
             const std::string name = std::string(fall.name) + vorlauf.name;
             const QIcon::State erster = fall.zweite.isEmpty() ? QIcon::Off : QIcon::On;
@@ -85,8 +90,15 @@ TEST_F(Spaetbild, AnswersAsTheIconQtBuilds)
                 eifrig.addFile(fall.zweite, QSize(), QIcon::Normal, QIcon::Off);
                 spaet.addFile(fall.zweite, QSize(), QIcon::Normal, QIcon::Off);
             }
-            zd::spaetbildervorzeichnen(vorlauf.faeden);
-            zd::spaetbildervorzeichnenabwarten();
+            {
+                std::optional<zdtest::Ohnefaeden> ohne;
+                if (vorlauf.ohnefaeden) {
+                    ohne.emplace();
+                    ASSERT_TRUE(ohne->wirksam());
+                }
+                zd::spaetbildervorzeichnen(vorlauf.faeden);
+                zd::spaetbildervorzeichnenabwarten();
+            }
             ASSERT_FALSE(eifrig.isNull()) << name;
             EXPECT_FALSE(spaet.isNull()) << name;
             for (QIcon::Mode m : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
