@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 double importmassstab = 100.0;
@@ -148,6 +149,7 @@ private:
     void stil(std::int16_t s);
     void nachobjekt(std::int32_t p);
     bool satz(std::uint8_t t);
+    std::int64_t linienvoraus(qint64 &ende);
     void polygon(bool mitflaeche, bool spline);
     void bogen(bool mitflaeche);
     void bezier(bool mitflaeche);
@@ -701,6 +703,48 @@ bool Leser::satz(std::uint8_t t)
     return true;
 }
 
+// The line records ahead up to the first record that is neither one nor a state the lines take
+// (colour, pen, style, ends), counted by their tags as satz reads them, and in ende the
+// position where that run ends: the room a large paste reserves before it reads them.
+std::int64_t Leser::linienvoraus(qint64 &ende)
+{
+    const qint64 von = l.position(), n = l.rest();
+    const char *d = l.roh(n);
+    l.springen(von);
+    std::int64_t linien = 0;
+    qint64 i = 0;
+    while (d && i < n) {
+        qint64 laenge = 0;
+        switch (static_cast<std::uint8_t>(d[i])) {
+        case 'L':
+        case 'R':
+        case 'W':
+        case 'O': laenge = 32; break;
+        case 'C': laenge = 4; break;
+        case '-': laenge = 5; break;
+        case 'P':
+        case tagae: laenge = 1; break;
+        case 'S': laenge = ab(v450) ? 2 : 1; break;
+        case 'q':
+        case '9':
+        case 'y':
+        case 'l': laenge = 2; break;
+        case 'w': laenge = 4; break;
+        case 'd': laenge = 8; break;
+        case 'Z': case 'K': case 'k': case 'F': case 'f': case 'A': case 'a': case 'B': case 'b': case 'V':
+        case 'M': case 'D': case 'T': case 'G': case 'Y': case 'J': case 'j': case 'I': case tagOe: case tagUe:
+        case 'X': case 'x': d = nullptr; continue;
+        default: break; // read as a tag of no record
+        }
+        if (i + 1 + laenge > n)
+            break;
+        linien += laenge == 32;
+        i += 1 + laenge;
+    }
+    ende = von + i;
+    return linien;
+}
+
 void Leser::lesen(Symbolladeergebnis &e)
 {
     if (k >= 0 || k == kFremdVorschau) {
@@ -723,13 +767,33 @@ void Leser::lesen(Symbolladeergebnis &e)
     linienstileabgleichen();
     const double m = l.float64();
     importmassstab = (m == 0 || !std::isfinite(m) || m < 0) ? 100.0 : m;
+    // A paste of many lines the list has no room for yet: the room of its leading lines is
+    // made at once and faulted in beside the reading, as a drawing's is. Within that run only
+    // they make entries, so nothing there moves the room; the faulting ends with the run.
+    std::optional<zd::Vorbeleger> vorbeleger;
+    qint64 laufende = 0;
+    if (const std::int64_t hoechstens = l.rest() / 33;
+        hoechstens >= listenschritt && std::int64_t{listenende} + hoechstens >= listenkapazitaet) {
+        if (const std::int64_t linien = linienvoraus(laufende); linien >= listenschritt) {
+            std::vector<zd::Speicherfolge> platz;
+            for (const zd::Speicherbereich &b : objektlistereservieren(linien))
+                platz.push_back({b});
+            platz.push_back(linienpool.reservieren(linien));
+            vorbeleger.emplace(std::move(platz));
+            if (m_gelesen)
+                m_gelesen->positionen.reserve(static_cast<std::size_t>(linien));
+        }
+    }
     while (l.ok() && !l.amEnde() && !beschaedigt) {
+        if (vorbeleger && l.position() >= laufende)
+            vorbeleger.reset();
         const std::int32_t vorher = objektanzahl;
         if (!satz(l.uint8()))
             break;
         if (objektanzahl > vorher)
             e.neueobjekte += objektanzahl - vorher;
     }
+    vorbeleger.reset();
     if (!l.ok())
         beschaedigt = true;
     while (offenegruppen > 0)

@@ -212,6 +212,29 @@ TEST(Symboldatei, RundlaufBehaeltJedesObjektFeldFuerFeld)
     EXPECT_TRUE(objekte().isEmpty());
 }
 
+// A selection of more lines than the list has room for, read with the room made ahead for its
+// leading lines, and every other kind after them, which the list grows for again.
+TEST(Symboldatei, VieleLinienVorAllenAnderenArtenKommenGanzZurueck)
+{
+    anfang();
+    for (int i = 0; i < 70000; ++i) {
+        const double x = i % 700 * 0.5, y = i / 700 * 0.25;
+        stempeln(linieerzeugen(inzeichnung, 0x112233 + i % 3, 0, x, y, x + 0.375, y + 0.125, 0));
+    }
+    symbolbauen();
+    const QStringList vorher = objekte();
+    const QByteArray daten = symbolbytes();
+    ASSERT_EQ(bereichxmin, 0);
+    ASSERT_EQ(bereichymin, 0);
+    anfang();
+    ASSERT_LT(listenkapazitaet, 70000);
+    const Symbolladeergebnis e = symbolladen(daten, QStringLiteral("viele.zds"));
+    ASSERT_EQ(e.ergebnis, Symbolergebnis::gelesen);
+    EXPECT_FALSE(e.beschaedigt);
+    EXPECT_EQ(e.neueobjekte, vorher.size());
+    EXPECT_EQ(objekte(), vorher);
+}
+
 TEST(Symboldatei, LagebezugIstDieObereLinkeEckeUndDerMassstabDerEbene)
 {
     anfang();
