@@ -351,26 +351,28 @@ namespace {
 constexpr std::size_t kVoraus = 8;
 }
 
-const Textzuege *Textvorlauf::voraus(const QPoint *&striche) const
+template <class Zuege, class Strich>
+const Zuege *Textvorlauf::spaeter(Art<Zuege, Strich> Block::*art, std::size_t zeiger) const
 {
     if (!m_bereit || m_aktuell >= m_bloecke)
         return nullptr;
-    const auto &k = m_block[m_aktuell].texte;
-    const std::size_t j = m_zeiger[0] + kVoraus;
-    if (j >= k.stellen.size())
-        return nullptr;
-    striche = k.striche.data() + 2 * std::size_t{k.zuege[j].anfang};
-    return &k.zuege[j];
+    const Art<Zuege, Strich> &k = m_block[m_aktuell].*art;
+    const std::size_t j = zeiger + kVoraus;
+    return j < k.stellen.size() ? &k.zuege[j] : nullptr;
+}
+
+const Textzuege *Textvorlauf::voraus(const QPoint *&striche) const
+{
+    const Textzuege *z = spaeter(&Block::texte, m_zeiger[0]);
+    if (z)
+        striche = m_block[m_aktuell].texte.striche.data() + 2 * std::size_t{z->anfang};
+    return z;
 }
 
 const Masszuege *Textvorlauf::massvoraus(const Massstrich *&striche) const
 {
-    if (!m_bereit || m_aktuell >= m_bloecke)
-        return nullptr;
-    const auto &k = m_block[m_aktuell].masse;
-    const std::size_t j = m_zeiger[1] + kVoraus;
-    if (j >= k.stellen.size())
-        return nullptr;
-    striche = k.striche.data() + k.zuege[j].anfang;
-    return &k.zuege[j];
+    const Masszuege *z = spaeter(&Block::masse, m_zeiger[1]);
+    if (z)
+        striche = m_block[m_aktuell].masse.striche.data() + z->anfang;
+    return z;
 }

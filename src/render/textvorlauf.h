@@ -153,6 +153,9 @@ private:
             return nullptr;
         return &k.zuege[zeiger];
     }
+    // The one some places after the pointer's in the block the walk is in.
+    template <class Zuege, class Strich>
+    const Zuege *spaeter(Art<Zuege, Strich> Block::*art, std::size_t zeiger) const;
     // Moves on to the block of i; false when it is not done yet.
     bool blocksuchen(std::int32_t i);
     std::size_t blockvon(std::size_t k) const { return k / m_blockgroesse; }
