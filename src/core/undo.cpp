@@ -426,16 +426,33 @@ void undobereinigen()
     beschaeftigt = 0;
 }
 
+namespace {
+
+// Swaps the two stamps of every position where one of them is m. Without a branch each, a
+// whole list is done many positions at a time; the others are written as they were.
+void stempeltauschen(std::int8_t m)
+{
+    std::int8_t *__restrict e = erzeugungsschritte.data();
+    std::int8_t *__restrict l = loeschschritte.data();
+    // Read once: to the compiler a byte stored may be the end itself.
+    const std::int32_t ende = listenende;
+    for (std::int32_t p = 1; p <= ende; ++p) {
+        const std::int8_t a = e[p], b = l[p];
+        const bool tauschen = a == m || b == m;
+        e[p] = tauschen ? b : a;
+        l[p] = tauschen ? a : b;
+    }
+}
+
+} // namespace
+
 void rueckgaengig()
 {
     try {
         const int s = aktuellerundoschritt;
         if (s > 0) {
             aktuellerundoschritt = s8(s - 1);
-            const std::int8_t m = s8(-s);
-            for (std::int32_t p = 1; p <= listenende; ++p)
-                if (erzeugungsschritte[p] == m || loeschschritte[p] == m)
-                    std::swap(erzeugungsschritte[p], loeschschritte[p]);
+            stempeltauschen(s8(-s));
         }
         const bool aus = aktuellerundoschritt == 0 ||
                          (aktuellerundoschritt == 1 && undohoechsterschritt > 1);
@@ -451,10 +468,7 @@ void wiederherstellen()
         if (aktuellerundoschritt < undohoechsterschritt) {
             const int s = aktuellerundoschritt + 1;
             aktuellerundoschritt = s8(s);
-            const std::int8_t m = s8(-s);
-            for (std::int32_t p = 1; p <= listenende; ++p)
-                if (loeschschritte[p] == m || erzeugungsschritte[p] == m)
-                    std::swap(erzeugungsschritte[p], loeschschritte[p]);
+            stempeltauschen(s8(-s));
             schalter(1, -1);
         }
         if (aktuellerundoschritt == undohoechsterschritt)
