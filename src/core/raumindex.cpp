@@ -212,7 +212,23 @@ struct Zellraster {
     std::int64_t blockbreite = 0, blockhoehe = 0;
     int schub = 0;
     std::size_t blockzellen = 0; // the cells the bits were laid out for
+    // The first cells of orte sorted by column, for a box spanning more cells than a size of
+    // more than a few has: it reads the columns it covers instead of every cell.
+    std::vector<Zellort> nachspalte;
 };
+
+// Brings the sorted copy up to all cells: new ones are only ever appended.
+void spaltennachfuehren(Zellraster &r)
+{
+    std::vector<Zellort> &v = r.nachspalte;
+    const std::size_t alt = v.size();
+    if (alt == r.orte.size())
+        return;
+    const auto vor = [](const Zellort &a, const Zellort &b) { return a.cx != b.cx ? a.cx < b.cx : a.cy < b.cy; };
+    v.insert(v.end(), r.orte.begin() + static_cast<std::ptrdiff_t>(alt), r.orte.end());
+    std::sort(v.begin() + static_cast<std::ptrdiff_t>(alt), v.end(), vor);
+    std::inplace_merge(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(alt), v.end(), vor);
+}
 
 // Marks cell o in the bits; false when it lies outside them.
 bool blockeintragen(Zellraster &r, const Zellort &o)
@@ -1984,7 +2000,7 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
         const bool vorlauf = lauf == 0;
         if (vorlauf && abfragezellen > 16)
             continue;
-        const Zellraster &r = x.raster[k];
+        Zellraster &r = x.raster[k];
         if (r.dicht) {
             // The box's cells within the grid, clipped in doubles so a vast box converts safely.
             const double x0 = static_cast<double>(r.x0), y0 = static_cast<double>(r.y0);
@@ -2009,9 +2025,18 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
         if (abfragezellen >= static_cast<double>(r.orte.size())) {
             if (vorlauf)
                 continue;
-            for (const Zellort &o : r.orte)
-                if (o.cx >= ax && o.cx <= bx && o.cy >= ay && o.cy <= by)
-                    merken(o.z);
+            if (r.orte.size() <= 64) {
+                for (const Zellort &o : r.orte)
+                    if (o.cx >= ax && o.cx <= bx && o.cy >= ay && o.cy <= by)
+                        merken(o.z);
+                continue;
+            }
+            spaltennachfuehren(r);
+            const auto von = std::lower_bound(r.nachspalte.begin(), r.nachspalte.end(), ax,
+                                              [](const Zellort &o, double v) { return o.cx < v; });
+            for (auto o = von; o != r.nachspalte.end() && o->cx <= bx; ++o)
+                if (o->cy >= ay && o->cy <= by)
+                    merken(o->z);
             continue;
         }
         // The box's cells within the extent of the bits, clipped in doubles first.
@@ -2082,6 +2107,30 @@ void nachposition(Grossfeld<std::uint64_t> &v, Grossfeld<std::uint64_t> &hilf)
     if (v.size() < 32) {
         std::sort(v.begin(), v.end());
         return;
+    }
+    // A pick's answer of a few dozen: each goes to the place its position's rank says, counted
+    // against all the others without a branch. Equal positions (stale entries) would share a
+    // place and leave the next one zero, which no pair is: the result must rise strictly.
+    constexpr std::size_t kRangbis = 96;
+    if (v.size() <= kRangbis) {
+        const std::size_t n = v.size();
+        std::array<std::uint32_t, kRangbis> p;
+        for (std::size_t i = 0; i < n; ++i)
+            p[i] = static_cast<std::uint32_t>(v[i] >> 32);
+        hilf.assign(n, 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            std::uint32_t rang = 0;
+            for (std::size_t j = 0; j < n; ++j)
+                rang += p[j] < p[i] ? 1u : 0u;
+            hilf[rang] = v[i];
+        }
+        bool steigt = true;
+        for (std::size_t i = 1; i < n; ++i)
+            steigt &= hilf[i - 1] < hilf[i];
+        if (steigt) {
+            v.swap(hilf);
+            return;
+        }
     }
     nachoberenbits(v, hilf, 32 - __builtin_clz(static_cast<unsigned>(std::max(listenende, 1))), v.size() < 2048 ? 8 : 11);
 }

@@ -816,6 +816,30 @@ TEST_F(Raumindex, UnreportedListChangesAreFoundByTheirStaleEntries)
     EXPECT_TRUE(raumindexpruefen());
 }
 
+// Lines leave the list behind the store's back and the ones after them move up: the records left
+// behind keep positions where other lines now lie, so one answer holds two lines at a position
+// (each time the first stale one is found and taken out, the next shows).
+TEST_F(Raumindex, StaleEntriesAtThePositionOfALiveLineAreFoundToo)
+{
+    linien(60);
+    std::vector<std::int32_t> v;
+    ASSERT_TRUE(raumindexabfragen(-1e9, -1e9, 1e9, 1e9, objektanzahl, false, false, v));
+    ASSERT_EQ(v.size(), 60u);
+    std::int32_t n = 0;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        if (p != 3 && p != 5 && p != 7 && p != 9) {
+            ++n;
+            objekttypen[n] = objekttypen[p];
+            poolindizes[n] = poolindizes[p];
+        }
+    for (std::int32_t p = n + 1; p <= objektanzahl; ++p)
+        objekttypen[p] = 0;
+    objektanzahl = n;
+    ASSERT_TRUE(raumindexabfragen(-1e9, -1e9, 1e9, 1e9, objektanzahl, false, false, v));
+    EXPECT_EQ(v, vollsuche({-1e9, -1e9, 1e9, 1e9}, false, false));
+    EXPECT_TRUE(raumindexpruefen());
+}
+
 TEST_F(Raumindex, SwitchedOffOrUnderAdditionalInformationItDoesNotAnswer)
 {
     linien(5);
