@@ -608,14 +608,20 @@ std::optional<std::vector<std::int64_t>> letztertakt;
 
 // How often a tick gave way to a picture since the last tick.
 int taktaufschuebe = 0;
+// The tick was due when the surface painted and could give way no more.
+bool beimbildfaellig = false;
 
 void takt(bool immer)
 {
     if (!fenster || gespeichertflag == 1 || makrolaeuft())
         return;
     // The cells a large read or paste left waiting are filled now that the picture is up, not
-    // by the user's first pick or zoom.
-    raumindexvollenden();
+    // by the user's first pick or zoom; by the timer's next tick when this one runs right
+    // behind a picture it could not wait for (binning 1M lines takes about as long as that
+    // picture, and the user may be at the next command).
+    if (immer || !beimbildfaellig)
+        raumindexvollenden();
+    beimbildfaellig = false;
     taktaufschuebe = 0;
     // Nothing happened since the last tick: every state it sets is as that tick left it.
     std::vector<std::int64_t> werte = taktwerte();
@@ -654,13 +660,17 @@ void Timer6Takt() { takt(false); }
 
 void Timer6nachbild()
 {
-    if (!fenster || taktaufschuebe >= 2)
+    if (!fenster)
         return;
     auto *timer = zd::kind<QTimer>(fenster, QStringLiteral("Timer6"));
-    if (timer && timer->isActive() && timer->remainingTime() == 0) {
-        ++taktaufschuebe;
-        timer->start();
+    if (!timer || !timer->isActive() || timer->remainingTime() != 0)
+        return;
+    if (taktaufschuebe >= 2) {
+        beimbildfaellig = true;
+        return;
     }
+    ++taktaufschuebe;
+    timer->start();
 }
 
 std::uint64_t artendurchlaeufebisher() { return artendurchlaeufe; }

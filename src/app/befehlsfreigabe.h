@@ -23,6 +23,8 @@ void Timer6Takt();
 // After a paint of the surface: a tick of Timer6 due now is due one interval later instead,
 // so its walk over the drawing does not hold up the window's answer behind the picture. Twice
 // at most between two ticks, so the states still follow while the surface paints all the time.
+// The tick that may wait no more leaves the cells a large read or paste left waiting to the
+// timer's next tick.
 void Timer6nachbild();
 // How many walks for the kinds the ticks have made.
 std::uint64_t artendurchlaeufebisher();

@@ -251,6 +251,56 @@ TEST_F(Befehlsfreigabe, ATickDueWhenTheSurfaceShowsAPictureWaitsAnInterval)
     ASSERT_TRUE(QTest::qWaitFor([laeufe] { return artendurchlaeufebisher() > laeufe; }));
 }
 
+// The tick that was due at a picture and could wait no more walks but leaves the cells of a
+// large batch waiting; the timer's next tick, not behind a picture, fills them.
+TEST_F(Befehlsfreigabe, TheTickThatCanWaitNoMoreAtAPictureLeavesTheBatchToTheNext)
+{
+    auto *timer = f->findChild<QTimer *>(QStringLiteral("Timer6"));
+    ASSERT_NE(timer, nullptr);
+    struct Malzaehler : QObject {
+        int gemalt = 0;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            gemalt += e->type() == QEvent::Paint && o == hauptzeichenflaeche;
+            return false;
+        }
+    } maler;
+    qApp->installEventFilter(&maler);
+    undoschritt();
+    linie(100);
+    Timer6Timer();
+    programmzeitgeberanhalten();
+    undoschritt();
+    for (int i = 0; i < 40000; ++i) {
+        const double x = (i * 7919LL) % 3900 / 10.0, y = (i * 104729LL) % 2700 / 10.0;
+        seterzeugungsschritt(linieerzeugen(inzeichnung, 1, 0, x, y, x + 0.5, y + 0.25, 0), aktuellerundoschritt);
+    }
+    double ax = 0, ay = 0, bx = 0, by = 0;
+    raumindexgesamtausdehnung(ax, ay, bx, by);
+    ASSERT_TRUE(raumindexwartet());
+    std::vector<bool> gewartet;
+    for (int i = 0; i < 3; ++i) {
+        undoschritt();
+        const std::uint64_t laeufe = artendurchlaeufebisher();
+        const int gemalt = maler.gemalt;
+        hauptzeichenflaeche->update();
+        while (timer->remainingTime() > 0)
+            std::this_thread::yield();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        ASSERT_GT(maler.gemalt, gemalt);
+        gewartet.push_back(artendurchlaeufebisher() == laeufe);
+    }
+    qApp->removeEventFilter(&maler);
+    ASSERT_EQ(gewartet, (std::vector<bool>{true, true, false}));
+    EXPECT_TRUE(raumindexwartet()) << "binned right behind the picture";
+    undoschritt();
+    const std::uint64_t laeufe = artendurchlaeufebisher();
+    ASSERT_TRUE(QTest::qWaitFor([laeufe] { return artendurchlaeufebisher() > laeufe; }));
+    EXPECT_FALSE(raumindexwartet());
+    EXPECT_TRUE(raumindexpruefen());
+}
+
 // The tick after a change hands back what the heap keeps of freed blocks.
 TEST_F(Befehlsfreigabe, TheTickAfterAChangeGivesTheHeapsFreeRoomBack)
 {
