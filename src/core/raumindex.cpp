@@ -213,7 +213,8 @@ struct Zellraster {
     int schub = 0;
     std::size_t blockzellen = 0; // the cells the bits were laid out for
     // The first cells of orte sorted by column, for a box spanning more cells than a size of
-    // more than a few has: it reads the columns it covers instead of every cell.
+    // 65 to 4096 has (a pick's at sizes of few lines): it reads the columns it covers instead of
+    // every cell.
     std::vector<Zellort> nachspalte;
 };
 
@@ -2025,7 +2026,9 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
         if (abfragezellen >= static_cast<double>(r.orte.size())) {
             if (vorlauf)
                 continue;
-            if (r.orte.size() <= 64) {
+            // Few cells are read faster one by one; many are spanned so by large boxes only, which
+            // cover most columns, and their copy would cost its room for nothing.
+            if (r.orte.size() <= 64 || r.orte.size() > 4096) {
                 for (const Zellort &o : r.orte)
                     if (o.cx >= ax && o.cx <= bx && o.cy >= ay && o.cy <= by)
                         merken(o.z);
