@@ -255,7 +255,7 @@ void Textvorlauf::helfen(Textmesser *m)
                && b >= m_walkblock.load(std::memory_order_relaxed)) {
             if (m_halt.load(std::memory_order_relaxed))
                 return;
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         // A block the walk has left is asked no more.
         if (b < m_walkblock.load(std::memory_order_relaxed))
