@@ -576,7 +576,9 @@ void TFenster::werkzeugleistenerstellen()
     auswahl->setMovable(false);
     auswahl->setOrientation(Qt::Vertical);
     addToolBar(Qt::LeftToolBarArea, auswahl);
-    auto *spalten = new QWidget(auswahl);
+    // Widgets of the bars are made without an owner: the bar's action takes each out of its
+    // owner first, which for one inside the window walks the window's whole focus chain.
+    auto *spalten = new QWidget;
     auto *raster = new QGridLayout(spalten);
     raster->setContentsMargins(0, 0, 0, 0);
     raster->setSpacing(1);
@@ -634,7 +636,8 @@ void TFenster::werkzeugleistenerstellen()
         const Knopf &k = alle[i];
         const Palette *p = palettevon(k.panel);
         QToolBar *t = zd::kind<QToolBar>(this, QString::fromLatin1(p->leiste));
-        auto *b = new QToolButton(t);
+        auto *b = new QToolButton;
+        b->setAutoRaise(true); // as one made on a bar is
         b->setObjectName(QString::fromLatin1(k.name));
         b->setToolTip(QString::fromUtf8(k.hinweis));
         b->setText(QString::fromUtf8(k.hinweis).trimmed().left(3));
@@ -660,7 +663,8 @@ void TFenster::werkzeugleistenerstellen()
         {"ToolButton47", "Fangen auf Kanten", "K", &fangkanten},
     };
     for (const Fang &f : fang) {
-        auto *b = new QToolButton(fangen);
+        auto *b = new QToolButton;
+        b->setAutoRaise(true);
         b->setObjectName(QString::fromLatin1(f.name));
         b->setToolTip(QString::fromUtf8(f.hinweis));
         b->setText(QString::fromLatin1(f.text));
@@ -687,7 +691,8 @@ void TFenster::werkzeugleistenerstellen()
             {"Toolbutton134", "Nach hinten bringen", "Hi", &TFenster::ToolButton134Click},
         };
         for (const Ordnung &o : ordnung) {
-            auto *b = new QToolButton(pfeil);
+            auto *b = new QToolButton;
+            b->setAutoRaise(true);
             b->setObjectName(QString::fromLatin1(o.name));
             b->setToolTip(QString::fromUtf8(o.hinweis));
             b->setText(QString::fromLatin1(o.text));

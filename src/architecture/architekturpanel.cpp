@@ -155,6 +155,8 @@ void fuellwahl(bool schraffieren)
     dienste().formresize();
 }
 
+// w is made without an owner: the bar's action takes it out of its owner first, which for one
+// inside the window walks the window's whole focus chain.
 template <typename W>
 W *hinzu(QToolBar *t, W *w, const char *name, const char *hinweis)
 {
@@ -167,7 +169,7 @@ W *hinzu(QToolBar *t, W *w, const char *name, const char *hinweis)
 
 QComboBox *laengenbox(QToolBar *t, const char *name, const char *hinweis, const char *vorgabe)
 {
-    auto *c = hinzu(t, new QComboBox(t), name, hinweis);
+    auto *c = hinzu(t, new QComboBox, name, hinweis);
     c->setEditable(true);
     c->setEditText(QString::fromUtf8(vorgabe));
     return c;
@@ -176,7 +178,7 @@ QComboBox *laengenbox(QToolBar *t, const char *name, const char *hinweis, const 
 QGroupBox *radiogruppe(QToolBar *t, const char *name, const char *titel, std::initializer_list<const char *> knoepfe,
                       QPointer<QButtonGroup> &gruppe)
 {
-    auto *box = hinzu(t, new QGroupBox(QString::fromUtf8(titel), t), name, nullptr);
+    auto *box = hinzu(t, new QGroupBox(QString::fromUtf8(titel)), name, nullptr);
     auto *reihe = new QHBoxLayout(box);
     reihe->setContentsMargins(2, 0, 2, 0);
     gruppe = new QButtonGroup(box);
@@ -277,12 +279,12 @@ void architekturpanelerstellen(QToolBar *t, QToolBar *ing)
     if (t) {
         g.leiste = t;
         g.dicke = laengenbox(t, "ComboBox14", "Wandstärke in cm", "36,5 ");
-        g.stift = hinzu(t, new QComboBox(t), "ComboBox15", "Aktueller Zeichenstift");
+        g.stift = hinzu(t, new QComboBox, "ComboBox15", "Aktueller Zeichenstift");
         stiftboxfuellen(g.stift);
         g.tuer = laengenbox(t, "ComboBox16", "Türbreite in cm", "101");
         g.fenster = laengenbox(t, "ComboBox17", "Fensterbreite in cm", "126");
-        g.gefuellt = hinzu(t, new QRadioButton(QString::fromUtf8("gefüllt"), t), "RadioButton5", nullptr);
-        g.schraffiert = hinzu(t, new QRadioButton(QStringLiteral("schraffiert"), t), "RadioButton6", nullptr);
+        g.gefuellt = hinzu(t, new QRadioButton(QString::fromUtf8("gefüllt")), "RadioButton5", nullptr);
+        g.schraffiert = hinzu(t, new QRadioButton(QStringLiteral("schraffiert")), "RadioButton6", nullptr);
         auto *fuellung = new QButtonGroup(t);
         fuellung->addButton(g.gefuellt);
         fuellung->addButton(g.schraffiert);
@@ -290,19 +292,19 @@ void architekturpanelerstellen(QToolBar *t, QToolBar *ing)
         g.bezug = radiogruppe(t, "RadioGroup1", "Bezugspunkt", {"Links", "Mitte", "Rechts"}, g.bezuggruppe);
         const int seite = wandbezugsseite == 1 ? 0 : wandbezugsseite == 2 ? 2 : 1;
         g.bezuggruppe->button(seite)->setChecked(true);
-        g.stil = hinzu(t, new QComboBox(t), "ComboBox18", "Aktueller Linienstil");
+        g.stil = hinzu(t, new QComboBox, "ComboBox18", "Aktueller Linienstil");
         for (int i = 0; i <= 86; ++i)
             g.stil->addItem(QString::number(archstilcode(i)));
-        g.bruestung = hinzu(t, new QComboBox(t), "ComboBox19", "Zeichenstift für Brüstungslinien");
+        g.bruestung = hinzu(t, new QComboBox, "ComboBox19", "Zeichenstift für Brüstungslinien");
         stiftboxfuellen(g.bruestung);
         g.nennmass = radiogruppe(t, "Richtmas", "Mauer-Nennmaß", {"Außen", "Innen", "Anbau", "ohne"}, g.nennmassgruppe);
         if (QAbstractButton *b = g.nennmassgruppe->button(richtmas >= 0 && richtmas <= 3 ? richtmas : 3))
             b->setChecked(true);
-        g.hintergrundbox = hinzu(t, new QCheckBox(QStringLiteral("Hintergrund"), t), "CheckBox23", nullptr);
+        g.hintergrundbox = hinzu(t, new QCheckBox(QStringLiteral("Hintergrund")), "CheckBox23", nullptr);
         g.hintergrundbox->setChecked(hintergrund != 0);
         g.hintergrundbox->setEnabled(wandschraffiert);
         // A colour swatch, not a tool button: it shows its colour instead of a picture.
-        g.hfpanel = hinzu(t, new QPushButton(t), "HFpanel", "Hintergrundfarbe für Mauern");
+        g.hfpanel = hinzu(t, new QPushButton, "HFpanel", "Hintergrundfarbe für Mauern");
         g.hfpanel->setFixedSize(24, 24);
         hintergrundfarbezeigen();
         g.faktor = laengenbox(t, "ComboBox22", "Breitenfaktor", "1,00");

@@ -30,6 +30,8 @@
 #include "platform/registrierung.h"
 #include "render/zeichenflaeche.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QAction>
 #include <QComboBox>
@@ -199,6 +201,36 @@ TEST_F(Werkzeugprobe, ButtonsOfEveryPaletteAndTheirModes)
     EXPECT_EQ(nullpunktwerkzeug, wzKoordinatensystemdrehen);
     EXPECT_EQ(rasterwinkelmitdrehen, 1);
     EXPECT_EQ(nischenmodus, 0);
+}
+
+// The tab key goes along the palettes', the snapping's and the walls' bars in each bar's order,
+// after the palette selectors.
+TEST_F(Werkzeugprobe, TabGoesAlongEachBarInItsOrder)
+{
+    std::vector<QWidget *> kette;
+    QWidget *w = f.get();
+    do {
+        kette.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w != f.get() && kette.size() < 100000);
+    ASSERT_EQ(w, f.get());
+    const auto stelle = [&kette](const QWidget *x) { return std::find(kette.begin(), kette.end(), x) - kette.begin(); };
+    const QWidget *waehler = f->findChild<QWidget *>(QStringLiteral("Toolbutton161"));
+    ASSERT_NE(waehler, nullptr);
+    for (const char *name : {"ToolBar3_Linien", "ToolBar7_flaechen", "ToolBar6_Hilfslinien", "ToolBar8_konstruieren",
+                             "ToolBar9_werkzeug", "ToolBar10_messen", "ToolBar16_verlaeufe", "ToolBar17_bitmap",
+                             "ToolBar3", "ToolBar11_nullpunkt", "ToolBar19_lupenfunktion", "ToolBar_fangen"}) {
+        auto *t = f->findChild<QToolBar *>(QString::fromLatin1(name));
+        ASSERT_NE(t, nullptr) << name;
+        std::vector<std::ptrdiff_t> reihe;
+        for (QAction *a : t->actions())
+            if (QWidget *x = t->widgetForAction(a); x && x->focusPolicy() != Qt::NoFocus)
+                reihe.push_back(stelle(x));
+        ASSERT_GT(reihe.size(), 4u) << name;
+        EXPECT_LT(stelle(waehler), reihe.front()) << name;
+        EXPECT_LT(reihe.back(), std::ptrdiff_t(kette.size())) << name;
+        EXPECT_TRUE(std::is_sorted(reihe.begin(), reihe.end())) << name;
+    }
 }
 
 TEST_F(Werkzeugprobe, PaletteSelectorStartsItsRememberedTool)
