@@ -199,7 +199,9 @@ public:
 
 void steuerungenerstellen(QToolBar *t)
 {
-    auto *parameter = new QWidget(t);
+    // The bar's controls are made without an owner: the bar's action takes each out of its
+    // owner first, which for one inside the window walks the window's whole focus chain.
+    auto *parameter = new QWidget;
     parameter->setObjectName(QStringLiteral("Parameterpanel"));
     auto *reihe = new QHBoxLayout(parameter);
     reihe->setContentsMargins(0, 0, 0, 0);
@@ -223,7 +225,7 @@ void steuerungenerstellen(QToolBar *t)
     QObject::connect(stift, &QComboBox::activated, fenster, [](int i) { ComboBox12Click(i); });
     QObject::connect(stil, &QComboBox::activated, fenster, [](int i) { ComboBox13Change(i); });
 
-    auto *transparenz = new QWidget(t);
+    auto *transparenz = new QWidget;
     transparenz->setObjectName(QStringLiteral("Pfeiltransparenzpanel"));
     auto *treihe = new QHBoxLayout(transparenz);
     treihe->setContentsMargins(0, 0, 0, 0);
@@ -241,9 +243,9 @@ void steuerungenerstellen(QToolBar *t)
     treihe->addWidget(zuweisen);
     QObject::connect(zuweisen, &QToolButton::clicked, fenster, [] { SpeedButton39Click(); });
 
-    auto *doppelt = new QCheckBox(QStringLiteral("Füllen mit doppelter Genauigkeit"), t);
+    auto *doppelt = new QCheckBox(QStringLiteral("Füllen mit doppelter Genauigkeit"));
     doppelt->setObjectName(QStringLiteral("CheckBox16"));
-    auto *namen = new QCheckBox(QStringLiteral("Gruppen mit Namen"), t);
+    auto *namen = new QCheckBox(QStringLiteral("Gruppen mit Namen"));
     namen->setObjectName(QStringLiteral("CheckBox18"));
     namen->setChecked(gruppenmitnamen == 1);
     QObject::connect(namen, &QCheckBox::toggled, fenster, [](bool an) { gruppenmitnamen = an ? 1 : 0; });
@@ -256,7 +258,7 @@ void steuerungenerstellen(QToolBar *t)
 
     // Not tied to a selection: it stays right of the tool buttons, where the selection's
     // controls showing up cannot push it off the palette.
-    auto *blatt = new QCheckBox(QStringLiteral("Blatt nicht verschieben"), t);
+    auto *blatt = new QCheckBox(QStringLiteral("Blatt nicht verschieben"));
     blatt->setObjectName(QStringLiteral("CheckBox11"));
     blatt->setChecked(blattfix == 1);
     QObject::connect(blatt, &QCheckBox::toggled, fenster, [](bool an) { blattfix = an ? 1 : 0; });

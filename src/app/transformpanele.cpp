@@ -1002,7 +1002,9 @@ QCheckBox *kopiebox(QWidget *panel, QHBoxLayout *reihe, const char *name, const 
 
 QWidget *panel(QToolBar *leiste, const char *name, QHBoxLayout *&reihe)
 {
-    auto *w = new QWidget(leiste);
+    // Without an owner until the bar takes it: the bar's action takes it out of its owner
+    // first, which for one inside the window walks the window's whole focus chain.
+    auto *w = new QWidget;
     w->setObjectName(QString::fromLatin1(name));
     reihe = new QHBoxLayout(w);
     reihe->setContentsMargins(8, 0, 0, 0);
