@@ -689,6 +689,7 @@ void befehlsfreigabeerstellen(TFenster *f)
     if (auto *timer = zd::kind<QTimer>(f, QStringLiteral("Timer6")))
         timer->start();
     taktaufschuebe = 0;
+    beimbildfaellig = false;
     if (hauptzeichenflaeche)
         hauptzeichenflaeche->gemalt = [] { Timer6nachbild(); };
 }
