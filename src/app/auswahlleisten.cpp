@@ -82,9 +82,11 @@ public:
     }
 };
 
+// Made without an owner: the bar's action takes it out of its owner first, which for one inside
+// the window walks the window's whole focus chain.
 QComboBox *combo(QToolBar *t, const char *name, const char *hinweis)
 {
-    auto *c = new QComboBox(t);
+    auto *c = new QComboBox;
     c->setObjectName(QString::fromLatin1(name));
     c->setToolTip(QString::fromUtf8(hinweis));
     t->addWidget(c);

@@ -74,13 +74,15 @@ void textpalette(TFenster *f)
     auto *t = zd::kind<QToolBar>(f, QStringLiteral("ToolBar4_text"));
     if (!t || zd::kind<QComboBox>(f, QStringLiteral("FontlistCL")))
         return;
-    auto *font = new QComboBox(t);
+    // Both made without an owner: the bar's action takes each out of its owner first, which
+    // for one inside the window walks the window's whole focus chain.
+    auto *font = new QComboBox;
     font->setObjectName(QStringLiteral("FontlistCL"));
     font->setToolTip(QStringLiteral("Schriftart"));
     font->setEditable(true);
     font->addItems(QFontDatabase::families());
     font->setEditText(standardfontname.isEmpty() ? QStringLiteral("Arial") : standardfontname);
-    auto *hoehe = new QComboBox(t);
+    auto *hoehe = new QComboBox;
     hoehe->setObjectName(QStringLiteral("TexthoeheCL"));
     hoehe->setToolTip(QString::fromUtf8("Texthöhe"));
     hoehe->setEditable(true);
@@ -114,7 +116,7 @@ void messoptionen(TFenster *f)
     const auto kasten = [t](const char *name, const char *text) {
         if (t->findChild<QCheckBox *>(QString::fromLatin1(name)))
             return;
-        auto *c = new QCheckBox(QString::fromUtf8(text), t);
+        auto *c = new QCheckBox(QString::fromUtf8(text));
         c->setObjectName(QString::fromLatin1(name));
         t->addWidget(c)->setVisible(false);
     };

@@ -181,14 +181,18 @@ void texturpanelerstellen(TFenster *f)
         QObject::connect(a, &QAction::triggered, f, [f] { Texturen1Click(f); });
     }
     if (auto *t = zd::kind<QToolBar>(f, QStringLiteral("Texturpanel"))) {
-        auto *ordner = new QToolButton(t);
+        // Made without an owner: the bar's action takes each out of its owner first, which for
+        // one inside the window walks the window's whole focus chain.
+        auto *ordner = new QToolButton;
+        ordner->setAutoRaise(true); // as one made on a bar is
         ordner->setObjectName(QStringLiteral("SpeedButton4"));
         ordner->setToolTip(QStringLiteral("Pfad für Texturen auswählen"));
         t->addWidget(ordner);
         QObject::connect(ordner, &QToolButton::clicked, f, [f] { ordnerwaehlen(f); });
         const char *const hinweise[3] = {"Erste Texturbibliothek", "Zweite Texturbibliothek", "Dritte Texturbibliothek"};
         for (int k = 1; k <= 3; ++k) {
-            auto *b = new QToolButton(t);
+            auto *b = new QToolButton;
+            b->setAutoRaise(true);
             b->setObjectName(QStringLiteral("SpeedButton%1").arg(35 + k));
             b->setToolTip(QString::fromLatin1(hinweise[k - 1]));
             b->setText(QString::number(k));
