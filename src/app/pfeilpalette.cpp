@@ -139,9 +139,11 @@ void hilfeodertun(QToolButton *b, const std::function<void()> &tun)
     tun();
 }
 
-QToolButton *knopf(QToolBar *t, const char *name, const char *hinweis, const char *text, int tag)
+// Made without an owner for the bar to take, as the bar's other controls are.
+QToolButton *knopf(const char *name, const char *hinweis, const char *text, int tag)
 {
-    auto *b = new QToolButton(t);
+    auto *b = new QToolButton;
+    b->setAutoRaise(true); // as one made on a bar is
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(QString::fromUtf8(hinweis));
     b->setText(QString::fromUtf8(text));
@@ -160,7 +162,7 @@ QAction *aktionvon(QToolBar *t, const char *name)
 
 void knoepfeerstellen(QToolBar *t)
 {
-    QToolButton *loeschen = knopf(t, "Toolbutton144", "Löschen", "Lö", 10209);
+    QToolButton *loeschen = knopf("Toolbutton144", "Löschen", "Lö", 10209);
     QObject::connect(loeschen, &QToolButton::clicked, fenster, [loeschen] {
         hilfeodertun(loeschen, [] {
             if (transformoffen())
@@ -168,11 +170,11 @@ void knoepfeerstellen(QToolBar *t)
             markiertenbereichloeschen();
         });
     });
-    QToolButton *gruppieren = knopf(t, "Toolbutton136", "Gruppieren", "Gr", 10211);
+    QToolButton *gruppieren = knopf("Toolbutton136", "Gruppieren", "Gr", 10211);
     QObject::connect(gruppieren, &QToolButton::clicked, fenster, [gruppieren] {
         hilfeodertun(gruppieren, [] { gruppierenbefehl(QApplication::keyboardModifiers() & Qt::ShiftModifier); });
     });
-    QToolButton *aufloesen = knopf(t, "Toolbutton137", "Gruppe auflösen", "Gu", 10212);
+    QToolButton *aufloesen = knopf("Toolbutton137", "Gruppe auflösen", "Gu", 10212);
     QObject::connect(aufloesen, &QToolButton::clicked, fenster, [aufloesen] {
         hilfeodertun(aufloesen, [] { gruppeaufloesenbefehl(0, false); });
     });

@@ -414,7 +414,10 @@ void zwischenablageerstellen(TFenster *f)
         }
         if (leiste) {
             // In help mode a tool button shows its topic and help mode stays on.
-            auto *k = new QToolButton(leiste);
+            // Made without an owner: the bar's action takes it out of its owner first, which for
+            // one inside the window walks the window's whole focus chain.
+            auto *k = new QToolButton;
+            k->setAutoRaise(true); // as one made on a bar is
             k->setObjectName(QStringLiteral("Knopf") + QString::fromLatin1(b.name));
             k->setText(QString::fromUtf8(b.hinweis));
             k->setToolTip(QString::fromUtf8(b.hinweis));
