@@ -370,14 +370,7 @@ inline void linieauswahl(std::int32_t p, Lauf &l)
 std::int32_t linienlauf(std::int32_t i, Lauf &l, std::int32_t &anzahl)
 {
     double xmin = bereichxmin, ymin = bereichymin, xmax = bereichxmax, ymax = bereichymax;
-    const auto dazu = [&](double x, double y) {
-        if (!bereichspunkt(x, y))
-            return;
-        xmin = std::min(xmin, x);
-        ymin = std::min(ymin, y);
-        xmax = std::max(xmax, x);
-        ymax = std::max(ymax, y);
-    };
+    const auto dazu = [&](double x, double y) { bereichspunktnehmen(x, y, xmin, ymin, xmax, ymax); };
     const tliniendaten *letzte = nullptr;
     const std::int32_t ende = objektanzahl, kapazitaet = linienpool.kapazitaet();
     const bool weitergeben = l.aus && kopierenaktiv == 0;

@@ -13,6 +13,17 @@ inline bool bereichspunkt(double x, double y)
     return x > -1e10 && x < 1e10 && y > -1e10 && y < 1e10;
 }
 
+// Widens the box by one point the selection extents take (see bereichspunkt).
+inline void bereichspunktnehmen(double x, double y, double &xmin, double &ymin, double &xmax, double &ymax)
+{
+    if (!bereichspunkt(x, y))
+        return;
+    xmin = std::min(xmin, x);
+    ymin = std::min(ymin, y);
+    xmax = std::max(xmax, x);
+    ymax = std::max(ymax, y);
+}
+
 // Widens the selection extents by one point; a coordinate at or beyond ±1e10 is ignored.
 inline void bereicherweitern(double x, double y)
 {
@@ -68,15 +79,7 @@ struct Bereichvorlauf {
     }
 
 private:
-    void punkt(double x, double y)
-    {
-        if (!bereichspunkt(x, y))
-            return;
-        xmin = std::min(xmin, x);
-        ymin = std::min(ymin, y);
-        xmax = std::max(xmax, x);
-        ymax = std::max(ymax, y);
-    }
+    void punkt(double x, double y) { bereichspunktnehmen(x, y, xmin, ymin, xmax, ymax); }
 };
 // The same, counting the lines of vorlauf (still selected, unchanged since) without reading
 // them, and the other objects of vorlauf by their box.
