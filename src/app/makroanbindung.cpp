@@ -65,7 +65,9 @@ void makropanelerstellen(TFenster *f)
     auto *leiste = new QToolBar(QStringLiteral("Makro"), f);
     leiste->setObjectName(QStringLiteral("Makroleiste"));
     leiste->setMovable(false);
-    auto *panel = new QWidget(leiste);
+    // Made without an owner: the bar's action takes it out of its owner first, which for one
+    // inside the window walks the window's whole focus chain.
+    auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("Makro1panel"));
     auto *zeile = new QHBoxLayout(panel);
     zeile->setContentsMargins(4, 0, 4, 0);

@@ -362,7 +362,9 @@ void gruppebauen(TFenster *f, const Variantengruppe &v, const Gruppe &g)
     QToolBar *t = kind<QToolBar>(f, leistevon(v.palette));
     if (!t)
         return;
-    auto *box = new QGroupBox(QString::fromUtf8(g.titel), t);
+    // Made without an owner: the bar's action takes it out of its owner first, which for one
+    // inside the window walks the window's whole focus chain.
+    auto *box = new QGroupBox(QString::fromUtf8(g.titel));
     box->setObjectName(v.name);
     auto *reihe = new QHBoxLayout(box);
     reihe->setContentsMargins(2, 0, 2, 0);
@@ -418,7 +420,7 @@ void variantenwahlerstellen(TFenster *f)
 
     // "Erzeugen als" of the n-gon, star, parallelogram and cone tools.
     if (QToolBar *t = kind<QToolBar>(f, "ToolBar3_Linien")) {
-        auto *box = new QGroupBox(QStringLiteral("Erzeugen als"), t);
+        auto *box = new QGroupBox(QStringLiteral("Erzeugen als"));
         box->setObjectName(QStringLiteral("RadioGroup2"));
         auto *reihe = new QHBoxLayout(box);
         reihe->setContentsMargins(2, 0, 2, 0);
