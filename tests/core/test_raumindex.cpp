@@ -826,8 +826,11 @@ TEST_F(Raumindex, StaleEntriesAtThePositionOfALiveLineAreFoundToo)
     ASSERT_TRUE(raumindexabfragen(-1e9, -1e9, 1e9, 1e9, objektanzahl, false, false, v));
     ASSERT_EQ(v.size(), 60u);
     std::int32_t n = 0;
+    std::vector<std::int32_t> fort;
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
-        if (p != 3 && p != 5 && p != 7 && p != 9) {
+        if (p == 3 || p == 5 || p == 7 || p == 9)
+            fort.push_back(poolindizes[p]);
+        else {
             ++n;
             objekttypen[n] = objekttypen[p];
             poolindizes[n] = poolindizes[p];
@@ -838,6 +841,11 @@ TEST_F(Raumindex, StaleEntriesAtThePositionOfALiveLineAreFoundToo)
     ASSERT_TRUE(raumindexabfragen(-1e9, -1e9, 1e9, 1e9, objektanzahl, false, false, v));
     EXPECT_EQ(v, vollsuche({-1e9, -1e9, 1e9, 1e9}, false, false));
     EXPECT_TRUE(raumindexpruefen());
+    // The records the list no longer names would stay taken for the tests after this one.
+    for (const std::int32_t s : fort) {
+        raumindexliniefrei(s);
+        linienpool.freigeben(s);
+    }
 }
 
 TEST_F(Raumindex, SwitchedOffOrUnderAdditionalInformationItDoesNotAnswer)
