@@ -1223,7 +1223,7 @@ private:
         std::uint8_t &urteil = m_urteile[art * 65536u + ebene * 256u + folie];
         // Asked once per kind, layer and sub-layer: apart, so the walk's own calls stay short.
         if (urteil == 0)
-            urteil = urteilerfragen(i);
+            urteil = urteilerfragen(i, folie);
         objektfolie = folie;
         if (urteil & 4)
             objektlinienstil = stil;
@@ -1235,20 +1235,25 @@ private:
         return true;
     }
 
-    // The filter's verdict on the first object of its kind, layer and sub-layer: known |
-    // visible << 1 | sets the style global << 2. Whether it sets the style global is seen from
-    // a value no style has.
-    [[gnu::noinline, gnu::cold]] std::uint8_t urteilerfragen(std::int32_t i)
+    // The filter's verdict on an object of sub-layer folie: known | visible << 1 | sets the
+    // style global << 2 | sets the sub-layer global << 3. What it sets is seen from values it
+    // would not leave; what it does not set keeps its value.
+    [[gnu::noinline, gnu::cold]] std::uint8_t urteilerfragen(std::int32_t i, std::uint8_t folie)
     {
         const std::int16_t stilvorher = objektlinienstil;
+        const std::uint8_t folievorher = objektfolie;
         objektlinienstil = INT16_MIN;
+        objektfolie = static_cast<std::uint8_t>(folie + 1);
         std::uint8_t e = 0;
         const bool sichtbar = objektdarstellbar(i, m_l.c, e);
         const bool stilgesetzt = objektlinienstil != INT16_MIN;
+        const bool foliegesetzt = objektfolie != static_cast<std::uint8_t>(folie + 1);
         if (!stilgesetzt)
             objektlinienstil = stilvorher;
+        if (!foliegesetzt)
+            objektfolie = folievorher;
         m_farbegueltig = false;
-        return static_cast<std::uint8_t>(1 | (sichtbar ? 2 : 0) | (stilgesetzt ? 4 : 0));
+        return static_cast<std::uint8_t>(1 | (sichtbar ? 2 : 0) | (stilgesetzt ? 4 : 0) | (foliegesetzt ? 8 : 0));
     }
 
     // A selected object while a selection is present. Outside a hidden group the filter's
@@ -1265,23 +1270,9 @@ private:
             urteil = m_gewaehlturteile[art * 65536u + ebene * 256u + folie];
         }
         if (urteil == 0) {
-            const std::int16_t stilvorher = objektlinienstil;
-            const std::uint8_t folievorher = objektfolie;
-            // Values the filter would not leave: a change shows it set them.
-            objektlinienstil = INT16_MIN;
-            objektfolie = static_cast<std::uint8_t>(folie + 1);
-            std::uint8_t e = 0;
-            const bool sichtbar = objektdarstellbar(i, m_l.c, e);
-            const bool stilgesetzt = objektlinienstil != INT16_MIN;
-            const bool foliegesetzt = objektfolie != static_cast<std::uint8_t>(folie + 1);
-            if (!stilgesetzt)
-                objektlinienstil = stilvorher;
-            if (!foliegesetzt)
-                objektfolie = folievorher;
-            urteil = static_cast<std::uint8_t>(1 | (sichtbar ? 2 : 0) | (stilgesetzt ? 4 : 0) | (foliegesetzt ? 8 : 0));
+            urteil = urteilerfragen(i, folie);
             if (!verborgen)
                 m_gewaehlturteile[art * 65536u + ebene * 256u + folie] = urteil;
-            m_farbegueltig = false;
         } else {
             if (urteil & 8)
                 objektfolie = folie;
