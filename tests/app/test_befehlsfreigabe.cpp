@@ -57,6 +57,16 @@
 
 namespace {
 
+// Counts the paints of the drawing surface.
+struct Malzaehler : QObject {
+    int gemalt = 0;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        gemalt += e->type() == QEvent::Paint && o == hauptzeichenflaeche;
+        return false;
+    }
+};
+
 // Enabled states in the real main window as the selection, the clipboard and undo change.
 struct Befehlsfreigabe : zdtest::Fensterprobe {
     void SetUp() override
@@ -118,6 +128,21 @@ struct Befehlsfreigabe : zdtest::Fensterprobe {
             for (QTimer *t : w->findChildren<QTimer *>())
                 if (t->objectName() != QLatin1String("Timer6"))
                     t->stop();
+    }
+    // A new step, and a new picture asked for once the refresh timer is due: the pass that paints
+    // runs the timer too where it is still due. Notes whether the tick waited.
+    void bildbeifaelligemtakt(QTimer *timer, const Malzaehler &maler, std::vector<bool> &gewartet)
+    {
+        undoschritt(); // the tick has something to walk for
+        const std::uint64_t laeufe = artendurchlaeufebisher();
+        const int gemalt = maler.gemalt;
+        hauptzeichenflaeche->update();
+        while (timer->remainingTime() > 0)
+            std::this_thread::yield();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        ASSERT_GT(maler.gemalt, gemalt);
+        gewartet.push_back(artendurchlaeufebisher() == laeufe);
     }
 };
 
@@ -217,33 +242,15 @@ TEST_F(Befehlsfreigabe, ATickDueWhenTheSurfaceShowsAPictureWaitsAnInterval)
 {
     auto *timer = f->findChild<QTimer *>(QStringLiteral("Timer6"));
     ASSERT_NE(timer, nullptr);
-    struct Malzaehler : QObject {
-        int gemalt = 0;
-        bool eventFilter(QObject *o, QEvent *e) override
-        {
-            gemalt += e->type() == QEvent::Paint && o == hauptzeichenflaeche;
-            return false;
-        }
-    } maler;
+    Malzaehler maler;
     qApp->installEventFilter(&maler);
     undoschritt();
     linie(100);
     Timer6Timer();
     programmzeitgeberanhalten();
     std::vector<bool> gewartet;
-    for (int i = 0; i < 4; ++i) {
-        undoschritt(); // the tick has something to walk for
-        const std::uint64_t laeufe = artendurchlaeufebisher();
-        const int gemalt = maler.gemalt;
-        hauptzeichenflaeche->update();
-        while (timer->remainingTime() > 0)
-            std::this_thread::yield();
-        // the pass that paints, and runs the timer if it is still due
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        ASSERT_GT(maler.gemalt, gemalt);
-        gewartet.push_back(artendurchlaeufebisher() == laeufe);
-    }
+    for (int i = 0; i < 4; ++i)
+        ASSERT_NO_FATAL_FAILURE(bildbeifaelligemtakt(timer, maler, gewartet));
     qApp->removeEventFilter(&maler);
     EXPECT_EQ(gewartet, (std::vector<bool>{true, true, false, true}));
     EXPECT_TRUE(timer->isActive());
@@ -257,14 +264,7 @@ TEST_F(Befehlsfreigabe, TheTickThatCanWaitNoMoreAtAPictureLeavesTheBatchToTheNex
 {
     auto *timer = f->findChild<QTimer *>(QStringLiteral("Timer6"));
     ASSERT_NE(timer, nullptr);
-    struct Malzaehler : QObject {
-        int gemalt = 0;
-        bool eventFilter(QObject *o, QEvent *e) override
-        {
-            gemalt += e->type() == QEvent::Paint && o == hauptzeichenflaeche;
-            return false;
-        }
-    } maler;
+    Malzaehler maler;
     qApp->installEventFilter(&maler);
     undoschritt();
     linie(100);
@@ -279,18 +279,8 @@ TEST_F(Befehlsfreigabe, TheTickThatCanWaitNoMoreAtAPictureLeavesTheBatchToTheNex
     raumindexgesamtausdehnung(ax, ay, bx, by);
     ASSERT_TRUE(raumindexwartet());
     std::vector<bool> gewartet;
-    for (int i = 0; i < 3; ++i) {
-        undoschritt();
-        const std::uint64_t laeufe = artendurchlaeufebisher();
-        const int gemalt = maler.gemalt;
-        hauptzeichenflaeche->update();
-        while (timer->remainingTime() > 0)
-            std::this_thread::yield();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        ASSERT_GT(maler.gemalt, gemalt);
-        gewartet.push_back(artendurchlaeufebisher() == laeufe);
-    }
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NO_FATAL_FAILURE(bildbeifaelligemtakt(timer, maler, gewartet));
     qApp->removeEventFilter(&maler);
     ASSERT_EQ(gewartet, (std::vector<bool>{true, true, false}));
     EXPECT_TRUE(raumindexwartet()) << "binned right behind the picture";
