@@ -19,6 +19,16 @@ protected:
         zeichnungzeichnen(c, 0, objektanzahl, vx, vy, c.breite(), c.hoehe(), 0, 0, c.breite(), c.hoehe(), zoom,
                           massstab);
     }
+    // As the window draws: into the back buffer, copied to the surface as the walk goes on.
+    Renderkontext &mitflaeche(Leinwand &puffer, Leinwand &flaeche)
+    {
+        Renderkontext &k = renderkontext();
+        k.zeichenpuffer = &puffer;
+        k.zeichenflaeche = &flaeche;
+        k.flaechenbreite = [b = flaeche.breite()] { return b; };
+        k.flaechenhoehe = [h = flaeche.hoehe()] { return h; };
+        return k;
+    }
 };
 } // namespace
 
@@ -317,11 +327,7 @@ TEST_F(Objektrenderer, BackBufferFrameProgressAndCopies)
         linieneu(10, 10 + 5 * i, 90, 10 + 5 * i);
     auto puffer = leinwand(100, 80);
     auto flaeche = leinwand(100, 80);
-    Renderkontext &k = renderkontext();
-    k.zeichenpuffer = puffer.get();
-    k.zeichenflaeche = flaeche.get();
-    k.flaechenbreite = [] { return 100; };
-    k.flaechenhoehe = [] { return 80; };
+    Renderkontext &k = mitflaeche(*puffer, *flaeche);
     int gezeigt = 0, verborgen = 0, geleert = 0, hoechst = 0;
     k.fortschrittsichtbar = [&](bool s) { s ? ++gezeigt : ++verborgen; };
     k.fortschrittsetzen = [&](int p) { hoechst = std::max(hoechst, p); };
@@ -356,11 +362,7 @@ TEST_F(Objektrenderer, LinesNotPresentAtThisStepPassTheProgressAsTheOthersDo)
         linieneu(10, 10 + (i % 60), 90, 10 + (i % 60));
     auto puffer = leinwand(100, 80);
     auto flaeche = leinwand(100, 80);
-    Renderkontext &k = renderkontext();
-    k.zeichenpuffer = puffer.get();
-    k.zeichenflaeche = flaeche.get();
-    k.flaechenbreite = [] { return 100; };
-    k.flaechenhoehe = [] { return 80; };
+    Renderkontext &k = mitflaeche(*puffer, *flaeche);
     std::vector<int> stufen;
     k.fortschrittsetzen = [&](int p) { stufen.push_back(p); };
     alles(*puffer);
