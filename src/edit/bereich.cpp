@@ -340,13 +340,19 @@ void kennzeichennehmen(std::int32_t p, std::uint8_t typ, Lauf &l)
     kennzeichensetzen(kennzeichenvon(p, typ), p, l);
 }
 
+// Most of a large selection: a line of no guide style (one below 50 reads so under every
+// setting) that no grip drag extends, whose extents are its stored ends.
+inline bool beiihrenenden(const tliniendaten &d, std::int32_t p)
+{
+    return d.linienstil >= -69 && d.linienstil < 50 && p != objektposition;
+}
+
 // Lines, wall reference lines and wall outline lines: a guide line extended across the view.
 inline void linieauswahl(std::int32_t p, Lauf &l)
 {
-    // Most of a large selection: a line of no guide style (one below 50 reads so under every
-    // setting) that no grip drag extends adds its stored ends, and leaves what reading it would.
+    // Such a line adds its stored ends, and leaves what reading it would.
     const tliniendaten &d = linienpool[poolindizes[static_cast<std::size_t>(p)]];
-    if (d.linienstil >= -69 && d.linienstil < 50 && p != objektposition) {
+    if (beiihrenenden(d, p)) {
         objektlinienanfang = d.linienanfang;
         objektlinienende = d.linienende;
         ohnehilfslinie();
@@ -386,7 +392,7 @@ std::int32_t linienlauf(std::int32_t i, Lauf &l, std::int32_t &anzahl)
         if (s < 1 || s > kapazitaet)
             break;
         const tliniendaten &d = linienpool[s];
-        if (!(d.linienstil >= -69 && d.linienstil < 50 && j != objektposition))
+        if (!beiihrenenden(d, j))
             break;
         dazu(d.x1, d.y1);
         dazu(d.x2, d.y2);
