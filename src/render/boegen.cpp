@@ -78,11 +78,12 @@ void mittelpunktmarke(Leinwand &c, double cx, double cy, std::int32_t farbe)
 }
 
 // The cosines and sines of the angles a chord walk from start to ende in steps of d visits: a
-// run of arcs of one span and step, as a view of many circles has, shares them.
+// run of arcs of one span and step, as a view of many circles has, shares them. Each thread
+// keeps its own: the render's helpers find small arcs' chords too.
 const std::vector<std::pair<double, double>> &sehnenwinkel(double start, double ende, double d)
 {
-    static std::vector<std::pair<double, double>> werte;
-    static double wstart = 0, wende = 0, wd = 0;
+    thread_local std::vector<std::pair<double, double>> werte;
+    thread_local double wstart = 0, wende = 0, wd = 0;
     if (!werte.empty() && start == wstart && ende == wende && d == wd)
         return werte;
     werte.clear();
@@ -107,10 +108,11 @@ const std::vector<std::pair<double, double>> &sehnenwinkel(double start, double 
 }
 
 // The angles of solid chords of 3 pixels.
-const std::vector<std::pair<double, double>> &sehnenschritte(double start, double ende, double l)
+const std::vector<std::pair<double, double>> &sehnenschritte(double start, double ende, double l,
+                                                             bool makro = makrozeichnen != 0)
 {
     double d = winkelschritt(l, 3.0);
-    d = std::max(d, makrozeichnen ? 1.0 : 0.1);
+    d = std::max(d, makro ? 1.0 : 0.1);
     d = std::min(d, 20.0);
     return sehnenwinkel(start, ende, d);
 }
@@ -441,5 +443,5 @@ bool kleinebogensehnen(double cx, double cy, double rx, double ry, float start, 
                        Bogensehnen &s)
 {
     const Ellipse e = zeichenellipse(cx, cy, rx, ry, start, ende, achse);
-    return kleinsehnen(e, sehnenschritte(start, ende, (std::fabs(rx) + std::fabs(ry)) * M_PI), s);
+    return kleinsehnen(e, sehnenschritte(start, ende, (std::fabs(rx) + std::fabs(ry)) * M_PI, false), s);
 }

@@ -22,6 +22,7 @@ struct Bogensehnen {
     int x[kHoechstens], y[kHoechstens];
 };
 // False, with nothing found, for an arc of more chords or far out: bogensehnen has those.
+// Outside a macro's drawing, which draws coarser chords; safe on any thread.
 bool kleinebogensehnen(double cx, double cy, double rx, double ry, float start, float ende, float achse,
                        Bogensehnen &s);
 

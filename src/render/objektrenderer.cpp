@@ -860,50 +860,61 @@ private:
     {
         if (!vorhanden(i))
             return true;
-        const tbogendaten *d = bogenpool.holen(poolindizes[static_cast<std::size_t>(i)]);
-        if (!d || d->linienstil != 1 || abbruchflag != 0 || makrozeichnen != 0
-            || (kreismittelpunkte >= 1 && kreismittelpunkte <= 3) || ausgelassen(i))
+        if (abbruchflag != 0 || makrozeichnen != 0 || (kreismittelpunkte >= 1 && kreismittelpunkte <= 3)
+            || ausgelassen(i))
             return false;
-        // A broken arc is parked by its getter, which writes the record.
-        if (std::isnan(d->mittex) || std::isnan(d->mittey) || std::isnan(d->radiusx) || std::isnan(d->radiusy)
-            || std::isnan(d->startwinkel) || std::isnan(d->endwinkel) || std::isnan(d->drehung))
-            return false;
-        const std::uint8_t stift = betrag(d->stift);
-        if (stiftbreitenanzeigen == 1 && stiftpixelbreiten[stift > 33 ? 0 : stift] > 1)
+        const Lauf &l = m_l;
+        const Textansicht ansicht{l.vx, l.vy, l.zoom, l.links, l.oben, l.rechts, l.unten};
+        Textvorlauf *const vorlauf = vorlaufab(i, ansicht);
+        const int *ecken = nullptr;
+        // One found ahead had its record.
+        const Bogenzuege *z = vorlauf ? vorlauf->bogen(i, ecken) : nullptr;
+        if (!z) {
+            const tbogendaten *d = bogenpool.holen(poolindizes[static_cast<std::size_t>(i)]);
+            if (!d)
+                return false;
+            m_bogenecken.clear();
+            bogenzuegefinden(ansicht, *d, m_bogenzuege, m_bogenecken);
+            z = &m_bogenzuege;
+            ecken = m_bogenecken.data();
+        }
+        if (!z->schlicht || (stiftbreitenanzeigen == 1 && stiftpixelbreiten[z->stift > 33 ? 0 : z->stift] > 1))
             return false;
         zd::Direktlinien *dl = direkt();
         if (!dl)
             return false;
         // Arcs lie scattered over the picture: the pixels of one some places on are asked for.
-        if (gueltig(i + kVoraus) && objekttypen[static_cast<std::size_t>(i + kVoraus)] == otBogen)
+        if (z != &m_bogenzuege) {
+            const int *ve = nullptr;
+            if (const Bogenzuege *v = vorlauf->bogenvoraus(ve); v && v->anzahl != 0)
+                dl->vorladen(QPoint(ve[0], ve[v->anzahl]));
+        } else if (gueltig(i + kVoraus) && objekttypen[static_cast<std::size_t>(i + kVoraus)] == otBogen) {
             if (const tbogendaten *v = bogenpool.holen(poolindizes[static_cast<std::size_t>(i + kVoraus)]))
-                dl->vorladen(QPoint(roundToInt(m_l.px(v->mittex)), roundToInt(m_l.py(v->mittey))));
-        const std::uint8_t ebene = ebenevon(d->planteil), folie = ebenevon(d->folie);
-        if (!zulassen(i, kBogen, ebene, folie, 1, gezeichnet))
+                dl->vorladen(QPoint(roundToInt(l.px(v->mittex)), roundToInt(l.py(v->mittey))));
+        }
+        if (!zulassen(i, kBogen, z->ebene, z->folie, 1, gezeichnet))
             return true;
         // The general path leaves the arc's values in these globals, the radii on the canvas.
-        const Lauf &l = m_l;
-        const double cx = l.px(d->mittex), cy = l.py(d->mittey);
-        radiusx = d->radiusx / l.zoom;
-        radiusy = d->radiusy / l.zoom;
-        startwinkel = d->startwinkel;
-        endwinkel = d->endwinkel;
-        achsenwinkel = d->drehung;
-        if (!kreissichtbar(l.links, l.oben, l.rechts, l.unten, cx, cy, radiusx, radiusy))
+        radiusx = z->rx;
+        radiusy = z->ry;
+        startwinkel = z->start;
+        endwinkel = z->ende;
+        achsenwinkel = z->achse;
+        if (!z->sichtbar)
             return true;
-        const Farbschluessel schluessel{ebene, folie, stift, d->zweifarbig, d->farbe, d->randfarbe, kBogen};
+        const Farbschluessel schluessel{z->ebene, z->folie, z->stift, z->zweifarbig, z->farbe, z->randfarbe, kBogen};
         const zd::Farbe f = zd::zeichnen::farbe(farbevon(i, schluessel, 0, !m_auswahl && gewaehlt(i)));
         Leinwand &c = *l.c;
         c.setStiftFarbe(f);
         c.setPinselStil(zd::PinselStil::Clear);
         c.setStiftBreite(1);
-        Bogensehnen &s = m_sehnen;
-        if (kleinebogensehnen(cx, cy, radiusx, radiusy, startwinkel, endwinkel, achsenwinkel, s)) {
-            dl->zug(s.x, s.y, s.n, f);
-            c.moveTo(s.x[s.n - 1], s.y[s.n - 1]);
+        if (z->klein) {
+            const int n = static_cast<int>(z->anzahl);
+            dl->zug(ecken, ecken + n, n, f);
+            c.moveTo(ecken[n - 1], ecken[2 * n - 1]);
             return true;
         }
-        const QPolygon &zug = bogensehnen(cx, cy, radiusx, radiusy, startwinkel, endwinkel, achsenwinkel);
+        const QPolygon &zug = bogensehnen(z->cx, z->cy, radiusx, radiusy, startwinkel, endwinkel, achsenwinkel);
         for (qsizetype k = 0; k + 1 < zug.size(); ++k)
             if (zug[k] != zug[k + 1])
                 dl->linie(zug[k], zug[k + 1], f);
@@ -1528,7 +1539,8 @@ private:
     double m_fehler = 0;
     std::vector<std::uint8_t> m_anker;
     int m_ankerzeigen = -1;
-    Bogensehnen m_sehnen;
+    Bogenzuege m_bogenzuege;
+    std::vector<int> m_bogenecken;
     std::int32_t m_offenespolygon = 0, m_sichtbarespolygon = 0, m_offenebemassung = 0;
     Masszuege m_masszuege;
     std::vector<Massstrich> m_massstrichliste;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -14,6 +15,7 @@
 #include "core/rounding.h"
 #include "core/textzugriff.h"
 #include "render/bemassungrender.h"
+#include "render/boegen.h"
 #include "render/fenstertests.h"
 
 using zd::roundToInt;
@@ -24,6 +26,13 @@ namespace {
 QPoint versetzt(QPoint a, int x, int y)
 {
     return {zd::clampToInt(std::int64_t{a.x()} + x), zd::clampToInt(std::int64_t{a.y()} + y)};
+}
+
+// A layer or sub-layer of 0 counts as the first; a pen's sign only marks it.
+std::uint8_t ebenevon(std::uint8_t e) { return e == 0 ? 1 : e; }
+std::uint8_t stiftbetrag(std::uint8_t stift)
+{
+    return static_cast<std::uint8_t>(std::abs(static_cast<int>(static_cast<std::int8_t>(stift))));
 }
 
 std::int64_t g_ab = Textvorlauf::kAb;
@@ -89,8 +98,8 @@ void textzuegefinden(const Textansicht &a, const Tfliestextdaten &d, Textmesser 
                      std::vector<QPoint> &striche)
 {
     z = Textzuege{};
-    z.ebene = d.planteil == 0 ? 1 : d.planteil;
-    z.folie = d.folie == 0 ? 1 : d.folie;
+    z.ebene = ebenevon(d.planteil);
+    z.folie = ebenevon(d.folie);
     z.farben[0] = d.textfarbe;
     z.farben[1] = d.zweitfarbe;
     z.anfang = static_cast<std::uint32_t>(striche.size() / 2);
@@ -162,9 +171,9 @@ void textzuegefinden(const Textansicht &a, const Tfliestextdaten &d, Textmesser 
 void masszuegefinden(const Textansicht &a, const tmessdaten &d, Masszuege &z, std::vector<Massstrich> &striche)
 {
     z = Masszuege{};
-    z.ebene = d.planteil == 0 ? 1 : d.planteil;
-    z.folie = d.folie == 0 ? 1 : d.folie;
-    z.stift = static_cast<std::uint8_t>(std::abs(static_cast<int>(static_cast<std::int8_t>(d.masslinienstift))));
+    z.ebene = ebenevon(d.planteil);
+    z.folie = ebenevon(d.folie);
+    z.stift = stiftbetrag(d.masslinienstift);
     z.begrenzungsstift = d.begrenzungsstift;
     z.farbe = d.farbe;
     z.anfang = static_cast<std::uint32_t>(striche.size());
@@ -195,6 +204,40 @@ void masszuegefinden(const Textansicht &a, const tmessdaten &d, Masszuege &z, st
     }
     z.ortgesetzt = s.ortgesetzt;
     z.ort = s.ort;
+}
+
+void bogenzuegefinden(const Textansicht &a, const tbogendaten &d, Bogenzuege &z, std::vector<int> &ecken)
+{
+    z = Bogenzuege{};
+    z.ebene = ebenevon(d.planteil);
+    z.folie = ebenevon(d.folie);
+    z.stift = stiftbetrag(d.stift);
+    z.zweifarbig = d.zweifarbig;
+    z.farbe = d.farbe;
+    z.randfarbe = d.randfarbe;
+    z.anfang = static_cast<std::uint32_t>(ecken.size());
+    // A broken arc is parked by its getter, which writes the record: the general path's.
+    if (d.linienstil != 1 || std::isnan(d.mittex) || std::isnan(d.mittey) || std::isnan(d.radiusx)
+        || std::isnan(d.radiusy) || std::isnan(d.startwinkel) || std::isnan(d.endwinkel) || std::isnan(d.drehung))
+        return;
+    z.schlicht = true;
+    z.cx = a.px(d.mittex);
+    z.cy = a.py(d.mittey);
+    z.rx = d.radiusx / a.zoom;
+    z.ry = d.radiusy / a.zoom;
+    z.start = d.startwinkel;
+    z.ende = d.endwinkel;
+    z.achse = d.drehung;
+    z.sichtbar = kreissichtbar(a.links, a.oben, a.rechts, a.unten, z.cx, z.cy, z.rx, z.ry);
+    if (!z.sichtbar)
+        return;
+    Bogensehnen s;
+    z.klein = kleinebogensehnen(z.cx, z.cy, z.rx, z.ry, z.start, z.ende, z.achse, s);
+    if (!z.klein)
+        return;
+    ecken.insert(ecken.end(), s.x, s.x + s.n);
+    ecken.insert(ecken.end(), s.y, s.y + s.n);
+    z.anzahl = static_cast<std::uint32_t>(s.n);
 }
 
 bool Textvorlauf::lohnt(std::int64_t positionen) { return positionen >= g_ab; }
@@ -292,13 +335,20 @@ void Textvorlauf::bearbeiten(std::size_t b, Textmesser &m)
                 k.masse.stellen.push_back(i);
                 k.masse.zuege.emplace_back();
                 masszuegefinden(m_ansicht, *d, k.masse.zuege.back(), k.masse.striche);
+            } else if (typ == otBogen) {
+                const tbogendaten *d = bogenpool.holen(slot);
+                if (!d)
+                    continue;
+                k.boegen.stellen.push_back(i);
+                k.boegen.zuege.emplace_back();
+                bogenzuegefinden(m_ansicht, *d, k.boegen.zuege.back(), k.boegen.striche);
             }
         }
     } catch (...) {
         stand = 3;
     }
     // Counted before the walk can give it back.
-    if (!k.texte.stellen.empty() || !k.masse.stellen.empty())
+    if (!k.leer())
         m_gehalten.fetch_add(1, std::memory_order_relaxed);
     k.stand.store(stand, std::memory_order_release);
 }
@@ -309,7 +359,7 @@ bool Textvorlauf::blocksuchen(std::int32_t i)
     const std::size_t vorher = m_aktuell;
     while (m_aktuell + 1 < m_bloecke && stelle((m_aktuell + 1) * m_blockgroesse) <= i) {
         ++m_aktuell;
-        m_zeiger[0] = m_zeiger[1] = 0;
+        m_zeiger[0] = m_zeiger[1] = m_zeiger[2] = 0;
         m_bereit = false;
     }
     if (m_aktuell != vorher) {
@@ -337,10 +387,11 @@ void Textvorlauf::zurueckgeben(std::size_t bis)
         Block &k = m_block[b];
         if (k.zurueck || k.stand.load(std::memory_order_acquire) == 0)
             continue;
-        if (!k.texte.stellen.empty() || !k.masse.stellen.empty())
+        if (!k.leer())
             m_gehalten.fetch_sub(1, std::memory_order_relaxed);
         k.texte = {};
         k.masse = {};
+        k.boegen = {};
         k.zurueck = true;
     }
     while (m_frei < bis && m_block[m_frei].zurueck)
@@ -374,5 +425,13 @@ const Masszuege *Textvorlauf::massvoraus(const Massstrich *&striche) const
     const Masszuege *z = spaeter(&Block::masse, m_zeiger[1]);
     if (z)
         striche = m_block[m_aktuell].masse.striche.data() + z->anfang;
+    return z;
+}
+
+const Bogenzuege *Textvorlauf::bogenvoraus(const int *&ecken) const
+{
+    const Bogenzuege *z = spaeter(&Block::boegen, m_zeiger[2]);
+    if (z)
+        ecken = m_block[m_aktuell].boegen.striche.data() + z->anfang;
     return z;
 }

@@ -28,6 +28,8 @@ struct Bild {
     // The last polygon's points in the point buffers, its hatch turn and its texture.
     std::vector<double> punkte;
     std::vector<int> textur;
+    // The last arc's radii on the canvas and its angles.
+    std::vector<double> bogen;
 };
 
 class Bildschirmlinien : public Render {
@@ -42,9 +44,12 @@ protected:
     int m_mindestens = 200;
     // The canvas's position, the point buffers and the texture left behind compared too.
     bool m_allesgleich = false;
+    // The lean path also with the arcs found ahead on helper threads.
+    bool m_auchvoraus = false;
 
     void TearDown() override
     {
+        Textvorlauf::einstellen();
         schnelllinienaus = false;
         makroeingabe = 0;
         exportvorbereitet = 0;
@@ -75,16 +80,19 @@ protected:
         schraffurflag = 7;
         schraffurfarbe = 7;
         objektschraffurdrehung = 7;
+        radiusx = radiusy = -7;
+        startwinkel = endwinkel = achsenwinkel = -7;
         zeichnungzeichnen(c, 1, objektanzahl, vx, vy, W, H, -m_rand, -m_rand, W + m_rand, H + m_rand, zoom, 1);
         ziel = vorher;
         Bild b{c.bild().copy(), {}, objektfolie, objektlinienanfang, objektzweifarbig, objektgegraut,
-               objektlinienstil, objektzweitfarbe, c.position(), {}, {}};
+               objektlinienstil, objektzweitfarbe, c.position(), {}, {}, {}};
         b.marken.assign(zeichenmarken.begin(), zeichenmarken.begin() + objektanzahl + 1);
         // Every drawing here ends in polygons of three points or in arcs after them.
         b.punkte.assign(punktex + 1, punktex + 4);
         b.punkte.insert(b.punkte.end(), punktey + 1, punktey + 4);
         b.textur = {int(objekttextur), int(objekttexturgroesse), int(objekttexturdrehung), int(schraffurflag),
                     int(schraffurfarbe), int(objektschraffurdrehung * 1000)};
+        b.bogen = {radiusx, radiusy, startwinkel, endwinkel, achsenwinkel};
         std::fill(zeichenmarken.begin(), zeichenmarken.end(), 0);
         return b;
     }
@@ -104,7 +112,22 @@ protected:
     void gleichauf(double zoom, int vx, int vy, zd::Pixelformat format, const std::function<void(Leinwand &)> &vorbereiten)
     {
         const Bild allgemein = zeichnen(false, zoom, vx, vy, format, vorbereiten);
-        const Bild schnell = zeichnen(true, zoom, vx, vy, format, vorbereiten);
+        gleichmit(allgemein, zeichnen(true, zoom, vx, vy, format, vorbereiten));
+        if (m_auchvoraus) {
+            // In blocks of a few positions each, at most two of them waiting for the walk.
+            SCOPED_TRACE("found ahead");
+            Textvorlauf::einstellen(0, 37, 2);
+            gleichmit(allgemein, zeichnen(true, zoom, vx, vy, format, vorbereiten));
+            Textvorlauf::einstellen();
+        }
+        int belegt = 0;
+        for (int y = 0; y < allgemein.bild.height(); ++y)
+            for (int x = 0; x < allgemein.bild.width(); ++x)
+                belegt += allgemein.bild.pixel(x, y) != allgemein.bild.pixel(0, 0);
+        EXPECT_GT(belegt, m_mindestens) << "the view shows lines";
+    }
+    void gleichmit(const Bild &allgemein, const Bild &schnell)
+    {
         EXPECT_TRUE(schnell.bild == allgemein.bild);
         EXPECT_EQ(schnell.marken, allgemein.marken);
         EXPECT_EQ(schnell.folie, allgemein.folie);
@@ -117,12 +140,8 @@ protected:
             EXPECT_EQ(schnell.stiftort, allgemein.stiftort);
             EXPECT_EQ(schnell.punkte, allgemein.punkte);
             EXPECT_EQ(schnell.textur, allgemein.textur);
+            EXPECT_EQ(schnell.bogen, allgemein.bogen);
         }
-        int belegt = 0;
-        for (int y = 0; y < allgemein.bild.height(); ++y)
-            for (int x = 0; x < allgemein.bild.width(); ++x)
-                belegt += allgemein.bild.pixel(x, y) != allgemein.bild.pixel(0, 0);
-        EXPECT_GT(belegt, m_mindestens) << "the view shows lines";
     }
 
     // Short lines of every kind over 1000 x 1000 units, on four layers of three sub-layers,
@@ -609,6 +628,7 @@ TEST_F(Bildschirmlinien, ArcsAndPolygonsSameAsTheGeneralPathInEveryView)
 {
     formenbauen(7);
     m_allesgleich = true;
+    m_auchvoraus = true;
     struct Sicht {
         double zoom;
         int vx, vy;
@@ -633,6 +653,7 @@ TEST_F(Bildschirmlinien, ArcsAndPolygonsSameAsTheGeneralPathInEveryView)
 TEST_F(Bildschirmlinien, ArcsAndPolygonsSameUnderTheDisplayStates)
 {
     m_allesgleich = true;
+    m_auchvoraus = true;
     struct Zustand {
         const char *name;
         std::function<void()> setzen;
@@ -742,6 +763,7 @@ TEST_F(Bildschirmlinien, ArcsAndPolygonsSameInThePictureOfTheSelection)
 {
     formenbauen(19);
     m_allesgleich = true;
+    m_auchvoraus = true;
     stiftbreitenanzeigen = 0;
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
         markierungen[static_cast<std::size_t>(p)] = p / 2 % 2;
