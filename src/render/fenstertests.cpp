@@ -21,6 +21,23 @@ bool kreissichtbar(double l, double o, double r, double u, double cx, double cy,
     return true;
 }
 
+// An edge drawn there and back needs two of the points at one x other than the two ends of
+// an outline of four points or more (for edges j and k: points k and j + 1, or j and j + 2,
+// or else 2 and n - 1). Without them no edge is one, which a small outline shows in a few
+// comparisons without a branch.
+bool ohneankerkanten(const double *punktex, int n)
+{
+    if (n < 4 || n > 48)
+        return false;
+    bool gleich = false;
+    for (int b = 2; b < n; ++b)
+        gleich |= punktex[1] == punktex[b];
+    for (int a = 2; a < n; ++a)
+        for (int b = a + 1; b <= n; ++b)
+            gleich |= punktex[a] == punktex[b];
+    return !gleich;
+}
+
 bool polygonsichtbar(double l, double o, double r, double u, const double *px, const double *py,
                      int n)
 {

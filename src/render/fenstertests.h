@@ -17,6 +17,9 @@ bool kreissichtbar(double links, double oben, double rechts, double unten, doubl
 // Points 1..n of the given 1-based buffers, as a closed outline.
 bool polygonsichtbar(double links, double oben, double rechts, double unten, const double *px,
                      const double *py, int n);
+// Whether an outline of points 1..n has no edge drawn there and back (the edges a view may
+// leave out), seen without marking each edge; false where it cannot tell so.
+bool ohneankerkanten(const double *punktex, int n);
 bool beziersichtbar(double links, double oben, double rechts, double unten, const double x[4],
                     const double y[4]);
 // True when the quadrilateral lies outside. Mode 1: all corners beyond one edge; mode 0:

@@ -173,23 +173,6 @@ struct Kante {
     }
 };
 
-// An edge drawn there and back needs two of the points at one x other than the two ends of
-// an outline of four points or more (for edges j and k: points k and j + 1, or j and j + 2,
-// or else 2 and n - 1). Without them no edge is one, which a small outline shows in a few
-// comparisons without a branch.
-bool ohneankerkanten(const double *punktex, int n)
-{
-    if (n < 4 || n > 48)
-        return false;
-    bool gleich = false;
-    for (int b = 2; b < n; ++b)
-        gleich |= punktex[1] == punktex[b];
-    for (int a = 2; a < n; ++a)
-        for (int b = a + 1; b <= n; ++b)
-            gleich |= punktex[a] == punktex[b];
-    return !gleich;
-}
-
 void ankerkanten(const double *punktex, const double *punktey, int n, std::vector<std::uint8_t> &anker)
 {
     anker.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
@@ -867,18 +850,9 @@ private:
         const Textansicht ansicht{l.vx, l.vy, l.zoom, l.links, l.oben, l.rechts, l.unten};
         Textvorlauf *const vorlauf = vorlaufab(i, ansicht);
         const int *ecken = nullptr;
-        // One found ahead had its record.
-        const Bogenzuege *z = vorlauf ? vorlauf->bogen(i, ecken) : nullptr;
-        if (!z) {
-            const tbogendaten *d = bogenpool.holen(poolindizes[static_cast<std::size_t>(i)]);
-            if (!d)
-                return false;
-            m_bogenecken.clear();
-            bogenzuegefinden(ansicht, *d, m_bogenzuege, m_bogenecken);
-            z = &m_bogenzuege;
-            ecken = m_bogenecken.data();
-        }
-        if (!z->schlicht || (stiftbreitenanzeigen == 1 && stiftpixelbreiten[z->stift > 33 ? 0 : z->stift] > 1))
+        const Bogenzuege *z = zuegevon(i, ansicht, vorlauf ? vorlauf->bogen(i, ecken) : nullptr, bogenpool,
+                                       bogenzuegefinden, m_bogenzuege, m_bogenecken, ecken);
+        if (!z || !z->schlicht || (stiftbreitenanzeigen == 1 && stiftpixelbreiten[z->stift > 33 ? 0 : z->stift] > 1))
             return false;
         zd::Direktlinien *dl = direkt();
         if (!dl)
@@ -928,69 +902,69 @@ private:
     {
         if (!vorhanden(i))
             return true;
-        const Tpolygondaten *d = polygonpool.holen(poolindizes[static_cast<std::size_t>(i)]);
-        if (!d)
+        if (makrozeichnen == 1 || ausgelassen(i))
             return false;
-        const std::uint8_t stift = betrag(d->stift);
-        const int n = d->punktanzahl;
-        if (d->linienstil != 1 || d->linienanfang != 0 || d->linienende != 0 || (stift >= 101 && stift <= 199)
-            || m_breiten[stift] != 1 || makrozeichnen == 1 || ausgelassen(i) || !anzahlok(n)
-            || d->x.size() <= std::size_t(n) || d->y.size() <= std::size_t(n))
+        const Lauf &l = m_l;
+        const Textansicht ansicht{l.vx, l.vy, l.zoom, l.links, l.oben, l.rechts, l.unten};
+        Textvorlauf *const vorlauf = vorlaufab(i, ansicht);
+        const int *punkte = nullptr;
+        const Polygonzuege *z = zuegevon(i, ansicht, vorlauf ? vorlauf->polygon(i, punkte) : nullptr, polygonpool,
+                                         polygonzuegefinden, m_polygonzuege, m_polygonpunkte, punkte);
+        if (!z || !z->schlicht || m_breiten[z->stift] != 1)
             return false;
         zd::Direktlinien *dl = direkt();
         if (!dl)
             return false;
-        // Polygons too lie scattered: their points are asked for two steps ahead, then the
-        // pixel of the first point.
-        if (gueltig(i + 2 * kVoraus) && objekttypen[static_cast<std::size_t>(i + 2 * kVoraus)] == otPolygon)
-            if (const Tpolygondaten *v = polygonpool.holen(poolindizes[static_cast<std::size_t>(i + 2 * kVoraus)]);
-                v && v->x.size() > 1 && v->y.size() > 1) {
-                __builtin_prefetch(&v->x[1]);
-                __builtin_prefetch(&v->y[1]);
-            }
-        if (gueltig(i + kVoraus) && objekttypen[static_cast<std::size_t>(i + kVoraus)] == otPolygon)
-            if (const Tpolygondaten *v = polygonpool.holen(poolindizes[static_cast<std::size_t>(i + kVoraus)]);
-                v && v->x.size() > 1 && v->y.size() > 1)
-                dl->vorladen(QPoint(roundToInt(m_l.px(v->x[1])), roundToInt(m_l.py(v->y[1]))));
-        const std::uint8_t ebene = ebenevon(d->planteil), folie = ebenevon(d->folie);
-        if (!zulassen(i, kPolygon, ebene, folie, 1, gezeichnet))
+        if (z != &m_polygonzuege) {
+            // The pixel of the first point of one some places on.
+            const int *vp = nullptr;
+            if (const Polygonzuege *v = vorlauf->polygonvoraus(vp); v && v->anzahl != 0)
+                dl->vorladen(QPoint(vp[0], vp[v->anzahl]));
+        } else {
+            // Polygons too lie scattered: their points are asked for two steps ahead, then the
+            // pixel of the first point.
+            if (gueltig(i + 2 * kVoraus) && objekttypen[static_cast<std::size_t>(i + 2 * kVoraus)] == otPolygon)
+                if (const Tpolygondaten *v = polygonpool.holen(poolindizes[static_cast<std::size_t>(i + 2 * kVoraus)]);
+                    v && v->x.size() > 1 && v->y.size() > 1) {
+                    __builtin_prefetch(&v->x[1]);
+                    __builtin_prefetch(&v->y[1]);
+                }
+            if (gueltig(i + kVoraus) && objekttypen[static_cast<std::size_t>(i + kVoraus)] == otPolygon)
+                if (const Tpolygondaten *v = polygonpool.holen(poolindizes[static_cast<std::size_t>(i + kVoraus)]);
+                    v && v->x.size() > 1 && v->y.size() > 1)
+                    dl->vorladen(QPoint(roundToInt(l.px(v->x[1])), roundToInt(l.py(v->y[1]))));
+        }
+        if (!zulassen(i, kPolygon, z->ebene, z->folie, 1, gezeichnet))
             return true;
         // What the general path leaves in the point buffers and the fill's globals is written
         // once a run of these ends.
         m_offenespolygon = i;
-        const Lauf &l = m_l;
-        m_x.resize(static_cast<std::size_t>(n) + 1);
-        m_y.resize(static_cast<std::size_t>(n) + 1);
-        double *const x = m_x.data(), *const y = m_y.data();
-        for (int k = 1; k <= n; ++k) {
-            x[k] = l.px(d->x[static_cast<std::size_t>(k)]);
-            y[k] = l.py(d->y[static_cast<std::size_t>(k)]);
-        }
-        if (!polygonsichtbar(l.links, l.oben, l.rechts, l.unten, x, y, n))
+        if (!z->sichtbar)
             return true;
         m_sichtbarespolygon = i;
-        const Farbschluessel schluessel{ebene, folie, stift, d->zweifarbig, d->farbe, d->randfarbe, kPolygon};
+        const Farbschluessel schluessel{z->ebene, z->folie, z->stift, z->zweifarbig, z->farbe, z->randfarbe, kPolygon};
         const zd::Farbe f = zd::zeichnen::farbe(farbevon(i, schluessel, 0, !m_auswahl && gewaehlt(i)));
-        // Most outlines have no edge drawn there and back, seen without marking each edge.
-        const bool alle = ankerzeigen() || ohneankerkanten(x, n);
-        if (!alle)
-            ankerkanten(x, y, n, m_anker);
         Leinwand &c = *l.c;
         c.setStiftFarbe(f);
         c.setStiftBreite(1);
-        m_px.resize(static_cast<std::size_t>(n) + 1);
-        m_py.resize(static_cast<std::size_t>(n) + 1);
-        int *const px = m_px.data(), *const py = m_py.data();
-        for (int k = 1; k <= n; ++k) {
-            px[k] = roundToInt(x[k]);
-            py[k] = roundToInt(y[k]);
-        }
-        if (alle) {
-            dl->zug(px + 1, py + 1, n, f);
+        const int n = static_cast<int>(z->anzahl);
+        const int *const px = punkte, *const py = punkte + n;
+        // Most outlines have no edge drawn there and back, seen without marking each edge.
+        if (ankerzeigen() || z->ohneanker) {
+            dl->zug(px, py, n, f);
         } else {
+            const Tpolygondaten *d = polygonpool.holen(poolindizes[static_cast<std::size_t>(i)]);
+            m_x.resize(static_cast<std::size_t>(n) + 1);
+            m_y.resize(static_cast<std::size_t>(n) + 1);
+            double *const x = m_x.data(), *const y = m_y.data();
+            for (int k = 1; k <= n; ++k) {
+                x[k] = l.px(d->x[static_cast<std::size_t>(k)]);
+                y[k] = l.py(d->y[static_cast<std::size_t>(k)]);
+            }
+            ankerkanten(x, y, n, m_anker);
             for (int j = 1; j < n; ++j)
-                if ((px[j] != px[j + 1] || py[j] != py[j + 1]) && !m_anker[static_cast<std::size_t>(j)])
-                    dl->linie(QPoint(px[j], py[j]), QPoint(px[j + 1], py[j + 1]), f);
+                if ((px[j - 1] != px[j] || py[j - 1] != py[j]) && !m_anker[static_cast<std::size_t>(j)])
+                    dl->linie(QPoint(px[j - 1], py[j - 1]), QPoint(px[j], py[j]), f);
         }
         objektzweifarbig = 0;
         return true;
@@ -1008,18 +982,9 @@ private:
         const Textansicht ansicht{l.vx, l.vy, l.zoom, l.links, l.oben, l.rechts, l.unten};
         Textvorlauf *const vorlauf = vorlaufab(i, ansicht);
         const Massstrich *striche = nullptr;
-        // One found ahead had its record.
-        const Masszuege *z = vorlauf ? vorlauf->mass(i, striche) : nullptr;
-        if (!z) {
-            const tmessdaten *d = bemassungspool.holen(poolindizes[static_cast<std::size_t>(i)]);
-            if (!d)
-                return false;
-            m_massstrichliste.clear();
-            masszuegefinden(ansicht, *d, m_masszuege, m_massstrichliste);
-            z = &m_masszuege;
-            striche = m_massstrichliste.data();
-        }
-        if (!z->schlicht)
+        const Masszuege *z = zuegevon(i, ansicht, vorlauf ? vorlauf->mass(i, striche) : nullptr, bemassungspool,
+                                      masszuegefinden, m_masszuege, m_massstrichliste, striche);
+        if (!z || !z->schlicht)
             return false;
         zd::Direktlinien *dl = direkt();
         if (!dl)
@@ -1065,8 +1030,26 @@ private:
         return true;
     }
 
-    // The walk's look-ahead, started at the first text or dimension of a walk that finds them
-    // ahead; null without one.
+    // What was found ahead for the object at i (one found ahead had its record), or else found
+    // here from its record into eigen and liste; null without a record.
+    template <class Zuege, class Pool, class Daten, class Strich>
+    static const Zuege *zuegevon(std::int32_t i, const Textansicht &ansicht, const Zuege *voraus, Pool &pool,
+                                 void (*finden)(const Textansicht &, const Daten &, Zuege &, std::vector<Strich> &),
+                                 Zuege &eigen, std::vector<Strich> &liste, const Strich *&striche)
+    {
+        if (voraus)
+            return voraus;
+        const Daten *d = pool.holen(poolindizes[static_cast<std::size_t>(i)]);
+        if (!d)
+            return nullptr;
+        liste.clear();
+        finden(ansicht, *d, eigen, liste);
+        striche = liste.data();
+        return &eigen;
+    }
+
+    // The walk's look-ahead, started at the first text, dimension, arc or polygon of a walk
+    // that finds them ahead; null without one.
     Textvorlauf *vorlaufab(std::int32_t i, const Textansicht &ansicht)
     {
         if (!m_textvorlauf && m_textfolge.lohnt) {
@@ -1545,7 +1528,8 @@ private:
     Masszuege m_masszuege;
     std::vector<Massstrich> m_massstrichliste;
     std::vector<double> m_x, m_y;
-    std::vector<int> m_px, m_py;
+    Polygonzuege m_polygonzuege;
+    std::vector<int> m_polygonpunkte;
 };
 
 // The candidates of a zoomed-in view lie far apart in the list, so each one would wait for its

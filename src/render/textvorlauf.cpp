@@ -35,6 +35,20 @@ std::uint8_t stiftbetrag(std::uint8_t stift)
     return static_cast<std::uint8_t>(std::abs(static_cast<int>(static_cast<std::int8_t>(stift))));
 }
 
+// The points of most outlines fit on the stack.
+constexpr int kPunkte = 64;
+
+template <class Daten>
+void formfelder(const Daten &d, Formfelder &z)
+{
+    z.ebene = ebenevon(d.planteil);
+    z.folie = ebenevon(d.folie);
+    z.stift = stiftbetrag(d.stift);
+    z.zweifarbig = d.zweifarbig;
+    z.farbe = d.farbe;
+    z.randfarbe = d.randfarbe;
+}
+
 std::int64_t g_ab = Textvorlauf::kAb;
 std::int32_t g_block = Textvorlauf::kBlock;
 std::int64_t g_vorsprung = Textvorlauf::kVorsprung;
@@ -209,12 +223,7 @@ void masszuegefinden(const Textansicht &a, const tmessdaten &d, Masszuege &z, st
 void bogenzuegefinden(const Textansicht &a, const tbogendaten &d, Bogenzuege &z, std::vector<int> &ecken)
 {
     z = Bogenzuege{};
-    z.ebene = ebenevon(d.planteil);
-    z.folie = ebenevon(d.folie);
-    z.stift = stiftbetrag(d.stift);
-    z.zweifarbig = d.zweifarbig;
-    z.farbe = d.farbe;
-    z.randfarbe = d.randfarbe;
+    formfelder(d, z);
     z.anfang = static_cast<std::uint32_t>(ecken.size());
     // A broken arc is parked by its getter, which writes the record: the general path's.
     if (d.linienstil != 1 || std::isnan(d.mittex) || std::isnan(d.mittey) || std::isnan(d.radiusx)
@@ -238,6 +247,43 @@ void bogenzuegefinden(const Textansicht &a, const tbogendaten &d, Bogenzuege &z,
     ecken.insert(ecken.end(), s.x, s.x + s.n);
     ecken.insert(ecken.end(), s.y, s.y + s.n);
     z.anzahl = static_cast<std::uint32_t>(s.n);
+}
+
+void polygonzuegefinden(const Textansicht &a, const Tpolygondaten &d, Polygonzuege &z, std::vector<int> &punkte)
+{
+    z = Polygonzuege{};
+    formfelder(d, z);
+    z.anfang = static_cast<std::uint32_t>(punkte.size());
+    const int n = d.punktanzahl;
+    if (d.linienstil != 1 || d.linienanfang != 0 || d.linienende != 0 || (z.stift >= 101 && z.stift <= 199)
+        || n > punktpuffergroesse - 2 || d.x.size() <= std::size_t(n) || d.y.size() <= std::size_t(n))
+        return;
+    z.schlicht = true;
+    double x[kPunkte + 1], y[kPunkte + 1];
+    std::vector<double> vx, vy;
+    double *px = x, *py = y;
+    if (n > kPunkte) {
+        vx.resize(static_cast<std::size_t>(n) + 1);
+        vy.resize(static_cast<std::size_t>(n) + 1);
+        px = vx.data();
+        py = vy.data();
+    }
+    for (int k = 1; k <= n; ++k) {
+        px[k] = a.px(d.x[static_cast<std::size_t>(k)]);
+        py[k] = a.py(d.y[static_cast<std::size_t>(k)]);
+    }
+    z.sichtbar = polygonsichtbar(a.links, a.oben, a.rechts, a.unten, px, py, n);
+    if (!z.sichtbar)
+        return;
+    z.ohneanker = ohneankerkanten(px, n);
+    z.anzahl = static_cast<std::uint32_t>(n);
+    const std::size_t m = punkte.size();
+    punkte.resize(m + 2 * std::size_t(z.anzahl));
+    int *const ix = punkte.data() + m, *const iy = ix + n;
+    for (int k = 1; k <= n; ++k) {
+        ix[k - 1] = roundToInt(px[k]);
+        iy[k - 1] = roundToInt(py[k]);
+    }
 }
 
 bool Textvorlauf::lohnt(std::int64_t positionen) { return positionen >= g_ab; }
@@ -342,6 +388,13 @@ void Textvorlauf::bearbeiten(std::size_t b, Textmesser &m)
                 k.boegen.stellen.push_back(i);
                 k.boegen.zuege.emplace_back();
                 bogenzuegefinden(m_ansicht, *d, k.boegen.zuege.back(), k.boegen.striche);
+            } else if (typ == otPolygon) {
+                const Tpolygondaten *d = polygonpool.holen(slot);
+                if (!d)
+                    continue;
+                k.polygone.stellen.push_back(i);
+                k.polygone.zuege.emplace_back();
+                polygonzuegefinden(m_ansicht, *d, k.polygone.zuege.back(), k.polygone.striche);
             }
         }
     } catch (...) {
@@ -359,7 +412,7 @@ bool Textvorlauf::blocksuchen(std::int32_t i)
     const std::size_t vorher = m_aktuell;
     while (m_aktuell + 1 < m_bloecke && stelle((m_aktuell + 1) * m_blockgroesse) <= i) {
         ++m_aktuell;
-        m_zeiger[0] = m_zeiger[1] = m_zeiger[2] = 0;
+        m_zeiger[0] = m_zeiger[1] = m_zeiger[2] = m_zeiger[3] = 0;
         m_bereit = false;
     }
     if (m_aktuell != vorher) {
@@ -392,6 +445,7 @@ void Textvorlauf::zurueckgeben(std::size_t bis)
         k.texte = {};
         k.masse = {};
         k.boegen = {};
+        k.polygone = {};
         k.zurueck = true;
     }
     while (m_frei < bis && m_block[m_frei].zurueck)
@@ -433,5 +487,13 @@ const Bogenzuege *Textvorlauf::bogenvoraus(const int *&ecken) const
     const Bogenzuege *z = spaeter(&Block::boegen, m_zeiger[2]);
     if (z)
         ecken = m_block[m_aktuell].boegen.striche.data() + z->anfang;
+    return z;
+}
+
+const Polygonzuege *Textvorlauf::polygonvoraus(const int *&punkte) const
+{
+    const Polygonzuege *z = spaeter(&Block::polygone, m_zeiger[3]);
+    if (z)
+        punkte = m_block[m_aktuell].polygone.striche.data() + z->anfang;
     return z;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The strokes a text too small for letters is drawn as (textzeichnen's substitute: one for each
 // run of one style in each line), those of a dimension drawn as one-pixel strokes alone and the
-// chord ends of a small thin arc, found from the record alone. In a large render they are found ahead of the walk on helper
+// chord ends of a small thin arc or the points of a thin polygon outline, found from the record
+// alone. In a large render they are found ahead of the walk on helper
 // threads, block by block of the walk's positions, while the walk draws in order.
 #include <QPoint>
 #include <QString>
@@ -18,6 +19,7 @@
 struct Tfliestextdaten;
 struct tmessdaten;
 struct tbogendaten;
+struct Tpolygondaten;
 
 // The view the strokes are found for: canvas = (drawing − offset) ÷ zoom, and the clip box.
 struct Textansicht {
@@ -86,18 +88,22 @@ struct Massstrich {
 
 void masszuegefinden(const Textansicht &a, const tmessdaten &d, Masszuege &z, std::vector<Massstrich> &striche);
 
+// What the records of arcs and polygons say alike: the layer and sub-layer, the pen (its sign
+// dropped) and the colours as the colour rules read them.
+struct Formfelder {
+    std::uint8_t ebene = 1, folie = 1;
+    std::uint8_t stift = 0, zweifarbig = 0;
+    std::int32_t farbe = 0, randfarbe = 0;
+};
+
 // What the record says of an arc on the lean path.
-struct Bogenzuege {
+struct Bogenzuege : Formfelder {
     // Solid, every value a number: drawn as chords.
     bool schlicht = false;
     // Its circle meets the clip box.
     bool sichtbar = false;
     // Its chord ends are in the list (kleinebogensehnen's); else the walk finds the many itself.
     bool klein = false;
-    std::uint8_t ebene = 1, folie = 1;
-    // The pen, its sign dropped, and the colours as the colour rules read them.
-    std::uint8_t stift = 0, zweifarbig = 0;
-    std::int32_t farbe = 0, randfarbe = 0;
     // On the canvas, and the angles: what the general path leaves in the arc's globals.
     double cx = 0, cy = 0, rx = 0, ry = 0;
     float start = 0, ende = 0, achse = 0;
@@ -107,7 +113,21 @@ struct Bogenzuege {
 
 void bogenzuegefinden(const Textansicht &a, const tbogendaten &d, Bogenzuege &z, std::vector<int> &ecken);
 
-// The strokes of the texts, dimensions and arcs of one render's walk, found ahead on helper
+// What the record says of a polygon outline on the lean path.
+struct Polygonzuege : Formfelder {
+    // Solid, without line ends or a wall pen, its points in the record.
+    bool schlicht = false;
+    // Its outline meets the clip box.
+    bool sichtbar = false;
+    // No edge is drawn there and back, seen without marking each (ohneankerkanten).
+    bool ohneanker = false;
+    // Its points rounded to pixels in the list: anzahl x from anfang, then their y.
+    std::uint32_t anfang = 0, anzahl = 0;
+};
+
+void polygonzuegefinden(const Textansicht &a, const Tpolygondaten &d, Polygonzuege &z, std::vector<int> &punkte);
+
+// The strokes of the texts, dimensions, arcs and polygons of one render's walk, found ahead on helper
 // threads. The walk visits the positions of liste in order, or erster..ende without one; it asks
 // for them in that order. One whose block is not done yet the asking thread finds itself.
 class Textvorlauf {
@@ -142,11 +162,20 @@ public:
             ecken = m_block[m_aktuell].boegen.striche.data() + z->anfang;
         return z;
     }
+    // The same for the polygon at i, and its points.
+    const Polygonzuege *polygon(std::int32_t i, const int *&punkte)
+    {
+        const Polygonzuege *z = suchen(i, &Block::polygone, m_zeiger[3]);
+        if (z)
+            punkte = m_block[m_aktuell].polygone.striche.data() + z->anfang;
+        return z;
+    }
     // The text some places after the one fuer gave last, in its block, for its memory to be
     // asked for early; null when there is none.
     const Textzuege *voraus(const QPoint *&striche) const;
     const Masszuege *massvoraus(const Massstrich *&striche) const;
     const Bogenzuege *bogenvoraus(const int *&ecken) const;
+    const Polygonzuege *polygonvoraus(const int *&punkte) const;
 
     // Whether a walk over this many positions finds its texts ahead, in blocks of how many
     // positions, and how many blocks of them may wait for the walk (tests take small ones).
@@ -170,7 +199,11 @@ private:
         Art<Textzuege, QPoint> texte; // two points a stroke
         Art<Masszuege, Massstrich> masse;
         Art<Bogenzuege, int> boegen;
-        bool leer() const { return texte.stellen.empty() && masse.stellen.empty() && boegen.stellen.empty(); }
+        Art<Polygonzuege, int> polygone;
+        bool leer() const
+        {
+            return texte.stellen.empty() && masse.stellen.empty() && boegen.stellen.empty() && polygone.stellen.empty();
+        }
     };
     std::int32_t stelle(std::size_t k) const;
     template <class Zuege, class Strich>
@@ -212,7 +245,7 @@ private:
     std::atomic<bool> m_halt{false};
     std::vector<std::thread> m_helfer;
     std::size_t m_aktuell = 0;
-    std::size_t m_zeiger[3] = {}; // the texts', the dimensions', the arcs' in the block
+    std::size_t m_zeiger[4] = {}; // the texts', the dimensions', the arcs', the polygons' in the block
 
     // The first position of the block after m_aktuell's (past every position for the last).
     std::int32_t m_grenze = 0;
