@@ -18,23 +18,7 @@ Konstruktionshaken konstruktionshaken;
 void lotfusspunkt(double x1, double y1, double x2, double y2, double px, double py, double &fx,
                   double &fy)
 {
-    constexpr double eps = 1e-7;
-    if (std::fabs(x1 - x2) >= eps && std::fabs(y1 - y2) >= eps) {
-        const double m = (y2 - y1) / (x2 - x1);
-        const double b = y1 - m * x1;
-        const double r = -1 / m;
-        const double bp = py - r * px;
-        fx = (b - bp) / (r - m);
-        fy = b + m * fx;
-    }
-    if (std::fabs(x1 - x2) < eps) {
-        fx = x1;
-        fy = py;
-    }
-    if (std::fabs(y1 - y2) < eps) {
-        fx = px;
-        fy = y1;
-    }
+    lotfussberechnen(x1, y1, x2, y2, px, py, fx, fy);
 }
 
 void tangentenpunkt(double cx, double cy, double r, double px, double py, double &tx, double &ty)

@@ -2,6 +2,7 @@
 // Construction geometry on top of the geometry helpers: perpendicular foot, tangent points,
 // arcs through three points, polygon area and perimeter, the standard pen for a width. Its
 // calls up (Konstruktionshaken) are installed by app/kernanbindung.cpp.
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -10,6 +11,28 @@ extern std::uint8_t flaecheungerundet;
 
 void lotfusspunkt(double x1, double y1, double x2, double y2, double px, double py, double &fx,
                   double &fy);
+// The same, inline for the hit tests, which ask it for every segment near the pick point.
+inline void lotfussberechnen(double x1, double y1, double x2, double y2, double px, double py,
+                             double &fx, double &fy)
+{
+    constexpr double eps = 1e-7;
+    if (std::fabs(x1 - x2) >= eps && std::fabs(y1 - y2) >= eps) {
+        const double m = (y2 - y1) / (x2 - x1);
+        const double b = y1 - m * x1;
+        const double r = -1 / m;
+        const double bp = py - r * px;
+        fx = (b - bp) / (r - m);
+        fy = b + m * fx;
+    }
+    if (std::fabs(x1 - x2) < eps) {
+        fx = x1;
+        fy = py;
+    }
+    if (std::fabs(y1 - y2) < eps) {
+        fx = px;
+        fy = y1;
+    }
+}
 
 // The tangent point nearer to (hilfspunkt1x, hilfspunkt1y); nothing is written when the point
 // is not outside the circle. Leaves both tangent points in punkt3x/y and punkt4x/y and their

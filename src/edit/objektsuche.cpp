@@ -5,6 +5,7 @@
 #include "core/geometrie.h"
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
+#include "core/hilfslinien.h"
 #include "core/objektarten.h"
 #include "core/objektliste.h"
 #include "core/objektvorladen.h"
@@ -636,16 +637,24 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
     // once a walk; its table is made at the second line that needs it, as most picks meet one.
     std::optional<Linienwaehlbarkeit> linienwahl;
     bool ersteliniegefragt = false;
-    const auto waehlbar = [&](std::int32_t p, std::uint8_t typ) {
-        if (s.tiefe != 0 || (typ != otLinie && typ != otWandlinie))
-            return objektwaehlbar(p, s.tiefe);
-        const std::int32_t slot = poolindizes[static_cast<std::size_t>(p)];
+    const auto liniewaehlbar = [&](std::int32_t p, std::int32_t slot, std::int16_t stil) {
         if (slot < 1 || !std::exchange(ersteliniegefragt, true))
             return objektwaehlbar(p, 0);
         if (!linienwahl)
             linienwahl.emplace();
-        return linienwahl->waehlbar(p, linienpool[slot], getlinienstil(p));
+        return linienwahl->waehlbar(p, linienpool[slot], stil);
     };
+    const auto waehlbar = [&](std::int32_t p, std::uint8_t typ) {
+        if (s.tiefe != 0 || (typ != otLinie && typ != otWandlinie))
+            return objektwaehlbar(p, s.tiefe);
+        return liniewaehlbar(p, poolindizes[static_cast<std::size_t>(p)], getlinienstil(p));
+    };
+    // Most of a pick's answer are lines outside groups in a plain style (below 50, read as
+    // stored while no additional information is shown), which are neither stretched nor
+    // point-edited: their steps below, taken with one look at the record. The walk without the
+    // index takes every step, to compare with.
+    const bool schlichtelinien = indiziert && zusatzinformationen == 0 && werkzeug != wzMasseaddieren;
+    const Linienvorfilter vorfilter(x, y, fangradiusbasis);
     for (std::int32_t p = objektanzahl; p >= 1; --p) {
         // Through the index only the positions it names are visited, in the same order.
         if (indiziert) {
@@ -660,6 +669,23 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
             p = q;
         }
         const std::uint8_t typ = getobjekttyp(p);
+        if ((typ == otLinie || typ == otWandlinie) && schlichtelinien && s.tiefe == 0 && p != objektposition) {
+            const std::int32_t slot = poolindizes[static_cast<std::size_t>(p)];
+            if (slot >= 1 && linienpool[slot].linienstil < 50) {
+                const tliniendaten& d = linienpool[slot];
+                if (vorfilter.ausserhalb(d))
+                    continue;
+                namelesen();
+                if (!liniewaehlbar(p, slot, d.linienstil))
+                    continue;
+                // What stretching a line of such a style leaves.
+                hilfslinienkennung = 0;
+                endloshilfslinie = 0;
+                s.position = p;
+                s.strecke(pixel(d.x1, d.y1), pixel(d.x2, d.y2), Suchlauf::Eintrag::Linie);
+                continue;
+            }
+        }
         if (typ == otGruppenende || typ == otGruppenanfang) {
             marke(p, typ);
             continue;

@@ -32,19 +32,6 @@ void tiefefuehren(std::int32_t p, std::uint8_t typ, std::int32_t& tiefe)
         --tiefe;
 }
 
-// Distance of (x, y) to the segment by the foot of the perpendicular; false when the foot lies
-// more than one pixel outside the segment's extent.
-bool fussabstand(double x, double y, double x1, double y1, double x2, double y2, double& abstand)
-{
-    double fx = 0, fy = 0;
-    lotfusspunkt(x1, y1, x2, y2, x, y, fx, fy);
-    if (fx < std::min(x1, x2) - 1 || fx > std::max(x1, x2) + 1 || fy < std::min(y1, y2) - 1 ||
-        fy > std::max(y1, y2) + 1)
-        return false;
-    abstand = std::hypot(x - fx, y - fy);
-    return true;
-}
-
 struct Linienbestwert {
     double abstand;
     std::int32_t position = 0;
@@ -102,20 +89,6 @@ void bildsuchen(std::uint8_t gesucht, Ecken ecken, std::int32_t x, std::int32_t 
 }
 
 } // namespace
-
-bool punktaufstrecke(std::int32_t x, std::int32_t y, double x1, double y1, double x2, double y2)
-{
-    trefferabstand = 2.0 * fangradiusbasis;
-    double d = 0;
-    if (x1 == x2 && y1 == y2)
-        d = std::hypot(x - x1, y - y1);
-    else if (!fussabstand(x, y, x1, y1, x2, y2, d))
-        return false;
-    if (d > fangradiusbasis)
-        return false;
-    trefferabstand = d;
-    return true;
-}
 
 std::int32_t bildpunktinpolygon(std::int32_t n, std::int32_t x, std::int32_t y)
 {
