@@ -4,6 +4,11 @@
 // it. Outside the timing each run checks that the lines went where the edit puts them and stops
 // with an error when they did not, or when the window did not paint.
 //
+// Einfuegen times a paste after the window has pasted and undone once (what a paste costs
+// again); ErstesEinfuegen the first paste of a window just opened, as a user gives it: Ctrl+A,
+// Ctrl+C and Ctrl+V with the selection still shown, each iteration in a new window (of the
+// same process: its first iteration is the process's first paste).
+//
 // Runden: the resident memory after opening and after three rounds of move, undo, copy, paste
 // and undo, each once the window's timer has ticked after it (counters in MiB; one iteration).
 // It runs first, or alone.
@@ -133,13 +138,19 @@ struct Fenster {
     // does, and the tick walks the drawing only after input, which the bench sends none of.
     bool ausfuehren(const char *name)
     {
-        QAction *a = f->aktion(QString::fromLatin1(name));
-        if (a && !a->isEnabled())
-            Timer6Timer();
-        if (!a || !a->isEnabled())
+        QAction *a = freigegeben(name);
+        if (!a)
             return false;
         a->trigger();
         return true;
+    }
+    // The entry, after the tick where it waits for one; null when it stays disabled.
+    QAction *freigegeben(const char *name)
+    {
+        QAction *a = f->aktion(QString::fromLatin1(name));
+        if (a && !a->isEnabled())
+            Timer6Timer();
+        return a && a->isEnabled() ? a : nullptr;
     }
     // The live lines and the sum of their first x coordinates.
     std::pair<std::int64_t, double> lebende() const
@@ -274,28 +285,61 @@ void Kopieren(benchmark::State &state)
         state.SkipWithError("the copy did not hold every line");
 }
 
+// A paste of all that was copied, until painted: false when the window did not paint it or it
+// did not bring every line again. The tick that enables the entry after a copy comes before a
+// hand reaches the keys: untimed.
+bool einfuegenbisgemalt(Fenster &w, benchmark::State &state)
+{
+    state.PauseTiming();
+    const auto vorher = w.lebende();
+    QAction *einfuegen = w.freigegeben("Einfgen1");
+    state.ResumeTiming();
+    if (einfuegen)
+        einfuegen->trigger();
+    const bool gemalt = einfuegen && w.malen();
+    state.PauseTiming();
+    const bool alle = w.lebende().first == 2 * vorher.first;
+    state.ResumeTiming();
+    if (!gemalt || !alle)
+        state.SkipWithError(!gemalt ? "the window did not paint the paste" : "the paste did not bring every line");
+    return gemalt && alle;
+}
+
 void Einfuegen(benchmark::State &state)
 {
     Fenster &w = fensterfuer<Fenster>(static_cast<int>(state.range(0)));
     w.allesmarkieren();
     clipboardexport = 0;
     w.ausfuehren("Kopieren1");
+    // The first paste of the window is ErstesEinfuegen's.
+    w.ausfuehren("Einfgen1");
+    w.malen();
+    w.ausfuehren("Undo1");
+    w.malen();
     for (auto _ : state) {
+        if (!einfuegenbisgemalt(w, state))
+            break;
         state.PauseTiming();
-        const auto vorher = w.lebende();
-        state.ResumeTiming();
-        w.ausfuehren("Einfgen1");
-        const bool gemalt = w.malen();
-        state.PauseTiming();
-        const bool alle = w.lebende().first == 2 * vorher.first;
         w.ausfuehren("Undo1");
         w.malen();
         state.ResumeTiming();
-        if (!gemalt || !alle) {
-            state.SkipWithError(!gemalt ? "the window did not paint the paste" : "the paste did not bring every line");
-            break;
-        }
     }
+}
+
+void ErstesEinfuegen(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        benchfenster<Fenster>().reset();
+        Fenster &w = fensterfuer<Fenster>(static_cast<int>(state.range(0)));
+        w.allesmarkieren();
+        clipboardexport = 0;
+        w.ausfuehren("Kopieren1");
+        state.ResumeTiming();
+        if (!einfuegenbisgemalt(w, state))
+            break;
+    }
+    benchfenster<Fenster>().reset();
 }
 
 void Runden(benchmark::State &state)
@@ -336,6 +380,7 @@ BENCHMARK(Verschieben)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
 BENCHMARK(Rueckgaengig)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(Kopieren)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(Einfuegen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(ErstesEinfuegen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {
