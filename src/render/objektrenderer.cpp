@@ -1300,20 +1300,36 @@ private:
         if (markerpunkteanzeige == 1 && m_l.bildschirm)
             farbe = 0xFFFFFF;
         Leinwand &c = *m_l.c;
-        if (m_breiten[stift] == 1) {
+        const int k = m_breiten[stift];
+        const auto enden = [&](QPoint &von, QPoint &bis) {
+            if constexpr (std::is_same_v<Runden, std::nullptr_t>) {
+                von = QPoint(roundToInt(x1), roundToInt(y1));
+                bis = QPoint(roundToInt(x2), roundToInt(y2));
+            } else {
+                runden(von, bis);
+            }
+        };
+        if (k == 1) {
             if (zd::Direktlinien *d = direkt()) {
                 const zd::Farbe f = zd::zeichnen::farbe(farbe);
                 c.setStiftFarbe(f);
                 c.setStiftBreite(1);
                 QPoint von, bis;
-                if constexpr (std::is_same_v<Runden, std::nullptr_t>) {
-                    von = QPoint(roundToInt(x1), roundToInt(y1));
-                    bis = QPoint(roundToInt(x2), roundToInt(y2));
-                } else {
-                    runden(von, bis);
-                }
+                enden(von, bis);
                 if (von != bis)
                     d->linie(von, bis, f);
+                return;
+            }
+        } else if (k >= 2 && k < 255) {
+            // A wide stroke of some length goes to the canvas with the pen liniezeichnen sets,
+            // at the rounded ends, which the copy gives as the record would.
+            QPoint von, bis;
+            enden(von, bis);
+            if (von != bis) {
+                m_direkt.reset();
+                c.setStiftFarbe(zd::zeichnen::farbe(farbe));
+                c.setStiftBreite(k);
+                c.einzelstrich(von, bis);
                 return;
             }
         }
@@ -1325,15 +1341,6 @@ private:
             y1 = m_l.py(d.y1);
             x2 = m_l.px(d.x2);
             y2 = m_l.py(d.y2);
-        }
-        // A wide stroke of some length goes to the canvas with the pen liniezeichnen sets.
-        const int k = m_breiten[stift];
-        const QPoint von(roundToInt(x1), roundToInt(y1)), bis(roundToInt(x2), roundToInt(y2));
-        if (k >= 2 && k < 255 && von != bis) {
-            c.setStiftFarbe(zd::zeichnen::farbe(farbe));
-            c.setStiftBreite(k);
-            c.einzelstrich(von, bis);
-            return;
         }
         liniezeichnen(c, stift, x1, y1, x2, y2, 1, farbe);
     }

@@ -524,12 +524,16 @@ TEST_F(Bildschirmlinien, SamePictureWhereTheFloatCopyWouldRoundOrClipOtherwise)
         linieneu(b + d, b + 3 * k, b + d, b + 3 * k + 2);
         linieneu(b + 6 * k, b + d, b + 6 * k + 2, b + d);
     }
-    stiftbreitenanzeigen = 0;
     stiftpixelbreiten[0] = 1;
-    stiftbreiten[1] = 0.1;
     m_rand = 0;
-    gleich(1.0, b, b);
-    gleich(1.0, b, b, zd::Pixelformat::Bit32);
+    // Thin, and three pixels wide: a wide stroke too is set at the ends the record rounds to.
+    for (const double breite : {0.1, 3.0}) {
+        SCOPED_TRACE(::testing::Message() << "pen width " << breite);
+        stiftbreitenanzeigen = breite > 1 ? 1 : 0;
+        stiftbreiten[1] = breite;
+        gleich(1.0, b, b);
+        gleich(1.0, b, b, zd::Pixelformat::Bit32);
+    }
 }
 
 // Attributes written after a redraw (which brought the index's copy up to date) show in the
