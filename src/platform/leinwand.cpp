@@ -1422,6 +1422,46 @@ Direktlinien::Direktlinien(Leinwand &c)
     m_bits = c.m_bild.bits();
     m_zeile = c.m_bild.bytesPerLine();
     m_bgr = bgr;
+    m_breit = !c.m_sammeln && !c.m_nurMaler && (bgr || format == QImage::Format_RGB32);
+}
+
+bool Direktlinien::breit(QPoint von, QPoint bis, int breite, Farbe farbe)
+{
+    // What breitDirekt takes without gathering, less what the canvas was checked for above.
+    const std::int64_t dx = std::int64_t(bis.x()) - von.x(), dy = std::int64_t(bis.y()) - von.y();
+    if (!m_breit || breite < 2 || breite > kStrichbreite || std::abs(dx) > kStrichlaenge || std::abs(dy) > kStrichlaenge
+        || (dx == 0 && dy == 0))
+        return false;
+    const auto fern = [](QPoint p) {
+        return std::abs(std::int64_t(p.x())) > kKoordinatengrenze || std::abs(std::int64_t(p.y())) > kKoordinatengrenze;
+    };
+    if (fern(von) || fern(bis))
+        return false;
+    const int rand = breite + 4;
+    if (std::min(von.x(), bis.x()) - rand > m_r.right() || std::max(von.x(), bis.x()) + rand < m_r.left()
+        || std::min(von.y(), bis.y()) - rand > m_r.bottom() || std::max(von.y(), bis.y()) + rand < m_r.top()
+        || m_r.isEmpty())
+        return true;
+    using Tafeln = Leinwand::Strichtafeln;
+    Tafeln &t = Leinwand::strichtafeln();
+    const QPoint d{int(dx), int(dy)};
+    const std::uint32_t k = Tafeln::schluessel(d, breite, true);
+    if (breite != m_tafelbreite) {
+        t.eintrag(k);
+        m_tafel = t.tafeln[k >> 16].data();
+        m_tafelbreite = breite;
+    }
+    const Leinwand::Strichbild *b = static_cast<const Leinwand::Strichbild *const *>(m_tafel)[k & 0xFFFF];
+    if (!b || b == &t.unbrauchbar || b == &t.vorgemerkt) {
+        b = Leinwand::strichbild(d, breite, true);
+        if (!b)
+            return false;
+    }
+    if (m_bgr)
+        strichsetzen<3>(m_bits, m_zeile, von, b->zeilen, b->oben, b->anzahl, m_r, rgb(farbe));
+    else
+        strichsetzen<4>(m_bits, m_zeile, von, b->zeilen, b->oben, b->anzahl, m_r, rgb(farbe));
+    return true;
 }
 
 void Direktlinien::linieBeschnitten(QPoint von, QPoint bis, Farbe farbe)

@@ -112,6 +112,11 @@ public:
     }
     // The strokes from each of the n points to the next, as linie sets them one after another.
     void zug(const int *x, const int *y, int n, Farbe farbe);
+    // A wide stroke from von to bis as the canvas's einzelstrich sets it under a solid pen of
+    // the width in copy mode, from the painter's rows for its length and direction; false,
+    // having set nothing, where the canvas is to draw it (gathering, a stroke too long or too
+    // wide for rows, or one the painter draws otherwise).
+    bool breit(QPoint von, QPoint bis, int breite, Farbe farbe);
     // Asks for the memory of the pixel and of those above and below it ahead of a small shape
     // about to be set there.
     void vorladen(QPoint p) const
@@ -201,6 +206,10 @@ private:
     qsizetype m_zeile = 0;
     QRect m_r;
     bool m_bgr = false;
+    bool m_breit = false; // wide strokes may be set here
+    // The canvases' table of learnt rows for the width last set, by direction.
+    int m_tafelbreite = 0;
+    const void *m_tafel = nullptr;
 };
 
 class Leinwand {

@@ -1326,9 +1326,12 @@ private:
             QPoint von, bis;
             enden(von, bis);
             if (von != bis) {
-                m_direkt.reset();
-                c.setStiftFarbe(zd::zeichnen::farbe(farbe));
+                const zd::Farbe f = zd::zeichnen::farbe(farbe);
+                c.setStiftFarbe(f);
                 c.setStiftBreite(k);
+                if (zd::Direktlinien *d = direkt(); d && d->breit(von, bis, k, f))
+                    return;
+                m_direkt.reset();
                 c.einzelstrich(von, bis);
                 return;
             }
