@@ -494,8 +494,10 @@ void aufraeumen()
 bool kopieweitab(const Raumstrecke& k, std::int32_t x, std::int32_t y, double radius)
 {
     const double z = zoomfaktor, proeinheit = 1 / z;
-    const double ax = (k.x1 - bildversatzx) * proeinheit, ay = (k.y1 - bildversatzy) * proeinheit;
-    const double bx = (k.x2 - bildversatzx) * proeinheit, by = (k.y2 - bildversatzy) * proeinheit;
+    // In doubles: the offset is an integer, and a float difference would round in the pixel
+    // coordinate's last place, which the bound below does not allow for.
+    const double ax = (double(k.x1) - bildversatzx) * proeinheit, ay = (double(k.y1) - bildversatzy) * proeinheit;
+    const double bx = (double(k.x2) - bildversatzx) * proeinheit, by = (double(k.y2) - bildversatzy) * proeinheit;
     const double vx = bx - ax, vy = by - ay, wx = x - ax, wy = y - ay;
     const double l2 = vx * vx + vy * vy;
     const double t = l2 > 0 ? std::clamp((wx * vx + wy * vy) / l2, 0.0, 1.0) : 0.0;

@@ -974,6 +974,49 @@ TEST_F(Indexabfragen, PicksAtTheEdgeOfTheRadiusMatchTheFullWalk)
     EXPECT_GT(getroffen, 100);
 }
 
+// The same at the edge of what the segment test passes (the foot of the perpendicular a pixel
+// past the end, the point on the radius), with the view's offset far from the lines on the other
+// side of the origin, so their pixel coordinates are much larger than their stored ones.
+TEST_F(Indexabfragen, PicksAtTheEdgeOfTheRadiusFarFromTheViewOffsetMatchTheFullWalk)
+{
+    const double r = fangradiusbasis;
+    struct Ansicht {
+        double zoom;
+        std::int32_t versatz;
+        double cx, cy;
+    };
+    const std::array ansichten{Ansicht{1.0, -6000, 3.5, 2.5}, Ansicht{0.25, -7001, 40.5, -3.5},
+                               Ansicht{3.0, -5000, -60.5, 30.5}, Ansicht{1.0, -30000001, 100.5, 90.5}};
+    std::vector<std::pair<std::int32_t, std::int32_t>> punkte;
+    for (const Ansicht &a : ansichten) {
+        const auto px = static_cast<std::int32_t>(std::lround((a.cx - a.versatz) / a.zoom));
+        const auto py = static_cast<std::int32_t>(std::lround((a.cy - a.versatz) / a.zoom));
+        punkte.emplace_back(px, py);
+        const double sx = px * a.zoom + a.versatz, sy = py * a.zoom + a.versatz;
+        for (int i = 0; i < 160; ++i) {
+            // Near the diagonals, where the foot may lie furthest from the end.
+            const double w = std::numbers::pi / 4 + (i % 4) * std::numbers::pi / 2 + (i / 4 % 8 - 4) * 1e-4;
+            const double ux = std::cos(w), uy = std::sin(w);
+            // A hair inside what the test passes, or on it.
+            const double knapp = (i / 32) * 1e-5;
+            const double ueber = std::min(1 / std::fabs(ux), 1 / std::fabs(uy)) * (1 - knapp);
+            const double fx = sx - (r - knapp) * a.zoom * uy, fy = sy + (r - knapp) * a.zoom * ux;
+            const double ex = fx - ueber * a.zoom * ux, ey = fy - ueber * a.zoom * uy;
+            linieneu(ex - 3 * a.zoom * ux, ey - 3 * a.zoom * uy, ex, ey);
+        }
+    }
+    for (std::size_t k = 0; k < ansichten.size(); ++k) {
+        zoomfaktor = ansichten[k].zoom;
+        bildversatzx = bildversatzy = ansichten[k].versatz;
+        beidewege("view " + std::to_string(k), [&] {
+            std::int32_t t = 0;
+            objektsuchen(punkte[k].first, punkte[k].second, t);
+            return t;
+        });
+    }
+    EXPECT_EQ(getroffen, static_cast<int>(ansichten.size()));
+}
+
 // A large batch of new lines waits for its cells; the first pick among them reads their copies
 // one by one and must leave out the same far ones as the walk.
 TEST_F(Indexabfragen, PicksAmongLinesWaitingForTheirCellsMatchTheFullWalk)
