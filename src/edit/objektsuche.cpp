@@ -63,6 +63,9 @@ struct Suchlauf {
     void rang(double abstand)
     {
         if (abstand < best) {
+            // The mark of the best hit is read and written after the walk; in a large drawing it
+            // lies far from everything else the walk reads.
+            __builtin_prefetch(&markierungen[static_cast<std::size_t>(position)]);
             best = abstand;
             treffer = position;
             tiefeambest = tiefe;
@@ -491,13 +494,22 @@ void aufraeumen()
 // of the pixel and within a pixel of the line's extent, so within the radius and a pixel's
 // diagonal of the segment; the foot by slope and intercept is off by more the steeper or flatter
 // the line, which is allowed for, or the line is left to the test.
-bool kopieweitab(const Raumstrecke& k, std::int32_t x, std::int32_t y, double radius)
+// The pick point for it, with what it works out of the view once a pick.
+struct Kopienprobe {
+    std::int32_t x, y;
+    double radius;
+    double proeinheit = 1 / zoomfaktor;
+    double versatzx = bildversatzx, versatzy = bildversatzy;
+};
+
+bool kopieweitab(const Raumstrecke& k, const Kopienprobe& q)
 {
-    const double z = zoomfaktor, proeinheit = 1 / z;
+    const std::int32_t x = q.x, y = q.y;
+    const double radius = q.radius, proeinheit = q.proeinheit;
     // In doubles: the offset is an integer, and a float difference would round in the pixel
     // coordinate's last place, which the bound below does not allow for.
-    const double ax = (double(k.x1) - bildversatzx) * proeinheit, ay = (double(k.y1) - bildversatzy) * proeinheit;
-    const double bx = (double(k.x2) - bildversatzx) * proeinheit, by = (double(k.y2) - bildversatzy) * proeinheit;
+    const double ax = (double(k.x1) - q.versatzx) * proeinheit, ay = (double(k.y1) - q.versatzy) * proeinheit;
+    const double bx = (double(k.x2) - q.versatzx) * proeinheit, by = (double(k.y2) - q.versatzy) * proeinheit;
     const double vx = bx - ax, vy = by - ay, wx = x - ax, wy = y - ay;
     const double l2 = vx * vx + vy * vy;
     const double t = l2 > 0 ? std::clamp((wx * vx + wy * vy) / l2, 0.0, 1.0) : 0.0;
@@ -525,16 +537,9 @@ bool kopieweitab(const Raumstrecke& k, std::int32_t x, std::int32_t y, double ra
     return abstand2 > grenze * grenze;
 }
 
-// The pick point for the index's test of the copies.
-struct Kopienprobe {
-    std::int32_t x, y;
-    double radius;
-};
-
 bool kopiefern(const Raumstrecke& k, const void* daten)
 {
-    const auto& q = *static_cast<const Kopienprobe*>(daten);
-    return kopieweitab(k, q.x, q.y, q.radius);
+    return kopieweitab(k, *static_cast<const Kopienprobe*>(daten));
 }
 
 // The positions the hit test must visit, from the spatial index: the lines that may pass the
