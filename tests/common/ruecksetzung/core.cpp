@@ -3,6 +3,7 @@
 #include "common/programmzustand.h"
 
 #include "core/attributzugriff.h"
+#include "core/elemente.h"
 #include "core/globals.h"
 #include "core/hilfslinien.h"
 #include "core/integritaet.h"
@@ -30,6 +31,21 @@ void kernzuruecksetzen()
     panelmodushaken = Panelmodushaken{};
     zeichnungloeschen();
     kerninitialisieren();
+    // A test that emptied the list by hand left its records taken: the new drawing keeps the
+    // pools' first blocks as they are, so the next test would find those slots taken.
+    const auto leeren = [](auto &pool) {
+        for (std::int32_t s = 1; s <= pool.kapazitaet(); ++s)
+            pool.freigeben(s);
+    };
+    leeren(linienpool);
+    leeren(bogenpool);
+    leeren(bezierpool);
+    leeren(polygonpool);
+    leeren(bemassungspool);
+    leeren(gruppenpool);
+    leeren(bitmappool);
+    leeren(textpool);
+    leeren(metafilepool);
     undoruecksetzen();
     werkzeugzustandzuruecksetzen();
     // A right click on an object leaves the selection in copy and move mode, which the next
