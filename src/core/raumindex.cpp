@@ -1735,10 +1735,6 @@ bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, d
     if (!alle && menge.size() <= kKlein) {
         for (const std::int32_t s : menge)
             __builtin_prefetch(&x.strecken[static_cast<std::size_t>(s)]);
-        // The positions with them: waiting for the copies first would put one more wait
-        // between the cells and the answer.
-        for (const std::int32_t s : menge)
-            __builtin_prefetch(&x.position[static_cast<std::size_t>(s)]);
         std::array<std::int32_t, kKlein> vorne;
         std::array<bool, kKlein> innen;
         std::size_t n = 0;
@@ -1751,6 +1747,9 @@ bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, d
             if (vortest && vortest->fern(k, vortest->daten))
                 continue;
             innen[n] = kopien || (kxmin >= xmin && kxmax <= xmax && kymin >= ymin && kymax <= ymax);
+            // Only the positions of the lines kept: most of a pick's candidates are not, and
+            // loading theirs too would hold up the loads that count.
+            __builtin_prefetch(&x.position[static_cast<std::size_t>(s)]);
             // A caller with a pre-test reads the record of each line it keeps.
             if (!innen[n] || vortest)
                 zd_vorladen::satz(linienpool, s);
