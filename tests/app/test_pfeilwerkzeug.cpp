@@ -407,6 +407,15 @@ TEST_F(Pfeilprobe, MovingEverythingAndItsUndoAndRedoGiveEachObjectBackExactly)
     const auto bewegt = zustand();
     ASSERT_EQ(bewegt.size(), vorher.size());
     EXPECT_NE(bewegt, vorher) << "the drag moved the drawing";
+    // Each line by the step of the first, both ends.
+    const double dx = bewegt[0][1] - vorher[0][1], dy = bewegt[0][2] - vorher[0][2];
+    EXPECT_GT(dx, 0);
+    for (std::size_t i = 0; i < vorher.size(); ++i) {
+        if (vorher[i][0] != otLinie)
+            continue;
+        for (std::size_t k = 1; k < 5; ++k)
+            ASSERT_NEAR(bewegt[i][k], vorher[i][k] + (k % 2 ? dx : dy), 1e-9) << "object " << i << ", value " << k;
+    }
     undo();
     EXPECT_EQ(zustand(), vorher) << "undone";
     f->aktion(QStringLiteral("Redo1"))->trigger();
