@@ -82,7 +82,6 @@ struct Pfeilprobe : zdtest::Fensterprobe {
         uebersichtklick = 0;
         gespeichertflag = 0; // left set by a drawing loaded in another test
         feldeingabeaktiv = 0; // left set by an option field of another test
-        symbolgeladen = 0; // left set by a symbol read in another test: the next drag would place it
         werkzeug = wzPfeil;
         ersterschritt();
     }
