@@ -1501,43 +1501,38 @@ void Direktlinien::kurzzug(const int *x, const int *y, int m, std::uint32_t rgb)
     }
 }
 
-void Direktlinien::zug(const int *x, const int *y, int n, Farbe farbe)
+Direktlinien::Kettenmass Direktlinien::mass(const int *x, const int *y, int n)
 {
-    // Small arcs and outlines: a few dozen points, many repeating the one before, strokes of a
-    // step or two, all inside. The points where the chain moves are gathered without a branch
-    // each, then set without a check each.
-    constexpr int kKurz = 64;
-    if (n >= 2 && n <= kKurz) {
-        int qx[kKurz], qy[kKurz];
-        qx[0] = x[0];
-        qy[0] = y[0];
-        int m = 0;
-        int xmin = x[0], xmax = x[0], ymin = y[0], ymax = y[0];
-        bool weit = false;
-        for (int k = 1; k < n; ++k) {
-            // Wrapping differences: a wrong verdict needs ends far apart, which are not inside.
-            const std::uint32_t dx = std::uint32_t(x[k]) - std::uint32_t(x[k - 1]);
-            const std::uint32_t dy = std::uint32_t(y[k]) - std::uint32_t(y[k - 1]);
-            weit |= (dx + 2u > 4u) | (dy + 2u > 4u);
-            qx[m + 1] = x[k];
-            qy[m + 1] = y[k];
-            m += (dx | dy) != 0;
-            xmin = std::min(xmin, x[k]);
-            xmax = std::max(xmax, x[k]);
-            ymin = std::min(ymin, y[k]);
-            ymax = std::max(ymax, y[k]);
-        }
-        if (!weit && xmin >= m_r.left() && xmax <= m_r.right() && ymin >= m_r.top() && ymax <= m_r.bottom()) {
-            if (m_bgr)
-                kurzzug<3>(qx, qy, m, rgb(farbe));
-            else
-                kurzzug<4>(qx, qy, m, rgb(farbe));
-            return;
-        }
+    if (n < 1)
+        return {0, -1, 0, -1, true};
+    Kettenmass m{x[0], x[0], y[0], y[0], false};
+    for (int k = 1; k < n; ++k) {
+        // Wrapping differences: a wrong verdict needs ends far apart, which are not inside.
+        const std::uint32_t dx = std::uint32_t(x[k]) - std::uint32_t(x[k - 1]);
+        const std::uint32_t dy = std::uint32_t(y[k]) - std::uint32_t(y[k - 1]);
+        m.weit |= (dx + 2u > 4u) | (dy + 2u > 4u);
+        m.xmin = std::min(m.xmin, x[k]);
+        m.xmax = std::max(m.xmax, x[k]);
+        m.ymin = std::min(m.ymin, y[k]);
+        m.ymax = std::max(m.ymax, y[k]);
+    }
+    return m;
+}
+
+void Direktlinien::kette(const int *x, const int *y, int n, const Kettenmass &m, Farbe farbe)
+{
+    // Small arcs and outlines: a few dozen points, strokes of a step or two, all inside, set
+    // without a check each.
+    if (n >= 2 && n <= 64 && !m.weit && m.xmin >= m_r.left() && m.xmax <= m_r.right() && m.ymin >= m_r.top()
+        && m.ymax <= m_r.bottom()) {
+        if (m_bgr)
+            kurzzug<3>(x, y, n - 1, rgb(farbe));
+        else
+            kurzzug<4>(x, y, n - 1, rgb(farbe));
+        return;
     }
     for (int k = 1; k < n; ++k)
-        if (x[k] != x[k - 1] || y[k] != y[k - 1])
-            linie(QPoint(x[k - 1], y[k - 1]), QPoint(x[k], y[k]), farbe);
+        linie(QPoint(x[k - 1], y[k - 1]), QPoint(x[k], y[k]), farbe);
 }
 
 void Leinwand::lineTo(int x, int y)

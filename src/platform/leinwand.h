@@ -110,8 +110,16 @@ public:
         }
         linieBeschnitten(von, bis, farbe);
     }
-    // The strokes from each of the n points to the next, as linie sets them one after another.
-    void zug(const int *x, const int *y, int n, Farbe farbe);
+    // What the strokes of a chain of points need known beforehand, found on any thread: the box
+    // of its points and whether a step is longer than two on an axis.
+    struct Kettenmass {
+        int xmin, xmax, ymin, ymax;
+        bool weit;
+    };
+    static Kettenmass mass(const int *x, const int *y, int n);
+    // The strokes from each of the n points to the next, as linie sets them one after another;
+    // each point differs from the one before. m is mass's for them.
+    void kette(const int *x, const int *y, int n, const Kettenmass &m, Farbe farbe);
     // A wide stroke from von to bis as the canvas's einzelstrich sets it under a solid pen of
     // the width in copy mode, from the painter's rows for its length and direction; false,
     // having set nothing, where the canvas is to draw it (gathering, a stroke too long or too

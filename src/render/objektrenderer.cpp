@@ -884,7 +884,7 @@ private:
         c.setStiftBreite(1);
         if (z->klein) {
             const int n = static_cast<int>(z->anzahl);
-            dl->zug(ecken, ecken + n, n, f);
+            dl->kette(ecken, ecken + n, n, z->kette, f);
             c.moveTo(ecken[n - 1], ecken[2 * n - 1]);
             return true;
         }
@@ -947,13 +947,13 @@ private:
         Leinwand &c = *l.c;
         c.setStiftFarbe(f);
         c.setStiftBreite(1);
-        const int n = static_cast<int>(z->anzahl);
-        const int *const px = punkte, *const py = punkte + n;
         // Most outlines have no edge drawn there and back, seen without marking each edge.
         if (ankerzeigen() || z->ohneanker) {
-            dl->zug(px, py, n, f);
+            const int n = static_cast<int>(z->anzahl);
+            dl->kette(punkte, punkte + n, n, z->kette, f);
         } else {
             const Tpolygondaten *d = polygonpool.holen(poolindizes[static_cast<std::size_t>(i)]);
+            const int n = d->punktanzahl;
             m_x.resize(static_cast<std::size_t>(n) + 1);
             m_y.resize(static_cast<std::size_t>(n) + 1);
             double *const x = m_x.data(), *const y = m_y.data();
@@ -962,9 +962,11 @@ private:
                 y[k] = l.py(d->y[static_cast<std::size_t>(k)]);
             }
             ankerkanten(x, y, n, m_anker);
-            for (int j = 1; j < n; ++j)
-                if ((px[j - 1] != px[j] || py[j - 1] != py[j]) && !m_anker[static_cast<std::size_t>(j)])
-                    dl->linie(QPoint(px[j - 1], py[j - 1]), QPoint(px[j], py[j]), f);
+            for (int j = 1; j < n; ++j) {
+                const QPoint von(roundToInt(x[j]), roundToInt(y[j])), bis(roundToInt(x[j + 1]), roundToInt(y[j + 1]));
+                if (von != bis && !m_anker[static_cast<std::size_t>(j)])
+                    dl->linie(von, bis, f);
+            }
         }
         objektzweifarbig = 0;
         return true;

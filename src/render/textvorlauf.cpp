@@ -247,6 +247,7 @@ void bogenzuegefinden(const Textansicht &a, const tbogendaten &d, Bogenzuege &z,
     ecken.insert(ecken.end(), s.x, s.x + s.n);
     ecken.insert(ecken.end(), s.y, s.y + s.n);
     z.anzahl = static_cast<std::uint32_t>(s.n);
+    z.kette = zd::Direktlinien::mass(s.x, s.y, s.n);
 }
 
 void polygonzuegefinden(const Textansicht &a, const Tpolygondaten &d, Polygonzuege &z, std::vector<int> &punkte)
@@ -276,14 +277,28 @@ void polygonzuegefinden(const Textansicht &a, const Tpolygondaten &d, Polygonzue
     if (!z.sichtbar)
         return;
     z.ohneanker = ohneankerkanten(px, n);
-    z.anzahl = static_cast<std::uint32_t>(n);
+    if (n == 0)
+        return;
     const std::size_t m = punkte.size();
-    punkte.resize(m + 2 * std::size_t(z.anzahl));
+    punkte.resize(m + 2 * std::size_t(n));
     int *const ix = punkte.data() + m, *const iy = ix + n;
-    for (int k = 1; k <= n; ++k) {
-        ix[k - 1] = roundToInt(px[k]);
-        iy[k - 1] = roundToInt(py[k]);
+    int j = 0;
+    ix[0] = roundToInt(px[1]);
+    iy[0] = roundToInt(py[1]);
+    for (int k = 2; k <= n; ++k) {
+        const int x = roundToInt(px[k]), y = roundToInt(py[k]);
+        if (x != ix[j] || y != iy[j]) {
+            ++j;
+            ix[j] = x;
+            iy[j] = y;
+        }
     }
+    const int anzahl = j + 1;
+    // The y close up behind the x.
+    std::copy(iy, iy + anzahl, ix + anzahl);
+    punkte.resize(m + 2 * std::size_t(anzahl));
+    z.anzahl = static_cast<std::uint32_t>(anzahl);
+    z.kette = zd::Direktlinien::mass(ix, ix + anzahl, anzahl);
 }
 
 bool Textvorlauf::lohnt(std::int64_t positionen) { return positionen >= g_ab; }

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/leinwand.h"
 #include "platform/textmetrik.h"
 
 struct Tfliestextdaten;
@@ -109,6 +110,7 @@ struct Bogenzuege : Formfelder {
     float start = 0, ende = 0, achse = 0;
     // Its chord ends in the list: anzahl x from anfang, then their y.
     std::uint32_t anfang = 0, anzahl = 0;
+    zd::Direktlinien::Kettenmass kette{};
 };
 
 void bogenzuegefinden(const Textansicht &a, const tbogendaten &d, Bogenzuege &z, std::vector<int> &ecken);
@@ -121,8 +123,10 @@ struct Polygonzuege : Formfelder {
     bool sichtbar = false;
     // No edge is drawn there and back, seen without marking each (ohneankerkanten).
     bool ohneanker = false;
-    // Its points rounded to pixels in the list: anzahl x from anfang, then their y.
+    // Its points rounded to pixels in the list, each one that repeats the one before left out:
+    // anzahl x from anfang, then their y.
     std::uint32_t anfang = 0, anzahl = 0;
+    zd::Direktlinien::Kettenmass kette{};
 };
 
 void polygonzuegefinden(const Textansicht &a, const Tpolygondaten &d, Polygonzuege &z, std::vector<int> &punkte);

@@ -779,8 +779,8 @@ TEST(LeinwandDirektlinien, AThinSolidPolylineIsItsSegmentsDrawnOneByOne)
         }
 }
 
-// A chain set at once sets what its strokes set one by one: small chains of short steps with
-// points repeated, inside the clip, over its edges and corners and outside, with a step
+// A chain set at once sets what its strokes set one by one: small chains of short steps (with
+// points repeated, which the chain leaves out), inside the clip, over its edges and corners and outside, with a step
 // of three or more or a far point among them, and chains longer than the short ones.
 TEST(LeinwandDirektlinien, AChainSetsThePixelsOfItsStrokesOneByOne)
 {
@@ -805,7 +805,15 @@ TEST(LeinwandDirektlinien, AChainSetsThePixelsOfItsStrokesOneByOne)
             const zd::Farbe f = zd::rgbFarbe(20, 110, 230);
             zd::Direktlinien g(ganz), e(einzeln);
             ASSERT_TRUE(g.bereit() && e.bereit());
-            g.zug(x.data(), y.data(), int(x.size()), f);
+            // The chain as its points come, each that repeats the one before left out.
+            std::vector<int> kx{x[0]}, ky{y[0]};
+            for (std::size_t k = 1; k < x.size(); ++k)
+                if (x[k] != kx.back() || y[k] != ky.back()) {
+                    kx.push_back(x[k]);
+                    ky.push_back(y[k]);
+                }
+            const int m = int(kx.size());
+            g.kette(kx.data(), ky.data(), m, zd::Direktlinien::mass(kx.data(), ky.data(), m), f);
             for (std::size_t k = 1; k < x.size(); ++k)
                 e.linie(QPoint(x[k - 1], y[k - 1]), QPoint(x[k], y[k]), f);
             EXPECT_TRUE(ganz.bild() == einzeln.bild());
