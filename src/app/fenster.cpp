@@ -595,7 +595,7 @@ void TFenster::FormCreate()
         formerzeugen(QString()); // the on-demand slot starts empty
         m_zweitespuffer = QImage(1, 1, QImage::Format_RGB888);
         const QSize desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1600, 1000);
-        zeichenpufferleinwand().setGroesse(desktop);
+        zeichenpufferleinwand().setGroesseNebenher(desktop);
     });
     zoomfaktor = 1.0;
     schritt(7, "Startfehler ", [] {

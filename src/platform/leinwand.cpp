@@ -274,23 +274,9 @@ void Leinwand::neuesBild(QSize groesse)
     weissfuellen(m_bild);
 }
 
-void Leinwand::setGroesse(QSize groesse)
-{
-    if (!m_eigen) {
-        m_groesse = groesse;
-        return;
-    }
-    if (groesse == m_groesse)
-        return;
-    fertig();
-    QImage alt = m_bild;
-    neuesBild(groesse);
-    if (!alt.isNull()) {
-        QPainter p(&m_bild);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(0, 0, alt);
-    }
-}
+void Leinwand::setGroesse(QSize groesse) { groessesetzen(groesse, false); }
+
+void Leinwand::setGroesseNebenher(QSize groesse) { groessesetzen(groesse, true); }
 
 bool Leinwand::zuschneiden(QSize groesse)
 {
@@ -1086,6 +1072,45 @@ void Leinwand::gesammeltsetzen()
     vorgemerktlernen(m_gesammelt);
     listesetzen(m_gesammelt, m_bild.bits(), m_bild.bytesPerLine(), m_bild.format() == QImage::Format_BGR888, m_bild.size());
     m_gesammelt.clear();
+}
+
+void Leinwand::groessesetzen(QSize groesse, bool nebenher)
+{
+    if (!m_eigen) {
+        m_groesse = groesse;
+        return;
+    }
+    if (groesse == m_groesse)
+        return;
+    fertig();
+    const QImage alt = m_bild;
+    m_groesse = groesse.expandedTo(QSize(0, 0));
+    m_bild = bildanlegen(m_groesse, qtFormat(m_format));
+    // White with the old picture at the top left, written through a picture of its own, so the
+    // canvas's picture keeps its rows to itself.
+    const auto schreiben = [bits = m_bild.bits(), g = m_bild.size(), zeile = m_bild.bytesPerLine(),
+                            format = m_bild.format(), alt] {
+        if (!bits)
+            return;
+        QImage ziel(bits, g.width(), g.height(), zeile, format);
+        weissfuellen(ziel);
+        if (!alt.isNull()) {
+            QPainter p(&ziel);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(0, 0, alt);
+        }
+    };
+    if (!nebenher) {
+        schreiben();
+        return;
+    }
+    if (!m_setzer)
+        m_setzer = std::make_unique<Setzer>();
+    try {
+        m_setzer->faden = std::thread(schreiben);
+    } catch (const std::system_error &) {
+        schreiben();
+    }
 }
 
 // Learnt once in a run and shared by every canvas: the painter's rows of a stroke are the same

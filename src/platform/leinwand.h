@@ -245,6 +245,9 @@ public:
     int dpiY() const;
     // Resizes the own image (contents kept at the top left, new parts white).
     void setGroesse(QSize groesse);
+    // The same, the new picture's rows written by a thread of their own while the caller goes
+    // on; any other access to the picture waits for them, as for lines gathered.
+    void setGroesseNebenher(QSize groesse);
     // Keeps the top left of the own image at a size no larger, in the rows it has: no new
     // memory and no copy. False, and nothing changed, where it cannot (a larger or empty size,
     // no own image, or one shared with another QImage).
@@ -393,6 +396,7 @@ private:
     bool punktDirekt(QPoint p);
     void anwenden(QPainter &p) const;
     void neuesBild(QSize groesse);
+    void groessesetzen(QSize groesse, bool nebenher);
 
     bool m_eigen = true;
     QImage m_bild;

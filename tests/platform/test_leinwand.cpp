@@ -4,11 +4,15 @@
 
 #include "platform/leinwand.h"
 
+#include "common/ohnefaeden.h"
+
 #include <QPainter>
 #include <QPicture>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
+#include <string>
 
 using namespace zd;
 
@@ -65,6 +69,53 @@ TEST(Leinwand, AGrownCanvasKeepsItsPictureAndIsWhiteElsewhere)
         erwartet.setPixelColor(1, 1, Qt::red);
         EXPECT_TRUE(l.bild() == erwartet) << int(format);
     }
+}
+
+// Resized with its rows written on a thread of their own, a canvas is what setGroesse makes of it,
+// and what is drawn on it at once lands on that picture: grown, smaller, at its size, from one
+// pixel, and where no thread starts.
+TEST(Leinwand, ResizedAlongsideItIsThePictureSetGroesseMakesAndDrawsOnAtOnce)
+{
+    struct Fall {
+        const char *name;
+        QSize von, nach;
+        bool ohnefaeden;
+    };
+    const Fall faelle[] = {
+        {"grown", {300, 200}, {1700, 1100}, false},  {"large", {40, 30}, {2800, 2100}, false},
+        {"smaller", {800, 600}, {400, 300}, false},  {"same size", {640, 480}, {640, 480}, false},
+        {"from one pixel", {1, 1}, {1600, 1000}, false}, {"no thread", {300, 200}, {1700, 1100}, true},
+    };
+    const auto zeichnen = [](Leinwand &l) {
+        l.setPixel(5, 5, kRot);
+        l.fuellen(QRect(20, 10, 30, 8), kBlau);
+        l.setStiftFarbe(kSchwarz);
+        l.moveTo(0, 40);
+        l.lineTo(l.breite(), l.hoehe() - 1);
+    };
+    for (const Pixelformat format : {Pixelformat::Bit24, Pixelformat::Bit32})
+        for (const Fall &f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + (format == Pixelformat::Bit24 ? " 24" : " 32"));
+            Leinwand erwartet(f.von, format), l(f.von, format);
+            if (f.von.width() > 1) {
+                bunt(erwartet);
+                bunt(l);
+            }
+            erwartet.setGroesse(f.nach);
+            {
+                std::optional<zdtest::Ohnefaeden> ohne;
+                if (f.ohnefaeden) {
+                    ohne.emplace();
+                    ASSERT_TRUE(zdtest::Ohnefaeden::wirksam());
+                }
+                l.setGroesseNebenher(f.nach);
+            }
+            EXPECT_EQ(l.groesse(), f.nach);
+            EXPECT_EQ(l.format(), erwartet.format());
+            zeichnen(erwartet);
+            zeichnen(l);
+            EXPECT_TRUE(l.bild() == erwartet.bild());
+        }
 }
 
 // Cut smaller, a canvas draws on in the rows of its old picture: it shows what a canvas of that
