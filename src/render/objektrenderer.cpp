@@ -1303,38 +1303,27 @@ private:
             farbe = 0xFFFFFF;
         Leinwand &c = *m_l.c;
         const int k = m_breiten[stift];
-        const auto enden = [&](QPoint &von, QPoint &bis) {
+        if (k >= 1 && k < 255) {
+            QPoint von, bis;
             if constexpr (std::is_same_v<Runden, std::nullptr_t>) {
                 von = QPoint(roundToInt(x1), roundToInt(y1));
                 bis = QPoint(roundToInt(x2), roundToInt(y2));
             } else {
                 runden(von, bis);
             }
-        };
-        if (k == 1) {
-            if (zd::Direktlinien *d = direkt()) {
-                const zd::Farbe f = zd::zeichnen::farbe(farbe);
-                c.setStiftFarbe(f);
-                c.setStiftBreite(1);
-                QPoint von, bis;
-                enden(von, bis);
-                if (von != bis)
-                    d->linie(von, bis, f);
-                return;
-            }
-        } else if (k >= 2 && k < 255) {
-            // A wide stroke of some length goes to the canvas with the pen liniezeichnen sets,
-            // at the rounded ends, which the copy gives as the record would.
-            QPoint von, bis;
-            enden(von, bis);
-            if (von != bis) {
-                const zd::Farbe f = zd::zeichnen::farbe(farbe);
-                c.setStiftFarbe(f);
-                c.setStiftBreite(k);
-                if (zd::Direktlinien *d = direkt(); d && d->breit(von, bis, k, f))
+            if (k == 1) {
+                if (zd::Direktlinien *d = direkt()) {
+                    const zd::Farbe f = zd::zeichnen::farbe(farbe);
+                    c.setStiftFarbe(f);
+                    c.setStiftBreite(1);
+                    if (von != bis)
+                        d->linie(von, bis, f);
                     return;
-                m_direkt.reset();
-                c.einzelstrich(von, bis);
+                }
+            } else if (von != bis) {
+                // A wide stroke of some length goes to the canvas with the pen liniezeichnen
+                // sets, at the rounded ends, which the copy gives as the record would.
+                breitzeichnen(von, bis, k, zd::zeichnen::farbe(farbe));
                 return;
             }
         }
@@ -1348,6 +1337,18 @@ private:
             y2 = m_l.py(d.y2);
         }
         liniezeichnen(c, stift, x1, y1, x2, y2, 1, farbe);
+    }
+
+    // Apart from the thin line's path, which then stays small enough to be inlined in the walk.
+    [[gnu::noinline]] void breitzeichnen(QPoint von, QPoint bis, int breite, zd::Farbe f)
+    {
+        Leinwand &c = *m_l.c;
+        c.setStiftFarbe(f);
+        c.setStiftBreite(breite);
+        if (zd::Direktlinien *d = direkt(); d && d->breit(von, bis, breite, f))
+            return;
+        m_direkt.reset();
+        c.einzelstrich(von, bis);
     }
 
     // A text too small for letters, which the general path draws as one stroke for each run
