@@ -103,8 +103,6 @@ void kernfehlerprotokollieren(const QString &text);
 struct Objektlistenhaken {
     /// the emergency save; runs when growing the list or a pool fails
     std::function<void()> notsicherung = [] {};
-    /// whether a pool may grow by a block now; false fails the growth as memory running out does
-    std::function<bool()> poolwachstum = [] { return true; };
     /// resets the named views
     std::function<void()> ansichtenzuruecksetzen = [] {};
     /// modal error box with OK for a start-up failure text such as "Kernelfehler 2"
@@ -238,8 +236,6 @@ std::int32_t freienslotsuchen(P &pool, std::int32_t start)
                     return k;
             }
             try {
-                if (!objektlistenhaken.poolwachstum())
-                    throw std::bad_alloc();
                 pool.erweitern();
             } catch (const std::bad_alloc &) {
                 objektlistenhaken.notsicherung();

@@ -2,12 +2,10 @@
 
 #include "core/raumindex.h"
 
-#include "core/bereichspunkt.h"
 #include "core/globals.h"
 #include "core/grossspeicher.h"
 #include "core/objektliste.h"
 #include "core/werkzeugcodes.h"
-#include "core/zeichenhilfen.h"
 
 #include <algorithm>
 #include <new>
@@ -224,28 +222,9 @@ void positionenneusetzen()
         textobjektposition = erste;
 }
 
-// The move of a selected line the snapshot just gave its fresh record d: false where the move
-// does more than shift it and hand on its ends, which it is then left to.
-bool vorabschieben(Vorabschub &schub, tliniendaten &d, std::int32_t p)
-{
-    if (bleibtbeimverschieben(d.linienstil))
-        return true;
-    if (d.linienstil >= 50 || kopierenaktiv != 0)
-        return false;
-    d.x1 += schub.dx;
-    d.y1 += schub.dy;
-    d.x2 += schub.dx;
-    d.y2 += schub.dy;
-    schub.positionen.push_back(p);
-    bereichspunktnehmen(d.x1, d.y1, schub.xmin, schub.ymin, schub.xmax, schub.ymax);
-    bereichspunktnehmen(d.x2, d.y2, schub.xmin, schub.ymin, schub.xmax, schub.ymax);
-    return true;
-}
-
 // Copies every run of selected objects; each copy lands directly behind its run. With
-// neueslots a line's copy keeps its record and the original goes on in the fresh one, which
-// the move of schub reaches while it is at hand.
-void schnappschussanlegen(bool neueslots, Vorabschub *schub)
+// neueslots a line's copy keeps its record and the original goes on in the fresh one.
+void schnappschussanlegen(bool neueslots)
 {
     const std::int32_t farbe = primaerfarbe;
     const std::int16_t stil = aktuellerlinienstil;
@@ -262,11 +241,6 @@ void schnappschussanlegen(bool neueslots, Vorabschub *schub)
         neue.reserve(gewaehlt);
     else
         kopien.reserve(gewaehlt);
-    // Whether every selected line up to the one at hand is moved already; its position is
-    // handed on without growing the list, which could fail after the line moved.
-    bool vorab = schub != nullptr && neueslots;
-    if (vorab)
-        schub->positionen.reserve(schub->positionen.size() + gewaehlt);
     std::int32_t p = 1;
     while (p <= objektanzahl) {
         if (markierungen[p] != 1) {
@@ -284,8 +258,6 @@ void schnappschussanlegen(bool neueslots, Vorabschub *schub)
             objektlisteerweitern();
             if (listenkapazitaet == vorher) {
                 listenende = altesende;
-                if (vorab)
-                    schub->bis = p;
                 throw std::bad_alloc();
             }
         }
@@ -320,11 +292,6 @@ void schnappschussanlegen(bool neueslots, Vorabschub *schub)
                     if (neueslots) {
                         std::swap(poolindizes[k], poolindizes[c]);
                         neue.push_back(poolindizes[k]);
-                        if (vorab && markierungen[k] == 1
-                            && (objekttypen[k] == otWandachse || !vorabschieben(*schub, linienpool[poolindizes[k]], k))) {
-                            vorab = false;
-                            schub->bis = k;
-                        }
                     } else {
                         kopien.push_back({poolindizes[k], poolindizes[c]});
                     }
@@ -341,18 +308,13 @@ void schnappschussanlegen(bool neueslots, Vorabschub *schub)
             // they are cleared a page at a time only where a page holds more than zeros.
             for (auto *marken : {&markierungen, &markierungensicherung, &hervorhebungen, &zeichenmarken, &fangmarken})
                 zd::nullen(*marken, static_cast<std::size_t>(b + r), static_cast<std::size_t>(k + r));
-            if (k <= e) {
-                if (vorab)
-                    schub->bis = k;
+            if (k <= e)
                 throw std::bad_alloc();
-            }
         }
         objektanzahl += r;
         raumindexab(p);
         p = q + r + 2; // the unselected object that ended the run is not examined again
     }
-    if (vorab)
-        schub->bis = objektanzahl + 1;
     // The originals are what the command goes on to change, often in place.
     raumindexkopien(kopien);
     raumindexneuunsicher(neue);
@@ -545,26 +507,15 @@ void auswahlloeschenundo()
     geaendert = 1;
 }
 
-namespace {
-
-void sicherung(bool neueslots, Vorabschub *schub)
+void undosicherung(bool neueslots)
 {
     undohaken.wartecursor(true);
-    if (schub) {
-        const Vorabschub leer;
-        schub->bis = leer.bis;
-        schub->positionen.clear();
-        schub->xmin = leer.xmin;
-        schub->ymin = leer.ymin;
-        schub->xmax = leer.xmax;
-        schub->ymax = leer.ymax;
-    }
     try {
         const bool auslassen =
             undosicherungswerkzeug == werkzeug && strgtaste != 1 && werkzeug == wzAuswahlverschieben;
         if (!auslassen) {
             if (objektanzahl > 0)
-                schnappschussanlegen(neueslots, schub);
+                schnappschussanlegen(neueslots);
             positionenneusetzen();
         }
         undosicherungswerkzeug = werkzeug;
@@ -574,9 +525,3 @@ void sicherung(bool neueslots, Vorabschub *schub)
     undohaken.wartecursor(false);
     geaendert = 1;
 }
-
-} // namespace
-
-void undosicherung(bool neueslots) { sicherung(neueslots, nullptr); }
-
-void undosicherung(Vorabschub &schub) { sicherung(true, &schub); }

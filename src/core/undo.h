@@ -5,8 +5,6 @@
 // app/kernanbindung.cpp.
 #include <cstdint>
 #include <functional>
-#include <limits>
-#include <vector>
 
 /// the step counter: the current undo step; 0 in a new drawing
 extern std::int8_t aktuellerundoschritt;
@@ -45,22 +43,6 @@ void auswahlloeschenundo();
 // a fresh record and its copy keeps the old one with its place in the spatial index, which
 // spares the index a hand-off: for callers that keep no line's slot or record across it.
 void undosicherung(bool neueslots = false);
-// A move of the selection by dx, dy that the snapshot with fresh records makes of the selected
-// lines and line walls while their records are at hand, as markierteverschieben would, handing
-// on what that hands on to the selection extents: their positions, ascending, and the box of
-// their points. Below `bis` every such line is done, or left as the move leaves it; from the
-// first one the move treats otherwise (or a wall axis, or where the snapshot failed) on, the
-// move does the rest.
-struct Vorabschub {
-    double dx = 0, dy = 0;
-    std::int32_t bis = 1;
-    std::vector<std::int32_t> positionen;
-    double xmin = std::numeric_limits<double>::infinity();
-    double ymin = std::numeric_limits<double>::infinity();
-    double xmax = -std::numeric_limits<double>::infinity();
-    double ymax = -std::numeric_limits<double>::infinity();
-};
-void undosicherung(Vorabschub &schub);
 void redoverwerfen();
 void undobereinigen();
 // Frees the records of positions i .. i + n - 1 and moves the entries behind them down.

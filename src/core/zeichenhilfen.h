@@ -12,12 +12,6 @@ extern double rasterwinkel;
 extern std::uint8_t rastermassstabsabhaengig;
 /// 1 = construction lines move with the selection (guide-line settings "verschiebbar")
 extern std::uint8_t hilfslinienverschiebbar;
-// A line of this style stays where it is when the selection moves: a construction line that
-// does not move with it.
-inline bool bleibtbeimverschieben(std::int16_t linienstil)
-{
-    return linienstil >= 50 && linienstil <= 69 && hilfslinienverschiebbar != 1;
-}
 /// selection scope switches a1..a6 of the drawing aids (ini Zeichenhilfen "a1".."a6")
 extern std::uint8_t zeichenhilfea1, zeichenhilfea2, zeichenhilfea3, zeichenhilfea4, zeichenhilfea5,
     zeichenhilfea6;

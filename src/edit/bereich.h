@@ -1,12 +1,28 @@
 #pragma once
 // Extents: of the selection, of one group, of one dimension and of the picked object.
-#include "core/bereichspunkt.h"
 #include "core/globals.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
+
+// A point the selection extents take: both coordinates within ±1e10 (no infinities, no NaN).
+inline bool bereichspunkt(double x, double y)
+{
+    return x > -1e10 && x < 1e10 && y > -1e10 && y < 1e10;
+}
+
+// Widens the box by one point the selection extents take (see bereichspunkt).
+inline void bereichspunktnehmen(double x, double y, double &xmin, double &ymin, double &xmax, double &ymax)
+{
+    if (!bereichspunkt(x, y))
+        return;
+    xmin = std::min(xmin, x);
+    ymin = std::min(ymin, y);
+    xmax = std::max(xmax, x);
+    ymax = std::max(ymax, y);
+}
 
 // Widens the selection extents by one point; a coordinate at or beyond ±1e10 is ignored.
 inline void bereicherweitern(double x, double y)

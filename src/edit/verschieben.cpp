@@ -63,8 +63,7 @@ void objektverschieben(std::int32_t p, double dx, double dy, bool mittext)
 
 namespace {
 
-// Below vorabbis the selected lines and line walls are moved already (Vorabschub).
-void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben, std::int32_t vorabbis = 1)
+void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben)
 {
     undohaken.wartecursor(true);
     const bool ebenenmodus = bearbeitungsmodus == 1;
@@ -75,7 +74,7 @@ void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben, std::int3
             gewaehlt = getplanteil(p) == aktivesplanteil &&
                        (nurfolieverschieben == 0 || getfolie(p) == aktivefolie);
         }
-        if (!gewaehlt || (p < vorabbis && markierungen[p] == 1 && (typ == otLinie || typ == otWandlinie)))
+        if (!gewaehlt)
             continue;
         if (typ == otWandachse)
             wandebenemerken(p);
@@ -85,7 +84,7 @@ void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben, std::int3
             (typ == otLinie || typ == otWandlinie) && s >= 1 && s <= linienpool.kapazitaet() ? &linienpool[s] : nullptr;
         if (typ == otLinie || typ == otWandachse || typ == otWandlinie || typ == otBogen) {
             const std::int16_t stil = linie ? linie->linienstil : rohstil(p, typ);
-            if (bleibtbeimverschieben(stil))
+            if (stil >= 50 && stil <= 69 && hilfslinienverschiebbar != 1)
                 continue;
         }
         if (linie) {
@@ -125,22 +124,6 @@ void markierteverschieben(double dx, double dy, Bereichvorlauf &verschoben)
 {
     verschoben.leeren();
     markiertelaufen(dx, dy, &verschoben);
-}
-
-void markierteverschieben(Vorabschub &vorab, Bereichvorlauf &verschoben)
-{
-    verschoben.leeren();
-    verschoben.positionen.swap(vorab.positionen);
-    verschoben.xmin = vorab.xmin;
-    verschoben.ymin = vorab.ymin;
-    verschoben.xmax = vorab.xmax;
-    verschoben.ymax = vorab.ymax;
-    if (!verschoben.positionen.empty()) {
-        // as each of those lines left them
-        hilfslinienkennung = 0;
-        endloshilfslinie = 0;
-    }
-    markiertelaufen(vorab.dx, vorab.dy, &verschoben, vorab.bis);
 }
 
 void teilverschieben(double dx, double dy)

@@ -13,10 +13,6 @@ void markierteverschieben(double dx, double dy);
 // the selection extents take of them, for bereichberechnen(const Bereichvorlauf &).
 struct Bereichvorlauf;
 void markierteverschieben(double dx, double dy, Bereichvorlauf &verschoben);
-// The same by vorab's shift after undosicherung(vorab) moved what it did of it, nothing between
-// changing the selection or the list; vorab's positions go to verschoben.
-struct Vorabschub;
-void markierteverschieben(Vorabschub &vorab, Bereichvorlauf &verschoben);
 // Moves the line ends and vertices strictly inside the selection frame of the selected or
 // partly selected objects, every other kind whole, and shifts the frame.
 void teilverschieben(double dx, double dy);

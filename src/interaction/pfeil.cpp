@@ -1157,15 +1157,8 @@ void verschieben()
             if (getteilmarkiert(p))
                 setmarkiert(p, 1);
     }
-    // Everything below reads the lines' slots afresh. A plain move of the selection is made of
-    // the lines by the snapshot, while it holds their records.
-    const bool vorab = !symbolgeladen && !strecken && !strgtaste && !verschiebenaktiv;
-    Vorabschub schub;
-    schub.dx = dxp * zoomfaktor;
-    schub.dy = dyp * zoomfaktor;
-    if (vorab)
-        undosicherung(schub);
-    else if (!symbolgeladen)
+    // Everything below reads the lines' slots afresh.
+    if (!symbolgeladen)
         undosicherung(true);
     if (strecken)
         auswahlwiederherstellen();
@@ -1197,14 +1190,11 @@ void verschieben()
     // The moved lines' new end points, taken while they are written, spare the extents a
     // second read of every record.
     Bereichvorlauf verschoben;
-    if (strecken) {
+    verschoben.positionen.reserve(static_cast<std::size_t>(std::max(objektanzahl, 0)));
+    if (strecken)
         teilverschieben(dxp * zoomfaktor, dyp * zoomfaktor);
-    } else if (vorab) {
-        markierteverschieben(schub, verschoben);
-    } else {
-        verschoben.positionen.reserve(static_cast<std::size_t>(std::max(objektanzahl, 0)));
+    else
         markierteverschieben(dxp * zoomfaktor, dyp * zoomfaktor, verschoben);
-    }
     if (verschiebenaktiv) {
         for (std::int32_t i = 1; i <= markierteanzahl; ++i) {
             kopiepunktex[i] += dxp;

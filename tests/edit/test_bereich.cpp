@@ -6,8 +6,6 @@
 
 #include "platform/textmetrik.h"
 #include "core/objektliste.h"
-#include "core/undo.h"
-#include "core/zeichenhilfen.h"
 #include "core/werkzeugcodes.h"
 
 #include <QLocale>
@@ -140,89 +138,6 @@ TEST_F(Bereich, AMoveHandsTheMovedLinesOnSoDeselectingNeedNotReadThem)
                 jetzt.insert(jetzt.end(), {linie(p).x1, linie(p).y1, linie(p).x2, linie(p).y2});
         EXPECT_EQ(jetzt, punkte) << f.name;
     }
-}
-
-// The drag's move of the selection: the snapshot moving the lines it copies leaves every record,
-// the lines handed on and the marks as the snapshot followed by the move did, also where the
-// snapshot stops part way because the line pool cannot grow.
-TEST_F(Bereich, TheSnapshotMovesTheSelectedLinesAsTheMoveAfterItDoes)
-{
-    struct Fall {
-        const char* name;
-        std::uint8_t modus;       // 1: the whole active layer moves
-        std::uint8_t hilfslinien; // hilfslinienverschiebbar
-        std::uint8_t kopieren;    // kopierenaktiv
-        int frei;                 // free line records left when the pool may not grow; -1: it may
-    } const faelle[] = {{"selection", 0, 0, 0, -1},  {"whole layer", 1, 0, 0, -1},
-                        {"movable guides", 0, 1, 0, -1}, {"copying", 0, 0, 1, -1},
-                        {"pool full after two", 0, 0, 0, 2}, {"pool full after five", 0, 1, 0, 5}};
-    struct Stand {
-        std::vector<double> punkte;
-        std::vector<std::int32_t> positionen;
-        std::vector<double> werte;
-        int notsicherungen = 0;
-    };
-    const double dx = -3.25, dy = 17;
-    const auto machen = [&](const Fall& f, bool vorab) {
-        zdtest::auswahlumgebungruecksetzen();
-        Stand st;
-        objektlistenhaken.notsicherung = [&st] { ++st.notsicherungen; };
-        gemischteauswahl();
-        const auto belegt = [] {
-            int n = 0;
-            for (std::int32_t s = 1; s <= linienpool.kapazitaet(); ++s)
-                n += linienpool.belegt(s) ? 1 : 0;
-            return n;
-        };
-        if (f.frei >= 0) {
-            for (int n = linienpool.kapazitaet() - belegt() - f.frei; n > 0; --n)
-                linieneu(900, 900, 901, 901);
-            objektlistenhaken.poolwachstum = [] { return false; };
-        }
-        auswahlvorhanden = 1;
-        bearbeitungsmodus = f.modus;
-        hilfslinienverschiebbar = f.hilfslinien;
-        kopierenaktiv = f.kopieren;
-        hilfslinienkennung = endloshilfslinie = 1;
-        werkzeug = wzPfeil;
-        Bereichvorlauf verschoben;
-        if (vorab) {
-            Vorabschub schub;
-            schub.dx = dx;
-            schub.dy = dy;
-            undosicherung(schub);
-            markierteverschieben(schub, verschoben);
-        } else {
-            undosicherung(true);
-            markierteverschieben(dx, dy, verschoben);
-        }
-        objektlistenhaken = Objektlistenhaken{};
-        // Behind a snapshot that failed, entries it did not fill have no record.
-        for (std::int32_t p = 1; p <= listenende; ++p)
-            if (poolindizes[p] < 1)
-                continue;
-            else if (objekttypen[p] == otLinie)
-                st.punkte.insert(st.punkte.end(), {double(p), linie(p).x1, linie(p).y1, linie(p).x2, linie(p).y2});
-            else if (objekttypen[p] == otBogen)
-                st.punkte.insert(st.punkte.end(), {double(p), bogen(p).mittex, bogen(p).mittey});
-        st.positionen = verschoben.positionen;
-        st.werte = {verschoben.xmin, verschoben.ymin, verschoben.xmax, verschoben.ymax, double(hilfslinienkennung),
-                    double(endloshilfslinie), double(objektanzahl), double(listenende)};
-        hilfslinienverschiebbar = 0;
-        kopierenaktiv = 0;
-        return st;
-    };
-    for (const Fall& f : faelle) {
-        const Stand erwartet = machen(f, false);
-        const Stand ist = machen(f, true);
-        EXPECT_EQ(ist.punkte, erwartet.punkte) << f.name;
-        EXPECT_EQ(ist.positionen, erwartet.positionen) << f.name;
-        EXPECT_EQ(ist.werte, erwartet.werte) << f.name;
-        EXPECT_EQ(ist.notsicherungen, erwartet.notsicherungen) << f.name;
-        EXPECT_EQ(erwartet.notsicherungen > 0, f.frei >= 0) << f.name << ": the snapshot did not stop part way";
-        EXPECT_FALSE(erwartet.positionen.empty() && f.kopieren == 0) << f.name;
-    }
-    zdtest::auswahlumgebungruecksetzen();
 }
 
 TEST_F(Bereich, AGripDragStretchesItsLineAmongNeighbouringSelectedLines)
