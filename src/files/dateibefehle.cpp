@@ -9,6 +9,7 @@
 #include "core/zeichnungstabellen.h"
 #include "core/zeichenhilfen.h"
 #include "edit/auswahlaufheben.h"
+#include "edit/nachbarzustand.h"
 #include "files/einstellungsgruppen.h"
 #include "files/vorauslesen.h"
 #include "files/zdzdatei.h"
@@ -429,6 +430,9 @@ void neuezeichnung()
     zeichnungloeschen();
     kerninitialisieren();
     verschiebenaktiv = 0;
+    // A symbol read for placing is not placed into the new drawing; left pending, its mark
+    // would make the next move of a selection go without its undo snapshot.
+    symbolgeladen = 0;
     bereichsrefresh = 0;
     projektdatenclear();
     blaetterzuruecksetzen();

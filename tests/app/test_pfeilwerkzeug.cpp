@@ -336,6 +336,28 @@ TEST_F(Pfeilprobe, DragsMoveCopyAndStretchTheSelectionAndUndoRestoresIt)
     }
 }
 
+// A symbol read for placing and then left for a new drawing does not make the new drawing's
+// first move skip its undo snapshot, which would let that move's undo take the object away.
+TEST_F(Pfeilprobe, ANewDrawingEndsAPendingSymbolSoItsFirstMoveIsUndoneOnItsOwn)
+{
+    symbolgeladen = 1; // as reading a symbol file leaves it until the symbol is placed
+    f->aktion(QStringLiteral("Neu1"))->trigger();
+    mausbewegungsperre = 0;
+    werkzeug = wzPfeil;
+    ersterschritt();
+    kreis(200, 200, 30);
+    klick({230, 200});
+    ziehen({200, 200}, {240, 260});
+    const std::vector<Kreis> bewegt = kreise();
+    ASSERT_EQ(bewegt.size(), 1u);
+    EXPECT_NEAR(bewegt[0].x, 240, 1e-6);
+    undo();
+    const std::vector<Kreis> zurueck = kreise();
+    ASSERT_EQ(zurueck.size(), 1u) << "the undo took the move back, not the circle";
+    EXPECT_NEAR(zurueck[0].x, 200, 1e-6);
+    EXPECT_NEAR(zurueck[0].y, 200, 1e-6);
+}
+
 // Everything selected and moved with an Alt drag, undone, redone, undone, moved again and
 // undone: each time the drawing is the one it was, object by object, with groups, a text and a
 // picture among enough lines for the index to take them out and in together.
