@@ -5,6 +5,7 @@
 #include "edit/auswahlhaken.h"
 #include "edit/auswahlzustand.h"
 #include "edit/bearbeitungshaken.h"
+#include "edit/nachbarzustand.h"
 #include "edit/reihenfolge.h"
 
 namespace {
@@ -15,6 +16,9 @@ void bearbeitungzuruecksetzen()
     ordnungshaken = Ordnungshaken{};
     bearbeitungshaken = Bearbeitungshaken{};
     auswahlzustandzuruecksetzen();
+    // A symbol a test read and did not place would make the next test's moves go without
+    // their undo snapshots.
+    symbolgeladen = 0;
 }
 
 const bool eingetragen = zdtest::ruecksetzereintragen(bearbeitungzuruecksetzen);
