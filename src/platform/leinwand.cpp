@@ -148,6 +148,11 @@ constexpr std::size_t kStrichbilder = std::size_t(1) << 17;
 // the time, so more threads than four still shorten a page of a million strokes.
 constexpr unsigned kSetzfaeden = 8;
 int begrenzt(int v) { return std::clamp(v, -kKoordinatengrenze, kKoordinatengrenze); }
+// Far beyond any canvas the painter clips; within this range no wide stroke's box can overflow.
+bool fern(QPoint p)
+{
+    return std::abs(std::int64_t(p.x())) > kKoordinatengrenze || std::abs(std::int64_t(p.y())) > kKoordinatengrenze;
+}
 
 QRect normiert(int l, int t, int r, int b)
 {
@@ -1393,10 +1398,6 @@ bool Leinwand::breitDirekt(QPoint von, QPoint bis, bool zug)
     const bool kurz = breite <= kStrichbreite && std::abs(dx) <= kStrichlaenge && std::abs(dy) <= kStrichlaenge;
     if (!kurz && !m_sammeln)
         return false;
-    // Far beyond any canvas the painter clips; within this range no box below can overflow.
-    const auto fern = [](QPoint p) {
-        return std::abs(std::int64_t(p.x())) > kKoordinatengrenze || std::abs(std::int64_t(p.y())) > kKoordinatengrenze;
-    };
     if (fern(von) || fern(bis))
         return false;
     QRect r = m_bild.rect();
@@ -1457,9 +1458,6 @@ bool Direktlinien::breit(QPoint von, QPoint bis, int breite, Farbe farbe)
     if (!m_breit || breite < 2 || breite > kStrichbreite || std::abs(dx) > kStrichlaenge || std::abs(dy) > kStrichlaenge
         || (dx == 0 && dy == 0))
         return false;
-    const auto fern = [](QPoint p) {
-        return std::abs(std::int64_t(p.x())) > kKoordinatengrenze || std::abs(std::int64_t(p.y())) > kKoordinatengrenze;
-    };
     if (fern(von) || fern(bis))
         return false;
     const int rand = breite + 4;
