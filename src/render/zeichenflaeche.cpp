@@ -36,17 +36,10 @@ void Zeichenflaeche::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     const QSize neu = size().expandedTo(QSize(1, 1));
-    // Smaller: its picture keeps the top left in place, as the copy below would give it.
-    if (m_leinwand.bild().size() != neu && !m_leinwand.zuschneiden(neu)) {
-        QImage alt = m_leinwand.bild();
-        QImage bild(neu, alt.format());
-        bild.fill(Qt::white);
-        {
-            QPainter p(&bild);
-            p.drawImage(0, 0, alt);
-        }
-        m_leinwand.setBild(bild);
-    }
+    // Smaller: its picture keeps the top left in place, as a copy would give it. Larger: the
+    // white about it is written while the resize goes on, until the picture's next use.
+    if (m_leinwand.bild().size() != neu && !m_leinwand.zuschneiden(neu))
+        m_leinwand.setGroesseNebenher(neu);
     if (neuzeichnenangefordert)
         neuzeichnenangefordert();
 }
