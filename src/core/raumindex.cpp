@@ -2295,7 +2295,7 @@ bool vieleimraster(const Index &x, std::size_t n)
 // each out of its cell when they are a large part of it.
 void vieleherausnehmen(Index &x, std::vector<std::int32_t> &liste)
 {
-    constexpr std::int32_t kRaus = -3, kRausWartend = -4;
+    constexpr std::int32_t kRausWartend = -4;
     // Lines still waiting for their cells (the copies a snapshot just made) wait on, unless one
     // of them is to come out. When all of them come out (a large paste undone and dropped
     // before a tick filled its cells), the batch goes without being binned first.
@@ -2325,9 +2325,15 @@ void vieleherausnehmen(Index &x, std::vector<std::int32_t> &liste)
     // Only the cells they leave are gone through: those of an undone move are mostly one.
     std::vector<std::uint8_t> &betroffen = x.betroffen;
     betroffen.assign(x.zellen.size(), 0);
+    // The lines coming out as bits, which stay in a near cache where the slots' cell numbers
+    // would not; a kept line moves, and its place is written, only behind the first gap (the
+    // lines a paste added to a cell come after those it held).
+    std::vector<std::uint64_t> raus((x.zelle.size() + 63) / 64, 0);
+    // Of the unsettled lines, often all come out (the lines of an undone move).
+    std::size_t unsicherraus = 0;
     for (const std::int32_t s : liste) {
         std::int32_t &z = x.zelle[static_cast<std::size_t>(s)];
-        if (z == kKeine || z == kRaus)
+        if (z == kKeine)
             continue;
         x.klasse[static_cast<std::size_t>(s)] = 0;
         // Out with its batch, or left over from a binning that failed: in no cell.
@@ -2338,21 +2344,21 @@ void vieleherausnehmen(Index &x, std::vector<std::int32_t> &liste)
         betroffen[static_cast<std::size_t>(z)] = 1;
         if (z > kUnsicher)
             x.ausdehnungoffen = true;
-        z = kRaus;
+        unsicherraus += z == kUnsicher ? 1 : 0;
+        z = kKeine;
+        raus[static_cast<std::size_t>(s) >> 6] |= std::uint64_t{1} << (s & 63);
         liste[n++] = s;
     }
     liste.resize(n);
-    // The lines coming out as bits, which stay in a near cache where the slots' cell numbers
-    // would not; a kept line moves, and its place is written, only behind the first gap (the
-    // lines a paste added to a cell come after those it held).
-    std::vector<std::uint64_t> raus((x.zelle.size() + 63) / 64, 0);
-    for (const std::int32_t s : liste)
-        raus[static_cast<std::size_t>(s) >> 6] |= std::uint64_t{1} << (s & 63);
     for (std::size_t z = 0; z < x.zellen.size(); ++z) {
         if (!betroffen[z])
             continue;
         Zelle &c = x.zellen[z];
         zelleaendern(x, c);
+        if (z == static_cast<std::size_t>(kUnsicher) && unsicherraus == c.eintraege.size()) {
+            c.eintraege.clear();
+            continue;
+        }
         std::size_t bleibt = 0;
         for (std::size_t k = 0; k < c.eintraege.size(); ++k) {
             const std::int32_t s = c.eintraege[k];
@@ -2368,8 +2374,6 @@ void vieleherausnehmen(Index &x, std::vector<std::int32_t> &liste)
             x.stufenanzahl[c.stufe - kStufemin] -= static_cast<std::int64_t>(c.eintraege.size() - bleibt);
         c.eintraege.resize(bleibt);
     }
-    for (const std::int32_t s : liste)
-        x.zelle[static_cast<std::size_t>(s)] = kKeine;
 }
 
 } // namespace

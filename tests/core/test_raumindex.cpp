@@ -323,6 +323,22 @@ TEST_F(Raumindex, TheNextStepDropsAnUndoneMoveOfMostLinesFromTheUnsettledCell)
     }
 }
 
+// Many unsettled lines going together while others stay unsettled: those left are still there.
+TEST_F(Raumindex, ManyUnsettledLinesGoTogetherWhileOthersStay)
+{
+    linien(9000);
+    vergleichen("erzeugt", true);
+    waehlen(1);
+    undosicherung();
+    for (std::int32_t p = 1; p <= listenende; ++p)
+        markierungen[p] = 0;
+    vergleichen("unsicher", false);
+    // the first 5000 of the unsettled originals, their copies behind them stay
+    laufentfernen(1, 5000);
+    vergleichen("5000 entfernt", false);
+    vergleichen("gefestigt", true);
+}
+
 // The extent the index reports is that of the lines it holds (every line of the list with a
 // finite extent), also after the lines on its edge moved inward or went: a move far out that is
 // undone and dropped by the next step leaves the extent where it was before.
