@@ -40,6 +40,8 @@
 #include "platform/testdialoge.h"
 #include "render/ansichtzustand.h"
 #include "render/zeichenflaeche.h"
+#include "core/hauptfensterzustand.h"
+#include "symbols/symboldatei.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,7 +50,9 @@
 #include <QDialog>
 #include <functional>
 #include <QImage>
+#include <QFile>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -1409,4 +1413,54 @@ TEST_F(Pfeilprobe, AProjectDataTextIsPickedAlongTheValueItShowsNow)
     EXPECT_TRUE(gewaehlt(p)) << "the long value reaches this far";
     klick(leer);
     EXPECT_FALSE(gewaehlt(p));
+}
+
+// A catalogue symbol placed by pressing on the surface and moving ends its insertion there: a
+// later move of something else is an undo step of its own, and undo takes back the move only.
+TEST_F(Pfeilprobe, CataloguePlacementLeavesTheNextMoveUndoable)
+{
+    undoruecksetzen();
+    objektanzahl = 0;
+    setmarkiert(linie(100, 100, 140, 100), 1);
+    {
+        QFile d(ordner.filePath(QStringLiteral("balken.zds")));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(symbolbytes());
+    }
+    undoruecksetzen();
+    objektanzahl = 0;
+    symbolpfad = ordner.path() + QStringLiteral("/");
+    f->aktion(QStringLiteral("Symbolmanager1"))->trigger();
+    auto *liste = f->findChild<QListWidget *>(QStringLiteral("Symbollistbox"));
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->count(), 1);
+    liste->setCurrentRow(0);
+    emit liste->itemClicked(liste->item(0));
+    // pressed on the surface before a plain move reached it (a plain move ends the pick)
+    QTest::mousePress(flaeche(), Qt::LeftButton, Qt::NoModifier, {400, 300});
+    abwarten();
+    QTest::mouseMove(flaeche(), {420, 320});
+    QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::NoModifier, {420, 320});
+    abwarten();
+    ASSERT_GT(lebendelinie(), 0) << "the symbol is inserted";
+    EXPECT_EQ(werkzeug, wzPfeil);
+
+    // a circle well above or below the symbol, wherever the view put that
+    const tliniendaten &s = linienpool[poolindizes[size_t(lebendelinie())]];
+    const int y = (s.y1 - bildversatzy) / zoomfaktor > 250 ? 120 : 400;
+    const std::int32_t c = kreis(200, y, 30);
+    klick({230, y}); // a press outside the symbol's frame only clears it
+    klick({230, y});
+    ASSERT_TRUE(gewaehlt(c));
+    ziehen({200, y}, {240, y + 60});
+    std::vector<Kreis> k = kreise();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_NEAR(k[0].x, 240, 1e-6);
+    EXPECT_NEAR(k[0].y, y + 60, 1e-6);
+    undo();
+    k = kreise();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_NEAR(k[0].x, 200, 1e-6) << "the move is undone, not the insertion";
+    EXPECT_NEAR(k[0].y, y, 1e-6);
+    EXPECT_GT(lebendelinie(), 0);
 }
