@@ -2,7 +2,6 @@
 // symbols.
 #include "common/programmzustand.h"
 
-#include "edit/nachbarzustand.h"
 #include "symbols/stueckliste.h"
 #include "symbols/symbolbefehle.h"
 #include "symbols/symboldatei.h"
@@ -18,9 +17,6 @@ void symbolezuruecksetzen()
     symbolmassstabanpassen = 0;
     gruppendateiname.clear();
     nurmaskespeichern = 0;
-    // A symbol read for placing and never dragged leaves this set: the next drag of any
-    // selection would place it, without an undo snapshot of its own.
-    symbolgeladen = 0;
 }
 
 const bool eingetragen = zdtest::ruecksetzereintragen(symbolezuruecksetzen);
