@@ -129,6 +129,19 @@ struct Befehlsfreigabe : zdtest::Fensterprobe {
                 if (t->objectName() != QLatin1String("Timer6"))
                     t->stop();
     }
+    // The refresh timer after one tick with the other timers stopped, the surface's paints counted.
+    QTimer *taktbeibildern(Malzaehler &maler)
+    {
+        auto *timer = f->findChild<QTimer *>(QStringLiteral("Timer6"));
+        if (!timer)
+            return nullptr;
+        qApp->installEventFilter(&maler);
+        undoschritt();
+        linie(100);
+        Timer6Timer();
+        programmzeitgeberanhalten();
+        return timer;
+    }
     // A new step, and a new picture asked for once the refresh timer is due: the pass that paints
     // runs the timer too where it is still due. Notes whether the tick waited.
     void bildbeifaelligemtakt(QTimer *timer, const Malzaehler &maler, std::vector<bool> &gewartet)
@@ -240,14 +253,9 @@ TEST_F(Befehlsfreigabe, TheCountersFollowAnUndoWhileTheMouseIsOnTheSurface)
 // window answers what comes next without the tick's walk first; twice at most between ticks.
 TEST_F(Befehlsfreigabe, ATickDueWhenTheSurfaceShowsAPictureWaitsAnInterval)
 {
-    auto *timer = f->findChild<QTimer *>(QStringLiteral("Timer6"));
-    ASSERT_NE(timer, nullptr);
     Malzaehler maler;
-    qApp->installEventFilter(&maler);
-    undoschritt();
-    linie(100);
-    Timer6Timer();
-    programmzeitgeberanhalten();
+    QTimer *timer = taktbeibildern(maler);
+    ASSERT_NE(timer, nullptr);
     std::vector<bool> gewartet;
     for (int i = 0; i < 4; ++i)
         ASSERT_NO_FATAL_FAILURE(bildbeifaelligemtakt(timer, maler, gewartet));
@@ -262,14 +270,9 @@ TEST_F(Befehlsfreigabe, ATickDueWhenTheSurfaceShowsAPictureWaitsAnInterval)
 // large batch waiting; the timer's next tick, not behind a picture, fills them.
 TEST_F(Befehlsfreigabe, TheTickThatCanWaitNoMoreAtAPictureLeavesTheBatchToTheNext)
 {
-    auto *timer = f->findChild<QTimer *>(QStringLiteral("Timer6"));
-    ASSERT_NE(timer, nullptr);
     Malzaehler maler;
-    qApp->installEventFilter(&maler);
-    undoschritt();
-    linie(100);
-    Timer6Timer();
-    programmzeitgeberanhalten();
+    QTimer *timer = taktbeibildern(maler);
+    ASSERT_NE(timer, nullptr);
     undoschritt();
     for (int i = 0; i < 40000; ++i) {
         const double x = (i * 7919LL) % 3900 / 10.0, y = (i * 104729LL) % 2700 / 10.0;
