@@ -847,6 +847,9 @@ Symbolladeergebnis symbolladen(const QByteArray &daten, const QString &dateiname
     hintergrundfarbe = 0;
     hintergrund = 0;
     auswahlaufheben();
+    // A grabbed dimension text is let go as well: objektposition becomes the symbol's first
+    // object, and a dimension there would have the placing move shift only its text.
+    keinemarkierungsfarbe = 0;
     gespeichertflag = 1;
     mbaimportaktiv = 1;
     const std::int32_t vx = bildversatzx, vy = bildversatzy;

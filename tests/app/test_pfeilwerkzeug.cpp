@@ -176,6 +176,20 @@ struct Pfeilprobe : zdtest::Fensterprobe {
         return 0;
     }
     bool da(std::int32_t p) { return objektvorhanden(geterzeugungsschritt(p), aktuellerundoschritt); }
+    // The surface pixel amid a dimension's value text, its frame's corners left in punktex/punktey.
+    QPoint masstextmitte(std::int32_t p)
+    {
+        double x[5] = {}, y[5] = {};
+        std::uint8_t art = 0;
+        getbemassung(p, bildversatzx, bildversatzy, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], art);
+        masstextrahmenberechnen(art, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4]);
+        double mx = 0, my = 0;
+        for (int i = 1; i <= 4; ++i) {
+            mx += punktex[i] / 4;
+            my += punktey[i] / 4;
+        }
+        return {zd::roundToInt((mx - bildversatzx) / zoomfaktor), zd::roundToInt((my - bildversatzy) / zoomfaktor)};
+    }
     void undo() { f->aktion(QStringLiteral("Undo1"))->trigger(); }
 };
 
@@ -934,16 +948,10 @@ TEST_F(Pfeilprobe, DraggingADimensionTextMovesOnlyTheText)
     ASSERT_GT(p, 0);
     seterzeugungsschritt(p, aktuellerundoschritt);
     f->Figurzeichnen();
+    const QPoint text = masstextmitte(p);
+    const double ecke1x = punktex[1], ecke1y = punktey[1];
     double x[5] = {}, y[5] = {};
     std::uint8_t art = 0;
-    getbemassung(p, bildversatzx, bildversatzy, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], art);
-    masstextrahmenberechnen(art, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4]);
-    double ecke1x = punktex[1], ecke1y = punktey[1], mx = 0, my = 0;
-    for (int i = 1; i <= 4; ++i) {
-        mx += punktex[i] / 4;
-        my += punktey[i] / 4;
-    }
-    const QPoint text(zd::roundToInt((mx - bildversatzx) / zoomfaktor), zd::roundToInt((my - bildversatzy) / zoomfaktor));
     klick(text);
     ASSERT_EQ(keinemarkierungsfarbe, 1);
     ASSERT_EQ(bearbeitungsmodus, 1);
@@ -1463,4 +1471,74 @@ TEST_F(Pfeilprobe, CataloguePlacementLeavesTheNextMoveUndoable)
     EXPECT_NEAR(k[0].x, 200, 1e-6) << "the move is undone, not the insertion";
     EXPECT_NEAR(k[0].y, y, 1e-6);
     EXPECT_GT(lebendelinie(), 0);
+}
+
+// A catalogue symbol whose first object is a dimension, placed by pressing on a dimension text
+// grabbed just before and moving: the whole symbol goes to the press, not only its dimension's
+// text, and the insertion ends there, so a later move of another object is undone on its own.
+TEST_F(Pfeilprobe, ACatalogueSymbolPlacedFromAGrabbedDimensionTextIsPlacedWhole)
+{
+    undoruecksetzen();
+    objektanzahl = 0;
+    undoschritt();
+    const std::int32_t m = bemassungerzeugen(inzeichnung, 1, 0, zx(100), zy(100), zx(200), zy(100), zx(100), zy(130),
+                                             zx(200), zy(130), 0, 0);
+    seterzeugungsschritt(m, aktuellerundoschritt);
+    setmarkiert(m, 1);
+    setmarkiert(linie(100, 150, 200, 150), 1);
+    {
+        QFile d(ordner.filePath(QStringLiteral("achse.zds")));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(symbolbytes());
+    }
+    undoruecksetzen();
+    objektanzahl = 0;
+    auswahlvorhanden = 0;
+    symbolpfad = ordner.path() + QStringLiteral("/");
+    f->aktion(QStringLiteral("Symbolmanager1"))->trigger();
+    auto *liste = f->findChild<QListWidget *>(QStringLiteral("Symbollistbox"));
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->count(), 1);
+    undoschritt();
+    const std::int32_t p = bemassungerzeugen(inzeichnung, 1, 0, zx(100), zy(300), zx(400), zy(300), zx(100), zy(350),
+                                             zx(400), zy(350), 0, 0);
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    f->Figurzeichnen();
+    const QPoint text = masstextmitte(p);
+    klick(text);
+    ASSERT_EQ(keinemarkierungsfarbe, 1) << "the text is grabbed";
+
+    liste->setCurrentRow(0);
+    emit liste->itemClicked(liste->item(0));
+    QTest::mousePress(flaeche(), Qt::LeftButton, Qt::NoModifier, text);
+    abwarten();
+    QTest::mouseMove(flaeche(), text + QPoint(20, 20));
+    QTest::mouseRelease(flaeche(), Qt::LeftButton, Qt::NoModifier, text + QPoint(20, 20));
+    abwarten();
+    EXPECT_EQ(werkzeug, wzPfeil);
+    const std::int32_t l = lebendelinie();
+    ASSERT_GT(l, 0) << "the symbol is inserted";
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    getlinie(l, x1, y1, x2, y2);
+    // the symbol's middle, which its line shares across, lies at the press
+    EXPECT_NEAR(((x1 + x2) / 2 - bildversatzx) / zoomfaktor, text.x(), 1.0);
+    EXPECT_NEAR((x2 - x1) / zoomfaktor, 100, 1e-6);
+    const double ly = (y1 - bildversatzy) / zoomfaktor;
+    EXPECT_GT(ly, text.y());
+    EXPECT_LT(ly, text.y() + 50);
+
+    const std::int32_t c = kreis(300, 480, 30);
+    klick({330, 480}); // a press outside the symbol's frame only clears it
+    klick({330, 480});
+    ASSERT_TRUE(gewaehlt(c));
+    ziehen({300, 480}, {340, 520});
+    std::vector<Kreis> k = kreise();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_NEAR(k[0].x, 340, 1e-6);
+    undo();
+    k = kreise();
+    ASSERT_EQ(k.size(), 1u) << "the undo took the circle away, not its move";
+    EXPECT_NEAR(k[0].x, 300, 1e-6);
+    EXPECT_NEAR(k[0].y, 480, 1e-6);
+    EXPECT_EQ(lebendelinie(), l);
 }
