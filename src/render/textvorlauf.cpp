@@ -374,6 +374,13 @@ void Textvorlauf::bearbeiten(std::size_t b, Textmesser &m)
     Block &k = m_block[b];
     int stand = 2;
     try {
+        {
+            const std::lock_guard sperre(m_vorratsperre);
+            if (!m_vorrat.empty()) {
+                static_cast<Inhalt &>(k) = std::move(m_vorrat.back());
+                m_vorrat.pop_back();
+            }
+        }
         const std::size_t bis = std::min(m_anzahl, (b + 1) * m_blockgroesse);
         for (std::size_t j = b * m_blockgroesse; j < bis; ++j) {
             const std::int32_t i = stelle(j);
@@ -448,6 +455,24 @@ bool Textvorlauf::blocksuchen(std::int32_t i)
     return true;
 }
 
+namespace {
+template <class A>
+void artleeren(A &a)
+{
+    a.stellen.clear();
+    a.zuege.clear();
+    a.striche.clear();
+}
+} // namespace
+
+void Textvorlauf::leeren(Inhalt &k)
+{
+    artleeren(k.texte);
+    artleeren(k.masse);
+    artleeren(k.boegen);
+    artleeren(k.polygone);
+}
+
 void Textvorlauf::zurueckgeben(std::size_t bis)
 {
     // A block a helper is still at stays its until a later call.
@@ -457,10 +482,14 @@ void Textvorlauf::zurueckgeben(std::size_t bis)
             continue;
         if (!k.leer())
             m_gehalten.fetch_sub(1, std::memory_order_relaxed);
-        k.texte = {};
-        k.masse = {};
-        k.boegen = {};
-        k.polygone = {};
+        // Every object found puts its position in its kind's list.
+        if (k.texte.stellen.capacity() != 0 || k.masse.stellen.capacity() != 0 || k.boegen.stellen.capacity() != 0
+            || k.polygone.stellen.capacity() != 0) {
+            leeren(k);
+            const std::lock_guard sperre(m_vorratsperre);
+            m_vorrat.push_back(std::move(static_cast<Inhalt &>(k)));
+        }
+        static_cast<Inhalt &>(k) = Inhalt{};
         k.zurueck = true;
     }
     while (m_frei < bis && m_block[m_frei].zurueck)
@@ -472,7 +501,7 @@ constexpr std::size_t kVoraus = 8;
 }
 
 template <class Zuege, class Strich>
-const Zuege *Textvorlauf::spaeter(Art<Zuege, Strich> Block::*art, std::size_t zeiger) const
+const Zuege *Textvorlauf::spaeter(Art<Zuege, Strich> Inhalt::*art, std::size_t zeiger) const
 {
     if (!m_bereit || m_aktuell >= m_bloecke)
         return nullptr;

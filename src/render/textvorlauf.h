@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -197,9 +198,7 @@ private:
         std::vector<Zuege> zuege;
         std::vector<Strich> striche;
     };
-    struct Block {
-        std::atomic<int> stand{0}; // 0 not done, 2 done, 3 failed, 4 left to the walk
-        bool zurueck = false;      // given back by the walk
+    struct Inhalt {
         Art<Textzuege, QPoint> texte; // two points a stroke
         Art<Masszuege, Massstrich> masse;
         Art<Bogenzuege, int> boegen;
@@ -209,9 +208,13 @@ private:
             return texte.stellen.empty() && masse.stellen.empty() && boegen.stellen.empty() && polygone.stellen.empty();
         }
     };
+    struct Block : Inhalt {
+        std::atomic<int> stand{0}; // 0 not done, 2 done, 3 failed, 4 left to the walk
+        bool zurueck = false;      // given back by the walk
+    };
     std::int32_t stelle(std::size_t k) const;
     template <class Zuege, class Strich>
-    const Zuege *suchen(std::int32_t i, Art<Zuege, Strich> Block::*art, std::size_t &zeiger)
+    const Zuege *suchen(std::int32_t i, Art<Zuege, Strich> Inhalt::*art, std::size_t &zeiger)
     {
         // Most lie in the block the last one did, which is done by then.
         if (!(m_bereit && i < m_grenze) && !blocksuchen(i))
@@ -225,7 +228,7 @@ private:
     }
     // The one some places after the pointer's in the block the walk is in.
     template <class Zuege, class Strich>
-    const Zuege *spaeter(Art<Zuege, Strich> Block::*art, std::size_t zeiger) const;
+    const Zuege *spaeter(Art<Zuege, Strich> Inhalt::*art, std::size_t zeiger) const;
     // Moves on to the block of i; false when it is not done yet.
     bool blocksuchen(std::int32_t i);
     std::size_t blockvon(std::size_t k) const { return k / m_blockgroesse; }
@@ -246,6 +249,11 @@ private:
     std::atomic<std::size_t> m_walkblock{0};
     std::size_t m_frei = 0; // the walk's first block not given back
     void zurueckgeben(std::size_t bis);
+    static void leeren(Inhalt &k);
+    // The lists of blocks given back, emptied, for the helpers to fill again: a render then
+    // allocates a few blocks' lists, not every block's, and the walk frees none of them.
+    std::mutex m_vorratsperre;
+    std::vector<Inhalt> m_vorrat;
     std::atomic<bool> m_halt{false};
     std::vector<std::thread> m_helfer;
     std::size_t m_aktuell = 0;
