@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -69,9 +70,9 @@ void Schreiben(benchmark::State &state)
 }
 BENCHMARK(Schreiben)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void Lesen(benchmark::State &state)
+// Reads the file into an empty drawing at each run.
+void lesenmessen(benchmark::State &state, const QByteArray &d)
 {
-    const QByteArray &d = datei();
     for (auto _ : state) {
         state.PauseTiming();
         leer();
@@ -80,9 +81,34 @@ void Lesen(benchmark::State &state)
         benchmark::DoNotOptimize(objektanzahl);
     }
     state.SetBytesProcessed(state.iterations() * d.size());
+}
+
+void Lesen(benchmark::State &state)
+{
+    lesenmessen(state, datei());
     state.counters["objekte"] = objektanzahl;
 }
 BENCHMARK(Lesen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Only lines, in one colour and style, as a drawing of many short lines is stored: the records
+// follow one another with nothing between them.
+void LesenLinien(benchmark::State &state)
+{
+    constexpr int kLinien = 1000000;
+    static QByteArray d;
+    if (d.isEmpty()) {
+        leer();
+        aktuellerlinienstil = 1;
+        for (int i = 0; i < kLinien; ++i)
+            seterzeugungsschritt(linieerzeugen(inzeichnung, 3, 0, i * 0.5, 1.25, i * 0.5 + 3, 7.5, 0), 1);
+        d = zeichnungsdateibytes(QStringLiteral("bench.zdz"));
+    }
+    lesenmessen(state, d);
+    const tliniendaten *letzte = linienpool.holen(poolindizes[static_cast<std::size_t>(std::max(objektanzahl, 0))]);
+    if (objektanzahl != kLinien || !letzte || letzte->x1 != (kLinien - 1) * 0.5 || letzte->farbe != 3)
+        state.SkipWithError("the drawing read is not the one written");
+}
+BENCHMARK(LesenLinien)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Saving to a file, as the save command does: the bytes, then a temporary file renamed over
 // the target.

@@ -4,7 +4,9 @@
 #include "core/globals.h"
 #include "core/objektarten.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
 #include "core/textzugriff.h"
+#include "core/undo.h"
 #include "core/werkzeugcodes.h"
 
 #include <QBuffer>
@@ -493,6 +495,59 @@ std::int32_t linieerzeugen(Zeichnungskoordinaten, std::int32_t farbe, std::int32
                            double x1, double y1, double x2, double y2, std::uint8_t zweifarbig)
 {
     return linieanlegen(unveraendert, farbe, zweitfarbe, x1, y1, x2, y2, zweifarbig, otLinie);
+}
+
+std::size_t linienfolgeanlegen(const Linienkoordinaten *linien, std::size_t anzahl, std::int32_t farbe,
+                               std::int32_t zweitfarbe, std::uint8_t zweifarbig,
+                               std::uint8_t linienanfang, std::uint8_t linienende, std::uint8_t sperre)
+{
+    const std::int32_t erste = objektanzahl + 1;
+    std::uint32_t zusatz = 0;
+    std::size_t i = 0;
+    for (; i < anzahl; ++i) {
+        // Where the one-by-one way would search from and insert: with no tail, room in the
+        // list and its search beginning at the pool's first empty slot, it takes that slot
+        // and the next position and changes nothing else on the way.
+        const std::int32_t start = objektanzahl >= 2 && objekttypen[objektanzahl - 1] == otLinie
+            ? poolindizes[objektanzahl - 1]
+            : 1;
+        const std::int32_t slot = linienpool.suchbeginn(start);
+        if (objektanzahl != listenende || listenende + 1 >= listenkapazitaet ||
+            slot != linienpool.suchbeginn(1) || slot > linienpool.kapazitaet() || linienpool.belegt(slot))
+            break;
+        if (i == 0) {
+            if (aktuellerlinienstil < 1)
+                aktuellerlinienstil = 1;
+            zusatz = linienzusatznummer({0, 0, zweitfarbe});
+        }
+        tliniendaten &r = linienpool.anlegen(slot);
+        const Linienkoordinaten &l = linien[i];
+        r.x1 = l.x1;
+        r.y1 = l.y1;
+        r.x2 = l.x2;
+        r.y2 = l.y2;
+        r.farbe = farbe;
+        r.zusatz = zusatz;
+        r.zweifarbig = zweifarbig;
+        r.linienstil = aktuellerlinienstil;
+        r.stift = aktuellerstift;
+        r.folie = aktivefolie;
+        r.planteil = aktivesplanteil;
+        r.linienanfang = linienanfang;
+        r.linienende = linienende;
+        const std::int32_t p = ++objektanzahl;
+        listenende = p;
+        objekttypen[p] = otLinie;
+        poolindizes[p] = slot;
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        setloeschschritt(p, 0);
+        setgesperrt(p, sperre);
+    }
+    if (i > 0) {
+        geaendert = 1;
+        raumindexab(erste);
+    }
+    return i;
 }
 
 std::int32_t linie3derzeugen(std::int32_t farbe, double x1, double y1, double z1, double x2,

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 
 struct Zeichnungskoordinaten {
@@ -46,6 +47,19 @@ std::int32_t wandachseerzeugen(Zeichnungskoordinaten, std::int32_t farbe, double
 std::int32_t wandlinieerzeugen(std::int32_t farbe, double x1, double y1, double x2, double y2);
 std::int32_t wandlinieerzeugen(Zeichnungskoordinaten, std::int32_t farbe, double x1, double y1,
                                double x2, double y2);
+
+// Plain lines in stored units, made in a row as linieerzeugen(inzeichnung, ...) makes each,
+// with the line-end codes given and each stamped with aktuellerundoschritt, no deletion step
+// and the lock `sperre`. Stops before the first line that the one-by-one way would make
+// differently from the next slot and position (a kept tail, a full list or pool, an empty slot
+// to be found elsewhere): returns how many it made, from the front; the caller makes that one
+// with linieerzeugen and goes on.
+struct Linienkoordinaten {
+    double x1, y1, x2, y2;
+};
+std::size_t linienfolgeanlegen(const Linienkoordinaten *linien, std::size_t anzahl, std::int32_t farbe,
+                               std::int32_t zweitfarbe, std::uint8_t zweifarbig,
+                               std::uint8_t linienanfang, std::uint8_t linienende, std::uint8_t sperre);
 
 // Arcs, circles and ellipses (type 2). A zero radius creates nothing (geaendert is still set).
 std::int32_t bogenerzeugen(std::int32_t farbe, std::int32_t randfarbe, double mittex,

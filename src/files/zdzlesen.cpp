@@ -85,6 +85,10 @@ void fehlermeldung(const QString &text)
     zd::dialoge().meldung(m);
 }
 
+// A line end a file may hold. The bounds hold for the stored coordinates, so a file reads the
+// same at every zoom.
+bool linieimbereich(double x, double y) { return x > -1e8 && x < 1e8 && y > -1e7 && y < 1e7; }
+
 // What the dry pass learns and the applying pass needs.
 struct Vorpruefung {
     bool kennungok = false;
@@ -165,6 +169,14 @@ private:
     void stilkorrektur();
     void ansicht(bool voll);
     void linie(std::uint8_t t);
+    // Line ends and stamp of a line just made (none for p <= 0).
+    void linieangelegt(std::int32_t p);
+    // With the tag of a plain line read: that line and the plain lines right behind it, whole
+    // with their closers, while their tags lie in von..bis - 1 (where the percentage shown stays),
+    // each made as linie() makes it, most of them together. False, with nothing read, when the
+    // line at hand is not whole.
+    bool linienlauf(qint64 von, qint64 bis);
+    std::vector<Linienkoordinaten> lauf;
     void bogen(bool flaeche);
     void polygon(bool flaeche, bool spline);
     void bezier(bool flaeche);
@@ -551,13 +563,14 @@ void Leser::linie(std::uint8_t t)
     }
     if (!A || schaden || !l.ok())
         return;
-    // The bounds hold for the stored coordinates, so a file reads the same at every zoom.
-    auto drin = [](double x, double y) { return x > -1e8 && x < 1e8 && y > -1e7 && y < 1e7; };
-    if (!drin(x1, y1) || !drin(x2, y2))
+    if (!linieimbereich(x1, y1) || !linieimbereich(x2, y2))
         return;
-    const std::int32_t p = hoehen
-        ? linie3derzeugen(inzeichnung, primaerfarbe, x1, y1, z1, x2, y2, z2)
-        : zdz::linieanlegen(t, x1, y1, x2, y2, primaerfarbe, zweitfarbe, zweifarbig);
+    linieangelegt(hoehen ? linie3derzeugen(inzeichnung, primaerfarbe, x1, y1, z1, x2, y2, z2)
+                         : zdz::linieanlegen(t, x1, y1, x2, y2, primaerfarbe, zweitfarbe, zweifarbig));
+}
+
+void Leser::linieangelegt(std::int32_t p)
+{
     if (p <= 0)
         return;
     // A new record has no line ends: most lines need not be looked up again.
@@ -567,6 +580,48 @@ void Leser::linie(std::uint8_t t)
         r.linienende = linienende;
     }
     nachobjekt(p);
+}
+
+bool Leser::linienlauf(qint64 von, qint64 bis)
+{
+    constexpr qint64 kKoerper = 35; // the four coordinates and the closer
+    constexpr std::size_t kHoechstens = 4096;
+    const qint64 ende = l.groesse();
+    qint64 pos = l.position();
+    const char *d = l.roh(0);
+    const auto ganz = [&](const char *k, qint64 bei) {
+        return ende - bei >= kKoerper && std::memcmp(k + 32, zdz::closer, 3) == 0;
+    };
+    if (!d || !ganz(d, pos))
+        return false;
+    lauf.clear();
+    for (;;) {
+        const Linienkoordinaten w{zd::BinaerLeser::float64aus(d), zd::BinaerLeser::float64aus(d + 8),
+                            zd::BinaerLeser::float64aus(d + 16), zd::BinaerLeser::float64aus(d + 24)};
+        if (linieimbereich(w.x1, w.y1) && linieimbereich(w.x2, w.y2))
+            lauf.push_back(w);
+        satzbeginn = pos;
+        pos += kKoerper;
+        d += kKoerper;
+        // The next record joins while it is a whole plain line whose tag lies where the loop
+        // would not work the percentage out again.
+        if (pos < von || pos >= bis || lauf.size() >= kHoechstens || ende - pos < 1 + kKoerper || *d != 'L' ||
+            !ganz(d + 1, pos + 1))
+            break;
+        ++pos;
+        ++d;
+    }
+    l.springen(pos);
+    schaden = false;
+    for (std::size_t i = 0; i < lauf.size();) {
+        i += linienfolgeanlegen(lauf.data() + i, lauf.size() - i, primaerfarbe, zweitfarbe, zweifarbig,
+                                linienanfang, linienende, sperre);
+        if (i < lauf.size()) {
+            const Linienkoordinaten &w = lauf[i++];
+            linieangelegt(zdz::linieanlegen('L', w.x1, w.y1, w.x2, w.y2, primaerfarbe, zweitfarbe, zweifarbig));
+        }
+    }
+    return true;
 }
 
 void Leser::bogen(bool flaeche)
@@ -1614,6 +1669,9 @@ Vorpruefung Leser::lesen()
                 continue;
             l.springen(p);
         }
+        if (A && t == 'L' && closers && !zdzfeldweiselesen &&
+            linienlauf(gleichab, gleichbis))
+            continue;
         const bool angewandt = satz(t);
         if (!angewandt) {
             bisclosersuchen(l.position());

@@ -2,6 +2,8 @@
 // never reads past its data and changes nothing when it refuses a file.
 #include "zdztest.h"
 
+#include "core/raumindex.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -535,6 +537,83 @@ TEST_F(Zdzschaden, LinesDecodedInOnePieceReadAsFieldByFieldWhateverTheDamage)
         gelesen += schnell.size() > 1 && objektanzahl == 8;
     }
     EXPECT_GT(gelesen, 0) << "no case kept every line";
+}
+
+// Long runs of plain lines between records that change what the next line gets (colour, second
+// colour, lock, line ends) and lines of other kinds, with lines the reader leaves out, more than
+// a pool block and a list growth of them, read as a drawing and into a drawing whose pool has
+// empty slots below its last line: each object lies where reading field by field puts it, in
+// the same slot, with the same stamps, and the index answers the same.
+TEST_F(Zdzschaden, RunsOfPlainLinesGetTheSlotsPositionsAndStampsOfAFieldByFieldReading)
+{
+    leer();
+    constexpr int n = 40000;
+    for (int i = 0; i < n; ++i) {
+        std::int32_t p = 0;
+        if (i == 100)
+            p = wandlinieerzeugen(inzeichnung, 7, i, 0, i + 1, 1);
+        else if (i == 200)
+            p = linie3derzeugen(inzeichnung, 9, i, 0, 1, i + 1, 1, 2);
+        else if (i % 9973 == 5)
+            p = linieerzeugen(inzeichnung, 5, 6, 1e9, 0, 1, 1, 0); // outside the bounds: not taken
+        else
+            p = linieerzeugen(inzeichnung, i / 5000 == 3 ? 4 : 5, i < 30000 ? 6 : 8, i * 0.01, 0.5,
+                              i * 0.01 + 1, 2, i >= 35000);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        setloeschschritt(p, 0);
+        if (i % 7001 == 3 || (i > 20000 && i < 20050))
+            setgesperrt(p, 1);
+        if (i >= 12000 && i < 12010) {
+            tliniendaten &r = linienpool[poolindizes[static_cast<std::size_t>(p)]];
+            r.linienanfang = 2;
+            r.linienende = static_cast<std::uint8_t>(i % 3);
+        }
+    }
+    const QByteArray datei = zeichnungsdateibytes(QStringLiteral("a.zdz"));
+    const auto ablage = [] {
+        QStringList aus{QStringLiteral("%1 %2 %3 %4 %5")
+                            .arg(objektanzahl)
+                            .arg(listenende)
+                            .arg(linienpool.suchbeginn(1))
+                            .arg(linienpool.kapazitaet())
+                            .arg(linienzusaetze.size())};
+        for (std::int32_t p = 1; p <= listenende; ++p)
+            aus << QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(getobjekttyp(p))
+                       .arg(poolindizes[static_cast<std::size_t>(p)])
+                       .arg(geterzeugungsschritt(p))
+                       .arg(getloeschschritt(p))
+                       .arg(getgesperrt(p));
+        std::vector<std::int32_t> v;
+        raumindexabfragen(-1e9, -1e9, 1e9, 1e9, objektanzahl, false, false, v);
+        for (const std::int32_t p : v)
+            aus << QStringLiteral("index %1").arg(p);
+        return aus;
+    };
+    const auto lesen = [&](bool einfuegen, bool feldweise) {
+        leer();
+        if (einfuegen) {
+            for (int i = 0; i < 30; ++i)
+                seterzeugungsschritt(linieerzeugen(inzeichnung, 1, 0, i, 5, i, 6, 0), aktuellerundoschritt);
+            for (const std::int32_t p : {3, 4, 10}) {
+                objektdatenfreigeben(p);
+                setobjekttyp(p, 0);
+            }
+            einfuegenaktiv = 1;
+        }
+        zd::TestDialoge antworten;
+        zdzfeldweiselesen = feldweise;
+        const bool ok = zeichnungsdateilesen(datei, QStringLiteral("a.zdz"));
+        zdzfeldweiselesen = false;
+        einfuegenaktiv = 0;
+        return QStringList{QString::number(ok), QString::number(ladefehler)} + objekte() + tabellen() +
+               ablage() + antworten.meldungen();
+    };
+    for (const bool einfuegen : {false, true}) {
+        const QStringList schnell = lesen(einfuegen, false);
+        ASSERT_GT(objektanzahl, n - 10) << einfuegen;
+        ASSERT_EQ(sv(schnell), sv(lesen(einfuegen, true))) << einfuegen;
+    }
 }
 
 // The gauge hears of every percent at the same object whether the reader works the percentage
