@@ -235,9 +235,9 @@ void symboleinfuegen(TFenster *f, const QByteArray &d)
         bereichberechnen();
     }
     if (ampunkt)
-        symbolplatzieren(drehpunktx * zoomfaktor, drehpunkty * zoomfaktor, symboleinfuegepunkt);
+        symbolplatzieren(drehpunktx * zoomfaktor, drehpunkty * zoomfaktor, symboleinfuegepunkt, &gelesen);
     else
-        symbolplatzieren(blattlinks, blattoben, Einfuegepunkt::ObenLinks);
+        symbolplatzieren(blattlinks, blattoben, Einfuegepunkt::ObenLinks, &gelesen);
     // the placing left the extents of the placed selection
     symbolgeladen = 0;
     auswahlvorhanden = 1;

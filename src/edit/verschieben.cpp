@@ -15,6 +15,9 @@
 #include "edit/nachbarzustand.h"
 #include "edit/waehlbarkeit.h"
 
+#include <algorithm>
+#include <limits>
+
 std::uint8_t nurfolieverschieben = 0;
 
 namespace {
@@ -124,6 +127,50 @@ void markierteverschieben(double dx, double dy, Bereichvorlauf &verschoben)
 {
     verschoben.leeren();
     markiertelaufen(dx, dy, &verschoben);
+}
+
+void gelesenesverschieben(double dx, double dy, Bereichvorlauf &gelesen)
+{
+    // The list is walked only when something else is selected too: a large paste would walk
+    // the whole drawing before it for the lines it just added behind it.
+    const auto marken = markierungen.begin();
+    const auto typen = objekttypen.begin();
+    const bool allein =
+        bearbeitungsmodus != 1 && kopierenaktiv == 0 && gelesen.umfasst.empty() &&
+        std::all_of(gelesen.positionen.begin(), gelesen.positionen.end(),
+                    [&](std::int32_t p) {
+                        return marken[p] == 1 && (typen[p] == otLinie || typen[p] == otWandlinie);
+                    }) &&
+        std::count(marken + 1, marken + objektanzahl + 1, std::uint8_t{1}) ==
+            static_cast<std::ptrdiff_t>(gelesen.positionen.size());
+    if (!allein) {
+        markierteverschieben(dx, dy, gelesen);
+        return;
+    }
+    undohaken.wartecursor(true);
+    // The same positions in the same order: only the extents are taken again.
+    double xmin = std::numeric_limits<double>::infinity(), ymin = xmin;
+    double xmax = -xmin, ymax = -xmin;
+    for (const std::int32_t p : gelesen.positionen) {
+        raumindexlinie(p);
+        tliniendaten &d = linienpool[poolindizes[p]];
+        d.x1 += dx;
+        d.y1 += dy;
+        d.x2 += dx;
+        d.y2 += dy;
+        bereichspunktnehmen(d.x1, d.y1, xmin, ymin, xmax, ymax);
+        bereichspunktnehmen(d.x2, d.y2, xmin, ymin, xmax, ymax);
+    }
+    gelesen.xmin = xmin;
+    gelesen.ymin = ymin;
+    gelesen.xmax = xmax;
+    gelesen.ymax = ymax;
+    if (!gelesen.positionen.empty()) {
+        hilfslinienkennung = 0;
+        endloshilfslinie = 0;
+    }
+    rahmenverschieben(dx, dy);
+    undohaken.wartecursor(false);
 }
 
 void teilverschieben(double dx, double dy)

@@ -13,6 +13,9 @@ void markierteverschieben(double dx, double dy);
 // the selection extents take of them, for bereichberechnen(const Bereichvorlauf &).
 struct Bereichvorlauf;
 void markierteverschieben(double dx, double dy, Bereichvorlauf &verschoben);
+// The same for the selection of a reading that handed out gelesen, with gelesen for
+// verschoben: its lines are moved without a walk of the list when they are all it holds.
+void gelesenesverschieben(double dx, double dy, Bereichvorlauf &gelesen);
 // Moves the line ends and vertices strictly inside the selection frame of the selected or
 // partly selected objects, every other kind whole, and shifts the frame.
 void teilverschieben(double dx, double dy);

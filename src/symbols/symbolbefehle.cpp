@@ -40,7 +40,7 @@ Symbolladeergebnis symboleinfuegen(const QString &pfad)
     return e;
 }
 
-void symbolplatzieren(double x, double y, Einfuegepunkt punkt)
+void symbolplatzieren(double x, double y, Einfuegepunkt punkt, Bereichvorlauf *gelesen)
 {
     const double b = bereichxmax - bereichxmin, h = bereichymax - bereichymin;
     double dx = x, dy = y;
@@ -63,6 +63,11 @@ void symbolplatzieren(double x, double y, Einfuegepunkt punkt)
         break;
     }
     // The extents take the moved lines' points as the move wrote them, without reading them again.
+    if (gelesen) {
+        gelesenesverschieben(dx, dy, *gelesen);
+        bereichberechnen(*gelesen);
+        return;
+    }
     Bereichvorlauf verschoben;
     markierteverschieben(dx, dy, verschoben);
     bereichberechnen(verschoben);

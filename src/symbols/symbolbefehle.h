@@ -21,7 +21,9 @@ void symbolanpassen();
 Symbolladeergebnis symboleinfuegen(const QString &pfad);
 // Moves the selection so that its insertion point lies on (x, y), stored coordinates. A
 // symbol read from a file lies at the origin, which the corner rules count from.
-void symbolplatzieren(double x, double y, Einfuegepunkt punkt);
+// With gelesen, what the reading of that selection handed out (see symbolladen); it is used up.
+struct Bereichvorlauf;
+void symbolplatzieren(double x, double y, Einfuegepunkt punkt, Bereichvorlauf *gelesen = nullptr);
 // "Drehen um 90 Grad" (winkel 90) and "Drehen um -90 Grad" (-90) about the centre of the
 // selection's extents, hatch angles unturned; one undo step.
 void symboldrehen(double winkel);
