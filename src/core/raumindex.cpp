@@ -1585,21 +1585,52 @@ void positionennachfuehren(Index &x)
         neu.reserve(static_cast<std::size_t>(listenende - ab + 1));
         const std::int32_t kapazitaet = linienpool.kapazitaet();
         slotplatz(x, kapazitaet);
-        for (std::int32_t p = ab; p <= listenende; ++p) {
-            const std::uint8_t t = objekttypen[static_cast<std::size_t>(p)];
-            if (istlinientyp(t)) {
-                const std::int32_t s = poolindizes[static_cast<std::size_t>(p)];
-                if (s < 1 || s > kapazitaet || !linienpool.belegt(s))
-                    continue;
-                x.position[static_cast<std::size_t>(s)] = p;
-                if (x.zelle[static_cast<std::size_t>(s)] == kKeine) {
-                    x.zelle[static_cast<std::size_t>(s)] = kNeu;
-                    neu.push_back(s);
+        // Where each part of the range goes on one by one: a long run of lines in their cells
+        // (a snapshot's copies and its unsettled originals) is mapped on several threads first,
+        // each part up to its first entry that needs more than its position written.
+        constexpr std::int32_t kTeil = 1 << 16;
+        const std::int32_t anzahl = listenende - ab + 1;
+        const unsigned faeden = faedenhoechstens();
+        const std::size_t teile = faeden > 1 && anzahl >= 4 * kTeil ? static_cast<std::size_t>((anzahl + kTeil - 1) / kTeil) : 1;
+        std::vector<std::int32_t> weiterab(teile, ab);
+        const auto teilende = [&](std::size_t t) {
+            return t + 1 == teile ? listenende : ab + static_cast<std::int32_t>(t + 1) * kTeil - 1;
+        };
+        if (teile > 1)
+            nebeneinander(teile, faeden, [&](std::size_t t) {
+                const std::int32_t von = ab + static_cast<std::int32_t>(t) * kTeil, bis = teilende(t);
+                std::int32_t p = von;
+                for (; p <= bis; ++p) {
+                    if (!istlinientyp(objekttypen[static_cast<std::size_t>(p)]))
+                        break;
+                    const std::int32_t s = poolindizes[static_cast<std::size_t>(p)];
+                    if (s < 1 || s > kapazitaet || !linienpool.belegt(s))
+                        continue;
+                    if (x.zelle[static_cast<std::size_t>(s)] == kKeine)
+                        break;
+                    // Relaxed: only a list holding one record twice writes a slot twice.
+                    std::atomic_ref<std::int32_t>(x.position[static_cast<std::size_t>(s)]).store(p, std::memory_order_relaxed);
                 }
-            } else if (t == otGruppenanfang || t == otGruppenende) {
-                x.marken.push_back(p);
-            } else {
-                restdazu(x, p);
+                weiterab[t] = p;
+            });
+        for (std::size_t t = 0; t < teile; ++t) {
+            const std::int32_t bis = teilende(t);
+            for (std::int32_t p = weiterab[t]; p <= bis; ++p) {
+                const std::uint8_t typ = objekttypen[static_cast<std::size_t>(p)];
+                if (istlinientyp(typ)) {
+                    const std::int32_t s = poolindizes[static_cast<std::size_t>(p)];
+                    if (s < 1 || s > kapazitaet || !linienpool.belegt(s))
+                        continue;
+                    x.position[static_cast<std::size_t>(s)] = p;
+                    if (x.zelle[static_cast<std::size_t>(s)] == kKeine) {
+                        x.zelle[static_cast<std::size_t>(s)] = kNeu;
+                        neu.push_back(s);
+                    }
+                } else if (typ == otGruppenanfang || typ == otGruppenende) {
+                    x.marken.push_back(p);
+                } else {
+                    restdazu(x, p);
+                }
             }
         }
         mehrereeinordnen(x, neu);
@@ -2231,7 +2262,9 @@ void raumindexab(std::int32_t ab)
     x.gesehenende = listenende;
 }
 
-void raumindexlinie(std::int32_t p)
+namespace {
+
+void linieaendern(Index &x, std::int32_t p)
 {
     if (p < 1 || p > listenende)
         return;
@@ -2240,7 +2273,18 @@ void raumindexlinie(std::int32_t p)
     if (t == otWandachse)
         raumindexobjekt(p);
     else if (istlinientyp(t))
-        vormerken(ix(), poolindizes[static_cast<std::size_t>(p)]);
+        vormerken(x, poolindizes[static_cast<std::size_t>(p)]);
+}
+
+} // namespace
+
+void raumindexlinie(std::int32_t p) { linieaendern(ix(), p); }
+
+void raumindexlinien(const std::int32_t *positionen, std::size_t n)
+{
+    Index &x = ix();
+    for (std::size_t i = 0; i < n; ++i)
+        linieaendern(x, positionen[i]);
 }
 
 void raumindexobjekt(std::int32_t p)
@@ -2452,12 +2496,21 @@ void raumindexneuunsicher(const std::vector<std::int32_t> &neue)
         return;
     Index &x = ix();
     slotplatz(x, *std::max_element(neue.begin(), neue.end()));
+    // Fresh records are in no cell: each goes straight to the end of the unsettled ones.
+    zelleaendern(x, x.zellen[kUnsicher]);
+    x.zellen[kUnsicher].eintraege.reserve(x.zellen[kUnsicher].eintraege.size() + neue.size());
     for (const std::int32_t s : neue) {
         if (s < 1)
             continue;
-        herausnehmen(x, s);
-        x.klasse[static_cast<std::size_t>(s)] = 0;
-        hinein(x, s, kUnsicher);
+        const auto i = static_cast<std::size_t>(s);
+        if (x.zelle[i] != kKeine)
+            herausnehmen(x, s);
+        // Read again: taking a line out may bin the waiting ones, which can add cells.
+        std::vector<std::int32_t> &u = x.zellen[kUnsicher].eintraege;
+        x.klasse[i] = 0;
+        x.zelle[i] = kUnsicher;
+        x.fach[i] = static_cast<std::int32_t>(u.size());
+        u.push_back(s);
     }
 }
 

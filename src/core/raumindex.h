@@ -13,6 +13,7 @@
 // command may write a record after reporting it. The lines of an undo snapshot's originals
 // count as unsettled until the next undo step opens: queries return them always, so an edit
 // that writes them in place without a report still answers right.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct tliniendaten;
 void raumindexab(std::int32_t ab);
 // The geometry or the style of the line at position p changed.
 void raumindexlinie(std::int32_t p);
+// The same for the lines at n positions at once.
+void raumindexlinien(const std::int32_t *positionen, std::size_t n);
 // The geometry of the object at position p changed, whatever its kind.
 void raumindexobjekt(std::int32_t p);
 // The record of the line in pool slot s is freed.

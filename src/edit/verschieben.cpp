@@ -70,6 +70,19 @@ void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben)
 {
     undohaken.wartecursor(true);
     const bool ebenenmodus = bearbeitungsmodus == 1;
+    // The lines handed on in verschoben are reported to the index, their box widened and the
+    // guide marks cleared behind them, all in one go before anything else reads or writes
+    // those, or at the end: per line, each did as much as the move itself.
+    std::size_t gemeldet = verschoben ? verschoben->positionen.size() : 0;
+    double xmin = std::numeric_limits<double>::infinity(), ymin = xmin, xmax = -xmin, ymax = -xmin;
+    const auto nachholen = [&] {
+        if (!verschoben || gemeldet == verschoben->positionen.size())
+            return;
+        raumindexlinien(verschoben->positionen.data() + gemeldet, verschoben->positionen.size() - gemeldet);
+        gemeldet = verschoben->positionen.size();
+        hilfslinienkennung = 0;
+        endloshilfslinie = 0;
+    };
     for (std::int32_t p = 1; p <= objektanzahl; ++p) {
         const std::uint8_t typ = objekttypen[p];
         bool gewaehlt = markierungen[p] == 1;
@@ -79,8 +92,10 @@ void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben)
         }
         if (!gewaehlt)
             continue;
-        if (typ == otWandachse)
+        if (typ == otWandachse) {
+            nachholen();
             wandebenemerken(p);
+        }
         const std::int32_t s = poolindizes[p];
         // Most of a large selection: its record looked up once.
         tliniendaten *linie =
@@ -92,7 +107,6 @@ void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben)
         }
         if (linie) {
             // What objektverschieben does, without its calls.
-            raumindexlinie(p);
             tliniendaten &d = *linie;
             d.x1 += dx;
             d.y1 += dy;
@@ -101,19 +115,30 @@ void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben)
             // What linienbereichspunkte gives a line of a style below the guide styles: its
             // stored points, the guide marks cleared.
             if (verschoben && markierungen[p] == 1 && d.linienstil < 50 && kopierenaktiv == 0) {
-                hilfslinienkennung = 0;
-                endloshilfslinie = 0;
-                verschoben->dazu(p, d.x1, d.y1, d.x2, d.y2);
+                verschoben->positionen.push_back(p);
+                bereichspunktnehmen(d.x1, d.y1, xmin, ymin, xmax, ymax);
+                bereichspunktnehmen(d.x2, d.y2, xmin, ymin, xmax, ymax);
                 continue;
             }
+            nachholen();
+            raumindexlinie(p);
         } else {
+            nachholen();
             objektverschieben(p, dx, dy, true);
         }
         if (verschoben && markierungen[p] == 1 && (typ == otLinie || typ == otWandachse || typ == otWandlinie)) {
             double x1, y1, x2, y2;
             if (linienbereichspunkte(p, x1, y1, x2, y2))
                 verschoben->dazu(p, x1, y1, x2, y2);
+            gemeldet = verschoben->positionen.size();
         }
+    }
+    nachholen();
+    if (verschoben) {
+        verschoben->xmin = std::min(verschoben->xmin, xmin);
+        verschoben->ymin = std::min(verschoben->ymin, ymin);
+        verschoben->xmax = std::max(verschoben->xmax, xmax);
+        verschoben->ymax = std::max(verschoben->ymax, ymax);
     }
     rahmenverschieben(dx, dy);
     undohaken.wartecursor(false);

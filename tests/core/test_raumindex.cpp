@@ -323,6 +323,37 @@ TEST_F(Raumindex, TheNextStepDropsAnUndoneMoveOfMostLinesFromTheUnsettledCell)
     }
 }
 
+// A snapshot of a drawing so large that its positions are mapped on several threads: other
+// objects, group markers and lines not binned yet lie inside the parts and end their runs, with
+// the copies of a full or a scattered selection in between.
+TEST_F(Raumindex, ALargeSnapshotMappedOnThreadsAnswersLikeTheWalk)
+{
+    struct Zuruecksetzen {
+        ~Zuruecksetzen() { raumindexfaeden = 0; }
+    } zuruecksetzen;
+    raumindexfaeden = 4;
+    for (int k = 0; k < 6; ++k) {
+        linien(23000 + k * 977);
+        ellipse();
+        gruppe();
+        polygon();
+    }
+    vergleichen("erzeugt", true);
+    linien(5000);
+    for (const bool neueslots : {true, false}) {
+        const std::string schritt = neueslots ? "alle in neue Sätze" : "jede dritte";
+        waehlen(neueslots ? 1 : 3);
+        undosicherung(neueslots);
+        for (std::int32_t p = 1; p <= listenende; ++p)
+            markierungen[p] = 0;
+        vergleichen(schritt + " gesichert", false);
+        rueckgaengig();
+        vergleichen(schritt + " rückgängig", false);
+        undoschritt();
+        vergleichen(schritt + " gefestigt", true);
+    }
+}
+
 // Many unsettled lines going together while others stay unsettled: those left are still there.
 TEST_F(Raumindex, ManyUnsettledLinesGoTogetherWhileOthersStay)
 {

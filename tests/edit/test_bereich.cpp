@@ -6,10 +6,14 @@
 
 #include "platform/textmetrik.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
+#include "core/zeichenhilfen.h"
+#include "core/hilfslinien.h"
 #include "core/werkzeugcodes.h"
 
 #include <QLocale>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -137,6 +141,42 @@ TEST_F(Bereich, AMoveHandsTheMovedLinesOnSoDeselectingNeedNotReadThem)
             if (objekttypen[p] == otLinie)
                 jetzt.insert(jetzt.end(), {linie(p).x1, linie(p).y1, linie(p).x2, linie(p).y2});
         EXPECT_EQ(jetzt, punkte) << f.name;
+    }
+}
+
+// The lines a move hands on reach the index at their new places, and the guide marks are the
+// ones the last line read leaves, be it a plain line or a movable guide line.
+TEST_F(Bereich, AMoveHandingItsLinesOnReportsThemAndLeavesTheLastLinesGuideMarks)
+{
+    for (const bool hilfslinieletzte : {false, true}) {
+        const std::string wo = hilfslinieletzte ? "a guide line last" : "a plain line last";
+        zdtest::auswahlumgebungruecksetzen();
+        hilfslinienverschiebbar = 1;
+        std::vector<std::int32_t> schlicht = gemischteauswahl();
+        // Behind the group's end, which the move takes the other way.
+        const std::int32_t letzte = linieneu(30, 40, 90, 40, hilfslinieletzte ? 61 : 1);
+        markierungen[letzte] = 1;
+        if (!hilfslinieletzte)
+            schlicht.push_back(letzte);
+        // Every line in its cell, none waiting to be binned.
+        ASSERT_TRUE(raumindexpruefen()) << wo;
+        auswahlvorhanden = 1;
+        hilfslinienkennung = endloshilfslinie = 9;
+        Bereichvorlauf verschoben;
+        markierteverschieben(1000, 2000, verschoben);
+        const std::pair<int, int> marken{hilfslinienkennung, endloshilfslinie};
+        double x1, y1, x2, y2;
+        hilfslinienkennung = endloshilfslinie = 9;
+        linienbereichspunkte(letzte, x1, y1, x2, y2);
+        EXPECT_EQ(marken, std::make_pair(int(hilfslinienkennung), int(endloshilfslinie))) << wo;
+        for (const std::int32_t p : schlicht) {
+            const tliniendaten &d = linie(p);
+            std::vector<std::int32_t> antwort;
+            ASSERT_TRUE(raumindexabfragen(std::min(d.x1, d.x2), std::min(d.y1, d.y2), std::max(d.x1, d.x2),
+                                          std::max(d.y1, d.y2), objektanzahl, false, false, antwort));
+            EXPECT_TRUE(std::binary_search(antwort.begin(), antwort.end(), p)) << wo << ": line " << p;
+        }
+        hilfslinienverschiebbar = 0;
     }
 }
 
