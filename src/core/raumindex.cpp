@@ -2180,9 +2180,10 @@ bool pruefen(Index &x, Grossfeld<std::uint64_t> &paare, std::int32_t bis,
             const auto p = static_cast<std::size_t>(a >> 32);
             __builtin_prefetch(&objekttypen[p]);
             __builtin_prefetch(&poolindizes[p]);
-            // What the callers' selectability tests read next.
+            // What the callers' selectability tests read next, and the mark a pick turns.
             __builtin_prefetch(&erzeugungsschritte[p]);
             __builtin_prefetch(&sperrmarken[p]);
+            __builtin_prefetch(&markierungen[p]);
         }
     nachposition(paare, x.paarhilfe);
     aus.clear();
