@@ -47,6 +47,13 @@ Pixel pixelgerundet(double v, double w)
     return {double(bildpixelx(v)), double(bildpixely(w))};
 }
 
+// The pick point of a walk over plain lines, with what it works out of the view once a pick.
+struct Linienprobe {
+    double x, y, radius;
+    double proeinheit = 1 / zoomfaktor;
+    double versatzx = bildversatzx, versatzy = bildversatzy;
+};
+
 // One run of the general hit test: the best hit so far and the object being tested.
 struct Suchlauf {
     std::int32_t x = 0, y = 0;
@@ -80,6 +87,52 @@ struct Suchlauf {
     }
 
     enum class Eintrag { Strecke, Linie, OhneKandidat };
+
+    // The segment test of a plain line stored as d where its outcome is certain without the
+    // exact foot of the perpendicular and its distance: a miss, or a hit that is listed but
+    // cannot rank as it is no nearer than the best so far (most of a zoomed-out pick's lines).
+    // False when it cannot tell; the caller then runs the test. The exact test works on the
+    // line's pixel ends divided by the zoom and finds the foot by slope and intercept; here the
+    // ends are multiplied by its reciprocal and the foot found by projection, which differ from
+    // those by the bound below (the copy pre-test's for the foot, and the rounding of the
+    // ends), and only a verdict that holds beyond it on every side is taken. trefferabstand,
+    // which nothing reads after a pick (the index leaves out other lines' tests anyway), stays
+    // as the last test run left it.
+    bool linieentschieden(const tliniendaten& d, const Linienprobe& q)
+    {
+        const double ax = (d.x1 - q.versatzx) * q.proeinheit, ay = (d.y1 - q.versatzy) * q.proeinheit;
+        const double bx = (d.x2 - q.versatzx) * q.proeinheit, by = (d.y2 - q.versatzy) * q.proeinheit;
+        const double vx = bx - ax, vy = by - ay;
+        const double sx = std::fabs(vx), sy = std::fabs(vy), l2 = vx * vx + vy * vy;
+        // Lines shorter than a pixel or near an axis (where the test takes another branch).
+        if (!(l2 >= 1 && sx >= 1e-6 && sy >= 1e-6))
+            return false;
+        const double groesse = 1 + std::fabs(q.x) + std::fabs(q.y) + std::fabs(ax) + std::fabs(ay) +
+                               std::fabs(bx) + std::fabs(by);
+        if (!(groesse < 1e8))
+            return false;
+        const double steil = 1 + l2 / (sx * sy);
+        const double rand = 2e-12 * steil * steil * groesse + 1e-13 * groesse * (q.radius + 4) + 1e-9;
+        if (!(rand < 1e-3))
+            return false;
+        const double wx = q.x - ax, wy = q.y - ay;
+        const double kehr = 1 / l2;
+        const double t = (wx * vx + wy * vy) * kehr;
+        const double fx = ax + t * vx, fy = ay + t * vy;
+        const double kreuz = wx * vy - wy * vx;
+        const double abstand2 = kreuz * kreuz * kehr;
+        const double xu = std::min(ax, bx) - 1, xo = std::max(ax, bx) + 1;
+        const double yu = std::min(ay, by) - 1, yo = std::max(ay, by) + 1;
+        const double weit = q.radius + 2 * rand;
+        if (fx < xu - rand || fx > xo + rand || fy < yu - rand || fy > yo + rand || abstand2 > weit * weit)
+            return true;
+        const double nah = q.radius - 2 * rand, rang = best + 2 * rand;
+        if (!(fx >= xu + rand && fx <= xo - rand && fy >= yu + rand && fy <= yo - rand && nah > 0 &&
+              abstand2 <= nah * nah && abstand2 >= rang * rang))
+            return false;
+        kandidat();
+        return true;
+    }
 
     bool strecke(Pixel a, Pixel b, Eintrag eintrag = Eintrag::Strecke)
     {
@@ -662,6 +715,7 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
     // index takes every step, to compare with.
     const bool schlichtelinien = indiziert && zusatzinformationen == 0 && werkzeug != wzMasseaddieren;
     const Linienvorfilter vorfilter(x, y, fangradiusbasis);
+    const Linienprobe linienprobe{double(x), double(y), double(fangradiusbasis)};
     for (std::int32_t p = objektanzahl; p >= 1; --p) {
         // Through the index only the positions it names are visited, in the same order.
         if (indiziert) {
@@ -689,7 +743,8 @@ void objektsuchen(std::int32_t x, std::int32_t y, std::int32_t& treffer)
                 hilfslinienkennung = 0;
                 endloshilfslinie = 0;
                 s.position = p;
-                s.strecke(pixel(d.x1, d.y1), pixel(d.x2, d.y2), Suchlauf::Eintrag::Linie);
+                if (!s.linieentschieden(d, linienprobe))
+                    s.strecke(pixel(d.x1, d.y1), pixel(d.x2, d.y2), Suchlauf::Eintrag::Linie);
                 continue;
             }
         }
