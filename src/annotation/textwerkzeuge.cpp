@@ -754,6 +754,9 @@ void texteditieren()
     text3drichtung = richtung3d;
     textverlaufsart = verlauf;
     textzeilenabstand = abstand;
+    // The editor is closed: left set, the mark would keep every later clear of a tool's
+    // rubber band and input locks from running.
+    textobjektposition = 0;
 }
 
 // ---- Installation ----

@@ -2,6 +2,8 @@
 
 #include "tools/werkzeugfenster.h"
 
+#include "common/flaechenklicks.h"
+
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
 #include "core/attributzugriff.h"
@@ -12,6 +14,7 @@
 #include "core/hauptfensterzustand.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
+#include "core/textzugriff.h"
 #include "core/undo.h"
 #include "core/werkzeugcodes.h"
 #include "core/zeichenhilfen.h"
@@ -31,6 +34,7 @@
 #include "tools/linienwerkzeuge.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -157,6 +161,55 @@ TEST_F(Linienwerkzeuge, TheRubberBandIsDrawnWhileMovingAndErasedByTheToolChange)
     clr();
     EXPECT_EQ(flaeche()->leinwand().bild(), leer);
     EXPECT_DOUBLE_EQ(altepositionx, -1.0);
+}
+
+// Esc takes a pending line's rubber band off the surface, also once a text was edited and its
+// editor closed: the clearing that Esc relies on stands still only while a text is in the editor.
+TEST_F(Linienwerkzeuge, EscErasesTheRubberBandAlsoAfterATextWasEdited)
+{
+    for (const bool editiert : {false, true}) {
+        SCOPED_TRACE(editiert ? "after a text edit" : "no text edited");
+        neu();
+        textzeilen[1] = QStringLiteral("Schrift");
+        textzeilenstile[1].clear();
+        undoschritt();
+        seterzeugungsschritt(texterzeugen(inzeichnung, QStringLiteral("Courier"), 1, sx(400), sy(300), 100, 24 * kZoom, 0,
+                                          0, 0, 0, 1, 0, 0, 100),
+                             aktuellerundoschritt);
+        f->Figurzeichnen();
+        if (editiert) {
+            starten(wzPfeil);
+            int gezeigt = 0;
+            // the editor, closed unchanged once it took the focus from the window
+            dialoge.form([&gezeigt](QDialog &d) {
+                ++gezeigt;
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            });
+            QTest::mouseMove(flaeche(), {420, 305});
+            zdtest::doppelklickabwarten();
+            zdtest::doppelklick(flaeche(), {420, 305});
+            zdtest::doppelklickabwarten();
+            ASSERT_EQ(gezeigt, 1) << "the double click opens the text editor";
+            // the editor's closing, queued by the window system, is taken before the window
+            // is made the active one again, as the user's click on it does
+            QCoreApplication::processEvents();
+            f->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+            QCoreApplication::processEvents();
+        }
+        // the window's activation holds mouse moves until its timer
+        ASSERT_TRUE(QTest::qWaitFor([] { return mausbewegungsperre == 0; }));
+        starten(wzLinie);
+        klick({100, 100});
+        ASSERT_EQ(eingabeschritt2, 1);
+        const QImage leer = flaeche()->leinwand().bild().copy();
+        QTest::mouseMove(flaeche(), QPoint(300, 300));
+        ASSERT_NE(flaeche()->leinwand().bild().pixel(200, 200), leer.pixel(200, 200)) << "the rubber band shows";
+        QTest::keyClick(f->focusWidget() ? f->focusWidget() : static_cast<QWidget *>(f.get()), Qt::Key_Escape);
+        EXPECT_EQ(eingabeschritt1, 1);
+        EXPECT_EQ(flaeche()->leinwand().bild().pixel(200, 200), leer.pixel(200, 200)) << "the rubber band is left behind";
+        EXPECT_DOUBLE_EQ(altepositionx, -1.0);
+    }
 }
 
 TEST_F(Linienwerkzeuge, AxisLineOnATurnedCoordinateSystemFollowsTheNearestAxis)

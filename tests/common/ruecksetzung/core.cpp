@@ -52,6 +52,9 @@ void kernzuruecksetzen()
     // test's copy would take for a single object picked.
     verschiebenaktiv = kopierenaktiv = 0;
     duplizierenaktiv = 0;
+    // A test that stubs the text editor leaves the edited text's mark, under which every clear
+    // of a later test's tool would do nothing.
+    textobjektposition = 0;
     modulstartwerte();
 }
 
