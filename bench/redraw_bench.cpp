@@ -2,7 +2,12 @@
 // over 8000 x 8000 units, once fitted whole on a 1920 x 1080 surface and once through a window
 // of one per cent of that area; with the spatial index and, for comparison, without; with pen
 // widths shown and without. Each run checks outside the timing that the picture shows the lines.
+// NachVerschieben draws them as a move of everything leaves them: selected, on the fresh records
+// of the move's undo snapshot, which the index holds unsettled, its copies absent behind them.
+#include "core/globals.h"
+#include "core/objektliste.h"
 #include "core/raumindex.h"
+#include "core/undo.h"
 #include "render/ansichtzustand.h"
 #include "render/figurzeichnen.h"
 #include "zeichnungen.h"
@@ -18,9 +23,10 @@ namespace {
 
 constexpr int kBreite = 1920, kHoehe = 1080;
 
+int gebaut = -1;
+
 void zeichnungaufbauen(int linien)
 {
-    static int gebaut = -1;
     if (gebaut == linien)
         return;
     gebaut = linien;
@@ -75,6 +81,23 @@ void vollbild(benchmark::State &state, double fensterhoehe)
     state.SetItemsProcessed(state.iterations() * objektanzahl);
 }
 
+void BM_VollbildNachVerschieben(benchmark::State &state)
+{
+    zeichnungaufbauen(static_cast<int>(state.range(0)));
+    const std::int32_t linien = objektanzahl;
+    for (std::int32_t p = 1; p <= linien; ++p)
+        markierungen[static_cast<std::size_t>(p)] = 1;
+    auswahlvorhanden = 1;
+    undosicherung(true);
+    const bool unsicher = objektanzahl == 2 * linien && raumindexueberall() >= static_cast<std::size_t>(linien);
+    vollbild(state, 8100);
+    // The other runs draw the drawing as built.
+    gebaut = -1;
+    auswahlvorhanden = 0;
+    if (!unsicher)
+        state.SkipWithError("the snapshot did not leave the lines unsettled beside their copies");
+}
+
 // The lines span 8020 units: fitted, every one is on the surface.
 void BM_VollbildEingepasst(benchmark::State &s) { vollbild(s, 8100); }
 // One per cent of the fitted area: a tenth of its width and height.
@@ -82,6 +105,11 @@ void BM_VollbildEinProzent(benchmark::State &s) { vollbild(s, 810); }
 
 BENCHMARK(BM_VollbildEingepasst)
     ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}, {0, 2000}})
+    ->ArgNames({"linien", "index", "stift"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
+BENCHMARK(BM_VollbildNachVerschieben)
+    ->Args({1000000, 1, 0})
     ->ArgNames({"linien", "index", "stift"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);

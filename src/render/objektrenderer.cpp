@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <climits>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <type_traits>
@@ -1111,7 +1112,8 @@ private:
         const tliniendaten *d = linienpool.holen(slot);
         if (!d)
             return false;
-        const Merkmale m = merkmale(*d);
+        std::uint32_t klasse = 0;
+        const Merkmale &m = satzmerkmale(*d, klasse);
         if (!m.schlicht || ausgelassen(i))
             return false;
         bool weiter = false;
@@ -1122,7 +1124,7 @@ private:
         const double x1 = l.px(d->x1), y1 = l.py(d->y1), x2 = l.px(d->x2), y2 = l.py(d->y2);
         if (!liniesichtbar(l.links, l.oben, l.rechts, l.unten, x1, y1, x2, y2))
             return true;
-        strichzeichnen(i, m, 0, stift, x1, y1, x2, y2);
+        strichzeichnen(i, m, klasse, stift, x1, y1, x2, y2);
         return true;
     }
 
@@ -1168,6 +1170,26 @@ private:
                    d.zweifarbig, d.farbe, d.zweitfarbe()};
         m.schlicht = d.linienstil == 1 && d.linienanfang == 0 && d.linienende == 0 && !(stift >= 101 && stift <= 199);
         return m;
+    }
+
+    // What the lean path needs of a record the copy does not hold (a large move or paste leaves
+    // a million such lines in a row): the last such record's when its attributes are the same,
+    // under a class of their own numbered above the copy's, so the colour is not looked up again.
+    const Merkmale &satzmerkmale(const tliniendaten &d, std::uint32_t &klasse)
+    {
+        static_assert(offsetof(tliniendaten, farbe) == 32 && offsetof(tliniendaten, zweifarbig) == 47
+                          && sizeof(tliniendaten) == 48,
+                      "the attributes are the record's last 16 bytes");
+        std::uint64_t a[2];
+        std::memcpy(a, &d.farbe, sizeof a);
+        if (m_satzklasse == 0 || a[0] != m_satz[0] || a[1] != m_satz[1]) {
+            m_satz[0] = a[0];
+            m_satz[1] = a[1];
+            m_satzmerkmale = merkmale(d);
+            m_satzklasse = ++m_satzklassen;
+        }
+        klasse = m_satzklasse;
+        return m_satzmerkmale;
     }
 
     // Whether the line shows the selection colour, which its other fields do not tell.
@@ -1255,20 +1277,13 @@ private:
     // A selected object while a selection is present. Outside a hidden group the filter's
     // answer and the globals it leaves still follow from the kind, layer and sub-layer: kept
     // apart from the others'.
-    [[gnu::noinline]] bool gewaehltzulassen(std::int32_t i, Art art, std::uint8_t ebene, std::uint8_t folie,
-                                            std::int16_t stil, int &gezeichnet)
+    bool gewaehltzulassen(std::int32_t i, Art art, std::uint8_t ebene, std::uint8_t folie, std::int16_t stil,
+                          int &gezeichnet)
     {
         const bool verborgen = gruppentiefe != 0 && gruppesichtbar != 1;
-        std::uint8_t urteil = 0;
-        if (!verborgen) {
-            if (m_gewaehlturteile.empty())
-                m_gewaehlturteile.assign(kArten * 256 * 256, 0);
-            urteil = m_gewaehlturteile[art * 65536u + ebene * 256u + folie];
-        }
+        std::uint8_t urteil = verborgen || m_gewaehlturteile.empty() ? 0 : m_gewaehlturteile[art * 65536u + ebene * 256u + folie];
         if (urteil == 0) {
-            urteil = urteilerfragen(i, folie);
-            if (!verborgen)
-                m_gewaehlturteile[art * 65536u + ebene * 256u + folie] = urteil;
+            urteil = gewaehlterfragen(i, art, ebene, folie, verborgen);
         } else {
             if (urteil & 8)
                 objektfolie = folie;
@@ -1281,6 +1296,17 @@ private:
         if (m_l.bildschirm)
             setgezeichnet(i, 1);
         return true;
+    }
+    // Apart, so a large selection's walk stays short: kept outside a hidden group.
+    [[gnu::noinline]] std::uint8_t gewaehlterfragen(std::int32_t i, Art art, std::uint8_t ebene, std::uint8_t folie,
+                                                   bool verborgen)
+    {
+        if (!verborgen && m_gewaehlturteile.empty())
+            m_gewaehlturteile.assign(kArten * 256 * 256, 0);
+        const std::uint8_t urteil = urteilerfragen(i, folie);
+        if (!verborgen)
+            m_gewaehlturteile[art * 65536u + ebene * 256u + folie] = urteil;
+        return urteil;
     }
 
     // One-pixel solid strokes straight into the canvas's image, or null where it cannot take
@@ -1295,8 +1321,9 @@ private:
     // A visible plain line in canvas coordinates. The one-pixel stroke goes straight into the
     // image when the canvas allows; pixel is called for its rounded ends, and may refuse.
     template <class Runden = std::nullptr_t>
-    void strichzeichnen(std::int32_t i, const Merkmale &m, std::uint32_t klasse, std::uint8_t stift, double x1,
-                        double y1, double x2, double y2, Runden runden = nullptr)
+    [[gnu::always_inline]] void strichzeichnen(std::int32_t i, const Merkmale &m, std::uint32_t klasse,
+                                               std::uint8_t stift, double x1, double y1, double x2, double y2,
+                                               Runden runden = nullptr)
     {
         std::int32_t farbe = farbevon(i, m.farbe, klasse, !m_auswahl && gewaehlt(i));
         if (markerpunkteanzeige == 1 && m_l.bildschirm)
@@ -1306,8 +1333,7 @@ private:
         if (k >= 1 && k < 255) {
             QPoint von, bis;
             if constexpr (std::is_same_v<Runden, std::nullptr_t>) {
-                von = QPoint(roundToInt(x1), roundToInt(y1));
-                bis = QPoint(roundToInt(x2), roundToInt(y2));
+                endenrunden(x1, y1, x2, y2, von, bis);
             } else {
                 runden(von, bis);
             }
@@ -1337,6 +1363,27 @@ private:
             y2 = m_l.py(d.y2);
         }
         liniezeichnen(c, stift, x1, y1, x2, y2, 1, farbe);
+    }
+
+    // The ends rounded as roundToInt rounds them; its clamps cannot act on ends this far inside
+    // the int range.
+    static void endenrunden(double x1, double y1, double x2, double y2, QPoint &von, QPoint &bis)
+    {
+        constexpr double kInnen = 1073741824.0, kMagisch = 6755399441055744.0;
+        if (std::fabs(x1) < kInnen && std::fabs(y1) < kInnen && std::fabs(x2) < kInnen && std::fabs(y2) < kInnen) {
+            von = QPoint(static_cast<int>((x1 + kMagisch) - kMagisch), static_cast<int>((y1 + kMagisch) - kMagisch));
+            bis = QPoint(static_cast<int>((x2 + kMagisch) - kMagisch), static_cast<int>((y2 + kMagisch) - kMagisch));
+            return;
+        }
+        von = QPoint(roundToInt(x1), roundToInt(y1));
+        bis = QPoint(roundToInt(x2), roundToInt(y2));
+    }
+
+    // A line near the clip box's edge, which the copy cannot tell: apart, as it is rare.
+    [[gnu::noinline]] void randstrich(std::int32_t i, const Merkmale &m, std::uint32_t klasse, std::uint8_t stift,
+                                      double x1, double y1, double x2, double y2)
+    {
+        strichzeichnen(i, m, klasse, stift, x1, y1, x2, y2);
     }
 
     // Apart from the thin line's path, which then stays small enough to be inlined in the walk.
@@ -1475,7 +1522,7 @@ private:
             const tliniendaten &d = linienpool[slot];
             const double a1 = l.px(d.x1), b1 = l.py(d.y1), a2 = l.px(d.x2), b2 = l.py(d.y2);
             if (liniesichtbar(l.links, l.oben, l.rechts, l.unten, a1, b1, a2, b2))
-                strichzeichnen(i, m, k, stift, a1, b1, a2, b2);
+                randstrich(i, m, k, stift, a1, b1, a2, b2);
             return true;
         }
         strichzeichnen(i, m, k, stift, x1, y1, x2, y2, [&](QPoint &von, QPoint &bis) {
@@ -1523,6 +1570,10 @@ private:
     bool m_farbegueltig = false;
     Raumlinien m_kopie;
     std::vector<Merkmale> m_klassen;
+    // The last record satzmerkmale read and its class; the copy's classes are below 65536.
+    std::uint64_t m_satz[2] = {};
+    Merkmale m_satzmerkmale{};
+    std::uint32_t m_satzklasse = 0, m_satzklassen = 0xFFFF;
     Textmesser m_textmesser{false};
     Textzuege m_textzuege;
     std::vector<QPoint> m_textstriche;

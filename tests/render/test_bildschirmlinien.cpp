@@ -7,6 +7,7 @@
 #include "core/geometriezugriff.h"
 #include "core/raumindex.h"
 #include "core/textzugriff.h"
+#include "core/undo.h"
 #include "core/werkzeugcodes.h"
 #include "render/objektrenderer.h"
 #include "render/textvorlauf.h"
@@ -498,6 +499,28 @@ TEST_F(Bildschirmlinien, SamePictureThroughTheSpatialIndex)
     const Bild ohneindex = zeichnen(true, 0.8, 450, 450);
     raumindexaus = false;
     EXPECT_TRUE(zeichnen(true, 0.8, 450, 450).bild == ohneindex.bild);
+}
+
+// Lines the index keeps no copy of are drawn from their records, most of them in runs alike:
+// with the index off, and as a move leaves a selection, on fresh records beside their copies.
+TEST_F(Bildschirmlinien, SamePictureFromTheRecordsOfLinesTheIndexKeepsNoCopyOf)
+{
+    zeichnungbauen(23);
+    stiftbreitenanzeigen = 0;
+    raumindexaus = true;
+    gleich(0.8, 450, 450);
+    gleich(4.5, -10, -10);
+    raumindexaus = false;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        if (objekttypen[static_cast<std::size_t>(p)] == otLinie && p % 4 != 0)
+            markierungen[static_cast<std::size_t>(p)] = 1;
+    auswahlvorhanden = 1;
+    const std::int32_t vorher = objektanzahl;
+    undosicherung(true);
+    ASSERT_GT(objektanzahl, vorher + vorher / 2);
+    ASSERT_GT(raumindexueberall(), static_cast<std::size_t>(vorher / 2));
+    gleich(0.8, 450, 450);
+    gleich(4.5, -10, -10);
 }
 
 // Far from the origin the index's float copy of a line is coarser than its record: wherever the
