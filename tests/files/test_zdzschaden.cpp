@@ -590,15 +590,17 @@ TEST_F(Zdzschaden, RunsOfPlainLinesGetTheSlotsPositionsAndStampsOfAFieldByFieldR
             aus << QStringLiteral("index %1").arg(p);
         return aus;
     };
-    const auto lesen = [&](bool einfuegen, bool feldweise) {
+    enum Fall { Neu, Einfuegen, EinfuegenMitLuecken };
+    const auto lesen = [&](Fall fall, bool feldweise) {
         leer();
-        if (einfuegen) {
+        if (fall != Neu) {
             for (int i = 0; i < 30; ++i)
                 seterzeugungsschritt(linieerzeugen(inzeichnung, 1, 0, i, 5, i, 6, 0), aktuellerundoschritt);
-            for (const std::int32_t p : {3, 4, 10}) {
-                objektdatenfreigeben(p);
-                setobjekttyp(p, 0);
-            }
+            if (fall == EinfuegenMitLuecken)
+                for (const std::int32_t p : {3, 4, 10}) {
+                    objektdatenfreigeben(p);
+                    setobjekttyp(p, 0);
+                }
             einfuegenaktiv = 1;
         }
         zd::TestDialoge antworten;
@@ -609,10 +611,10 @@ TEST_F(Zdzschaden, RunsOfPlainLinesGetTheSlotsPositionsAndStampsOfAFieldByFieldR
         return QStringList{QString::number(ok), QString::number(ladefehler)} + objekte() + tabellen() +
                ablage() + antworten.meldungen();
     };
-    for (const bool einfuegen : {false, true}) {
-        const QStringList schnell = lesen(einfuegen, false);
-        ASSERT_GT(objektanzahl, n - 10) << einfuegen;
-        ASSERT_EQ(sv(schnell), sv(lesen(einfuegen, true))) << einfuegen;
+    for (const Fall fall : {Neu, Einfuegen, EinfuegenMitLuecken}) {
+        const QStringList schnell = lesen(fall, false);
+        ASSERT_GT(objektanzahl, n - 10) << fall;
+        ASSERT_EQ(sv(schnell), sv(lesen(fall, true))) << fall;
     }
 }
 
