@@ -148,6 +148,12 @@ private:
     void linienstileabgleichen();
     void stil(std::int16_t s);
     void nachobjekt(std::int32_t p);
+    // What a line just made from a record of tag t takes besides its record (none for p <= 0).
+    void linieangelegt(std::int32_t p, std::uint8_t t);
+    // The plain line record at hand and those right behind it, whole and finite, each made as
+    // satz makes it, most of them together; false, with nothing read, when the one at hand is not.
+    bool linienlauf();
+    std::vector<Linienkoordinaten> lauf;
     bool satz(std::uint8_t t);
     std::int64_t linienvoraus(qint64 &ende);
     void polygon(bool mitflaeche, bool spline);
@@ -167,6 +173,67 @@ void Leser::nachobjekt(std::int32_t p)
         return;
     zdz::objektstempeln(p);
     setmarkiert(p, 1);
+}
+
+void Leser::linieangelegt(std::int32_t p, std::uint8_t t)
+{
+    if (p <= 0)
+        return;
+    // The record looked up once: the pool's slot arithmetic divides.
+    tliniendaten &r = linienpool[poolindizes[static_cast<std::size_t>(p)]];
+    if (t == 'L') {
+        r.linienanfang = linienanfang;
+        r.linienende = linienende;
+    }
+    nachobjekt(p);
+    // What the extents take of a selected line of no guide style: its stored points.
+    if (m_gelesen && t != 'O' && kopierenaktiv == 0 && r.linienstil >= -69 && r.linienstil < 50)
+        m_gelesen->dazu(p, r.x1, r.y1, r.x2, r.y2);
+}
+
+bool Leser::linienlauf()
+{
+    constexpr qint64 kSatz = 32;
+    constexpr std::size_t kHoechstens = 4096;
+    const qint64 von = l.position(), rest = l.rest();
+    const char *d = l.roh(0);
+    if (!d)
+        return false;
+    lauf.clear();
+    qint64 ende = 0;
+    for (qint64 i = 0; rest - i >= kSatz;) {
+        const Linienkoordinaten w{BinaerLeser::float64aus(d + i), BinaerLeser::float64aus(d + i + 8),
+                                  BinaerLeser::float64aus(d + i + 16), BinaerLeser::float64aus(d + i + 24)};
+        if (!std::isfinite(w.x1) || !std::isfinite(w.y1) || !std::isfinite(w.x2) || !std::isfinite(w.y2))
+            break;
+        lauf.push_back(w);
+        ende = i + kSatz;
+        if (lauf.size() >= kHoechstens || rest - ende < 1 + kSatz || d[ende] != 'L')
+            break;
+        i = ende + 1;
+    }
+    if (lauf.empty())
+        return false;
+    l.springen(von + ende);
+    for (std::size_t k = 0; k < lauf.size();) {
+        // The together-made lines take lock 0, the one-by-one way leaves what the position holds.
+        const auto erste = static_cast<std::size_t>(objektanzahl) + 1;
+        const std::size_t platz = sperrmarken.size() > erste ? sperrmarken.size() - erste : 0;
+        const auto anfang = sperrmarken.begin() + static_cast<std::ptrdiff_t>(std::min(erste, sperrmarken.size()));
+        const std::size_t frei = static_cast<std::size_t>(
+            std::find_if(anfang, anfang + static_cast<std::ptrdiff_t>(std::min(platz, lauf.size() - k)),
+                         [](std::uint8_t v) { return v != 0; }) - anfang);
+        const std::size_t n =
+            linienfolgeanlegen(lauf.data() + k, frei, primaerfarbe, zweitfarbe, zweifarbig, linienanfang, linienende, 0);
+        for (std::size_t j = 0; j < n; ++j)
+            linieangelegt(static_cast<std::int32_t>(erste + j), 'L');
+        k += n;
+        if (k < lauf.size()) {
+            const Linienkoordinaten &w = lauf[k++];
+            linieangelegt(zdz::linieanlegen('L', w.x1, w.y1, w.x2, w.y2, primaerfarbe, zweitfarbe, zweifarbig), 'L');
+        }
+    }
+    return true;
 }
 
 bool Leser::punkte(std::uint16_t n)
@@ -595,6 +662,8 @@ bool Leser::satz(std::uint8_t t)
     case 'R':
     case 'W':
     case 'O': {
+        if (t == 'L' && linienlauf())
+            break;
         // Most records of a large paste: decoded in one piece where the bytes are there.
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         if (const char *d = l.roh(32)) {
@@ -614,19 +683,7 @@ bool Leser::satz(std::uint8_t t)
             beschaedigt = true;
             break;
         }
-        const std::int32_t p = zdz::linieanlegen(t, x1, y1, x2, y2, primaerfarbe, zweitfarbe, zweifarbig);
-        if (p <= 0)
-            break;
-        // The record looked up once: the pool's slot arithmetic divides.
-        tliniendaten &r = linienpool[poolindizes[static_cast<std::size_t>(p)]];
-        if (t == 'L') {
-            r.linienanfang = linienanfang;
-            r.linienende = linienende;
-        }
-        nachobjekt(p);
-        // What the extents take of a selected line of no guide style: its stored points.
-        if (m_gelesen && t != 'O' && kopierenaktiv == 0 && r.linienstil >= -69 && r.linienstil < 50)
-            m_gelesen->dazu(p, r.x1, r.y1, r.x2, r.y2);
+        linieangelegt(zdz::linieanlegen(t, x1, y1, x2, y2, primaerfarbe, zweitfarbe, zweifarbig), t);
         break;
     }
     case 'K':

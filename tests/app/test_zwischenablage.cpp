@@ -261,6 +261,57 @@ TEST_F(Zwischenablage, CopyInDrawingModeCarriesTheWholeDrawing)
     EXPECT_EQ(markierte().size(), 2u);
 }
 
+// Many lines, their colour and ends changing now and then, each pasted as the single line is:
+// moved by the same step, with its colour, style, pen and ends, selected and in the paste's
+// step; a lock a removed object left at a position behind the list stays with the line pasted
+// there, as it does with a line drawn there.
+TEST_F(Zwischenablage, EveryLineOfALongPasteKeepsItsAttributesAndOnlyTheLockItsPlaceHeld)
+{
+    clipboardexport = 0;
+    constexpr int kLinien = 9000;
+    undoschritt();
+    for (int i = 0; i < kLinien; ++i) {
+        const double x = (i * 7919LL) % 3800 / 10.0, y = (i * 104729LL) % 2600 / 10.0;
+        const std::int32_t p = linieerzeugen(inzeichnung, i / 1000, 0, x, y, x + 10 + i % 7, y + 5, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        tliniendaten &r = linienpool[poolindizes[p]];
+        r.linienanfang = i % 4500 == 4499 ? 2 : 0;
+        r.stift = static_cast<std::uint8_t>(1 + i / 3000);
+        setmarkiert(p, 1);
+    }
+    auswahlvorhanden = 1;
+    bereichberechnen();
+    const double ox = bereichxmin, oy = bereichymin;
+    ausfuehren("Kopieren1");
+    const std::int32_t gesperrt = kLinien + 5000;
+    sperrmarken[gesperrt] = 3;
+    ausfuehren("Einfgen1");
+    ASSERT_EQ(objektanzahl, 2 * kLinien);
+    for (std::int32_t q = 1; q <= kLinien; ++q) {
+        const std::int32_t p = q + kLinien;
+        SCOPED_TRACE(p);
+        const tliniendaten &a = linienpool[poolindizes[q]], &b = linienpool[poolindizes[p]];
+        ASSERT_EQ(getobjekttyp(p), otLinie);
+        EXPECT_DOUBLE_EQ(b.x1, a.x1 - ox + blattlinks);
+        EXPECT_DOUBLE_EQ(b.y1, a.y1 - oy + blattoben);
+        EXPECT_DOUBLE_EQ(b.x2, a.x2 - ox + blattlinks);
+        EXPECT_DOUBLE_EQ(b.y2, a.y2 - oy + blattoben);
+        EXPECT_EQ(b.farbe, a.farbe);
+        EXPECT_EQ(b.linienstil, a.linienstil);
+        EXPECT_EQ(b.stift, a.stift);
+        EXPECT_EQ(b.linienanfang, a.linienanfang);
+        EXPECT_EQ(b.linienende, a.linienende);
+        EXPECT_EQ(getmarkiert(p), 1);
+        EXPECT_EQ(getmarkiert(q), 0);
+        EXPECT_EQ(geterzeugungsschritt(p), aktuellerundoschritt);
+        EXPECT_EQ(getloeschschritt(p), 0);
+        EXPECT_EQ(getgesperrt(p), p == gesperrt ? 3 : 0);
+        if (HasFailure())
+            break;
+    }
+    EXPECT_TRUE(raumindexpruefen());
+}
+
 TEST_F(Zwischenablage, CutRemovesAfterCopyingAndUndoBringsItBack)
 {
     for (std::uint8_t m : {std::uint8_t(0), std::uint8_t(1), std::uint8_t(2)}) {
