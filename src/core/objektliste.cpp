@@ -319,6 +319,14 @@ void zeichnungloeschen()
     raumindexleeren();
 }
 
+void freipositionenleeren(std::int32_t von, std::int32_t bis)
+{
+    if (bis < von)
+        return;
+    for (auto *v : {&sperrmarken, &markierungen, &markierungensicherung, &hervorhebungen})
+        std::fill(v->begin() + von, v->begin() + bis + 1, std::uint8_t{0});
+}
+
 void objektlisteerweitern()
 {
     try {

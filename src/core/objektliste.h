@@ -187,6 +187,9 @@ std::int32_t metafileslotsuchen();
 // slot they took last).
 template <typename P>
 std::int32_t freienslotsuchen(P &pool, std::int32_t start);
+// Positions von .. bis that no object holds any more lose their lock and selection marks, so
+// an object made there later starts unfixed and unselected, as on a freshly grown list.
+void freipositionenleeren(std::int32_t von, std::int32_t bis);
 // Makes room for a new object at objektanzahl + 1, moving the kept tail up by one (with the
 // saved selection too when mitsicherung). Returns false when growing the list failed.
 bool listeneinfuegen(bool mitsicherung);

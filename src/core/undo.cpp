@@ -104,6 +104,7 @@ void laufentfernen(std::int32_t i, std::int32_t n)
     ziehen(loeschschritte);
     objektanzahl -= n;
     listenende -= n;
+    freipositionenleeren(listenende + 1, listenende + n);
     raumindexab(i);
 }
 
@@ -383,6 +384,7 @@ void redoverwerfen()
             objektdatenfreigeben(1);
             objektanzahl = 0;
             listenende = 0;
+            freipositionenleeren(1, 1);
             break;
         }
         if (loeschschritte[i] >= n) {

@@ -1715,6 +1715,7 @@ void objekteentfernen(std::int32_t von)
     positionsfelder(schieben);
     listenende -= n;
     objektanzahl = von - 1;
+    freipositionenleeren(listenende + 1, listenende + n);
 }
 
 } // namespace

@@ -376,6 +376,24 @@ TEST_F(Pfeilprobe, ANewDrawingEndsAPendingSymbolSoItsFirstMoveIsUndoneOnItsOwn)
     EXPECT_NEAR(zurueck[0].y, 200, 1e-6);
 }
 
+// A fixed object whose drawing is undone leaves its place in the list to the next object drawn,
+// which is not fixed for that: a click selects it.
+TEST_F(Pfeilprobe, AnObjectDrawnWhereAnUndoneFixedOneStoodCanBeSelected)
+{
+    const std::int32_t alt = kreis(200, 200, 30);
+    klick({230, 200});
+    ASSERT_TRUE(gewaehlt(alt));
+    f->aktion(QStringLiteral("Fixieren1"))->trigger();
+    ASSERT_EQ(getgesperrt(alt), 1);
+    undo();
+    ASSERT_TRUE(kreise().empty());
+    const std::int32_t neu = kreis(200, 200, 30);
+    ASSERT_EQ(neu, alt) << "the new circle takes the freed place";
+    EXPECT_EQ(getgesperrt(neu), 0);
+    klick({230, 200});
+    EXPECT_TRUE(gewaehlt(neu));
+}
+
 // Everything selected and moved with an Alt drag, undone, redone, undone, moved again and
 // undone: each time the drawing is the one it was, object by object, with groups, a text and a
 // picture among enough lines for the index to take them out and in together.

@@ -151,6 +151,35 @@ TEST_F(Undo, NewStepAfterUndoDiscardsTheUndoneObjects)
     EXPECT_EQ(sichtbar(), V({1, 9}));
 }
 
+// The objects a new step discards leave no lock or selection at their places: what is made
+// there next is neither fixed nor selected. A single object (the list emptied whole) and two
+// behind an earlier step.
+TEST_F(Undo, ObjectsMadeWhereDiscardedOnesStoodAreNeitherFixedNorSelected)
+{
+    for (const auto &[davor, farben] : {std::pair{0, V{2}}, std::pair{1, V{2, 3}}}) {
+        SCOPED_TRACE(davor);
+        zeichnungloeschen();
+        aktuellerundoschritt = undohoechsterschritt = 0;
+        if (davor)
+            neuerschritt({1});
+        undoschritt();
+        for (std::int32_t f : farben) {
+            const std::int32_t p = linie(f);
+            setgesperrt(p, 1);
+            setmarkiert(p, 1);
+        }
+        rueckgaengig();
+        undoschritt();
+        for (std::size_t i = 0; i < farben.size(); ++i)
+            linie(9);
+        ASSERT_EQ(sichtbar(), davor ? V({1, 9, 9}) : V({9}));
+        for (std::int32_t p = davor + 1; p <= listenende; ++p) {
+            EXPECT_EQ(getgesperrt(p), 0) << p;
+            EXPECT_EQ(getmarkiert(p), 0) << p;
+        }
+    }
+}
+
 TEST_F(Undo, SnapshotKeepsTheOldStateDirectlyBehindEachRun)
 {
     neuerschritt({1, 2, 3, 4, 5});
