@@ -191,6 +191,21 @@ struct Pfeilprobe : zdtest::Fensterprobe {
         return {zd::roundToInt((mx - bildversatzx) / zoomfaktor), zd::roundToInt((my - bildversatzy) / zoomfaktor)};
     }
     void undo() { f->aktion(QStringLiteral("Undo1"))->trigger(); }
+    // The selection written as the catalogue's only symbol file, the drawing emptied and the
+    // catalogue opened on it; null when the file or the list is not there.
+    QListWidget *katalogmit(const QString &datei)
+    {
+        QFile d(ordner.filePath(datei));
+        if (!d.open(QIODevice::WriteOnly) || d.write(symbolbytes()) <= 0)
+            return nullptr;
+        d.close();
+        undoruecksetzen();
+        objektanzahl = 0;
+        symbolpfad = ordner.path() + QStringLiteral("/");
+        f->aktion(QStringLiteral("Symbolmanager1"))->trigger();
+        auto *liste = f->findChild<QListWidget *>(QStringLiteral("Symbollistbox"));
+        return liste && liste->count() == 1 ? liste : nullptr;
+    }
 };
 
 // An information form that notes the object it was shown for and closes at once.
@@ -1448,18 +1463,8 @@ TEST_F(Pfeilprobe, CataloguePlacementLeavesTheNextMoveUndoable)
     undoruecksetzen();
     objektanzahl = 0;
     setmarkiert(linie(100, 100, 140, 100), 1);
-    {
-        QFile d(ordner.filePath(QStringLiteral("balken.zds")));
-        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
-        d.write(symbolbytes());
-    }
-    undoruecksetzen();
-    objektanzahl = 0;
-    symbolpfad = ordner.path() + QStringLiteral("/");
-    f->aktion(QStringLiteral("Symbolmanager1"))->trigger();
-    auto *liste = f->findChild<QListWidget *>(QStringLiteral("Symbollistbox"));
+    QListWidget *liste = katalogmit(QStringLiteral("balken.zds"));
     ASSERT_NE(liste, nullptr);
-    ASSERT_EQ(liste->count(), 1);
     liste->setCurrentRow(0);
     emit liste->itemClicked(liste->item(0));
     // pressed on the surface before a plain move reached it (a plain move ends the pick)
@@ -1504,19 +1509,9 @@ TEST_F(Pfeilprobe, ACatalogueSymbolPlacedFromAGrabbedDimensionTextIsPlacedWhole)
     seterzeugungsschritt(m, aktuellerundoschritt);
     setmarkiert(m, 1);
     setmarkiert(linie(100, 150, 200, 150), 1);
-    {
-        QFile d(ordner.filePath(QStringLiteral("achse.zds")));
-        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
-        d.write(symbolbytes());
-    }
-    undoruecksetzen();
-    objektanzahl = 0;
-    auswahlvorhanden = 0;
-    symbolpfad = ordner.path() + QStringLiteral("/");
-    f->aktion(QStringLiteral("Symbolmanager1"))->trigger();
-    auto *liste = f->findChild<QListWidget *>(QStringLiteral("Symbollistbox"));
+    QListWidget *liste = katalogmit(QStringLiteral("achse.zds"));
     ASSERT_NE(liste, nullptr);
-    ASSERT_EQ(liste->count(), 1);
+    auswahlvorhanden = 0;
     undoschritt();
     const std::int32_t p = bemassungerzeugen(inzeichnung, 1, 0, zx(100), zy(300), zx(400), zy(300), zx(100), zy(350),
                                              zx(400), zy(350), 0, 0);
