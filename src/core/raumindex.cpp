@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <iterator>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -2337,8 +2338,9 @@ bool vieleimraster(const Index &x, std::size_t n)
 }
 
 // Takes many lines out of their cells in one pass over the grid, which costs less than taking
-// each out of its cell when they are a large part of it.
-void vieleherausnehmen(Index &x, std::vector<std::int32_t> &liste)
+// each out of its cell when they are a large part of it. With imraster, those that were in a
+// cell are left there in their order (it may be the list itself).
+void vieleherausnehmen(Index &x, const std::vector<std::int32_t> &liste, std::vector<std::int32_t> *imraster = nullptr)
 {
     constexpr std::int32_t kRausWartend = -4;
     // Lines still waiting for their cells (the copies a snapshot just made) wait on, unless one
@@ -2376,25 +2378,35 @@ void vieleherausnehmen(Index &x, std::vector<std::int32_t> &liste)
     std::vector<std::uint64_t> raus((x.zelle.size() + 63) / 64, 0);
     // Of the unsettled lines, often all come out (the lines of an undone move).
     std::size_t unsicherraus = 0;
+    // Held in locals: to the compiler a byte stored may be any of these.
+    std::int32_t *const zelle = x.zelle.data();
+    std::uint16_t *const klasse = x.klasse.data();
+    std::uint8_t *const betr = betroffen.data();
+    std::uint64_t *const bits = raus.data();
+    std::int32_t *const aus = imraster ? imraster->data() : nullptr;
+    bool offen = false;
     for (const std::int32_t s : liste) {
-        std::int32_t &z = x.zelle[static_cast<std::size_t>(s)];
+        std::int32_t &z = zelle[static_cast<std::size_t>(s)];
         if (z == kKeine)
             continue;
-        x.klasse[static_cast<std::size_t>(s)] = 0;
+        klasse[static_cast<std::size_t>(s)] = 0;
         // Out with its batch, or left over from a binning that failed: in no cell.
         if (z == kNeu || z == kRausWartend) {
             z = kKeine;
             continue;
         }
-        betroffen[static_cast<std::size_t>(z)] = 1;
-        if (z > kUnsicher)
-            x.ausdehnungoffen = true;
+        betr[static_cast<std::size_t>(z)] = 1;
+        offen |= z > kUnsicher;
         unsicherraus += z == kUnsicher ? 1 : 0;
         z = kKeine;
-        raus[static_cast<std::size_t>(s) >> 6] |= std::uint64_t{1} << (s & 63);
-        liste[n++] = s;
+        bits[static_cast<std::size_t>(s) >> 6] |= std::uint64_t{1} << (s & 63);
+        if (aus)
+            aus[n++] = s;
     }
-    liste.resize(n);
+    if (offen)
+        x.ausdehnungoffen = true;
+    if (imraster)
+        imraster->resize(n);
     for (std::size_t z = 0; z < x.zellen.size(); ++z) {
         if (!betroffen[z])
             continue;
@@ -2423,18 +2435,21 @@ void vieleherausnehmen(Index &x, std::vector<std::int32_t> &liste)
 
 } // namespace
 
-void raumindexlinienfrei(std::vector<std::int32_t> &slotliste)
+void raumindexlinienfrei(const std::vector<std::int32_t> &slotliste)
 {
     Index &x = ix();
-    std::size_t n = 0;
-    for (const std::int32_t s : slotliste)
-        if (s >= 1 && static_cast<std::size_t>(s) < x.zelle.size())
-            slotliste[n++] = s;
-    slotliste.resize(n);
-    if (vieleimraster(x, n))
-        vieleherausnehmen(x, slotliste);
+    const auto gilt = [&x](std::int32_t s) { return s >= 1 && static_cast<std::size_t>(s) < x.zelle.size(); };
+    // The caller frees the same list from its pool: a copy only when a slot is outside.
+    std::vector<std::int32_t> gefiltert;
+    const std::vector<std::int32_t> *liste = &slotliste;
+    if (!std::all_of(slotliste.begin(), slotliste.end(), gilt)) {
+        std::copy_if(slotliste.begin(), slotliste.end(), std::back_inserter(gefiltert), gilt);
+        liste = &gefiltert;
+    }
+    if (vieleimraster(x, liste->size()))
+        vieleherausnehmen(x, *liste);
     else
-        for (const std::int32_t s : slotliste)
+        for (const std::int32_t s : *liste)
             herausnehmen(x, s);
 }
 
@@ -2533,7 +2548,7 @@ void raumindexunsicher(bool neueslots)
         gewaehlt.push_back(s);
     }
     if (vieleimraster(x, gewaehlt.size()))
-        vieleherausnehmen(x, gewaehlt);
+        vieleherausnehmen(x, gewaehlt, &gewaehlt);
     else
         for (const std::int32_t s : gewaehlt)
             herausnehmen(x, s);

@@ -29,9 +29,8 @@ void raumindexlinien(const std::int32_t *positionen, std::size_t n);
 void raumindexobjekt(std::int32_t p);
 // The record of the line in pool slot s is freed.
 void raumindexliniefrei(std::int32_t slot);
-// The records of the lines in these pool slots are freed (many at once); the list is left
-// changed.
-void raumindexlinienfrei(std::vector<std::int32_t> &slotliste);
+// The records of the lines in these pool slots are freed (many at once).
+void raumindexlinienfrei(const std::vector<std::int32_t> &slotliste);
 // The drawing was cleared.
 void raumindexleeren();
 // The selected lines become unsettled (the undo snapshot); the next undo step settles them.

@@ -72,18 +72,18 @@ void laufentfernen(std::int32_t i, std::int32_t n)
     if (n >= 4096) {
         // The lines out of the index together and out of their pool by words of its bits;
         // the other records go one by one.
-        std::vector<std::int32_t> linien;
-        linien.reserve(static_cast<std::size_t>(n));
+        std::vector<std::int32_t> linien(static_cast<std::size_t>(n));
+        std::size_t m = 0;
         for (std::int32_t k = i; k < i + n; ++k) {
             const std::uint8_t t = objekttypen[k];
             if (t == otLinie || t == otWandachse || t == otWandlinie)
-                linien.push_back(poolindizes[k]);
+                linien[m++] = poolindizes[k];
             else
                 objektdatenfreigeben(k);
         }
-        const std::vector<std::int32_t> aufzuloesen = linien;
+        linien.resize(m);
         raumindexlinienfrei(linien);
-        linienpool.freigeben(aufzuloesen);
+        linienpool.freigeben(linien);
     } else {
         for (std::int32_t k = i; k < i + n; ++k)
             objektdatenfreigeben(k);
@@ -391,7 +391,16 @@ void redoverwerfen()
             laufentfernen(i, lauflaenge(i, [n](std::int32_t k) { return loeschschritte[k] >= n; }));
             continue;
         }
-        ++i;
+        // On to the next position to drop, in a loop of its own: to the compiler the byte
+        // cleared may be any global the test above reads (the single object is only ever at 1).
+        std::int8_t *const l = loeschschritte.data();
+        const std::int32_t ende = listenende;
+        for (++i; i <= ende; ++i) {
+            if (l[i] <= -n)
+                l[i] = 0;
+            if (l[i] >= n)
+                break;
+        }
     }
     if (objektanzahl > listenende)
         objektanzahl = listenende;

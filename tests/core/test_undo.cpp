@@ -151,6 +151,24 @@ TEST_F(Undo, NewStepAfterUndoDiscardsTheUndoneObjects)
     EXPECT_EQ(sichtbar(), V({1, 9}));
 }
 
+// An undone removal forgotten by the next step stays forgotten for every object it held, not
+// only the first in the list: undoing and redoing that next step leaves them all in place.
+TEST_F(Undo, ANewStepForgetsAnUndoneRemovalOfSeveralObjects)
+{
+    neuerschritt({1, 2, 3, 4});
+    for (std::int32_t p : {2, 3, 4})
+        setmarkiert(p, 1);
+    auswahlloeschenundo();
+    ASSERT_EQ(sichtbar(), V({1}));
+    rueckgaengig();
+    neuerschritt({9});
+    EXPECT_EQ(sichtbar(), V({1, 2, 3, 4, 9}));
+    rueckgaengig();
+    EXPECT_EQ(sichtbar(), V({1, 2, 3, 4}));
+    wiederherstellen();
+    EXPECT_EQ(sichtbar(), V({1, 2, 3, 4, 9}));
+}
+
 // The objects a new step discards leave no lock or selection at their places: what is made
 // there next is neither fixed nor selected. A single object (the list emptied whole) and two
 // behind an earlier step.
