@@ -2756,17 +2756,6 @@ std::int32_t raumindexausstehend()
     return std::max<std::int32_t>(listenende - std::max<std::int32_t>(x.ab, 1) + 1, 0);
 }
 
-namespace {
-void kopienausgeben(const Index &x, Raumlinien &aus)
-{
-    aus.strecken = x.strecken.data();
-    aus.klassen = x.klasse.data();
-    aus.slotanzahl = static_cast<std::int32_t>(x.klasse.size());
-    aus.klassendaten = x.klassen.data();
-    aus.klassenanzahl = static_cast<std::uint32_t>(x.klassen.size());
-}
-} // namespace
-
 bool raumindexlinien(Raumlinien &aus)
 {
     aus = Raumlinien{};
@@ -2774,23 +2763,11 @@ bool raumindexlinien(Raumlinien &aus)
         return false;
     Index &x = ix();
     nachfuehren(x);
-    kopienausgeben(x, aus);
-    return true;
-}
-
-bool raumindexlinienwiesiestehen(Raumlinien &aus, double &xmin, double &ymin, double &xmax, double &ymax)
-{
-    aus = Raumlinien{};
-    Index &x = ix();
-    // A changed line keeps its class until it is taken in again.
-    if (!raumindexbereit() || !x.geaendert.empty())
-        return false;
-    ausdehnungmessen(x);
-    xmin = x.ausdehnung.xmin;
-    ymin = x.ausdehnung.ymin;
-    xmax = x.ausdehnung.xmax;
-    ymax = x.ausdehnung.ymax;
-    kopienausgeben(x, aus);
+    aus.strecken = x.strecken.data();
+    aus.klassen = x.klasse.data();
+    aus.slotanzahl = static_cast<std::int32_t>(x.klasse.size());
+    aus.klassendaten = x.klassen.data();
+    aus.klassenanzahl = static_cast<std::uint32_t>(x.klassen.size());
     return true;
 }
 

@@ -127,11 +127,6 @@ struct Raumlinien {
 // Brings the index up to date and hands out its copies; they hold until the drawing changes.
 // False when the index is not ready.
 bool raumindexlinien(Raumlinien &aus);
-// The copies as they stand, for a picture that walks the list without taking in what is new to
-// the index: every line holding a class has a current copy, the new ones have none. The extent
-// is that of the lines the index holds. False when the index is not ready or lines it holds
-// have changed since it last took them in.
-bool raumindexlinienwiesiestehen(Raumlinien &aus, double &xmin, double &ymin, double &xmax, double &ymax);
 
 // A reading filled the list. Until its first picture is drawn (raumindexerstesbild) or
 // raumindexvollenden takes the drawing in, a picture of the whole list walks it instead of

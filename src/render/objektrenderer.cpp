@@ -721,7 +721,7 @@ void texte(const Lauf &l, std::int32_t i)
 class Schnelllinien {
 public:
     // Off for a render of a single object, which never asks it: no set-up then. mitkopie: the
-    // index may be brought up to date for its copy; else the copy is used as it stands.
+    // index may be brought up to date for its copy.
     Schnelllinien(const Lauf &l, bool genutzt, bool mitkopie)
         : m_l(l), m_auswahl(auswahlbild(l)),
           m_aktiv(genutzt && !schnelllinienaus && (bildschirmbild(l) || ausgabebild(l) || m_auswahl))
@@ -731,7 +731,8 @@ public:
         m_urteile.assign(kArten * 256 * 256, 0);
         for (int s = 0; s < 256; ++s)
             m_breiten[s] = static_cast<std::uint8_t>(std::clamp(stiftbreitepixel(static_cast<std::uint8_t>(s), 1), 0, 255));
-        kopievorbereiten(mitkopie);
+        if (mitkopie)
+            kopievorbereiten();
     }
 
     // True when the object at i was dealt with here, drawn or left out as the general path
@@ -1464,18 +1465,13 @@ private:
     }
 
     // The index's copy: its classes turned into what the lean path needs, once per render, and
-    // the error its float end points may have on the canvas at this zoom. nachfuehren: the
-    // index first takes in what is new (a walk after a paste or a reading leaves that be).
-    void kopievorbereiten(bool nachfuehren)
+    // the error its float end points may have on the canvas at this zoom.
+    void kopievorbereiten()
     {
-        double ax = 0, ay = 0, bx = 0, by = 0;
-        if (nachfuehren) {
-            if (!raumindexlinien(m_kopie))
-                return;
-            raumindexgesamtausdehnung(ax, ay, bx, by);
-        } else if (!raumindexlinienwiesiestehen(m_kopie, ax, ay, bx, by)) {
+        if (!raumindexlinien(m_kopie))
             return;
-        }
+        double ax = 0, ay = 0, bx = 0, by = 0;
+        raumindexgesamtausdehnung(ax, ay, bx, by);
         const double gross = std::max({std::fabs(ax), std::fabs(ay), std::fabs(bx), std::fabs(by)});
         const double versatz = std::max(std::fabs(m_l.vx), std::fabs(m_l.vy));
         // A float is within 2^-23 of its value relative; the three double steps of px and py

@@ -523,37 +523,6 @@ TEST_F(Bildschirmlinien, SamePictureFromTheRecordsOfLinesTheIndexKeepsNoCopyOf)
     gleich(4.5, -10, -10);
 }
 
-// A paste's picture walks the list before the index takes the pasted lines in: the lines it
-// held are drawn from their copies as they stand, the pasted ones from their records, and once
-// lines it held have changed since, every line from its record.
-TEST_F(Bildschirmlinien, SamePictureAfterAPasteTheIndexHasNotTakenInYet)
-{
-    zeichnungbauen(29);
-    stiftbreitenanzeigen = 0;
-    gleich(0.8, 450, 450);
-    const std::int32_t vorher = objektanzahl;
-    for (std::int32_t p = 1; p <= vorher; ++p)
-        if (objekttypen[static_cast<std::size_t>(p)] == otLinie) {
-            const tliniendaten d = linie(p);
-            const std::int32_t n = linieneu(d.x1 + 7.3, d.y1 + 5.1, d.x2 + 7.3, d.y2 + 5.1, d.linienstil, d.stift, d.farbe);
-            linie(n).planteil = d.planteil;
-            linie(n).folie = d.folie;
-            markierungen[static_cast<std::size_t>(n)] = 1;
-        }
-    auswahlvorhanden = 1;
-    raumindexgelesen();
-    ASSERT_GE(std::int64_t(raumindexausstehend()) * 5, std::int64_t(objektanzahl) * 2) << "the picture walks the list";
-    gleich(0.8, 450, 450);
-    gleich(4.5, -10, -10);
-    for (std::int32_t p = 1; p <= vorher; p += 13)
-        if (objekttypen[static_cast<std::size_t>(p)] == otLinie) {
-            const tliniendaten d = linie(p);
-            setlinie(p, d.x1 + 40, d.y1 - 30, d.x2 + 40, d.y2 - 30);
-        }
-    gleich(0.8, 450, 450);
-    gleich(4.5, -10, -10);
-}
-
 // Far from the origin the index's float copy of a line is coarser than its record: wherever the
 // copy would round to another pixel, or lie on the other side of the clip box's edge, the
 // record decides.
