@@ -341,19 +341,24 @@ public:
                     std::launder(reinterpret_cast<T *>(&b->daten[wort * 64 + std::countr_zero(frei)]))->~T();
             b->belegt[wort] &= ~maske;
         };
+        // The slots of the word in hand, found without dividing: a block's last word may be short.
+        std::size_t wortanfang = 0, wortlaenge = 0;
         for (const std::int32_t slot : liste) {
             if (slot < 1 || slot > kapazitaet_)
                 continue;
             const auto i = static_cast<std::size_t>(slot - 1);
-            const std::size_t bl = i / Schritt, w = (i % Schritt) >> 6;
-            if (!b || bl != block || w != wort) {
-                abschliessen();
-                b = &bloecke_[bl];
-                block = bl;
-                wort = w;
-                maske = 0;
+            if (i - wortanfang < wortlaenge) {
+                maske |= std::uint64_t{1} << (i - wortanfang);
+                continue;
             }
-            maske |= std::uint64_t{1} << (i % Schritt & 63);
+            abschliessen();
+            const std::size_t bl = i / Schritt, w = (i % Schritt) >> 6;
+            b = &bloecke_[bl];
+            block = bl;
+            wort = w;
+            wortanfang = bl * Schritt + w * 64;
+            wortlaenge = std::min<std::size_t>(64, Schritt - w * 64);
+            maske = std::uint64_t{1} << (i - wortanfang);
         }
         abschliessen();
     }
