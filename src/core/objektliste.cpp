@@ -323,8 +323,9 @@ void freipositionenleeren(std::int32_t von, std::int32_t bis)
 {
     if (bis < von)
         return;
+    // Only pages holding something are written: the rarely set marks keep their untouched pages.
     for (auto *v : {&sperrmarken, &markierungen, &markierungensicherung, &hervorhebungen})
-        std::fill(v->begin() + von, v->begin() + bis + 1, std::uint8_t{0});
+        zd::nullen(*v, static_cast<std::size_t>(von), static_cast<std::size_t>(bis) + 1);
 }
 
 void objektlisteerweitern()
