@@ -414,9 +414,9 @@ struct Index {
     // Per line slot. fach is set for slots in a cell, position for the lines the walk saw.
     Grossfeld<std::int32_t> zelle;
     Grossfeld<std::int32_t> fach;
-    Grossfeld<std::int32_t> position;
     zd::Nullfeld<std::uint8_t> vorgemerkt; // zero on fresh room: most lines are never noted
-    Grossfeld<Raumstrecke> strecken; // of the lines in grid cells, set when they are binned
+    // The float copy of the lines in grid cells, set when they are binned, and the position.
+    Grossfeld<Raumkopie> kopien;
     Grossfeld<std::uint16_t> klasse;  // of the lines in grid cells, else 0
 
     std::vector<tliniendaten> klassen{1};
@@ -481,9 +481,8 @@ void slotplatz(Index &x, std::int32_t s)
         const std::size_t m = std::max(n, x.zelle.size() * 2);
         x.zelle.resize(m, kKeine);
         x.fach.resize(m);
-        x.position.resize(m);
         x.vorgemerkt.resize(m);
-        x.strecken.resize(m);
+        x.kopien.resize(m);
         x.klasse.resize(m, 0);
     }
 }
@@ -506,7 +505,7 @@ void herausnehmen(Index &x, std::int32_t s)
     if (z == kKeine)
         return;
     if (z > kUnsicher && !x.ausdehnungoffen) {
-        const Raumstrecke &k = x.strecken[static_cast<std::size_t>(s)];
+        const Raumstrecke &k = x.kopien[static_cast<std::size_t>(s)].strecke;
         const Ausdehnung &a = x.ausdehnung;
         // The copy's extent holds the line's, so one strictly inside leaves the extent as it is.
         x.ausdehnungoffen = !(std::min(k.x1, k.x2) > a.xmin && std::min(k.y1, k.y2) > a.ymin &&
@@ -688,8 +687,8 @@ std::int32_t zellefuer(Index &x, std::int32_t s)
     std::uint64_t k = 0;
     const tliniendaten &d = linienpool[s];
     x.klasse[static_cast<std::size_t>(s)] = 0;
-    if (!schluesselfuer(x.ausdehnung, d, k, x.strecken[static_cast<std::size_t>(s)])) {
-        x.strecken[static_cast<std::size_t>(s)] = kOhnekopie;
+    if (!schluesselfuer(x.ausdehnung, d, k, x.kopien[static_cast<std::size_t>(s)].strecke)) {
+        x.kopien[static_cast<std::size_t>(s)].strecke = kOhnekopie;
         return kUnbegrenzt;
     }
     x.klasse[static_cast<std::size_t>(s)] = static_cast<std::uint16_t>(klassefuer(x, d));
@@ -999,8 +998,8 @@ void mehrereeinordnen(Index &x, Grossfeld<std::int32_t> &neu)
             const auto s = static_cast<std::size_t>(neu[i]);
             const tliniendaten &d = linienpool[static_cast<std::int32_t>(s)];
             std::uint64_t k = 0;
-            if (!schluesselfuer(teil.ausdehnung, d, k, x.strecken[s])) {
-                x.strecken[s] = kOhnekopie;
+            if (!schluesselfuer(teil.ausdehnung, d, k, x.kopien[s].strecke)) {
+                x.kopien[s].strecke = kOhnekopie;
                 x.klasse[s] = 0;
                 schluessel[i] = kOhneschluessel;
                 teil.unbegrenzt.push_back(static_cast<std::int32_t>(s));
@@ -1610,7 +1609,7 @@ void positionennachfuehren(Index &x)
                     if (x.zelle[static_cast<std::size_t>(s)] == kKeine)
                         break;
                     // Relaxed: only a list holding one record twice writes a slot twice.
-                    std::atomic_ref<std::int32_t>(x.position[static_cast<std::size_t>(s)]).store(p, std::memory_order_relaxed);
+                    std::atomic_ref<std::int32_t>(x.kopien[static_cast<std::size_t>(s)].position).store(p, std::memory_order_relaxed);
                 }
                 weiterab[t] = p;
             });
@@ -1622,7 +1621,7 @@ void positionennachfuehren(Index &x)
                     const std::int32_t s = poolindizes[static_cast<std::size_t>(p)];
                     if (s < 1 || s > kapazitaet || !linienpool.belegt(s))
                         continue;
-                    x.position[static_cast<std::size_t>(s)] = p;
+                    x.kopien[static_cast<std::size_t>(s)].position = p;
                     if (x.zelle[static_cast<std::size_t>(s)] == kKeine) {
                         x.zelle[static_cast<std::size_t>(s)] = kNeu;
                         neu.push_back(s);
@@ -1721,21 +1720,21 @@ bool slotssammeln(const Index &x, const Menge &menge, std::size_t von, std::size
     // The first ones too, or a small set (a pick's) waits for each of its lines in turn.
     for (std::size_t i = von; i < std::min(bis, von + kVoraus); ++i) {
         const auto t = static_cast<std::size_t>(menge(i));
-        __builtin_prefetch(&x.strecken[t]);
-        __builtin_prefetch(&x.position[t]);
+        __builtin_prefetch(&x.kopien[t].strecke);
+        __builtin_prefetch(&x.kopien[t].position);
     }
     for (std::size_t i = von; i < bis; ++i) {
         if (i + kVoraus < bis) {
             const auto t = static_cast<std::size_t>(menge(i + kVoraus));
-            __builtin_prefetch(&x.strecken[t]);
-            __builtin_prefetch(&x.position[t]);
+            __builtin_prefetch(&x.kopien[t].strecke);
+            __builtin_prefetch(&x.kopien[t].position);
         }
         if (!nimm(i))
             continue;
         const std::int32_t s = menge(i);
         bool innen = alle;
         if (!alle) {
-            const Raumstrecke &k = x.strecken[static_cast<std::size_t>(s)];
+            const Raumstrecke &k = x.kopien[static_cast<std::size_t>(s)].strecke;
             const float kxmin = std::min(k.x1, k.x2), kxmax = std::max(k.x1, k.x2);
             const float kymin = std::min(k.y1, k.y2), kymax = std::max(k.y1, k.y2);
             if (kxmax < xmin || kxmin > xmax || kymax < ymin || kymin > ymax)
@@ -1744,7 +1743,7 @@ bool slotssammeln(const Index &x, const Menge &menge, std::size_t von, std::size
                 continue;
             innen = kxmin >= xmin && kxmax <= xmax && kymin >= ymin && kymax <= ymax;
         }
-        const std::int32_t p = x.position[static_cast<std::size_t>(s)];
+        const std::int32_t p = x.kopien[static_cast<std::size_t>(s)].position;
         if (p < 1 || p > listenende) {
             verdacht = s;
             return false;
@@ -1766,12 +1765,12 @@ bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, d
     constexpr std::size_t kKlein = 64;
     if (!alle && menge.size() <= kKlein) {
         for (const std::int32_t s : menge)
-            __builtin_prefetch(&x.strecken[static_cast<std::size_t>(s)]);
+            __builtin_prefetch(&x.kopien[static_cast<std::size_t>(s)].strecke);
         std::array<std::int32_t, kKlein> vorne;
         std::array<bool, kKlein> innen;
         std::size_t n = 0;
         for (const std::int32_t s : menge) {
-            const Raumstrecke &k = x.strecken[static_cast<std::size_t>(s)];
+            const Raumstrecke &k = x.kopien[static_cast<std::size_t>(s)].strecke;
             const float kxmin = std::min(k.x1, k.x2), kxmax = std::max(k.x1, k.x2);
             const float kymin = std::min(k.y1, k.y2), kymax = std::max(k.y1, k.y2);
             if (kxmax < xmin || kxmin > xmax || kymax < ymin || kymin > ymax)
@@ -1781,7 +1780,7 @@ bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, d
             innen[n] = kopien || (kxmin >= xmin && kxmax <= xmax && kymin >= ymin && kymax <= ymax);
             // Only the positions of the lines kept: most of a pick's candidates are not, and
             // loading theirs too would hold up the loads that count.
-            __builtin_prefetch(&x.position[static_cast<std::size_t>(s)]);
+            __builtin_prefetch(&x.kopien[static_cast<std::size_t>(s)].position);
             // A caller with a pre-test reads the record of each line it keeps.
             if (!innen[n] || vortest)
                 zd_vorladen::satz(linienpool, s);
@@ -1789,7 +1788,7 @@ bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, d
         }
         for (std::size_t i = 0; i < n; ++i) {
             const std::int32_t s = vorne[i];
-            const std::int32_t p = x.position[static_cast<std::size_t>(s)];
+            const std::int32_t p = x.kopien[static_cast<std::size_t>(s)].position;
             if (p < 1 || p > listenende) {
                 x.verdacht = s;
                 return false;
@@ -2226,7 +2225,7 @@ void ausdehnungmessen(Index &x)
         const std::int32_t z = x.zelle[s];
         if (z <= kUnsicher && z != kNeu)
             continue;
-        const Raumstrecke &k = x.strecken[s];
+        const Raumstrecke &k = x.kopien[s].strecke;
         // Negated maxima: each side is a minimum.
         const float w[4] = {std::min(k.x1, k.x2), std::min(k.y1, k.y2), -std::max(k.x1, k.x2), -std::max(k.y1, k.y2)};
         for (int i = 0; i < 4; ++i) {
@@ -2499,7 +2498,7 @@ void raumindexkopien(const std::vector<std::pair<std::int32_t, std::int32_t>> &p
         x.zelle[n] = x.zelle[a];
         x.fach[n] = x.fach[a];
         x.klasse[n] = x.klasse[a];
-        x.strecken[n] = x.strecken[a];
+        x.kopien[n].strecke = x.kopien[a].strecke;
         x.zelle[a] = kKeine;
         x.klasse[a] = 0;
         hinein(x, alt, kUnsicher);
@@ -2633,7 +2632,7 @@ bool raumindexabfragen(double xmin, double ymin, double xmax, double ymax, std::
         x.verschobenab = 1;
         nachfuehren(x);
         const std::int32_t s = x.verdacht;
-        if (!stimmt(x.position[static_cast<std::size_t>(s)], s))
+        if (!stimmt(x.kopien[static_cast<std::size_t>(s)].position, s))
             herausnehmen(x, s);
     }
     const auto nurlinien = [&] {
@@ -2763,7 +2762,7 @@ bool raumindexlinien(Raumlinien &aus)
         return false;
     Index &x = ix();
     nachfuehren(x);
-    aus.strecken = x.strecken.data();
+    aus.kopien = x.kopien.data();
     aus.klassen = x.klasse.data();
     aus.slotanzahl = static_cast<std::int32_t>(x.klasse.size());
     aus.klassendaten = x.klassen.data();
@@ -2813,7 +2812,7 @@ bool raumindexpruefen()
         if (static_cast<std::size_t>(s) >= x.zelle.size())
             return false;
         const std::int32_t z = x.zelle[static_cast<std::size_t>(s)];
-        if (z == kKeine || x.position[static_cast<std::size_t>(s)] != p)
+        if (z == kKeine || x.kopien[static_cast<std::size_t>(s)].position != p)
             return false;
         if (z == kUnsicher)
             continue;
@@ -2832,7 +2831,7 @@ bool raumindexpruefen()
                 return false;
             continue;
         }
-        const Raumstrecke &a = x.strecken[static_cast<std::size_t>(s)];
+        const Raumstrecke &a = x.kopien[static_cast<std::size_t>(s)].strecke;
         const Zelle &c = x.zellen[static_cast<std::size_t>(z)];
         if (z <= kUnsicher || schluesselvon(c.stufe, c.cx, c.cy) != k || a.x1 != b.x1 || a.y1 != b.y1 ||
             a.x2 != b.x2 || a.y2 != b.y2)

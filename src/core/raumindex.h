@@ -116,8 +116,15 @@ std::int32_t raumindexausstehend();
 struct Raumstrecke {
     float x1, y1, x2, y2;
 };
+// Beside the copy, the list position the index last saw its line at (its own): a query takes a
+// candidate's geometry and identity from one memory line.
+struct Raumkopie {
+    Raumstrecke strecke;
+    std::int32_t position;
+};
 struct Raumlinien {
-    const Raumstrecke *strecken = nullptr;
+    const Raumkopie *kopien = nullptr;
+    const Raumstrecke &strecke(std::int32_t slot) const { return kopien[slot].strecke; }
     const std::uint16_t *klassen = nullptr;
     std::int32_t slotanzahl = 0; // entries 0..slotanzahl-1
     // The attributes of each class (its coordinates are zero); entry 0 is unused.

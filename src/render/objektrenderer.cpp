@@ -1512,7 +1512,7 @@ private:
         if (!weiter)
             return true;
         const Lauf &l = m_l;
-        const Raumstrecke &r = m_kopie.strecken[slot];
+        const Raumstrecke &r = m_kopie.strecke(slot);
         const double x1 = l.px(r.x1), y1 = l.py(r.y1), x2 = l.px(r.x2), y2 = l.py(r.y2);
         const double e = m_fehler;
         // Visible or not for certain from the copy, else by the record.
@@ -1622,7 +1622,7 @@ inline void vorladen(const std::vector<std::int32_t> &liste, const std::vector<s
         const std::int32_t slot = slotliste[k + kSatz];
         if (kopie && slot >= 0 && slot < kopie->slotanzahl) {
             __builtin_prefetch(&kopie->klassen[slot]);
-            __builtin_prefetch(&kopie->strecken[slot]);
+            __builtin_prefetch(&kopie->strecke(slot));
         } else if (slot >= 1 && slot <= linienpool.kapazitaet()) {
             const char *d = reinterpret_cast<const char *>(&linienpool[slot]);
             for (std::size_t k = 0; k < sizeof(tliniendaten); k += 64)

@@ -578,7 +578,7 @@ Abbild abbilden()
         const std::uint32_t k = s < r.slotanzahl ? r.klassen[s] : 0;
         a.klassen.push_back(k);
         if (k != 0) {
-            const Raumstrecke &f = r.strecken[s];
+            const Raumstrecke &f = r.strecke(s);
             for (const float v : {f.x1, f.y1, f.x2, f.y2})
                 a.strecken.push_back(std::bit_cast<std::uint32_t>(v));
         }
@@ -770,7 +770,7 @@ TEST_F(Raumindex, LinesWaitingForTheirCellsAnswerLikeTheWalkWhateverComesNext)
             const std::int32_t s = poolindizes[rand];
             ASSERT_LT(s, r.slotanzahl);
             EXPECT_NE(r.klassen[s], 0u) << f.name;
-            EXPECT_EQ(r.strecken[s].x2, 1000.0f) << f.name;
+            EXPECT_EQ(r.strecke(s).x2, 1000.0f) << f.name;
             break;
         }
         }
