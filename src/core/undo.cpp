@@ -430,10 +430,11 @@ void undobereinigen()
     if (objektanzahl > listenende)
         objektanzahl = listenende;
     const std::int32_t n = std::max<std::int32_t>(letzterlauf, 1);
-    for (std::int32_t k = listenende + 1; k <= listenende + n && k <= listenkapazitaet; ++k) {
-        markierungen[k] = 0;
-        hervorhebungen[k] = 0;
-    }
+    // Written only where a page holds something: the run just removed cleared most of it.
+    const auto von = static_cast<std::size_t>(listenende) + 1;
+    const auto bis = static_cast<std::size_t>(std::min(listenende + n, listenkapazitaet)) + 1;
+    for (auto *marken : {&markierungen, &hervorhebungen})
+        zd::nullen(*marken, von, std::min(bis, marken->size()));
     beschaeftigt = 0;
 }
 

@@ -150,6 +150,8 @@ private:
     void nachobjekt(std::int32_t p);
     // What a line just made from a record of tag t takes besides its record (none for p <= 0).
     void linieangelegt(std::int32_t p, std::uint8_t t);
+    // The same for n plain lines made together from l at positions erste on.
+    void linienfolgeangelegt(std::int32_t erste, const Linienkoordinaten *l, std::size_t n);
     // The plain line record at hand and those right behind it, whole and finite, each made as
     // satz makes it, most of them together; false, with nothing read, when the one at hand is not.
     bool linienlauf();
@@ -191,6 +193,21 @@ void Leser::linieangelegt(std::int32_t p, std::uint8_t t)
         m_gelesen->dazu(p, r.x1, r.y1, r.x2, r.y2);
 }
 
+void Leser::linienfolgeangelegt(std::int32_t erste, const Linienkoordinaten *l, std::size_t n)
+{
+    if (n == 0)
+        return;
+    // The together-made lines hold the reading's line ends, its stamps and one style already.
+    const auto von = markierungen.begin() + erste;
+    std::fill(von, von + static_cast<std::ptrdiff_t>(n), std::uint8_t{1});
+    undosicherungswerkzeug = -1;
+    const std::int16_t stil = linienpool[poolindizes[static_cast<std::size_t>(erste)]].linienstil;
+    if (!m_gelesen || kopierenaktiv != 0 || stil < -69 || stil >= 50)
+        return;
+    for (std::size_t j = 0; j < n; ++j)
+        m_gelesen->dazu(erste + static_cast<std::int32_t>(j), l[j].x1, l[j].y1, l[j].x2, l[j].y2);
+}
+
 bool Leser::linienlauf()
 {
     constexpr qint64 kSatz = 32;
@@ -225,8 +242,7 @@ bool Leser::linienlauf()
                          [](std::uint8_t v) { return v != 0; }) - anfang);
         const std::size_t n =
             linienfolgeanlegen(lauf.data() + k, frei, primaerfarbe, zweitfarbe, zweifarbig, linienanfang, linienende, 0);
-        for (std::size_t j = 0; j < n; ++j)
-            linieangelegt(static_cast<std::int32_t>(erste + j), 'L');
+        linienfolgeangelegt(static_cast<std::int32_t>(erste), lauf.data() + k, n);
         k += n;
         if (k < lauf.size()) {
             const Linienkoordinaten &w = lauf[k++];
