@@ -754,21 +754,33 @@ public:
         }
     }
 
-    // The last of the positions from i to bis that hold lines not present at this step, or
-    // i - 1: zeichnen takes each of them and does nothing else, so a walk may pass them by.
-    std::int32_t abwesendbis(std::int32_t i, std::int32_t bis) const
+    // The lines from i to at most bis, dealt with one after another as zeichnen deals with each,
+    // without the walk's own steps between them: a fitted view's list is mostly lines, and after
+    // a large move or its undo half of it lines not present at this step. Stops after the line
+    // that takes gezeichnet past schritt, where the walk copies the picture to the screen.
+    // Returns the last position dealt with, or i - 1; allgemein when the next one holds a line
+    // for the general path.
+    std::int32_t linienlauf(std::int32_t i, std::int32_t bis, int &gezeichnet, int schritt, bool &allgemein)
     {
-        if (!m_aktiv || !gueltig(i))
+        allgemein = false;
+        if (!m_aktiv || i < 1)
             return i - 1;
-        bis = std::min(bis, listenende);
-        std::int32_t j = i;
-        while (j <= bis) {
+        // Past these no position is gueltig.
+        bis = static_cast<std::int32_t>(std::min<std::int64_t>(
+            {bis, listenende, static_cast<std::int64_t>(objekttypen.size()) - 1,
+             static_cast<std::int64_t>(poolindizes.size()) - 1}));
+        for (std::int32_t j = i; j <= bis; ++j) {
             const std::uint8_t typ = objekttypen[static_cast<std::size_t>(j)];
-            if ((typ != otLinie && typ != otWandlinie) || vorhanden(j))
-                break;
-            ++j;
+            if (typ != otLinie && typ != otWandlinie)
+                return j - 1;
+            if (vorhanden(j) && !linie(j, typ, gezeichnet, 0)) {
+                allgemein = true;
+                return j - 1;
+            }
+            if (gezeichnet > schritt)
+                return j;
         }
-        return j - 1;
+        return bis < i ? i - 1 : bis;
     }
 
     // The positions the walk visits: those of liste, or erster..ende without one.
@@ -1515,10 +1527,11 @@ private:
         const Raumstrecke &r = m_kopie.strecke(slot);
         const double x1 = l.px(r.x1), y1 = l.py(r.y1), x2 = l.px(r.x2), y2 = l.py(r.y2);
         const double e = m_fehler;
-        // Visible or not for certain from the copy, else by the record.
-        if (!liniesichtbar(l.links - e, l.oben - e, l.rechts + e, l.unten + e, x1, y1, x2, y2))
-            return true;
+        // Visible or not for certain from the copy, else by the record. Visible in the box the
+        // error shrinks is visible in the one it widens: most lines need the first test only.
         if (!liniesichtbar(l.links + e, l.oben + e, l.rechts - e, l.unten - e, x1, y1, x2, y2)) {
+            if (!liniesichtbar(l.links - e, l.oben - e, l.rechts + e, l.unten + e, x1, y1, x2, y2))
+                return true;
             const tliniendaten &d = linienpool[slot];
             const double a1 = l.px(d.x1), b1 = l.py(d.y1), a2 = l.px(d.x2), b2 = l.py(d.y2);
             if (liniesichtbar(l.links, l.oben, l.rechts, l.unten, a1, b1, a2, b2))
@@ -1871,17 +1884,25 @@ void zeichnungzeichnenfein(Leinwand &c, std::int32_t erster, std::int32_t letzte
             // prozent(j) > p needs 200 j >= (2 p + 1) letzter.
             fortschrittab = std::max<std::int64_t>(i + 1, (std::int64_t(2) * p + 1) * letzter / 200);
         }
-        // After a large move or its undo half the list is such lines, in one run. The progress
-        // goes on as at each of them, and a picture owed its copy to the screen gets it as there.
-        if (!indiziert && !einzeln && gezeichnet <= schritt) {
-            const std::int32_t bis = schnell.abwesendbis(
-                i, fortschritt ? static_cast<std::int32_t>(std::min<std::int64_t>(ende, fortschrittab - 1)) : ende);
-            if (bis >= i) {
-                i = bis;
+        // Runs of lines in one call, up to where the progress next changes: at the positions
+        // between, its test above does nothing.
+        bool allgemein = false;
+        if (!indiziert && !einzeln) {
+            const std::int32_t bis =
+                fortschritt ? static_cast<std::int32_t>(std::min<std::int64_t>(ende, fortschrittab - 1)) : ende;
+            const std::int32_t letzte = schnell.linienlauf(i, bis, gezeichnet, schritt, allgemein);
+            if (allgemein) {
+                i = letzte + 1;
+            } else if (letzte >= i) {
+                i = letzte;
+                if (gezeichnet > schritt) {
+                    schnell.andere();
+                    blitten();
+                }
                 continue;
             }
         }
-        if (!einzeln && schnell.zeichnen(i, gezeichnet, slot)) {
+        if (!allgemein && !einzeln && schnell.zeichnen(i, gezeichnet, slot)) {
             if (gezeichnet > schritt) {
                 schnell.andere();
                 blitten();

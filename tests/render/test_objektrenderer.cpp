@@ -379,6 +379,25 @@ TEST_F(Objektrenderer, LinesNotPresentAtThisStepPassTheProgressAsTheOthersDo)
     EXPECT_EQ(danach->pixel(50, 10 + 50), kWeiss) << "only lines 51 on show this row";
 }
 
+TEST_F(Objektrenderer, TheSurfaceGetsItsCopyAfterEveryFifthOfTheRangeDrawn)
+{
+    // Line p on row p. A fifth of the 1000 positions is 200: copied after each 201st line
+    // drawn, with the progress going on or, in a macro's drawing, without it.
+    for (int p = 1; p <= 1000; ++p)
+        linieneu(10, p, 90, p);
+    for (const int makro : {0, 1}) {
+        SCOPED_TRACE(makro);
+        makrozeichnen = makro;
+        auto puffer = leinwand(100, 1002);
+        auto flaeche = leinwand(100, 1002);
+        mitflaeche(*puffer, *flaeche);
+        alles(*puffer);
+        EXPECT_EQ(flaeche->pixel(50, 804), kSchwarz);
+        EXPECT_EQ(flaeche->pixel(50, 805), kWeiss);
+        EXPECT_EQ(puffer->pixel(50, 1000), kSchwarz);
+    }
+}
+
 TEST_F(Objektrenderer, ModuleDialogsStopBackBufferRenders)
 {
     linieneu(10, 10, 90, 10);
