@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 #include <cmath>
 #include <type_traits>
 #include <utility>
@@ -502,51 +503,65 @@ std::size_t linienfolgeanlegen(const Linienkoordinaten *linien, std::size_t anza
                                std::uint8_t linienanfang, std::uint8_t linienende, std::uint8_t sperre)
 {
     const std::int32_t erste = objektanzahl + 1;
-    std::uint32_t zusatz = 0;
+    // Where the one-by-one way would search from and insert: with no tail, room in the list and
+    // its search beginning at the pool's first empty slot, it takes that slot and the next
+    // position and changes nothing else on the way. Its search starts at the slot of the line
+    // before the last, which for the third line on is one this run made.
+    if (objektanzahl != listenende)
+        return 0;
+    anzahl = std::min<std::size_t>(anzahl, static_cast<std::size_t>(std::max(listenkapazitaet - erste, 0)));
+    const auto slotvon = [](std::int32_t q) { return q >= 1 && objekttypen[q] == otLinie ? poolindizes[q] : 1; };
+    std::int32_t vorletzter = slotvon(erste - 2), letzter = slotvon(erste - 1), erster = 0;
+    tliniendaten vorlage;
     std::size_t i = 0;
     for (; i < anzahl; ++i) {
-        // Where the one-by-one way would search from and insert: with no tail, room in the
-        // list and its search beginning at the pool's first empty slot, it takes that slot
-        // and the next position and changes nothing else on the way.
-        const std::int32_t start = objektanzahl >= 2 && objekttypen[objektanzahl - 1] == otLinie
-            ? poolindizes[objektanzahl - 1]
-            : 1;
-        const std::int32_t slot = linienpool.suchbeginn(start);
-        if (objektanzahl != listenende || listenende + 1 >= listenkapazitaet ||
-            slot != linienpool.suchbeginn(1) || slot > linienpool.kapazitaet() || linienpool.belegt(slot))
+        const std::int32_t slot = linienpool.suchbeginn(vorletzter);
+        if (slot != linienpool.suchbeginn(1) || slot > linienpool.kapazitaet() || linienpool.belegt(slot))
             break;
         if (i == 0) {
             if (aktuellerlinienstil < 1)
                 aktuellerlinienstil = 1;
-            zusatz = linienzusatznummer({0, 0, zweitfarbe});
+            // Read once: to the compiler each byte a record takes may be any of them.
+            vorlage.farbe = farbe;
+            vorlage.zusatz = linienzusatznummer({0, 0, zweitfarbe});
+            vorlage.zweifarbig = zweifarbig;
+            vorlage.linienstil = aktuellerlinienstil;
+            vorlage.stift = aktuellerstift;
+            vorlage.folie = aktivefolie;
+            vorlage.planteil = aktivesplanteil;
+            vorlage.linienanfang = linienanfang;
+            vorlage.linienende = linienende;
+            erster = slot;
         }
         tliniendaten &r = linienpool.anlegen(slot);
+        r = vorlage;
         const Linienkoordinaten &l = linien[i];
         r.x1 = l.x1;
         r.y1 = l.y1;
         r.x2 = l.x2;
         r.y2 = l.y2;
-        r.farbe = farbe;
-        r.zusatz = zusatz;
-        r.zweifarbig = zweifarbig;
-        r.linienstil = aktuellerlinienstil;
-        r.stift = aktuellerstift;
-        r.folie = aktivefolie;
-        r.planteil = aktivesplanteil;
-        r.linienanfang = linienanfang;
-        r.linienende = linienende;
-        const std::int32_t p = ++objektanzahl;
-        listenende = p;
-        objekttypen[p] = otLinie;
-        poolindizes[p] = slot;
-        seterzeugungsschritt(p, aktuellerundoschritt);
-        setloeschschritt(p, 0);
-        setgesperrt(p, sperre);
+        vorletzter = letzter;
+        letzter = slot;
     }
-    if (i > 0) {
-        geaendert = 1;
-        raumindexab(erste);
-    }
+    if (i == 0)
+        return 0;
+    // Each slot taken was the first empty one, so they follow one another.
+    const auto von = static_cast<std::size_t>(erste), bis = von + i;
+    const auto a = static_cast<std::ptrdiff_t>(von), b = static_cast<std::ptrdiff_t>(bis);
+    std::fill(objekttypen.begin() + a, objekttypen.begin() + b, otLinie);
+    std::iota(poolindizes.begin() + a, poolindizes.begin() + b, erster);
+    std::fill(erzeugungsschritte.begin() + a, erzeugungsschritte.begin() + b, aktuellerundoschritt);
+    // Zeros only where a page holds something else, as the one-by-one way writes a mark only
+    // where it changes.
+    zd::nullen(loeschschritte, von, bis);
+    if (sperre == 0)
+        zd::nullen(sperrmarken, von, bis);
+    else
+        std::fill(sperrmarken.begin() + a, sperrmarken.begin() + b, sperre);
+    objektanzahl = static_cast<std::int32_t>(bis) - 1;
+    listenende = objektanzahl;
+    geaendert = 1;
+    raumindexab(erste);
     return i;
 }
 

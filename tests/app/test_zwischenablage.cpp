@@ -263,8 +263,9 @@ TEST_F(Zwischenablage, CopyInDrawingModeCarriesTheWholeDrawing)
 
 // Many lines, their colour and ends changing now and then, each pasted as the single line is:
 // moved by the same step, with its colour, style, pen and ends, selected and in the paste's
-// step; a lock a removed object left at a position behind the list stays with the line pasted
-// there, as it does with a line drawn there.
+// step, whatever stamp a removed object left at its position; a lock a removed object left
+// at a position behind the list stays with the line pasted there, as it does with a line
+// drawn there.
 TEST_F(Zwischenablage, EveryLineOfALongPasteKeepsItsAttributesAndOnlyTheLockItsPlaceHeld)
 {
     clipboardexport = 0;
@@ -285,6 +286,7 @@ TEST_F(Zwischenablage, EveryLineOfALongPasteKeepsItsAttributesAndOnlyTheLockItsP
     ausfuehren("Kopieren1");
     const std::int32_t gesperrt = kLinien + 5000;
     sperrmarken[gesperrt] = 3;
+    loeschschritte[kLinien + 7000] = 4;
     ausfuehren("Einfgen1");
     ASSERT_EQ(objektanzahl, 2 * kLinien);
     for (std::int32_t q = 1; q <= kLinien; ++q) {
