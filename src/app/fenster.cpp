@@ -1,4 +1,5 @@
 #include "app/fenster.h"
+#include "app/bandstil.h"
 #include "app/transformpanele.h"
 #include "app/infofenster.h"
 #include "app/auswahlmenue.h"
@@ -374,6 +375,7 @@ TFenster::TFenster(const QStringList &argumente, QWidget *parent)
     // last, so every button built above gets its picture
     knopfbildersetzen(this);
     palettenhoehenangleichen();
+    bandstilsetzen(this);
     // The start ends with the pointer tool current, once its palette exists.
     pfeilaktiv();
 }

@@ -1,12 +1,12 @@
 #include "app/palettenreihe.h"
 
+#include "app/bandstil.h"
 #include "app/fenster.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QLayout>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -22,7 +22,7 @@ const char *const kKnopfrest = "knopfrest";
 // A palette bar with no extension button: an option control that does not fit stays hidden.
 // Only when the window is too narrow for the tool buttons themselves does the bar keep its "»",
 // so the rest of them can still be reached; the layer bar never goes behind it.
-class Ohneerweiterung : public QProxyStyle
+class Ohneerweiterung : public Bandstil
 {
 public:
     int pixelMetric(PixelMetric m, const QStyleOption *o = nullptr, const QWidget *w = nullptr) const override

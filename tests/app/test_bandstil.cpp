@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "common/fensterprobe.h"
+
+#include "app/bandstil.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QToolBar>
+
+namespace {
+
+// A bar painted into a picture filled with a colour no bar has, so that rows a band leaves out
+// show.
+QImage gemalt(QToolBar *t, const QRegion &bereich)
+{
+    QImage bild(t->size(), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::magenta);
+    t->render(&bild, QPoint(), bereich, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return bild;
+}
+
+// The whole bar, and the bar cut into upright stripes: a region of several pieces a row, for
+// which the bands are a few rows high.
+std::vector<QRegion> bereiche(const QToolBar *t)
+{
+    QRegion streifen;
+    for (int x = 0; x < t->width(); x += 14)
+        streifen += QRect(x, 0, 9, t->height());
+    return {QRegion(t->rect()), streifen};
+}
+
+// Draws as the style below a Bandstil, undivided, with the metrics of the bar's own style.
+class Ganz : public QProxyStyle
+{
+public:
+    const QStyle *wie = nullptr;
+    int pixelMetric(PixelMetric m, const QStyleOption *o = nullptr, const QWidget *w = nullptr) const override
+    {
+        return wie->pixelMetric(m, o, w);
+    }
+};
+
+using Bandstilprobe = zdtest::Fensterprobe;
+
+} // namespace
+
+// Every bar of the real window that draws in bands looks as the style below it draws it whole,
+// with the whole bar painted and with a region in stripes.
+TEST_F(Bandstilprobe, ToolBarsDrawnInBandsLookAsTheStyleBelowDrawsThemWhole)
+{
+    fensteroeffnen({1500, 900}, false);
+    Ganz ganz;
+    int gebaendert = 0;
+    for (QToolBar *t : f->findChildren<QToolBar *>()) {
+        if (!t->isVisible() || !dynamic_cast<Bandstil *>(t->style()))
+            continue;
+        QStyle *stil = t->style();
+        ganz.wie = stil;
+        const QSize groesse = t->size();
+        std::vector<QImage> vorher;
+        for (const QRegion &b : bereiche(t))
+            vorher.push_back(gemalt(t, b));
+        t->setStyle(&ganz);
+        t->resize(groesse);
+        const std::vector<QRegion> b = bereiche(t);
+        for (size_t i = 0; i < b.size(); ++i)
+            EXPECT_EQ(vorher[i], gemalt(t, b[i])) << t->objectName().toStdString() << " region " << i;
+        t->setStyle(stil);
+        gebaendert += t->height() > 24;
+    }
+    // The top bars are cut into two bands, the colour column into dozens.
+    EXPECT_GE(gebaendert, 5);
+}
