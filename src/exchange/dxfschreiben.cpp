@@ -456,35 +456,44 @@ private:
         std::array<bool, 256> belegt{};
         bool verlaeufe = false;
     };
+    // Present, and allowed by the export options: guide lines and hidden layers only when
+    // they are asked for. A line's record is read once for its layer and style: this walk
+    // comes before the first byte of the file.
     static void bestandsuchen(std::int64_t von, std::int64_t bis, Bestand &aus)
     {
         Bestand b; // its own, not beside the other threads' in memory
         b.objekte.reserve(std::size_t(bis - von));
-        for (std::int32_t p = std::int32_t(von); p < bis; ++p)
-            if (vorhanden(p)) {
-                b.objekte.push_back(p);
-                if (objekttypen[std::size_t(p)] == otBemassung)
-                    b.masse.push_back(p);
-                b.belegt[ebenevon(p)] = true;
-                b.verlaeufe = b.verlaeufe || (objekttypen[std::size_t(p)] == otVerlauf && dxfschraffur != 0 && verlaufsumrissvon(p) > 0);
+        std::array<bool, 256> zugelassen{};
+        for (std::size_t l = 0; l < zugelassen.size(); ++l)
+            zugelassen[l] = dxfunsichtbar != 0 || planteilanzeige == 1 || l == aktivesplanteil
+                            || (planteilanzeige == 2 && l < std::size(planteilsichtbar) && planteilsichtbar[l] == 1);
+        const bool hilfslinien = dxfhilfslinien != 0;
+        const std::int8_t schritt = aktuellerundoschritt;
+        for (std::int32_t p = std::int32_t(von); p < bis; ++p) {
+            if (!objektvorhanden(erzeugungsschritte[std::size_t(p)], schritt))
+                continue;
+            const std::uint8_t t = objekttypen[std::size_t(p)];
+            std::uint8_t l;
+            int stil;
+            if (t == otLinie || t == otWandlinie) {
+                const tliniendaten &d = linienpool[poolindizes[std::size_t(p)]];
+                l = d.planteil;
+                stil = d.linienstil;
+            } else {
+                if (t == otGruppenanfang || t == otGruppenende || t == otWandachse)
+                    continue;
+                l = ebenevon(p);
+                stil = stilvon(p);
             }
+            if (!zugelassen[l] || (stil >= 50 && stil <= 69 && !hilfslinien))
+                continue;
+            b.objekte.push_back(p);
+            if (t == otBemassung)
+                b.masse.push_back(p);
+            b.belegt[l] = true;
+            b.verlaeufe = b.verlaeufe || (t == otVerlauf && dxfschraffur != 0 && verlaufsumrissvon(p) > 0);
+        }
         aus = std::move(b);
-    }
-    // Present, and allowed by the export options: guide lines and hidden layers only when
-    // they are asked for.
-    static bool vorhanden(std::int32_t p)
-    {
-        if (!objektvorhanden(erzeugungsschritte[std::size_t(p)], aktuellerundoschritt))
-            return false;
-        const std::uint8_t t = objekttypen[std::size_t(p)];
-        if (t == otGruppenanfang || t == otGruppenende || t == otWandachse)
-            return false;
-        const std::uint8_t l = ebenevon(p);
-        const bool sichtbar = planteilanzeige == 1 || l == aktivesplanteil || (planteilanzeige == 2 && planteilsichtbar[l] == 1);
-        if (!sichtbar && dxfunsichtbar == 0)
-            return false;
-        const int stil = stilvon(p);
-        return !(stil >= 50 && stil <= 69 && dxfhilfslinien == 0);
     }
     static int stilvon(std::int32_t p)
     {
@@ -545,7 +554,8 @@ private:
     // Lines are most of a drawing: runs of them are laid out as dxflib lays out a line (less the
     // pairs linienkopf leaves out), in parts on several threads, each line with the handle it
     // would have had; a run is laid out while the one before is written, part after part as
-    // they are done, and written before anything after it. A short run is laid out at once.
+    // they are done, and written before anything after it; the writer lays out the parts no
+    // thread has taken when it comes to them. A short run is laid out at once.
     static constexpr std::size_t kLinienstapel = 1 << 17;
     static constexpr std::size_t kTeil = 4096;
     struct Teil {
@@ -563,6 +573,7 @@ private:
         std::vector<std::thread> faeden;
     };
     std::unique_ptr<Lauf> unterwegs;
+    bool laufbegonnen = false;
     std::vector<Textblock> frei; // blocks written out, for the next parts
 
     Textblock block()
@@ -603,35 +614,58 @@ private:
         const std::size_t faeden = std::min<std::size_t>(teile, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
         Lauf *l = lauf.get();
         const auto arbeiten = [this, l] {
-            for (std::size_t i; (i = l->naechster.fetch_add(1)) < l->teile.size();) {
-                Teil &t = l->teile[i];
-                linienlegen(l->linien, t.von, t.bis, l->erster, t.text);
-                {
-                    const std::lock_guard<std::mutex> g(l->sperre);
-                    t.fertig = true;
-                }
-                l->fertig.notify_one();
+            while (teillegen(*l)) {
             }
         };
         try {
             for (std::size_t k = 0; k < faeden; ++k)
                 lauf->faeden.emplace_back(arbeiten);
         } catch (const std::system_error &) {
-            // One thread takes every part that is left; with none the parts are laid out here.
+            // One thread takes every part that is left; with none the parts are laid out as
+            // they are written.
         }
-        if (lauf->faeden.empty())
-            arbeiten();
         ausstehendeslinienschreiben();
         unterwegs = std::move(lauf);
+        // the first is written at once, not after the next is found and started: until then
+        // the disk has nothing to do
+        if (!laufbegonnen) {
+            laufbegonnen = true;
+            ausstehendeslinienschreiben();
+        }
+    }
+    // Lays out the next part no thread has taken; false when there is none.
+    bool teillegen(Lauf &l) const
+    {
+        const std::size_t i = l.naechster.fetch_add(1);
+        if (i >= l.teile.size())
+            return false;
+        Teil &t = l.teile[i];
+        linienlegen(l.linien, t.von, t.bis, l.erster, t.text);
+        {
+            const std::lock_guard<std::mutex> g(l.sperre);
+            t.fertig = true;
+        }
+        l.fertig.notify_one();
+        return true;
     }
     void ausstehendeslinienschreiben()
     {
         if (!unterwegs)
             return;
         for (Teil &t : unterwegs->teile) {
-            {
-                std::unique_lock<std::mutex> g(unterwegs->sperre);
-                unterwegs->fertig.wait(g, [&t] { return t.fertig; });
+            // parts not yet taken are laid out here rather than waited for: the threads may
+            // not have started yet, and the disk waits for the first of them
+            for (;;) {
+                {
+                    const std::lock_guard<std::mutex> g(unterwegs->sperre);
+                    if (t.fertig)
+                        break;
+                }
+                if (!teillegen(*unterwegs)) {
+                    std::unique_lock<std::mutex> g(unterwegs->sperre);
+                    unterwegs->fertig.wait(g, [&t] { return t.fertig; });
+                    break;
+                }
             }
             w.anhaengen(t.text.daten.get(), t.text.laenge);
             frei.push_back(std::move(t.text));

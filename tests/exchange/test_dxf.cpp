@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -533,6 +534,50 @@ TEST_F(Dxf, TheWriterReplacesTheTargetOnlyWhenItWroteEverything)
     EXPECT_TRUE(inhalt.trimmed().endsWith("EOF"));
     EXPECT_FALSE(dxfschreiben(ordner.filePath(QStringLiteral("fehlt/b.dxf"))).ok);
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
+}
+
+// Objects on hidden layers are left out unless the options ask for them, lines and other
+// objects alike, and the layer table lists only the layers something was written on.
+TEST_F(Dxf, TheExportLeavesOutTheObjectsOfHiddenLayersUnlessAsked)
+{
+    const zd::Wertesicherung sicherung(planteilanzeige, aktivesplanteil, planteilsichtbar[2], planteilsichtbar[3], dxfunsichtbar);
+    for (std::uint8_t l = 1; l <= 3; ++l) {
+        planteilnamen[l] = QStringLiteral("Ebene %1").arg(l);
+        aktivesplanteil = l;
+        gestempelt(linieerzeugen(inzeichnung, 0, 0, 4900, 5000 + l, 4950, 5000 + l, 0));
+        if (l > 1)
+            gestempelt(bogenerzeugen(inzeichnung, 0, 0, 4960, 5070, 7, 7, 0, 360, 0, 0));
+    }
+    aktivesplanteil = 1;
+    planteilsichtbar[2] = 1;
+    planteilsichtbar[3] = 0;
+    struct Fall {
+        const char *name;
+        std::int16_t anzeige;
+        std::uint8_t unsichtbar;
+        std::array<bool, 3> geschrieben; // layers 1 to 3
+    };
+    for (const Fall &f : {Fall{"every layer shown", 1, 0, {true, true, true}},
+                          Fall{"the active layer only", 0, 0, {true, false, false}},
+                          Fall{"the chosen layers", 2, 0, {true, true, false}},
+                          Fall{"hidden layers asked for", 0, 1, {true, true, true}}}) {
+        SCOPED_TRACE(f.name);
+        planteilanzeige = f.anzeige;
+        dxfunsichtbar = f.unsichtbar;
+        const QByteArray text = dxfbytes();
+        const qsizetype anfang = text.indexOf("\nENTITIES\n");
+        ASSERT_GT(anfang, 0);
+        const QByteArray tabellen = text.left(anfang), objekte = text.mid(anfang);
+        qsizetype alle = 0;
+        for (int l = 1; l <= 3; ++l) {
+            const QByteArray name = "Ebene " + QByteArray::number(l) + "\n";
+            const qsizetype n = f.geschrieben[std::size_t(l - 1)] ? (l == 1 ? 1 : 2) : 0;
+            EXPECT_EQ(objekte.count("\n  8\n" + name), n) << l;
+            EXPECT_EQ(tabellen.contains("\n  2\n" + name), n > 0) << l;
+            alle += n;
+        }
+        EXPECT_EQ(objekte.count("\n  8\n"), alle) << "an object on no layer";
+    }
 }
 
 // A drawing of many MiB, its lines in runs laid out on several threads around other objects,
