@@ -773,7 +773,7 @@ public:
             const std::uint8_t typ = objekttypen[static_cast<std::size_t>(j)];
             if (typ != otLinie && typ != otWandlinie)
                 return j - 1;
-            if (vorhanden(j) && !linie(j, typ, gezeichnet, 0)) {
+            if (vorhanden(j) && !vorhandenelinie(j, typ, gezeichnet, 0)) {
                 allgemein = true;
                 return j - 1;
             }
@@ -1113,9 +1113,10 @@ private:
     {
         // A line not present at this step is nothing to the filter either: after a large move
         // or its undo half the list is such lines, and their records need not be read.
-        const std::int8_t schritt = erzeugungsschritte[static_cast<std::size_t>(i)];
-        if (schritt <= 0 || schritt > aktuellerundoschritt)
-            return true;
+        return !vorhanden(i) || vorhandenelinie(i, typ, gezeichnet, slot);
+    }
+    [[gnu::noinline]] bool vorhandenelinie(std::int32_t i, std::uint8_t typ, int &gezeichnet, std::int32_t slot)
+    {
         if (slot == 0)
             slot = poolindizes[static_cast<std::size_t>(i)];
         const std::uint32_t k = slot >= 0 && slot < m_kopie.slotanzahl ? m_kopie.klassen[slot] : 0;
@@ -1218,9 +1219,10 @@ private:
     }
 
     // The display filter's part for a plain line; weiter when it is to be drawn. Returns the pen.
+    // Only for a line present at this step.
     std::uint8_t vorzeichnen(std::int32_t i, std::uint8_t typ, const Merkmale &m, int &gezeichnet, bool &weiter)
     {
-        weiter = zulassen(i, typ == otWandlinie ? kWandlinie : kLinie, m.farbe.ebene, m.farbe.folie, 1, gezeichnet);
+        weiter = zulassen<true>(i, typ == otWandlinie ? kWandlinie : kLinie, m.farbe.ebene, m.farbe.folie, 1, gezeichnet);
         if (!weiter)
             return 0;
         objektlinienanfang = 0;
@@ -1232,11 +1234,12 @@ private:
     // drawn, with the globals and the count the filter and the loop leave. For such objects
     // the verdict follows from the kind, the layer and the sub-layer alone (their style is
     // stil, which the filter may write to its global): asked once for each, then reused.
+    // gesehen: the caller has seen the object present at this step.
+    template <bool gesehen = false>
     bool zulassen(std::int32_t i, Art art, std::uint8_t ebene, std::uint8_t folie, std::int16_t stil, int &gezeichnet)
     {
         // The filter's own early answers, without side effects.
-        const std::int8_t schritt = erzeugungsschritte[static_cast<std::size_t>(i)];
-        if (schritt <= 0 || schritt > aktuellerundoschritt)
+        if (!gesehen && !vorhanden(i))
             return false;
         // While a selection is present the filter shows a selected object whatever its layer
         // or group: not the verdict kept for others.
