@@ -11,11 +11,12 @@
 
 namespace {
 
-// A bar painted into a picture filled with a colour no bar has, so that rows a band leaves out
-// show.
-QImage gemalt(QToolBar *t, const QRegion &bereich)
+// A bar painted, at the scale `teilung`, into a picture filled with a colour no bar has, so that
+// rows a band leaves out show.
+QImage gemalt(QToolBar *t, const QRegion &bereich, qreal teilung = 1)
 {
-    QImage bild(t->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage bild(t->size() * teilung, QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(teilung);
     bild.fill(Qt::magenta);
     t->render(&bild, QPoint(), bereich, QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return bild;
@@ -47,7 +48,8 @@ using Bandstilprobe = zdtest::Fensterprobe;
 } // namespace
 
 // Every bar of the real window that draws in bands looks as the style below it draws it whole,
-// with the whole bar painted and with a region in stripes.
+// with the whole bar painted and with a region in stripes, at one and at fractional scales,
+// where the bands' edges fall between device pixels.
 TEST_F(Bandstilprobe, ToolBarsDrawnInBandsLookAsTheStyleBelowDrawsThemWhole)
 {
     fensteroeffnen({1500, 900}, false);
@@ -59,14 +61,22 @@ TEST_F(Bandstilprobe, ToolBarsDrawnInBandsLookAsTheStyleBelowDrawsThemWhole)
         QStyle *stil = t->style();
         ganz.wie = stil;
         const QSize groesse = t->size();
-        std::vector<QImage> vorher;
+        struct Fall {
+            QRegion bereich;
+            qreal teilung;
+        };
+        std::vector<Fall> faelle;
         for (const QRegion &b : bereiche(t))
-            vorher.push_back(gemalt(t, b));
+            for (const qreal teilung : {1.0, 1.25, 1.5})
+                faelle.push_back({b, teilung});
+        std::vector<QImage> vorher;
+        for (const Fall &c : faelle)
+            vorher.push_back(gemalt(t, c.bereich, c.teilung));
         t->setStyle(&ganz);
         t->resize(groesse);
-        const std::vector<QRegion> b = bereiche(t);
-        for (size_t i = 0; i < b.size(); ++i)
-            EXPECT_EQ(vorher[i], gemalt(t, b[i])) << t->objectName().toStdString() << " region " << i;
+        for (size_t i = 0; i < faelle.size(); ++i)
+            EXPECT_EQ(vorher[i], gemalt(t, faelle[i].bereich, faelle[i].teilung))
+                << t->objectName().toStdString() << " region " << i / 3 << " scale " << faelle[i].teilung;
         t->setStyle(stil);
         gebaendert += t->height() > 24;
     }
