@@ -268,6 +268,29 @@ public:
         return bloecke_[static_cast<std::size_t>(i / Schritt)].istbelegt(i % Schritt);
     }
 
+    // True when each of the n slots (a slot twice counts as often) is in 1..kapazitaet and
+    // holds a record: a run of neighbouring slots is tested a word of bits at a time.
+    bool allebelegt(const std::int32_t *liste, std::size_t n) const
+    {
+        std::size_t wortanfang = 0, wortlaenge = 0;
+        std::uint64_t bits = 0;
+        for (std::size_t j = 0; j < n; ++j) {
+            const std::int32_t slot = liste[j];
+            if (slot < 1 || slot > kapazitaet_)
+                return false;
+            const auto i = static_cast<std::size_t>(slot - 1);
+            if (i - wortanfang >= wortlaenge) {
+                const std::size_t bl = i / Schritt, w = (i % Schritt) >> 6;
+                wortanfang = bl * Schritt + w * 64;
+                wortlaenge = std::min<std::size_t>(64, Schritt - w * 64);
+                bits = bloecke_[bl].belegt[w];
+            }
+            if ((bits >> (i - wortanfang) & 1) == 0)
+                return false;
+        }
+        return true;
+    }
+
     // The record of a slot that holds one.
     T &operator[](std::int32_t slot) { return *zeiger(slot); }
     const T &operator[](std::int32_t slot) const { return *zeiger(slot); }

@@ -134,6 +134,62 @@ TEST_F(Notsicherung, ABrokenGroupStructureIsReportedOnceAndSaved)
     EXPECT_EQ(geschlossen, 1);
 }
 
+// A line record that cannot be read is found wherever it stands in a long run of lines, and an
+// unreadable object right behind such a run too; the same run whole, in a group, is sound (a
+// group about the broken ones would be reported as broken as well: the check stops there).
+TEST_F(Notsicherung, AnUnreadableEntryAmongManyLinesIsReported)
+{
+    const QString meldung = QStringLiteral("Schwerer Fehler in der Datenstruktur! Der Plan wird unter ") + notdatei() +
+                            QStringLiteral(" gespeichert und das Programm beendet");
+    constexpr std::int32_t kLinien = 300;
+    struct Fall {
+        const char *was;
+        std::int32_t position;
+        std::function<void(std::int32_t)> verderben;
+    };
+    const auto frei = [](std::int32_t p) { linienpool.freigeben(poolindizes[static_cast<std::size_t>(p)]); };
+    const auto null = [](std::int32_t p) { poolindizes[static_cast<std::size_t>(p)] = 0; };
+    const auto jenseits = [](std::int32_t p) { poolindizes[static_cast<std::size_t>(p)] = linienpool.kapazitaet() + 1; };
+    const Fall faelle[] = {
+        {"sound", 0, [](std::int32_t) {}},
+        {"first line's slot freed", 1, frei},
+        {"middle line's slot freed", 150, frei},
+        {"last line's slot freed", kLinien + 1, frei},
+        {"wall axis with slot 0", 64, [&](std::int32_t p) { setobjekttyp(p, otWandachse); null(p); }},
+        {"slot beyond the pool", 65, jenseits},
+        {"the arc behind the run freed", kLinien + 2,
+         [](std::int32_t p) { bogenpool.freigeben(poolindizes[static_cast<std::size_t>(p)]); }},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.was);
+        leer();
+        stoerunggemeldet = 0;
+        // No save of what cannot be read.
+        notsicherungaktiv = 1;
+        const bool gruppe = f.position == 0;
+        seterzeugungsschritt(gruppe ? gruppenanfangerzeugen() : linie(-1, 1), 1);
+        for (std::int32_t i = 0; i < kLinien; ++i)
+            linie(i, 1);
+        seterzeugungsschritt(bogenerzeugen(inzeichnung, 1, 1, 5, 5, 2, 2, 0, 360, 0, 0), 1);
+        if (gruppe)
+            seterzeugungsschritt(gruppenendeerzeugen(), 1);
+        if (f.position > 0) {
+            f.verderben(f.position);
+            dialoge.knopf(zd::Knopf::Ok);
+        }
+        const qsizetype vorher = dialoge.meldungen().size();
+        datenstrukturpruefen();
+        const QStringList neu = dialoge.meldungen().mid(vorher);
+        if (f.position > 0) {
+            EXPECT_EQ(neu, QStringList{meldung});
+            EXPECT_EQ(panelhinweis, QStringLiteral("Störung: schwerer Fehler in der Datenstruktur"));
+        } else {
+            EXPECT_TRUE(neu.isEmpty());
+            EXPECT_EQ(stoerunggemeldet, 0);
+        }
+    }
+}
+
 TEST_F(Notsicherung, NothingToReportClearsTheFinding)
 {
     struct Fall {
