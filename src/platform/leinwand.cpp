@@ -2215,4 +2215,13 @@ void Leinwand::plgBlt(const QPoint ecken[3], const QImage &quelle, const QRect &
     p->setWorldTransform(m_eigen ? QTransform() : m_basis);
 }
 
+void bildinbaendern(QPainter &p, QPoint ziel, const QImage &bild, const QRect &quelle)
+{
+    constexpr int kZeilen = 64;
+    for (int y = 0; y < quelle.height(); y += kZeilen) {
+        const int h = std::min(kZeilen, quelle.height() - y);
+        p.drawImage(ziel + QPoint(0, y), bild, QRect(quelle.x(), quelle.y() + y, quelle.width(), h));
+    }
+}
+
 } // namespace zd

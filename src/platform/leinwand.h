@@ -459,4 +459,9 @@ private:
     std::optional<QPainterPath> m_clipPfad;
 };
 
+// Paints `quelle` of `bild` at `ziel` as QPainter::drawImage does, in bands of rows: a copy of
+// 96 rows or more goes to the raster engine's helper threads, and the painting thread waits for
+// them, which on a busy machine costs more than the copy.
+void bildinbaendern(QPainter &p, QPoint ziel, const QImage &bild, const QRect &quelle);
+
 } // namespace zd

@@ -209,5 +209,5 @@ void Lineal::paintEvent(QPaintEvent *)
     linealzeichnen(m_leinwand, g.width(), g.height(), m_oben, versatz);
     m_leinwand.fertig();
     QPainter p(this);
-    p.drawImage(0, 0, m_leinwand.bild());
+    zd::bildinbaendern(p, QPoint(0, 0), m_leinwand.bild(), m_leinwand.bild().rect());
 }

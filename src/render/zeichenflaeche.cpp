@@ -27,7 +27,7 @@ void Zeichenflaeche::paintEvent(QPaintEvent *e)
     QPainter p(this);
     m_leinwand.fertig();
     const QImage &bild = m_leinwand.bild();
-    p.drawImage(e->rect().topLeft(), bild, e->rect());
+    zd::bildinbaendern(p, e->rect().topLeft(), bild, e->rect());
     if (gemalt)
         gemalt();
 }

@@ -3,6 +3,8 @@
 #include "common/fensterprobe.h"
 
 #include "app/bandstil.h"
+#include "render/lineal.h"
+#include "render/zeichenflaeche.h"
 
 #include <QImage>
 #include <QPainter>
@@ -82,4 +84,30 @@ TEST_F(Bandstilprobe, ToolBarsDrawnInBandsLookAsTheStyleBelowDrawsThemWhole)
     }
     // The top bars are cut into two bands, the colour column into dozens.
     EXPECT_GE(gebaendert, 5);
+}
+
+// The surface and the rulers copy their pictures to the screen in bands of rows: what shows is
+// the whole picture, every row once, on the tall left ruler as on the surface.
+TEST_F(Bandstilprobe, TheSurfaceAndTheRulersShowTheirWholePictures)
+{
+    fensteroeffnen({1500, 900}, false);
+    undoschritt();
+    for (int i = 0; i < 200; ++i)
+        linieerzeugen(1, 2, blattlinks + i, blattoben + i % 97, blattlinks + 3 * i, blattoben + 150 - i % 89, 0);
+    f->Figurzeichnen();
+    std::vector<QWidget *> flaechen{hauptzeichenflaeche};
+    for (Lineal *l : f->findChildren<Lineal *>())
+        flaechen.push_back(l);
+    ASSERT_EQ(flaechen.size(), 3u);
+    int gebaendert = 0;
+    for (QWidget *w : flaechen) {
+        zd::Leinwand &l = w == hauptzeichenflaeche ? hauptzeichenflaeche->leinwand() : static_cast<Lineal *>(w)->leinwand();
+        const QImage gezeigt = w->grab().toImage();
+        l.fertig();
+        const QImage bild = l.bild().copy(QRect(QPoint(), gezeigt.size())).convertToFormat(gezeigt.format());
+        EXPECT_EQ(gezeigt, bild) << w->metaObject()->className();
+        gebaendert += gezeigt.height() > 128;
+    }
+    // The surface and the left ruler, several bands each.
+    EXPECT_EQ(gebaendert, 2);
 }
