@@ -1500,13 +1500,27 @@ void Direktlinien::linieBeschnitten(QPoint von, QPoint bis, Farbe farbe)
         });
 }
 
-// The strokes between the m + 1 points, none without length, each of one or two steps and all
-// inside: each sets its start and, for two steps, the pixel one step along each axis it moves
-// on. One colour makes their order immaterial.
+// The pixels of the strokes between the m + 1 points, none without length and each of one or
+// two steps, as linie sets them: each its start and, for two steps, the pixel one step along
+// each axis it moves on.
+namespace {
+template <class Setzen>
+void kurzzugpixel(const int *x, const int *y, int m, const Setzen &setzen)
+{
+    for (int j = 1; j <= m; ++j) {
+        const int dx = x[j] - x[j - 1], dy = y[j] - y[j - 1];
+        const bool zwei = dx == 2 || dx == -2 || dy == 2 || dy == -2;
+        setzen(x[j - 1], y[j - 1]);
+        setzen(x[j - 1] + (zwei ? (dx > 0) - (dx < 0) : 0), y[j - 1] + (zwei ? (dy > 0) - (dy < 0) : 0));
+    }
+}
+} // namespace
+
+// Those strokes, all inside, set without a check each. One colour makes their order immaterial.
 template <int Bytes>
 void Direktlinien::kurzzug(const int *x, const int *y, int m, std::uint32_t rgb)
 {
-    const auto setzen = [&](int px, int py) {
+    kurzzugpixel(x, y, m, [&](int px, int py) {
         uchar *p = m_bits + py * m_zeile + Bytes * qsizetype(px);
         if constexpr (Bytes == 3) {
             p[0] = uchar(rgb);
@@ -1515,13 +1529,7 @@ void Direktlinien::kurzzug(const int *x, const int *y, int m, std::uint32_t rgb)
         } else {
             *reinterpret_cast<std::uint32_t *>(p) = 0xFF000000u | rgb;
         }
-    };
-    for (int j = 1; j <= m; ++j) {
-        const int dx = x[j] - x[j - 1], dy = y[j] - y[j - 1];
-        const bool zwei = dx == 2 || dx == -2 || dy == 2 || dy == -2;
-        setzen(x[j - 1], y[j - 1]);
-        setzen(x[j - 1] + (zwei ? (dx > 0) - (dx < 0) : 0), y[j - 1] + (zwei ? (dy > 0) - (dy < 0) : 0));
-    }
+    });
 }
 
 Direktlinien::Kettenmass Direktlinien::mass(const int *x, const int *y, int n)
@@ -1577,9 +1585,18 @@ Direktlinien::Maske Direktlinien::Maskenbau::fertig() const
 
 Direktlinien::Maske Direktlinien::kettenmaske(const int *x, const int *y, int n, const Kettenmass &m)
 {
-    Maskenbau b;
-    if (n < 2 || !b.beginnen(m.xmin, m.ymin, m.xmax, m.ymax))
+    if (n < 2 || std::int64_t(m.xmax) - m.xmin > 7 || std::int64_t(m.ymax) - m.ymin > 7)
         return {};
+    // Steps of one or two, most small arcs' and outlines': their pixels straight into the bits.
+    if (!m.weit) {
+        Maske k{m.xmin, m.ymin, m.xmax, m.ymax, {0, 0}};
+        kurzzugpixel(x, y, n - 1, [&](int px, int py) {
+            k.bits[0] |= std::uint64_t{1} << (8 * (py - m.ymin) + (px - m.xmin));
+        });
+        return k;
+    }
+    Maskenbau b;
+    b.beginnen(m.xmin, m.ymin, m.xmax, m.ymax);
     for (int k = 1; k < n; ++k)
         b.linie(QPoint(x[k - 1], y[k - 1]), QPoint(x[k], y[k]), false);
     return b.fertig();
