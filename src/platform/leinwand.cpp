@@ -1500,27 +1500,13 @@ void Direktlinien::linieBeschnitten(QPoint von, QPoint bis, Farbe farbe)
         });
 }
 
-// The pixels of the strokes between the m + 1 points, none without length and each of one or
-// two steps, as linie sets them: each its start and, for two steps, the pixel one step along
-// each axis it moves on.
-namespace {
-template <class Setzen>
-void kurzzugpixel(const int *x, const int *y, int m, const Setzen &setzen)
-{
-    for (int j = 1; j <= m; ++j) {
-        const int dx = x[j] - x[j - 1], dy = y[j] - y[j - 1];
-        const bool zwei = dx == 2 || dx == -2 || dy == 2 || dy == -2;
-        setzen(x[j - 1], y[j - 1]);
-        setzen(x[j - 1] + (zwei ? (dx > 0) - (dx < 0) : 0), y[j - 1] + (zwei ? (dy > 0) - (dy < 0) : 0));
-    }
-}
-} // namespace
-
-// Those strokes, all inside, set without a check each. One colour makes their order immaterial.
+// The strokes between the m + 1 points, none without length, each of one or two steps and all
+// inside: each sets its start and, for two steps, the pixel one step along each axis it moves
+// on. One colour makes their order immaterial.
 template <int Bytes>
 void Direktlinien::kurzzug(const int *x, const int *y, int m, std::uint32_t rgb)
 {
-    kurzzugpixel(x, y, m, [&](int px, int py) {
+    const auto setzen = [&](int px, int py) {
         uchar *p = m_bits + py * m_zeile + Bytes * qsizetype(px);
         if constexpr (Bytes == 3) {
             p[0] = uchar(rgb);
@@ -1529,7 +1515,13 @@ void Direktlinien::kurzzug(const int *x, const int *y, int m, std::uint32_t rgb)
         } else {
             *reinterpret_cast<std::uint32_t *>(p) = 0xFF000000u | rgb;
         }
-    });
+    };
+    for (int j = 1; j <= m; ++j) {
+        const int dx = x[j] - x[j - 1], dy = y[j] - y[j - 1];
+        const bool zwei = dx == 2 || dx == -2 || dy == 2 || dy == -2;
+        setzen(x[j - 1], y[j - 1]);
+        setzen(x[j - 1] + (zwei ? (dx > 0) - (dx < 0) : 0), y[j - 1] + (zwei ? (dy > 0) - (dy < 0) : 0));
+    }
 }
 
 Direktlinien::Kettenmass Direktlinien::mass(const int *x, const int *y, int n)
@@ -1548,97 +1540,6 @@ Direktlinien::Kettenmass Direktlinien::mass(const int *x, const int *y, int n)
         m.ymax = std::max(m.ymax, y[k]);
     }
     return m;
-}
-
-bool Direktlinien::Maskenbau::beginnen(int links, int oben, int rechts, int unten)
-{
-    m_m = Maske{};
-    if (rechts < links || unten < oben || std::int64_t(rechts) - links > 7 || std::int64_t(unten) - oben > 7)
-        return false;
-    m_m.links = links;
-    m_m.oben = oben;
-    m_m.rechts = rechts;
-    m_m.unten = unten;
-    for (int r = 0; r <= unten - oben; ++r)
-        std::fill_n(m_block + 8 * r, rechts - links + 1, 0u);
-    return true;
-}
-
-void Direktlinien::Maskenbau::linie(QPoint von, QPoint bis, bool zweite)
-{
-    // Moved into the block every stroke is inside, so it takes the path it takes inside a canvas.
-    Direktlinien d(reinterpret_cast<uchar *>(m_block), 8 * sizeof(std::uint32_t), QRect(0, 0, 8, 8));
-    const QPoint o(m_m.links, m_m.oben);
-    d.linie(von - o, bis - o, zweite ? kZweite : kErste);
-}
-
-Direktlinien::Maske Direktlinien::Maskenbau::fertig() const
-{
-    Maske m = m_m;
-    // Only the box's pixels were cleared, and only they are set.
-    for (int r = 0; r <= m.unten - m.oben; ++r)
-        for (int k = 8 * r; k <= 8 * r + m.rechts - m.links; ++k)
-            if (m_block[k] != 0)
-                m.bits[m_block[k] == (0xFF000000u | rgb(kZweite))] |= std::uint64_t{1} << k;
-    return m;
-}
-
-Direktlinien::Maske Direktlinien::kettenmaske(const int *x, const int *y, int n, const Kettenmass &m)
-{
-    if (n < 2 || std::int64_t(m.xmax) - m.xmin > 7 || std::int64_t(m.ymax) - m.ymin > 7)
-        return {};
-    // Steps of one or two, most small arcs' and outlines': their pixels straight into the bits.
-    if (!m.weit) {
-        Maske k{m.xmin, m.ymin, m.xmax, m.ymax, {0, 0}};
-        kurzzugpixel(x, y, n - 1, [&](int px, int py) {
-            k.bits[0] |= std::uint64_t{1} << (8 * (py - m.ymin) + (px - m.xmin));
-        });
-        return k;
-    }
-    Maskenbau b;
-    b.beginnen(m.xmin, m.ymin, m.xmax, m.ymax);
-    for (int k = 1; k < n; ++k)
-        b.linie(QPoint(x[k - 1], y[k - 1]), QPoint(x[k], y[k]), false);
-    return b.fertig();
-}
-
-template <int Bytes>
-void Direktlinien::maskesetzen(const Maske &m, Farbe erste, Farbe zweite)
-{
-    uchar *const o = m_bits + m.oben * m_zeile + Bytes * qsizetype(m.links);
-    // Row by row of those that have pixels; the second colour is seldom there.
-    const auto setzen = [&](std::uint64_t b, std::uint32_t rgb) {
-        while (b != 0) {
-            const int r = __builtin_ctzll(b) >> 3;
-            uchar *const z = o + r * m_zeile;
-            for (unsigned zeile = unsigned(b >> 8 * r) & 0xFFu; zeile != 0; zeile &= zeile - 1) {
-                uchar *p = z + Bytes * __builtin_ctz(zeile);
-                if constexpr (Bytes == 3) {
-                    p[0] = uchar(rgb);
-                    p[1] = uchar(rgb >> 8);
-                    p[2] = uchar(rgb >> 16);
-                } else {
-                    *reinterpret_cast<std::uint32_t *>(p) = 0xFF000000u | rgb;
-                }
-            }
-            b &= ~(std::uint64_t{0xFF} << 8 * r);
-        }
-    };
-    setzen(m.bits[0], rgb(erste));
-    if (m.bits[1] != 0)
-        setzen(m.bits[1], rgb(zweite));
-}
-
-bool Direktlinien::maske(const Maske &m, Farbe erste, Farbe zweite)
-{
-    if ((m.bits[0] | m.bits[1]) == 0 || m.links < m_r.left() || m.rechts > m_r.right() || m.oben < m_r.top()
-        || m.unten > m_r.bottom())
-        return false;
-    if (m_bgr)
-        maskesetzen<3>(m, erste, zweite);
-    else
-        maskesetzen<4>(m, erste, zweite);
-    return true;
 }
 
 void Direktlinien::kette(const int *x, const int *y, int n, const Kettenmass &m, Farbe farbe)

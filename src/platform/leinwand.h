@@ -18,7 +18,6 @@
 #include <QRect>
 #include <QRegion>
 #include <QTransform>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -121,35 +120,6 @@ public:
     // The strokes from each of the n points to the next, as linie sets them one after another;
     // each point differs from the one before. m is mass's for them.
     void kette(const int *x, const int *y, int n, const Kettenmass &m, Farbe farbe);
-    // The pixels a small shape's one-pixel strokes set, found on any thread: bit 8 r + c for
-    // the pixel c right of and r below the top left of its strokes' ends' box, of at most 8 × 8,
-    // under the first colour or the second, whichever stroke set it last. No bits where the ends
-    // do not fit that box.
-    struct Maske {
-        int links = 0, oben = 0, rechts = -1, unten = -1; // the ends' box
-        std::uint64_t bits[2] = {};
-    };
-    // Finds a Maske by setting the strokes, moved to its box, on a pixel block of its own.
-    class Maskenbau {
-    public:
-        // False for a box wider or taller than 8 (then there is no mask to build).
-        bool beginnen(int links, int oben, int rechts, int unten);
-        // The stroke linie sets, in the first colour (zweite false) or the second.
-        void linie(QPoint von, QPoint bis, bool zweite);
-        // After beginnen gave true.
-        Maske fertig() const;
-
-    private:
-        // What the block's pixels are set to.
-        static constexpr Farbe kErste = 1, kZweite = 2;
-        Maske m_m;
-        std::uint32_t m_block[64];
-    };
-    // The mask of a chain's strokes, as kette sets them.
-    static Maske kettenmaske(const int *x, const int *y, int n, const Kettenmass &m);
-    // Sets the mask's pixels in its two colours, true; false, having set nothing, for a mask
-    // without bits or one whose box is not wholly inside (its strokes are to be set then).
-    bool maske(const Maske &m, Farbe erste, Farbe zweite);
     // A wide stroke from von to bis as the canvas's einzelstrich sets it under a solid pen of
     // the width in copy mode, from the painter's rows for its length and direction; false,
     // having set nothing, where the canvas is to draw it (gathering, a stroke too long or too
@@ -170,10 +140,6 @@ public:
     }
 
 private:
-    // Over a block of 32-bit pixels of the caller's, for masks.
-    Direktlinien(uchar *bits, qsizetype zeile, QRect r) : m_bits(bits), m_zeile(zeile), m_r(r) {}
-    template <int Bytes>
-    void maskesetzen(const Maske &m, Farbe erste, Farbe zweite);
     bool innen(QPoint p) const
     {
         return p.x() >= m_r.left() && p.x() <= m_r.right() && p.y() >= m_r.top() && p.y() <= m_r.bottom();

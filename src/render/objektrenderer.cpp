@@ -897,8 +897,7 @@ private:
         c.setStiftBreite(1);
         if (z->klein) {
             const int n = static_cast<int>(z->anzahl);
-            if (!dl->maske(z->maske, f, f))
-                dl->kette(ecken, ecken + n, n, z->kette, f);
+            dl->kette(ecken, ecken + n, n, z->kette, f);
             c.moveTo(ecken[n - 1], ecken[2 * n - 1]);
             return true;
         }
@@ -964,8 +963,7 @@ private:
         // Most outlines have no edge drawn there and back, seen without marking each edge.
         if (ankerzeigen() || z->ohneanker) {
             const int n = static_cast<int>(z->anzahl);
-            if (!dl->maske(z->maske, f, f))
-                dl->kette(punkte, punkte + n, n, z->kette, f);
+            dl->kette(punkte, punkte + n, n, z->kette, f);
         } else {
             const Tpolygondaten *d = polygonpool.holen(poolindizes[static_cast<std::size_t>(i)]);
             const int n = d->punktanzahl;
@@ -1032,9 +1030,8 @@ private:
         const zd::Farbe fb = stiftbreitenanzeigen != 1 && markerpunkteanzeige != 1
                                  ? zd::zeichnen::farbe(stiftfarben[z->begrenzungsstift])
                                  : f;
-        if (!dl->maske(z->maske, f, fb))
-            for (std::uint32_t k = 0; k < z->anzahl; ++k)
-                dl->linie(striche[k].von, striche[k].bis, striche[k].begrenzung ? fb : f);
+        for (std::uint32_t k = 0; k < z->anzahl; ++k)
+            dl->linie(striche[k].von, striche[k].bis, striche[k].begrenzung ? fb : f);
         // The canvas as the general path leaves it: pen and brush in the colour, one pixel wide.
         Leinwand &c = *l.c;
         c.setStiftFarbe(f);
@@ -1457,9 +1454,8 @@ private:
         if (l.bildschirm)
             getzweifarbenanzeige(i, farbe, hintergrund, z->farben);
         const zd::Farbe f = static_cast<zd::Farbe>(attributhaken.systemfarbe(farbe)) & 0xFFFFFF;
-        if (!striche->maske(z->maske, f, f))
-            for (std::uint32_t k = 0; k < z->anzahl; ++k)
-                striche->linie(punkte[2 * k], punkte[2 * k + 1], f);
+        for (std::uint32_t k = 0; k < z->anzahl; ++k)
+            striche->linie(punkte[2 * k], punkte[2 * k + 1], f);
         // The general path leaves the canvas's brush solid and restores the rest.
         Leinwand &c = *l.c;
         if (c.pinsel().stil != zd::PinselStil::Solid) {

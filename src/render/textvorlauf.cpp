@@ -7,7 +7,6 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
-#include <tuple>
 
 #include "core/elemente.h"
 #include "core/geometrie.h"
@@ -109,31 +108,6 @@ const double *Textmesser::winkel(float w)
     return m_winkelwerte;
 }
 
-// The mask of n strokes, strich(k) giving the k-th's ends and whether it takes the second colour.
-template <class Strich>
-zd::Direktlinien::Maske strichmaske(std::uint32_t n, const Strich &strich)
-{
-    if (n == 0)
-        return {};
-    constexpr int kGross = std::numeric_limits<int>::max(), kKlein = std::numeric_limits<int>::min();
-    int links = kGross, oben = kGross, rechts = kKlein, unten = kKlein;
-    for (std::uint32_t k = 0; k < n; ++k) {
-        const auto [von, bis, zweite] = strich(k);
-        links = std::min({links, von.x(), bis.x()});
-        rechts = std::max({rechts, von.x(), bis.x()});
-        oben = std::min({oben, von.y(), bis.y()});
-        unten = std::max({unten, von.y(), bis.y()});
-    }
-    zd::Direktlinien::Maskenbau b;
-    if (!b.beginnen(links, oben, rechts, unten))
-        return {};
-    for (std::uint32_t k = 0; k < n; ++k) {
-        const auto [von, bis, zweite] = strich(k);
-        b.linie(von, bis, zweite);
-    }
-    return b.fertig();
-}
-
 void textzuegefinden(const Textansicht &a, const Tfliestextdaten &d, Textmesser &m, Textzuege &z,
                      std::vector<QPoint> &striche)
 {
@@ -206,8 +180,6 @@ void textzuegefinden(const Textansicht &a, const Tfliestextdaten &d, Textmesser 
         else
             lauf(zeile.mid(anfang), stil);
     }
-    const QPoint *const p = striche.data() + 2 * std::size_t{z.anfang};
-    z.maske = strichmaske(z.anzahl, [p](std::uint32_t k) { return std::tuple{p[2 * k], p[2 * k + 1], false}; });
 }
 
 void masszuegefinden(const Textansicht &a, const tmessdaten &d, Masszuege &z, std::vector<Massstrich> &striche)
@@ -246,8 +218,6 @@ void masszuegefinden(const Textansicht &a, const tmessdaten &d, Masszuege &z, st
     }
     z.ortgesetzt = s.ortgesetzt;
     z.ort = s.ort;
-    const Massstrich *const p = striche.data() + z.anfang;
-    z.maske = strichmaske(z.anzahl, [p](std::uint32_t k) { return std::tuple{p[k].von, p[k].bis, p[k].begrenzung}; });
 }
 
 void bogenzuegefinden(const Textansicht &a, const tbogendaten &d, Bogenzuege &z, std::vector<int> &ecken)
@@ -278,7 +248,6 @@ void bogenzuegefinden(const Textansicht &a, const tbogendaten &d, Bogenzuege &z,
     ecken.insert(ecken.end(), s.y, s.y + s.n);
     z.anzahl = static_cast<std::uint32_t>(s.n);
     z.kette = zd::Direktlinien::mass(s.x, s.y, s.n);
-    z.maske = zd::Direktlinien::kettenmaske(s.x, s.y, s.n, z.kette);
 }
 
 void polygonzuegefinden(const Textansicht &a, const Tpolygondaten &d, Polygonzuege &z, std::vector<int> &punkte)
@@ -330,7 +299,6 @@ void polygonzuegefinden(const Textansicht &a, const Tpolygondaten &d, Polygonzue
     punkte.resize(m + 2 * std::size_t(anzahl));
     z.anzahl = static_cast<std::uint32_t>(anzahl);
     z.kette = zd::Direktlinien::mass(ix, ix + anzahl, anzahl);
-    z.maske = zd::Direktlinien::kettenmaske(ix, ix + anzahl, anzahl, z.kette);
 }
 
 bool Textvorlauf::lohnt(std::int64_t positionen) { return positionen >= g_ab; }

@@ -43,8 +43,6 @@ struct Textzuege {
     std::int32_t farben[2] = {};
     // Its strokes, from and to, in the stroke list; those of no length are left out.
     std::uint32_t anfang = 0, anzahl = 0;
-    // Their pixels, where they fit one mask.
-    zd::Direktlinien::Maske maske{};
 };
 
 // Measures the strokes in the text's face at 20 pixels (15 raised or lowered), kept for the last
@@ -84,8 +82,6 @@ struct Masszuege {
     QPoint ort;
     // Its strokes of some length, from and to, in the stroke list.
     std::uint32_t anfang = 0, anzahl = 0;
-    // Their pixels, the terminators' in the second colour, where they fit one mask.
-    zd::Direktlinien::Maske maske{};
 };
 struct Massstrich {
     QPoint von, bis;
@@ -116,7 +112,6 @@ struct Bogenzuege : Formfelder {
     // Its chord ends in the list: anzahl x from anfang, then their y.
     std::uint32_t anfang = 0, anzahl = 0;
     zd::Direktlinien::Kettenmass kette{};
-    zd::Direktlinien::Maske maske{};
 };
 
 void bogenzuegefinden(const Textansicht &a, const tbogendaten &d, Bogenzuege &z, std::vector<int> &ecken);
@@ -133,7 +128,6 @@ struct Polygonzuege : Formfelder {
     // anzahl x from anfang, then their y.
     std::uint32_t anfang = 0, anzahl = 0;
     zd::Direktlinien::Kettenmass kette{};
-    zd::Direktlinien::Maske maske{};
 };
 
 void polygonzuegefinden(const Textansicht &a, const Tpolygondaten &d, Polygonzuege &z, std::vector<int> &punkte);

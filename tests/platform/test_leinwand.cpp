@@ -849,13 +849,13 @@ TEST(LeinwandDirektlinien, AChainSetsThePixelsOfItsStrokesOneByOne)
                 y.push_back(w == 2 ? -40 : y.back() + dy);
             }
             SCOPED_TRACE(::testing::Message() << n << " at " << x[0] << "," << y[0]);
-            zd::Leinwand ganz(QSize(40, 30), format), einzeln(QSize(40, 30), format), maskiert(QSize(40, 30), format);
-            for (zd::Leinwand *c : {&ganz, &einzeln, &maskiert})
+            zd::Leinwand ganz(QSize(40, 30), format), einzeln(QSize(40, 30), format);
+            for (zd::Leinwand *c : {&ganz, &einzeln})
                 if (n % 4 != 3)
                     c->setClipRect(clip);
             const zd::Farbe f = zd::rgbFarbe(20, 110, 230);
-            zd::Direktlinien g(ganz), e(einzeln), m(maskiert);
-            ASSERT_TRUE(g.bereit() && e.bereit() && m.bereit());
+            zd::Direktlinien g(ganz), e(einzeln);
+            ASSERT_TRUE(g.bereit() && e.bereit());
             // The chain as its points come, each that repeats the one before left out.
             std::vector<int> kx{x[0]}, ky{y[0]};
             for (std::size_t k = 1; k < x.size(); ++k)
@@ -863,76 +863,11 @@ TEST(LeinwandDirektlinien, AChainSetsThePixelsOfItsStrokesOneByOne)
                     kx.push_back(x[k]);
                     ky.push_back(y[k]);
                 }
-            const int zahl = int(kx.size());
-            const zd::Direktlinien::Kettenmass mass = zd::Direktlinien::mass(kx.data(), ky.data(), zahl);
-            g.kette(kx.data(), ky.data(), zahl, mass, f);
-            // Its mask where it has one and the mask fits the clip, else the chain.
-            if (!m.maske(zd::Direktlinien::kettenmaske(kx.data(), ky.data(), zahl, mass), f, f))
-                m.kette(kx.data(), ky.data(), zahl, mass, f);
+            const int m = int(kx.size());
+            g.kette(kx.data(), ky.data(), m, zd::Direktlinien::mass(kx.data(), ky.data(), m), f);
             for (std::size_t k = 1; k < x.size(); ++k)
                 e.linie(QPoint(x[k - 1], y[k - 1]), QPoint(x[k], y[k]), f);
             EXPECT_TRUE(ganz.bild() == einzeln.bild());
-            EXPECT_TRUE(maskiert.bild() == einzeln.bild());
-        }
-}
-
-// A mask sets what its strokes set one by one, each pixel in the colour of the last stroke over
-// it: strokes of two colours whose ends' box is up to 9 × 9, at every place against the clip.
-// A box wider or taller than 8 has no mask, and one not wholly inside sets nothing.
-TEST(LeinwandDirektlinien, AMaskSetsWhatItsStrokesSetOneByOne)
-{
-    std::mt19937 zufall(31);
-    std::uniform_int_distribution<int> start(0, 39), anzahl(1, 5), wahl(0, 9);
-    const QRect clip(5, 3, 31, 22);
-    const zd::Farbe farben[2] = {zd::rgbFarbe(20, 110, 230), zd::rgbFarbe(200, 10, 30)};
-    for (const zd::Pixelformat format : {zd::Pixelformat::Bit24, zd::Pixelformat::Bit32})
-        for (int n = 0; n < 900; ++n) {
-            const int breite = 1 + n % 9, hoehe = 1 + n / 9 % 9;
-            const int x0 = start(zufall) - 4, y0 = start(zufall) % 30 - 4;
-            std::uniform_int_distribution<int> dx(0, breite - 1), dy(0, hoehe - 1);
-            struct Strich {
-                QPoint von, bis;
-                bool zweite;
-            };
-            std::vector<Strich> striche;
-            for (int k = anzahl(zufall); k > 0; --k)
-                striche.push_back({QPoint(x0 + dx(zufall), y0 + dy(zufall)), QPoint(x0 + dx(zufall), y0 + dy(zufall)),
-                                   wahl(zufall) < 3});
-            QPoint oben = striche[0].von, unten = oben;
-            for (const Strich &s : striche)
-                for (const QPoint p : {s.von, s.bis}) {
-                    oben = QPoint(std::min(oben.x(), p.x()), std::min(oben.y(), p.y()));
-                    unten = QPoint(std::max(unten.x(), p.x()), std::max(unten.y(), p.y()));
-                }
-            const QRect box(oben, unten);
-            SCOPED_TRACE(::testing::Message() << n << " box " << box.x() << "," << box.y() << " " << box.width() << "x"
-                                              << box.height());
-            zd::Direktlinien::Maskenbau bau;
-            const bool passt = box.width() <= 8 && box.height() <= 8;
-            ASSERT_EQ(bau.beginnen(box.left(), box.top(), box.right(), box.bottom()), passt);
-            for (const Strich &s : striche)
-                if (passt)
-                    bau.linie(s.von, s.bis, s.zweite);
-            const zd::Direktlinien::Maske maske = passt ? bau.fertig() : zd::Direktlinien::Maske{};
-            zd::Leinwand maskiert(QSize(40, 30), format), einzeln(QSize(40, 30), format);
-            const bool beschnitten = n % 4 != 3;
-            for (zd::Leinwand *c : {&maskiert, &einzeln})
-                if (beschnitten)
-                    c->setClipRect(clip);
-            zd::Direktlinien m(maskiert), e(einzeln);
-            const QRect r = beschnitten ? clip : QRect(0, 0, 40, 30);
-            const bool gesetzt = m.maske(maske, farben[0], farben[1]);
-            bool strichda = false;
-            for (const Strich &s : striche)
-                strichda |= s.von != s.bis;
-            EXPECT_EQ(gesetzt, passt && strichda && r.contains(box));
-            if (!gesetzt) {
-                EXPECT_TRUE(maskiert.bild() == zd::Leinwand(QSize(40, 30), format).bild());
-                continue;
-            }
-            for (const Strich &s : striche)
-                e.linie(s.von, s.bis, farben[s.zweite]);
-            EXPECT_TRUE(maskiert.bild() == einzeln.bild());
         }
 }
 
