@@ -48,7 +48,6 @@ inline tbitmapdaten& bitmap(std::int32_t p) { return bitmappool[poolindizes[p]];
 inline Tfliestextdaten& text(std::int32_t p) { return textpool[poolindizes[p]]; }
 inline tmetafiledaten& metafile(std::int32_t p) { return metafilepool[poolindizes[p]]; }
 
-inline bool istlinie(std::uint8_t t) { return t == otLinie || t == otWandachse || t == otWandlinie; }
 // Kinds that carry hatch, border and texture: polygons, splines, arcs, Bézier curves.
 inline bool istflaechenart(std::uint8_t t) { return t == otPolygon || t == otSpline || t == otBogen || t == otBezier; }
 // Kinds with a transparency byte.
@@ -755,7 +754,7 @@ void stiftsetzenauswahl()
         undosicherung();
     fuerausgewaehlte([](std::int32_t p) {
         const std::uint8_t t = objekttypen[p];
-        if (istlinie(t)) {
+        if (imlinienpool(t)) {
             if (!isthilfslinie(p))
                 linie(p).stift = aktuellerstift;
         } else if (t == otBogen) {

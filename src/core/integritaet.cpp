@@ -39,8 +39,6 @@ void eckpanel(bool rot, const QString &hinweis)
 
 QString eckhinweis;
 
-bool istlinienart(std::uint8_t typ) { return typ == otLinie || typ == otWandachse || typ == otWandlinie; }
-
 // A list entry whose record is gone: the reading of the list fails there.
 bool eintraglesbar(std::int32_t p)
 {
@@ -100,7 +98,7 @@ void datenstrukturpruefen()
             // A run of line records is tested against its pool's bits in one go; it holds no
             // group marker to count.
             std::int32_t q = p;
-            while (q <= ende && istlinienart(objekttypen[static_cast<std::size_t>(q)]))
+            while (q <= ende && imlinienpool(objekttypen[static_cast<std::size_t>(q)]))
                 ++q;
             if (q > p) {
                 if (!linienpool.allebelegt(poolindizes.data() + p, static_cast<std::size_t>(q - p))) {

@@ -30,6 +30,9 @@ inline constexpr std::uint8_t otKommentar = 18;
 inline constexpr std::uint8_t otMetafile = 38;
 inline constexpr std::uint8_t otPixelflaeche = 39;
 
+// The kinds whose records the line pool holds.
+inline constexpr bool imlinienpool(std::uint8_t t) { return t == otLinie || t == otWandachse || t == otWandlinie; }
+
 // Growth step and start capacity of the list.
 inline constexpr std::int32_t listenschritt = 65535;
 

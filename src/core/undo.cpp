@@ -76,7 +76,7 @@ void laufentfernen(std::int32_t i, std::int32_t n)
         std::size_t m = 0;
         for (std::int32_t k = i; k < i + n; ++k) {
             const std::uint8_t t = objekttypen[k];
-            if (t == otLinie || t == otWandachse || t == otWandlinie)
+            if (imlinienpool(t))
                 linien[m++] = poolindizes[k];
             else
                 objektdatenfreigeben(k);
@@ -289,7 +289,7 @@ void schnappschussanlegen(bool neueslots)
                 poolindizes[c] = datenkopieren(k, hinweise);
                 if (poolindizes[c] == 0 && objekttypen[k] != otGruppenende)
                     break;
-                if (objekttypen[k] == otLinie || objekttypen[k] == otWandachse || objekttypen[k] == otWandlinie) {
+                if (imlinienpool(objekttypen[k])) {
                     if (neueslots) {
                         std::swap(poolindizes[k], poolindizes[c]);
                         neue.push_back(poolindizes[k]);

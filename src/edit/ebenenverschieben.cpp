@@ -72,8 +72,6 @@ void objektunterebenesetzen(std::int32_t p, std::uint8_t folie)
 
 namespace {
 
-bool istlinie(std::uint8_t typ) { return typ == otLinie || typ == otWandachse || typ == otWandlinie; }
-
 // The sub-layer of layer l that an object of sub-layer name `name` goes to in mode 1.
 std::uint8_t gleichnamigefolie(std::uint8_t l, const QString &name, bool ohnegross)
 {
@@ -105,7 +103,7 @@ void aufaktiveebeneverschieben(std::uint8_t modus)
             ziel = getfolie(p);
             const QString &name = foliennamen[k][ziel];
             if (foliennamen[l][ziel] != name)
-                ziel = gleichnamigefolie(l, name, istlinie(objekttypen[static_cast<std::size_t>(p)]));
+                ziel = gleichnamigefolie(l, name, imlinienpool(objekttypen[static_cast<std::size_t>(p)]));
         }
         setplanteil(p, l);
         objektunterebenesetzen(p, ziel);

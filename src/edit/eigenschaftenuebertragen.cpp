@@ -15,8 +15,6 @@ Uebertragungseigenschaften uebertragungseigenschaften;
 
 namespace {
 
-bool istlinie(std::uint8_t t) { return t == otLinie || t == otWandachse || t == otWandlinie; }
-
 std::int16_t *flaechenstil(std::int32_t p)
 {
     const std::int32_t s = poolindizes[static_cast<std::size_t>(p)];
@@ -53,7 +51,7 @@ void objektlinienstilsetzen(std::int32_t p, std::int16_t stil)
     if (p < 1 || p > objektanzahl)
         return;
     const std::uint8_t t = getobjekttyp(p);
-    if (istlinie(t)) {
+    if (imlinienpool(t)) {
         if (!isthilfslinie(p) && stil >= 0) {
             linienpool[poolindizes[static_cast<std::size_t>(p)]].linienstil = stil;
             raumindexlinie(p);

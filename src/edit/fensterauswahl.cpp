@@ -550,7 +550,7 @@ void fensterpass(const Rahmen& r, Bereichvorlauf* vorlauf)
             }
             bereichstart();
             const std::uint8_t typ = objekttypen[i];
-            if (typ == otLinie || typ == otWandachse || typ == otWandlinie) {
+            if (imlinienpool(typ)) {
                 const std::int32_t slot = poolindizes[static_cast<std::size_t>(i)];
                 // The point being edited is stretched like a guide line.
                 const std::int16_t stil = slot >= 1 ? getlinienstil(i) : std::int16_t{50};

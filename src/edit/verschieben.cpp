@@ -126,7 +126,7 @@ void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben)
             nachholen();
             objektverschieben(p, dx, dy, true);
         }
-        if (verschoben && markierungen[p] == 1 && (typ == otLinie || typ == otWandachse || typ == otWandlinie)) {
+        if (verschoben && markierungen[p] == 1 && imlinienpool(typ)) {
             double x1, y1, x2, y2;
             if (linienbereichspunkte(p, x1, y1, x2, y2))
                 verschoben->dazu(p, x1, y1, x2, y2);
