@@ -272,20 +272,18 @@ public:
     // holds a record: a run of neighbouring slots is tested a word of bits at a time.
     bool allebelegt(const std::int32_t *liste, std::size_t n) const
     {
-        std::size_t wortanfang = 0, wortlaenge = 0;
+        Wortlage lage;
         std::uint64_t bits = 0;
         for (std::size_t j = 0; j < n; ++j) {
             const std::int32_t slot = liste[j];
             if (slot < 1 || slot > kapazitaet_)
                 return false;
             const auto i = static_cast<std::size_t>(slot - 1);
-            if (i - wortanfang >= wortlaenge) {
-                const std::size_t bl = i / Schritt, w = (i % Schritt) >> 6;
-                wortanfang = bl * Schritt + w * 64;
-                wortlaenge = std::min<std::size_t>(64, Schritt - w * 64);
-                bits = bloecke_[bl].belegt[w];
+            if (i - lage.anfang >= lage.laenge) {
+                lage = wortlage(i);
+                bits = bloecke_[lage.block].belegt[lage.wort];
             }
-            if ((bits >> (i - wortanfang) & 1) == 0)
+            if ((bits >> (i - lage.anfang) & 1) == 0)
                 return false;
         }
         return true;
@@ -347,41 +345,34 @@ public:
     // all): a long run of neighbouring slots clears its bits a word at a time.
     void freigeben(const std::vector<std::int32_t> &liste)
     {
-        Block *b = nullptr;
-        std::size_t block = 0, wort = 0;
+        // The word in hand (none while its length is 0) and the bits of it to clear.
+        Wortlage lage;
         std::uint64_t maske = 0;
         const auto abschliessen = [&] {
-            if (!b)
+            if (lage.laenge == 0)
                 return;
-            std::uint64_t frei = b->belegt[wort] & maske;
+            Block &b = bloecke_[lage.block];
+            std::uint64_t frei = b.belegt[lage.wort] & maske;
             if (frei != 0) {
-                const std::int32_t erster =
-                    static_cast<std::int32_t>(block * Schritt + wort * 64) + std::countr_zero(frei) + 1;
+                const std::int32_t erster = static_cast<std::int32_t>(lage.anfang) + std::countr_zero(frei) + 1;
                 ersterfreier_ = std::min(ersterfreier_, erster);
             }
             if constexpr (!std::is_trivially_destructible_v<T>)
                 for (; frei != 0; frei &= frei - 1)
-                    std::launder(reinterpret_cast<T *>(&b->daten[wort * 64 + std::countr_zero(frei)]))->~T();
-            b->belegt[wort] &= ~maske;
+                    std::launder(reinterpret_cast<T *>(&b.daten[lage.wort * 64 + std::countr_zero(frei)]))->~T();
+            b.belegt[lage.wort] &= ~maske;
         };
-        // The slots of the word in hand, found without dividing: a block's last word may be short.
-        std::size_t wortanfang = 0, wortlaenge = 0;
         for (const std::int32_t slot : liste) {
             if (slot < 1 || slot > kapazitaet_)
                 continue;
             const auto i = static_cast<std::size_t>(slot - 1);
-            if (i - wortanfang < wortlaenge) {
-                maske |= std::uint64_t{1} << (i - wortanfang);
+            if (i - lage.anfang < lage.laenge) {
+                maske |= std::uint64_t{1} << (i - lage.anfang);
                 continue;
             }
             abschliessen();
-            const std::size_t bl = i / Schritt, w = (i % Schritt) >> 6;
-            b = &bloecke_[bl];
-            block = bl;
-            wort = w;
-            wortanfang = bl * Schritt + w * 64;
-            wortlaenge = std::min<std::size_t>(64, Schritt - w * 64);
-            maske = std::uint64_t{1} << (i - wortanfang);
+            lage = wortlage(i);
+            maske = std::uint64_t{1} << (i - lage.anfang);
         }
         abschliessen();
     }
@@ -443,6 +434,17 @@ public:
     }
 
 private:
+    // The word of bits that holds slot index i (from 0): its block, its place there, the first
+    // index it covers and how many, found once so the slots after it need no division (a
+    // block's last word may be short).
+    struct Wortlage {
+        std::size_t block = 0, wort = 0, anfang = 0, laenge = 0;
+    };
+    static Wortlage wortlage(std::size_t i)
+    {
+        const std::size_t bl = i / Schritt, w = (i % Schritt) >> 6;
+        return {bl, w, bl * Schritt + w * 64, std::min<std::size_t>(64, Schritt - w * 64)};
+    }
     struct alignas(T) Rohplatz {
         unsigned char bytes[sizeof(T)];
     };
