@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <map>
 #include <vector>
 
 namespace rtf {
@@ -129,7 +130,8 @@ struct Leser {
     qsizetype i = 0;
     std::vector<Zustand> stapel;
     Zustand z;
-    std::vector<QString> fonts;
+    // by their numbers, which a file may choose freely (negative or in the billions)
+    std::map<int, QString> fonts;
     std::vector<QColor> farben;
     QColor fr;
     bool farbegesetzt = false;
@@ -146,8 +148,8 @@ struct Leser {
     QTextCharFormat format() const
     {
         QTextCharFormat f;
-        if (z.font >= 0 && z.font < int(fonts.size()) && !fonts[std::size_t(z.font)].isEmpty())
-            f.setFontFamilies({fonts[std::size_t(z.font)]});
+        if (const auto font = fonts.find(z.font); font != fonts.end() && !font->second.isEmpty())
+            f.setFontFamilies({font->second});
         if (z.fs > 0)
             f.setFontPointSize(z.fs / 2.0);
         f.setFontWeight(z.fett ? QFont::Bold : QFont::Normal);
@@ -178,9 +180,7 @@ struct Leser {
         if (ziel == 1) {
             for (QChar c : t) {
                 if (c == QLatin1Char(';')) {
-                    if (int(fonts.size()) <= fontnummer)
-                        fonts.resize(std::size_t(fontnummer) + 1);
-                    fonts[std::size_t(fontnummer)] = fontname.trimmed();
+                    fonts[fontnummer] = fontname.trimmed();
                     fontname.clear();
                 } else {
                     fontname += c;

@@ -157,6 +157,23 @@ TEST_F(Editor, AHandMadeRichTextFileLoadsWithItsFormattingAndWithoutTabs)
     EXPECT_EQ(d.toPlainText(), QStringLiteral("bleibt"));
 }
 
+TEST_F(Editor, FontNumbersOfAnyRangeNameTheirFonts)
+{
+    // A file may number its fonts as it likes, below zero and in the billions too.
+    for (const char *nummer : {"-1", "2147483647", "31505"}) {
+        SCOPED_TRACE(nummer);
+        const QByteArray n(nummer);
+        QTextDocument d;
+        ASSERT_TRUE(rtf::lesen("{\\rtf1{\\fonttbl{\\f" + n + " Courier New;}{\\f1 Arial;}}{\\f" + n + " Schrift}}", d));
+        EXPECT_EQ(d.toPlainText(), QStringLiteral("Schrift"));
+        EXPECT_EQ(d.begin().begin().fragment().charFormat().fontFamilies().toStringList(),
+                  QStringList{QStringLiteral("Courier New")});
+    }
+    // and the editor loads such a file
+    EXPECT_TRUE(e.LoadFromFile(datei(QStringLiteral("nummer.rtf"), "{\\rtf1{\\fonttbl{\\f-3 Arial;}}{\\f-3 Zeile}}")));
+    EXPECT_EQ(e.RichEdit1->document()->toPlainText(), QStringLiteral("Zeile"));
+}
+
 TEST_F(Editor, AFileOfMoreThan255LinesIsCutWithAMessage)
 {
     QByteArray t;
