@@ -16,11 +16,14 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
 {
-    static const char *const endungen[] = {"bmp", "png", "jpg", "gif", "tif", "wmf", "pcx"};
+    static const char *const endungen[] = {"bmp", "png", "jpg", "gif", "tif", "wmf", "pcx", "psd", "pcd", "pdf"};
     const QString pfad = fuzz::ordner() + QStringLiteral("bild.")
                          + QLatin1String(endungen[groesse % (sizeof endungen / sizeof *endungen)]);
     fuzz::schreiben(pfad, QByteArray(reinterpret_cast<const char *>(daten), static_cast<qsizetype>(groesse)));
     bildvorschau(pfad);
+    // A PDF page is taken through a window, which draws it as the preview just did.
+    if (pfad.endsWith(QLatin1String(".pdf")))
+        return 0;
     const Gelesenesbild g = bilddateilesen(pfad, true);
     if (!g.ok)
         return 0;
