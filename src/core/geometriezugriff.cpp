@@ -157,13 +157,18 @@ void setlinienenden(std::int32_t p, std::uint8_t anfang, std::uint8_t ende)
     }
 }
 
+bool bogenkaputt(const tbogendaten& d)
+{
+    return std::isnan(d.mittex) || std::isnan(d.mittey) || std::isnan(d.radiusx)
+        || std::isnan(d.radiusy) || std::isnan(d.startwinkel) || std::isnan(d.endwinkel)
+        || std::isnan(d.drehung);
+}
+
 void getbogen(std::int32_t p, double& mittex, double& mittey, double& radiusx, double& radiusy,
               float& startwinkel, float& endwinkel, float& drehung)
 {
     tbogendaten& d = bogen(p);
-    if (std::isnan(d.mittex) || std::isnan(d.mittey) || std::isnan(d.radiusx)
-        || std::isnan(d.radiusy) || std::isnan(d.startwinkel) || std::isnan(d.endwinkel)
-        || std::isnan(d.drehung)) {
+    if (bogenkaputt(d)) {
         // Park the broken arc far outside the sheet as a unit circle.
         d.mittex = -5000000.0;
         d.mittey = -5000000.0;

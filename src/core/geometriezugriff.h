@@ -30,6 +30,8 @@ void setlinienenden(std::int32_t p, std::uint8_t anfang, std::uint8_t ende);
 
 // Arcs. A record holding a value that is not a number is repaired in place to a unit circle
 // at (-5000000, -5000000) and returned as such.
+struct tbogendaten;
+bool bogenkaputt(const tbogendaten& d);
 void getbogen(std::int32_t p, double& mittex, double& mittey, double& radiusx, double& radiusy,
               float& startwinkel, float& endwinkel, float& drehung);
 float getbogendrehung(std::int32_t p);

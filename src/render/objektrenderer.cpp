@@ -793,6 +793,17 @@ public:
             m_aktiv && Textvorlauf::lohnt(liste ? static_cast<std::int64_t>(liste->size()) : std::int64_t{ende} - erster + 1);
     }
 
+    // The general path parks a broken arc in its record: a helper at its block is done with
+    // it first, and none takes the block after.
+    void allgemeinerbogen(std::int32_t i)
+    {
+        if (!m_textvorlauf)
+            return;
+        const tbogendaten *d = bogenpool.holen(poolindizes[static_cast<std::size_t>(i)]);
+        if (d && bogenkaputt(*d))
+            m_textvorlauf->ueberlassen(i);
+    }
+
     // The index's copy in use for this render, if any.
     const Raumlinien *kopie() const { return m_kopie.klassen ? &m_kopie : nullptr; }
 
@@ -1924,7 +1935,10 @@ void zeichnungzeichnenfein(Leinwand &c, std::int32_t erster, std::int32_t letzte
                     setgezeichnet(i, 1);
                 switch (getobjekttyp(i)) {
                 case otLinie: case otWandlinie: linien(lauf, i); break;
-                case otBogen: boegen(lauf, i); break;
+                case otBogen:
+                    schnell.allgemeinerbogen(i);
+                    boegen(lauf, i);
+                    break;
                 case otBemassung: bemassungen(lauf, i); break;
                 case otPolygon: polygone(lauf, i); break;
                 case otBitmap: case otPixelflaeche: bilder(lauf, i); break;

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "core/elemente.h"
+#include "core/geometriezugriff.h"
 #include "core/geometrie.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
@@ -226,8 +227,7 @@ void bogenzuegefinden(const Textansicht &a, const tbogendaten &d, Bogenzuege &z,
     formfelder(d, z);
     z.anfang = static_cast<std::uint32_t>(ecken.size());
     // A broken arc is parked by its getter, which writes the record: the general path's.
-    if (d.linienstil != 1 || std::isnan(d.mittex) || std::isnan(d.mittey) || std::isnan(d.radiusx)
-        || std::isnan(d.radiusy) || std::isnan(d.startwinkel) || std::isnan(d.endwinkel) || std::isnan(d.drehung))
+    if (d.linienstil != 1 || bogenkaputt(d))
         return;
     z.schlicht = true;
     z.cx = a.px(d.mittex);
@@ -361,10 +361,10 @@ void Textvorlauf::helfen(Textmesser *m)
                 return;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        // A block the walk has left is asked no more.
-        if (b < m_walkblock.load(std::memory_order_relaxed))
-            m_block[b].stand.store(4, std::memory_order_release);
-        else
+        // A block the walk has left is asked no more; one it has taken for itself is its own.
+        const bool verlassen = b < m_walkblock.load(std::memory_order_relaxed);
+        int offen = 0;
+        if (m_block[b].stand.compare_exchange_strong(offen, verlassen ? 4 : 1, std::memory_order_acquire) && !verlassen)
             bearbeiten(b, *m);
     }
 }
@@ -426,6 +426,22 @@ void Textvorlauf::bearbeiten(std::size_t b, Textmesser &m)
     if (!k.leer())
         m_gehalten.fetch_add(1, std::memory_order_relaxed);
     k.stand.store(stand, std::memory_order_release);
+    k.stand.notify_all();
+}
+
+void Textvorlauf::ueberlassen(std::int32_t i)
+{
+    if ((m_bereit && i < m_grenze) || blocksuchen(i) || m_aktuell >= m_bloecke)
+        return;
+    std::atomic<int> &stand = m_block[m_aktuell].stand;
+    int s = 0;
+    if (stand.compare_exchange_strong(s, 4, std::memory_order_acquire))
+        return;
+    // A helper at it reads the records until it is done: a block's work, the rare case.
+    while (s == 1) {
+        stand.wait(1, std::memory_order_acquire);
+        s = stand.load(std::memory_order_acquire);
+    }
 }
 
 bool Textvorlauf::blocksuchen(std::int32_t i)
@@ -478,7 +494,8 @@ void Textvorlauf::zurueckgeben(std::size_t bis)
     // A block a helper is still at stays its until a later call.
     for (std::size_t b = m_frei; b < bis; ++b) {
         Block &k = m_block[b];
-        if (k.zurueck || k.stand.load(std::memory_order_acquire) == 0)
+        const int stand = k.stand.load(std::memory_order_acquire);
+        if (k.zurueck || stand == 0 || stand == 1)
             continue;
         if (!k.leer())
             m_gehalten.fetch_sub(1, std::memory_order_relaxed);

@@ -175,6 +175,9 @@ public:
             punkte = m_block[m_aktuell].polygone.striche.data() + z->anfang;
         return z;
     }
+    // The walk writes the record at i next (the general path parks a broken arc): no helper
+    // reads it meanwhile or after, as its block is left to the walk or waited for.
+    void ueberlassen(std::int32_t i);
     // The text some places after the one fuer gave last, in its block, for its memory to be
     // asked for early; null when there is none.
     const Textzuege *voraus(const QPoint *&striche) const;
@@ -209,7 +212,7 @@ private:
         }
     };
     struct Block : Inhalt {
-        std::atomic<int> stand{0}; // 0 not done, 2 done, 3 failed, 4 left to the walk
+        std::atomic<int> stand{0}; // 0 open, 1 a helper's, 2 done, 3 failed, 4 left to the walk
         bool zurueck = false;      // given back by the walk
     };
     std::int32_t stelle(std::size_t k) const;

@@ -13,6 +13,8 @@
 #include "render/textvorlauf.h"
 #include "common/ohnefaeden.h"
 
+#include <algorithm>
+#include <limits>
 #include <random>
 
 using zdtest::Render;
@@ -798,6 +800,55 @@ TEST_F(Bildschirmlinien, ArcsAndPolygonsSameInThePictureOfTheSelection)
     exportvorbereitet = 1;
     gleich(1.5, 300, 400, zd::Pixelformat::Bit24, [](Leinwand &c) { c.fuellen(QRect(0, 0, 240, 160), 0x808080); });
     gleich(0.8, 450, 450);
+}
+
+// A solid arc with a value that is no number is parked by the general path, which writes its
+// record, while helpers find the arcs about it ahead: each render, from the broken records,
+// shows the walk's picture and parks them all.
+TEST_F(Bildschirmlinien, BrokenArcsAmongArcsFoundAheadParkedAsByTheWalk)
+{
+    formenbauen(7);
+    m_allesgleich = true;
+    stiftbreitenanzeigen = 0;
+    raumindexaus = true;
+    std::vector<std::int32_t> kaputt;
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        if (objekttypen[static_cast<std::size_t>(p)] == otBogen && bogen(p).linienstil == 1 && p % 4 == 0)
+            kaputt.push_back(p);
+    ASSERT_GT(kaputt.size(), 100u);
+    const auto brechen = [&] {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        for (std::size_t k = 0; k < kaputt.size(); ++k) {
+            tbogendaten &d = bogen(kaputt[k]);
+            if (k % 3 == 0)
+                d.mittex = nan;
+            else if (k % 3 == 1)
+                d.radiusy = nan;
+            else
+                d.endwinkel = std::numeric_limits<float>::quiet_NaN();
+        }
+    };
+    // Which are parked: those the walk draws.
+    const auto geparkt = [&] {
+        std::vector<bool> ja;
+        for (const std::int32_t p : kaputt) {
+            const tbogendaten &d = bogen(p);
+            ja.push_back(d.mittex == -5000000.0 && d.radiusy == 1.0 && d.endwinkel == 360.0f);
+        }
+        return ja;
+    };
+    brechen();
+    const Bild allgemein = zeichnen(false, 0.3, 520, 500);
+    const std::vector<bool> vorbild = geparkt();
+    ASSERT_GT(std::count(vorbild.begin(), vorbild.end(), true), 100);
+    Textvorlauf::einstellen(0, 37, 2);
+    for (int runde = 0; runde < 3; ++runde) {
+        SCOPED_TRACE(runde);
+        brechen();
+        gleichmit(allgemein, zeichnen(true, 0.3, 520, 500));
+        EXPECT_EQ(geparkt(), vorbild);
+    }
+    raumindexaus = false;
 }
 
 
