@@ -168,7 +168,10 @@ private:
 struct Zelle {
     std::int32_t stufe = 0;
     std::int32_t teilung = -1; // its Teilung, or none
-    std::int64_t cx = 0, cy = 0;
+    std::int32_t cx = 0, cy = 0; // |cx|, |cy| < 2^28
+    // The starts of its Teilung while that holds, else null: a query reads them without the
+    // Teilung's record, one wait fewer in a chain of them.
+    const std::uint32_t *anfang = nullptr;
     std::vector<std::int32_t> eintraege;
 };
 
@@ -468,8 +471,9 @@ Index &ix()
 }
 
 // The entries of c change: its division no longer holds.
-void zelleaendern(Index &x, const Zelle &c)
+void zelleaendern(Index &x, Zelle &c)
 {
+    c.anfang = nullptr;
     if (c.teilung >= 0)
         x.teilungen[static_cast<std::size_t>(c.teilung)].gueltig = false;
 }
@@ -673,7 +677,7 @@ std::int32_t zellezum(Index &x, std::uint64_t k)
         return alt;
     Zelle c;
     c.stufe = static_cast<std::int32_t>(k >> 58) + kStufemin;
-    const auto feld = [](std::uint64_t v) { return static_cast<std::int64_t>(v & 0x1FFFFFFFULL) - (1LL << 28); };
+    const auto feld = [](std::uint64_t v) { return static_cast<std::int32_t>(static_cast<std::int64_t>(v & 0x1FFFFFFFULL) - (1LL << 28)); };
     c.cx = feld(k >> 29);
     c.cy = feld(k);
     x.zellen.push_back(std::move(c));
@@ -1764,8 +1768,12 @@ bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, d
     // the copies cannot decide, loaded together.
     constexpr std::size_t kKlein = 64;
     if (!alle && menge.size() <= kKlein) {
-        for (const std::int32_t s : menge)
+        // Both ends of each entry: where it straddles two lines, the position the second
+        // loop reads would otherwise be one more wait after the copy's.
+        for (const std::int32_t s : menge) {
             __builtin_prefetch(&x.kopien[static_cast<std::size_t>(s)].strecke);
+            __builtin_prefetch(&x.kopien[static_cast<std::size_t>(s)].position);
+        }
         std::array<std::int32_t, kKlein> vorne;
         std::array<bool, kKlein> innen;
         std::size_t n = 0;
@@ -1931,6 +1939,7 @@ const Teilung &teilen(Index &x, std::int32_t z)
         x.fach[static_cast<std::size_t>(ordnung[i])] = static_cast<std::int32_t>(i);
     }
     t.gueltig = true;
+    c.anfang = t.anfang.data();
     return t;
 }
 
@@ -1957,46 +1966,64 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
     // The slots of every cell the box reaches, in one run: most cells hold only a few lines.
     std::vector<std::int32_t> &menge = x.kandidaten;
     menge.clear();
-    const auto dazu = [&](std::int32_t z) {
-        const Zelle &c = x.zellen[static_cast<std::size_t>(z)];
-        const std::vector<std::int32_t> &e = c.eintraege;
+    // The part of a cell the box reads, from its record alone: none, all of it, or the squares
+    // sx..ex by sy..ey of its division in d squares a side.
+    struct Zellteil {
+        enum Art : std::uint8_t { Keins, Ganz, Teil } art;
+        std::uint8_t sx, ex, sy, ey;
+        std::int32_t d;
+    };
+    const auto teilvon = [&](const Zelle &c) -> Zellteil {
+        const std::size_t n = c.eintraege.size();
         // The box in units of the cell's size. Only a box of less than four cells a side (a
         // pick's, a snap's, at any zoom) reads part of a cell it covers partly: most of the cells
         // it meets are such, where a larger box's edges are too few to repay the division. The
         // units must be exact in the squares.
         const double eins = std::bit_cast<double>(static_cast<std::uint64_t>(1023 - c.stufe) << 52);
         const double qx0 = xmin * eins, qy0 = ymin * eins, qx1 = xmax * eins, qy1 = ymax * eins;
-        if (e.size() >= kTeilenab && qx1 - qx0 < 4 && qy1 - qy0 < 4 && std::fabs(qx0) < 0x1p40 &&
+        if (n >= kTeilenab && qx1 - qx0 < 4 && qy1 - qy0 < 4 && std::fabs(qx0) < 0x1p40 &&
             std::fabs(qy0) < 0x1p40 && std::fabs(qx1) < 0x1p40 && std::fabs(qy1) < 0x1p40) {
             // A line's lower corner lies in its square, and the line reaches less than a quarter
             // of the cell beyond it: the box needs the squares from a quarter before it (a hair
             // more for the rounding) to its end.
-            const std::int32_t d = teilseite(e.size());
+            const std::int32_t d = teilseite(n);
             const double dd = d, viertel = dd / 4;
             const double lx0 = std::max(std::floor(qx0 * dd - viertel - 1e-6) - static_cast<double>(c.cx) * dd, 0.0);
             const double ly0 = std::max(std::floor(qy0 * dd - viertel - 1e-6) - static_cast<double>(c.cy) * dd, 0.0);
             const double lx1 = std::min(std::floor(qx1 * dd) - static_cast<double>(c.cx) * dd, dd - 1);
             const double ly1 = std::min(std::floor(qy1 * dd) - static_cast<double>(c.cy) * dd, dd - 1);
             if (lx0 > lx1 || ly0 > ly1)
-                return;
-            if (lx0 > 0 || ly0 > 0 || lx1 < dd - 1 || ly1 < dd - 1) {
-                const Teilung &t = teilen(x, z);
-                const auto sx = static_cast<std::size_t>(lx0), ex = static_cast<std::size_t>(lx1);
-                for (auto ly = static_cast<std::size_t>(ly0); ly <= static_cast<std::size_t>(ly1); ++ly) {
-                    const std::size_t zeile = ly * static_cast<std::size_t>(d);
-                    menge.insert(menge.end(), e.begin() + t.anfang[zeile + sx], e.begin() + t.anfang[zeile + ex + 1]);
-                }
-                return;
-            }
+                return {Zellteil::Keins, 0, 0, 0, 0, d};
+            if (lx0 > 0 || ly0 > 0 || lx1 < dd - 1 || ly1 < dd - 1)
+                return {Zellteil::Teil, static_cast<std::uint8_t>(lx0), static_cast<std::uint8_t>(lx1),
+                        static_cast<std::uint8_t>(ly0), static_cast<std::uint8_t>(ly1), d};
         }
-        menge.insert(menge.end(), e.begin(), e.end());
+        return {Zellteil::Ganz, 0, 0, 0, 0, 0};
+    };
+    const auto dazu = [&](std::int32_t z, const Zellteil &t) {
+        const Zelle &c = x.zellen[static_cast<std::size_t>(z)];
+        const std::vector<std::int32_t> &e = c.eintraege;
+        if (t.art == Zellteil::Keins)
+            return;
+        if (t.art == Zellteil::Ganz) {
+            menge.insert(menge.end(), e.begin(), e.end());
+            return;
+        }
+        const std::uint32_t *anfang = c.anfang ? c.anfang : teilen(x, z).anfang.data();
+        for (std::size_t ly = t.sy; ly <= t.ey; ++ly) {
+            const std::size_t zeile = ly * static_cast<std::size_t>(t.d);
+            menge.insert(menge.end(), e.begin() + anfang[zeile + t.sx], e.begin() + anfang[zeile + t.ex + 1]);
+        }
     };
     // The cells are gathered over all sizes first and read after: their records, entries and
     // divisions lie scattered, and loaded some cells ahead their waits overlap.
     std::vector<std::int32_t> &wahl = x.zellenwahl;
     wahl.clear();
     const auto merken = [&](std::int32_t z) {
-        __builtin_prefetch(&x.zellen[static_cast<std::size_t>(z)]);
+        // Both ends: a record may straddle two lines.
+        const Zelle *c = &x.zellen[static_cast<std::size_t>(z)];
+        __builtin_prefetch(c);
+        __builtin_prefetch(reinterpret_cast<const char *>(c + 1) - 1);
         wahl.push_back(z);
     };
     // The cells of each size the box reaches. A line's extent is less than a quarter of its
@@ -2106,30 +2133,39 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
                     }
             }
     }
-    // Each cell's record some cells ahead, its entries and division fewer ahead, the starts of
-    // the division fewer still.
-    constexpr std::size_t kVoraus = 8, kTeilvoraus = 4;
+    // Each cell's entries and the starts of its division some cells ahead, all at once: which
+    // entries the box takes is known only from the starts, and loading them after those would
+    // be one more wait in turn.
+    constexpr std::size_t kVoraus = 8;
+    std::array<Zellteil, kVoraus> teile;
     const auto vorladen = [&](std::size_t i) {
         const Zelle &c = x.zellen[static_cast<std::size_t>(wahl[i])];
-        __builtin_prefetch(c.eintraege.data());
-        if (c.teilung >= 0)
-            __builtin_prefetch(&x.teilungen[static_cast<std::size_t>(c.teilung)]);
-    };
-    const auto teilvorladen = [&](std::size_t i) {
-        const Zelle &c = x.zellen[static_cast<std::size_t>(wahl[i])];
-        if (c.teilung >= 0)
-            __builtin_prefetch(x.teilungen[static_cast<std::size_t>(c.teilung)].anfang.data());
+        const Zellteil t = teile[i % kVoraus] = teilvon(c);
+        const std::int32_t *e = c.eintraege.data();
+        if (t.art != Zellteil::Teil) {
+            __builtin_prefetch(e);
+            return;
+        }
+        if (c.anfang) {
+            __builtin_prefetch(c.anfang);
+            __builtin_prefetch(c.anfang + 16);
+        }
+        // The rows' entries lie where their share of the cell's says, give or take a few.
+        const auto n = static_cast<std::ptrdiff_t>(c.eintraege.size());
+        const std::ptrdiff_t d = t.d;
+        const std::ptrdiff_t von = std::max<std::ptrdiff_t>(n * t.sy / d - 8, 0);
+        const std::ptrdiff_t bis = std::min<std::ptrdiff_t>(n * (t.ey + 1) / d + 8, n - 1);
+        for (std::ptrdiff_t k = von; k < bis; k += 16)
+            __builtin_prefetch(e + k);
+        __builtin_prefetch(e + bis);
     };
     for (std::size_t i = 0; i < std::min(wahl.size(), kVoraus); ++i)
         vorladen(i);
-    for (std::size_t i = 0; i < std::min(wahl.size(), kTeilvoraus); ++i)
-        teilvorladen(i);
     for (std::size_t i = 0; i < wahl.size(); ++i) {
+        const Zellteil t = teile[i % kVoraus];
         if (i + kVoraus < wahl.size())
             vorladen(i + kVoraus);
-        if (i + kTeilvoraus < wahl.size())
-            teilvorladen(i + kTeilvoraus);
-        dazu(wahl[i]);
+        dazu(wahl[i], t);
     }
     return slotssammeln(x, menge, false, xmin, ymin, xmax, ymax, aus, kopien, vortest);
 }
@@ -2865,7 +2901,10 @@ bool raumindexpruefen()
         if (z > kUnsicher)
             anzahl[static_cast<std::size_t>(c.stufe - kStufemin)] += static_cast<std::int64_t>(c.eintraege.size());
         // A division that holds has each entry in the square of its lower corner.
-        if (c.teilung >= 0 && x.teilungen[static_cast<std::size_t>(c.teilung)].gueltig) {
+        const bool geteilt = c.teilung >= 0 && x.teilungen[static_cast<std::size_t>(c.teilung)].gueltig;
+        if (c.anfang != (geteilt ? x.teilungen[static_cast<std::size_t>(c.teilung)].anfang.data() : nullptr))
+            return false;
+        if (geteilt) {
             const Teilung &t = x.teilungen[static_cast<std::size_t>(c.teilung)];
             if (z <= kUnsicher || t.anfang.size() != static_cast<std::size_t>(t.seite * t.seite) + 1 ||
                 t.anfang.back() != c.eintraege.size() || t.seite != teilseite(c.eintraege.size()))
