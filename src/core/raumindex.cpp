@@ -1786,9 +1786,6 @@ bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, d
             if (vortest && vortest->fern(k, vortest->daten))
                 continue;
             innen[n] = kopien || (kxmin >= xmin && kxmax <= xmax && kymin >= ymin && kymax <= ymax);
-            // Only the positions of the lines kept: most of a pick's candidates are not, and
-            // loading theirs too would hold up the loads that count.
-            __builtin_prefetch(&x.kopien[static_cast<std::size_t>(s)].position);
             // A caller with a pre-test reads the record of each line it keeps.
             if (!innen[n] || vortest)
                 zd_vorladen::satz(linienpool, s);
