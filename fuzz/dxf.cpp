@@ -3,25 +3,48 @@
 
 #include "exchange/dxf.h"
 #include "common/dxfvergleich.h"
+#include "core/textzugriff.h"
 #include "files/zdztest.h"
+
+namespace {
+
+void stempeln(std::int32_t p)
+{
+    seterzeugungsschritt(p, aktuellerundoschritt);
+    setloeschschritt(p, 0);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzz::starten();
     zdztest::leer();
-    const std::int32_t p = linieerzeugen(inzeichnung, 1, 2, 0, 0, 10, 5, 0);
-    seterzeugungsschritt(p, aktuellerundoschritt);
-    setloeschschritt(p, 0);
+    stempeln(linieerzeugen(inzeichnung, 1, 2, 0, 0, 10, 5, 0));
     fuzz::saat("linie.dxf", dxfbytes());
     // a gradient, whose hatch carries its own points as extended data
     const double x[] = {0, 10, 10, 0, 0}, y[] = {0, 0, 5, 5, 0};
     for (int i = 0; i < 5; ++i)
         punktex[i + 1] = x[i], punktey[i + 1] = y[i];
     punktanzahl = 5;
-    const std::int32_t v = verlaufserzeugen(inzeichnung, 1, 0xFF, 0xFF0000, 0, 0);
-    seterzeugungsschritt(v, aktuellerundoschritt);
-    setloeschschritt(v, 0);
+    stempeln(verlaufserzeugen(inzeichnung, 1, 0xFF, 0xFF0000, 0, 0));
     fuzz::saat("verlauf.dxf", dxfbytes());
+    // an arc, an ellipse, a polygon, a spline, a text and a dimension
+    zdztest::leer();
+    stempeln(bogenerzeugen(inzeichnung, 0, 0, 20, 20, 10, 10, 0, 270, 0, 0));
+    stempeln(bogenerzeugen(inzeichnung, 0, 0, 50, 20, 15, 6, 30, 300, 25, 0));
+    for (int i = 0; i < 4; ++i)
+        punktex[i + 1] = x[i] + 60, punktey[i + 1] = y[i] * 2;
+    punktanzahl = 4;
+    stempeln(polygonerzeugen(inzeichnung, 0xFF, 0));
+    for (int i = 0; i < 4; ++i)
+        punktex[i + 1] = x[i] * 3, punktey[i + 1] = y[i] + 40;
+    punktanzahl = 4;
+    stempeln(splineerzeugen(inzeichnung, 0, 0));
+    textzeilen[1] = QStringLiteral("Text");
+    stempeln(texterzeugen(inzeichnung, QStringLiteral("Arial"), 1, 5, 5, 20, 3.5f, 15, 4, 0, 0, 0, 0, 0, 100));
+    stempeln(bemassungerzeugen(inzeichnung, 1, 0, 0, 40, 40, 40, 0, 45, 40, 45, 0, 0));
+    fuzz::saat("formen.dxf", dxfbytes());
     return 0;
 }
 
