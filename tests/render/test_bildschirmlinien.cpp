@@ -33,6 +33,10 @@ struct Bild {
     std::vector<int> textur;
     // The last arc's radii on the canvas and its angles.
     std::vector<double> bogen;
+    // The pen colour and width and the brush style the last shape left on the canvas.
+    zd::Farbe stiftfarbe;
+    int stiftbreite;
+    zd::PinselStil pinselstil;
 };
 
 class Bildschirmlinien : public Render {
@@ -88,7 +92,8 @@ protected:
         zeichnungzeichnen(c, 1, objektanzahl, vx, vy, W, H, -m_rand, -m_rand, W + m_rand, H + m_rand, zoom, 1);
         ziel = vorher;
         Bild b{c.bild().copy(), {}, objektfolie, objektlinienanfang, objektzweifarbig, objektgegraut,
-               objektlinienstil, objektzweitfarbe, c.position(), {}, {}, {}};
+               objektlinienstil, objektzweitfarbe, c.position(), {}, {}, {}, c.stift().farbe, c.stift().breite,
+               c.pinsel().stil};
         b.marken.assign(zeichenmarken.begin(), zeichenmarken.begin() + objektanzahl + 1);
         // Every drawing here ends in polygons of three points or in arcs after them.
         b.punkte.assign(punktex + 1, punktex + 4);
@@ -144,6 +149,9 @@ protected:
             EXPECT_EQ(schnell.punkte, allgemein.punkte);
             EXPECT_EQ(schnell.textur, allgemein.textur);
             EXPECT_EQ(schnell.bogen, allgemein.bogen);
+            EXPECT_EQ(schnell.stiftfarbe, allgemein.stiftfarbe);
+            EXPECT_EQ(schnell.stiftbreite, allgemein.stiftbreite);
+            EXPECT_EQ(schnell.pinselstil, allgemein.pinselstil);
         }
     }
 
@@ -302,7 +310,8 @@ protected:
             gemeinsam(p, w, q.planteil, q.folie, q.zweifarbig);
         }
         // Last, runs alike but for the second colour, which only the globals left behind tell
-        // apart: polygons last for an odd seed, arcs last for an even one.
+        // apart: polygons last for an odd seed, arcs last for an even one. The two kinds differ
+        // in colour, so the pen left on the canvas tells which came last.
         const auto boegen = [] {
             for (int k = 0; k < 4; ++k) {
                 tbogendaten &d = bogen(neu(otBogen));
@@ -311,6 +320,7 @@ protected:
                 d.radiusx = d.radiusy = 3;
                 d.endwinkel = 250; // ending elsewhere than it starts
                 d.linienstil = d.stift = d.planteil = d.folie = d.zweifarbig = 1;
+                d.farbe = 0x204060;
                 d.randfarbe = 10 + k;
             }
         };
@@ -318,6 +328,7 @@ protected:
             for (int k = 0; k < 4; ++k) {
                 Tpolygondaten &q = polygon(polygonneu(otPolygon, {{500, 500}, {505, 503}, {502, 508}}));
                 q.randfarbe = 20 + k;
+                q.farbe = 0x603010;
                 q.zweifarbig = 1;
                 q.texturnummer = static_cast<std::int16_t>(5 + k);
             }
@@ -676,6 +687,26 @@ TEST_F(Bildschirmlinien, ArcsAndPolygonsSameAsTheGeneralPathInEveryView)
     // drawing's last ones too.
     raumindexaus = true;
     gleich(0.3, 520, 500);
+    raumindexaus = false;
+}
+
+// A run of lines right after the arcs: what the arcs leave on the canvas comes before the lines
+// set their pen, not after.
+TEST_F(Bildschirmlinien, LinesAfterArcsLeaveTheirOwnPen)
+{
+    formenbauen(8);
+    m_allesgleich = true;
+    m_auchvoraus = true;
+    stiftbreitenanzeigen = 0;
+    for (int k = 0; k < 3; ++k)
+        linieneu(490 + 4 * k, 495, 510, 505 + 3 * k, 1, 1, 0x10A0C0);
+    // Through the index's candidates and along the whole list.
+    for (const bool ohne : {false, true}) {
+        SCOPED_TRACE(ohne ? "without the index" : "with the index");
+        raumindexaus = ohne;
+        gleich(1.5, 300, 400);
+        gleich(0.8, 450, 450);
+    }
     raumindexaus = false;
 }
 
