@@ -313,6 +313,18 @@ public:
         return *t;
     }
 
+    // Takes an empty slot for a copy of a record that is put there later, as with anlegen;
+    // until then the slot is taken but its room unwritten (copies of many records made on
+    // several threads). Records that a plain copy of bytes makes only.
+    void vorbelegen(std::int32_t slot)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        const std::int32_t i = slot - 1;
+        bloecke_[static_cast<std::size_t>(i / Schritt)].setbelegt(i % Schritt, true);
+        if (slot == ersterfreier_)
+            ++ersterfreier_;
+    }
+
     // Where a search for the first empty slot from `start` on may begin: every slot below
     // the returned one is taken, so the search finds the same slot, without walking a long
     // taken prefix again for each new record.
@@ -445,6 +457,57 @@ private:
         const std::size_t bl = i / Schritt, w = (i % Schritt) >> 6;
         return {bl, w, bl * Schritt + w * 64, std::min<std::size_t>(64, Schritt - w * 64)};
     }
+
+public:
+    // Takes the empty slots from `von` on one after another, each the first empty one behind
+    // the slot taken before: what searches each starting at the slot taken last find, and
+    // with the same first empty slot after each, as long as nothing else takes or frees a slot
+    // meanwhile. The bits are read a word at a time. 0 once the capacity ends, after which the
+    // caller searches on as before. Taken as with vorbelegen, for copies put there later.
+    class Folge {
+    public:
+        Folge(Pool &pool, std::int32_t von)
+            : m_pool(pool), m_naechstes(static_cast<std::size_t>(std::max(von, pool.ersterfreier_) - 1)),
+              m_erstermit(von <= pool.ersterfreier_)
+        {
+            static_assert(std::is_trivially_copyable_v<T>);
+        }
+        std::int32_t naechster()
+        {
+            while (m_frei == 0) {
+                if (m_naechstes >= static_cast<std::size_t>(m_pool.kapazitaet_))
+                    return 0;
+                m_lage = wortlage(m_naechstes);
+                const std::size_t ab = m_naechstes - m_lage.anfang;
+                const std::size_t bis =
+                    std::min(m_lage.laenge, static_cast<std::size_t>(m_pool.kapazitaet_) - m_lage.anfang);
+                const std::uint64_t bereich =
+                    (bis == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bis) - 1) & ~((std::uint64_t{1} << ab) - 1);
+                m_wort = &m_pool.bloecke_[m_lage.block].belegt[m_lage.wort];
+                m_bits = *m_wort;
+                m_frei = ~m_bits & bereich;
+                m_naechstes = m_lage.anfang + m_lage.laenge;
+            }
+            const int b = std::countr_zero(m_frei);
+            m_frei &= m_frei - 1;
+            m_bits |= std::uint64_t{1} << b;
+            *m_wort = m_bits;
+            const auto slot = static_cast<std::int32_t>(m_lage.anfang) + b + 1;
+            if (m_erstermit)
+                m_pool.ersterfreier_ = slot + 1;
+            return slot;
+        }
+
+    private:
+        Pool &m_pool;
+        std::size_t m_naechstes; // the first slot index (from 0) not looked at yet
+        bool m_erstermit;        // the first empty slot follows the slot taken
+        Wortlage m_lage;
+        std::uint64_t *m_wort = nullptr;
+        std::uint64_t m_bits = 0, m_frei = 0;
+    };
+
+private:
     struct alignas(T) Rohplatz {
         unsigned char bytes[sizeof(T)];
     };

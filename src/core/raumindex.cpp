@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/grossspeicher.h"
 #include "core/massausdehnung.h"
+#include "core/nebeneinander.h"
 #include "core/objektarten.h"
 #include "core/objektliste.h"
 #include "core/objektvorladen.h"
@@ -76,6 +77,7 @@ Merkmale merkmalevon(const tliniendaten &d)
 // The index's arrays over all slots and its sort buffers are megabytes each with a large
 // drawing, written mostly scattered: they lie on huge pages.
 using zd::Grossfeld;
+using zd::nebeneinander;
 
 struct Ausdehnung {
     double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
@@ -729,42 +731,6 @@ unsigned faedenhoechstens()
     static const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     return n;
 }
-
-// Runs arbeit(t) for every t in 0..teile-1 on up to faeden threads, the caller among them; an
-// exception in any part is thrown here once all have ended.
-template <class F>
-void nebeneinander(std::size_t teile, unsigned faeden, const F &arbeit)
-{
-    std::atomic<std::size_t> naechstes{0};
-    std::exception_ptr fehler;
-    std::mutex schutz;
-    const auto lauf = [&] {
-        for (std::size_t t; (t = naechstes.fetch_add(1, std::memory_order_relaxed)) < teile;) {
-            try {
-                arbeit(t);
-            } catch (...) {
-                const std::lock_guard<std::mutex> l(schutz);
-                if (!fehler)
-                    fehler = std::current_exception();
-            }
-        }
-    };
-    std::vector<std::thread> helfer;
-    try {
-        const std::size_t n = std::min<std::size_t>(faeden, teile);
-        helfer.reserve(n);
-        for (std::size_t i = 1; i < n; ++i)
-            helfer.emplace_back(lauf);
-    } catch (const std::exception &) {
-        // Fewer helpers: the parts left are done here.
-    }
-    lauf();
-    for (std::thread &h : helfer)
-        h.join();
-    if (fehler)
-        std::rethrow_exception(fehler);
-}
-
 
 // The classes one part of the lines met, numbered in the order they came. Merged into the
 // index's table part by part, in order, they get the numbers one walk over all lines gives.
@@ -2380,8 +2346,10 @@ void vieleherausnehmen(Index &x, const std::vector<std::int32_t> &liste, std::ve
     // before a tick filled its cells), the batch goes without being binned first.
     Wartend &w = x.wartend;
     std::size_t wartende = 0;
-    for (const std::int32_t s : liste)
-        if (std::int32_t &z = x.zelle[static_cast<std::size_t>(s)]; z == kNeu) {
+    // With no batch waiting, a line still marked as new is left over from a binning that
+    // failed, which the pass below takes as in no cell either way.
+    for (std::size_t k = 0; w.gitter > 0 && k < liste.size(); ++k)
+        if (std::int32_t &z = x.zelle[static_cast<std::size_t>(liste[k])]; z == kNeu) {
             z = kRausWartend;
             ++wartende;
         }

@@ -4,11 +4,14 @@
 
 #include "core/globals.h"
 #include "core/grossspeicher.h"
+#include "core/nebeneinander.h"
 #include "core/objektliste.h"
 #include "core/werkzeugcodes.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
+#include <optional>
 #include <vector>
 
 std::int8_t aktuellerundoschritt = 0;
@@ -35,6 +38,24 @@ void notsicherungaufrufen()
 }
 
 std::int8_t s8(int v) { return static_cast<std::int8_t>(v); }
+
+// The first position from i to ende whose stamp passes the test, or ende + 1: blocks without
+// one are passed many stamps at a time (a block of fixed length, as a byte each).
+template <typename F>
+std::int32_t naechstes(const std::int8_t *v, std::int32_t i, std::int32_t ende, F test)
+{
+    for (; i + 63 <= ende; i += 64) {
+        std::uint8_t eines = 0;
+        for (std::int32_t k = 0; k < 64; ++k)
+            eines |= test(v[i + k]);
+        if (eines)
+            break;
+    }
+    for (; i <= ende; ++i)
+        if (test(v[i]))
+            return i;
+    return ende + 1;
+}
 
 // Every stamp d steps down. Positive stamps keep a floor of 1 (the base step); a negative
 // creation stamp whose step leaves the window marks the object as dropped (-1, freed by the
@@ -139,6 +160,51 @@ std::int32_t kopieren(P &pool, std::int32_t quelle, std::int32_t &hinweis)
     return s;
 }
 
+// Free line slots taken for records copied there later, each as kopieren finds it (0 as
+// there): from a run through the pool's bits while it has them and nothing else takes a line
+// slot meanwhile, then by the search.
+struct Linienslots {
+    std::optional<Linienpool::Folge> folge;
+    bool gesucht = false;
+    std::int32_t nehmen(Slothinweise &h)
+    {
+        std::int32_t s = 0;
+        if (!gesucht) {
+            if (!folge)
+                folge.emplace(linienpool, std::max(h.linie, 1));
+            s = folge->naechster();
+            gesucht = s == 0;
+        }
+        if (s == 0) {
+            s = freienslotsuchen(linienpool, h.linie);
+            if (s == 0)
+                return 0;
+            linienpool.vorbelegen(s);
+        }
+        h.linie = s;
+        return s;
+    }
+};
+
+// The line records of positions von..bis-1 of a run of length r copied into the slots taken
+// for them (the fresh one at k with neueslots, else behind the run). The copy is most of a
+// long run's snapshot and bound by memory, which one thread alone does not use up.
+void linienrecordskopieren(std::int32_t von, std::int32_t bis, std::int32_t r, bool neueslots)
+{
+    constexpr std::int32_t kTeil = 16384;
+    const auto teile = static_cast<std::size_t>((bis - von + kTeil - 1) / kTeil);
+    zd::nebeneinander(teile, std::min(4u, std::max(1u, std::thread::hardware_concurrency())), [=](std::size_t t) {
+        const std::int32_t a = von + static_cast<std::int32_t>(t) * kTeil, e = std::min(bis, a + kTeil);
+        for (std::int32_t k = a; k < e; ++k) {
+            if (!imlinienpool(objekttypen[k]))
+                continue;
+            const std::int32_t frisch = neueslots ? poolindizes[k] : poolindizes[k + r];
+            const std::int32_t alt = neueslots ? poolindizes[k + r] : poolindizes[k];
+            std::memcpy(&linienpool[frisch], &linienpool[alt], sizeof(tliniendaten));
+        }
+    });
+}
+
 std::int32_t datenkopieren(std::int32_t k, Slothinweise &h)
 {
     const std::int32_t q = poolindizes[k];
@@ -234,6 +300,7 @@ void schnappschussanlegen(bool neueslots)
         undoschritt();
     const std::int8_t s = aktuellerundoschritt;
     Slothinweise hinweise;
+    Linienslots linienslots;
     std::vector<std::pair<std::int32_t, std::int32_t>> kopien;
     std::vector<std::int32_t> neue;
     const auto gewaehlt = static_cast<std::size_t>(
@@ -278,15 +345,18 @@ void schnappschussanlegen(bool neueslots)
         schieben(zeichenmarken);
         schieben(fangmarken);
         // The records a block of the run at a time, then each byte column of the block in one
-        // pass, which goes a word at a time where a byte per entry each did not.
+        // pass, which goes a word at a time where a byte per entry each did not. A long run's
+        // lines take their slots here and get their records at its end, on several threads.
         constexpr std::int32_t kBlock = 4096;
+        const bool spaeter = r >= 65536;
         for (std::int32_t b = p; b <= q; b += kBlock) {
             const std::int32_t e = std::min(q, b + kBlock - 1);
             std::int32_t k = b;
             for (; k <= e; ++k) {
                 const std::int32_t c = k + r;
                 objekttypen[c] = objekttypen[k];
-                poolindizes[c] = datenkopieren(k, hinweise);
+                poolindizes[c] = spaeter && imlinienpool(objekttypen[k]) ? linienslots.nehmen(hinweise)
+                                                                         : datenkopieren(k, hinweise);
                 if (poolindizes[c] == 0 && objekttypen[k] != otGruppenende)
                     break;
                 if (imlinienpool(objekttypen[k])) {
@@ -309,9 +379,14 @@ void schnappschussanlegen(bool neueslots)
             // they are cleared a page at a time only where a page holds more than zeros.
             for (auto *marken : {&markierungen, &markierungensicherung, &hervorhebungen, &zeichenmarken, &fangmarken})
                 zd::nullen(*marken, static_cast<std::size_t>(b + r), static_cast<std::size_t>(k + r));
-            if (k <= e)
+            if (k <= e) {
+                if (spaeter)
+                    linienrecordskopieren(p, k, r, neueslots);
                 throw std::bad_alloc();
+            }
         }
+        if (spaeter)
+            linienrecordskopieren(p, q + 1, r, neueslots);
         objektanzahl += r;
         raumindexab(p);
         p = q + r + 2; // the unselected object that ended the run is not examined again
@@ -391,16 +466,15 @@ void redoverwerfen()
             laufentfernen(i, lauflaenge(i, [n](std::int32_t k) { return loeschschritte[k] >= n; }));
             continue;
         }
-        // On to the next position to drop, in a loop of its own: to the compiler the byte
-        // cleared may be any global the test above reads (the single object is only ever at 1).
+        // On to the next position to drop, past the others many at a time: to the compiler
+        // a byte cleared may be any global the test above reads (the single object is only
+        // ever at 1).
         std::int8_t *const l = loeschschritte.data();
-        const std::int32_t ende = listenende;
-        for (++i; i <= ende; ++i) {
-            if (l[i] <= -n)
-                l[i] = 0;
-            if (l[i] >= n)
-                break;
-        }
+        const std::int8_t hoch = s8(n), tief = s8(-n);
+        const std::int32_t j = naechstes(l, i + 1, listenende, [hoch](std::int8_t b) { return b >= hoch; });
+        for (std::int32_t k = i + 1; k < j; ++k)
+            l[k] = l[k] <= tief ? std::int8_t{0} : l[k];
+        i = j;
     }
     if (objektanzahl > listenende)
         objektanzahl = listenende;
@@ -412,20 +486,17 @@ void undobereinigen()
     if (listenende < 2)
         return;
     beschaeftigt = 1;
-    const int hoechster = undohoechsterschritt;
-    auto verworfen = [hoechster](std::int32_t k) {
-        const int e = erzeugungsschritte[k];
-        return e == -1 || e >= hoechster;
-    };
+    const std::int8_t hoechster = undohoechsterschritt;
+    const auto verworfen = [hoechster](std::int8_t e) { return e == -1 || e >= hoechster; };
     std::int32_t letzterlauf = 0;
     std::int32_t i = 1;
     while (i <= listenende) {
-        if (verworfen(i)) {
-            letzterlauf = lauflaenge(i, verworfen);
+        if (verworfen(erzeugungsschritte[i])) {
+            letzterlauf = lauflaenge(i, [&](std::int32_t k) { return verworfen(erzeugungsschritte[k]); });
             laufentfernen(i, letzterlauf);
             continue;
         }
-        ++i;
+        i = naechstes(erzeugungsschritte.data(), i + 1, listenende, verworfen);
     }
     if (objektanzahl > listenende)
         objektanzahl = listenende;

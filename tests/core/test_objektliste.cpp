@@ -483,6 +483,64 @@ TEST(Pool, FreeingManySlotsAtOnceLeavesWhatFreeingEachLeaves)
     }
 }
 
+// A run of slots taken through the pool's bits gives what searching from the slot taken last
+// gives each time: the same slots, the same first empty slot after each, and 0 where the
+// capacity ends, the state then left for the search as the searches leave it.
+TEST(Pool, ARunOfSlotsTakenGivesWhatSearchingFromTheSlotTakenLastGives)
+{
+    struct Fall {
+        std::int32_t leer;  // every leer-th slot empty (0: none), of three blocks of 100
+        std::int32_t frei;  // then freed, which moves the first empty slot down
+        std::int32_t start; // the slot the searches start from
+        int anzahl;
+    };
+    const Fall faelle[] = {
+        {7, 0, 1, 20},     // gaps, from the front
+        {7, 150, 1, 60},   // a freed slot far below the next gap
+        {7, 0, 200, 30},   // a start above the first empty slot: it stays
+        {0, 64, 1, 5},     // full but for one on a word's edge, then the capacity ends
+        {3, 0, 250, 40},   // the capacity ends on the way
+        {0, 0, 1, 3},      // full from the start
+        {2, 299, 299, 10}, // the last slot alone
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.leer << " " << f.frei << " " << f.start);
+        Pool<int, 100> a, b;
+        for (Pool<int, 100> *p : {&a, &b}) {
+            for (int k = 0; k < 3; ++k)
+                p->erweitern();
+            for (std::int32_t s = 1; s <= p->kapazitaet(); ++s)
+                if (f.leer == 0 || s % f.leer != 0)
+                    p->anlegen(s) = s;
+            if (f.frei)
+                p->freigeben(f.frei);
+        }
+        Pool<int, 100>::Folge folge(a, f.start);
+        std::int32_t hinweis = f.start;
+        for (int i = 0; i < f.anzahl; ++i) {
+            const std::int32_t s = folge.naechster();
+            // The search within the capacity (or 0 beyond it, where it would grow the pool).
+            std::int32_t soll = b.suchbeginn(std::max(hinweis, 1));
+            while (soll <= b.kapazitaet() && b.belegt(soll))
+                ++soll;
+            if (soll > b.kapazitaet()) {
+                EXPECT_EQ(s, 0) << i;
+                break;
+            }
+            const std::int32_t gesucht = freienslotsuchen(b, hinweis);
+            ASSERT_EQ(gesucht, soll);
+            b.anlegen(gesucht);
+            hinweis = gesucht;
+            ASSERT_EQ(s, gesucht) << i;
+            ASSERT_EQ(a.suchbeginn(1), b.suchbeginn(1)) << i;
+        }
+        for (std::int32_t s = 1; s <= a.kapazitaet(); ++s)
+            ASSERT_EQ(a.belegt(s), b.belegt(s)) << s;
+        EXPECT_EQ(freienslotsuchen(a, hinweis), freienslotsuchen(b, hinweis));
+        EXPECT_EQ(a.kapazitaet(), b.kapazitaet());
+    }
+}
+
 } // namespace
 
 // Heights and second colours of lines lie in a shared table: a line reads back exactly the bits

@@ -7,6 +7,7 @@
 #include "core/undo.h"
 #include "core/werkzeugcodes.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -551,6 +552,105 @@ TEST_F(Undo, SnapshotWithManySelectedObjectsGrowsTheList)
     EXPECT_EQ(farbe(40001), 0);
     EXPECT_EQ(geterzeugungsschritt(80000), -2);
     EXPECT_EQ(getloeschschritt(80000), 1);
+}
+
+// The changed objects of an undone step are found and dropped wherever they lie in a long
+// list, and the hidden copies a renumbering forgets go too: behind stretches of unchanged
+// objects, at the list's end and side by side.
+TEST_F(Undo, ChangesFarApartInALongListAreDroppedWhereverTheyLie)
+{
+    const std::vector<V> faelle = {{1}, {64, 65}, {2, 130, 131, 299}, {63, 127, 128, 192, 300}, {300}};
+    for (const V &gewaehlt : faelle) {
+        SCOPED_TRACE(gewaehlt.back());
+        zeichnungloeschen();
+        undoruecksetzen();
+        undotiefe = 10;
+        undoschritt();
+        for (std::int32_t f = 1; f <= 300; ++f)
+            linie(f);
+        const V alt = sichtbar();
+        for (const std::int32_t p : gewaehlt)
+            setmarkiert(p, 1);
+        markierteumfaerben(1000);
+        alleabwaehlen();
+        rueckgaengig();
+        undoschritt(); // drops the undone change
+        ASSERT_EQ(listenende, 300);
+        EXPECT_EQ(sichtbar(), alt);
+        for (std::int32_t p = 1; p <= listenende; ++p)
+            ASSERT_EQ(getloeschschritt(p), 0) << p << ": nothing left to redo";
+        // Changed in the next step and kept while that step drops out of the window.
+        V neu = alt;
+        for (const std::int32_t p : gewaehlt) {
+            setmarkiert(p, 1);
+            neu[static_cast<std::size_t>(p - 1)] = 2000;
+        }
+        markierteumfaerben(2000);
+        alleabwaehlen();
+        for (int s = 4; s <= 21; ++s)
+            neuerschritt({});
+        ASSERT_EQ(listenende, 300) << "the hidden copies were freed";
+        EXPECT_EQ(sichtbar(), neu);
+    }
+}
+
+// A long run's lines get the slots and records the search and the copy of each would give
+// them, both ways round, with slots freed among the taken ones, a pool that grows on the way
+// and an arc in the run.
+TEST_F(Undo, ALongRunOfLinesGetsTheSlotsAndRecordsOfItsCopiesInOrder)
+{
+    for (const bool neueslots : {false, true}) {
+        SCOPED_TRACE(neueslots);
+        zeichnungloeschen();
+        undoruecksetzen();
+        undoschritt();
+        // More lines than the pool has room for twice, however large an earlier case left it.
+        const std::int32_t linien = std::max<std::int32_t>(90000, linienpool.kapazitaet() - 5000);
+        for (std::int32_t f = 1; f <= linien; ++f) {
+            linie(f);
+            if (f == 40000)
+                seterzeugungsschritt(bogenerzeugen(inzeichnung, 7, 0, 1, 2, 3, 3, 0, 90, 0, 0), 1);
+        }
+        // Freed slots among the taken: runs of positions dropped, the last one first.
+        for (const auto &[von, n] : {std::pair{60000, 700}, std::pair{20000, 1}, std::pair{70, 130}})
+            laufentfernen(von, n);
+        std::vector<std::int32_t> frei;
+        for (std::int32_t s = 1; s <= linienpool.kapazitaet(); ++s)
+            if (!linienpool.belegt(s))
+                frei.push_back(s);
+        const std::int32_t n = objektanzahl;
+        V farben(1);
+        for (std::int32_t p = 1; p <= n; ++p) {
+            setmarkiert(p, 1);
+            farben.push_back(farbe(p));
+        }
+        undosicherung(neueslots);
+        ASSERT_EQ(objektanzahl, 2 * n);
+        std::size_t k = 0;
+        for (std::int32_t p = 1; p <= n; ++p) {
+            const std::int32_t c = p + n;
+            ASSERT_EQ(getobjekttyp(c), getobjekttyp(p)) << p;
+            if (getobjekttyp(p) != otLinie)
+                continue;
+            const std::int32_t frisch = neueslots ? poolindizes[p] : poolindizes[c];
+            const std::int32_t alt = neueslots ? poolindizes[c] : poolindizes[p];
+            // The free slots in order, then those the pool grew by.
+            const std::int32_t soll = k < frei.size() ? frei[k] : frei.back() + static_cast<std::int32_t>(k - frei.size()) + 1;
+            ++k;
+            ASSERT_EQ(frisch, soll) << p;
+            ASSERT_TRUE(linienpool.belegt(frisch)) << p;
+            ASSERT_EQ(linienpool[alt].farbe, farben[static_cast<std::size_t>(p)]) << p;
+            ASSERT_EQ(std::memcmp(&linienpool[frisch], &linienpool[alt], sizeof(tliniendaten)), 0) << p;
+        }
+        EXPECT_GT(k, frei.size()) << "the pool grew";
+        std::int32_t belegt = 0;
+        for (std::int32_t s = 1; s <= linienpool.kapazitaet(); ++s)
+            belegt += linienpool.belegt(s) ? 1 : 0;
+        EXPECT_EQ(belegt, 2 * (n - 1)) << "no slot taken beyond the copies";
+        rueckgaengig();
+        EXPECT_EQ(farbe(1), 1);
+        EXPECT_EQ(sichtbar().size(), static_cast<std::size_t>(n));
+    }
 }
 
 } // namespace
