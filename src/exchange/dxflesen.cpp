@@ -86,6 +86,7 @@ public:
         }
         if (!gueltig(e, 0))
             return;
+        const std::size_t neuvorher = neue.size();
         const int ebene = ebenevon(e.ebene);
         if (ebene == 0)
             return; // past the layers the drawing can take: only counted
@@ -94,7 +95,12 @@ public:
             undoschritt();
             anfang = objektanzahl + 1;
         }
+        const std::int32_t vorher = objektanzahl;
         element(e, Transform{}, 0, 0, std::uint8_t(ebene));
+        // A layer is made on its first object: an entity that made none leaves no empty layer
+        // ahead of those that hold objects, which its export read back would number otherwise.
+        if (objektanzahl == vorher && neue.size() > neuvorher)
+            ebenezuruecknehmen();
     }
 
     // After the whole file was read: the waiting inserts, then the layer bound.
@@ -119,12 +125,8 @@ public:
     {
         if (begonnen && objektanzahl >= anfang)
             laufentfernen(anfang, objektanzahl - anfang + 1);
-        for (const Ebenenstand &s : neue) {
-            planteilnamen[s.ebene] = s.name;
-            foliennamen[s.ebene][1] = s.folie;
-            planteilsichtbar[s.ebene] = s.sichtbar;
-            planteilfolien[s.ebene] = s.folien;
-        }
+        for (const Ebenenstand &s : neue)
+            ebenezurueck(s);
         neue.clear();
         for (const QString &d : neuedateien)
             QFile::remove(d);
@@ -212,6 +214,22 @@ private:
         QString name, folie;
         std::uint8_t sichtbar, folien;
     };
+    static void ebenezurueck(const Ebenenstand &s)
+    {
+        planteilnamen[s.ebene] = s.name;
+        foliennamen[s.ebene][1] = s.folie;
+        planteilsichtbar[s.ebene] = s.sichtbar;
+        planteilfolien[s.ebene] = s.folien;
+    }
+    // The layer the last call of ebenevon made, as it was before.
+    void ebenezuruecknehmen()
+    {
+        ebenezurueck(neue.back());
+        neue.pop_back();
+        ebenen.erase(letzteebene);
+        letzteebene.clear();
+        letzteebenennummer = 0;
+    }
     // The layer of a DXF layer name, made on its first object; 0 past the drawing's layers.
     int ebenevon(const std::string &n)
     {

@@ -20,6 +20,7 @@
 #include "core/wertesicherung.h"
 #include "common/dxfvergleich.h"
 #include "common/ohnefaeden.h"
+#include "common/testutil.h"
 #include "core/attributzugriff.h"
 #include "platform/cp1252.h"
 #include "core/hauptfensterzustand.h"
@@ -740,6 +741,22 @@ TEST_F(Dxf, AnAreaThatCoversNothingIsNotMade)
     zeichnungneu();
     ASSERT_TRUE(dxfeinlesen(eins, true).ok);
     EXPECT_EQ(objektevom(otPolygon).size(), 1u);
+    EXPECT_TRUE(dxfvergleich::gleich(dxfbytes(), eins));
+}
+
+// A damaged hatch that makes no object on a layer of its own, then a hatch without a layer and
+// one more on that first layer: the layers come in the order of their objects, so the export
+// read back numbers them the same.
+TEST_F(Dxf, AnEntityThatMakesNoObjectMakesNoLayer)
+{
+    QFile f(zdtest::fixturePath(QStringLiteral("dxf_schraffur_ohne_objekt.dxf")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(dxfeinlesen(f.readAll(), true).ok);
+    EXPECT_EQ(objektanzahl, 2);
+    EXPECT_EQ(planteilnamen[2], QStringLiteral("Ebene 2"));
+    const QByteArray eins = dxfbytes();
+    zeichnungneu();
+    ASSERT_TRUE(dxfeinlesen(eins, true).ok);
     EXPECT_TRUE(dxfvergleich::gleich(dxfbytes(), eins));
 }
 
