@@ -300,7 +300,6 @@ void schnappschussanlegen(bool neueslots)
         undoschritt();
     const std::int8_t s = aktuellerundoschritt;
     Slothinweise hinweise;
-    Linienslots linienslots;
     std::vector<std::pair<std::int32_t, std::int32_t>> kopien;
     std::vector<std::int32_t> neue;
     const auto gewaehlt = static_cast<std::size_t>(
@@ -349,6 +348,9 @@ void schnappschussanlegen(bool neueslots)
         // lines take their slots here and get their records at its end, on several threads.
         constexpr std::int32_t kBlock = 4096;
         const bool spaeter = r >= 65536;
+        // One run's own: the shorter runs between take their line slots by the search,
+        // behind the back of a run through the bits begun before them.
+        Linienslots linienslots;
         for (std::int32_t b = p; b <= q; b += kBlock) {
             const std::int32_t e = std::min(q, b + kBlock - 1);
             std::int32_t k = b;

@@ -653,4 +653,32 @@ TEST_F(Undo, ALongRunOfLinesGetsTheSlotsAndRecordsOfItsCopiesInOrder)
     }
 }
 
+// Two long runs of selected lines with a short one between them: every copy gets a slot of
+// its own, however the runs take theirs.
+TEST_F(Undo, LongRunsWithAShortRunBetweenThemTakeSlotsOfTheirOwn)
+{
+    for (const bool neueslots : {false, true}) {
+        SCOPED_TRACE(neueslots);
+        zeichnungloeschen();
+        undoruecksetzen();
+        undoschritt();
+        constexpr std::int32_t n = 140010;
+        for (std::int32_t f = 1; f <= n; ++f)
+            linie(f);
+        for (std::int32_t p = 1; p <= n; ++p)
+            if (p != 70001 && p != 70007)
+                setmarkiert(p, 1);
+        undosicherung(neueslots);
+        std::vector<std::uint8_t> genommen(static_cast<std::size_t>(linienpool.kapazitaet()) + 1);
+        for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+            if (getobjekttyp(p) != otLinie)
+                continue;
+            const auto s = static_cast<std::size_t>(poolindizes[p]);
+            ASSERT_TRUE(linienpool.belegt(poolindizes[p])) << p;
+            ASSERT_EQ(genommen[s]++, 0) << "slot " << s << " twice, at " << p;
+        }
+    }
+}
+
+
 } // namespace
