@@ -4,6 +4,7 @@
 #include "core/elemente.h"
 #include "core/globals.h"
 #include "core/hilfslinien.h"
+#include "core/nebeneinander.h"
 #include "core/objektarten.h"
 #include "core/objektliste.h"
 #include "core/raumindex.h"
@@ -17,6 +18,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <thread>
+#include <vector>
 
 std::uint8_t nurfolieverschieben = 0;
 
@@ -66,6 +70,86 @@ void objektverschieben(std::int32_t p, double dx, double dy, bool mittext)
 
 namespace {
 
+// From this many entries the selected plain lines are moved on several threads.
+constexpr std::int32_t kTeilweise = 65536;
+
+// The move of markiertelaufen for a long list: each part of the list moves its selected plain
+// lines (those the walk hands on in verschoben) on a thread of its own, notes every other selected
+// entry without touching it, and keeps the box of the lines it moved. Then, part by part, the lines
+// are handed on in order and eins(p) does the rest for each noted entry between them, so the
+// index hears of everything in the order the walk tells it. What eins does for a noted entry
+// touches only that entry's own records.
+template <class Eins>
+void teilweiseverschieben(double dx, double dy, Bereichvorlauf &verschoben, const Eins &eins, double &xmin,
+                          double &ymin, double &xmax, double &ymax)
+{
+    constexpr std::int32_t kTeil = 65536;
+    const std::int32_t n = objektanzahl;
+    const auto teile = static_cast<std::size_t>((n + kTeil - 1) / kTeil);
+    struct Teil {
+        std::int32_t linien = 0, andere = 0;
+        double xmin = std::numeric_limits<double>::infinity(), ymin = xmin, xmax = -xmin, ymax = -xmin;
+    };
+    // Taken before any record moves: a part's lines fill its stretch from the front, the noted
+    // entries from the back, so nothing is allocated once the moving has begun.
+    std::vector<Teil> stand(teile);
+    const std::unique_ptr<std::int32_t[]> puffer(new std::int32_t[static_cast<std::size_t>(n)]);
+    verschoben.positionen.reserve(verschoben.positionen.size() + static_cast<std::size_t>(n));
+    const std::uint8_t *const marken = markierungen.data();
+    const std::uint8_t *const typen = objekttypen.data();
+    const std::int32_t *const indizes = poolindizes.data();
+    const std::int32_t kapazitaet = linienpool.kapazitaet();
+    const bool hilfslinienfest = hilfslinienverschiebbar != 1;
+    zd::nebeneinander(teile, std::min(4u, std::max(1u, std::thread::hardware_concurrency())), [&](std::size_t t) {
+        const std::int32_t a = 1 + static_cast<std::int32_t>(t) * kTeil, e = std::min(n + 1, a + kTeil);
+        std::int32_t *const vorn = puffer.get() + (a - 1);
+        std::int32_t *hinten = puffer.get() + (e - 1);
+        Teil z;
+        for (std::int32_t p = a; p < e; ++p) {
+            if (marken[p] != 1)
+                continue;
+            const std::uint8_t typ = typen[p];
+            const std::int32_t s = indizes[p];
+            if ((typ == otLinie || typ == otWandlinie) && s >= 1 && s <= kapazitaet) {
+                tliniendaten &d = linienpool[s];
+                if (d.linienstil >= 50 && d.linienstil <= 69 && hilfslinienfest)
+                    continue;
+                if (d.linienstil < 50) {
+                    d.x1 += dx;
+                    d.y1 += dy;
+                    d.x2 += dx;
+                    d.y2 += dy;
+                    vorn[z.linien++] = p;
+                    bereichspunktnehmen(d.x1, d.y1, z.xmin, z.ymin, z.xmax, z.ymax);
+                    bereichspunktnehmen(d.x2, d.y2, z.xmin, z.ymin, z.xmax, z.ymax);
+                    continue;
+                }
+            }
+            *--hinten = p;
+            ++z.andere;
+        }
+        stand[t] = z;
+    });
+    for (std::size_t t = 0; t < teile; ++t) {
+        const Teil &z = stand[t];
+        const std::int32_t a = 1 + static_cast<std::int32_t>(t) * kTeil, e = std::min(n + 1, a + kTeil);
+        const std::int32_t *linie = puffer.get() + (a - 1);
+        const std::int32_t *const linienende = linie + z.linien;
+        // The noted entries lie at the back, the last first.
+        for (const std::int32_t *q = puffer.get() + (e - 1); q-- != puffer.get() + (e - 1 - z.andere);) {
+            const std::int32_t *const bis = std::lower_bound(linie, linienende, *q);
+            verschoben.positionen.insert(verschoben.positionen.end(), linie, bis);
+            linie = bis;
+            eins(*q);
+        }
+        verschoben.positionen.insert(verschoben.positionen.end(), linie, linienende);
+        xmin = std::min(xmin, z.xmin);
+        ymin = std::min(ymin, z.ymin);
+        xmax = std::max(xmax, z.xmax);
+        ymax = std::max(ymax, z.ymax);
+    }
+}
+
 void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben)
 {
     undohaken.wartecursor(true);
@@ -83,7 +167,7 @@ void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben)
         hilfslinienkennung = 0;
         endloshilfslinie = 0;
     };
-    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+    const auto eins = [&](std::int32_t p) {
         const std::uint8_t typ = objekttypen[p];
         bool gewaehlt = markierungen[p] == 1;
         if (!gewaehlt && ebenenmodus && typ != otGruppenende && lebt(p)) {
@@ -91,7 +175,7 @@ void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben)
                        (nurfolieverschieben == 0 || getfolie(p) == aktivefolie);
         }
         if (!gewaehlt)
-            continue;
+            return;
         if (typ == otWandachse) {
             nachholen();
             wandebenemerken(p);
@@ -103,7 +187,7 @@ void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben)
         if (typ == otLinie || typ == otWandachse || typ == otWandlinie || typ == otBogen) {
             const std::int16_t stil = linie ? linie->linienstil : rohstil(p, typ);
             if (stil >= 50 && stil <= 69 && hilfslinienverschiebbar != 1)
-                continue;
+                return;
         }
         if (linie) {
             // What objektverschieben does, without its calls.
@@ -118,7 +202,7 @@ void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben)
                 verschoben->positionen.push_back(p);
                 bereichspunktnehmen(d.x1, d.y1, xmin, ymin, xmax, ymax);
                 bereichspunktnehmen(d.x2, d.y2, xmin, ymin, xmax, ymax);
-                continue;
+                return;
             }
             nachholen();
             raumindexlinie(p);
@@ -132,7 +216,12 @@ void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben)
                 verschoben->dazu(p, x1, y1, x2, y2);
             gemeldet = verschoben->positionen.size();
         }
-    }
+    };
+    if (verschoben && kopierenaktiv == 0 && !ebenenmodus && objektanzahl >= kTeilweise)
+        teilweiseverschieben(dx, dy, *verschoben, eins, xmin, ymin, xmax, ymax);
+    else
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            eins(p);
     nachholen();
     if (verschoben) {
         verschoben->xmin = std::min(verschoben->xmin, xmin);

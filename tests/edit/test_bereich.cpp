@@ -1,4 +1,5 @@
 #include "auswahltest.h"
+#include "zeichnungsbild.h"
 
 #include "edit/auswahlaufheben.h"
 #include "edit/bereich.h"
@@ -640,5 +641,113 @@ TEST_F(Bereich, EachLineStyleLeavesItsGuideMarksAndIsHandedOnOnlyWhenPlain)
             EXPECT_EQ(bereichymax, 60) << wo;
         }
     }
+    zusatzinformationen = 0;
+}
+
+// A list long enough to be moved in parts: lines and what the walk treats apart from them at the
+// parts' edges (65,536 entries each), the first and the last entry, and holes in the selection.
+// The records end as the plain walk of markierteverschieben leaves them, the lines handed on
+// are the selected plain ones in order with their box, the index finds them at their new places,
+// and the guide marks are those of the last line read.
+TEST_F(Bereich, ALongListMovesInPartsAsOneWalkMovesIt)
+{
+    enum Art { kLinie, kFrei, kHilfslinie, kEndlos, kVersetzt, kBogen, kPolygon, kAnfang, kEnde };
+    constexpr std::int32_t kTeil = 65536, n = 2 * kTeil + 5;
+    struct Fall {
+        const char* name;
+        std::vector<std::pair<std::int32_t, Art>> andere;
+        std::uint8_t verschiebbar; // hilfslinienverschiebbar
+        std::uint8_t zusatz;       // zusatzinformationen: style 75 read as 36
+        std::int32_t luecken;      // every so many an unselected line; 0 for none
+    } const faelle[] = {
+        {"only lines", {}, 0, 0, 0},
+        {"holes at the edges",
+         {{1, kFrei}, {64, kFrei}, {kTeil, kFrei}, {kTeil + 1, kFrei}, {2 * kTeil + 1, kFrei}, {n, kFrei}}, 0, 0, 7},
+        {"other kinds at the edges, a movable guide line last",
+         {{1, kBogen}, {kTeil - 1, kAnfang}, {kTeil, kHilfslinie}, {kTeil + 1, kEndlos}, {kTeil + 2, kEnde},
+          {2 * kTeil, kPolygon}, {2 * kTeil + 1, kVersetzt}, {n, kEndlos}}, 1, 0, 0},
+        {"fixed guide lines, a style read lower, a line last",
+         {{1, kHilfslinie}, {kTeil, kVersetzt}, {kTeil + 1, kBogen}, {2 * kTeil, kEndlos}, {n - 1, kVersetzt}}, 0, 1,
+         1000},
+    };
+    const auto aufbauen = [](const Fall& f) {
+        zdtest::auswahlumgebungruecksetzen();
+        hilfslinienverschiebbar = f.verschiebbar;
+        zusatzinformationen = f.zusatz;
+        std::size_t k = 0;
+        for (std::int32_t p = 1; p <= n; ++p) {
+            const double x = (p % 400) * 10.0, y = (p / 400) * 10.0;
+            Art art = f.luecken && p % f.luecken == 0 ? kFrei : kLinie;
+            if (k < f.andere.size() && f.andere[k].first == p)
+                art = f.andere[k++].second;
+            std::int32_t q = 0;
+            switch (art) {
+            case kLinie: case kFrei:
+                // Each extent of the lines handed on lies in another part.
+                q = p == 5 ? linieneu(x, y, x + 5, 9000)
+                    : p == kTeil + 3 ? linieneu(-500, y, 9000, y)
+                    : p == 2 * kTeil + 2 ? linieneu(x, -500, x, y)
+                                         : linieneu(x, y, x + 5, y + 3);
+                break;
+            case kHilfslinie: q = linieneu(x, y, x + 5, y, 55); break;
+            case kEndlos: q = linieneu(x, y, x + 5, y, 61); break;
+            case kVersetzt: q = linieneu(x, y, x + 5, y, 75); break;
+            case kBogen: q = bogenneu(x, y, 3, 3, 0, 90); break;
+            case kPolygon: q = polygonneu({{x, y}, {x + 2, y}, {x, y + 2}}); break;
+            case kAnfang: q = gruppenanfangneu(); break;
+            case kEnde: q = gruppenendeneu(); break;
+            }
+            ASSERT_EQ(q, p);
+            markierungen[p] = art == kFrei ? 0 : 1;
+        }
+    };
+    for (const Fall& f : faelle) {
+        aufbauen(f);
+        markierteverschieben(2.5, -1.25);
+        const auto erwartet = zdtest::zeichnungsbild();
+
+        aufbauen(f);
+        std::vector<std::int32_t> gereicht;
+        for (std::int32_t p = 1; p <= n; ++p)
+            if (markierungen[p] == 1 && objekttypen[p] == otLinie && linie(p).linienstil < 50)
+                gereicht.push_back(p);
+        // Lines of a style the walk reads lower are handed on where they lie.
+        if (f.zusatz)
+            for (const auto& [p, art] : f.andere)
+                if (art == kVersetzt)
+                    gereicht.insert(std::lower_bound(gereicht.begin(), gereicht.end(), p), p);
+        double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
+        for (const std::int32_t p : gereicht) {
+            const tliniendaten& d = linie(p);
+            xmin = std::min({xmin, d.x1 + 2.5, d.x2 + 2.5});
+            xmax = std::max({xmax, d.x1 + 2.5, d.x2 + 2.5});
+            ymin = std::min({ymin, d.y1 - 1.25, d.y2 - 1.25});
+            ymax = std::max({ymax, d.y1 - 1.25, d.y2 - 1.25});
+        }
+        ASSERT_TRUE(raumindexpruefen()) << f.name;
+        hilfslinienkennung = endloshilfslinie = 9;
+        Bereichvorlauf verschoben;
+        markierteverschieben(2.5, -1.25, verschoben);
+        EXPECT_EQ(zdtest::zeichnungsbild(), erwartet) << f.name;
+        EXPECT_EQ(verschoben.positionen, gereicht) << f.name;
+        const bool hilfslinieletzte = !f.andere.empty() && f.andere.back() == std::make_pair(n, kEndlos);
+        EXPECT_EQ(std::make_pair(int(hilfslinienkennung), int(endloshilfslinie)),
+                  hilfslinieletzte ? std::make_pair(1, 1) : std::make_pair(0, 0)) << f.name;
+        EXPECT_EQ(std::vector<double>({verschoben.xmin, verschoben.ymin, verschoben.xmax, verschoben.ymax}),
+                  std::vector<double>({xmin, ymin, xmax, ymax})) << f.name;
+        // The index answers only while the styles are read as stored.
+        zusatzinformationen = 0;
+        for (std::int32_t p = 1; p <= n; p += p % kTeil < 3 || p % kTeil > kTeil - 3 ? 1 : 97) {
+            if (markierungen[p] != 1 || objekttypen[p] != otLinie)
+                continue;
+            const tliniendaten& d = linie(p);
+            std::vector<std::int32_t> antwort;
+            ASSERT_TRUE(raumindexabfragen(std::min(d.x1, d.x2), std::min(d.y1, d.y2), std::max(d.x1, d.x2),
+                                          std::max(d.y1, d.y2), objektanzahl, false, false, antwort));
+            EXPECT_TRUE(std::binary_search(antwort.begin(), antwort.end(), p)) << f.name << ": line " << p;
+        }
+        EXPECT_TRUE(raumindexpruefen()) << f.name;
+    }
+    hilfslinienverschiebbar = 0;
     zusatzinformationen = 0;
 }
