@@ -184,29 +184,74 @@ public:
 
 private:
     struct Transform {
-        double tx = 0, ty = 0, sx = 1, sy = 1, c = 1, s = 0; // p' = R(S p) + t
+        // p' = M p + t; M is R(S p) for one insert, and the exact product for nested ones,
+        // where a mirror or an uneven scale outside a turn is no longer a turn of a scale
+        double tx = 0, ty = 0, sx = 1, sy = 1, c = 1, s = 0;
+        double m[4] = {1, 0, 0, 1};
+        void einfuegung(double skalax, double skalay, double cw, double sw)
+        {
+            sx = skalax, sy = skalay, c = cw, s = sw;
+            m[0] = c * sx, m[1] = -s * sy, m[2] = s * sx, m[3] = c * sy;
+        }
+        void linear(double &x, double &y) const
+        {
+            const double u = x;
+            x = m[0] * u + m[1] * y;
+            y = m[2] * u + m[3] * y;
+        }
         void anwenden(double &x, double &y) const
         {
-            const double u = x * sx, v = y * sy;
-            x = tx + u * c - v * s;
-            y = ty + u * s + v * c;
+            linear(x, y);
+            x += tx;
+            y += ty;
         }
         Transform nach(const Transform &innen) const
         {
-            // this ∘ innen, for uniform or axis-aligned scales
+            // this ∘ innen; sx, sy and the turn only approximate it for the texts' angle and size
             Transform t;
             t.sx = sx * innen.sx;
             t.sy = sy * innen.sy;
             const double w = std::atan2(s, c) + std::atan2(innen.s, innen.c);
             t.c = std::cos(w);
             t.s = std::sin(w);
+            t.m[0] = m[0] * innen.m[0] + m[1] * innen.m[2];
+            t.m[1] = m[0] * innen.m[1] + m[1] * innen.m[3];
+            t.m[2] = m[2] * innen.m[0] + m[3] * innen.m[2];
+            t.m[3] = m[2] * innen.m[1] + m[3] * innen.m[3];
             t.tx = innen.tx, t.ty = innen.ty;
             anwenden(t.tx, t.ty);
             return t;
         }
+        // An arc or ellipse of centre-to-axis u and minor-to-major ratio q, parameters a1..a2
+        // (degrees), as the map shows it: the axes of the image of its conjugate radii, the
+        // parameters from its new major axis, counter-clockwise also when the map mirrors.
+        void ellipse(double ux, double uy, double q, double &rx, double &ry, double &drehung, double &a1,
+                     double &a2) const
+        {
+            double px = ux, py = uy, vx = -uy * q, vy = ux * q;
+            linear(px, py);
+            linear(vx, vy);
+            const double t0 = 0.5 * std::atan2(2 * (px * vx + py * vy), px * px + py * py - vx * vx - vy * vy);
+            const double ct = std::cos(t0), st = std::sin(t0);
+            const double ax = px * ct + vx * st, ay = py * ct + vy * st;
+            const double bx = -px * st + vx * ct, by = -py * st + vy * ct;
+            const double grad = t0 * 180.0 / M_PI;
+            a1 -= grad, a2 -= grad;
+            if (m[0] * m[3] - m[1] * m[2] < 0) {
+                const double b1 = -a2, b2 = -a1;
+                a1 = b1, a2 = b2;
+            }
+            rx = std::hypot(ax, ay);
+            ry = std::hypot(bx, by);
+            drehung = std::atan2(ay, ax) * 180.0 / M_PI;
+            if (ry > rx) { // the other axis is the major one
+                std::swap(rx, ry);
+                drehung += 90;
+                a1 -= 90, a2 -= 90;
+            }
+        }
         double winkel() const { return std::atan2(s, c) * 180.0 / M_PI; }
         double mass() const { return std::sqrt(std::fabs(sx * sy)); }
-        bool gespiegelt() const { return sx * sy < 0; }
     };
 
     struct Ebenenstand {
@@ -336,27 +381,17 @@ private:
             double cx = e.cx, cy = e.cy;
             t.anwenden(cx, cy);
             double rx, ry, drehung;
-            if (e.art == Element::Bogen) {
-                rx = ry = e.r * t.mass();
-                drehung = 0;
-            } else {
-                rx = std::hypot(e.mx, e.my) * t.mass();
-                ry = rx * e.verhaeltnis;
-                drehung = std::atan2(e.my, e.mx) * 180.0 / M_PI;
-            }
             double a1 = e.a1, a2 = e.a2;
             const bool voll = std::fabs(a2 - a1) >= 360 - 1e-9 || (e.art == Element::Ellipse && std::fabs(a2 - a1) >= 360 - 1e-6);
-            if (e.art == Element::Bogen) {
-                a1 += t.winkel();
-                a2 += t.winkel();
-            } else {
-                drehung += t.winkel();
-            }
-            if (t.gespiegelt() && !voll) {
-                const double b1 = -a2, b2 = -a1;
-                a1 = b1, a2 = b2;
-                if (e.art == Element::Ellipse)
-                    drehung = -drehung;
+            if (e.art == Element::Bogen)
+                t.ellipse(e.r, 0, 1, rx, ry, drehung, a1, a2);
+            else
+                t.ellipse(e.mx, e.my, e.verhaeltnis, rx, ry, drehung, a1, a2);
+            if (e.art == Element::Bogen && std::fabs(rx - ry) <= 1e-12 * rx) {
+                // still a circle: its angles are where it runs
+                ry = rx;
+                a1 += drehung, a2 += drehung;
+                drehung = 0;
             }
             if (!endlich(cx) || !endlich(cy) || !endlich(rx) || !endlich(ry) || rx <= 0 || ry <= 0
                 || !std::isfinite(a1) || !std::isfinite(a2))
@@ -461,10 +496,7 @@ private:
                     const double dx = spalte * e.spaltenabstand, dy = zeile * e.zeilenabstand;
                     Transform innen;
                     innen.tx = e.cx + dx * c - dy * s, innen.ty = e.cy + dx * s + dy * c;
-                    innen.sx = e.sx == 0 ? 1 : e.sx;
-                    innen.sy = e.sy == 0 ? 1 : e.sy;
-                    innen.c = c;
-                    innen.s = s;
+                    innen.einfuegung(e.sx == 0 ? 1 : e.sx, e.sy == 0 ? 1 : e.sy, c, s);
                     double ux = -bx, uy = -by; // the block's base point lands on the insertion point
                     innen.anwenden(ux, uy);
                     innen.tx = ux, innen.ty = uy;

@@ -1023,6 +1023,66 @@ TEST_F(Dxf, BlocksArraysAttributesAndExtrusionsLandWhereOtherProgramsShowThem)
     EXPECT_NEAR(zug.x[2], X(-3), 1e-9);
 }
 
+// A block's quarter circle, quarter ellipse and line inserted mirrored in x, turned half round
+// by two mirrors, scaled unevenly (turned and mirrored too), stretched upwards, and nested in a
+// mirrored insert around a turned one. The file was written by a DXF library; each row is where
+// that library puts the curve's ends and the middle between them, or the line's ends.
+TEST_F(Dxf, CurvesAndLinesInMirroredOrUnevenlyScaledInsertsStandWhereTheFileShowsThem)
+{
+    QFile f(zdtest::fixturePath(QStringLiteral("dxf_boegen_in_einfuegungen.dxf")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(dxfeinlesen(f.readAll(), false).ok);
+    struct Soll { double x1, y1, xm, ym, x2, y2; };
+    const Soll soll[] = {
+        {-1, 0, -0.707107, 0.707107, 0, 1},            {-2, 0, -1.414214, 0.707107, 0, 1},
+        {9, 0, 9.292893, -0.707107, 10, -1},           {8, 0, 8.585786, -0.707107, 10, -1},
+        {21.732051, 1, 20.871191, 1.319479, 19.5, 0.866025}, {23.464102, 2, 22.095936, 2.026586, 19.5, 0.866025},
+        {28.267949, -1, 28.421702, -0.094734, 29.5, 0.866025}, {26.535898, -2, 27.196957, -0.801841, 29.5, 0.866025},
+        {41, 0, 40.707107, 2.121320, 40, 3},           {42, 0, 41.414214, 2.121320, 40, 3},
+        {49.133975, 0.5, 49.741181, 0.965926, 50.5, 0.866025}, {48.267949, 1, 49.128809, 1.319479, 50.5, 0.866025},
+    };
+    const std::vector<std::int32_t> b = objektevom(otBogen);
+    ASSERT_EQ(b.size(), std::size(soll));
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const tbogendaten &d = datensatz<tbogendaten>(b[i]);
+        // the point of parameter w in file units, y up
+        const auto punkt = [&](double w, double &x, double &y) {
+            const double dr = d.drehung * M_PI / 180.0, a = w * M_PI / 180.0;
+            const double u = d.radiusx * std::cos(a), v = d.radiusy * std::sin(a);
+            x = (d.mittex + u * std::cos(dr) - v * std::sin(dr) - nullpunktx) / 10;
+            y = (nullpunkty - d.mittey) / 10 + u * std::sin(dr) / 10 + v * std::cos(dr) / 10;
+        };
+        double xa, ya, xm, ym, xe, ye;
+        punkt(d.startwinkel, xa, ya);
+        punkt((double(d.startwinkel) + d.endwinkel) / 2, xm, ym);
+        punkt(d.endwinkel, xe, ye);
+        const Soll &s = soll[i];
+        // ours run counter-clockwise: a mirrored curve begins at the file's end
+        const bool umgekehrt = std::hypot(xa - s.x2, ya - s.y2) < std::hypot(xa - s.x1, ya - s.y1);
+        EXPECT_NEAR(xa, umgekehrt ? s.x2 : s.x1, 1e-5) << i;
+        EXPECT_NEAR(ya, umgekehrt ? s.y2 : s.y1, 1e-5) << i;
+        EXPECT_NEAR(xm, s.xm, 1e-5) << i;
+        EXPECT_NEAR(ym, s.ym, 1e-5) << i;
+        EXPECT_NEAR(xe, umgekehrt ? s.x1 : s.x2, 1e-5) << i;
+        EXPECT_NEAR(ye, umgekehrt ? s.y1 : s.y2, 1e-5) << i;
+    }
+    const double linien[][4] = {{-0.5, 0.25, -2, 0.25},
+                                {9.5, -0.25, 8, -0.25},
+                                {20.741025, 0.716506, 23.339102, 2.216506},
+                                {29.008975, -0.283494, 26.410898, -1.783494},
+                                {40.5, 0.75, 42, 0.75},
+                                {49.691987, 0.466506, 48.392949, 1.216506}};
+    const std::vector<std::int32_t> l = objektevom(otLinie);
+    ASSERT_EQ(l.size(), std::size(linien));
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        const tliniendaten &d = datensatz<tliniendaten>(l[i]);
+        EXPECT_NEAR(d.x1, X(linien[i][0]), 1e-5) << i;
+        EXPECT_NEAR(d.y1, Y(linien[i][1]), 1e-5) << i;
+        EXPECT_NEAR(d.x2, X(linien[i][2]), 1e-5) << i;
+        EXPECT_NEAR(d.y2, Y(linien[i][3]), 1e-5) << i;
+    }
+}
+
 // Each text mirrored by its extrusion, then the unmirrored text that covers the same place: a
 // single-line text (left aligned, seen from below: it runs leftwards from its point), a fitted
 // one, and a multi-line text hanging from its bottom left corner.
