@@ -806,11 +806,9 @@ private:
             bulgepunkte(e.x[i], e.y[i], e.x[j], e.y[j], i < e.w.size() ? e.w[i] : 0, bx, by);
             bx.push_back(e.x[j]);
             by.push_back(e.y[j]);
-            if (px.empty() || px.back() != e.x[i] || py.back() != e.y[i]) {
+            // where the width jumps at a vertex the outline steps there: the point twice
+            if (px.empty() || px.back() != e.x[i] || py.back() != e.y[i] || pw.back() != w0)
                 px.push_back(e.x[i]), py.push_back(e.y[i]), pw.push_back(w0);
-            } else {
-                pw.back() = w0;
-            }
             double laenge = 0;
             std::vector<double> teil;
             double vx = e.x[i], vy = e.y[i];

@@ -1083,6 +1083,29 @@ TEST_F(Dxf, CurvesAndLinesInMirroredOrUnevenlyScaledInsertsStandWhereTheFileShow
     }
 }
 
+// A polyline whose width grows from 0 to 1 along its first segment and is 0 from its second
+// vertex on: the widened part stands as a filled triangle of its full width at that vertex.
+TEST_F(Dxf, APolylineWhoseWidthJumpsAtAVertexKeepsTheWidthBeforeTheJump)
+{
+    QFile f(zdtest::fixturePath(QStringLiteral("dxf_breitensprung.dxf")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(dxfeinlesen(f.readAll(), false).ok);
+    const std::vector<std::int32_t> p = objektevom(otPolygon);
+    ASSERT_EQ(p.size(), 1u);
+    const Tpolygondaten &d = datensatz<Tpolygondaten>(p[0]);
+    EXPECT_LE(d.linienstil, 0); // filled
+    double flaeche = 0;
+    int ecken = 0; // the triangle's corners at the second vertex
+    for (int i = 1; i <= d.punktanzahl; ++i) {
+        const std::size_t a = std::size_t(i), b = std::size_t(i % d.punktanzahl + 1);
+        flaeche += (d.x[a] - nullpunktx) / 10 * (nullpunkty - d.y[b]) / 10 - (d.x[b] - nullpunktx) / 10 * (nullpunkty - d.y[a]) / 10;
+        if (std::fabs(d.x[a] - X(35)) < 1e-9 && (std::fabs(d.y[a] - Y(0.5)) < 1e-9 || std::fabs(d.y[a] - Y(-0.5)) < 1e-9))
+            ++ecken;
+    }
+    EXPECT_NEAR(std::fabs(flaeche) / 2, 2.5, 1e-9); // 5 long, 1 wide at its end
+    EXPECT_EQ(ecken, 2);
+}
+
 // Each text mirrored by its extrusion, then the unmirrored text that covers the same place: a
 // single-line text (left aligned, seen from below: it runs leftwards from its point), a fitted
 // one, and a multi-line text hanging from its bottom left corner.
