@@ -429,9 +429,10 @@ void Leser::bezier(bool mitflaeche)
     fuellungnachtragen(f);
     const std::int32_t p = beziererzeugen(inzeichnung, primaerfarbe, zweitfarbe, a[0], a[1], a[4],
                                           a[5], a[6], a[7], a[2], a[3], zweifarbig);
+    // A two-colour curve keeps its second colour also without area attributes.
     if (p > 0)
         zdz::fuellungstempeln(bezierpool[poolindizes[static_cast<std::size_t>(p)]],
-                              stempel(f, mitflaeche ? f.randfarbe : 0, mitflaeche));
+                              stempel(f, mitflaeche ? f.randfarbe : zweifarbig ? zweitfarbe : 0, mitflaeche));
     nachobjekt(p);
 }
 

@@ -48,8 +48,17 @@ inline QStringList punkte(const Tpolygondaten &r)
     return l;
 }
 
-// One line per present object with every field its record keeps.
-inline QStringList objekte()
+// The pixels of a stored picture, for formats that keep the pixels and not their encoding.
+inline QString pixel(const QByteArray &png)
+{
+    const QImage i = QImage::fromData(png).convertToFormat(QImage::Format_RGB888);
+    return QStringLiteral("%1x%2:").arg(i.width()).arg(i.height()) +
+           QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(i.constBits()), i.sizeInBytes()).toHex());
+}
+
+// One line per present object with every field its record keeps; with nurpixel a picture by
+// its pixels alone.
+inline QStringList objekte(bool nurpixel = false)
 {
     QStringList aus;
     for (std::int32_t p = 1; p <= objektanzahl; ++p) {
@@ -126,8 +135,8 @@ inline QStringList objekte()
         case otPixelflaeche: {
             const tbitmapdaten &r = bitmappool[s];
             f << b(r.x1) << b(r.y1) << b(r.x2) << b(r.y2) << b(r.x3) << b(r.y3)
-              << QString::fromLatin1(r.bild.toHex()) << QString::fromLatin1(r.maske.toHex())
-              << n(r.maskevorhanden) << n(r.folie) << n(r.planteil)
+              << (nurpixel ? pixel(r.bild) : QString::fromLatin1(r.bild.toHex()))
+              << (nurpixel ? pixel(r.maske) : QString::fromLatin1(r.maske.toHex())) << n(r.maskevorhanden) << n(r.folie) << n(r.planteil)
               << n(r.transparenterhintergrund);
             break;
         }

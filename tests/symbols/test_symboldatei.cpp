@@ -264,6 +264,23 @@ TEST(Symboldatei, ZweifarbigGibtXivUndStrichsatz)
     EXPECT_EQ(r.zweitfarbe(), 0x00FF00);
 }
 
+// An open two-colour curve keeps its second colour, which is its border colour's field.
+TEST(Symboldatei, ZweifarbigeKurveOhneFlaecheBehaeltIhreZweiteFarbe)
+{
+    anfang();
+    aktuellerlinienstil = 2;
+    stempeln(beziererzeugen(inzeichnung, 1, 0x00FF00, 0, 0, 5, 5, 10, 0, 15, 5, 1));
+    stempeln(beziererzeugen(inzeichnung, 1, 0x0000FF, 0, 10, 5, 15, 10, 10, 15, 15, 0));
+    const QByteArray daten = symbolbytes();
+    anfang();
+    symbolladen(daten, QStringLiteral("a.zds"));
+    ASSERT_EQ(objektanzahl, 2);
+    EXPECT_EQ(satz<Tbezierdaten>(bezierpool, 1).zweifarbig, 1);
+    EXPECT_EQ(satz<Tbezierdaten>(bezierpool, 1).randfarbe, 0x00FF00);
+    // one of a single colour has none to keep
+    EXPECT_EQ(satz<Tbezierdaten>(bezierpool, 2).randfarbe, 0);
+}
+
 TEST(Symboldatei, VorschauAuchFuerEinenPunktUndKommentareFehlen)
 {
     anfang();
@@ -519,6 +536,54 @@ TEST(Symboldatei, AbgeschnitteneUndVerwuerfelteDateienBleibenBeherrscht)
             d[kopf + zufall.bounded(static_cast<int>(d.size() - kopf))] = static_cast<char>(zufall.bounded(256));
         symbolladen(d, QStringLiteral("k.zds"));
         EXPECT_TRUE(gruppenausgeglichen()) << i;
+    }
+}
+
+} // namespace
+
+#include "../files/zufallszeichnung.h"
+
+namespace {
+
+// Random drawings of every kind a symbol keeps, copied and read back: each field as it was.
+TEST(Symboldatei, ZufallszeichnungenKommenFeldFuerFeldZurueck)
+{
+    for (std::uint32_t saat = 1; saat <= 30; ++saat) {
+        anfang();
+        zdztest::zufallstexturen();
+        zdztest::Zufallszeichnung z(saat);
+        z.wiesymbol = true;
+        z.ebenen();
+        aktivesplanteil = 1;
+        aktivefolie = 1;
+        // The extents' top-left corner at the origin, so the stored coordinates stay as they are.
+        aktuellerlinienstil = 1;
+        stempeln(linieerzeugen(inzeichnung, 1, 0, 0, 0, 1, 1, 0));
+        z.objekte(200);
+        for (std::int32_t p = 1; p <= objektanzahl; ++p)
+            setmarkiert(p, 1);
+        const QStringList vorher = objekte(true);
+        const QByteArray daten = symbolbytes();
+        ASSERT_EQ(bereichxmin, 0) << saat;
+        ASSERT_EQ(bereichymin, 0) << saat;
+        const std::uint8_t ebene = aktivesplanteil, folie = aktivefolie;
+        leer();
+        tabellensetzen();
+        zdztest::zufallstexturen();
+        undoschritt();
+        zdztest::Zufallszeichnung(saat).ebenen();
+        aktivesplanteil = ebene;
+        aktivefolie = folie;
+        const Symbolladeergebnis e = symbolladen(daten, QStringLiteral("zufall.zds"));
+        ASSERT_EQ(e.ergebnis, Symbolergebnis::gelesen) << saat;
+        EXPECT_FALSE(e.beschaedigt) << saat;
+        const QStringList gelesen = objekte(true);
+        ASSERT_EQ(zdztest::unterschiede(gelesen, vorher), "") << saat;
+        // The paste is one step: undone it leaves nothing, redone all of it.
+        rueckgaengig();
+        EXPECT_TRUE(objekte().isEmpty()) << saat;
+        wiederherstellen();
+        EXPECT_EQ(zdztest::unterschiede(objekte(true), gelesen), "") << saat;
     }
 }
 

@@ -1,0 +1,120 @@
+// Random drawings of every object kind through each way a drawing leaves the store and comes
+// back: the file and its second save, the emergency copy, pasting a file into an open drawing,
+// and the undo and redo of that paste, compared field by field.
+#include "zufallszeichnung.h"
+
+#include "core/attributzugriff.h"
+#include "core/integritaet.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace zdztest;
+
+namespace {
+
+class Zufallsrundlauf : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        leer();
+        tabellen();
+    }
+    void TearDown() override { notsicherungaktiv = 0; }
+
+    // The hatch files and the texture the random areas name, as a drawing's library holds them.
+    void tabellen()
+    {
+        schraffurnamenzusatz = QStringLiteral("0042");
+        schraffurpfad = ordner.path() + QStringLiteral("/schraffur/");
+        schraffurdatei = schraffurpfad;
+        symbolname = ordner.path() + QStringLiteral("/symbole/");
+        QDir().mkpath(schraffurpfad);
+        QDir().mkpath(symbolname);
+        zufallstexturen();
+        bildschraffurnamen.clear();
+        bildschraffurnamen << QStringLiteral("Beton()0042") << QStringLiteral("Kies()0042");
+    }
+
+    void zeichnung(std::uint32_t saat, int n)
+    {
+        leer();
+        tabellen();
+        Zufallszeichnung z(saat);
+        z.ebenen();
+        z.objekte(n);
+        // The list of hatches in use, as a reading leaves it: each name once, in list order.
+        bildschraffurnamen.clear();
+        for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+            QString name;
+            getschraffur(p, name);
+            if (!name.isEmpty() && !bildschraffurnamen.contains(name))
+                bildschraffurnamen << name;
+        }
+    }
+
+    // The tables, but the hatch list, which keeps the names in use alone.
+    static QStringList tafeln()
+    {
+        QStringList t = zdztest::tabellen();
+        t.removeIf([](const QString &z) { return z.startsWith(QLatin1String("schraffuren ")); });
+        return t;
+    }
+
+    QTemporaryDir ordner;
+    zd::TestDialoge dialoge;
+};
+
+TEST_F(Zufallsrundlauf, TheFileAndTheEmergencyCopyGiveBackEveryFieldAndSaveAgainAlike)
+{
+    for (std::uint32_t saat = 1; saat <= 40; ++saat) {
+        zeichnung(saat, 300);
+        const QStringList objektevorher = objekte(), tabellenvorher = tafeln();
+        for (const bool not_ : {false, true}) {
+            notsicherungaktiv = not_ ? 1 : 0;
+            const QByteArray datei = zeichnungsdateibytes(QStringLiteral("plan.zdz"));
+            notsicherungaktiv = 0;
+            leer();
+            tabellen();
+            ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("plan.zdz"))) << saat;
+            ASSERT_EQ(unterschiede(objekte(), objektevorher), "") << "seed " << saat << " emergency " << not_;
+            ASSERT_EQ(unterschiede(tafeln(), tabellenvorher), "") << "seed " << saat << " emergency " << not_;
+            EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.meldungen().join(QLatin1Char('\n')).toStdString();
+            notsicherungaktiv = not_ ? 1 : 0;
+            const QByteArray wieder = zeichnungsdateibytes(QStringLiteral("plan.zdz"));
+            qsizetype ab = 0;
+            while (ab < std::min(wieder.size(), datei.size()) && wieder[ab] == datei[ab])
+                ++ab;
+            EXPECT_EQ(wieder, datei) << "seed " << saat << " emergency " << not_ << " from byte " << ab << ": "
+                                     << wieder.mid(ab - 40, 80).toHex().toStdString() << " / "
+                                     << datei.mid(ab - 40, 80).toHex().toStdString();
+            notsicherungaktiv = 0;
+        }
+    }
+}
+
+// A file pasted into an open drawing lands behind its objects, one undo step takes it away and
+// the redo brings back the same fields.
+TEST_F(Zufallsrundlauf, APastedFileIsOneStepThatUndoAndRedoTakeAndGiveBackWhole)
+{
+    for (std::uint32_t saat = 20; saat <= 25; ++saat) {
+        zeichnung(saat, 150);
+        const QByteArray datei = zeichnungsdateibytes(QStringLiteral("plan.zdz"));
+        undoschritt();
+        const QStringList zuvor = objekte();
+        einfuegenaktiv = 1;
+        ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("Zwischenablage.zdz"))) << saat;
+        einfuegenaktiv = 0;
+        const QStringList danach = objekte();
+        ASSERT_GT(danach.size(), zuvor.size()) << saat;
+        EXPECT_EQ(unterschiede(danach.mid(0, zuvor.size()), zuvor), "") << saat;
+        rueckgaengig();
+        EXPECT_EQ(unterschiede(objekte(), zuvor), "") << saat;
+        wiederherstellen();
+        EXPECT_EQ(unterschiede(objekte(), danach), "") << saat;
+    }
+}
+
+} // namespace
