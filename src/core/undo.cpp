@@ -113,16 +113,22 @@ void laufentfernen(std::int32_t i, std::int32_t n)
     const auto bis = static_cast<std::ptrdiff_t>(listenende) + 1;
     const auto ziel = static_cast<std::ptrdiff_t>(i);
     auto ziehen = [=](auto &v) { std::copy(v.begin() + von, v.begin() + bis, v.begin() + ziel); };
-    ziehen(objekttypen);
-    ziehen(poolindizes);
-    ziehen(markierungen);
-    ziehen(markierungensicherung);
-    ziehen(hervorhebungen);
-    ziehen(sperrmarken);
-    ziehen(zeichenmarken);
-    ziehen(fangmarken);
-    ziehen(erzeugungsschritte);
-    ziehen(loeschschritte);
+    // A long tail: each array on a thread of its own.
+    zd::nebeneinander(10, bis - von >= 65536 ? std::min(4u, std::max(1u, std::thread::hardware_concurrency())) : 1u,
+                      [&](std::size_t t) {
+                          switch (t) {
+                          case 0: ziehen(objekttypen); break;
+                          case 1: ziehen(poolindizes); break;
+                          case 2: ziehen(markierungen); break;
+                          case 3: ziehen(markierungensicherung); break;
+                          case 4: ziehen(hervorhebungen); break;
+                          case 5: ziehen(sperrmarken); break;
+                          case 6: ziehen(zeichenmarken); break;
+                          case 7: ziehen(fangmarken); break;
+                          case 8: ziehen(erzeugungsschritte); break;
+                          default: ziehen(loeschschritte); break;
+                          }
+                      });
     objektanzahl -= n;
     listenende -= n;
     freipositionenleeren(listenende + 1, listenende + n);

@@ -682,3 +682,55 @@ TEST_F(Undo, LongRunsWithAShortRunBetweenThemTakeSlotsOfTheirOwn)
 
 
 } // namespace
+
+// Dropping an undone change of a few lines at the front of a long list moves every per-position
+// array of the tail behind them (long enough to be moved array by array on several threads):
+// each line behind keeps its kind, record, marks and stamps.
+TEST_F(Undo, DroppingAChangeAtTheFrontOfALongListKeepsEverythingOfTheTail)
+{
+    constexpr std::int32_t n = 70000;
+    // Made in fourteen steps, so their stamps differ along the list.
+    for (std::int32_t f = 1; f <= n; ++f) {
+        if (f % 5000 == 1)
+            undoschritt();
+        // Some taken out in the step they were made in, some wall reference lines.
+        const std::int32_t p = linie(f);
+        if (f % 23 == 0)
+            setloeschschritt(p, aktuellerundoschritt);
+        if (f % 29 == 0)
+            objekttypen[p] = otWandachse;
+    }
+    alleabwaehlen();
+    for (std::int32_t p = 1; p <= 5; ++p)
+        setmarkiert(p, 1);
+    markierteumfaerben(0);
+    rueckgaengig();
+    using Stand = std::vector<int>;
+    const auto stand = [](std::int32_t p) {
+        return Stand{objekttypen[p], markierungen[p], markierungensicherung[p], hervorhebungen[p], sperrmarken[p],
+                     zeichenmarken[p], fangmarken[p], erzeugungsschritte[p], loeschschritte[p]};
+    };
+    std::vector<Stand> vorher(n + 1);
+    for (std::int32_t p = 1; p <= listenende; ++p) {
+        markierungen[p] = p % 7 == 0;
+        markierungensicherung[p] = p % 19 == 0;
+        hervorhebungen[p] = p % 3 == 0;
+        sperrmarken[p] = p % 11 == 0;
+        zeichenmarken[p] = p % 13 == 0;
+        fangmarken[p] = p % 17 == 0;
+        if (farbe(p) > 5)
+            vorher[static_cast<std::size_t>(farbe(p))] = stand(p);
+    }
+    const std::int32_t ende = listenende;
+    undoschritt();
+    ASSERT_LT(listenende, ende) << "the undone change is dropped";
+    std::int32_t gesehen = 0;
+    for (std::int32_t p = 1; p <= listenende; ++p) {
+        ASSERT_NE(farbe(p), 0) << "position " << p;
+        if (farbe(p) <= 5)
+            continue;
+        ++gesehen;
+        EXPECT_EQ(stand(p), vorher[static_cast<std::size_t>(farbe(p))]) << "the line of colour " << farbe(p);
+    }
+    EXPECT_EQ(gesehen, n - 5);
+}
