@@ -762,6 +762,14 @@ private:
         if (n < 2 || int(d.x.size()) <= n)
             return;
         const DL_Attributes at = attribute(d.planteil, d.farbe, d.stift, d.linienstil);
+        if (spline && d.splineart == 1) {
+            // a curve through its points: the file's fit points, which another program runs
+            // its own curve through, as the import reads them
+            dxf.writeSpline(w, DL_SplineData(3, 0, 0, n, 8), at);
+            for (int i = 1; i <= n; ++i)
+                dxf.writeFitPoint(w, DL_FitPointData(a.x(d.x[std::size_t(i)]), a.y(d.y[std::size_t(i)]), 0));
+            return;
+        }
         if (spline) {
             const int grad = std::min(3, n - 1);
             const int knoten = n + grad + 1;

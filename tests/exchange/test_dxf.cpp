@@ -170,6 +170,11 @@ TEST_F(Dxf, AnExportReadBackGivesTheSameObjects)
     textzeilenstile[1] = QString(10, QLatin1Char('a'));
     textzeilenstile[2] = QString(7, QLatin1Char('a'));
     gestempelt(texterzeugen(inzeichnung, QStringLiteral("Arial"), 2, 4925, 5040, 30, 3.5f, 15, 0, 0x000080, 0, 0, 0, 0, 0));
+    for (int i = 0; i < 5; ++i)
+        punktex[i + 1] = 4900 + 10 * i, punktey[i + 1] = 5020 + (i % 2) * 7;
+    punktanzahl = 5;
+    const std::int32_t durch = gestempelt(splineerzeugen(inzeichnung, 0, 0));
+    polygonpool[poolindizes[std::size_t(durch)]].splineart = 1; // through its points
     const std::int32_t vorher = objektanzahl;
     const QByteArray text = dxfbytes();
     ASSERT_FALSE(text.isEmpty());
@@ -184,7 +189,8 @@ TEST_F(Dxf, AnExportReadBackGivesTheSameObjects)
     std::vector<std::uint8_t> typen(objekttypen.begin() + 1, objekttypen.begin() + 1 + vorher);
     const tliniendaten linie = datensatz<tliniendaten>(1);
     const tbogendaten bogen = datensatz<tbogendaten>(2), ellipse = datensatz<tbogendaten>(4);
-    const Tpolygondaten zu = datensatz<Tpolygondaten>(5), offen = datensatz<Tpolygondaten>(6), spline = datensatz<Tpolygondaten>(7);
+    const Tpolygondaten zu = datensatz<Tpolygondaten>(5), offen = datensatz<Tpolygondaten>(6), spline = datensatz<Tpolygondaten>(7),
+                        durchpunkte = datensatz<Tpolygondaten>(durch);
     const Tbezierdaten bezier = datensatz<Tbezierdaten>(8);
 
     zeichnungneu();
@@ -226,9 +232,10 @@ TEST_F(Dxf, AnExportReadBackGivesTheSameObjects)
     EXPECT_NEAR(e.endwinkel, 200, 1e-4);
     EXPECT_EQ(e.farbe, 0x123456);
 
-    for (const auto &[p, quelle] : {std::pair{5, &zu}, std::pair{6, &offen}, std::pair{7, &spline}}) {
+    for (const auto &[p, quelle] : {std::pair{5, &zu}, std::pair{6, &offen}, std::pair{7, &spline}, std::pair{durch, &durchpunkte}}) {
         const Tpolygondaten &d = datensatz<Tpolygondaten>(p);
         ASSERT_EQ(d.punktanzahl, quelle->punktanzahl) << p;
+        EXPECT_EQ(d.splineart, quelle->splineart) << p;
         for (int i = 1; i <= d.punktanzahl; ++i) {
             EXPECT_NEAR(d.x[std::size_t(i)], quelle->x[std::size_t(i)], 1e-9) << p << " " << i;
             EXPECT_NEAR(d.y[std::size_t(i)], quelle->y[std::size_t(i)], 1e-9) << p << " " << i;
