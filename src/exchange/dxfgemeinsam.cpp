@@ -67,6 +67,13 @@ double textaufstieg() { return zellmasse().aufstieg; }
 double textabstieg() { return zellmasse().abstieg; }
 double textoberkante(double h) { return textaufstieg() * h - h; }
 
+double zeilenbreite(const QString &zeile)
+{
+    zd::Schrift s;
+    s.hoehe = -1000;
+    return zd::textmetrik::breite(s, zeile) / 1000.0 * 1.38;
+}
+
 void bulgepunkte(double x1, double y1, double x2, double y2, double bulge, std::vector<double> &xs,
                  std::vector<double> &ys)
 {

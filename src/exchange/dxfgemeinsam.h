@@ -1,5 +1,7 @@
 #pragma once
 // What the DXF reader and writer share: line types and line widths.
+#include <QString>
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -34,6 +36,8 @@ double textoberkante(double h);
 // The ascent and descent of the drawing's text font for a height of 1 (em 1.38).
 double textaufstieg();
 double textabstieg();
+// How wide a line of the drawing's text font stands at height 1 (em 1.38).
+double zeilenbreite(const QString &zeile);
 
 // The rings of an area's outline (its points in order, the closing point not needed): an edge
 // that the outline also runs the other way joins two rings and belongs to neither, repeated

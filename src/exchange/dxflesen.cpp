@@ -879,8 +879,10 @@ private:
     // centre, right; aligned or fitted between two points) is moved there.
     void textanlegen(const Element &e, const Transform &t, std::int32_t farbe)
     {
-        const QStringList zeilen = e.text.split(QLatin1Char('\n'));
-        const QStringList stilzeilen = e.stile.split(QLatin1Char('\n'));
+        QStringList zeilen = e.text.split(QLatin1Char('\n'));
+        QStringList stilzeilen = e.stile.split(QLatin1Char('\n'));
+        if (e.rahmenbreite > 0 && std::isfinite(e.rahmenbreite) && e.hoehe > 0 && !e.zwischenpunkten)
+            umbrechen(zeilen, stilzeilen, e.rahmenbreite / e.hoehe);
         const int n = std::min<int>(int(zeilen.size()), 255);
         const auto grund = m.textstile.find(e.textstil);
         const int grundstil = grund == m.textstile.end() ? 0 : grund->second;
@@ -892,15 +894,18 @@ private:
                 c = stilzeichen(std::uint8_t(stilcode(c) | grundstil));
             textzeilenstile[i + 1] = st;
         }
-        zd::Schrift schrift;
-        schrift.hoehe = -1000;
         double breite1 = 0; // the widest line at height 1
         for (int i = 0; i < n; ++i)
-            breite1 = std::max(breite1, zd::textmetrik::breite(schrift, zeilen[i]) / 1000.0 * 1.38);
+            breite1 = std::max(breite1, zeilenbreite(zeilen[i]));
         double h = e.hoehe, winkel = e.winkel, ax = e.cx, ay = e.cy;
         int ausrichtung = e.ausrichtung;
         // a multi-line text's lines align in its frame as in the drawing's text box
         double kastenbreite = e.rahmenbreite > 0 && std::isfinite(e.rahmenbreite) ? e.rahmenbreite : breite1 * h;
+        if (!(e.rahmenbreite > 0) && t.mass() > 0 && laenge(1.0) > 0) {
+            // the box as the text keeps it, so that its export (the anchor from the kept box)
+            // read back stands where it stood
+            kastenbreite = double(float(laenge(kastenbreite * t.mass()))) / laenge(1.0) / t.mass();
+        }
         if (e.zwischenpunkten) {
             const double dx = e.ex - e.cx, dy = e.ey - e.cy, d = std::hypot(dx, dy);
             winkel = std::atan2(dy, dx) * 180.0 / M_PI;
@@ -937,6 +942,41 @@ private:
         const float hoehe = float(laenge(h * t.mass()));
         stempeln(texterzeugen(inzeichnung, QStringLiteral("Arial"), std::uint8_t(n), X, Y, float(laenge(kastenbreite * t.mass())),
                               hoehe, float(winkel + t.winkel()), std::uint8_t(ausrichtung), farbe, 0, 0, 0, 0, 0));
+    }
+
+    // A multi-line text's lines broken at blanks where they run past its frame (rahmen, at
+    // height 1), as the other program shows the paragraph; a word wider than the frame stands
+    // on a line of its own. The style characters are broken with their characters.
+    static void umbrechen(QStringList &zeilen, QStringList &stilzeilen, double rahmen)
+    {
+        QStringList aus, stilaus;
+        for (qsizetype i = 0; i < zeilen.size(); ++i) {
+            const QString &z = zeilen[i];
+            const QString st = i < stilzeilen.size() ? stilzeilen[i] : QString();
+            const auto zeile = [&](qsizetype von, qsizetype bis) {
+                aus.push_back(z.mid(von, bis - von));
+                stilaus.push_back(st.mid(von, bis - von));
+            };
+            qsizetype anfang = 0, passt = -1; // passt: the last blank before which the line still fits
+            for (qsizetype k = 0; k <= z.size();) {
+                if (k < z.size() && z[k] != QLatin1Char(' ')) {
+                    ++k;
+                } else if (zeilenbreite(z.mid(anfang, k - anfang)) <= rahmen) {
+                    passt = k++;
+                } else if (passt > anfang) {
+                    zeile(anfang, passt); // and the rest up to k is measured again
+                    anfang = passt + 1;
+                    passt = -1;
+                } else {
+                    zeile(anfang, k); // one word wider than the frame
+                    anfang = ++k;
+                }
+            }
+            if (anfang <= z.size())
+                zeile(anfang, z.size());
+        }
+        zeilen = aus;
+        stilzeilen = stilaus;
     }
 
     // A cubic with four control points and clamped knots is a Bézier curve.

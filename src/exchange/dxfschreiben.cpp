@@ -1186,7 +1186,13 @@ private:
         const double oben = textoberkante(h);
         const double w = d.winkel * M_PI / 180.0, c = std::cos(w), s = std::sin(w);
         const double x = a.x(d.x) + anteil * kasten * c + oben * s, y = a.y(d.y) + anteil * kasten * s - oben * c;
-        dxf.writeMText(w_, DL_MTextData(x, y, 0, 0, 0, 0, h, kasten, anker, 1, 1, 1.0,
+        // A box no wider than the lines goes without a frame width: the lines are ours, and
+        // another program's font a little wider than our measure would break them again.
+        double zeilen = 0;
+        for (int i = 1; i <= d.zeilenanzahl; ++i)
+            zeilen = std::max(zeilen, zeilenbreite(d.zeilen[i]) * d.texthoehe);
+        const double rahmen = d.breite > zeilen * (1 + 1e-6) ? kasten : 0.0;
+        dxf.writeMText(w_, DL_MTextData(x, y, 0, 0, 0, 0, h, rahmen, anker, 1, 1, 1.0,
                                         std::string(inhalt.constData(), std::size_t(inhalt.size())), "Standard", w),
                        attribute(d.planteil, d.textfarbe, 0, 1));
     }

@@ -926,6 +926,49 @@ TEST_F(Dxf, TextsStandWhereTheirAlignmentPutsThemWithTheirOwnStyles)
     EXPECT_EQ(text(10).stile[1], QStringLiteral("483"));
 }
 
+// A multi-line text whose frame is narrower than its paragraph shows the paragraph broken at
+// blanks into the frame, as the program that wrote it does, and its styles go with the words.
+// On the way out a text gets no frame narrower than another program's font may need: a text
+// just as wide as its lines goes without one, a text in a wider box keeps the box.
+TEST_F(Dxf, ParagraphsBreakInTheirFrameAndTextsGoOutWithoutAFrameThatWouldBreakThem)
+{
+    const Dxfergebnis r = objekteeinlesen({
+        "0", "MTEXT", "8", "0", "10", "0", "20", "0", "40", "0.5", "41", "4", "71", "1",
+        "1", "Umbruch in {\\fArial|b1;einem} schmalen Rahmen\\Pzweiter Absatz",
+        "0", "MTEXT", "8", "0", "10", "0", "20", "10", "40", "0.5", "41", "1", "71", "1", "1", "Riesenwort x",
+        "0", "TEXT", "8", "0", "10", "20", "20", "0", "40", "0.5", "1", "Flur",
+    });
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    const std::vector<std::int32_t> t = objektevom(otText);
+    ASSERT_EQ(t.size(), 3u);
+    const QStringList zeilen = {"Umbruch in", "einem", "schmalen", "Rahmen", "zweiter", "Absatz"};
+    const auto gleichezeilen = [&](const Tfliestextdaten &d) {
+        ASSERT_EQ(d.zeilenanzahl, zeilen.size());
+        for (int i = 1; i <= d.zeilenanzahl; ++i)
+            EXPECT_EQ(d.zeilen[i], zeilen[i - 1]) << i;
+        EXPECT_EQ(d.stile[2], QStringLiteral("11111")); // the bold word
+        EXPECT_EQ(d.stile[3], QStringLiteral("00000000"));
+    };
+    gleichezeilen(datensatz<Tfliestextdaten>(t[0]));
+    EXPECT_NEAR(datensatz<Tfliestextdaten>(t[0]).breite, 40, 1e-5); // the frame: 4 m at 1:100
+    const Tfliestextdaten &wort = datensatz<Tfliestextdaten>(t[1]);
+    ASSERT_EQ(wort.zeilenanzahl, 2);
+    EXPECT_EQ(wort.zeilen[1], QStringLiteral("Riesenwort"));
+    EXPECT_EQ(wort.zeilen[2], QStringLiteral("x"));
+
+    // the frame widths of the three texts in the export, in millimetres
+    const QByteArray text = dxfbytes();
+    QStringList rahmen;
+    for (qsizetype i = text.indexOf("\nMTEXT\n"); i >= 0; i = text.indexOf("\nMTEXT\n", i + 1)) {
+        const qsizetype w = text.indexOf("\n 41\n", i) + 5;
+        rahmen.push_back(QString::fromLatin1(text.mid(w, text.indexOf('\n', w) - w)));
+    }
+    EXPECT_EQ(rahmen.join(QLatin1Char(' ')).toStdString(), "4000.0 0.0 0.0");
+    zeichnungneu();
+    ASSERT_TRUE(dxfeinlesen(text, true).ok);
+    gleichezeilen(datensatz<Tfliestextdaten>(objektevom(otText).at(0)));
+}
+
 TEST(Dxftext, CodesEscapesAndInlineFormattingAreDecoded)
 {
     struct Fall {
