@@ -743,6 +743,8 @@ public:
         if (!m_aktiv || !gueltig(i))
             return false;
         const std::uint8_t typ = objekttypen[static_cast<std::size_t>(i)];
+        if (typ != otBogen)
+            bogennachtragen();
         switch (typ) {
         case otLinie: case otWandlinie: return linie(i, typ, gezeichnet, slot);
         case otText: case otKommentar: return text(i, typ, gezeichnet);
@@ -773,6 +775,8 @@ public:
             const std::uint8_t typ = objekttypen[static_cast<std::size_t>(j)];
             if (typ != otLinie && typ != otWandlinie)
                 return j - 1;
+            if (j == i)
+                bogennachtragen();
             if (vorhanden(j) && !vorhandenelinie(j, typ, gezeichnet, 0)) {
                 allgemein = true;
                 return j - 1;
@@ -892,32 +896,64 @@ private:
         }
         if (!zulassen(i, kBogen, z->ebene, z->folie, 1, gezeichnet))
             return true;
-        // The general path leaves the arc's values in these globals, the radii on the canvas.
-        radiusx = z->rx;
-        radiusy = z->ry;
-        startwinkel = z->start;
-        endwinkel = z->ende;
-        achsenwinkel = z->achse;
+        // The general path leaves the arc's values in globals and its pen, clear brush and
+        // last point on the canvas: written once a run of these ends, from the last one's record.
+        m_offenerbogen = i;
         if (!z->sichtbar)
             return true;
         const Farbschluessel schluessel{z->ebene, z->folie, z->stift, z->zweifarbig, z->farbe, z->randfarbe, kBogen};
         const zd::Farbe f = zd::zeichnen::farbe(farbevon(i, schluessel, 0, !m_auswahl && gewaehlt(i)));
-        Leinwand &c = *l.c;
-        c.setStiftFarbe(f);
-        c.setPinselStil(zd::PinselStil::Clear);
-        c.setStiftBreite(1);
+        m_sichtbarerbogen = i;
+        m_bogenfarbe = f;
         if (z->klein) {
             const int n = static_cast<int>(z->anzahl);
             dl->kette(ecken, ecken + n, n, z->kette, f);
-            c.moveTo(ecken[n - 1], ecken[2 * n - 1]);
             return true;
         }
-        const QPolygon &zug = bogensehnen(z->cx, z->cy, radiusx, radiusy, startwinkel, endwinkel, achsenwinkel);
+        const QPolygon &zug = bogensehnen(z->cx, z->cy, z->rx, z->ry, z->start, z->ende, z->achse);
         for (qsizetype k = 0; k + 1 < zug.size(); ++k)
             if (zug[k] != zug[k + 1])
                 dl->linie(zug[k], zug[k + 1], f);
-        c.moveTo(zug.back().x(), zug.back().y());
         return true;
+    }
+
+    // What the general path leaves after the last lean arc drawn or passed.
+    void bogennachtragen()
+    {
+        if (m_offenerbogen == 0)
+            return;
+        const tbogendaten *d = bogenpool.holen(poolindizes[static_cast<std::size_t>(m_offenerbogen)]);
+        m_offenerbogen = 0;
+        if (!d)
+            return;
+        radiusx = d->radiusx / m_l.zoom;
+        radiusy = d->radiusy / m_l.zoom;
+        startwinkel = d->startwinkel;
+        endwinkel = d->endwinkel;
+        achsenwinkel = d->drehung;
+        if (m_sichtbarerbogen == 0)
+            return;
+        const tbogendaten *s = bogenpool.holen(poolindizes[static_cast<std::size_t>(m_sichtbarerbogen)]);
+        m_sichtbarerbogen = 0;
+        if (!s)
+            return;
+        Leinwand &c = *m_l.c;
+        c.setStiftFarbe(m_bogenfarbe);
+        c.setPinselStil(zd::PinselStil::Clear);
+        c.setStiftBreite(1);
+        // Lists of its own: the filter may ask for this while an arc found here is drawn.
+        const Lauf &l = m_l;
+        const Textansicht ansicht{l.vx, l.vy, l.zoom, l.links, l.oben, l.rechts, l.unten};
+        Bogenzuege &z = m_letzterbogen;
+        m_letzteecken.clear();
+        bogenzuegefinden(ansicht, *s, z, m_letzteecken);
+        if (z.klein) {
+            const std::size_t n = z.anzahl;
+            c.moveTo(m_letzteecken[n - 1], m_letzteecken[2 * n - 1]);
+            return;
+        }
+        const QPolygon &zug = bogensehnen(z.cx, z.cy, z.rx, z.ry, z.start, z.ende, z.achse);
+        c.moveTo(zug.back().x(), zug.back().y());
     }
 
     // A thin solid polygon outline without line ends, in a view that shows no anchor edges:
@@ -1090,6 +1126,7 @@ private:
     // dimension, what reading it leaves.
     void nachtragen()
     {
+        bogennachtragen();
         if (m_offenebemassung != 0) {
             const Masseinheit einheiten;
             Massaufruf m;
@@ -1616,6 +1653,10 @@ private:
     Bogenzuege m_bogenzuege;
     std::vector<int> m_bogenecken;
     std::int32_t m_offenespolygon = 0, m_sichtbarespolygon = 0, m_offenebemassung = 0;
+    std::int32_t m_offenerbogen = 0, m_sichtbarerbogen = 0;
+    zd::Farbe m_bogenfarbe = 0;
+    Bogenzuege m_letzterbogen;
+    std::vector<int> m_letzteecken;
     Masszuege m_masszuege;
     std::vector<Massstrich> m_massstrichliste;
     std::vector<double> m_x, m_y;
