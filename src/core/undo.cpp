@@ -360,7 +360,34 @@ void schnappschussanlegen(bool neueslots)
         for (std::int32_t b = p; b <= q; b += kBlock) {
             const std::int32_t e = std::min(q, b + kBlock - 1);
             std::int32_t k = b;
-            for (; k <= e; ++k) {
+            bool gescheitert = false;
+            if (spaeter) {
+                // A stretch of lines takes its slots one by one; its kinds and the slots the
+                // index hears of go for the whole stretch after.
+                for (; k <= e && imlinienpool(objekttypen[k]); ++k) {
+                    const std::int32_t frisch = linienslots.nehmen(hinweise);
+                    const std::int32_t c = k + r;
+                    if (frisch == 0) {
+                        objekttypen[c] = objekttypen[k];
+                        poolindizes[c] = 0;
+                        gescheitert = true;
+                        break;
+                    }
+                    if (neueslots) {
+                        poolindizes[c] = poolindizes[k];
+                        poolindizes[k] = frisch;
+                    } else {
+                        poolindizes[c] = frisch;
+                    }
+                }
+                std::copy(objekttypen.begin() + b, objekttypen.begin() + k, objekttypen.begin() + b + r);
+                if (neueslots)
+                    neue.insert(neue.end(), poolindizes.begin() + b, poolindizes.begin() + k);
+                else
+                    for (std::int32_t i = b; i < k; ++i)
+                        kopien.push_back({poolindizes[i], poolindizes[i + r]});
+            }
+            for (; k <= e && !gescheitert; ++k) {
                 const std::int32_t c = k + r;
                 objekttypen[c] = objekttypen[k];
                 poolindizes[c] = spaeter && imlinienpool(objekttypen[k]) ? linienslots.nehmen(hinweise)

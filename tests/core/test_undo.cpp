@@ -4,9 +4,11 @@
 #include "core/erzeuger.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
+#include "core/raumindex.h"
 #include "core/undo.h"
 #include "core/werkzeugcodes.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -624,6 +626,8 @@ TEST_F(Undo, ALongRunOfLinesGetsTheSlotsAndRecordsOfItsCopiesInOrder)
             setmarkiert(p, 1);
             farben.push_back(farbe(p));
         }
+        std::vector<std::int32_t> antwort;
+        ASSERT_TRUE(raumindexabfragen(-1e9, -1e9, 1e9, 1e9, n, false, false, antwort));
         undosicherung(neueslots);
         ASSERT_EQ(objektanzahl, 2 * n);
         std::size_t k = 0;
@@ -647,6 +651,28 @@ TEST_F(Undo, ALongRunOfLinesGetsTheSlotsAndRecordsOfItsCopiesInOrder)
         for (std::int32_t s = 1; s <= linienpool.kapazitaet(); ++s)
             belegt += linienpool.belegt(s) ? 1 : 0;
         EXPECT_EQ(belegt, 2 * (n - 1)) << "no slot taken beyond the copies";
+        // The index knows the copies where the originals were and the originals, which the
+        // command goes on to change, where it puts them.
+        for (std::int32_t p = 1; p <= n; ++p)
+            if (getobjekttyp(p) == otLinie) {
+                linienpool[poolindizes[p]].x1 += 1e6;
+                linienpool[poolindizes[p]].x2 += 1e6;
+                raumindexlinie(p);
+            }
+        for (const double x : {1000.0, 1e6 + 1000, 30000.0, 1e6 + 70000})
+            {
+            std::vector<std::int32_t> walk;
+            for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+                if (getobjekttyp(p) != otLinie)
+                    continue;
+                const tliniendaten &d = linienpool[poolindizes[p]];
+                if (std::max(d.x1, d.x2) >= x && std::min(d.x1, d.x2) <= x + 2000)
+                    walk.push_back(p);
+            }
+            ASSERT_TRUE(raumindexabfragen(x, -1e9, x + 2000, 1e9, objektanzahl, false, false, antwort));
+            EXPECT_TRUE(std::includes(antwort.begin(), antwort.end(), walk.begin(), walk.end())) << x;
+            EXPECT_GT(walk.size(), 1000u) << x;
+        }
         rueckgaengig();
         EXPECT_EQ(farbe(1), 1);
         EXPECT_EQ(sichtbar().size(), static_cast<std::size_t>(n));
