@@ -95,21 +95,51 @@ TEST_F(Zufallsrundlauf, TheFileAndTheEmergencyCopyGiveBackEveryFieldAndSaveAgain
     }
 }
 
-// A file pasted into an open drawing lands behind its objects, one undo step takes it away and
-// the redo brings back the same fields.
+// A file pasted into an open drawing lands behind its objects on its own layers behind the
+// drawing's, each field as the file had it; one undo step takes it away and the redo brings
+// back the same fields.
 TEST_F(Zufallsrundlauf, APastedFileIsOneStepThatUndoAndRedoTakeAndGiveBackWhole)
 {
-    for (std::uint32_t saat = 20; saat <= 25; ++saat) {
+    for (std::uint32_t saat = 20; saat <= 31; ++saat) {
         zeichnung(saat, 150);
         const QByteArray datei = zeichnungsdateibytes(QStringLiteral("plan.zdz"));
         undoschritt();
         const QStringList zuvor = objekte();
+        int ebenen = 0;
+        while (ebenen < kMaxPlanteile && !planteilnamen[ebenen + 1].isEmpty())
+            ++ebenen;
+        QStringList namen, folien;
+        for (int l = 1; l <= ebenen; ++l) {
+            namen << planteilnamen[l];
+            for (int f = 1; f <= kMaxFolien && !foliennamen[l][f].isEmpty(); ++f)
+                folien << QStringLiteral("%1 %2 %3").arg(l).arg(f).arg(foliennamen[l][f]);
+        }
+        const std::int32_t anzahl = objektanzahl;
         einfuegenaktiv = 1;
         ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("Zwischenablage.zdz"))) << saat;
         einfuegenaktiv = 0;
         const QStringList danach = objekte();
-        ASSERT_GT(danach.size(), zuvor.size()) << saat;
+        ASSERT_EQ(danach.size(), 2 * zuvor.size()) << saat;
         EXPECT_EQ(unterschiede(danach.mid(0, zuvor.size()), zuvor), "") << saat;
+        // The file's layers follow the drawing's.
+        ASSERT_LE(2 * ebenen, kMaxPlanteile);
+        const int versatz = ebenen;
+        QStringList angefuegt, angefuegtefolien;
+        for (int l = 1; l <= ebenen; ++l) {
+            angefuegt << planteilnamen[ebenen + l];
+            for (int f = 1; f <= kMaxFolien && !foliennamen[ebenen + l][f].isEmpty(); ++f)
+                angefuegtefolien << QStringLiteral("%1 %2 %3").arg(l).arg(f).arg(foliennamen[ebenen + l][f]);
+        }
+        EXPECT_EQ(angefuegt, namen) << saat;
+        EXPECT_EQ(angefuegtefolien, folien) << saat;
+        // Taken back to the file's layer numbers, the pasted objects are the file's.
+        for (std::int32_t p = anzahl + 1; p <= objektanzahl; ++p)
+            if (objekttypen[p] != otGruppenende)
+                setplanteil(p, static_cast<std::uint8_t>(getplanteil(p) - versatz));
+        EXPECT_EQ(unterschiede(objekte().mid(zuvor.size()), zuvor), "") << saat;
+        for (std::int32_t p = anzahl + 1; p <= objektanzahl; ++p)
+            if (objekttypen[p] != otGruppenende)
+                setplanteil(p, static_cast<std::uint8_t>(getplanteil(p) + versatz));
         rueckgaengig();
         EXPECT_EQ(unterschiede(objekte(), zuvor), "") << saat;
         wiederherstellen();

@@ -55,12 +55,14 @@ public:
         return QString::fromUtf8(worte[wahl(worte.size())]);
     }
 
-    // Layers 1..3 with sub-layers, named with umlauts, with their table entries set.
+    // Layers 1..3 with sub-layers, named with umlauts, with their table entries set, now and
+    // then more layers up to above 64, which the compact views and protection table cannot hold.
     void ebenen()
     {
         const std::array<const char *, 3> namen{"Grundriss", "Schnitt Ä", "Détails €"};
-        for (int l = 1; l <= 3; ++l) {
-            planteilnamen[l] = QString::fromUtf8(namen[l - 1]);
+        const int anzahl = wiesymbol || wahl(3) ? 3 : 3 + wahl(70);
+        for (int l = 1; l <= anzahl; ++l) {
+            planteilnamen[l] = l <= 3 ? QString::fromUtf8(namen[l - 1]) : QStringLiteral("Ebene %1 ").arg(l) + wort();
             const int folien = 1 + wahl(3);
             for (int s = 1; s <= folien; ++s) {
                 foliennamen[l][s] = QStringLiteral("%1.%2 ").arg(l).arg(s) + wort();
@@ -72,8 +74,39 @@ public:
             planteilmassstaebe[l] = std::array{0.0, 50.0, 2e-6, 1e12}[wahl(4)];
             folienanzeige[l] = static_cast<std::uint8_t>(wahl(3));
             planteilfolien[l] = static_cast<std::uint8_t>(1 + wahl(folien));
+            planteileinheit[l] = static_cast<std::uint8_t>(wahl(256));
+            planteilmerkmal[l] = static_cast<std::uint8_t>(wahl(2));
+            planteileingeklappt[l] = static_cast<std::uint8_t>(wahl(2));
+            planteilgeschuetzt[l] = static_cast<std::uint8_t>(wahl(2));
+            for (int f = 1; f <= folien; ++f)
+                folienschutz[l][f] = static_cast<std::uint8_t>(wahl(2));
         }
+        for (int v = 1; v <= kMaxAnsichten; ++v) {
+            if (wahl(12) != 0)
+                continue;
+            ansichtsnamen[v] = QStringLiteral("Ansicht ") + wort();
+            tansichtdaten &a = ansichten[v];
+            a.zoomfaktor = std::array{0.5, 2.0, 0.37}[wahl(3)];
+            a.bildversatzx = wahl(2000) - 1000;
+            a.bildversatzy = wahl(2000) - 1000;
+            a.bemassungensichtbar = static_cast<std::uint8_t>(wahl(2));
+            a.planteilanzeige = static_cast<std::uint8_t>(wahl(3));
+            for (int l = 1; l <= anzahl; ++l) {
+                a.planteilsichtbar[l] = static_cast<std::uint8_t>(wahl(2));
+                a.foliensichtbar[l][1] = static_cast<std::uint8_t>(wahl(2));
+                a.planteilfolien[l] = 1;
+            }
+            a.aktivesplanteil = static_cast<std::uint8_t>(1 + wahl(anzahl));
+            a.aktivefolie = 1;
+            a.aktuellesblatt = 1;
+            a.linienstilesichtbar = 1;
+        }
+        for (int r = 0; r <= kLetzteZeichnungszeile; ++r)
+            projektdaten[r][1] = wahl(4) ? QString() : wahl(5) ? wort() : QString(300, QChar(0xE4));
         planteilanzeige = static_cast<std::uint8_t>(wahl(3));
+        // Pen widths apart from each other, so a paste's mapping by width keeps every pen.
+        for (int i = 1; i <= 24; ++i)
+            stiftbreiten[i] = 0.1 * i + 0.01 * wahl(5);
         static const std::array<const char *, 8> einheiten{"mm", "cm", "m", "km", "in", "ft", "yd", "mls"};
         einheit = static_cast<std::uint8_t>(1 + wahl(8));
         einheitenfaktor = einheitenfaktorvoncode(einheit);

@@ -545,10 +545,16 @@ TEST(Symboldatei, AbgeschnitteneUndVerwuerfelteDateienBleibenBeherrscht)
 
 namespace {
 
-// Random drawings of every kind a symbol keeps, copied and read back: each field as it was.
+// Random drawings of every kind a symbol keeps, copied and read back, or every other one saved
+// as a symbol file, which groups it under the file's name in a step of its own, and inserted
+// from that file: each field as it was.
 TEST(Symboldatei, ZufallszeichnungenKommenFeldFuerFeldZurueck)
 {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pfad = ordner.path() + QStringLiteral("/Zufall.zds");
     for (std::uint32_t saat = 1; saat <= 30; ++saat) {
+        const bool datei = saat % 2 == 0;
         anfang();
         zdztest::zufallstexturen();
         zdztest::Zufallszeichnung z(saat);
@@ -562,8 +568,19 @@ TEST(Symboldatei, ZufallszeichnungenKommenFeldFuerFeldZurueck)
         z.objekte(200);
         for (std::int32_t p = 1; p <= objektanzahl; ++p)
             setmarkiert(p, 1);
-        const QStringList vorher = objekte(true);
-        const QByteArray daten = symbolbytes();
+        QStringList vorher = objekte(true);
+        QByteArray daten;
+        if (datei) {
+            const QStringList ungruppiert = vorher;
+            ASSERT_TRUE(symbolspeichern(pfad)) << saat;
+            vorher = objekte(true);
+            ASSERT_EQ(vorher.size(), ungruppiert.size() + 2) << saat;
+            EXPECT_TRUE(vorher.front().endsWith(QStringLiteral("|ZUFALL.ZDS"))) << saat;
+            rueckgaengig();
+            EXPECT_EQ(zdztest::unterschiede(objekte(true), ungruppiert), "") << saat;
+        } else {
+            daten = symbolbytes();
+        }
         ASSERT_EQ(bereichxmin, 0) << saat;
         ASSERT_EQ(bereichymin, 0) << saat;
         const std::uint8_t ebene = aktivesplanteil, folie = aktivefolie;
@@ -571,10 +588,13 @@ TEST(Symboldatei, ZufallszeichnungenKommenFeldFuerFeldZurueck)
         tabellensetzen();
         zdztest::zufallstexturen();
         undoschritt();
-        zdztest::Zufallszeichnung(saat).ebenen();
+        // The same layers and units in the drawing it lands in.
+        zdztest::Zufallszeichnung gleiche(saat);
+        gleiche.wiesymbol = true;
+        gleiche.ebenen();
         aktivesplanteil = ebene;
         aktivefolie = folie;
-        const Symbolladeergebnis e = symbolladen(daten, QStringLiteral("zufall.zds"));
+        const Symbolladeergebnis e = datei ? symbolladen(pfad) : symbolladen(daten, QStringLiteral("zufall.zds"));
         ASSERT_EQ(e.ergebnis, Symbolergebnis::gelesen) << saat;
         EXPECT_FALSE(e.beschaedigt) << saat;
         const QStringList gelesen = objekte(true);
