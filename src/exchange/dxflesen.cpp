@@ -423,11 +423,20 @@ private:
             [[fallthrough]];
         case Element::Spline: {
             std::vector<double> xs, ys;
+            const bool eigen = e.art == Element::Spline && !e.durchpunkte && eigenekurve(e);
+            if (e.art == Element::Spline && !e.durchpunkte && !eigen && kurveabtasten(e, xs, ys)) {
+                // a curve our splines do not draw: the points it runs through
+                if (punkteablegen(xs, ys, t))
+                    stempeln(polygonerzeugen(inzeichnung, farbe, 0));
+                return;
+            }
             punktefolge(e, xs, ys);
+            if (eigen) // without the doubled end our curves add themselves
+                xs.pop_back(), ys.pop_back();
             if (xs.size() < 2 || !punkteablegen(xs, ys, t))
                 return;
             if (e.art == Element::Spline) {
-                if (istbezier(e)) {
+                if (eigen && xs.size() == 4) {
                     const double *px = punktex, *py = punktey;
                     punktanzahl = 0;
                     stempeln(beziererzeugen(inzeichnung, farbe, 0, px[1], py[1], px[2], py[2], px[3], py[3], px[4], py[4], 0));
@@ -979,15 +988,80 @@ private:
         stilzeilen = stilaus;
     }
 
-    // A cubic with four control points and clamped knots is a Bézier curve.
-    static bool istbezier(const Element &e)
+    // Whether the file's spline is a curve as our splines and Bézier curves draw it: of degree
+    // 2 over evenly spaced knots, clamped at both ends, its last control point doubled, not
+    // weighted (the export writes them so).
+    static bool eigenekurve(const Element &e)
     {
-        if (e.grad != 3 || e.x.size() != 4 || e.w.size() != 8)
+        const std::size_t n = e.x.size();
+        if (e.grad != 2 || n < 3 || e.w.size() != n + 3 || e.x[n - 1] != e.x[n - 2] || e.y[n - 1] != e.y[n - 2])
             return false;
-        for (int i = 0; i < 8; ++i)
-            if (e.w[std::size_t(i)] != (i < 4 ? e.w[0] : e.w[7]))
+        for (double g : e.breiten)
+            if (g != e.breiten[0])
                 return false;
-        return e.w[0] < e.w[7];
+        const std::vector<double> &u = e.w;
+        if (u[0] != u[1] || u[1] != u[2] || u[n] != u[n + 1] || u[n + 1] != u[n + 2] || !(u[2] < u[n]))
+            return false;
+        const double schritt = (u[n] - u[2]) / double(n - 2);
+        for (std::size_t i = 3; i <= n; ++i)
+            if (std::fabs(u[i] - (u[2] + schritt * double(i - 2))) > 1e-9 * (u[n] - u[2]))
+                return false;
+        return true;
+    }
+
+    // The points of the file's spline (degree, knots, weights) along its whole run, 16 to each
+    // knot span (one for a degree of 1), into xs/ys; false when its knots make no curve.
+    static bool kurveabtasten(const Element &e, std::vector<double> &xs, std::vector<double> &ys)
+    {
+        const std::size_t n = e.x.size();
+        const std::vector<double> &u = e.w;
+        if (e.grad < 1 || std::size_t(e.grad) >= n || u.size() != n + std::size_t(e.grad) + 1)
+            return false;
+        const std::size_t p = std::size_t(e.grad);
+        for (std::size_t i = 0; i < u.size(); ++i)
+            if (!std::isfinite(u[i]) || (i > 0 && u[i] < u[i - 1]))
+                return false;
+        if (!(u[p] < u[n]))
+            return false;
+        const bool gewichtet = e.breiten.size() == n;
+        for (double g : e.breiten)
+            if (gewichtet && !(g > 0 && std::isfinite(g)))
+                return false;
+        std::size_t spannen = 0;
+        for (std::size_t k = p; k < n; ++k)
+            spannen += u[k] < u[k + 1];
+        const std::size_t teile = p == 1 ? 1 : std::clamp<std::size_t>((kHoechstePunkte - 1) / spannen, 1, 16);
+        std::vector<double> hx(p + 1), hy(p + 1), hw(p + 1);
+        const auto punkt = [&](std::size_t k, double t) {
+            // de Boor in homogeneous coordinates on the span [u[k], u[k+1])
+            for (std::size_t j = 0; j <= p; ++j) {
+                const std::size_t i = j + k - p;
+                hw[j] = gewichtet ? e.breiten[i] : 1.0;
+                hx[j] = e.x[i] * hw[j], hy[j] = e.y[i] * hw[j];
+            }
+            for (std::size_t r = 1; r <= p; ++r)
+                for (std::size_t j = p; j >= r; --j) {
+                    const double a = (t - u[j + k - p]) / (u[j + 1 + k - r] - u[j + k - p]);
+                    hx[j] = (1 - a) * hx[j - 1] + a * hx[j];
+                    hy[j] = (1 - a) * hy[j - 1] + a * hy[j];
+                    hw[j] = (1 - a) * hw[j - 1] + a * hw[j];
+                }
+            xs.push_back(hx[p] / hw[p]);
+            ys.push_back(hy[p] / hw[p]);
+        };
+        std::size_t letzte = p;
+        for (std::size_t k = p; k < n; ++k) {
+            if (!(u[k] < u[k + 1]))
+                continue;
+            for (std::size_t j = 0; j < teile; ++j)
+                punkt(k, u[k] + (u[k + 1] - u[k]) * double(j) / double(teile));
+            letzte = k;
+        }
+        punkt(letzte, u[n]);
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            if (!std::isfinite(xs[i]) || !std::isfinite(ys[i]))
+                return false;
+        return xs.size() >= 2;
     }
 
     // A polyline's bulges become arc points; a closed one repeats its first point.

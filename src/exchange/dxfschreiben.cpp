@@ -771,15 +771,10 @@ private:
             return;
         }
         if (spline) {
-            const int grad = std::min(3, n - 1);
-            const int knoten = n + grad + 1;
-            dxf.writeSpline(w, DL_SplineData(grad, knoten, n, 0, 8), at);
-            for (int k = 0; k < knoten; ++k) {
-                const double t = k <= grad ? 0.0 : (k >= n ? 1.0 : double(k - grad) / (n - grad));
-                dxf.writeKnot(w, DL_KnotData(t));
-            }
+            std::vector<double> xs, ys;
             for (int i = 1; i <= n; ++i)
-                dxf.writeControlPoint(w, DL_ControlPointData(a.x(d.x[std::size_t(i)]), a.y(d.y[std::size_t(i)]), 0, 1.0));
+                xs.push_back(a.x(d.x[std::size_t(i)])), ys.push_back(a.y(d.y[std::size_t(i)]));
+            kurve(xs, ys, at);
             return;
         }
         bool zu = d.x[1] == d.x[std::size_t(n)] && d.y[1] == d.y[std::size_t(n)] && n > 2;
@@ -1161,12 +1156,24 @@ private:
     void bezier(const Tbezierdaten &d)
     {
         const Abbildung a = abbildung(d.planteil);
-        dxf.writeSpline(w, DL_SplineData(3, 8, 4, 0, 8), attribute(d.planteil, d.farbe, d.stift, d.linienstil));
-        for (int k = 0; k < 8; ++k)
-            dxf.writeKnot(w, DL_KnotData(k < 4 ? 0.0 : 1.0));
-        const double px[4] = {d.x1, d.x2, d.x3, d.x4}, py[4] = {d.y1, d.y2, d.y3, d.y4};
-        for (int i = 0; i < 4; ++i)
-            dxf.writeControlPoint(w, DL_ControlPointData(a.x(px[i]), a.y(py[i]), 0, 1.0));
+        kurve({a.x(d.x1), a.x(d.x2), a.x(d.x3), a.x(d.x4)}, {a.y(d.y1), a.y(d.y2), a.y(d.y3), a.y(d.y4)},
+              attribute(d.planteil, d.farbe, d.stift, d.linienstil));
+    }
+
+    // A curve over its points as our splines and Bézier curves draw it: of degree 2 over
+    // evenly spaced knots, clamped at both ends, with its last point doubled.
+    void kurve(std::vector<double> xs, std::vector<double> ys, const DL_Attributes &at)
+    {
+        xs.push_back(xs.back());
+        ys.push_back(ys.back());
+        const int n = int(xs.size()), grad = 2, knoten = n + grad + 1;
+        dxf.writeSpline(w, DL_SplineData(grad, knoten, n, 0, 8), at);
+        for (int k = 0; k < knoten; ++k) {
+            const double t = k <= grad ? 0.0 : (k >= n ? 1.0 : double(k - grad) / (n - grad));
+            dxf.writeKnot(w, DL_KnotData(t));
+        }
+        for (int i = 0; i < n; ++i)
+            dxf.writeControlPoint(w, DL_ControlPointData(xs[std::size_t(i)], ys[std::size_t(i)], 0, 1.0));
     }
 
     // A text as MTEXT: its anchor where the file's top of the capitals and alignment put the

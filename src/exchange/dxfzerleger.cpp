@@ -716,6 +716,10 @@ private:
                 if (e.w.size() < kHoechstePunkte + 8)
                     e.w.push_back(zahl(p.wert));
                 break;
+            case 41:
+                if (e.breiten.size() < kHoechstePunkte)
+                    e.breiten.push_back(zahl(p.wert));
+                break;
             case 10: x = zahl(p.wert); break;
             case 20: punkt(e, x, zahl(p.wert)); break;
             case 11: fx = zahl(p.wert); break;
@@ -734,6 +738,7 @@ private:
             e.x = std::move(px);
             e.y = std::move(py);
             e.w.clear();
+            e.breiten.clear();
             e.durchpunkte = true;
         }
     }

@@ -74,7 +74,8 @@ struct Element {
     std::vector<std::uint32_t> pfade;
     std::string muster;             // areas: the hatch pattern's name; empty: a solid fill
     std::vector<Musterlinie> musterlinien;
-    std::vector<double> breiten;    // polylines: start and end width per vertex (two per point); empty: none
+    std::vector<double> breiten;    // polylines: start and end width per vertex (two per point); empty: none;
+                                    // splines: the control points' weights
     bool pfeil = false;             // polylines: an arrow at the first point (leaders)
     double pfeilgroesse = 0;        // its length; 0: the file's dimension arrow size
     std::shared_ptr<const Verlaufsangaben> verlauf; // areas: their gradient; null: none

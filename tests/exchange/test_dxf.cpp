@@ -8,6 +8,7 @@
 
 #include "core/elemente.h"
 #include "core/erzeuger.h"
+#include "core/geometrie.h"
 #include "core/globals.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
@@ -1154,6 +1155,99 @@ TEST_F(Dxf, APolylineWhoseWidthJumpsAtAVertexKeepsTheWidthBeforeTheJump)
     }
     EXPECT_NEAR(std::fabs(flaeche) / 2, 2.5, 1e-9); // 5 long, 1 wide at its end
     EXPECT_EQ(ecken, 2);
+}
+
+// Splines of another program that our curves do not draw (ours are of degree 2 with their last
+// point doubled): a cubic Bézier curve, a weighted one and a cubic over five points become the
+// points they run through. Each row holds where the DXF library that wrote the file puts
+// points of the curve: at its knots, half and a quarter into each span, and at its end.
+TEST_F(Dxf, SplinesOurCurvesDoNotDrawBecomeThePointsTheyRunThrough)
+{
+    QFile f(zdtest::fixturePath(QStringLiteral("dxf_splines_fremd.dxf")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(dxfeinlesen(f.readAll(), false).ok);
+    const std::vector<std::vector<std::pair<double, double>>> soll = {
+        {{0, 0}, {4.5, 2}, {2.25, 1.75}, {9, 4}},
+        {{10, 0}, {12.928571429, 3}, {11.822033898, 3.305084746}, {18, 3}},
+        {{20, 0}, {22.6875, 2.5625}, {21.4140625, 2.3359375}, {25, 1}, {27.3125, 1.4375}, {26.1328125, 1.0546875}, {30, 0}},
+    };
+    EXPECT_TRUE(objektevom(otBezier).empty());
+    EXPECT_TRUE(objektevom(otSpline).empty());
+    const std::vector<std::int32_t> p = objektevom(otPolygon);
+    ASSERT_EQ(p.size(), soll.size());
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        const Tpolygondaten &d = datensatz<Tpolygondaten>(p[k]);
+        EXPECT_GT(d.linienstil, 0) << k; // a line, not an area
+        for (const auto &[x, y] : soll[k]) {
+            double naechste = 1e9;
+            for (int i = 1; i <= d.punktanzahl; ++i)
+                naechste = std::min(naechste, std::hypot(d.x[std::size_t(i)] - X(x), d.y[std::size_t(i)] - Y(y)));
+            EXPECT_LT(naechste, 1e-6) << k << " (" << x << ", " << y << ")";
+        }
+    }
+}
+
+// A spline and a Bézier curve go out as the curves the window draws of them: another program
+// evaluating the written degree, knots and control points finds the points our renderer
+// computes along them.
+TEST_F(Dxf, SplinesAndBezierCurvesAreWrittenAsTheCurvesTheWindowDraws)
+{
+    const double px[] = {4900, 4912, 4920, 4935, 4941}, py[] = {5000, 5010, 4995, 5012, 5001};
+    for (int i = 0; i < 5; ++i)
+        punktex[i + 1] = px[i], punktey[i + 1] = py[i];
+    punktanzahl = 5;
+    gestempelt(splineerzeugen(inzeichnung, 0, 0));
+    gestempelt(beziererzeugen(inzeichnung, 0, 0, px[0], py[0], px[1], py[1], px[2], py[2], px[3], py[3], 0));
+    const QByteArray text = dxfbytes();
+    std::vector<qsizetype> kurven;
+    for (qsizetype i = text.indexOf("\nSPLINE\n"); i >= 0; i = text.indexOf("\nSPLINE\n", i + 1))
+        kurven.push_back(i);
+    ASSERT_EQ(kurven.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        // the written curve's pairs up to the next entity
+        const QList<QByteArray> z = text.mid(kurven[k], text.indexOf("\n  0\n", kurven[k] + 1) - kurven[k]).split('\n');
+        int grad = 0;
+        std::vector<double> u, cx, cy;
+        for (qsizetype i = 2; i + 1 < z.size(); i += 2) { // after the line break and the name
+            const int code = z[i].trimmed().toInt();
+            const double v = z[i + 1].toDouble();
+            if (code == 71) grad = int(v);
+            if (code == 40) u.push_back(v);
+            if (code == 10) cx.push_back(v);
+            if (code == 20) cy.push_back(v);
+        }
+        ASSERT_EQ(cx.size(), cy.size());
+        ASSERT_EQ(u.size(), cx.size() + std::size_t(grad) + 1) << k;
+        const int n = k == 0 ? 5 : 4; // the object's own points
+        for (int i = 0; i < n; ++i)
+            punktex[i + 1] = px[i], punktey[i + 1] = py[i];
+        punktex[n + 1] = punktex[n], punktey[n + 1] = punktey[n];
+        // stored millimetres on the sheet at 1:100 to the file's millimetres, y up
+        const auto ax = [](double x) { return (x - nullpunktx) * 100; };
+        const auto ay = [](double y) { return (nullpunkty - y) * 100; };
+        for (double t = 0; t < n - 1; t += 0.125) {
+            double x = 0, y = 0;
+            splineknoten(n, 3, t);
+            splinebasis(n, 3, t);
+            splinepunkt(n, 3, t, x, y);
+            // de Boor at the same share of the written curve's knots
+            const double s = u[std::size_t(grad)] + (u[cx.size()] - u[std::size_t(grad)]) * t / (n - 1);
+            std::size_t j = std::size_t(grad);
+            while (j + 1 < cx.size() && s >= u[j + 1])
+                ++j;
+            std::vector<double> dx(cx.begin() + std::ptrdiff_t(j) - grad, cx.begin() + std::ptrdiff_t(j) + 1),
+                dy(cy.begin() + std::ptrdiff_t(j) - grad, cy.begin() + std::ptrdiff_t(j) + 1);
+            for (int r = 1; r <= grad; ++r)
+                for (int m = grad; m >= r; --m) {
+                    const std::size_t i = j - std::size_t(grad) + std::size_t(m);
+                    const double al = (s - u[i]) / (u[i + std::size_t(grad) + 1 - std::size_t(r)] - u[i]);
+                    dx[std::size_t(m)] = (1 - al) * dx[std::size_t(m) - 1] + al * dx[std::size_t(m)];
+                    dy[std::size_t(m)] = (1 - al) * dy[std::size_t(m) - 1] + al * dy[std::size_t(m)];
+                }
+            EXPECT_NEAR(dx.back(), ax(x), 1e-6) << k << " " << t;
+            EXPECT_NEAR(dy.back(), ay(y), 1e-6) << k << " " << t;
+        }
+    }
 }
 
 // Each text mirrored by its extrusion, then the unmirrored text that covers the same place: a
