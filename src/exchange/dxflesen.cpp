@@ -808,6 +808,14 @@ private:
         const std::size_t n = e.x.size();
         const std::size_t segmente = e.geschlossen ? n : n - 1;
         std::vector<double> bx, by;
+        // a run of segments without width is a line, as other programs draw it (an arrow's
+        // shaft before its widened tip): made before the area, which takes the area's style
+        std::vector<double> zx, zy;
+        const auto linie = [&] {
+            if (zx.size() >= 2 && punkteablegen(zx, zy, t))
+                stempeln(polygonerzeugen(inzeichnung, farbe, 0));
+            zx.clear(), zy.clear();
+        };
         for (std::size_t i = 0; i < segmente; ++i) {
             const std::size_t j = (i + 1) % n;
             const double w0 = e.breiten[2 * i], w1 = e.breiten[2 * i + 1];
@@ -815,6 +823,14 @@ private:
             bulgepunkte(e.x[i], e.y[i], e.x[j], e.y[j], i < e.w.size() ? e.w[i] : 0, bx, by);
             bx.push_back(e.x[j]);
             by.push_back(e.y[j]);
+            if (w0 == 0 && w1 == 0) {
+                if (zx.empty())
+                    zx.push_back(e.x[i]), zy.push_back(e.y[i]);
+                zx.insert(zx.end(), bx.begin(), bx.end());
+                zy.insert(zy.end(), by.begin(), by.end());
+            } else {
+                linie();
+            }
             // where the width jumps at a vertex the outline steps there: the point twice
             if (px.empty() || px.back() != e.x[i] || py.back() != e.y[i] || pw.back() != w0)
                 px.push_back(e.x[i]), py.push_back(e.y[i]), pw.push_back(w0);
@@ -831,6 +847,7 @@ private:
                 pw.push_back(laenge > 0 ? w0 + (w1 - w0) * teil[k] / laenge : w1);
             }
         }
+        linie();
         if (e.geschlossen && px.size() > 1 && px.back() == px[0] && py.back() == py[0]) {
             px.pop_back(), py.pop_back(), pw.pop_back();
         }

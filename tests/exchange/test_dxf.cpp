@@ -1135,15 +1135,23 @@ TEST_F(Dxf, CurvesAndLinesInMirroredOrUnevenlyScaledInsertsStandWhereTheFileShow
 }
 
 // A polyline whose width grows from 0 to 1 along its first segment and is 0 from its second
-// vertex on: the widened part stands as a filled triangle of its full width at that vertex.
-TEST_F(Dxf, APolylineWhoseWidthJumpsAtAVertexKeepsTheWidthBeforeTheJump)
+// vertex on: the widened part stands as a filled triangle of its full width at that vertex,
+// and the segment without width as the line other programs draw of it.
+TEST_F(Dxf, APolylineWhoseWidthJumpsAtAVertexKeepsTheWidthBeforeTheJumpAndItsLineAfterIt)
 {
     QFile f(zdtest::fixturePath(QStringLiteral("dxf_breitensprung.dxf")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     ASSERT_TRUE(dxfeinlesen(f.readAll(), false).ok);
     const std::vector<std::int32_t> p = objektevom(otPolygon);
-    ASSERT_EQ(p.size(), 1u);
-    const Tpolygondaten &d = datensatz<Tpolygondaten>(p[0]);
+    ASSERT_EQ(p.size(), 2u);
+    const Tpolygondaten &zug = datensatz<Tpolygondaten>(p[0]);
+    EXPECT_GT(zug.linienstil, 0);
+    ASSERT_EQ(zug.punktanzahl, 2);
+    EXPECT_NEAR(zug.x[1], X(35), 1e-9);
+    EXPECT_NEAR(zug.y[1], Y(0), 1e-9);
+    EXPECT_NEAR(zug.x[2], X(35), 1e-9);
+    EXPECT_NEAR(zug.y[2], Y(5), 1e-9);
+    const Tpolygondaten &d = datensatz<Tpolygondaten>(p[1]);
     EXPECT_LE(d.linienstil, 0); // filled
     double flaeche = 0;
     int ecken = 0; // the triangle's corners at the second vertex
