@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -80,7 +81,7 @@ constexpr std::int32_t kTeilweise = 65536;
 // index hears of everything in the order the walk tells it. What eins does for a noted entry
 // touches only that entry's own records.
 template <class Eins>
-void teilweiseverschieben(double dx, double dy, Bereichvorlauf &verschoben, const Eins &eins, double &xmin,
+bool teilweiseverschieben(double dx, double dy, Bereichvorlauf &verschoben, const Eins &eins, double &xmin,
                           double &ymin, double &xmax, double &ymax)
 {
     constexpr std::int32_t kTeil = 65536;
@@ -91,10 +92,17 @@ void teilweiseverschieben(double dx, double dy, Bereichvorlauf &verschoben, cons
         double xmin = std::numeric_limits<double>::infinity(), ymin = xmin, xmax = -xmin, ymax = -xmin;
     };
     // Taken before any record moves: a part's lines fill its stretch from the front, the noted
-    // entries from the back, so nothing is allocated once the moving has begun.
-    std::vector<Teil> stand(teile);
-    const std::unique_ptr<std::int32_t[]> puffer(new std::int32_t[static_cast<std::size_t>(n)]);
-    verschoben.positionen.reserve(verschoben.positionen.size() + static_cast<std::size_t>(n));
+    // entries from the back, so nothing is allocated once the moving has begun. Short of
+    // memory for it, the walk moves them, as it needs none of it.
+    std::vector<Teil> stand;
+    std::unique_ptr<std::int32_t[]> puffer;
+    try {
+        stand.resize(teile);
+        puffer.reset(new std::int32_t[static_cast<std::size_t>(n)]);
+        verschoben.positionen.reserve(verschoben.positionen.size() + static_cast<std::size_t>(n));
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
     const std::uint8_t *const marken = markierungen.data();
     const std::uint8_t *const typen = objekttypen.data();
     const std::int32_t *const indizes = poolindizes.data();
@@ -148,6 +156,7 @@ void teilweiseverschieben(double dx, double dy, Bereichvorlauf &verschoben, cons
         xmax = std::max(xmax, z.xmax);
         ymax = std::max(ymax, z.ymax);
     }
+    return true;
 }
 
 void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben)
@@ -217,9 +226,8 @@ void markiertelaufen(double dx, double dy, Bereichvorlauf *verschoben)
             gemeldet = verschoben->positionen.size();
         }
     };
-    if (verschoben && kopierenaktiv == 0 && !ebenenmodus && objektanzahl >= kTeilweise)
-        teilweiseverschieben(dx, dy, *verschoben, eins, xmin, ymin, xmax, ymax);
-    else
+    if (!verschoben || kopierenaktiv != 0 || ebenenmodus || objektanzahl < kTeilweise ||
+        !teilweiseverschieben(dx, dy, *verschoben, eins, xmin, ymin, xmax, ymax))
         for (std::int32_t p = 1; p <= objektanzahl; ++p)
             eins(p);
     nachholen();
