@@ -1200,6 +1200,11 @@ private:
                 fuehrungsende();
                 continue;
             }
+            if (p.code == 301 && teil == Teil::Inhalt) {
+                // the content ends: the style's overrides after it reuse its codes
+                teil = Teil::Kopf;
+                continue;
+            }
             switch (teil) {
             case Teil::Linie:
                 if (p.code == 10)

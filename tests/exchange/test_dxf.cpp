@@ -1258,6 +1258,38 @@ TEST_F(Dxf, SplinesAndBezierCurvesAreWrittenAsTheCurvesTheWindowDraws)
     }
 }
 
+// A multi-leader as a DXF library writes it: its text takes its height, place and turn from its
+// content, not from the style's overrides after the content, which use the same codes for the
+// landing's length and the arrow's size.
+TEST_F(Dxf, AMultiLeaderTextTakesItsHeightAndTurnFromItsContent)
+{
+    const Dxfergebnis r = objekteeinlesen({
+        "0", "MULTILEADER", "8", "0", "100", "AcDbMLeader", "270", "2", "300", "CONTEXT_DATA{", "40", "1.0",
+        "10", "41.0", "20", "2.75", "41", "0.5", "140", "4.0", "145", "2.0", "174", "1", "175", "1", "290", "1",
+        "304", "Hinweis", "11", "0.0", "21", "0.0", "31", "1.0", "12", "43.0", "22", "3.0", "13", "1.0", "23", "0.0",
+        "42", "0.0", "43", "0.0", "44", "0.0", "45", "1.0", "170", "1", "302", "LEADER{", "290", "1", "291", "1",
+        "10", "33.0", "20", "2.75", "11", "1.0", "21", "0.0", "40", "8.0", "304", "LEADER_LINE{", "10", "40.0",
+        "20", "0.0", "91", "0", "305", "}", "271", "0", "303", "}", "272", "9", "273", "9", "301", "}",
+        "340", "2C", "90", "2147483647", "170", "1", "171", "-2", "290", "1", "291", "1", "41", "8.0", "42", "4.0",
+        "172", "2", "173", "1", "95", "1", "174", "1", "175", "0", "10", "1.0", "20", "1.0", "43", "0.0", "45", "1.0",
+    });
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    const std::vector<std::int32_t> t = objektevom(otText);
+    ASSERT_EQ(t.size(), 1u);
+    const Tfliestextdaten &d = datensatz<Tfliestextdaten>(t[0]);
+    EXPECT_EQ(d.zeilen[1], QStringLiteral("Hinweis"));
+    EXPECT_NEAR(d.texthoehe, 5, 1e-6); // 0.5 m at 1:100
+    EXPECT_NEAR(d.winkel, 0, 1e-6);
+    EXPECT_NEAR(d.x, X(43), 1e-6);
+    // the leader line from its arrow's point to the landing and along it
+    const std::vector<std::int32_t> p = objektevom(otPolygon);
+    ASSERT_FALSE(p.empty());
+    const Tpolygondaten &l = datensatz<Tpolygondaten>(p[0]);
+    ASSERT_EQ(l.punktanzahl, 3);
+    EXPECT_NEAR(l.x[1], X(40), 1e-9);
+    EXPECT_NEAR(l.x[3], X(41), 1e-9);
+}
+
 // Each text mirrored by its extrusion, then the unmirrored text that covers the same place: a
 // single-line text (left aligned, seen from below: it runs leftwards from its point), a fitted
 // one, and a multi-line text hanging from its bottom left corner.
