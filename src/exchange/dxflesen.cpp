@@ -329,24 +329,38 @@ private:
         }
         return e.farbe;
     }
+    static bool vonebene(const std::string &typ)
+    {
+        return typ.empty() || (typ.size() == 7 && QByteArray::fromRawData(typ.data(), 7).compare("BYLAYER", Qt::CaseInsensitive) == 0);
+    }
     void attributesetzen(const Element &e, std::uint8_t ebene)
     {
         aktivesplanteil = ebene;
         aktivefolie = 1;
-        if (!stilbekannt || e.linientyp != stilname) {
-            auto [stil, neu] = stile.try_emplace(e.linientyp, 0);
+        // line type and weight by layer: the layer table's (a file repeats the layer)
+        const bool typvonebene = vonebene(e.linientyp);
+        if ((typvonebene || e.breite == -1) && e.ebene != strichebene) {
+            const auto it = m.ebenenstriche.find(e.ebene);
+            strichebene = e.ebene;
+            ebenentyp = it == m.ebenenstriche.end() ? std::string() : it->second.first;
+            ebenenbreite = it == m.ebenenstriche.end() ? -1 : it->second.second;
+        }
+        const std::string &typ = typvonebene ? ebenentyp : e.linientyp;
+        const int breite = e.breite == -1 ? ebenenbreite : e.breite;
+        if (!stilbekannt || typ != stilname) {
+            auto [stil, neu] = stile.try_emplace(typ, 0);
             if (neu)
-                stil->second = linienstilvon(e.linientyp);
-            stilname = e.linientyp;
+                stil->second = linienstilvon(typ);
+            stilname = typ;
             stilnummer = stil->second;
             stilbekannt = true;
         }
         aktuellerlinienstil = std::int16_t(stilnummer);
-        if (e.breite != stiftbreite) {
-            stiftbreite = e.breite;
+        if (breite != stiftbreite) {
+            stiftbreite = breite;
             stiftnummer = 0;
-            if (e.breite > 0)
-                stiftbreitezuordnen(e.breite / 100.0, stiftnummer);
+            if (breite > 0)
+                stiftbreitezuordnen(breite / 100.0, stiftnummer);
         }
         aktuellerstift = stiftnummer;
     }
@@ -1124,7 +1138,8 @@ private:
     std::map<QString, TMBSchraffur> muster_angelegt;
     std::vector<QString> neuedateien;
     // the last entity's layer, colour layer, line type and weight: a file repeats them
-    std::string letzteebene, farbenebene, stilname;
+    std::string letzteebene, farbenebene, stilname, strichebene = std::string(1, '\0'), ebenentyp;
+    int ebenenbreite = -1;
     int letzteebenennummer = 0;
     std::int32_t ebenenfarbe = 0;
     bool stilbekannt = false;

@@ -1417,8 +1417,8 @@ private:
             return;
         if (abschnitt == Abschnitt::Tabellen) {
             if (typ == "LAYER") {
-                std::string name;
-                int index = 7, c24 = -1;
+                std::string name, linientyp;
+                int index = 7, c24 = -1, breite = -3;
                 for (const Paar &t : teile) {
                     if (t.code == 2)
                         name = std::string(t.wert);
@@ -1426,9 +1426,14 @@ private:
                         index = ganz(t.wert);
                     else if (t.code == 420)
                         c24 = ganz(t.wert);
+                    else if (t.code == 6)
+                        linientyp = std::string(t.wert);
+                    else if (t.code == 370)
+                        breite = ganz(t.wert);
                 }
                 std::int32_t f = c24 >= 0 ? farbe24(c24) : indexfarbe(index);
                 m.ebenenfarben[name] = f < 0 ? 0 : f;
+                m.ebenenstriche[name] = {linientyp, breite};
             } else if (typ == "STYLE") {
                 std::string name, datei;
                 long long flaggen = 0;

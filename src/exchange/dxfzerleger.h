@@ -85,6 +85,7 @@ struct Element {
 // blocks stand before the entities in a DXF file).
 struct Modell {
     std::map<std::string, std::int32_t> ebenenfarben;
+    std::map<std::string, std::pair<std::string, int>> ebenenstriche; // line type and weight (1/100 mm)
     std::map<std::string, std::vector<Element>> bloecke;
     std::map<std::string, std::pair<double, double>> basispunkte; // of the blocks
     std::map<std::string, int> textstile; // style bits of the text styles' fonts

@@ -410,6 +410,34 @@ TEST_F(Dxf, HandMadeEntitiesAreTakenAsTheFileGivesThem)
     EXPECT_NEAR(f.x[4], nullpunktx, 1e-9);
 }
 
+// Entities that take their line type and weight from their layer get the layer table's, as
+// other programs draw them; an entity's own type and weight stay its own.
+TEST_F(Dxf, LineTypesAndWeightsByLayerAreTheLayersOwn)
+{
+    const QByteArray d = dxf({
+        "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "70", "1",
+        "0", "LAYER", "2", "Achsen", "70", "0", "62", "1", "6", "DASHED", "370", "50", "0", "ENDTAB", "0", "ENDSEC",
+        "0", "SECTION", "2", "ENTITIES",
+        "0", "LINE", "8", "Achsen", "10", "0", "20", "0", "11", "2", "21", "0",
+        "0", "LINE", "8", "Achsen", "6", "BYLAYER", "370", "-1", "10", "0", "20", "1", "11", "2", "21", "1",
+        "0", "ARC", "8", "Achsen", "10", "0", "20", "0", "40", "1", "50", "0", "51", "90",
+        "0", "LINE", "8", "Achsen", "6", "CONTINUOUS", "370", "30", "10", "0", "20", "2", "11", "2", "21", "2",
+        "0", "ENDSEC",
+    });
+    ASSERT_TRUE(dxfeinlesen(d, true).ok);
+    ASSERT_EQ(objektanzahl, 4);
+    const int gestrichelt = zd::dxf::linienstilvon("DASHED");
+    ASSERT_NE(gestrichelt, zd::dxf::linienstilvon("CONTINUOUS"));
+    for (int p : {1, 2}) {
+        EXPECT_EQ(datensatz<tliniendaten>(p).linienstil, gestrichelt) << p;
+        EXPECT_EQ(datensatz<tliniendaten>(p).stift, 5) << p; // 0.5 mm
+    }
+    EXPECT_EQ(datensatz<tbogendaten>(3).linienstil, gestrichelt);
+    EXPECT_EQ(datensatz<tbogendaten>(3).stift, 5);
+    EXPECT_EQ(datensatz<tliniendaten>(4).linienstil, zd::dxf::linienstilvon("CONTINUOUS"));
+    EXPECT_EQ(datensatz<tliniendaten>(4).stift, 3);
+}
+
 TEST_F(Dxf, MergingPutsEverythingOnTheActiveLayer)
 {
     planteilnamen[2] = QStringLiteral("Bestand");
