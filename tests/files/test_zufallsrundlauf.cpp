@@ -5,6 +5,7 @@
 
 #include "core/attributzugriff.h"
 #include "core/integritaet.h"
+#include "edit/entfernen.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,10 +68,46 @@ protected:
     zd::TestDialoge dialoge;
 };
 
+// Takes every k-th object but the group markers away in a step of its own.
+void entfernen(int k, int versatz)
+{
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        markierungen[p] = (p + versatz) % k == 0 && objekttypen[p] != otGruppenanfang &&
+                                  objekttypen[p] != otGruppenende && objektvorhanden(erzeugungsschritte[p], aktuellerundoschritt)
+                              ? 1
+                              : 0;
+    auswahlvorhanden = 1;
+    undosicherung();
+    markierteentfernen();
+    for (std::int32_t p = 1; p <= objektanzahl; ++p)
+        markierungen[p] = 0;
+}
+
 TEST_F(Zufallsrundlauf, TheFileAndTheEmergencyCopyGiveBackEveryFieldAndSaveAgainAlike)
 {
     for (std::uint32_t saat = 1; saat <= 40; ++saat) {
         zeichnung(saat, 300);
+        if (saat % 2 == 0) {
+            // A history: objects taken away, and a step of it undone, which the files leave out
+            // and keep as they stand now.
+            const qsizetype alle = objekte().size();
+            entfernen(5, 0);
+            const qsizetype weniger = objekte().size();
+            entfernen(7, 3);
+            rueckgaengig();
+            ASSERT_LT(weniger, alle) << saat;
+            ASSERT_EQ(objekte().size(), weniger) << saat;
+            // Taking objects away leaves their groups' extents, which a reading measures anew.
+            int tiefe = 0;
+            for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+                if (!objektvorhanden(erzeugungsschritte[p], aktuellerundoschritt))
+                    continue;
+                if (objekttypen[p] == otGruppenanfang && tiefe++ == 0)
+                    gruppenbereicheberechnen(p);
+                else if (objekttypen[p] == otGruppenende)
+                    --tiefe;
+            }
+        }
         const QStringList objektevorher = objekte(), tabellenvorher = tafeln();
         for (const bool not_ : {false, true}) {
             notsicherungaktiv = not_ ? 1 : 0;
@@ -80,14 +117,20 @@ TEST_F(Zufallsrundlauf, TheFileAndTheEmergencyCopyGiveBackEveryFieldAndSaveAgain
             tabellen();
             ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("plan.zdz"))) << saat;
             ASSERT_EQ(unterschiede(objekte(), objektevorher), "") << "seed " << saat << " emergency " << not_;
-            ASSERT_EQ(unterschiede(tafeln(), tabellenvorher), "") << "seed " << saat << " emergency " << not_;
+            // The signs and pens a dimension record sets stay as the last dimension read left
+            // them, which after a history need not be the one made last: the tables and the
+            // second save are compared without one.
+            const bool mitgeschichte = saat % 2 == 0;
+            if (!mitgeschichte) {
+                ASSERT_EQ(unterschiede(tafeln(), tabellenvorher), "") << "seed " << saat << " emergency " << not_;
+            }
             EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.meldungen().join(QLatin1Char('\n')).toStdString();
             notsicherungaktiv = not_ ? 1 : 0;
             const QByteArray wieder = zeichnungsdateibytes(QStringLiteral("plan.zdz"));
             qsizetype ab = 0;
             while (ab < std::min(wieder.size(), datei.size()) && wieder[ab] == datei[ab])
                 ++ab;
-            EXPECT_EQ(wieder, datei) << "seed " << saat << " emergency " << not_ << " from byte " << ab << ": "
+            EXPECT_TRUE(mitgeschichte || wieder == datei) << "seed " << saat << " emergency " << not_ << " from byte " << ab << ": "
                                      << wieder.mid(ab - 40, 80).toHex().toStdString() << " / "
                                      << datei.mid(ab - 40, 80).toHex().toStdString();
             notsicherungaktiv = 0;
