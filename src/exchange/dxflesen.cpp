@@ -250,7 +250,14 @@ private:
                 a1 -= 90, a2 -= 90;
             }
         }
-        double winkel() const { return std::atan2(s, c) * 180.0 / M_PI; }
+        // A text's turn: where the map takes the x axis; a mirroring map keeps the inserts' turn
+        // (the text reads the other way over the place it covers).
+        double winkel() const
+        {
+            if (m[0] * m[3] - m[1] * m[2] > 0)
+                return std::atan2(m[2], m[0]) * 180.0 / M_PI;
+            return std::atan2(s, c) * 180.0 / M_PI;
+        }
         double mass() const { return std::sqrt(std::fabs(sx * sy)); }
     };
 

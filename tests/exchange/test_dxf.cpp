@@ -1162,6 +1162,25 @@ TEST_F(Dxf, CurvesAndLinesInMirroredOrUnevenlyScaledInsertsStandWhereTheFileShow
     }
 }
 
+// A block's text in an insert scaled -1 by -1 (turned half round) stands upside down, as the
+// insert turns it; one turned 90 degrees inside one turned 30 stands at 120.
+TEST_F(Dxf, TextsOfInsertsTurnedByTwoMirrorsOrNestedTurnsStandAsTheInsertsTurnThem)
+{
+    const Dxfergebnis r = objekteeinlesen(
+        {"0", "INSERT", "8", "0", "2", "T", "10", "10", "20", "0", "41", "-1", "42", "-1",
+         "0", "INSERT", "8", "0", "2", "N", "10", "20", "20", "0", "50", "30"},
+        {"0", "BLOCK", "8", "0", "2", "T", "70", "0", "10", "0", "20", "0",
+         "0", "TEXT", "8", "0", "10", "0", "20", "0", "40", "0.5", "1", "Raum", "0", "ENDBLK",
+         "0", "BLOCK", "8", "0", "2", "N", "70", "0", "10", "0", "20", "0",
+         "0", "INSERT", "8", "0", "2", "T", "10", "0", "20", "0", "50", "90", "0", "ENDBLK"});
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    const std::vector<std::int32_t> t = objektevom(otText);
+    ASSERT_EQ(t.size(), 2u);
+    const auto gedreht = [](double w) { return std::fmod(std::fmod(w, 360.0) + 360.0, 360.0); };
+    EXPECT_NEAR(gedreht(datensatz<Tfliestextdaten>(t[0]).winkel), 180, 1e-4);
+    EXPECT_NEAR(gedreht(datensatz<Tfliestextdaten>(t[1]).winkel), 120, 1e-4);
+}
+
 // A polyline whose width grows from 0 to 1 along its first segment and is 0 from its second
 // vertex on: the widened part stands as a filled triangle of its full width at that vertex,
 // and the segment without width as the line other programs draw of it.
