@@ -43,6 +43,10 @@ struct Tafel {
     QHash<const QObject *, Bekannt> bekannt;
     std::vector<QPointer<QObject>> offen;
     QObject *melder = nullptr; // receives the renames
+    // Gone objects stay filed until the table holds this many: each dialog opened and closed
+    // below the window would otherwise leave its children's entries behind for good.
+    qsizetype kehrenab = 4096;
+    qsizetype eingetragen = 0; // entries of namen, gone ones among them
 };
 
 Tafel tafel;
@@ -157,6 +161,7 @@ void ablegen(QObject *o)
             for (qsizetype i = 0; i < it->size(); ++i)
                 if ((*it)[i] == o) {
                     it->remove(i);
+                    --tafel.eingetragen;
                     break;
                 }
             if (it->isEmpty())
@@ -171,6 +176,24 @@ void ablegen(QObject *o)
     while (i > 0 && (reihe[i - 1].isNull() || vor(o, reihe[i - 1].data())))
         --i;
     reihe.insert(i, QPointer<QObject>(o));
+    ++tafel.eingetragen;
+}
+
+// Forgets the objects gone since they were filed; the answers stay the same, as every
+// lookup and filing passes over them.
+void kehren()
+{
+    for (auto it = tafel.bekannt.begin(); it != tafel.bekannt.end();)
+        it = it->zeiger ? std::next(it) : tafel.bekannt.erase(it);
+    tafel.eingetragen = 0;
+    for (auto it = tafel.namen.begin(); it != tafel.namen.end();) {
+        auto &reihe = *it;
+        reihe.erase(std::remove_if(reihe.begin(), reihe.end(), [](const QPointer<QObject> &p) { return p.isNull(); }),
+                    reihe.end());
+        tafel.eingetragen += reihe.size();
+        it = reihe.isEmpty() ? tafel.namen.erase(it) : std::next(it);
+    }
+    tafel.kehrenab = std::max<qsizetype>(4096, 2 * (tafel.bekannt.size() + tafel.eingetragen));
 }
 
 void nachtragen()
@@ -196,6 +219,8 @@ void nachtragen()
                 stapel.push_back(k);
         }
     }
+    if (tafel.bekannt.size() + tafel.eingetragen > tafel.kehrenab)
+        kehren();
 }
 
 bool tafelkind(const QObject *wurzel, const QString &name, const QMetaObject &typ, QObject *&kind)
@@ -222,6 +247,12 @@ bool tafelkind(const QObject *wurzel, const QString &name, const QMetaObject &ty
 } // namespace
 
 bool namentafelaus = false;
+
+qsizetype namentafelumfang()
+{
+    nachtragen();
+    return tafel.bekannt.size() + tafel.eingetragen;
+}
 
 bool namentafeloffen(const QObject *wurzel)
 {

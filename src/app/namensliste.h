@@ -43,6 +43,10 @@ private:
 // For comparisons: no table answers, every lookup walks the tree as findChild does.
 extern bool namentafelaus;
 
+// The entries the open table holds, objects and their places under their names, those of gone
+// objects not yet forgotten among them.
+qsizetype namentafelumfang();
+
 // Whether lookups below wurzel answer from a table.
 bool namentafeloffen(const QObject *wurzel);
 

@@ -258,3 +258,27 @@ TEST(Namentafel, FindChildsOrderDecidesBetweenSharedNames)
     EXPECT_FALSE(zd::namentafeloffen(&wurzel));
     EXPECT_EQ(zd::kind<QTimer>(&wurzel, QStringLiteral("n")), tiefer);
 }
+
+// A form opened and closed again and again below the window: the table forgets its gone
+// controls instead of keeping an entry of each, and answers for the one shown now.
+TEST(Namentafel, FormsOpenedAndClosedLeaveNoEntriesBehind)
+{
+    QObject wurzel;
+    const zd::Namentafel tafel(&wurzel);
+    auto *bleibt = new QObject(&wurzel);
+    bleibt->setObjectName(QStringLiteral("bleibt"));
+    const int kKnoepfe = 300;
+    for (int runde = 0; runde < 40; ++runde) {
+        auto *form = new QObject(&wurzel);
+        form->setObjectName(QStringLiteral("form"));
+        for (int i = 0; i < kKnoepfe; ++i)
+            (new QTimer(form))->setObjectName(QStringLiteral("knopf%1").arg(i));
+        ASSERT_EQ(zd::kind<QTimer>(&wurzel, QStringLiteral("knopf7")), form->findChild<QTimer *>(QStringLiteral("knopf7")));
+        ASSERT_EQ(zd::kind<QObject>(&wurzel, QStringLiteral("form")), form);
+        delete form;
+        ASSERT_EQ(zd::kind<QTimer>(&wurzel, QStringLiteral("knopf7")), nullptr);
+    }
+    EXPECT_EQ(zd::kind<QObject>(&wurzel, QStringLiteral("bleibt")), bleibt);
+    // kept, the entries of the 40 forms' 12,000 controls would add up to several times this
+    EXPECT_LT(zd::namentafelumfang(), 2 * 4096);
+}
