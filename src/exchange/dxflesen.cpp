@@ -231,7 +231,11 @@ private:
             double px = ux, py = uy, vx = -uy * q, vy = ux * q;
             linear(px, py);
             linear(vx, vy);
-            const double t0 = 0.5 * std::atan2(2 * (px * vx + py * vy), px * px + py * py - vx * vx - vy * vy);
+            // a turn, scale or mirror keeps the conjugate radii the axes: exactly, so that a
+            // file's ellipse and its export read back keep their parameters to the last place
+            const bool aehnlich = (m[0] == m[3] && m[1] == -m[2]) || (m[0] == -m[3] && m[1] == m[2]);
+            const double t0 =
+                aehnlich ? 0.0 : 0.5 * std::atan2(2 * (px * vx + py * vy), px * px + py * py - vx * vx - vy * vy);
             const double ct = std::cos(t0), st = std::sin(t0);
             const double ax = px * ct + vx * st, ay = py * ct + vy * st;
             const double bx = -px * st + vx * ct, by = -py * st + vy * ct;
@@ -408,8 +412,9 @@ private:
                 t.ellipse(e.r, 0, 1, rx, ry, drehung, a1, a2);
             else
                 t.ellipse(e.mx, e.my, e.verhaeltnis, rx, ry, drehung, a1, a2);
-            if (e.art == Element::Bogen && std::fabs(rx - ry) <= 1e-12 * rx) {
-                // still a circle: its angles are where it runs
+            if ((e.art == Element::Bogen && std::fabs(rx - ry) <= 1e-12 * rx) || rx == ry) {
+                // still a circle, or an ellipse the map made one: its angles are where it
+                // runs, as the export writes them
                 ry = rx;
                 a1 += drehung, a2 += drehung;
                 drehung = 0;
@@ -928,7 +933,9 @@ private:
     {
         QStringList zeilen = e.text.split(QLatin1Char('\n'));
         QStringList stilzeilen = e.stile.split(QLatin1Char('\n'));
-        if (e.rahmenbreite > 0 && std::isfinite(e.rahmenbreite) && e.hoehe > 0 && !e.zwischenpunkten)
+        // a frame no drawing could hold counts as none, as a damaged one does
+        const bool rahmen = e.rahmenbreite > 0 && endlich(e.rahmenbreite);
+        if (rahmen && e.hoehe > 0 && !e.zwischenpunkten)
             umbrechen(zeilen, stilzeilen, e.rahmenbreite / e.hoehe);
         const int n = std::min<int>(int(zeilen.size()), 255);
         const auto grund = m.textstile.find(e.textstil);
@@ -947,8 +954,8 @@ private:
         double h = e.hoehe, winkel = e.winkel, ax = e.cx, ay = e.cy;
         int ausrichtung = e.ausrichtung;
         // a multi-line text's lines align in its frame as in the drawing's text box
-        double kastenbreite = e.rahmenbreite > 0 && std::isfinite(e.rahmenbreite) ? e.rahmenbreite : breite1 * h;
-        if (!(e.rahmenbreite > 0) && t.mass() > 0 && laenge(1.0) > 0) {
+        double kastenbreite = rahmen ? e.rahmenbreite : breite1 * h;
+        if (!rahmen && t.mass() > 0 && laenge(1.0) > 0) {
             // the box as the text keeps it, so that its export (the anchor from the kept box)
             // read back stands where it stood
             kastenbreite = double(float(laenge(kastenbreite * t.mass()))) / laenge(1.0) / t.mass();
@@ -1048,12 +1055,13 @@ private:
     }
 
     // The points of the file's spline (degree, knots, weights) along its whole run, 16 to each
-    // knot span (one for a degree of 1), into xs/ys; false when its knots make no curve.
+    // knot span (one for a degree of 1), into xs/ys; false when its knots make no curve or its
+    // degree is above what is sampled.
     static bool kurveabtasten(const Element &e, std::vector<double> &xs, std::vector<double> &ys)
     {
         const std::size_t n = e.x.size();
         const std::vector<double> &u = e.w;
-        if (e.grad < 1 || std::size_t(e.grad) >= n || u.size() != n + std::size_t(e.grad) + 1)
+        if (e.grad < 1 || e.grad > kHoechsterGrad || std::size_t(e.grad) >= n || u.size() != n + std::size_t(e.grad) + 1)
             return false;
         const std::size_t p = std::size_t(e.grad);
         for (std::size_t i = 0; i < u.size(); ++i)

@@ -1080,7 +1080,7 @@ private:
         naechster(12, t), naechster(22, t), naechster(13, t), naechster(23, t);
         const int p = int(grad);
         const std::size_t n = px.size();
-        if (p < 1 || p > 10 || n < std::size_t(p) + 1 || knoten.size() != n + std::size_t(p) + 1) {
+        if (p < 1 || p > kHoechsterGrad || n < std::size_t(p) + 1 || knoten.size() != n + std::size_t(p) + 1) {
             for (std::size_t k = 0; k < n; ++k)
                 anfuegen(px[k], py[k]);
             return;

@@ -22,6 +22,10 @@ namespace zd::dxf {
 // The most points one entity may bring: what the point buffers of an object hold.
 inline constexpr std::size_t kHoechstePunkte = punktpuffergroesse - 2;
 
+// The highest degree of a spline that is sampled as a curve: each point costs the square of
+// it, and a higher one is read as the points it is made of.
+inline constexpr int kHoechsterGrad = 10;
+
 inline constexpr std::int32_t kVonEbene = -1;
 inline constexpr std::int32_t kVonBlock = -2;
 

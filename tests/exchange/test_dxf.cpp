@@ -780,6 +780,53 @@ TEST_F(Dxf, AnAreaThatCoversNothingIsNotMade)
     EXPECT_TRUE(dxfvergleich::gleich(dxfbytes(), eins));
 }
 
+// The file's own damage read as the reader reads it elsewhere: a paragraph whose frame no
+// drawing could hold stands as one without a frame (it made a box of infinite width, whose
+// export was refused); a spline of a degree above what is sampled is its control points (one of
+// degree 1000 took 20 s); an ellipse turned in the file keeps its start parameter through the
+// export read back (a turn of its axes by rounding moved it by 4e-17 on every trip), and one an
+// insert makes a circle is one with its angles where it runs, as the export writes it.
+TEST_F(Dxf, DamageOfFramesDegreesAndTurnsIsReadAsElsewhere)
+{
+    const auto lesen = [](const char *name) {
+        zeichnungneu();
+        QFile f(zdtest::fixturePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(dxfeinlesen(f.readAll(), true).ok) << name;
+        const QByteArray eins = dxfbytes();
+        zeichnungneu();
+        EXPECT_TRUE(dxfeinlesen(eins, true).ok) << name;
+        EXPECT_TRUE(dxfvergleich::gleich(dxfbytes(), eins)) << name;
+    };
+    lesen("dxf_rahmen_riesig.dxf");
+    const std::vector<std::int32_t> t = objektevom(otText);
+    ASSERT_EQ(t.size(), 3u);
+    for (std::int32_t p : t) {
+        EXPECT_EQ(datensatz<Tfliestextdaten>(p).zeilenanzahl, 1);
+        EXPECT_EQ(datensatz<Tfliestextdaten>(p).breite, datensatz<Tfliestextdaten>(t[0]).breite);
+    }
+
+    lesen("dxf_spline_hoher_grad.dxf"); // degrees 10 and 11, each clamped over one span
+    ASSERT_EQ(objektevom(otPolygon).size(), 1u);
+    EXPECT_EQ(datensatz<Tpolygondaten>(objektevom(otPolygon)[0]).punktanzahl, 17);
+    const std::vector<std::int32_t> s = objektevom(otSpline);
+    ASSERT_EQ(s.size(), 1u);
+    const Tpolygondaten &d = datensatz<Tpolygondaten>(s[0]);
+    ASSERT_EQ(d.punktanzahl, 12);
+    EXPECT_EQ(d.x[12] - d.x[1], 11 * (d.x[2] - d.x[1]));
+
+    lesen("dxf_ellipse_gedreht.dxf");
+    ASSERT_EQ(objektevom(otBogen).size(), 1u);
+
+    lesen("dxf_ellipse_wird_kreis.dxf"); // scaled by -1 and 2 into circles' arcs, one nested in a mirror
+    ASSERT_EQ(objektevom(otBogen).size(), 2u);
+    for (std::int32_t p : objektevom(otBogen)) {
+        const tbogendaten &b = datensatz<tbogendaten>(p);
+        EXPECT_EQ(b.radiusx, b.radiusy) << p;
+        EXPECT_EQ(b.drehung, 0) << p;
+    }
+}
+
 // A damaged hatch that makes no object on a layer of its own, then a hatch without a layer and
 // one more on that first layer: the layers come in the order of their objects, so the export
 // read back numbers them the same.
