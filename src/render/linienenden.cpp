@@ -43,8 +43,9 @@ void symbol(Leinwand &c, int form, double px, double py, double theta, float s, 
     const double ux = std::sin(theta), uy = std::cos(theta);
     const double vx = std::sin(theta + M_PI / 2), vy = std::cos(theta + M_PI / 2);
     const auto ecke = [&](int i, int j) {
-        return QPoint(roundToInt(x0 + i * s * ux) + roundToInt(j * s * vx),
-                      roundToInt(y0 + i * s * uy) + roundToInt(j * s * vy));
+        // a line end far off the canvas stays at its edge
+        return QPoint(zd::clampToInt(std::int64_t(roundToInt(x0 + i * s * ux)) + roundToInt(j * s * vx)),
+                      zd::clampToInt(std::int64_t(roundToInt(y0 + i * s * uy)) + roundToInt(j * s * vy)));
     };
     const auto zug = [&](std::initializer_list<std::pair<int, int>> e) {
         QPoint p[4];

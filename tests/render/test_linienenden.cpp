@@ -125,3 +125,22 @@ TEST_F(Linienenden, WidthDisplayOffKeepsTheSize)
     EXPECT_NEAR(b.bottom() - b.top(), 20, 2); // both outer ends of the polyline may stay out
     EXPECT_EQ(c->stift().breite, 1);
 }
+
+// A start far off the canvas (its corners rounded to the edge of the int range) draws nothing
+// there and leaves the end's arrowhead as it is: each corner was the sum of two rounded
+// offsets, which ran past the range.
+TEST_F(Linienenden, AStartFarOffTheCanvasLeavesTheEndAsItIs)
+{
+    stiftpixelbreiten[1] = 2;
+    stiftbreitenanzeigen = 0;
+    const std::pair<double, double> fern[] = {{1e12, 20}, {-1e12, 20}, {50, 1e12}, {50, -1e12}, {3e9, 3e9}, {-3e9, 3e9}};
+    for (const std::uint8_t form : {2, 7, 11, 13})
+        for (const auto &[x, y] : fern) {
+            auto c = leinwand(100, 40);
+            linienendenzeichnen(*c, 1, x, y, 50, 20, form, form, 0);
+            auto allein = leinwand(100, 40);
+            linienendenzeichnen(*allein, 1, x, y, 50, 20, 0, form, 0);
+            EXPECT_FALSE(belegt(*c).isEmpty()) << int(form) << ": " << x << " " << y;
+            EXPECT_EQ(belegt(*c), belegt(*allein)) << int(form) << ": " << x << " " << y;
+        }
+}
