@@ -827,6 +827,29 @@ TEST_F(Dxf, DamageOfFramesDegreesAndTurnsIsReadAsElsewhere)
     }
 }
 
+// A caret before a blank is written as the caret's own code, since a caret and a blank read as
+// the caret alone: "a^ b" came back as "a^b" (a paragraph of carets and blanks lost a blank in
+// every round trip).
+TEST_F(Dxf, ACaretBeforeABlankComesBackWithTheBlank)
+{
+    ASSERT_TRUE(objekteeinlesen({"0", "TEXT", "8", "0", "10", "0", "20", "0", "40", "0.5", "1", "a^  b^",
+                                 "0", "MTEXT", "8", "0", "10", "0", "20", "5", "40", "0.5", "1", "^  c\\P^ ^  d"})
+                    .ok);
+    const QStringList soll = {"a^ b^", "^ c", "^^ d"};
+    const auto pruefen = [&] {
+        QStringList ist;
+        for (std::int32_t p : objektevom(otText))
+            for (int i = 1; i <= datensatz<Tfliestextdaten>(p).zeilenanzahl; ++i)
+                ist.push_back(datensatz<Tfliestextdaten>(p).zeilen[i]);
+        EXPECT_EQ(ist, soll);
+    };
+    pruefen();
+    const QByteArray eins = dxfbytes();
+    zeichnungneu();
+    ASSERT_TRUE(dxfeinlesen(eins, true).ok);
+    pruefen();
+}
+
 // A damaged hatch that makes no object on a layer of its own, then a hatch without a layer and
 // one more on that first layer: the layers come in the order of their objects, so the export
 // read back numbers them the same.
