@@ -67,6 +67,17 @@ struct Fenster {
                 t->stop();
         QCoreApplication::processEvents();
         ticken();
+        // The first moves over the surface after the window came up still paint it, and the
+        // tick after a paint walks: the bench times the moves after those.
+        bool ruhig = false;
+        for (int i = 0; i < 10 && !ruhig; ++i) {
+            const std::uint64_t laeufe = artendurchlaeufebisher();
+            schweben();
+            ticken();
+            ruhig = artendurchlaeufebisher() == laeufe;
+        }
+        if (!ruhig)
+            std::fprintf(stderr, "every move over the surface still made the tick walk\n");
     }
     ~Fenster()
     {
