@@ -261,9 +261,11 @@ QByteArray dxfwert(const QString &text, bool utf8, bool mtext)
             aus += "%%%"; // a literal percent sign where a code could begin
             continue;
         }
-        // a caret before a blank or a control letter reads as a code: written as the caret's own
-        if (u == '^' && i + 1 < text.size()
-            && ((text[i + 1].unicode() >= '@' && text[i + 1].unicode() <= '_') || text[i + 1].unicode() == ' ')) {
+        // a caret before a blank or a control letter reads as a code, and so does one at the end
+        // before what follows it (a paragraph's break): written as the caret's own
+        if (u == '^'
+            && (i + 1 == text.size() || (text[i + 1].unicode() >= '@' && text[i + 1].unicode() <= '_')
+                || text[i + 1].unicode() == ' ')) {
             aus += "^ ";
             continue;
         }

@@ -829,13 +829,13 @@ TEST_F(Dxf, DamageOfFramesDegreesAndTurnsIsReadAsElsewhere)
 
 // A caret before a blank is written as the caret's own code, since a caret and a blank read as
 // the caret alone: "a^ b" came back as "a^b" (a paragraph of carets and blanks lost a blank in
-// every round trip).
+// every round trip), and one ending a line ran into the break after it.
 TEST_F(Dxf, ACaretBeforeABlankComesBackWithTheBlank)
 {
     ASSERT_TRUE(objekteeinlesen({"0", "TEXT", "8", "0", "10", "0", "20", "0", "40", "0.5", "1", "a^  b^",
-                                 "0", "MTEXT", "8", "0", "10", "0", "20", "5", "40", "0.5", "1", "^  c\\P^ ^  d"})
+                                 "0", "MTEXT", "8", "0", "10", "0", "20", "5", "40", "0.5", "1", "^  c\\P^ ^  d\\Pe^ \\Pf"})
                     .ok);
-    const QStringList soll = {"a^ b^", "^ c", "^^ d"};
+    const QStringList soll = {"a^ b^", "^ c", "^^ d", "e^", "f"};
     const auto pruefen = [&] {
         QStringList ist;
         for (std::int32_t p : objektevom(otText))
