@@ -1077,23 +1077,11 @@ private:
         for (std::size_t k = p; k < n; ++k)
             spannen += u[k] < u[k + 1];
         const std::size_t teile = p == 1 ? 1 : std::clamp<std::size_t>((kHoechstePunkte - 1) / spannen, 1, 16);
-        std::vector<double> hx(p + 1), hy(p + 1), hw(p + 1);
         const auto punkt = [&](std::size_t k, double t) {
-            // de Boor in homogeneous coordinates on the span [u[k], u[k+1])
-            for (std::size_t j = 0; j <= p; ++j) {
-                const std::size_t i = j + k - p;
-                hw[j] = gewichtet ? e.breiten[i] : 1.0;
-                hx[j] = e.x[i] * hw[j], hy[j] = e.y[i] * hw[j];
-            }
-            for (std::size_t r = 1; r <= p; ++r)
-                for (std::size_t j = p; j >= r; --j) {
-                    const double a = (t - u[j + k - p]) / (u[j + 1 + k - r] - u[j + k - p]);
-                    hx[j] = (1 - a) * hx[j - 1] + a * hx[j];
-                    hy[j] = (1 - a) * hy[j - 1] + a * hy[j];
-                    hw[j] = (1 - a) * hw[j - 1] + a * hw[j];
-                }
-            xs.push_back(hx[p] / hw[p]);
-            ys.push_back(hy[p] / hw[p]);
+            double x = 0, y = 0;
+            splinepunkt(p, u, e.x, e.y, gewichtet ? &e.breiten : nullptr, k, t, x, y);
+            xs.push_back(x);
+            ys.push_back(y);
         };
         std::size_t letzte = p;
         for (std::size_t k = p; k < n; ++k) {

@@ -1087,25 +1087,14 @@ private:
         }
         const double u0 = knoten[std::size_t(p)], u1 = knoten[n];
         const int schritte = int(std::min<std::size_t>(8 * n, 512));
-        std::vector<double> dx(std::size_t(p) + 1), dy(std::size_t(p) + 1);
         for (int s = 0; s <= schritte; ++s) {
             const double u = u0 + (u1 - u0) * s / schritte;
             std::size_t k = std::size_t(p);
             while (k + 1 < n && knoten[k + 1] <= u)
                 ++k;
-            for (int j = 0; j <= p; ++j) {
-                dx[std::size_t(j)] = px[k - std::size_t(p) + std::size_t(j)];
-                dy[std::size_t(j)] = py[k - std::size_t(p) + std::size_t(j)];
-            }
-            for (int r = 1; r <= p; ++r)
-                for (int j = p; j >= r; --j) {
-                    const std::size_t ki = k - std::size_t(p) + std::size_t(j);
-                    const double nenner = knoten[ki + std::size_t(p) + 1 - std::size_t(r)] - knoten[ki];
-                    const double a = nenner > 0 ? (u - knoten[ki]) / nenner : 0;
-                    dx[std::size_t(j)] = (1 - a) * dx[std::size_t(j) - 1] + a * dx[std::size_t(j)];
-                    dy[std::size_t(j)] = (1 - a) * dy[std::size_t(j) - 1] + a * dy[std::size_t(j)];
-                }
-            anfuegen(dx[std::size_t(p)], dy[std::size_t(p)]);
+            double x = 0, y = 0;
+            splinepunkt(std::size_t(p), knoten, px, py, nullptr, k, u, x, y);
+            anfuegen(x, y);
         }
     }
     void einfuegung(const std::vector<Paar> &pp, Element &e, const Achsen &ac)
@@ -1972,6 +1961,31 @@ bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(co
     if (z.lesefehler || z.fehlerhaft)
         return kopf.ausgang(fehler, true);
     return objektelesen(quelle, z.rest(), utf8, leser.anzahl, z.verbraucht(), m, element, fehler, art);
+}
+
+void splinepunkt(std::size_t p, const std::vector<double> &u, const std::vector<double> &x,
+                 const std::vector<double> &y, const std::vector<double> *w, std::size_t k, double t,
+                 double &px, double &py)
+{
+    std::array<double, kHoechsterGrad + 1> hx, hy, hw;
+    for (std::size_t j = 0; j <= p; ++j) {
+        const std::size_t i = j + k - p;
+        hw[j] = w ? (*w)[i] : 1.0;
+        hx[j] = w ? x[i] * hw[j] : x[i];
+        hy[j] = w ? y[i] * hw[j] : y[i];
+    }
+    for (std::size_t r = 1; r <= p; ++r)
+        for (std::size_t j = p; j >= r; --j) {
+            const std::size_t i = j + k - p;
+            const double nenner = u[j + 1 + k - r] - u[i];
+            const double a = nenner > 0 ? (t - u[i]) / nenner : 0;
+            hx[j] = (1 - a) * hx[j - 1] + a * hx[j];
+            hy[j] = (1 - a) * hy[j - 1] + a * hy[j];
+            if (w)
+                hw[j] = (1 - a) * hw[j - 1] + a * hw[j];
+        }
+    px = w ? hx[p] / hw[p] : hx[p];
+    py = w ? hy[p] / hw[p] : hy[p];
 }
 
 } // namespace zd::dxf

@@ -26,6 +26,13 @@ inline constexpr std::size_t kHoechstePunkte = punktpuffergroesse - 2;
 // it, and a higher one is read as the points it is made of.
 inline constexpr int kHoechsterGrad = 10;
 
+// De Boor's point at t of the B-spline of degree p (at most kHoechsterGrad) over the knots u
+// and the control points x, y, on the span [u[k], u[k + 1]) with p <= k: with weights w a
+// rational one, in homogeneous coordinates. Where knots coincide the earlier point counts.
+void splinepunkt(std::size_t p, const std::vector<double> &u, const std::vector<double> &x,
+                 const std::vector<double> &y, const std::vector<double> *w, std::size_t k, double t,
+                 double &px, double &py);
+
 inline constexpr std::int32_t kVonEbene = -1;
 inline constexpr std::int32_t kVonBlock = -2;
 
