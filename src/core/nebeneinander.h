@@ -10,6 +10,12 @@
 
 namespace zd {
 
+// The threads the machine offers, at least one and at most hoechstens.
+inline unsigned faedenbis(unsigned hoechstens)
+{
+    return std::clamp(std::thread::hardware_concurrency(), 1u, hoechstens);
+}
+
 // Runs arbeit(t) for every t in 0..teile-1 on up to faeden threads, the caller among them; an
 // exception in any part is thrown here once all have ended.
 template <class F>

@@ -114,7 +114,7 @@ void laufentfernen(std::int32_t i, std::int32_t n)
     const auto ziel = static_cast<std::ptrdiff_t>(i);
     auto ziehen = [=](auto &v) { std::copy(v.begin() + von, v.begin() + bis, v.begin() + ziel); };
     // A long tail: each array on a thread of its own.
-    zd::nebeneinander(10, bis - von >= 65536 ? std::min(4u, std::max(1u, std::thread::hardware_concurrency())) : 1u,
+    zd::nebeneinander(10, bis - von >= 65536 ? zd::faedenbis(4) : 1u,
                       [&](std::size_t t) {
                           switch (t) {
                           case 0: ziehen(objekttypen); break;
@@ -199,7 +199,7 @@ void linienrecordskopieren(std::int32_t von, std::int32_t bis, std::int32_t r, b
 {
     constexpr std::int32_t kTeil = 16384;
     const auto teile = static_cast<std::size_t>((bis - von + kTeil - 1) / kTeil);
-    zd::nebeneinander(teile, std::min(4u, std::max(1u, std::thread::hardware_concurrency())), [=](std::size_t t) {
+    zd::nebeneinander(teile, zd::faedenbis(4), [=](std::size_t t) {
         const std::int32_t a = von + static_cast<std::int32_t>(t) * kTeil, e = std::min(bis, a + kTeil);
         for (std::int32_t k = a; k < e; ++k) {
             if (!imlinienpool(objekttypen[k]))

@@ -20,7 +20,6 @@
 #include <limits>
 #include <memory>
 #include <new>
-#include <thread>
 #include <vector>
 
 std::uint8_t nurfolieverschieben = 0;
@@ -108,7 +107,7 @@ bool teilweiseverschieben(double dx, double dy, Bereichvorlauf &verschoben, cons
     const std::int32_t *const indizes = poolindizes.data();
     const std::int32_t kapazitaet = linienpool.kapazitaet();
     const bool hilfslinienfest = hilfslinienverschiebbar != 1;
-    zd::nebeneinander(teile, std::min(4u, std::max(1u, std::thread::hardware_concurrency())), [&](std::size_t t) {
+    zd::nebeneinander(teile, zd::faedenbis(4), [&](std::size_t t) {
         const std::int32_t a = 1 + static_cast<std::int32_t>(t) * kTeil, e = std::min(n + 1, a + kTeil);
         std::int32_t *const vorn = puffer.get() + (a - 1);
         std::int32_t *hinten = puffer.get() + (e - 1);
