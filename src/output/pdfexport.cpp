@@ -52,7 +52,9 @@ bool bildanlegen(int w, int h)
 
 // weiss: the picture was just made, and is white (clearing a page again costs a tenth of
 // drawing a million lines on it).
-void streifenzeichnen(zd::Leinwand &b, int w, int c, double z, int y0, bool weiss)
+// y0 exact: a strip's top is a whole number of pixels down the page, rarely a whole number of
+// units, and a rounded offset would shift the strip against its neighbours by up to half a unit.
+void streifenzeichnen(zd::Leinwand &b, int w, int c, double z, double y0, bool weiss)
 {
     if (!weiss)
         b.fuellen(QRect(0, 0, w, c), 0xFFFFFF);
@@ -63,7 +65,7 @@ void streifenzeichnen(zd::Leinwand &b, int w, int c, double z, int y0, bool weis
         ~Sammeln() { b.setLinienSammeln(false); }
     } sammeln{b};
     b.setLinienSammeln(true);
-    zeichnungzeichnen(b, 1, objektanzahl, r(-druckursprungx), y0, w, c, 0, -100, w, c + 100, z, massstab);
+    zeichnungzeichnenfein(b, 1, objektanzahl, r(-druckursprungx), y0, w, c, 0, -100, w, c + 100, z, massstab);
 }
 
 } // namespace
@@ -133,7 +135,7 @@ bool pdfseite(Pdfschreiber &s, double W, double H, const std::function<void()> &
         for (int streifen = 0; streifen <= m && c * streifen < h; ++streifen) {
             if (schritt)
                 schritt();
-            streifenzeichnen(b, w, c, z, r(-druckursprungy + z * c * streifen), streifen == 0);
+            streifenzeichnen(b, w, c, z, r(-druckursprungy) + z * c * streifen, streifen == 0);
             if (!s.bildzeichnen(0, c * streifen, w, c, b.bild()))
                 return abbrechen();
         }

@@ -40,11 +40,11 @@ struct Pdfausgabe : Ausgabefenster {
         pdfstreifenpixel = 16000000;
         Ausgabefenster::TearDown();
     }
-    // The renderer's own picture of the current sheet at dpi (or `zeilen` rows of it from `oben` mm).
-    QImage eigenesbild(int dpi, int zeilen = 0, double oben = 0, bool sammeln = false)
+    // The renderer's own picture of the current sheet at dpi.
+    QImage eigenesbild(int dpi, bool sammeln = false)
     {
         const int w = zd::roundToInt(blattbreite / 25.4 * dpi);
-        const int h = zeilen > 0 ? zeilen : zd::roundToInt(blatthoehe / 25.4 * dpi);
+        const int h = zd::roundToInt(blatthoehe / 25.4 * dpi);
         zd::Leinwand &b = pmultiimage1();
         b.setFormat(zd::Pixelformat::Bit24);
         b.setGroesse(QSize(w, h));
@@ -54,7 +54,7 @@ struct Pdfausgabe : Ausgabefenster {
         // Gathered as the export's strips are: wide strokes too long for the painter's rows are
         // then set as their shape (the canvas's tests hold that to the painter's).
         b.setLinienSammeln(sammeln);
-        zeichnungzeichnen(b, 1, objektanzahl, zd::roundToInt(blattlinks), zd::roundToInt(blattoben + oben), w, h, 0, -100,
+        zeichnungzeichnen(b, 1, objektanzahl, zd::roundToInt(blattlinks), blattoben, w, h, 0, -100,
                           w, h + 100, 25.4 / dpi, massstab);
         b.setLinienSammeln(false);
         renderkontext().pmultiimage1 = vorher;
@@ -204,7 +204,7 @@ TEST_F(Pdfausgabe, BilderImDateiSindDieGerendertenPixel)
         const double x1 = x(zufall), y1 = y(zufall);
         linie(x1, y1, x1 + d(zufall), y1 + d(zufall), std::int32_t(zufall() & 0xFFFFFF));
     }
-    const QImage eigen = eigenesbild(100, 0, 0, true);
+    const QImage eigen = eigenesbild(100, true);
     const QString ganz = pfad(QStringLiteral("ganz.pdf")), streifen = pfad(QStringLiteral("streifen.pdf"));
     // what the picture held before does not show through
     const auto benutzt = [] {
@@ -217,13 +217,31 @@ TEST_F(Pdfausgabe, BilderImDateiSindDieGerendertenPixel)
     ASSERT_EQ(eines.size(), 1u);
     EXPECT_TRUE(eines[0] == eigen);
 
-    pdfstreifenpixel = 300000; // strips of 520 rows, the last reaching below the page
-    benutzt();
-    ASSERT_TRUE(pdfexportieren(streifen, false, {1}, 0));
-    const std::vector<QImage> teile = pdfbilder(streifen);
-    ASSERT_EQ(teile.size(), 3u);
-    for (std::size_t k = 0; k < teile.size(); ++k)
-        EXPECT_TRUE(teile[k] == eigenesbild(100, 520, 25.4 / 100 * 520 * double(k), true)) << "strip " << k;
+    // Each strip is its rows of the whole picture: strips of 520 rows at 100 dpi (132.08 mm, the
+    // last reaching below the page), and of 301 rows at 150 dpi (50.97 mm), whose tops lie up to
+    // half a millimetre off a whole one.
+    struct Fall {
+        int qualitaet;
+        double streifenpixel;
+        int zeilen, streifen;
+    };
+    for (const Fall &fall : {Fall{0, 300000, 520, 3}, Fall{1, 16000000.0 / 60, 301, 6}}) {
+        pdfstreifenpixel = 16000000;
+        ASSERT_TRUE(pdfexportieren(ganz, false, {1}, fall.qualitaet));
+        const std::vector<QImage> bild = pdfbilder(ganz);
+        ASSERT_EQ(bild.size(), 1u);
+        pdfstreifenpixel = fall.streifenpixel;
+        benutzt();
+        ASSERT_TRUE(pdfexportieren(streifen, false, {1}, fall.qualitaet));
+        const std::vector<QImage> teile = pdfbilder(streifen);
+        ASSERT_EQ(teile.size(), std::size_t(fall.streifen));
+        for (int k = 0; k < fall.streifen; ++k) {
+            const int oben = fall.zeilen * k, zeilen = std::min(fall.zeilen, bild[0].height() - oben);
+            ASSERT_EQ(teile[std::size_t(k)].height(), fall.zeilen);
+            EXPECT_TRUE(teile[std::size_t(k)].copy(0, 0, bild[0].width(), zeilen) == bild[0].copy(0, oben, bild[0].width(), zeilen))
+                << "quality " << fall.qualitaet << ", strip " << k;
+        }
+    }
 
     // strips of 402 rows: a fourth would begin below the page's 1063 rows, and is not written
     pdfstreifenpixel = 230250;
@@ -253,7 +271,7 @@ TEST_F(Pdfausgabe, GanzeSeiteOhneNachgefuehrtenIndexHatDieseTreffer)
     EXPECT_GT(raumindexausstehend(), objektanzahl / 2);
     const std::vector<QImage> bilder = pdfbilder(datei);
     ASSERT_EQ(bilder.size(), 1u);
-    const QImage eigen = eigenesbild(100, 0, 0, true);
+    const QImage eigen = eigenesbild(100, true);
     ASSERT_EQ(raumindexausstehend(), 0) << "the picture compared with came from the index's answer";
     EXPECT_TRUE(bilder[0] == eigen);
 }
