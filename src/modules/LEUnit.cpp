@@ -50,6 +50,7 @@
 #include "edit/nachbarzustand.h"
 #include "edit/reihenfolge.h"
 #include "edit/verschieben.h"
+#include "files/dateibefehle.h"
 #include "files/einstellungsdatei.h"
 #include "files/zdzdatei.h"
 #include "interaction/fangen.h"
@@ -766,15 +767,17 @@ TLEDialog::TLEDialog(QWidget *parent)
     connect(SpeedButton29, &QToolButton::clicked, this, [this] { SpeedButton29Click(); });
 
     // The file commands of the hidden menu keep their shortcut keys.
-    const struct { const char *taste; void (TLEDialog::*befehl)(); } befehle[] = {
-        {"Ctrl+N", &TLEDialog::SpeedButton1001Click}, {"Ctrl+O", &TLEDialog::SpeedButton1002Click},
-        {"Ctrl+S", &TLEDialog::SpeedButton1003Click}, {"Ctrl+U", &TLEDialog::Button6Click},
-        {"Ctrl+Q", &TLEDialog::SpeedButton1006Click}};
+    const struct { const char *taste; void (*befehl)(TLEDialog &); } befehle[] = {
+        {"Ctrl+N", [](TLEDialog &d) { d.SpeedButton1001Click(); }},
+        {"Ctrl+O", [](TLEDialog &d) { d.SpeedButton1002Click(); }},
+        {"Ctrl+S", [](TLEDialog &d) { d.SpeedButton1003Click(); }},
+        {"Ctrl+U", [](TLEDialog &d) { d.Button6Click(); }},
+        {"Ctrl+Q", [](TLEDialog &d) { d.SpeedButton1006Click(); }}};
     for (const auto &b : befehle) {
         auto *a = new QAction(this);
         a->setShortcut(QKeySequence(QString::fromLatin1(b.taste)));
         a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, [this, f = b.befehl] { (this->*f)(); });
+        connect(a, &QAction::triggered, this, [this, f = b.befehl] { f(*this); });
         addAction(a);
     }
     tabellenart(1);
@@ -1578,14 +1581,24 @@ bool TLEDialog::sicherungsfrage()
     const zd::Knopf k = zd::dialoge().meldung(m);
     if (k == zd::Knopf::Abbrechen)
         return false;
-    if (k == zd::Knopf::Ja)
-        SpeedButton1003Click();
-    return true;
+    // A save that was cancelled or failed keeps the system: nothing may replace it then.
+    return k != zd::Knopf::Ja || SpeedButton1003Click();
+}
+
+bool TLEDialog::zeichnungersetzbar()
+{
+    if (!::geaendert)
+        return true;
+    const int le = ebene(kSystem);
+    bool fremd = false;
+    for (std::int32_t i = 1; i <= objektanzahl && !fremd; ++i)
+        fremd = objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt) && (!le || getplanteil(i) != le);
+    return !fremd || speicherfragestellen() != Speicherantwort::Abbrechen;
 }
 
 void TLEDialog::SpeedButton1001Click()
 {
-    if (!sicherungsfrage())
+    if (!sicherungsfrage() || !zeichnungersetzbar())
         return;
     SpeedButton7Click();
     druckvariablen().schreiben(kTsPosition, QStringLiteral("1"));
@@ -1620,20 +1633,20 @@ bool TLEDialog::schreiben(const QString &pfad)
     return ok;
 }
 
-void TLEDialog::SpeedButton1003Click()
+bool TLEDialog::SpeedButton1003Click()
 {
     zd::formzeigen(Tavrikdaten());
     // A drawing opened as a template is no load-catchment file: it gets a new name.
-    if (modulprojektdatei.isEmpty() || !modulprojektdatei.endsWith(QStringLiteral(".a11"), Qt::CaseInsensitive)) {
-        Button6Click();
-        return;
-    }
+    if (modulprojektdatei.isEmpty() || !modulprojektdatei.endsWith(QStringLiteral(".a11"), Qt::CaseInsensitive))
+        return Button6Click();
     ringspeicher(leletztedateien, modulprojektdatei);
-    if (schreiben(modulprojektdatei))
-        ts_aenderung = QStringLiteral("0");
+    if (!schreiben(modulprojektdatei))
+        return false;
+    ts_aenderung = QStringLiteral("0");
+    return true;
 }
 
-void TLEDialog::Button6Click()
+bool TLEDialog::Button6Click()
 {
     QString pfad;
     TTavrikdaten &form = Tavrikdaten();
@@ -1646,15 +1659,17 @@ void TLEDialog::Button6Click()
     a.ueberschreibenFragen = false;
     auto antwort = zd::dialoge().dateiSpeichern(a);
     if (!antwort || antwort->datei().isEmpty())
-        return;
+        return false;
     pfad = endungerzwingen(antwort->datei(), QStringLiteral(".a11"));
     modulprojektdatei = pfad;
     ringspeicher(leletztedateien, pfad);
     const int projekt = partnerprojektfuer(pfad, partnerprojektordner.mid(1));
     if (projekt >= 0)
         letztemoduldatei = partnerprojektnamen.value(projekt + 1);
-    if (schreiben(pfad))
-        ts_aenderung = QStringLiteral("0");
+    if (!schreiben(pfad))
+        return false;
+    ts_aenderung = QStringLiteral("0");
+    return true;
 }
 
 bool TLEDialog::oeffnen(const QString &pfad)
@@ -1681,7 +1696,7 @@ bool TLEDialog::oeffnen(const QString &pfad)
 
 void TLEDialog::SpeedButton1002Click()
 {
-    if (!sicherungsfrage())
+    if (!sicherungsfrage() || !zeichnungersetzbar())
         return;
     zd::DateiAnfrage a;
     a.titel = QStringLiteral("Lasteinzugsdatei öffnen");

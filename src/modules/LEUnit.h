@@ -136,11 +136,16 @@ public:
     void SpeedButton29Click();
     void winkelExit(bool wand);
     // files
+    // The load-catchment file's save question; false when the user cancels or the save asked
+    // for did not happen.
     bool sicherungsfrage();
+    // New and open replace the whole drawing: a modified drawing that holds more than the
+    // system gets the program's own save question first. False when it is to stay.
+    bool zeichnungersetzbar();
     void SpeedButton1001Click();  // new
     void SpeedButton1002Click();  // open
-    void SpeedButton1003Click();  // save
-    void Button6Click();          // save as
+    bool SpeedButton1003Click();  // save; true when written
+    bool Button6Click();          // save as; true when written
     void SpeedButton1006Click();  // close
     void SpeedButton35Click();    // FE import
     bool oeffnen(const QString &pfad);

@@ -165,7 +165,7 @@ TEST_F(LE, SpeichernNeuOeffnenErsetztDieZeichnung)
         druckvariablen().schreiben(kTsPosition, QStringLiteral("7"));
         druckvariablen().schreiben(kTsPostext, QStringLiteral("Decke über EG"));
         druckvariablen().schreiben(kTsNeu, QString());
-        d.SpeedButton1001Click(); // new: nothing to save, no question
+        d.SpeedButton1001Click(); // new: the system is saved, the drawing beside it asked for
         projektnachneu = {druckvariablen().lesen(kTsPosition), druckvariablen().lesen(kTsPostext),
                           druckvariablen().lesen(kTsNeu)};
         nachneu = aufunterebene(QStringLiteral("LE-Platte"), 3);
@@ -185,7 +185,9 @@ TEST_F(LE, SpeichernNeuOeffnenErsetztDieZeichnung)
     });
     dialoge.form([](QDialog &form) { form.close(); }); // project data of save as
     dialoge.datei(ziel);
+    dialoge.knopf(zd::Knopf::Nein); // the line beside the system is not saved
     dialoge.form([](QDialog &form) { form.close(); }); // project data of new
+    dialoge.knopf(zd::Knopf::Nein); // nor the one drawn again
     dialoge.datei(ziel + QStringLiteral(".a11"));
     starter("SpeedButton114")->click();
     EXPECT_EQ(nachspeichern, QStringLiteral("0"));
@@ -201,6 +203,55 @@ TEST_F(LE, SpeichernNeuOeffnenErsetztDieZeichnung)
     EXPECT_TRUE(cadspeichern);
     EXPECT_EQ(blattanzahl, 1);
     EXPECT_EQ(ts_aenderung, QStringLiteral("0"));
+}
+
+// New and open replace the whole drawing: unsaved work beside the system is asked for first,
+// and a save the user asked for that did not happen replaces nothing.
+TEST_F(LE, NeuUndOeffnenFragenNachDerUngesichertenZeichnung)
+{
+    undoschritt();
+    const std::int32_t linie = linieerzeugen(0, 0, 1, 1, 5, 5, 0);
+    seterzeugungsschritt(linie, aktuellerundoschritt);
+    setloeschschritt(linie, 0);
+    ASSERT_EQ(geaendert, 1);
+    auto linieda = [] {
+        bool da = false;
+        for (int i = 1; i <= objektanzahl; ++i)
+            da |= objekttypen[i] == otLinie && getplanteil(i) == 1 &&
+                  objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt);
+        return da;
+    };
+    bool nachabbruchneu = false, nachabbruchoeffnen = false, deckenachabbruch = false, nachnein = true;
+    dialoge.form([&](QDialog &form) {
+        auto &d = static_cast<TLEDialog &>(form);
+        d.SpeedButton1001Click();
+        nachabbruchneu = linieda();
+        d.SpeedButton1002Click(); // no file is asked for after "Abbrechen"
+        nachabbruchoeffnen = linieda();
+        d.SpeedButton1001Click();
+        nachnein = linieda();
+        // A changed system whose save is cancelled in the save-as dialog stays.
+        decke(d);
+        ASSERT_EQ(ts_aenderung, QStringLiteral("1"));
+        d.SpeedButton1001Click();
+        deckenachabbruch = aufunterebene(QStringLiteral("LE-Platte"), 3) == 1;
+        d.close();
+    });
+    dialoge.knopf(zd::Knopf::Abbrechen);
+    dialoge.knopf(zd::Knopf::Abbrechen);
+    dialoge.knopf(zd::Knopf::Nein);
+    dialoge.form(); // project data of new
+    dialoge.knopf(zd::Knopf::Ja); // save the system
+    dialoge.form();               // project data of save
+    dialoge.form();               // project data of save as
+    dialoge.datei(std::nullopt);
+    starter("SpeedButton114")->click();
+    EXPECT_TRUE(nachabbruchneu);
+    EXPECT_TRUE(nachabbruchoeffnen);
+    EXPECT_FALSE(nachnein);
+    EXPECT_TRUE(deckenachabbruch);
+    const QString frage = QString::fromUtf8(kSpeicherfrage);
+    EXPECT_EQ(dialoge.meldungen().count(frage), 3);
 }
 
 // A file the reader refuses leaves the drawing and the system as they were.
