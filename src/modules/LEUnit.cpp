@@ -33,6 +33,7 @@
 #include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
+#include "core/integritaet.h"
 #include "core/konstruktion.h"
 #include "core/objektliste.h"
 #include "core/palettenwerte.h"
@@ -1596,6 +1597,20 @@ bool TLEDialog::zeichnungersetzbar()
     return !fremd || speicherfragestellen() != Speicherantwort::Abbrechen;
 }
 
+namespace {
+
+// The drawing a load-catchment file replaced is not the main window's file any more: its
+// plain save would put the system in place of that drawing on disk.
+void zeichnungohnenamen()
+{
+    speicherdateiname.clear();
+    sichernaktiv = 0;
+    dateibefehlsdienste().titel(fenstertitel(QString()));
+    dateibefehlsdienste().zustandaktualisieren();
+}
+
+} // namespace
+
 void TLEDialog::SpeedButton1001Click()
 {
     if (!sicherungsfrage() || !zeichnungersetzbar())
@@ -1610,6 +1625,7 @@ void TLEDialog::SpeedButton1001Click()
     // A load-catchment file is a drawing of its own: a new one starts on an empty drawing.
     blaetterzuruecksetzen();
     zeichnungloeschen();
+    zeichnungohnenamen();
     PaintBox1Paint();
 }
 
@@ -1684,6 +1700,7 @@ bool TLEDialog::oeffnen(const QString &pfad)
     }
     if (!ok)
         return false;
+    zeichnungohnenamen();
     modulprojektdatei = pfad.endsWith(QStringLiteral(".a11"), Qt::CaseInsensitive) ? pfad : QString();
     ringspeicher(leletztedateien, pfad);
     ts_aenderung = QStringLiteral("0");

@@ -4,7 +4,9 @@
 #include "core/erzeuger.h"
 #include "core/geometriezugriff.h"
 #include "core/objektliste.h"
+#include "core/integritaet.h"
 #include "core/zahlformat.h"
+#include "files/dateibefehle.h"
 #include "modules/LEUnit.h"
 #include "modules/Tavrikdaten.h"
 #include "modules/leausdruck.h"
@@ -175,7 +177,11 @@ TEST_F(LE, SpeichernNeuOeffnenErsetztDieZeichnung)
         const std::int32_t l = linieerzeugen(0, 0, 1, 1, 5, 5, 0);
         seterzeugungsschritt(l, aktuellerundoschritt);
         setloeschschritt(l, 0);
+        speicherdateiname = ordner.filePath(QStringLiteral("plan.zdz"));
+        sichernaktiv = 1;
         d.SpeedButton1002Click();
+        EXPECT_TRUE(speicherdateiname.isEmpty()) << "the file read is a load-catchment file, not the drawing";
+        EXPECT_EQ(sichernaktiv, 0);
         nachoeffnen = aufunterebene(QStringLiteral("LE-Lager"), 2);
         linienachoeffnen = linieda();
         loeschensichtbar = d.SpeedButton7->isVisible();
@@ -228,8 +234,15 @@ TEST_F(LE, NeuUndOeffnenFragenNachDerUngesichertenZeichnung)
         nachabbruchneu = linieda();
         d.SpeedButton1002Click(); // no file is asked for after "Abbrechen"
         nachabbruchoeffnen = linieda();
+        speicherdateiname = ordner.filePath(QStringLiteral("plan.zdz"));
+        sichernaktiv = 1;
+        f->aktion(QStringLiteral("Sichern1"))->setEnabled(true);
         d.SpeedButton1001Click();
         nachnein = linieda();
+        // The plain save of the main window no longer names the drawing that went.
+        EXPECT_TRUE(speicherdateiname.isEmpty());
+        EXPECT_EQ(sichernaktiv, 0);
+        EXPECT_FALSE(f->aktion(QStringLiteral("Sichern1"))->isEnabled());
         // A changed system whose save is cancelled in the save-as dialog stays.
         decke(d);
         ASSERT_EQ(ts_aenderung, QStringLiteral("1"));
