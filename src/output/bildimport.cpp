@@ -56,6 +56,173 @@ QImage lesen(const QByteArray &daten, const char *format)
     return r.read();
 }
 
+// Whether the bytes hold the whole first picture of the format. The image library and the PSD
+// reader take a file that ends early as far as it goes (the rest grey or noise), which a damaged
+// file must not be. Formats whose readers refuse a short file themselves pass.
+bool jpegganz(const QByteArray &d)
+{
+    const auto *p = reinterpret_cast<const uchar *>(d.constData());
+    const qsizetype n = d.size();
+    if (n < 4 || p[0] != 0xFF || p[1] != 0xD8)
+        return false;
+    qsizetype i = 2;
+    while (i + 1 < n) {
+        if (p[i] != 0xFF) { // scan data, or bytes the decoder skips before a marker
+            ++i;
+            continue;
+        }
+        const uchar m = p[i + 1];
+        if (m == 0xFF) {
+            ++i;
+        } else if (m == 0xD9) {
+            return true;
+        } else if (m == 0x00 || m == 0x01 || m == 0xD8 || (m >= 0xD0 && m <= 0xD7)) {
+            i += 2;
+        } else {
+            if (i + 3 >= n)
+                return false;
+            i += 2 + (p[i + 2] << 8 | p[i + 3]);
+        }
+    }
+    return false;
+}
+
+bool gifganz(const QByteArray &d)
+{
+    const auto *p = reinterpret_cast<const uchar *>(d.constData());
+    const qsizetype n = d.size();
+    if (n < 13)
+        return false;
+    qsizetype i = 13;
+    if (p[10] & 0x80)
+        i += 3 << ((p[10] & 7) + 1);
+    const auto bloecke = [&] { // data sub-blocks up to their terminator
+        while (i < n && p[i] != 0)
+            i += 1 + p[i];
+        return i++ < n;
+    };
+    while (i < n) {
+        const uchar art = p[i++];
+        if (art == 0x21) {
+            ++i;
+            if (!bloecke())
+                return false;
+        } else if (art == 0x2C) {
+            if (i + 9 > n)
+                return false;
+            const uchar flags = p[i + 8];
+            i += 9;
+            if (flags & 0x80)
+                i += 3 << ((flags & 7) + 1);
+            ++i; // LZW code size
+            return i <= n && bloecke();
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+bool bmpganz(const QByteArray &d)
+{
+    const auto *p = reinterpret_cast<const uchar *>(d.constData());
+    const qsizetype n = d.size();
+    if (n < 26)
+        return false;
+    auto u16 = [&](qsizetype o) { return quint32(p[o] | p[o + 1] << 8); };
+    auto u32 = [&](qsizetype o) { return u16(o) | u16(o + 2) << 16; };
+    const quint32 kopf = u32(14);
+    const qsizetype start = u32(10);
+    qint64 w, h;
+    quint32 bits, art = 0;
+    if (kopf == 12) {
+        w = u16(18);
+        h = u16(20);
+        bits = u16(24);
+    } else {
+        if (n < 34)
+            return false;
+        w = qint32(u32(18));
+        h = qint32(u32(22));
+        bits = u16(28);
+        art = u32(30);
+    }
+    h = std::abs(h);
+    if (art == 0 || art == 3 || art == 6) {
+        const qint64 zeile = (w * bits + 31) / 32 * 4;
+        return h == 0 || start + zeile * (h - 1) + (w * bits + 7) / 8 <= n;
+    }
+    if (art != 1 && art != 2)
+        return true;
+    // Run-length codes: whole when they reach the end mark or the last row's end.
+    qint64 zeilen = 0;
+    for (qsizetype i = start; i + 1 < n;) {
+        const uchar a = p[i], b = p[i + 1];
+        i += 2;
+        if (a != 0)
+            continue;
+        if (b == 0 && ++zeilen >= h)
+            return true;
+        if (b == 1)
+            return true;
+        if (b == 2)
+            i += 2;
+        else if (b > 2)
+            i += ((art == 1 ? b : (b + 1) / 2) + 1) & ~1;
+    }
+    return false;
+}
+
+bool psdganz(const QByteArray &d)
+{
+    const auto *p = reinterpret_cast<const uchar *>(d.constData());
+    const qsizetype n = d.size();
+    if (n < 26)
+        return false;
+    auto u16 = [&](qsizetype o) { return quint32(p[o] << 8 | p[o + 1]); };
+    auto u32 = [&](qsizetype o) { return u16(o) << 16 | u16(o + 2); };
+    const bool gross = u16(4) == 2;
+    const qint64 kanaele = u16(12), h = u32(14), w = u32(18), tiefe = u16(22);
+    if (h > 300000 || w > 300000) // beyond the format's own limit
+        return false;
+    qint64 i = 26;
+    for (int abschnitt = 0; abschnitt < 3; ++abschnitt) {
+        if (i + 8 > n)
+            return false;
+        const bool lang = gross && abschnitt == 2;
+        i += lang ? 8 + (qint64(u32(i)) << 32 | u32(i + 4)) : 4 + qint64(u32(i));
+    }
+    if (i + 2 > n)
+        return false;
+    const quint32 art = u16(i);
+    i += 2;
+    const qint64 zeilen = kanaele * h;
+    if (art == 0)
+        return i + zeilen * ((w * tiefe + 7) / 8) <= n;
+    if (art != 1)
+        return true;
+    const int breite = gross ? 4 : 2;
+    if (i + zeilen * breite > n)
+        return false;
+    qint64 summe = 0;
+    for (qint64 z = 0; z < zeilen; ++z)
+        summe += gross ? u32(i + 4 * z) : u16(i + 2 * z);
+    return i + zeilen * breite + summe <= n;
+}
+
+bool ganz(const QByteArray &daten, const QString &endung)
+{
+    if (endung == QLatin1String(".JPG") || endung == QLatin1String(".JPEG"))
+        return jpegganz(daten);
+    if (endung == QLatin1String(".GIF"))
+        return gifganz(daten);
+    if (endung == QLatin1String(".BMP"))
+        return bmpganz(daten);
+    if (endung == QLatin1String(".PSD"))
+        return psdganz(daten);
+    return true;
+}
+
 // The mask of a PNG: its alpha as grey (white where the picture has no alpha).
 QImage pngmaske(const QImage &png)
 {
@@ -210,6 +377,8 @@ Gelesenesbild bilddateilesen(const QString &pfad, bool mitdialog)
         g.ok = true;
         return g;
     }
+    if (!ganz(daten, e))
+        return g;
     QImage b;
     if (e == QLatin1String(".JPG") || e == QLatin1String(".JPEG"))
         b = lesen(daten, "jpeg");

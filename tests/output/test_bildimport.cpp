@@ -9,9 +9,11 @@
 #include "common/testutil.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QLabel>
 #include <QPageSize>
 #include <QPainter>
@@ -313,6 +315,83 @@ TEST_F(Bildimport, VorschauDerErstenPdfSeiteMit72Dpi)
     EXPECT_EQ(v.size(), QSize(720, 360));
     EXPECT_EQ(zd::vorschautext(v), QStringLiteral(" (720x360)"));
     EXPECT_EQ(zd::vorschautext(bildvorschau(pfad(QStringLiteral("fehlt.png")))), QStringLiteral("Grafik:"));
+}
+
+} // namespace
+
+namespace {
+
+QByteArray fixture(const char *name)
+{
+    QFile q(zdtest::fixturePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(q.open(QIODevice::ReadOnly)) << name;
+    return q.readAll();
+}
+
+// A 64 x 48 picture with detail in every row, so each cut falls into picture data.
+QImage muster()
+{
+    QImage b(64, 48, QImage::Format_RGB888);
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            b.setPixelColor(x, y, QColor((x * 37 + y * 11) & 255, (x * y) & 255, (y * 53) & 255));
+    return b;
+}
+
+QByteArray jpeg(const QImage &b, bool progressiv)
+{
+    QByteArray d;
+    QBuffer puffer(&d);
+    puffer.open(QIODevice::WriteOnly);
+    QImageWriter w(&puffer, "jpeg");
+    w.setProgressiveScanWrite(progressiv);
+    w.write(b);
+    return d;
+}
+
+// A file that ends early is refused, as the formats' own readers refuse it, not taken as far as
+// it goes with the rest grey or noise; the whole file still comes in.
+TEST_F(Bildimport, AbgeschnitteneDateiFuegtNichtsEin)
+{
+    QByteArray mitkommentar = jpeg(muster(), false);
+    mitkommentar.insert(2, QByteArray("\xFF\xFE\x00\x04\xFF\xD9", 6)); // an end mark inside a segment
+    const struct {
+        const char *name;
+        QByteArray daten;
+    } faelle[] = {
+        {"foto.jpg", jpeg(muster(), false)},
+        {"progressiv.jpeg", jpeg(muster(), true)},
+        {"kommentar.jpg", mitkommentar},
+        {"bild.gif", gifkodieren(muster())},
+        {"bild.bmp", bmpkodieren(muster(), 24)},
+        {"rle8.bmp", fixture("bild_4x3_rle8.bmp")},
+        {"bild.psd", fixture("bild_4x3.psd")},
+    };
+    werkzeug = wzLinie;
+    for (const auto &fall : faelle) {
+        ASSERT_GT(fall.daten.size(), 64) << fall.name;
+        for (const qsizetype laenge : {fall.daten.size(), fall.daten.size() / 2, fall.daten.size() - 6}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 of %3 bytes").arg(QLatin1String(fall.name)).arg(laenge).arg(fall.daten.size()).toStdString());
+            const QString p = pfad(QString::fromLatin1(fall.name));
+            QFile z(p);
+            ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+            z.write(fall.daten.left(laenge));
+            z.close();
+            const std::int32_t vorher = objektanzahl;
+            const std::int8_t schritt = aktuellerundoschritt;
+            importieren(p);
+            const bool ganz = laenge == fall.daten.size();
+            EXPECT_EQ(objektanzahl, vorher + (ganz ? 1 : 0));
+            if (!ganz) {
+                EXPECT_EQ(aktuellerundoschritt, schritt) << "no undo step for nothing";
+                EXPECT_FALSE(makrobitmap(p, 0, 0, 10, 10));
+                EXPECT_EQ(objektanzahl, vorher);
+                EXPECT_EQ(werkzeug, wzLinie);
+            }
+            EXPECT_EQ(beschaeftigt, 0);
+            werkzeug = wzLinie;
+        }
+    }
 }
 
 } // namespace
