@@ -19,7 +19,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 
+#include <bit>
 #include <cmath>
 
 QPointer<Tpdfimport> pdfimportfenster;
@@ -223,6 +225,59 @@ bool ganz(const QByteArray &daten, const QString &endung)
     return true;
 }
 
+// The image library widens a BMP's colour field of k < 8 bits by shifting it (a 5-bit 31 becomes
+// 248, so white is not white); spread it over the whole range as other readers do.
+void bmpfelderspreizen(const QByteArray &d, QImage &b)
+{
+    const auto *p = reinterpret_cast<const uchar *>(d.constData());
+    auto u32 = [&](int o) { return quint32(p[o] | p[o + 1] << 8 | p[o + 2] << 16) | quint32(p[o + 3]) << 24; };
+    if (d.size() < 54 || u32(14) < 40)
+        return;
+    const quint32 bits = p[28] | p[29] << 8, art = u32(30);
+    quint32 masken[3] = {0x7C00, 0x03E0, 0x001F};
+    if (art == 3 || art == 6) {
+        if (d.size() < 66)
+            return;
+        for (int k = 0; k < 3; ++k)
+            masken[k] = u32(54 + 4 * k);
+        // With an alpha field the library scales the fields itself.
+        if (d.size() >= 70 && (art == 6 || u32(14) >= 56) && u32(66) != 0)
+            return;
+    } else if (art != 0 || bits != 16) {
+        return;
+    }
+    if (bits != 16 && bits != 32)
+        return;
+    uchar tabelle[3][256];
+    bool noetig = false;
+    for (int k = 0; k < 3; ++k) {
+        const int n = std::popcount(masken[k]);
+        const bool schmal = n > 0 && n < 8;
+        noetig = noetig || schmal;
+        const int hoechster = (1 << n) - 1;
+        for (int v = 0; v < 256; ++v)
+            tabelle[k][v] = schmal ? uchar(((v >> (8 - n)) * 255 + hoechster / 2) / hoechster) : uchar(v);
+    }
+    if (!noetig)
+        return;
+    b = b.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < b.height(); ++y) {
+        QRgb *z = reinterpret_cast<QRgb *>(b.scanLine(y));
+        for (int x = 0; x < b.width(); ++x)
+            z[x] = qRgb(tabelle[0][qRed(z[x])], tabelle[1][qGreen(z[x])], tabelle[2][qBlue(z[x])]);
+    }
+}
+
+// A picture with alpha as it shows over the sheet (only a PNG's alpha becomes a mask).
+QImage aufweiss(const QImage &b)
+{
+    QImage w(b.size(), QImage::Format_RGB888);
+    w.fill(Qt::white);
+    QPainter m(&w);
+    m.drawImage(0, 0, b);
+    return w;
+}
+
 // The mask of a PNG: its alpha as grey (white where the picture has no alpha).
 QImage pngmaske(const QImage &png)
 {
@@ -392,6 +447,8 @@ Gelesenesbild bilddateilesen(const QString &pfad, bool mitdialog)
         b = magickbildlesen(daten, qPrintable(e.mid(1)));
     else if (e == QLatin1String(".BMP")) {
         b = lesen(daten, "bmp");
+        if (!b.isNull())
+            bmpfelderspreizen(daten, b);
         g.dpi = bmpdpi(daten);
     }
     // A bitmap file under any other extension is not taken over (it would make an empty
@@ -400,7 +457,7 @@ Gelesenesbild bilddateilesen(const QString &pfad, bool mitdialog)
         return g;
     if (e == QLatin1String(".PNG"))
         g.maske = pngmaske(b);
-    g.bild = b.convertToFormat(QImage::Format_RGB888);
+    g.bild = b.hasAlphaChannel() && e != QLatin1String(".PNG") ? aufweiss(b) : b.convertToFormat(QImage::Format_RGB888);
     g.ok = true;
     return g;
 }

@@ -394,4 +394,55 @@ TEST_F(Bildimport, AbgeschnitteneDateiFuegtNichtsEin)
     }
 }
 
+// Colours and transparency as other programs show the file on a white page: a print shop's
+// CMYK, a 16-bit bitmap's 5-bit fields spread to the whole range, and where a picture other
+// than a PNG (whose alpha becomes the mask) is transparent, the sheet.
+TEST_F(Bildimport, FarbenUndTransparenzWieAufWeissemPapier)
+{
+    QImage alpha(4, 3, QImage::Format_ARGB32);
+    alpha.fill(qRgba(255, 0, 0, 255));
+    alpha.setPixel(0, 0, qRgba(0, 255, 0, 0));
+    alpha.setPixel(1, 1, qRgba(0, 0, 0, 128));
+    QByteArray tiff;
+    {
+        QBuffer puffer(&tiff);
+        puffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QImageWriter(&puffer, "tiff").write(alpha));
+    }
+    const QColor gruen(0, 255, 0), rot(255, 0, 0), blau(0, 0, 255), weiss(255, 255, 255);
+    const struct {
+        const char *name;
+        QByteArray daten;
+        QColor erstes, mitte, letztes; // (0, 0), (1, 1), (3, 2)
+    } faelle[] = {
+        {"druckerei.psd", fixture("bild_4x3_cmyk.psd"), gruen, rot, blau},
+        {"565.bmp", fixture("bild_4x3_565.bmp"), gruen, rot, blau},
+        {"logo.gif", fixture("bild_4x3_transparent.gif"), weiss, rot, blau},
+        {"alpha.tif", tiff, weiss, QColor(127, 127, 127), rot},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString p = pfad(QString::fromLatin1(fall.name));
+        QFile z(p);
+        ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+        z.write(fall.daten);
+        z.close();
+        const std::int32_t vorher = objektanzahl;
+        importieren(p);
+        ASSERT_EQ(objektanzahl, vorher + 1);
+        QImage b;
+        double x1, y1, x2, y2, x3, y3;
+        std::uint8_t transparent = 0;
+        getbitmap(objektanzahl, b, x1, y1, x2, y2, x3, y3, transparent);
+        ASSERT_EQ(b.size(), QSize(4, 3));
+        EXPECT_FALSE(hatbitmapmaske(objektanzahl));
+        const auto nah = [](QColor a, QColor e) {
+            return std::abs(a.red() - e.red()) <= 1 && std::abs(a.green() - e.green()) <= 1 && std::abs(a.blue() - e.blue()) <= 1;
+        };
+        EXPECT_PRED2(nah, b.pixelColor(0, 0), fall.erstes);
+        EXPECT_PRED2(nah, b.pixelColor(1, 1), fall.mitte);
+        EXPECT_PRED2(nah, b.pixelColor(3, 2), fall.letztes);
+    }
+}
+
 } // namespace

@@ -19,6 +19,9 @@ extern "C" Q_DECL_EXPORT void zdmagickbildlesen(const QByteArray &daten, const c
         bild.quiet(true); // warnings of a readable file do not throw
         // A named format holds the reader to it, whatever the bytes claim to be.
         bild.read(Magick::Blob(daten.constData(), std::size_t(daten.size())), Magick::Geometry(), std::string(format));
+        // A photo CD's YCC, a print file's CMYK or Lab read as red, green and blue is noise.
+        if (bild.colorSpace() != Magick::sRGBColorspace)
+            bild.colorSpace(Magick::sRGBColorspace);
         const std::size_t b = bild.columns(), h = bild.rows();
         if (b == 0 || h == 0 || b > 32767 || h > 32767)
             return;
