@@ -28,6 +28,7 @@
 #include <QtEndian>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -936,8 +937,12 @@ private:
         // a frame no drawing could hold counts as none, as a damaged one does
         const bool rahmen = e.rahmenbreite > 0 && endlich(e.rahmenbreite);
         if (rahmen && e.hoehe > 0 && !e.zwischenpunkten)
-            umbrechen(zeilen, stilzeilen, e.rahmenbreite / e.hoehe);
+            umbrechen(zeilen, stilzeilen, e.rahmenbreite / e.hoehe, 255);
         const int n = std::min<int>(int(zeilen.size()), 255);
+        // what the frame broke past the lines a text keeps is gone: a text of blanks alone would
+        // stand invisible, and its export read back would make nothing of it
+        if (std::all_of(zeilen.begin(), zeilen.begin() + n, [](const QString &z) { return z.trimmed().isEmpty(); }))
+            return;
         const auto grund = m.textstile.find(e.textstil);
         const int grundstil = grund == m.textstile.end() ? 0 : grund->second;
         for (int i = 0; i < n; ++i) {
@@ -1000,33 +1005,65 @@ private:
 
     // A multi-line text's lines broken at blanks where they run past its frame (rahmen, at
     // height 1), as the other program shows the paragraph; a word wider than the frame stands
-    // on a line of its own. The style characters are broken with their characters.
-    static void umbrechen(QStringList &zeilen, QStringList &stilzeilen, double rahmen)
+    // on a line of its own. The style characters are broken with their characters. Stops at
+    // hoechstens lines, which is all a text keeps.
+    static void umbrechen(QStringList &zeilen, QStringList &stilzeilen, double rahmen, qsizetype hoechstens)
     {
         QStringList aus, stilaus;
-        for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        std::vector<qsizetype> blanks;
+        for (qsizetype i = 0; i < zeilen.size() && aus.size() < hoechstens; ++i) {
             const QString &z = zeilen[i];
             const QString st = i < stilzeilen.size() ? stilzeilen[i] : QString();
             const auto zeile = [&](qsizetype von, qsizetype bis) {
                 aus.push_back(z.mid(von, bis - von));
                 stilaus.push_back(st.mid(von, bis - von));
             };
-            qsizetype anfang = 0, passt = -1; // passt: the last blank before which the line still fits
-            for (qsizetype k = 0; k <= z.size();) {
-                if (k < z.size() && z[k] != QLatin1Char(' ')) {
-                    ++k;
-                } else if (zeilenbreite(z.mid(anfang, k - anfang)) <= rahmen) {
-                    passt = k++;
-                } else if (passt > anfang) {
-                    zeile(anfang, passt); // and the rest up to k is measured again
-                    anfang = passt + 1;
-                    passt = -1;
+            blanks.clear(); // where a line may end, the line's end last
+            for (qsizetype k = 0; k < z.size(); ++k)
+                if (z[k] == QLatin1Char(' '))
+                    blanks.push_back(k);
+            blanks.push_back(z.size());
+            // A line grows from anfang to the last blank before which it fits. Its width grows
+            // with every word, so that blank is searched for, not walked to: measuring every
+            // prefix cost a paragraph's length squared (minutes for 200 KB in a wide frame).
+            qsizetype anfang = 0;
+            std::size_t b = 0; // the first blank at or after anfang
+            while (b < blanks.size() && aus.size() < hoechstens) {
+                const auto passtbis = [&](std::size_t j) {
+                    return zeilenbreite(z.mid(anfang, blanks[j] - anfang)) <= rahmen;
+                };
+                // the first blank j from b on before which the line no longer fits
+                std::size_t gut = b, j = b;
+                if (passtbis(b)) {
+                    std::size_t schritt = 1;
+                    j = blanks.size();
+                    for (std::size_t k = b + 1; k < blanks.size(); k = gut + (schritt *= 2)) {
+                        if (!passtbis(k)) {
+                            j = k;
+                            break;
+                        }
+                        gut = k;
+                    }
+                    for (std::size_t hi = std::min(j, blanks.size()); gut + 1 < hi;) {
+                        const std::size_t mitte = gut + (hi - gut) / 2;
+                        (passtbis(mitte) ? gut : hi) = mitte;
+                        j = hi;
+                    }
+                    if (j == blanks.size())
+                        break; // the rest fits
+                }
+                const qsizetype k = blanks[j];
+                if (j > b && blanks[gut] > anfang) {
+                    zeile(anfang, blanks[gut]); // and the rest up to k is measured again
+                    anfang = blanks[gut] + 1;
+                    b = gut + 1;
                 } else {
                     zeile(anfang, k); // one word wider than the frame
-                    anfang = ++k;
+                    anfang = k + 1;
+                    b = j + 1;
                 }
             }
-            if (anfang <= z.size())
+            if (anfang <= z.size() && aus.size() < hoechstens)
                 zeile(anfang, z.size());
         }
         zeilen = aus;

@@ -40,13 +40,17 @@ public:
                 i += 2;
                 if (k == ' ')
                     zeichen(QLatin1Char('^'));
-                else if (k == 'I')
-                    zeichen(QLatin1Char(' '));
-                else if (k == 'J' && mtext)
-                    zeilenende();
                 else if (k < '@' || k > '_')
                     zeichen(QLatin1Char('^')), zeichen(QChar(k));
-                continue; // other control characters are not drawn
+                else
+                    steuerzeichen(k);
+                continue;
+            }
+            // a control character as it stands reads as its caret code: the export writes none
+            if (c.unicode() < 0x20) {
+                steuerzeichen(char16_t(c.unicode() + '@'));
+                ++i;
+                continue;
             }
             if (c == QLatin1Char('\\') && i + 1 < t.size()) {
                 if (unicode())
@@ -76,6 +80,16 @@ public:
     }
 
 private:
+    // The control character of caret code k: a tab is a blank, a line feed ends an MTEXT's
+    // line; the others are not drawn.
+    void steuerzeichen(char16_t k)
+    {
+        if (k == 'I')
+            zeichen(QLatin1Char(' '));
+        else if (k == 'J' && mtext)
+            zeilenende();
+    }
+
     void zeichen(QChar c)
     {
         aus.text += c;

@@ -1043,7 +1043,8 @@ private:
         }
         return v;
     }
-    // A spline edge of a hatch boundary: its curve through de Boor's algorithm.
+    // A spline edge of a hatch boundary: its curve through de Boor's algorithm, with its weights
+    // when it is rational.
     template <typename F> void splinekante(const std::vector<Paar> &pp, std::size_t &i, F &anfuegen)
     {
         auto naechster = [&](int code, double &v) {
@@ -1055,7 +1056,7 @@ private:
         };
         double grad = 3, rational = 0, periodisch = 0, nk = 0, nc = 0;
         naechster(94, grad), naechster(73, rational), naechster(74, periodisch), naechster(95, nk), naechster(96, nc);
-        std::vector<double> knoten, px, py;
+        std::vector<double> knoten, px, py, pw;
         for (int k = 0; k < int(std::min(nk, double(kHoechstePunkte))); ++k) {
             double v = 0;
             if (!naechster(40, v))
@@ -1067,8 +1068,10 @@ private:
             if (!naechster(10, x) || !naechster(20, y))
                 break;
             naechster(42, g);
-            px.push_back(x), py.push_back(y);
+            px.push_back(x), py.push_back(y), pw.push_back(g);
         }
+        // a rational edge (a circle's arc, say) lies on its curve only with its weights
+        const bool gewichtet = rational != 0 && std::all_of(pw.begin(), pw.end(), [](double g) { return g > 0 && std::isfinite(g); });
         double nf = 0;
         if (naechster(97, nf))
             for (int k = 0; k < int(std::min(nf, double(kHoechstePunkte))); ++k) {
@@ -1093,7 +1096,7 @@ private:
             while (k + 1 < n && knoten[k + 1] <= u)
                 ++k;
             double x = 0, y = 0;
-            splinepunkt(std::size_t(p), knoten, px, py, nullptr, k, u, x, y);
+            splinepunkt(std::size_t(p), knoten, px, py, gewichtet ? &pw : nullptr, k, u, x, y);
             anfuegen(x, y);
         }
     }

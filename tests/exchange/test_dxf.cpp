@@ -850,6 +850,26 @@ TEST_F(Dxf, ACaretBeforeABlankComesBackWithTheBlank)
     pruefen();
 }
 
+// A text that shows nothing is not made, as the export would write nothing of it that reads
+// back: one of control characters alone (its export wrote them as blanks), and a paragraph that
+// its frame breaks into more lines of blanks than a text keeps before its first word.
+TEST_F(Dxf, ATextThatShowsNothingIsNotMade)
+{
+    EXPECT_FALSE(objekteeinlesen({"0", "TEXT", "8", "0", "10", "0", "20", "0", "40", "0.5", "1", "\x01\x02"}).ok);
+    EXPECT_EQ(objektanzahl, 0);
+
+    QFile f(zdtest::fixturePath(QStringLiteral("dxf_absatz_aus_leerzeilen.dxf")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(dxfeinlesen(f.readAll(), true).ok);
+    const std::vector<std::int32_t> t = objektevom(otText);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(datensatz<Tfliestextdaten>(t[0]).zeilen[datensatz<Tfliestextdaten>(t[0]).zeilenanzahl], QStringLiteral("SECTION"));
+    const QByteArray eins = dxfbytes();
+    zeichnungneu();
+    ASSERT_TRUE(dxfeinlesen(eins, true).ok);
+    EXPECT_TRUE(dxfvergleich::gleich(dxfbytes(), eins));
+}
+
 // A damaged hatch that makes no object on a layer of its own, then a hatch without a layer and
 // one more on that first layer: the layers come in the order of their objects, so the export
 // read back numbers them the same.
@@ -921,6 +941,27 @@ TEST_F(Dxf, SolidsAndHatchesAreFilledAreasWithTheirHolesAndCurves)
     EXPECT_EQ(dreieck.punktanzahl, 4); // three corners and the closing one
     EXPECT_NEAR(dreieck.x[3], X(51), 1e-9);
     EXPECT_NEAR(dreieck.y[3], Y(1), 1e-9);
+}
+
+// A hatch edge that is a rational spline (a quarter of a circle of 10 m about (5, 5), as
+// another program writes an arc) follows the circle: its weights pull the curve onto it.
+TEST_F(Dxf, AHatchEdgeOfARationalSplineLiesOnItsCurve)
+{
+    QFile f(zdtest::fixturePath(QStringLiteral("dxf_schraffur_rationale_kante.dxf")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(dxfeinlesen(f.readAll(), false).ok);
+    ASSERT_EQ(objektevom(otPolygon).size(), 1u);
+    const Tpolygondaten &d = datensatz<Tpolygondaten>(objektevom(otPolygon)[0]);
+    ASSERT_GT(d.punktanzahl, 8);
+    int aufdembogen = 0;
+    for (int i = 1; i <= d.punktanzahl; ++i) {
+        const double r = std::hypot(d.x[std::size_t(i)] - X(5), d.y[std::size_t(i)] - Y(5));
+        if (r > 1e-9) { // all but the corner at the centre
+            EXPECT_NEAR(r, 100, 1e-9) << i;
+            ++aufdembogen;
+        }
+    }
+    EXPECT_GT(aufdembogen, 8);
 }
 
 TEST_F(Dxf, APatternHatchBecomesAHatchPatternFileOfTheSameName)
@@ -1068,6 +1109,42 @@ TEST_F(Dxf, ParagraphsBreakInTheirFrameAndTextsGoOutWithoutAFrameThatWouldBreakT
     gleichezeilen(datensatz<Tfliestextdaten>(objektevom(otText).at(0)));
 }
 
+// A long paragraph breaks as one that grows word by word into its frame: every line holds as
+// many words as fit (a line of one word may be wider), up to the lines a text keeps.
+TEST_F(Dxf, ALongParagraphBreaksIntoLinesThatEachTakeAsManyWordsAsFit)
+{
+    std::mt19937 zufall(7);
+    QStringList woerter;
+    for (int i = 0; i < 2000; ++i) {
+        QString w;
+        for (int n = 1 + int(zufall() % (i % 97 == 0 ? 30 : 9)); n > 0; --n)
+            w += QChar(char16_t(zufall() % 5 == 0 ? u'W' : u'a' + zufall() % 26));
+        woerter.push_back(w);
+    }
+    const QByteArray absatz = woerter.join(QLatin1Char(' ')).toLatin1();
+    for (const char *rahmen : {"2", "9"}) {
+        zeichnungneu();
+        ASSERT_TRUE(objekteeinlesen({"0", "MTEXT", "8", "0", "10", "0", "20", "0", "40", "0.5", "41", rahmen, "71", "1",
+                                     "1", absatz.constData()})
+                        .ok);
+        const Tfliestextdaten &d = datensatz<Tfliestextdaten>(objektevom(otText).at(0));
+        const double breite = std::atof(rahmen) / 0.5;
+        qsizetype w = 0; // the next word
+        for (int i = 1; i <= d.zeilenanzahl; ++i) {
+            const QStringList z = d.zeilen[i].split(QLatin1Char(' '));
+            ASSERT_EQ(z, woerter.mid(w, z.size())) << rahmen << " " << i;
+            w += z.size();
+            if (z.size() > 1) {
+                EXPECT_LE(zd::dxf::zeilenbreite(d.zeilen[i]), breite) << rahmen << " " << i;
+            }
+            if (w < woerter.size()) {
+                EXPECT_GT(zd::dxf::zeilenbreite(d.zeilen[i] + QLatin1Char(' ') + woerter[w]), breite) << rahmen << " " << i;
+            }
+        }
+        EXPECT_EQ(d.zeilenanzahl, 255) << rahmen;
+    }
+}
+
 TEST(Dxftext, CodesEscapesAndInlineFormattingAreDecoded)
 {
     struct Fall {
@@ -1088,6 +1165,8 @@ TEST(Dxftext, CodesEscapesAndInlineFormattingAreDecoded)
         {"\\S3^4;\\S5#6;", true, QStringLiteral("3/45/6"), QStringLiteral("000000")},
         {"{\\L{\\Ka}b}c", true, QStringLiteral("abc"), QStringLiteral("C40")},
         {"%%d\\U+00B2", true, QStringLiteral("\u00B0\u00B2"), QStringLiteral("00")},
+        {"a\tb\x01" "c\x1f", false, QStringLiteral("a bc"), QStringLiteral("0000")}, // as their caret codes
+        {"x\ny\x02", true, QStringLiteral("x\ny"), QStringLiteral("0\n0")},
     };
     for (const Fall &f : faelle) {
         const zd::dxf::Dxftext t = zd::dxf::dxftextvon(QString::fromUtf8(f.roh), f.mtext, 0);
@@ -2306,3 +2385,4 @@ TEST_F(Dxf, ALineReadsTheSameWithOrWithoutThePairsTheFormatTakesWhenMissing)
         EXPECT_TRUE(aus == zurueck);
     }
 }
+
