@@ -24,12 +24,18 @@
 #include "render/rendercontext.h"
 #include "render/renderzustand.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QTemporaryFile>
 
+#include <cstdio>
 #include <memory>
 #include <new>
+#include <sys/stat.h>
 
 namespace {
 
@@ -169,6 +175,76 @@ void seitedrucken(zd::Leinwand &seite, int PW, int PH, double dpi)
     pmultiimage1freigeben();
 }
 
+// Printing to a file writes a temporary file beside it, which takes the file's name only when
+// the document is complete: the printer writes straight into its file and reports no failed
+// write, so a full disk would leave a cut-off file in place of the one that was there.
+class Druckdatei {
+public:
+    explicit Druckdatei(QPrinter &p)
+    {
+        if (p.outputFormat() != QPrinter::PdfFormat || p.outputFileName().isEmpty())
+            return;
+        m_ziel = p.outputFileName();
+        const QFileInfo f(m_ziel);
+        m_temp = std::make_unique<QTemporaryFile>(f.absoluteDir().filePath(QLatin1Char('.') + f.fileName()
+                                                                          + QStringLiteral(".XXXXXX")));
+        if (!m_temp->open()) {
+            m_temp.reset();
+            return;
+        }
+        m_temp->close();
+        p.setOutputFileName(m_temp->fileName());
+    }
+    // The printer may have been replaced meanwhile (a document that could not begin).
+    ~Druckdatei()
+    {
+        if (!m_ziel.isEmpty())
+            drucker().setOutputFileName(m_ziel);
+    }
+    Druckdatei(const Druckdatei &) = delete;
+    Druckdatei &operator=(const Druckdatei &) = delete;
+
+    // False when the target's folder takes no file.
+    bool bereit() const { return m_ziel.isEmpty() || m_temp; }
+    // After the document: the finished file takes the target's name; false (the target
+    // unchanged) when the file was cut off.
+    bool uebernehmen()
+    {
+        if (m_ziel.isEmpty())
+            return true;
+        QFile f(m_temp->fileName());
+        if (!f.open(QIODevice::ReadOnly) || f.size() < 16 || !f.seek(f.size() - 16)
+            || !f.read(16).trimmed().endsWith("%%EOF"))
+            return false;
+        f.close();
+        // The target keeps its permissions; a new file gets those the user's files get.
+        const QFileInfo alt(m_ziel);
+        if (alt.exists()) {
+            m_temp->setPermissions(alt.permissions());
+        } else {
+            const mode_t maske = ::umask(0);
+            ::umask(maske);
+            ::chmod(QFile::encodeName(m_temp->fileName()).constData(), 0666 & ~maske);
+        }
+        if (std::rename(QFile::encodeName(m_temp->fileName()).constData(), QFile::encodeName(m_ziel).constData()) != 0)
+            return false;
+        m_temp->setAutoRemove(false);
+        return true;
+    }
+    const QString &ziel() const { return m_ziel; }
+
+private:
+    QString m_ziel;
+    std::unique_ptr<QTemporaryFile> m_temp;
+};
+
+void dateifehler(const QString &datei)
+{
+    zd::meldung(QStringLiteral("Die Datei \"") + QDir::toNativeSeparators(datei)
+                    + QStringLiteral("\" konnte nicht geschrieben werden. Es wurde nicht gedruckt."),
+                zd::Symbol::Warnung);
+}
+
 QString auftragstitel(int k)
 {
     const QString name = speicherdateiname.isEmpty() ? QStringLiteral("Neue Zeichnung") : speicherdateiname;
@@ -300,6 +376,11 @@ void blaetterdrucken(std::int32_t erstes, std::int32_t letztes)
 
     undohaken.wartecursor(true);
     p.setDocName(auftragstitel(erstes));
+    Druckdatei datei(p);
+    if (!datei.bereit()) {
+        dateifehler(datei.ziel());
+        return;
+    }
     QPainter maler;
     if (!maler.begin(&p)) {
         druckerbereitmachen();
@@ -351,6 +432,10 @@ void blaetterdrucken(std::int32_t erstes, std::int32_t letztes)
     }
     seite.beenden();
     maler.end();
+    if (!datei.uebernehmen()) {
+        druckerbereitmachen(true);
+        dateifehler(datei.ziel());
+    }
 }
 
 void druckerblattabgleichen()

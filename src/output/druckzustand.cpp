@@ -51,10 +51,10 @@ QPrinter &drucker()
     return *druckerplatz();
 }
 
-void druckerbereitmachen()
+void druckerbereitmachen(bool erneuern)
 {
     const QPrinter &alt = drucker();
-    if (alt.printerState() != QPrinter::Active)
+    if (!erneuern && alt.printerState() != QPrinter::Active)
         return;
     // A document that could not begin leaves the printer active for good, and an active
     // printer refuses every later setting: a new one takes over what the user chose.
@@ -65,6 +65,7 @@ void druckerbereitmachen()
         neu->setOutputFormat(QPrinter::PdfFormat);
     if (!alt.outputFileName().isEmpty())
         neu->setOutputFileName(alt.outputFileName());
+    neu->setResolution(alt.resolution());
     neu->setPageLayout(alt.pageLayout());
     neu->setCopyCount(alt.copyCount());
     neu->setColorMode(alt.colorMode());

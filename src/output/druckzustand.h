@@ -49,9 +49,10 @@ void pmultiimage1freigeben();
 // whether it writes PDF (the name of a print-to-file printer is empty, so it counts as one).
 QPrinter &drucker();
 QString druckername(const QPrinter &p);
-// After a document that could not begin: the printer is ready for the next job, with the
-// choices the user made. Nothing happens to a printer that is not stuck.
-void druckerbereitmachen();
+// After a document that could not begin, or whose file could not be written (the printer
+// then writes nothing into its next file): the printer is ready for the next job, with the
+// choices the user made. Nothing happens to a printer that is not stuck unless erneuern.
+void druckerbereitmachen(bool erneuern = false);
 // The print-to-file name the printer dialog proposes for a drawing: its folder and name with
 // ".pdf" (empty for a drawing without a file). Set only on a printer that writes PDF and has
 // no file in an existing folder yet.

@@ -10,11 +10,15 @@
 #include "files/einstellungsgruppen.h"
 #include "render/ansichtzustand.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -242,6 +246,81 @@ TEST_F(Druckauftrag, NachEinemFehlgeschlagenenDruckDrucktDerNaechste)
     ASSERT_EQ(drucker().outputFileName(), datei);
     blaetterdrucken(1, 1);
     EXPECT_EQ(zdtest::pdfseitenzahl(datei), 1);
+}
+
+// Printing to a file replaces the file only with a complete document: a disk that fills up
+// (a file size limit stands in for it) or a missing folder leave what was there, with a
+// message, and nothing beside it; a complete print replaces the file and keeps its permissions.
+TEST_F(Druckauftrag, DruckInDateiErsetztSieNurGanz)
+{
+    linie(10, 10, 380, 260);
+    for (int i = 0; i < 3000; ++i)
+        linie(i % 390, (i * 7) % 270, (i * 13) % 390, (i * 3) % 270, i * 977);
+    angepasstdrucken = 1;
+    druckmethode = 2;
+    drucker().setResolution(300);
+    const std::int32_t anzahl = objektanzahl;
+    const QString ziel = pfad(QString::fromUtf8("Plan Küche €.pdf"));
+    const auto dateien = [&] { return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden); };
+    const auto inhalt = [](const QString &n) {
+        QFile f(n);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    {
+        QFile alt(ziel);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("vorher");
+        alt.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    }
+    const QStringList vorher = dateien();
+    const QString meldung = QStringLiteral("Die Datei \"") + ziel
+                            + QStringLiteral("\" konnte nicht geschrieben werden. Es wurde nicht gedruckt.");
+
+    drucker().setOutputFileName(ziel);
+    dialoge.knopf(zd::Knopf::Ok);
+    {
+        struct Grenze {
+            rlimit vorher{};
+            void (*signal)(int) = std::signal(SIGXFSZ, SIG_IGN);
+            Grenze()
+            {
+                getrlimit(RLIMIT_FSIZE, &vorher);
+                rlimit eng = vorher;
+                eng.rlim_cur = 20000;
+                setrlimit(RLIMIT_FSIZE, &eng);
+            }
+            ~Grenze()
+            {
+                setrlimit(RLIMIT_FSIZE, &vorher);
+                std::signal(SIGXFSZ, signal);
+            }
+        } grenze;
+        blaetterdrucken(1, 1);
+    }
+    EXPECT_EQ(inhalt(ziel), QByteArray("vorher"));
+    EXPECT_EQ(dateien(), vorher);
+    EXPECT_EQ(dialoge.meldungen(), QStringList({meldung}));
+    EXPECT_EQ(drucker().outputFileName(), ziel) << "the next print goes to the file chosen";
+
+    const QString fehlt = pfad(QStringLiteral("fehlt/plan.pdf"));
+    drucker().setOutputFileName(fehlt);
+    dialoge.knopf(zd::Knopf::Ok);
+    blaetterdrucken(1, 1);
+    EXPECT_FALSE(QFileInfo::exists(pfad(QStringLiteral("fehlt"))));
+    ASSERT_EQ(dialoge.meldungen().size(), 2);
+    EXPECT_TRUE(dialoge.meldungen()[1].contains(QStringLiteral("fehlt")));
+    EXPECT_NE(drucker().printerState(), QPrinter::Active);
+
+    // The printer whose file failed writes the next one whole, at the resolution chosen.
+    drucker().setOutputFileName(ziel);
+    blaetterdrucken(1, 1);
+    EXPECT_EQ(drucker().resolution(), 300);
+    EXPECT_EQ(dialoge.meldungen().size(), 2);
+    EXPECT_EQ(zdtest::pdfseitenzahl(ziel), 1);
+    EXPECT_EQ(QFileInfo(ziel).permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    EXPECT_EQ(dateien(), vorher);
+    EXPECT_EQ(objektanzahl, anzahl);
 }
 
 TEST(Druckdatei, DerVorschlagIstDieZeichnungMitPdf)
