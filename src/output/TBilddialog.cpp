@@ -404,6 +404,8 @@ void TBilddialog::Button1Click()
     w.farben = std::max(0, ComboBox2->currentIndex());
     w.qualitaet = std::max(0, ComboBox3->currentIndex());
     w.transparent = CheckBox2->isVisible() && CheckBox2->isChecked();
+    if (w.alsblatt)
+        w.dpi = kDpi[std::clamp(RadioGroup1Items->checkedId(), 0, 7)];
     bildexportieren(w);
     accept();
 }

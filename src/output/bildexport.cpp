@@ -127,7 +127,11 @@ void bildexportieren(const Bildexportwahl &wahl)
     const QString datei = antwort->datei();
     const QString endung = QLatin1Char('.') + QFileInfo(datei).suffix();
     try {
-        const QImage bild = exportbilderzeugen(wahl.alsblatt);
+        QImage bild = exportbilderzeugen(wahl.alsblatt);
+        // A sheet states its resolution, so it comes back at the sheet's size (here too).
+        const int dpm = zd::roundToInt((wahl.alsblatt && wahl.dpi > 0 ? wahl.dpi : 96) / 0.0254);
+        bild.setDotsPerMeterX(dpm);
+        bild.setDotsPerMeterY(dpm);
         pmultiimage1freigeben();
         Bildformat format;
         if (!formatausendung(endung, format))

@@ -29,6 +29,7 @@ struct Bildexportwahl {
     bool alsblatt = false;
     int farben = 0, qualitaet = 0;
     bool transparent = false;
+    int dpi = 0; // the sheet's resolution, which the file then states (else the screen's 96 dpi)
 };
 void bildexportieren(const Bildexportwahl &wahl);
 // The format an extension (".BMP", ".jpg", ...) writes; false for any other.

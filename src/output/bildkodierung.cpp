@@ -70,8 +70,9 @@ QByteArray bmpkodieren(const QImage &quelle, int bits)
     u16(b, std::uint16_t(bits));
     u32(b, 0);
     u32(b, std::uint32_t(zeile) * std::uint32_t(h));
-    u32(b, 3780); // 96 dpi in pixels per metre
-    u32(b, 3780);
+    // the picture's resolution in pixels per metre (96 dpi unless it states one)
+    u32(b, std::uint32_t(quelle.dotsPerMeterX() > 0 ? quelle.dotsPerMeterX() : 3780));
+    u32(b, std::uint32_t(quelle.dotsPerMeterY() > 0 ? quelle.dotsPerMeterY() : 3780));
     u32(b, std::uint32_t(farben));
     u32(b, 0);
     for (int i = 0; i < farben; ++i) {

@@ -1,5 +1,6 @@
 #include "ausgabetest.h"
 
+#include "core/bitmapobjekte.h"
 #include "layers/ansichten.h"
 #include "output/TBilddialog.h"
 #include "output/TDruckeinstellungen.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImageReader>
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -190,6 +192,36 @@ TEST_F(Ausgabemenue, BildexportAbbrechenStelltDieGroesseWiederHer)
     ausloesen("AlsBildSpeichern1");
     EXPECT_EQ(bitmapbreite, 777);
     EXPECT_EQ(bitmaphoehe, 555);
+}
+
+// A sheet exported at a resolution states it in the file, so the picture has the sheet's size
+// wherever it is placed, in this program's picture import too.
+TEST_F(Ausgabemenue, BlattexportNenntSeineAufloesung)
+{
+    for (const char *name : {"blatt.bmp", "blatt.png", "blatt.jpg", "blatt.tif"}) {
+        SCOPED_TRACE(name);
+        const QString datei = pfad(QString::fromLatin1(name));
+        dialoge.form([&](QDialog &d) {
+            auto &form = dynamic_cast<TBilddialog &>(d);
+            if (!form.CheckBox1->isChecked()) // OK keeps the choice as the standard
+                form.CheckBox1->click();
+            form.RadioGroup1Items->button(1)->click(); // 100 dpi
+            QTest::mouseClick(form.Button1, Qt::LeftButton);
+        });
+        dialoge.datei(datei);
+        ausloesen("AlsBildSpeichern1");
+        const QImage b = QImageReader(datei).read();
+        EXPECT_EQ(b.size(), QSize(1535, 1063)); // 390 x 270 mm at 100 dpi
+        EXPECT_EQ(qRound(b.dotsPerMeterX() * 0.0254), 100);
+        EXPECT_EQ(qRound(b.dotsPerMeterY() * 0.0254), 100);
+    }
+    dialoge.datei(pfad(QStringLiteral("blatt.bmp")));
+    ausloesen("Grafiken1");
+    ASSERT_EQ(objektanzahl, 2); // the fixture's line and the picture
+    double x1, y1, x2, y2, x3, y3;
+    getbitmapeckpunkte(2, x1, y1, x2, y2, x3, y3);
+    EXPECT_NEAR(x2 - x1, 390, 0.3);
+    EXPECT_NEAR(y3 - y1, 270, 0.3);
 }
 
 TEST_F(Ausgabemenue, BlattexportMitAufloesungUndGroessenfarbe)
