@@ -62,7 +62,6 @@
 #include "modules/leausdruck.h"
 #include "modules/lewachstum.h"
 #include "modules/modulhilfen.h"
-#include "platform/cp1252.h"
 #include "platform/dialoge.h"
 #include "platform/inidatei.h"
 #include "render/renderzustand.h"
@@ -1767,17 +1766,9 @@ void TLEDialog::SpeedButton35Click()
     auto antwort = zd::dialoge().dateiOeffnen(a);
     if (!antwort || !QFile::exists(antwort->datei()))
         return;
-    QFile f(antwort->datei());
-    if (!f.open(QIODevice::ReadOnly)) {
-        zd::fehlermeldung(QStringLiteral("Die Datei kann nicht gelesen werden."));
-        return;
-    }
     QStringList zeilen;
-    for (QByteArray z : f.readAll().split('\n')) {
-        if (z.endsWith('\r'))
-            z.chop(1);
-        zeilen << zd::cp1252ToString(z);
-    }
+    if (!partnerdateilesen(antwort->datei(), zeilen))
+        return;
     FeSystem s;
     QString fehler;
     // The whole file is checked before the present system goes.

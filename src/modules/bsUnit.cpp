@@ -25,7 +25,7 @@
 #include "files/einstellungsgruppen.h"
 #include "interaction/werkzeugstart.h"
 #include "layers/ebenen.h"
-#include "platform/cp1252.h"
+#include "modules/modulhilfen.h"
 #include "platform/dialoge.h"
 #include "platform/textmetrik.h"
 #include "render/ansichtzustand.h"
@@ -104,6 +104,9 @@ bool d15lesen(const QStringList &zeilen, Binderwerte &w, QString &fehler)
         n.kragarmlinks = strtoreal(feld(zeile(i), 1));
         n.kragarmrechts = strtoreal(feld(zeile(i), 2));
         i += 4;
+        // A file that ends before its flag line is cut off, not a beam without flags.
+        gelesen = i;
+        hinterdemende(i);
         const QString f = zeile(i);
         n.waagerechttext = feld(f, 1);
         n.kragarmwaagerecht = flagge(feld(f, 1));
@@ -421,17 +424,9 @@ bool TBSimport::Button1Click()
     auto antwort = zd::dialoge().dateiOeffnen(a);
     if (!antwort || !QFile::exists(antwort->datei()))
         return true;
-    QFile f(antwort->datei());
-    if (!f.open(QIODevice::ReadOnly)) {
-        zd::fehlermeldung(QStringLiteral("Die Datei kann nicht gelesen werden."));
-        return false;
-    }
     QStringList zeilen;
-    for (QByteArray z : f.readAll().split('\n')) {
-        if (z.endsWith('\r'))
-            z.chop(1);
-        zeilen << zd::cp1252ToString(z);
-    }
+    if (!partnerdateilesen(antwort->datei(), zeilen))
+        return false;
     QString fehler;
     if (!d15lesen(zeilen, bswerte, fehler)) {
         zd::fehlermeldung(fehler);

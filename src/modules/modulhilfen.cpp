@@ -1,5 +1,6 @@
 #include "modules/modulhilfen.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPolygon>
 #include <QSaveFile>
@@ -136,6 +137,26 @@ bool partnerdateischreiben(const QString &pfad, const QStringList &zeilen)
         zd::fehlermeldung(QStringLiteral("Das Erstellen der Datei ") + QFileInfo(pfad).fileName() +
                           QStringLiteral(" ist fehlgeschlagen!"));
         return false;
+    }
+    return true;
+}
+
+bool partnerdateilesen(const QString &pfad, QStringList &zeilen)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        zd::fehlermeldung(QStringLiteral("Die Datei kann nicht gelesen werden."));
+        return false;
+    }
+    QList<QByteArray> roh = f.readAll().split('\n');
+    // A file cut off at a line end must not look one line longer than it is.
+    if (roh.size() > 1 && roh.back().isEmpty())
+        roh.pop_back();
+    zeilen.clear();
+    for (QByteArray &z : roh) {
+        if (z.endsWith('\r'))
+            z.chop(1);
+        zeilen << zd::cp1252ToString(z);
     }
     return true;
 }

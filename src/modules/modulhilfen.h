@@ -47,3 +47,7 @@ QString endungerzwingen(const QString &pfad, const QString &endung);
 // renames it over the target, so a failure leaves the old file. Reports a failure and
 // returns false.
 bool partnerdateischreiben(const QString &pfad, const QStringList &zeilen);
+
+// Reads a partner's text file (Windows ANSI, lines ended by CR LF or LF) into its lines; the
+// end of the last line starts no empty line after it. Reports a failure and returns false.
+bool partnerdateilesen(const QString &pfad, QStringList &zeilen);

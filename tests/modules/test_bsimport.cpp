@@ -8,10 +8,12 @@
 #include "annotation/masstexte.h"
 #include "core/textzugriff.h"
 #include "modules/bsUnit.h"
+#include "modules/modulhilfen.h"
 
 #include <algorithm>
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "common/testutil.h"
 
@@ -94,6 +96,34 @@ TEST(D15, ZaehlerJenseitsDerDateiWeisenSieAb)
         EXPECT_FALSE(d15lesen(z, w, fehler)) << zeile;
         EXPECT_TRUE(fehler.startsWith(QStringLiteral("Die Datei enthält in Zeile "))) << fehler.toStdString();
         EXPECT_EQ(w.stuetzweite, 3) << zeile;
+    }
+}
+
+// A file cut off at a line end, as a partner file ends (CR LF after its last line): wherever
+// the cut falls, the file is refused and nothing changes; the whole file reads.
+TEST(D15, AbgeschnitteneDateiWirdAbgewiesen)
+{
+    const QStringList ganz = d15(2, 3, "10", "TRUE,2,3,1,x,x,x,1");
+    const int flaggen = 41 + 11 * 2 + 1 + 3 + 105 + 1 + 4; // 1-based line of the flags
+    QTemporaryDir d;
+    const QString pfad = d.filePath(QStringLiteral("b.d15"));
+    for (int laenge : {int(ganz.size()), flaggen, flaggen - 1, flaggen - 4, 45, 12}) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write((ganz.mid(0, laenge).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        f.close();
+        QStringList zeilen;
+        ASSERT_TRUE(partnerdateilesen(pfad, zeilen));
+        EXPECT_EQ(zeilen.size(), laenge);
+        Binderwerte w;
+        w.stuetzweite = 3;
+        QString fehler;
+        EXPECT_EQ(d15lesen(zeilen, w, fehler), laenge >= flaggen) << laenge;
+        EXPECT_EQ(w.stuetzweite, laenge >= flaggen ? 10 : 3) << laenge;
+        if (laenge == flaggen - 1) {
+            EXPECT_EQ(fehler, QStringLiteral("Die Datei enthält in Zeile %1 keinen gültigen Wert; es wurde nichts "
+                                             "übernommen.").arg(flaggen));
+        }
     }
 }
 
