@@ -466,9 +466,10 @@ struct Index {
 
 Index &ix()
 {
+    // Its two cells of lines outside the grid are made once, so that threads may ask too.
     static Index i;
-    if (i.zellen.empty())
-        i.zellen.resize(2);
+    static const bool angelegt = (i.zellen.resize(2), true);
+    (void)angelegt;
     return i;
 }
 
@@ -1155,12 +1156,17 @@ void einordnen(Index &x, std::int32_t s)
     hinein(x, s, zellefuer(x, s));
 }
 
+// A line not binned yet is read whole when it is; one beyond the slots is not binned yet.
+// An unsettled one is part of every answer and read whole when it settles.
+bool vorzumerken(const Index &x, std::int32_t s)
+{
+    return static_cast<std::size_t>(s) < x.zelle.size() && x.zelle[static_cast<std::size_t>(s)] != kKeine
+        && x.zelle[static_cast<std::size_t>(s)] != kUnsicher;
+}
+
 void vormerken(Index &x, std::int32_t s)
 {
-    // A line not binned yet is read whole when it is; one beyond the slots is not binned yet.
-    // An unsettled one is part of every answer and read whole when it settles.
-    if (static_cast<std::size_t>(s) >= x.zelle.size() || x.zelle[static_cast<std::size_t>(s)] == kKeine
-        || x.zelle[static_cast<std::size_t>(s)] == kUnsicher)
+    if (!vorzumerken(x, s))
         return;
     if (x.vorgemerkt[static_cast<std::size_t>(s)] == 0) {
         x.vorgemerkt[static_cast<std::size_t>(s)] = 1;
@@ -2285,6 +2291,20 @@ void raumindexlinien(const std::int32_t *positionen, std::size_t n)
     Index &x = ix();
     for (std::size_t i = 0; i < n; ++i)
         linieaendern(x, positionen[i]);
+}
+
+bool raumindexlinienzumelden(const std::int32_t *positionen, std::size_t n)
+{
+    const Index &x = ix();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::int32_t p = positionen[i];
+        if (p < 1 || p > listenende)
+            continue;
+        const std::uint8_t t = objekttypen[static_cast<std::size_t>(p)];
+        if (t == otWandachse || (istlinientyp(t) && vorzumerken(x, poolindizes[static_cast<std::size_t>(p)])))
+            return true;
+    }
+    return false;
 }
 
 void raumindexobjekt(std::int32_t p)

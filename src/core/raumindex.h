@@ -25,6 +25,9 @@ void raumindexab(std::int32_t ab);
 void raumindexlinie(std::int32_t p);
 // The same for the lines at n positions at once.
 void raumindexlinien(const std::int32_t *positionen, std::size_t n);
+// Whether raumindexlinien would note any of them: false when the index has binned none of those
+// lines yet. It only reads, so threads may ask at once while nothing changes the index.
+bool raumindexlinienzumelden(const std::int32_t *positionen, std::size_t n);
 // The geometry of the object at position p changed, whatever its kind.
 void raumindexobjekt(std::int32_t p);
 // The record of the line in pool slot s is freed.

@@ -269,23 +269,70 @@ void gelesenesverschieben(double dx, double dy, Bereichvorlauf &gelesen)
         return;
     }
     undohaken.wartecursor(true);
-    // The same positions in the same order: only the extents are taken again.
-    double xmin = std::numeric_limits<double>::infinity(), ymin = xmin;
-    double xmax = -xmin, ymax = -xmin;
-    for (const std::int32_t p : gelesen.positionen) {
-        raumindexlinie(p);
-        tliniendaten &d = linienpool[poolindizes[p]];
-        d.x1 += dx;
-        d.y1 += dy;
-        d.x2 += dx;
-        d.y2 += dy;
-        bereichspunktnehmen(d.x1, d.y1, xmin, ymin, xmax, ymax);
-        bereichspunktnehmen(d.x2, d.y2, xmin, ymin, xmax, ymax);
+    // The same positions in the same order: only the extents are taken again. The index notes
+    // the lines' slots, not their places, so it may hear of them before or after they moved. A
+    // long list moves in parts on threads of their own, each keeping its box and asking whether
+    // the index must hear of its lines (most often not: pasted lines are not binned yet); then
+    // the parts that must report, in order, and their boxes are merged in order, so of equal
+    // extents (0 and -0) the first stays, as in one walk.
+    const std::vector<std::int32_t> &positionen = gelesen.positionen;
+    struct Box {
+        double xmin = std::numeric_limits<double>::infinity(), ymin = xmin, xmax = -xmin, ymax = -xmin;
+    };
+    struct Teil {
+        Box box;
+        bool melden = false;
+    };
+    // The box is kept in the loop's own: the parts' boxes share cache lines.
+    const auto schieben = [&](std::size_t a, std::size_t e, Box &aus) {
+        Box b;
+        for (std::size_t i = a; i < e; ++i) {
+            tliniendaten &d = linienpool[poolindizes[positionen[i]]];
+            d.x1 += dx;
+            d.y1 += dy;
+            d.x2 += dx;
+            d.y2 += dy;
+            bereichspunktnehmen(d.x1, d.y1, b.xmin, b.ymin, b.xmax, b.ymax);
+            bereichspunktnehmen(d.x2, d.y2, b.xmin, b.ymin, b.xmax, b.ymax);
+        }
+        aus = b;
+    };
+    constexpr std::size_t kTeil = kTeilweise;
+    const std::size_t teile = (positionen.size() + kTeil - 1) / kTeil;
+    std::vector<Teil> stand;
+    if (teile > 1) {
+        try {
+            stand.resize(teile);
+        } catch (const std::bad_alloc &) {
+            stand.clear();
+        }
     }
-    gelesen.xmin = xmin;
-    gelesen.ymin = ymin;
-    gelesen.xmax = xmax;
-    gelesen.ymax = ymax;
+    Box b;
+    if (stand.empty()) {
+        raumindexlinien(positionen.data(), positionen.size());
+        schieben(0, positionen.size(), b);
+    } else {
+        zd::nebeneinander(teile, zd::faedenbis(4), [&](std::size_t t) {
+            const std::size_t a = t * kTeil, e = std::min(positionen.size(), a + kTeil);
+            stand[t].melden = raumindexlinienzumelden(positionen.data() + a, e - a);
+            schieben(a, e, stand[t].box);
+        });
+        for (std::size_t t = 0; t < teile; ++t) {
+            if (stand[t].melden) {
+                const std::size_t a = t * kTeil, e = std::min(positionen.size(), a + kTeil);
+                raumindexlinien(positionen.data() + a, e - a);
+            }
+            const Box &z = stand[t].box;
+            b.xmin = std::min(b.xmin, z.xmin);
+            b.ymin = std::min(b.ymin, z.ymin);
+            b.xmax = std::max(b.xmax, z.xmax);
+            b.ymax = std::max(b.ymax, z.ymax);
+        }
+    }
+    gelesen.xmin = b.xmin;
+    gelesen.ymin = b.ymin;
+    gelesen.xmax = b.xmax;
+    gelesen.ymax = b.ymax;
     if (!gelesen.positionen.empty()) {
         hilfslinienkennung = 0;
         endloshilfslinie = 0;

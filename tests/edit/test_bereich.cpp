@@ -15,6 +15,9 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -750,4 +753,82 @@ TEST_F(Bereich, ALongListMovesInPartsAsOneWalkMovesIt)
     }
     hilfslinienverschiebbar = 0;
     zusatzinformationen = 0;
+}
+
+// The lines of a long reading moved in parts (65,536 each): a drawing before them, the lines of
+// some parts binned in the index and of others not, each extent in another part, and an extent
+// reached by 0 in the first part and by -0 in a later one. The records end as the plain walk
+// leaves them, the box is the walk's to the bit, and the index finds the binned lines at their
+// new places.
+TEST_F(Bereich, ALongReadingMovesInPartsAsOneWalkMovesIt)
+{
+    constexpr std::int32_t kTeil = 65536;
+    struct Fall {
+        const char* name;
+        std::int32_t davor;   // lines of the drawing before the reading, unselected
+        std::int32_t gebunden; // of the reading's lines, the first so many are binned
+        std::int32_t n;       // the reading's lines
+        double dx, dy;
+    } const faelle[] = {
+        {"fresh lines behind a drawing", 1000, 0, 2 * kTeil + 5, 2.5, -1.25},
+        {"binned lines, then fresh ones in the middle of a part", 0, kTeil + 100, 3 * kTeil, -0.0, 0.5},
+        {"all binned, one line beyond a part", 7, 2 * kTeil + 1, 2 * kTeil + 1, 0.0, -0.0},
+    };
+    for (const Fall& f : faelle) {
+        zdtest::auswahlumgebungruecksetzen();
+        for (std::int32_t i = 0; i < f.davor; ++i)
+            linieneu(-100.0 - i, 5, -90.0 - i, 7);
+        std::vector<std::int32_t> positionen;
+        const auto lesen = [&](std::int32_t von, std::int32_t bis) {
+            for (std::int32_t i = von; i < bis; ++i) {
+                const double x = 1 + (i % 400) * 10.0, y = (i / 400) * 10.0;
+                // Each extent of the reading lies in another part; xmin is 0 at i = 3 and -0
+                // at i = 2 * kTeil: the first stays.
+                const std::int32_t p = i == 3 ? linieneu(0.0, y, x, y + 1)
+                                       : i == 2 * kTeil ? linieneu(-0.0, y, x, y + 1)
+                                       : i == kTeil + 7 ? linieneu(x, y, 1e6, y)
+                                       : i == f.n - 1  ? linieneu(x, -50, x, y)
+                                       : i == f.n - 2  ? linieneu(x, y, x, 1e5)
+                                                      : linieneu(x, y, x + 5, y + 3);
+                markierungen[p] = 1;
+                positionen.push_back(p);
+            }
+        };
+        lesen(0, f.gebunden);
+        ASSERT_TRUE(raumindexpruefen()) << f.name;
+        lesen(f.gebunden, f.n);
+        std::vector<std::array<double, 4>> erwartet;
+        double xmin = std::numeric_limits<double>::infinity(), ymin = xmin, xmax = -xmin, ymax = -xmin;
+        for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+            const tliniendaten& d = linie(p);
+            const bool dabei = markierungen[p] == 1;
+            erwartet.push_back({d.x1 + (dabei ? f.dx : 0), d.y1 + (dabei ? f.dy : 0), d.x2 + (dabei ? f.dx : 0),
+                                d.y2 + (dabei ? f.dy : 0)});
+            if (dabei) {
+                bereichspunktnehmen(erwartet.back()[0], erwartet.back()[1], xmin, ymin, xmax, ymax);
+                bereichspunktnehmen(erwartet.back()[2], erwartet.back()[3], xmin, ymin, xmax, ymax);
+            }
+        }
+
+        Bereichvorlauf gelesen;
+        gelesen.positionen = positionen;
+        gelesenesverschieben(f.dx, f.dy, gelesen);
+        for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+            const tliniendaten& d = linie(p);
+            ASSERT_EQ((std::array<double, 4>{d.x1, d.y1, d.x2, d.y2}), erwartet[p - 1]) << f.name << ": line " << p;
+        }
+        EXPECT_EQ(gelesen.positionen, positionen) << f.name;
+        EXPECT_EQ(std::vector<double>({gelesen.xmin, gelesen.ymin, gelesen.xmax, gelesen.ymax}),
+                  std::vector<double>({xmin, ymin, xmax, ymax})) << f.name;
+        EXPECT_EQ(std::signbit(gelesen.xmin), std::signbit(xmin)) << f.name << ": 0 before -0";
+        for (std::size_t i = 0; i < positionen.size(); i += i % kTeil < 3 || i % kTeil > kTeil - 3 ? 1 : 89) {
+            const tliniendaten& d = linie(positionen[i]);
+            std::vector<std::int32_t> antwort;
+            ASSERT_TRUE(raumindexabfragen(std::min(d.x1, d.x2), std::min(d.y1, d.y2), std::max(d.x1, d.x2),
+                                          std::max(d.y1, d.y2), objektanzahl, false, false, antwort));
+            EXPECT_TRUE(std::binary_search(antwort.begin(), antwort.end(), positionen[i]))
+                << f.name << ": line " << positionen[i];
+        }
+        EXPECT_TRUE(raumindexpruefen()) << f.name;
+    }
 }
