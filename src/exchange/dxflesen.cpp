@@ -302,7 +302,7 @@ private:
             } else {
                 this->neue.push_back({l, planteilnamen[l], foliennamen[l][1], planteilsichtbar[l], planteilfolien[l]});
                 it->second = l;
-                planteilnamen[l] = n.empty() ? QStringLiteral("Ebene %1").arg(l) : dxftextvon(zd::cp1252ToString(n.data(), qsizetype(n.size())), false, 0).text;
+                planteilnamen[l] = n.empty() ? QStringLiteral("Ebene %1").arg(l) : dxftextvon(dxfzeichen(n, m.seite), false, 0).text;
                 if (foliennamen[l][1].isEmpty())
                     foliennamen[l][1] = QStringLiteral("Unterebene 1");
                 planteilsichtbar[l] = 1;

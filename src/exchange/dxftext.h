@@ -3,6 +3,8 @@
 // plain lines with one style character per character, and back for the export.
 #include <QString>
 
+#include <string_view>
+
 namespace zd::dxf {
 
 // Style bits of a text character as the drawing holds them.
@@ -17,6 +19,16 @@ struct Dxftext {
 // inline codes: \P, \~, \f, \H, \C, \L, \O, \K, \S stacking, braces). grundstil: the style bits
 // of the entity's text style.
 Dxftext dxftextvon(const QString &roh, bool mtext, int grundstil);
+
+// The code page of UTF-8 files (from R2007 on, or with a byte order mark).
+inline constexpr int kUtf8 = 65001;
+
+// A string of the file as text: UTF-8, or bytes of Windows code page 1250 or 1251; any other
+// code page is read as 1252.
+QString dxfzeichen(std::string_view bytes, int seite);
+
+// The code page of the digits after "ANSI_" in $DWGCODEPAGE; 1252 for one not read.
+int codeseitevon(std::string_view ziffern);
 
 // The style bits of a text style's font: its TrueType flags (xdata 1071) or its file name.
 int schriftstilvon(const QString &schriftdatei, long long flaggen);

@@ -110,6 +110,8 @@ public:
         paar.code = code;
         return true;
     }
+    // Passes over n bytes already read ahead (anfang).
+    void ueberspringen(std::size_t n) { p += std::min(n, ende - p); }
     // What was read up to here stays in the buffer from now on (an entity begins).
     void festhalten() { marke = p; }
     void loslassen() { marke = kKeine; }
@@ -302,11 +304,11 @@ Achsen achsenvon(double nx, double ny, double nz)
 
 class Leser {
 public:
-    Leser(bool utf8, const std::function<void(Element &)> &aus) : utf8(utf8), aus(aus) {}
+    Leser(int seite, const std::function<void(Element &)> &aus) : seite(seite), aus(aus) {}
 
     QString text(std::string_view s) const
     {
-        return utf8 ? QString::fromUtf8(s.data(), qsizetype(s.size())) : zd::cp1252ToString(s.data(), qsizetype(s.size()));
+        return dxfzeichen(s, seite);
     }
 
     // One entity's pairs (after its "0" pair) into the model.
@@ -613,6 +615,8 @@ private:
                 flaechen.push_back(ecken);
             return;
         }
+        if (f & 16)
+            return; // the frame of a spline-fit polyline: the curve runs through its fit vertices
         if (punkt(polylinie, wert(pp, 10, 0), wert(pp, 20, 0))) {
             polylinie.w.push_back(wert(pp, 42, 0));
             polylinie.breiten.push_back(wert(pp, 40, polybreiten[0]));
@@ -1243,7 +1247,7 @@ private:
     }
 
     enum class Offen { Nichts, Polylinie, Einfuegung };
-    bool utf8;
+    int seite; // the code page of the file's strings
     const std::function<void(Element &)> &aus;
     Element polylinie; // the open polyline, or the insert waiting for its attributes
     Achsen polyachsen;
@@ -1592,7 +1596,7 @@ struct Portion {
 
     std::size_t anzahl() const { return linien.size() + andere.size(); }
 
-    void lesen(bool utf8)
+    void lesen(int seite)
     {
         linien.clear();
         attributliste.clear();
@@ -1607,7 +1611,7 @@ struct Portion {
             std::vector<Paar> teile;
             Zerleger z(text.constData(), std::size_t(text.size()), teile);
             const std::function<void(Element &)> ablage = [this](Element &e) { ablegen(e); };
-            Leser leser(utf8, ablage);
+            Leser leser(seite, ablage);
             Modell ungenutzt; // the entities touch no table
             Durchlauf d(z, teile, leser, ungenutzt, Abschnitt::Objekte);
             d.lauf(Halt::Objekteende);
@@ -1664,7 +1668,7 @@ private:
 // Threads reading the portions handed to them, each on its own.
 class Helfer {
 public:
-    Helfer(unsigned anzahl, bool utf8) : utf8(utf8)
+    Helfer(unsigned anzahl, int seite) : seite(seite)
     {
         // Fewer threads, or none, where no more can start: warten reads a portion none began.
         try {
@@ -1697,7 +1701,7 @@ public:
     void warten(Portion *p)
     {
         if (zuruecknehmen(p)) {
-            p->lesen(utf8);
+            p->lesen(seite);
             p->fertig = true;
         }
     }
@@ -1724,14 +1728,14 @@ private:
             Portion *p = warteschlange.front();
             warteschlange.pop_front();
             sperre.unlock();
-            p->lesen(utf8);
+            p->lesen(seite);
             sperre.lock();
             p->fertig = true;
             fertig.notify_all();
         }
     }
 
-    const bool utf8;
+    const int seite;
     std::vector<std::thread> faeden;
     std::mutex m;
     std::condition_variable arbeit, fertig;
@@ -1742,7 +1746,7 @@ private:
 // The ENTITIES section from its first pair (anfang and then quelle) on: cut into portions at
 // entity starts, read on the helper threads, handed to element in file order on this thread;
 // from where the entities end on, the rest of the file is read here in one pass.
-bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, std::size_t gezaehlt, std::uint64_t vorher,
+bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, int seite, std::size_t gezaehlt, std::uint64_t vorher,
                   Modell &m, const std::function<void(const Element &)> &element, QString &fehler, const Dxflesart &art)
 {
     QByteArray rest(anfang.data(), qsizetype(anfang.size())); // read, not yet handed on
@@ -1799,7 +1803,7 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
     Element linie;
     // a file whose entities fit in one portion is read without threads
     if (std::unique_ptr<Portion> erste = schneiden()) {
-        Helfer helfer(anzahl, utf8);
+        Helfer helfer(anzahl, seite);
         // The source is read and cut on a thread of its own; unterwegs is shared with it
         // under lage, frei under freisperre.
         std::mutex lage;
@@ -1929,7 +1933,7 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, bool utf8, s
     std::vector<Paar> teile;
     Zerleger z(weiter, teile);
     const std::function<void(Element &)> weitergeben = [&](Element &e) { element(e); };
-    Leser leser(utf8, weitergeben);
+    Leser leser(seite, weitergeben);
     leser.anzahl = gezaehlt;
     Durchlauf d(z, teile, leser, m, Abschnitt::Objekte);
     d.lauf(Halt::Nie);
@@ -1944,17 +1948,28 @@ bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(co
 {
     std::vector<Paar> teile;
     Zerleger z(quelle, teile);
+    // a byte order mark before the first pair says the file is UTF-8
+    const bool bom = z.anfang(3) == std::string_view("\xEF\xBB\xBF");
+    if (bom)
+        z.ueberspringen(3);
     // DXF files from R2007 on are UTF-8, older ones carry the code page
-    const bool utf8 = [&] {
+    const int seite = [&] {
         const std::string_view kopf = z.anfang(4096 + 64);
         const std::size_t i = kopf.find("$ACADVER");
-        if (i == std::string_view::npos || i > 4096)
-            return false;
-        const std::size_t a = kopf.find("AC", i + 8);
-        return a != std::string_view::npos && a < i + 64 && kopf.substr(a, 6) >= std::string_view("AC1021");
+        if (bom || (i != std::string_view::npos && i <= 4096 && [&] {
+                const std::size_t a = kopf.find("AC", i + 8);
+                return a != std::string_view::npos && a < i + 64 && kopf.substr(a, 6) >= std::string_view("AC1021");
+            }()))
+            return kUtf8;
+        const std::size_t c = kopf.find("$DWGCODEPAGE");
+        if (c == std::string_view::npos)
+            return 1252;
+        const std::size_t a = kopf.find("ANSI_", c + 12);
+        return a != std::string_view::npos && a < c + 32 ? codeseitevon(kopf.substr(a + 5, 4)) : 1252;
     }();
+    m.seite = seite;
     const std::function<void(Element &)> weitergeben = [&](Element &e) { element(e); };
-    Leser leser(utf8, weitergeben);
+    Leser leser(seite, weitergeben);
     Durchlauf kopf(z, teile, leser, m, Abschnitt::Keiner);
     kopf.lauf(art.portion > 0 ? Halt::Objekte : Halt::Nie);
     zusammenzaehlen(m, leser.ausgelassen, leser.papierbereich);
@@ -1963,7 +1978,7 @@ bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(co
     // a damaged pair before the entities refuses the file as the one pass does
     if (z.lesefehler || z.fehlerhaft)
         return kopf.ausgang(fehler, true);
-    return objektelesen(quelle, z.rest(), utf8, leser.anzahl, z.verbraucht(), m, element, fehler, art);
+    return objektelesen(quelle, z.rest(), seite, leser.anzahl, z.verbraucht(), m, element, fehler, art);
 }
 
 void splinepunkt(std::size_t p, const std::vector<double> &u, const std::vector<double> &x,

@@ -101,6 +101,7 @@ struct Modell {
     std::map<std::string, std::pair<double, double>> basispunkte; // of the blocks
     std::map<std::string, int> textstile; // style bits of the text styles' fonts
     int einheiten = 0; // $INSUNITS
+    int seite = 1252;  // the code page of its strings (kUtf8 for UTF-8)
     double pfeilgroesse = 2.5, pfeilmassstab = 1; // $DIMASZ, $DIMSCALE
     // what the import does not take, by kind, with counts
     std::map<std::string, std::size_t> ausgelassen;

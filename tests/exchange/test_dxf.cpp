@@ -1197,6 +1197,53 @@ TEST_F(Dxf, StringsKeepTheirBlanksAndPaddedNumbersAreRead)
     EXPECT_EQ(datensatz<Tfliestextdaten>(t[1]).zeilen[1], QStringLiteral("erstes Wort zweites drittes"));
 }
 
+// Layer names and texts read in the file's code page: the one its header names before R2007,
+// UTF-8 from R2007 on or after a byte order mark (such a file was refused), 1252 otherwise.
+TEST_F(Dxf, NamesAndTextsAreReadInTheFilesCodePage)
+{
+    struct Fall {
+        const char *kopf, *version, *seite, *name, *text;
+        QString soll;
+    };
+    const Fall faelle[] = {
+        {"", "AC1009", "ANSI_1251", "\xcf\xf0\xe8", "\xcf\xf0\xe8 \xa8\xb8", QStringLiteral("При Ёё")},
+        {"", "AC1015", "ANSI_1250", "\xa3\xf3" "d\x9f", "\xa3\xf3" "d\x9f \x8a\xe8", QStringLiteral("Łódź Šč")},
+        {"", "AC1015", "ANSI_1252", "\xc4", "\xc4 \x80", QStringLiteral("Ä €")},
+        {"", "AC1015", "ANSI_1253", "\xc4", "\xc4 \x80", QStringLiteral("Ä €")}, // a code page not read: 1252
+        {"", "AC1024", "ANSI_1251", "\xd0\x9f\xd1\x80\xd0\xb8", "\xd0\x9f\xd1\x80\xd0\xb8 \xd0\x81\xd1\x91",
+         QStringLiteral("При Ёё")},
+        {"\xef\xbb\xbf", "AC1015", "ANSI_1252", "\xc3\x84", "\xc3\x84 \xe2\x82\xac", QStringLiteral("Ä €")},
+    };
+    for (const Fall &f : faelle) {
+        zeichnungneu();
+        const QByteArray d = QByteArray(f.kopf) + dxf({"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", f.version,
+                                                       "9", "$DWGCODEPAGE", "3", f.seite, "0", "ENDSEC",
+                                                       "0", "SECTION", "2", "ENTITIES", "0", "TEXT", "8", f.name, "10", "0",
+                                                       "20", "0", "40", "0.5", "1", f.text, "0", "ENDSEC"});
+        const Dxfergebnis r = dxfeinlesen(d, true);
+        ASSERT_TRUE(r.ok) << f.version << " " << f.seite << " " << r.fehler.toStdString();
+        EXPECT_EQ(datensatz<Tfliestextdaten>(objektevom(otText).at(0)).zeilen[1], f.soll) << f.version << " " << f.seite;
+        EXPECT_EQ(planteilnamen[2], f.soll.section(QLatin1Char(' '), 0, 0)) << f.version << " " << f.seite;
+    }
+}
+
+// A spline-fit polyline runs through its fit vertices; the vertices of its frame are not on it.
+TEST_F(Dxf, ASplineFitPolylineIsTheCurveThroughItsFitVertices)
+{
+    ASSERT_TRUE(objekteeinlesen({"0", "POLYLINE", "8", "0", "66", "1", "70", "4", "75", "6",
+                                 "0", "VERTEX", "8", "0", "10", "0", "20", "0", "70", "16",
+                                 "0", "VERTEX", "8", "0", "10", "5", "20", "9", "70", "16",
+                                 "0", "VERTEX", "8", "0", "10", "10", "20", "0", "70", "16",
+                                 "0", "VERTEX", "8", "0", "10", "0", "20", "0", "70", "8",
+                                 "0", "VERTEX", "8", "0", "10", "5", "20", "4", "70", "8",
+                                 "0", "VERTEX", "8", "0", "10", "10", "20", "0", "70", "8", "0", "SEQEND"})
+                    .ok);
+    ASSERT_EQ(objektevom(otPolygon).size(), 1u);
+    const Tpolygondaten &d = datensatz<Tpolygondaten>(objektevom(otPolygon)[0]);
+    ASSERT_EQ(d.punktanzahl, 3);
+    EXPECT_NEAR(d.y[2], Y(4), 1e-9);
+}
+
 TEST_F(Dxf, BlocksArraysAttributesAndExtrusionsLandWhereOtherProgramsShowThem)
 {
     const Dxfergebnis r = objekteeinlesen(
