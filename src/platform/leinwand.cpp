@@ -962,8 +962,9 @@ void Leinwand::listesetzen(const Sammlung &sammlung, uchar *bits, qsizetype zeil
             streckesetzen<4>(bits, zeile, g.von, g.bis, r, g.farbe);
         }
     };
-    const unsigned faeden = std::min(kSetzfaeden, std::thread::hardware_concurrency());
-    if (faeden < 2 || liste.size() < 4096) {
+    // The list's size first: the system reads the count of threads from a file each time.
+    const unsigned faeden = liste.size() < 4096 ? 1u : std::min(kSetzfaeden, std::thread::hardware_concurrency());
+    if (faeden < 2) {
         for (const Gesammelt &g : liste)
             setzen(g, rahmen[g.rahmen]);
         return;

@@ -381,6 +381,7 @@ public:
     // shape, which differs from the painter's at a pixel or two of its ends). Off sets what
     // was gathered.
     void setLinienSammeln(bool an);
+    bool linienSammeln() const { return m_sammeln; }
 
 private:
     friend class Direktlinien;

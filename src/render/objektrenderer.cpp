@@ -1455,7 +1455,9 @@ private:
         Leinwand &c = *m_l.c;
         c.setStiftFarbe(f);
         c.setStiftBreite(breite);
-        if (zd::Direktlinien *d = direkt(); d && d->breit(von, bis, breite, f))
+        // A gathering canvas takes no wide stroke directly, and readying it for direct lines
+        // would set everything gathered so far: each wide line of a PDF page set on its own.
+        if (zd::Direktlinien *d = c.linienSammeln() ? nullptr : direkt(); d && d->breit(von, bis, breite, f))
             return;
         m_direkt.reset();
         c.einzelstrich(von, bis);
