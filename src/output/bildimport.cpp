@@ -333,7 +333,12 @@ struct Beschaeftigt {
 std::int32_t einsetzen(const Gelesenesbild &g, double x1, double y1, double x2, double y2, double x3, double y3)
 {
     // The store keeps a picture as PNG; one it cannot encode (wider than the format allows, as
-    // a damaged header can declare) inserts nothing instead of an empty picture.
+    // a damaged header can declare) inserts nothing instead of an empty picture, and so does one
+    // larger than the store decodes again (the image library's allocation limit, 4 bytes a
+    // pixel), which would be kept but never shown.
+    const double grenze = QImageReader::allocationLimit() * 1048576.0;
+    if (!g.metafile && grenze > 0 && 4.0 * g.bild.width() * g.bild.height() > grenze)
+        return 0;
     const QByteArray png = g.metafile ? QByteArray() : bildalspng(g.bild, 1);
     if (!g.metafile && png.isEmpty())
         return 0;

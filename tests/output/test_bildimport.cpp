@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
 #include <QPageSize>
@@ -443,6 +444,86 @@ TEST_F(Bildimport, FarbenUndTransparenzWieAufWeissemPapier)
         EXPECT_PRED2(nah, b.pixelColor(1, 1), fall.mitte);
         EXPECT_PRED2(nah, b.pixelColor(3, 2), fall.letztes);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The image library's allocation limit, lowered for a test and set back after it.
+struct Zuteilungsgrenze {
+    int vorher = QImageReader::allocationLimit();
+    explicit Zuteilungsgrenze(int mib) { QImageReader::setAllocationLimit(mib); }
+    ~Zuteilungsgrenze() { QImageReader::setAllocationLimit(vorher); }
+};
+
+// An uncompressed RGB PSD of one grey.
+QByteArray psd(int w, int h)
+{
+    QByteArray d("8BPS", 4);
+    const auto be = [&d](quint32 v, int bytes) {
+        for (int i = bytes - 1; i >= 0; --i)
+            d.append(char((v >> (8 * i)) & 0xFF));
+    };
+    be(1, 2);
+    d.append(QByteArray(6, '\0'));
+    be(3, 2);
+    be(quint32(h), 4);
+    be(quint32(w), 4);
+    be(8, 2);
+    be(3, 2);
+    be(0, 4);
+    be(0, 4);
+    be(0, 4);
+    be(0, 2);
+    d.append(QByteArray(3 * w * h, char(200)));
+    return d;
+}
+
+// A picture larger than the drawing decodes again to show it would be kept but never shown: the
+// import window falls back to 25 dpi for such a page, and no reader's picture of that size is
+// inserted.
+TEST_F(Bildimport, BildUeberDerGrenzeDerZeichnungKommtNichtUnsichtbarHerein)
+{
+    const Zuteilungsgrenze grenze(1); // 1 MiB: 500 x 500 pixels at 4 bytes
+    const QString p = pdf(QStringLiteral("plan.pdf"), QSizeF(254, 127), 1);
+    dialoge.datei(p);
+    dialoge.form([](QDialog &d) {
+        auto &w = dynamic_cast<Tpdfimport &>(d);
+        EXPECT_EQ(w.Label3->text(), QStringLiteral("Breite: 500 px")); // 50 dpi fits
+        w.RadioGroup1Items->button(2)->click();                       // 100 dpi: 1000 x 500
+        EXPECT_EQ(pdfimportaufloesung, 25);
+        EXPECT_EQ(w.Label3->text(), QStringLiteral("Breite: 250 px"));
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+    });
+    f->aktion(QStringLiteral("Grafiken1"))->trigger();
+    ASSERT_EQ(objektanzahl, 1);
+    QImage b;
+    double x1, y1, x2, y2, x3, y3;
+    std::uint8_t transparent = 0;
+    getbitmap(1, b, x1, y1, x2, y2, x3, y3, transparent);
+    EXPECT_EQ(b.size(), QSize(250, 125)) << "the picture shows";
+
+    const QString gross = pfad(QStringLiteral("gross.psd"));
+    QFile z(gross);
+    ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+    z.write(psd(600, 500));
+    z.close();
+    werkzeug = wzLinie;
+    importieren(gross);
+    EXPECT_FALSE(makrobitmap(gross, 0, 0, 10, 10));
+    EXPECT_EQ(objektanzahl, 1);
+    EXPECT_EQ(aktuellerundoschritt, 1) << "no undo step for nothing";
+    EXPECT_EQ(werkzeug, wzLinie);
+    const QString klein = pfad(QStringLiteral("klein.psd"));
+    QFile k(klein);
+    ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+    k.write(psd(400, 500));
+    k.close();
+    importieren(klein);
+    ASSERT_EQ(objektanzahl, 2);
+    getbitmap(2, b, x1, y1, x2, y2, x3, y3, transparent);
+    EXPECT_EQ(b.size(), QSize(400, 500));
 }
 
 } // namespace

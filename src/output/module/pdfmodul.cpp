@@ -2,14 +2,11 @@
 #include <poppler-qt6.h>
 
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 
 #include <memory>
 
-namespace {
-// Pages larger than this many pixels are not rendered (the picture could not be held).
-constexpr double kGroesstesBild = 400e6;
-} // namespace
 
 extern "C" {
 
@@ -37,7 +34,10 @@ Q_DECL_EXPORT void zdpdfseite(void *dokument, int seite, int dpi, QImage &bild)
     if (!p)
         return;
     const QSizeF s = p->pageSizeF();
-    if (s.width() / 72 * dpi * (s.height() / 72 * dpi) > kGroesstesBild)
+    // A page the drawing could keep but never decode again to show it is not rendered: the
+    // store reads its pictures under the image library's allocation limit, 4 bytes a pixel.
+    const double grenze = QImageReader::allocationLimit() * 1048576.0;
+    if (grenze > 0 && 4 * (s.width() / 72 * dpi) * (s.height() / 72 * dpi) > grenze)
         return;
     QImage b = p->renderToImage(dpi, dpi);
     if (b.isNull())
