@@ -16,6 +16,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <iterator>
 #include <limits>
@@ -172,8 +173,9 @@ struct Zelle {
     std::int32_t teilung = -1; // its Teilung, or none
     std::int32_t cx = 0, cy = 0; // |cx|, |cy| < 2^28
     // The starts of its Teilung while that holds, else null: a query reads them without the
-    // Teilung's record, one wait fewer in a chain of them.
+    // Teilung's record, one wait fewer in a chain of them. With them, the entries' copies.
     const std::uint32_t *anfang = nullptr;
+    const Raumstrecke *strecken = nullptr;
     std::vector<std::int32_t> eintraege;
 };
 
@@ -183,6 +185,9 @@ struct Zelle {
 // made again after the cell changed.
 struct Teilung {
     std::vector<std::uint32_t> anfang; // seite * seite + 1 starts in the entries
+    // The float copy of each entry, in their order: a small box reads the copies of the
+    // squares it takes in a few runs instead of one scattered line for each.
+    std::vector<Raumstrecke> strecken;
     std::int32_t seite = 0;
     bool gueltig = false;
 };
@@ -460,6 +465,9 @@ struct Index {
     // (position, slot) of a query's lines; the binning's keys
     Grossfeld<std::uint64_t> paare, paarhilfe;
     std::vector<std::int32_t> kandidaten;
+    // A small box's lines from the squares of divided cells, with their copies; those it keeps.
+    std::vector<std::int32_t> teilkandidaten, behalten;
+    std::vector<Raumstrecke> teilstrecken;
     std::vector<std::int32_t> zellenwahl; // a query's cells
     std::vector<std::int32_t> zusammen;
 };
@@ -477,6 +485,7 @@ Index &ix()
 void zelleaendern(Index &x, Zelle &c)
 {
     c.anfang = nullptr;
+    c.strecken = nullptr;
     if (c.teilung >= 0)
         x.teilungen[static_cast<std::size_t>(c.teilung)].gueltig = false;
 }
@@ -1805,6 +1814,46 @@ bool wartendesammeln(Index &x, double xmin, double ymin, double xmax, double yma
     return true;
 }
 
+// The lines liniensammeln took from the squares of divided cells, as slotssammeln takes a small
+// set: the box tests read the copies beside the entries in runs, and only the lines they keep
+// are read by their slots, loaded together.
+bool teilesammeln(Index &x, double xmin, double ymin, double xmax, double ymax, Grossfeld<std::uint64_t> &aus,
+                  bool kopien, const Raumvortest *vortest)
+{
+    const std::vector<std::int32_t> &menge = x.teilkandidaten;
+    const std::vector<Raumstrecke> &strecken = x.teilstrecken;
+    // Each slot kept, complemented where the record must decide.
+    std::vector<std::int32_t> &behalten = x.behalten;
+    behalten.clear();
+    for (std::size_t i = 0; i < menge.size(); ++i) {
+        const Raumstrecke &k = strecken[i];
+        const float kxmin = std::min(k.x1, k.x2), kxmax = std::max(k.x1, k.x2);
+        const float kymin = std::min(k.y1, k.y2), kymax = std::max(k.y1, k.y2);
+        if (kxmax < xmin || kxmin > xmax || kymax < ymin || kymin > ymax)
+            continue;
+        if (vortest && vortest->fern(k, vortest->daten))
+            continue;
+        const std::int32_t s = menge[i];
+        const bool innen = kopien || (kxmin >= xmin && kxmax <= xmax && kymin >= ymin && kymax <= ymax);
+        __builtin_prefetch(&x.kopien[static_cast<std::size_t>(s)].position);
+        // A caller with a pre-test reads the record of each line it keeps.
+        if (!innen || vortest)
+            zd_vorladen::satz(linienpool, s);
+        behalten.push_back(innen ? s : ~s);
+    }
+    for (const std::int32_t b : behalten) {
+        const std::int32_t s = b < 0 ? ~b : b;
+        const std::int32_t p = x.kopien[static_cast<std::size_t>(s)].position;
+        if (p < 1 || p > listenende) {
+            x.verdacht = s;
+            return false;
+        }
+        if (b >= 0 || trifft(linienpool[s], xmin, ymin, xmax, ymax))
+            aus.push_back(static_cast<std::uint64_t>(p) << 32 | static_cast<std::uint32_t>(s));
+    }
+    return true;
+}
+
 // Brings the packed cells of a size up to date; a new cell outside the grid makes it anew.
 void rasternachfuehren(Index &x, int k)
 {
@@ -1903,12 +1952,15 @@ const Teilung &teilen(Index &x, std::int32_t z)
     for (std::size_t k = t.anfang.size() - 1; k > 0; --k)
         t.anfang[k] = t.anfang[k - 1];
     t.anfang[0] = 0;
+    t.strecken.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         c.eintraege[i] = ordnung[i];
         x.fach[static_cast<std::size_t>(ordnung[i])] = static_cast<std::int32_t>(i);
+        t.strecken[i] = x.kopien[static_cast<std::size_t>(ordnung[i])].strecke;
     }
     t.gueltig = true;
     c.anfang = t.anfang.data();
+    c.strecken = t.strecken.data();
     return t;
 }
 
@@ -1935,6 +1987,10 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
     // The slots of every cell the box reaches, in one run: most cells hold only a few lines.
     std::vector<std::int32_t> &menge = x.kandidaten;
     menge.clear();
+    std::vector<std::int32_t> &teilmenge = x.teilkandidaten;
+    std::vector<Raumstrecke> &teilstrecken = x.teilstrecken;
+    teilmenge.clear();
+    teilstrecken.clear();
     // The part of a cell the box reads, from its record alone: none, all of it, or the squares
     // sx..ex by sy..ey of its division in d squares a side.
     struct Zellteil {
@@ -1963,9 +2019,9 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
             const double ly1 = std::min(std::floor(qy1 * dd) - static_cast<double>(c.cy) * dd, dd - 1);
             if (lx0 > lx1 || ly0 > ly1)
                 return {Zellteil::Keins, 0, 0, 0, 0, d};
-            if (lx0 > 0 || ly0 > 0 || lx1 < dd - 1 || ly1 < dd - 1)
-                return {Zellteil::Teil, static_cast<std::uint8_t>(lx0), static_cast<std::uint8_t>(lx1),
-                        static_cast<std::uint8_t>(ly0), static_cast<std::uint8_t>(ly1), d};
+            // All of it too, through its division: the copies beside the entries.
+            return {Zellteil::Teil, static_cast<std::uint8_t>(lx0), static_cast<std::uint8_t>(lx1),
+                    static_cast<std::uint8_t>(ly0), static_cast<std::uint8_t>(ly1), d};
         }
         return {Zellteil::Ganz, 0, 0, 0, 0, 0};
     };
@@ -1979,9 +2035,18 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
             return;
         }
         const std::uint32_t *anfang = c.anfang ? c.anfang : teilen(x, z).anfang.data();
+        const Raumstrecke *k = c.strecken;
+        // Whole rows are one run.
+        const bool ganzezeilen = t.sx == 0 && t.ex + 1 == t.d;
         for (std::size_t ly = t.sy; ly <= t.ey; ++ly) {
             const std::size_t zeile = ly * static_cast<std::size_t>(t.d);
-            menge.insert(menge.end(), e.begin() + anfang[zeile + t.sx], e.begin() + anfang[zeile + t.ex + 1]);
+            const std::uint32_t von = anfang[zeile + t.sx];
+            const std::uint32_t bis = ganzezeilen ? anfang[(t.ey + 1) * static_cast<std::size_t>(t.d)]
+                                                  : anfang[zeile + t.ex + 1];
+            teilmenge.insert(teilmenge.end(), e.begin() + von, e.begin() + bis);
+            teilstrecken.insert(teilstrecken.end(), k + von, k + bis);
+            if (ganzezeilen)
+                break;
         }
     };
     // The cells are gathered over all sizes first and read after: their records, entries and
@@ -2127,6 +2192,11 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
         for (std::ptrdiff_t k = von; k < bis; k += 16)
             __builtin_prefetch(e + k);
         __builtin_prefetch(e + bis);
+        if (const Raumstrecke *k = c.strecken) {
+            for (std::ptrdiff_t i = von; i < bis; i += 4)
+                __builtin_prefetch(k + i);
+            __builtin_prefetch(k + bis);
+        }
     };
     for (std::size_t i = 0; i < std::min(wahl.size(), kVoraus); ++i)
         vorladen(i);
@@ -2136,7 +2206,8 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
             vorladen(i + kVoraus);
         dazu(wahl[i], t);
     }
-    return slotssammeln(x, menge, false, xmin, ymin, xmax, ymax, aus, kopien, vortest);
+    return slotssammeln(x, menge, false, xmin, ymin, xmax, ymax, aus, kopien, vortest) &&
+           teilesammeln(x, xmin, ymin, xmax, ymax, aus, kopien, vortest);
 }
 
 // Sorts (position, slot) by position.
@@ -2898,6 +2969,14 @@ bool raumindexpruefen()
                 for (std::uint32_t i = t.anfang[q]; i < t.anfang[q + 1]; ++i)
                     if (teilquadratvon(linienpool[c.eintraege[i]], c.stufe, c.cx, c.cy, t.seite) != q)
                         return false;
+            if (c.strecken != t.strecken.data() || t.strecken.size() != c.eintraege.size())
+                return false;
+            for (std::size_t i = 0; i < c.eintraege.size(); ++i)
+                if (std::memcmp(&t.strecken[i], &x.kopien[static_cast<std::size_t>(c.eintraege[i])].strecke,
+                                sizeof(Raumstrecke)) != 0)
+                    return false;
+        } else if (c.strecken) {
+            return false;
         }
     }
     return x.schluessel.size() + 2 == x.zellen.size() && std::equal(anzahl.begin(), anzahl.end(), x.stufenanzahl);

@@ -10,6 +10,7 @@
 #include "core/werkzeugcodes.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -485,6 +486,20 @@ TEST_F(Raumindex, SmallBoxesInCrowdedCellsAnswerLikeTheWalk)
     };
     haufen(30000);
     kleine("erzeugt");
+    // Every line nudged and set back, each time within its cell mostly: the cells keep their
+    // entries, and their copies must follow.
+    std::vector<std::array<double, 4>> vorher(static_cast<std::size_t>(objektanzahl) + 1);
+    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+        const tliniendaten &d = linienpool[poolindizes[p]];
+        vorher[static_cast<std::size_t>(p)] = {d.x1, d.y1, d.x2, d.y2};
+        setlinie(p, d.x1 + 0x1p-6, d.y1 + 0x1p-6, d.x2 + 0x1p-6, d.y2 + 0x1p-6);
+    }
+    kleine("ein wenig verschoben");
+    for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+        const auto &[x1, y1, x2, y2] = vorher[static_cast<std::size_t>(p)];
+        setlinie(p, x1, y1, x2, y2);
+    }
+    kleine("zurückgesetzt");
     for (int i = 0; i < 300; ++i)
         if (const std::int32_t p = irgendeinelinie()) {
             const double x = std::uniform_real_distribution<double>(0, 256)(zufall);
