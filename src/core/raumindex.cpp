@@ -173,9 +173,11 @@ struct Zelle {
     std::int32_t teilung = -1; // its Teilung, or none
     std::int32_t cx = 0, cy = 0; // |cx|, |cy| < 2^28
     // The starts of its Teilung while that holds, else null: a query reads them without the
-    // Teilung's record, one wait fewer in a chain of them. With them, the entries' copies.
+    // Teilung's record, one wait fewer in a chain of them. With them, the entries' copies, whose
+    // positions hold while stand is the index's.
     const std::uint32_t *anfang = nullptr;
-    const Raumstrecke *strecken = nullptr;
+    Raumkopie *kopien = nullptr;
+    std::uint32_t stand = 0;
     std::vector<std::int32_t> eintraege;
 };
 
@@ -185,9 +187,9 @@ struct Zelle {
 // made again after the cell changed.
 struct Teilung {
     std::vector<std::uint32_t> anfang; // seite * seite + 1 starts in the entries
-    // The float copy of each entry, in their order: a small box reads the copies of the
-    // squares it takes in a few runs instead of one scattered line for each.
-    std::vector<Raumstrecke> strecken;
+    // The float copy and position of each entry, in their order: a small box reads those of
+    // the squares it takes in a few runs instead of one scattered line for each.
+    std::vector<Raumkopie> kopien;
     std::int32_t seite = 0;
     bool gueltig = false;
 };
@@ -466,8 +468,12 @@ struct Index {
     Grossfeld<std::uint64_t> paare, paarhilfe;
     std::vector<std::int32_t> kandidaten;
     // A small box's lines from the squares of divided cells, with their copies; those it keeps.
-    std::vector<std::int32_t> teilkandidaten, behalten;
-    std::vector<Raumstrecke> teilstrecken;
+    std::vector<std::int32_t> teilkandidaten;
+    std::vector<std::uint64_t> offen;
+    std::vector<Raumkopie> teilkopien;
+    // Counts the passes that wrote positions: a division's copies older than the last one are
+    // given their positions again when next read.
+    std::uint32_t positionsstand = 1;
     std::vector<std::int32_t> zellenwahl; // a query's cells
     std::vector<std::int32_t> zusammen;
 };
@@ -485,7 +491,7 @@ Index &ix()
 void zelleaendern(Index &x, Zelle &c)
 {
     c.anfang = nullptr;
-    c.strecken = nullptr;
+    c.kopien = nullptr;
     if (c.teilung >= 0)
         x.teilungen[static_cast<std::size_t>(c.teilung)].gueltig = false;
 }
@@ -1559,6 +1565,7 @@ void positionennachfuehren(Index &x)
     }
     const std::int32_t ab = std::max<std::int32_t>(x.ab, 1);
     if (ab <= listenende) {
+        ++x.positionsstand;
         const auto abschneiden = [ab](std::vector<std::int32_t> &v) {
             v.erase(std::lower_bound(v.begin(), v.end(), ab), v.end());
         };
@@ -1815,42 +1822,43 @@ bool wartendesammeln(Index &x, double xmin, double ymin, double xmax, double yma
 }
 
 // The lines liniensammeln took from the squares of divided cells, as slotssammeln takes a small
-// set: the box tests read the copies beside the entries in runs, and only the lines they keep
-// are read by their slots, loaded together.
+// set, but by the copies and positions beside the entries, read in runs: only the lines whose
+// copy straddles the box are read by their slots, loaded together.
 bool teilesammeln(Index &x, double xmin, double ymin, double xmax, double ymax, Grossfeld<std::uint64_t> &aus,
                   bool kopien, const Raumvortest *vortest)
 {
     const std::vector<std::int32_t> &menge = x.teilkandidaten;
-    const std::vector<Raumstrecke> &strecken = x.teilstrecken;
-    // Each slot kept, complemented where the record must decide.
-    std::vector<std::int32_t> &behalten = x.behalten;
-    behalten.clear();
+    const std::vector<Raumkopie> &teil = x.teilkopien;
+    std::vector<std::uint64_t> &offen = x.offen;
+    offen.clear();
     for (std::size_t i = 0; i < menge.size(); ++i) {
-        const Raumstrecke &k = strecken[i];
+        const Raumstrecke &k = teil[i].strecke;
         const float kxmin = std::min(k.x1, k.x2), kxmax = std::max(k.x1, k.x2);
         const float kymin = std::min(k.y1, k.y2), kymax = std::max(k.y1, k.y2);
         if (kxmax < xmin || kxmin > xmax || kymax < ymin || kymin > ymax)
             continue;
         if (vortest && vortest->fern(k, vortest->daten))
             continue;
-        const std::int32_t s = menge[i];
-        const bool innen = kopien || (kxmin >= xmin && kxmax <= xmax && kymin >= ymin && kymax <= ymax);
-        __builtin_prefetch(&x.kopien[static_cast<std::size_t>(s)].position);
-        // A caller with a pre-test reads the record of each line it keeps.
-        if (!innen || vortest)
-            zd_vorladen::satz(linienpool, s);
-        behalten.push_back(innen ? s : ~s);
-    }
-    for (const std::int32_t b : behalten) {
-        const std::int32_t s = b < 0 ? ~b : b;
-        const std::int32_t p = x.kopien[static_cast<std::size_t>(s)].position;
+        const std::int32_t s = menge[i], p = teil[i].position;
         if (p < 1 || p > listenende) {
             x.verdacht = s;
             return false;
         }
-        if (b >= 0 || trifft(linienpool[s], xmin, ymin, xmax, ymax))
-            aus.push_back(static_cast<std::uint64_t>(p) << 32 | static_cast<std::uint32_t>(s));
+        const std::uint64_t paar = static_cast<std::uint64_t>(p) << 32 | static_cast<std::uint32_t>(s);
+        // A caller with a pre-test reads the record of each line it keeps.
+        if (vortest)
+            zd_vorladen::satz(linienpool, s);
+        if (kopien || (kxmin >= xmin && kxmax <= xmax && kymin >= ymin && kymax <= ymax)) {
+            aus.push_back(paar);
+            continue;
+        }
+        if (!vortest)
+            zd_vorladen::satz(linienpool, s);
+        offen.push_back(paar);
     }
+    for (const std::uint64_t paar : offen)
+        if (trifft(linienpool[static_cast<std::int32_t>(paar & 0xFFFFFFFFU)], xmin, ymin, xmax, ymax))
+            aus.push_back(paar);
     return true;
 }
 
@@ -1952,15 +1960,16 @@ const Teilung &teilen(Index &x, std::int32_t z)
     for (std::size_t k = t.anfang.size() - 1; k > 0; --k)
         t.anfang[k] = t.anfang[k - 1];
     t.anfang[0] = 0;
-    t.strecken.resize(n);
+    t.kopien.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         c.eintraege[i] = ordnung[i];
         x.fach[static_cast<std::size_t>(ordnung[i])] = static_cast<std::int32_t>(i);
-        t.strecken[i] = x.kopien[static_cast<std::size_t>(ordnung[i])].strecke;
+        t.kopien[i] = x.kopien[static_cast<std::size_t>(ordnung[i])];
     }
     t.gueltig = true;
     c.anfang = t.anfang.data();
-    c.strecken = t.strecken.data();
+    c.kopien = t.kopien.data();
+    c.stand = x.positionsstand;
     return t;
 }
 
@@ -1988,9 +1997,9 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
     std::vector<std::int32_t> &menge = x.kandidaten;
     menge.clear();
     std::vector<std::int32_t> &teilmenge = x.teilkandidaten;
-    std::vector<Raumstrecke> &teilstrecken = x.teilstrecken;
+    std::vector<Raumkopie> &teilkopien = x.teilkopien;
     teilmenge.clear();
-    teilstrecken.clear();
+    teilkopien.clear();
     // The part of a cell the box reads, from its record alone: none, all of it, or the squares
     // sx..ex by sy..ey of its division in d squares a side.
     struct Zellteil {
@@ -2035,7 +2044,15 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
             return;
         }
         const std::uint32_t *anfang = c.anfang ? c.anfang : teilen(x, z).anfang.data();
-        const Raumstrecke *k = c.strecken;
+        Raumkopie *k = c.kopien;
+        if (c.stand != x.positionsstand) {
+            // Positions were written since: the cell's are taken again, once.
+            for (std::size_t i = 0; i < e.size(); ++i)
+                __builtin_prefetch(&x.kopien[static_cast<std::size_t>(e[i])].position);
+            for (std::size_t i = 0; i < e.size(); ++i)
+                k[i].position = x.kopien[static_cast<std::size_t>(e[i])].position;
+            x.zellen[static_cast<std::size_t>(z)].stand = x.positionsstand;
+        }
         // Whole rows are one run.
         const bool ganzezeilen = t.sx == 0 && t.ex + 1 == t.d;
         for (std::size_t ly = t.sy; ly <= t.ey; ++ly) {
@@ -2044,7 +2061,7 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
             const std::uint32_t bis = ganzezeilen ? anfang[(t.ey + 1) * static_cast<std::size_t>(t.d)]
                                                   : anfang[zeile + t.ex + 1];
             teilmenge.insert(teilmenge.end(), e.begin() + von, e.begin() + bis);
-            teilstrecken.insert(teilstrecken.end(), k + von, k + bis);
+            teilkopien.insert(teilkopien.end(), k + von, k + bis);
             if (ganzezeilen)
                 break;
         }
@@ -2192,10 +2209,11 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
         for (std::ptrdiff_t k = von; k < bis; k += 16)
             __builtin_prefetch(e + k);
         __builtin_prefetch(e + bis);
-        if (const Raumstrecke *k = c.strecken) {
-            for (std::ptrdiff_t i = von; i < bis; i += 4)
-                __builtin_prefetch(k + i);
-            __builtin_prefetch(k + bis);
+        if (c.kopien) {
+            const char *k = reinterpret_cast<const char *>(c.kopien);
+            for (std::ptrdiff_t b = von * std::ptrdiff_t{sizeof(Raumkopie)}; b < (bis + 1) * std::ptrdiff_t{sizeof(Raumkopie)}; b += 64)
+                __builtin_prefetch(k + b);
+            __builtin_prefetch(k + (bis + 1) * std::ptrdiff_t{sizeof(Raumkopie)} - 1);
         }
     };
     for (std::size_t i = 0; i < std::min(wahl.size(), kVoraus); ++i)
@@ -2969,13 +2987,16 @@ bool raumindexpruefen()
                 for (std::uint32_t i = t.anfang[q]; i < t.anfang[q + 1]; ++i)
                     if (teilquadratvon(linienpool[c.eintraege[i]], c.stufe, c.cx, c.cy, t.seite) != q)
                         return false;
-            if (c.strecken != t.strecken.data() || t.strecken.size() != c.eintraege.size())
+            // Its copies are the slots', and so are its positions while they hold.
+            if (c.kopien != t.kopien.data() || t.kopien.size() != c.eintraege.size())
                 return false;
-            for (std::size_t i = 0; i < c.eintraege.size(); ++i)
-                if (std::memcmp(&t.strecken[i], &x.kopien[static_cast<std::size_t>(c.eintraege[i])].strecke,
-                                sizeof(Raumstrecke)) != 0)
+            for (std::size_t i = 0; i < c.eintraege.size(); ++i) {
+                const Raumkopie &k = x.kopien[static_cast<std::size_t>(c.eintraege[i])];
+                if (std::memcmp(&t.kopien[i].strecke, &k.strecke, sizeof(Raumstrecke)) != 0 ||
+                    (c.stand == x.positionsstand && t.kopien[i].position != k.position))
                     return false;
-        } else if (c.strecken) {
+            }
+        } else if (c.kopien) {
             return false;
         }
     }
