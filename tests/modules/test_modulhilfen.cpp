@@ -128,9 +128,14 @@ TEST_F(C13, LeereTabelleUndZuVieleKnoten)
     ASSERT_TRUE(c13zeilen({}, true, "0", "0", projekt(), z, fehler));
     EXPECT_EQ(z[3], QStringLiteral("0,0"));
     EXPECT_EQ(z.size(), 4 + 8 + 1 + 3 + 102 + 1);
+    // 500 plates of two ends each fill the 1000 nodes; a plate with one new end is refused.
     std::vector<Blechzeile> viele;
-    for (int i = 0; i < 501; ++i)
+    for (int i = 0; i < 500; ++i)
         viele.push_back({QString::number(i), "0", QString::number(i), "1", "1"});
+    ASSERT_TRUE(c13zeilen(viele, true, "0", "0", projekt(), z, fehler)) << fehler.toStdString();
+    EXPECT_EQ(z[3], QStringLiteral("1000,500"));
+    EXPECT_EQ(z[4 + 3 * 999], QStringLiteral("1000"));
+    viele.push_back({"0", "0", "0", "7", "1"});
     EXPECT_FALSE(c13zeilen(viele, true, "0", "0", projekt(), z, fehler));
     EXPECT_FALSE(fehler.isEmpty());
 }

@@ -44,6 +44,24 @@ TEST(A01, EinStabMitLagerDerArtEinsGibt153Zeilen)
     zd::systemdezimaltrennzeichenfestlegen(QLatin1Char('.'));
 }
 
+// The node table holds 1000 nodes: 500 bars of two ends each fill it, one new end more is
+// refused with a message instead of a file.
+TEST(A01, TausendKnotenUndEinerMehr)
+{
+    std::vector<Stabzeile> staebe;
+    for (int i = 0; i < 500; ++i)
+        staebe.push_back({QString::number(i), "0", QString::number(i), "1"});
+    QStringList z;
+    QString fehler;
+    ASSERT_TRUE(a01zeilen(staebe, {}, false, "0", "0", projekt(), z, fehler)) << fehler.toStdString();
+    EXPECT_EQ(z.size(), 113 + 9 * 1000 + 22 * 500);
+    EXPECT_EQ(z[1], QStringLiteral("1000"));
+    EXPECT_EQ(z.mid(64 + 5 * 1000 + 9 * 499, 2), QStringList({"999", "1000"}));
+    staebe.push_back({"0", "0", "0", "7"});
+    EXPECT_FALSE(a01zeilen(staebe, {}, false, "0", "0", projekt(), z, fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+}
+
 TEST(A01, LagerartenUndDerLetzteGleicheLagerEntscheidet)
 {
     const struct { int art; QStringList flags; } faelle[] = {
