@@ -393,8 +393,10 @@ public:
         else if (typ == "MULTILEADER" || typ == "MLEADER") {
             mehrfachhinweis(pp, e, ziel);
             return;
+        } else if (typ == "ATTDEF" && ziel && (ganzwert(pp, 70, 0) & 3) == 2) {
+            textlesen(pp, e, ac, 74); // a constant attribute, visible: its value in every insert
         } else {
-            if (typ != "ATTDEF") // definitions show only in their inserts' attributes
+            if (typ != "ATTDEF") // the other definitions show only in their inserts' attributes
                 zaehlen(typ);
             return;
         }

@@ -1302,6 +1302,26 @@ TEST_F(Dxf, BlocksArraysAttributesAndExtrusionsLandWhereOtherProgramsShowThem)
 // by two mirrors, scaled unevenly (turned and mirrored too), stretched upwards, and nested in a
 // mirrored insert around a turned one. The file was written by a DXF library; each row is where
 // that library puts the curve's ends and the middle between them, or the line's ends.
+// A block's constant attribute shows its value in every insert; its other definitions show
+// only as the inserts' own attributes, and an invisible one not at all.
+TEST_F(Dxf, AConstantAttributeOfABlockStandsInEveryInsert)
+{
+    ASSERT_TRUE(objekteeinlesen({"0", "INSERT", "8", "0", "2", "B", "10", "10", "20", "0",
+                                 "0", "INSERT", "8", "0", "2", "B", "10", "20", "20", "0", "50", "90"},
+                                {"0", "BLOCK", "8", "0", "2", "B", "70", "2", "10", "0", "20", "0",
+                                 "0", "ATTDEF", "8", "0", "10", "1", "20", "0", "40", "0.5", "1", "fest", "2", "K", "3", "?", "70", "2",
+                                 "0", "ATTDEF", "8", "0", "10", "1", "20", "1", "40", "0.5", "1", "vorgabe", "2", "N", "3", "?", "70", "0",
+                                 "0", "ATTDEF", "8", "0", "10", "1", "20", "2", "40", "0.5", "1", "geheim", "2", "U", "3", "?", "70", "3",
+                                 "0", "ENDBLK"})
+                    .ok);
+    const std::vector<std::int32_t> t = objektevom(otText);
+    ASSERT_EQ(t.size(), 2u);
+    for (std::int32_t p : t)
+        EXPECT_EQ(datensatz<Tfliestextdaten>(p).zeilen[1], QStringLiteral("fest"));
+    EXPECT_NEAR(datensatz<Tfliestextdaten>(t[0]).x, X(11), 1e-9);
+    EXPECT_NEAR(datensatz<Tfliestextdaten>(t[1]).winkel, 90, 1e-4);
+}
+
 TEST_F(Dxf, CurvesAndLinesInMirroredOrUnevenlyScaledInsertsStandWhereTheFileShowsThem)
 {
     QFile f(zdtest::fixturePath(QStringLiteral("dxf_boegen_in_einfuegungen.dxf")));
