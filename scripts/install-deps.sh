@@ -18,10 +18,11 @@ PACKAGES=(
 
 # --dev adds the tools for trying the program by hand under a virtual display
 # (screenshots, synthetic clicks, a window manager so the window gets activated), a second
-# DXF renderer, and a DXF library with a plotting module to write, audit and draw files to
-# compare the exchange with; the build and the tests do not need them.
+# DXF renderer, a DXF library with a plotting module to write, audit and draw files to
+# compare the exchange with, and the PDF tools to render and measure exported pages; the
+# build and the tests do not need them.
 if [ "${1:-}" = "--dev" ]; then
-  PACKAGES+=(x11-apps imagemagick xdotool openbox librecad python3-ezdxf python3-matplotlib)
+  PACKAGES+=(x11-apps imagemagick xdotool openbox librecad python3-ezdxf python3-matplotlib poppler-utils)
 fi
 
 missing=()
