@@ -207,16 +207,15 @@ public:
     // False when the target's folder takes no file.
     bool bereit() const { return m_ziel.isEmpty() || m_temp; }
     // After the document: the finished file takes the target's name; false (the target
-    // unchanged) when the file was cut off.
+    // unchanged, the cut-off file gone) when the file was cut off.
     bool uebernehmen()
     {
         if (m_ziel.isEmpty())
             return true;
-        QFile f(m_temp->fileName());
-        if (!f.open(QIODevice::ReadOnly) || f.size() < 16 || !f.seek(f.size() - 16)
-            || !f.read(16).trimmed().endsWith("%%EOF"))
+        if (!ganz()) {
+            m_temp->remove();
             return false;
-        f.close();
+        }
         // The target keeps its permissions; a new file gets those the user's files get.
         const QFileInfo alt(m_ziel);
         if (alt.exists()) {
@@ -226,14 +225,24 @@ public:
             ::umask(maske);
             ::chmod(QFile::encodeName(m_temp->fileName()).constData(), 0666 & ~maske);
         }
-        if (std::rename(QFile::encodeName(m_temp->fileName()).constData(), QFile::encodeName(m_ziel).constData()) != 0)
+        if (std::rename(QFile::encodeName(m_temp->fileName()).constData(), QFile::encodeName(m_ziel).constData()) != 0) {
+            m_temp->remove();
             return false;
+        }
         m_temp->setAutoRemove(false);
         return true;
     }
     const QString &ziel() const { return m_ziel; }
 
 private:
+    // A document the printer finished ends with its end-of-file mark; one cut off does not.
+    bool ganz() const
+    {
+        QFile f(m_temp->fileName());
+        return f.open(QIODevice::ReadOnly) && f.size() >= 16 && f.seek(f.size() - 16)
+               && f.read(16).trimmed().endsWith("%%EOF");
+    }
+
     QString m_ziel;
     std::unique_ptr<QTemporaryFile> m_temp;
 };
