@@ -142,10 +142,13 @@ int bandanlegen(int PW)
 void seitedrucken(zd::Leinwand &seite, int PW, int PH, double dpi)
 {
     const double s = druckzoom;
+    // Exact offsets: the printer's margin and a page's or band's place on the sheet are rarely
+    // whole units, and a rounded offset puts the picture up to half a millimetre off its frame
+    // and off its place on the paper.
+    const double x0 = seitenpixelx * s - druckursprungx + seitenversatzx;
+    const double y0 = seitenpixely * s - druckursprungy + seitenversatzy;
     if (rasterdruck == 0) {
-        const int x0 = r(seitenpixelx * s - druckursprungx + seitenversatzx);
-        const int y0 = r(seitenpixely * s - druckursprungy + seitenversatzy);
-        zeichnungzeichnen(seite, 1, objektanzahl, x0, y0, PW, PH, 0, 0, PW, PH, s, massstab);
+        zeichnungzeichnenfein(seite, 1, objektanzahl, x0, y0, PW, PH, 0, 0, PW, PH, s, massstab);
         return;
     }
     if (pdfoptimieren == 1 && dpi > 300)
@@ -154,12 +157,10 @@ void seitedrucken(zd::Leinwand &seite, int PW, int PH, double dpi)
     if (b <= 0)
         throw std::runtime_error("band");
     zd::Leinwand &bild = pmultiimage1();
-    const int x0 = r(r(seitenversatzx) + (s * seitenpixelx - druckursprungx));
-    const int y0 = r(seitenpixely * s - druckursprungy + seitenversatzy);
     if (PH < b) {
         bild.setGroesse(QSize(PW, PH));
         bild.fuellen(QRect(0, 0, PW, PH), 0xFFFFFF);
-        zeichnungzeichnen(bild, 1, objektanzahl, x0, y0, PW, PH, 0, 0, PW, PH, s, massstab);
+        zeichnungzeichnenfein(bild, 1, objektanzahl, x0, y0, PW, PH, 0, 0, PW, PH, s, massstab);
         bitmapdrucken(seite, bild.bild(), 0, 0, PW, PH);
     } else {
         b = bandhoeheganzemm(b, s);
@@ -167,8 +168,7 @@ void seitedrucken(zd::Leinwand &seite, int PW, int PH, double dpi)
         const int m = r(double(PH) / b);
         for (int c = 0; c <= m; ++c) {
             bild.fuellen(QRect(0, 0, PW, b), 0xFFFFFF);
-            const int yc = r(seitenpixely * s - druckursprungy + seitenversatzy + c * b * s);
-            zeichnungzeichnen(bild, 1, objektanzahl, x0, yc, PW, b, 0, 0, PW, b, s, massstab);
+            zeichnungzeichnenfein(bild, 1, objektanzahl, x0, y0 + c * b * s, PW, b, 0, 0, PW, b, s, massstab);
             bitmapdrucken(seite, bild.bild(), 0, c * b, PW, c * b + b);
         }
     }

@@ -248,6 +248,64 @@ TEST_F(Druckauftrag, NachEinemFehlgeschlagenenDruckDrucktDerNaechste)
     EXPECT_EQ(zdtest::pdfseitenzahl(datei), 1);
 }
 
+// At 1:1 every millimetre of the sheet lies on its millimetre of the paper, whether the driver
+// or the program rasters the page, in one piece or in bands: the printer's margin of 10 pt
+// (3.53 mm) and the bands' tops are no whole millimetres, and rounded offsets put lines up to
+// half a millimetre (six pixels at 300 dpi) off. The reader places each band to a pixel.
+TEST_F(Druckauftrag, EinsZuEinsLiegtJederMillimeterAufSeinemPapier)
+{
+    QPrinter &p = drucker();
+    p.setResolution(300);
+    p.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+    blattbreite = 210;
+    blatthoehe = 297;
+    angepasstdrucken = 0;
+    const double senkrecht[] = {50, 100, 150}, waagrecht[] = {40, 120, 200, 280};
+    for (double x : senkrecht)
+        linie(x, 20, x, 290);
+    for (double y : waagrecht)
+        linie(20, y, 200, y);
+    // The middle of the dark run nearest to soll along a row (or a column) of the page.
+    const auto mitte = [](const QImage &b, bool spalte, int ort, double soll) {
+        double best = -1;
+        const int n = spalte ? b.height() : b.width();
+        for (int i = 0; i < n;) {
+            const auto dunkel = [&](int k) {
+                return k < n && qGray(spalte ? b.pixel(ort, k) : b.pixel(k, ort)) < 128;
+            };
+            if (!dunkel(i)) {
+                ++i;
+                continue;
+            }
+            int j = i;
+            while (dunkel(j))
+                ++j;
+            const double m = (i + j - 1) / 2.0;
+            if (best < 0 || std::abs(m - soll) < std::abs(best - soll))
+                best = m;
+            i = j;
+        }
+        return best;
+    };
+    struct Fall {
+        int methode, segmente;
+        const char *was;
+    };
+    for (const Fall &fall : {Fall{1, 1, "driver"}, Fall{2, 0, "one piece"}, Fall{2, 3, "bands"}}) {
+        druckmethode = std::uint8_t(fall.methode);
+        drucksegmente = std::uint8_t(fall.segmente);
+        blaetterdrucken(1, 1);
+        ASSERT_EQ(druckspalten * druckzeilen, 1) << fall.was;
+        const QImage seite = zdtest::pdfseitebild(datei, 0, 300);
+        ASSERT_FALSE(seite.isNull()) << fall.was;
+        const double px = 300 / 25.4;
+        for (double x : senkrecht)
+            EXPECT_NEAR(mitte(seite, false, int(150 * px), x * px), x * px, 2.0) << fall.was << ", x " << x;
+        for (double y : waagrecht)
+            EXPECT_NEAR(mitte(seite, true, int(75 * px), y * px), y * px, 2.0) << fall.was << ", y " << y;
+    }
+}
+
 // Printing to a file replaces the file only with a complete document: a disk that fills up
 // (a file size limit stands in for it) or a missing folder leave what was there, with a
 // message, and nothing beside it; a complete print replaces the file and keeps its permissions.
