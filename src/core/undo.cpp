@@ -95,12 +95,52 @@ void laufentfernen(std::int32_t i, std::int32_t n)
         // the other records go one by one.
         std::vector<std::int32_t> linien(static_cast<std::size_t>(n));
         std::size_t m = 0;
-        for (std::int32_t k = i; k < i + n; ++k) {
-            const std::uint8_t t = objekttypen[k];
-            if (imlinienpool(t))
-                linien[m++] = poolindizes[k];
-            else
-                objektdatenfreigeben(k);
+        // A long run: its parts' line slots are gathered on threads, each part into its own
+        // stretch, then closed up in order; the other records are freed here, in order, as the
+        // walk frees them (each only its own pool's slot, which no part reads).
+        constexpr std::int32_t kTeil = 65536;
+        const auto teile = static_cast<std::size_t>((n + kTeil - 1) / kTeil);
+        std::vector<std::int32_t> linienanzahl;
+        if (teile > 1) {
+            try {
+                linienanzahl.resize(teile);
+            } catch (const std::bad_alloc &) {
+                linienanzahl.clear();
+            }
+        }
+        if (linienanzahl.empty()) {
+            for (std::int32_t k = i; k < i + n; ++k) {
+                const std::uint8_t t = objekttypen[k];
+                if (imlinienpool(t))
+                    linien[m++] = poolindizes[k];
+                else
+                    objektdatenfreigeben(k);
+            }
+        } else {
+            const auto von = [i](std::size_t t) { return i + static_cast<std::int32_t>(t) * kTeil; };
+            const auto bis = [i, n](std::size_t t) {
+                return static_cast<std::int32_t>(
+                    std::min<std::int64_t>(i + n, i + static_cast<std::int64_t>(t + 1) * kTeil));
+            };
+            zd::nebeneinander(teile, zd::faedenbis(4), [&](std::size_t t) {
+                std::int32_t *const ziel = linien.data() + static_cast<std::size_t>(t) * kTeil;
+                std::int32_t z = 0;
+                for (std::int32_t k = von(t), e = bis(t); k < e; ++k)
+                    if (imlinienpool(objekttypen[k]))
+                        ziel[z++] = poolindizes[k];
+                linienanzahl[t] = z;
+            });
+            for (std::size_t t = 0; t < teile; ++t) {
+                const std::int32_t *const a = linien.data() + static_cast<std::size_t>(t) * kTeil;
+                if (linien.data() + m != a)
+                    std::memmove(linien.data() + m, a,
+                                 static_cast<std::size_t>(linienanzahl[t]) * sizeof(std::int32_t));
+                m += static_cast<std::size_t>(linienanzahl[t]);
+                if (linienanzahl[t] != bis(t) - von(t))
+                    for (std::int32_t k = von(t), e = bis(t); k < e; ++k)
+                        if (!imlinienpool(objekttypen[k]))
+                            objektdatenfreigeben(k);
+            }
         }
         linien.resize(m);
         raumindexlinienfrei(linien);

@@ -760,3 +760,59 @@ TEST_F(Undo, DroppingAChangeAtTheFrontOfALongListKeepsEverythingOfTheTail)
     }
     EXPECT_EQ(gesehen, n - 5);
 }
+
+// An undone change long enough to be dropped in parts (65,536 entries each): lines, wall
+// reference lines, arcs and group markers at the parts' edges. The drop frees the record of
+// every entry of the change and of nothing before it, and the index keeps the lines before.
+TEST_F(Undo, DroppingALongChangeFreesEveryRecordOfItAndNothingElse)
+{
+    constexpr std::int32_t kTeil = 65536, n = 2 * kTeil + 5;
+    undoschritt();
+    for (std::int32_t f = 1; f <= 100; ++f)
+        linie(f);
+    const std::int32_t davor = listenende;
+    undoschritt();
+    const std::vector<std::int32_t> rand{1, 2, kTeil - 1, kTeil, kTeil + 1, 2 * kTeil, 2 * kTeil + 1, n};
+    for (std::int32_t k = 1; k <= n; ++k) {
+        std::int32_t p = 0;
+        if (std::binary_search(rand.begin(), rand.end(), k) && k % 2 == 0) {
+            p = bogenerzeugen(inzeichnung, 7, 7, k, 0, 3, 3, 0, 90, 0, 0);
+        } else if (std::binary_search(rand.begin(), rand.end(), k)) {
+            p = k == 1 ? gruppenanfangerzeugen() : linie(1000 + k);
+            if (k != 1)
+                objekttypen[p] = otWandachse;
+        } else {
+            p = linie(1000 + k);
+        }
+        ASSERT_GT(p, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        setloeschschritt(p, 0);
+    }
+    std::vector<std::pair<std::uint8_t, std::int32_t>> records;
+    for (std::int32_t p = davor + 1; p <= listenende; ++p)
+        records.emplace_back(objekttypen[p], poolindizes[p]);
+    std::vector<std::int32_t> bleiben;
+    for (std::int32_t p = 1; p <= davor; ++p)
+        bleiben.push_back(poolindizes[p]);
+    ASSERT_TRUE(raumindexpruefen());
+    rueckgaengig();
+    undoschritt();
+    ASSERT_EQ(listenende, davor) << "the undone change is dropped";
+    std::size_t boegen = 0, andere = 0;
+    for (const auto &[typ, s] : records) {
+        if (typ == otBogen) {
+            ++boegen;
+            EXPECT_FALSE(bogenpool.belegt(s)) << "arc slot " << s;
+        } else if (imlinienpool(typ)) {
+            EXPECT_FALSE(linienpool.belegt(s)) << "line slot " << s;
+        } else {
+            ++andere;
+            EXPECT_FALSE(gruppenpool.belegt(s)) << "group slot " << s;
+        }
+    }
+    EXPECT_EQ(boegen, 3u);
+    EXPECT_EQ(andere, 1u);
+    for (const std::int32_t s : bleiben)
+        EXPECT_TRUE(linienpool.belegt(s)) << "kept line slot " << s;
+    EXPECT_TRUE(raumindexpruefen());
+}
