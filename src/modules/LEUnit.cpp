@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -833,8 +834,20 @@ void TLEDialog::hideEvent(QHideEvent *e)
     TModuldialog::hideEvent(e);
 }
 
+void TLEDialog::closeEvent(QCloseEvent *e)
+{
+    // The window's close box stays shut while a run yields to the window system.
+    if (berechnunglaeuft) {
+        e->ignore();
+        return;
+    }
+    TModuldialog::closeEvent(e);
+}
+
 void TLEDialog::done(int r)
 {
+    if (berechnunglaeuft)
+        return;
     einheitenfaktor = alteinheitenfaktor;
     einheitenname = alteinheitenname;
     einheit = alteeinheit;
@@ -1892,19 +1905,29 @@ void TLEDialog::Button4Click()
             w->setEnabled(false);
         }
     }
+    // The file commands' shortcut keys as well: a new or opened file would take the system away
+    // under the run, which would then write its areas into the drawing that replaced it.
+    std::vector<std::pair<QAction *, bool>> tasten;
+    for (QAction *a : actions()) {
+        tasten.emplace_back(a, a->isEnabled());
+        a->setEnabled(false);
+    }
     Abbrechen->setEnabled(true);
     Button5->setEnabled(true);
     struct Wiederherstellen {
         TLEDialog *d;
         std::vector<std::pair<QWidget *, bool>> &g;
+        std::vector<std::pair<QAction *, bool>> &t;
         ~Wiederherstellen()
         {
             for (auto &[w, an] : g)
                 w->setEnabled(an);
+            for (auto &[a, an] : t)
+                a->setEnabled(an);
             d->Abbrechen->setEnabled(false);
             d->berechnunglaeuft = 0;
         }
-    } wiederherstellen{this, gesperrt};
+    } wiederherstellen{this, gesperrt, tasten};
     eingabemodus = 0;
     modus = 0;
     QString meldung;

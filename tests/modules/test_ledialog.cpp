@@ -12,6 +12,7 @@
 #include "modules/leausdruck.h"
 #include "edit/nachbarzustand.h"
 
+#include <QAction>
 #include <QFile>
 #include <array>
 #include <set>
@@ -322,6 +323,14 @@ TEST_F(LE, FeImportPrueftErstUndBerechnungSperrtDieEingabe)
             pausieren();
             gesperrt = !d.SpeedButton6->isEnabled() && !d.Ptabelle->isEnabled() && !d.Button3->isEnabled();
             pauseoffen = d.Button5->isEnabled() && d.Abbrechen->isEnabled();
+            // Neither the file commands' keys nor the close box reach the dialog meanwhile.
+            for (QAction *a : d.actions())
+                a->trigger();
+            const std::int32_t versatzinnen = bildversatzx;
+            EXPECT_FALSE(d.close());
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(bildversatzx, versatzinnen) << "the dialog's view stays while the run draws";
+            EXPECT_EQ(aufunterebene(QStringLiteral("LE-Platte"), 3), 1);
             EXPECT_EQ(s.lager.size(), 2u);
             EXPECT_EQ(s.loecher.size(), 1u);
         };
@@ -329,6 +338,8 @@ TEST_F(LE, FeImportPrueftErstUndBerechnungSperrtDieEingabe)
         d.Button4->click();
         EXPECT_EQ(d.Button3->isEnabled(), vorher);
         EXPECT_FALSE(d.Abbrechen->isEnabled());
+        for (QAction *a : d.actions())
+            EXPECT_TRUE(a->isEnabled()) << a->shortcut().toString().toStdString();
         d.close();
     });
     dialoge.datei(fe);
