@@ -151,8 +151,11 @@ bool bmpganz(const QByteArray &d)
     }
     h = std::abs(h);
     if (art == 0 || art == 3 || art == 6) {
-        const qint64 zeile = (w * bits + 31) / 32 * 4;
-        return h == 0 || start + zeile * (h - 1) + (w * bits + 7) / 8 <= n;
+        if (h == 0 || w < 0)
+            return true;
+        // Rows counted against the bytes left, since a damaged header's size overflows the product.
+        const qint64 zeile = (w * bits + 31) / 32 * 4, letzte = (w * bits + 7) / 8;
+        return start + letzte <= n && (zeile == 0 || h - 1 <= (n - start - letzte) / zeile);
     }
     if (art != 1 && art != 2)
         return true;
@@ -192,15 +195,20 @@ bool psdganz(const QByteArray &d)
         if (i + 8 > n)
             return false;
         const bool lang = gross && abschnitt == 2;
-        i += lang ? 8 + (qint64(u32(i)) << 32 | u32(i + 4)) : 4 + qint64(u32(i));
+        const quint64 laenge = lang ? quint64(u32(i)) << 32 | u32(i + 4) : u32(i);
+        if (laenge > quint64(n)) // a large file's 64-bit length must not turn negative
+            return false;
+        i += (lang ? 8 : 4) + qint64(laenge);
     }
     if (i + 2 > n)
         return false;
     const quint32 art = u16(i);
     i += 2;
     const qint64 zeilen = kanaele * h;
-    if (art == 0)
-        return i + zeilen * ((w * tiefe + 7) / 8) <= n;
+    if (art == 0) {
+        const qint64 zeile = (w * tiefe + 7) / 8;
+        return zeile == 0 || zeilen <= (n - i) / zeile;
+    }
     if (art != 1)
         return true;
     const int breite = gross ? 4 : 2;
@@ -254,7 +262,7 @@ void bmpfelderspreizen(const QByteArray &d, QImage &b)
         const int n = std::popcount(masken[k]);
         const bool schmal = n > 0 && n < 8;
         noetig = noetig || schmal;
-        const int hoechster = (1 << n) - 1;
+        const int hoechster = schmal ? (1 << n) - 1 : 1;
         for (int v = 0; v < 256; ++v)
             tabelle[k][v] = schmal ? uchar(((v >> (8 - n)) * 255 + hoechster / 2) / hoechster) : uchar(v);
     }

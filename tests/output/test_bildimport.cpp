@@ -395,6 +395,77 @@ TEST_F(Bildimport, AbgeschnitteneDateiFuegtNichtsEin)
     }
 }
 
+// Headers whose sizes and lengths reach far beyond the file: a large PSD's 64-bit section
+// length with its top bit set, sizes whose byte count overflows 64 bits, a colour field of
+// 31 bits. Each is refused as any other damaged file, or read, without reading outside it.
+TEST_F(Bildimport, KopfMitMassenWeitUeberDieDateiHinaus)
+{
+    const auto zahl = [](QByteArray &d, quint64 v, int bytes, bool big) {
+        for (int i = 0; i < bytes; ++i)
+            d.append(char((v >> (8 * (big ? bytes - 1 - i : i))) & 0xFF));
+    };
+    const auto psdkopf = [&](int version, quint32 kanaele, quint32 h, quint32 w, quint32 tiefe, quint64 dritte) {
+        QByteArray d("8BPS", 4);
+        zahl(d, version, 2, true);
+        d.append(QByteArray(6, '\0'));
+        zahl(d, kanaele, 2, true);
+        zahl(d, h, 4, true);
+        zahl(d, w, 4, true);
+        zahl(d, tiefe, 2, true);
+        zahl(d, 3, 2, true);
+        zahl(d, 0, 4, true);
+        zahl(d, 0, 4, true);
+        zahl(d, dritte, version == 2 ? 8 : 4, true);
+        zahl(d, 0, 2, true);
+        d.append(QByteArray(64, char(200)));
+        return d;
+    };
+    // 40-byte header, bits per pixel, compression, then the three field masks
+    const auto bmpkopf = [&](qint32 w, qint32 h, quint32 bits, quint32 art, quint32 rot) {
+        QByteArray d("BM", 2);
+        zahl(d, 0, 4, false);
+        zahl(d, 0, 4, false);
+        zahl(d, 66, 4, false);
+        zahl(d, 40, 4, false);
+        zahl(d, quint32(w), 4, false);
+        zahl(d, quint32(h), 4, false);
+        zahl(d, 1, 2, false);
+        zahl(d, bits, 2, false);
+        zahl(d, art, 4, false);
+        d.append(QByteArray(20, '\0'));
+        zahl(d, rot, 4, false);
+        zahl(d, 0x0000FF00, 4, false);
+        zahl(d, 0x000000FF, 4, false);
+        for (int i = 0; i < 4 * 3; ++i)
+            zahl(d, 0xFFFFFFFF, 4, false);
+        return d;
+    };
+    const struct {
+        const char *name;
+        QByteArray daten;
+        bool herein;
+    } faelle[] = {
+        {"lang.psd", psdkopf(2, 3, 4, 4, 8, 0xFFFFFF0000000000ull), false},
+        {"riesig.psd", psdkopf(1, 65535, 300000, 300000, 65535, 0), false},
+        {"riesig.bmp", bmpkopf(0x7FFFFFFF, 0x7FFFFFFF, 32, 0, 0), false},
+        {"breitesrot.bmp", bmpkopf(4, 3, 32, 3, 0x7FFFFFFF), true},
+    };
+    werkzeug = wzLinie;
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString p = pfad(QString::fromLatin1(fall.name));
+        QFile z(p);
+        ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+        z.write(fall.daten);
+        z.close();
+        const std::int32_t vorher = objektanzahl;
+        importieren(p);
+        EXPECT_EQ(objektanzahl, vorher + (fall.herein ? 1 : 0));
+        EXPECT_EQ(beschaeftigt, 0);
+        werkzeug = wzLinie;
+    }
+}
+
 // Colours and transparency as other programs show the file on a white page: a print shop's
 // CMYK, a 16-bit bitmap's 5-bit fields spread to the whole range, and where a picture other
 // than a PNG (whose alpha becomes the mask) is transparent, the sheet.
