@@ -42,6 +42,15 @@ struct LE : modultest::Hauptfenster {
         klick(d, {20, 120});
         klick(d, {20, 120}, Qt::RightButton);
     }
+    // A present line on the drawing's first layer (the user's drawing beside the system).
+    static bool linieda()
+    {
+        bool da = false;
+        for (int i = 1; i <= objektanzahl; ++i)
+            da |= objekttypen[i] == otLinie && getplanteil(i) == 1 &&
+                  objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt);
+        return da;
+    }
     static int aufunterebene(const QString &name, int typ)
     {
         const int a = ebene(QStringLiteral("LE-System"));
@@ -151,13 +160,6 @@ TEST_F(LE, SpeichernNeuOeffnenErsetztDieZeichnung)
     QStringList projektnachneu;
     blattanzahl = 2; // a second sheet, beside the first
     blattrechtecke[2] = {blattlinks + blattbreite + 50, blattoben, blattbreite, blatthoehe};
-    auto linieda = [] {
-        bool da = false;
-        for (int i = 1; i <= objektanzahl; ++i)
-            da |= objekttypen[i] == otLinie && getplanteil(i) == 1 &&
-                  objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt);
-        return da;
-    };
     dialoge.form([&](QDialog &form) {
         auto &d = static_cast<TLEDialog &>(form);
         decke(d);
@@ -221,13 +223,6 @@ TEST_F(LE, NeuUndOeffnenFragenNachDerUngesichertenZeichnung)
     seterzeugungsschritt(linie, aktuellerundoschritt);
     setloeschschritt(linie, 0);
     ASSERT_EQ(geaendert, 1);
-    auto linieda = [] {
-        bool da = false;
-        for (int i = 1; i <= objektanzahl; ++i)
-            da |= objekttypen[i] == otLinie && getplanteil(i) == 1 &&
-                  objektvorhanden(erzeugungsschritte[i], aktuellerundoschritt);
-        return da;
-    };
     bool nachabbruchneu = false, nachabbruchoeffnen = false, deckenachabbruch = false, nachnein = true;
     dialoge.form([&](QDialog &form) {
         auto &d = static_cast<TLEDialog &>(form);
