@@ -168,6 +168,13 @@ private:
     std::size_t m_maske = 0, m_anzahl = 0;
 };
 
+// What a division keeps of each entry: a box reads the entries of its squares from these alone.
+struct Teilkopie {
+    Raumstrecke strecke;
+    std::int32_t position;
+    std::int32_t slot;
+};
+
 struct Zelle {
     std::int32_t stufe = 0;
     std::int32_t teilung = -1; // its Teilung, or none
@@ -176,7 +183,7 @@ struct Zelle {
     // Teilung's record, one wait fewer in a chain of them. With them, the entries' copies, whose
     // positions hold while stand is the index's.
     const std::uint32_t *anfang = nullptr;
-    Raumkopie *kopien = nullptr;
+    Teilkopie *kopien = nullptr;
     std::uint32_t stand = 0;
     std::vector<std::int32_t> eintraege;
 };
@@ -187,9 +194,9 @@ struct Zelle {
 // made again after the cell changed.
 struct Teilung {
     std::vector<std::uint32_t> anfang; // seite * seite + 1 starts in the entries
-    // The float copy and position of each entry, in their order: a small box reads those of
+    // The float copy, position and slot of each entry, in their order: a small box reads those of
     // the squares it takes in a few runs instead of one scattered line for each.
-    std::vector<Raumkopie> kopien;
+    std::vector<Teilkopie> kopien;
     std::int32_t seite = 0;
     bool gueltig = false;
 };
@@ -468,9 +475,8 @@ struct Index {
     Grossfeld<std::uint64_t> paare, paarhilfe;
     std::vector<std::int32_t> kandidaten;
     // A small box's lines from the squares of divided cells, with their copies; those it keeps.
-    std::vector<std::int32_t> teilkandidaten;
     std::vector<std::uint64_t> offen;
-    std::vector<Raumkopie> teilkopien;
+    std::vector<Teilkopie> teilkopien;
     // Counts the passes that wrote positions: a division's copies older than the last one are
     // given their positions again when next read.
     std::uint32_t positionsstand = 1;
@@ -1827,11 +1833,10 @@ bool wartendesammeln(Index &x, double xmin, double ymin, double xmax, double yma
 bool teilesammeln(Index &x, double xmin, double ymin, double xmax, double ymax, Grossfeld<std::uint64_t> &aus,
                   bool kopien, const Raumvortest *vortest)
 {
-    const std::vector<std::int32_t> &menge = x.teilkandidaten;
-    const std::vector<Raumkopie> &teil = x.teilkopien;
+    const std::vector<Teilkopie> &teil = x.teilkopien;
     std::vector<std::uint64_t> &offen = x.offen;
     offen.clear();
-    for (std::size_t i = 0; i < menge.size(); ++i) {
+    for (std::size_t i = 0; i < teil.size(); ++i) {
         const Raumstrecke &k = teil[i].strecke;
         const float kxmin = std::min(k.x1, k.x2), kxmax = std::max(k.x1, k.x2);
         const float kymin = std::min(k.y1, k.y2), kymax = std::max(k.y1, k.y2);
@@ -1839,7 +1844,7 @@ bool teilesammeln(Index &x, double xmin, double ymin, double xmax, double ymax, 
             continue;
         if (vortest && vortest->fern(k, vortest->daten))
             continue;
-        const std::int32_t s = menge[i], p = teil[i].position;
+        const std::int32_t s = teil[i].slot, p = teil[i].position;
         if (p < 1 || p > listenende) {
             x.verdacht = s;
             return false;
@@ -1964,7 +1969,8 @@ const Teilung &teilen(Index &x, std::int32_t z)
     for (std::size_t i = 0; i < n; ++i) {
         c.eintraege[i] = ordnung[i];
         x.fach[static_cast<std::size_t>(ordnung[i])] = static_cast<std::int32_t>(i);
-        t.kopien[i] = x.kopien[static_cast<std::size_t>(ordnung[i])];
+        const Raumkopie &k = x.kopien[static_cast<std::size_t>(ordnung[i])];
+        t.kopien[i] = {k.strecke, k.position, ordnung[i]};
     }
     t.gueltig = true;
     c.anfang = t.anfang.data();
@@ -1996,9 +2002,7 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
     // The slots of every cell the box reaches, in one run: most cells hold only a few lines.
     std::vector<std::int32_t> &menge = x.kandidaten;
     menge.clear();
-    std::vector<std::int32_t> &teilmenge = x.teilkandidaten;
-    std::vector<Raumkopie> &teilkopien = x.teilkopien;
-    teilmenge.clear();
+    std::vector<Teilkopie> &teilkopien = x.teilkopien;
     teilkopien.clear();
     // The part of a cell the box reads, from its record alone: none, all of it, or the squares
     // sx..ex by sy..ey of its division in d squares a side.
@@ -2044,7 +2048,7 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
             return;
         }
         const std::uint32_t *anfang = c.anfang ? c.anfang : teilen(x, z).anfang.data();
-        Raumkopie *k = c.kopien;
+        Teilkopie *k = c.kopien;
         if (c.stand != x.positionsstand) {
             // Positions were written since: the cell's are taken again, once.
             for (std::size_t i = 0; i < e.size(); ++i)
@@ -2060,7 +2064,6 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
             const std::uint32_t von = anfang[zeile + t.sx];
             const std::uint32_t bis = ganzezeilen ? anfang[(t.ey + 1) * static_cast<std::size_t>(t.d)]
                                                   : anfang[zeile + t.ex + 1];
-            teilmenge.insert(teilmenge.end(), e.begin() + von, e.begin() + bis);
             teilkopien.insert(teilkopien.end(), k + von, k + bis);
             if (ganzezeilen)
                 break;
@@ -2206,15 +2209,18 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
         const std::ptrdiff_t d = t.d;
         const std::ptrdiff_t von = std::max<std::ptrdiff_t>(n * t.sy / d - 8, 0);
         const std::ptrdiff_t bis = std::min<std::ptrdiff_t>(n * (t.ey + 1) / d + 8, n - 1);
+        // A division's copies name their slots: the entries are read only to make it.
+        if (c.kopien) {
+            const char *k = reinterpret_cast<const char *>(c.kopien);
+            constexpr std::ptrdiff_t g = sizeof(Teilkopie);
+            for (std::ptrdiff_t b = von * g; b < (bis + 1) * g; b += 64)
+                __builtin_prefetch(k + b);
+            __builtin_prefetch(k + (bis + 1) * g - 1);
+            return;
+        }
         for (std::ptrdiff_t k = von; k < bis; k += 16)
             __builtin_prefetch(e + k);
         __builtin_prefetch(e + bis);
-        if (c.kopien) {
-            const char *k = reinterpret_cast<const char *>(c.kopien);
-            for (std::ptrdiff_t b = von * std::ptrdiff_t{sizeof(Raumkopie)}; b < (bis + 1) * std::ptrdiff_t{sizeof(Raumkopie)}; b += 64)
-                __builtin_prefetch(k + b);
-            __builtin_prefetch(k + (bis + 1) * std::ptrdiff_t{sizeof(Raumkopie)} - 1);
-        }
     };
     for (std::size_t i = 0; i < std::min(wahl.size(), kVoraus); ++i)
         vorladen(i);
@@ -2992,7 +2998,8 @@ bool raumindexpruefen()
                 return false;
             for (std::size_t i = 0; i < c.eintraege.size(); ++i) {
                 const Raumkopie &k = x.kopien[static_cast<std::size_t>(c.eintraege[i])];
-                if (std::memcmp(&t.kopien[i].strecke, &k.strecke, sizeof(Raumstrecke)) != 0 ||
+                if (t.kopien[i].slot != c.eintraege[i] ||
+                    std::memcmp(&t.kopien[i].strecke, &k.strecke, sizeof(Raumstrecke)) != 0 ||
                     (c.stand == x.positionsstand && t.kopien[i].position != k.position))
                     return false;
             }
