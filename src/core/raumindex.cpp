@@ -474,9 +474,10 @@ struct Index {
     // (position, slot) of a query's lines; the binning's keys
     Grossfeld<std::uint64_t> paare, paarhilfe;
     std::vector<std::int32_t> kandidaten;
-    // A small box's lines from the squares of divided cells, with their copies; those it keeps.
-    std::vector<std::uint64_t> offen;
+    // What a small box takes from the squares of divided cells, and (position, slot) of those
+    // whose records must decide.
     std::vector<Teilkopie> teilkopien;
+    std::vector<std::uint64_t> offen;
     // Counts the passes that wrote positions: a division's copies older than the last one are
     // given their positions again when next read.
     std::uint32_t positionsstand = 1;
