@@ -999,6 +999,10 @@ private:
         double X, Y;
         nachzeichnung(x, y, X, Y);
         const float hoehe = float(laenge(h * t.mass()));
+        // a height the text cannot hold (below float's range, 1e-50 say) would stand as 0, which
+        // no file's text has and which its export read back refuses
+        if (!(hoehe > 0))
+            return;
         stempeln(texterzeugen(inzeichnung, QStringLiteral("Arial"), std::uint8_t(n), X, Y, float(laenge(kastenbreite * t.mass())),
                               hoehe, float(winkel + t.winkel()), std::uint8_t(ausrichtung), farbe, 0, 0, 0, 0, 0));
     }

@@ -857,6 +857,14 @@ TEST_F(Dxf, ATextThatShowsNothingIsNotMade)
 {
     EXPECT_FALSE(objekteeinlesen({"0", "TEXT", "8", "0", "10", "0", "20", "0", "40", "0.5", "1", "\x01\x02"}).ok);
     EXPECT_EQ(objektanzahl, 0);
+    // nor one whose height the text cannot hold: it would stand at height 0, and its export read
+    // back would hold nothing
+    EXPECT_FALSE(objekteeinlesen({"0", "TEXT", "8", "0", "10", "0", "20", "0", "40", "1e-50", "1", "ab"}).ok);
+    EXPECT_FALSE(objekteeinlesen({"0", "MTEXT", "8", "0", "10", "0", "20", "0", "40", "1e-300", "41", "0", "1", "ab ab"}).ok);
+    EXPECT_EQ(objektanzahl, 0);
+    ASSERT_TRUE(objekteeinlesen({"0", "TEXT", "8", "0", "10", "0", "20", "0", "40", "1e-30", "1", "ab"}).ok);
+    EXPECT_EQ(objektevom(otText).size(), 1u);
+    zeichnungneu();
 
     QFile f(zdtest::fixturePath(QStringLiteral("dxf_absatz_aus_leerzeilen.dxf")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
