@@ -941,6 +941,170 @@ QRect schnitt(const QRect &a, const QRect &b)
 
 } // namespace
 
+struct Strichliste::Zustand {
+    static constexpr std::uint32_t kSchluss = 0xFFFFFFFFu;
+    uchar *bits = nullptr;
+    qsizetype zeile = 0;
+    bool bgr = false;
+    QSize groesse;
+    std::vector<std::uint64_t> speicher;
+    std::uint32_t laenge[kRing] = {};
+    std::uint32_t gegeben = 0; // lots handed on, the caller's count
+    std::atomic<std::uint32_t> veroeffentlicht{0};
+    struct alignas(64) Stand {
+        std::atomic<std::uint32_t> erledigt{0};
+    };
+    std::unique_ptr<Stand[]> staende;
+    std::vector<std::thread> faeden;
+    void warteauf(std::uint32_t ziel)
+    {
+        for (std::size_t t = 0; t < faeden.size(); ++t) {
+            std::atomic<std::uint32_t> &e = staende[t].erledigt;
+            for (std::uint32_t v; (v = e.load(std::memory_order_acquire)) < ziel;)
+                e.wait(v, std::memory_order_acquire);
+        }
+    }
+    template <int Bytes>
+    void band(std::size_t t, std::uint32_t los, std::uint32_t &farbe) const
+    {
+        const int baender = int(faeden.size()), hoehe = groesse.height();
+        const int oben = int(std::int64_t(hoehe) * int(t) / baender), unten = int(std::int64_t(hoehe) * (int(t) + 1) / baender) - 1;
+        const QRect rahmen(QPoint(0, oben), QPoint(groesse.width() - 1, unten));
+        const std::uint64_t *w = speicher.data() + std::size_t(los % kRing) * kStueck;
+        const std::uint64_t *const ende = w + laenge[los % kRing];
+        for (; w != ende; ++w) {
+            const std::uint64_t v = *w;
+            if (v >> 63) {
+                farbe = std::uint32_t(v);
+                continue;
+            }
+            const int x = int(v & 0xFFFF), y = int((v >> 16) & 0xFFFF);
+            const int dx = std::int8_t(v >> 32), dy = std::int8_t(v >> 40);
+            const int o = dy < 0 ? y + dy : y, u = dy < 0 ? y : y + dy;
+            if (u < oben || o > unten)
+                continue;
+            const QPoint von(x, y), bis(x + dx, y + dy);
+            if (o >= oben && u <= unten)
+                innenschritte<Bytes>(bits, zeile, von, bis, farbe);
+            else
+                streckesetzen<Bytes>(bits, zeile, von, bis, rahmen, farbe);
+        }
+    }
+    void arbeiten(std::size_t t)
+    {
+        std::uint32_t fertig = 0, farbe = 0;
+        for (;;) {
+            const std::uint32_t p = veroeffentlicht.load(std::memory_order_acquire);
+            if (p == kSchluss)
+                return;
+            if (fertig == p) {
+                veroeffentlicht.wait(p, std::memory_order_acquire);
+                continue;
+            }
+            if (bgr)
+                band<3>(t, fertig, farbe);
+            else
+                band<4>(t, fertig, farbe);
+            ++fertig;
+            staende[t].erledigt.store(fertig, std::memory_order_release);
+            staende[t].erledigt.notify_one();
+        }
+    }
+    void schliessen()
+    {
+        veroeffentlicht.store(kSchluss, std::memory_order_release);
+        veroeffentlicht.notify_all();
+        for (std::thread &f : faeden)
+            f.join();
+        faeden.clear();
+    }
+};
+
+std::unique_ptr<Strichliste> Strichliste::starten(uchar *bits, qsizetype zeile, bool bgr, QSize groesse, unsigned faeden)
+{
+    // Words hold a position in 16 bits an axis.
+    if (faeden < 2 || groesse.width() > 65535 || groesse.height() > 65535 || groesse.isEmpty())
+        return nullptr;
+    std::unique_ptr<Strichliste> l(new Strichliste);
+    auto z = std::make_unique<Zustand>();
+    z->bits = bits;
+    z->zeile = zeile;
+    z->bgr = bgr;
+    z->groesse = groesse;
+    z->speicher.resize(std::size_t(kRing) * kStueck);
+    const unsigned baender = std::min<unsigned>(faeden, unsigned(groesse.height()));
+    z->staende = std::make_unique<Zustand::Stand[]>(baender);
+    Zustand *zp = z.get();
+    try {
+        z->faeden.reserve(baender);
+        for (unsigned t = 0; t < baender; ++t)
+            z->faeden.emplace_back([zp, t] { zp->arbeiten(t); });
+    } catch (const std::system_error &) {
+        // Bands without a thread would stay unset: none, then, and set straight.
+        z->schliessen();
+        return nullptr;
+    }
+    if (baender < 2) {
+        z->schliessen();
+        return nullptr;
+    }
+    l->m_z = std::move(z);
+    l->m_schreib = l->m_z->speicher.data();
+    l->m_ende = l->m_schreib + kStueck;
+    return l;
+}
+
+void Leinwand::setStricheNebenher(unsigned faeden)
+{
+    if (m_strichliste) {
+        m_strichliste->warten();
+        m_strichliste.reset();
+    }
+    if (faeden < 2 || !m_eigen || m_bild.isNull() || m_sammeln)
+        return;
+    const QImage::Format format = m_bild.format();
+    if (format != QImage::Format_BGR888 && !rgb32Format(format))
+        return;
+    fertig();
+    m_strichliste = Strichliste::starten(m_bild.bits(), m_bild.bytesPerLine(), format == QImage::Format_BGR888,
+                                         m_bild.size(), faeden);
+}
+
+Strichliste::~Strichliste()
+{
+    if (!m_z)
+        return;
+    warten();
+    m_z->schliessen();
+}
+
+void Strichliste::weitergeben()
+{
+    Zustand &z = *m_z;
+    const std::uint32_t c = z.gegeben;
+    std::uint64_t *const anfang = z.speicher.data() + std::size_t(c % kRing) * kStueck;
+    z.laenge[c % kRing] = std::uint32_t(m_schreib - anfang);
+    z.gegeben = c + 1;
+    z.veroeffentlicht.store(c + 1, std::memory_order_release);
+    z.veroeffentlicht.notify_all();
+    // The next lot's words go where lot c + 1 - kRing was: all must be done with it.
+    if (c + 1 >= kRing)
+        z.warteauf(c + 2 - kRing);
+    m_schreib = z.speicher.data() + std::size_t((c + 1) % kRing) * kStueck;
+    m_ende = m_schreib + kStueck;
+}
+
+void Strichliste::warten()
+{
+    Zustand &z = *m_z;
+    if (m_seitwarten < kStueck)
+        ++m_kurzewarte;
+    m_seitwarten = 0;
+    if (m_schreib != z.speicher.data() + std::size_t(z.gegeben % kRing) * kStueck)
+        weitergeben();
+    z.warteauf(z.gegeben);
+}
+
 void Leinwand::listesetzen(const Sammlung &sammlung, uchar *bits, qsizetype zeile, bool bgr, QSize groesse)
 {
     const std::vector<Gesammelt> &liste = sammlung.linien;
@@ -1071,6 +1235,8 @@ void Leinwand::gesammeltabgeben()
 
 void Leinwand::gesammeltsetzen()
 {
+    if (m_strichliste)
+        m_strichliste->warten();
     if (m_setzer)
         m_setzer->warten();
     if (m_gesammelt.linien.empty())
@@ -1445,7 +1611,13 @@ Direktlinien::Direktlinien(Leinwand &c)
     m_r = c.m_bild.rect();
     if (c.m_clip)
         m_r &= c.m_clip->boundingRect();
-    c.fertig();
+    if (c.m_strichliste && c.m_strichliste->lohnt()) {
+        // Behind the strokes listed, in the same list.
+        c.malerbeenden();
+        m_liste = c.m_strichliste.get();
+    } else {
+        c.fertig();
+    }
     m_bits = c.m_bild.bits();
     m_zeile = c.m_bild.bytesPerLine();
     m_bgr = bgr;
@@ -1461,6 +1633,8 @@ bool Direktlinien::breit(QPoint von, QPoint bis, int breite, Farbe farbe)
         return false;
     if (fern(von) || fern(bis))
         return false;
+    if (m_liste)
+        aufliste();
     const int rand = breite + 4;
     if (std::min(von.x(), bis.x()) - rand > m_r.right() || std::max(von.x(), bis.x()) + rand < m_r.left()
         || std::min(von.y(), bis.y()) - rand > m_r.bottom() || std::max(von.y(), bis.y()) + rand < m_r.top()
@@ -1547,6 +1721,9 @@ void Direktlinien::kette(const int *x, const int *y, int n, const Kettenmass &m,
 {
     // Small arcs and outlines: a few dozen points, strokes of a step or two, all inside, set
     // without a check each.
+    // A chain's many strokes of a pixel or two cost more as words than set here.
+    if (m_liste)
+        aufliste();
     if (n >= 2 && n <= 64 && !m.weit && m.xmin >= m_r.left() && m.xmax <= m_r.right() && m.ymin >= m_r.top()
         && m.ymax <= m_r.bottom()) {
         if (m_bgr)

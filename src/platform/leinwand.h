@@ -81,6 +81,83 @@ enum class Pixelformat {
 
 class Leinwand;
 
+// A line with both ends inside the rows, stepped 0 .. n-1 as the clipped stepping does: the
+// minor coordinate advances when the carried remainder reaches twice the major length.
+template <int Bytes>
+inline void innenschritte(uchar *bits, qsizetype zeile, QPoint von, QPoint bis, std::uint32_t rgb)
+{
+    const int dx = bis.x() - von.x(), dy = bis.y() - von.y();
+    const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const bool flach = adx >= ady;
+    const int gross = flach ? adx : ady, klein = flach ? ady : adx;
+    const qsizetype sx = dx < 0 ? -Bytes : Bytes, sy = dy < 0 ? -zeile : zeile;
+    const qsizetype haupt = flach ? sx : sy, neben = flach ? sy : sx;
+    qsizetype o = von.y() * zeile + Bytes * qsizetype(von.x());
+    const std::int64_t teiler = 2 * std::int64_t(gross), zuwachs = 2 * std::int64_t(klein);
+    std::int64_t rest = gross;
+    for (int i = 0; i < gross; ++i) {
+        uchar *p = bits + o;
+        if constexpr (Bytes == 3) {
+            p[0] = uchar(rgb);
+            p[1] = uchar(rgb >> 8);
+            p[2] = uchar(rgb >> 16);
+        } else {
+            *reinterpret_cast<std::uint32_t *>(p) = 0xFF000000u | rgb;
+        }
+        o += haupt;
+        rest += zuwachs;
+        if (rest >= teiler) {
+            rest -= teiler;
+            o += neben;
+        }
+    }
+}
+
+// The short strokes of a window's picture as words in one list, set in its order by threads
+// that each own a band of rows. The bands are disjoint and each sets every stroke that meets
+// it, so the picture is the one the strokes set one after another give.
+class Strichliste {
+public:
+    static constexpr unsigned kStueck = 8192, kRing = 16;
+    // Null when fewer than two threads are asked for or they cannot all start.
+    static std::unique_ptr<Strichliste> starten(uchar *bits, qsizetype zeile, bool bgr, QSize groesse, unsigned faeden);
+    ~Strichliste();
+    Strichliste(const Strichliste &) = delete;
+    Strichliste &operator=(const Strichliste &) = delete;
+    void anhaengen(QPoint von, int dx, int dy, std::uint32_t rgb)
+    {
+        if (rgb != m_farbe) {
+            m_farbe = rgb;
+            eintragen(std::uint64_t(1) << 63 | rgb);
+        }
+        eintragen(std::uint64_t(std::uint16_t(von.x())) | std::uint64_t(std::uint16_t(von.y())) << 16 |
+                  std::uint64_t(std::uint8_t(dx)) << 32 | std::uint64_t(std::uint8_t(dy)) << 40);
+    }
+    // Until every stroke listed is set.
+    void warten();
+    // False once the caller has waited often with little listed: each wait costs the threads'
+    // round trip, more than setting a few strokes saves.
+    bool lohnt() const { return m_kurzewarte < kKurzewarte; }
+
+private:
+    static constexpr unsigned kKurzewarte = 4;
+    unsigned m_kurzewarte = 0;
+    std::uint64_t m_seitwarten = 0; // words listed since the last wait
+    struct Zustand;
+    Strichliste() = default;
+    void eintragen(std::uint64_t wort)
+    {
+        ++m_seitwarten;
+        *m_schreib++ = wort;
+        if (m_schreib == m_ende)
+            weitergeben();
+    }
+    void weitergeben();
+    std::unique_ptr<Zustand> m_z;
+    std::uint64_t *m_schreib = nullptr, *m_ende = nullptr;
+    std::uint32_t m_farbe = 0xFFFFFFFFu;
+};
+
 // Thin solid lines in copy mode written straight into a canvas's own image, for a caller that
 // draws many in a row: the canvas is checked and made ready once. linie() sets exactly the
 // pixels lineTo sets with a one-pixel solid pen in copy mode. Valid only until the next other
@@ -93,6 +170,15 @@ public:
     bool bereit() const { return m_bits != nullptr; }
     void linie(QPoint von, QPoint bis, Farbe farbe)
     {
+        if (m_liste) {
+            const int ax = bis.x() - von.x(), ay = bis.y() - von.y();
+            if (ax >= -127 && ax <= 127 && ay >= -127 && ay <= 127 && innen(von) && innen(bis)) {
+                if (ax != 0 || ay != 0)
+                    m_liste->anhaengen(von, ax, ay, rgb(farbe));
+                return;
+            }
+            aufliste();
+        }
         const std::int64_t dx = std::int64_t(bis.x()) - von.x(), dy = std::int64_t(bis.y()) - von.y();
         if (dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2) {
             kurz(von, int(dx), int(dy), rgb(farbe));
@@ -129,7 +215,7 @@ public:
     // about to be set there.
     void vorladen(QPoint p) const
     {
-        if (!innen(p))
+        if (m_liste || !innen(p))
             return;
         const uchar *z = m_bits + p.y() * m_zeile + (m_bgr ? 3 : 4) * qsizetype(p.x());
         __builtin_prefetch(z, 1);
@@ -175,42 +261,22 @@ private:
         if (innen(zweiter))
             setzen(zweiter, rgb);
     }
-    // Steps 0 .. n-1 as the clipped stepping does: the minor coordinate advances when the
-    // carried remainder reaches twice the major length.
     template <int Bytes>
-    void schritte(QPoint von, QPoint bis, std::uint32_t rgb)
-    {
-        const int dx = bis.x() - von.x(), dy = bis.y() - von.y();
-        const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
-        const bool flach = adx >= ady;
-        const int gross = flach ? adx : ady, klein = flach ? ady : adx;
-        const qsizetype sx = dx < 0 ? -Bytes : Bytes, sy = dy < 0 ? -m_zeile : m_zeile;
-        const qsizetype haupt = flach ? sx : sy, neben = flach ? sy : sx;
-        qsizetype o = von.y() * m_zeile + Bytes * von.x();
-        const std::int64_t teiler = 2 * std::int64_t(gross), zuwachs = 2 * std::int64_t(klein);
-        std::int64_t rest = gross;
-        for (int i = 0; i < gross; ++i) {
-            uchar *p = m_bits + o;
-            if constexpr (Bytes == 3) {
-                p[0] = uchar(rgb);
-                p[1] = uchar(rgb >> 8);
-                p[2] = uchar(rgb >> 16);
-            } else {
-                *reinterpret_cast<std::uint32_t *>(p) = 0xFF000000u | rgb;
-            }
-            o += haupt;
-            rest += zuwachs;
-            if (rest >= teiler) {
-                rest -= teiler;
-                o += neben;
-            }
-        }
-    }
+    void schritte(QPoint von, QPoint bis, std::uint32_t rgb) { innenschritte<Bytes>(m_bits, m_zeile, von, bis, rgb); }
     void linieBeschnitten(QPoint von, QPoint bis, Farbe farbe);
+    // Before a pixel is set here: the list's strokes first, and none listed from here on
+    // where listing does not pay.
+    void aufliste()
+    {
+        m_liste->warten();
+        if (!m_liste->lohnt())
+            m_liste = nullptr;
+    }
     template <int Bytes>
     void kurzzug(const int *x, const int *y, int m, std::uint32_t rgb);
 
     uchar *m_bits = nullptr;
+    Strichliste *m_liste = nullptr; // the canvas's, while its strokes are set beside the caller
     qsizetype m_zeile = 0;
     QRect m_r;
     bool m_bgr = false;
@@ -382,6 +448,9 @@ public:
     // was gathered.
     void setLinienSammeln(bool an);
     bool linienSammeln() const { return m_sammeln; }
+    // While on with two threads or more, the short thin strokes Direktlinien set inside the
+    // canvas go to a Strichliste of that many threads, waited for at every other access.
+    void setStricheNebenher(unsigned faeden);
 
 private:
     friend class Direktlinien;
@@ -428,6 +497,7 @@ private:
     static void listesetzen(const Sammlung &liste, uchar *bits, qsizetype zeile, bool bgr, QSize groesse);
     bool m_sammeln = false;
     Sammlung m_gesammelt;
+    std::unique_ptr<Strichliste> m_strichliste;
     void sammeln(QPoint von, QPoint bis, std::uint32_t farbe, const QRect &r, const Strichbild *breit, int kapsel = 0);
     // The lines handed on while more are gathered; waited for at every other access.
     std::unique_ptr<Setzer> m_setzer;

@@ -17,6 +17,7 @@
 #include "core/geometrie.h"
 #include "core/geometriezugriff.h"
 #include "core/kurvenausdehnung.h"
+#include "core/nebeneinander.h"
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/raumindex.h"
@@ -820,7 +821,11 @@ public:
     }
 
     // The render's walk is over.
-    void abschliessen() { nachtragen(); }
+    void abschliessen()
+    {
+        nachtragen();
+        m_direkt.reset();
+    }
 
 private:
     // The kinds the display filter's verdicts are kept for, each on its own table of layer
@@ -1894,6 +1899,18 @@ void zeichnungzeichnenfein(Leinwand &c, std::int32_t erster, std::int32_t letzte
     markierungsrahmenaktiv = 0;
 
     const bool bildschirm = istbildschirm(&c);
+    // A window's short strokes are set by helper threads, each owning rows, while the walk goes
+    // on: the picture's memory is a good part of a large fitted view's time.
+    struct Nebenher {
+        Leinwand *c;
+        ~Nebenher()
+        {
+            if (c)
+                c->setStricheNebenher(0);
+        }
+    } nebenher{bildschirm && !einzeln && c.hatBild() ? &c : nullptr};
+    if (nebenher.c)
+        c.setStricheNebenher(zd::faedenbis(4));
     const Lauf lauf{&c, versatzx, versatzy, zoom, double(links), double(oben),
                     double(rechts), double(unten), breite, hoehe, massstabargument, bildschirm,
                     &c == k.drucker, &c == k.exportmetafile};

@@ -1233,3 +1233,111 @@ TEST(Leinwand, WideStrokesLearntWithTheirLotAreThePaintersPixels)
         EXPECT_FALSE(gesammelt.bild() == weiss);
     }
 }
+
+// Strokes set beside the caller by threads that own bands of rows are the picture drawn
+// straight: overlaps of many colours across the bands' edges, strokes on a band's first and
+// last row, strokes clipped at the canvas's edge, chains, wide strokes and painter figures
+// drawn between them, on surfaces of one row and of odd heights, past the list's ring.
+TEST(Leinwand, StrokesSetBesideTheCallerInBandsAreThePictureDrawnStraight)
+{
+    struct Fall {
+        QSize groesse;
+        unsigned faeden;
+        int striche;
+    };
+    for (const Fall fall : {Fall{QSize(301, 1), 4, 2000}, Fall{QSize(97, 7), 3, 5000}, Fall{QSize(640, 481), 4, 300000},
+                            Fall{QSize(200, 3), 4, 3000}})
+        for (const Pixelformat format : {Pixelformat::Bit24, Pixelformat::Bit32}) {
+            SCOPED_TRACE(QStringLiteral("%1x%2 %3 threads, format %4")
+                             .arg(fall.groesse.width()).arg(fall.groesse.height()).arg(fall.faeden).arg(int(format))
+                             .toStdString());
+            const int w = fall.groesse.width(), h = fall.groesse.height();
+            std::mt19937 zufall(11);
+            std::uniform_int_distribution<int> x(-3, w + 2), y(-3, h + 2), schritt(-4, 4), farbe(0, 0xFFFFFF),
+                art(0, 99);
+            struct Strich {
+                QPoint von, bis;
+                Farbe farbe;
+                int art;
+            };
+            std::vector<Strich> striche;
+            // The bands' edges and the rows either side: horizontal and vertical strokes there.
+            for (unsigned t = 0; t <= fall.faeden; ++t) {
+                const int rand = int(std::int64_t(h) * t / fall.faeden);
+                for (const int r : {rand - 1, rand, rand + 1})
+                    if (r >= 0 && r < h) {
+                        striche.push_back({QPoint(0, r), QPoint(std::min(w - 1, 120), r), Farbe(farbe(zufall)), 0});
+                        striche.push_back({QPoint(5, r), QPoint(5, std::max(0, r - 3)), Farbe(farbe(zufall)), 0});
+                        striche.push_back({QPoint(7, std::max(0, r - 3)), QPoint(7, std::min(h - 1, r + 3)), Farbe(farbe(zufall)), 0});
+                    }
+            }
+            for (int i = 0; i < fall.striche; ++i) {
+                const QPoint a(x(zufall), y(zufall));
+                const int k = art(zufall);
+                // Mostly short strokes in a few colours, so later ones overwrite earlier ones.
+                const Farbe f = k < 60 ? Farbe(rgbFarbe(k % 3 * 100, 50, 200)) : Farbe(farbe(zufall));
+                striche.push_back({a, a + QPoint(schritt(zufall) * (k == 7 ? 40 : 1), schritt(zufall)), f, k});
+            }
+            const auto zeichnen = [&](Leinwand &c) {
+                c.setStift(Stift{kSchwarz, 1, StiftStil::Solid, StiftModus::Copy});
+                std::optional<Direktlinien> d;
+                for (std::size_t i = 0; i < striche.size(); ++i) {
+                    const Strich &s = striche[i];
+                    if (!d)
+                        d.emplace(c);
+                    ASSERT_TRUE(d->bereit());
+                    // Few enough waits between that the list stays on in the large case.
+                    const std::size_t takt = std::min<std::size_t>(20000, striche.size() / 5 + 1), stelle = i % takt;
+                    if (stelle == takt / 7) {
+                        // a chain of small steps
+                        const int px[] = {s.von.x(), s.von.x() + 1, s.von.x() + 2, s.von.x() + 2};
+                        const int py[] = {s.von.y(), s.von.y() + 1, s.von.y() + 1, s.von.y() + 3};
+                        d->kette(px, py, 4, Direktlinien::mass(px, py, 4), s.farbe);
+                    } else if (stelle == takt / 3) {
+                        d->breit(s.von, s.bis + QPoint(3, 0), 3, s.farbe);
+                    } else if (stelle == takt / 2) {
+                        // a painter figure and an XOR line read and write the picture between
+                        d.reset();
+                        c.setPinsel(Pinsel{s.farbe, PinselStil::Solid, QImage()});
+                        c.ellipse(s.von.x(), s.von.y(), s.von.x() + 9, s.von.y() + 5);
+                        c.setStift(Stift{kWeiss, 1, StiftStil::Solid, StiftModus::Xor});
+                        c.moveTo(0, s.von.y());
+                        c.lineTo(w, s.bis.y());
+                        c.setStift(Stift{kSchwarz, 1, StiftStil::Solid, StiftModus::Copy});
+                    } else {
+                        d->linie(s.von, s.bis, s.farbe);
+                    }
+                }
+            };
+            Leinwand gerade(fall.groesse, format), nebenher(fall.groesse, format);
+            zeichnen(gerade);
+            nebenher.setStricheNebenher(fall.faeden);
+            zeichnen(nebenher);
+            EXPECT_TRUE(nebenher.bild() == gerade.bild());
+            nebenher.setStricheNebenher(0);
+            EXPECT_TRUE(nebenher.bild() == gerade.bild());
+            QImage weiss(gerade.bild().size(), gerade.bild().format());
+            weiss.fill(Qt::white);
+            EXPECT_FALSE(gerade.bild() == weiss);
+        }
+}
+
+// Where no thread can start, the strokes are set straight.
+TEST(Leinwand, StrokesAreSetStraightWhereNoThreadStarts)
+{
+    Leinwand gerade(QSize(50, 40)), nebenher(QSize(50, 40));
+    const auto zeichnen = [](Leinwand &c) {
+        Direktlinien d(c);
+        for (int i = 0; i < 40; ++i)
+            d.linie(QPoint(i, 0), QPoint(i / 2, 39), rgbFarbe(i * 6, 0, 0));
+    };
+    zeichnen(gerade);
+    {
+        const zdtest::Ohnefaeden ohne;
+        ASSERT_TRUE(zdtest::Ohnefaeden::wirksam());
+        nebenher.setStricheNebenher(4);
+        zeichnen(nebenher);
+    }
+    EXPECT_TRUE(nebenher.bild() == gerade.bild());
+    nebenher.setStricheNebenher(0);
+}
