@@ -1701,6 +1701,21 @@ bool trifft(const tliniendaten &d, double xmin, double ymin, double xmax, double
              (d.y1 < ymin && d.y2 < ymin) || (d.y1 > ymax && d.y2 > ymax));
 }
 
+// How a line's float copy lies against the box: apart (or far by the caller's pre-test),
+// across an edge (the record decides), or wholly inside.
+enum class Kopielage { Weg, Rand, Innen };
+[[gnu::always_inline]] inline Kopielage kopielage(const Raumstrecke &k, double xmin, double ymin, double xmax,
+                                                  double ymax, const Raumvortest *vortest)
+{
+    const float kxmin = std::min(k.x1, k.x2), kxmax = std::max(k.x1, k.x2);
+    const float kymin = std::min(k.y1, k.y2), kymax = std::max(k.y1, k.y2);
+    if (kxmax < xmin || kxmin > xmax || kymax < ymin || kymin > ymax)
+        return Kopielage::Weg;
+    if (vortest && vortest->fern(k, vortest->daten))
+        return Kopielage::Weg;
+    return kxmin >= xmin && kxmax <= xmax && kymin >= ymin && kymax <= ymax ? Kopielage::Innen : Kopielage::Rand;
+}
+
 // Appends (position, slot) of the slots menge(i) that meet the box (all of them with alle),
 // unchecked; false on a position outside the list, with the slot noted. A line is read only
 // when its rounded extent straddles an edge of the box, and never with kopien (its rounded
@@ -1733,14 +1748,10 @@ bool slotssammeln(const Index &x, const Menge &menge, std::size_t von, std::size
         const std::int32_t s = menge(i);
         bool innen = alle;
         if (!alle) {
-            const Raumstrecke &k = x.kopien[static_cast<std::size_t>(s)].strecke;
-            const float kxmin = std::min(k.x1, k.x2), kxmax = std::max(k.x1, k.x2);
-            const float kymin = std::min(k.y1, k.y2), kymax = std::max(k.y1, k.y2);
-            if (kxmax < xmin || kxmin > xmax || kymax < ymin || kymin > ymax)
+            const Kopielage l = kopielage(x.kopien[static_cast<std::size_t>(s)].strecke, xmin, ymin, xmax, ymax, vortest);
+            if (l == Kopielage::Weg)
                 continue;
-            if (vortest && vortest->fern(k, vortest->daten))
-                continue;
-            innen = kxmin >= xmin && kxmax <= xmax && kymin >= ymin && kymax <= ymax;
+            innen = l == Kopielage::Innen;
         }
         const std::int32_t p = x.kopien[static_cast<std::size_t>(s)].position;
         if (p < 1 || p > listenende) {
@@ -1773,14 +1784,10 @@ bool slotssammeln(Index &x, const std::vector<std::int32_t> &menge, bool alle, d
         std::array<bool, kKlein> innen;
         std::size_t n = 0;
         for (const std::int32_t s : menge) {
-            const Raumstrecke &k = x.kopien[static_cast<std::size_t>(s)].strecke;
-            const float kxmin = std::min(k.x1, k.x2), kxmax = std::max(k.x1, k.x2);
-            const float kymin = std::min(k.y1, k.y2), kymax = std::max(k.y1, k.y2);
-            if (kxmax < xmin || kxmin > xmax || kymax < ymin || kymin > ymax)
+            const Kopielage l = kopielage(x.kopien[static_cast<std::size_t>(s)].strecke, xmin, ymin, xmax, ymax, vortest);
+            if (l == Kopielage::Weg)
                 continue;
-            if (vortest && vortest->fern(k, vortest->daten))
-                continue;
-            innen[n] = kopien || (kxmin >= xmin && kxmax <= xmax && kymin >= ymin && kymax <= ymax);
+            innen[n] = kopien || l == Kopielage::Innen;
             // A caller with a pre-test reads the record of each line it keeps.
             if (!innen[n] || vortest)
                 zd_vorladen::satz(linienpool, s);
@@ -1838,12 +1845,8 @@ bool teilesammeln(Index &x, double xmin, double ymin, double xmax, double ymax, 
     std::vector<std::uint64_t> &offen = x.offen;
     offen.clear();
     for (std::size_t i = 0; i < teil.size(); ++i) {
-        const Raumstrecke &k = teil[i].strecke;
-        const float kxmin = std::min(k.x1, k.x2), kxmax = std::max(k.x1, k.x2);
-        const float kymin = std::min(k.y1, k.y2), kymax = std::max(k.y1, k.y2);
-        if (kxmax < xmin || kxmin > xmax || kymax < ymin || kymin > ymax)
-            continue;
-        if (vortest && vortest->fern(k, vortest->daten))
+        const Kopielage l = kopielage(teil[i].strecke, xmin, ymin, xmax, ymax, vortest);
+        if (l == Kopielage::Weg)
             continue;
         const std::int32_t s = teil[i].slot, p = teil[i].position;
         if (p < 1 || p > listenende) {
@@ -1854,7 +1857,7 @@ bool teilesammeln(Index &x, double xmin, double ymin, double xmax, double ymax, 
         // A caller with a pre-test reads the record of each line it keeps.
         if (vortest)
             zd_vorladen::satz(linienpool, s);
-        if (kopien || (kxmin >= xmin && kxmax <= xmax && kymin >= ymin && kymax <= ymax)) {
+        if (kopien || l == Kopielage::Innen) {
             aus.push_back(paar);
             continue;
         }

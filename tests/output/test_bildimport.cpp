@@ -26,6 +26,15 @@
 namespace {
 
 struct Bildimport : zdtest::Ausgabefenster {
+    // The bytes as a file of that name in the test's folder; empty when it cannot be written.
+    QString datei(const char *name, const QByteArray &daten)
+    {
+        const QString p = pfad(QString::fromLatin1(name));
+        QFile z(p);
+        if (!z.open(QIODevice::WriteOnly) || z.write(daten) != daten.size())
+            return {};
+        return p;
+    }
     QString bmp(const QString &name, int w, int h, int dpi)
     {
         QImage b(w, h, QImage::Format_RGB888);
@@ -373,11 +382,8 @@ TEST_F(Bildimport, AbgeschnitteneDateiFuegtNichtsEin)
         ASSERT_GT(fall.daten.size(), 64) << fall.name;
         for (const qsizetype laenge : {fall.daten.size(), fall.daten.size() / 2, fall.daten.size() - 6}) {
             SCOPED_TRACE(QStringLiteral("%1, %2 of %3 bytes").arg(QLatin1String(fall.name)).arg(laenge).arg(fall.daten.size()).toStdString());
-            const QString p = pfad(QString::fromLatin1(fall.name));
-            QFile z(p);
-            ASSERT_TRUE(z.open(QIODevice::WriteOnly));
-            z.write(fall.daten.left(laenge));
-            z.close();
+            const QString p = datei(fall.name, fall.daten.left(laenge));
+            ASSERT_FALSE(p.isEmpty());
             const std::int32_t vorher = objektanzahl;
             const std::int8_t schritt = aktuellerundoschritt;
             importieren(p);
@@ -453,11 +459,8 @@ TEST_F(Bildimport, KopfMitMassenWeitUeberDieDateiHinaus)
     werkzeug = wzLinie;
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const QString p = pfad(QString::fromLatin1(fall.name));
-        QFile z(p);
-        ASSERT_TRUE(z.open(QIODevice::WriteOnly));
-        z.write(fall.daten);
-        z.close();
+        const QString p = datei(fall.name, fall.daten);
+        ASSERT_FALSE(p.isEmpty());
         const std::int32_t vorher = objektanzahl;
         importieren(p);
         EXPECT_EQ(objektanzahl, vorher + (fall.herein ? 1 : 0));
@@ -494,11 +497,8 @@ TEST_F(Bildimport, FarbenUndTransparenzWieAufWeissemPapier)
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const QString p = pfad(QString::fromLatin1(fall.name));
-        QFile z(p);
-        ASSERT_TRUE(z.open(QIODevice::WriteOnly));
-        z.write(fall.daten);
-        z.close();
+        const QString p = datei(fall.name, fall.daten);
+        ASSERT_FALSE(p.isEmpty());
         const std::int32_t vorher = objektanzahl;
         importieren(p);
         ASSERT_EQ(objektanzahl, vorher + 1);
