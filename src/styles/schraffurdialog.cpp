@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/hauptfensterzustand.h"
+#include "render/renderzustand.h"
 
 Schraffurdialogdienste &schraffurdialogdienste()
 {
@@ -83,6 +84,9 @@ void musterlisteladen()
     if (b.gewaehlt >= 0)
         musterladen(namen[b.gewaehlt]);
     b.ausgegeben = true;
+    // The folder was read again: a pattern the areas drew before may have changed, or be
+    // found now where it was missing.
+    schraffurneuladen = 1;
 }
 
 QStringList schraffurdialognamen() { return schraffurbibliothek().namen; }
