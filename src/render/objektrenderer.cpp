@@ -1899,18 +1899,6 @@ void zeichnungzeichnenfein(Leinwand &c, std::int32_t erster, std::int32_t letzte
     markierungsrahmenaktiv = 0;
 
     const bool bildschirm = istbildschirm(&c);
-    // A window's short strokes are set by helper threads, each owning rows, while the walk goes
-    // on: the picture's memory is a good part of a large fitted view's time.
-    struct Nebenher {
-        Leinwand *c;
-        ~Nebenher()
-        {
-            if (c)
-                c->setStricheNebenher(0);
-        }
-    } nebenher{bildschirm && !einzeln && c.hatBild() ? &c : nullptr};
-    if (nebenher.c)
-        c.setStricheNebenher(zd::faedenbis(4));
     const Lauf lauf{&c, versatzx, versatzy, zoom, double(links), double(oben),
                     double(rechts), double(unten), breite, hoehe, massstabargument, bildschirm,
                     &c == k.drucker, &c == k.exportmetafile};
@@ -1923,6 +1911,23 @@ void zeichnungzeichnenfein(Leinwand &c, std::int32_t erster, std::int32_t letzte
     const std::int32_t ende = std::min<std::int64_t>(letzter, listenende);
     std::vector<std::int32_t> liste, slotliste;
     const bool indiziert = !einzeln && zeichenkandidaten(lauf, erster, ende, liste, slotliste);
+    // A window's short strokes are set by helper threads, each owning rows, while the walk goes
+    // on: the picture's memory is a good part of a large view's time. A small one would pay more
+    // for starting them and their list than they save.
+    constexpr std::int64_t kNebenherab = 65536;
+    struct Nebenher {
+        Leinwand *c;
+        ~Nebenher()
+        {
+            if (c)
+                c->setStricheNebenher(0);
+        }
+    } nebenher{bildschirm && !einzeln && c.hatBild()
+                       && (indiziert ? std::int64_t(liste.size()) : std::int64_t(ende) - erster + 1) >= kNebenherab
+                   ? &c
+                   : nullptr};
+    if (nebenher.c)
+        c.setStricheNebenher(zd::faedenbis(4));
     std::size_t naechster = 0;
     Schnelllinien schnell(lauf, !einzeln, !einzeln && !ohneindex(erster, ende));
     schnell.folge(indiziert ? &liste : nullptr, erster, ende);
