@@ -223,16 +223,31 @@ void wort_angle() { punktwort("ANGLE", true); }
 
 // ---- texts ----
 
+// The longest text a join makes. A loop that joins a text to itself doubles it each round:
+// without a bound, forty rounds ask for terabytes, and the system ends the program with the
+// drawing before any allocation fails.
+constexpr qsizetype kLaengsterText = qsizetype{1} << 24;
+
+// False, with the run stopped as for any failure inside a word, when a and b joined would be
+// longer than kLaengsterText.
+bool verbindbar(const QString &a, const QString &b, const char *wort)
+{
+    if (a.size() <= kLaengsterText - b.size())
+        return true;
+    rkfehler(13, QString::fromLatin1(wort));
+    return false;
+}
+
 void wort_stradd()
 {
-    if (!makrooperanden(2, QStringLiteral("STRADD")))
+    if (!makrooperanden(2, QStringLiteral("STRADD")) || !verbindbar(m().oben(2), m().oben(1), "STRADD"))
         return;
     m().ergebnis(2, m().oben(2) + m().oben(1));
 }
 
 void wort_straddv()
 {
-    if (!makrooperanden(2, QStringLiteral("STRADDV")))
+    if (!makrooperanden(2, QStringLiteral("STRADDV")) || !verbindbar(m().oben(2), m().oben(1), "STRADDV"))
         return;
     QString t = m().oben(2) + m().oben(1);
     for (std::uint32_t i = 0; i < m().variablenzaehler; ++i)

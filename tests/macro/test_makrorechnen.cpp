@@ -102,6 +102,34 @@ TEST_F(Makrotest, StringAndStackWords)
     EXPECT_EQ(stapel(), (QStringList{"1", "2", "3"}));
 }
 
+// A join that doubles its text each round stops at 2^24 characters as a failed word, where it
+// went on to the terabytes that end the program; a text of that length itself is made.
+TEST_F(Makrotest, TextJoinsStopAtTheLongestText)
+{
+    laufen(QStringLiteral("(ab) 23 { DUP STRADD } LENGTH"));
+    EXPECT_EQ(stapel(), (QStringList{QString::number(1 << 24)}));
+    struct Fall {
+        const char *quelle;
+        const char *meldung;
+        qsizetype unten, oben; // the lengths of the two operands left
+    };
+    const Fall faelle[] = {
+        {"(ab) 24 { DUP STRADD } LENGTH", "Schwerer Fehler bei STRADD", 1 << 24, 1 << 24},
+        {"(ab) 23 { DUP STRADD } (c) STRADDV", "Schwerer Fehler bei STRADDV", 1 << 24, 1},
+    };
+    for (const Fall &f : faelle) {
+        dialoge.knopf(zd::Knopf::Ok);
+        laufen(QString::fromUtf8(f.quelle));
+        ASSERT_FALSE(dialoge.meldungen().isEmpty()) << f.quelle;
+        EXPECT_EQ(dialoge.meldungen().back(), QString::fromUtf8(f.meldung)) << f.quelle;
+        // The operands stay, unjoined, and the run ends there.
+        const QStringList s = stapel();
+        ASSERT_EQ(s.size(), 2) << f.quelle;
+        EXPECT_EQ(s[0].size(), f.unten) << f.quelle;
+        EXPECT_EQ(s[1].size(), f.oben) << f.quelle;
+    }
+}
+
 TEST_F(Makrotest, TextTestAndSubstringWords)
 {
     pruefen(*this, {
