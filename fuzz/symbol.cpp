@@ -5,6 +5,7 @@
 #include "objekttypen.h"
 
 #include "files/zdztest.h"
+#include "files/zufallszeichnung.h"
 #include "symbols/symboldatei.h"
 
 using namespace zdztest;
@@ -34,6 +35,24 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     stempeln(bemassungerzeugen(inzeichnung, 1, 0, 0, 40, 40, 40, 0, 45, 40, 45, 0, 0));
     auswahlvorhanden = 1;
     fuzz::saat("eigen.zds", symbolbytes());
+    // Symbols of every kind a symbol keeps, in groups.
+    if (std::getenv("ZD_SAAT"))
+        for (std::uint32_t z = 1; z <= 6; ++z) {
+            leer();
+            zufallstexturen();
+            Zufallszeichnung zeichnung(z);
+            zeichnung.wiesymbol = true;
+            zeichnung.ebenen();
+            aktivesplanteil = 1;
+            aktivefolie = 1;
+            undoschritt();
+            zeichnung.objekte(40);
+            for (std::int32_t p = 1; p <= objektanzahl; ++p)
+                setmarkiert(p, 1);
+            auswahlvorhanden = 1;
+            fuzz::saat(qPrintable(QStringLiteral("zufall%1.zds").arg(z)), symbolbytes());
+        }
+    leer();
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "objekttypen.h"
 
 #include "files/zdztest.h"
+#include "files/zufallszeichnung.h"
 
 using namespace zdztest;
 
@@ -18,6 +19,17 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     QDir().mkpath(symbolname);
     leer();
     fuzz::saat("leer.zdz", zeichnungsdateibytes(QStringLiteral("leer.zdz")));
+    // Drawings of every object kind, in groups, on named layers: the reader's every record.
+    if (std::getenv("ZD_SAAT"))
+        for (std::uint32_t z = 1; z <= 6; ++z) {
+            leer();
+            zufallstexturen();
+            Zufallszeichnung zeichnung(z);
+            zeichnung.ebenen();
+            zeichnung.objekte(40);
+            fuzz::saat(qPrintable(QStringLiteral("zufall%1.zdz").arg(z)), zeichnungsdateibytes(QStringLiteral("z.zdz")));
+        }
+    leer();
     return 0;
 }
 

@@ -26,7 +26,9 @@ for z in "${ziele[@]}"; do
     zeichnung | bildimport | modul | metafile) saaten+=("$here/tests/fixtures") ;;
     symbol) saaten+=("$here/data/Symbole" "$here/tests/fixtures") ;;
   esac
+  laenge=65536
+  [ "$z" = zeichnung ] && laenge=262144 # a drawing's tables take some 70 KB before its first object
   echo "fuzz: $z for $sekunden s"
-  ZD_SAAT="$korpus" "$build/bin/fuzz_$z" -max_total_time="$sekunden" -max_len=65536 -timeout=20 \
+  ZD_SAAT="$korpus" "$build/bin/fuzz_$z" -max_total_time="$sekunden" -max_len="$laenge" -timeout=20 \
     -rss_limit_mb=3000 -artifact_prefix="$build/fuzzfunde/$z-" -print_final_stats=1 "${saaten[@]}"
 done
