@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6opengl6-dev qt6-translations-l10n
   libgl-dev
   zlib1g-dev libjpeg62-turbo-dev
-  libpoppler-qt6-dev libdxflib-dev libsane-dev libgif-dev qt6-image-formats-plugins libmagick++-dev
+  libpoppler-qt6-dev libdxflib-dev libsane-dev libgif-dev qt6-image-formats-plugins libmagick++-dev libtiff-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   xvfb xauth

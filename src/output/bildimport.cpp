@@ -48,14 +48,29 @@ bool magickendung(const QString &e)
     return e == QLatin1String("PSD") || e == QLatin1String("PCD") || e == QLatin1String("PCX");
 }
 
+// Photos and scans come in as they are meant to be seen: a JPEG's EXIF orientation and a TIFF's
+// orientation tag are applied (turns and mirrors), other formats keep their stored pixel order.
+bool gedrehtlesen(const char *format)
+{
+    return qstrcmp(format, "jpeg") == 0 || qstrcmp(format, "tiff") == 0;
+}
+
 QImage lesen(const QByteArray &daten, const char *format)
 {
     QBuffer b;
     b.setData(daten);
     b.open(QIODevice::ReadOnly);
     QImageReader r(&b, format);
-    r.setAutoTransform(false);
+    r.setAutoTransform(gedrehtlesen(format));
     return r.read();
+}
+
+// The image library's TIFF reader refuses some files other programs write (16-bit CMYK); the
+// second reader takes those, turned by their orientation tag as well.
+QImage tiffbild(const QByteArray &daten)
+{
+    QImage b = lesen(daten, "tiff");
+    return b.isNull() ? magickbildlesen(daten, "TIFF") : b;
 }
 
 // Whether the bytes hold the whole first picture of the format. The image library and the PSD
@@ -381,7 +396,12 @@ QImage bildvorschau(const QString &pfad)
         QFile f(pfad);
         return f.open(QIODevice::ReadOnly) ? magickbildlesen(f.readAll(), qPrintable(e)) : QImage();
     }
+    if (e == QLatin1String("TIF") || e == QLatin1String("TIFF")) {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? tiffbild(f.readAll()) : QImage();
+    }
     QImageReader r(pfad);
+    r.setAutoTransform(gedrehtlesen(r.format().constData()));
     return r.read();
 }
 
@@ -455,7 +475,7 @@ Gelesenesbild bilddateilesen(const QString &pfad, bool mitdialog)
     else if (e == QLatin1String(".GIF"))
         b = lesen(daten, "gif");
     else if (mitdialog && (e == QLatin1String(".TIF") || e == QLatin1String(".TIFF")))
-        b = lesen(daten, "tiff");
+        b = tiffbild(daten);
     else if (mitdialog && magickendung(e.mid(1)))
         b = magickbildlesen(daten, qPrintable(e.mid(1)));
     else if (e == QLatin1String(".BMP")) {

@@ -1,9 +1,9 @@
 #pragma once
-// Pictures in the formats the image library does not read (PCX, PSD, PCD).
+// Pictures in the formats the image library does not read (PCX, PSD, PCD, some TIFF).
 #include <QByteArray>
 #include <QImage>
 
-// The picture in the bytes, read as the named format only ("PCX", "PSD", "PCD"): the bytes'
+// The picture in the bytes, read as the named format only ("PCX", "PSD", "PCD", "TIFF"): the bytes'
 // own marks cannot choose another reader. Its first image; a null image when the bytes are not
 // one of this format.
 QImage magickbildlesen(const QByteArray &daten, const char *format);

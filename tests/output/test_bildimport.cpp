@@ -3,6 +3,7 @@
 
 #include "core/bitmapobjekte.h"
 #include "core/werkzeugcodes.h"
+#include "files/zdzdatei.h"
 #include "output/Tpdfimport.h"
 #include "output/bildimport.h"
 #include "output/bildkodierung.h"
@@ -24,6 +25,13 @@
 #include <QToolButton>
 
 namespace {
+
+// The image library's allocation limit, lowered for a test and set back after it.
+struct Zuteilungsgrenze {
+    int vorher = QImageReader::allocationLimit();
+    explicit Zuteilungsgrenze(int mib) { QImageReader::setAllocationLimit(mib); }
+    ~Zuteilungsgrenze() { QImageReader::setAllocationLimit(vorher); }
+};
 
 struct Bildimport : zdtest::Ausgabefenster {
     // The bytes as a file of that name in the test's folder; empty when it cannot be written.
@@ -81,7 +89,28 @@ struct Bildimport : zdtest::Ausgabefenster {
         f->aktion(QStringLiteral("Grafiken1"))->trigger();
         QApplication::processEvents();
     }
+    // The bytes imported as a file of that name: the new bitmap object's picture, null when
+    // nothing was inserted.
+    QImage eingefuegt(const char *name, const QByteArray &daten)
+    {
+        const QString p = datei(name, daten);
+        const std::int32_t vorher = objektanzahl;
+        importieren(p);
+        QImage b;
+        if (p.isEmpty() || objektanzahl != vorher + 1)
+            return b;
+        double x1, y1, x2, y2, x3, y3;
+        std::uint8_t transparent = 0;
+        getbitmap(objektanzahl, b, x1, y1, x2, y2, x3, y3, transparent);
+        return b;
+    }
 };
+
+// Colours alike within one level.
+bool nah(QColor a, QColor e)
+{
+    return std::abs(a.red() - e.red()) <= 1 && std::abs(a.green() - e.green()) <= 1 && std::abs(a.blue() - e.blue()) <= 1;
+}
 
 TEST_F(Bildimport, BmpMitAufloesungInEigenerGroesseAmBlattanfang)
 {
@@ -376,6 +405,10 @@ TEST_F(Bildimport, AbgeschnitteneDateiFuegtNichtsEin)
         {"bild.bmp", bmpkodieren(muster(), 24)},
         {"rle8.bmp", fixture("bild_4x3_rle8.bmp")},
         {"bild.psd", fixture("bild_4x3.psd")},
+        // Directory first, so each cut falls into the pixels: 8-bit RGB, and 16-bit CMYK, which
+        // the second reader takes.
+        {"scan.tif", fixture("bild_16x12_vorn.tif")},
+        {"druckerei.tif", fixture("bild_16x12_cmyk16_vorn.tif")},
     };
     werkzeug = wzLinie;
     for (const auto &fall : faelle) {
@@ -497,20 +530,9 @@ TEST_F(Bildimport, FarbenUndTransparenzWieAufWeissemPapier)
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const QString p = datei(fall.name, fall.daten);
-        ASSERT_FALSE(p.isEmpty());
-        const std::int32_t vorher = objektanzahl;
-        importieren(p);
-        ASSERT_EQ(objektanzahl, vorher + 1);
-        QImage b;
-        double x1, y1, x2, y2, x3, y3;
-        std::uint8_t transparent = 0;
-        getbitmap(objektanzahl, b, x1, y1, x2, y2, x3, y3, transparent);
+        const QImage b = eingefuegt(fall.name, fall.daten);
         ASSERT_EQ(b.size(), QSize(4, 3));
         EXPECT_FALSE(hatbitmapmaske(objektanzahl));
-        const auto nah = [](QColor a, QColor e) {
-            return std::abs(a.red() - e.red()) <= 1 && std::abs(a.green() - e.green()) <= 1 && std::abs(a.blue() - e.blue()) <= 1;
-        };
         EXPECT_PRED2(nah, b.pixelColor(0, 0), fall.erstes);
         EXPECT_PRED2(nah, b.pixelColor(1, 1), fall.mitte);
         EXPECT_PRED2(nah, b.pixelColor(3, 2), fall.letztes);
@@ -520,13 +542,6 @@ TEST_F(Bildimport, FarbenUndTransparenzWieAufWeissemPapier)
 } // namespace
 
 namespace {
-
-// The image library's allocation limit, lowered for a test and set back after it.
-struct Zuteilungsgrenze {
-    int vorher = QImageReader::allocationLimit();
-    explicit Zuteilungsgrenze(int mib) { QImageReader::setAllocationLimit(mib); }
-    ~Zuteilungsgrenze() { QImageReader::setAllocationLimit(vorher); }
-};
 
 // An uncompressed RGB PSD of one grey.
 QByteArray psd(int w, int h)
@@ -595,6 +610,82 @@ TEST_F(Bildimport, BildUeberDerGrenzeDerZeichnungKommtNichtUnsichtbarHerein)
     ASSERT_EQ(objektanzahl, 2);
     getbitmap(2, b, x1, y1, x2, y2, x3, y3, transparent);
     EXPECT_EQ(b.size(), QSize(400, 500));
+}
+
+} // namespace
+
+namespace {
+
+// The fixtures' picture as stored: 24 x 16 pixels, blocks of 8 x 8 in red, green, blue over
+// yellow, black, white.
+QColor gespeichert(int x, int y)
+{
+    static const QColor farben[2][3] = {{QColor(255, 0, 0), QColor(0, 192, 0), QColor(0, 0, 255)},
+                                        {QColor(255, 255, 0), QColor(0, 0, 0), QColor(255, 255, 255)}};
+    return farben[y / 8][x / 8];
+}
+
+// The stored pixel that shows at (x, y) under an EXIF/TIFF orientation, as its table defines
+// the eight: mirrors, turns, and the turns of a mirror.
+QPoint gespeichertbei(int o, int x, int y)
+{
+    constexpr int W = 24, H = 16;
+    switch (o) {
+    case 2: return {W - 1 - x, y};
+    case 3: return {W - 1 - x, H - 1 - y};
+    case 4: return {x, H - 1 - y};
+    case 5: return {y, x};
+    case 6: return {y, H - 1 - x};
+    case 7: return {W - 1 - y, H - 1 - x};
+    case 8: return {W - 1 - y, x};
+    default: return {x, y};
+    }
+}
+
+// A photo or scan comes in as it is meant to be seen, its size on the sheet from its turned
+// width and height, and stays so after the drawing is saved and opened again.
+TEST_F(Bildimport, AusrichtungDesFotosWirdAngewandt)
+{
+    const struct {
+        const char *fixture, *name;
+        int ausrichtung;
+    } faelle[] = {
+        {"bild_exif1.jpg", "1.jpg", 1}, {"bild_exif2.jpg", "2.jpg", 2}, {"bild_exif3.jpg", "3.jpeg", 3},
+        {"bild_exif4.jpg", "4.jpg", 4}, {"bild_exif5.jpg", "5.jpg", 5}, {"bild_exif6.jpg", "6.jpg", 6},
+        {"bild_exif7.jpg", "7.jpg", 7}, {"bild_exif8.jpg", "8.jpg", 8},
+        {"bild_orient5.tif", "5.tif", 5}, {"bild_orient6.tif", "6.tiff", 6},
+        {"bild_cmyk16_orient8.tif", "cmyk16.tif", 8}, // 16-bit CMYK, which the image library refuses
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QImage b = eingefuegt(fall.name, fixture(fall.fixture));
+        const bool quer = fall.ausrichtung <= 4;
+        ASSERT_EQ(b.size(), quer ? QSize(24, 16) : QSize(16, 24));
+        double w, h, x, y;
+        ecken(objektanzahl, w, h, x, y);
+        EXPECT_NEAR(w, b.width() / 3.0, 1e-9);
+        EXPECT_NEAR(h, b.height() / 3.0, 1e-9);
+        int falsch = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x) {
+                const QPoint q = gespeichertbei(fall.ausrichtung, x, y);
+                falsch += nah(b.pixelColor(x, y), gespeichert(q.x(), q.y())) ? 0 : 1;
+            }
+        EXPECT_EQ(falsch, 0);
+        EXPECT_EQ(bildvorschau(pfad(QString::fromLatin1(fall.name))).convertToFormat(QImage::Format_RGB888), b) << "the open dialog's preview alike";
+    }
+
+    const QByteArray zdz = zeichnungsdateibytes(QStringLiteral("fotos.zdz"));
+    QImage vorher;
+    double x1, y1, x2, y2, x3, y3;
+    std::uint8_t transparent = 0;
+    getbitmap(6, vorher, x1, y1, x2, y2, x3, y3, transparent);
+    ASSERT_TRUE(zeichnungsdateilesen(zdz, QStringLiteral("fotos.zdz")));
+    ASSERT_EQ(objektanzahl, 11);
+    QImage nachher;
+    getbitmap(6, nachher, x1, y1, x2, y2, x3, y3, transparent);
+    EXPECT_EQ(nachher.size(), QSize(16, 24));
+    EXPECT_EQ(nachher.convertToFormat(QImage::Format_RGB888), vorher.convertToFormat(QImage::Format_RGB888));
 }
 
 } // namespace

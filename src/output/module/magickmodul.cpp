@@ -1,19 +1,72 @@
-// The picture import's reader of PCX, PSD and PCD, in a library of its own (libzdmagick.so).
+// The picture import's reader of PCX, PSD, PCD and the TIFF files the image library refuses, in a library of its own (libzdmagick.so).
 #include <Magick++.h>
 
 #include <QByteArray>
 #include <QImage>
 
+#include <tiffio.h>
+
 #include <mutex>
 #include <string>
+
+namespace {
+
+// libtiff's error and warning hooks are process-wide. ImageMagick's TIFF reader sets its own
+// when it is registered and leaves them, pointing at the exception of its last read after that
+// read has ended: the image library's TIFF reader, on the same libtiff, then reports its next
+// error into freed memory. So they are ImageMagick's only while it reads a TIFF.
+struct Tiffhaken {
+    TIFFErrorHandler fehler = nullptr, warnung = nullptr;
+    static Tiffhaken jetzige()
+    {
+        Tiffhaken h{TIFFSetErrorHandler(nullptr), TIFFSetWarningHandler(nullptr)};
+        h.setzen();
+        return h;
+    }
+    void setzen() const
+    {
+        TIFFSetErrorHandler(fehler);
+        TIFFSetWarningHandler(warnung);
+    }
+};
+
+Tiffhaken andere, magicks;
+std::mutex tiffsperre;
+
+void beginnen()
+{
+    andere = Tiffhaken::jetzige();
+    Magick::InitializeMagick(nullptr);
+    MagickCore::ExceptionInfo *e = MagickCore::AcquireExceptionInfo();
+    MagickCore::GetMagickInfo("TIFF", e); // registers the TIFF reader, which sets its hooks
+    MagickCore::DestroyExceptionInfo(e);
+    magicks = Tiffhaken::jetzige();
+    andere.setzen();
+}
+
+} // namespace
 
 extern "C" Q_DECL_EXPORT void zdmagickbildlesen(const QByteArray &daten, const char *format, QImage &aus)
 {
     static std::once_flag begonnen;
-    std::call_once(begonnen, [] { Magick::InitializeMagick(nullptr); });
+    std::call_once(begonnen, beginnen);
     aus = QImage();
     if (daten.isEmpty() || !format)
         return;
+    const bool tiff = std::string(format) == "TIFF";
+    std::unique_lock<std::mutex> sperre(tiffsperre, std::defer_lock);
+    if (tiff) {
+        sperre.lock();
+        magicks.setzen();
+    }
+    struct Zurueck {
+        bool tiff;
+        ~Zurueck()
+        {
+            if (tiff)
+                andere.setzen();
+        }
+    } zurueck{tiff};
     try {
         Magick::Image bild;
         bild.quiet(true); // warnings of a readable file do not throw
@@ -22,6 +75,8 @@ extern "C" Q_DECL_EXPORT void zdmagickbildlesen(const QByteArray &daten, const c
         // A photo CD's YCC, a print file's CMYK or Lab read as red, green and blue is noise.
         if (bild.colorSpace() != Magick::sRGBColorspace)
             bild.colorSpace(Magick::sRGBColorspace);
+        if (tiff)
+            bild.autoOrient();
         const std::size_t b = bild.columns(), h = bild.rows();
         if (b == 0 || h == 0 || b > 32767 || h > 32767)
             return;
