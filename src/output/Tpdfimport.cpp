@@ -143,9 +143,26 @@ void Tpdfimport::resizeEvent(QResizeEvent *e)
 bool Tpdfimport::rendern()
 {
     m_bild = m_dokument ? m_dokument->seite(pdfimportseite - 1, pdfimportaufloesung) : QImage();
+    if (m_bild.isNull()) {
+        // Says why there is nothing to take, where the page would be.
+        Image1->setText(m_dokument ? QString::fromUtf8("Diese Seite kann nicht dargestellt werden: sie ist zu groß "
+                                                       "oder beschädigt.")
+                                   : QString::fromUtf8("Die Datei kann nicht als PDF-Datei geöffnet werden."));
+        Image1->adjustSize();
+        return false;
+    }
     Image1->setPixmap(QPixmap::fromImage(m_bild));
     Image1->resize(m_bild.size());
-    return !m_bild.isNull();
+    return true;
+}
+
+void Tpdfimport::rendernsonst25()
+{
+    if (!rendern() && pdfimportaufloesung != 25) {
+        RadioGroup1Items->button(0)->setChecked(true);
+        pdfimportaufloesung = 25;
+        rendern();
+    }
 }
 
 void Tpdfimport::groessenzeigen()
@@ -160,7 +177,8 @@ void Tpdfimport::FormShow()
     RadioGroup1Items->button(1)->setChecked(true);
     m_dokument = Pdfdokument::laden(pdfimportdatei);
     pdfimportseite = 1;
-    rendern();
+    // A page too large at 50 dpi opens at 25, as when a resolution is chosen.
+    rendernsonst25();
     pdfimportseitenzahl = m_dokument ? m_dokument->seitenzahl() : 0;
     Label1->setText(QString::number(pdfimportseitenzahl));
     Label2->setText(QStringLiteral("1 von ") + QString::number(pdfimportseitenzahl));
@@ -192,11 +210,7 @@ void Tpdfimport::RadioGroup1Click()
 {
     pdfimportaufloesung = kAufloesungen[std::clamp(RadioGroup1Items->checkedId(), 0, 7)];
     // The page shown stays the current page; the counter keeps it too.
-    if (!rendern()) {
-        RadioGroup1Items->button(0)->setChecked(true);
-        pdfimportaufloesung = 25;
-        rendern();
-    }
+    rendernsonst25();
     Label2->setText(QString::number(pdfimportseite) + QStringLiteral(" von ") + QString::number(pdfimportseitenzahl));
     groessenzeigen();
 }

@@ -70,6 +70,8 @@ protected:
 
 private:
     bool rendern();
+    // At 25 dpi when the page cannot be rendered at the chosen resolution.
+    void rendernsonst25();
     void groessenzeigen();
     std::unique_ptr<Pdfdokument> m_dokument;
     QImage m_bild;

@@ -278,12 +278,46 @@ TEST_F(Bildimport, ZuGrosseSeiteFaelltAuf25Dpi)
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(w.Label2->text(), QStringLiteral("1 von 1"));
+    // Too large at 50 dpi already: the window opens showing the page at 25.
+    EXPECT_EQ(pdfimportaufloesung, 25);
+    EXPECT_TRUE(w.RadioGroup1Items->button(0)->isChecked());
+    EXPECT_EQ(w.seitenbild().width(), 4921); // 5000 mm at 25 dpi
+    ASSERT_NE(w.Image1->pixmap().width(), 0);
     w.RadioGroup1Items->button(7)->click(); // 600 dpi
     EXPECT_EQ(pdfimportaufloesung, 25);
     EXPECT_TRUE(w.RadioGroup1Items->button(0)->isChecked());
     EXPECT_FALSE(w.seitenbild().isNull());
     w.resize(100, 100);
     EXPECT_GE(w.width(), 300);
+}
+
+// A page that cannot be shown even at 25 dpi, and a file that is no PDF: the window says so where
+// the page would be, and nothing is inserted.
+TEST_F(Bildimport, SeiteDieNichtDargestelltWerdenKannWirdGenannt)
+{
+    const struct {
+        QString datei;
+        const char *meldung;
+    } faelle[] = {
+        {pdf(QStringLiteral("gelaende.pdf"), QSizeF(5000, 5000), 1), "zu groß"},
+        {datei("kaputt.pdf", QByteArray("%PDF-1.4\n1 0 obj\n<<")), "nicht als PDF-Datei"},
+    };
+    const Zuteilungsgrenze grenze(1); // 500 x 500 pixels: the 5 m page is 4921 x 4921 at 25 dpi
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.meldung);
+        dialoge.datei(fall.datei);
+        dialoge.form([&fall](QDialog &d) {
+            auto &w = dynamic_cast<Tpdfimport &>(d);
+            EXPECT_TRUE(w.seitenbild().isNull());
+            EXPECT_TRUE(w.Image1->text().contains(QString::fromUtf8(fall.meldung))) << w.Image1->text().toStdString();
+            EXPECT_GT(w.Image1->width(), 100) << "the message is not cut to an empty picture's size";
+            QTest::mouseClick(w.Button1, Qt::LeftButton);
+        });
+        const std::int8_t schritt = aktuellerundoschritt;
+        f->aktion(QStringLiteral("Grafiken1"))->trigger();
+        EXPECT_EQ(objektanzahl, 0);
+        EXPECT_EQ(aktuellerundoschritt, schritt);
+    }
 }
 
 } // namespace
