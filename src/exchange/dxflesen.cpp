@@ -305,7 +305,8 @@ private:
                 planteilnamen[l] = n.empty() ? QStringLiteral("Ebene %1").arg(l) : dxftextvon(dxfzeichen(n, m.seite), false, 0).text;
                 if (foliennamen[l][1].isEmpty())
                     foliennamen[l][1] = QStringLiteral("Unterebene 1");
-                planteilsichtbar[l] = 1;
+                // shown among the chosen layers unless the file's author hid it
+                planteilsichtbar[l] = m.ebenenverborgen.contains(n) ? 0 : 1;
                 planteilfolien[l] = 1; // the sub-layer shown and drawn on
             }
         }

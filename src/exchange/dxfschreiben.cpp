@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <map>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -375,15 +376,20 @@ public:
         }
         w.tableEnd();
         // layer "0" is in every DXF file; a drawing's layer of that name is the same entry
+        // (off when every layer of that name is hidden)
+        std::map<std::string, bool> aus;
+        for (std::uint8_t l : ebenen) {
+            const auto [it, neu] = aus.try_emplace(ebenenname(l), true);
+            it->second = it->second && !gezeigt(l);
+        }
+        const bool nullaus = aus.contains("0") && aus["0"];
+        aus.try_emplace("0", false);
+        w.tableLayers(int(aus.size()));
+        dxf.writeLayer(w, DL_LayerData("0", 0, nullaus), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
         std::set<std::string> namen{"0"};
         for (std::uint8_t l : ebenen)
-            namen.insert(ebenenname(l));
-        w.tableLayers(int(namen.size()));
-        dxf.writeLayer(w, DL_LayerData("0", 0), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
-        namen = {"0"};
-        for (std::uint8_t l : ebenen)
             if (namen.insert(ebenenname(l)).second)
-                dxf.writeLayer(w, DL_LayerData(ebenenname(l), 0), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
+                dxf.writeLayer(w, DL_LayerData(ebenenname(l), 0, aus[ebenenname(l)]), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
         w.tableEnd();
         w.tableStyle(1);
         dxf.writeStyle(w, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "arial.ttf", ""));
@@ -465,8 +471,7 @@ private:
         b.objekte.reserve(std::size_t(bis - von));
         std::array<bool, 256> zugelassen{};
         for (std::size_t l = 0; l < zugelassen.size(); ++l)
-            zugelassen[l] = dxfunsichtbar != 0 || planteilanzeige == 1 || l == aktivesplanteil
-                            || (planteilanzeige == 2 && l < std::size(planteilsichtbar) && planteilsichtbar[l] == 1);
+            zugelassen[l] = dxfunsichtbar != 0 || gezeigt(l);
         const bool hilfslinien = dxfhilfslinien != 0;
         const std::int8_t schritt = aktuellerundoschritt;
         for (std::int32_t p = std::int32_t(von); p < bis; ++p) {
@@ -494,6 +499,13 @@ private:
             b.verlaeufe = b.verlaeufe || (t == otVerlauf && dxfschraffur != 0 && verlaufsumrissvon(p) > 0);
         }
         aus = std::move(b);
+    }
+    // Shown in the window by the layer display mode (a hidden layer goes out only when asked
+    // for, and then off).
+    static bool gezeigt(std::size_t l)
+    {
+        return planteilanzeige == 1 || l == aktivesplanteil
+               || (planteilanzeige == 2 && l < std::size(planteilsichtbar) && planteilsichtbar[l] == 1);
     }
     static int stilvon(std::int32_t p)
     {

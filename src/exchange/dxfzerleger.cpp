@@ -1417,11 +1417,14 @@ private:
             if (typ == "LAYER") {
                 std::string name, linientyp;
                 int index = 7, c24 = -1, breite = -3;
+                long long flaggen = 0;
                 for (const Paar &t : teile) {
                     if (t.code == 2)
                         name = std::string(t.wert);
                     else if (t.code == 62)
                         index = ganz(t.wert);
+                    else if (t.code == 70)
+                        flaggen = ganz(t.wert);
                     else if (t.code == 420)
                         c24 = ganz(t.wert);
                     else if (t.code == 6)
@@ -1432,6 +1435,11 @@ private:
                 std::int32_t f = c24 >= 0 ? farbe24(c24) : indexfarbe(index);
                 m.ebenenfarben[name] = f < 0 ? 0 : f;
                 m.ebenenstriche[name] = {linientyp, breite};
+                // off (a negative colour) or frozen: what the file's author hid
+                if (index < 0 || (flaggen & 1) != 0)
+                    m.ebenenverborgen.insert(name);
+                else
+                    m.ebenenverborgen.erase(name);
             } else if (typ == "STYLE") {
                 std::string name, datei;
                 long long flaggen = 0;

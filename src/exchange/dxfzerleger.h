@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,7 @@ struct Element {
 struct Modell {
     std::map<std::string, std::int32_t> ebenenfarben;
     std::map<std::string, std::pair<std::string, int>> ebenenstriche; // line type and weight (1/100 mm)
+    std::set<std::string> ebenenverborgen; // layers off or frozen
     std::map<std::string, std::vector<Element>> bloecke;
     std::map<std::string, std::pair<double, double>> basispunkte; // of the blocks
     std::map<std::string, int> textstile; // style bits of the text styles' fonts

@@ -438,6 +438,62 @@ TEST_F(Dxf, LineTypesAndWeightsByLayerAreTheLayersOwn)
     EXPECT_EQ(datensatz<tliniendaten>(4).stift, 3);
 }
 
+// A layer the file's author switched off or froze comes in as a new layer that is not among the
+// chosen ones, with its colour; the export writes it off (a negative colour) when hidden layers
+// are asked for, so it comes back hidden.
+TEST_F(Dxf, LayersOffOrFrozenInTheFileComeInHiddenAndGoOutOff)
+{
+    const zd::Wertesicherung sicherung(planteilanzeige, planteilsichtbar[1]);
+    planteilsichtbar[1] = 0; // a layer the drawing had keeps its state
+    const QByteArray d = dxf({
+        "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "70", "4",
+        "0", "LAYER", "2", "An", "70", "0", "62", "1",
+        "0", "LAYER", "2", "Aus", "70", "0", "62", "-1",
+        "0", "LAYER", "2", "Gefroren", "70", "1", "62", "3",
+        "0", "LAYER", "2", "Beides", "70", "1", "62", "-5",
+        "0", "LAYER", "2", "Nurneu", "70", "2", "62", "4", // frozen in new viewports only
+        "0", "ENDTAB", "0", "ENDSEC",
+        "0", "SECTION", "2", "ENTITIES",
+        "0", "LINE", "8", "An", "10", "0", "20", "0", "11", "1", "21", "0",
+        "0", "LINE", "8", "Aus", "10", "0", "20", "1", "11", "1", "21", "1",
+        "0", "LINE", "8", "Gefroren", "10", "0", "20", "2", "11", "1", "21", "2",
+        "0", "LINE", "8", "Beides", "10", "0", "20", "3", "11", "1", "21", "3",
+        "0", "LINE", "8", "Nurneu", "10", "0", "20", "4", "11", "1", "21", "4",
+        "0", "LINE", "8", "Ohnetabelle", "10", "0", "20", "5", "11", "1", "21", "5",
+        "0", "ENDSEC",
+    });
+    const std::map<std::string, std::uint8_t> erwartet{{"An", 1}, {"Aus", 0}, {"Gefroren", 0}, {"Beides", 0},
+                                                   {"Nurneu", 1}, {"Ohnetabelle", 1}};
+    const auto sichtbarkeit = [] {
+        std::map<std::string, std::uint8_t> s;
+        for (int l = 2; l <= kMaxPlanteile; ++l)
+            if (!planteilnamen[l].isEmpty())
+                s[planteilnamen[l].toStdString()] = planteilsichtbar[l];
+        return s;
+    };
+    ASSERT_TRUE(dxfeinlesen(d, true).ok);
+    EXPECT_EQ(sichtbarkeit(), erwartet);
+    EXPECT_EQ(planteilsichtbar[1], 0);
+    EXPECT_EQ(datensatz<tliniendaten>(2).farbe, 0x0000FF); // red by layer: an off layer keeps its colour
+    EXPECT_EQ(datensatz<tliniendaten>(4).farbe, 0xFF0000);
+
+    planteilanzeige = 2;
+    aktivesplanteil = 1;
+    const QByteArray text = dxfbytes();
+    const auto farbe = [&text](const char *name) {
+        const qsizetype n = text.indexOf("\n  2\n" + QByteArray(name) + "\n");
+        const qsizetype c = text.indexOf("\n 62\n", n);
+        return n < 0 || c < 0 ? QByteArray("fehlt") : text.mid(c + 5, text.indexOf('\n', c + 5) - c - 5);
+    };
+    EXPECT_EQ(farbe("An"), "7");
+    EXPECT_EQ(farbe("Aus"), "-7");
+    EXPECT_EQ(farbe("Beides"), "-7");
+    EXPECT_EQ(farbe("Ohnetabelle"), "7");
+    zeichnungneu();
+    ASSERT_TRUE(dxfeinlesen(text, true).ok);
+    EXPECT_EQ(sichtbarkeit(), erwartet);
+}
+
 TEST_F(Dxf, MergingPutsEverythingOnTheActiveLayer)
 {
     planteilnamen[2] = QStringLiteral("Bestand");
@@ -776,6 +832,7 @@ TEST_F(Dxf, AnAreaThatCoversNothingIsNotMade)
     const QByteArray eins = dxfbytes();
     zeichnungneu();
     ASSERT_TRUE(dxfeinlesen(eins, true).ok);
+    aktivesplanteil = std::uint8_t(planteilversatz); // shown, as the import menu leaves it
     EXPECT_EQ(objektevom(otPolygon).size(), 1u);
     EXPECT_TRUE(dxfvergleich::gleich(dxfbytes(), eins));
 }
@@ -1922,6 +1979,7 @@ TEST_F(Dxf, EveryKindOfGradientIsWrittenAsAGradientHatchAndReadBackAsItWas)
     zeichnungneu();
     const Dxfergebnis r = dxfeinlesen(eins, true);
     ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    aktivesplanteil = std::uint8_t(planteilversatz); // shown, as the import menu leaves it
     ASSERT_EQ(objektanzahl, 7);
     for (std::int32_t p = 1; p <= 7; ++p) {
         ASSERT_EQ(objekttypen[std::size_t(p)], otVerlauf) << p;
