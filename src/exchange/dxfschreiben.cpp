@@ -447,14 +447,89 @@ public:
         linienschreiben(linien);
         ausstehendeslinienschreiben();
         w.sectionEnd();
+        w.leeren(); // the objects alone in memory: a few kB
         dxf.writeObjects(w);
+        const unsigned long bilderbuch = bilder.empty() ? 0 : w.handlesnehmen(1);
+        const std::string wurzel = besitzersetzen(bilderbuch);
+        if (bilderbuch != 0) {
+            w.dxfString(0, "DICTIONARY");
+            w.dxfHex(5, int(bilderbuch));
+            w.dxfString(330, wurzel);
+            w.dxfString(100, "AcDbDictionary");
+            w.dxfInt(281, 1);
+            for (const Bild &b : bilder) {
+                const QByteArray name = dxfwert(QFileInfo(b.name).completeBaseName(), false, false);
+                w.dxfString(3, std::string(name.constData(), std::size_t(name.size())));
+                w.dxfHex(350, int(b.handle));
+            }
+        }
         for (const Bild &b : bilder)
-            bilddefinition(b);
+            bilddefinition(b, bilderbuch);
         dxf.writeObjectsEnd(w);
         w.dxfEOF();
     }
 
 private:
+    // dxflib writes its objects without their owners (330), which stricter readers refuse or
+    // repair: each one's owner is the dictionary that names it, the root's (the first) is 0.
+    // bilderbuch: a dictionary of the pictures' definitions the root names besides, 0 for
+    // none. Gives the root's handle.
+    std::string besitzersetzen(unsigned long bilderbuch)
+    {
+        const std::string alt = std::move(w.text);
+        w.text.clear();
+        struct Paar {
+            int code;
+            std::string_view wert;
+            std::string_view zeilen; // both lines as written
+        };
+        std::vector<Paar> paare;
+        for (std::size_t i = 0; i < alt.size();) {
+            const std::size_t a = alt.find('\n', i), b = a == std::string::npos ? a : alt.find('\n', a + 1);
+            if (b == std::string::npos)
+                break;
+            int code = -1;
+            const std::string_view c(alt.data() + i, a - i);
+            const std::size_t z = c.find_first_not_of(' ');
+            if (z != std::string_view::npos)
+                std::from_chars(c.data() + z, c.data() + c.size(), code);
+            paare.push_back({code, std::string_view(alt.data() + a + 1, b - a - 1), std::string_view(alt.data() + i, b + 1 - i)});
+            i = b + 1;
+        }
+        std::map<std::string_view, std::string_view> besitzer;
+        std::string_view typ, handle;
+        for (const Paar &p : paare) {
+            if (p.code == 0)
+                typ = p.wert, handle = {};
+            else if (p.code == 5)
+                handle = p.wert;
+            else if ((p.code == 350 || p.code == 360) && (typ == "DICTIONARY" || typ == "ACDBDICTIONARYWDFLT"))
+                besitzer.try_emplace(p.wert, handle);
+        }
+        std::string wurzelhandle;
+        bool wurzel = false, erstes = true;
+        for (const Paar &p : paare) {
+            if (p.code == 0 && wurzel && bilderbuch != 0) {
+                w.dxfString(3, "ACAD_IMAGE_DICT");
+                w.dxfHex(350, int(bilderbuch));
+            }
+            if (p.code == 0)
+                wurzel = false;
+            w.text += p.zeilen;
+            if (p.code != 5)
+                continue;
+            const auto it = besitzer.find(p.wert);
+            if (erstes) {
+                wurzel = true;
+                wurzelhandle = std::string(p.wert);
+                w.dxfString(330, "0");
+            } else if (it != besitzer.end()) {
+                w.dxfString(330, std::string(it->second));
+            }
+            erstes = false;
+        }
+        return wurzelhandle;
+    }
     // The objects written of the positions [von, bis) in their order, the dimensions among
     // them, the layers they lie on, and whether a gradient hatch is among them.
     struct Bestand {
@@ -881,10 +956,11 @@ private:
         w.dxfReal(24, b.height() - 0.5);
         bilder.push_back(std::move(eintrag));
     }
-    void bilddefinition(const Bild &b)
+    void bilddefinition(const Bild &b, unsigned long buch)
     {
         w.dxfString(0, "IMAGEDEF");
         w.dxfHex(5, int(b.handle));
+        w.dxfHex(330, int(buch));
         w.dxfString(100, "AcDbRasterImageDef");
         w.dxfInt(90, 0);
         const QByteArray name = dxfwert(b.name, false, false);

@@ -2519,3 +2519,74 @@ TEST_F(Dxf, ALineReadsTheSameWithOrWithoutThePairsTheFormatTakesWhenMissing)
     }
 }
 
+// Every object of the export's OBJECTS section names its owner right after its handle: the
+// dictionary that holds it, the root dictionary's owner 0; the pictures' definitions are held by
+// the image dictionary the root names. Handles stay unique with the dictionary added.
+TEST_F(Dxf, EveryExportedObjectIsHeldByTheDictionaryThatNamesIt)
+{
+    QImage bild(2, 2, QImage::Format_RGB32);
+    bild.fill(Qt::blue);
+    gestempelt(bitmaperzeugen(inzeichnung, bild, 4920, 5080, 4960, 5080, 4920, 5100, 0));
+    gestempelt(bitmaperzeugen(inzeichnung, bild, 4820, 5080, 4860, 5080, 4820, 5100, 0));
+    gestempelt(linieerzeugen(inzeichnung, 0, 0, 4900, 5000, 4950, 5000, 0));
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath(QStringLiteral("Haus.dxf"));
+    ASSERT_TRUE(dxfschreiben(ziel).ok);
+    QFile f(ziel);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const Dxfpaare paare = dxfpaare(f.readAll());
+    std::set<QByteArray> handles;
+    for (const auto &[code, wert] : paare) {
+        if (code == 5) {
+            EXPECT_TRUE(handles.insert(wert).second) << "handle " << wert.toStdString() << " twice";
+        }
+    }
+
+    struct Objekt {
+        QByteArray typ, handle, besitzer;
+        std::map<QByteArray, QByteArray> namen; // entry name -> handle
+    };
+    std::vector<Objekt> objekte;
+    bool drin = false;
+    QByteArray eintrag;
+    for (std::size_t i = 0; i < paare.size(); ++i) {
+        const auto &[code, wert] = paare[i];
+        if (code == 2 && wert == "OBJECTS")
+            drin = true;
+        if (!drin)
+            continue;
+        if (code == 0 && wert == "ENDSEC")
+            break;
+        if (code == 0) {
+            objekte.push_back({wert, {}, {}, {}});
+        } else if (code == 5 && !objekte.empty()) {
+            objekte.back().handle = wert;
+            if (i + 1 < paare.size() && paare[i + 1].first == 330)
+                objekte.back().besitzer = paare[i + 1].second;
+        } else if (code == 3 && !objekte.empty()) {
+            eintrag = wert;
+        } else if ((code == 350 || code == 360) && !objekte.empty()) {
+            objekte.back().namen[eintrag] = wert;
+        }
+    }
+    ASSERT_GE(objekte.size(), 5u);
+    std::map<QByteArray, const Objekt *> nach;
+    for (const Objekt &o : objekte)
+        nach[o.handle] = &o;
+    EXPECT_EQ(objekte[0].typ, "DICTIONARY");
+    EXPECT_EQ(objekte[0].besitzer, "0");
+    std::size_t definitionen = 0;
+    for (std::size_t k = 1; k < objekte.size(); ++k) {
+        const Objekt &o = objekte[k];
+        SCOPED_TRACE(o.typ.toStdString() + " " + o.handle.toStdString());
+        ASSERT_TRUE(nach.contains(o.besitzer)) << "owner '" << o.besitzer.toStdString() << "'";
+        const Objekt &b = *nach[o.besitzer];
+        EXPECT_TRUE(std::ranges::any_of(b.namen, [&o](const auto &n) { return n.second == o.handle; }));
+        if (o.typ == "IMAGEDEF") {
+            ++definitionen;
+            EXPECT_EQ(objekte[0].namen["ACAD_IMAGE_DICT"], o.besitzer);
+        }
+    }
+    EXPECT_EQ(definitionen, 2u);
+}
+
