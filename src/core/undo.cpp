@@ -92,8 +92,10 @@ void laufentfernen(std::int32_t i, std::int32_t n)
 {
     if (n >= 4096) {
         // The lines out of the index together and out of their pool by words of its bits;
-        // the other records go one by one.
-        std::vector<std::int32_t> linien(static_cast<std::size_t>(n));
+        // the other records go one by one. The slot list is kept from drop to drop: a fresh
+        // one took its page faults every time (at 1M lines about 4 ms of the drop's 11).
+        static std::vector<std::int32_t> linien;
+        linien.resize(static_cast<std::size_t>(n));
         std::size_t m = 0;
         // A long run: its parts' line slots are gathered on threads, each part into its own
         // stretch, then closed up in order; the other records are freed here, in order, as the

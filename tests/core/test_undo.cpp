@@ -816,3 +816,48 @@ TEST_F(Undo, DroppingALongChangeFreesEveryRecordOfItAndNothingElse)
         EXPECT_TRUE(linienpool.belegt(s)) << "kept line slot " << s;
     EXPECT_TRUE(raumindexpruefen());
 }
+
+TEST_F(Undo, LongDropsOneAfterAnotherFreeOnlyTheirOwnRecords)
+{
+    // The second change is as long as the first but holds fewer lines, and the lines made
+    // between the two drops sit in the first one's slots: none of those may go with the second.
+    constexpr std::int32_t n = 2 * 65536 + 5;
+    const auto schritt = [](std::int32_t boegen) {
+        undoschritt();
+        std::vector<std::int32_t> linienslots;
+        for (std::int32_t k = 1; k <= n; ++k) {
+            const std::int32_t p = k <= boegen ? bogenerzeugen(inzeichnung, 7, 7, k, 0, 3, 3, 0, 90, 0, 0) : linie(3000 + k);
+            EXPECT_GT(p, 0);
+            seterzeugungsschritt(p, aktuellerundoschritt);
+            setloeschschritt(p, 0);
+            if (k > boegen)
+                linienslots.push_back(poolindizes[p]);
+        }
+        return linienslots;
+    };
+    undoschritt();
+    const std::int32_t davor = listenende;
+    const std::vector<std::int32_t> erste = schritt(0);
+    rueckgaengig();
+    undoschritt();
+    ASSERT_EQ(listenende, davor);
+    for (std::int32_t k = 1; k <= n; ++k)
+        linie(k);
+    std::vector<std::int32_t> bleiben;
+    for (std::int32_t p = davor + 1; p <= listenende; ++p)
+        bleiben.push_back(poolindizes[p]);
+    std::vector<std::int32_t> a = erste, b = bleiben;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    ASSERT_EQ(a, b) << "the kept lines took the first change's slots";
+    const std::int32_t mitte = listenende;
+    const std::vector<std::int32_t> zweite = schritt(n / 2);
+    rueckgaengig();
+    undoschritt();
+    ASSERT_EQ(listenende, mitte);
+    for (const std::int32_t s : bleiben)
+        ASSERT_TRUE(linienpool.belegt(s)) << "kept line slot " << s;
+    for (const std::int32_t s : zweite)
+        ASSERT_FALSE(linienpool.belegt(s)) << "dropped line slot " << s;
+    EXPECT_TRUE(raumindexpruefen());
+}
