@@ -474,9 +474,9 @@ struct Index {
     // (position, slot) of a query's lines; the binning's keys
     Grossfeld<std::uint64_t> paare, paarhilfe;
     std::vector<std::int32_t> kandidaten;
-    // What a small box takes from the squares of divided cells, and (position, slot) of those
-    // whose records must decide.
-    std::vector<Teilkopie> teilkopien;
+    // The runs of copies a small box takes from the squares of divided cells, read where the
+    // divisions keep them, and (position, slot) of those whose records must decide.
+    std::vector<std::pair<const Teilkopie *, const Teilkopie *>> teillaeufe;
     std::vector<std::uint64_t> offen;
     // Counts the passes that wrote positions: a division's copies older than the last one are
     // given their positions again when next read.
@@ -1841,14 +1841,14 @@ bool wartendesammeln(Index &x, double xmin, double ymin, double xmax, double yma
 bool teilesammeln(Index &x, double xmin, double ymin, double xmax, double ymax, Grossfeld<std::uint64_t> &aus,
                   bool kopien, const Raumvortest *vortest)
 {
-    const std::vector<Teilkopie> &teil = x.teilkopien;
     std::vector<std::uint64_t> &offen = x.offen;
     offen.clear();
-    for (std::size_t i = 0; i < teil.size(); ++i) {
-        const Kopielage l = kopielage(teil[i].strecke, xmin, ymin, xmax, ymax, vortest);
+    for (const auto &[von, bis] : x.teillaeufe)
+    for (const Teilkopie *t = von; t != bis; ++t) {
+        const Kopielage l = kopielage(t->strecke, xmin, ymin, xmax, ymax, vortest);
         if (l == Kopielage::Weg)
             continue;
-        const std::int32_t s = teil[i].slot, p = teil[i].position;
+        const std::int32_t s = t->slot, p = t->position;
         if (p < 1 || p > listenende) {
             x.verdacht = s;
             return false;
@@ -2006,8 +2006,9 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
     // The slots of every cell the box reaches, in one run: most cells hold only a few lines.
     std::vector<std::int32_t> &menge = x.kandidaten;
     menge.clear();
-    std::vector<Teilkopie> &teilkopien = x.teilkopien;
-    teilkopien.clear();
+    // Nothing moves a division's copies until the query has read them.
+    auto &teillaeufe = x.teillaeufe;
+    teillaeufe.clear();
     // The part of a cell the box reads, from its record alone: none, all of it, or the squares
     // sx..ex by sy..ey of its division in d squares a side.
     struct Zellteil {
@@ -2068,7 +2069,8 @@ bool liniensammeln(Index &x, double xmin, double ymin, double xmax, double ymax,
             const std::uint32_t von = anfang[zeile + t.sx];
             const std::uint32_t bis = ganzezeilen ? anfang[(t.ey + 1) * static_cast<std::size_t>(t.d)]
                                                   : anfang[zeile + t.ex + 1];
-            teilkopien.insert(teilkopien.end(), k + von, k + bis);
+            if (von < bis)
+                teillaeufe.emplace_back(k + von, k + bis);
             if (ganzezeilen)
                 break;
         }
@@ -2287,7 +2289,10 @@ bool pruefen(Index &x, Grossfeld<std::uint64_t> &paare, std::int32_t bis,
             // What the callers' selectability tests read next, and the mark a pick turns.
             __builtin_prefetch(&erzeugungsschritte[p]);
             __builtin_prefetch(&sperrmarken[p]);
-            __builtin_prefetch(&markierungen[p]);
+            // Only the best hit's mark is read: of a larger answer, loading every one would
+            // hold up the loads the walk waits for.
+            if (paare.size() <= 16)
+                __builtin_prefetch(&markierungen[p]);
         }
     nachposition(paare, x.paarhilfe);
     aus.clear();
