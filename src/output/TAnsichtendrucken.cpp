@@ -75,6 +75,8 @@ void ansichtendrucken(const std::vector<int> &liste)
     const int blatt = aktuellesblatt;
     Renderkontext &k = renderkontext();
     k.pause(1);
+    // To a file the views make one document, one view's pages after the other's.
+    Sammeldruck dokument;
     try {
         ansichtspeichern(0);
         ansichtendruckaktiv = 1;
@@ -88,9 +90,12 @@ void ansichtendrucken(const std::vector<int> &liste)
             schnittmarken = 1;
             ansichtendruck = 1;
             blaetterdrucken(b, b);
+            if (dokument.gescheitert())
+                break;
         }
     } catch (...) {
         // The loop ends; the closing steps below always run.
+        dokument.scheitern();
     }
     try {
         ansichtzeigen(0);
@@ -101,6 +106,8 @@ void ansichtendrucken(const std::vector<int> &liste)
     }
     ansichtendruckaktiv = 0;
     ansichtendruck = 0;
+    // The file is written, or its message shown, over the drawing as it was.
+    dokument.beenden();
     status(kFuenf);
     k.pause(1);
     ansichtsreiter.index = reiter;

@@ -207,12 +207,12 @@ public:
     // False when the target's folder takes no file.
     bool bereit() const { return m_ziel.isEmpty() || m_temp; }
     // After the document: the finished file takes the target's name; false (the target
-    // unchanged, the cut-off file gone) when the file was cut off.
-    bool uebernehmen()
+    // unchanged, the file gone) when the file was cut off or the print did not go through whole.
+    bool uebernehmen(bool gedruckt)
     {
         if (m_ziel.isEmpty())
             return true;
-        if (!ganz()) {
+        if (!gedruckt || !ganz()) {
             m_temp->remove();
             return false;
         }
@@ -260,7 +260,84 @@ QString auftragstitel(int k)
     return name + QLatin1Char(' ') + QString::number(k);
 }
 
+bool druckindatei(const QPrinter &p)
+{
+    return p.outputFormat() == QPrinter::PdfFormat && !p.outputFileName().isEmpty();
+}
+
 } // namespace
+
+// The document on the printer: begun with a job's first page, ended after its last page or,
+// for collected jobs, after the last job.
+struct Druckdokument {
+    std::unique_ptr<Druckdatei> datei;
+    QPainter maler;
+    bool gescheitert = false;
+
+    bool offen() const { return maler.isActive(); }
+    // False, with the message, when the document cannot begin.
+    bool beginnen(QPrinter &p)
+    {
+        datei = std::make_unique<Druckdatei>(p);
+        if (!datei->bereit()) {
+            gescheitert = true;
+            dateifehler(datei->ziel());
+            datei.reset();
+            return false;
+        }
+        if (!maler.begin(&p)) {
+            gescheitert = true;
+            druckerbereitmachen();
+            zd::meldung(QString::fromUtf8("Der Druck konnte nicht gestartet werden."), zd::Symbol::Warnung);
+            datei.reset();
+            return false;
+        }
+        return true;
+    }
+    // A file takes the document only when it is complete and every job went through whole.
+    void beenden()
+    {
+        if (!offen())
+            return;
+        maler.end();
+        if (!datei->uebernehmen(!gescheitert)) {
+            druckerbereitmachen(true);
+            dateifehler(datei->ziel());
+        }
+        datei.reset();
+    }
+};
+
+namespace {
+Druckdokument *g_sammeldokument = nullptr;
+} // namespace
+
+Sammeldruck::Sammeldruck()
+{
+    if (!g_sammeldokument && druckindatei(drucker())) {
+        m_dokument = std::make_unique<Druckdokument>();
+        g_sammeldokument = m_dokument.get();
+    }
+}
+
+Sammeldruck::~Sammeldruck() { beenden(); }
+
+bool Sammeldruck::gescheitert() const { return m_dokument && m_dokument->gescheitert; }
+
+void Sammeldruck::scheitern()
+{
+    if (m_dokument)
+        m_dokument->gescheitert = true;
+}
+
+void Sammeldruck::beenden()
+{
+    if (!m_dokument)
+        return;
+    g_sammeldokument = nullptr;
+    m_dokument->beenden();
+    m_dokument.reset();
+}
 
 void blattrahmendrucken()
 {
@@ -348,6 +425,8 @@ void blaetterdrucken(std::int32_t erstes, std::int32_t letztes)
         // Without a resolution no scale exists: nothing is printed and nothing changed.
         zd::meldung(QString::fromUtf8("Die Auflösung des Druckers kann nicht ermittelt werden. Es wird nicht gedruckt."),
                     zd::Symbol::Warnung);
+        if (g_sammeldokument)
+            g_sammeldokument->gescheitert = true;
         return;
     }
     const Drucklayout l =
@@ -361,8 +440,11 @@ void blaetterdrucken(std::int32_t erstes, std::int32_t letztes)
     const Druckerwerte &w = l.quer ? quer : hoch;
     druckerdpi = w.dpi;
     druckerphysischehoehe = w.papierhoehe;
-    if (!(druckzoom > 0))
+    if (!(druckzoom > 0)) {
+        if (g_sammeldokument)
+            g_sammeldokument->gescheitert = true;
         return;
+    }
 
     const int n = druckspalten * druckzeilen;
     if (n >= 2 && zd::meldung(QStringLiteral("Zendrix wird jetzt ") + QString::number(n)
@@ -384,18 +466,20 @@ void blaetterdrucken(std::int32_t erstes, std::int32_t letztes)
     }
 
     undohaken.wartecursor(true);
-    p.setDocName(auftragstitel(erstes));
-    Druckdatei datei(p);
-    if (!datei.bereit()) {
-        dateifehler(datei.ziel());
-        return;
+    Druckdokument eigenes;
+    Druckdokument &dokument = g_sammeldokument ? *g_sammeldokument : eigenes;
+    if (dokument.offen()) {
+        // The next job of a collected document: its pages follow, in its own orientation.
+        if (!p.newPage()) {
+            dokument.gescheitert = true;
+            return;
+        }
+    } else {
+        p.setDocName(auftragstitel(erstes));
+        if (!dokument.beginnen(p))
+            return;
     }
-    QPainter maler;
-    if (!maler.begin(&p)) {
-        druckerbereitmachen();
-        zd::meldung(QString::fromUtf8("Der Druck konnte nicht gestartet werden."), zd::Symbol::Warnung);
-        return;
-    }
+    QPainter &maler = dokument.maler;
     const int PW = w.seitenbreite, PH = w.seitenhoehe;
     zd::Leinwand seite(&maler, QSize(PW, PH));
     g_seite = &seite;
@@ -437,14 +521,13 @@ void blaetterdrucken(std::int32_t erstes, std::int32_t letztes)
                 p.newPage();
         }
     } catch (...) {
-        // The document is ended with what was printed; the state is restored below.
+        // The document is ended with what was printed (a file keeps what it held); the state
+        // is restored below.
+        dokument.gescheitert = true;
     }
     seite.beenden();
-    maler.end();
-    if (!datei.uebernehmen()) {
-        druckerbereitmachen(true);
-        dateifehler(datei.ziel());
-    }
+    if (&dokument == &eigenes)
+        dokument.beenden();
 }
 
 void druckerblattabgleichen()

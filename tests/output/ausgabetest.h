@@ -63,6 +63,19 @@ struct Ausgabefenster : Fensterprobe {
         setloeschschritt(p, 0);
         return p;
     }
+    // A red 10 × 10 pixel picture filling the rectangle (mm from the sheet's top left corner).
+    static std::int32_t rotesbild(double x1, double y1, double x2, double y2)
+    {
+        QImage b(10, 10, QImage::Format_RGB888);
+        b.fill(Qt::red);
+        undoschritt();
+        const std::int32_t p = bitmaperzeugen(inzeichnung, b, blattlinks + x1, blattoben + y1, blattlinks + x2,
+                                              blattoben + y1, blattlinks + x1, blattoben + y2, 0);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        setloeschschritt(p, 0);
+        setmarkiert(p, 0);
+        return p;
+    }
     QString pfad(const QString &name) const { return ordner.filePath(name); }
 };
 

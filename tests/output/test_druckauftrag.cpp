@@ -220,7 +220,7 @@ TEST_F(Druckauftrag, AnsichtenDruckenLaesstBlaetterObjekteUndAnsichtenAnIhremOrt
     const Stand vorher = stand();
     const std::int32_t links = blattlinks, oben = blattoben;
     ansichtendrucken({1, 2});
-    EXPECT_EQ(zdtest::pdfseitenzahl(datei), 1) << "the last view's job";
+    EXPECT_EQ(zdtest::pdfseitenzahl(datei), 2) << "a page for each view";
     EXPECT_TRUE(stand() == vorher);
     EXPECT_EQ(blattlinks, links);
     EXPECT_EQ(blattoben, oben);
@@ -381,6 +381,36 @@ TEST_F(Druckauftrag, DruckInDateiErsetztSieNurGanz)
     EXPECT_EQ(objektanzahl, anzahl);
 }
 
+// A job that fails midway (here no band of the page fits the smallest band size) ends the
+// document, but a file keeps what it held, with the message.
+TEST_F(Druckauftrag, EinAbgebrochenerDruckLaesstDieDatei)
+{
+    linie(10, 10, 380, 260);
+    angepasstdrucken = 1;
+    druckmethode = 2;
+    drucksegmente = 3;
+    QPrinter &p = drucker();
+    p.setResolution(1200);
+    // 900 mm wide in the landscape the sheet's shape asks for.
+    p.setPageSize(QPageSize(QSizeF(100, 900), QPageSize::Millimeter));
+    const auto dateien = [&] { return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden); };
+    {
+        QFile alt(datei);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("vorher");
+    }
+    const QStringList vorher = dateien();
+    dialoge.knopf(zd::Knopf::Ok);
+    blaetterdrucken(1, 1);
+    QFile alt(datei);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), QByteArray("vorher"));
+    EXPECT_EQ(dateien(), vorher);
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_TRUE(dialoge.meldungen()[0].endsWith(QStringLiteral("konnte nicht geschrieben werden. Es wurde nicht gedruckt.")));
+    EXPECT_EQ(pmultiimage1().groesse(), QSize(1, 1));
+}
+
 TEST(Druckdatei, DerVorschlagIstDieZeichnungMitPdf)
 {
     EXPECT_EQ(druckdateivorschlag(QStringLiteral("/home/a/Pläne/Haus.zdz")), QStringLiteral("/home/a/Pläne/Haus.pdf"));
@@ -406,14 +436,7 @@ namespace {
 
 TEST_F(Druckauftrag, TreiberMethodeFragtBeiTransparenz)
 {
-    QImage b(10, 10, QImage::Format_RGB888);
-    b.fill(Qt::red);
-    undoschritt();
-    const std::int32_t p = bitmaperzeugen(inzeichnung, b, blattlinks + 10, blattoben + 10, blattlinks + 60,
-                                          blattoben + 10, blattlinks + 10, blattoben + 60, 0);
-    seterzeugungsschritt(p, aktuellerundoschritt);
-    setloeschschritt(p, 0);
-    setmarkiert(p, 0);
+    const std::int32_t p = rotesbild(10, 10, 60, 60);
     QImage m(10, 10, QImage::Format_RGB888);
     m.fill(QColor(128, 128, 128));
     setbitmapmaske(p, m);
@@ -431,6 +454,127 @@ TEST_F(Druckauftrag, TreiberMethodeFragtBeiTransparenz)
     EXPECT_EQ(rasterdruck, 1);
     EXPECT_EQ(zdtest::pdfseitenzahl(datei), 1);
     transparenzanzeigen = anzeigevorher;
+}
+
+} // namespace
+
+#include "core/wertesicherung.h"
+
+namespace {
+
+// To a file, the views make one document, a page each in the list's order, each in its own
+// view's orientation, with its own view's content; a view that fails leaves the file as it was
+// and nothing beside it.
+TEST_F(Druckauftrag, AnsichtenInEineDateiJeAnsichtEineSeite)
+{
+    const zd::Wertesicherung bilder(bitmapssichtbar);
+    // Sheet 1 (390 × 270) holds lines in its upper left and a red picture in its lower right,
+    // sheet 2 (210 × 297) lines in its middle.
+    blattlinks = blattzentriertlinks(blattbreite);
+    blattoben = blattzentriertoben(blatthoehe);
+    blattanzahl = 2;
+    aktuellesblatt = 1;
+    blattrechtecke[1] = {blattlinks, blattoben, 390, 270};
+    blattrechtecke[2] = {blattlinks + 600, blattoben, 210, 297};
+    for (int i = 0; i <= 60; ++i)
+        linie(30, 30 + i, 90, 30 + i);
+    for (int i = 0; i <= 60; ++i)
+        linie(600 + 60, 100 + i, 600 + 150, 100 + i);
+    rotesbild(250, 150, 330, 230);
+    const std::int32_t anzahl = objektanzahl;
+    angepasstdrucken = 1;
+    bitmapssichtbar = 0;
+    ansichtsnamen[1] = QStringLiteral("Ohne Bilder");
+    ansichtspeichern(1);
+    ansichtsnamen[2] = QStringLiteral("Schnitt");
+    ansichtspeichern(2);
+    ansichten[2].aktuellesblatt = 2;
+    bitmapssichtbar = 1;
+    ansichtsnamen[3] = QStringLiteral("Mit Bildern");
+    ansichtspeichern(3);
+
+    // A sheet's rectangle (mm) on a fitted page read back at 100 dpi, 8 mm inside it: the
+    // printer's margin is 5 mm, the zoom the larger of the sheet's sides (+ 2 mm) over the page's.
+    const auto innen = [](QSizeF punkte, double W, double H, double x1, double y1, double x2, double y2) {
+        const double px = 100 / 25.4, rand = 5 * px;
+        const double z = std::max((W + 2) / (punkte.width() / 72 * 100 - 2 * rand),
+                                  (H + 2) / (punkte.height() / 72 * 100 - 2 * rand));
+        return QRect(QPoint(int(rand + (x1 + 8) / z), int(rand + (y1 + 8) / z)),
+                     QPoint(int(rand + (x2 - 8) / z), int(rand + (y2 - 8) / z)));
+    };
+    const auto anteil = [](const QImage &s, QRect r, auto &&art) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += art(s.pixel(x, y)) ? 1 : 0;
+        return double(n) / (r.width() * r.height());
+    };
+    const auto schwarz = [](QRgb c) { return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100; };
+    const auto rotpixel = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; };
+
+    const auto dateien = [&] { return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden); };
+    {
+        QFile alt(datei);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("vorher");
+    }
+    const QStringList vorher = dateien();
+    // The second view's printer cannot be read.
+    int gelesen = 0;
+    druckerwertelesen = [&gelesen](QPrinter &p, Druckerwerte &w) { return ++gelesen <= 2 && druckerwerteausqt(p, w); };
+    dialoge.knopf(zd::Knopf::Ok).knopf(zd::Knopf::Ok);
+    ansichtendrucken({1, 2, 3});
+    EXPECT_EQ(gelesen, 3) << "the views after the failed one are not printed";
+    QFile alt(datei);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), QByteArray("vorher"));
+    EXPECT_EQ(dateien(), vorher);
+    ASSERT_EQ(dialoge.meldungen().size(), 2);
+    EXPECT_TRUE(dialoge.meldungen()[0].contains(QString::fromUtf8("Auflösung")));
+    EXPECT_EQ(dialoge.meldungen()[1], QStringLiteral("Die Datei \"") + datei
+                                          + QStringLiteral("\" konnte nicht geschrieben werden. Es wurde nicht gedruckt."));
+    EXPECT_EQ(objektanzahl, anzahl);
+    EXPECT_EQ(ansichtendruck, 0);
+    EXPECT_EQ(ansichtendruckaktiv, 0);
+    EXPECT_EQ(drucker().outputFileName(), datei);
+
+    druckerwertelesen = druckerwerteausqt;
+    ansichtendrucken({1, 2, 3});
+    EXPECT_EQ(dialoge.meldungen().size(), 2);
+    ASSERT_EQ(zdtest::pdfseitenzahl(datei), 3);
+    EXPECT_EQ(dateien(), vorher);
+    QSizeF punkte[3];
+    QImage seiten[3];
+    for (int i = 0; i < 3; ++i) {
+        seiten[i] = zdtest::pdfseitebild(datei, i, 100, &punkte[i]);
+        ASSERT_FALSE(seiten[i].isNull()) << i;
+    }
+    const QRect linien1 = innen(punkte[0], 390, 270, 30, 30, 90, 90);
+    const QRect bild1 = innen(punkte[0], 390, 270, 250, 150, 330, 230);
+    EXPECT_GT(punkte[0].width(), punkte[0].height());
+    EXPECT_GT(anteil(seiten[0], linien1, schwarz), 0.15);
+    EXPECT_EQ(anteil(seiten[0], bild1, rotpixel), 0.0) << "the first view hides pictures";
+
+    EXPECT_LT(punkte[1].width(), punkte[1].height()) << "the second view's sheet is upright";
+    EXPECT_GT(anteil(seiten[1], innen(punkte[1], 210, 297, 60, 100, 150, 160), schwarz), 0.15);
+    EXPECT_EQ(anteil(seiten[1], innen(punkte[1], 210, 297, 60, 200, 150, 260), schwarz), 0.0);
+    EXPECT_EQ(anteil(seiten[1], QRect(QPoint(0, 0), seiten[1].size() - QSize(1, 1)), rotpixel), 0.0);
+
+    EXPECT_GT(punkte[2].width(), punkte[2].height());
+    EXPECT_GT(anteil(seiten[2], linien1, schwarz), 0.15);
+    EXPECT_GT(anteil(seiten[2], bild1, rotpixel), 0.99);
+
+    // Each page is its view printed alone.
+    for (int n = 1; n <= 3; ++n) {
+        const QString allein = pfad(QStringLiteral("allein%1.pdf").arg(n));
+        drucker().setOutputFileName(allein);
+        ansichtendrucken({n});
+        ASSERT_EQ(zdtest::pdfseitenzahl(allein), 1) << n;
+        const QImage s = zdtest::pdfseitebild(allein, 0, 100);
+        ASSERT_EQ(s.size(), seiten[n - 1].size()) << n;
+        EXPECT_EQ(zdtest::abweichungen(s, seiten[n - 1], 40, QRect(), 0), 0) << n;
+    }
+    EXPECT_EQ(objektanzahl, anzahl);
 }
 
 } // namespace

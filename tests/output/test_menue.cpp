@@ -2,6 +2,8 @@
 
 #include "core/bitmapobjekte.h"
 #include "layers/ansichten.h"
+#include "core/wertesicherung.h"
+#include "output/TAnsichtendrucken.h"
 #include "output/TBilddialog.h"
 #include "output/TDruckeinstellungen.h"
 #include "output/Tpdfexport.h"
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QListWidget>
+#include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -239,6 +242,47 @@ TEST_F(Ausgabemenue, BlattexportMitAufloesungUndGroessenfarbe)
     EXPECT_EQ(bildgroessenfarbe(28087, 19866), QColor(Qt::red));
     EXPECT_EQ(bildgroessenfarbe(4000, 1399), QColor(Qt::black));
     EXPECT_EQ(bildgroessenfarbe(4000, 1400), QColor(255, 128, 0));
+}
+
+// "Ansichten drucken" to a file, through the window and its form: a page for each ticked view,
+// each with its view's content (the first hides pictures, the second shows them).
+TEST_F(Ausgabemenue, AnsichtenDruckenInEineDatei)
+{
+    const zd::Wertesicherung bilder(bitmapssichtbar);
+    rotesbild(200, 40, 260, 100);
+    bitmapssichtbar = 0;
+    ansichtsnamen[1] = QStringLiteral("Ohne Bilder");
+    ansichtspeichern(1);
+    bitmapssichtbar = 1;
+    ansichtsnamen[2] = QStringLiteral("Mit Bildern");
+    ansichtspeichern(2);
+    ansichtsreiteraufbauen();
+    const QString datei = pfad(QStringLiteral("ansichten.pdf"));
+    drucker().setOutputFileName(datei);
+    angepasstdrucken = 1;
+    dialoge.form([](QDialog &d) {
+        auto &form = dynamic_cast<TAnsichtendrucken &>(d);
+        ASSERT_EQ(form.CheckListBox2->count(), 2);
+        for (int i = 0; i < form.CheckListBox2->count(); ++i)
+            form.CheckListBox2->item(i)->setCheckState(Qt::Checked);
+        QTest::mouseClick(form.Button25, Qt::LeftButton);
+    });
+    emit f->hauptmenue(QStringLiteral("Datei1"))->aboutToShow();
+    ASSERT_TRUE(f->aktion(QStringLiteral("Ansichtendrucken1"))->isEnabled());
+    ausloesen("Ansichtendrucken1");
+    ASSERT_EQ(zdtest::pdfseitenzahl(datei), 2);
+    const auto rotanteil = [](const QImage &s) {
+        int n = 0;
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x)
+                n += qRed(s.pixel(x, y)) > 200 && qGreen(s.pixel(x, y)) < 80 ? 1 : 0;
+        return n;
+    };
+    const QImage ohne = zdtest::pdfseitebild(datei, 0, 50), mit = zdtest::pdfseitebild(datei, 1, 50);
+    ASSERT_FALSE(ohne.isNull() || mit.isNull());
+    EXPECT_EQ(rotanteil(ohne), 0);
+    EXPECT_GT(rotanteil(mit), 1000) << "60 mm square at 50 dpi, shrunk to fit: about 4,000 pixels";
+    EXPECT_EQ(ansichtendruck, 0);
 }
 
 } // namespace
