@@ -144,11 +144,13 @@ bool Tpdfimport::rendern()
 {
     m_bild = m_dokument ? m_dokument->seite(pdfimportseite - 1, pdfimportaufloesung) : QImage();
     if (m_bild.isNull()) {
-        // Says why there is nothing to take, where the page would be.
+        // Says why there is nothing to take, where the page would be, wrapped to the space shown.
+        Image1->setWordWrap(true);
         Image1->setText(m_dokument ? QString::fromUtf8("Diese Seite kann nicht dargestellt werden: sie ist zu groß "
                                                        "oder beschädigt.")
                                    : QString::fromUtf8("Die Datei kann nicht als PDF-Datei geöffnet werden."));
-        Image1->adjustSize();
+        const int breite = std::max(120, Image1->parentWidget()->width());
+        Image1->resize(breite, Image1->heightForWidth(breite));
         return false;
     }
     Image1->setPixmap(QPixmap::fromImage(m_bild));
@@ -178,7 +180,10 @@ void Tpdfimport::FormShow()
     m_dokument = Pdfdokument::laden(pdfimportdatei);
     pdfimportseite = 1;
     // A page too large at 50 dpi opens at 25, as when a resolution is chosen.
-    rendernsonst25();
+    if (m_dokument)
+        rendernsonst25();
+    else
+        rendern();
     pdfimportseitenzahl = m_dokument ? m_dokument->seitenzahl() : 0;
     Label1->setText(QString::number(pdfimportseitenzahl));
     Label2->setText(QStringLiteral("1 von ") + QString::number(pdfimportseitenzahl));

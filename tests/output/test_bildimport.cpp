@@ -310,7 +310,11 @@ TEST_F(Bildimport, SeiteDieNichtDargestelltWerdenKannWirdGenannt)
             auto &w = dynamic_cast<Tpdfimport &>(d);
             EXPECT_TRUE(w.seitenbild().isNull());
             EXPECT_TRUE(w.Image1->text().contains(QString::fromUtf8(fall.meldung))) << w.Image1->text().toStdString();
-            EXPECT_GT(w.Image1->width(), 100) << "the message is not cut to an empty picture's size";
+            // Whole in the space shown, not cut off at its right.
+            const QWidget *sicht = w.Image1->parentWidget();
+            EXPECT_LE(w.Image1->width(), sicht->width());
+            EXPECT_GE(w.Image1->height(), w.Image1->heightForWidth(w.Image1->width()));
+            EXPECT_GT(w.Image1->height(), w.Image1->fontMetrics().height()) << "wrapped";
             QTest::mouseClick(w.Button1, Qt::LeftButton);
         });
         const std::int8_t schritt = aktuellerundoschritt;
