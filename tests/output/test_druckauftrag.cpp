@@ -156,11 +156,14 @@ namespace {
 
 TEST_F(Druckauftrag, AnsichtenDruckenJeAnsichtEinAuftrag)
 {
-    linie(10, 10, 380, 260);
     angepasstdrucken = 1;
     ansichtsnamen[1] = QStringLiteral("Grundriss");
     ansichtspeichern(1);
     EXPECT_TRUE(ansichtszeile(1).startsWith(QStringLiteral("Grundriss     Blatt ")));
+    ansichtendrucken({1});
+    EXPECT_FALSE(QFile::exists(datei)) << "an empty drawing: nothing printed, nothing said";
+    EXPECT_TRUE(dialoge.meldungen().empty());
+    linie(10, 10, 380, 260);
     ansichtendrucken({});
     EXPECT_FALSE(QFile::exists(datei)) << "no view ticked: nothing printed";
     ansichtendrucken({1});
