@@ -876,8 +876,21 @@ private:
             }
         }
         linie();
-        if (e.geschlossen && px.size() > 1 && px.back() == px[0] && py.back() == py[0]) {
-            px.pop_back(), py.pop_back(), pw.pop_back();
+        // A closed path is a band between two rings, unless its sides meet where its width is
+        // 0: its outline then runs once round from there, as an open path's does.
+        bool ring = e.geschlossen;
+        if (ring) {
+            const auto null = std::find(pw.begin(), pw.end(), 0.0);
+            if (null != pw.end()) {
+                const std::ptrdiff_t k = null - pw.begin();
+                for (std::vector<double> *v : {&px, &py, &pw}) {
+                    std::rotate(v->begin(), v->begin() + k, v->end());
+                    v->push_back(v->front());
+                }
+                ring = false;
+            } else if (px.size() > 1 && px.back() == px[0] && py.back() == py[0]) {
+                px.pop_back(), py.pop_back(), pw.pop_back();
+            }
         }
         const std::size_t m = px.size();
         if (m < 2)
@@ -893,8 +906,8 @@ private:
         };
         for (std::size_t k = 0; k < m; ++k) {
             double n1x = 0, n1y = 0, n2x = 0, n2y = 0;
-            const bool vorher = (k > 0 || e.geschlossen) && normale(k > 0 ? k - 1 : m - 1, k, n1x, n1y);
-            const bool nachher = (k + 1 < m || e.geschlossen) && normale(k, (k + 1) % m, n2x, n2y);
+            const bool vorher = (k > 0 || ring) && normale(k > 0 ? k - 1 : m - 1, k, n1x, n1y);
+            const bool nachher = (k + 1 < m || ring) && normale(k, (k + 1) % m, n2x, n2y);
             double nx = 0, ny = 0, f = 1;
             if (vorher && nachher) {
                 nx = n1x + n2x, ny = n1y + n2y;
@@ -915,7 +928,7 @@ private:
             rx[k] = px[k] - nx * h, ry[k] = py[k] - ny * h;
         }
         std::vector<std::vector<double>> xs, ys;
-        if (e.geschlossen) {
+        if (ring) {
             xs = {lx, std::vector<double>(rx.rbegin(), rx.rend())};
             ys = {ly, std::vector<double>(ry.rbegin(), ry.rend())};
         } else {

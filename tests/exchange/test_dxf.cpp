@@ -9,6 +9,7 @@
 #include "core/elemente.h"
 #include "core/erzeuger.h"
 #include "core/geometrie.h"
+#include "core/geometriezugriff.h"
 #include "core/globals.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
@@ -1491,6 +1492,42 @@ TEST_F(Dxf, APolylineWhoseWidthJumpsAtAVertexKeepsTheWidthBeforeTheJumpAndItsLin
     }
     EXPECT_NEAR(std::fabs(flaeche) / 2, 2.5, 1e-9); // 5 long, 1 wide at its end
     EXPECT_EQ(ecken, 2);
+}
+
+// A closed polyline whose width falls to 0 somewhere is one band round from there (its sides
+// meet); with a width all round it is a band between two rings, the inside left open.
+TEST_F(Dxf, AClosedPolylineWithWidthsCoversItsBandAndNothingBesides)
+{
+    using Punkte = std::vector<std::pair<double, double>>;
+    const auto pruefen = [](const char *name, std::initializer_list<const char *> polylinie, const Punkte &innen,
+                            const Punkte &aussen) {
+        SCOPED_TRACE(name);
+        zeichnungneu();
+        ASSERT_TRUE(objekteeinlesen(polylinie).ok);
+        std::vector<std::int32_t> flaechen;
+        for (std::int32_t p : objektevom(otPolygon))
+            if (datensatz<Tpolygondaten>(p).linienstil <= 0)
+                flaechen.push_back(p);
+        ASSERT_EQ(flaechen.size(), 1u);
+        const std::int32_t n = polygonpunkteholen(flaechen[0]);
+        for (const auto &[x, y] : innen)
+            EXPECT_TRUE(punktinpolygon(n, X(x), Y(y))) << x << "," << y;
+        for (const auto &[x, y] : aussen)
+            EXPECT_FALSE(punktinpolygon(n, X(x), Y(y))) << x << "," << y;
+    };
+    pruefen("a width that falls to 0 on the closing segment",
+            {"0", "LWPOLYLINE", "8", "0", "90", "3", "70", "1", "10", "0", "20", "0", "40", "0.4", "41", "0.4", "10", "4", "20",
+             "0", "40", "0.4", "41", "0.4", "10", "8", "20", "1", "40", "0", "41", "0"},
+            {{2, 0}, {2, 0.15}, {6, 0.5}, {4, 0.1}}, {{4, 0.5}, {2, 0.6}, {2, -0.3}, {6, 0.2}});
+    pruefen("a width that tapers to 0 at a vertex",
+            {"0", "LWPOLYLINE", "8", "0", "90", "4", "70", "1", "10", "0", "20", "0", "40", "0.4", "41", "0",
+             "10", "4", "20", "0", "40", "0", "41", "0.4", "10", "4", "20", "4", "40", "0.4", "41", "0.4",
+             "10", "0", "20", "4", "40", "0.4", "41", "0.4"},
+            {{0.5, 0}, {4, 2}, {2, 4}, {0, 2}}, {{2, 2}, {1, 1}, {3, 3}, {4.5, 2}});
+    pruefen("a width all round",
+            {"0", "LWPOLYLINE", "8", "0", "90", "4", "70", "1", "43", "0.4", "10", "0", "20", "0", "10", "4", "20", "0",
+             "10", "4", "20", "4", "10", "0", "20", "4"},
+            {{2, 0}, {4, 2}, {2, 4.1}, {0, 2}}, {{2, 2}, {1, 1}, {2, 4.5}, {-0.5, 2}});
 }
 
 // Splines of another program that our curves do not draw (ours are of degree 2 with their last
