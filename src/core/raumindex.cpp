@@ -1854,9 +1854,13 @@ bool teilesammeln(Index &x, double xmin, double ymin, double xmax, double ymax, 
             return false;
         }
         const std::uint64_t paar = static_cast<std::uint64_t>(p) << 32 | static_cast<std::uint32_t>(s);
-        // A caller with a pre-test reads the record of each line it keeps.
-        if (vortest)
+        // A caller with a pre-test reads the record of each line it keeps, and the check of
+        // the answer its entries in the list: loaded now, they wait less than after the sort.
+        if (vortest) {
             zd_vorladen::satz(linienpool, s);
+            __builtin_prefetch(&objekttypen[static_cast<std::size_t>(p)]);
+            __builtin_prefetch(&poolindizes[static_cast<std::size_t>(p)]);
+        }
         if (kopien || l == Kopielage::Innen) {
             aus.push_back(paar);
             continue;
