@@ -236,6 +236,15 @@ TEST_F(Darstellfilter, ConstructionLines)
     EXPECT_TRUE(zeigt(m));
     markerpunktesichtbar = 0;
     EXPECT_FALSE(zeigt(m));
+    // "Marker beim Drucken ausblenden" holds while printing only.
+    const zd::Wertesicherung option(druckoption3);
+    markerpunktesichtbar = 1;
+    druckoption3 = 1;
+    EXPECT_TRUE(zeigt(m));
+    ansichtendruck = 1;
+    EXPECT_FALSE(zeigt(m));
+    druckoption3 = 0;
+    EXPECT_TRUE(zeigt(m));
 }
 
 TEST_F(Darstellfilter, LayersAndSubLayers)
