@@ -7,6 +7,7 @@
 #include "output/Tpdfimport.h"
 #include "output/bildimport.h"
 #include "output/bildkodierung.h"
+#include "output/magickbild.h"
 #include "common/testutil.h"
 
 #include <QAction>
@@ -627,6 +628,20 @@ TEST_F(Bildimport, BildUeberDerGrenzeDerZeichnungKommtNichtUnsichtbarHerein)
     std::uint8_t transparent = 0;
     getbitmap(1, b, x1, y1, x2, y2, x3, y3, transparent);
     EXPECT_EQ(b.size(), QSize(250, 125)) << "the picture shows";
+
+    // The second reader does not decode such a picture at all (a few hundred KB of compressed
+    // TIFF took 5 s and a GiB to be refused after).
+    QByteArray tiff;
+    {
+        QBuffer puffer(&tiff);
+        puffer.open(QIODevice::WriteOnly);
+        QImage t(600, 500, QImage::Format_RGB888);
+        t.fill(Qt::gray);
+        ASSERT_TRUE(QImageWriter(&puffer, "tiff").write(t));
+    }
+    EXPECT_TRUE(magickbildlesen(tiff, "TIFF").isNull());
+    EXPECT_TRUE(magickbildlesen(psd(600, 500), "PSD").isNull());
+    EXPECT_EQ(magickbildlesen(psd(400, 500), "PSD").size(), QSize(400, 500));
 
     const QString gross = pfad(QStringLiteral("gross.psd"));
     QFile z(gross);

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 
 #include <tiffio.h>
 
@@ -68,10 +69,22 @@ extern "C" Q_DECL_EXPORT void zdmagickbildlesen(const QByteArray &daten, const c
         }
     } zurueck{tiff};
     try {
+        const Magick::Blob blob(daten.constData(), std::size_t(daten.size()));
+        // A picture larger than the drawing keeps (the image library's allocation limit, 4 bytes
+        // a pixel) would not be inserted: its header says so before a decode that takes seconds
+        // and a GiB for a file of a few hundred KB.
+        Magick::Image kopf;
+        kopf.quiet(true);
+        kopf.magick(format);
+        kopf.fileName(std::string(format) + ':');
+        kopf.ping(blob);
+        const double grenze = QImageReader::allocationLimit() * 1048576.0;
+        if (grenze > 0 && 4.0 * double(kopf.columns()) * double(kopf.rows()) > grenze)
+            return;
         Magick::Image bild;
         bild.quiet(true); // warnings of a readable file do not throw
         // A named format holds the reader to it, whatever the bytes claim to be.
-        bild.read(Magick::Blob(daten.constData(), std::size_t(daten.size())), Magick::Geometry(), std::string(format));
+        bild.read(blob, Magick::Geometry(), std::string(format));
         // A photo CD's YCC, a print file's CMYK or Lab read as red, green and blue is noise.
         if (bild.colorSpace() != Magick::sRGBColorspace)
             bild.colorSpace(Magick::sRGBColorspace);
