@@ -97,7 +97,7 @@ public:
             anfang = objektanzahl + 1;
         }
         const std::int32_t vorher = objektanzahl;
-        element(e, Transform{}, 0, 0, std::uint8_t(ebene));
+        element(e, Transform{}, 0, 0, std::uint8_t(ebene), oben);
         // A layer is made on its first object: an entity that made none leaves no empty layer
         // ahead of those that hold objects, which its export read back would number otherwise.
         if (objektanzahl == vorher && neue.size() > neuvorher)
@@ -328,14 +328,28 @@ private:
     }
     double laenge(double l) const { return l * einheitmm(m.einheiten) / massstabvon(aktivesplanteil); }
 
-    std::int32_t farbevon(const Element &e, std::int32_t blockfarbe)
+    // What an insert hands the entities of its block, as resolved for the insert itself: the
+    // layer whose colour, line type and weight stand for layer 0's, and the line type and
+    // weight by block.
+    struct Vonblock {
+        std::string ebene = "0";
+        std::string linientyp;
+        int breite = -3; // the default
+    };
+    const Vonblock oben{}; // for the entities of the drawing itself
+    static const std::string &ebenefuer(const Element &e, const Vonblock &vb)
+    {
+        return e.ebene.size() == 1 && e.ebene[0] == '0' ? vb.ebene : e.ebene;
+    }
+    std::int32_t farbevon(const Element &e, std::int32_t blockfarbe, const Vonblock &vb)
     {
         if (e.farbe == kVonBlock)
             return blockfarbe;
         if (e.farbe == kVonEbene) {
-            if (e.ebene != farbenebene) {
-                auto it = m.ebenenfarben.find(e.ebene);
-                farbenebene = e.ebene;
+            const std::string &ebene = ebenefuer(e, vb);
+            if (ebene != farbenebene) {
+                auto it = m.ebenenfarben.find(ebene);
+                farbenebene = ebene;
                 ebenenfarbe = it == m.ebenenfarben.end() ? 0 : it->second;
             }
             return ebenenfarbe;
@@ -346,20 +360,33 @@ private:
     {
         return typ.empty() || (typ.size() == 7 && QByteArray::fromRawData(typ.data(), 7).compare("BYLAYER", Qt::CaseInsensitive) == 0);
     }
-    void attributesetzen(const Element &e, std::uint8_t ebene)
+    static bool vomblock(const std::string &typ)
+    {
+        return typ.size() == 7 && QByteArray::fromRawData(typ.data(), 7).compare("BYBLOCK", Qt::CaseInsensitive) == 0;
+    }
+    // The line type and weight of an entity: by layer the layer table's (a file repeats the
+    // layer), by block the insert's.
+    const std::string &linientypvon(const Element &e, const Vonblock &vb, int &breite)
+    {
+        const bool typvonebene = vonebene(e.linientyp);
+        if (typvonebene || e.breite == -1) {
+            const std::string &name = ebenefuer(e, vb);
+            if (name != strichebene) {
+                const auto it = m.ebenenstriche.find(name);
+                strichebene = name;
+                ebenentyp = it == m.ebenenstriche.end() ? std::string() : it->second.first;
+                ebenenbreite = it == m.ebenenstriche.end() ? -1 : it->second.second;
+            }
+        }
+        breite = e.breite == -1 ? ebenenbreite : e.breite == -2 ? vb.breite : e.breite;
+        return typvonebene ? ebenentyp : vomblock(e.linientyp) ? vb.linientyp : e.linientyp;
+    }
+    void attributesetzen(const Element &e, std::uint8_t ebene, const Vonblock &vb)
     {
         aktivesplanteil = ebene;
         aktivefolie = 1;
-        // line type and weight by layer: the layer table's (a file repeats the layer)
-        const bool typvonebene = vonebene(e.linientyp);
-        if ((typvonebene || e.breite == -1) && e.ebene != strichebene) {
-            const auto it = m.ebenenstriche.find(e.ebene);
-            strichebene = e.ebene;
-            ebenentyp = it == m.ebenenstriche.end() ? std::string() : it->second.first;
-            ebenenbreite = it == m.ebenenstriche.end() ? -1 : it->second.second;
-        }
-        const std::string &typ = typvonebene ? ebenentyp : e.linientyp;
-        const int breite = e.breite == -1 ? ebenenbreite : e.breite;
+        int breite;
+        const std::string &typ = linientypvon(e, vb, breite);
         if (!stilbekannt || typ != stilname) {
             auto [stil, neu] = stile.try_emplace(typ, 0);
             if (neu)
@@ -386,10 +413,11 @@ private:
         ++angelegt;
     }
 
-    void element(const Element &e, const Transform &t, int tiefe, std::int32_t blockfarbe, std::uint8_t ebene)
+    void element(const Element &e, const Transform &t, int tiefe, std::int32_t blockfarbe, std::uint8_t ebene,
+                 const Vonblock &vb)
     {
-        attributesetzen(e, ebene);
-        const std::int32_t farbe = farbevon(e, blockfarbe);
+        attributesetzen(e, ebene, vb);
+        const std::int32_t farbe = farbevon(e, blockfarbe, vb);
         switch (e.art) {
         case Element::Linie: {
             double x1 = e.p[0], y1 = e.p[1], x2 = e.p[2], y2 = e.p[3];
@@ -523,6 +551,9 @@ private:
             const double bx = basis == m.basispunkte.end() ? 0 : basis->second.first;
             const double by = basis == m.basispunkte.end() ? 0 : basis->second.second;
             const double c = std::cos(e.winkel * M_PI / 180.0), s = std::sin(e.winkel * M_PI / 180.0);
+            Vonblock eigen;
+            eigen.ebene = ebenefuer(e, vb);
+            eigen.linientyp = linientypvon(e, vb, eigen.breite);
             // an array insert gives a group for every copy; the attributes go with the first
             for (int zeile = 0; zeile < e.zeilen; ++zeile)
                 for (int spalte = 0; spalte < e.spalten; ++spalte) {
@@ -543,12 +574,12 @@ private:
                     stempeln(anfang);
                     for (const Element &k : b->second)
                         if (gueltig(k, tiefe + 1))
-                            element(k, gesamt, tiefe + 1, farbe, ebene);
+                            element(k, gesamt, tiefe + 1, farbe, ebene, eigen);
                     if (zeile == 0 && spalte == 0)
                         for (const Element &a : e.beigaben)
                             if (gueltig(a, tiefe + 1))
-                                element(a, t, tiefe + 1, farbe, ebene); // attributes stand where the file puts them
-                    attributesetzen(e, ebene);
+                                element(a, t, tiefe + 1, farbe, ebene, eigen); // attributes stand where the file puts them
+                    attributesetzen(e, ebene, vb);
                     stempeln(gruppenendeerzeugen());
                     if (anfang > 0)
                         gruppenbereichberechnen(anfang);

@@ -805,6 +805,54 @@ std::vector<std::int32_t> objektevom(std::uint8_t typ)
     return v;
 }
 
+// A block's entities on layer 0 take colour, line type and weight by layer from the layer the
+// insert stands on (through nested inserts on layer 0 too), those by block the insert's; an
+// entity on a layer of its own keeps that layer's.
+TEST_F(Dxf, BlockEntitiesOnLayerZeroOrByBlockTakeTheInsertsLayerAndStyle)
+{
+    const QByteArray d = dxf({
+        "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "70", "3",
+        "0", "LAYER", "2", "0", "70", "0", "62", "7", "6", "CONTINUOUS",
+        "0", "LAYER", "2", "Strich", "70", "0", "62", "2", "6", "DASHED", "370", "50",
+        "0", "LAYER", "2", "Eigen", "70", "0", "62", "5", "6", "CONTINUOUS",
+        "0", "ENDTAB", "0", "ENDSEC",
+        "0", "SECTION", "2", "BLOCKS",
+        "0", "BLOCK", "2", "BL", "70", "0", "10", "0", "20", "0",
+        "0", "LINE", "8", "0", "10", "0", "20", "0", "11", "1", "21", "0",
+        "0", "LINE", "8", "0", "62", "0", "6", "BYBLOCK", "370", "-2", "10", "0", "20", "1", "11", "1", "21", "1",
+        "0", "LINE", "8", "Eigen", "10", "0", "20", "2", "11", "1", "21", "2",
+        "0", "ENDBLK",
+        "0", "BLOCK", "2", "AUSSEN", "70", "0", "10", "0", "20", "0",
+        "0", "INSERT", "8", "0", "62", "0", "6", "BYBLOCK", "370", "-2", "2", "BL", "10", "0", "20", "0",
+        "0", "ENDBLK",
+        "0", "ENDSEC",
+        "0", "SECTION", "2", "ENTITIES",
+        "0", "INSERT", "8", "Strich", "62", "3", "6", "DASHDOT", "370", "30", "2", "BL", "10", "0", "20", "0",
+        "0", "INSERT", "8", "Strich", "62", "3", "6", "DASHDOT", "370", "30", "2", "AUSSEN", "10", "5", "20", "0",
+        "0", "ENDSEC",
+    });
+    ASSERT_TRUE(dxfeinlesen(d, true).ok);
+    const std::vector<std::int32_t> linien = objektevom(otLinie);
+    ASSERT_EQ(linien.size(), 6u);
+    const int gestrichelt = zd::dxf::linienstilvon("DASHED"), strichpunkt = zd::dxf::linienstilvon("DASHDOT"),
+              durchgehend = zd::dxf::linienstilvon("CONTINUOUS");
+    ASSERT_NE(gestrichelt, strichpunkt);
+    ASSERT_NE(strichpunkt, durchgehend);
+    struct Erwartet {
+        std::int32_t farbe;
+        int stil, stift;
+    };
+    const Erwartet vonebene{0x00FFFF, gestrichelt, 5}, vomeinfuegen{0x00FF00, strichpunkt, 3}, eigen{0xFF0000, durchgehend, 0};
+    for (std::size_t k = 0; k < linien.size(); ++k) {
+        SCOPED_TRACE(k);
+        const tliniendaten &l = datensatz<tliniendaten>(linien[k]);
+        const Erwartet &e = k % 3 == 0 ? vonebene : k % 3 == 1 ? vomeinfuegen : eigen;
+        EXPECT_EQ(l.farbe, e.farbe);
+        EXPECT_EQ(l.linienstil, e.stil);
+        EXPECT_EQ(l.stift, e.stift);
+    }
+}
+
 // An area whose corners fall together or whose outline only runs along an edge and back covers
 // nothing: the export leaves it out, so the import makes none of it either, and a file of only
 // such areas has nothing to take and leaves no undo step behind.
