@@ -18,6 +18,7 @@
 #include "platform/farbe.h"
 #include "platform/textmetrik.h"
 #include "render/verlaufvorschau.h"
+#include "platform/textfelder.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -276,7 +277,7 @@ TfTextEditor::TfTextEditor(QWidget *parent) : QDialog(parent)
     optionen->addStretch();
     haupt->addWidget(Panel2);
 
-    RichEdit1 = new QTextEdit(this);
+    RichEdit1 = new zd::Textfeld(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setAcceptRichText(true);
     RichEdit1->setStyleSheet(QStringLiteral("QTextEdit { background: white; }"));

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "layers/projektdaten.h"
+#include "platform/textfelder.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -43,7 +44,7 @@ QWidget *feldanlegen(int zeile, QWidget *eltern)
         return box;
     }
     if (istbemerkung(zeile))
-        return new QPlainTextEdit(eltern);
+        return new zd::Klartextfeld(eltern);
     return new QLineEdit(eltern);
 }
 

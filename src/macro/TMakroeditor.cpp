@@ -11,6 +11,7 @@
 #include "platform/cp1252.h"
 #include "platform/dialoge.h"
 #include "platform/inidatei.h"
+#include "platform/textfelder.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -195,7 +196,7 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QDialog(eltern)
     m_tabs = new QTabBar(this);
     m_tabs->setObjectName(QStringLiteral("PageControl1"));
     links->addWidget(m_tabs);
-    m_quelltext = new QPlainTextEdit(this);
+    m_quelltext = new zd::Klartextfeld(this);
     m_quelltext->setObjectName(QStringLiteral("Quelltext"));
     m_quelltext->setFont(QFont(QStringLiteral("Courier New"), 10));
     m_quelltext->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -207,7 +208,7 @@ TMakroeditor::TMakroeditor(QWidget *eltern) : QDialog(eltern)
     mitte->addLayout(links, 3);
 
     auto *zweites = new QVBoxLayout;
-    m_zweites = new QPlainTextEdit(this);
+    m_zweites = new zd::Klartextfeld(this);
     m_zweites->setObjectName(QStringLiteral("Memo4"));
     QFont zweitschrift(QStringLiteral("Courier New"));
     zweitschrift.setPixelSize(13);

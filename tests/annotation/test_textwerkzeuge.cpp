@@ -43,8 +43,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -221,6 +223,25 @@ TEST_F(Textwerkzeuge, FlowingTextIsTypedInTheEditorAndPlacedAtTheClickInOneUndoS
     dialoge.form(tippen({}));
     klick({340, 240});
     EXPECT_EQ(objektanzahl, 1);
+}
+
+// Nothing copied yet in the session: Ctrl+V, Shift+Insert and the paste button take nothing
+// (they ended the program), and what is copied later is taken.
+TEST_F(Textwerkzeuge, TheEditorsPasteWithAnEmptyClipboardTakesNothing)
+{
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    starten(wzFliesstext);
+    dialoge.form(tippen({QStringLiteral("Raum")}, [](TfTextEditor &e) {
+        QTest::keyClick(e.RichEdit1, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(e.RichEdit1, Qt::Key_Insert, Qt::ShiftModifier);
+        e.spbPaste->click();
+        EXPECT_EQ(e.RichEdit1->toPlainText(), QString());
+        QGuiApplication::clipboard()->setText(QStringLiteral("Flur "));
+        e.spbPaste->click();
+    }));
+    klick({300, 200});
+    ASSERT_EQ(objektanzahl, 1);
+    EXPECT_EQ(text(1).zeilen, QStringList{QStringLiteral("Flur Raum")});
 }
 
 TEST_F(Textwerkzeuge, DirectionOfTurnedTextsAndTheStyleOfTypedRuns)

@@ -41,6 +41,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -461,6 +463,28 @@ TEST_F(Makrofenster, TheEditorsClipboardSecondWindowAndVariableSearch)
     ASSERT_TRUE(v->currentItem());
     EXPECT_EQ(v->item(v->currentRow(), 0)->text(), QStringLiteral("wert"));
     e->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->setChecked(false);
+    e->hide();
+}
+
+// Nothing copied yet in the session: a paste into the source or the second window takes nothing
+// (it ended the program).
+TEST_F(Makrofenster, ThePasteWithAnEmptyClipboardTakesNothing)
+{
+    f->aktion(QStringLiteral("Editor1"))->trigger();
+    auto *e = dynamic_cast<TMakroeditor *>(dauerform(QStringLiteral("TMakroeditor")));
+    ASSERT_TRUE(e);
+    e->spbNewClick();
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    for (QPlainTextEdit *q : {e->quelltext(), e->findChild<QPlainTextEdit *>(QStringLiteral("Memo4"))}) {
+        ASSERT_TRUE(q);
+        q->setPlainText(QStringLiteral("1 2 ADD"));
+        q->setFocus();
+        QTest::keyClick(q, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(q, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(q->toPlainText(), QStringLiteral("1 2 ADD"));
+    }
+    QTest::mouseClick(e->findChild<QToolButton *>(QStringLiteral("spbPaste")), Qt::LeftButton);
+    EXPECT_EQ(e->quelltext()->toPlainText(), QStringLiteral("1 2 ADD"));
     e->hide();
 }
 
