@@ -978,6 +978,14 @@ struct Strichliste::Zustand {
                 farbe = std::uint32_t(v);
                 continue;
             }
+            if (v >> 62) {
+                const int x = int(v & 0xFFFF), y = int((v >> 16) & 0xFFFF);
+                const int erste = y + std::int16_t(v >> 32), anzahl = int((v >> 48) & 0xFFF);
+                const auto *zeilen = reinterpret_cast<const Strichzeile *>(std::uintptr_t(*++w));
+                if (erste <= unten && erste + anzahl > oben)
+                    strichsetzen<Bytes>(bits, zeile, QPoint(x, y), zeilen, erste - y, anzahl, rahmen, farbe);
+                continue;
+            }
             const int x = int(v & 0xFFFF), y = int((v >> 16) & 0xFFFF);
             const int dx = std::int8_t(v >> 32), dy = std::int8_t(v >> 40);
             const int o = dy < 0 ? y + dy : y, u = dy < 0 ? y : y + dy;
@@ -1633,8 +1641,6 @@ bool Direktlinien::breit(QPoint von, QPoint bis, int breite, Farbe farbe)
         return false;
     if (fern(von) || fern(bis))
         return false;
-    if (m_liste)
-        aufliste();
     const int rand = breite + 4;
     if (std::min(von.x(), bis.x()) - rand > m_r.right() || std::max(von.x(), bis.x()) + rand < m_r.left()
         || std::min(von.y(), bis.y()) - rand > m_r.bottom() || std::max(von.y(), bis.y()) + rand < m_r.top()
@@ -1654,6 +1660,17 @@ bool Direktlinien::breit(QPoint von, QPoint bis, int breite, Farbe farbe)
         b = Leinwand::strichbild(d, breite, true);
         if (!b)
             return false;
+    }
+    if (m_liste) {
+        // Listed where every row lies inside the clip, so the bands alone clip it; the rows
+        // reach no further sideways than the margin they were learnt in.
+        if (von.y() + b->oben >= m_r.top() && von.y() + b->oben + b->anzahl - 1 <= m_r.bottom()
+            && std::min(von.x(), bis.x()) - rand >= m_r.left() && std::max(von.x(), bis.x()) + rand <= m_r.right()
+            && b->anzahl <= 0xFFF) {
+            m_liste->anhaengenbreit(von, b->zeilen, b->oben, b->anzahl, rgb(farbe));
+            return true;
+        }
+        aufliste();
     }
     if (m_bgr)
         strichsetzen<3>(m_bits, m_zeile, von, b->zeilen, b->oben, b->anzahl, m_r, rgb(farbe));
@@ -1775,6 +1792,17 @@ static const std::vector<QPoint> &punktmuster(int breite)
             if (probe.pixel(x, y) != rgbFarbe(255, 255, 255))
                 v.emplace_back(x - rand, y - rand);
     return muster.emplace(breite, std::move(v)).first->second;
+}
+
+bool Direktlinien::punkt(QPoint p, int breite, Farbe)
+{
+    // What punktDirekt takes, less what the canvas was checked for. The painter sets no pixel
+    // for a stroke without length under the pens asked of it so far; where it does, the canvas
+    // sets them.
+    if (!m_breit || breite <= 1 || breite > 64 || fern(p))
+        return false;
+    const int w = breite + 4;
+    return !m_r.intersects(QRect(p.x() - w, p.y() - w, 2 * w + 1, 2 * w + 1)) || punktmuster(breite).empty();
 }
 
 bool Leinwand::punktDirekt(QPoint p)

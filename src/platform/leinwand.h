@@ -133,6 +133,20 @@ public:
         eintragen(std::uint64_t(std::uint16_t(von.x())) | std::uint64_t(std::uint16_t(von.y())) << 16 |
                   std::uint64_t(std::uint8_t(dx)) << 32 | std::uint64_t(std::uint8_t(dy)) << 40);
     }
+    // A wide stroke at von set as its learnt rows, which stay in memory as long as the process.
+    void anhaengenbreit(QPoint von, const void *zeilen, int oben, int anzahl, std::uint32_t rgb)
+    {
+        if (rgb != m_farbe) {
+            m_farbe = rgb;
+            eintragen(std::uint64_t(1) << 63 | rgb);
+        }
+        // Both words in one lot: a repeated colour fills the lot's last one.
+        if (m_ende - m_schreib < 2)
+            eintragen(std::uint64_t(1) << 63 | rgb);
+        eintragen(std::uint64_t(1) << 62 | std::uint64_t(std::uint16_t(von.x())) | std::uint64_t(std::uint16_t(von.y())) << 16 |
+                  std::uint64_t(std::uint16_t(oben)) << 32 | std::uint64_t(anzahl) << 48);
+        eintragen(reinterpret_cast<std::uintptr_t>(zeilen));
+    }
     // Until every stroke listed is set.
     void warten();
     // False once the caller has waited often with little listed: each wait costs the threads'
@@ -211,6 +225,9 @@ public:
     // having set nothing, where the canvas is to draw it (gathering, a stroke too long or too
     // wide for rows, or one the painter draws otherwise).
     bool breit(QPoint von, QPoint bis, int breite, Farbe farbe);
+    // The same for a stroke without length, the painter's dot of the width as polyline sets it:
+    // true where that sets no pixel.
+    bool punkt(QPoint p, int breite, Farbe farbe);
     // Asks for the memory of the pixel and of those above and below it ahead of a small shape
     // about to be set there.
     void vorladen(QPoint p) const

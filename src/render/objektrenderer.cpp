@@ -1419,6 +1419,11 @@ private:
                 // sets, at the rounded ends, which the copy gives as the record would.
                 breitzeichnen(von, bis, k, zd::zeichnen::farbe(farbe));
                 return;
+            } else if ((stift < 101 || stift > 199) && (objektlinienanfang < 21 || objektlinienanfang > 29)
+                       && punktzeichnen(von, k, zd::zeichnen::farbe(farbe))) {
+                // liniezeichnen's dot, which a far view of short lines under pen widths has
+                // by the thousand.
+                return;
             }
         }
         m_direkt.reset();
@@ -1466,6 +1471,17 @@ private:
             return;
         m_direkt.reset();
         c.einzelstrich(von, bis);
+    }
+
+    [[gnu::noinline]] bool punktzeichnen(QPoint p, int breite, zd::Farbe f)
+    {
+        Leinwand &c = *m_l.c;
+        zd::Direktlinien *const d = c.linienSammeln() ? nullptr : direkt();
+        if (!d || !d->punkt(p, breite, f))
+            return false;
+        c.setStiftFarbe(f);
+        c.setStiftBreite(breite);
+        return true;
     }
 
     // A text too small for letters, which the general path draws as one stroke for each run

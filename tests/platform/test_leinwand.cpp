@@ -1322,6 +1322,37 @@ TEST(Leinwand, StrokesSetBesideTheCallerInBandsAreThePictureDrawnStraight)
         }
 }
 
+// A wide pen's stroke without length taken as done sets what polyline sets for it: inside,
+// across the canvas's edges and outside it, under a clip, beside the band threads or not.
+TEST(Leinwand, DotsOfWidePensAreThePolylinesDots)
+{
+    for (const Pixelformat format : {Pixelformat::Bit24, Pixelformat::Bit32})
+        for (const bool beschnitten : {false, true})
+            for (const unsigned faeden : {0u, 3u}) {
+                SCOPED_TRACE(::testing::Message() << int(format) << " clip " << beschnitten << " threads " << faeden);
+                Leinwand maler(QSize(90, 61), format), direkt(QSize(90, 61), format);
+                for (Leinwand *c : {&maler, &direkt})
+                    if (beschnitten)
+                        c->setClipRect(QRect(10, 7, 60, 40));
+                direkt.setStricheNebenher(faeden);
+                int n = 0;
+                for (int breite = 2; breite <= 12; ++breite)
+                    for (const QPoint p : {QPoint(45, 30), QPoint(0, 0), QPoint(89, 60), QPoint(-3, 20), QPoint(10, 7),
+                                           QPoint(69, 46), QPoint(30, 64), QPoint(-30, -30)}) {
+                        const Farbe f = rgbFarbe(20 * breite, 255 - 7 * n, 3 * n);
+                        const QPoint q = p + QPoint(breite % 3, 0);
+                        maler.setStift(Stift{f, breite, StiftStil::Solid, StiftModus::Copy});
+                        maler.polyline(QPolygon{q, q});
+                        Direktlinien d(direkt);
+                        ASSERT_TRUE(d.bereit());
+                        EXPECT_TRUE(d.punkt(q, breite, f));
+                        ++n;
+                    }
+                direkt.setStricheNebenher(0);
+                EXPECT_TRUE(direkt.bild() == maler.bild());
+            }
+}
+
 // Where no thread can start, the strokes are set straight.
 TEST(Leinwand, StrokesAreSetStraightWhereNoThreadStarts)
 {

@@ -1106,22 +1106,25 @@ TEST_F(Bildschirmtexte, TextsOnThePictureOfTheSelectionAnExportDraws)
 // A window's view of many objects has its short strokes set by helper threads, each owning a
 // band of rows: the picture is the one drawn with no thread to start, through dense overlaps of
 // many colours, strokes along the bands' first and last rows, and now and then a clipped or long
-// line, an arc or a polygon drawn straight between them.
+// line, an arc or a polygon drawn straight between them; with pen widths shown, wide strokes
+// and the dots of lines without length too.
 TEST_F(Bildschirmlinien, ManyStrokesSetBesideTheWalkAreThePictureDrawnStraight)
 {
     std::mt19937 zufall(65);
-    // Both ends on the canvas of 240 x 160, as in a fitted view.
-    std::uniform_real_distribution<double> ortx(12, 227), orty(12, 147), kurz(-12, 12);
-    // The window shows a line in its pen's colour.
+    // Both ends on the canvas of 240 x 160 and the widest pen's strokes too, as in a fitted view.
+    std::uniform_real_distribution<double> ortx(24, 215), orty(24, 135), kurz(-12, 12);
+    // The window shows a line in its pen's colour, or with pen widths shown in its own.
     const std::int32_t farben[] = {0, 0x0000FF, 0x00FF00, 0xFF0000, 0x808000, 0x10A0C0, 0x400040};
     for (std::size_t f = 0; f < std::size(farben); ++f)
         stiftfarben[f + 1] = farben[f];
     for (int i = 0; i < 80000; ++i) {
         const double x = ortx(zufall), y = orty(zufall);
         const auto stift = static_cast<std::uint8_t>(i % 7 + 1);
+        const std::int32_t farbe = farben[static_cast<std::size_t>(i / 7) % std::size(farben)];
+        // Each far enough from the next that the list pays between them.
         if (i % 20000 == 7) {
             polygon(polygonneu(otPolygon, {{x, y}, {x + 30, y + 5}, {x + 10, y + 25}})).stift = 3;
-        } else if (i % 20000 == 13) {
+        } else if (i % 20000 == 10007) {
             const std::int32_t p = neu(otBogen);
             tbogendaten &d = bogen(p);
             d.mittex = x;
@@ -1131,36 +1134,41 @@ TEST_F(Bildschirmlinien, ManyStrokesSetBesideTheWalkAreThePictureDrawnStraight)
             d.planteil = d.folie = 1;
             d.linienstil = 1;
             d.stift = 2;
-        } else if (i % 20000 == 19) {
-            linieneu(x, y, x + 300 * kurz(zufall), y + 20 * kurz(zufall), 1, stift);
+        } else if (i == 45007) {
+            linieneu(x, y, x + 300 * kurz(zufall), y + 20 * kurz(zufall), 1, stift, farbe);
         } else if (i % 101 == 0) {
             // Along a band's first or last row, or a row either side.
             const double zeile = 40.0 * (i % 3 + 1) + (i % 4) - 2 + 0.25;
-            linieneu(x, zeile, x + kurz(zufall), zeile, 1, stift);
+            linieneu(x, zeile, x + kurz(zufall), zeile, 1, stift, farbe);
+        } else if (i % 5 == 1) {
+            // No length on the canvas: nothing at one pixel wide, a dot under a wide pen.
+            linieneu(x, y, x + 0.2, y - 0.1, 1, stift, farbe);
         } else {
-            linieneu(x, y, x + kurz(zufall), y + kurz(zufall), 1, stift);
+            linieneu(x, y, x + kurz(zufall), y + kurz(zufall), 1, stift, farbe);
         }
     }
-    stiftbreitenanzeigen = 0;
-    for (const auto format : {zd::Pixelformat::Bit24, zd::Pixelformat::Bit32}) {
-        SCOPED_TRACE(::testing::Message() << "format " << int(format));
-        const Bild nebenher = zeichnen(true, 1.0, 0, 0, format);
-        Bild gerade;
-        {
-            const zdtest::Ohnefaeden ohne;
-            ASSERT_TRUE(zdtest::Ohnefaeden::wirksam());
-            gerade = zeichnen(true, 1.0, 0, 0, format);
-        }
-        gleichmit(gerade, nebenher);
-        const QImage &b = gerade.bild;
-        int farbig = 0, weiss = 0;
-        for (int y = 0; y < b.height(); ++y)
-            for (int x = 0; x < b.width(); ++x) {
-                const QRgb p = b.pixel(x, y);
-                weiss += p == 0xFFFFFFFF;
-                farbig += p != 0xFFFFFFFF && p != 0xFF000000;
+    for (const int breiten : {0, 1})
+        for (const auto format : {zd::Pixelformat::Bit24, zd::Pixelformat::Bit32}) {
+            SCOPED_TRACE(::testing::Message() << "widths " << breiten << " format " << int(format));
+            stiftbreitenanzeigen = breiten;
+            const Bild nebenher = zeichnen(true, 1.0, 0, 0, format);
+            Bild gerade;
+            {
+                const zdtest::Ohnefaeden ohne;
+                ASSERT_TRUE(zdtest::Ohnefaeden::wirksam());
+                gerade = zeichnen(true, 1.0, 0, 0, format);
             }
-        EXPECT_GT(farbig, b.width() * b.height() / 2) << "the view shows lines of many colours";
-        EXPECT_GT(weiss, 0);
-    }
+            gleichmit(gerade, nebenher);
+            const QImage &b = gerade.bild;
+            int farbig = 0, weiss = 0;
+            for (int y = 0; y < b.height(); ++y)
+                for (int x = 0; x < b.width(); ++x) {
+                    const QRgb p = b.pixel(x, y);
+                    weiss += p == 0xFFFFFFFF;
+                    farbig += p != 0xFFFFFFFF && p != 0xFF000000;
+                }
+            EXPECT_GT(farbig, b.width() * b.height() / 3) << "the view shows lines of many colours";
+            EXPECT_GT(weiss, 0);
+        }
+    stiftbreitenanzeigen = 0;
 }
