@@ -376,11 +376,11 @@ public:
         }
         w.tableEnd();
         // layer "0" is in every DXF file; a drawing's layer of that name is the same entry
-        // (off when every layer of that name is hidden)
+        // (off when every layer of that name is left out of the chosen layers)
         std::map<std::string, bool> aus;
         for (std::uint8_t l : ebenen) {
             const auto [it, neu] = aus.try_emplace(ebenenname(l), true);
-            it->second = it->second && !gezeigt(l);
+            it->second = it->second && abgewaehlt(l);
         }
         const bool nullaus = aus.contains("0") && aus["0"];
         aus.try_emplace("0", false);
@@ -576,12 +576,15 @@ private:
         aus = std::move(b);
     }
     // Shown in the window by the layer display mode (a hidden layer goes out only when asked
-    // for, and then off).
+    // for).
     static bool gezeigt(std::size_t l)
     {
         return planteilanzeige == 1 || l == aktivesplanteil
                || (planteilanzeige == 2 && l < std::size(planteilsichtbar) && planteilsichtbar[l] == 1);
     }
+    // Hidden by the user's choice of layers, which goes out as off. The display of the active
+    // layer alone is a way of working, not a choice about the others: they go out on.
+    static bool abgewaehlt(std::size_t l) { return planteilanzeige == 2 && !gezeigt(l); }
     static int stilvon(std::int32_t p)
     {
         const std::int32_t s = poolindizes[std::size_t(p)];

@@ -478,18 +478,25 @@ TEST_F(Dxf, LayersOffOrFrozenInTheFileComeInHiddenAndGoOutOff)
     EXPECT_EQ(datensatz<tliniendaten>(2).farbe, 0x0000FF); // red by layer: an off layer keeps its colour
     EXPECT_EQ(datensatz<tliniendaten>(4).farbe, 0xFF0000);
 
-    planteilanzeige = 2;
     aktivesplanteil = 1;
-    const QByteArray text = dxfbytes();
-    const auto farbe = [&text](const char *name) {
+    const auto farbe = [](const QByteArray &text, const char *name) {
         const qsizetype n = text.indexOf("\n  2\n" + QByteArray(name) + "\n");
         const qsizetype c = text.indexOf("\n 62\n", n);
         return n < 0 || c < 0 ? QByteArray("fehlt") : text.mid(c + 5, text.indexOf('\n', c + 5) - c - 5);
     };
-    EXPECT_EQ(farbe("An"), "7");
-    EXPECT_EQ(farbe("Aus"), "-7");
-    EXPECT_EQ(farbe("Beides"), "-7");
-    EXPECT_EQ(farbe("Ohnetabelle"), "7");
+    // Shown alone or all shown, no layer is left out by choice: every one goes out on.
+    for (const std::uint8_t anzeige : {0, 1}) {
+        planteilanzeige = anzeige;
+        const QByteArray text = dxfbytes();
+        for (const char *name : {"An", "Aus", "Beides", "Ohnetabelle"})
+            EXPECT_EQ(farbe(text, name), "7") << int(anzeige) << ' ' << name;
+    }
+    planteilanzeige = 2;
+    const QByteArray text = dxfbytes();
+    EXPECT_EQ(farbe(text, "An"), "7");
+    EXPECT_EQ(farbe(text, "Aus"), "-7");
+    EXPECT_EQ(farbe(text, "Beides"), "-7");
+    EXPECT_EQ(farbe(text, "Ohnetabelle"), "7");
     zeichnungneu();
     ASSERT_TRUE(dxfeinlesen(text, true).ok);
     EXPECT_EQ(sichtbarkeit(), erwartet);
