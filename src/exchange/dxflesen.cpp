@@ -356,14 +356,13 @@ private:
         }
         return e.farbe;
     }
-    static bool vonebene(const std::string &typ)
+    // A line type's name of seven letters, in any case.
+    static bool heisst(const std::string &typ, const char (&name)[8])
     {
-        return typ.empty() || (typ.size() == 7 && QByteArray::fromRawData(typ.data(), 7).compare("BYLAYER", Qt::CaseInsensitive) == 0);
+        return typ.size() == 7 && QByteArray::fromRawData(typ.data(), 7).compare(name, Qt::CaseInsensitive) == 0;
     }
-    static bool vomblock(const std::string &typ)
-    {
-        return typ.size() == 7 && QByteArray::fromRawData(typ.data(), 7).compare("BYBLOCK", Qt::CaseInsensitive) == 0;
-    }
+    static bool vonebene(const std::string &typ) { return typ.empty() || heisst(typ, "BYLAYER"); }
+    static bool vomblock(const std::string &typ) { return heisst(typ, "BYBLOCK"); }
     // The line type and weight of an entity: by layer the layer table's (a file repeats the
     // layer), by block the insert's.
     const std::string &linientypvon(const Element &e, const Vonblock &vb, int &breite)
