@@ -988,7 +988,8 @@ private:
         if (std::all_of(zeilen.begin(), zeilen.begin() + n, [](const QString &z) { return z.trimmed().isEmpty(); }))
             return;
         const auto grund = m.textstile.find(e.textstil);
-        const int grundstil = grund == m.textstile.end() ? 0 : grund->second;
+        const int grundstil = (grund == m.textstile.end() ? 0 : grund->second)
+                              | (e.stilneigung && m.schraegestile.count(e.textstil) ? kKursiv : 0);
         for (int i = 0; i < n; ++i) {
             textzeilen[i + 1] = zeilen[i];
             QString st = i < stilzeilen.size() ? stilzeilen[i] : QString();

@@ -1295,17 +1295,21 @@ private:
                        attribute(d.planteil, d.textfarbe, 0, 1));
     }
 
-    // One line of a text with its style characters as MTEXT codes, run by run.
+    // One line of a text with its style characters as MTEXT codes, run by run; raised and
+    // lowered runs as the stacks other programs show as superscript and subscript (x^ and ^x),
+    // unless a character of the run would end or split the stack.
     static QByteArray mtextzeile(const QString &zeile, const QString &stile)
     {
+        constexpr int kMaske = 15 | kHochgestellt | kTiefgestellt;
         QByteArray aus;
         qsizetype i = 0;
         while (i < zeile.size()) {
-            const int stil = i < stile.size() ? stilcode(stile[i]) & 15 : 0;
+            const int stil = i < stile.size() ? stilcode(stile[i]) & kMaske : 0;
             qsizetype j = i + 1;
-            while (j < zeile.size() && (j < stile.size() ? stilcode(stile[j]) & 15 : 0) == stil)
+            while (j < zeile.size() && (j < stile.size() ? stilcode(stile[j]) & kMaske : 0) == stil)
                 ++j;
-            const QByteArray lauf = dxfwert(zeile.mid(i, j - i), false, true);
+            const QString roh = zeile.mid(i, j - i);
+            const QByteArray lauf = dxfwert(roh, false, true);
             if (stil == 0) {
                 aus += lauf;
             } else {
@@ -1316,7 +1320,13 @@ private:
                     aus += "\\L";
                 if (stil & kDurchgestrichen)
                     aus += "\\K";
-                aus += lauf;
+                const bool stapelbar = !roh.trimmed().isEmpty() && std::none_of(roh.begin(), roh.end(), [](QChar c) {
+                    return QStringView(u"^/#;\\{}").contains(c);
+                });
+                if ((stil & (kHochgestellt | kTiefgestellt)) && stapelbar)
+                    aus += (stil & kHochgestellt) ? "\\S" + lauf + "^ ;" : "\\S^ " + lauf + ";";
+                else
+                    aus += lauf;
                 aus += '}';
             }
             i = j;

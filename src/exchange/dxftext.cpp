@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <cmath>
 #include <vector>
 
 namespace zd::dxf {
@@ -63,7 +64,7 @@ int hexwert(QChar c)
 
 class Zerlegung {
 public:
-    Zerlegung(const QString &t, bool mtext, int grundstil) : t(t), mtext(mtext), stil(grundstil) {}
+    Zerlegung(const QString &t, bool mtext, int grundstil) : t(t), mtext(mtext) { z.stil = grundstil; }
 
     Dxftext lauf()
     {
@@ -99,13 +100,13 @@ public:
                 }
             }
             if (mtext && c == QLatin1Char('{')) {
-                stapel.push_back(stil);
+                stapel.push_back(z);
                 ++i;
                 continue;
             }
             if (mtext && c == QLatin1Char('}')) {
                 if (!stapel.empty()) {
-                    stil = stapel.back();
+                    z = stapel.back();
                     stapel.pop_back();
                 }
                 ++i;
@@ -113,6 +114,10 @@ public:
             }
             zeichen(c);
             ++i;
+        }
+        if (hoehen == Hoehen::Eine) {
+            aus.hoehe = gemeinsam.hoehe;
+            aus.hoehenfaktor = gemeinsam.faktor;
         }
         return aus;
     }
@@ -128,17 +133,26 @@ private:
             zeilenende();
     }
 
-    void zeichen(QChar c)
+    void zeichen(QChar c, int zusatz = 0)
     {
         aus.text += c;
-        aus.stile += stilzeichen(std::uint8_t(stil & 15));
+        const int s = z.stil | (z.schraeg ? kKursiv : 0) | zusatz;
+        aus.stile += stilzeichen(std::uint8_t(s & (15 | kHochgestellt | kTiefgestellt)));
+        if (c == QLatin1Char(' ') || c == QChar(0x00A0))
+            return; // a blank's height shows nowhere
+        if (hoehen == Hoehen::Keine) {
+            gemeinsam = z;
+            hoehen = Hoehen::Eine;
+        } else if (hoehen == Hoehen::Eine && !gleichhoch(z, gemeinsam)) {
+            hoehen = Hoehen::Mehrere;
+        }
     }
     void zeilenende()
     {
         aus.text += QLatin1Char('\n');
         aus.stile += QLatin1Char('\n');
     }
-    void umschalten(int bit) { stil ^= bit; }
+    void umschalten(int bit) { z.stil ^= bit; }
 
     // %%c, %%d, %%p, %%%, %%nnn and the switches %%u, %%k, %%o
     void prozent()
@@ -218,10 +232,10 @@ private:
         case '\\':
         case '{':
         case '}': zeichen(k); return;
-        case 'L': stil |= kUnterstrichen; return;
-        case 'l': stil &= ~kUnterstrichen; return;
-        case 'K': stil |= kDurchgestrichen; return;
-        case 'k': stil &= ~kDurchgestrichen; return;
+        case 'L': z.stil |= kUnterstrichen; return;
+        case 'l': z.stil &= ~kUnterstrichen; return;
+        case 'K': z.stil |= kDurchgestrichen; return;
+        case 'k': z.stil &= ~kDurchgestrichen; return;
         case 'O':
         case 'o': return;
         case 'f':
@@ -229,33 +243,75 @@ private:
             const QStringList teile = argument().split(QLatin1Char('|'));
             for (const QString &s : teile) {
                 if (s == QLatin1String("b1"))
-                    stil |= kFett;
+                    z.stil |= kFett;
                 else if (s == QLatin1String("b0"))
-                    stil &= ~kFett;
+                    z.stil &= ~kFett;
                 else if (s == QLatin1String("i1"))
-                    stil |= kKursiv;
+                    z.stil |= kKursiv;
                 else if (s == QLatin1String("i0"))
-                    stil &= ~kKursiv;
+                    z.stil &= ~kKursiv;
             }
             return;
         }
         case 'S': {
-            // stacked fractions: the two parts side by side
-            QString a = argument();
-            for (QChar &c : a)
-                if (c == QLatin1Char('^') || c == QLatin1Char('#'))
-                    c = QLatin1Char('/');
-            if (a.endsWith(QLatin1Char('/')))
-                a.chop(1);
-            for (const QChar c : a)
+            // A stack: a fraction (a/b, a#b) side by side; a tolerance stack (a^b) with its upper
+            // part raised and its lower part lowered, one part alone (a^ or ^b) as the other
+            // program's superscript or subscript.
+            const QString a = argument();
+            qsizetype k = 0;
+            while (k < a.size() && a[k] != QLatin1Char('^') && a[k] != QLatin1Char('/') && a[k] != QLatin1Char('#'))
+                ++k;
+            const QString oben = a.left(k);
+            QString unten = k < a.size() ? a.mid(k + 1) : QString();
+            if (k < a.size() && a[k] == QLatin1Char('^')) {
+                if (unten.startsWith(QLatin1Char(' ')))
+                    unten.remove(0, 1); // "^ " is how a file writes a caret of its own
+
+                const bool beide = !oben.trimmed().isEmpty() && !unten.trimmed().isEmpty();
+                if (beide || !oben.trimmed().isEmpty())
+                    for (const QChar c : oben)
+                        zeichen(c, kHochgestellt);
+                if (beide || !unten.trimmed().isEmpty())
+                    for (const QChar c : unten)
+                        zeichen(c, kTiefgestellt);
+                return;
+            }
+            for (const QChar c : oben)
                 zeichen(c);
+            if (!unten.isEmpty()) {
+                zeichen(QLatin1Char('/'));
+                for (const QChar c : unten)
+                    zeichen(c);
+            }
             return;
         }
-        case 'H':
+        case 'H': {
+            QString a = argument().trimmed();
+            const bool relativ = a.endsWith(QLatin1Char('x'), Qt::CaseInsensitive);
+            if (relativ)
+                a.chop(1);
+            bool ok = false;
+            const double v = a.toDouble(&ok);
+            if (!ok || !(v > 0) || !std::isfinite(v))
+                return;
+            if (relativ) {
+                z.faktor *= v;
+            } else {
+                z.hoehe = v;
+                z.faktor = 1;
+            }
+            return;
+        }
+        case 'Q': {
+            bool ok = false;
+            const double v = argument().trimmed().toDouble(&ok);
+            if (ok)
+                z.schraeg = schraegwinkel(v);
+            return;
+        }
         case 'C':
         case 'c':
         case 'T':
-        case 'Q':
         case 'W':
         case 'A':
         case 'p': argument(); return;
@@ -266,10 +322,26 @@ private:
         }
     }
 
+    // What a character's look follows, set by codes and kept by braces.
+    struct Zustand {
+        int stil = 0;
+        bool schraeg = false;
+        double hoehe = 0, faktor = 1; // as in Dxftext
+    };
+    enum class Hoehen { Keine, Eine, Mehrere };
+    static bool gleichhoch(const Zustand &a, const Zustand &b)
+    {
+        if ((a.hoehe > 0) != (b.hoehe > 0))
+            return false;
+        return a.hoehe > 0 ? a.hoehe * a.faktor == b.hoehe * b.faktor : a.faktor == b.faktor;
+    }
+
     const QString &t;
     const bool mtext;
-    int stil;
-    std::vector<int> stapel;
+    Zustand z;
+    std::vector<Zustand> stapel;
+    Hoehen hoehen = Hoehen::Keine;
+    Zustand gemeinsam;
     qsizetype i = 0;
     Dxftext aus;
 };
@@ -277,6 +349,8 @@ private:
 } // namespace
 
 Dxftext dxftextvon(const QString &roh, bool mtext, int grundstil) { return Zerlegung(roh, mtext, grundstil).lauf(); }
+
+bool schraegwinkel(double grad) { return std::isfinite(grad) && std::fabs(std::remainder(grad, 180.0)) >= 0.5; }
 
 int schriftstilvon(const QString &schriftdatei, long long flaggen)
 {

@@ -8,16 +8,24 @@
 namespace zd::dxf {
 
 // Style bits of a text character as the drawing holds them.
-inline constexpr int kFett = 1, kKursiv = 2, kUnterstrichen = 4, kDurchgestrichen = 8;
+inline constexpr int kFett = 1, kKursiv = 2, kUnterstrichen = 4, kDurchgestrichen = 8, kHochgestellt = 32,
+                     kTiefgestellt = 64;
 
 struct Dxftext {
     QString text;  // lines split by '\n'
     QString stile; // one style character per character of text ('\n' under each line break)
+    // The height every character shares by inline codes: absolute (hoehe, 0 for the entity's
+    // own), times hoehenfaktor. Characters of different heights keep the entity's.
+    double hoehe = 0, hoehenfaktor = 1;
+    double hoehevon(double grund) const { return (hoehe > 0 ? hoehe : grund) * hoehenfaktor; }
 };
 
+// An oblique angle (degrees) that slants the letters: the drawing's texts show it as italics.
+bool schraegwinkel(double grad);
+
 // A TEXT or ATTRIB value (%% codes, ^ controls, \U+XXXX) or an MTEXT's chunks joined (also its
-// inline codes: \P, \~, \f, \H, \C, \L, \O, \K, \S stacking, braces). grundstil: the style bits
-// of the entity's text style.
+// inline codes: \P, \~, \f, \H, \C, \L, \O, \K, \Q, \S stacking, braces). grundstil: the style
+// bits of the entity's text style.
 Dxftext dxftextvon(const QString &roh, bool mtext, int grundstil);
 
 // The code page of UTF-8 files (from R2007 on, or with a byte order mark).

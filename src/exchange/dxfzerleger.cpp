@@ -774,15 +774,21 @@ private:
         }
         ac.anwenden(e.cx, e.cy);
         e.winkel = ac.winkel(e.winkel);
-        if (ac.gespiegelt()) {
-            spiegelschrift(e);
+        // written backwards (2) and upside down (4) mirror the text in its own frame; both at once
+        // turn it by half a turn, as a mirroring extrusion and one of them do
+        const int flaggen = ganzwert(pp, 71, 0);
+        const bool rueckwaerts = (flaggen & 2) != 0, kopf = (flaggen & 4) != 0;
+        if (ac.gespiegelt() != kopf) {
+            e.winkel = e.winkel + 180 >= 360 ? e.winkel - 180 : e.winkel + 180;
             if (e.zwischenpunkten) {
                 std::swap(e.cx, e.ex);
                 std::swap(e.cy, e.ey);
             }
         }
+        if ((ac.gespiegelt() != kopf) != rueckwaerts)
+            e.ausrichtung = 2 - e.ausrichtung;
         e.textstil = zeichenkette(pp, 7);
-        const Dxftext t = dxftextvon(text(wertvon(pp, 1)), false, 0);
+        const Dxftext t = dxftextvon(text(wertvon(pp, 1)), false, schraegwinkel(wert(pp, 51, 0)) ? kKursiv : 0);
         e.text = t.text;
         e.stile = t.stile;
     }
@@ -828,6 +834,7 @@ private:
         if (wert(pp, 230, 1) < 0)
             spiegelschrift(e);
         e.textstil = zeichenkette(pp, 7);
+        e.stilneigung = true;
         QString roh;
         // the chunks of code 3 come first, the last part in code 1
         for (const Paar &p : pp)
@@ -837,6 +844,7 @@ private:
         const Dxftext t = dxftextvon(roh, true, 0);
         e.text = t.text;
         e.stile = t.stile;
+        e.hoehe = t.hoehevon(e.hoehe);
     }
     void solid(const std::vector<Paar> &pp, Element &e, const Achsen &ac)
     {
@@ -1158,6 +1166,7 @@ private:
         schrift.art = Element::Text;
         schrift.vertikal = 4;
         bool hattext = false;
+        Dxftext inhalt;
         auto fuehrungsende = [&] {
             for (Element &l : linien) {
                 if (hatende && punkt(l, lx, ly) && knicklaenge != 0)
@@ -1224,10 +1233,10 @@ private:
                 break;
             case Teil::Inhalt:
                 if (p.code == 304) {
-                    const Dxftext t = dxftextvon(text(p.wert), true, 0);
-                    schrift.text = t.text;
-                    schrift.stile = t.stile;
-                    hattext = !t.text.isEmpty();
+                    inhalt = dxftextvon(text(p.wert), true, 0);
+                    schrift.text = inhalt.text;
+                    schrift.stile = inhalt.stile;
+                    hattext = !inhalt.text.isEmpty();
                 } else if (p.code == 41) {
                     schrift.hoehe = zahl(p.wert);
                 } else if (p.code == 12) {
@@ -1244,6 +1253,7 @@ private:
             }
         }
         fuehrungsende();
+        schrift.hoehe = inhalt.hoehevon(schrift.hoehe);
         if (hattext && schrift.hoehe > 0)
             ablegen(std::move(schrift), ziel);
     }
@@ -1443,6 +1453,7 @@ private:
             } else if (typ == "STYLE") {
                 std::string name, datei;
                 long long flaggen = 0;
+                double neigung = 0;
                 for (const Paar &t : teile) {
                     if (t.code == 2)
                         name = std::string(t.wert);
@@ -1450,8 +1461,14 @@ private:
                         datei = std::string(t.wert);
                     else if (t.code == 1071)
                         flaggen = ganz(t.wert);
+                    else if (t.code == 50)
+                        neigung = zahl(t.wert);
                 }
                 m.textstile[name] = schriftstilvon(leser.text(datei), flaggen);
+                if (schraegwinkel(neigung))
+                    m.schraegestile.insert(name);
+                else
+                    m.schraegestile.erase(name);
             }
             return;
         }

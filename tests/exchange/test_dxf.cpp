@@ -795,7 +795,8 @@ Dxfergebnis objekteeinlesen(std::initializer_list<const char *> objekte, std::in
 {
     QByteArray d = dxfohneende({"0", "SECTION", "2", "HEADER", "9", "$INSUNITS", "70", "6", "0", "ENDSEC",
                                 "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "STYLE", "0", "STYLE", "2", "Fett",
-                                "3", "arialbd.ttf", "0", "ENDTAB", "0", "ENDSEC", "0", "SECTION", "2", "BLOCKS"});
+                                "3", "arialbd.ttf", "0", "STYLE", "2", "Schraeg", "3", "arial.ttf", "50", "15",
+                                "0", "ENDTAB", "0", "ENDSEC", "0", "SECTION", "2", "BLOCKS"});
     d += dxfohneende(bloecke);
     d += dxfohneende({"0", "ENDSEC", "0", "SECTION", "2", "ENTITIES"});
     d += dxfohneende(objekte);
@@ -1281,9 +1282,9 @@ TEST(Dxftext, CodesEscapesAndInlineFormattingAreDecoded)
         {"  zwei  Worte ", false, QStringLiteral("  zwei  Worte "), QStringLiteral("00000000000000")},
         {"Zeile 1\\PZeile 2", true, QStringLiteral("Zeile 1\nZeile 2"), QStringLiteral("0000000\n0000000")},
         {"a\\~b\\\\c\\{d\\}", true, QStringLiteral("a\u00A0b\\c{d}"), QStringLiteral("00000000")},
-        {"\\H2.5x;\\C1;\\A1;\\W0.8;\\Q15;\\T1.1;gross", true, QStringLiteral("gross"), QStringLiteral("00000")},
+        {"\\C1;\\c255;\\A1;\\W0.8;\\T1.1;\\pxqc;\\fTimes;gross", true, QStringLiteral("gross"), QStringLiteral("00000")},
         {"\\Ooben\\o 1\\S1/2;", true, QStringLiteral("oben 11/2"), QStringLiteral("000000000")},
-        {"\\S3^4;\\S5#6;", true, QStringLiteral("3/45/6"), QStringLiteral("000000")},
+        {"\\S3/4;\\S5#6;\\S7/;", true, QStringLiteral("3/45/67"), QStringLiteral("0000000")},
         {"{\\L{\\Ka}b}c", true, QStringLiteral("abc"), QStringLiteral("C40")},
         {"%%d\\U+00B2", true, QStringLiteral("\u00B0\u00B2"), QStringLiteral("00")},
         {"a\tb\x01" "c\x1f", false, QStringLiteral("a bc"), QStringLiteral("0000")}, // as their caret codes
@@ -1301,6 +1302,38 @@ TEST(Dxftext, CodesEscapesAndInlineFormattingAreDecoded)
     EXPECT_EQ(zd::dxf::schriftstilvon(QStringLiteral("arialbi.ttf"), 0), 3);
     EXPECT_EQ(zd::dxf::schriftstilvon(QStringLiteral("calibri.ttf"), 0), 0);
     EXPECT_EQ(zd::dxf::schriftstilvon(QStringLiteral("arial.ttf"), 0x3000000), 3);
+}
+
+// What of an MTEXT's inline formatting a text can hold: slanted letters as italics, stacks as
+// raised and lowered characters, one height shared by every character as the text's height.
+TEST(Dxftext, InlineSlantStacksAndASharedHeightAreKept)
+{
+    struct Fall {
+        const char *roh;
+        QString text, stile;
+        double hoehe; // of a text 2 high
+    };
+    const Fall faelle[] = {
+        {"\\Q15;ab\\Q0;c", QStringLiteral("abc"), QStringLiteral("220"), 2},
+        {"{\\Q-12;a}b{\\Q180;c}", QStringLiteral("abc"), QStringLiteral("200"), 2},
+        {"\\fArial|i1;{\\Q0;a}", QStringLiteral("a"), QStringLiteral("2"), 2}, // the font's italics stay
+        {"x\\S2^ ;", QStringLiteral("x2"), QStringLiteral("0W"), 2},
+        {"H\\S^ 2;O", QStringLiteral("H2O"), QStringLiteral("0w0"), 2},
+        {"\\S+1^ -2;\\Sa^b;", QStringLiteral("+1-2ab"), QStringLiteral("WWwwWw"), 2},
+        {"{\\L\\S3^ ;}", QStringLiteral("3"), QStringLiteral("["), 2}, // underlined and raised: 36
+        {"\\H2.5x;gross", QStringLiteral("gross"), QStringLiteral("00000"), 5},
+        {"{\\H3;ab} ", QStringLiteral("ab "), QStringLiteral("000"), 3},
+        {"\\H1.5;{\\H2x;a}{\\H3;b}", QStringLiteral("ab"), QStringLiteral("00"), 3},
+        {"{\\H3;ab}c", QStringLiteral("abc"), QStringLiteral("000"), 2},
+        {"{\\H2x;a}b", QStringLiteral("ab"), QStringLiteral("00"), 2},
+        {"\\H0;\\Hx;\\H-1;ab", QStringLiteral("ab"), QStringLiteral("00"), 2},
+    };
+    for (const Fall &f : faelle) {
+        const zd::dxf::Dxftext t = zd::dxf::dxftextvon(QString::fromUtf8(f.roh), true, 0);
+        EXPECT_EQ(t.text, f.text) << f.roh;
+        EXPECT_EQ(t.stile, f.stile) << f.roh;
+        EXPECT_DOUBLE_EQ(t.hoehevon(2), f.hoehe) << f.roh;
+    }
 }
 
 TEST_F(Dxf, StringsKeepTheirBlanksAndPaddedNumbersAreRead)
@@ -1740,6 +1773,70 @@ TEST_F(Dxf, AMirroredTextStandsOverThePlaceTheFileShowsAndReadsTheOtherWay)
     EXPECT_NEAR(datensatz<Tfliestextdaten>(t[0]).winkel, 0, 1e-4); // upright, as the file shows it
 }
 
+// A text written backwards or upside down (or both, which is half a turn) against the text our
+// drawing makes of it: the unflagged text that covers the same place, reading forwards.
+TEST_F(Dxf, ATextWrittenBackwardsOrUpsideDownStandsOverThePlaceTheFileShows)
+{
+    const Dxfergebnis r = objekteeinlesen({
+        "0", "TEXT", "8", "0", "10", "5", "20", "0", "40", "1", "1", "Abc", "71", "2",
+        "0", "TEXT", "8", "0", "10", "0", "20", "0", "11", "5", "21", "0", "72", "2", "40", "1", "1", "Abc",
+        "0", "TEXT", "8", "0", "10", "5", "20", "0", "40", "1", "1", "Abc", "71", "4", "73", "3", "72", "1", "11", "5", "21", "0",
+        "0", "TEXT", "8", "0", "10", "5", "20", "0", "40", "1", "1", "Abc", "50", "180", "73", "3", "72", "1", "11", "5", "21", "0",
+        "0", "TEXT", "8", "0", "10", "5", "20", "0", "40", "1", "1", "Abc", "71", "6", "50", "30",
+        "0", "TEXT", "8", "0", "10", "5", "20", "0", "40", "1", "1", "Abc", "50", "210",
+        // backwards and mirrored by the extrusion: the two mirrors make a plain text at (-5, 0)
+        "0", "TEXT", "8", "0", "10", "5", "20", "0", "40", "1", "1", "Abc", "71", "2", "210", "0", "220", "0", "230", "-1",
+        "0", "TEXT", "8", "0", "10", "-5", "20", "0", "40", "1", "1", "Abc",
+        // fitted: backwards over the same run, upside down over the run the other way
+        "0", "TEXT", "8", "0", "10", "10", "20", "5", "11", "14", "21", "5", "72", "5", "40", "1", "1", "Fit", "71", "2",
+        "0", "TEXT", "8", "0", "10", "10", "20", "5", "11", "14", "21", "5", "72", "5", "40", "1", "1", "Fit",
+        "0", "TEXT", "8", "0", "10", "10", "20", "5", "11", "14", "21", "5", "72", "5", "40", "1", "1", "Fit", "71", "4",
+        "0", "TEXT", "8", "0", "10", "14", "20", "5", "11", "10", "21", "5", "72", "5", "40", "1", "1", "Fit",
+    });
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    const std::vector<std::int32_t> t = objektevom(otText);
+    ASSERT_EQ(t.size(), 12u);
+    for (std::size_t k = 0; k < t.size(); k += 2) {
+        const Tfliestextdaten &a = datensatz<Tfliestextdaten>(t[k]), &b = datensatz<Tfliestextdaten>(t[k + 1]);
+        EXPECT_NEAR(a.x, b.x, 1e-6) << k;
+        EXPECT_NEAR(a.y, b.y, 1e-6) << k;
+        EXPECT_NEAR(std::remainder(a.winkel - b.winkel, 360.0), 0, 1e-4) << k;
+        EXPECT_EQ(a.ausrichtung, b.ausrichtung) << k;
+        EXPECT_NEAR(a.breite, b.breite, 1e-6) << k;
+    }
+    // the place itself: backwards from (5, 0) the text ends there
+    const Tfliestextdaten &rueckwaerts = datensatz<Tfliestextdaten>(t[0]);
+    EXPECT_EQ(rueckwaerts.ausrichtung, 2);
+    EXPECT_NEAR(rueckwaerts.x, X(5) - rueckwaerts.breite, 1e-6);
+}
+
+// Slanted letters come in as italics: a text's own oblique angle, and for a multi-line text,
+// which has none, its style's; the other codes' heights give the text its height.
+TEST_F(Dxf, ObliqueTextsComeInItalicAndInlineHeightsSetTheHeight)
+{
+    const Dxfergebnis r = objekteeinlesen({
+        "0", "TEXT", "8", "0", "10", "0", "20", "0", "40", "0.5", "1", "ab", "51", "15",
+        "0", "TEXT", "8", "0", "10", "0", "20", "1", "40", "0.5", "1", "ab", "51", "0.2",
+        "0", "TEXT", "8", "0", "10", "0", "20", "2", "40", "0.5", "1", "ab", "7", "Schraeg", // its own angle, 0
+        "0", "TEXT", "8", "0", "10", "0", "20", "3", "40", "0.5", "1", "ab", "7", "Fett", "51", "-10",
+        "0", "MTEXT", "8", "0", "10", "0", "20", "4", "40", "0.5", "1", "ab", "7", "Schraeg",
+        "0", "MTEXT", "8", "0", "10", "0", "20", "5", "40", "0.5", "1", "\\H2x;ab",
+        "0", "MTEXT", "8", "0", "10", "0", "20", "6", "40", "0.5", "1", "{\\H2x;a}b",
+        "0", "MULTILEADER", "8", "0", "300", "CONTEXT_DATA{", "304", "{\\H0.8;Hinweis}", "41", "0.5", "12", "0", "22",
+        "7", "301", "}",
+    });
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    const std::vector<std::int32_t> t = objektevom(otText);
+    ASSERT_EQ(t.size(), 8u);
+    const QString stile[] = {"22", "00", "00", "33", "22", "00", "00", "0000000"};
+    const double hoehen[] = {5, 5, 5, 5, 5, 10, 5, 8};
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        const Tfliestextdaten &d = datensatz<Tfliestextdaten>(t[k]);
+        EXPECT_EQ(d.stile[1], stile[k]) << k;
+        EXPECT_NEAR(d.texthoehe, hoehen[k], 1e-5) << k;
+    }
+}
+
 TEST_F(Dxf, MeshesWidthsLeadersPointsFacesAndDimensionsArrive)
 {
     const Dxfergebnis r = objekteeinlesen(
@@ -2166,16 +2263,23 @@ TEST_F(Dxf, TextsAreWrittenWithTheirStylesAndCharactersOutsideTheCodePage)
     textzeilenstile[1] = QStringLiteral("01204");
     textzeilen[2] = QStringLiteral("{x} \\ 50%%");
     textzeilenstile[2] = QStringLiteral("0000000000");
-    gestempelt(texterzeugen(inzeichnung, QStringLiteral("Arial"), 2, 4925, 5040, 30, 3.5f, 15, 1, 0, 0, 0, 0, 0, 0));
+    // raised and lowered, once with a character a stack cannot hold
+    textzeilen[3] = QStringLiteral("m2 H2O x^y");
+    textzeilenstile[3] = QStringLiteral("0W00w000WW");
+    gestempelt(texterzeugen(inzeichnung, QStringLiteral("Arial"), 3, 4925, 5040, 30, 3.5f, 15, 1, 0, 0, 0, 0, 0, 0));
     const Tfliestextdaten vorher = datensatz<Tfliestextdaten>(1);
     const QByteArray text = dxfbytes();
     EXPECT_TRUE(text.contains("\\U+2264")) << text.toStdString();
+    // the stacks' caret as a file writes its own, which other readers take for no control code
+    EXPECT_TRUE(text.contains("m{\\S2^ ;} H{\\S^ 2;}O")) << text.toStdString();
     zeichnungneu();
     ASSERT_TRUE(dxfeinlesen(text, true).ok);
     const Tfliestextdaten &t = datensatz<Tfliestextdaten>(1);
     EXPECT_EQ(t.zeilen[1], vorher.zeilen[1]);
     EXPECT_EQ(t.stile[1], vorher.stile[1]);
     EXPECT_EQ(t.zeilen[2], vorher.zeilen[2]);
+    EXPECT_EQ(t.zeilen[3], vorher.zeilen[3]);
+    EXPECT_EQ(t.stile[3], QStringLiteral("0W00w00000")); // the caret's run goes out plain
     EXPECT_EQ(t.ausrichtung, 1);
     EXPECT_NEAR(t.x, 4925, 1e-9);
     EXPECT_NEAR(t.y, 5040, 1e-9);
