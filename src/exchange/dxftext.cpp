@@ -115,9 +115,13 @@ public:
             zeichen(c);
             ++i;
         }
-        if (hoehen == Hoehen::Eine) {
+        if (hoehen == Anzahl::Eine) {
             aus.hoehe = gemeinsam.hoehe;
             aus.hoehenfaktor = gemeinsam.faktor;
+        }
+        if (farben == Anzahl::Eine) {
+            aus.farbindex = gemeinsamefarbe.farbindex;
+            aus.echtfarbe = gemeinsamefarbe.echtfarbe;
         }
         return aus;
     }
@@ -140,11 +144,17 @@ private:
         aus.stile += stilzeichen(std::uint8_t(s & (15 | kHochgestellt | kTiefgestellt)));
         if (c == QLatin1Char(' ') || c == QChar(0x00A0))
             return; // a blank's height shows nowhere
-        if (hoehen == Hoehen::Keine) {
+        if (hoehen == Anzahl::Keine) {
             gemeinsam = z;
-            hoehen = Hoehen::Eine;
-        } else if (hoehen == Hoehen::Eine && !gleichhoch(z, gemeinsam)) {
-            hoehen = Hoehen::Mehrere;
+            hoehen = Anzahl::Eine;
+        } else if (hoehen == Anzahl::Eine && !gleichhoch(z, gemeinsam)) {
+            hoehen = Anzahl::Mehrere;
+        }
+        if (farben == Anzahl::Keine) {
+            gemeinsamefarbe = z;
+            farben = Anzahl::Eine;
+        } else if (z.farbindex != gemeinsamefarbe.farbindex || z.echtfarbe != gemeinsamefarbe.echtfarbe) {
+            farben = Anzahl::Mehrere;
         }
     }
     void zeilenende()
@@ -310,7 +320,18 @@ private:
             return;
         }
         case 'C':
-        case 'c':
+        case 'c': {
+            bool ok = false;
+            const long long v = argument().trimmed().toLongLong(&ok);
+            if (ok && k == QLatin1Char('c')) {
+                z.echtfarbe = std::int32_t(v & 0xFFFFFF);
+                z.farbindex = -1;
+            } else if (ok && v >= 0 && v <= 256) {
+                z.farbindex = int(v);
+                z.echtfarbe = -1;
+            }
+            return;
+        }
         case 'T':
         case 'W':
         case 'A':
@@ -327,8 +348,10 @@ private:
         int stil = 0;
         bool schraeg = false;
         double hoehe = 0, faktor = 1; // as in Dxftext
+        int farbindex = -1;
+        std::int32_t echtfarbe = -1;
     };
-    enum class Hoehen { Keine, Eine, Mehrere };
+    enum class Anzahl { Keine, Eine, Mehrere };
     static bool gleichhoch(const Zustand &a, const Zustand &b)
     {
         if ((a.hoehe > 0) != (b.hoehe > 0))
@@ -340,8 +363,8 @@ private:
     const bool mtext;
     Zustand z;
     std::vector<Zustand> stapel;
-    Hoehen hoehen = Hoehen::Keine;
-    Zustand gemeinsam;
+    Anzahl hoehen = Anzahl::Keine, farben = Anzahl::Keine;
+    Zustand gemeinsam, gemeinsamefarbe;
     qsizetype i = 0;
     Dxftext aus;
 };

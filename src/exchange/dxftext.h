@@ -3,6 +3,7 @@
 // plain lines with one style character per character, and back for the export.
 #include <QString>
 
+#include <cstdint>
 #include <string_view>
 
 namespace zd::dxf {
@@ -18,6 +19,10 @@ struct Dxftext {
     // own), times hoehenfaktor. Characters of different heights keep the entity's.
     double hoehe = 0, hoehenfaktor = 1;
     double hoehevon(double grund) const { return (hoehe > 0 ? hoehe : grund) * hoehenfaktor; }
+    // The colour every character shares by inline codes: an index (\\C, 0..256) or a true colour
+    // (\\c, 0x00BBGGRR); -1 for the entity's own, also where characters differ.
+    int farbindex = -1;
+    std::int32_t echtfarbe = -1;
 };
 
 // An oblique angle (degrees) that slants the letters: the drawing's texts show it as italics.

@@ -845,6 +845,15 @@ private:
         e.text = t.text;
         e.stile = t.stile;
         e.hoehe = t.hoehevon(e.hoehe);
+        inlinefarbe(t, e);
+    }
+    // A colour every character of a text shares by its inline codes is the text's.
+    static void inlinefarbe(const Dxftext &t, Element &e)
+    {
+        if (t.echtfarbe >= 0)
+            e.farbe = t.echtfarbe;
+        else if (t.farbindex >= 0)
+            e.farbe = indexfarbe(t.farbindex);
     }
     void solid(const std::vector<Paar> &pp, Element &e, const Achsen &ac)
     {
@@ -1254,6 +1263,7 @@ private:
         }
         fuehrungsende();
         schrift.hoehe = inhalt.hoehevon(schrift.hoehe);
+        inlinefarbe(inhalt, schrift);
         if (hattext && schrift.hoehe > 0)
             ablegen(std::move(schrift), ziel);
     }

@@ -1811,8 +1811,9 @@ TEST_F(Dxf, ATextWrittenBackwardsOrUpsideDownStandsOverThePlaceTheFileShows)
 }
 
 // Slanted letters come in as italics: a text's own oblique angle, and for a multi-line text,
-// which has none, its style's; the other codes' heights give the text its height.
-TEST_F(Dxf, ObliqueTextsComeInItalicAndInlineHeightsSetTheHeight)
+// which has none, its style's; a height or colour every character shares by inline codes is
+// the text's.
+TEST_F(Dxf, ObliqueTextsComeInItalicAndSharedInlineHeightsAndColoursAreTheTexts)
 {
     const Dxfergebnis r = objekteeinlesen({
         "0", "TEXT", "8", "0", "10", "0", "20", "0", "40", "0.5", "1", "ab", "51", "15",
@@ -1822,19 +1823,25 @@ TEST_F(Dxf, ObliqueTextsComeInItalicAndInlineHeightsSetTheHeight)
         "0", "MTEXT", "8", "0", "10", "0", "20", "4", "40", "0.5", "1", "ab", "7", "Schraeg",
         "0", "MTEXT", "8", "0", "10", "0", "20", "5", "40", "0.5", "1", "\\H2x;ab",
         "0", "MTEXT", "8", "0", "10", "0", "20", "6", "40", "0.5", "1", "{\\H2x;a}b",
-        "0", "MULTILEADER", "8", "0", "300", "CONTEXT_DATA{", "304", "{\\H0.8;Hinweis}", "41", "0.5", "12", "0", "22",
-        "7", "301", "}",
+        "0", "MULTILEADER", "8", "0", "62", "3", "300", "CONTEXT_DATA{", "304", "{\\H0.8;\\C1;Hinweis}", "41", "0.5",
+        "12", "0", "22", "7", "301", "}",
+        "0", "MTEXT", "8", "0", "62", "3", "10", "0", "20", "8", "40", "0.5", "1", "{\\C1;a} {\\c16711680;b}",
+        "0", "MTEXT", "8", "0", "62", "3", "10", "0", "20", "9", "40", "0.5", "1", "{\\c16711680;a} {\\c16711680;b}",
     });
     ASSERT_TRUE(r.ok) << r.fehler.toStdString();
     const std::vector<std::int32_t> t = objektevom(otText);
-    ASSERT_EQ(t.size(), 8u);
-    const QString stile[] = {"22", "00", "00", "33", "22", "00", "00", "0000000"};
-    const double hoehen[] = {5, 5, 5, 5, 5, 10, 5, 8};
+    ASSERT_EQ(t.size(), 10u);
+    const QString stile[] = {"22", "00", "00", "33", "22", "00", "00", "0000000", "000", "000"};
+    const double hoehen[] = {5, 5, 5, 5, 5, 10, 5, 8, 5, 5};
     for (std::size_t k = 0; k < t.size(); ++k) {
         const Tfliestextdaten &d = datensatz<Tfliestextdaten>(t[k]);
         EXPECT_EQ(d.stile[1], stile[k]) << k;
         EXPECT_NEAR(d.texthoehe, hoehen[k], 1e-5) << k;
     }
+    // red by index over the entity's green; two colours keep the green; blue is written 0xBBGGRR
+    EXPECT_EQ(datensatz<Tfliestextdaten>(t[7]).textfarbe, 0x0000FF);
+    EXPECT_EQ(datensatz<Tfliestextdaten>(t[8]).textfarbe, 0x00FF00);
+    EXPECT_EQ(datensatz<Tfliestextdaten>(t[9]).textfarbe, 0xFF0000);
 }
 
 TEST_F(Dxf, MeshesWidthsLeadersPointsFacesAndDimensionsArrive)
