@@ -446,6 +446,7 @@ public:
             }
         linienschreiben(linien);
         ausstehendeslinienschreiben();
+        bloeckeloslassen();
         w.sectionEnd();
         w.leeren(); // the objects alone in memory: a few kB
         dxf.writeObjects(w);
@@ -666,6 +667,19 @@ private:
     bool laufbegonnen = false;
     std::vector<Textblock> frei; // blocks written out, for the next parts
 
+    // A large drawing's blocks are tens of MB; giving them back takes milliseconds, which the
+    // save spends beside the closing sync instead of after it.
+    void bloeckeloslassen()
+    {
+        if (frei.empty())
+            return;
+        try {
+            std::thread([b = std::move(frei)] {}).detach();
+        } catch (const std::system_error &) {
+            // given back here, as the thread's state is undone
+        }
+        frei.clear();
+    }
     Textblock block()
     {
         if (frei.empty())
