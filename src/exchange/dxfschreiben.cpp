@@ -695,7 +695,9 @@ private:
             return;
         const std::size_t n = linien.size();
         const unsigned long erster = w.handlesnehmen(n);
-        const std::size_t teile = (n + kTeil - 1) / kTeil;
+        // the file's first run in smaller parts: its first part is what the disk waits for
+        const std::size_t teil = laufbegonnen ? kTeil : kTeil / 4;
+        const std::size_t teile = (n + teil - 1) / teil;
         if (teile == 1) {
             ausstehendeslinienschreiben();
             Textblock t = block();
