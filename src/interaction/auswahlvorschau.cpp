@@ -193,8 +193,9 @@ void bemassungsvorschau(zd::Leinwand &c, std::int32_t p, double dx, double dy)
             const double l = (kotenbreite != 0 ? h : 3) / zoomfaktor;
             strecke(c, QPoint(rund(f.x() - l), f.y()), QPoint(rund(f.x() + l), f.y()));
             strecke(c, QPoint(f.x(), rund(f.y() - l)), QPoint(f.x(), rund(f.y() + l)));
-            const int k = rund(2 * l / 3);
-            c.ellipse(f.x() - k, f.y() - k, f.x() + k, f.y() + k);
+            // in doubles: a mark far off the surface stands at the pixel range's edge
+            const double k = rund(2 * l / 3);
+            c.ellipse(rund(f.x() - k), rund(f.y() - k), rund(f.x() + k), rund(f.y() + k));
         }
         break;
     }

@@ -337,3 +337,26 @@ TEST_F(Vorschauprobe, AFullUnturnedCirclePreviewsAsTheCanvasEllipse)
     auswahltransformvorschau(nullptr, 0, 0);
     EXPECT_EQ(bild(), vorher);
 }
+
+// A height mark far off the surface previews nothing on it, in either form: its foot lies at
+// the edge of the pixel range, where the circle's corners once overflowed the ints they were
+// worked out in.
+TEST_F(Vorschauprobe, AHeightMarkFarOffTheSurfaceDrawsNothingOnIt)
+{
+    const auto altdarstellung = massdarstellungsart;
+    for (const double weit : {-1e12, 1e12}) {
+        for (const std::uint8_t art : {std::uint8_t(12), std::uint8_t(13)}) {
+            for (const int darstellung : {0, 1}) {
+                SCOPED_TRACE(::testing::Message() << weit << " kind " << int(art) << " form " << darstellung);
+                massdarstellungsart = static_cast<std::uint8_t>(darstellung);
+                const std::int32_t m = mass(art, {weit, weit}, {weit, weit}, {weit, weit + 20}, {weit + 40, weit + 60});
+                const QImage vorher = bild();
+                auswahltransformvorschau(nullptr, 25, -13);
+                EXPECT_EQ(bild(), vorher);
+                auswahltransformvorschau(nullptr, 25, -13);
+                setmarkiert(m, 0);
+            }
+        }
+    }
+    massdarstellungsart = altdarstellung;
+}
