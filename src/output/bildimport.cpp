@@ -55,22 +55,28 @@ bool gedrehtlesen(const char *format)
     return qstrcmp(format, "jpeg") == 0 || qstrcmp(format, "tiff") == 0;
 }
 
+QImage lesen(QIODevice &d, const char *format)
+{
+    QImageReader r(&d, format);
+    r.setAutoTransform(gedrehtlesen(format));
+    return r.read();
+}
+
 QImage lesen(const QByteArray &daten, const char *format)
 {
     QBuffer b;
     b.setData(daten);
     b.open(QIODevice::ReadOnly);
-    QImageReader r(&b, format);
-    r.setAutoTransform(gedrehtlesen(format));
-    return r.read();
+    return lesen(b, format);
 }
 
 // The image library's TIFF reader refuses some files other programs write (16-bit CMYK); the
-// second reader takes those, turned by their orientation tag as well.
-QImage tiffbild(const QByteArray &daten)
+// second reader takes those, turned by their orientation tag as well. Both read from the file
+// itself, so a large scan is not held in memory whole beside its picture.
+QImage tiffbild(QFile &datei)
 {
-    QImage b = lesen(daten, "tiff");
-    return b.isNull() ? magickbildlesen(daten, "TIFF") : b;
+    QImage b = lesen(datei, "tiff");
+    return b.isNull() ? tiffbildlesen(datei) : b;
 }
 
 // Whether the bytes hold the whole first picture of the format. The image library and the PSD
@@ -398,7 +404,7 @@ QImage bildvorschau(const QString &pfad)
     }
     if (e == QLatin1String("TIF") || e == QLatin1String("TIFF")) {
         QFile f(pfad);
-        return f.open(QIODevice::ReadOnly) ? tiffbild(f.readAll()) : QImage();
+        return f.open(QIODevice::ReadOnly) ? tiffbild(f) : QImage();
     }
     QImageReader r(pfad);
     r.setAutoTransform(gedrehtlesen(r.format().constData()));
@@ -456,7 +462,8 @@ Gelesenesbild bilddateilesen(const QString &pfad, bool mitdialog)
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly))
         return g;
-    const QByteArray daten = f.readAll();
+    const bool tiff = e == QLatin1String(".TIF") || e == QLatin1String(".TIFF");
+    const QByteArray daten = tiff ? QByteArray() : f.readAll();
     if (mitdialog && e == QLatin1String(".WMF")) {
         if (!metafilegroesse(daten, g.metabreite, g.metahoehe))
             return g;
@@ -474,8 +481,8 @@ Gelesenesbild bilddateilesen(const QString &pfad, bool mitdialog)
         b = lesen(daten, "png");
     else if (e == QLatin1String(".GIF"))
         b = lesen(daten, "gif");
-    else if (mitdialog && (e == QLatin1String(".TIF") || e == QLatin1String(".TIFF")))
-        b = tiffbild(daten);
+    else if (mitdialog && tiff)
+        b = tiffbild(f);
     else if (mitdialog && magickendung(e.mid(1)))
         b = magickbildlesen(daten, qPrintable(e.mid(1)));
     else if (e == QLatin1String(".BMP")) {

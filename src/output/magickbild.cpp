@@ -11,3 +11,13 @@ QImage magickbildlesen(const QByteArray &daten, const char *format)
         lesen(daten, format, bild);
     return bild;
 }
+
+QImage tiffbildlesen(QIODevice &quelle)
+{
+    using Lesen = void (*)(QIODevice &, QImage &);
+    static const auto lesen = reinterpret_cast<Lesen>(zd::modulfunktion("zdmagick", "zdtiffbildlesen"));
+    QImage bild;
+    if (lesen)
+        lesen(quelle, bild);
+    return bild;
+}

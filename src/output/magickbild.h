@@ -1,9 +1,14 @@
 #pragma once
 // Pictures in the formats the image library does not read (PCX, PSD, PCD, some TIFF).
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 
 // The picture in the bytes, read as the named format only ("PCX", "PSD", "PCD", "TIFF"): the bytes'
 // own marks cannot choose another reader. Its first image; a null image when the bytes are not
 // one of this format.
 QImage magickbildlesen(const QByteArray &daten, const char *format);
+
+// The TIFF picture in the device from its start, turned by its orientation tag; the scans of four
+// inks are read a row at a time, not held whole.
+QImage tiffbildlesen(QIODevice &quelle);

@@ -742,3 +742,42 @@ TEST_F(Bildimport, AusrichtungDesFotosWirdAngewandt)
 }
 
 } // namespace
+
+namespace {
+
+// Scans of four inks that the image library refuses come in pixel for pixel as the second reader
+// has always decoded them (its pictures of the files stored beside them), in every layout the
+// format has: strips of several rows or of the whole picture, each ink a plane of its own, tiles
+// cut at the picture's edges, either byte order, the difference predictor, an embedded colour
+// profile, 8 and 16 bits, each orientation. Each one ending early inserts nothing.
+TEST_F(Bildimport, ScanInVierFarbenWieImmerGelesen)
+{
+    const char *const faelle[] = {
+        "bild_cmyk16_o1_zeilen",          "bild_cmyk16_o2_ebenen",
+        "bild_cmyk16_o3_kacheln_icc",     "bild_cmyk16_o4_kachelebenen",
+        "bild_cmyk8_o5_tinten2",          "bild_cmyk16_o6_ebenen_ein_streifen",
+        "bild_cmyk16_o7_kachelebenen_mm", "bild_cmyk8_o8_kachelebenen_tinten2",
+    };
+    for (const char *fall : faelle) {
+        SCOPED_TRACE(fall);
+        const QString name = QString::fromLatin1(fall);
+        const QByteArray tif = fixture(qPrintable(name + QLatin1String(".tif")));
+        const QImage erwartet = QImage(zdtest::fixturePath(name + QLatin1String(".png"))).convertToFormat(QImage::Format_RGB888);
+        ASSERT_FALSE(erwartet.isNull());
+        EXPECT_EQ(eingefuegt("scan.tif", tif).convertToFormat(QImage::Format_RGB888), erwartet);
+        EXPECT_EQ(bildvorschau(pfad(QStringLiteral("scan.tif"))).convertToFormat(QImage::Format_RGB888), erwartet)
+            << "the open dialog's preview alike";
+        const std::int32_t vorher = objektanzahl;
+        for (const qsizetype laenge : {tif.size() / 2, tif.size() - 6}) {
+            EXPECT_TRUE(eingefuegt("kurz.tif", tif.left(laenge)).isNull()) << laenge;
+            EXPECT_EQ(objektanzahl, vorher);
+        }
+    }
+    // Nor does it decode one larger than the drawing keeps.
+    const Zuteilungsgrenze grenze(1); // 500 x 500 pixels
+    EXPECT_TRUE(magickbildlesen(fixture("bild_cmyk16_600x500.tif"), "TIFF").isNull());
+    EXPECT_TRUE(eingefuegt("gross.tif", fixture("bild_cmyk16_600x500.tif")).isNull());
+    EXPECT_EQ(magickbildlesen(fixture("bild_cmyk16_o2_ebenen.tif"), "TIFF").size(), QSize(21, 18));
+}
+
+} // namespace

@@ -1,6 +1,9 @@
 // The picture import's reader of PCX, PSD, PCD and the TIFF files the image library refuses, in a library of its own (libzdmagick.so).
+#include "cmyktiff.h"
+
 #include <Magick++.h>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
@@ -45,14 +48,12 @@ void beginnen()
     andere.setzen();
 }
 
-} // namespace
-
-extern "C" Q_DECL_EXPORT void zdmagickbildlesen(const QByteArray &daten, const char *format, QImage &aus)
+void magicklesen(const QByteArray &daten, const char *format, QImage &aus)
 {
     static std::once_flag begonnen;
     std::call_once(begonnen, beginnen);
     aus = QImage();
-    if (daten.isEmpty() || !format)
+    if (daten.isEmpty())
         return;
     const bool tiff = std::string(format) == "TIFF";
     std::unique_lock<std::mutex> sperre(tiffsperre, std::defer_lock);
@@ -100,4 +101,31 @@ extern "C" Q_DECL_EXPORT void zdmagickbildlesen(const QByteArray &daten, const c
         aus = q;
     } catch (const std::exception &) {
     }
+}
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT void zdtiffbildlesen(QIODevice &quelle, QImage &aus)
+{
+    bool fremd = true;
+    if (quelle.seek(0) && (cmyktiff(quelle, aus, fremd) || !fremd))
+        return;
+    aus = QImage();
+    if (quelle.seek(0))
+        magicklesen(quelle.readAll(), "TIFF", aus);
+}
+
+extern "C" Q_DECL_EXPORT void zdmagickbildlesen(const QByteArray &daten, const char *format, QImage &aus)
+{
+    aus = QImage();
+    if (!format)
+        return;
+    if (std::string(format) == "TIFF") {
+        QBuffer b;
+        b.setData(daten);
+        if (b.open(QIODevice::ReadOnly))
+            zdtiffbildlesen(b, aus);
+        return;
+    }
+    magicklesen(daten, format, aus);
 }
