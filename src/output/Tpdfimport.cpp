@@ -173,6 +173,13 @@ void Tpdfimport::groessenzeigen()
     Label4->setText(QString::fromUtf8("Höhe: ") + QString::number(m_bild.height()) + QStringLiteral(" px"));
 }
 
+void Tpdfimport::seitezeigen()
+{
+    // A file without pages (damaged, or no PDF) has no page 1 to count.
+    const std::int32_t seite = pdfimportseitenzahl > 0 ? pdfimportseite : 0;
+    Label2->setText(QString::number(seite) + QStringLiteral(" von ") + QString::number(pdfimportseitenzahl));
+}
+
 void Tpdfimport::FormShow()
 {
     pdfimportaufloesung = 50;
@@ -186,7 +193,7 @@ void Tpdfimport::FormShow()
         rendern();
     pdfimportseitenzahl = m_dokument ? m_dokument->seitenzahl() : 0;
     Label1->setText(QString::number(pdfimportseitenzahl));
-    Label2->setText(QStringLiteral("1 von ") + QString::number(pdfimportseitenzahl));
+    seitezeigen();
     groessenzeigen();
 }
 
@@ -195,7 +202,7 @@ void Tpdfimport::SpeedButton2Click()
     if (pdfimportseite >= pdfimportseitenzahl)
         return;
     ++pdfimportseite;
-    Label2->setText(QString::number(pdfimportseite) + QStringLiteral(" von ") + QString::number(pdfimportseitenzahl));
+    seitezeigen();
     rendern();
     groessenzeigen();
 }
@@ -207,7 +214,7 @@ void Tpdfimport::SpeedButton1Click()
     --pdfimportseite;
     rendern();
     Label1->setText(QString::number(pdfimportseitenzahl));
-    Label2->setText(QString::number(pdfimportseite) + QStringLiteral(" von ") + QString::number(pdfimportseitenzahl));
+    seitezeigen();
     groessenzeigen();
 }
 
@@ -216,7 +223,7 @@ void Tpdfimport::RadioGroup1Click()
     pdfimportaufloesung = kAufloesungen[std::clamp(RadioGroup1Items->checkedId(), 0, 7)];
     // The page shown stays the current page; the counter keeps it too.
     rendernsonst25();
-    Label2->setText(QString::number(pdfimportseite) + QStringLiteral(" von ") + QString::number(pdfimportseitenzahl));
+    seitezeigen();
     groessenzeigen();
 }
 

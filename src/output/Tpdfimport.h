@@ -73,6 +73,8 @@ private:
     // At 25 dpi when the page cannot be rendered at the chosen resolution.
     void rendernsonst25();
     void groessenzeigen();
+    // Label2: the page shown, " von " and the page count.
+    void seitezeigen();
     std::unique_ptr<Pdfdokument> m_dokument;
     QImage m_bild;
 };

@@ -293,15 +293,15 @@ TEST_F(Bildimport, ZuGrosseSeiteFaelltAuf25Dpi)
 }
 
 // A page that cannot be shown even at 25 dpi, and a file that is no PDF: the window says so where
-// the page would be, and nothing is inserted.
+// the page would be, its counter has no page where there is none, and nothing is inserted.
 TEST_F(Bildimport, SeiteDieNichtDargestelltWerdenKannWirdGenannt)
 {
     const struct {
         QString datei;
-        const char *meldung;
+        const char *meldung, *zaehler;
     } faelle[] = {
-        {pdf(QStringLiteral("gelaende.pdf"), QSizeF(5000, 5000), 1), "zu groß"},
-        {datei("kaputt.pdf", QByteArray("%PDF-1.4\n1 0 obj\n<<")), "nicht als PDF-Datei"},
+        {pdf(QStringLiteral("gelaende.pdf"), QSizeF(5000, 5000), 1), "zu groß", "1 von 1"},
+        {datei("kaputt.pdf", QByteArray("%PDF-1.4\n1 0 obj\n<<")), "nicht als PDF-Datei", "0 von 0"},
     };
     const Zuteilungsgrenze grenze(1); // 500 x 500 pixels: the 5 m page is 4921 x 4921 at 25 dpi
     for (const auto &fall : faelle) {
@@ -316,6 +316,11 @@ TEST_F(Bildimport, SeiteDieNichtDargestelltWerdenKannWirdGenannt)
             EXPECT_LE(w.Image1->width(), sicht->width());
             EXPECT_GE(w.Image1->height(), w.Image1->heightForWidth(w.Image1->width()));
             EXPECT_GT(w.Image1->height(), w.Image1->fontMetrics().height()) << "wrapped";
+            EXPECT_EQ(w.Label2->text(), QString::fromLatin1(fall.zaehler));
+            QTest::mouseClick(w.SpeedButton2, Qt::LeftButton);
+            QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+            w.RadioGroup1Items->button(2)->click();
+            EXPECT_EQ(w.Label2->text(), QString::fromLatin1(fall.zaehler)) << "after paging and a resolution";
             QTest::mouseClick(w.Button1, Qt::LeftButton);
         });
         const std::int8_t schritt = aktuellerundoschritt;
