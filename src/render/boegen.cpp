@@ -260,6 +260,50 @@ void strichbogen(Leinwand &c, const Ellipse &e, double start, double ende, doubl
     c.lineTo(p.x(), p.y());
 }
 
+// Whether a station of a symbol arc lies wholly beside a canvas of its own. A far zoom or a
+// damaged file makes arcs of millions of pixels of which the picture shows a few stations or
+// none; those beside it are walked past without being worked out. From a station found
+// beside the picture, the stations at angles close enough that the arc cannot have come
+// within reach are passed without a point: the arc moves at most rx + ry pixels a radian, and
+// each angle is rounded to a float as the station's point takes it.
+class Abseits {
+public:
+    Abseits(const Leinwand &c, const Ellipse &e, double s)
+        : m_e(e), m_an(c.hatBild() && c.breite() > 0 && c.hoehe() > 0), m_breite(c.breite()), m_hoehe(c.hoehe())
+    {
+        // The farthest a station's figure sets a pixel from its point: its shift along and
+        // beside the arc and its widest element, each a few sizes; the pen; and the rounding
+        // of large coordinates.
+        const double gross = std::fabs(e.cx) + std::fabs(e.cy) + std::fabs(e.rx) + std::fabs(e.ry);
+        m_reichweite = 6 * std::fabs(s) + c.stift().breite + 16 + gross * 1e-9;
+        m_tempo = (std::fabs(e.rx) + std::fabs(e.ry)) * (M_PI / 180.0);
+    }
+    bool bei(double t)
+    {
+        if (!m_an)
+            return false;
+        const double rundung = (std::fabs(t) + std::fabs(m_t0)) * 6e-8;
+        if (m_frei > 0 && std::fabs(t - m_t0) + rundung < m_frei && std::fabs(t) < 1e38)
+            return true;
+        double x, y;
+        m_e.punkt(t, x, y);
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return false;
+        const double aussen = std::max(std::max(-x, x - m_breite), std::max(-y, y - m_hoehe)) - m_reichweite;
+        if (!(aussen > 0))
+            return false;
+        m_t0 = t;
+        m_frei = aussen / m_tempo;
+        return true;
+    }
+
+private:
+    const Ellipse &m_e;
+    bool m_an;
+    double m_breite, m_hoehe, m_reichweite, m_tempo;
+    double m_t0 = 0, m_frei = 0;
+};
+
 void symbolbogen(Leinwand &c, const Ellipse &e, double start, double ende, double l, int w,
                  std::int16_t stil, std::int32_t farbe)
 {
@@ -275,13 +319,8 @@ void symbolbogen(Leinwand &c, const Ellipse &e, double start, double ende, doubl
     const double d = l < 1 ? 360.0 : 360.0 / ((l / s) * 0.5);
     const QPoint p0 = e.pixel(start);
     c.moveTo(p0.x(), p0.y());
-    int wi = 1;
-    std::uint16_t vorher = 0;
-    double t = start;
     zd::symbol::Versaetze v;
-    // The walk stops at a step limit: a station size of a few millionths of a pixel from a
-    // file, or a far zoom, would otherwise never reach the end of the arc.
-    for (int schritt = 0; schritt < zd::symbol::kSchrittgrenze; ++schritt) {
+    const auto station = [&](double t, std::uint16_t code, std::uint16_t vorher, std::uint16_t nachher) {
         double px, py, qx, qy;
         e.punkt(t, px, py);
         e.punkt(t + d, qx, qy);
@@ -291,18 +330,46 @@ void symbolbogen(Leinwand &c, const Ellipse &e, double start, double ende, doubl
         zd::symbol::versaetzeberechnen(a, s, stil, v);
         int x = roundToInt(px + s * fx), y = roundToInt(py + s * fy);
         zd::symbol::stationsversatz(stil, v, x, y);
+        zd::symbol::elementzeichnen(c, x, y, v, s, code, vorher, nachher, farbe);
+    };
+    Abseits abseits(c, e, s);
+    // A station passed still sets the brush its figure would. The stations passed since the
+    // last one drawn are drawn at the end, up to a pattern's twelve: the last that moves the
+    // position is among them, so the canvas ends as after the whole walk.
+    struct Station {
+        double t;
+        std::uint16_t code, vorher, nachher;
+    };
+    std::array<Station, 12> vorbei;
+    std::size_t nvorbei = 0;
+    int wi = 1;
+    std::uint16_t vorher = 0;
+    double t = start;
+    // The walk stops at a step limit: a station size of a few millionths of a pixel from a
+    // file, or a far zoom, would otherwise never reach the end of the arc.
+    for (int schritt = 0; schritt < zd::symbol::kSchrittgrenze; ++schritt) {
         const std::uint16_t code = ls::elementcode(stil, wi);
         if (code & 0x8000) {
             wi = 1;
         } else {
-            zd::symbol::elementzeichnen(c, x, y, v, s, code, vorher,
-                                        zd::symbol::naechstercode(stil, wi), farbe);
+            const std::uint16_t nachher = zd::symbol::naechstercode(stil, wi);
+            if (abseits.bei(t)) {
+                zd::symbol::elementpinsel(c, code, farbe);
+                vorbei[nvorbei++ % vorbei.size()] = Station{t, code, vorher, nachher};
+            } else {
+                station(t, code, vorher, nachher);
+                nvorbei = 0;
+            }
             vorher = code;
             t += d;
             wi = wi % 12 + 1;
         }
         if (!(t < ende))
             break;
+    }
+    for (std::size_t k = nvorbei > vorbei.size() ? nvorbei - vorbei.size() : 0; k < nvorbei; ++k) {
+        const Station &n = vorbei[k % vorbei.size()];
+        station(n.t, n.code, n.vorher, n.nachher);
     }
 }
 

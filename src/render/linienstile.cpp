@@ -393,6 +393,27 @@ std::uint16_t naechstercode(int stil, int w)
     return ls::elementcode(stil, w % 12 + 1);
 }
 
+namespace {
+
+void fuellpinsel(Leinwand &c, std::uint16_t code, std::int32_t farbe)
+{
+    if (code & 1) {
+        zd::zeichnen::pinselfarbe(c, farbe);
+        c.setPinselStil(zd::PinselStil::Solid);
+    } else {
+        c.setPinselStil(zd::PinselStil::Clear);
+    }
+}
+
+} // namespace
+
+void elementpinsel(Leinwand &c, std::uint16_t code, std::int32_t farbe)
+{
+    // Bits 5 and 6 fill a square, bit 7 a circle.
+    if (code & 0xE0)
+        fuellpinsel(c, code, farbe);
+}
+
 void elementzeichnen(Leinwand &c, int px, int py, const Versaetze &v, float q, std::uint16_t code,
                      std::uint16_t vorher, std::uint16_t nachher, std::int32_t farbe)
 {
@@ -421,14 +442,7 @@ void elementzeichnen(Leinwand &c, int px, int py, const Versaetze &v, float q, s
             pts[n++] = punkt(i);
         zd::zeichnen::zug(c, pts, n);
     };
-    const auto pinsel = [&]() {
-        if (code & 1) {
-            zd::zeichnen::pinselfarbe(c, farbe);
-            c.setPinselStil(zd::PinselStil::Solid);
-        } else {
-            c.setPinselStil(zd::PinselStil::Clear);
-        }
-    };
+    const auto pinsel = [&]() { fuellpinsel(c, code, farbe); };
     const auto flaeche = [&](std::initializer_list<int> idx) {
         QPoint pts[4];
         int n = 0;

@@ -28,6 +28,9 @@ void versaetzeberechnen(float a, float q, int stil, Versaetze &v);
 void elementzeichnen(Leinwand &c, int posx, int posy, const Versaetze &v, float q,
                      std::uint16_t code, std::uint16_t vorher, std::uint16_t nachher,
                      std::int32_t farbe);
+// The brush element `code` leaves set, as elementzeichnen sets it for its filled parts; an
+// element without one leaves the brush as it was.
+void elementpinsel(Leinwand &c, std::uint16_t code, std::int32_t farbe);
 // Position shift of styles drawn beside the line (P7 or P3), none with pen 99 on segments.
 void stationsversatz(int stil, const Versaetze &v, int &x, int &y);
 // Next code of the element after w (1..12), for the stroke rules; 0 for user styles.

@@ -6,6 +6,7 @@
 #include "core/rounding.h"
 #include "render/boegen.h"
 #include "render/flaechen.h"
+#include "render/linienstiltabelle.h"
 
 #include <cmath>
 
@@ -258,5 +259,75 @@ TEST_F(Boegen, TheChordEndsOfASmallArcRunFromItsStartToItsEndWithoutRepeats)
         const QPolygon zug = bogensehnen(a.cx, a.cy, a.rx, a.ry, a.s, a.e, a.achse);
         EXPECT_EQ(zug, QPolygon({QPoint(int(std::lround(a.cx)), int(std::lround(a.cy))),
                                  QPoint(int(std::lround(a.cx)), int(std::lround(a.cy)))}));
+    }
+}
+
+TEST_F(Boegen, ASymbolArcDrawsOnASmallPictureWhatALargerOneShowsInItsPlace)
+{
+    // Arcs far larger than a 64 × 64 picture, or just beside it, in symbol styles with filled,
+    // shifted and wide elements: the picture shows what the same arc draws in that place on a
+    // picture 200 pixels larger on every side, and the canvas ends with the same brush and
+    // position. The painter fills a square cut by the picture's edge a pixel short of the uncut
+    // one there, so the outermost two pixels are left out.
+    struct Fall {
+        const char *was;
+        double cx, cy, rx, ry;
+        float s, e, achse;
+        std::uint8_t stift;
+        bool zeigt; // in some style
+    };
+    const Fall faelle[] = {
+        {"huge radius through the picture", 32, 32 + 1e5, 1e5, 1e5, 80, 100, 0, 1, true},
+        {"huge radius beyond the walk", 32, 32 + 1e7, 1e7, 1e7, 0, 360, 0, 1, false},
+        {"full circle through the picture", 32, 532, 500, 500, 0, 360, 0, 1, true},
+        {"full circle round the picture", 32, 32, 300, 300, 0, 360, 0, 1, false},
+        {"tiny arc at the edge", -0.5, 30, 0.3, 0.3, 0, 360, 0, 1, true},
+        {"wide stations beside the edge", -6, 32, 3, 3, 0, 360, 0, 3, true},
+        {"bulge rounds to 0", 32, 32 + 1e9, 1e9, 1e9, 89.9999f, 90.0001f, 0, 1, true},
+        {"bulge rounds to 0, off the middle", 45.3, 20 + 1e9, 1e9, 1e9, 89.9999f, 90.0001f, 0, 3, true},
+        {"turned ellipse", 40, 300, 400, 260, 30, 160, 25, 3, true},
+        // Leftwards along the top, stations 11 pixels apart in style 14: its six filled
+        // squares beside the picture, its six strokes after them drawn.
+        {"filled stations passed, strokes drawn last", 179, 32 + 1e5, 1e5, 1e5, 90, 90.07248f, 0, 1, true},
+    };
+    stiftbreitenanzeigen = 1;
+    stiftpixelbreiten[1] = 1;
+    stiftpixelbreiten[3] = 5;
+    // User patterns at zoom 1: twelve different elements (strokes, filled squares, circles) 4
+    // and 11 units apart, and six filled squares before six strokes 11 apart.
+    zeichenzoom = 1;
+    linienstilmuster[0] = linienstilmuster[1] = linienstilmuster[2] = 1;
+    linienstilabstand[0] = 4;
+    linienstilabstand[1] = linienstilabstand[2] = 11;
+    const std::uint8_t elemente[12] = {0x21, 0x02, 0x04, 0x08, 0x10, 0x80, 0x41, 0x06, 0x0C, 0x18, 0x81, 0x1E};
+    for (int k = 1; k <= 12; ++k) {
+        zd::linienstil::setzebenutzercode(12, k, elemente[k - 1]);
+        zd::linienstil::setzebenutzercode(13, k, elemente[k - 1]);
+        zd::linienstil::setzebenutzercode(14, k, k <= 6 ? 0x21 : 0x02);
+    }
+    constexpr int kRand = 200;
+    for (const Fall &f : faelle) {
+        int gezeigt = 0;
+        for (const std::int16_t stil : {std::int16_t{99}, std::int16_t{100}, std::int16_t{101}, std::int16_t{121},
+                                        std::int16_t{12}, std::int16_t{13}, std::int16_t{14}}) {
+            SCOPED_TRACE(::testing::Message() << f.was << ", style " << stil);
+            const auto zeichnen = [&](Leinwand &c, double dx) {
+                c.setPinsel(zd::Pinsel{kBlau, zd::PinselStil::Clear, QImage()});
+                c.moveTo(-7, -7);
+                bogenzeichnen(c, f.stift, f.cx + dx, f.cy + dx, f.rx, f.ry, f.s, f.e, f.achse, stil,
+                              static_cast<std::int32_t>(kRot), QString(), 0, 0, 0);
+            };
+            Leinwand klein(QSize(64, 64));
+            Leinwand gross(QSize(64 + 2 * kRand, 64 + 2 * kRand));
+            zeichnen(klein, 0);
+            zeichnen(gross, kRand);
+            EXPECT_EQ(klein.bild().copy(2, 2, 60, 60), gross.bild().copy(kRand + 2, kRand + 2, 60, 60));
+            EXPECT_EQ(klein.pinsel().stil, gross.pinsel().stil);
+            EXPECT_EQ(klein.pinsel().farbe, gross.pinsel().farbe);
+            EXPECT_EQ(klein.hintergrundModus(), gross.hintergrundModus());
+            EXPECT_EQ(klein.position() + QPoint(kRand, kRand), gross.position());
+            gezeigt += anzahlnicht(klein, kWeiss) > 0;
+        }
+        EXPECT_EQ(gezeigt > 0, f.zeigt) << f.was;
     }
 }
