@@ -18,6 +18,9 @@ namespace zd {
 
 namespace {
 constexpr qint64 kAnstossGrenze = 4 << 20;
+// The first MiB go to the disk in smaller steps, as they come: until then it has nothing to
+// do. No helper syncs them; a file that ends within them is synced once, at its commit.
+constexpr qint64 kAnfangsschritt = 1 << 19;
 
 #ifdef __linux__
 // 0, or the errno of a sync the file's system could do and did not; a file that cannot be
@@ -104,10 +107,13 @@ void Rueckschreiben::geschrieben(qint64 n)
 {
     m_geschrieben += n;
 #ifdef __linux__
-    if (!m_datei || m_geschrieben - m_angestossen < kAnstossGrenze || m_datei->handle() < 0)
+    const qint64 schritt = m_angestossen < kAnstossGrenze ? kAnfangsschritt : kAnstossGrenze;
+    if (!m_datei || m_geschrieben - m_angestossen < schritt || m_datei->handle() < 0)
         return;
     ::sync_file_range(m_datei->handle(), m_start + m_angestossen, m_geschrieben - m_angestossen, SYNC_FILE_RANGE_WRITE);
     m_angestossen = m_geschrieben;
+    if (m_geschrieben < kAnstossGrenze)
+        return;
     if (!m_helfer) {
         try {
             m_helfer = std::make_unique<Helfer>(m_datei->handle());
