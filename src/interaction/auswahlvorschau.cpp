@@ -193,7 +193,7 @@ void bemassungsvorschau(zd::Leinwand &c, std::int32_t p, double dx, double dy)
             const double l = (kotenbreite != 0 ? h : 3) / zoomfaktor;
             strecke(c, QPoint(rund(f.x() - l), f.y()), QPoint(rund(f.x() + l), f.y()));
             strecke(c, QPoint(f.x(), rund(f.y() - l)), QPoint(f.x(), rund(f.y() + l)));
-            // in doubles: a mark far off the surface stands at the pixel range's edge
+            // in doubles, as a mark far off the surface stands at the pixel range's edge
             const double k = rund(2 * l / 3);
             c.ellipse(rund(f.x() - k), rund(f.y() - k), rund(f.x() + k), rund(f.y() + k));
         }
@@ -397,8 +397,10 @@ void vorschaustrecke(zd::Leinwand &c, double x1, double y1, double x2, double y2
     }
     const QPoint a = pixel(x1, y1, dx, dy), b = pixel(x2, y2, dx, dy);
     if (a == b && objektlinienanfang >= 21 && objektlinienanfang <= 29) {
-        strecke(c, QPoint(a.x() - 4, a.y() - 4), QPoint(a.x() + 5, a.y() + 5));
-        strecke(c, QPoint(a.x() + 4, a.y() - 4), QPoint(a.x() - 5, a.y() + 5));
+        // in doubles, as a point far off the surface stands at the pixel range's edge
+        const double x = a.x(), y = a.y();
+        strecke(c, QPoint(rund(x - 4), rund(y - 4)), QPoint(rund(x + 5), rund(y + 5)));
+        strecke(c, QPoint(rund(x + 4), rund(y - 4)), QPoint(rund(x - 5), rund(y + 5)));
         return;
     }
     strecke(c, a, b);

@@ -338,18 +338,31 @@ TEST_F(Vorschauprobe, AFullUnturnedCirclePreviewsAsTheCanvasEllipse)
     EXPECT_EQ(bild(), vorher);
 }
 
-// A height mark far off the surface previews nothing on it, in either form: its foot lies at
-// the edge of the pixel range, where the circle's corners once overflowed the ints they were
-// worked out in.
-TEST_F(Vorschauprobe, AHeightMarkFarOffTheSurfaceDrawsNothingOnIt)
+// Marks far off the surface preview nothing on it: their pixels lie at the edge of the pixel
+// range, where the corners of a height mark's circle and of a marker point's cross once
+// overflowed the ints they were worked out in.
+TEST_F(Vorschauprobe, MarksFarOffTheSurfaceDrawNothingOnIt)
 {
     const auto altdarstellung = massdarstellungsart;
     for (const double weit : {-1e12, 1e12}) {
-        for (const std::uint8_t art : {std::uint8_t(12), std::uint8_t(13)}) {
+        struct Fall {
+            const char *was;
+            std::function<std::int32_t()> machen;
+        };
+        const Fall faelle[] = {
+            {"height mark", [&] { return mass(12, {weit, weit}, {weit, weit}, {weit, weit + 20}, {weit + 40, weit + 60}); }},
+            {"level mark", [&] { return mass(13, {weit, weit}, {weit, weit}, {weit, weit + 20}, {weit + 40, weit + 60}); }},
+            {"marker point", [&] {
+                 const std::int32_t p = linie(weit, weit, weit, weit);
+                 setlinienenden(p, 23, 0);
+                 return p;
+             }},
+        };
+        for (const Fall &c : faelle) {
             for (const int darstellung : {0, 1}) {
-                SCOPED_TRACE(::testing::Message() << weit << " kind " << int(art) << " form " << darstellung);
+                SCOPED_TRACE(::testing::Message() << weit << " " << c.was << " form " << darstellung);
                 massdarstellungsart = static_cast<std::uint8_t>(darstellung);
-                const std::int32_t m = mass(art, {weit, weit}, {weit, weit}, {weit, weit + 20}, {weit + 40, weit + 60});
+                const std::int32_t m = c.machen();
                 const QImage vorher = bild();
                 auswahltransformvorschau(nullptr, 25, -13);
                 EXPECT_EQ(bild(), vorher);
