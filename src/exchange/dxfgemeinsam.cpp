@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <set>
 
 namespace zd::dxf {
@@ -51,25 +53,40 @@ struct Zellmasse {
     double aufstieg, abstieg;
 };
 
-const Zellmasse &zellmasse()
+// By the family a face is drawn with: a file names few faces, and the writer's threads may ask.
+Zellmasse zellmasse(const QString &schrift)
 {
-    static const Zellmasse z = [] {
+    thread_local QString letzte;
+    thread_local Zellmasse letztemasse{0, 0};
+    if (letztemasse.aufstieg > 0 && schrift == letzte)
+        return letztemasse; // most texts of a file share one face
+    static std::mutex schutz;
+    static std::map<QString, Zellmasse> bekannt;
+    const QString familie = zd::textmetrik::familieFuer(schrift);
+    const std::lock_guard<std::mutex> sperre(schutz);
+    auto it = bekannt.find(familie);
+    if (it == bekannt.end()) {
         zd::Schrift s;
+        s.name = schrift;
         s.hoehe = -1000;
-        return Zellmasse{zd::textmetrik::ascent(s) / 1000.0 * 1.38, zd::textmetrik::descent(s) / 1000.0 * 1.38};
-    }();
-    return z;
+        it = bekannt.emplace(familie, Zellmasse{zd::textmetrik::ascent(s) / 1000.0 * 1.38,
+                                                zd::textmetrik::descent(s) / 1000.0 * 1.38}).first;
+    }
+    letzte = schrift;
+    letztemasse = it->second;
+    return letztemasse;
 }
 
 } // namespace
 
-double textaufstieg() { return zellmasse().aufstieg; }
-double textabstieg() { return zellmasse().abstieg; }
-double textoberkante(double h) { return textaufstieg() * h - h; }
+double textaufstieg(const QString &schrift) { return zellmasse(schrift).aufstieg; }
+double textabstieg(const QString &schrift) { return zellmasse(schrift).abstieg; }
+double textoberkante(double h, const QString &schrift) { return textaufstieg(schrift) * h - h; }
 
-double zeilenbreite(const QString &zeile)
+double zeilenbreite(const QString &zeile, const QString &schrift)
 {
     zd::Schrift s;
+    s.name = schrift;
     s.hoehe = -1000;
     return zd::textmetrik::breite(s, zeile) / 1000.0 * 1.38;
 }

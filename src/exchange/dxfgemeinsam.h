@@ -30,14 +30,18 @@ int linienstaerkevon(double breitemm);
 void bulgepunkte(double x1, double y1, double x2, double y2, double bulge, std::vector<double> &xs,
                  std::vector<double> &ys);
 
+// The face of the texts the import makes where the file names none it can give them.
+inline QString grundschrift() { return QStringLiteral("Arial"); }
+
 // How far the top of a text's capitals lies below the top of its first line's cell in the
-// drawing (the cell of an em of 1.38 times the height h, as the text renderer draws it).
-double textoberkante(double h);
-// The ascent and descent of the drawing's text font for a height of 1 (em 1.38).
-double textaufstieg();
-double textabstieg();
-// How wide a line of the drawing's text font stands at height 1 (em 1.38).
-double zeilenbreite(const QString &zeile);
+// drawing (the cell of an em of 1.38 times the height h, as the text renderer draws it), for
+// a text of the face schrift.
+double textoberkante(double h, const QString &schrift = grundschrift());
+// The ascent and descent of a text face for a height of 1 (em 1.38).
+double textaufstieg(const QString &schrift = grundschrift());
+double textabstieg(const QString &schrift = grundschrift());
+// How wide a line of a text face stands at height 1 (em 1.38).
+double zeilenbreite(const QString &zeile, const QString &schrift = grundschrift());
 
 // The rings of an area's outline (its points in order, the closing point not needed): an edge
 // that the outline also runs the other way joins two rings and belongs to neither, repeated

@@ -980,8 +980,13 @@ private:
         QStringList stilzeilen = e.stile.split(QLatin1Char('\n'));
         // a frame no drawing could hold counts as none, as a damaged one does
         const bool rahmen = e.rahmenbreite > 0 && endlich(e.rahmenbreite);
+        // the face the text's codes give it, else its style's
+        const auto stilschrift = m.stilschriften.find(e.textstil);
+        const QString schrift = !e.schrift.isEmpty() ? e.schrift
+                                : stilschrift != m.stilschriften.end() ? stilschrift->second
+                                                                        : grundschrift();
         if (rahmen && e.hoehe > 0 && !e.zwischenpunkten)
-            umbrechen(zeilen, stilzeilen, e.rahmenbreite / e.hoehe, 255);
+            umbrechen(zeilen, stilzeilen, e.rahmenbreite / e.hoehe, 255, schrift);
         const int n = std::min<int>(int(zeilen.size()), 255);
         // what the frame broke past the lines a text keeps is gone: a text of blanks alone would
         // stand invisible, and its export read back would make nothing of it
@@ -1000,7 +1005,7 @@ private:
         }
         double breite1 = 0; // the widest line at height 1
         for (int i = 0; i < n; ++i)
-            breite1 = std::max(breite1, zeilenbreite(zeilen[i]));
+            breite1 = std::max(breite1, zeilenbreite(zeilen[i], schrift));
         double h = e.hoehe, winkel = e.winkel, ax = e.cx, ay = e.cy;
         int ausrichtung = e.ausrichtung;
         // a multi-line text's lines align in its frame as in the drawing's text box
@@ -1023,14 +1028,15 @@ private:
             }
         }
         const double vorschub = 1.1 * 1.38 * h;
-        double oben = textaufstieg() * h; // from the anchor up to the cell's top
+        const double aufstieg = textaufstieg(schrift), abstieg = textabstieg(schrift);
+        double oben = aufstieg * h; // from the anchor up to the cell's top
         switch (e.vertikal) {
-        case 1: oben = (textaufstieg() + textabstieg()) * h; break;
-        case 2: oben = textaufstieg() * h - h / 2; break;
+        case 1: oben = (aufstieg + abstieg) * h; break;
+        case 2: oben = aufstieg * h - h / 2; break;
         case 3:
-        case 4: oben = textoberkante(h); break;
-        case 5: oben = textoberkante(h) + ((n - 1) * vorschub + h) / 2; break;
-        case 6: oben = textaufstieg() * h + (n - 1) * vorschub; break;
+        case 4: oben = textoberkante(h, schrift); break;
+        case 5: oben = textoberkante(h, schrift) + ((n - 1) * vorschub + h) / 2; break;
+        case 6: oben = aufstieg * h + (n - 1) * vorschub; break;
         default: break;
         }
         double links = 0;
@@ -1048,7 +1054,7 @@ private:
         // no file's text has and which its export read back refuses
         if (!(hoehe > 0))
             return;
-        stempeln(texterzeugen(inzeichnung, QStringLiteral("Arial"), std::uint8_t(n), X, Y, float(laenge(kastenbreite * t.mass())),
+        stempeln(texterzeugen(inzeichnung, schrift, std::uint8_t(n), X, Y, float(laenge(kastenbreite * t.mass())),
                               hoehe, float(winkel + t.winkel()), std::uint8_t(ausrichtung), farbe, 0, 0, 0, 0, 0));
     }
 
@@ -1056,7 +1062,8 @@ private:
     // height 1), as the other program shows the paragraph; a word wider than the frame stands
     // on a line of its own. The style characters are broken with their characters. Stops at
     // hoechstens lines, which is all a text keeps.
-    static void umbrechen(QStringList &zeilen, QStringList &stilzeilen, double rahmen, qsizetype hoechstens)
+    static void umbrechen(QStringList &zeilen, QStringList &stilzeilen, double rahmen, qsizetype hoechstens,
+                          const QString &schrift)
     {
         QStringList aus, stilaus;
         std::vector<qsizetype> blanks;
@@ -1079,7 +1086,7 @@ private:
             std::size_t b = 0; // the first blank at or after anfang
             while (b < blanks.size() && aus.size() < hoechstens) {
                 const auto passtbis = [&](std::size_t j) {
-                    return zeilenbreite(z.mid(anfang, blanks[j] - anfang)) <= rahmen;
+                    return zeilenbreite(z.mid(anfang, blanks[j] - anfang), schrift) <= rahmen;
                 };
                 // the first blank j from b on before which the line no longer fits
                 std::size_t gut = b, j = b;

@@ -1288,23 +1288,32 @@ private:
     void text(const Tfliestextdaten &d)
     {
         const Abbildung a = abbildung(d.planteil);
+        // a face other than the import's own goes out around the whole text, as other programs
+        // write one; a name a code could not hold stays out
+        const QString schrift = d.fontname.isEmpty() ? grundschrift() : d.fontname;
+        const bool eigen = schrift != grundschrift() && std::all_of(schrift.begin(), schrift.end(), [](QChar c) {
+            return c.unicode() >= 0x20 && c.unicode() < 0x7F && !QStringView(u";|\\{}^").contains(c);
+        });
+        const QByteArray gesicht = dxfwert(eigen ? schrift : grundschrift(), false, true);
         QByteArray inhalt;
         for (int i = 1; i <= d.zeilenanzahl; ++i) {
             if (i > 1)
                 inhalt += "\\P";
-            inhalt += mtextzeile(d.zeilen[i], d.stile[i]);
+            inhalt += mtextzeile(d.zeilen[i], d.stile[i], gesicht);
         }
+        if (eigen)
+            inhalt = "{\\f" + gesicht + "|b0|i0;" + inhalt + "}";
         const int anker = d.ausrichtung == 1 ? 2 : (d.ausrichtung == 2 ? 3 : 1);
         const double h = a.l(d.texthoehe), kasten = a.l(d.breite);
         const double anteil = d.ausrichtung == 1 ? 0.5 : (d.ausrichtung == 2 ? 1.0 : 0.0);
-        const double oben = textoberkante(h);
+        const double oben = textoberkante(h, eigen ? schrift : grundschrift());
         const double w = d.winkel * M_PI / 180.0, c = std::cos(w), s = std::sin(w);
         const double x = a.x(d.x) + anteil * kasten * c + oben * s, y = a.y(d.y) + anteil * kasten * s - oben * c;
         // A box no wider than the lines goes without a frame width: the lines are ours, and
         // another program's font a little wider than our measure would break them again.
         double zeilen = 0;
         for (int i = 1; i <= d.zeilenanzahl; ++i)
-            zeilen = std::max(zeilen, zeilenbreite(d.zeilen[i]) * d.texthoehe);
+            zeilen = std::max(zeilen, zeilenbreite(d.zeilen[i], eigen ? schrift : grundschrift()) * d.texthoehe);
         const double rahmen = d.breite > zeilen * (1 + 1e-6) ? kasten : 0.0;
         dxf.writeMText(w_, DL_MTextData(x, y, 0, 0, 0, 0, h, rahmen, anker, 1, 1, 1.0,
                                         std::string(inhalt.constData(), std::size_t(inhalt.size())), "Standard", w),
@@ -1314,7 +1323,7 @@ private:
     // One line of a text with its style characters as MTEXT codes, run by run; raised and
     // lowered runs as the stacks other programs show as superscript and subscript (x^ and ^x),
     // unless a character of the run would end or split the stack.
-    static QByteArray mtextzeile(const QString &zeile, const QString &stile)
+    static QByteArray mtextzeile(const QString &zeile, const QString &stile, const QByteArray &gesicht)
     {
         constexpr int kMaske = 15 | kHochgestellt | kTiefgestellt;
         QByteArray aus;
@@ -1331,7 +1340,7 @@ private:
             } else {
                 aus += '{';
                 if (stil & (kFett | kKursiv))
-                    aus += QByteArray("\\fArial|b") + ((stil & kFett) ? "1" : "0") + "|i" + ((stil & kKursiv) ? "1" : "0") + ";";
+                    aus += "\\f" + gesicht + "|b" + ((stil & kFett) ? "1" : "0") + "|i" + ((stil & kKursiv) ? "1" : "0") + ";";
                 if (stil & kUnterstrichen)
                     aus += "\\L";
                 if (stil & kDurchgestrichen)

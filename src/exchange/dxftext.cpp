@@ -2,9 +2,11 @@
 
 #include "core/textzugriff.h"
 #include "platform/cp1252.h"
+#include "platform/textmetrik.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -49,6 +51,17 @@ constexpr char16_t kSeite1251[128] = {
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
+
+// A face name as a text keeps it (a font record holds 31 characters of its code page); empty
+// for one it cannot keep.
+QString schriftname(const QString &name)
+{
+    const QString n = name.trimmed();
+    if (n.size() > 31 || std::any_of(n.begin(), n.end(), [](QChar c) { return c.unicode() < 0x20; }))
+        return {};
+    const QByteArray b = zd::stringToCp1252(n);
+    return zd::cp1252ToString(b.constData(), b.size()) == n ? n : QString();
+}
 
 int hexwert(QChar c)
 {
@@ -123,6 +136,8 @@ public:
             aus.farbindex = gemeinsamefarbe.farbindex;
             aus.echtfarbe = gemeinsamefarbe.echtfarbe;
         }
+        if (schriften == Anzahl::Eine)
+            aus.schrift = gemeinsameschrift;
         return aus;
     }
 
@@ -155,6 +170,12 @@ private:
             farben = Anzahl::Eine;
         } else if (z.farbindex != gemeinsamefarbe.farbindex || z.echtfarbe != gemeinsamefarbe.echtfarbe) {
             farben = Anzahl::Mehrere;
+        }
+        if (schriften == Anzahl::Keine) {
+            gemeinsameschrift = z.schrift;
+            schriften = Anzahl::Eine;
+        } else if (z.schrift != gemeinsameschrift) {
+            schriften = Anzahl::Mehrere;
         }
     }
     void zeilenende()
@@ -251,6 +272,10 @@ private:
         case 'f':
         case 'F': {
             const QStringList teile = argument().split(QLatin1Char('|'));
+            // \f names a TrueType face, \F a font file
+            const QString name = teile.front().trimmed();
+            if (!name.isEmpty())
+                z.schrift = k == QLatin1Char('f') ? schriftname(name) : stilschriftvon(name, QString());
             for (const QString &s : teile) {
                 if (s == QLatin1String("b1"))
                     z.stil |= kFett;
@@ -350,6 +375,7 @@ private:
         double hoehe = 0, faktor = 1; // as in Dxftext
         int farbindex = -1;
         std::int32_t echtfarbe = -1;
+        QString schrift; // empty: the style's
     };
     enum class Anzahl { Keine, Eine, Mehrere };
     static bool gleichhoch(const Zustand &a, const Zustand &b)
@@ -363,8 +389,9 @@ private:
     const bool mtext;
     Zustand z;
     std::vector<Zustand> stapel;
-    Anzahl hoehen = Anzahl::Keine, farben = Anzahl::Keine;
+    Anzahl hoehen = Anzahl::Keine, farben = Anzahl::Keine, schriften = Anzahl::Keine;
     Zustand gemeinsam, gemeinsamefarbe;
+    QString gemeinsameschrift;
     qsizetype i = 0;
     Dxftext aus;
 };
@@ -393,6 +420,34 @@ int schriftstilvon(const QString &schriftdatei, long long flaggen)
     if (n.contains(QLatin1String("italic")) || n.contains(QLatin1String("oblique")))
         s |= kKursiv;
     return s;
+}
+
+QString stilschriftvon(const QString &schriftdatei, const QString &familie)
+{
+    // some writers give the file's name for the family too
+    const QString f = familie.trimmed();
+    if (!f.isEmpty() && !f.contains(QLatin1Char('.')))
+        return schriftname(f);
+    const QString datei = (f.isEmpty() ? schriftdatei : f).trimmed();
+    const qsizetype punkt = datei.lastIndexOf(QLatin1Char('.'));
+    if (punkt < 0) {
+        // a face some writers give in place of the file, or a shape font without its ending
+        // ("txt"): a name the machine draws only with the face it draws any unknown one with
+        // is taken for the latter
+        const bool gesicht = zd::textmetrik::familieFuer(datei) != zd::textmetrik::familieFuer(QString());
+        return gesicht ? schriftname(datei) : QString();
+    }
+    const QString art = datei.mid(punkt + 1).toLower(), n = datei.left(punkt).toLower();
+    if (art != QLatin1String("ttf") && art != QLatin1String("ttc") && art != QLatin1String("otf"))
+        return {};
+    static const std::pair<const char *, const char *> dateien[] = {
+        {"arial", "Arial"}, {"times", "Times New Roman"}, {"cour", "Courier New"},
+        {"verdana", "Verdana"}, {"tahoma", "Tahoma"}, {"calibri", "Calibri"}, {"georgia", "Georgia"},
+    };
+    for (const auto &[anfang, name] : dateien)
+        if (n.startsWith(QLatin1String(anfang)))
+            return QString::fromLatin1(name);
+    return {};
 }
 
 QByteArray dxfwert(const QString &text, bool utf8, bool mtext)

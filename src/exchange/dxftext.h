@@ -23,6 +23,8 @@ struct Dxftext {
     // (\\c, 0x00BBGGRR); -1 for the entity's own, also where characters differ.
     int farbindex = -1;
     std::int32_t echtfarbe = -1;
+    // The face every character shares by \\f; empty for the style's, also where they differ.
+    QString schrift;
 };
 
 // An oblique angle (degrees) that slants the letters: the drawing's texts show it as italics.
@@ -45,6 +47,10 @@ int codeseitevon(std::string_view ziffern);
 
 // The style bits of a text style's font: its TrueType flags (xdata 1071) or its file name.
 int schriftstilvon(const QString &schriftdatei, long long flaggen);
+// The face of a text style: the family its extended data names (xdata 1000), a face the
+// machine has named in place of its font file, or the face of the usual TrueType files; empty
+// for a shape font and any other file.
+QString stilschriftvon(const QString &schriftdatei, const QString &familie);
 
 // A text as a DXF value: characters outside code page 1252 as \U+XXXX (utf8: only control
 // characters are escaped), backslashes doubled for MTEXT (mtext).

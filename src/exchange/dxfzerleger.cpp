@@ -846,6 +846,7 @@ private:
         e.stile = t.stile;
         e.hoehe = t.hoehevon(e.hoehe);
         inlinefarbe(t, e);
+        e.schrift = t.schrift;
     }
     // A colour every character of a text shares by its inline codes is the text's.
     static void inlinefarbe(const Dxftext &t, Element &e)
@@ -1264,6 +1265,7 @@ private:
         fuehrungsende();
         schrift.hoehe = inhalt.hoehevon(schrift.hoehe);
         inlinefarbe(inhalt, schrift);
+        schrift.schrift = inhalt.schrift;
         if (hattext && schrift.hoehe > 0)
             ablegen(std::move(schrift), ziel);
     }
@@ -1461,7 +1463,7 @@ private:
                 else
                     m.ebenenverborgen.erase(name);
             } else if (typ == "STYLE") {
-                std::string name, datei;
+                std::string name, datei, familie;
                 long long flaggen = 0;
                 double neigung = 0;
                 for (const Paar &t : teile) {
@@ -1473,7 +1475,14 @@ private:
                         flaggen = ganz(t.wert);
                     else if (t.code == 50)
                         neigung = zahl(t.wert);
+                    else if (t.code == 1000 && familie.empty())
+                        familie = std::string(t.wert);
                 }
+                const QString schrift = stilschriftvon(leser.text(datei), leser.text(familie));
+                if (schrift.isEmpty())
+                    m.stilschriften.erase(name);
+                else
+                    m.stilschriften[name] = schrift;
                 m.textstile[name] = schriftstilvon(leser.text(datei), flaggen);
                 if (schraegwinkel(neigung))
                     m.schraegestile.insert(name);

@@ -77,6 +77,7 @@ struct Element {
     QString stile;                  // texts: one style character per character, lines split by '\n' as text
     std::string textstil;           // texts: the name of their text style
     bool stilneigung = false;       // texts: the style's oblique angle slants them (a TEXT has its own)
+    QString schrift;                // texts: the face their inline codes give them; empty: their style's
     std::string block;
     double sx = 1, sy = 1;
     int spalten = 1, zeilen = 1;    // inserts of an array
@@ -104,6 +105,7 @@ struct Modell {
     std::map<std::string, std::pair<double, double>> basispunkte; // of the blocks
     std::map<std::string, int> textstile; // style bits of the text styles' fonts
     std::set<std::string> schraegestile; // text styles whose oblique angle slants the letters
+    std::map<std::string, QString> stilschriften; // the faces of text styles that name one
     int einheiten = 0; // $INSUNITS
     int seite = 1252;  // the code page of its strings (kUtf8 for UTF-8)
     double pfeilgroesse = 2.5, pfeilmassstab = 1; // $DIMASZ, $DIMSCALE

@@ -796,6 +796,8 @@ Dxfergebnis objekteeinlesen(std::initializer_list<const char *> objekte, std::in
     QByteArray d = dxfohneende({"0", "SECTION", "2", "HEADER", "9", "$INSUNITS", "70", "6", "0", "ENDSEC",
                                 "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "STYLE", "0", "STYLE", "2", "Fett",
                                 "3", "arialbd.ttf", "0", "STYLE", "2", "Schraeg", "3", "arial.ttf", "50", "15",
+                                "0", "STYLE", "2", "Serif", "3", "times.ttf", "1001", "ACAD", "1000",
+                                "Times New Roman", "1071", "0", "0", "STYLE", "2", "Form", "3", "txt",
                                 "0", "ENDTAB", "0", "ENDSEC", "0", "SECTION", "2", "BLOCKS"});
     d += dxfohneende(bloecke);
     d += dxfohneende({"0", "ENDSEC", "0", "SECTION", "2", "ENTITIES"});
@@ -1334,6 +1336,30 @@ TEST(Dxftext, InlineSlantStacksAndASharedHeightAreKept)
         EXPECT_EQ(t.stile, f.stile) << f.roh;
         EXPECT_DOUBLE_EQ(t.hoehevon(2), f.hoehe) << f.roh;
     }
+    // the face all characters share, by family (\f) or font file (\F)
+    const std::pair<const char *, const char *> schriften[] = {
+        {"{\\fTimes New Roman|b1|i0;ab} ", "Times New Roman"},
+        {"\\fArial;a{\\fTimes;b}", ""},
+        {"\\Ftimes.ttf;x", "Times New Roman"},
+        {"\\Fromans.shx;x", ""},
+        {"\\fEin Name, der zu lang fuer eine Schrift ist;x", ""},
+    };
+    for (const auto &[roh, schrift] : schriften)
+        EXPECT_EQ(zd::dxf::dxftextvon(QString::fromUtf8(roh), true, 0).schrift, QString::fromUtf8(schrift)) << roh;
+    // a style's face: its family, else its TrueType file's; a shape font, named with its ending
+    // or without ("txt"), gives none
+    const std::array<std::array<const char *, 3>, 7> stile = {{
+        {"times.ttf", "Times New Roman", "Times New Roman"},
+        {"x.ttf", "arial.ttf", "Arial"},
+        {"cour.ttf", "", "Courier New"},
+        {"Times New Roman", "", "Times New Roman"},
+        {"txt", "", ""},
+        {"romans.shx", "", ""},
+        {"unbekannt.ttf", "", ""},
+    }};
+    for (const auto &[datei, familie, schrift] : stile)
+        EXPECT_EQ(zd::dxf::stilschriftvon(QString::fromLatin1(datei), QString::fromLatin1(familie)), QString::fromLatin1(schrift))
+            << datei << " " << familie;
 }
 
 TEST_F(Dxf, StringsKeepTheirBlanksAndPaddedNumbersAreRead)
@@ -1771,6 +1797,29 @@ TEST_F(Dxf, AMirroredTextStandsOverThePlaceTheFileShowsAndReadsTheOtherWay)
     }
     EXPECT_EQ(datensatz<Tfliestextdaten>(t[0]).ausrichtung, 2); // right aligned at its point
     EXPECT_NEAR(datensatz<Tfliestextdaten>(t[0]).winkel, 0, 1e-4); // upright, as the file shows it
+}
+
+// A text takes the face its style or its codes name, and stands by that face's measures: the
+// box a right-aligned text ends in is as wide as its line in the face.
+TEST_F(Dxf, TextsTakeTheFaceTheirStyleOrCodesNameAndStandByItsMeasures)
+{
+    const Dxfergebnis r = objekteeinlesen({
+        "0", "TEXT", "8", "0", "10", "0", "20", "0", "11", "20", "21", "0", "40", "0.5", "1", "Flur", "72", "2", "7", "Serif",
+        "0", "TEXT", "8", "0", "10", "0", "20", "0", "11", "20", "21", "0", "40", "0.5", "1", "Flur", "72", "2", "7", "Form",
+        "0", "MTEXT", "8", "0", "10", "0", "20", "5", "40", "0.5", "71", "3", "1", "{\\fCourier New|b0|i0;Flur}", "7", "Serif",
+    });
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    const std::vector<std::int32_t> t = objektevom(otText);
+    ASSERT_EQ(t.size(), 3u);
+    const char *schriften[] = {"Times New Roman", "Arial", "Courier New"};
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        const Tfliestextdaten &d = datensatz<Tfliestextdaten>(t[k]);
+        const QString schrift = QString::fromLatin1(schriften[k]);
+        EXPECT_EQ(d.fontname, schrift) << k;
+        EXPECT_NEAR(d.breite, zd::dxf::zeilenbreite(QStringLiteral("Flur"), schrift) * 5, 1e-4) << k;
+        EXPECT_NEAR(d.x, X(k < 2 ? 20 : 0) - d.breite, 1e-4) << k;
+    }
+    EXPECT_GT(std::fabs(datensatz<Tfliestextdaten>(t[0]).breite - datensatz<Tfliestextdaten>(t[1]).breite), 0.1);
 }
 
 // A text written backwards or upside down (or both, which is half a turn) against the text our
@@ -2274,6 +2323,11 @@ TEST_F(Dxf, TextsAreWrittenWithTheirStylesAndCharactersOutsideTheCodePage)
     textzeilen[3] = QStringLiteral("m2 H2O x^y");
     textzeilenstile[3] = QStringLiteral("0W00w000WW");
     gestempelt(texterzeugen(inzeichnung, QStringLiteral("Arial"), 3, 4925, 5040, 30, 3.5f, 15, 1, 0, 0, 0, 0, 0, 0));
+    // a face of its own, with a bold word: its box stands by the face's measures both ways
+    textzeilen[1] = QStringLiteral("Serif fett");
+    textzeilenstile[1] = QStringLiteral("0000001111");
+    gestempelt(texterzeugen(inzeichnung, QStringLiteral("Times New Roman"), 1, 4800, 5000, 40, 3.5f, 0, 2, 0, 0, 0, 0, 0, 0));
+    const Tfliestextdaten serif = datensatz<Tfliestextdaten>(2);
     const Tfliestextdaten vorher = datensatz<Tfliestextdaten>(1);
     const QByteArray text = dxfbytes();
     EXPECT_TRUE(text.contains("\\U+2264")) << text.toStdString();
@@ -2292,6 +2346,14 @@ TEST_F(Dxf, TextsAreWrittenWithTheirStylesAndCharactersOutsideTheCodePage)
     EXPECT_NEAR(t.y, 5040, 1e-9);
     EXPECT_NEAR(t.breite, 30, 1e-6);
     EXPECT_NEAR(t.winkel, 15, 1e-4);
+    EXPECT_TRUE(text.contains("{\\fTimes New Roman|b0|i0;Serif {\\fTimes New Roman|b1|i0;fett}}")) << text.toStdString();
+    const Tfliestextdaten &s = datensatz<Tfliestextdaten>(2);
+    EXPECT_EQ(s.fontname, serif.fontname);
+    EXPECT_EQ(s.stile[1], serif.stile[1]);
+    EXPECT_EQ(s.ausrichtung, 2);
+    EXPECT_NEAR(s.x, serif.x, 1e-6);
+    EXPECT_NEAR(s.y, serif.y, 1e-6);
+    EXPECT_NEAR(s.breite, serif.breite, 1e-4);
 }
 
 // ---- The import cut into portions read on threads against the same import in one pass: the
