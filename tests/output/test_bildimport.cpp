@@ -778,8 +778,10 @@ TEST_F(Bildimport, ScanInVierFarbenWieImmerGelesen)
             EXPECT_EQ(objektanzahl, vorher);
         }
     }
-    // Nor does it decode one larger than the drawing keeps.
+    // Nor does it decode one larger than the drawing keeps, or one of tiles larger than that.
+    EXPECT_EQ(magickbildlesen(fixture("bild_cmyk16_grosse_kacheln.tif"), "TIFF").size(), QSize(21, 18));
     const Zuteilungsgrenze grenze(1); // 500 x 500 pixels
+    EXPECT_TRUE(magickbildlesen(fixture("bild_cmyk16_grosse_kacheln.tif"), "TIFF").isNull()) << "1024 x 1024 tiles";
     EXPECT_TRUE(magickbildlesen(fixture("bild_cmyk16_600x500.tif"), "TIFF").isNull());
     EXPECT_TRUE(eingefuegt("gross.tif", fixture("bild_cmyk16_600x500.tif")).isNull());
     EXPECT_EQ(magickbildlesen(fixture("bild_cmyk16_o2_ebenen.tif"), "TIFF").size(), QSize(21, 18));

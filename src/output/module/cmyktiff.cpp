@@ -214,7 +214,8 @@ bool cmyktiff(QIODevice &quelle, QImage &aus, bool &fremd)
         TIFFGetField(t, TIFFTAG_TILEWIDTH, &tw);
         TIFFGetField(t, TIFFTAG_TILELENGTH, &th);
         const tmsize_t groesse = TIFFTileSize(t);
-        if (tw == 0 || th == 0 || groesse <= 0)
+        // Nor a tile larger than such a picture: a few bytes of header must not ask for gigabytes.
+        if (tw == 0 || th == 0 || groesse <= 0 || (grenze > 0 && 4.0 * tw * th > grenze))
             return false;
         std::vector<std::unique_ptr<uchar[]>> kachel(ebenenzahl);
         for (auto &k : kachel)
