@@ -649,6 +649,7 @@ private:
     // thread has taken when it comes to them. A short run is laid out at once.
     static constexpr std::size_t kLinienstapel = 1 << 17;
     static constexpr std::size_t kTeil = 4096;
+    static constexpr std::size_t kKleinerteil = 1024, kKleineteile = 8;
     struct Teil {
         std::size_t von = 0, bis = 0;
         Textblock text;
@@ -695,10 +696,7 @@ private:
             return;
         const std::size_t n = linien.size();
         const unsigned long erster = w.handlesnehmen(n);
-        // the file's first run in smaller parts: its first part is what the disk waits for
-        const std::size_t teil = laufbegonnen ? kTeil : kTeil / 4;
-        const std::size_t teile = (n + teil - 1) / teil;
-        if (teile == 1) {
+        if (n <= kTeil) {
             ausstehendeslinienschreiben();
             Textblock t = block();
             linienlegen(linien, 0, n, erster, t);
@@ -707,14 +705,24 @@ private:
             linien.clear();
             return;
         }
+        // the file's first run begins with smaller parts: the first of them is what the disk
+        // waits for
+        std::vector<std::size_t> grenzen{0};
+        if (!laufbegonnen && n >= 2 * kKleineteile * kKleinerteil)
+            for (std::size_t k = 0; k < kKleineteile; ++k)
+                grenzen.push_back(grenzen.back() + kKleinerteil);
+        const std::size_t anfang = grenzen.back(), uebrige = (n - anfang + kTeil - 1) / kTeil;
+        for (std::size_t k = 1; k <= uebrige; ++k)
+            grenzen.push_back(anfang + (n - anfang) * k / uebrige);
+        const std::size_t teile = grenzen.size() - 1;
         auto lauf = std::make_unique<Lauf>();
         lauf->linien.swap(linien);
         lauf->erster = erster;
         lauf->teile = std::vector<Teil>(teile);
         for (std::size_t k = 0; k < teile; ++k) {
             Teil &t = lauf->teile[k];
-            t.von = n * k / teile;
-            t.bis = n * (k + 1) / teile;
+            t.von = grenzen[k];
+            t.bis = grenzen[k + 1];
             t.text = block();
         }
         const std::size_t faeden = std::min<std::size_t>(teile, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
