@@ -994,7 +994,8 @@ private:
             return;
         const auto grund = m.textstile.find(e.textstil);
         const int grundstil = (grund == m.textstile.end() ? 0 : grund->second)
-                              | (e.stilneigung && m.schraegestile.count(e.textstil) ? kKursiv : 0);
+                              | (e.stilneigung && m.schraegestile.count(e.textstil) ? kKursiv : 0)
+                              | (e.hintergrund >= 0 ? kHinterlegt : 0);
         for (int i = 0; i < n; ++i) {
             textzeilen[i + 1] = zeilen[i];
             QString st = i < stilzeilen.size() ? stilzeilen[i] : QString();
@@ -1027,7 +1028,9 @@ private:
                 ausrichtung = 1;
             }
         }
-        const double vorschub = 1.1 * 1.38 * h;
+        // the other program's usual spacing is the drawing's 100 %
+        const int abstand = std::clamp(int(std::lround(e.textabstand * 100)), 25, 255);
+        const double vorschub = 1.1 * 1.38 * h * abstand / 100.0;
         const double aufstieg = textaufstieg(schrift), abstieg = textabstieg(schrift);
         double oben = aufstieg * h; // from the anchor up to the cell's top
         switch (e.vertikal) {
@@ -1055,7 +1058,8 @@ private:
         if (!(hoehe > 0))
             return;
         stempeln(texterzeugen(inzeichnung, schrift, std::uint8_t(n), X, Y, float(laenge(kastenbreite * t.mass())),
-                              hoehe, float(winkel + t.winkel()), std::uint8_t(ausrichtung), farbe, 0, 0, 0, 0, 0));
+                              hoehe, float(winkel + t.winkel()), std::uint8_t(ausrichtung), farbe,
+                              e.hintergrund >= 0 ? e.hintergrund : 0, 0, 0, 0, std::uint8_t(abstand == 100 ? 0 : abstand)));
     }
 
     // A multi-line text's lines broken at blanks where they run past its frame (rahmen, at

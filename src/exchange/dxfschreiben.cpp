@@ -1323,7 +1323,8 @@ private:
         for (int i = 1; i <= d.zeilenanzahl; ++i)
             zeilen = std::max(zeilen, zeilenbreite(d.zeilen[i], eigen ? schrift : grundschrift()) * d.texthoehe);
         const double rahmen = d.breite > zeilen * (1 + 1e-6) ? kasten : 0.0;
-        dxf.writeMText(w_, DL_MTextData(x, y, 0, 0, 0, 0, h, rahmen, anker, 1, 1, 1.0,
+        const double abstand = (d.zeilenabstand == 0 ? 100 : d.zeilenabstand) / 100.0;
+        dxf.writeMText(w_, DL_MTextData(x, y, 0, 0, 0, 0, h, rahmen, anker, 1, 1, abstand,
                                         std::string(inhalt.constData(), std::size_t(inhalt.size())), "Standard", w),
                        attribute(d.planteil, d.textfarbe, 0, 1));
     }

@@ -9,8 +9,8 @@
 namespace zd::dxf {
 
 // Style bits of a text character as the drawing holds them.
-inline constexpr int kFett = 1, kKursiv = 2, kUnterstrichen = 4, kDurchgestrichen = 8, kHochgestellt = 32,
-                     kTiefgestellt = 64;
+inline constexpr int kFett = 1, kKursiv = 2, kUnterstrichen = 4, kDurchgestrichen = 8, kHinterlegt = 16,
+                     kHochgestellt = 32, kTiefgestellt = 64;
 
 struct Dxftext {
     QString text;  // lines split by '\n'

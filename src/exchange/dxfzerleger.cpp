@@ -826,6 +826,18 @@ private:
         if (rx != 0 || ry != 0)
             e.winkel = std::atan2(ry, rx) * 180.0 / M_PI;
         e.rahmenbreite = std::max(0.0, wert(pp, 41, 0));
+        const double abstand = wert(pp, 44, 1);
+        if (abstand > 0 && std::isfinite(abstand))
+            e.textabstand = abstand;
+        // a background fill in its own colour or in the window's (paper white)
+        const int fuellung = ganzwert(pp, 90, 0);
+        if (fuellung & 2) {
+            e.hintergrund = 0xFFFFFF;
+        } else if (fuellung & 1) {
+            const int echt = ganzwert(pp, 421, -1);
+            const std::int32_t f = echt >= 0 ? farbe24(echt) : indexfarbe(ganzwert(pp, 63, 7));
+            e.hintergrund = f >= 0 ? f : 0xFFFFFF;
+        }
         const int anker = std::clamp(ganzwert(pp, 71, 1), 1, 9);
         const int spalte = (anker - 1) % 3;
         e.ausrichtung = spalte == 1 ? 1 : (spalte == 2 ? 2 : 0);

@@ -78,6 +78,8 @@ struct Element {
     std::string textstil;           // texts: the name of their text style
     bool stilneigung = false;       // texts: the style's oblique angle slants them (a TEXT has its own)
     QString schrift;                // texts: the face their inline codes give them; empty: their style's
+    double textabstand = 1;         // multi-line texts: their line spacing as a factor of the usual
+    std::int32_t hintergrund = -1;  // multi-line texts: the colour filled behind them, -1 none
     std::string block;
     double sx = 1, sy = 1;
     int spalten = 1, zeilen = 1;    // inserts of an array

@@ -1822,6 +1822,35 @@ TEST_F(Dxf, TextsTakeTheFaceTheirStyleOrCodesNameAndStandByItsMeasures)
     EXPECT_GT(std::fabs(datensatz<Tfliestextdaten>(t[0]).breite - datensatz<Tfliestextdaten>(t[1]).breite), 0.1);
 }
 
+// A multi-line text's line spacing is the text's, the other program's usual spacing being the
+// drawing's 100 % (a text hanging from its bottom rises by the wider lines); a background fill
+// in a colour or the window's fills behind every character in that colour.
+TEST_F(Dxf, AMultiLineTextKeepsItsLineSpacingAndItsBackgroundFill)
+{
+    const Dxfergebnis r = objekteeinlesen({
+        "0", "MTEXT", "8", "0", "10", "0", "20", "0", "40", "0.5", "71", "7", "1", "ab\\Pcd",
+        "0", "MTEXT", "8", "0", "10", "0", "20", "0", "40", "0.5", "71", "7", "44", "2.0", "1", "ab\\Pcd",
+        "0", "MTEXT", "8", "0", "10", "0", "20", "5", "40", "0.5", "44", "0.01", "90", "1", "63", "1", "1", "ab",
+        "0", "MTEXT", "8", "0", "10", "0", "20", "5", "40", "0.5", "90", "3", "63", "1", "1", "ab",
+        "0", "MTEXT", "8", "0", "10", "0", "20", "5", "40", "0.5", "90", "1", "421", "255", "1", "ab",
+    });
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    const std::vector<std::int32_t> t = objektevom(otText);
+    ASSERT_EQ(t.size(), 5u);
+    auto text = [&](int i) -> const Tfliestextdaten & { return datensatz<Tfliestextdaten>(t[std::size_t(i)]); };
+    EXPECT_EQ(text(0).zeilenabstand, 0);
+    EXPECT_EQ(text(1).zeilenabstand, 200);
+    EXPECT_EQ(text(2).zeilenabstand, 25);
+    EXPECT_NEAR(text(1).y - text(0).y, Y(1.1 * 1.38 * 0.5) - Y(0), 1e-6);
+    const std::pair<QString, std::int32_t> fuellungen[] = {
+        {"GG", 0x0000FF}, {"GG", 0xFFFFFF}, {"GG", 0xFF0000}};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(text(2 + k).stile[1], fuellungen[k].first) << k;
+        EXPECT_EQ(text(2 + k).zweitfarbe, fuellungen[k].second) << k;
+    }
+    EXPECT_EQ(text(0).stile[1], QStringLiteral("00"));
+}
+
 // A text written backwards or upside down (or both, which is half a turn) against the text our
 // drawing makes of it: the unflagged text that covers the same place, reading forwards.
 TEST_F(Dxf, ATextWrittenBackwardsOrUpsideDownStandsOverThePlaceTheFileShows)
@@ -2322,7 +2351,7 @@ TEST_F(Dxf, TextsAreWrittenWithTheirStylesAndCharactersOutsideTheCodePage)
     // raised and lowered, once with a character a stack cannot hold
     textzeilen[3] = QStringLiteral("m2 H2O x^y");
     textzeilenstile[3] = QStringLiteral("0W00w000WW");
-    gestempelt(texterzeugen(inzeichnung, QStringLiteral("Arial"), 3, 4925, 5040, 30, 3.5f, 15, 1, 0, 0, 0, 0, 0, 0));
+    gestempelt(texterzeugen(inzeichnung, QStringLiteral("Arial"), 3, 4925, 5040, 30, 3.5f, 15, 1, 0, 0, 0, 0, 0, 150));
     // a face of its own, with a bold word: its box stands by the face's measures both ways
     textzeilen[1] = QStringLiteral("Serif fett");
     textzeilenstile[1] = QStringLiteral("0000001111");
@@ -2346,6 +2375,7 @@ TEST_F(Dxf, TextsAreWrittenWithTheirStylesAndCharactersOutsideTheCodePage)
     EXPECT_NEAR(t.y, 5040, 1e-9);
     EXPECT_NEAR(t.breite, 30, 1e-6);
     EXPECT_NEAR(t.winkel, 15, 1e-4);
+    EXPECT_EQ(t.zeilenabstand, 150);
     EXPECT_TRUE(text.contains("{\\fTimes New Roman|b0|i0;Serif {\\fTimes New Roman|b1|i0;fett}}")) << text.toStdString();
     const Tfliestextdaten &s = datensatz<Tfliestextdaten>(2);
     EXPECT_EQ(s.fontname, serif.fontname);
