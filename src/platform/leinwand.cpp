@@ -939,6 +939,35 @@ QRect schnitt(const QRect &a, const QRect &b)
                  QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
 }
 
+// A listed chain's steps from (x, y), in the rows oben .. unten where Zeilenpruefen, as
+// Direktlinien::kurzzug sets them.
+template <int Bytes, bool Zeilenpruefen>
+inline void kettesetzen(uchar *bits, qsizetype zeile, int x, int y, const std::uint64_t *worte, int m, int oben,
+                        int unten, std::uint32_t f)
+{
+    const auto setzen = [&](int px, int py) {
+        if (Zeilenpruefen && (py < oben || py > unten))
+            return;
+        uchar *p = bits + py * zeile + Bytes * qsizetype(px);
+        if constexpr (Bytes == 3)
+            bgrSetzen(p, f);
+        else
+            *reinterpret_cast<std::uint32_t *>(p) = 0xFF000000u | f;
+    };
+    std::uint64_t w = 0;
+    for (int j = 0; j < m; ++j) {
+        if (j % Strichliste::kKettenschritte == 0)
+            w = *worte++;
+        const int dx = int(w & 7) - 2, dy = int((w >> 3) & 7) - 2;
+        w >>= 6;
+        setzen(x, y);
+        if (dx == 2 || dx == -2 || dy == 2 || dy == -2)
+            setzen(x + (dx > 0) - (dx < 0), y + (dy > 0) - (dy < 0));
+        x += dx;
+        y += dy;
+    }
+}
+
 } // namespace
 
 struct Strichliste::Zustand {
@@ -946,7 +975,17 @@ struct Strichliste::Zustand {
     uchar *bits = nullptr;
     qsizetype zeile = 0;
     bool bgr = false;
+    QImage::Format format = QImage::Format_Invalid;
     QSize groesse;
+    struct Bildauftrag {
+        QRect ziel;
+        QImage quelle;
+        QRect quellRect;
+        std::optional<QRegion> clip;
+    };
+    // Elements stay in place as more are added; emptied when every thread is done.
+    std::deque<Bildauftrag> bilder;
+    qsizetype bildbytes = 0; // their sources' bytes
     std::vector<std::uint64_t> speicher;
     std::uint32_t laenge[kRing] = {};
     std::uint32_t gegeben = 0; // lots handed on, the caller's count
@@ -964,6 +1003,19 @@ struct Strichliste::Zustand {
                 e.wait(v, std::memory_order_acquire);
         }
     }
+    // The canvas's painter's drawing, the clip narrowed to the band.
+    void bildmalen(const Bildauftrag &a, const QRect &rahmen) const
+    {
+        // A scaled picture sets no pixel past its rectangle's rows.
+        if (a.ziel.top() - 2 > rahmen.bottom() || a.ziel.bottom() + 2 < rahmen.top())
+            return;
+        QImage ganz(bits, groesse.width(), groesse.height(), zeile, format);
+        QPainter p(&ganz);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.setClipRegion(a.clip ? *a.clip & rahmen : QRegion(rahmen));
+        p.drawImage(a.ziel, a.quelle, a.quellRect);
+    }
     template <int Bytes>
     void band(std::size_t t, std::uint32_t los, std::uint32_t &farbe) const
     {
@@ -976,6 +1028,22 @@ struct Strichliste::Zustand {
             const std::uint64_t v = *w;
             if (v >> 63) {
                 farbe = std::uint32_t(v);
+                continue;
+            }
+            if (v >> 61 == 1) {
+                const int x = int(v & 0xFFFF), y = int((v >> 16) & 0xFFFF), m = int((v >> 32) & 0x3F);
+                const int o = y + int((v >> 40) & 0xFF) - 128, u = y + int((v >> 48) & 0xFF) - 128;
+                if (u >= oben && o <= unten) {
+                    if (o >= oben && u <= unten)
+                        kettesetzen<Bytes, false>(bits, zeile, x, y, w + 1, m, oben, unten, farbe);
+                    else
+                        kettesetzen<Bytes, true>(bits, zeile, x, y, w + 1, m, oben, unten, farbe);
+                }
+                w += (m + kKettenschritte - 1) / kKettenschritte;
+                continue;
+            }
+            if (v >> 60 == 1) {
+                bildmalen(*reinterpret_cast<const Bildauftrag *>(std::uintptr_t(*++w)), rahmen);
                 continue;
             }
             if (v >> 62) {
@@ -1028,7 +1096,8 @@ struct Strichliste::Zustand {
     }
 };
 
-std::unique_ptr<Strichliste> Strichliste::starten(uchar *bits, qsizetype zeile, bool bgr, QSize groesse, unsigned faeden)
+std::unique_ptr<Strichliste> Strichliste::starten(uchar *bits, qsizetype zeile, QImage::Format format, QSize groesse,
+                                                 unsigned faeden)
 {
     // Words hold a position in 16 bits an axis.
     if (faeden < 2 || groesse.width() > 65535 || groesse.height() > 65535 || groesse.isEmpty())
@@ -1037,7 +1106,8 @@ std::unique_ptr<Strichliste> Strichliste::starten(uchar *bits, qsizetype zeile, 
     auto z = std::make_unique<Zustand>();
     z->bits = bits;
     z->zeile = zeile;
-    z->bgr = bgr;
+    z->bgr = format == QImage::Format_BGR888;
+    z->format = format;
     z->groesse = groesse;
     z->speicher.resize(std::size_t(kRing) * kStueck);
     const unsigned baender = std::min<unsigned>(faeden, unsigned(groesse.height()));
@@ -1074,8 +1144,7 @@ void Leinwand::setStricheNebenher(unsigned faeden)
     if (format != QImage::Format_BGR888 && !rgb32Format(format))
         return;
     fertig();
-    m_strichliste = Strichliste::starten(m_bild.bits(), m_bild.bytesPerLine(), format == QImage::Format_BGR888,
-                                         m_bild.size(), faeden);
+    m_strichliste = Strichliste::starten(m_bild.bits(), m_bild.bytesPerLine(), format, m_bild.size(), faeden);
 }
 
 Strichliste::~Strichliste()
@@ -1111,6 +1180,26 @@ void Strichliste::warten()
     if (m_schreib != z.speicher.data() + std::size_t(z.gegeben % kRing) * kStueck)
         weitergeben();
     z.warteauf(z.gegeben);
+    z.bilder.clear();
+    z.bildbytes = 0;
+}
+
+bool Strichliste::anhaengenbild(const QRect &ziel, const QImage &quelle, const QRect &quellRect, const QRegion *clip)
+{
+    Zustand &z = *m_z;
+    // Sources are held until the next wait for every band: a large one is worth its wait, and
+    // many held would pile up.
+    constexpr qsizetype kBild = qsizetype(1) << 20, kBilder = qsizetype(32) << 20;
+    const qsizetype bytes = quelle.sizeInBytes();
+    if (bytes > kBild || z.bildbytes + bytes > kBilder)
+        return false;
+    z.bildbytes += bytes;
+    z.bilder.push_back({ziel, quelle, quellRect, clip ? std::optional<QRegion>(*clip) : std::nullopt});
+    if (m_ende - m_schreib < 2)
+        eintragen(std::uint64_t(1) << 63 | m_farbe);
+    eintragen(std::uint64_t(1) << 60);
+    eintragen(reinterpret_cast<std::uintptr_t>(&z.bilder.back()));
+    return true;
 }
 
 void Leinwand::listesetzen(const Sammlung &sammlung, uchar *bits, qsizetype zeile, bool bgr, QSize groesse)
@@ -1737,12 +1826,13 @@ Direktlinien::Kettenmass Direktlinien::mass(const int *x, const int *y, int n)
 void Direktlinien::kette(const int *x, const int *y, int n, const Kettenmass &m, Farbe farbe)
 {
     // Small arcs and outlines: a few dozen points, strokes of a step or two, all inside, set
-    // without a check each.
-    // A chain's many strokes of a pixel or two cost more as words than set here.
-    if (m_liste)
-        aufliste();
+    // without a check each, or listed as their steps.
     if (n >= 2 && n <= 64 && !m.weit && m.xmin >= m_r.left() && m.xmax <= m_r.right() && m.ymin >= m_r.top()
         && m.ymax <= m_r.bottom()) {
+        if (m_liste) {
+            m_liste->anhaengenkette(x, y, n, m.ymin, m.ymax, rgb(farbe));
+            return;
+        }
         if (m_bgr)
             kurzzug<3>(x, y, n - 1, rgb(farbe));
         else
@@ -2393,6 +2483,14 @@ void Leinwand::bildZeichnen(const QRect &ziel, const QImage &quelle, const QRect
 {
     if (quelle.isNull() || ziel.isEmpty() || (m_clip && m_clip->isEmpty()))
         return;
+    // Small pictures scattered among the strokes would each wait for all the bands.
+    if (m_strichliste && m_strichliste->lohnt() && m_eigen && !m_clipPfad && !m_sammeln
+        && m_gesammelt.linien.empty() && (!m_setzer || !m_setzer->faden.joinable())) {
+        malerbeenden();
+        if (m_strichliste->anhaengenbild(ziel, quelle, quellRect.isNull() ? quelle.rect() : quellRect,
+                                         m_clip ? &*m_clip : nullptr))
+            return;
+    }
     QPainter *p = painter();
     if (!p)
         return;

@@ -120,7 +120,8 @@ class Strichliste {
 public:
     static constexpr unsigned kStueck = 8192, kRing = 16;
     // Null when fewer than two threads are asked for or they cannot all start.
-    static std::unique_ptr<Strichliste> starten(uchar *bits, qsizetype zeile, bool bgr, QSize groesse, unsigned faeden);
+    static std::unique_ptr<Strichliste> starten(uchar *bits, qsizetype zeile, QImage::Format format, QSize groesse,
+                                                unsigned faeden);
     ~Strichliste();
     Strichliste(const Strichliste &) = delete;
     Strichliste &operator=(const Strichliste &) = delete;
@@ -147,6 +148,31 @@ public:
                   std::uint64_t(std::uint16_t(oben)) << 32 | std::uint64_t(anzahl) << 48);
         eintragen(reinterpret_cast<std::uintptr_t>(zeilen));
     }
+    // A chain of n points, 2 .. 64, all inside, each step at most two on an axis and none
+    // without length, in the rows ymin .. ymax: set as Direktlinien::kette sets it.
+    void anhaengenkette(const int *x, const int *y, int n, int ymin, int ymax, std::uint32_t rgb)
+    {
+        if (rgb != m_farbe) {
+            m_farbe = rgb;
+            eintragen(std::uint64_t(1) << 63 | rgb);
+        }
+        const int m = n - 1, worte = (m + kKettenschritte - 1) / kKettenschritte;
+        // All its words in one lot.
+        while (m_ende - m_schreib < 1 + worte)
+            eintragen(std::uint64_t(1) << 63 | rgb);
+        eintragen(std::uint64_t(1) << 61 | std::uint64_t(std::uint16_t(x[0])) | std::uint64_t(std::uint16_t(y[0])) << 16 |
+                  std::uint64_t(m) << 32 | std::uint64_t(ymin - y[0] + 128) << 40 | std::uint64_t(ymax - y[0] + 128) << 48);
+        for (int k = 1; k <= m; k += kKettenschritte) {
+            std::uint64_t w = 0;
+            for (int j = 0; j < kKettenschritte && k + j <= m; ++j)
+                w |= std::uint64_t((x[k + j] - x[k + j - 1] + 2) | (y[k + j] - y[k + j - 1] + 2) << 3) << (6 * j);
+            eintragen(w);
+        }
+    }
+    static constexpr int kKettenschritte = 10; // steps of six bits a word
+    // A picture drawn into ziel as the canvas's painter draws it, inside the clip if one is
+    // given, each thread painting its own rows; false, listing nothing, for a large source.
+    bool anhaengenbild(const QRect &ziel, const QImage &quelle, const QRect &quellRect, const QRegion *clip);
     // Until every stroke listed is set.
     void warten();
     // False once the caller has waited often with little listed: each wait costs the threads'

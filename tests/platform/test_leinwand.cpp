@@ -1322,6 +1322,108 @@ TEST(Leinwand, StrokesSetBesideTheCallerInBandsAreThePictureDrawnStraight)
         }
 }
 
+// Chains and pictures listed among the strokes come out as the canvas draws them straight:
+// chains across the bands' edges, pictures scaled up and down, opaque and translucent, a part
+// of the source, across the bands' and the canvas's edges, under a clip of two rectangles, one
+// too large to be listed, and painter figures after them.
+TEST(Leinwand, ChainsAndPicturesListedAmongTheStrokesAreThePictureDrawnStraight)
+{
+    for (const QSize groesse : {QSize(160, 97), QSize(50, 5)})
+        for (const Pixelformat format : {Pixelformat::Bit24, Pixelformat::Bit32}) {
+            SCOPED_TRACE(::testing::Message() << groesse.width() << "x" << groesse.height() << " format " << int(format));
+            const int w = groesse.width(), h = groesse.height();
+            std::mt19937 zufall(5);
+            std::uniform_int_distribution<int> x(0, w - 1), y(0, h - 1), schritt(-2, 2), art(0, 99), farbe(0, 0xFFFFFF);
+            std::vector<QImage> bilder;
+            for (const QImage::Format bf : {QImage::Format_RGB888, QImage::Format_ARGB32, QImage::Format_RGB32}) {
+                QImage b(3 + int(bilder.size()) * 5, 7 - int(bilder.size()) * 2, bf);
+                for (int by = 0; by < b.height(); ++by)
+                    for (int bx = 0; bx < b.width(); ++bx)
+                        b.setPixel(bx, by, std::uint32_t(farbe(zufall)) | (bf == QImage::Format_ARGB32 ? 0x70000000u : 0xFF000000u));
+                bilder.push_back(b);
+            }
+            // one too large to be held for the bands: drawn straight among them
+            bilder.push_back(bilder[1].scaled(600, 600));
+            const auto innen = [&](QPoint p) { return p.x() >= 0 && p.x() < w && p.y() >= 0 && p.y() < h; };
+            struct Schritt {
+                int art;
+                std::vector<QPoint> punkte;
+                QRect ziel;
+                Farbe farbe;
+            };
+            std::vector<Schritt> schritte;
+            for (int i = 0; i < 3000; ++i) {
+                Schritt s{art(zufall), {QPoint(x(zufall), y(zufall))}, {}, Farbe(rgbFarbe(i % 3 * 120, 60, 200))};
+                if (i % 11 == 0)
+                    s.farbe = Farbe(farbe(zufall));
+                if (s.art < 50) {
+                    // a stroke inside, listed
+                    QPoint b = s.punkte[0] + QPoint(schritt(zufall) * 3, schritt(zufall) * 3);
+                    s.punkte.push_back(innen(b) ? b : s.punkte[0]);
+                } else if (s.art < 80) {
+                    // a chain of up to 64 points, turned back at the edges
+                    for (int k = 1; k < 2 + i % 63; ++k) {
+                        const QPoint a = s.punkte.back();
+                        QPoint d(schritt(zufall), schritt(zufall));
+                        if (!innen(a + QPoint(d.x(), 0)))
+                            d.setX(-d.x());
+                        if (!innen(a + QPoint(0, d.y())))
+                            d.setY(h > 2 ? -d.y() : 0);
+                        if (d.isNull() || !innen(a + d))
+                            d = QPoint(a.x() + 1 < w ? 1 : -1, 0);
+                        s.punkte.push_back(a + d);
+                    }
+                } else {
+                    s.ziel = QRect(QPoint(x(zufall) - 8, y(zufall) - 6), QSize(1 + art(zufall) % 40, 1 + art(zufall) % 25));
+                }
+                schritte.push_back(std::move(s));
+            }
+            const auto zeichnen = [&](Leinwand &c) {
+                c.setStift(Stift{kSchwarz, 1, StiftStil::Solid, StiftModus::Copy});
+                std::optional<Direktlinien> d;
+                for (std::size_t i = 0; i < schritte.size(); ++i) {
+                    const Schritt &s = schritte[i];
+                    if (s.art >= 80) {
+                        d.reset();
+                        if (s.art % 2)
+                            c.setClipRegion(QRegion(0, 0, w / 2, h / 3 + 1) + QRegion(w / 3, h / 2, w, h));
+                        c.bildZeichnen(s.ziel, bilder[i % 4], s.art % 4 == 1 ? QRect(1, 1, 2, 2) : QRect());
+                        c.resetClip();
+                        continue;
+                    }
+                    if (i == 1000 || i == 2000) {
+                        // a painter figure over what was listed
+                        d.reset();
+                        c.setPinsel(Pinsel{s.farbe, PinselStil::Solid, QImage()});
+                        c.ellipse(s.punkte[0].x() - 20, s.punkte[0].y() - 3, s.punkte[0].x() + 20, s.punkte[0].y() + 3);
+                    }
+                    if (!d)
+                        d.emplace(c);
+                    ASSERT_TRUE(d->bereit());
+                    std::vector<int> px, py;
+                    for (const QPoint &p : s.punkte) {
+                        px.push_back(p.x());
+                        py.push_back(p.y());
+                    }
+                    const int n = int(px.size());
+                    if (s.art < 50)
+                        d->linie(s.punkte[0], s.punkte[1], s.farbe);
+                    else
+                        d->kette(px.data(), py.data(), n, Direktlinien::mass(px.data(), py.data(), n), s.farbe);
+                }
+            };
+            Leinwand gerade(groesse, format), nebenher(groesse, format);
+            zeichnen(gerade);
+            nebenher.setStricheNebenher(4);
+            zeichnen(nebenher);
+            nebenher.setStricheNebenher(0);
+            EXPECT_TRUE(nebenher.bild() == gerade.bild());
+            QImage weiss(gerade.bild().size(), gerade.bild().format());
+            weiss.fill(Qt::white);
+            EXPECT_FALSE(gerade.bild() == weiss);
+        }
+}
+
 // A wide pen's stroke without length taken as done sets what polyline sets for it: inside,
 // across the canvas's edges and outside it, under a clip, beside the band threads or not.
 TEST(Leinwand, DotsOfWidePensAreThePolylinesDots)
