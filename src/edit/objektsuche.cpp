@@ -54,6 +54,62 @@ struct Linienprobe {
     double versatzx = bildversatzx, versatzy = bildversatzy;
 };
 
+// The outcome of the segment test of a plain line with pixel ends (ax, ay), (bx, by) at the
+// pick point (qx, qy) where it is certain without the exact foot of the perpendicular and its
+// distance: a miss, or a hit that is listed but cannot rank as it is no nearer than best. The
+// exact test works on the line's pixel ends divided by the zoom and finds the foot by slope and
+// intercept; the ends given here are multiplied by its reciprocal and the foot found by
+// projection, which differ from those by the bound below (the copy pre-test's for the foot, and
+// the rounding of the ends), and only a verdict that holds beyond it on every side is taken.
+// With abweichung the test's own ends may lie up to that far from these in each coordinate (the
+// index's float copy of the line): its line up to 2 abweichung shorter or nearer an axis, its
+// foot and distance moved as allowed for below.
+enum class Linienurteil { Offen, Verfehlt, Gelistet };
+Linienurteil linienurteil(double ax, double ay, double bx, double by, double qx, double qy, double radius,
+                          double best, double abweichung)
+{
+    const double vx = bx - ax, vy = by - ay;
+    const double sx = std::fabs(vx), sy = std::fabs(vy), l2 = vx * vx + vy * vy;
+    // Each end up to eta away.
+    const double eta = 1.5 * abweichung;
+    // Lines shorter than a pixel or near an axis (where the test takes another branch).
+    if (!(l2 >= (1 + 2 * eta) * (1 + 2 * eta) && sx >= 1e-6 + 2 * abweichung && sy >= 1e-6 + 2 * abweichung &&
+          eta * eta < 1e-4 * l2))
+        return Linienurteil::Offen;
+    const double groesse = 1 + std::fabs(qx) + std::fabs(qy) + std::fabs(ax) + std::fabs(ay) + std::fabs(bx) +
+                           std::fabs(by) + 8 * abweichung;
+    if (!(groesse < 1e8))
+        return Linienurteil::Offen;
+    // |v| <= sx + sy.
+    const double steil = abweichung == 0 ? 1 + l2 / (sx * sy)
+                                         : 1 + (l2 + 4 * eta * (sx + sy + eta)) /
+                                                   ((sx - 2 * abweichung) * (sy - 2 * abweichung));
+    double rand = 2e-12 * steil * steil * groesse + 1e-13 * groesse * (radius + 4) + 1e-9;
+    if (!(rand < 1e-3))
+        return Linienurteil::Offen;
+    const double wx = qx - ax, wy = qy - ay;
+    const double kehr = 1 / l2;
+    // Ends moved by up to eta move the foot of the perpendicular, and so the distance, by up to
+    // 2 eta + 8 eta |w| / |v| to first order, |w| / |v| <= (|wx| + |wy|) (sx + sy) / |v|^2: twice
+    // that, and the extent's own move.
+    if (abweichung != 0)
+        rand += 2 * (2 * eta + 8 * eta * (std::fabs(wx) + std::fabs(wy)) * (sx + sy) * kehr) + abweichung;
+    const double t = (wx * vx + wy * vy) * kehr;
+    const double fx = ax + t * vx, fy = ay + t * vy;
+    const double kreuz = wx * vy - wy * vx;
+    const double abstand2 = kreuz * kreuz * kehr;
+    const double xu = std::min(ax, bx) - 1, xo = std::max(ax, bx) + 1;
+    const double yu = std::min(ay, by) - 1, yo = std::max(ay, by) + 1;
+    const double weit = radius + 2 * rand;
+    if (fx < xu - rand || fx > xo + rand || fy < yu - rand || fy > yo + rand || abstand2 > weit * weit)
+        return Linienurteil::Verfehlt;
+    const double nah = radius - 2 * rand, rang = best + 2 * rand;
+    if (!(fx >= xu + rand && fx <= xo - rand && fy >= yu + rand && fy <= yo - rand && nah > 0 &&
+          abstand2 <= nah * nah && abstand2 >= rang * rang))
+        return Linienurteil::Offen;
+    return Linienurteil::Gelistet;
+}
+
 // One run of the general hit test: the best hit so far and the object being tested.
 struct Suchlauf {
     std::int32_t x = 0, y = 0;
@@ -88,50 +144,18 @@ struct Suchlauf {
 
     enum class Eintrag { Strecke, Linie, OhneKandidat };
 
-    // The segment test of a plain line stored as d where its outcome is certain without the
-    // exact foot of the perpendicular and its distance: a miss, or a hit that is listed but
-    // cannot rank as it is no nearer than the best so far (most of a zoomed-out pick's lines).
-    // False when it cannot tell; the caller then runs the test. The exact test works on the
-    // line's pixel ends divided by the zoom and finds the foot by slope and intercept; here the
-    // ends are multiplied by its reciprocal and the foot found by projection, which differ from
-    // those by the bound below (the copy pre-test's for the foot, and the rounding of the
-    // ends), and only a verdict that holds beyond it on every side is taken. trefferabstand,
-    // which nothing reads after a pick (the index leaves out other lines' tests anyway), stays
-    // as the last test run left it.
+    // The segment test of a plain line stored as d where linienurteil is certain of it (most
+    // of a zoomed-out pick's lines); false when it cannot tell, and the caller then runs the
+    // test. trefferabstand, which nothing reads after a pick (the index leaves out other lines'
+    // tests anyway), stays as the last test run left it.
     bool linieentschieden(const tliniendaten& d, const Linienprobe& q)
     {
-        const double ax = (d.x1 - q.versatzx) * q.proeinheit, ay = (d.y1 - q.versatzy) * q.proeinheit;
-        const double bx = (d.x2 - q.versatzx) * q.proeinheit, by = (d.y2 - q.versatzy) * q.proeinheit;
-        const double vx = bx - ax, vy = by - ay;
-        const double sx = std::fabs(vx), sy = std::fabs(vy), l2 = vx * vx + vy * vy;
-        // Lines shorter than a pixel or near an axis (where the test takes another branch).
-        if (!(l2 >= 1 && sx >= 1e-6 && sy >= 1e-6))
-            return false;
-        const double groesse = 1 + std::fabs(q.x) + std::fabs(q.y) + std::fabs(ax) + std::fabs(ay) +
-                               std::fabs(bx) + std::fabs(by);
-        if (!(groesse < 1e8))
-            return false;
-        const double steil = 1 + l2 / (sx * sy);
-        const double rand = 2e-12 * steil * steil * groesse + 1e-13 * groesse * (q.radius + 4) + 1e-9;
-        if (!(rand < 1e-3))
-            return false;
-        const double wx = q.x - ax, wy = q.y - ay;
-        const double kehr = 1 / l2;
-        const double t = (wx * vx + wy * vy) * kehr;
-        const double fx = ax + t * vx, fy = ay + t * vy;
-        const double kreuz = wx * vy - wy * vx;
-        const double abstand2 = kreuz * kreuz * kehr;
-        const double xu = std::min(ax, bx) - 1, xo = std::max(ax, bx) + 1;
-        const double yu = std::min(ay, by) - 1, yo = std::max(ay, by) + 1;
-        const double weit = q.radius + 2 * rand;
-        if (fx < xu - rand || fx > xo + rand || fy < yu - rand || fy > yo + rand || abstand2 > weit * weit)
-            return true;
-        const double nah = q.radius - 2 * rand, rang = best + 2 * rand;
-        if (!(fx >= xu + rand && fx <= xo - rand && fy >= yu + rand && fy <= yo - rand && nah > 0 &&
-              abstand2 <= nah * nah && abstand2 >= rang * rang))
-            return false;
-        kandidat();
-        return true;
+        const Linienurteil u = linienurteil((d.x1 - q.versatzx) * q.proeinheit, (d.y1 - q.versatzy) * q.proeinheit,
+                                            (d.x2 - q.versatzx) * q.proeinheit, (d.y2 - q.versatzy) * q.proeinheit,
+                                            q.x, q.y, q.radius, best, 0);
+        if (u == Linienurteil::Gelistet)
+            kandidat();
+        return u != Linienurteil::Offen;
     }
 
     bool strecke(Pixel a, Pixel b, Eintrag eintrag = Eintrag::Strecke)
@@ -590,9 +614,22 @@ bool kopieweitab(const Raumstrecke& k, const Kopienprobe& q)
     return abstand2 > grenze * grenze;
 }
 
+// The same by the segment test's own rule, which leaves out most of what the bound above keeps
+// beyond the ends of lines short against the radius: a passing foot lies within a pixel of the
+// line's extent, and the foot of a point beyond an end lies further.
+bool kopieverfehlt(const Raumstrecke& k, const Kopienprobe& q)
+{
+    const auto schritt = [](float f) { return std::fabs(double(f)) * 0x1p-23 + 0x1p-149; };
+    const double abweichung = std::max({schritt(k.x1), schritt(k.y1), schritt(k.x2), schritt(k.y2)}) * q.proeinheit;
+    return linienurteil((double(k.x1) - q.versatzx) * q.proeinheit, (double(k.y1) - q.versatzy) * q.proeinheit,
+                        (double(k.x2) - q.versatzx) * q.proeinheit, (double(k.y2) - q.versatzy) * q.proeinheit,
+                        q.x, q.y, q.radius, q.radius, abweichung) == Linienurteil::Verfehlt;
+}
+
 bool kopiefern(const Raumstrecke& k, const void* daten)
 {
-    return kopieweitab(k, *static_cast<const Kopienprobe*>(daten));
+    const Kopienprobe& q = *static_cast<const Kopienprobe*>(daten);
+    return kopieverfehlt(k, q) || kopieweitab(k, q);
 }
 
 // The positions the hit test must visit, from the spatial index: the lines that may pass the

@@ -1126,3 +1126,40 @@ TEST_F(Indexabfragen, TheLineBeingPointEditedIsPickedAlongItsStretchAsTheWalkDoe
     objektsuchen(760, 100, t);
     EXPECT_EQ(t, gezogen);
 }
+
+// Short lines far from the origin, where a float step of the copies the index tests first is a
+// good part of a pixel at close zooms: the foot of the perpendicular a hair inside or beyond a
+// pixel past their end, the point a hair inside or beyond the radius. The pick lists them as the
+// walk does.
+TEST_F(Indexabfragen, PicksBesideShortLinesFarFromTheOriginMatchTheFullWalk)
+{
+    const double r = fangradiusbasis;
+    struct Stelle {
+        double zoom, cx, cy;
+    };
+    std::vector<Stelle> stellen;
+    for (const double zoom : {6.25, 77.7, 400.0})
+        for (int k = 0; k < 12; ++k)
+            stellen.push_back({zoom, 1234567.1 + 1e4 * static_cast<double>(stellen.size()), -765432.3 - 37.1 * k});
+    for (const Stelle &s : stellen)
+        for (int i = 0; i < 24; ++i) {
+            const double w = i * 0.37 + s.cx * 1e-3, ux = std::cos(w), uy = std::sin(w);
+            const double abstand = r - 0.06 + (i % 13) * 0.01, ueber = 0.94 + (i * 7 % 13) * 0.01;
+            const double laenge = 1.3 + (i % 5) * 0.5;
+            // The foot ueber pixels past the end, in the direction the line runs.
+            const double fx = s.cx - abstand * s.zoom * uy, fy = s.cy + abstand * s.zoom * ux;
+            const double ex = fx - ueber * s.zoom * ux, ey = fy - ueber * s.zoom * uy;
+            linieneu(ex - laenge * s.zoom * ux, ey - laenge * s.zoom * uy, ex, ey);
+        }
+    for (const Stelle &s : stellen) {
+        zoomfaktor = s.zoom;
+        bildversatzx = s.cx - 400 * s.zoom;
+        bildversatzy = s.cy - 300 * s.zoom;
+        beidewege("zoom " + std::to_string(s.zoom) + " at " + std::to_string(s.cx), [&] {
+            std::int32_t t = 0;
+            objektsuchen(400, 300, t);
+            return t;
+        });
+    }
+    EXPECT_GT(getroffen, 20);
+}
