@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
 
 Zeichenflaeche *hauptzeichenflaeche = nullptr;
@@ -24,6 +25,19 @@ Zeichenflaeche::Zeichenflaeche(QWidget *parent)
 
 void Zeichenflaeche::paintEvent(QPaintEvent *e)
 {
+    // The window keeps what it showed until a new size makes it paint all anew.
+    if (m_angehalten && m_gezeigtbei == window()->size()) {
+        if (!m_nachholen) {
+            m_nachholen = true;
+            QTimer::singleShot(0, this, [this] {
+                m_nachholen = false;
+                update();
+            });
+        }
+        return;
+    }
+    if (e->rect().contains(rect()))
+        m_gezeigtbei = window()->size();
     QPainter p(this);
     m_leinwand.fertig();
     const QImage &bild = m_leinwand.bild();
@@ -35,6 +49,7 @@ void Zeichenflaeche::paintEvent(QPaintEvent *e)
 void Zeichenflaeche::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
+    m_gezeigtbei = QSize();
     const QSize neu = size().expandedTo(QSize(1, 1));
     // Smaller: its picture keeps the top left in place, as a copy would give it. Larger: the
     // white about it is written while the resize goes on, until the picture's next use.

@@ -16,6 +16,10 @@ public:
     zd::Leinwand &leinwand() { return m_leinwand; }
     // Shows what was drawn into the canvas.
     void zeigen() { update(); }
+    // While held, a paint leaves the surface as the window shows it and comes again once the
+    // events run: the progress gauge paints itself during a redraw without the half-drawn
+    // picture. Where the window has not kept a picture of the surface at its size, it paints.
+    void anhalten(bool an) { m_angehalten = an; }
 
     // Mouse and paint events go to whoever installs these (the tool dispatch, the repaint).
     std::function<void(QMouseEvent *)> mausgedrueckt;
@@ -37,6 +41,9 @@ protected:
 
 private:
     zd::Leinwand m_leinwand;
+    bool m_angehalten = false;
+    bool m_nachholen = false;
+    QSize m_gezeigtbei; // the window's size when the whole surface was painted last
 };
 
 // The surface of the main window (null until the window exists) and the back buffer.

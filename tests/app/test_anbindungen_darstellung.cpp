@@ -33,9 +33,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QTest>
 
 #include <memory>
 
@@ -173,6 +175,65 @@ TEST_F(AnbindungenDarstellung, ARedrawPaintsItsGaugeAtTheFirstPercentAndThenByTh
     EXPECT_EQ(zaehler.bilder, 4);
     k.fortschrittsichtbar(false);
     zd::uhr::freigeben();
+    leerezeichnung(1);
+}
+
+// While a redraw runs, its gauge paints itself and the window goes on showing the picture it
+// showed before, even where the surface waits for a paint (the window's relayouts mark it so);
+// the new picture comes whole with the paint after the redraw. The clock moves 1 ms a percent:
+// the gauge is painted at 40 % and 80 %, after the copies of the back buffer at 20 and 40 %.
+TEST_F(AnbindungenDarstellung, ARedrawsGaugeLeavesTheShownPictureAsItWasUntilTheRedrawEnds)
+{
+    fensteroeffnen();
+    Zeichenflaeche *z = f->zeichenflaeche();
+    auto *balken = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige"));
+    ASSERT_NE(balken, nullptr);
+    ASSERT_EQ(schnellerrefresh, 1);
+    // What the window shows of the surface: its backing store.
+    const auto gezeigt = [&] {
+        const QPoint o = z->mapTo(f.get(), QPoint(0, 0));
+        return f->screen()->grabWindow(f->winId(), o.x(), o.y(), z->width(), z->height()).toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    leerezeichnung(1);
+    undoschritt();
+    for (int i = 0; i < 20000; ++i)
+        seterzeugungsschritt(linieerzeugen(inzeichnung, 0, 0, i % 500, i / 40, i % 500 + 3, i / 40, 0),
+                             aktuellerundoschritt);
+    f->Figurzeichnen();
+    QCoreApplication::processEvents();
+    const QImage vorher = gezeigt();
+    // the same lines a little further up
+    bildversatzy = 40;
+
+    struct Malzaehler : QObject {
+        int bilder = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            bilder += e->type() == QEvent::Paint;
+            return false;
+        }
+    } balkenbilder;
+    balken->installEventFilter(&balkenbilder);
+    Renderkontext &k = renderkontext();
+    const auto setzen = k.fortschrittsetzen;
+    int mittendrin = 0, anders = 0;
+    k.fortschrittsetzen = [&](int wert) {
+        zd::uhr::vorstellen(1);
+        setzen(wert);
+        ++mittendrin;
+        anders += gezeigt() != vorher;
+    };
+    zd::uhr::festhalten(1000);
+    z->update();
+    f->Figurzeichnen();
+    k.fortschrittsetzen = setzen;
+    zd::uhr::freigeben();
+    EXPECT_GE(mittendrin, 100);
+    EXPECT_GE(balkenbilder.bilder, 2) << "the gauge stood still";
+    EXPECT_EQ(anders, 0) << "the window showed the redraw half done";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gezeigt() != vorher; }));
+    EXPECT_EQ(gezeigt(), z->leinwand().bild().convertToFormat(QImage::Format_RGB32));
     leerezeichnung(1);
 }
 
