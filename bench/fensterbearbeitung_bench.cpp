@@ -59,7 +59,7 @@ public:
     int gemalt = 0;
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint && o == hauptzeichenflaeche)
+        if (e->type() == QEvent::Paint && o == hauptzeichenflaeche && !hauptzeichenflaeche->haelt())
             ++gemalt;
         return false;
     }

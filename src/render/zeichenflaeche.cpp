@@ -25,8 +25,7 @@ Zeichenflaeche::Zeichenflaeche(QWidget *parent)
 
 void Zeichenflaeche::paintEvent(QPaintEvent *e)
 {
-    // The window keeps what it showed until a new size makes it paint all anew.
-    if (m_angehalten && m_gezeigtbei == window()->size()) {
+    if (haelt()) {
         if (!m_nachholen) {
             m_nachholen = true;
             QTimer::singleShot(0, this, [this] {
@@ -45,6 +44,9 @@ void Zeichenflaeche::paintEvent(QPaintEvent *e)
     if (gemalt)
         gemalt();
 }
+
+// The window keeps what it showed until a new size makes it paint all anew.
+bool Zeichenflaeche::haelt() const { return m_angehalten && m_gezeigtbei == window()->size(); }
 
 void Zeichenflaeche::resizeEvent(QResizeEvent *e)
 {

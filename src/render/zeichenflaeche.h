@@ -20,6 +20,8 @@ public:
     // events run: the progress gauge paints itself during a redraw without the half-drawn
     // picture. Where the window has not kept a picture of the surface at its size, it paints.
     void anhalten(bool an) { m_angehalten = an; }
+    // Whether a paint now is held: a watcher of paint events counts it as showing nothing.
+    bool haelt() const;
 
     // Mouse and paint events go to whoever installs these (the tool dispatch, the repaint).
     std::function<void(QMouseEvent *)> mausgedrueckt;
