@@ -22,6 +22,9 @@ public:
     void anhalten(bool an) { m_angehalten = an; }
     // Whether a paint now is held: a watcher of paint events counts it as showing nothing.
     bool haelt() const;
+    // What the window shows of the surface is not worth keeping (a drawing just read comes in
+    // its place): until the surface has been painted whole again, no paint is held.
+    void bildvergessen() { m_gezeigtbei = QSize(); }
 
     // Mouse and paint events go to whoever installs these (the tool dispatch, the repaint).
     std::function<void(QMouseEvent *)> mausgedrueckt;

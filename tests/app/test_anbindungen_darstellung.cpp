@@ -39,6 +39,7 @@
 #include <QToolButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -180,9 +181,10 @@ TEST_F(AnbindungenDarstellung, ARedrawPaintsItsGaugeAtTheFirstPercentAndThenByTh
 
 // While a redraw runs, its gauge paints itself and the window goes on showing the picture it
 // showed before, even where the surface waits for a paint (the window's relayouts mark it so);
-// the new picture comes whole with the paint after the redraw. The clock moves 1 ms a percent:
-// the gauge is painted at 40 % and 80 %, after the copies of the back buffer at 20 and 40 %.
-TEST_F(AnbindungenDarstellung, ARedrawsGaugeLeavesTheShownPictureAsItWasUntilTheRedrawEnds)
+// the new picture comes whole with the paint after the redraw. Only the picture of a drawing
+// just read shows as it comes. The clock moves 1 ms a percent: the gauge is painted at 40 %
+// and 80 %, after the copies of the back buffer at 20 and 40 %.
+TEST_F(AnbindungenDarstellung, ARedrawShowsItsPictureWholeAndOnlyADrawingReadShowsAsItComes)
 {
     fensteroeffnen();
     Zeichenflaeche *z = f->zeichenflaeche();
@@ -195,17 +197,6 @@ TEST_F(AnbindungenDarstellung, ARedrawsGaugeLeavesTheShownPictureAsItWasUntilThe
         return f->screen()->grabWindow(f->winId(), o.x(), o.y(), z->width(), z->height()).toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
-    leerezeichnung(1);
-    undoschritt();
-    for (int i = 0; i < 20000; ++i)
-        seterzeugungsschritt(linieerzeugen(inzeichnung, 0, 0, i % 500, i / 40, i % 500 + 3, i / 40, 0),
-                             aktuellerundoschritt);
-    f->Figurzeichnen();
-    QCoreApplication::processEvents();
-    const QImage vorher = gezeigt();
-    // the same lines a little further up
-    bildversatzy = 40;
-
     struct Malzaehler : QObject {
         int bilder = 0;
         bool eventFilter(QObject *, QEvent *e) override
@@ -215,25 +206,62 @@ TEST_F(AnbindungenDarstellung, ARedrawsGaugeLeavesTheShownPictureAsItWasUntilThe
         }
     } balkenbilder;
     balken->installEventFilter(&balkenbilder);
+    // A redraw with the clock moving: at how many percents the window showed another picture
+    // than `vorher`, the first such in `anderes`.
     Renderkontext &k = renderkontext();
     const auto setzen = k.fortschrittsetzen;
-    int mittendrin = 0, anders = 0;
-    k.fortschrittsetzen = [&](int wert) {
-        zd::uhr::vorstellen(1);
-        setzen(wert);
-        ++mittendrin;
-        anders += gezeigt() != vorher;
+    const auto mittendrin = [&](const QImage &vorher, QImage &anderes, const std::function<void()> &neuzeichnen) {
+        int prozente = 0, anders = 0;
+        k.fortschrittsetzen = [&](int wert) {
+            zd::uhr::vorstellen(1);
+            setzen(wert);
+            ++prozente;
+            const QImage jetzt = gezeigt();
+            if (jetzt != vorher && anders++ == 0)
+                anderes = jetzt;
+        };
+        zd::uhr::festhalten(1000);
+        balkenbilder.bilder = 0;
+        z->update();
+        neuzeichnen();
+        k.fortschrittsetzen = setzen;
+        zd::uhr::freigeben();
+        EXPECT_GE(prozente, 100);
+        EXPECT_GE(balkenbilder.bilder, 2) << "the gauge stood still";
+        return anders;
     };
-    zd::uhr::festhalten(1000);
-    z->update();
+
+    // Lines over the sheet, which reading the drawing fits into the window.
+    leerezeichnung(1);
+    undoschritt();
+    ASSERT_GT(blattbreite, 0);
+    ASSERT_GT(blatthoehe, 0);
+    for (int i = 0; i < 20000; ++i) {
+        const double x = blattlinks + blattbreite * (i % 500) / 500.0, y = blatthoehe * (i / 40) / 500.0;
+        seterzeugungsschritt(linieerzeugen(inzeichnung, 0, 0, x, blattoben + y, x + blattbreite / 200, blattoben + y, 0),
+                             aktuellerundoschritt);
+    }
+    const QString datei = ordner.filePath(QStringLiteral("linien.zdz"));
+    ASSERT_TRUE(zeichnungsdateischreiben(datei));
+    leerezeichnung(1);
     f->Figurzeichnen();
-    k.fortschrittsetzen = setzen;
-    zd::uhr::freigeben();
-    EXPECT_GE(mittendrin, 100);
-    EXPECT_GE(balkenbilder.bilder, 2) << "the gauge stood still";
-    EXPECT_EQ(anders, 0) << "the window showed the redraw half done";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gezeigt() != vorher; }));
+    QCoreApplication::processEvents();
+    const QImage leer = gezeigt();
+    QImage halb;
+    bool ok = false;
+    EXPECT_GT(mittendrin(leer, halb, [&] { ok = zeichnungladen(datei); }), 0) << "read, nothing came";
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gezeigt() != leer && gezeigt() != halb; }));
+    const QImage gelesen = gezeigt();
+    EXPECT_EQ(gelesen, z->leinwand().bild().convertToFormat(QImage::Format_RGB32));
+
+    // the same lines a little further up
+    bildversatzy += 40 * zoomfaktor;
+    QImage unfertig;
+    EXPECT_EQ(mittendrin(gelesen, unfertig, [&] { f->Figurzeichnen(); }), 0) << "the redraw showed half done";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gezeigt() != gelesen; }));
     EXPECT_EQ(gezeigt(), z->leinwand().bild().convertToFormat(QImage::Format_RGB32));
+    geaendert = 0;
     leerezeichnung(1);
 }
 
