@@ -133,8 +133,8 @@ Zeilenweg zeilenweg(int ausrichtung, int w, int h, int y, qsizetype zeilenlaenge
     }
 }
 
-// n pixels from planes (one pointer for interleaved samples, four for planes) in their order,
-// `abstand` samples apart in each, converted and laid along the row's way from `ziel`.
+// n pixels of a row (its interleaved samples in the first pointer, or one plane in each),
+// converted and laid along the row's way from `ziel`, `schritt` bytes apart.
 template <typename Probe>
 void umsetzen(const std::array<const Probe *, 4> &ebenen, bool getrennt, int n, uchar *ziel, qsizetype schritt)
 {
