@@ -278,16 +278,16 @@ public:
         m_reichweite = 6 * std::fabs(s) + c.stift().breite + 16 + gross * 1e-9;
         m_tempo = (std::fabs(e.rx) + std::fabs(e.ry)) * (M_PI / 180.0);
     }
-    bool bei(double t)
+    // False with the station's point in x and y, where it must be drawn.
+    bool bei(double t, double &x, double &y)
     {
-        if (!m_an)
-            return false;
-        const double rundung = (std::fabs(t) + std::fabs(m_t0)) * 6e-8;
-        if (m_frei > 0 && std::fabs(t - m_t0) + rundung < m_frei && std::fabs(t) < 1e38)
-            return true;
-        double x, y;
+        if (m_an) {
+            const double rundung = (std::fabs(t) + std::fabs(m_t0)) * 6e-8;
+            if (m_frei > 0 && std::fabs(t - m_t0) + rundung < m_frei && std::fabs(t) < 1e38)
+                return true;
+        }
         m_e.punkt(t, x, y);
-        if (!std::isfinite(x) || !std::isfinite(y))
+        if (!m_an || !std::isfinite(x) || !std::isfinite(y))
             return false;
         const double aussen = std::max(std::max(-x, x - m_breite), std::max(-y, y - m_hoehe)) - m_reichweite;
         if (!(aussen > 0))
@@ -320,9 +320,9 @@ void symbolbogen(Leinwand &c, const Ellipse &e, double start, double ende, doubl
     const QPoint p0 = e.pixel(start);
     c.moveTo(p0.x(), p0.y());
     zd::symbol::Versaetze v;
-    const auto station = [&](double t, std::uint16_t code, std::uint16_t vorher, std::uint16_t nachher) {
-        double px, py, qx, qy;
-        e.punkt(t, px, py);
+    const auto station = [&](double t, double px, double py, std::uint16_t code, std::uint16_t vorher,
+                             std::uint16_t nachher) {
+        double qx, qy;
         e.punkt(t + d, qx, qy);
         float a = 0;
         winkelberechnen(px, py, qx, qy, a);
@@ -353,11 +353,12 @@ void symbolbogen(Leinwand &c, const Ellipse &e, double start, double ende, doubl
             wi = 1;
         } else {
             const std::uint16_t nachher = zd::symbol::naechstercode(stil, wi);
-            if (abseits.bei(t)) {
+            double px, py;
+            if (abseits.bei(t, px, py)) {
                 zd::symbol::elementpinsel(c, code, farbe);
                 vorbei[nvorbei++ % vorbei.size()] = Station{t, code, vorher, nachher};
             } else {
-                station(t, code, vorher, nachher);
+                station(t, px, py, code, vorher, nachher);
                 nvorbei = 0;
             }
             vorher = code;
@@ -369,7 +370,9 @@ void symbolbogen(Leinwand &c, const Ellipse &e, double start, double ende, doubl
     }
     for (std::size_t k = nvorbei > vorbei.size() ? nvorbei - vorbei.size() : 0; k < nvorbei; ++k) {
         const Station &n = vorbei[k % vorbei.size()];
-        station(n.t, n.code, n.vorher, n.nachher);
+        double px, py;
+        e.punkt(n.t, px, py);
+        station(n.t, px, py, n.code, n.vorher, n.nachher);
     }
 }
 
