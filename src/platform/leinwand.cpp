@@ -1026,32 +1026,29 @@ struct Strichliste::Zustand {
         const std::uint64_t *const ende = w + laenge[los % kRing];
         for (; w != ende; ++w) {
             const std::uint64_t v = *w;
-            if (v >> 63) {
-                farbe = std::uint32_t(v);
-                continue;
-            }
-            if (v >> 61 == 1) {
-                const int x = int(v & 0xFFFF), y = int((v >> 16) & 0xFFFF), m = int((v >> 32) & 0x3F);
-                const int o = y + int((v >> 40) & 0xFF) - 128, u = y + int((v >> 48) & 0xFF) - 128;
-                if (u >= oben && o <= unten) {
-                    if (o >= oben && u <= unten)
-                        kettesetzen<Bytes, false>(bits, zeile, x, y, w + 1, m, oben, unten, farbe);
-                    else
-                        kettesetzen<Bytes, true>(bits, zeile, x, y, w + 1, m, oben, unten, farbe);
+            // A short thin stroke, most words, has the top bits clear.
+            if (v >> 60) {
+                if (v >> 63) {
+                    farbe = std::uint32_t(v);
+                } else if (v >> 62) {
+                    const int x = int(v & 0xFFFF), y = int((v >> 16) & 0xFFFF);
+                    const int erste = y + std::int16_t(v >> 32), anzahl = int((v >> 48) & 0xFFF);
+                    const auto *zeilen = reinterpret_cast<const Strichzeile *>(std::uintptr_t(*++w));
+                    if (erste <= unten && erste + anzahl > oben)
+                        strichsetzen<Bytes>(bits, zeile, QPoint(x, y), zeilen, erste - y, anzahl, rahmen, farbe);
+                } else if (v >> 61) {
+                    const int x = int(v & 0xFFFF), y = int((v >> 16) & 0xFFFF), m = int((v >> 32) & 0x3F);
+                    const int o = y + int((v >> 40) & 0xFF) - 128, u = y + int((v >> 48) & 0xFF) - 128;
+                    if (u >= oben && o <= unten) {
+                        if (o >= oben && u <= unten)
+                            kettesetzen<Bytes, false>(bits, zeile, x, y, w + 1, m, oben, unten, farbe);
+                        else
+                            kettesetzen<Bytes, true>(bits, zeile, x, y, w + 1, m, oben, unten, farbe);
+                    }
+                    w += (m + kKettenschritte - 1) / kKettenschritte;
+                } else {
+                    bildmalen(*reinterpret_cast<const Bildauftrag *>(std::uintptr_t(*++w)), rahmen);
                 }
-                w += (m + kKettenschritte - 1) / kKettenschritte;
-                continue;
-            }
-            if (v >> 60 == 1) {
-                bildmalen(*reinterpret_cast<const Bildauftrag *>(std::uintptr_t(*++w)), rahmen);
-                continue;
-            }
-            if (v >> 62) {
-                const int x = int(v & 0xFFFF), y = int((v >> 16) & 0xFFFF);
-                const int erste = y + std::int16_t(v >> 32), anzahl = int((v >> 48) & 0xFFF);
-                const auto *zeilen = reinterpret_cast<const Strichzeile *>(std::uintptr_t(*++w));
-                if (erste <= unten && erste + anzahl > oben)
-                    strichsetzen<Bytes>(bits, zeile, QPoint(x, y), zeilen, erste - y, anzahl, rahmen, farbe);
                 continue;
             }
             const int x = int(v & 0xFFFF), y = int((v >> 16) & 0xFFFF);
