@@ -274,7 +274,7 @@ struct Achsen {
     double winkel(double w) const
     {
         if (welt)
-            return w;
+            return std::fabs(w) < 1e6 ? w : std::fmod(w, 360.0);
         double x = std::cos(w * M_PI / 180.0), y = std::sin(w * M_PI / 180.0);
         anwenden(x, y);
         return std::atan2(y, x) * 180.0 / M_PI;
@@ -485,6 +485,14 @@ private:
             if (p.code == code)
                 return zahl(p.wert);
         return vorgabe;
+    }
+    // An angle in degrees. One of a million degrees or more (a damaged file's) is its rest of a
+    // turn, as an arc's is: a text turned by 1e300 degrees stood at a float turn of infinity, and
+    // its export's position and turn no reader took back.
+    static double winkelwert(const std::vector<Paar> &pp, int code)
+    {
+        const double w = wert(pp, code, 0);
+        return std::fabs(w) < 1e6 ? w : std::fmod(w, 360.0);
     }
     // An integer group's value; a number no int holds is clamped, one that is none (NaN) gives
     // the default, so a damaged file cannot make the conversion undefined.
@@ -757,7 +765,7 @@ private:
         const double x1 = wert(pp, 10, 0), y1 = wert(pp, 20, 0);
         const double x2 = wert(pp, 11, x1), y2 = wert(pp, 21, y1);
         e.hoehe = wert(pp, 40, 1);
-        e.winkel = wert(pp, 50, 0);
+        e.winkel = winkelwert(pp, 50);
         e.vertikal = std::clamp(v, 0, 3);
         e.ausrichtung = h == 1 || h == 4 ? 1 : (h == 2 ? 2 : 0);
         if (h == 4)
@@ -821,7 +829,7 @@ private:
         e.cx = wert(pp, 10, 0);
         e.cy = wert(pp, 20, 0);
         e.hoehe = wert(pp, 40, 1);
-        e.winkel = wert(pp, 50, 0);
+        e.winkel = winkelwert(pp, 50);
         const double rx = wert(pp, 11, 0), ry = wert(pp, 21, 0);
         if (rx != 0 || ry != 0)
             e.winkel = std::atan2(ry, rx) * 180.0 / M_PI;
@@ -1144,7 +1152,7 @@ private:
         ac.anwenden(e.cx, e.cy);
         e.sx = wert(pp, 41, 1);
         e.sy = wert(pp, 42, 1);
-        e.winkel = wert(pp, 50, 0);
+        e.winkel = winkelwert(pp, 50);
         e.spalten = std::clamp(ganzwert(pp, 70, 1), 1, 10000);
         e.zeilen = std::clamp(ganzwert(pp, 71, 1), 1, 10000);
         e.spaltenabstand = wert(pp, 44, 0);

@@ -943,6 +943,32 @@ TEST_F(Dxf, DamageOfFramesDegreesAndTurnsIsReadAsElsewhere)
     }
 }
 
+TEST_F(Dxf, ATextOrInsertTurnedByAHugeAngleComesBackFromItsExport)
+{
+    // A damaged file's turns of 1e300 degrees on a text, a paragraph and an insert of a text:
+    // each is read turned by the rest of its turn, and its export reads back the same.
+    const Dxfergebnis r = objekteeinlesen(
+        {"0", "TEXT", "8", "0", "10", "5", "20", "0", "40", "1", "1", "Abc", "50", "1e300",
+         "0", "TEXT", "8", "0", "10", "5", "20", "0", "40", "1", "1", "Abc", "50", "-1e300", "71", "2",
+         "0", "MTEXT", "8", "0", "10", "5", "20", "9", "40", "1", "1", "Abc", "50", "1e300",
+         "0", "INSERT", "8", "0", "2", "B", "10", "20", "20", "0", "50", "1e300"},
+        {"0", "BLOCK", "8", "0", "2", "B", "70", "0", "10", "0", "20", "0",
+         "0", "TEXT", "8", "0", "10", "1", "20", "1", "40", "1", "1", "Im Block", "50", "10", "0", "ENDBLK"});
+    ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+    const std::vector<std::int32_t> t = objektevom(otText);
+    ASSERT_EQ(t.size(), 4u);
+    for (std::int32_t p : t) {
+        const Tfliestextdaten &d = datensatz<Tfliestextdaten>(p);
+        EXPECT_TRUE(std::isfinite(d.x) && std::isfinite(d.y)) << p;
+        EXPECT_LE(std::fabs(d.winkel), 720) << p;
+    }
+    const QByteArray eins = dxfbytes();
+    zeichnungneu();
+    ASSERT_TRUE(dxfeinlesen(eins, true).ok);
+    EXPECT_EQ(objektevom(otText).size(), 4u);
+    EXPECT_TRUE(dxfvergleich::gleich(dxfbytes(), eins));
+}
+
 // A caret before a blank is written as the caret's own code, since a caret and a blank read as
 // the caret alone: "a^ b" came back as "a^b" (a paragraph of carets and blanks lost a blank in
 // every round trip), and one ending a line ran into the break after it.
