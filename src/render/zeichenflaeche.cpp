@@ -46,7 +46,7 @@ void Zeichenflaeche::paintEvent(QPaintEvent *e)
 }
 
 // The window keeps what it showed until a new size makes it paint all anew.
-bool Zeichenflaeche::haelt() const { return m_angehalten && m_gezeigtbei == window()->size(); }
+bool Zeichenflaeche::haelt() const { return m_angehalten && !m_vergessen && m_gezeigtbei == window()->size(); }
 
 void Zeichenflaeche::resizeEvent(QResizeEvent *e)
 {

@@ -15,7 +15,11 @@ public:
     // The canvas of the displayed image, always as large as the widget.
     zd::Leinwand &leinwand() { return m_leinwand; }
     // Shows what was drawn into the canvas.
-    void zeigen() { update(); }
+    void zeigen()
+    {
+        m_vergessen = false;
+        update();
+    }
     // While held, a paint leaves the surface as the window shows it and comes again once the
     // events run: the progress gauge paints itself during a redraw without the half-drawn
     // picture. Where the window has not kept a picture of the surface at its size, it paints.
@@ -23,8 +27,8 @@ public:
     // Whether a paint now is held: a watcher of paint events counts it as showing nothing.
     bool haelt() const;
     // What the window shows of the surface is not worth keeping (a drawing just read comes in
-    // its place): until the surface has been painted whole again, no paint is held.
-    void bildvergessen() { m_gezeigtbei = QSize(); }
+    // its place): no paint is held until the next zeigen().
+    void bildvergessen() { m_vergessen = true; }
 
     // Mouse and paint events go to whoever installs these (the tool dispatch, the repaint).
     std::function<void(QMouseEvent *)> mausgedrueckt;
@@ -48,6 +52,7 @@ private:
     zd::Leinwand m_leinwand;
     bool m_angehalten = false;
     bool m_nachholen = false;
+    bool m_vergessen = false;
     QSize m_gezeigtbei; // the window's size when the whole surface was painted last
 };
 

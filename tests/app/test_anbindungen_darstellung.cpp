@@ -180,10 +180,10 @@ TEST_F(AnbindungenDarstellung, ARedrawPaintsItsGaugeAtTheFirstPercentAndThenByTh
 }
 
 // While a redraw runs, its gauge paints itself and the window goes on showing the picture it
-// showed before, even where the surface waits for a paint (the window's relayouts mark it so);
-// the new picture comes whole with the paint after the redraw. Only the picture of a drawing
-// just read shows as it comes. The clock moves 1 ms a percent: the gauge is painted at 40 %
-// and 80 %, after the copies of the back buffer at 20 and 40 %.
+// showed before, though the surface waits for a paint (at every percent here; the window's
+// relayouts mark it so); the new picture comes whole with the paint after the redraw. Only the
+// picture of a drawing just read shows as it comes, from the back buffer's copies at every
+// fifth on.
 TEST_F(AnbindungenDarstellung, ARedrawShowsItsPictureWholeAndOnlyADrawingReadShowsAsItComes)
 {
     fensteroeffnen();
@@ -206,14 +206,17 @@ TEST_F(AnbindungenDarstellung, ARedrawShowsItsPictureWholeAndOnlyADrawingReadSho
         }
     } balkenbilder;
     balken->installEventFilter(&balkenbilder);
-    // A redraw with the clock moving: at how many percents the window showed another picture
-    // than `vorher`, the first such in `anderes`.
+    // A redraw with the clock moving by `takt` ms a percent: at how many percents the window
+    // showed another picture than `vorher`, the first such in `anderes`.
+    constexpr int kTakt = 40; // the gauge is painted at every percent
     Renderkontext &k = renderkontext();
     const auto setzen = k.fortschrittsetzen;
-    const auto mittendrin = [&](const QImage &vorher, QImage &anderes, const std::function<void()> &neuzeichnen) {
+    const auto mittendrin = [&](int takt, const QImage &vorher, QImage &anderes,
+                                const std::function<void()> &neuzeichnen) {
         int prozente = 0, anders = 0;
         k.fortschrittsetzen = [&](int wert) {
-            zd::uhr::vorstellen(1);
+            zd::uhr::vorstellen(takt);
+            z->update();
             setzen(wert);
             ++prozente;
             const QImage jetzt = gezeigt();
@@ -222,7 +225,6 @@ TEST_F(AnbindungenDarstellung, ARedrawShowsItsPictureWholeAndOnlyADrawingReadSho
         };
         zd::uhr::festhalten(1000);
         balkenbilder.bilder = 0;
-        z->update();
         neuzeichnen();
         k.fortschrittsetzen = setzen;
         zd::uhr::freigeben();
@@ -249,18 +251,20 @@ TEST_F(AnbindungenDarstellung, ARedrawShowsItsPictureWholeAndOnlyADrawingReadSho
     const QImage leer = gezeigt();
     QImage halb;
     bool ok = false;
-    EXPECT_GT(mittendrin(leer, halb, [&] { ok = zeichnungladen(datei); }), 0) << "read, nothing came";
+    // The gauge painted at every percent: the first paints show the empty sheet still.
+    EXPECT_GT(mittendrin(kTakt, leer, halb, [&] { ok = zeichnungladen(datei); }), 0) << "read, nothing came";
     ASSERT_TRUE(ok);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gezeigt() != leer && gezeigt() != halb; }));
+    const auto fertig = [&] { return z->leinwand().bild().convertToFormat(QImage::Format_RGB32); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gezeigt() == fertig(); }));
     const QImage gelesen = gezeigt();
-    EXPECT_EQ(gelesen, z->leinwand().bild().convertToFormat(QImage::Format_RGB32));
+    EXPECT_NE(gelesen, halb);
 
     // the same lines a little further up
     bildversatzy += 40 * zoomfaktor;
     QImage unfertig;
-    EXPECT_EQ(mittendrin(gelesen, unfertig, [&] { f->Figurzeichnen(); }), 0) << "the redraw showed half done";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gezeigt() != gelesen; }));
-    EXPECT_EQ(gezeigt(), z->leinwand().bild().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(mittendrin(kTakt, gelesen, unfertig, [&] { f->Figurzeichnen(); }), 0) << "the redraw showed half done";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gezeigt() == fertig(); }));
+    EXPECT_NE(gezeigt(), gelesen);
     geaendert = 0;
     leerezeichnung(1);
 }
