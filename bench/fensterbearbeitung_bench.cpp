@@ -59,7 +59,7 @@ public:
     int gemalt = 0;
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint && o == hauptzeichenflaeche && !hauptzeichenflaeche->haelt())
+        if (e->type() == QEvent::Paint && o == hauptzeichenflaeche)
             ++gemalt;
         return false;
     }

@@ -109,7 +109,7 @@ public:
 
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() != QEvent::Paint || o != hauptzeichenflaeche || hauptzeichenflaeche->haelt())
+        if (e->type() != QEvent::Paint || o != hauptzeichenflaeche)
             return false;
         const auto jetzt = std::chrono::steady_clock::now().time_since_epoch();
         m_zuletzt = dunklepixel();

@@ -53,9 +53,9 @@ void renderkontextanbinden(TFenster *f)
     k.pause = [f](int ms) { f->pause(ms); };
     k.hinweistext = [f](const QString &t) { f->statusBar()->showMessage(t, 3000); };
     // The gauge and its label come with the output's status bar, later than this. The gauge
-    // takes every percent of a redraw, but is painted at once at its first and then at most
-    // every kTakt ms: at every percent that cost a fitted view of a large drawing a fifth of
-    // its time.
+    // takes every percent of a redraw, but is painted at once (and with it what the redraw has
+    // put on the surface so far) at its first and then at most every kTakt ms: at every percent
+    // that cost a fitted view of a large drawing a fifth of its time.
     constexpr std::int64_t kTakt = 40;
     struct Anzeige {
         QPointer<QProgressBar> balken;
@@ -72,24 +72,20 @@ void renderkontextanbinden(TFenster *f)
         if (QProgressBar *g = balken())
             g->setVisible(an);
     };
-    k.fortschrittsetzen = [f, balken, anzeige](int wert) {
+    k.fortschrittsetzen = [balken, anzeige](int wert) {
         QProgressBar *g = balken();
         if (!g)
             return;
         const std::int64_t jetzt = zd::uhr::jetztMs();
         const bool zeigen = !anzeige->gezeigt || jetzt - *anzeige->gezeigt >= kTakt;
         // setValue would repaint at once; enabled again, the gauge waits for the next paint
-        if (!zeigen) {
+        if (!zeigen)
             g->setUpdatesEnabled(false);
-            g->setValue(wert);
-            g->setUpdatesEnabled(true);
-            return;
-        }
-        // The gauge alone: the surface would show the picture as far as the redraw has got.
-        f->zeichenflaeche()->anhalten(true);
         g->setValue(wert);
-        f->zeichenflaeche()->anhalten(false);
-        anzeige->gezeigt = jetzt;
+        if (!zeigen)
+            g->setUpdatesEnabled(true);
+        else
+            anzeige->gezeigt = jetzt;
     };
     k.statusleeren = [f] { f->statusanzeige()->clear(); };
     k.fkankerlinien = [] { return fkankerliniensichtbar(); };

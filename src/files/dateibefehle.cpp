@@ -22,7 +22,6 @@
 #include "platform/uhr.h"
 #include "render/ansicht.h"
 #include "render/statusanzeige.h"
-#include "render/zeichenflaeche.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -585,9 +584,6 @@ bool zeichnungladen(const QString &pfad)
         auswahlstillaufheben();
     ladefehler = 0;
     pruefen();
-    // The picture of the drawing read shows as it comes, in the old one's place.
-    if (ok && hauptzeichenflaeche)
-        hauptzeichenflaeche->bildvergessen();
     dienste().figurzeichnen();
     zustandzeigen();
     return ok;

@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QWheelEvent>
 
 Zeichenflaeche *hauptzeichenflaeche = nullptr;
@@ -25,18 +24,6 @@ Zeichenflaeche::Zeichenflaeche(QWidget *parent)
 
 void Zeichenflaeche::paintEvent(QPaintEvent *e)
 {
-    if (haelt()) {
-        if (!m_nachholen) {
-            m_nachholen = true;
-            QTimer::singleShot(0, this, [this] {
-                m_nachholen = false;
-                update();
-            });
-        }
-        return;
-    }
-    if (e->rect().contains(rect()))
-        m_gezeigtbei = window()->size();
     QPainter p(this);
     m_leinwand.fertig();
     const QImage &bild = m_leinwand.bild();
@@ -45,13 +32,9 @@ void Zeichenflaeche::paintEvent(QPaintEvent *e)
         gemalt();
 }
 
-// The window keeps what it showed until a new size makes it paint all anew.
-bool Zeichenflaeche::haelt() const { return m_angehalten && !m_vergessen && m_gezeigtbei == window()->size(); }
-
 void Zeichenflaeche::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    m_gezeigtbei = QSize();
     const QSize neu = size().expandedTo(QSize(1, 1));
     // Smaller: its picture keeps the top left in place, as a copy would give it. Larger: the
     // white about it is written while the resize goes on, until the picture's next use.

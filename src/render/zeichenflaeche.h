@@ -15,20 +15,7 @@ public:
     // The canvas of the displayed image, always as large as the widget.
     zd::Leinwand &leinwand() { return m_leinwand; }
     // Shows what was drawn into the canvas.
-    void zeigen()
-    {
-        m_vergessen = false;
-        update();
-    }
-    // While held, a paint leaves the surface as the window shows it and comes again once the
-    // events run: the progress gauge paints itself during a redraw without the half-drawn
-    // picture. Where the window has not kept a picture of the surface at its size, it paints.
-    void anhalten(bool an) { m_angehalten = an; }
-    // Whether a paint now is held: a watcher of paint events counts it as showing nothing.
-    bool haelt() const;
-    // What the window shows of the surface is not worth keeping (a drawing just read comes in
-    // its place): no paint is held until the next zeigen().
-    void bildvergessen() { m_vergessen = true; }
+    void zeigen() { update(); }
 
     // Mouse and paint events go to whoever installs these (the tool dispatch, the repaint).
     std::function<void(QMouseEvent *)> mausgedrueckt;
@@ -50,10 +37,6 @@ protected:
 
 private:
     zd::Leinwand m_leinwand;
-    bool m_angehalten = false;
-    bool m_nachholen = false;
-    bool m_vergessen = false;
-    QSize m_gezeigtbei; // the window's size when the whole surface was painted last
 };
 
 // The surface of the main window (null until the window exists) and the back buffer.

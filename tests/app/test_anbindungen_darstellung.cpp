@@ -33,13 +33,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
-#include <QTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -176,96 +173,6 @@ TEST_F(AnbindungenDarstellung, ARedrawPaintsItsGaugeAtTheFirstPercentAndThenByTh
     EXPECT_EQ(zaehler.bilder, 4);
     k.fortschrittsichtbar(false);
     zd::uhr::freigeben();
-    leerezeichnung(1);
-}
-
-// While a redraw runs, its gauge paints itself and the window goes on showing the picture it
-// showed before, though the surface waits for a paint (at every percent here; the window's
-// relayouts mark it so); the new picture comes whole with the paint after the redraw. Only the
-// picture of a drawing just read shows as it comes, from the back buffer's copies at every
-// fifth on.
-TEST_F(AnbindungenDarstellung, ARedrawShowsItsPictureWholeAndOnlyADrawingReadShowsAsItComes)
-{
-    fensteroeffnen();
-    Zeichenflaeche *z = f->zeichenflaeche();
-    auto *balken = f->findChild<QProgressBar *>(QStringLiteral("Fortschrittsanzeige"));
-    ASSERT_NE(balken, nullptr);
-    ASSERT_EQ(schnellerrefresh, 1);
-    // What the window shows of the surface: its backing store.
-    const auto gezeigt = [&] {
-        const QPoint o = z->mapTo(f.get(), QPoint(0, 0));
-        return f->screen()->grabWindow(f->winId(), o.x(), o.y(), z->width(), z->height()).toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
-    struct Malzaehler : QObject {
-        int bilder = 0;
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            bilder += e->type() == QEvent::Paint;
-            return false;
-        }
-    } balkenbilder;
-    balken->installEventFilter(&balkenbilder);
-    // A redraw with the clock moving by `takt` ms a percent: at how many percents the window
-    // showed another picture than `vorher`, the first such in `anderes`.
-    constexpr int kTakt = 40; // the gauge is painted at every percent
-    Renderkontext &k = renderkontext();
-    const auto setzen = k.fortschrittsetzen;
-    const auto mittendrin = [&](int takt, const QImage &vorher, QImage &anderes,
-                                const std::function<void()> &neuzeichnen) {
-        int prozente = 0, anders = 0;
-        k.fortschrittsetzen = [&](int wert) {
-            zd::uhr::vorstellen(takt);
-            z->update();
-            setzen(wert);
-            ++prozente;
-            const QImage jetzt = gezeigt();
-            if (jetzt != vorher && anders++ == 0)
-                anderes = jetzt;
-        };
-        zd::uhr::festhalten(1000);
-        balkenbilder.bilder = 0;
-        neuzeichnen();
-        k.fortschrittsetzen = setzen;
-        zd::uhr::freigeben();
-        EXPECT_GE(prozente, 100);
-        EXPECT_GE(balkenbilder.bilder, 2) << "the gauge stood still";
-        return anders;
-    };
-
-    // Lines over the sheet, which reading the drawing fits into the window.
-    leerezeichnung(1);
-    undoschritt();
-    ASSERT_GT(blattbreite, 0);
-    ASSERT_GT(blatthoehe, 0);
-    for (int i = 0; i < 20000; ++i) {
-        const double x = blattlinks + blattbreite * (i % 500) / 500.0, y = blatthoehe * (i / 40) / 500.0;
-        seterzeugungsschritt(linieerzeugen(inzeichnung, 0, 0, x, blattoben + y, x + blattbreite / 200, blattoben + y, 0),
-                             aktuellerundoschritt);
-    }
-    const QString datei = ordner.filePath(QStringLiteral("linien.zdz"));
-    ASSERT_TRUE(zeichnungsdateischreiben(datei));
-    leerezeichnung(1);
-    f->Figurzeichnen();
-    QCoreApplication::processEvents();
-    const QImage leer = gezeigt();
-    QImage halb;
-    bool ok = false;
-    // The gauge painted at every percent: the first paints show the empty sheet still.
-    EXPECT_GT(mittendrin(kTakt, leer, halb, [&] { ok = zeichnungladen(datei); }), 0) << "read, nothing came";
-    ASSERT_TRUE(ok);
-    const auto fertig = [&] { return z->leinwand().bild().convertToFormat(QImage::Format_RGB32); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gezeigt() == fertig(); }));
-    const QImage gelesen = gezeigt();
-    EXPECT_NE(gelesen, halb);
-
-    // the same lines a little further up
-    bildversatzy += 40 * zoomfaktor;
-    QImage unfertig;
-    EXPECT_EQ(mittendrin(kTakt, gelesen, unfertig, [&] { f->Figurzeichnen(); }), 0) << "the redraw showed half done";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gezeigt() == fertig(); }));
-    EXPECT_NE(gezeigt(), gelesen);
-    geaendert = 0;
     leerezeichnung(1);
 }
 
