@@ -225,11 +225,14 @@ TEST_F(Austauschmenue, ALargeImportShowsTheGaugeAndEscTakesEverythingBack)
     befehl("DXFDWG1")->trigger();
     EXPECT_EQ(objektanzahl, 100000);
     ASSERT_FALSE(prozente.empty());
-    while (!prozente.empty() && prozente.back() == 0) // the hidden gauge goes back to 0
-        prozente.pop_back();
+    // The hidden gauge goes back to 0; what follows is a redraw's, which may come while the
+    // import's format dialog waits (on a busy machine a timer is due by then).
+    const auto ende = std::adjacent_find(prozente.begin(), prozente.end(), [](int a, int b) { return a > 0 && b == 0; });
+    if (ende != prozente.end())
+        prozente.erase(ende + 1, prozente.end());
     ASSERT_FALSE(prozente.empty());
-    EXPECT_GE(prozente.back(), 90);
-    EXPECT_TRUE(std::is_sorted(prozente.begin(), prozente.end()));
+    EXPECT_GE(prozente.back(), 90) << ::testing::PrintToString(prozente);
+    EXPECT_TRUE(std::is_sorted(prozente.begin(), prozente.end())) << ::testing::PrintToString(prozente);
     EXPECT_FALSE(balken->isVisible());
 }
 
