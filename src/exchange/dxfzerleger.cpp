@@ -256,6 +256,11 @@ int ganz(std::string_view s)
 
 std::int32_t farbe24(int c) { return ((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16); }
 
+// An angle in degrees; one of a million degrees or more (a damaged file's) is its rest of a
+// turn, as an arc's is: a text turned by 1e300 degrees stood at a float turn of infinity, and
+// its export's position and turn no reader took back.
+double restwinkel(double w) { return std::fabs(w) < 1e6 ? w : std::fmod(w, 360.0); }
+
 // The object coordinate system of an extrusion (the arbitrary axis algorithm), as far as it
 // shows in the plan: the world x and y of the object's x and y axes.
 struct Achsen {
@@ -274,7 +279,7 @@ struct Achsen {
     double winkel(double w) const
     {
         if (welt)
-            return std::fabs(w) < 1e6 ? w : std::fmod(w, 360.0);
+            return restwinkel(w);
         double x = std::cos(w * M_PI / 180.0), y = std::sin(w * M_PI / 180.0);
         anwenden(x, y);
         return std::atan2(y, x) * 180.0 / M_PI;
@@ -486,14 +491,7 @@ private:
                 return zahl(p.wert);
         return vorgabe;
     }
-    // An angle in degrees. One of a million degrees or more (a damaged file's) is its rest of a
-    // turn, as an arc's is: a text turned by 1e300 degrees stood at a float turn of infinity, and
-    // its export's position and turn no reader took back.
-    static double winkelwert(const std::vector<Paar> &pp, int code)
-    {
-        const double w = wert(pp, code, 0);
-        return std::fabs(w) < 1e6 ? w : std::fmod(w, 360.0);
-    }
+    static double winkelwert(const std::vector<Paar> &pp, int code) { return restwinkel(wert(pp, code, 0)); }
     // An integer group's value; a number no int holds is clamped, one that is none (NaN) gives
     // the default, so a damaged file cannot make the conversion undefined.
     static int ganzwert(const std::vector<Paar> &pp, int code, int vorgabe)
