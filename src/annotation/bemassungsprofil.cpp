@@ -14,11 +14,11 @@
 #include "edit/skalieren.h"
 #include "files/einstellungsgruppen.h"
 #include "platform/cp1252.h"
+#include "platform/dateiersatz.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -243,11 +243,7 @@ int profillesen(const QStringList &zeilen, Vermassungsfelder &f, const QStringLi
 
 bool profilspeichern(const QString &pfad, const Vermassungsfelder &f)
 {
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        return false;
-    datei.write(zd::stringToCp1252(profilzeilen(f).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-    return datei.commit();
+    return zd::dateiersetzen(pfad, zd::stringToCp1252(profilzeilen(f).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 bool profilladen(const QString &pfad, Vermassungsfelder &f, const QStringList &fonts)

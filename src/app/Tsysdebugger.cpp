@@ -15,6 +15,7 @@
 #include "files/zdzdatei.h"
 #include "interaction/fangen.h"
 #include "render/ansichtzustand.h"
+#include "platform/dateiersatz.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,7 +26,6 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -229,10 +229,7 @@ bool debuggerpatch(const QString &quelle, const QString &ziel)
     for (qsizetype i = 1; i + 1 < d.size(); i += 2)
         if (d[i] == '-' && d[i + 1] == '7')
             d[i] = ' ';
-    QSaveFile aus(ziel);
-    if (!aus.open(QIODevice::WriteOnly) || aus.write(d) != d.size())
-        return false;
-    return aus.commit();
+    return zd::dateiersetzen(ziel, d);
 }
 
 void Tsysdebugger::showEvent(QShowEvent *e)

@@ -5,12 +5,12 @@
 #include "core/objektliste.h"
 #include "core/werkzeugzustand.h"
 #include "output/bildkodierung.h"
+#include "platform/dateiersatz.h"
 #include "platform/dialoge.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -18,8 +18,7 @@ QString letzterbildname;
 
 bool schreiben(const QString &ziel, const QByteArray &d)
 {
-    QSaveFile f(ziel);
-    return !d.isEmpty() && f.open(QIODevice::WriteOnly) && f.write(d) == d.size() && f.commit();
+    return !d.isEmpty() && zd::dateiersetzen(ziel, d);
 }
 
 QByteArray jpeg(const QImage &bild)

@@ -8,6 +8,7 @@
 #include "core/undo.h"
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
+#include "platform/dateiersatz.h"
 #include "platform/dialoge.h"
 #include "platform/scanner.h"
 #include "platform/shell.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -40,8 +40,7 @@ bool kopieren(const QString &von, const QString &nach)
     const QByteArray d = q.readAll();
     if (q.error() != QFileDevice::NoError)
         return false;
-    QSaveFile z(nach);
-    return z.open(QIODevice::WriteOnly) && z.write(d) == d.size() && z.commit();
+    return zd::dateiersetzen(nach, d);
 }
 
 bool neustartbestaetigt()

@@ -1,11 +1,11 @@
 #include "core/benutzerdaten.h"
 
 #include "core/hauptfensterzustand.h"
+#include "platform/dateiersatz.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -79,11 +79,7 @@ QStringList benutzerkopieabgleichen(const QString &programmordner, const QString
         }
     }
     if (!neu.isEmpty()) {
-        QSaveFile s(ziel.filePath(kListe));
-        if (s.open(QIODevice::WriteOnly)) {
-            s.write((schon + neu).join(QLatin1Char('\n')).toUtf8() + '\n');
-            s.commit();
-        }
+        zd::dateiersetzen(ziel.filePath(kListe), (schon + neu).join(QLatin1Char('\n')).toUtf8() + '\n');
     }
     return neu;
 }

@@ -15,6 +15,7 @@
 #include "render/schraffurrender.h"
 #include "platform/altdatei.h"
 #include "platform/cp1252.h"
+#include "platform/dateiersatz.h"
 #include "platform/rueckschreiben.h"
 
 #include <dxflib/dl_dxf.h>
@@ -306,9 +307,9 @@ public:
     bool bilderschreiben(QString &fehler) const
     {
         for (const Bild &b : bilder) {
-            QSaveFile f(b.pfad);
-            if (!f.open(QIODevice::WriteOnly) || f.write(b.daten) != b.daten.size() || !f.commit()) {
-                fehler = QStringLiteral("%1: %2").arg(b.pfad, f.errorString());
+            QString grund;
+            if (!zd::dateiersetzen(b.pfad, b.daten, &grund)) {
+                fehler = QStringLiteral("%1: %2").arg(b.pfad, grund);
                 return false;
             }
         }
@@ -1397,7 +1398,7 @@ QByteArray dxfimspeicher()
 bool indateischreiben(const QString &pfad, QString &fehler)
 {
     QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) {
+    if (!f.open(zd::kErsatzmodus)) {
         fehler = f.errorString();
         return false;
     }

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/objektliste.h"
 #include "core/rounding.h"
+#include "platform/dateiersatz.h"
 #include "platform/dialoge.h"
 #include "render/objektrenderer.h"
 #include "render/renderzustand.h"
@@ -10,7 +11,6 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -298,8 +298,7 @@ QByteArray metafilebytes() { return metafilebytes(blattlinks, blattoben, blattbr
 bool metafileexportieren(const QString &ziel)
 {
     const QByteArray d = metafilebytes();
-    QSaveFile datei(ziel);
-    const bool ok = !d.isEmpty() && datei.open(QIODevice::WriteOnly) && datei.write(d) == d.size() && datei.commit();
+    const bool ok = !d.isEmpty() && zd::dateiersetzen(ziel, d);
     if (!ok)
         zd::fehlermeldung(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(ziel));
     return ok;

@@ -17,6 +17,7 @@
 #include "layers/blaetter.h"
 #include "layers/ebenen.h"
 #include "layers/projektdaten.h"
+#include "platform/dateiersatz.h"
 #include "platform/dialoge.h"
 #include "platform/tastensperre.h"
 #include "platform/uhr.h"
@@ -267,7 +268,7 @@ bool sicherungskopieschreiben(const QString &ziel, const QString &sicherung)
     if (!quelle.open(QIODevice::ReadOnly))
         return false;
     QSaveFile kopie(sicherung);
-    if (!kopie.open(QIODevice::WriteOnly))
+    if (!kopie.open(zd::kErsatzmodus))
         return false;
     char puffer[1 << 16];
     for (;;) {

@@ -1,6 +1,7 @@
 #include "macro/TMakroeditor.h"
 
 #include "core/hauptfensterzustand.h"
+#include "files/dateibefehle.h"
 #include "files/einstellungsdatei.h"
 #include "files/einstellungsgruppen.h"
 #include "macro/makrocompiler.h"
@@ -9,6 +10,7 @@
 #include "macro/makrolauf.h"
 #include "macro/makrozustand.h"
 #include "platform/cp1252.h"
+#include "platform/dateiersatz.h"
 #include "platform/dialoge.h"
 #include "platform/inidatei.h"
 #include "platform/textfelder.h"
@@ -80,24 +82,18 @@ bool dateilesen(const QString &pfad, QString &text)
 
 bool dateischreiben(const QString &pfad, const QString &text)
 {
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    const QByteArray b = zd::stringToCp1252(t);
-    return f.write(b) == b.size();
+    return zd::dateiersetzen(pfad, zd::stringToCp1252(t));
 }
 
-// Keeps the file as name.RKB before it is overwritten, replacing an older backup.
+// Keeps the file as name.RKB before it is overwritten, replacing an older backup; a copy, so
+// the file stays where the write that follows fails.
 void sicherungskopie(const QString &pfad)
 {
-    if (!QFileInfo::exists(pfad))
-        return;
-    const QString kopie = pfad.left(pfad.size() - 4) + QStringLiteral(".RKB");
-    QFile::remove(kopie);
-    QFile::rename(pfad, kopie);
+    if (QFileInfo::exists(pfad))
+        sicherungskopieschreiben(pfad, pfad.left(pfad.size() - 4) + QStringLiteral(".RKB"));
 }
 
 QString startordner() { return makroquellpfad.isEmpty() ? programmpfad : makroquellpfad; }

@@ -1,11 +1,12 @@
 #include "macro/benutzermenues.h"
 
+#include "files/dateibefehle.h"
 #include "platform/cp1252.h"
+#include "platform/dateiersatz.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -88,11 +89,9 @@ bool benutzermenuesspeichern(Benutzermenuestruktur &s, const QString &datei)
 {
     if (!s.geaendert)
         return true;
-    if (QFileInfo::exists(datei)) {
-        const QString kopie = datei.left(datei.size() - 4) + QStringLiteral(".ZDMBAK");
-        QFile::remove(kopie);
-        QFile::rename(datei, kopie);
-    }
+    // A copy, not a move: a write that fails keeps the file it was to replace.
+    if (QFileInfo::exists(datei))
+        sicherungskopieschreiben(datei, datei.left(datei.size() - 4) + QStringLiteral(".ZDMBAK"));
     QStringList z{QStringLiteral("ZDM")};
     for (int slot = 0; slot < kBenutzermenues; ++slot) {
         const Benutzermenue *m = slot < s.menues.size() ? &s.menues[slot] : nullptr;
@@ -109,11 +108,7 @@ bool benutzermenuesspeichern(Benutzermenuestruktur &s, const QString &datei)
         }
         z << QString();
     }
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray b = zd::stringToCp1252(z.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    return f.write(b) == b.size() && f.commit();
+    return zd::dateiersetzen(datei, zd::stringToCp1252(z.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 QString ergaenzungsname(const QDateTime &jetzt)

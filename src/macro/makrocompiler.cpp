@@ -1,9 +1,9 @@
 #include "macro/makrocompiler.h"
 
 #include "platform/cp1252.h"
+#include "platform/dateiersatz.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 
 namespace {
@@ -159,13 +159,8 @@ bool makrodateiladen(const QString &pfad, QStringList &programm)
 
 bool makrodateispeichern(const QString &pfad, const QStringList &programm)
 {
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
     QByteArray daten;
     for (const QString &t : programm)
         daten += zd::stringToCp1252(t) + "\r\n";
-    if (f.write(daten) != daten.size())
-        return false;
-    return f.commit();
+    return zd::dateiersetzen(pfad, daten);
 }

@@ -3,13 +3,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPolygon>
-#include <QSaveFile>
 #include <cmath>
 
 #include "core/geometrie.h"
 #include "core/zahlentext.h"
 #include "core/zahlformat.h"
 #include "platform/cp1252.h"
+#include "platform/dateiersatz.h"
 #include "platform/dialoge.h"
 
 double zahloder(const QString &text, double ersatz, bool *ok)
@@ -132,8 +132,7 @@ bool partnerdateischreiben(const QString &pfad, const QStringList &zeilen)
         daten += zd::stringToCp1252(z);
         daten += "\r\n";
     }
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit()) {
+    if (!zd::dateiersetzen(pfad, daten)) {
         zd::fehlermeldung(QStringLiteral("Das Erstellen der Datei ") + QFileInfo(pfad).fileName() +
                           QStringLiteral(" ist fehlgeschlagen!"));
         return false;

@@ -6,13 +6,13 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "output/druckzustand.h"
+#include "platform/dateiersatz.h"
 #include "platform/dialoge.h"
 #include "render/objektrenderer.h"
 #include "render/rendercontext.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <new>
 
@@ -139,8 +139,7 @@ void bildexportieren(const Bildexportwahl &wahl)
         if (format == Bildformat::PNG && wahl.farben != 0)
             return;
         const QByteArray daten = bildkodieren(bild, format, wahl.farben, wahl.qualitaet, wahl.transparent);
-        QSaveFile aus(datei);
-        if (daten.isEmpty() || !aus.open(QIODevice::WriteOnly) || aus.write(daten) != daten.size() || !aus.commit())
+        if (daten.isEmpty() || !zd::dateiersetzen(datei, daten))
             throw std::runtime_error("write");
     } catch (...) {
         pmultiimage1freigeben();

@@ -1,10 +1,10 @@
 #include "platform/inidatei.h"
 
 #include "platform/cp1252.h"
+#include "platform/dateiersatz.h"
 
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -405,9 +405,7 @@ bool IniDatei::speichern()
         for (const Zeile &z : a.zeilen)
             daten += z.roh + "\r\n";
     }
-    QSaveFile f(m_dateiname);
-    f.setDirectWriteFallback(true);
-    const bool ok = f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size() && f.commit();
+    const bool ok = dateiersetzen(m_dateiname, daten, nullptr, true);
     if (!ok)
         m_schreibfehler = true;
     else

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +15,7 @@
 #include "core/objektliste.h"
 #include "core/rounding.h"
 #include "platform/cp1252.h"
+#include "platform/dateiersatz.h"
 #include "platform/inidatei.h"
 #include "render/linienstile.h"
 #include "render/rendercontext.h"
@@ -120,11 +120,7 @@ bool TMBSchraffur::speichern()
         floatfeldzutext(dt, std::span<const double>(d, 5), 5);
         zeilen << intzeile(a, 5) << dt << intzeile(k, 5) << intzeile(s, 5);
     }
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        return false;
-    datei.write(zd::stringToCp1252(zeilen.join(QLatin1String("\r\n")) + QLatin1String("\r\n")));
-    return datei.commit();
+    return zd::dateiersetzen(pfad, zd::stringToCp1252(zeilen.join(QLatin1String("\r\n")) + QLatin1String("\r\n")));
 }
 
 bool TMBSchraffur::laden(const QString &n)

@@ -1,8 +1,8 @@
 #include "styles/farbpalettendatei.h"
 
 #include "platform/binaerdaten.h"
+#include "platform/dateiersatz.h"
 
-#include <QSaveFile>
 
 namespace {
 const QString kKennung = QStringLiteral("QXPAL");
@@ -15,10 +15,7 @@ bool farbpaletteschreiben(const QString &datei, const std::int32_t farben[kPalet
     w.uint8(kPalettenfarben);
     for (int i = 1; i <= kPalettenfarben; ++i)
         w.int32(farben[i]);
-    QSaveFile f(datei);
-    if (!w.ok() || !f.open(QIODevice::WriteOnly))
-        return false;
-    return f.write(w.daten()) == w.daten().size() && f.commit();
+    return w.ok() && zd::dateiersetzen(datei, w.daten());
 }
 
 Palettenlesen farbpalettelesen(const QString &datei, std::int32_t farben[kPalettenfarben + 1])

@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 #include "core/globals.h"
 #include "platform/cp1252.h"
+#include "platform/dateiersatz.h"
 #include "render/linienstiltabelle.h"
 
 QString linienstilnamen[41];
@@ -207,11 +207,7 @@ bool linienmusterdateischreiben(const QString &datei)
     QByteArray daten;
     for (const QString &z : zeilen)
         daten += zd::stringToCp1252(z) + "\r\n";
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(daten);
-    return f.commit();
+    return zd::dateiersetzen(datei, daten);
 }
 
 int linienstilanposition(int p)
@@ -273,9 +269,5 @@ bool liniensichtbarkeitschreiben(const QString &datei, const bool sichtbar[kLini
     QByteArray daten = "ZDLA\r\n" + QByteArray::number(kLinienstillistenlaenge) + "\r\n";
     for (int p = 0; p < kLinienstillistenlaenge; ++p)
         daten += sichtbar[p] ? "1\r\n" : "0\r\n";
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(daten);
-    return f.commit();
+    return zd::dateiersetzen(datei, daten);
 }

@@ -1,8 +1,8 @@
 #include "styles/stiftmakros.h"
 
 #include "platform/binaerdaten.h"
+#include "platform/dateiersatz.h"
 
-#include <QSaveFile>
 
 tstiftmakro stiftmakros[kStiftmakros + 1];
 std::int32_t schnellzugrifflinks = 0, schnellzugriffoben = 0, schnellzugriffbreite = 0, schnellzugriffhoehe = 0;
@@ -66,10 +66,7 @@ bool stiftmakrosschreiben(const QString &datei)
     w.int32(schnellzugriffoben);
     w.int32(schnellzugriffbreite);
     w.int32(schnellzugriffhoehe);
-    QSaveFile f(datei);
-    if (!w.ok() || !f.open(QIODevice::WriteOnly))
-        return false;
-    return f.write(w.daten()) == w.daten().size() && f.commit();
+    return w.ok() && zd::dateiersetzen(datei, w.daten());
 }
 
 bool stiftmakroslesen(const QString &datei)

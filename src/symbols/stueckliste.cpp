@@ -4,13 +4,13 @@
 #include "core/objektliste.h"
 #include "core/undo.h"
 #include "platform/cp1252.h"
+#include "platform/dateiersatz.h"
 #include "render/darstellfilter.h"
 #include "render/renderzustand.h"
 #include "render/zeichenflaeche.h"
 #include "symbols/symbolinformation.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 int stuecklistenmodus = 0;
@@ -174,6 +174,5 @@ QString stuecklistendateiname(const QString &name, bool html)
 bool stuecklisteschreiben(const QString &pfad, const Stuecklistenraster &r, bool html, const QString &zeichnungsname)
 {
     const QByteArray d = html ? stuecklistehtml(r, zeichnungsname) : stuecklistecsv(r);
-    QSaveFile f(pfad);
-    return f.open(QIODevice::WriteOnly) && f.write(d) == d.size() && f.commit();
+    return zd::dateiersetzen(pfad, d);
 }

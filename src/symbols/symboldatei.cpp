@@ -24,13 +24,13 @@
 #include "files/objektkoerper.h"
 #include "files/zdzintern.h"
 #include "platform/binaerdaten.h"
+#include "platform/dateiersatz.h"
 #include "render/objektrenderer.h"
 #include "render/rendercontext.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -1342,8 +1342,7 @@ bool symbolspeichern(const QString &ziel)
         markiertegruppieren();
     }
     const QByteArray daten = symbolbytes();
-    QSaveFile f(ziel);
-    const bool ok = f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size() && f.commit();
+    const bool ok = zd::dateiersetzen(ziel, daten);
     gespeichertflag = 0;
     return ok;
 }

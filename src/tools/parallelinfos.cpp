@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/hauptfensterzustand.h"
 #include "files/einstellungsgruppen.h"
+#include "platform/dateiersatz.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,12 +137,10 @@ bool parallelinfosspeichern(Parallelinfos &d, QString &fehler)
         zeile(QString::number(d.farbe[i]));
     // One set per name: a file of the same name in other letter case gives way to the new one.
     const QString pfad = dateipfad(d.name);
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size()) {
-        fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(f.fileName());
+    if (!zd::dateiersetzen(pfad, text)) {
+        fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(pfad);
         return false;
     }
-    f.close();
     for (const QString &alt : gleichnamige(d.name))
         if (QFileInfo(alt).fileName() != QFileInfo(pfad).fileName())
             QFile::remove(alt);

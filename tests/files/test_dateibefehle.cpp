@@ -4,6 +4,7 @@
 
 #include "zdztest.h"
 #include "common/gestempeltetaste.h"
+#include "common/plattevoll.h"
 
 #include "files/TOpenPLADialog.h"
 #include "files/dateibefehle.h"
@@ -220,6 +221,32 @@ TEST_F(Dateibefehle, ABackupThatCannotBeCopiedLeavesTheOldBackup)
     EXPECT_EQ(inhalt(bak), inhalt(datei));
     // Nothing of the copy is left beside it.
     QStringList namen = QDir(QFileInfo(bak).path()).entryList(QDir::Files);
+    namen.sort();
+    EXPECT_EQ(namen, (QStringList{QStringLiteral("Haus.BAK"), QStringLiteral("Haus.ZDZ")}));
+}
+
+// A save on a full disk is reported as failed and leaves the drawing's file and its backup as
+// they were, the drawing still modified.
+TEST_F(Dateibefehle, ASaveOnAFullDiskKeepsTheFileAndItsBackup)
+{
+    const QString datei = gespeichert("Haus.ZDZ", 1);
+    const QByteArray erste = inhalt(datei);
+    linien(2);
+    ASSERT_TRUE(zeichnungsichern());
+    const QByteArray zweite = inhalt(datei);
+    linien(3);
+    dialoge.knopf(zd::Knopf::Ok);
+    bool ok = true;
+    {
+        const zdtest::Plattevoll voll;
+        ok = zeichnungsichern();
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(dialoge.meldungen(), QStringList{QStringLiteral("Das Erstellen der Datei ") + datei + QStringLiteral(" ist fehlgeschlagen!")});
+    EXPECT_EQ(geaendert, 1);
+    EXPECT_EQ(inhalt(datei), zweite);
+    EXPECT_EQ(inhalt(pfad("Haus.BAK")), erste);
+    QStringList namen = QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden);
     namen.sort();
     EXPECT_EQ(namen, (QStringList{QStringLiteral("Haus.BAK"), QStringLiteral("Haus.ZDZ")}));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/plattevoll.h"
 #include "macro/benutzermenues.h"
 #include "platform/cp1252.h"
 
@@ -66,6 +67,27 @@ TEST_F(Benutzermenues, TheExampleFileRoundTripsAndMarkedMenusAreLeftOut)
     schreiben("standard.zdm", {"XYZ"});
     Benutzermenuestruktur u;
     EXPECT_FALSE(benutzermenuesladen(u, pfad("standard.zdm"), prog()));
+}
+
+// A save that fails on a full disk reports it and leaves the menus' file as it was, so the next
+// start still has them.
+TEST_F(Benutzermenues, ASaveThatFailsKeepsTheOldFile)
+{
+    const QStringList alt = {"ZDM", "Alt", "G", "", "", "", "", "", "", "", ""};
+    schreiben("standard.zdm", alt);
+    Benutzermenuestruktur s;
+    s.geaendert = true;
+    s.menues.push_back({QStringLiteral("Neu"), false, {{QStringLiteral("G"), {}}}});
+    bool ok = true;
+    {
+        const zdtest::Plattevoll voll;
+        ok = benutzermenuesspeichern(s, pfad("standard.zdm"));
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(lesen("standard.zdm"), alt);
+    ASSERT_TRUE(benutzermenuesspeichern(s, pfad("standard.zdm")));
+    EXPECT_EQ(lesen("standard.zdm"), (QStringList{"ZDM", "Neu", "G", "", "", "", "", "", ""}));
+    EXPECT_EQ(lesen("standard.ZDMBAK"), alt);
 }
 
 TEST_F(Benutzermenues, TheMergeMatchesCaptionsAndRenamesItsFile)

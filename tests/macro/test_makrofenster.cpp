@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/fensterprobe.h"
+#include "common/plattevoll.h"
 
 #include "app/dauerformen.h"
 #include "app/fenster.h"
@@ -50,6 +51,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QTest>
@@ -318,6 +320,42 @@ TEST_F(Makrofenster, TheEditorRunsItsSourceAndShowsTheModelAfterAPointWait)
     EXPECT_TRUE(neu->isEnabled());
     EXPECT_EQ(TMakroeditor::hilfekontext(QStringLiteral("CHECKAREA")), 20220);
     EXPECT_EQ(TMakroeditor::hilfekontext(QStringLiteral("ADD")), 20006);
+    e->hide();
+}
+
+// A source saved over its file on a full disk: the failure is reported, the file keeps its old
+// text, and the next save that succeeds keeps that text as the backup.
+TEST_F(Makrofenster, ASourceSaveThatFailsKeepsTheOldFile)
+{
+    const QString rkq = ordner.filePath(QStringLiteral("wand.rkq"));
+    {
+        QFile alt(rkq);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("% alt\r\n");
+    }
+    const auto inhalt = [](const QString &pfad) {
+        QFile d(pfad);
+        return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray("(fehlt)");
+    };
+    f->aktion(QStringLiteral("Editor1"))->trigger();
+    auto *e = dynamic_cast<TMakroeditor *>(dauerform(QStringLiteral("TMakroeditor")));
+    ASSERT_TRUE(e);
+    e->spbNewClick();
+    e->quelltext()->setPlainText(QStringLiteral("% neu\n0 0 MOVETO"));
+    const QString titel = e->slottitel(e->quelltextanzahl());
+    dialoge.datei(rkq);
+    dialoge.knopf(zd::Knopf::Ok);
+    {
+        const zdtest::Plattevoll voll;
+        e->spbSaveClick();
+    }
+    EXPECT_EQ(dialoge.meldungen(), QStringList{QStringLiteral("Die Datei ") + rkq + QStringLiteral(" kann nicht geschrieben werden.")});
+    EXPECT_EQ(inhalt(rkq), QByteArray("% alt\r\n"));
+    EXPECT_EQ(e->slottitel(e->quelltextanzahl()), titel);
+    dialoge.datei(rkq);
+    e->spbSaveClick();
+    EXPECT_EQ(inhalt(rkq), QByteArray("% neu\r\n0 0 MOVETO"));
+    EXPECT_EQ(inhalt(ordner.filePath(QStringLiteral("wand.RKB"))), QByteArray("% alt\r\n"));
     e->hide();
 }
 

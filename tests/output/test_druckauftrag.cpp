@@ -1,4 +1,5 @@
 #include "ausgabetest.h"
+#include "common/plattevoll.h"
 
 #include "core/rounding.h"
 #include "core/geometriezugriff.h"
@@ -17,8 +18,6 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -340,22 +339,7 @@ TEST_F(Druckauftrag, DruckInDateiErsetztSieNurGanz)
     drucker().setOutputFileName(ziel);
     dialoge.knopf(zd::Knopf::Ok);
     {
-        struct Grenze {
-            rlimit vorher{};
-            void (*signal)(int) = std::signal(SIGXFSZ, SIG_IGN);
-            Grenze()
-            {
-                getrlimit(RLIMIT_FSIZE, &vorher);
-                rlimit eng = vorher;
-                eng.rlim_cur = 20000;
-                setrlimit(RLIMIT_FSIZE, &eng);
-            }
-            ~Grenze()
-            {
-                setrlimit(RLIMIT_FSIZE, &vorher);
-                std::signal(SIGXFSZ, signal);
-            }
-        } grenze;
+        const zdtest::Plattevoll voll(20000);
         blaetterdrucken(1, 1);
     }
     EXPECT_EQ(inhalt(ziel), QByteArray("vorher"));

@@ -1,4 +1,5 @@
 #include "ausgabetest.h"
+#include "common/plattevoll.h"
 
 #include "core/raumindex.h"
 #include "core/rounding.h"
@@ -13,10 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <csignal>
 #include <random>
 #include <cstring>
-#include <sys/resource.h>
 #include <zlib.h>
 
 namespace {
@@ -300,16 +299,11 @@ TEST_F(Pdfausgabe, NichtSchreibbarGibtDieWarnungUndLaesstKeineHalbeDatei)
         }
         const QStringList vorherdateien = dateien();
         dialoge.knopf(zd::Knopf::Ok);
-        // A file size limit stands in for the full disk: writes beyond it fail.
-        rlimit vorher{};
-        getrlimit(RLIMIT_FSIZE, &vorher);
-        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit eng = vorher;
-        eng.rlim_cur = rlim_t(grenze);
-        setrlimit(RLIMIT_FSIZE, &eng);
-        const bool ok = pdfexportieren(ziel, false, {1}, 0);
-        setrlimit(RLIMIT_FSIZE, &vorher);
-        std::signal(SIGXFSZ, signal);
+        bool ok = true;
+        {
+            const zdtest::Plattevoll voll(grenze);
+            ok = pdfexportieren(ziel, false, {1}, 0);
+        }
         EXPECT_FALSE(ok) << grenze;
         QFile alt(ziel);
         ASSERT_TRUE(alt.open(QIODevice::ReadOnly));

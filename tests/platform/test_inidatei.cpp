@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "common/plattevoll.h"
 #include "platform/inidatei.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -224,6 +226,22 @@ TEST_F(IniTest, AFailedWriteIsReportedAndLeavesTheMemoryReadable)
     EXPECT_FALSE(ini.writeBool("A", "b", true));
     EXPECT_EQ(ini.readString("A", "k"), "v");
     EXPECT_FALSE(ini.writeString("", "k", "v"));
+}
+
+// On a full disk the settings as they were stay on it, and the write is reported.
+TEST_F(IniTest, AWriteOnAFullDiskKeepsTheOldFile)
+{
+    schreiben(pfad, "[A]\r\nk=alt\r\n");
+    IniDatei ini(pfad);
+    bool ok = true;
+    {
+        const zdtest::Plattevoll voll;
+        ok = ini.writeString("A", "k", "neu");
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(ini.schreibfehler());
+    EXPECT_EQ(lesen(pfad), QByteArray("[A]\r\nk=alt\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("einstellungen.ini")});
 }
 
 TEST_F(IniTest, CollectedWritesReachTheDiskOnSaveOrWhenTheFileIsClosed)

@@ -3,6 +3,7 @@
 #include "tools/werkzeugfenster.h"
 
 #include "common/flaechenklicks.h"
+#include "common/plattevoll.h"
 
 #include "app/fenster.h"
 #include "app/fensterdienste.h"
@@ -1020,6 +1021,27 @@ TEST_F(Mehrfachliniensaetze, ASavedSetLoadsBackAndItsNumbersUseThePoint)
     EXPECT_EQ(g.art, d.art);
     EXPECT_EQ(g.stift, d.stift);
     EXPECT_EQ(g.farbe, d.farbe);
+}
+
+// A set saved over an existing one on a full disk: the failure is reported and the old set
+// stays whole.
+TEST_F(Mehrfachliniensaetze, ASaveThatFailsKeepsTheOldSet)
+{
+    const QByteArray alt = "-1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n-1\r\n0.5\r\n";
+    schreiben(QStringLiteral("Wand.MLK"), alt);
+    Parallelinfos d;
+    parallelinfoszeigen(d);
+    d.name = QStringLiteral("Wand");
+    QString fehler;
+    bool ok = true;
+    {
+        const zdtest::Plattevoll voll;
+        ok = parallelinfosspeichern(d, fehler);
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(fehler, QStringLiteral("Die Datei \"%1Wand.MLK\" kann nicht geschrieben werden.").arg(mehrfachlinienpfad));
+    EXPECT_EQ(datei(QStringLiteral("Wand.MLK")), alt);
+    EXPECT_EQ(QDir(mehrfachlinienpfad).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Wand.MLK")});
 }
 
 TEST_F(Mehrfachliniensaetze, ReadingTakesEitherSeparatorAndStopsAtAShortFile)
