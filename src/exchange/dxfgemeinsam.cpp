@@ -91,6 +91,15 @@ double zeilenbreite(const QString &zeile, const QString &schrift)
     return zd::textmetrik::breite(s, zeile) / 1000.0 * 1.38;
 }
 
+void textecke(double ax, double ay, double links, double oben, double winkel, double &x, double &y)
+{
+    const double c = std::cos(winkel * M_PI / 180.0), s = std::sin(winkel * M_PI / 180.0);
+    x = ax + links * c - oben * s;
+    y = ay + links * s + oben * c;
+}
+
+double gehaltenebreite(double b, double f) { return double(float(b * f)) / f; }
+
 void bulgepunkte(double x1, double y1, double x2, double y2, double bulge, std::vector<double> &xs,
                  std::vector<double> &ys)
 {

@@ -42,6 +42,14 @@ double textaufstieg(const QString &schrift = grundschrift());
 double textabstieg(const QString &schrift = grundschrift());
 // How wide a line of a text face stands at height 1 (em 1.38).
 double zeilenbreite(const QString &zeile, const QString &schrift = grundschrift());
+// The top left corner (x, y) of a text's first cell from its anchor (ax, ay) in the file: links
+// along its line (negative where the anchor stands right of the corner) and oben up to the
+// cell's top, the line turned by winkel degrees. The import places texts by it, and the export
+// seeks by it the anchor the import takes back to a text's own corner.
+void textecke(double ax, double ay, double links, double oben, double winkel, double &x, double &y);
+// A text box's width b in file units as the drawing keeps it (a float of stored units, f of them
+// to a file unit), back in file units.
+double gehaltenebreite(double b, double f);
 
 // The rings of an area's outline (its points in order, the closing point not needed): an edge
 // that the outline also runs the other way joins two rings and belongs to neither, repeated

@@ -1014,7 +1014,7 @@ private:
         if (!rahmen && t.mass() > 0 && laenge(1.0) > 0) {
             // the box as the text keeps it, so that its export (the anchor from the kept box)
             // read back stands where it stood
-            kastenbreite = double(float(laenge(kastenbreite * t.mass()))) / laenge(1.0) / t.mass();
+            kastenbreite = gehaltenebreite(kastenbreite * t.mass(), laenge(1.0)) / t.mass();
         }
         if (e.zwischenpunkten) {
             const double dx = e.ex - e.cx, dy = e.ey - e.cy, d = std::hypot(dx, dy);
@@ -1045,8 +1045,8 @@ private:
         double links = 0;
         if (!e.zwischenpunkten)
             links = e.ausrichtung == 1 ? -kastenbreite / 2 : (e.ausrichtung == 2 ? -kastenbreite : 0);
-        const double c = std::cos(winkel * M_PI / 180.0), s = std::sin(winkel * M_PI / 180.0);
-        double x = ax + links * c - oben * s, y = ay + links * s + oben * c;
+        double x, y;
+        textecke(ax, ay, links, oben, winkel, x, y);
         t.anwenden(x, y);
         if (!endlich(x) || !endlich(y) || !endlich(h))
             return;
@@ -1272,9 +1272,18 @@ QString nichtuebernommen(const Modell &m)
     if (m.papierbereich > 0)
         teile << (m.papierbereich == 1 ? QStringLiteral("1 Objekt des Papierbereichs")
                                        : QStringLiteral("%1 Objekte des Papierbereichs").arg(m.papierbereich));
-    if (teile.isEmpty())
-        return {};
-    return QStringLiteral("Nicht übernommen wurden: %1.").arg(teile.join(QStringLiteral(", ")));
+    QString aus;
+    if (!teile.isEmpty())
+        aus = QStringLiteral("Nicht übernommen wurden: %1.").arg(teile.join(QStringLiteral(", ")));
+    if (m.gekuerzt > 0) {
+        if (!aus.isEmpty())
+            aus += QLatin1Char(' ');
+        const qulonglong mib = kTexthoechstlaenge >> 20;
+        aus += m.gekuerzt == 1
+                   ? QStringLiteral("Ein Text, länger als %1 MiB, wurde dort abgeschnitten.").arg(mib)
+                   : QStringLiteral("%1 Texte, länger als %2 MiB, wurden dort abgeschnitten.").arg(m.gekuerzt).arg(mib);
+    }
+    return aus;
 }
 
 Dxfergebnis einlesen(const Dxfquelle &quelle, qint64 groesse, bool neueebenen, const Dxflesart &art)

@@ -34,6 +34,7 @@
 #include <array>
 #include <cstring>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <condition_variable>
 #include <cstdio>
@@ -50,6 +51,30 @@ namespace {
 using namespace zd::dxf;
 
 // Stored coordinates to DXF millimetres (y up) at the layer's scale.
+// The least v whose image under bild (not decreasing) is ziel, sought about schaetzung; where
+// no v has that image, the one whose image lies nearest.
+template <typename F> double urbild(double schaetzung, double ziel, const F &bild)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double anfang = std::max(std::fabs(schaetzung), 1.0) * 1e-16;
+    double unten = schaetzung, oben = schaetzung, schritt = anfang;
+    for (int i = 0; i < 64 && bild(unten) >= ziel; ++i, schritt *= 2)
+        unten = schaetzung - schritt;
+    schritt = anfang;
+    for (int i = 0; i < 64 && bild(oben) < ziel; ++i, schritt *= 2)
+        oben = schaetzung + schritt;
+    if (!(bild(unten) < ziel && bild(oben) >= ziel))
+        return schaetzung;
+    // bild(unten) < ziel <= bild(oben) until they are neighbours
+    while (std::nextafter(unten, inf) < oben) {
+        const double mitte = unten + (oben - unten) / 2;
+        if (!(mitte > unten && mitte < oben))
+            break;
+        (bild(mitte) < ziel ? unten : oben) = mitte;
+    }
+    return bild(oben) - ziel <= ziel - bild(unten) ? oben : unten;
+}
+
 struct Abbildung {
     double s = 1;
     double x(double X) const { return (X - nullpunktx) * s; }
@@ -1317,13 +1342,32 @@ private:
         const double anteil = d.ausrichtung == 1 ? 0.5 : (d.ausrichtung == 2 ? 1.0 : 0.0);
         const double oben = textoberkante(h, eigen ? schrift : grundschrift());
         const double w = d.winkel * M_PI / 180.0, c = std::cos(w), s = std::sin(w);
-        const double x = a.x(d.x) + anteil * kasten * c + oben * s, y = a.y(d.y) + anteil * kasten * s - oben * c;
+        double x = a.x(d.x) + anteil * kasten * c + oben * s, y = a.y(d.y) + anteil * kasten * s - oben * c;
         // A box no wider than the lines goes without a frame width: the lines are ours, and
         // another program's font a little wider than our measure would break them again.
         double zeilen = 0;
         for (int i = 1; i <= d.zeilenanzahl; ++i)
-            zeilen = std::max(zeilen, zeilenbreite(d.zeilen[i], eigen ? schrift : grundschrift()) * d.texthoehe);
-        const double rahmen = d.breite > zeilen * (1 + 1e-6) ? kasten : 0.0;
+            zeilen = std::max(zeilen, zeilenbreite(d.zeilen[i], eigen ? schrift : grundschrift()));
+        const bool gerahmt = d.breite > zeilen * d.texthoehe * (1 + 1e-6);
+        const double rahmen = gerahmt ? kasten : 0.0;
+        // The import's way from the anchor to the stored corner rounds: the anchor moves by its
+        // last places to the least one that way takes to this text's corner (to the corner its
+        // own box gives, where the import measures a box other than the drawing's), so that a
+        // text read back and written again stands still and is written the same.
+        const double f = 1.0 / a.s; // stored units to a millimetre of the file, as the import reads them
+        const double breite = gerahmt ? kasten : gehaltenebreite(zeilen * h, f);
+        const double links = -anteil * breite, grad = w / (2.0 * M_PI) * 360.0; // the angle as written
+        if (std::isfinite(x) && std::isfinite(y) && std::isfinite(grad) && f > 0) {
+            const auto ecke = [&](double ax, double ay) {
+                double ex, ey;
+                textecke(ax, ay, links, oben, grad, ex, ey);
+                return std::pair{nullpunktx + ex * f, nullpunkty - ey * f};
+            };
+            const bool eigenebreite = float(breite * f) == d.breite;
+            const auto [zx, zy] = eigenebreite ? std::pair{d.x, d.y} : ecke(x, y);
+            x = urbild(x, zx, [&](double v) { return ecke(v, y).first; });
+            y = urbild(y, -zy, [&](double v) { return -ecke(x, v).second; });
+        }
         const double abstand = (d.zeilenabstand == 0 ? 100 : d.zeilenabstand) / 100.0;
         dxf.writeMText(w_, DL_MTextData(x, y, 0, 0, 0, 0, h, rahmen, anker, 1, 1, abstand,
                                         std::string(inhalt.constData(), std::size_t(inhalt.size())), "Standard", w),

@@ -215,18 +215,42 @@ private:
         zeichen(k);
     }
 
+    // The character of a \U+XXXX at s[j], or -1.
+    static int unicodebei(const QString &s, qsizetype j)
+    {
+        if (j + 6 >= s.size() || (s[j + 1] != QLatin1Char('U') && s[j + 1] != QLatin1Char('u')) || s[j + 2] != QLatin1Char('+'))
+            return -1;
+        int v = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int h = hexwert(s[j + 3 + k]);
+            if (h < 0)
+                return -1;
+            v = v * 16 + h;
+        }
+        return v;
+    }
+    // A stack's part with its \U+XXXX as the characters they stand for (its other characters
+    // stand as they are).
+    static QString stapelteil(const QString &s)
+    {
+        QString aus;
+        for (qsizetype j = 0; j < s.size(); ++j) {
+            const int v = s[j] == QLatin1Char('\\') ? unicodebei(s, j) : -1;
+            if (v >= 0) {
+                aus += QChar(char16_t(v));
+                j += 6;
+            } else {
+                aus += s[j];
+            }
+        }
+        return aus;
+    }
+
     // \U+XXXX (and \M+NXXXX, whose code page is not known here)
     bool unicode()
     {
         const QChar k = t[i + 1];
-        if ((k == QLatin1Char('U') || k == QLatin1Char('u')) && i + 6 < t.size() + 0 && t[i + 2] == QLatin1Char('+')) {
-            int v = 0;
-            for (int j = 0; j < 4; ++j) {
-                const int h = hexwert(t[i + 3 + j]);
-                if (h < 0)
-                    return false;
-                v = v * 16 + h;
-            }
+        if (const int v = unicodebei(t, i); v >= 0) {
             zeichen(QChar(char16_t(v)));
             i += 7;
             return true;
@@ -296,8 +320,8 @@ private:
             qsizetype k = 0;
             while (k < a.size() && a[k] != QLatin1Char('^') && a[k] != QLatin1Char('/') && a[k] != QLatin1Char('#'))
                 ++k;
-            const QString oben = a.left(k);
-            QString unten = k < a.size() ? a.mid(k + 1) : QString();
+            const QString oben = stapelteil(a.left(k));
+            QString unten = k < a.size() ? stapelteil(a.mid(k + 1)) : QString();
             if (k < a.size() && a[k] == QLatin1Char('^')) {
                 if (unten.startsWith(QLatin1Char(' ')))
                     unten.remove(0, 1); // "^ " is how a file writes a caret of its own

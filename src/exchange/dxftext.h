@@ -3,6 +3,7 @@
 // plain lines with one style character per character, and back for the export.
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -34,6 +35,12 @@ bool schraegwinkel(double grad);
 // inline codes: \P, \~, \f, \H, \C, \L, \O, \K, \Q, \S stacking, braces). grundstil: the style
 // bits of the entity's text style.
 Dxftext dxftextvon(const QString &roh, bool mtext, int grundstil);
+
+// The most bytes of a text's value the import takes (a TEXT's, or an MTEXT's chunks joined); a
+// longer one is cut there, with a word in the import's note. Real texts are far shorter, and
+// the export of the largest text a drawing file holds, however styled, stays below it; a
+// damaged file cannot make one text take more memory.
+inline constexpr std::size_t kTexthoechstlaenge = std::size_t(4) << 20;
 
 // The code page of UTF-8 files (from R2007 on, or with a byte order mark).
 inline constexpr int kUtf8 = 65001;

@@ -440,6 +440,7 @@ public:
     // what was left: entities by kind, and those of the paper space
     std::map<std::string, std::size_t> ausgelassen;
     std::size_t papierbereich = 0;
+    std::size_t gekuerzt = 0; // texts cut at kTexthoechstlaenge
 
 private:
     void zaehlen(std::string_view typ)
@@ -794,7 +795,7 @@ private:
         if ((ac.gespiegelt() != kopf) != rueckwaerts)
             e.ausrichtung = 2 - e.ausrichtung;
         e.textstil = zeichenkette(pp, 7);
-        const Dxftext t = dxftextvon(text(wertvon(pp, 1)), false, schraegwinkel(wert(pp, 51, 0)) ? kKursiv : 0);
+        const Dxftext t = dxftextvon(textwert(pp, false), false, schraegwinkel(wert(pp, 51, 0)) ? kKursiv : 0);
         e.text = t.text;
         e.stile = t.stile;
     }
@@ -804,6 +805,34 @@ private:
     {
         e.winkel = e.winkel + 180 >= 360 ? e.winkel - 180 : e.winkel + 180;
         e.ausrichtung = 2 - e.ausrichtung;
+    }
+    // The value of a TEXT or ATTRIB (code 1) or of an MTEXT, whose chunks of code 3 come before
+    // its last part in code 1: joined as bytes, since a chunk may end inside a character, and
+    // cut at the bound, also within a UTF-8 character's bytes never.
+    QString textwert(const std::vector<Paar> &pp, bool mtext)
+    {
+        std::string roh;
+        bool kurz = false;
+        const auto dazu = [&](std::string_view w) {
+            const std::size_t rest = kTexthoechstlaenge - roh.size();
+            if (w.size() > rest) {
+                std::size_t n = rest;
+                if (seite == kUtf8)
+                    while (n > 0 && (static_cast<unsigned char>(w[n]) & 0xC0) == 0x80)
+                        --n;
+                w = w.substr(0, n);
+                kurz = true;
+            }
+            roh.append(w);
+        };
+        if (mtext)
+            for (const Paar &p : pp)
+                if (p.code == 3 && !kurz)
+                    dazu(p.wert);
+        if (!kurz)
+            dazu(wertvon(pp, 1));
+        gekuerzt += kurz;
+        return text(roh);
     }
     static std::string_view wertvon(const std::vector<Paar> &pp, int code)
     {
@@ -853,13 +882,7 @@ private:
             spiegelschrift(e);
         e.textstil = zeichenkette(pp, 7);
         e.stilneigung = true;
-        QString roh;
-        // the chunks of code 3 come first, the last part in code 1
-        for (const Paar &p : pp)
-            if (p.code == 3 && roh.size() < 64 * 1024)
-                roh += text(p.wert);
-        roh += text(wertvon(pp, 1));
-        const Dxftext t = dxftextvon(roh, true, 0);
+        const Dxftext t = dxftextvon(textwert(pp, true), true, 0);
         e.text = t.text;
         e.stile = t.stile;
         e.hoehe = t.hoehevon(e.hoehe);
@@ -1624,11 +1647,13 @@ std::size_t letzterschnitt(const char *t, std::size_t n)
     }
 }
 
-void zusammenzaehlen(Modell &m, const std::map<std::string, std::size_t> &ausgelassen, std::size_t papierbereich)
+void zusammenzaehlen(Modell &m, const std::map<std::string, std::size_t> &ausgelassen, std::size_t papierbereich,
+                     std::size_t gekuerzt)
 {
     for (const auto &[typ, n] : ausgelassen)
         m.ausgelassen[typ] += n;
     m.papierbereich += papierbereich;
+    m.gekuerzt += gekuerzt;
 }
 
 // A part of the ENTITIES section, from the start of one entity to the start of another, and
@@ -1651,7 +1676,7 @@ struct Portion {
     std::vector<Attribute> attributliste;
     std::vector<Element> andere;
     std::map<std::string, std::size_t> ausgelassen;
-    std::size_t papierbereich = 0;
+    std::size_t papierbereich = 0, gekuerzt = 0;
     bool ok = false;
     QString fehler;
     std::size_t halt = std::string_view::npos; // where the entities end in it
@@ -1666,7 +1691,7 @@ struct Portion {
         attributliste.clear();
         andere.clear();
         ausgelassen.clear();
-        papierbereich = 0;
+        papierbereich = gekuerzt = 0;
         ok = false;
         fehler.clear();
         halt = std::string_view::npos;
@@ -1686,6 +1711,7 @@ struct Portion {
             ok = d.ausgang(fehler, false);
             ausgelassen.swap(leser.ausgelassen);
             papierbereich = leser.papierbereich;
+            gekuerzt = leser.gekuerzt;
         } catch (...) {
             ausnahme = std::current_exception();
         }
@@ -1951,7 +1977,7 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, int seite, s
             }
             gezaehlt += p->anzahl();
             p->abgeben(element, linie);
-            zusammenzaehlen(m, p->ausgelassen, p->papierbereich);
+            zusammenzaehlen(m, p->ausgelassen, p->papierbereich, p->gekuerzt);
             weitergegeben += std::uint64_t(p->text.size());
             if (art.fortschritt)
                 art.fortschritt(weitergegeben);
@@ -2001,7 +2027,7 @@ bool objektelesen(const Dxfquelle &quelle, std::string_view anfang, int seite, s
     leser.anzahl = gezaehlt;
     Durchlauf d(z, teile, leser, m, Abschnitt::Objekte);
     d.lauf(Halt::Nie);
-    zusammenzaehlen(m, leser.ausgelassen, leser.papierbereich);
+    zusammenzaehlen(m, leser.ausgelassen, leser.papierbereich, leser.gekuerzt);
     return d.ausgang(fehler, true);
 }
 
@@ -2036,7 +2062,7 @@ bool dxfzerlegen(const Dxfquelle &quelle, Modell &m, const std::function<void(co
     Leser leser(seite, weitergeben);
     Durchlauf kopf(z, teile, leser, m, Abschnitt::Keiner);
     kopf.lauf(art.portion > 0 ? Halt::Objekte : Halt::Nie);
-    zusammenzaehlen(m, leser.ausgelassen, leser.papierbereich);
+    zusammenzaehlen(m, leser.ausgelassen, leser.papierbereich, leser.gekuerzt);
     if (!kopf.gehalten)
         return kopf.ausgang(fehler, true);
     // a damaged pair before the entities refuses the file as the one pass does

@@ -114,6 +114,7 @@ struct Modell {
     // what the import does not take, by kind, with counts
     std::map<std::string, std::size_t> ausgelassen;
     std::size_t papierbereich = 0; // entities of the paper space, left
+    std::size_t gekuerzt = 0;      // texts longer than kTexthoechstlaenge, cut there
 };
 
 // Fills buf with up to max bytes of the file; 0 at its end, negative on a read error.

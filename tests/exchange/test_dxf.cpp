@@ -2911,3 +2911,142 @@ TEST_F(Dxf, EveryExportedObjectIsHeldByTheDictionaryThatNamesIt)
     EXPECT_EQ(definitionen, 2u);
 }
 
+
+// A text read back from its export and written again stands exactly where the first reading
+// put it and is written the same, however often: written backwards or upside down, anchored at
+// each of a paragraph's nine points, the drawing's own of each alignment, at several drawing
+// scales. A text written backwards or upside down had moved by some 1e-11 units in each round
+// trip.
+TEST_F(Dxf, ATextStandsStillOverRepeatedRoundTrips)
+{
+    std::mt19937 zufall(5);
+    std::uniform_real_distribution<double> u(-50, 50);
+    const double massstaebe[] = {1, 100, 50, 1000, 20};
+    const char *flaggen[] = {"2", "4", "6", "0"};
+    for (int runde = 0; runde < 600; ++runde) {
+        zeichnungneu();
+        const double m = massstaebe[runde % 5];
+        massstab = m;
+        const std::string x = std::to_string(u(zufall)), y = std::to_string(u(zufall)),
+                          h = std::to_string(0.1 + std::fabs(u(zufall)) / 10), w = std::to_string(u(zufall) * 7),
+                          rahmen = std::to_string(std::fabs(u(zufall))), anker = std::to_string(1 + runde % 9);
+        switch ((runde / 20) % 3) {
+        case 0:
+            ASSERT_TRUE(objekteeinlesen({"0", "TEXT", "8", "0", "10", x.c_str(), "20", y.c_str(), "40", h.c_str(), "1",
+                                         "Abc def", "71", flaggen[(runde / 5) % 4], "50", w.c_str()})
+                            .ok);
+            break;
+        case 1:
+            ASSERT_TRUE(objekteeinlesen({"0", "MTEXT", "8", "0", "10", x.c_str(), "20", y.c_str(), "40", h.c_str(), "1",
+                                         "Abc def\\Pzwei", "71", anker.c_str(), "50", w.c_str(), "41", rahmen.c_str()})
+                            .ok);
+            break;
+        default:
+            textzeilen[1] = QStringLiteral("Wohnzimmer");
+            textzeilen[2] = QStringLiteral("24,5 m²");
+            textzeilenstile[1] = QString(10, QLatin1Char('0'));
+            textzeilenstile[2] = QString(7, QLatin1Char('0'));
+            gestempelt(texterzeugen(inzeichnung, QStringLiteral("Arial"), 2, 4900 + u(zufall), 5000 + u(zufall),
+                                    float(std::fabs(u(zufall))), float(std::fabs(u(zufall)) / 10 + 0.1),
+                                    float(u(zufall) * 7), std::uint8_t(runde % 3), 0, 0, 0, 0, 0, 0));
+        }
+        const QByteArray eins = dxfbytes();
+        QByteArray letzte = eins;
+        double x1 = 0, y1 = 0;
+        for (int k = 0; k < 3; ++k) {
+            zeichnungneu();
+            massstab = m;
+            ASSERT_TRUE(dxfeinlesen(letzte, true).ok);
+            const Tfliestextdaten &d = datensatz<Tfliestextdaten>(objektevom(otText).at(0));
+            if (k == 0)
+                x1 = d.x, y1 = d.y;
+            EXPECT_EQ(d.x, x1) << runde << " " << k;
+            EXPECT_EQ(d.y, y1) << runde << " " << k;
+            letzte = dxfbytes();
+            ASSERT_TRUE(letzte == eins) << runde << " " << k;
+        }
+    }
+}
+
+// A text of any length a file gives comes back whole from its export, up to a bound far above
+// any real text: a TEXT of 100,000 characters came back from its export, an MTEXT of 400
+// chunks, with 66,000. The largest text a drawing file holds, every character styled apart and
+// outside the code page, stays below the bound. Past it a damaged file's text is cut, also in
+// UTF-8 between characters, the note says so, and what follows still comes in.
+TEST_F(Dxf, LongTextsComeBackWholeAndATextPastTheBoundIsCut)
+{
+    QByteArray lang;
+    for (int i = 0; i < 100000; ++i)
+        lang += char('a' + i % 26);
+    lang[70000] = '\xE4'; // ä in the file's code page, past the old bound
+    ASSERT_TRUE(objekteeinlesen({"0", "TEXT", "8", "0", "10", "5", "20", "0", "40", "1", "1", lang.constData()}).ok);
+    const QString ganz = zd::cp1252ToString(lang.constData(), lang.size());
+    ASSERT_EQ(datensatz<Tfliestextdaten>(objektevom(otText).at(0)).zeilen[1], ganz);
+    const QByteArray eins = dxfbytes();
+    zeichnungneu();
+    const Dxfergebnis r = dxfeinlesen(eins, true);
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.hinweis.isEmpty()) << r.hinweis.toStdString();
+    EXPECT_EQ(datensatz<Tfliestextdaten>(objektevom(otText).at(0)).zeilen[1], ganz);
+
+    // 255 lines of 255 characters, each in a run of its own style and half outside the code page
+    zeichnungneu();
+    const QString stile = QStringLiteral("0123W4w7");
+    for (int z = 1; z <= 255; ++z) {
+        QString zeile, stil;
+        for (int i = 0; i < 255; ++i) {
+            zeile += i % 2 ? QChar(0x0142 + (i + z) % 5) : QChar('A' + (i + z) % 26);
+            stil += stile[(i + z) % stile.size()];
+        }
+        textzeilen[std::size_t(z)] = zeile;
+        textzeilenstile[std::size_t(z)] = stil;
+    }
+    const std::int32_t p = gestempelt(texterzeugen(inzeichnung, QStringLiteral("Times New Roman"), 255, 4925, 5040, 30,
+                                                   3.5f, 15, 0, 0, 0, 0, 0, 0, 0));
+    const Tfliestextdaten gross = datensatz<Tfliestextdaten>(p);
+    const QByteArray zwei = dxfbytes();
+    EXPECT_GT(zwei.size(), 1 << 20);
+    zeichnungneu();
+    const Dxfergebnis g = dxfeinlesen(zwei, true);
+    ASSERT_TRUE(g.ok);
+    EXPECT_TRUE(g.hinweis.isEmpty()) << g.hinweis.toStdString();
+    const Tfliestextdaten &t = datensatz<Tfliestextdaten>(objektevom(otText).at(0));
+    ASSERT_EQ(t.zeilenanzahl, 255);
+    for (std::size_t z = 1; z <= 255; ++z) {
+        ASSERT_EQ(t.zeilen[z], gross.zeilen[z]) << z;
+        ASSERT_EQ(t.stile[z], gross.stile[z]) << z;
+    }
+
+    // past the bound: a TEXT, an MTEXT whose chunks run past it, and in a UTF-8 file one whose
+    // bound falls inside a character
+    const QByteArray ueber(qsizetype(zd::dxf::kTexthoechstlaenge) + 10, 'x');
+    QByteArray teile;
+    for (std::size_t n = 0; n < zd::dxf::kTexthoechstlaenge + 1000; n += 250)
+        teile += "3\n" + QByteArray(250, 'y') + "\n";
+    QByteArray mtext = "0\nMTEXT\n8\n0\n10\n0\n20\n9\n40\n1\n" + teile + "1\nzuletzt\n";
+    for (bool utf8 : {false, true}) {
+        zeichnungneu();
+        QByteArray d = utf8 ? dxfohneende({"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1032", "0", "ENDSEC"})
+                            : QByteArray();
+        d += dxfohneende({"0", "SECTION", "2", "ENTITIES", "0", "TEXT", "8", "0", "10", "0", "20", "0", "40", "1"});
+        d += "1\n" + (utf8 ? "x" + QByteArray("\xC3\xA4").repeated(qsizetype(zd::dxf::kTexthoechstlaenge / 2)) : ueber) + "\n";
+        if (!utf8)
+            d += mtext;
+        d += dxf({"0", "LINE", "8", "0", "10", "0", "20", "0", "11", "1", "21", "1", "0", "ENDSEC"});
+        const Dxfergebnis k = dxfeinlesen(d, true);
+        ASSERT_TRUE(k.ok) << k.fehler.toStdString();
+        ASSERT_EQ(objektevom(otLinie).size(), 1u);
+        const std::vector<std::int32_t> texte = objektevom(otText);
+        ASSERT_EQ(texte.size(), utf8 ? 1u : 2u);
+        if (utf8) {
+            const QString &z = datensatz<Tfliestextdaten>(texte[0]).zeilen[1];
+            EXPECT_EQ(z.size(), qsizetype(zd::dxf::kTexthoechstlaenge / 2)); // x and the whole ä before the bound
+            EXPECT_EQ(z.back(), QChar(0xE4));
+            EXPECT_EQ(k.hinweis, QStringLiteral("Ein Text, länger als 4 MiB, wurde dort abgeschnitten."));
+        } else {
+            for (std::int32_t q : texte)
+                EXPECT_EQ(datensatz<Tfliestextdaten>(q).zeilen[1].size(), qsizetype(zd::dxf::kTexthoechstlaenge)) << q;
+            EXPECT_EQ(k.hinweis, QStringLiteral("2 Texte, länger als 4 MiB, wurden dort abgeschnitten."));
+        }
+    }
+}
