@@ -128,6 +128,10 @@ bool benutzermenuesergaenzen(Benutzermenuestruktur &s, const QString &ergaenzung
     if (z.value(0) == QLatin1String("TME")) {
         qsizetype i = 1;
         auto lesen = [&] { return i < z.size() ? z[i++] : QStringLiteral("&&&"); };
+        // What the menus cannot hold (a sixth menu, a 51st group or macro) and what has no
+        // caption is read and dropped: the reader would take the written file's lines out of
+        // their places from there on.
+        Benutzermenue weg;
         while (true) {
             const QString menue = lesen();
             if (menue == QLatin1String("&&&"))
@@ -136,46 +140,45 @@ bool benutzermenuesergaenzen(Benutzermenuestruktur &s, const QString &ergaenzung
             for (int k = 0; k < s.menues.size(); ++k)
                 if (s.menues[k].titel.toUpper() == menue.toUpper())
                     m = k;
-            if (m < 0) {
-                if (s.menues.size() >= kBenutzermenues) {
-                    // No sixth menu: its entries are read and dropped.
-                    while (i < z.size() && z[i] != QLatin1String("&&&"))
-                        ++i;
-                    continue;
-                }
+            if (m < 0 && !menue.isEmpty() && s.menues.size() < kBenutzermenues) {
                 s.menues.push_back({menue, false, {}});
                 m = int(s.menues.size()) - 1;
             }
+            weg.gruppen.clear();
+            QVector<Benutzergruppe> &gruppen = m >= 0 && !menue.isEmpty() ? s.menues[m].gruppen : weg.gruppen;
             while (true) {
                 const QString gruppe = i < z.size() ? z[i++] : QStringLiteral("$$$");
                 if (gruppe == QLatin1String("$$$"))
                     break;
-                QVector<Benutzergruppe> &gruppen = s.menues[m].gruppen;
                 int g = -1;
                 for (int k = 0; k < gruppen.size(); ++k)
                     if (ohneerstesund(gruppen[k].titel) == gruppe.toUpper())
                         g = k;
-                if (g < 0) {
+                const bool neu = g < 0;
+                if (neu) {
                     gruppen.push_back({gruppe, {}});
                     g = int(gruppen.size()) - 1;
                 }
+                QVector<Benutzermakro> &makros = gruppen[g].makros;
+                const bool behalten = !gruppe.isEmpty() && g < kBenutzereintraege;
                 while (true) {
                     const QString makro = i < z.size() ? z[i++] : QString(QChar(0xA7)).repeated(3);
                     if (makro == QString(QChar(0xA7)).repeated(3))
                         break;
                     const QString pfad = pfadbilden(i < z.size() ? z[i++] : QString(), programmordner);
-                    if (!QFileInfo::exists(pfad))
+                    if (!behalten || makro.isEmpty() || !QFileInfo::exists(pfad))
                         continue;
-                    QVector<Benutzermakro> &makros = gruppen[g].makros;
                     int k = -1;
                     for (int j = 0; j < makros.size(); ++j)
                         if (ohneerstesund(makros[j].titel) == makro.toUpper())
                             k = j;
                     if (k >= 0)
                         makros[k].pfad = pfad;
-                    else
+                    else if (makros.size() < kBenutzereintraege)
                         makros.push_back({makro, pfad});
                 }
+                if (neu && !behalten)
+                    gruppen.remove(g);
             }
         }
     }

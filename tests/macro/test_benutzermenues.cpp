@@ -114,4 +114,42 @@ TEST_F(Benutzermenues, TheMergeMatchesCaptionsAndRenamesItsFile)
     EXPECT_FALSE(s.geaendert);
 }
 
+// What the merge keeps, the written file gives back: entries without a caption and beyond the
+// menus' bounds went into the file and put every line after them out of its place.
+TEST_F(Benutzermenues, TheMergedMenusReadBackAsMerged)
+{
+    schreiben("a.mak", {"#"});
+    const QString p = QString(QChar(0xA7)).repeated(3);
+    Benutzermenuestruktur s;
+    for (const char *m : {"Eins", "Zwei", "Drei", "Vier"})
+        s.menues.push_back({QString::fromLatin1(m), false, {{QStringLiteral("G"), {}}}});
+    QStringList tme{"TME", "", "Leer", "A", "a.mak", p, "$$$", "Eins", "", "A", "a.mak", p, "G", "", "a.mak", "B",
+                    "a.mak", p, "$$$", "Fünf"};
+    for (int g = 1; g <= 52; ++g)
+        tme << QStringLiteral("G%1").arg(g) << "A" << "a.mak" << p;
+    tme << "$$$" << "Sechs" << "H" << "A" << "a.mak" << p << "$$$" << "Zwei" << "G" << "C" << "a.mak" << p << "$$$"
+        << "&&&";
+    schreiben("standard.tme", tme);
+    ASSERT_TRUE(benutzermenuesergaenzen(s, pfad("standard.tme"), pfad("standard.zdm"), prog(),
+                                        QDateTime(QDate(2024, 12, 25), QTime(9, 5))));
+    ASSERT_EQ(s.menues.size(), 5);
+    EXPECT_EQ(s.menues[0].gruppen.size(), 1);        // the group without a caption is dropped
+    ASSERT_EQ(s.menues[0].gruppen[0].makros.size(), 1); // and so is the macro without one
+    EXPECT_EQ(s.menues[0].gruppen[0].makros[0].titel, QStringLiteral("B"));
+    EXPECT_EQ(s.menues[4].gruppen.size(), kBenutzereintraege);
+    // The sixth menu is dropped, not the menus after it.
+    ASSERT_EQ(s.menues[1].gruppen[0].makros.size(), 1);
+    EXPECT_EQ(s.menues[1].gruppen[0].makros[0].titel, QStringLiteral("C"));
+
+    Benutzermenuestruktur wieder;
+    ASSERT_TRUE(benutzermenuesladen(wieder, pfad("standard.zdm"), prog()));
+    ASSERT_EQ(wieder.menues.size(), s.menues.size());
+    for (qsizetype m = 0; m < s.menues.size(); ++m) {
+        EXPECT_EQ(wieder.menues[m].titel, s.menues[m].titel);
+        ASSERT_EQ(wieder.menues[m].gruppen.size(), s.menues[m].gruppen.size()) << m;
+        for (qsizetype g = 0; g < s.menues[m].gruppen.size(); ++g)
+            EXPECT_EQ(wieder.menues[m].gruppen[g].makros.size(), s.menues[m].gruppen[g].makros.size());
+    }
+}
+
 } // namespace
