@@ -533,7 +533,11 @@ void metafiles(const Lauf &l, std::int32_t i)
     punkt4y = y[3];
     if (viereckausserhalb(1, l.links, l.oben, l.rechts, l.unten, x, y))
         return;
-    if (roundToInt(y[0]) == roundToInt(y[1]) && roundToInt(x[0]) == roundToInt(x[2])) {
+    // An upright rectangle reaching beyond some 10^9 pixels has no width an int holds: such a
+    // picture takes the turned one's way, through a bitmap of bounded size.
+    const auto imbereich = [](double v) { return std::abs(v) < 1e9; };
+    if (roundToInt(y[0]) == roundToInt(y[1]) && roundToInt(x[0]) == roundToInt(x[2]) && imbereich(x[0])
+        && imbereich(x[1]) && imbereich(y[0]) && imbereich(y[2])) {
         const QRect ziel(QPoint(roundToInt(x[0]), roundToInt(y[0])), QPoint(roundToInt(x[1]), roundToInt(y[2])));
         if (l.bildschirm && getmarkiert(i) == 1) {
             const Renderkontext &k = renderkontext();

@@ -4,8 +4,10 @@
 
 #include "core/bitmapobjekte.h"
 #include "core/objektliste.h"
+#include "core/erzeuger.h"
 #include "core/rounding.h"
 #include "render/bildrender.h"
+#include "render/objektrenderer.h"
 #include "renderfixture.h"
 #include "common/testutil.h"
 
@@ -286,6 +288,30 @@ TEST_F(Bild, AnEmfFrameOverTheWholeRangeDrawsInsideTheTarget)
     auto c = leinwand(120, 120);
     ASSERT_TRUE(metafileabspielen(*c, f.readAll(), QRect(10, 10, 100, 100)));
     EXPECT_TRUE(QRect(59, 59, 3, 3).contains(belegt(*c)) || belegt(*c).isEmpty()) << belegt(*c).x();
+}
+
+// An upright metafile object reaching far beyond the view: its rectangle's width overflowed
+// an int, and nothing was drawn.
+TEST_F(Bild, AFarReachingUprightMetafileObjectShowsItsMiddle)
+{
+    const QByteArray daten = emf([](Bytes &b) {
+        satz(b, 39, {1, 0, 0x0000FF, 0}); // brush 1: solid red
+        satz(b, 37, {1});
+        satz(b, 37, {int(0x80000008u)});  // no pen
+        satz(b, 43, {-10, -10, 110, 110});
+    });
+    // the drawing buffer, as on the screen: a picture is cut to its size there
+    auto c = leinwand(100, 100);
+    renderkontext().zeichenpuffer = c.get();
+    for (double d : {1e2, 1e12}) {
+        zeichnungloeschen();
+        const std::int32_t p = metafileerzeugen(inzeichnung, daten, -d, 0, d, 0, -d, 100);
+        seterzeugungsschritt(p, aktuellerundoschritt);
+        setloeschschritt(p, 0);
+        c->fuellen(QRect(0, 0, 100, 100), kWeiss);
+        zeichnungzeichnen(*c, 1, objektanzahl, 0, 0, 100, 100, 0, 0, 100, 100, 1.0, 1.0);
+        EXPECT_EQ(c->pixel(50, 50), kRot) << d;
+    }
 }
 
 TEST_F(Bild, PlaceableWmfPolygon)
