@@ -697,6 +697,10 @@ void liniezeichnen(Leinwand &c, std::uint8_t stift, double x1, double y1, double
     if (X1 == X2 && Y1 == Y2) {
         if (stil != 1 && stil != 51)
             return;
+        // Rounding pulls every point beyond the int range to its end: such a dot lies far off
+        // any canvas, and a marker around it would wrap over to the other end.
+        if (std::abs(x1) >= 1e9 || std::abs(y1) >= 1e9)
+            return;
         if (objektlinienanfang >= 21 && objektlinienanfang <= 29) {
             markerpunkt(c, k, stil, X1, Y1);
             return;

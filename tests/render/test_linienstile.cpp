@@ -159,6 +159,22 @@ TEST_F(Linienstile, ZeroLengthSegments)
     }
 }
 
+// A zero-length segment far beyond the int range: its marker wrapped over to the other end of
+// the range and drew across the canvas.
+TEST_F(Linienstile, AFarZeroLengthSegmentDrawsNoMarker)
+{
+    stiftpixelbreiten[1] = 1;
+    for (std::uint8_t ende = 21; ende <= 35; ++ende)
+        for (double x : {-1e12, 1e12}) {
+            auto c = leinwand(100, 40);
+            objektlinienanfang = 21;
+            objektlinienende = ende;
+            liniezeichnen(*c, 1, x, 20, x, 20, 1, 0);
+            liniezeichnen(*c, 1, 50, x, 50, x, 1, 0);
+            EXPECT_EQ(belegt(*c), QRect()) << int(ende) << " " << x;
+        }
+}
+
 TEST_F(Linienstile, SupportsStandOnTheirHinge)
 {
     // Code 30 with pen 1: s = 2, T = 4; the base runs at Y + T from X − T to X + T.
