@@ -497,6 +497,12 @@ private:
                     stempeln(beziererzeugen(inzeichnung, farbe, 0, px[1], py[1], px[2], py[2], px[3], py[3], px[4], py[4], 0));
                     return;
                 }
+                // A curve whose points all lie on one place would keep one point as a spline:
+                // nothing to draw, and no export could write it.
+                if (splineeigenepunkte(punktex, punktey, std::uint16_t(punktanzahl)) < 2) {
+                    punktanzahl = 0;
+                    return;
+                }
                 const std::int32_t p = splineerzeugen(inzeichnung, farbe, 0);
                 if (p > 0 && e.durchpunkte)
                     polygonpool[poolindizes[std::size_t(p)]].splineart = 1;

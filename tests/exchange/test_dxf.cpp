@@ -1036,6 +1036,24 @@ TEST_F(Dxf, AnEntityThatMakesNoObjectMakesNoLayer)
     EXPECT_TRUE(dxfvergleich::gleich(dxfbytes(), eins));
 }
 
+// A spline whose points all lie on one place kept one point: a spline its export left out,
+// with its layer empty in the export's table, so the export read back lost that layer.
+TEST_F(Dxf, ASplineOfOnePlaceMakesNoObject)
+{
+    ASSERT_TRUE(dxfeinlesen(dxf({"0", "SECTION", "2", "ENTITIES", "0", "SPLINE", "8", "P", "70", "8", "71", "2", "10", "5",
+                                 "20", "5", "10", "5", "20", "5", "10", "5", "20", "5", "10", "5", "20", "5", "0", "LINE",
+                                 "8", "L", "10", "0", "20", "0", "11", "1", "21", "1", "0", "ENDSEC"}),
+                            true)
+                    .ok);
+    EXPECT_TRUE(objektevom(otSpline).empty());
+    EXPECT_EQ(objektanzahl, 1);
+    EXPECT_EQ(planteilnamen[2], QStringLiteral("L"));
+    const QByteArray eins = dxfbytes();
+    zeichnungneu();
+    ASSERT_TRUE(dxfeinlesen(eins, true).ok);
+    EXPECT_TRUE(dxfvergleich::gleich(dxfbytes(), eins));
+}
+
 TEST_F(Dxf, SolidsAndHatchesAreFilledAreasWithTheirHolesAndCurves)
 {
     const Dxfergebnis r = objekteeinlesen({
