@@ -52,7 +52,7 @@ void Objektsuchen(benchmark::State &state)
         x = static_cast<std::int32_t>(std::lround((d.x1 + d.x2) / 2 / zoomfaktor));
         y = static_cast<std::int32_t>(std::lround((d.y1 + d.y2) / 2 / zoomfaktor));
     }
-    std::int64_t treffer = 0, verfehlt = 0;
+    std::int64_t treffer = 0, verfehlt = 0, gelistet = 0;
     std::size_t i = 0;
     for (auto _ : state) {
         const auto [x, y] = punkte[i++ % punkte.size()];
@@ -60,12 +60,17 @@ void Objektsuchen(benchmark::State &state)
         objektsuchen(x, y, gefunden);
         benchmark::DoNotOptimize(gefunden);
         ++(gefunden != 0 ? treffer : verfehlt);
+        gelistet += klickanzahl - 1;
     }
     raumindexaus = false;
     zoomfaktor = 1;
     for (std::int32_t p = 1; p <= objektanzahl; ++p)
         markierungen[p] = 0;
     state.counters["treffer"] = static_cast<double>(treffer);
+    // The candidates a pick lists, on average: equal where two drawings have the same density,
+    // so their times compare the same work.
+    const std::int64_t suchen = std::max<std::int64_t>(treffer + verfehlt, 1);
+    state.counters["gelistet"] = static_cast<double>(gelistet) / static_cast<double>(suchen);
     if (verfehlt > 0)
         state.SkipWithError("a pick at the middle of a line found nothing");
 }
