@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/hilfslinien.h"
 #include "core/objektarten.h"
+#include "core/nebeneinander.h"
 #include "core/objektliste.h"
 #include "core/objektvorladen.h"
 #include "core/rounding.h"
@@ -23,6 +24,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -376,33 +378,89 @@ inline void linieauswahl(std::int32_t p, Lauf &l)
 std::int32_t linienlauf(std::int32_t i, Lauf &l, std::int32_t &anzahl)
 {
     double xmin = bereichxmin, ymin = bereichymin, xmax = bereichxmax, ymax = bereichymax;
-    const auto dazu = [&](double x, double y) { bereichspunktnehmen(x, y, xmin, ymin, xmax, ymax); };
-    const tliniendaten *letzte = nullptr;
     const std::int32_t ende = objektanzahl, kapazitaet = linienpool.kapazitaet();
     const bool weitergeben = l.aus && kopierenaktiv == 0;
-    constexpr std::int32_t kVoraus = 16;
+    // The run from a up to (not with) e as far as it goes: the first position not taken, the
+    // box of those taken.
+    struct Teil {
+        std::int32_t bis = 0;
+        double xmin = std::numeric_limits<double>::infinity(), ymin = std::numeric_limits<double>::infinity();
+        double xmax = -std::numeric_limits<double>::infinity(), ymax = -std::numeric_limits<double>::infinity();
+    };
+    const auto laufen = [&](std::int32_t a, std::int32_t e, Teil &t, Bereichvorlauf *aus) {
+        constexpr std::int32_t kVoraus = 16;
+        // In registers: through t each point would wait for the store of the one before.
+        double x0 = t.xmin, y0 = t.ymin, x1 = t.xmax, y1 = t.ymax;
+        std::int32_t j = a;
+        for (; j < e; ++j) {
+            const auto jj = static_cast<std::size_t>(j);
+            if (markierungen[jj] != 1 || !objektart(objekttypen[jj]).linie)
+                break;
+            if (j + kVoraus <= ende && objektart(objekttypen[jj + kVoraus]).linie)
+                zd_vorladen::satz(linienpool, poolindizes[jj + kVoraus]);
+            const std::int32_t s = poolindizes[jj];
+            if (s < 1 || s > kapazitaet)
+                break;
+            const tliniendaten &d = linienpool[s];
+            if (!beiihrenenden(d, j))
+                break;
+            bereichspunktnehmen(d.x1, d.y1, x0, y0, x1, y1);
+            bereichspunktnehmen(d.x2, d.y2, x0, y0, x1, y1);
+            if (aus)
+                aus->dazu(j, d.x1, d.y1, d.x2, d.y2);
+        }
+        t = {j, x0, y0, x1, y1};
+    };
+    const auto nehmen = [&](const Teil &t) {
+        xmin = std::min(xmin, t.xmin);
+        ymin = std::min(ymin, t.ymin);
+        xmax = std::max(xmax, t.xmax);
+        ymax = std::max(ymax, t.ymax);
+    };
+    // A run that goes on past its first part (the selection of a whole large drawing) goes on
+    // in parts on several threads, each part as far as its own run goes, taken in order up to
+    // the first that stops short. A min or max taken in parts is the walk's own: both keep the
+    // first of equal values, and a part's start at infinity takes any point the walk takes.
+    constexpr std::int32_t kTeil = 65536;
+    const auto teilende = [ende](std::int32_t a) {
+        return static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{a} + kTeil, std::int64_t{ende} + 1));
+    };
     std::int32_t j = i + 1;
-    for (; j <= ende; ++j) {
-        const auto jj = static_cast<std::size_t>(j);
-        if (markierungen[jj] != 1 || !objektart(objekttypen[jj]).linie)
-            break;
-        if (j + kVoraus <= ende && objektart(objekttypen[jj + kVoraus]).linie)
-            zd_vorladen::satz(linienpool, poolindizes[jj + kVoraus]);
-        const std::int32_t s = poolindizes[jj];
-        if (s < 1 || s > kapazitaet)
-            break;
-        const tliniendaten &d = linienpool[s];
-        if (!beiihrenenden(d, j))
-            break;
-        dazu(d.x1, d.y1);
-        dazu(d.x2, d.y2);
-        if (weitergeben)
-            l.aus->dazu(j, d.x1, d.y1, d.x2, d.y2);
-        letzte = &d;
+    {
+        Teil erster;
+        laufen(j, weitergeben ? ende + 1 : teilende(j), erster, weitergeben ? l.aus : nullptr);
+        nehmen(erster);
+        j = erster.bis;
     }
-    if (letzte) {
-        objektlinienanfang = letzte->linienanfang;
-        objektlinienende = letzte->linienende;
+    if (!weitergeben && j <= ende && j == teilende(i + 1)) {
+        const std::int32_t anfang = j;
+        const auto teile = static_cast<std::size_t>((ende - anfang + kTeil) / kTeil);
+        const auto teilanfang = [anfang](std::size_t t) { return anfang + static_cast<std::int32_t>(t) * kTeil; };
+        std::vector<Teil> ergebnis(teile);
+        // Parts behind one that stopped short are not read: their runs count for nothing.
+        std::atomic<std::size_t> kurz{teile};
+        zd::nebeneinander(teile, zd::faedenbis(4), [&](std::size_t t) {
+            if (t > kurz.load(std::memory_order_relaxed))
+                return;
+            const std::int32_t e = teilende(teilanfang(t));
+            laufen(teilanfang(t), e, ergebnis[t], nullptr);
+            if (ergebnis[t].bis < e) {
+                std::size_t bisher = kurz.load(std::memory_order_relaxed);
+                while (t < bisher && !kurz.compare_exchange_weak(bisher, t, std::memory_order_relaxed)) {
+                }
+            }
+        });
+        for (std::size_t t = 0; t < teile; ++t) {
+            nehmen(ergebnis[t]);
+            j = ergebnis[t].bis;
+            if (j < teilende(teilanfang(t)))
+                break;
+        }
+    }
+    if (j > i + 1) {
+        const tliniendaten &letzte = linienpool[poolindizes[static_cast<std::size_t>(j - 1)]];
+        objektlinienanfang = letzte.linienanfang;
+        objektlinienende = letzte.linienende;
         ohnehilfslinie();
     }
     bereichxmin = xmin;

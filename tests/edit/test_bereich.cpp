@@ -755,6 +755,75 @@ TEST_F(Bereich, ALongListMovesInPartsAsOneWalkMovesIt)
     zusatzinformationen = 0;
 }
 
+// A long run of selected lines, whose extents are taken in parts (65,536 each) on several
+// threads, leaves what the walk leaves that reads them one by one (the walk that hands them on):
+// the run stopping short in a later part at an unselected line, a guide line or the picked line
+// and going on behind, each extent reached in another part, 0 before -0, a far end left out, and
+// the guide and line-end marks of the run's last line.
+TEST_F(Bereich, ALongRunOfSelectedLinesTakenInPartsLeavesWhatTheWalkLeaves)
+{
+    constexpr std::int32_t kTeil = 65536, n = 3 * kTeil + 10;
+    enum Art { kLinie, kFrei, kHilfslinie, kBogen };
+    struct Fall {
+        const char* name;
+        std::vector<std::pair<std::int32_t, Art>> andere;
+        std::int32_t gepickt; // objektposition before the walk
+    } const faelle[] = {
+        {"one run", {}, 0},
+        {"an unselected line in the third part", {{2 * kTeil + 40, kFrei}}, 0},
+        {"a guide line first in a part, the picked line later", {{kTeil + 2, kHilfslinie}}, 2 * kTeil + 2},
+        {"a short run, then a long one", {{100, kBogen}, {101, kFrei}}, 0},
+        {"the run ends where a part ends", {{2 * kTeil + 2, kFrei}}, 0},
+    };
+    for (const Fall& f : faelle) {
+        zdtest::auswahlumgebungruecksetzen();
+        std::size_t k = 0;
+        for (std::int32_t p = 1; p <= n; ++p) {
+            const double x = 1 + (p % 400) * 10.0, y = (p / 400) * 10.0;
+            Art art = kLinie;
+            if (k < f.andere.size() && f.andere[k].first == p)
+                art = f.andere[k++].second;
+            const std::int32_t q = art == kBogen        ? bogenneu(x, y, 3, 3, 0, 90)
+                                   : art == kHilfslinie ? linieneu(x, y, x + 5, y, 55)
+                                   : p == 3             ? linieneu(0.0, y, x, y + 1)
+                                   : p == 2 * kTeil + 5 ? linieneu(-0.0, y, x, y + 1)
+                                   : p == kTeil + 9     ? linieneu(x, y, 1e6, y)
+                                   : p == 2 * kTeil + 7 ? linieneu(x, -50, x, 1e10)
+                                   : p == n - 1         ? linieneu(x, y, x, 1e5)
+                                                        : linieneu(x, y, x + 5, y + 3);
+            ASSERT_EQ(q, p);
+            markierungen[p] = art == kFrei ? 0 : 1;
+            if (art == kLinie) {
+                linie(p).linienanfang = static_cast<std::uint8_t>(p % 5);
+                linie(p).linienende = static_cast<std::uint8_t>(p % 7);
+            }
+        }
+        const auto stand = [] {
+            auto s = bereichsstand();
+            s.push_back({"line start", objektlinienanfang});
+            s.push_back({"line end", objektlinienende});
+            return s;
+        };
+        objektposition = f.gepickt;
+        hilfslinienkennung = endloshilfslinie = 9;
+        Bereichvorlauf gelesen;
+        bereichberechnenmitlinien(gelesen);
+        const auto erwartet = stand();
+        ASSERT_GT(gelesen.positionen.size(), std::size_t(2 * kTeil)) << f.name;
+
+        objektposition = f.gepickt;
+        hilfslinienkennung = endloshilfslinie = 9;
+        objektlinienanfang = objektlinienende = 77;
+        bereichberechnen();
+        gleicherstand(erwartet, stand(), f.name);
+        EXPECT_EQ(bereichxmin, 0.0) << f.name;
+        EXPECT_FALSE(std::signbit(bereichxmin)) << f.name << ": 0 before -0";
+        EXPECT_EQ(bereichxmax, 1e6) << f.name;
+        EXPECT_EQ(bereichymin, -50) << f.name;
+        EXPECT_EQ(bereichymax, 1e5) << f.name;
+    }
+}
+
 // The lines of a long reading moved in parts (65,536 each): a drawing before them, the lines of
 // some parts binned in the index and of others not, each extent in another part, and an extent
 // reached by 0 in the first part and by -0 in a later one. The records end as the plain walk
