@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -672,21 +673,28 @@ void rahmenumbereich()
 namespace {
 
 // The first position from ab to bis with a nonzero mark (or partial mark with teil), else
-// bis + 1: most of a large drawing is unselected, so the marks are read a word at a time.
-std::int32_t naechstemarke(std::int32_t ab, std::int32_t bis, bool teil)
+// bis + 1: most of a large drawing is unselected, so the marks are read four words at a time
+// across the empty stretches, and the first mark of a word is found from its bits.
+[[gnu::always_inline]] inline std::int32_t naechstemarke(std::int32_t ab, std::int32_t bis, bool teil)
 {
     const std::uint8_t *m = markierungen.data();
-    const std::uint8_t *h = teil ? hervorhebungen.data() : m;
+    const std::uint8_t *h = teil ? hervorhebungen.data() : nullptr;
+    const auto wort = [m, h](std::int32_t k) {
+        std::uint64_t a, b = 0;
+        std::memcpy(&a, m + k, 8);
+        if (h)
+            std::memcpy(&b, h + k, 8);
+        return a | b;
+    };
     std::int32_t i = ab;
-    while (i + 8 <= bis + 1) {
-        std::uint64_t a, b;
-        std::memcpy(&a, m + i, 8);
-        std::memcpy(&b, h + i, 8);
-        if ((a | b) != 0)
-            break;
-        i += 8;
+    while (i + 32 <= bis + 1 && (wort(i) | wort(i + 8) | wort(i + 16) | wort(i + 24)) == 0)
+        i += 32;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= bis + 1; i += 8)
+            if (const std::uint64_t w = wort(i))
+                return i + std::countr_zero(w) / 8;
     }
-    while (i <= bis && m[i] == 0 && h[i] == 0)
+    while (i <= bis && m[i] == 0 && (!h || h[i] == 0))
         ++i;
     return i;
 }

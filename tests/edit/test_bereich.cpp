@@ -371,6 +371,49 @@ TEST_F(Bereich, PartlySelectedEntriesWidenOnlyTheFrameBounds)
     EXPECT_EQ(teilauswahlvorhanden, 0);
 }
 
+// The walk finds its marks across long unmarked stretches in steps of several bytes: marks at
+// the first and last position, either side of each step's edge and partial marks alone are all
+// found, each once.
+TEST_F(Bereich, MarksAtEveryEdgeOfTheScanAreFoundOnce)
+{
+    constexpr std::int32_t kAnzahl = 100;
+    for (std::int32_t p = 1; p <= kAnzahl; ++p)
+        ASSERT_EQ(linieneu(p, 0, p + 0.5, 1), p);
+    struct Fall {
+        std::vector<std::int32_t> ganz, teil;
+    };
+    const Fall faelle[] = {
+        {{1}, {}},          {{8}, {}},         {{9}, {}},          {{32}, {}},
+        {{33}, {}},         {{40, 41}, {}},    {{64, 65}, {}},     {{kAnzahl}, {}},
+        {{7, 8, 31, 32, 63, 64, 95, 96, 97}, {}}, {{}, {40}},      {{5}, {70}},
+        {{}, {kAnzahl}},    {{2, 34, 66, 99}, {1, 33, 100}},
+    };
+    for (const Fall &f : faelle) {
+        const std::string wo =
+            "selected " + ::testing::PrintToString(f.ganz) + ", partly " + ::testing::PrintToString(f.teil);
+        std::fill(markierungen.begin(), markierungen.end(), 0);
+        std::fill(hervorhebungen.begin(), hervorhebungen.end(), 0);
+        for (std::int32_t p : f.ganz)
+            markierungen[p] = 1;
+        for (std::int32_t p : f.teil)
+            hervorhebungen[p] = 1;
+        bereichberechnen();
+        EXPECT_EQ(auswahlelementanzahl, static_cast<std::int32_t>(f.ganz.size())) << wo;
+        EXPECT_EQ(teilauswahlvorhanden, f.teil.empty() ? 0 : 1) << wo;
+        if (f.ganz.empty()) {
+            EXPECT_EQ(objektposition, 0) << wo;
+        } else {
+            EXPECT_EQ(objektposition, f.ganz.front()) << wo;
+            EXPECT_EQ(bereichxmin, f.ganz.front()) << wo;
+            EXPECT_EQ(bereichxmax, f.ganz.back() + 0.5) << wo;
+        }
+        if (!f.teil.empty()) {
+            EXPECT_EQ(rahmengrenzexmin, f.teil.front()) << wo;
+            EXPECT_EQ(rahmengrenzexmax, f.teil.back() + 0.5) << wo;
+        }
+    }
+}
+
 TEST_F(Bereich, ExactExtentsLeaveConstructionLinesOut)
 {
     const std::int32_t h = linieneu(0, 0, 100, 100, 55);
