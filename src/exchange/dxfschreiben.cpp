@@ -50,7 +50,6 @@ namespace {
 
 using namespace zd::dxf;
 
-// Stored coordinates to DXF millimetres (y up) at the layer's scale.
 // The least v whose image under bild (not decreasing) is ziel, sought about schaetzung; where
 // no v has that image, the one whose image lies nearest.
 template <typename F> double urbild(double schaetzung, double ziel, const F &bild)
@@ -75,11 +74,27 @@ template <typename F> double urbild(double schaetzung, double ziel, const F &bil
     return bild(oben) - ziel <= ziel - bild(unten) ? oben : unten;
 }
 
+// Stored coordinates to DXF millimetres (y up) at the layer's scale. The import reads them back
+// as origin + value × (1 / s) and a length as value / s; where that rounding would not give
+// the stored number back, the value moves by its last places to the least one that does, so
+// that a drawing read back writes the same file again.
 struct Abbildung {
     double s = 1;
-    double x(double X) const { return (X - nullpunktx) * s; }
-    double y(double Y) const { return (nullpunkty - Y) * s; }
-    double l(double L) const { return L * s; }
+    double x(double X) const
+    {
+        const double v = (X - nullpunktx) * s, f = 1.0 / s;
+        return nullpunktx + v * f == X ? v : urbild(v, X, [&](double u) { return nullpunktx + u * f; });
+    }
+    double y(double Y) const
+    {
+        const double v = (nullpunkty - Y) * s, f = 1.0 / s;
+        return nullpunkty - v * f == Y ? v : urbild(v, -Y, [&](double u) { return -(nullpunkty - u * f); });
+    }
+    double l(double L) const
+    {
+        const double v = L * s;
+        return v / s == L ? v : urbild(v, L, [&](double u) { return u / s; });
+    }
 };
 
 Abbildung abbildung(std::uint8_t planteil)
@@ -882,15 +897,22 @@ private:
         }
         // the major axis is the longer one; DXF gives the minor as a ratio
         double rx = a.l(d.radiusx), ry = a.l(d.radiusy), drehung = d.drehung;
+        double gross = d.radiusx, klein = d.radiusy;
         double t1 = d.startwinkel, t2 = d.endwinkel;
         if (ry > rx) {
             std::swap(rx, ry);
+            std::swap(gross, klein);
             drehung += 90;
             t1 -= 90;
             t2 -= 90;
         }
-        const double w0 = drehung * M_PI / 180.0;
-        dxf.writeEllipse(w, DL_EllipseData(cx, cy, 0, rx * std::cos(w0), rx * std::sin(w0), 0, ry / rx,
+        const double w0 = drehung * M_PI / 180.0, c = std::cos(w0), s = std::sin(w0);
+        // The import takes the radii back as the length of the major axis and of its turn by the
+        // ratio: both move by their last places until those lengths give the stored radii.
+        rx = urbild(rx, gross, [&](double u) { return std::hypot(u * c, u * s) / a.s; });
+        const double ux = rx * c, uy = rx * s;
+        const double q = urbild(ry / rx, klein, [&](double v) { return std::hypot(-uy * v, ux * v) / a.s; });
+        dxf.writeEllipse(w, DL_EllipseData(cx, cy, 0, ux, uy, 0, q,
                                            voll ? 0.0 : t1 * M_PI / 180.0, voll ? 2 * M_PI : t2 * M_PI / 180.0),
                          at);
     }

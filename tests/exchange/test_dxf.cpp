@@ -2717,10 +2717,7 @@ TEST(Dxfportionen, EveryDrawingTheImportReadsComesBackFromItsExport)
             const Dxfergebnis r = dxfeinlesen(eins, true);
             ASSERT_TRUE(r.ok) << runde << " " << r.fehler.toStdString();
             const QByteArray zwei = dxfbytes();
-            if (m == 1.0)
-                EXPECT_TRUE(zwei == eins) << runde;
-            else
-                EXPECT_TRUE(dxfvergleich::gleich(zwei, eins)) << runde;
+            EXPECT_TRUE(zwei == eins) << runde;
         }
     }
     EXPECT_GT(gelesen, 50);
@@ -3067,4 +3064,292 @@ TEST_F(Dxf, LongTextsComeBackWholeAndATextPastTheBoundIsCut)
             EXPECT_EQ(k.hinweis, QStringLiteral("2 Texte, länger als 4 MiB, wurden dort abgeschnitten."));
         }
     }
+}
+
+// Files another program writes in the versions of 1992, 2000 and 2018 (made with ezdxf): every
+// entity kind the import takes arrives where the file puts it, with its layer, colour, line
+// type and text, and the import leaves nothing out. Metres at 1:100: ten units a metre.
+TEST_F(Dxf, FilesOfOtherProgramsInEachVersionArriveWithEveryKind)
+{
+    struct Fall {
+        const char *datei;
+        int version; // 12, 2000, 2018
+    };
+    QTemporaryDir ordner; // for the pattern hatch's pattern file
+    const zd::Wertesicherung pfad(schraffurpfad);
+    schraffurpfad = ordner.path() + QLatin1Char('/');
+    for (const Fall &f : {Fall{"dxf_ezdxf_r12.dxf", 12}, Fall{"dxf_ezdxf_r2000.dxf", 2000}, Fall{"dxf_ezdxf_r2018.dxf", 2018}}) {
+        SCOPED_TRACE(f.datei);
+        zeichnungneu();
+        const Dxfergebnis r = dxfeinlesen(zdtest::fixturePath(QString::fromLatin1(f.datei)), true);
+        ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+        EXPECT_TRUE(r.hinweis.isEmpty()) << r.hinweis.toStdString();
+        const auto ebene = [](const char *name) {
+            for (int l = 1; l <= kMaxPlanteile; ++l)
+                if (planteilnamen[l] == QLatin1String(name))
+                    return l;
+            return -1;
+        };
+        const auto bei = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
+        const auto anzahl = [](std::uint8_t typ, const auto &passt) {
+            int n = 0;
+            for (std::int32_t p : objektevom(typ))
+                n += passt(p);
+            return n;
+        };
+        const auto linie = [&](std::int32_t p) -> const tliniendaten & { return datensatz<tliniendaten>(p); };
+        const auto bogen = [&](std::int32_t p) -> const tbogendaten & { return datensatz<tbogendaten>(p); };
+        const auto polygon = [&](std::int32_t p) -> const Tpolygondaten & { return datensatz<Tpolygondaten>(p); };
+        const auto text = [&](std::int32_t p) -> const Tfliestextdaten & { return datensatz<Tfliestextdaten>(p); };
+        // the polygons that have a point at (x, y) in metres
+        const auto polygonebei = [&](double x, double y, auto &&bedingung) {
+            return anzahl(otPolygon, [&](std::int32_t p) {
+                const Tpolygondaten &d = polygon(p);
+                for (int i = 1; i <= d.punktanzahl; ++i)
+                    if (bei(d.x[std::size_t(i)], X(x)) && bei(d.y[std::size_t(i)], Y(y)))
+                        return bedingung(d);
+                return false;
+            });
+        };
+        const auto jede = [](const Tpolygondaten &) { return true; };
+
+        // lines: the layer's colour and line type, and an entity's own
+        EXPECT_EQ(anzahl(otLinie, [&](std::int32_t p) {
+                      const tliniendaten &d = linie(p);
+                      return bei(d.x1, X(0)) && bei(d.y1, Y(0)) && bei(d.x2, X(4)) && bei(d.y2, Y(0))
+                             && d.planteil == ebene("Waende") && d.linienstil == 2 && d.farbe == 0xFF0000;
+                  }),
+                  1);
+        EXPECT_EQ(anzahl(otLinie, [&](std::int32_t p) {
+                      const tliniendaten &d = linie(p);
+                      return bei(d.y1, Y(1)) && bei(d.x2, X(4)) && d.linienstil == 4 && d.farbe == 0x0000FF;
+                  }),
+                  1);
+        // circle, arc, ellipse
+        EXPECT_EQ(anzahl(otBogen, [&](std::int32_t p) {
+                      const tbogendaten &d = bogen(p);
+                      return bei(d.mittex, X(10)) && bei(d.mittey, Y(0)) && bei(d.radiusx, 15) && d.endwinkel - d.startwinkel == 360
+                             && d.farbe == 0x00FFFF;
+                  }),
+                  1);
+        EXPECT_EQ(anzahl(otBogen, [&](std::int32_t p) {
+                      const tbogendaten &d = bogen(p);
+                      return bei(d.mittey, Y(5)) && bei(d.radiusx, 20) && std::fabs(d.startwinkel - 30) < 1e-4
+                             && std::fabs(d.endwinkel - 120) < 1e-4;
+                  }),
+                  1);
+        EXPECT_EQ(anzahl(otBogen, [&](std::int32_t p) {
+                      const tbogendaten &d = bogen(p);
+                      return bei(d.mittex, X(10)) && bei(d.mittey, Y(10)) && bei(d.radiusx, 10 * std::sqrt(10.0))
+                             && bei(d.radiusy, 5 * std::sqrt(10.0)) && std::fabs(d.drehung - std::atan2(1, 3) * 180 / M_PI) < 1e-4;
+                  }),
+                  f.version >= 2000);
+        // the solid and the trace filled, the face and the mesh's face outlined, polylines
+        // with their arc, the polyline's widths as its band
+        EXPECT_EQ(polygonebei(30, 0, [](const Tpolygondaten &d) { return d.linienstil <= 0 && d.punktanzahl >= 4; }), 1);
+        EXPECT_EQ(polygonebei(33, 0, [](const Tpolygondaten &d) { return d.linienstil <= 0; }), 1);
+        EXPECT_EQ(polygonebei(40, 0, jede), 1);
+        EXPECT_EQ(polygonebei(60, 0, jede), 1);
+        EXPECT_EQ(polygonebei(0, 10, [&](const Tpolygondaten &d) { return d.punktanzahl == 3 && d.planteil == ebene("Waende"); }), 1);
+        EXPECT_EQ(polygonebei(5, 10, [](const Tpolygondaten &d) { return d.punktanzahl > 5; }), 1);
+        EXPECT_EQ(anzahl(otPolygon, [&](std::int32_t p) {
+                      const Tpolygondaten &d = polygon(p);
+                      return d.linienstil <= 0 && d.planteil == ebene("Waende")
+                             && std::any_of(d.x.begin(), d.x.end(), [&](double x) { return bei(x, X(22)); });
+                  }),
+                  f.version >= 2000);
+        // hatches: a filled one with its hole, a pattern one; a leader's line; a spline
+        EXPECT_EQ(polygonebei(41, 11, [](const Tpolygondaten &d) { return d.linienstil <= 0 && d.schraffur.isEmpty(); }),
+                  f.version >= 2000);
+        EXPECT_EQ(polygonebei(54, 14, [](const Tpolygondaten &d) { return d.schraffur == QLatin1String("ANSI31"); }),
+                  f.version >= 2000);
+        EXPECT_EQ(polygonebei(62, 12, jede), f.version >= 2000);
+        EXPECT_EQ(objektevom(otSpline).size(), f.version >= 2000 ? 1u : 0u);
+        // the point's mark, the insert and the dimension as groups
+        EXPECT_GE(anzahl(otLinie, [&](std::int32_t p) { return bei(linie(p).x1, X(20)) || bei(linie(p).x2, X(20)); }), 1);
+        EXPECT_EQ(anzahl(otLinie, [&](std::int32_t p) {
+                      const tliniendaten &d = linie(p); // the block's line, turned and doubled
+                      return bei(d.x1, X(50)) && bei(d.y1, Y(0)) && bei(d.x2, X(50)) && bei(d.y2, Y(2));
+                  }),
+                  1);
+        EXPECT_EQ(objektevom(otGruppenanfang).size(), objektevom(otGruppenende).size());
+        EXPECT_GE(objektevom(otGruppenanfang).size(), 2u);
+
+        // texts, with their heights and turns; the attribute, the dimension's, the paragraph
+        // with its bold word, the multileader's
+        QStringList texte;
+        for (std::int32_t p : objektevom(otText))
+            texte << text(p).zeilen[1];
+        QStringList erwartet = {QStringLiteral("Achse A"), QStringLiteral("Mitte"), QStringLiteral("S1"), QStringLiteral("500")};
+        if (f.version >= 2000)
+            erwartet << QStringLiteral("Erste Zeile");
+        if (f.version >= 2018)
+            erwartet << QStringLiteral("Stahl");
+        texte.sort();
+        erwartet.sort();
+        EXPECT_EQ(texte, erwartet);
+        for (std::int32_t p : objektevom(otText)) {
+            const Tfliestextdaten &t = text(p);
+            if (t.zeilen[1] == QLatin1String("Achse A")) {
+                EXPECT_NEAR(t.texthoehe, 5, 1e-6);
+                EXPECT_NEAR(t.winkel, 90, 1e-4);
+                EXPECT_EQ(t.planteil, ebene("Texte"));
+            } else if (t.zeilen[1] == QLatin1String("Mitte")) {
+                EXPECT_NEAR(t.texthoehe, 2.5, 1e-6);
+                EXPECT_EQ(t.ausrichtung, 1);
+            } else if (t.zeilen[1] == QLatin1String("Erste Zeile")) {
+                ASSERT_EQ(t.zeilenanzahl, 2);
+                EXPECT_EQ(t.zeilen[2], QStringLiteral("Zweite fett"));
+                EXPECT_EQ(t.stile[2].right(4), QString(4, stilzeichen(zd::dxf::kFett)));
+                EXPECT_NEAR(t.texthoehe, 5, 1e-6);
+            }
+        }
+    }
+}
+
+// A drawing of every kind the export writes, with the attributes it carries (layers, pens,
+// colours, line styles, guide lines, fills, hatch patterns, gradients, text faces, styles,
+// alignments and spacing, a group, a dimension), exported, read back and exported again: the
+// second file is the first byte for byte, and its reading gives the drawing the first reading
+// gave. Pictures are left out: the import does not take them.
+TEST_F(Dxf, ADrawingOfEveryKindComesBackFromItsExportAndIsWrittenTheSameAgain)
+{
+    QTemporaryDir ordner;
+    const zd::Wertesicherung pfad(schraffurpfad);
+    const zd::Wertesicherung mass(massfont, masstexthoehe, massbegrenzungsgroesse);
+    schraffurpfad = ordner.path() + QLatin1Char('/');
+    TMBSchraffur muster;
+    muster.neu(QStringLiteral("Beton"));
+    muster.masstab = 1;
+    muster.familien[0].richtung = 45;
+    muster.familien[0].linien[0].aktiv = 1;
+    muster.familien[0].linien[0].abstand = 25;
+    muster.familien[0].linien[0].art = 1;
+    ASSERT_TRUE(muster.speichern());
+    massfont = QStringLiteral("Arial");
+    masstexthoehe = 3.5f;
+    massbegrenzungsgroesse = 3;
+    const auto punkte = [](std::initializer_list<std::pair<double, double>> p) {
+        int i = 0;
+        for (const auto &[x, y] : p)
+            ++i, punktex[i] = x, punktey[i] = y;
+        punktanzahl = std::uint16_t(i);
+    };
+    const auto zeichnen = [&](double m, bool mitmass) {
+        zeichnungneu();
+        massstab = m;
+        planteilnamen[2] = QStringLiteral("Wände");
+        foliennamen[2][1] = QStringLiteral("Unterebene 1");
+        for (int l : {1, 2}) {
+            aktivesplanteil = std::uint8_t(l);
+            for (int stil : {1, 2, 3, 4, 55}) {
+                aktuellerlinienstil = std::int16_t(stil);
+                aktuellerstift = std::uint8_t(stil % 7);
+                gestempelt(linieerzeugen(inzeichnung, 0x102030 * stil, 0, 4900 + stil, 5000 + l, 4950.25, 5030.5 - stil, 0));
+            }
+            aktuellerlinienstil = 1;
+            gestempelt(wandlinieerzeugen(inzeichnung, 0x0000FF, 4900, 5040 + l, 4980, 5040 + l));
+        }
+        aktivesplanteil = 1;
+        aktuellerstift = 3;
+        gestempelt(bogenerzeugen(inzeichnung, 0x00FF00, 0, 4950, 5080, 12.5, 12.5, 30, 120, 0, 0));
+        gestempelt(bogenerzeugen(inzeichnung, 0, 0, 4960, 5070, 7, 7, 0, 360, 0, 0));
+        gestempelt(bogenerzeugen(inzeichnung, 0x123456, 0, 4970, 5060, 20, 8, 10, 200, 35, 0));
+        // an open and a closed polygon, a filled one with a hole, a hatched one, two gradients
+        punkte({{4930, 5110}, {4940, 5090}, {4955, 5105}});
+        gestempelt(polygonerzeugen(inzeichnung, 0, 0));
+        punkte({{4930, 5110}, {4940, 5090}, {4955, 5105}, {4930, 5110}});
+        gestempelt(polygonerzeugen(inzeichnung, 0xFF0000, 0));
+        punkte({{4920, 5100}, {4940, 5100}, {4940, 5080}, {4920, 5080}, {4920, 5100}, {4925, 5095}, {4930, 5095},
+                {4930, 5090}, {4925, 5090}, {4925, 5095}, {4920, 5100}});
+        aktuellerlinienstil = -1;
+        gestempelt(polygonerzeugen(inzeichnung, 0x00FF00, 0));
+        punkte({{4960, 5100}, {4980, 5100}, {4980, 5080}, {4960, 5100}});
+        aktuellerlinienstil = -101;
+        setschraffur(gestempelt(polygonerzeugen(inzeichnung, 0x808080, 0)), muster.name);
+        aktuellerlinienstil = 1;
+        punkte({{4900, 5000}, {4905, 5000}, {4905, 5005}, {4900, 5005}});
+        gestempelt(verlaufserzeugen(inzeichnung, 1, 0x0000FF, 0xFFFFFF, 0, 0));
+        punkte({{5000, 5000}, {5020, 5000}, {5025, 5020}, {5000, 5030}, {5008, 5014}});
+        gestempelt(verlaufserzeugen(inzeichnung, 4, 0x204080, 0xF0E0D0, 1, 0));
+        // curves: a spline of each kind and a Bézier curve
+        punkte({{4900, 5000}, {4910, 5007}, {4920, 5000}, {4930, 5007}, {4940, 5000}});
+        gestempelt(splineerzeugen(inzeichnung, 0, 0));
+        punkte({{4900, 5020}, {4910, 5027}, {4920, 5020}, {4930, 5027}, {4940, 5020}});
+        polygonpool[poolindizes[std::size_t(gestempelt(splineerzeugen(inzeichnung, 0, 0)))]].splineart = 1;
+        gestempelt(beziererzeugen(inzeichnung, 0x00AA00, 0, 4900, 5000, 4910, 4990, 4930, 4990, 4940, 5000, 0));
+        // texts: styled runs, raised and outside the code page, a face, each alignment, spacing, a comment
+        textzeilen[1] = QStringLiteral("Wohnzimmer fett");
+        textzeilenstile[1] = QStringLiteral("000000000001111");
+        textzeilen[2] = QStringLiteral("24,5 m2 ≤ 30");
+        textzeilenstile[2] = QStringLiteral("000004W00000");
+        gestempelt(texterzeugen(inzeichnung, QStringLiteral("Arial"), 2, 4925, 5040, 30, 3.5f, 15, 0, 0x000080, 0, 0, 0, 0, 150));
+        textzeilen[1] = QStringLiteral("Serif kursiv");
+        textzeilenstile[1] = QStringLiteral("000002222222");
+        gestempelt(texterzeugen(inzeichnung, QStringLiteral("Times New Roman"), 1, 4800, 5000, 40, 2.5f, 0, 2, 0, 0, 0, 0, 0, 0));
+        textzeilen[1] = QStringLiteral("Mitte");
+        textzeilenstile[1] = QStringLiteral("00000");
+        gestempelt(texterzeugen(inzeichnung, QStringLiteral("Arial"), 1, 4850, 5010, 9, 2, 200, 1, 0, 0, 0, 0, 0, 0));
+        textzeilen[1] = QStringLiteral("Hinweis");
+        textzeilenstile[1] = QStringLiteral("0000000");
+        gestempelt(kommentarerzeugen(inzeichnung, QStringLiteral("Arial"), 1, 4860, 5020, 12, 2, 0, 0, 0xFF, 0, 0, 0, 0, 0));
+        // a group of a line and a circle, and a dimension
+        gruppenname = QStringLiteral("Stütze");
+        gestempelt(gruppenanfangerzeugen());
+        gestempelt(linieerzeugen(inzeichnung, 0, 0, 4990, 5050, 4995, 5055, 0));
+        gestempelt(bogenerzeugen(inzeichnung, 0, 0, 4992, 5052, 2, 2, 0, 360, 0, 0));
+        gestempelt(gruppenendeerzeugen());
+        if (mitmass)
+            gestempelt(bemassungerzeugen(inzeichnung, 2, 0x0000FF, 4920, 5100, 4960, 5100, 4920, 5090, 4960, 5090, 0, 0));
+        planteilanzeige = 1;
+    };
+    for (double m : {1.0, 100.0})
+        for (bool mitmass : {false, true}) {
+            SCOPED_TRACE(std::to_string(m) + (mitmass ? " with a dimension" : ""));
+            zeichnen(m, mitmass);
+            // what comes back of each: a wall line and a comment as a line and a text, a group as
+            // its members (a dimension apart)
+            std::multiset<int> arten;
+            for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+                const int t = objekttypen[std::size_t(p)];
+                if (t != otGruppenanfang && t != otGruppenende && t != otBemassung)
+                    arten.insert(t == otWandlinie ? otLinie : t == otKommentar ? otText : t);
+            }
+            QByteArray eins = dxfbytes();
+            for (const char *art : {"\nLINE\n", "\nARC\n", "\nCIRCLE\n", "\nELLIPSE\n", "\nLWPOLYLINE\n", "\nHATCH\n",
+                                    "\nSPLINE\n", "\nMTEXT\n", "\n  2\nBeton\n", "\nZD_STIL2\n", "\nW\xE4nde\n"})
+                EXPECT_TRUE(eins.contains(art)) << art;
+            EXPECT_EQ(eins.contains("\nDIMENSION\n"), mitmass);
+            const auto lesen = [&](const QByteArray &datei) {
+                zeichnungneu();
+                massstab = m;
+                schraffurpfad = ordner.path() + QLatin1Char('/');
+                const Dxfergebnis r = dxfeinlesen(datei, true);
+                EXPECT_TRUE(r.ok) << r.fehler.toStdString();
+                EXPECT_TRUE(r.hinweis.isEmpty()) << r.hinweis.toStdString();
+                planteilanzeige = 1;
+                return zeichnungsdateibytes(QStringLiteral("vergleich.zdz"));
+            };
+            QByteArray gelesen = lesen(eins);
+            // a dimension comes back as the group of what it shows (its lines, arrows and value)
+            std::multiset<int> zurueck, masz;
+            int tiefe = 0;
+            for (std::int32_t p = 1; p <= objektanzahl; ++p) {
+                const int t = objekttypen[std::size_t(p)];
+                tiefe += t == otGruppenanfang;
+                (tiefe > 0 ? masz : zurueck).insert(t);
+                tiefe -= t == otGruppenende;
+            }
+            EXPECT_GE(masz.count(otText), mitmass ? 1u : 0u);
+            EXPECT_GE(masz.count(otPolygon), mitmass ? 3u : 0u);
+            if (mitmass) {
+                // from there on the same
+                eins = dxfbytes();
+                gelesen = lesen(eins);
+            }
+            EXPECT_EQ(zurueck, arten);
+            const QByteArray zwei = dxfbytes();
+            EXPECT_TRUE(zwei == eins);
+            EXPECT_TRUE(lesen(zwei) == gelesen);
+        }
 }
