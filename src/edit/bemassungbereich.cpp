@@ -23,10 +23,13 @@ double rund(double v) { return zd::roundHalfEven(v); }
 Pkt rund(Pkt p) { return {rund(p.x), rund(p.y)}; }
 Pkt pixel(double x, double y) { return {rund(x / zoomfaktor), rund(y / zoomfaktor)}; }
 void dazupixel(Pkt p) { bereicherweitern(p.x * zoomfaktor, p.y * zoomfaktor); }
-// (sin w, cos w) of an angle in degrees: the direction the layouts walk along.
+// (sin w, cos w) of an angle in degrees: the direction the layouts walk along. Each dimension
+// walks a few right angles from its own: they come from the table of angles met last.
 Pkt sincos(double grad)
 {
-    return {sinusgrad(static_cast<float>(grad)), cosinusgrad(static_cast<float>(grad))};
+    double c = 0, s = 0;
+    winkelwerte(static_cast<float>(grad), c, s);
+    return {s, c};
 }
 Pkt plus(Pkt a, Pkt r, double l) { return {a.x + l * r.x, a.y + l * r.y}; }
 
@@ -175,8 +178,8 @@ void winkelbemassungbereichberechnen(std::uint8_t /*art*/, double x1, double y1,
         d = static_cast<std::int64_t>(std::fabs(s - e) * 10000);
     }
     const auto bogen = [&](double grad) {
-        return Pkt{c.x + r * cosinusgrad(static_cast<float>(grad)),
-                   c.y - r * sinusgrad(static_cast<float>(grad))};
+        const Pkt w = sincos(grad);
+        return Pkt{c.x + r * w.y, c.y - r * w.x};
     };
     dazupixel(c);
     dazupixel(rund(bogen(s)));
@@ -206,7 +209,8 @@ void winkelbemassungbereichberechnen(std::uint8_t /*art*/, double x1, double y1,
     masstextmessen(objektmassfont, schrifthoehepixel(), text, w, h);
 
     const auto richtung = [](double grad) {
-        return Pkt{cosinusgrad(static_cast<float>(grad)), -sinusgrad(static_cast<float>(grad))};
+        const Pkt w = sincos(grad);
+        return Pkt{w.y, -w.x};
     };
     Pkt anker = rund(plus(c, richtung(s), rund(0.6 * r)));
     Pkt b;
@@ -285,7 +289,8 @@ void kotenbereichberechnen(double x1, double y1, double x2, double y2, double x3
     winkelberechnen(s.x, s.y, x4, y4, w);
     const double symbol = (w > 0 && w < 180) ? 90 : 270;
     const auto richtung = [](double grad) {
-        return Pkt{cosinusgrad(static_cast<float>(grad)), -sinusgrad(static_cast<float>(grad))};
+        const Pkt w = sincos(grad);
+        return Pkt{w.y, -w.x};
     };
     double k = kotenbreite;
     double hoehe = k * std::sqrt(3.0) / 2;
