@@ -12,6 +12,10 @@ inline void satz(const P &pool, std::int32_t s)
     const char *d = reinterpret_cast<const char *>(&pool[s]);
     __builtin_prefetch(d);
     __builtin_prefetch(d + sizeof(pool[s]) - 1);
+    // A longer record may hold its layer on a line between them, which every test of its
+    // selectability reads first.
+    if constexpr (sizeof(pool[s]) > 64)
+        __builtin_prefetch(&pool[s].planteil);
     // To the compiler a prefetch does nothing, so without this it drops the whole call.
     asm volatile("" : : "r"(d));
 }
