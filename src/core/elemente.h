@@ -497,6 +497,31 @@ public:
                 m_pool.ersterfreier_ = slot + 1;
             return slot;
         }
+        // Up to n slots into ziel, as n calls of naechster take them, a word's bits written once
+        // for all taken from it; fewer once the capacity ends. Returns how many.
+        std::size_t nehmen(std::int32_t *ziel, std::size_t n)
+        {
+            std::size_t k = 0;
+            while (k < n) {
+                if (m_frei == 0) {
+                    const std::int32_t erster = naechster();
+                    if (erster == 0)
+                        break;
+                    ziel[k++] = erster;
+                    continue;
+                }
+                const auto anfang = static_cast<std::int32_t>(m_lage.anfang) + 1;
+                std::uint64_t frei = m_frei;
+                for (; frei != 0 && k < n; frei &= frei - 1)
+                    ziel[k++] = anfang + std::countr_zero(frei);
+                m_bits |= m_frei & ~frei;
+                m_frei = frei;
+                *m_wort = m_bits;
+                if (m_erstermit)
+                    m_pool.ersterfreier_ = ziel[k - 1] + 1;
+            }
+            return k;
+        }
 
     private:
         Pool &m_pool;

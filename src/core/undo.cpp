@@ -9,6 +9,7 @@
 #include "core/werkzeugcodes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -232,6 +233,27 @@ struct Linienslots {
         h.linie = s;
         return s;
     }
+    // Up to n slots into ziel, as n calls of the one above take them; fewer where the pool
+    // could not grow. Returns how many.
+    std::size_t nehmen(Slothinweise &h, std::int32_t *ziel, std::size_t n)
+    {
+        std::size_t k = 0;
+        if (!gesucht) {
+            if (!folge)
+                folge.emplace(linienpool, std::max(h.linie, 1));
+            k = folge->nehmen(ziel, n);
+            gesucht = k < n;
+            if (k > 0)
+                h.linie = ziel[k - 1];
+        }
+        for (; k < n; ++k) {
+            const std::int32_t s = nehmen(h);
+            if (s == 0)
+                break;
+            ziel[k] = s;
+        }
+        return k;
+    }
 };
 
 // The line records of positions von..bis-1 of a run of length r copied into the slots taken
@@ -404,23 +426,26 @@ void schnappschussanlegen(bool neueslots)
             std::int32_t k = b;
             bool gescheitert = false;
             if (spaeter) {
-                // A stretch of lines takes its slots one by one; its kinds and the slots the
-                // index hears of go for the whole stretch after.
-                for (; k <= e && imlinienpool(objekttypen[k]); ++k) {
-                    const std::int32_t frisch = linienslots.nehmen(hinweise);
-                    const std::int32_t c = k + r;
-                    if (frisch == 0) {
-                        objekttypen[c] = objekttypen[k];
-                        poolindizes[c] = 0;
-                        gescheitert = true;
-                        break;
-                    }
-                    if (neueslots) {
-                        poolindizes[c] = poolindizes[k];
-                        poolindizes[k] = frisch;
-                    } else {
-                        poolindizes[c] = frisch;
-                    }
+                // A stretch of lines takes its slots together, a word of the pool's bits at a
+                // time; its kinds and the slots the index hears of go for the whole stretch
+                // after.
+                while (k <= e && imlinienpool(objekttypen[k]))
+                    ++k;
+                std::array<std::int32_t, kBlock> frisch;
+                const auto lang = static_cast<std::size_t>(k - b);
+                const std::size_t genommen = linienslots.nehmen(hinweise, frisch.data(), lang);
+                std::int32_t *const indizes = poolindizes.data();
+                if (neueslots) {
+                    std::copy_n(indizes + b, genommen, indizes + b + r);
+                    std::copy_n(frisch.data(), genommen, indizes + b);
+                } else {
+                    std::copy_n(frisch.data(), genommen, indizes + b + r);
+                }
+                if (genommen < lang) {
+                    k = b + static_cast<std::int32_t>(genommen);
+                    objekttypen[k + r] = objekttypen[k];
+                    poolindizes[k + r] = 0;
+                    gescheitert = true;
                 }
                 std::copy(objekttypen.begin() + b, objekttypen.begin() + k, objekttypen.begin() + b + r);
                 if (neueslots)

@@ -541,6 +541,50 @@ TEST(Pool, ARunOfSlotsTakenGivesWhatSearchingFromTheSlotTakenLastGives)
     }
 }
 
+// Slots taken many at a time are the ones taken one by one, in order, and leave the same bits
+// and first empty slot, in takes that end inside a word, on its edge or with the capacity.
+TEST(Pool, SlotsTakenManyAtATimeAreTheOnesTakenOneByOne)
+{
+    struct Fall {
+        std::int32_t leer; // every leer-th slot empty (0: all), of three blocks of 100
+        std::int32_t start;
+        std::vector<std::size_t> takte; // how many each take asks for
+    };
+    const Fall faelle[] = {
+        {0, 1, {1, 3, 60, 64, 100, 200}}, // all empty: whole words, the capacity ends in the last
+        {3, 1, {5, 64, 7, 200}},          // gaps in every word
+        {0, 50, {14, 1, 49}},             // a start inside a word, a take up to its edge
+        {7, 200, {0, 2, 300}},            // above the first empty slot, nothing asked, then the end
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.leer << " " << f.start);
+        Pool<int, 100> a, b;
+        for (Pool<int, 100> *p : {&a, &b}) {
+            for (int k = 0; k < 3; ++k)
+                p->erweitern();
+            for (std::int32_t s = 1; s <= p->kapazitaet(); ++s)
+                if (f.leer != 0 && s % f.leer != 0)
+                    p->anlegen(s) = s;
+        }
+        Pool<int, 100>::Folge viele(a, f.start), einzeln(b, f.start);
+        for (const std::size_t n : f.takte) {
+            std::vector<std::int32_t> ist(n + 1, -1), soll;
+            ist.resize(viele.nehmen(ist.data(), n));
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::int32_t s = einzeln.naechster();
+                if (s == 0)
+                    break;
+                soll.push_back(s);
+            }
+            ASSERT_EQ(ist, soll) << "a take of " << n;
+            ASSERT_EQ(a.suchbeginn(1), b.suchbeginn(1)) << "a take of " << n;
+        }
+        for (std::int32_t s = 1; s <= a.kapazitaet(); ++s)
+            ASSERT_EQ(a.belegt(s), b.belegt(s)) << s;
+        EXPECT_EQ(viele.naechster(), einzeln.naechster());
+    }
+}
+
 } // namespace
 
 // Heights and second colours of lines lie in a shared table: a line reads back exactly the bits
