@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cmath>
 
 QString einstellungsordner;
 bool einstellungsordnergesetzt = false;
@@ -88,6 +89,11 @@ QString inidateiname()
 
 QString zahlalseinstellung(double v)
 {
+    // Fifteen digits round the largest numbers up past the range, which the reader refuses,
+    // stopping its group at that key: they are written as the largest that reads back.
+    constexpr double kGroesste = 1.79769313486231e308;
+    if (std::fabs(v) > kGroesste && std::isfinite(v))
+        v = std::copysign(kGroesste, v);
     return zd::allgemeinformat(v, zd::systemdezimaltrennzeichen());
 }
 

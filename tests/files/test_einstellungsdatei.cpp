@@ -108,6 +108,22 @@ TEST_F(Einstellungstest, SchalterGanzzahlenUndZahlenWerdenWieVereinbartGelesen)
     EXPECT_EQ(r.fangradius, 7);
 }
 
+// The largest numbers came out of fifteen digits beyond the range: the next reading refused
+// that key and kept the defaults of every key after it.
+TEST_F(Einstellungstest, DieGroesstenZahlenLesenSichWieder)
+{
+    for (const char *zahl : {"1.7976931348623157e308", "-1.7976931348623e308"}) {
+        dateischreiben(QStringLiteral("[zeichenhilfen]\nrasterabstand=%1\nyrasterabstand=2.5\n").arg(QLatin1String(zahl)));
+        tzeichenhilfenopt r;
+        ASSERT_TRUE(zeichenhilfenladen(r));
+        ASSERT_TRUE(zeichenhilfenspeichern(r));
+        tzeichenhilfenopt wieder;
+        ASSERT_NO_THROW(zeichenhilfenladen(wieder)) << dateibytes().constData();
+        EXPECT_EQ(wieder.yrasterabstand, 2.5) << zahl;
+        EXPECT_NEAR(wieder.rasterabstand / r.rasterabstand, 1, 1e-14) << zahl;
+    }
+}
+
 TEST_F(Einstellungstest, ZahlenTragenDasDezimalzeichenDesSystems)
 {
     for (const QChar trenner : {QLatin1Char('.'), QLatin1Char(',')}) {
