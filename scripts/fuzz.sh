@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs fuzz targets for longer by hand: scripts/fuzz.sh [seconds per target] [target ...]
 # (targets: zeichnung einstellungen linienstile mehrfachlinien schraffur metafile ausdruck
-# makro dxf symbol bildimport modul makrolauf rtf plan listen; default all). Builds them as scripts/sanitizer.sh does; findings land in
+# makro dxf symbol bildimport modul makrolauf rtf plan listen einstellungsgruppen; default all). Builds them as scripts/sanitizer.sh does; findings land in
 # build-san/fuzzfunde/, new inputs in build-san/fuzzkorpus/<target>/.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -10,7 +10,7 @@ shift || true
 ziele=("$@")
 if [ ${#ziele[@]} -eq 0 ]; then
   ziele=(zeichnung einstellungen linienstile mehrfachlinien schraffur metafile ausdruck makro dxf symbol bildimport
-         modul makrolauf rtf plan listen)
+         modul makrolauf rtf plan listen einstellungsgruppen)
 fi
 build="${ZD_SAN_BUILD_DIR:-$here/build-san}"
 ZD_SAN_BUILD_DIR="$build" bash "$here/scripts/sanitizer.sh" -L fuzz >/dev/null
