@@ -8,6 +8,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -15,12 +16,16 @@ inline tbitmapdaten& bitmap(std::int32_t p) { return bitmappool[poolindizes[p]];
 inline tmetafiledaten& metafile(std::int32_t p) { return metafilepool[poolindizes[p]]; }
 
 // 24 bits; a picture with alpha is laid onto white so transparent pixels do not turn black.
-QImage auf24bit(const QImage& bild)
+// A picture held nowhere else is converted where it lies: a decoded scan of 30 MP would
+// otherwise be held at 32 and 24 bits at once.
+QImage auf24bit(QImage bild)
 {
     if (bild.isNull() || bild.format() == kBitmapformat)
         return bild;
-    if (!bild.hasAlphaChannel())
-        return bild.convertToFormat(kBitmapformat);
+    if (!bild.hasAlphaChannel()) {
+        bild.convertTo(kBitmapformat);
+        return bild;
+    }
     QImage ziel(bild.size(), kBitmapformat);
     ziel.fill(Qt::white);
     QPainter maler(&ziel);
@@ -33,7 +38,7 @@ QImage pngdekodieren(const QByteArray& png)
 {
     QImage bild;
     bild.loadFromData(png, "PNG");
-    return auf24bit(bild);
+    return auf24bit(std::move(bild));
 }
 
 } // namespace
@@ -96,6 +101,15 @@ void bitmapzeichnenholen(std::int32_t p, QImage& bild, std::uint8_t& transparent
         d.bildcache = QImage();
         d.cachegueltig = 0;
     }
+}
+
+void bitmapzeichenkopievorlegen(std::int32_t p, const QImage& bild)
+{
+    if (bild.isNull() || bild.format() != kBitmapformat)
+        return;
+    tbitmapdaten& d = bitmap(p);
+    d.bildcache = bild;
+    d.cachegueltig = 1;
 }
 
 void getbitmapecken(std::int32_t p, double& x1, double& y1, double& x2, double& y2, double& x3,

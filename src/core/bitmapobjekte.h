@@ -17,6 +17,10 @@ void getbitmap(std::int32_t p, QImage& bitmap, double& x1, double& y1, double& x
                double& x3, double& y3, std::uint8_t& transparent);
 // The picture for drawing; a picture without size leaves the cache invalid.
 void bitmapzeichnenholen(std::int32_t p, QImage& bitmap, std::uint8_t& transparent);
+// The 24-bit picture the record's stream was just encoded from becomes its drawing copy, so
+// the first draw need not decode the stream again (PNG keeps every pixel); a picture of
+// another format leaves the copy as it was.
+void bitmapzeichenkopievorlegen(std::int32_t p, const QImage& bild);
 void getbitmapecken(std::int32_t p, double& x1, double& y1, double& x2, double& y2, double& x3,
                     double& y3, std::uint8_t& transparent);
 void getbitmapeckpunkte(std::int32_t p, double& x1, double& y1, double& x2, double& y2,

@@ -23,6 +23,7 @@
 
 #include <bit>
 #include <cmath>
+#include <utility>
 
 QPointer<Tpdfimport> pdfimportfenster;
 
@@ -378,8 +379,13 @@ std::int32_t einsetzen(const Gelesenesbild &g, double x1, double y1, double x2, 
         return 0;
     seterzeugungsschritt(p, aktuellerundoschritt);
     setloeschschritt(p, 0);
-    if (!g.metafile && !g.maske.isNull())
-        setbitmapmaske(p, g.maske);
+    if (!g.metafile) {
+        // The picture the stream was made from is what its decoding gives: the first draw
+        // shows it without decoding a second copy beside it.
+        bitmapzeichenkopievorlegen(p, g.bild);
+        if (!g.maske.isNull())
+            setbitmapmaske(p, g.maske);
+    }
     return p;
 }
 
@@ -497,7 +503,13 @@ Gelesenesbild bilddateilesen(const QString &pfad, bool mitdialog)
         return g;
     if (e == QLatin1String(".PNG"))
         g.maske = pngmaske(b);
-    g.bild = b.hasAlphaChannel() && e != QLatin1String(".PNG") ? aufweiss(b) : b.convertToFormat(QImage::Format_RGB888);
+    if (b.hasAlphaChannel() && e != QLatin1String(".PNG")) {
+        g.bild = aufweiss(b);
+    } else {
+        // Where it lies: a scan's picture is not held at two depths at once.
+        b.convertTo(QImage::Format_RGB888);
+        g.bild = std::move(b);
+    }
     g.ok = true;
     return g;
 }

@@ -787,4 +787,43 @@ TEST_F(Bildimport, ScanInVierFarbenWieImmerGelesen)
     EXPECT_EQ(magickbildlesen(fixture("bild_cmyk16_o2_ebenen.tif"), "TIFF").size(), QSize(21, 18));
 }
 
+// An imported picture is shown from the pixels its stream was made from, without decoding the
+// stream a second time: those pixels must be what the stream decodes to, as a drawing saved and
+// opened again shows it, for every reader's picture (with alpha laid on white or made a mask,
+// turned, converted from four inks, widened colour fields).
+TEST_F(Bildimport, GezeigtesBildIstDasGespeicherte)
+{
+    QImage alpha(3, 2, QImage::Format_ARGB32);
+    alpha.fill(qRgba(200, 20, 30, 255));
+    alpha.setPixel(1, 0, qRgba(10, 220, 30, 77));
+    QByteArray png;
+    {
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        alpha.save(&b, "png");
+    }
+    const struct {
+        const char *name;
+        QByteArray daten;
+    } faelle[] = {
+        {"alpha.png", png},
+        {"transparent.gif", fixture("bild_4x3_transparent.gif")},
+        {"foto.jpg", fixture("bild_exif6.jpg")},
+        {"gedreht.tif", fixture("bild_orient5.tif")},
+        {"scan.tif", fixture("bild_cmyk16_o3_kacheln_icc.tif")},
+        {"felder.bmp", fixture("bild_4x3_565.bmp")},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QImage gezeigt = eingefuegt(fall.name, fall.daten);
+        ASSERT_FALSE(gezeigt.isNull());
+        const tbitmapdaten &d = bitmappool[poolindizes[objektanzahl]];
+        EXPECT_EQ(d.cachegueltig, 1) << "the first draw takes the picture as it came";
+        QImage gespeichert;
+        ASSERT_TRUE(gespeichert.loadFromData(d.bild, "PNG"));
+        EXPECT_EQ(gezeigt, gespeichert.convertToFormat(kBitmapformat));
+        EXPECT_EQ(gezeigt.dotsPerMeterX(), gespeichert.dotsPerMeterX());
+    }
+}
+
 } // namespace
