@@ -14,6 +14,7 @@
 #include "files/einstellungsgruppen.h"
 #include "edit/nachbarzustand.h"
 #include "platform/cp1252.h"
+#include "platform/dateiersatz.h"
 #include "platform/dialoge.h"
 #include "platform/farbe.h"
 #include "platform/textmetrik.h"
@@ -964,15 +965,11 @@ void TfTextEditor::spbSaveClick()
     if (!antwort || antwort->dateien.isEmpty())
         return;
     const QString name = antwort->datei();
-    QFile f(name);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    const QByteArray daten = name.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)
+                                 ? rtf::schreiben(*RichEdit1->document())
+                                 : zd::stringToCp1252(RichEdit1->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    if (!zd::dateiersetzen(name, daten))
         zd::fehlermeldung(QStringLiteral("Die Datei ") + name + QStringLiteral(" kann nicht geschrieben werden."));
-        return;
-    }
-    if (name.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive))
-        f.write(rtf::schreiben(*RichEdit1->document()));
-    else
-        f.write(zd::stringToCp1252(RichEdit1->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))));
 }
 
 // ---- OK and cancel ----

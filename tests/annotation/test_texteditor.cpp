@@ -9,6 +9,7 @@
 #include "files/einstellungsgruppen.h"
 #include "platform/farbe.h"
 #include "platform/testdialoge.h"
+#include "common/plattevoll.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -91,6 +92,46 @@ TEST_F(Editor, StyledLinesSurviveTheFieldAndAFileOfTheirOwn)
     textformat::ausdokument(zurueck, z, s);
     EXPECT_EQ(z, zeilen);
     EXPECT_EQ(s, stile);
+}
+
+// Saved as plain or rich text, the lines open again as they were; a save on a full disk is
+// reported and leaves the file it was to replace.
+TEST_F(Editor, ASavedFileOpensAgainAndAFailedSaveKeepsTheOldFile)
+{
+    const QStringList zeilen{QString::fromUtf8("Küche € 12"), QStringLiteral("zweite")};
+    const QStringList stile{QStringLiteral("0000000000"), QStringLiteral("000000")};
+    for (const char *name : {"text.txt", "text.rtf"}) {
+        const QString pfad = datei(QString::fromLatin1(name), "alt");
+        const auto inhalt = [&] {
+            QFile f(pfad);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        laden(zeilen, stile);
+        const qsizetype vorher = dialoge.meldungen().size();
+        QStringList meldungen;
+        QByteArray nachfehler;
+        dialoge.form([&](QDialog &d) {
+            auto &t = static_cast<TfTextEditor &>(d);
+            {
+                const zdtest::Plattevoll voll;
+                t.spbSaveClick();
+            }
+            meldungen = dialoge.meldungen().mid(vorher);
+            nachfehler = inhalt();
+            t.spbSaveClick();
+            t.RichEdit1->clear();
+            t.spbOpenClick();
+            t.BitBtn1->click();
+        });
+        dialoge.datei(pfad).knopf(zd::Knopf::Ok).datei(pfad).datei(pfad);
+        ASSERT_EQ(zd::formzeigen(e), QDialog::Accepted) << name;
+        EXPECT_EQ(meldungen, QStringList{QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden.")}) << name;
+        EXPECT_EQ(nachfehler, QByteArray("alt")) << name;
+        EXPECT_NE(inhalt(), QByteArray("alt")) << name;
+        EXPECT_EQ(e.LineCount(), 2) << name;
+        EXPECT_EQ(e.Line(0), zeilen[0]) << name;
+        EXPECT_EQ(e.Line(1), zeilen[1]) << name;
+    }
 }
 
 TEST_F(Editor, AnEmptyTextStartsInTheDefaultStyleAndFontsShowInTheirOwnFace)
