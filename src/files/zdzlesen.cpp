@@ -922,9 +922,11 @@ void Leser::eingebettetedatei(const QString &ordner, const QString &dateiname, s
     QDir().mkpath(ordner);
     const QString pfad = QDir(ordner).filePath(dateiname);
     QFile f(pfad);
-    if (f.exists() || !f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (f.exists() || !f.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return;
-    f.write(d);
+    // A file the disk did not take whole goes again, so the next reading writes it.
+    if (f.write(d) != d.size())
+        f.remove();
 }
 
 void Leser::ansicht(bool voll)

@@ -1,11 +1,14 @@
 // Damaged, cut and hostile drawing files: the reader recovers as far as the file allows,
 // never reads past its data and changes nothing when it refuses a file.
 #include "zdztest.h"
+#include "common/plattevoll.h"
 
 #include "core/raumindex.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
@@ -259,6 +262,18 @@ TEST_F(Zdzschaden, RandomDamageNeverBreaksTheStore)
     }
 }
 
+// A record that carries a file of its own (a hatch pattern, symbol information) under its name.
+QByteArray eingebettet(char tag, const QByteArray &name, const QByteArray &inhalt)
+{
+    QByteArray r(1, tag);
+    r += static_cast<char>(name.size());
+    r += name;
+    const std::uint32_t n = static_cast<std::uint32_t>(inhalt.size());
+    r += QByteArray(reinterpret_cast<const char *>(&n), 4);
+    r += inhalt + closer();
+    return r;
+}
+
 TEST_F(Zdzschaden, NamesTakenFromADrawingStayInsideTheirFolder)
 {
     QTemporaryDir ordner;
@@ -274,15 +289,6 @@ TEST_F(Zdzschaden, NamesTakenFromADrawingStayInsideTheirFolder)
     vorhanden.close();
 
     const Dreilinien d = dreilinien();
-    auto eingebettet = [](char tag, const QByteArray &name, const QByteArray &inhalt) {
-        QByteArray r(1, tag);
-        r += static_cast<char>(name.size());
-        r += name;
-        const std::uint32_t n = static_cast<std::uint32_t>(inhalt.size());
-        r += QByteArray(reinterpret_cast<const char *>(&n), 4);
-        r += inhalt + closer();
-        return r;
-    };
     QByteArray datei = d.datei;
     datei.insert(d.objektanfang, eingebettet('t', "../../boese", "x") + eingebettet('t', "Da", "neu") +
                                      eingebettet('v', "Mask_Neu.ini", "maske") +
@@ -298,6 +304,40 @@ TEST_F(Zdzschaden, NamesTakenFromADrawingStayInsideTheirFolder)
     // "/" and "." of a hatch name become "-" and "_": the file lands in the hatch folder.
     EXPECT_TRUE(QFile::exists(schraffurpfad + QStringLiteral("__-Hatch()0042.TSC")));
     EXPECT_EQ(linienanfaenge(), (std::vector<double>{0, 1, 2}));
+}
+
+// The files a drawing carries, read on a full disk, leave nothing half written behind, which
+// a later reading would take as the file and never write again.
+TEST_F(Zdzschaden, FilesCarriedByADrawingReadOnAFullDiskComeWholeOnTheNextReading)
+{
+    QTemporaryDir ordner;
+    symbolname = ordner.path() + QStringLiteral("/symbole/");
+    schraffurpfad = ordner.path() + QStringLiteral("/schraffur/");
+    schraffurdatei = schraffurpfad;
+    schraffurnamenzusatz = QStringLiteral("0042");
+    QDir().mkpath(symbolname);
+    QDir().mkpath(schraffurpfad);
+    const Dreilinien d = dreilinien();
+    QByteArray datei = d.datei;
+    const QByteArray muster(3000, '7'), info(3000, 'i');
+    datei.insert(d.objektanfang, eingebettet('=', "Beton", muster) + eingebettet('t', "Tuer", info));
+    const auto dateien = [] {
+        QStringList l;
+        for (const QString &o : {symbolname, schraffurpfad})
+            for (const QFileInfo &i : QDir(o).entryInfoList(QDir::Files | QDir::Hidden))
+                l << i.fileName() + QLatin1Char(' ') + QString::number(i.size());
+        return l;
+    };
+    leer();
+    {
+        const zdtest::Plattevoll voll(1000);
+        ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("a.zdz")));
+    }
+    EXPECT_EQ(dateien(), QStringList());
+    EXPECT_EQ(linienanfaenge(), (std::vector<double>{0, 1, 2}));
+    leer();
+    ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("a.zdz")));
+    EXPECT_EQ(dateien(), (QStringList{QStringLiteral("Tuer.ini 3000"), QStringLiteral("Beton()0042.TSC 3000")}));
 }
 
 } // namespace
