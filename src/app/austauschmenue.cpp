@@ -127,7 +127,7 @@ void zeichnungexportieren(TFenster *f, int filter, const QString &titel = QStrin
     const QString behalten = speicherdateiname;
     zd::DateiAnfrage a;
     a.titel = titel;
-    a.filter = QStringLiteral("Autocad (*.DXF)|*.DXF|Windows-Metafile (*.WMF)|*.WMF|MBA-Dateien (*.mba)|*.MBA|"
+    a.filter = QStringLiteral("DXF-Dateien (*.DXF)|*.DXF|Windows-Metafile (*.WMF)|*.WMF|MBA-Dateien (*.mba)|*.MBA|"
                               "Zeichnung (*.zdz)|*.ZDZ");
     a.filterIndex = filter;
     a.dateiname = zuletztexportiert.size() > 4 ? zuletztexportiert.chopped(4) : zuletztexportiert;

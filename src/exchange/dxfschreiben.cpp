@@ -50,50 +50,64 @@ namespace {
 
 using namespace zd::dxf;
 
-// The least v whose image under bild (not decreasing) is ziel, sought about schaetzung; where
-// no v has that image, the one whose image lies nearest.
+// The v nearest schaetzung whose image under bild (not decreasing) is ziel; where no v has that
+// image, the one whose image lies nearest.
 template <typename F> double urbild(double schaetzung, double ziel, const F &bild)
 {
-    const double inf = std::numeric_limits<double>::infinity();
-    const double anfang = std::max(std::fabs(schaetzung), 1.0) * 1e-16;
-    double unten = schaetzung, oben = schaetzung, schritt = anfang;
-    for (int i = 0; i < 64 && bild(unten) >= ziel; ++i, schritt *= 2)
-        unten = schaetzung - schritt;
-    schritt = anfang;
-    for (int i = 0; i < 64 && bild(oben) < ziel; ++i, schritt *= 2)
-        oben = schaetzung + schritt;
-    if (!(bild(unten) < ziel && bild(oben) >= ziel))
+    const double b = bild(schaetzung);
+    if (b == ziel || !std::isfinite(b) || !std::isfinite(ziel))
         return schaetzung;
-    // bild(unten) < ziel <= bild(oben) until they are neighbours
-    while (std::nextafter(unten, inf) < oben) {
-        const double mitte = unten + (oben - unten) / 2;
-        if (!(mitte > unten && mitte < oben))
-            break;
-        (bild(mitte) < ziel ? unten : oben) = mitte;
+    // from the guess towards ziel until the image reaches it: nah short of it, fern at or past it
+    const bool auf = b < ziel;
+    const auto vorher = [&](double v) { return auf ? bild(v) < ziel : bild(v) > ziel; };
+    const double anfang = std::max(std::fabs(schaetzung), 1.0) * 1e-16;
+    double nah = schaetzung, fern = schaetzung, schritt = anfang;
+    for (int i = 0; i < 64 && vorher(fern); ++i, schritt *= 2) {
+        nah = fern;
+        fern = auf ? schaetzung + schritt : schaetzung - schritt;
     }
-    return bild(oben) - ziel <= ziel - bild(unten) ? oben : unten;
+    if (vorher(fern))
+        return schaetzung;
+    while (std::nextafter(nah, fern) != fern) {
+        const double mitte = nah + (fern - nah) / 2;
+        if (mitte == nah || mitte == fern)
+            break;
+        (vorher(mitte) ? nah : fern) = mitte;
+    }
+    return std::fabs(bild(fern) - ziel) <= std::fabs(ziel - bild(nah)) ? fern : nah;
+}
+
+// The value the import reads back as ziel (bild: its reading), sought about schaetzung(ziel);
+// where none reads back as ziel, the one sought for the number the nearest reads back as, so
+// that the drawing read back, which holds that number, is written with the same value.
+template <typename S, typename F> double rueckwert(double ziel, const S &schaetzung, const F &bild)
+{
+    const double v = urbild(schaetzung(ziel), ziel, bild), b = bild(v);
+    return b == ziel || !std::isfinite(b) ? v : urbild(schaetzung(b), b, bild);
 }
 
 // Stored coordinates to DXF millimetres (y up) at the layer's scale. The import reads them back
 // as origin + value × (1 / s) and a length as value / s; where that rounding would not give
-// the stored number back, the value moves by its last places to the least one that does, so
+// the stored number back, the value moves by its last places to the nearest one that does, so
 // that a drawing read back writes the same file again.
 struct Abbildung {
     double s = 1;
     double x(double X) const
     {
-        const double v = (X - nullpunktx) * s, f = 1.0 / s;
-        return nullpunktx + v * f == X ? v : urbild(v, X, [&](double u) { return nullpunktx + u * f; });
+        const double f = 1.0 / s;
+        return rueckwert(
+            X, [&](double z) { return (z - nullpunktx) * s; }, [&](double u) { return nullpunktx + u * f; });
     }
     double y(double Y) const
     {
-        const double v = (nullpunkty - Y) * s, f = 1.0 / s;
-        return nullpunkty - v * f == Y ? v : urbild(v, -Y, [&](double u) { return -(nullpunkty - u * f); });
+        const double f = 1.0 / s; // read back as -Y, which grows with the value
+        return rueckwert(
+            -Y, [&](double z) { return (nullpunkty + z) * s; }, [&](double u) { return -(nullpunkty - u * f); });
     }
     double l(double L) const
     {
-        const double v = L * s;
-        return v / s == L ? v : urbild(v, L, [&](double u) { return u / s; });
+        return rueckwert(
+            L, [&](double z) { return z * s; }, [&](double u) { return u / s; });
     }
 };
 
@@ -909,9 +923,11 @@ private:
         const double w0 = drehung * M_PI / 180.0, c = std::cos(w0), s = std::sin(w0);
         // The import takes the radii back as the length of the major axis and of its turn by the
         // ratio: both move by their last places until those lengths give the stored radii.
-        rx = urbild(rx, gross, [&](double u) { return std::hypot(u * c, u * s) / a.s; });
+        rx = rueckwert(
+            gross, [&](double z) { return a.l(z); }, [&](double u) { return std::hypot(u * c, u * s) / a.s; });
         const double ux = rx * c, uy = rx * s;
-        const double q = urbild(ry / rx, klein, [&](double v) { return std::hypot(-uy * v, ux * v) / a.s; });
+        const double q = rueckwert(
+            klein, [&](double z) { return a.l(z) / rx; }, [&](double v) { return std::hypot(-uy * v, ux * v) / a.s; });
         dxf.writeEllipse(w, DL_EllipseData(cx, cy, 0, ux, uy, 0, q,
                                            voll ? 0.0 : t1 * M_PI / 180.0, voll ? 2 * M_PI : t2 * M_PI / 180.0),
                          at);
@@ -1373,7 +1389,7 @@ private:
         const bool gerahmt = d.breite > zeilen * d.texthoehe * (1 + 1e-6);
         const double rahmen = gerahmt ? kasten : 0.0;
         // The import's way from the anchor to the stored corner rounds: the anchor moves by its
-        // last places to the least one that way takes to this text's corner (to the corner its
+        // last places to the nearest one that way takes to this text's corner (to the corner its
         // own box gives, where the import measures a box other than the drawing's), so that a
         // text read back and written again stands still and is written the same.
         const double f = 1.0 / a.s; // stored units to a millimetre of the file, as the import reads them
@@ -1387,8 +1403,13 @@ private:
             };
             const bool eigenebreite = float(breite * f) == d.breite;
             const auto [zx, zy] = eigenebreite ? std::pair{d.x, d.y} : ecke(x, y);
-            x = urbild(x, zx, [&](double v) { return ecke(v, y).first; });
-            y = urbild(y, -zy, [&](double v) { return -ecke(x, v).second; });
+            // sought from where a corner and the box put the anchor, as the text read back has them
+            x = rueckwert(
+                zx, [&](double z) { return a.x(z) + anteil * breite * c + oben * s; },
+                [&](double v) { return ecke(v, y).first; });
+            y = rueckwert(
+                -zy, [&](double z) { return a.y(-z) + anteil * breite * s - oben * c; },
+                [&](double v) { return -ecke(x, v).second; });
         }
         const double abstand = (d.zeilenabstand == 0 ? 100 : d.zeilenabstand) / 100.0;
         dxf.writeMText(w_, DL_MTextData(x, y, 0, 0, 0, 0, h, rahmen, anker, 1, 1, abstand,
