@@ -1,8 +1,6 @@
 #pragma once
 // Two DXF texts alike: the same lines, numbers within one unit in the last place of each other
-// (what a unit or layer scale converting there and back may leave), or both within 1e-9 of
-// each other: a place near 0 that is the difference of larger ones (a turned text's corner at
-// the origin) keeps no digits of its own.
+// (what a unit or layer scale converting there and back may leave).
 #include <QByteArray>
 #include <QList>
 
@@ -31,7 +29,7 @@ inline bool gleich(const QByteArray &a, const QByteArray &b)
         double u = 0, v = 0;
         if (!zahl(x[i], u) || !zahl(y[i], v))
             return false;
-        if (std::nextafter(u, v) != v && std::fabs(u - v) > 1e-9)
+        if (std::nextafter(u, v) != v)
             return false;
     }
     return true;
