@@ -357,6 +357,13 @@ std::uint8_t getplanteil(std::int32_t p)
     return *e.planteil == 0 ? 1 : *e.planteil;
 }
 
+void getebenen(std::int32_t p, std::uint8_t &planteil, std::uint8_t &folie)
+{
+    const Ebenenfelder e = ebenenfelder(p);
+    planteil = !e.planteil ? aktivesplanteil : *e.planteil == 0 ? 1 : *e.planteil;
+    folie = !e.folie ? aktivefolie : *e.folie == 0 ? 1 : *e.folie;
+}
+
 void setplanteil(std::int32_t p, std::uint8_t planteil)
 {
     const Ebenenfelder e = ebenenfelder(p);

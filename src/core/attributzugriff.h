@@ -59,6 +59,8 @@ void schraffurbezeichnungbereinigen(QString& name);
 // ---- Per-object accessors ----
 std::uint8_t getfolie(std::int32_t p);
 std::uint8_t getplanteil(std::int32_t p);
+// Both from one look at the record, as getplanteil and getfolie give them.
+void getebenen(std::int32_t p, std::uint8_t &planteil, std::uint8_t &folie);
 void setplanteil(std::int32_t p, std::uint8_t planteil);
 std::int16_t getlinienstil(std::int32_t p);
 std::int16_t gethilfslinienstil(std::int32_t p);

@@ -50,8 +50,8 @@ bool pfeiloderreferenz()
     return pfeilklickaktiv == 1 || referenzsuche == 1;
 }
 
-// The element display switches; true when the class of p is shown.
-bool elementklassegezeigt(std::int32_t p, std::uint8_t typ)
+// The element display switches; true when the class of p, of line style stil, is shown.
+bool elementklassegezeigt(std::int32_t p, std::uint8_t typ, std::int16_t stil)
 {
     switch (typ) {
     case otBemassung: return bemassungensichtbar != 0;
@@ -68,7 +68,6 @@ bool elementklassegezeigt(std::int32_t p, std::uint8_t typ)
     case otSpline: break;
     default: return true;
     }
-    const std::int16_t stil = getlinienstil(p);
     if (typ == otLinie || typ == otBogen) {
         if (stil >= 50 && stil <= 69) {
             if (hilfsliniensichtbar == 0)
@@ -183,9 +182,10 @@ bool objektwaehlbar(std::int32_t p, std::int32_t tiefe)
     if (p < 1)
         return false;
     const std::uint8_t typ = getobjekttyp(p);
-    const std::uint8_t l = getplanteil(p);
-    const std::uint8_t s = getfolie(p);
-    const bool hilfslinie = isthilfslinie(p);
+    std::uint8_t l = 0, s = 0;
+    getebenen(p, l, s);
+    const std::int16_t stil = getlinienstil(p);
+    const bool hilfslinie = stil >= 50 && stil <= 69;
     const bool ohnebereich = ohnebereichswahl();
     if (!vorabwaehlbar(p, l, hilfslinie, ohnebereich))
         return false;
@@ -213,7 +213,7 @@ bool objektwaehlbar(std::int32_t p, std::int32_t tiefe)
         letztergruppenname = getgruppenname(p);
     if (ergebnis && tiefe > 0 && gruppenmodus == 0 && istsymbolname(letztergruppenname))
         ergebnis = false;
-    if (ergebnis && !elementklassegezeigt(p, typ))
+    if (ergebnis && !elementklassegezeigt(p, typ, stil))
         ergebnis = false;
     return ergebnis;
 }
@@ -226,8 +226,8 @@ bool objektebenewaehlbar(std::int32_t p)
         return false;
     if (!lebt(p))
         return false;
-    const std::uint8_t l = getplanteil(p);
-    const std::uint8_t s = getfolie(p);
+    std::uint8_t l = 0, s = 0;
+    getebenen(p, l, s);
     if (planteilgeschuetzt[l] != 0 && fixierungdeaktiviert == 0)
         return false;
     if (l == aktivesplanteil) {
