@@ -67,6 +67,9 @@ void zeichnungneu()
     for (int i = 1; i <= 24; ++i)
         stiftbreiten[i] = 0.1 * i;
     dxfschraffur = dxfhilfslinien = dxfunsichtbar = 1;
+    // A dimension made here takes the typed text as its value; the tool clears it before each
+    // new one, and a drawing read or a dimension's reading before leaves one behind.
+    masseingabetext.clear();
     undoschritt();
 }
 
