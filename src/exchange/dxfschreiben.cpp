@@ -90,21 +90,38 @@ template <typename S, typename F> double rueckwert(double ziel, const S &schaetz
 // as origin + value × (1 / s) and a length as value / s; where that rounding would not give
 // the stored number back, the value moves by its last places to the nearest one that does, so
 // that a drawing read back writes the same file again.
+// Nearly every number reads back at once: only the others are sought, out of line.
 struct Abbildung {
-    double s = 1;
+    double s = 1, f = 1; // f = 1 / s, as the import multiplies
     double x(double X) const
     {
-        const double f = 1.0 / s;
-        return rueckwert(
-            X, [&](double z) { return (z - nullpunktx) * s; }, [&](double u) { return nullpunktx + u * f; });
+        const double v = (X - nullpunktx) * s;
+        return nullpunktx + v * f == X ? v : gesuchtx(X);
     }
     double y(double Y) const
     {
-        const double f = 1.0 / s; // read back as -Y, which grows with the value
+        const double v = (nullpunkty - Y) * s;
+        return nullpunkty - v * f == Y ? v : gesuchty(Y);
+    }
+    double l(double L) const
+    {
+        const double v = L * s;
+        return v / s == L ? v : gesuchtl(L);
+    }
+
+private:
+    [[gnu::noinline]] double gesuchtx(double X) const
+    {
+        return rueckwert(
+            X, [&](double z) { return (z - nullpunktx) * s; }, [&](double u) { return nullpunktx + u * f; });
+    }
+    [[gnu::noinline]] double gesuchty(double Y) const
+    {
+        // read back as -Y, which grows with the value
         return rueckwert(
             -Y, [&](double z) { return (nullpunkty + z) * s; }, [&](double u) { return -(nullpunkty - u * f); });
     }
-    double l(double L) const
+    [[gnu::noinline]] double gesuchtl(double L) const
     {
         return rueckwert(
             L, [&](double z) { return z * s; }, [&](double u) { return u / s; });
@@ -115,7 +132,7 @@ Abbildung abbildung(std::uint8_t planteil)
 {
     const std::uint8_t l = planteil == 0 ? 1 : planteil;
     const double s = planteilmassstaebe[l] != 0 ? planteilmassstaebe[l] : (massstab != 0 ? massstab : 1.0);
-    return Abbildung{s};
+    return Abbildung{s, 1.0 / s};
 }
 
 std::string ebenenname(std::uint8_t planteil)
@@ -1392,7 +1409,7 @@ private:
         // last places to the nearest one that way takes to this text's corner (to the corner its
         // own box gives, where the import measures a box other than the drawing's), so that a
         // text read back and written again stands still and is written the same.
-        const double f = 1.0 / a.s; // stored units to a millimetre of the file, as the import reads them
+        const double f = a.f; // stored units to a millimetre of the file, as the import reads them
         const double breite = gerahmt ? kasten : gehaltenebreite(zeilen * h, f);
         const double links = -anteil * breite, grad = w / (2.0 * M_PI) * 360.0; // the angle as written
         if (std::isfinite(x) && std::isfinite(y) && std::isfinite(grad) && f > 0) {

@@ -808,7 +808,7 @@ private:
     }
     // The value of a TEXT or ATTRIB (code 1) or of an MTEXT, whose chunks of code 3 come before
     // its last part in code 1: joined as bytes, since a chunk may end inside a character, and
-    // cut at the bound, also within a UTF-8 character's bytes never.
+    // cut at the bound, never inside a UTF-8 character.
     QString textwert(const std::vector<Paar> &pp, bool mtext)
     {
         std::string roh;
