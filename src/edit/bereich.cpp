@@ -28,6 +28,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace {
@@ -437,21 +438,31 @@ std::int32_t linienlauf(std::int32_t i, Lauf &l, std::int32_t &anzahl)
         const std::int32_t anfang = j;
         const auto teile = static_cast<std::size_t>((ende - anfang + kTeil) / kTeil);
         const auto teilanfang = [anfang](std::size_t t) { return anfang + static_cast<std::int32_t>(t) * kTeil; };
-        std::vector<Teil> ergebnis(teile);
+        std::vector<Teil> ergebnis;
+        try {
+            ergebnis.resize(teile);
+        } catch (const std::bad_alloc &) {
+            // Short of memory for the parts' boxes: the rest in one go, as the walk reads it.
+            Teil rest;
+            laufen(anfang, ende + 1, rest, nullptr);
+            nehmen(rest);
+            j = rest.bis;
+        }
         // Parts behind one that stopped short are not read: their runs count for nothing.
         std::atomic<std::size_t> kurz{teile};
-        zd::nebeneinander(teile, zd::faedenbis(4), [&](std::size_t t) {
-            if (t > kurz.load(std::memory_order_relaxed))
-                return;
-            const std::int32_t e = teilende(teilanfang(t));
-            laufen(teilanfang(t), e, ergebnis[t], nullptr);
-            if (ergebnis[t].bis < e) {
-                std::size_t bisher = kurz.load(std::memory_order_relaxed);
-                while (t < bisher && !kurz.compare_exchange_weak(bisher, t, std::memory_order_relaxed)) {
+        if (!ergebnis.empty())
+            zd::nebeneinander(teile, zd::faedenbis(4), [&](std::size_t t) {
+                if (t > kurz.load(std::memory_order_relaxed))
+                    return;
+                const std::int32_t e = teilende(teilanfang(t));
+                laufen(teilanfang(t), e, ergebnis[t], nullptr);
+                if (ergebnis[t].bis < e) {
+                    std::size_t bisher = kurz.load(std::memory_order_relaxed);
+                    while (t < bisher && !kurz.compare_exchange_weak(bisher, t, std::memory_order_relaxed)) {
+                    }
                 }
-            }
-        });
-        for (std::size_t t = 0; t < teile; ++t) {
+            });
+        for (std::size_t t = 0; t < ergebnis.size(); ++t) {
             nehmen(ergebnis[t]);
             j = ergebnis[t].bis;
             if (j < teilende(teilanfang(t)))
