@@ -238,19 +238,25 @@ struct Linienslots {
     std::size_t nehmen(Slothinweise &h, std::int32_t *ziel, std::size_t n)
     {
         std::size_t k = 0;
-        if (!gesucht) {
-            if (!folge)
-                folge.emplace(linienpool, std::max(h.linie, 1));
-            k = folge->nehmen(ziel, n);
-            gesucht = k < n;
-            if (k > 0)
-                h.linie = ziel[k - 1];
-        }
-        for (; k < n; ++k) {
+        while (k < n) {
+            if (!gesucht) {
+                if (!folge)
+                    folge.emplace(linienpool, std::max(h.linie, 1));
+                const std::size_t genommen = folge->nehmen(ziel + k, n - k);
+                k += genommen;
+                gesucht = k < n;
+                if (genommen > 0)
+                    h.linie = ziel[k - 1];
+                continue;
+            }
             const std::int32_t s = nehmen(h);
             if (s == 0)
                 break;
-            ziel[k] = s;
+            ziel[k++] = s;
+            // The search found the slot where the bits end (below them, or in the block it
+            // grew the pool by): a run through the bits from there finds what it would find.
+            folge.reset();
+            gesucht = false;
         }
         return k;
     }
