@@ -807,32 +807,35 @@ private:
         e.ausrichtung = 2 - e.ausrichtung;
     }
     // The value of a TEXT or ATTRIB (code 1) or of an MTEXT, whose chunks of code 3 come before
-    // its last part in code 1: joined as bytes, since a chunk may end inside a character, and
-    // cut at the bound, never inside a UTF-8 character.
+    // its last part in code 1: joined as bytes, since a chunk may end inside a character.
     QString textwert(const std::vector<Paar> &pp, bool mtext)
     {
         std::string roh;
-        bool kurz = false;
-        const auto dazu = [&](std::string_view w) {
-            const std::size_t rest = kTexthoechstlaenge - roh.size();
-            if (w.size() > rest) {
-                std::size_t n = rest;
-                if (seite == kUtf8)
-                    while (n > 0 && (static_cast<unsigned char>(w[n]) & 0xC0) == 0x80)
-                        --n;
-                w = w.substr(0, n);
-                kurz = true;
-            }
-            roh.append(w);
-        };
+        bool ganz = true;
         if (mtext)
             for (const Paar &p : pp)
-                if (p.code == 3 && !kurz)
-                    dazu(p.wert);
-        if (!kurz)
-            dazu(wertvon(pp, 1));
-        gekuerzt += kurz;
+                if (p.code == 3 && ganz)
+                    ganz = anhaengen(roh, p.wert);
+        if (ganz)
+            ganz = anhaengen(roh, wertvon(pp, 1));
+        gekuerzt += !ganz;
         return text(roh);
+    }
+    // w appended to a text's value up to the bound, never cut inside a UTF-8 character; false
+    // where it was cut.
+    bool anhaengen(std::string &roh, std::string_view w) const
+    {
+        const std::size_t rest = kTexthoechstlaenge - roh.size();
+        if (w.size() <= rest) {
+            roh.append(w);
+            return true;
+        }
+        std::size_t n = rest;
+        if (seite == kUtf8)
+            while (n > 0 && (static_cast<unsigned char>(w[n]) & 0xC0) == 0x80)
+                --n;
+        roh.append(w.substr(0, n));
+        return false;
     }
     static std::string_view wertvon(const std::vector<Paar> &pp, int code)
     {
@@ -1284,7 +1287,9 @@ private:
                 break;
             case Teil::Inhalt:
                 if (p.code == 304) {
-                    inhalt = dxftextvon(text(p.wert), true, 0);
+                    std::string roh;
+                    gekuerzt += !anhaengen(roh, p.wert);
+                    inhalt = dxftextvon(text(roh), true, 0);
                     schrift.text = inhalt.text;
                     schrift.stile = inhalt.stile;
                     hattext = !inhalt.text.isEmpty();

@@ -3035,8 +3035,8 @@ TEST_F(Dxf, LongTextsComeBackWholeAndATextPastTheBoundIsCut)
         ASSERT_EQ(t.stile[z], gross.stile[z]) << z;
     }
 
-    // past the bound: a TEXT, an MTEXT whose chunks run past it, and in a UTF-8 file one whose
-    // bound falls inside a character
+    // past the bound: a TEXT, an MTEXT whose chunks run past it, a multileader's text, and in a
+    // UTF-8 file a TEXT whose bound falls inside a character
     const QByteArray ueber(qsizetype(zd::dxf::kTexthoechstlaenge) + 10, 'x');
     QByteArray teile;
     for (std::size_t n = 0; n < zd::dxf::kTexthoechstlaenge + 1000; n += 250)
@@ -3049,13 +3049,13 @@ TEST_F(Dxf, LongTextsComeBackWholeAndATextPastTheBoundIsCut)
         d += dxfohneende({"0", "SECTION", "2", "ENTITIES", "0", "TEXT", "8", "0", "10", "0", "20", "0", "40", "1"});
         d += "1\n" + (utf8 ? "x" + QByteArray("\xC3\xA4").repeated(qsizetype(zd::dxf::kTexthoechstlaenge / 2)) : ueber) + "\n";
         if (!utf8)
-            d += mtext;
+            d += mtext + "0\nMULTILEADER\n8\n0\n300\nCONTEXT_DATA{\n41\n0.5\n304\n" + ueber + "\n12\n5\n22\n5\n301\n}\n";
         d += dxf({"0", "LINE", "8", "0", "10", "0", "20", "0", "11", "1", "21", "1", "0", "ENDSEC"});
         const Dxfergebnis k = dxfeinlesen(d, true);
         ASSERT_TRUE(k.ok) << k.fehler.toStdString();
         ASSERT_EQ(objektevom(otLinie).size(), 1u);
         const std::vector<std::int32_t> texte = objektevom(otText);
-        ASSERT_EQ(texte.size(), utf8 ? 1u : 2u);
+        ASSERT_EQ(texte.size(), utf8 ? 1u : 3u);
         if (utf8) {
             const QString &z = datensatz<Tfliestextdaten>(texte[0]).zeilen[1];
             EXPECT_EQ(z.size(), qsizetype(zd::dxf::kTexthoechstlaenge / 2)); // x and the whole ä before the bound
@@ -3064,7 +3064,7 @@ TEST_F(Dxf, LongTextsComeBackWholeAndATextPastTheBoundIsCut)
         } else {
             for (std::int32_t q : texte)
                 EXPECT_EQ(datensatz<Tfliestextdaten>(q).zeilen[1].size(), qsizetype(zd::dxf::kTexthoechstlaenge)) << q;
-            EXPECT_EQ(k.hinweis, QStringLiteral("2 Texte, länger als 4 MiB, wurden dort abgeschnitten."));
+            EXPECT_EQ(k.hinweis, QStringLiteral("3 Texte, länger als 4 MiB, wurden dort abgeschnitten."));
         }
     }
 }
