@@ -274,15 +274,21 @@ QByteArray eingebettet(char tag, const QByteArray &name, const QByteArray &inhal
     return r;
 }
 
-TEST_F(Zdzschaden, NamesTakenFromADrawingStayInsideTheirFolder)
+// The symbol and hatch folders in which a drawing's carried files land, below ordner.
+void ablageordner(const QTemporaryDir &ordner)
 {
-    QTemporaryDir ordner;
     symbolname = ordner.path() + QStringLiteral("/symbole/");
     schraffurpfad = ordner.path() + QStringLiteral("/schraffur/");
     schraffurdatei = schraffurpfad;
     schraffurnamenzusatz = QStringLiteral("0042");
     QDir().mkpath(symbolname);
     QDir().mkpath(schraffurpfad);
+}
+
+TEST_F(Zdzschaden, NamesTakenFromADrawingStayInsideTheirFolder)
+{
+    QTemporaryDir ordner;
+    ablageordner(ordner);
     QFile vorhanden(symbolname + QStringLiteral("Da.ini"));
     ASSERT_TRUE(vorhanden.open(QIODevice::WriteOnly));
     vorhanden.write("alt");
@@ -311,12 +317,7 @@ TEST_F(Zdzschaden, NamesTakenFromADrawingStayInsideTheirFolder)
 TEST_F(Zdzschaden, FilesCarriedByADrawingReadOnAFullDiskComeWholeOnTheNextReading)
 {
     QTemporaryDir ordner;
-    symbolname = ordner.path() + QStringLiteral("/symbole/");
-    schraffurpfad = ordner.path() + QStringLiteral("/schraffur/");
-    schraffurdatei = schraffurpfad;
-    schraffurnamenzusatz = QStringLiteral("0042");
-    QDir().mkpath(symbolname);
-    QDir().mkpath(schraffurpfad);
+    ablageordner(ordner);
     const Dreilinien d = dreilinien();
     QByteArray datei = d.datei;
     const QByteArray muster(3000, '7'), info(3000, 'i');
