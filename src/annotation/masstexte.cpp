@@ -25,7 +25,6 @@ std::int32_t textbreite = 0, texthoehe = 0;
 float winkel1 = 0, winkel2 = 0, winkel3 = 0;
 std::uint8_t masstextautomatisch = 0;
 std::int32_t textfarbe3 = 0;
-std::int32_t masshintergrundfarbe = 0xFFFFFF;
 
 namespace {
 

@@ -18,8 +18,6 @@ extern float winkel1, winkel2, winkel3;
 extern std::uint8_t masstextautomatisch;
 /// colour of new dimensions and area labels
 extern std::int32_t textfarbe3;
-/// background colour of dimension texts
-extern std::int32_t masshintergrundfarbe;
 
 // The number text of a value: general format, up to 15 significant digits, the system's
 // decimal separator, no trailing zeros.

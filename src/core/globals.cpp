@@ -270,6 +270,7 @@ std::uint8_t leplanteil{};
 
 // Dimension settings (new dimensions and the selected dimension)
 std::int32_t masstexthintergrund{};
+std::int32_t masshintergrundfarbe = 0xFFFFFF;
 std::uint8_t objektmasstextstil{};
 std::uint8_t masstextstil{};
 double kotenbezug{};

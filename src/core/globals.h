@@ -545,6 +545,9 @@ extern std::uint8_t leplanteil;
 // ---- Dimension settings (new dimensions and the selected dimension) ----
 /// background colour of dimension texts of the selected dimension (white at start)
 extern std::int32_t masstexthintergrund;
+/// background colour of the texts of new dimensions and of those a symbol brings (dimension
+/// settings; white at start, not stored)
+extern std::int32_t masshintergrundfarbe;
 /// holds, while a dimension is drawn, the text style bits of that dimension copied by getbemassung from its record: 1 bold, 2 italic, 4 underlined, 16 opaque background
 extern std::uint8_t objektmasstextstil;
 /// style bits of dimension texts: 1 bold, 2 italic, 4 underlined, 16 background

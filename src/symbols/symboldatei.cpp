@@ -518,6 +518,8 @@ void Leser::bemassung()
         r.masslinienstift = bemassungsstift;
         r.hilfslinienstift = hilfslinienstift;
         r.optionen[3] = zeichenM;
+        // The record holds no background colour: the dimension settings' one.
+        r.texthintergrundfarbe = masshintergrundfarbe;
     }
     nachobjekt(p);
 }

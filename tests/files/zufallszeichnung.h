@@ -453,7 +453,9 @@ private:
             r.vortext = wort();
         if (wahl(2) == 0)
             r.nachtext = wort();
-        r.texthintergrundfarbe = wahl(2) || wiesymbol ? 0 : farbe();
+        // A symbol's dimension takes its text background from the dimension settings.
+        const bool ohnehintergrund = wahl(2) != 0;
+        r.texthintergrundfarbe = wiesymbol ? masshintergrundfarbe : ohnehintergrund ? 0 : farbe();
         if (art >= 12)
             r.bezugnichtaddieren = static_cast<std::uint8_t>(wahl(2));
         masseingabetext.clear();

@@ -3,6 +3,8 @@
 #include "../files/zdztest.h"
 
 #include "core/attributzugriff.h"
+#include "core/textzugriff.h"
+#include "core/wertesicherung.h"
 #include "edit/auswahlaufheben.h"
 #include "edit/gruppenbearbeitung.h"
 #include "files/zdzintern.h"
@@ -146,6 +148,7 @@ void symbolbauen()
         r.hilfslinienstift = 8;
         r.toleranzoben = QStringLiteral("+0,1");
         r.kotengroesse = 3.5;
+        r.texthintergrundfarbe = masshintergrundfarbe; // what a symbol gives its dimensions
     }
 
     textzeilen[1] = QStringLiteral("Küche");
@@ -279,6 +282,26 @@ TEST(Symboldatei, ZweifarbigeKurveOhneFlaecheBehaeltIhreZweiteFarbe)
     EXPECT_EQ(satz<Tbezierdaten>(bezierpool, 1).randfarbe, 0x00FF00);
     // one of a single colour has none to keep
     EXPECT_EQ(satz<Tbezierdaten>(bezierpool, 2).randfarbe, 0);
+}
+
+// A symbol keeps no text background of its dimensions: each one read, pasted or inserted, takes
+// the colour of the dimension settings, white at start, not the black of a colour never set.
+TEST(Symboldatei, BemassungBekommtDenTexthintergrundDerEinstellungen)
+{
+    const zd::Wertesicherung farbe(masshintergrundfarbe);
+    anfang();
+    masstextstil = 16;
+    stempeln(bemassungerzeugen(inzeichnung, 1, 0, 0, 0, 40, 0, 0, 10, 40, 10, 0, 0));
+    setbemassunghintergrundfarbe(1, 0x123456);
+    const QByteArray daten = symbolbytes();
+    for (const std::int32_t f : {0xFFFFFF, 0x00C0FF}) {
+        masshintergrundfarbe = f;
+        anfang();
+        symbolladen(daten, QStringLiteral("a.zds"));
+        ASSERT_EQ(objektanzahl, 1);
+        EXPECT_EQ(satz<tmessdaten>(bemassungspool, 1).textstil, 16);
+        EXPECT_EQ(getbemassunghintergrundfarbe(1), f);
+    }
 }
 
 TEST(Symboldatei, VorschauAuchFuerEinenPunktUndKommentareFehlen)
