@@ -131,7 +131,7 @@ bool benutzermenuesergaenzen(Benutzermenuestruktur &s, const QString &ergaenzung
         // What the menus cannot hold (a sixth menu, a 51st group or macro) and what has no
         // caption is read and dropped: the reader would take the written file's lines out of
         // their places from there on.
-        Benutzermenue weg;
+        QVector<Benutzergruppe> weg;
         while (true) {
             const QString menue = lesen();
             if (menue == QLatin1String("&&&"))
@@ -144,8 +144,8 @@ bool benutzermenuesergaenzen(Benutzermenuestruktur &s, const QString &ergaenzung
                 s.menues.push_back({menue, false, {}});
                 m = int(s.menues.size()) - 1;
             }
-            weg.gruppen.clear();
-            QVector<Benutzergruppe> &gruppen = m >= 0 && !menue.isEmpty() ? s.menues[m].gruppen : weg.gruppen;
+            weg.clear();
+            QVector<Benutzergruppe> &gruppen = m >= 0 && !menue.isEmpty() ? s.menues[m].gruppen : weg;
             while (true) {
                 const QString gruppe = i < z.size() ? z[i++] : QStringLiteral("$$$");
                 if (gruppe == QLatin1String("$$$"))
