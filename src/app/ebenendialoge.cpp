@@ -575,7 +575,8 @@ void TPlanteile::Button1Click()
 {
     planteilanzeige = RadioButton1->isChecked() ? 0 : RadioButton2->isChecked() ? 1 : 2;
     for (int i = 0; i < ListBox1->count() && i < kMaxPlanteile; ++i)
-        planteilsichtbar[i + 1] = ListBox1->item(i)->isSelected() ? 1 : 0;
+        // a frozen layer left out of the choice stays frozen
+        planteilsichtbar[i + 1] = ListBox1->item(i)->isSelected() ? 1 : planteilsichtbar[i + 1] == 2 ? 2 : 0;
     graueplanteile = CheckBox1->isChecked() ? 1 : 0;
     grauplanteildruck = CheckBox2->isChecked() ? 1 : 0;
     ebenenbefehlsanzeige.anzeigeknoepfe();

@@ -103,7 +103,8 @@ extern std::int16_t planteilanzeige;
 extern std::uint8_t folienanzeige[251];
 /// active sub-layer remembered per layer (index layer-1)
 extern std::uint8_t planteilfolien[251];
-/// per layer: 1 = shown when the chosen layers are shown (planteilanzeige 2); set in the layers dialog; stored with views
+/// per layer: 1 = shown when the chosen layers are shown (planteilanzeige 2); set in the layers dialog; stored with views;
+/// 2 = not shown, as 0, and frozen in the DXF file it came from, so that the export writes it back frozen
 extern std::uint8_t planteilsichtbar[251];
 /// per layer and sub-layer: 1 = sub-layer visible (used when the chosen sub-layers are shown; stored with views and in drawing files)
 extern std::uint8_t foliensichtbar[251][251];

@@ -306,7 +306,7 @@ private:
                 if (foliennamen[l][1].isEmpty())
                     foliennamen[l][1] = QStringLiteral("Unterebene 1");
                 // shown among the chosen layers unless the file's author hid it
-                planteilsichtbar[l] = m.ebenenverborgen.contains(n) ? 0 : 1;
+                planteilsichtbar[l] = m.ebenengefroren.contains(n) ? 2 : m.ebenenverborgen.contains(n) ? 0 : 1;
                 planteilfolien[l] = 1; // the sub-layer shown and drawn on
             }
         }
@@ -335,11 +335,24 @@ private:
         std::string ebene = "0";
         std::string linientyp;
         int breite = -3; // the default
+        std::string aussen;     // the layer of the top-level insert, whose objects all go on its layer
+        bool bemassung = false; // within a dimension's picture
     };
     const Vonblock oben{}; // for the entities of the drawing itself
     static const std::string &ebenefuer(const Element &e, const Vonblock &vb)
     {
         return e.ebene.size() == 1 && e.ebene[0] == '0' ? vb.ebene : e.ebene;
+    }
+    // What other programs leave out of an insert's picture: an entity of the block on a layer
+    // hidden other than the insert's own (whose layer comes in hidden), and a dimension's
+    // definition points, which stand on the layer "Defpoints" that never prints.
+    bool blockverborgen(const Element &k, const Vonblock &vb) const
+    {
+        const std::string &name = ebenefuer(k, vb);
+        if (vb.bemassung && QByteArray::fromRawData(name.data(), qsizetype(name.size()))
+                                    .compare("DEFPOINTS", Qt::CaseInsensitive) == 0)
+            return true;
+        return name != vb.aussen && m.ebenenverborgen.contains(name);
     }
     std::int32_t farbevon(const Element &e, std::int32_t blockfarbe, const Vonblock &vb)
     {
@@ -559,6 +572,8 @@ private:
             Vonblock eigen;
             eigen.ebene = ebenefuer(e, vb);
             eigen.linientyp = linientypvon(e, vb, eigen.breite);
+            eigen.aussen = tiefe == 0 ? e.ebene : vb.aussen;
+            eigen.bemassung = vb.bemassung || e.bemassung;
             // an array insert gives a group for every copy; the attributes go with the first
             for (int zeile = 0; zeile < e.zeilen; ++zeile)
                 for (int spalte = 0; spalte < e.spalten; ++spalte) {
@@ -578,11 +593,11 @@ private:
                     const std::int32_t anfang = gruppenanfangerzeugen();
                     stempeln(anfang);
                     for (const Element &k : b->second)
-                        if (gueltig(k, tiefe + 1))
+                        if (gueltig(k, tiefe + 1) && !blockverborgen(k, eigen))
                             element(k, gesamt, tiefe + 1, farbe, ebene, eigen);
                     if (zeile == 0 && spalte == 0)
                         for (const Element &a : e.beigaben)
-                            if (gueltig(a, tiefe + 1))
+                            if (gueltig(a, tiefe + 1) && !blockverborgen(a, eigen))
                                 element(a, t, tiefe + 1, farbe, ebene, eigen); // attributes stand where the file puts them
                     attributesetzen(e, ebene, vb);
                     stempeln(gruppenendeerzeugen());

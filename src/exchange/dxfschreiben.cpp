@@ -449,19 +449,25 @@ public:
         w.tableEnd();
         // layer "0" is in every DXF file; a drawing's layer of that name is the same entry
         // (off when every layer of that name is left out of the chosen layers)
-        std::map<std::string, bool> aus;
+        // frozen, rather than off, when every layer of the name came frozen from a DXF file
+        std::map<std::string, bool> aus, gefroren;
         for (std::uint8_t l : ebenen) {
             const auto [it, neu] = aus.try_emplace(ebenenname(l), true);
             it->second = it->second && abgewaehlt(l);
+            const auto [g, gneu] = gefroren.try_emplace(ebenenname(l), true);
+            g->second = g->second && abgewaehlt(l) && planteilsichtbar[l] == 2;
         }
-        const bool nullaus = aus.contains("0") && aus["0"];
-        aus.try_emplace("0", false);
-        w.tableLayers(int(aus.size()));
-        dxf.writeLayer(w, DL_LayerData("0", 0, nullaus), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
+        const auto schichtschreiben = [&](const std::string &name) {
+            const bool frost = gefroren.contains(name) && gefroren[name];
+            const bool ab = aus.contains(name) && aus[name];
+            dxf.writeLayer(w, DL_LayerData(name, frost ? 1 : 0, ab && !frost), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
+        };
+        w.tableLayers(int(aus.size() + !aus.contains("0")));
+        schichtschreiben("0");
         std::set<std::string> namen{"0"};
         for (std::uint8_t l : ebenen)
             if (namen.insert(ebenenname(l)).second)
-                dxf.writeLayer(w, DL_LayerData(ebenenname(l), 0, aus[ebenenname(l)]), DL_Attributes("", 7, 0, "CONTINUOUS", 1.0));
+                schichtschreiben(ebenenname(l));
         w.tableEnd();
         w.tableStyle(1);
         dxf.writeStyle(w, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "arial.ttf", ""));

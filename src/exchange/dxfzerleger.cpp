@@ -381,6 +381,7 @@ public:
             }
         } else if (typ == "DIMENSION") {
             e.art = Element::Einfuegung;
+            e.bemassung = true;
             e.block = zeichenkette(pp, 2);
             if (e.block.empty()) {
                 zaehlen(typ);
@@ -1508,6 +1509,10 @@ private:
                     m.ebenenverborgen.insert(name);
                 else
                     m.ebenenverborgen.erase(name);
+                if ((flaggen & 1) != 0)
+                    m.ebenengefroren.insert(name);
+                else
+                    m.ebenengefroren.erase(name);
             } else if (typ == "STYLE") {
                 std::string name, datei, familie;
                 long long flaggen = 0;

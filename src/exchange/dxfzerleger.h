@@ -85,6 +85,7 @@ struct Element {
     int spalten = 1, zeilen = 1;    // inserts of an array
     double spaltenabstand = 0, zeilenabstand = 0;
     std::vector<Element> beigaben;  // inserts: their attribute texts
+    bool bemassung = false;         // inserts: the block is a dimension's picture
     int grad = 3;
     // areas: where each boundary path begins in x/y; empty: one path
     std::vector<std::uint32_t> pfade;
@@ -103,6 +104,7 @@ struct Modell {
     std::map<std::string, std::int32_t> ebenenfarben;
     std::map<std::string, std::pair<std::string, int>> ebenenstriche; // line type and weight (1/100 mm)
     std::set<std::string> ebenenverborgen; // layers off or frozen
+    std::set<std::string> ebenengefroren;  // of those, the frozen ones
     std::map<std::string, std::vector<Element>> bloecke;
     std::map<std::string, std::pair<double, double>> basispunkte; // of the blocks
     std::map<std::string, int> textstile; // style bits of the text styles' fonts

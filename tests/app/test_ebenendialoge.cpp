@@ -14,6 +14,7 @@
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
+#include "core/wertesicherung.h"
 #include "files/einstellungsgruppen.h"
 #include "layers/ebenen.h"
 #include "render/fspin.h"
@@ -226,6 +227,28 @@ TEST_F(Ebenendialoge, NewAndEditedSubLayers)
     ausloesen("AktuelleFoliebearbeiten1");
     EXPECT_EQ(foliennamen[1][2], QStringLiteral("Bewehrung"));
     EXPECT_EQ(folienschutz[1][2], 1);
+}
+
+// A layer that came frozen from a DXF file stays frozen while it is left out of the choice,
+// and is shown as any other once chosen.
+TEST_F(Ebenendialoge, AFrozenLayerLeftOutOfTheChoiceStaysFrozen)
+{
+    const int zwei = zweiteebene(0);
+    const zd::Wertesicherung gesichert(planteilanzeige, planteilsichtbar[1], planteilsichtbar[zwei]);
+    for (const bool waehlen : {false, true}) {
+        planteilsichtbar[1] = 1;
+        planteilsichtbar[zwei] = 2;
+        dialoge.form([&](QDialog &d) {
+            auto *v = als<TPlanteile>(d);
+            v->RadioButton3->click();
+            EXPECT_FALSE(v->ListBox1->item(1)->isSelected());
+            v->ListBox1->item(1)->setSelected(waehlen);
+            v->Button1->click();
+        });
+        ausloesen("SichtbarePlanteile1");
+        EXPECT_EQ(planteilsichtbar[1], 1);
+        EXPECT_EQ(planteilsichtbar[zwei], waehlen ? 1 : 2);
+    }
 }
 
 TEST_F(Ebenendialoge, VisibleLayersAndSubLayers)

@@ -443,9 +443,9 @@ TEST_F(Dxf, LineTypesAndWeightsByLayerAreTheLayersOwn)
 }
 
 // A layer the file's author switched off or froze comes in as a new layer that is not among the
-// chosen ones, with its colour; the export writes it off (a negative colour) when hidden layers
-// are asked for, so it comes back hidden.
-TEST_F(Dxf, LayersOffOrFrozenInTheFileComeInHiddenAndGoOutOff)
+// chosen ones, with its colour; the export writes it off (a negative colour), or frozen where it
+// came frozen, when hidden layers are asked for, so it comes back as it was.
+TEST_F(Dxf, LayersOffOrFrozenInTheFileComeInHiddenAndGoOutOffOrFrozen)
 {
     const zd::Wertesicherung sicherung(planteilanzeige, planteilsichtbar[1]);
     planteilsichtbar[1] = 0; // a layer the drawing had keeps its state
@@ -466,7 +466,7 @@ TEST_F(Dxf, LayersOffOrFrozenInTheFileComeInHiddenAndGoOutOff)
         "0", "LINE", "8", "Ohnetabelle", "10", "0", "20", "5", "11", "1", "21", "5",
         "0", "ENDSEC",
     });
-    const std::map<std::string, std::uint8_t> erwartet{{"An", 1}, {"Aus", 0}, {"Gefroren", 0}, {"Beides", 0},
+    const std::map<std::string, std::uint8_t> erwartet{{"An", 1}, {"Aus", 0}, {"Gefroren", 2}, {"Beides", 2},
                                                    {"Nurneu", 1}, {"Ohnetabelle", 1}};
     const auto sichtbarkeit = [] {
         std::map<std::string, std::uint8_t> s;
@@ -482,23 +482,31 @@ TEST_F(Dxf, LayersOffOrFrozenInTheFileComeInHiddenAndGoOutOff)
     EXPECT_EQ(datensatz<tliniendaten>(4).farbe, 0xFF0000);
 
     aktivesplanteil = 1;
-    const auto farbe = [](const QByteArray &text, const char *name) {
+    const auto wert = [](const QByteArray &text, const char *name, const char *code) {
         const qsizetype n = text.indexOf("\n  2\n" + QByteArray(name) + "\n");
-        const qsizetype c = text.indexOf("\n 62\n", n);
+        const qsizetype c = text.indexOf(QByteArray(code), n);
         return n < 0 || c < 0 ? QByteArray("fehlt") : text.mid(c + 5, text.indexOf('\n', c + 5) - c - 5);
     };
+    const auto farbe = [&](const QByteArray &text, const char *name) { return wert(text, name, "\n 62\n"); };
+    const auto flaggen = [&](const QByteArray &text, const char *name) { return wert(text, name, "\n 70\n"); };
     // Shown alone or all shown, no layer is left out by choice: every one goes out on.
     for (const std::uint8_t anzeige : {0, 1}) {
         planteilanzeige = anzeige;
         const QByteArray text = dxfbytes();
-        for (const char *name : {"An", "Aus", "Beides", "Ohnetabelle"})
+        for (const char *name : {"An", "Aus", "Gefroren", "Beides", "Ohnetabelle"}) {
             EXPECT_EQ(farbe(text, name), "7") << int(anzeige) << ' ' << name;
+            EXPECT_EQ(flaggen(text, name), "0") << int(anzeige) << ' ' << name;
+        }
     }
     planteilanzeige = 2;
     const QByteArray text = dxfbytes();
     EXPECT_EQ(farbe(text, "An"), "7");
     EXPECT_EQ(farbe(text, "Aus"), "-7");
-    EXPECT_EQ(farbe(text, "Beides"), "-7");
+    EXPECT_EQ(flaggen(text, "Aus"), "0");
+    for (const char *name : {"Gefroren", "Beides"}) {
+        EXPECT_EQ(flaggen(text, name), "1") << name;
+        EXPECT_EQ(farbe(text, name), "7") << name;
+    }
     EXPECT_EQ(farbe(text, "Ohnetabelle"), "7");
     zeichnungneu();
     ASSERT_TRUE(dxfeinlesen(text, true).ok);
@@ -864,6 +872,58 @@ TEST_F(Dxf, BlockEntitiesOnLayerZeroOrByBlockTakeTheInsertsLayerAndStyle)
         EXPECT_EQ(l.linienstil, e.stil);
         EXPECT_EQ(l.stift, e.stift);
     }
+}
+
+// What other programs leave out of an insert's picture stays out: an entity of the block on a
+// layer off or frozen (unless that is the insert's own layer, which comes in hidden with all of
+// it), and a dimension's definition points on "Defpoints", a layer that never prints. A point on
+// "Defpoints" of an ordinary block is the author's own and comes in.
+TEST_F(Dxf, AnInsertLeavesOutWhatItsFileHidesAndADimensionItsDefinitionPoints)
+{
+    const QByteArray d = dxf({
+        "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "70", "4",
+        "0", "LAYER", "2", "An", "70", "0", "62", "1",
+        "0", "LAYER", "2", "Aus", "70", "0", "62", "-1",
+        "0", "LAYER", "2", "Gefroren", "70", "1", "62", "3",
+        "0", "LAYER", "2", "Defpoints", "70", "0", "62", "7",
+        "0", "ENDTAB", "0", "ENDSEC",
+        "0", "SECTION", "2", "BLOCKS",
+        "0", "BLOCK", "2", "B", "70", "0", "10", "0", "20", "0",
+        "0", "LINE", "8", "0", "10", "0", "20", "0", "11", "1", "21", "0",
+        "0", "LINE", "8", "An", "10", "0", "20", "1", "11", "1", "21", "1",
+        "0", "LINE", "8", "Aus", "10", "0", "20", "2", "11", "1", "21", "2",
+        "0", "LINE", "8", "Gefroren", "10", "0", "20", "3", "11", "1", "21", "3",
+        "0", "POINT", "8", "Defpoints", "10", "0", "20", "4",
+        "0", "ENDBLK",
+        "0", "BLOCK", "2", "AUSSEN", "70", "0", "10", "0", "20", "0",
+        "0", "INSERT", "8", "0", "2", "B", "10", "0", "20", "0",
+        "0", "ENDBLK",
+        "0", "BLOCK", "2", "*D1", "70", "1", "10", "0", "20", "0",
+        "0", "LINE", "8", "0", "10", "0", "20", "5", "11", "1", "21", "5",
+        "0", "POINT", "8", "DEFPOINTS", "10", "0", "20", "6",
+        "0", "POINT", "8", "Defpoints", "10", "1", "20", "6",
+        "0", "ENDBLK",
+        "0", "ENDSEC",
+        "0", "SECTION", "2", "ENTITIES",
+        "0", "INSERT", "8", "An", "2", "B", "10", "0", "20", "0",
+        "0", "INSERT", "8", "Gefroren", "2", "B", "10", "0", "20", "0",
+        "0", "INSERT", "8", "An", "2", "AUSSEN", "10", "0", "20", "0",
+        "0", "DIMENSION", "8", "An", "2", "*D1", "10", "0", "20", "0", "70", "0",
+        "0", "ENDSEC",
+    });
+    ASSERT_TRUE(dxfeinlesen(d, true).ok);
+    std::vector<std::pair<std::string, double>> gekommen; // each line's layer and height in the file
+    for (std::int32_t p : objektevom(otLinie)) {
+        const tliniendaten &l = datensatz<tliniendaten>(p);
+        gekommen.emplace_back(planteilnamen[l.planteil].toStdString(), (nullpunkty - l.y1) / 10);
+    }
+    const std::vector<std::pair<std::string, double>> erwartet{
+        {"An", 0}, {"An", 1}, {"An", 4},                                // the insert on a layer shown
+        {"Gefroren", 0}, {"Gefroren", 1}, {"Gefroren", 3}, {"Gefroren", 4}, // on its own hidden layer
+        {"An", 0}, {"An", 1}, {"An", 4},                                // nested on layer 0
+        {"An", 5},                                                      // the dimension
+    };
+    EXPECT_EQ(gekommen, erwartet);
 }
 
 // An area whose corners fall together or whose outline only runs along an edge and back covers
