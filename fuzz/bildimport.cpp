@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
                          + QLatin1String(endungen[groesse % (sizeof endungen / sizeof *endungen)]);
     fuzz::schreiben(pfad, QByteArray(reinterpret_cast<const char *>(daten), static_cast<qsizetype>(groesse)));
     bildvorschau(pfad);
+    bildvorschau(pfad, QSize(2, 2)); // a large picture's small read
     // A PDF page is taken through a window, which draws it as the preview just did.
     if (pfad.endsWith(QLatin1String(".pdf")))
         return 0;

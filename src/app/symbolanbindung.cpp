@@ -169,9 +169,10 @@ void Laden1Click(TFenster *f)
     a.titel = QStringLiteral("Symbol laden");
     a.filter = QStringLiteral("Symboldateien|*.zds;*.det;*.sy1;*.sy2;*.sym|Alle Dateien|*.*");
     a.ordner = symbolpfad;
-    a.vorschau = [](const QString &pfad) {
+    a.vorschau = [](const QString &pfad, QSize) {
         QFile d(pfad);
-        return d.open(QIODevice::ReadOnly) ? symbolvorschau(d.read(1 << 20), pfad) : QImage();
+        const QImage b = d.open(QIODevice::ReadOnly) ? symbolvorschau(d.read(1 << 20), pfad) : QImage();
+        return zd::Vorschaubild{b, b.size()};
     };
     const auto r = zd::dialoge().dateiOeffnen(a);
     if (!r || r->datei().isEmpty()) {

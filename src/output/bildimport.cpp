@@ -399,22 +399,48 @@ void auswahlweg()
 
 } // namespace
 
-QImage bildvorschau(const QString &pfad)
+zd::Vorschaubild bildvorschau(const QString &pfad, QSize rahmen)
 {
+    const auto ganz = [](const QImage &b) { return zd::Vorschaubild{b, b.size()}; };
     const QString e = QFileInfo(pfad).suffix().toUpper();
     if (e == QLatin1String("PDF"))
-        return ladevorschau(pfad);
+        return ganz(ladevorschau(pfad));
     if (magickendung(e)) {
         QFile f(pfad);
-        return f.open(QIODevice::ReadOnly) ? magickbildlesen(f.readAll(), qPrintable(e)) : QImage();
+        return ganz(f.open(QIODevice::ReadOnly) ? magickbildlesen(f.readAll(), qPrintable(e)) : QImage());
     }
     if (e == QLatin1String("TIF") || e == QLatin1String("TIFF")) {
         QFile f(pfad);
-        return f.open(QIODevice::ReadOnly) ? tiffbild(f) : QImage();
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        // A scan need not be decoded whole for a thumbnail; what the small read leaves (a damaged
+        // file among them) the whole picture's readers decide, as on import.
+        if (rahmen.isValid()) {
+            zd::Vorschaubild v;
+            v.bild = tiffvorschaulesen(f, rahmen, v.groesse);
+            if (!v.bild.isNull())
+                return v;
+            if (!f.seek(0))
+                return {};
+        }
+        return ganz(tiffbild(f));
     }
     QImageReader r(pfad);
     r.setAutoTransform(gedrehtlesen(r.format().constData()));
-    return r.read();
+    // A reader that decodes at a reduced size itself (JPEG) is asked for twice the pane's size.
+    const QSize gespeichert = r.size();
+    if (rahmen.isValid() && gespeichert.isValid() && r.supportsOption(QImageIOHandler::ScaledSize)) {
+        const double f = std::max(double(gespeichert.width()) / rahmen.width(), double(gespeichert.height()) / rahmen.height()) / 2;
+        if (f >= 2) {
+            QSize ganzgroesse = gespeichert;
+            if (r.transformation() & QImageIOHandler::TransformationRotate90)
+                ganzgroesse.transpose();
+            r.setScaledSize(QSize(std::max(1, int(gespeichert.width() / f)), std::max(1, int(gespeichert.height() / f))));
+            const QImage b = r.read();
+            return {b, b.isNull() ? QSize() : ganzgroesse};
+        }
+    }
+    return ganz(r.read());
 }
 
 int bmpdpi(const QByteArray &datei)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "output/Tpdfimport.h"
+#include "platform/dialoge.h"
 
 struct Gelesenesbild {
     bool ok = false;        // something to insert
@@ -23,7 +24,9 @@ struct Gelesenesbild {
 // rules (".PDF" and metafiles not read).
 Gelesenesbild bilddateilesen(const QString &pfad, bool mitdialog);
 // The picture the open dialog previews: page 1 of a PDF at 72 dpi, any other file by its format.
-QImage bildvorschau(const QString &pfad);
+// For a pane of `rahmen` a large TIFF or JPEG comes reduced to at least twice the pane's size (an
+// empty `rahmen`: always whole); the size is the whole picture's.
+zd::Vorschaubild bildvorschau(const QString &pfad, QSize rahmen = QSize());
 // The resolution of a BMP file from its info header's horizontal pixels per metre (the whole
 // 32-bit field); 0 when the file is shorter or the field is 0.
 int bmpdpi(const QByteArray &datei);

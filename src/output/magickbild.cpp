@@ -21,3 +21,13 @@ QImage tiffbildlesen(QIODevice &quelle)
         lesen(quelle, bild);
     return bild;
 }
+
+QImage tiffvorschaulesen(QIODevice &quelle, QSize rahmen, QSize &groesse)
+{
+    using Lesen = bool (*)(QIODevice &, const QSize &, QImage &, QSize &);
+    static const auto lesen = reinterpret_cast<Lesen>(zd::modulfunktion("zdmagick", "zdtiffvorschau"));
+    QImage bild;
+    if (!lesen || !lesen(quelle, rahmen, bild, groesse))
+        return QImage();
+    return bild;
+}

@@ -203,11 +203,11 @@ namespace {
 
 } // namespace
 
-QString vorschautext(const QImage &bild)
+QString vorschautext(const Vorschaubild &v)
 {
-    if (bild.isNull())
+    if (v.bild.isNull())
         return QStringLiteral("Grafik:");
-    return QStringLiteral(" (%1x%2)").arg(bild.width()).arg(bild.height());
+    return QStringLiteral(" (%1x%2)").arg(v.groesse.width()).arg(v.groesse.height());
 }
 
 namespace {
@@ -248,10 +248,11 @@ std::optional<DateiAntwort> dateiDialog(const DateiAnfrage &a, bool speichern)
             spalte->addStretch(1);
             g->addLayout(spalte, 0, g->columnCount(), g->rowCount(), 1);
             QObject::connect(&d, &QFileDialog::currentChanged, bild, [bild, text, vorschau = a.vorschau](const QString &pfad) {
-                const QImage b = QFileInfo(pfad).isFile() ? vorschau(pfad) : QImage();
-                text->setText(vorschautext(b));
-                bild->setPixmap(b.isNull() ? QPixmap()
-                                           : QPixmap::fromImage(b.scaled(200, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+                const Vorschaubild v = QFileInfo(pfad).isFile() ? vorschau(pfad, bild->size()) : Vorschaubild();
+                text->setText(vorschautext(v));
+                bild->setPixmap(v.bild.isNull() ? QPixmap()
+                                                : QPixmap::fromImage(v.bild.scaled(bild->size(), Qt::KeepAspectRatio,
+                                                                                   Qt::SmoothTransformation)));
             });
         }
     }

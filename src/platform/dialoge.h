@@ -10,6 +10,7 @@
 #include "platform/textmetrik.h"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <QStringList>
@@ -35,6 +36,13 @@ struct Meldung {
     std::optional<Knopf> vorgabe; // the default button; empty: the first
 };
 
+// What a file dialog's preview shows: a picture no larger than needed for its pane (a large
+// picture may come reduced) and the size of the whole picture.
+struct Vorschaubild {
+    QImage bild;
+    QSize groesse;
+};
+
 struct DateiAnfrage {
     QString titel;
     // As the window system's dialogs take it: "Zeichnungen (*.zdz)|*.zdz|Alle Dateien|*.*";
@@ -46,12 +54,13 @@ struct DateiAnfrage {
     QString standardEndung; // appended (with ".") to a name typed without one, e.g. "zdz"
     bool mehrfach = false;  // open: several files
     bool ueberschreibenFragen = true; // save: ask before replacing a file
-    // Open: a picture of the selected file for a preview pane beside the list (null: none).
-    std::function<QImage(const QString &)> vorschau;
+    // Open: a picture of the selected file for a preview pane beside the list, given the pane's
+    // size (a null picture: none).
+    std::function<Vorschaubild(const QString &, QSize)> vorschau;
 };
 
-// The caption of a preview: " (width x height)", or "Grafik:" for no picture.
-QString vorschautext(const QImage &bild);
+// The caption of a preview: " (width x height)" of the whole picture, or "Grafik:" for none.
+QString vorschautext(const Vorschaubild &v);
 
 struct DateiAntwort {
     QStringList dateien; // full paths; one unless mehrfach

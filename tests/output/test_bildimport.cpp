@@ -113,6 +113,26 @@ bool nah(QColor a, QColor e)
     return std::abs(a.red() - e.red()) <= 1 && std::abs(a.green() - e.green()) <= 1 && std::abs(a.blue() - e.blue()) <= 1;
 }
 
+// Blocks of t x t pixels of a picture whose sides t divides, each averaged (halves up).
+QImage gemittelt(const QImage &ganz, int t)
+{
+    const QImage b = ganz.convertToFormat(QImage::Format_RGB888);
+    QImage m(b.width() / t, b.height() / t, QImage::Format_RGB888);
+    for (int y = 0; y < m.height(); ++y)
+        for (int x = 0; x < m.width(); ++x) {
+            int s[3] = {};
+            for (int v = 0; v < t; ++v)
+                for (int u = 0; u < t; ++u) {
+                    const uchar *p = b.constScanLine(y * t + v) + 3 * (x * t + u);
+                    for (int c = 0; c < 3; ++c)
+                        s[c] += p[c];
+                }
+            for (int c = 0; c < 3; ++c)
+                m.scanLine(y)[3 * x + c] = uchar((s[c] + t * t / 2) / (t * t));
+        }
+    return m;
+}
+
 TEST_F(Bildimport, BmpMitAufloesungInEigenerGroesseAmBlattanfang)
 {
     importieren(bmp(QStringLiteral("a4.bmp"), 2480, 3508, 300));
@@ -366,7 +386,7 @@ TEST_F(Bildimport, PcxUndPsdUeberMagickNurInIhremFormat)
         importieren(p);
         ASSERT_EQ(objektanzahl, vorher + (fall.gelesen ? 1 : 0));
         EXPECT_EQ(beschaeftigt, 0);
-        const QImage v = bildvorschau(p);
+        const QImage v = bildvorschau(p).bild;
         EXPECT_EQ(v.isNull(), !fall.gelesen);
         if (!fall.gelesen)
             continue;
@@ -394,8 +414,8 @@ TEST_F(Bildimport, PcxUndPsdUeberMagickNurInIhremFormat)
 
 TEST_F(Bildimport, VorschauDerErstenPdfSeiteMit72Dpi)
 {
-    const QImage v = bildvorschau(pdf(QStringLiteral("vorschau.pdf"), QSizeF(254, 127), 2));
-    EXPECT_EQ(v.size(), QSize(720, 360));
+    const zd::Vorschaubild v = bildvorschau(pdf(QStringLiteral("vorschau.pdf"), QSizeF(254, 127), 2), QSize(200, 200));
+    EXPECT_EQ(v.bild.size(), QSize(720, 360));
     EXPECT_EQ(zd::vorschautext(v), QStringLiteral(" (720x360)"));
     EXPECT_EQ(zd::vorschautext(bildvorschau(pfad(QStringLiteral("fehlt.png")))), QStringLiteral("Grafik:"));
 }
@@ -730,7 +750,20 @@ TEST_F(Bildimport, AusrichtungDesFotosWirdAngewandt)
                 falsch += nah(b.pixelColor(x, y), gespeichert(q.x(), q.y())) ? 0 : 1;
             }
         EXPECT_EQ(falsch, 0);
-        EXPECT_EQ(bildvorschau(pfad(QString::fromLatin1(fall.name))).convertToFormat(QImage::Format_RGB888), b) << "the open dialog's preview alike";
+        EXPECT_EQ(bildvorschau(pfad(QString::fromLatin1(fall.name))).bild.convertToFormat(QImage::Format_RGB888), b) << "the open dialog's preview alike";
+        EXPECT_EQ(bildvorschau(pfad(QString::fromLatin1(fall.name)), QSize(200, 200)).bild.convertToFormat(QImage::Format_RGB888), b)
+            << "smaller than its pane: whole";
+        // A pane of 3 x 3 is shown a picture of 4 x 4 blocks, turned alike, with the whole size.
+        const zd::Vorschaubild klein = bildvorschau(pfad(QString::fromLatin1(fall.name)), QSize(3, 3));
+        EXPECT_EQ(klein.groesse, b.size());
+        EXPECT_EQ(zd::vorschautext(klein), QStringLiteral(" (%1x%2)").arg(b.width()).arg(b.height()));
+        ASSERT_EQ(klein.bild.size(), b.size() / 4);
+        for (int y = 0; y < klein.bild.height(); ++y)
+            for (int x = 0; x < klein.bild.width(); ++x) {
+                const QPoint q = gespeichertbei(fall.ausrichtung, 4 * x + 1, 4 * y + 1);
+                EXPECT_TRUE(nah(klein.bild.pixelColor(x, y), gespeichert(q.x(), q.y())))
+                    << x << "," << y << " " << klein.bild.pixelColor(x, y).name().toStdString();
+            }
     }
 
     const QByteArray zdz = zeichnungsdateibytes(QStringLiteral("fotos.zdz"));
@@ -770,12 +803,18 @@ TEST_F(Bildimport, ScanInVierFarbenWieImmerGelesen)
         const QImage erwartet = QImage(zdtest::fixturePath(name + QLatin1String(".png"))).convertToFormat(QImage::Format_RGB888);
         ASSERT_FALSE(erwartet.isNull());
         EXPECT_EQ(eingefuegt("scan.tif", tif).convertToFormat(QImage::Format_RGB888), erwartet);
-        EXPECT_EQ(bildvorschau(pfad(QStringLiteral("scan.tif"))).convertToFormat(QImage::Format_RGB888), erwartet)
+        EXPECT_EQ(bildvorschau(pfad(QStringLiteral("scan.tif"))).bild.convertToFormat(QImage::Format_RGB888), erwartet)
             << "the open dialog's preview alike";
+        // Read for a small pane, blocks of 3 x 3 of the same pixels.
+        const zd::Vorschaubild klein = bildvorschau(pfad(QStringLiteral("scan.tif")), QSize(3, 3));
+        EXPECT_EQ(klein.groesse, erwartet.size());
+        EXPECT_EQ(klein.bild.convertToFormat(QImage::Format_RGB888), gemittelt(erwartet, 3));
         const std::int32_t vorher = objektanzahl;
         for (const qsizetype laenge : {tif.size() / 2, tif.size() - 6}) {
             EXPECT_TRUE(eingefuegt("kurz.tif", tif.left(laenge)).isNull()) << laenge;
             EXPECT_EQ(objektanzahl, vorher);
+            EXPECT_EQ(zd::vorschautext(bildvorschau(pfad(QStringLiteral("kurz.tif")), QSize(3, 3))), QStringLiteral("Grafik:"))
+                << laenge;
         }
     }
     // Nor does it decode one larger than the drawing keeps, or one of tiles larger than that.

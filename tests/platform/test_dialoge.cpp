@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -192,4 +194,46 @@ TEST(Dialoge, WithoutADisplayAnOkMessageGoesToStderrAndAQuestionIsRefused)
     const std::string aus = testing::internal::GetCapturedStderr();
     EXPECT_NE(aus.find("Fehler: Startfehler 3"), std::string::npos) << aus;
     EXPECT_THROW(frage(QStringLiteral("Weiter?")), UnbeantworteteFrage);
+}
+
+// The open dialog's preview pane asks for a picture at its own size and captions it with the whole
+// picture's size, which a reduced picture no longer has.
+TEST(Dialoge, ThePreviewPaneShowsAReducedPictureCaptionedWithTheWholeSize)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pfad = ordner.filePath(QStringLiteral("scan.tif"));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+    f.close();
+    QSize gefragt;
+    DateiAnfrage a;
+    a.titel = QStringLiteral("Importieren");
+    a.ordner = ordner.path();
+    a.vorschau = [&](const QString &p, QSize rahmen) {
+        gefragt = rahmen;
+        QImage b(400, 300, QImage::Format_RGB888);
+        b.fill(Qt::red);
+        return p == pfad ? Vorschaubild{b, QSize(6708, 5031)} : Vorschaubild{};
+    };
+    QString text;
+    QSize gezeigt;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        auto *bild = d->findChild<QLabel *>(QStringLiteral("Vorschaubild"));
+        auto *beschriftung = d->findChild<QLabel *>(QStringLiteral("Vorschautext"));
+        ASSERT_TRUE(bild && beschriftung);
+        // What the dialog tells when the user goes to the file in its list.
+        Q_EMIT d->currentChanged(pfad);
+        text = beschriftung->text();
+        gezeigt = bild->pixmap().size();
+        d->reject();
+    });
+    QtDialoge qt;
+    EXPECT_FALSE(qt.dateiOeffnen(a));
+    EXPECT_EQ(gefragt, QSize(200, 200));
+    EXPECT_EQ(text, QStringLiteral(" (6708x5031)"));
+    EXPECT_EQ(gezeigt, QSize(200, 150));
 }

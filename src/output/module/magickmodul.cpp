@@ -115,6 +115,11 @@ extern "C" Q_DECL_EXPORT void zdtiffbildlesen(QIODevice &quelle, QImage &aus)
         magicklesen(quelle.readAll(), "TIFF", aus);
 }
 
+extern "C" Q_DECL_EXPORT bool zdtiffvorschau(QIODevice &quelle, const QSize &rahmen, QImage &aus, QSize &groesse)
+{
+    return tiffvorschau(quelle, rahmen, aus, groesse);
+}
+
 extern "C" Q_DECL_EXPORT void zdmagickbildlesen(const QByteArray &daten, const char *format, QImage &aus)
 {
     aus = QImage();
