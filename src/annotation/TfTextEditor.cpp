@@ -444,6 +444,14 @@ TfTextEditor::TfTextEditor(QWidget *parent) : QDialog(parent)
 QString TfTextEditor::Line(int i) const { return i >= 0 && i < m_zeilen.size() ? m_zeilen[i] : QString(); }
 QString TfTextEditor::Style(int i) const { return i >= 0 && i < m_stile.size() ? m_stile[i] : QString(); }
 
+namespace {
+// A text keeps no more than n lines.
+void zeilengrenzemelden(int n)
+{
+    zd::meldung(QStringLiteral("Achtung: Es werden nur bis zu ") + QString::number(n) + QStringLiteral(" Zeilen unterstützt."));
+}
+} // namespace
+
 void TfTextEditor::SetLine(int i, const QString &t)
 {
     if (i < 0)
@@ -915,8 +923,7 @@ bool TfTextEditor::LoadFromFile(const QString &datei)
         hilfe.setPlainText(t);
     }
     if (hilfe.blockCount() > MaxLines) {
-        zd::meldung(QStringLiteral("Achtung: Es werden nur bis zu ") + QString::number(MaxLines)
-                    + QStringLiteral(" Zeilen unterstützt."));
+        zeilengrenzemelden(MaxLines);
         QTextCursor c(hilfe.findBlockByNumber(MaxLines));
         c.movePosition(QTextCursor::PreviousCharacter);
         c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
@@ -981,6 +988,7 @@ void TfTextEditor::textzurueckschreiben()
     textformat::ausdokument(*RichEdit1->document(), zeilen, stile);
     if (zeilen.size() == 1 && zeilen[0].isEmpty())
         zeilen.clear(), stile.clear();
+    bool ganz = true; // every line the field wraps to is kept
     if (spbWordWrap->isChecked() && !zeilen.isEmpty()) {
         // The field wraps at its width on the screen; the stored lines wrap at the line width in
         // the text's own measure, so the drawing shows the lines the text holds.
@@ -988,20 +996,26 @@ void TfTextEditor::textzurueckschreiben()
         const std::uint16_t hoehe = std::uint16_t(zd::roundToInt(TextHoehe * 1.38 * 10));
         const std::int32_t breite = zahlenwert;
         zahlenwert = SpinEdit3->value() * 10;
-        for (qsizetype k = 0; k < zeilen.size() && gz.size() < MaxLines; ++k) {
+        for (qsizetype k = 0; k < zeilen.size() && ganz; ++k) {
             textzeilen[1] = zeilen[k];
             textzeilenstile[1] = stile[k];
             textzeilenanzahl = 1;
             textumbrechen(hoehe, TextName);
-            for (int i = 1; i <= textzeilenanzahl && gz.size() < MaxLines; ++i) {
-                gz << textzeilen[i];
-                gs << textzeilenstile[i];
+            for (int i = 1; i <= textzeilenanzahl && ganz; ++i) {
+                ganz = gz.size() < MaxLines;
+                if (ganz) {
+                    gz << textzeilen[i];
+                    gs << textzeilenstile[i];
+                }
             }
         }
         zahlenwert = breite;
         zeilen = gz;
         stile = gs;
     }
+    // A line the drawing could not keep whole goes on in the next one, as the drawing shows it.
+    if (!langezeilenbrechen(zeilen, stile, MaxLines) || !ganz)
+        zeilengrenzemelden(MaxLines);
     m_zeilen = zeilen;
     m_stile = stile;
     Connected = false;

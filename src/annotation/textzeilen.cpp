@@ -96,21 +96,29 @@ void textumbrechen(std::uint16_t hoehe, const QString &fontname)
         voll = true;
         return false;
     };
-    const auto wortsetzen = [&](const QString &wort, const QString &stil) {
+    // A line also ends where it would hold more characters than a line keeps; a longer word is
+    // placed in parts of that length, and on the last line only what fits is kept.
+    const auto teilsetzen = [&](const QString &wort, const QString &stil) {
         const QString altz = textzeilen[k], alts = textzeilenstile[k];
         textzeilen[k] += wort;
         textzeilenstile[k] += stil;
-        if (pufferzeilenbreite(k, int(textzeilen[k].size())) < zahlenwert)
+        if (textzeilen[k].size() <= kZeilenhoechstlaenge && pufferzeilenbreite(k, int(textzeilen[k].size())) < zahlenwert)
             return;
         textzeilen[k] = altz;
         textzeilenstile[k] = alts;
         if (voll || (!textzeilen[k].isEmpty() && !neuezeile())) {
             textzeilen[k] += wort;
             textzeilenstile[k] += stil;
+            textzeilen[k].truncate(kZeilenhoechstlaenge);
+            textzeilenstile[k].truncate(kZeilenhoechstlaenge);
             return;
         }
         textzeilen[k] = wort;
         textzeilenstile[k] = stil;
+    };
+    const auto wortsetzen = [&](const QString &wort, const QString &stil) {
+        for (qsizetype von = 0; von < wort.size(); von += kZeilenhoechstlaenge)
+            teilsetzen(wort.mid(von, kZeilenhoechstlaenge), stil.mid(von, kZeilenhoechstlaenge));
     };
 
     QStringList absaetze, absatzstile;

@@ -27,6 +27,7 @@ int zeilenbreitemessen(const QString &zeile, const QString &stile);
 // The same for the first n characters of buffer line k, in the face of the current re-wrap.
 int pufferzeilenbreite(int k, int n);
 // Re-wraps buffer lines 1..textzeilenanzahl to zahlenwert with the new character height and
-// face: paragraphs end at a carriage return, words keep their trailing blank. Stops at 255
-// lines: whatever would follow is joined into the last line.
+// face: paragraphs end at a carriage return, words keep their trailing blank, and no line holds
+// more than 255 characters. Stops at 255 lines: whatever would follow is joined into the last
+// line as far as it holds, the rest is left off.
 void textumbrechen(std::uint16_t hoehe, const QString &fontname);

@@ -331,6 +331,40 @@ void textrahmenvon(const Tfliestextdaten& d, double breite, double& x1, double& 
 }
 
 
+bool langezeilenbrechen(QStringList &zeilen, QStringList &stile, qsizetype hoechstens)
+{
+    const auto zulang = [](const QString &z) { return z.size() > kZeilenhoechstlaenge; };
+    if (zeilen.size() <= hoechstens && std::none_of(zeilen.cbegin(), zeilen.cend(), zulang))
+        return true;
+    QStringList aus, stilaus;
+    bool ganz = true;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        QStringView z = zeilen[i];
+        const QString st = i < stile.size() ? stile[i] : QString();
+        qsizetype von = 0;
+        do {
+            if (aus.size() == hoechstens) {
+                ganz = false;
+                break;
+            }
+            qsizetype n = z.size();
+            if (n > kZeilenhoechstlaenge) {
+                const qsizetype blank = z.left(kZeilenhoechstlaenge).lastIndexOf(QLatin1Char(' '));
+                n = blank >= 0 ? blank + 1 : kZeilenhoechstlaenge;
+            }
+            aus << z.left(n).toString();
+            stilaus << st.mid(von, n);
+            z = z.mid(n);
+            von += n;
+        } while (!z.isEmpty());
+        if (!ganz)
+            break;
+    }
+    zeilen = aus;
+    stile = stilaus;
+    return ganz;
+}
+
 void texthintergrundsetzen(std::int32_t p, std::uint8_t ein, std::int32_t farbe)
 {
     if (!isttext(p))

@@ -5,6 +5,7 @@
 // app/kernanbindung.cpp.
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "core/elemente.h"
@@ -15,6 +16,15 @@ extern QString textzeilenstile[256];
 /// second pair, for the writers and exchange formats
 extern QString textzeilenpuffer[256];
 extern QString textstilpuffer[256];
+
+// A text line holds at most this many characters: the drawing file keeps each line as a short
+// string, and every character is one byte of code page 1252 there.
+inline constexpr qsizetype kZeilenhoechstlaenge = 255;
+
+// The lines longer than a line holds broken into lines that do: after the last blank that still
+// fits (the blank stays with the word before it), or else after 255 characters; each style
+// string is broken with its line. At most hoechstens lines are kept; false where some were left.
+bool langezeilenbrechen(QStringList &zeilen, QStringList &stile, qsizetype hoechstens);
 
 // ---- Current dimension (filled by getbemassung) and the dimension dialog's values ----
 /// value text of the dimension read last; also the text typed in the dimension dialog

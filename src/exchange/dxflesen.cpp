@@ -1007,8 +1007,11 @@ private:
                                 : stilschrift != m.stilschriften.end() ? stilschrift->second
                                                                         : grundschrift();
         if (rahmen && e.hoehe > 0 && !e.zwischenpunkten)
-            umbrechen(zeilen, stilzeilen, e.rahmenbreite / e.hoehe, 255, schrift);
-        const int n = std::min<int>(int(zeilen.size()), 255);
+            umbrechen(zeilen, stilzeilen, e.rahmenbreite / e.hoehe, 256, schrift); // one more shows the rest
+        // a line longer than the drawing keeps goes on in the next one, so that the text saved
+        // is the text shown
+        const bool ganz = langezeilenbrechen(zeilen, stilzeilen, 255);
+        const int n = int(zeilen.size());
         // what the frame broke past the lines a text keeps is gone: a text of blanks alone would
         // stand invisible, and its export read back would make nothing of it
         if (std::all_of(zeilen.begin(), zeilen.begin() + n, [](const QString &z) { return z.trimmed().isEmpty(); }))
@@ -1078,6 +1081,7 @@ private:
         // no file's text has and which its export read back refuses
         if (!(hoehe > 0))
             return;
+        gekuerztetexte += !ganz;
         stempeln(texterzeugen(inzeichnung, schrift, std::uint8_t(n), X, Y, float(laenge(kastenbreite * t.mass())),
                               hoehe, float(winkel + t.winkel()), std::uint8_t(ausrichtung), farbe,
                               e.hintergrund >= 0 ? e.hintergrund : 0, 0, 0, 0, std::uint8_t(abstand == 100 ? 0 : abstand)));
@@ -1239,6 +1243,8 @@ private:
 public:
     // Blocks inserting themselves many times would multiply without end.
     bool gekappt = false;
+    // texts with more lines than a text keeps, the rest left off
+    std::size_t gekuerztetexte = 0;
 
 private:
     const Modell &m;
@@ -1285,7 +1291,7 @@ void platzschaffen(qint64 groesse)
 }
 
 // What the import left, in one sentence: the kinds with their counts, and the paper space.
-QString nichtuebernommen(const Modell &m)
+QString nichtuebernommen(const Modell &m, std::size_t gekuerztetexte)
 {
     QStringList teile;
     for (const auto &[typ, n] : m.ausgelassen)
@@ -1303,6 +1309,15 @@ QString nichtuebernommen(const Modell &m)
         aus += m.gekuerzt == 1
                    ? QStringLiteral("Ein Text, länger als %1 MiB, wurde dort abgeschnitten.").arg(mib)
                    : QStringLiteral("%1 Texte, länger als %2 MiB, wurden dort abgeschnitten.").arg(m.gekuerzt).arg(mib);
+    }
+    if (gekuerztetexte > 0) {
+        if (!aus.isEmpty())
+            aus += QLatin1Char(' ');
+        aus += gekuerztetexte == 1
+                   ? QStringLiteral("Ein Text war länger, als ein Text der Zeichnung fasst (255 Zeilen zu 255 Zeichen), "
+                                    "und wurde gekürzt.")
+                   : QStringLiteral("%1 Texte waren länger, als ein Text der Zeichnung fasst (255 Zeilen zu 255 "
+                                    "Zeichen), und wurden gekürzt.").arg(gekuerztetexte);
     }
     return aus;
 }
@@ -1367,7 +1382,7 @@ Dxfergebnis einlesen(const Dxfquelle &quelle, qint64 groesse, bool neueebenen, c
         anleger.zuruecknehmen();
         r.fehler = QStringLiteral("Die DXF-Datei enthält keine Objekte, die übernommen werden können.");
     }
-    r.hinweis = nichtuebernommen(m);
+    r.hinweis = nichtuebernommen(m, anleger.gekuerztetexte);
     return r;
 }
 

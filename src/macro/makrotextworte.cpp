@@ -47,8 +47,12 @@ void wort_show()
 {
     if (!makrooperanden(1, QStringLiteral("SHOW")))
         return;
-    makroundoschrittoeffnen();
     const QString s = m().oben(1);
+    if (s.size() > kZeilenhoechstlaenge) {
+        rkfehler(5, QStringLiteral("SHOW"));
+        return;
+    }
+    makroundoschrittoeffnen();
     m().pop(1);
     textzeilen[1] = s;
     textzeilenstile[1] = QString(s.size(), aktivstilchar());
@@ -70,6 +74,12 @@ void wort_showblock()
         rkfehler(1, QStringLiteral("SHOWBLOCK"));
         return;
     }
+    // nor a line more characters than the drawing keeps
+    for (int k = 1; k <= n; ++k)
+        if (m().oben(k).size() > kZeilenhoechstlaenge) {
+            rkfehler(5, QStringLiteral("SHOWBLOCK"));
+            return;
+        }
     makroundoschrittoeffnen();
     int breite = 0;
     for (int k = n; k >= 1; --k) {

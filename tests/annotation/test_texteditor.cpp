@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -236,6 +237,56 @@ TEST_F(Editor, AFileOfMoreThan255LinesIsCutWithAMessage)
     e.RichEdit1->textCursor().insertText(QStringLiteral("\nZeile 256"));
     EXPECT_EQ(doc->blockCount(), 255);
     EXPECT_EQ(e.windowTitle(), QStringLiteral("255"));
+}
+
+// A line longer than the drawing keeps of a line goes on in the next one, wrapped or not, with
+// its styles; the words stay whole where a blank lets the line end. Where that would pass the
+// 255 lines, the rest is left with the editor's message.
+TEST_F(Editor, ALineLongerThanADrawingKeepsGoesOnInTheNext)
+{
+    QString woerter, stil;
+    for (int i = 0; i < 100; ++i)
+        woerter += QStringLiteral("Wort%1 ").arg(i, 2, 10, QLatin1Char('0'));
+    for (qsizetype i = 0; i < woerter.size(); ++i)
+        stil += i % 3 ? QLatin1Char('0') : QLatin1Char('1');
+    const QString wort(300, QLatin1Char('x'));
+    struct Fall {
+        bool umbruch;
+        QString zeile, stil;
+    };
+    for (const Fall &f : {Fall{false, woerter, stil}, Fall{true, woerter + wort, stil + QString(300, QLatin1Char('0'))}}) {
+        laden({f.zeile}, {f.stil});
+        dialoge.form([&f](QDialog &d) {
+            auto &t = static_cast<TfTextEditor &>(d);
+            t.spbWordWrap->setChecked(f.umbruch);
+            t.SpinEdit3->setValue(999); // wide: the 255 characters end the lines, not the width
+            t.TextHoehe = 1;
+            t.BitBtn1->click();
+        });
+        ASSERT_EQ(zd::formzeigen(e), QDialog::Accepted);
+        QString z, s;
+        for (int i = 0; i < e.LineCount(); ++i) {
+            EXPECT_LE(e.Line(i).size(), 255) << i;
+            EXPECT_EQ(e.Style(i).size(), e.Line(i).size()) << i;
+            z += e.Line(i);
+            s += e.Style(i);
+        }
+        EXPECT_GT(e.LineCount(), 2) << f.umbruch;
+        EXPECT_TRUE(e.Line(0).endsWith(QLatin1Char(' ')));
+        EXPECT_EQ(z, f.zeile);
+        EXPECT_EQ(s, f.stil);
+    }
+
+    QStringList voll(254, QStringLiteral("a"));
+    voll << woerter;
+    laden(voll, {});
+    dialoge.form([](QDialog &d) { static_cast<TfTextEditor &>(d).BitBtn1->click(); });
+    dialoge.knopf(zd::Knopf::Ok);
+    ASSERT_EQ(zd::formzeigen(e), QDialog::Accepted);
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_EQ(dialoge.meldungen()[0], QString::fromUtf8("Achtung: Es werden nur bis zu 255 Zeilen unterstützt."));
+    EXPECT_EQ(e.LineCount(), 255);
+    EXPECT_TRUE(woerter.startsWith(e.Line(254)));
 }
 
 TEST_F(Editor, PlaceholdersReopenOnlyForTheFirst47Variables)

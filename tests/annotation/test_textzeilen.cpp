@@ -2,6 +2,7 @@
 
 #include "annotation/textzeilen.h"
 #include "core/textzugriff.h"
+#include "core/wertesicherung.h"
 #include "platform/textmetrik.h"
 
 namespace {
@@ -103,11 +104,43 @@ TEST(StyledLines, WrappingStopsAtTheLastBufferLine)
     zahlenwert = 1; // every word on its own line
     textumbrechen(40, QStringLiteral("Arial"));
     EXPECT_EQ(textzeilenanzahl, 255);
-    // nothing is lost: the rest is joined into the last line
+    // the rest is joined into the last line as far as a line holds
     QString alles;
     for (int i = 1; i <= 255; ++i)
         alles += textzeilen[i];
-    EXPECT_EQ(alles, lang);
+    EXPECT_EQ(textzeilen[255].size(), kZeilenhoechstlaenge);
+    EXPECT_EQ(textzeilenstile[255].size(), kZeilenhoechstlaenge);
+    EXPECT_EQ(alles, lang.left(alles.size()));
+}
+
+// However wide the text, no line holds more characters than the drawing keeps of a line: a
+// line ends at the blank before, a longer word goes on in the next line.
+TEST(StyledLines, WrappedLinesHoldAtMost255Characters)
+{
+    const zd::Wertesicherung werte(zahlenwert, textschrifthoehe, textzeilenanzahl);
+    Puffer p;
+    QString woerter;
+    for (int i = 0; i < 100; ++i)
+        woerter += QStringLiteral("wort%1 ").arg(i);
+    const QString wort(600, QLatin1Char('x'));
+    for (const QString &absatz : {woerter, wort, woerter + wort + QStringLiteral(" ende")}) {
+        p.setzen({absatz});
+        zahlenwert = 1 << 30;
+        textumbrechen(40, QStringLiteral("Arial"));
+        const QStringList z = p.zeilen();
+        ASSERT_GT(z.size(), 1);
+        for (int i = 1; i <= textzeilenanzahl; ++i) {
+            EXPECT_LE(textzeilen[i].size(), kZeilenhoechstlaenge) << i;
+            EXPECT_EQ(textzeilenstile[i].size(), textzeilen[i].size()) << i;
+        }
+        EXPECT_EQ(z.join(QString()), absatz);
+    }
+    // the words stay whole where a blank lets the line end
+    p.setzen({woerter});
+    zahlenwert = 1 << 30;
+    textumbrechen(40, QStringLiteral("Arial"));
+    EXPECT_TRUE(textzeilen[1].endsWith(QLatin1Char(' ')));
+    EXPECT_GT(textzeilen[1].size(), kZeilenhoechstlaenge - 8);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "exchange/dxf.h"
 #include "exchange/dxfgemeinsam.h"
 #include "exchange/dxftext.h"
+#include "exchange/dxfzerleger.h"
 #include "core/wertesicherung.h"
 #include "common/dxfvergleich.h"
 #include "common/ohnefaeden.h"
@@ -39,6 +40,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -3053,19 +3055,52 @@ TEST_F(Dxf, ATextStandsStillOverRepeatedRoundTrips)
 // UTF-8 between characters, the note says so, and what follows still comes in.
 TEST_F(Dxf, LongTextsComeBackWholeAndATextPastTheBoundIsCut)
 {
-    QByteArray lang;
-    for (int i = 0; i < 100000; ++i)
+    // A line longer than the drawing keeps goes on in the next lines, after a blank where there
+    // is one: what the drawing file then keeps, and the DXF file written from it brings back, is
+    // the text as the file had it.
+    const auto zeilenvon = [](std::int32_t p) {
+        const Tfliestextdaten &d = datensatz<Tfliestextdaten>(p);
+        QStringList z;
+        for (int i = 1; i <= d.zeilenanzahl; ++i)
+            z << d.zeilen[i];
+        return z;
+    };
+    QByteArray lang, woerter;
+    for (int i = 0; i < 60000; ++i)
         lang += char('a' + i % 26);
-    lang[70000] = '\xE4'; // ä in the file's code page, past the old bound
-    ASSERT_TRUE(objekteeinlesen({"0", "TEXT", "8", "0", "10", "5", "20", "0", "40", "1", "1", lang.constData()}).ok);
-    const QString ganz = zd::cp1252ToString(lang.constData(), lang.size());
-    ASSERT_EQ(datensatz<Tfliestextdaten>(objektevom(otText).at(0)).zeilen[1], ganz);
-    const QByteArray eins = dxfbytes();
+    lang[50000] = '\xE4'; // ä in the file's code page
+    for (int i = 0; i < 100; ++i)
+        woerter += "Wort" + QByteArray::number(i) + ' ';
+    for (const QByteArray &t : {lang, woerter}) {
+        zeichnungneu();
+        ASSERT_TRUE(objekteeinlesen({"0", "TEXT", "8", "0", "10", "5", "20", "0", "40", "1", "1", t.constData()}).ok);
+        const QString ganz = zd::cp1252ToString(t.constData(), t.size());
+        const QStringList z = zeilenvon(objektevom(otText).at(0));
+        EXPECT_EQ(z.join(QString()), ganz);
+        EXPECT_EQ(z.size(), t == lang ? 236 : 3); // 60000 characters in 255 each; 690 broken at blanks
+        for (const QString &zeile : z) {
+            EXPECT_LE(zeile.size(), 255);
+            EXPECT_TRUE(t == lang || zeile.endsWith(QLatin1Char(' ')) || zeile == z.back()) << zeile.toStdString();
+        }
+        const QByteArray datei = zeichnungsdateibytes(QStringLiteral("lang.zdz"));
+        zeichnungneu();
+        ASSERT_TRUE(zeichnungsdateilesen(datei, QStringLiteral("lang.zdz")));
+        EXPECT_EQ(zeilenvon(objektevom(otText).at(0)), z);
+        const QByteArray eins = dxfbytes();
+        zeichnungneu();
+        const Dxfergebnis r = dxfeinlesen(eins, true);
+        ASSERT_TRUE(r.ok);
+        EXPECT_TRUE(r.hinweis.isEmpty()) << r.hinweis.toStdString();
+        EXPECT_EQ(zeilenvon(objektevom(otText).at(0)), z);
+    }
+    // past the 255 lines a text holds, the rest is left, with a note
     zeichnungneu();
-    const Dxfergebnis r = dxfeinlesen(eins, true);
-    ASSERT_TRUE(r.ok);
-    EXPECT_TRUE(r.hinweis.isEmpty()) << r.hinweis.toStdString();
-    EXPECT_EQ(datensatz<Tfliestextdaten>(objektevom(otText).at(0)).zeilen[1], ganz);
+    const QByteArray ueberlang(255 * 255 + 1, 'y');
+    const Dxfergebnis voll = objekteeinlesen({"0", "TEXT", "8", "0", "10", "5", "20", "0", "40", "1", "1", ueberlang.constData()});
+    ASSERT_TRUE(voll.ok);
+    EXPECT_EQ(zeilenvon(objektevom(otText).at(0)), QStringList(255, QString(255, QLatin1Char('y'))));
+    EXPECT_EQ(voll.hinweis, QStringLiteral("Ein Text war länger, als ein Text der Zeichnung fasst (255 Zeilen zu 255 "
+                                           "Zeichen), und wurde gekürzt."));
 
     // 255 lines of 255 characters, each in a run of its own style and half outside the code page
     zeichnungneu();
@@ -3111,21 +3146,45 @@ TEST_F(Dxf, LongTextsComeBackWholeAndATextPastTheBoundIsCut)
         if (!utf8)
             d += mtext + "0\nMULTILEADER\n8\n0\n300\nCONTEXT_DATA{\n41\n0.5\n304\n" + ueber + "\n12\n5\n22\n5\n301\n}\n";
         d += dxf({"0", "LINE", "8", "0", "10", "0", "20", "0", "11", "1", "21", "1", "0", "ENDSEC"});
+        // the file's texts as the import takes them from it
+        std::vector<QString> gelesen;
+        {
+            zd::dxf::Modell modell;
+            QString fehler;
+            qsizetype stelle = 0;
+            const zd::dxf::Dxfquelle quelle = [&](char *buf, qint64 max) {
+                const qint64 n = std::min<qint64>(max, d.size() - stelle);
+                std::memcpy(buf, d.constData() + stelle, std::size_t(n));
+                stelle += n;
+                return n;
+            };
+            ASSERT_TRUE(zd::dxf::dxfzerlegen(quelle, modell, [&](const zd::dxf::Element &e) {
+                if (!e.text.isEmpty())
+                    gelesen.push_back(e.text);
+            }, fehler)) << fehler.toStdString();
+        }
+        ASSERT_EQ(gelesen.size(), utf8 ? 1u : 3u);
+        if (utf8) {
+            EXPECT_EQ(gelesen[0].size(), qsizetype(zd::dxf::kTexthoechstlaenge / 2)); // x and the whole ä before the bound
+            EXPECT_EQ(gelesen[0].back(), QChar(0xE4));
+        } else {
+            for (const QString &z : gelesen)
+                EXPECT_EQ(z.size(), qsizetype(zd::dxf::kTexthoechstlaenge));
+        }
+        // of which the drawing keeps what a text holds
         const Dxfergebnis k = dxfeinlesen(d, true);
         ASSERT_TRUE(k.ok) << k.fehler.toStdString();
         ASSERT_EQ(objektevom(otLinie).size(), 1u);
         const std::vector<std::int32_t> texte = objektevom(otText);
-        ASSERT_EQ(texte.size(), utf8 ? 1u : 3u);
-        if (utf8) {
-            const QString &z = datensatz<Tfliestextdaten>(texte[0]).zeilen[1];
-            EXPECT_EQ(z.size(), qsizetype(zd::dxf::kTexthoechstlaenge / 2)); // x and the whole ä before the bound
-            EXPECT_EQ(z.back(), QChar(0xE4));
-            EXPECT_EQ(k.hinweis, QStringLiteral("Ein Text, länger als 4 MiB, wurde dort abgeschnitten."));
-        } else {
-            for (std::int32_t q : texte)
-                EXPECT_EQ(datensatz<Tfliestextdaten>(q).zeilen[1].size(), qsizetype(zd::dxf::kTexthoechstlaenge)) << q;
-            EXPECT_EQ(k.hinweis, QStringLiteral("3 Texte, länger als 4 MiB, wurden dort abgeschnitten."));
-        }
+        ASSERT_EQ(texte.size(), gelesen.size());
+        for (std::int32_t q : texte)
+            EXPECT_EQ(datensatz<Tfliestextdaten>(q).zeilenanzahl, 255) << q;
+        EXPECT_EQ(k.hinweis, utf8 ? QStringLiteral("Ein Text, länger als 4 MiB, wurde dort abgeschnitten. Ein Text war "
+                                                   "länger, als ein Text der Zeichnung fasst (255 Zeilen zu 255 "
+                                                   "Zeichen), und wurde gekürzt.")
+                                  : QStringLiteral("3 Texte, länger als 4 MiB, wurden dort abgeschnitten. 3 Texte "
+                                                   "waren länger, als ein Text der Zeichnung fasst (255 Zeilen zu 255 "
+                                                   "Zeichen), und wurden gekürzt."));
     }
 }
 

@@ -40,6 +40,19 @@ TEST_F(Makrotest, TextWordsCreateTextsAtTheCurrentPoint)
     EXPECT_EQ(dialoge.meldungen().back(), QStringLiteral("Zuwenig Parameter für SHOWBLOCK"));
     EXPECT_EQ(stapel(), (QStringList{"A", "B"}));
 
+    // a line of more characters than the drawing keeps of a line is refused, not cut on saving
+    const QString voll(255, QLatin1Char('v')), ueber(256, QLatin1Char('u'));
+    for (const QString &programm : {ueber + QStringLiteral(" SHOW"), QStringLiteral("A ") + ueber + QStringLiteral(" 2 SHOWBLOCK")}) {
+        const std::int32_t vorher = objektanzahl;
+        dialoge.knopf(zd::Knopf::Ok);
+        laufen(programm);
+        EXPECT_EQ(dialoge.meldungen().back(), QStringLiteral("Ungültiger Parameter bei ") + programm.section(' ', -1));
+        EXPECT_EQ(objektanzahl, vorher);
+    }
+    laufen(voll + QStringLiteral(" SHOW"));
+    gettext(objektanzahl, x, y, zeilen);
+    EXPECT_EQ(textzeilen[1], voll);
+
     laufen(QStringLiteral("12.7 SETTEXTSTYLE"));
     EXPECT_EQ(aktivstilchar(), QLatin1Char('C'));
     laufen(QStringLiteral("5 SETTEXTSTYLE 128 SETTEXTSTYLE"));
