@@ -118,7 +118,9 @@ inline void innenschritte(uchar *bits, qsizetype zeile, QPoint von, QPoint bis, 
 // it, so the picture is the one the strokes set one after another give.
 class Strichliste {
 public:
-    static constexpr unsigned kStueck = 8192, kRing = 16;
+    // 64 lots of words (4 MiB): on a loaded machine a band's thread may wait milliseconds for a
+    // processor, and with a ring of 16 the caller often waited for it to free a lot.
+    static constexpr unsigned kStueck = 8192, kRing = 64;
     // Null when fewer than two threads are asked for or they cannot all start.
     static std::unique_ptr<Strichliste> starten(uchar *bits, qsizetype zeile, QImage::Format format, QSize groesse,
                                                 unsigned faeden);

@@ -1245,7 +1245,9 @@ TEST(Leinwand, StrokesSetBesideTheCallerInBandsAreThePictureDrawnStraight)
         unsigned faeden;
         int striche;
     };
-    for (const Fall fall : {Fall{QSize(301, 1), 4, 2000}, Fall{QSize(97, 7), 3, 5000}, Fall{QSize(640, 481), 4, 300000},
+    // The large case lists more words than the ring holds, mostly in full lots.
+    constexpr int kRingvoll = int(Strichliste::kRing * Strichliste::kStueck);
+    for (const Fall fall : {Fall{QSize(301, 1), 4, 2000}, Fall{QSize(97, 7), 3, 5000}, Fall{QSize(640, 481), 4, kRingvoll},
                             Fall{QSize(200, 3), 4, 3000}})
         for (const Pixelformat format : {Pixelformat::Bit24, Pixelformat::Bit32}) {
             SCOPED_TRACE(QStringLiteral("%1x%2 %3 threads, format %4")
