@@ -279,9 +279,17 @@ void polygonzuegefinden(const Textansicht &a, const Tpolygondaten &d, Polygonzue
     z.ohneanker = ohneankerkanten(px, n);
     if (n == 0)
         return;
-    const std::size_t m = punkte.size();
-    punkte.resize(m + 2 * std::size_t(n));
-    int *const ix = punkte.data() + m, *const iy = ix + n;
+    // Rounded on the stack and appended once: rounded into the list, grown for every point, cut
+    // back and the y moved up behind the x, the helper waited on the list's memory.
+    int sx[kPunkte], sy[kPunkte];
+    std::vector<int> vix, viy;
+    int *ix = sx, *iy = sy;
+    if (n > kPunkte) {
+        vix.resize(static_cast<std::size_t>(n));
+        viy.resize(static_cast<std::size_t>(n));
+        ix = vix.data();
+        iy = viy.data();
+    }
     int j = 0;
     ix[0] = roundToInt(px[1]);
     iy[0] = roundToInt(py[1]);
@@ -295,10 +303,10 @@ void polygonzuegefinden(const Textansicht &a, const Tpolygondaten &d, Polygonzue
     }
     const int anzahl = j + 1;
     // The y close up behind the x.
-    std::copy(iy, iy + anzahl, ix + anzahl);
-    punkte.resize(m + 2 * std::size_t(anzahl));
+    punkte.insert(punkte.end(), ix, ix + anzahl);
+    punkte.insert(punkte.end(), iy, iy + anzahl);
     z.anzahl = static_cast<std::uint32_t>(anzahl);
-    z.kette = zd::Direktlinien::mass(ix, ix + anzahl, anzahl);
+    z.kette = zd::Direktlinien::mass(ix, iy, anzahl);
 }
 
 bool Textvorlauf::lohnt(std::int64_t positionen) { return positionen >= g_ab; }
