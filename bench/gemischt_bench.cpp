@@ -30,6 +30,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <sys/resource.h>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -218,8 +219,15 @@ void eingepasst(benchmark::State &state, int tausende, Art art, bool index, qint
     zd::Leinwand flaeche(QSize(kBreite, kHoehe)), puffer(QSize(kBreite, kHoehe));
     {
         const Fensterflaechen fenster(flaeche, puffer);
+        // The helpers' work as well as the drawing thread's, which the CPU time shows alone.
+        rusage r0{}, r1{};
+        getrusage(RUSAGE_SELF, &r0);
         for (auto _ : state)
             figurzeichnen(flaeche, puffer, kBreite, kHoehe);
+        getrusage(RUSAGE_SELF, &r1);
+        const auto us = [](const timeval &t) { return double(t.tv_sec) * 1e6 + double(t.tv_usec); };
+        state.counters["prozess_cpu_ms"] =
+            (us(r1.ru_utime) + us(r1.ru_stime) - us(r0.ru_utime) - us(r0.ru_stime)) / 1000.0 / double(state.iterations());
     }
     raumindexaus = false;
     flaeche.fertig();
