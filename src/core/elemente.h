@@ -296,9 +296,13 @@ public:
     // The record of the slot, or null for an empty slot or one outside 1..kapazitaet.
     T *holen(std::int32_t slot)
     {
-        if (slot < 1 || slot > kapazitaet_ || !belegt(slot))
+        if (slot < 1 || slot > kapazitaet_)
             return nullptr;
-        return zeiger(slot);
+        // One look at the block for its bit and its records: a redraw asks for a million.
+        const auto i = static_cast<std::uint32_t>(slot - 1);
+        const Block &b = bloecke_[i / static_cast<std::uint32_t>(Schritt)];
+        const auto k = static_cast<std::int32_t>(i % static_cast<std::uint32_t>(Schritt));
+        return b.istbelegt(k) ? std::launder(reinterpret_cast<T *>(&b.daten[k])) : nullptr;
     }
 
     // Puts a new, zeroed record into an empty slot and returns it.

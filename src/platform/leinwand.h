@@ -212,6 +212,8 @@ public:
     bool bereit() const { return m_bits != nullptr; }
     void linie(QPoint von, QPoint bis, Farbe farbe)
     {
+        // Listing a short stroke inside is most of a large view's lines: kept small enough to
+        // be inlined in a caller's walk, without the stepping's registers.
         if (m_liste) {
             const int ax = bis.x() - von.x(), ay = bis.y() - von.y();
             if (ax >= -127 && ax <= 127 && ay >= -127 && ay <= 127 && innen(von) && innen(bis)) {
@@ -219,8 +221,16 @@ public:
                     m_liste->anhaengen(von, ax, ay, rgb(farbe));
                 return;
             }
-            aufliste();
         }
+        nichtgelistet(von, bis, farbe);
+    }
+
+private:
+    // A stroke linie does not list.
+    [[gnu::noinline]] void nichtgelistet(QPoint von, QPoint bis, Farbe farbe)
+    {
+        if (m_liste)
+            aufliste();
         const std::int64_t dx = std::int64_t(bis.x()) - von.x(), dy = std::int64_t(bis.y()) - von.y();
         if (dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2) {
             kurz(von, int(dx), int(dy), rgb(farbe));
@@ -238,6 +248,8 @@ public:
         }
         linieBeschnitten(von, bis, farbe);
     }
+
+public:
     // What the strokes of a chain of points need known beforehand, found on any thread: the box
     // of its points and whether a step is longer than two on an axis.
     struct Kettenmass {
