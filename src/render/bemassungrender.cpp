@@ -837,6 +837,18 @@ QString geometrischesvorzeichen(const QString &zahl, Pkt p1, Pkt p2, const QStri
     return QLatin1Char('+') + zahl;
 }
 
+// The reference plus or minus the length, held at the ends of the range: a reference or a length
+// beyond it (a damaged file's) has already been rounded to an end, and the sum would wrap over to
+// the other sign.
+std::int64_t kotensumme(std::int64_t bezug, std::int64_t laenge, int richtung)
+{
+    std::int64_t r = 0;
+    const bool ueber = richtung < 0 ? __builtin_sub_overflow(bezug, laenge, &r) : __builtin_add_overflow(bezug, laenge, &r);
+    if (!ueber)
+        return r;
+    return (richtung < 0 ? laenge < 0 : laenge > 0) ? INT64_MAX : INT64_MIN;
+}
+
 } // namespace
 
 void kotezeichnen(Leinwand &c, std::uint8_t art, double x1, double y1, double x2, double y2,
@@ -875,7 +887,8 @@ void kotezeichnen(Leinwand &c, std::uint8_t art, double x1, double y1, double x2
             }
             const std::int64_t zahl = roundToInt64(zahltextlesen(s) * 10000.0);
             if (addiert) {
-                t.wert = zahlschreiben(vorzeichen == QLatin1Char('-') ? bezugswert - zahl : bezugswert + zahl,
+                t.wert = zahlschreiben(vorzeichen == QLatin1Char('-') ? kotensumme(bezugswert, zahl, -1)
+                                                                      : kotensumme(bezugswert, zahl, 1),
                                        format, false, false);
             } else {
                 const QString z = zahlschreiben(zahl, format, false, false);
@@ -887,7 +900,7 @@ void kotezeichnen(Leinwand &c, std::uint8_t art, double x1, double y1, double x2
             anpassen = vorzeichen.isNull();
         } else {
             const std::int64_t d = laengenwert(abstand(p1, p2), zoom, massstab);
-            const std::int64_t w = p1.y < p2.y ? bezugswert - d : bezugswert + d;
+            const std::int64_t w = kotensumme(bezugswert, d, p1.y < p2.y ? -1 : 1);
             const QString z = zahlschreiben(w, format, false, false);
             if (addiert)
                 t.wert = z;

@@ -662,6 +662,19 @@ TEST_F(Kote, ReferenceValueAdded)
     EXPECT_TRUE(oben(*c, QStringLiteral("2,50"), 200, 150));
 }
 
+// A reference beyond the range rounds to its end: the length taken from it wrapped over to the
+// other end, so the mark half a metre below read a huge positive level.
+TEST_F(Kote, AReferenceBeyondTheRangeKeepsItsSign)
+{
+    objektkotengroesse = -1e300;
+    auto gleichhoch = leinwand(300, 200);
+    kotezeichnen(*gleichhoch, 12, 50, 20, 50, 20, 100, 150, 200, 100, 1, 0, 1.0, 10.0);
+    auto darunter = leinwand(300, 200);
+    kotezeichnen(*darunter, 12, 50, 20, 50, 70, 100, 150, 200, 100, 1, 0, 1.0, 10.0);
+    ASSERT_FALSE(belegt(*darunter).isEmpty());
+    EXPECT_EQ(darunter->bild(), gleichhoch->bild()); // both at the lowest level there is
+}
+
 TEST_F(Kote, GivenValues)
 {
     struct Fall { const char *eingabe; int format; double kote; const char *text; };
