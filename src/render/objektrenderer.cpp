@@ -782,7 +782,7 @@ public:
                 return j - 1;
             if (j == i)
                 bogennachtragen();
-            if (vorhanden(j) && !vorhandenelinie(j, typ, gezeichnet, 0)) {
+            if (vorhanden(j) && !imlauf(j, typ, gezeichnet, 0)) {
                 allgemein = true;
                 return j - 1;
             }
@@ -1173,6 +1173,12 @@ private:
         return !vorhanden(i) || vorhandenelinie(i, typ, gezeichnet, slot);
     }
     [[gnu::noinline]] bool vorhandenelinie(std::int32_t i, std::uint8_t typ, int &gezeichnet, std::int32_t slot)
+    {
+        return imlauf(i, typ, gezeichnet, slot);
+    }
+    // The same inside a run's own loop: a call for each line saved and restored as many
+    // registers as the look-up of its record costs.
+    [[gnu::always_inline]] bool imlauf(std::int32_t i, std::uint8_t typ, int &gezeichnet, std::int32_t slot)
     {
         if (slot == 0)
             slot = poolindizes[static_cast<std::size_t>(i)];
