@@ -1598,7 +1598,8 @@ private:
         return true;
     }
 
-    bool auskopie(std::int32_t i, std::uint8_t typ, std::int32_t slot, std::uint32_t k, int &gezeichnet)
+    // In the run's loop as well: after an undo most lines are drawn from the copy.
+    [[gnu::always_inline]] bool auskopie(std::int32_t i, std::uint8_t typ, std::int32_t slot, std::uint32_t k, int &gezeichnet)
     {
         const Merkmale &m = m_klassen[k];
         if (!m.schlicht || ausgelassen(i))
