@@ -2441,8 +2441,15 @@ void raumindexliniefrei(std::int32_t slot)
     herausnehmen(x, slot);
 }
 
+namespace {
+// After a reading: its first picture may walk the list, and the next idle time takes it in.
+bool nachdemlesen = false, einnehmen = false;
+} // namespace
+
 void raumindexleeren()
 {
+    // An empty index has no reading left to take in.
+    nachdemlesen = einnehmen = false;
     Index &x = ix();
     x = Index{};
     x.zellen.resize(2);
@@ -2846,11 +2853,6 @@ bool raumindexgesamtausdehnung(double &xmin, double &ymin, double &xmax, double 
     ymax = x.ausdehnung.ymax;
     return !x.zellen[kUnbegrenzt].eintraege.empty() || !x.zellen[kUnsicher].eintraege.empty();
 }
-
-namespace {
-// After a reading: its first picture may walk the list, and the next idle time takes it in.
-bool nachdemlesen = false, einnehmen = false;
-} // namespace
 
 void raumindexgelesen() { nachdemlesen = einnehmen = true; }
 

@@ -924,3 +924,13 @@ TEST_F(Raumindex, SwitchedOffOrUnderAdditionalInformationItDoesNotAnswer)
 }
 
 } // namespace
+
+// A reading's first picture walks the list; a drawing emptied since has no such reading left,
+// and its next picture uses the index again.
+TEST_F(Raumindex, AnEmptiedDrawingKeepsNoReadingToWalkFor)
+{
+    raumindexgelesen();
+    ASSERT_TRUE(raumindexnachdemlesen());
+    zeichnungloeschen();
+    EXPECT_FALSE(raumindexnachdemlesen());
+}
