@@ -13,7 +13,6 @@
 #include "core/undo.h"
 #include "core/werkzeugcodes.h"
 #include "core/werkzeugzustand.h"
-#include "platform/registrierung.h"
 #include "platform/testdialoge.h"
 #include "render/renderzustand.h"
 #include "render/zeichenflaeche.h"
@@ -22,7 +21,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -156,14 +154,6 @@ BENCHMARK(TaktNachAenderung)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicros
 
 int main(int argc, char **argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    zd::Registrierung::setStandardDatei(ordner().filePath(QStringLiteral("registrierung.ini")));
-    systemtexteladen();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchfenster<struct Fenster>().reset(); // struct: the program's window pointer bears the name too
-    benchmark::Shutdown();
-    return 0;
+    // struct: the program's window pointer bears the name too
+    return fenstermessen(argc, argv, ordner(), [] {}, [] { benchfenster<struct Fenster>().reset(); });
 }

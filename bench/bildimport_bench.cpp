@@ -8,10 +8,10 @@
 #include "app/fenster.h"
 #include "core/bitmapobjekte.h"
 #include "core/globals.h"
+#include "benchfenster.h"
 #include "core/meldungen.h"
 #include "core/objektliste.h"
 #include "core/undo.h"
-#include "platform/registrierung.h"
 #include "platform/testdialoge.h"
 #include "render/zeichenflaeche.h"
 #include "speicherstand.h"
@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -187,15 +186,6 @@ BENCHMARK(Scanimport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char **argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    zd::Registrierung::setStandardDatei(ordner().filePath(QStringLiteral("registrierung.ini")));
-    systemtexteladen();
-    fenster() = std::make_unique<Importfenster>();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fenster().reset();
-    return 0;
+    return fenstermessen(
+        argc, argv, ordner(), [] { fenster() = std::make_unique<Importfenster>(); }, [] { fenster().reset(); });
 }

@@ -27,7 +27,6 @@
 #include "interaction/flaechenereignisse.h"
 #include "interaction/pfeil.h"
 #include "app/zwischenablage.h"
-#include "platform/registrierung.h"
 #include "platform/zwischenablage.h"
 #include "platform/testdialoge.h"
 #include "render/zeichenflaeche.h"
@@ -37,7 +36,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QRectF>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -384,14 +382,6 @@ BENCHMARK(ErstesEinfuegen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisec
 
 int main(int argc, char **argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    zd::Registrierung::setStandardDatei(ordner().filePath(QStringLiteral("registrierung.ini")));
-    systemtexteladen();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchfenster<struct Fenster>().reset(); // struct: the program's window pointer bears the name too
-    benchmark::Shutdown();
-    return 0;
+    // struct: the program's window pointer bears the name too
+    return fenstermessen(argc, argv, ordner(), [] {}, [] { benchfenster<struct Fenster>().reset(); });
 }
